@@ -1,0 +1,24 @@
+# Sources of a target are the .cpp and .h files of its folders; new files need no edit here.
+function(mirvo_collect_sources out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND files ${found})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+set(MIRVO_PCH_HEADERS
+    <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash> <QtCore/QByteArray>
+    <QtCore/QObject> <QtCore/QJsonObject> <QtCore/QJsonArray> <QtCore/QJsonValue>
+    <QtCore/QUuid> <QtCore/QDateTime> <QtCore/QLoggingCategory>
+    <algorithm> <expected> <functional> <memory> <optional> <utility> <vector>)
+
+function(mirvo_configure_target target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER
+                                               QT_NO_CAST_FROM_BYTEARRAY)
+  target_precompile_headers(${target} PRIVATE ${MIRVO_PCH_HEADERS})
+  target_compile_definitions(${target} PRIVATE MIRVO_VERSION="${PROJECT_VERSION}")
+endfunction()

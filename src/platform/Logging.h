@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QtCore/QLoggingCategory>
+
+// One category per area, named "com.mirvo.app.<Category>".
+Q_DECLARE_LOGGING_CATEGORY(lcSaveLoad)
+Q_DECLARE_LOGGING_CATEGORY(lcShortcuts)
+Q_DECLARE_LOGGING_CATEGORY(lcExport)
+Q_DECLARE_LOGGING_CATEGORY(lcAttachments)
+Q_DECLARE_LOGGING_CATEGORY(lcWindows)
+Q_DECLARE_LOGGING_CATEGORY(lcLocking)
+Q_DECLARE_LOGGING_CATEGORY(lcNewNote)
+Q_DECLARE_LOGGING_CATEGORY(lcSpotlight)
+Q_DECLARE_LOGGING_CATEGORY(lcUpdates)
+Q_DECLARE_LOGGING_CATEGORY(lcLifecycle)
+Q_DECLARE_LOGGING_CATEGORY(lcReminders)
+// Cloud sync keeps its own subsystem name.
+Q_DECLARE_LOGGING_CATEGORY(lcCloudKitSync)
+
+// A value that may carry note content, as a short stable hash fit for the log.
+QString privateHash(QStringView value);
+QString privateHash(const QByteArray &value);

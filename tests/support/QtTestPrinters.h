@@ -1,0 +1,40 @@
+#pragma once
+
+// Readable GoogleTest failure messages for Qt values; included in every test target.
+#include <QtCore/QByteArray>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonValue>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString &value, std::ostream *os)
+{
+    *os << '"' << value.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray &value, std::ostream *os)
+{
+    *os << "QByteArray(" << value.size() << " bytes: " << value.left(200).toStdString() << ")";
+}
+
+inline void PrintTo(const QUuid &value, std::ostream *os)
+{
+    *os << value.toString(QUuid::WithoutBraces).toStdString();
+}
+
+inline void PrintTo(const QJsonObject &value, std::ostream *os)
+{
+    *os << QJsonDocument(value).toJson(QJsonDocument::Compact).toStdString();
+}
+
+inline void PrintTo(const QJsonValue &value, std::ostream *os)
+{
+    if (value.isObject())
+        PrintTo(value.toObject(), os);
+    else
+        *os << QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();
+}
