@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QtCore/QMetaType>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <functional>
+
+// An alert asked for by code below the UI (the store, the model, sync). It never opens a
+// dialog itself: the UI shows requests queued, one at a time, with these fixed texts, and
+// calls `finished` with the index of the button that closed it.
+struct AlertRequest
+{
+    enum class Style { Informational, Warning, Critical };
+
+    Style style = Style::Critical;
+    QString message;
+    QString informativeText;
+    QStringList buttons; // empty means one "OK" button
+    std::function<void(int buttonIndex)> finished;
+};
+
+Q_DECLARE_METATYPE(AlertRequest)
