@@ -8,6 +8,7 @@
 #include <QtCore/QJsonValue>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include "model/Geometry.h"
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -37,4 +38,20 @@ inline void PrintTo(const QJsonValue &value, std::ostream *os)
         PrintTo(value.toObject(), os);
     else
         *os << QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();
+}
+
+inline void PrintTo(const Point &value, std::ostream *os)
+{
+    *os << "(" << value.x << ", " << value.y << ")";
+}
+
+inline void PrintTo(const Size &value, std::ostream *os)
+{
+    *os << value.width << " x " << value.height;
+}
+
+inline void PrintTo(const Rect &value, std::ostream *os)
+{
+    *os << "{(" << value.origin.x << ", " << value.origin.y << "), " << value.size.width << " x "
+        << value.size.height << "}";
 }
