@@ -20,19 +20,29 @@ QString Rgb::hex() const
     return text.toUpper();
 }
 
+static int hexDigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+
 std::optional<Rgb> Rgb::fromHex(QStringView sixDigits)
 {
     if (sixDigits.size() != 6)
         return std::nullopt;
     int bytes[3];
     for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        const QStringView pair = sixDigits.mid(i * 2, 2);
-        if (!std::all_of(pair.begin(), pair.end(), [](QChar c) { return isxdigit(c.unicode()) && c.unicode() < 128; }))
+        const int high = hexDigitValue(sixDigits[i * 2]);
+        const int low = hexDigitValue(sixDigits[i * 2 + 1]);
+        if (high < 0 || low < 0)
             return std::nullopt;
-        bytes[i] = pair.toInt(&ok, 16);
-        if (!ok)
-            return std::nullopt;
+        bytes[i] = high * 16 + low;
     }
     return fromBytes(bytes[0], bytes[1], bytes[2]);
 }

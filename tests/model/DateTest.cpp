@@ -48,8 +48,9 @@ TEST(DateTest, Iso8601Reading)
     for (const Case &c : cases) {
         const auto date = Date::fromIso8601(QString::fromLatin1(c.text));
         ASSERT_EQ(date.has_value(), c.unixSeconds.has_value()) << c.text;
-        if (date)
+        if (date) {
             EXPECT_DOUBLE_EQ(date->unixSeconds(), *c.unixSeconds) << c.text;
+        }
     }
 }
 
