@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QSemaphore>
+#include <functional>
+
+// Runs the event loop until `done` holds (a result posted back from the save queue), or
+// gives up after a generous bound so a broken test fails instead of hanging.
+inline bool processEventsUntil(const std::function<bool()> &done, int timeoutMs = 10000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+// Holds a write on the save queue until the test opens it.
+class WriteGate
+{
+public:
+    // Called on the save queue: tells the test the write started, then waits.
+    void pass()
+    {
+        m_entered.release();
+        m_open.acquire();
+    }
+    bool waitUntilEntered(int timeoutMs = 10000) { return m_entered.tryAcquire(1, timeoutMs); }
+    void open(int writes = 1) { m_open.release(writes); }
+
+private:
+    QSemaphore m_entered;
+    QSemaphore m_open;
+};
