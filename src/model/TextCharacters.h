@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtCore/QString>
+
+// The character classes the stored-data rules trim by:
+//   whitespace: general category Zs and the tab;
+//   newline: U+000A to U+000D, U+0085, U+2028 and U+2029.
+namespace TextCharacters {
+
+bool isWhitespace(char32_t c);
+bool isNewline(char32_t c);
+bool isWhitespaceOrNewline(char32_t c);
+
+QString trimmedWhitespace(QStringView text);
+QString trimmedWhitespaceAndNewlines(QStringView text);
+bool isBlank(QStringView text); // nothing but whitespace and newlines
+
+// Grapheme clusters (user-perceived characters).
+qsizetype graphemeCount(QStringView text);
+// The first `count` grapheme clusters of the text, each whole.
+QString leadingGraphemes(const QString &text, qsizetype count);
+// Each grapheme cluster, in order.
+QList<QStringView> graphemes(const QString &text);
+
+} // namespace TextCharacters

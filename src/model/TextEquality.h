@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+
+#include <QtCore/QString>
+
+// The platform's string equality: equal code units, or equal canonical decompositions
+// ("é" precomposed equals "e" followed by a combining acute accent).
+bool textEquals(QStringView a, QStringView b);
+bool textEquals(const QString &a, const QString &b);
+bool textEquals(const std::optional<QString> &a, const std::optional<QString> &b);

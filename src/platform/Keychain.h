@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <expected>
+#include <optional>
+
+// Why the keychain refused a request, with its own words for the log (never the secret).
+struct KeychainError
+{
+    QString message;
+};
+
+// The desktop's store of secrets, as synchronous calls. Implementations are thread-safe.
+class Keychain
+{
+public:
+    virtual ~Keychain() = default;
+
+    // The secret stored under (service, account), or nothing when there is none.
+    virtual std::expected<std::optional<QByteArray>, KeychainError>
+    read(const QString &service, const QString &account) = 0;
+    // Adds or replaces the secret.
+    virtual std::expected<void, KeychainError> write(const QString &service, const QString &account,
+                                                     const QByteArray &secret) = 0;
+    // Removes the secret; a missing one counts as removed.
+    virtual std::expected<void, KeychainError> remove(const QString &service,
+                                                      const QString &account) = 0;
+};
