@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <functional>
+
+class Date;
+struct NoteRecord;
+
+// What the notes store calls above itself. Each link has a stand-in that answers truthfully
+// until the part above exists; the program and the tests plug in their own.
+
+// The cloud sync engine.
+class CloudSyncLink
+{
+public:
+    virtual ~CloudSyncLink() = default;
+    // Sync can run in this process at all; when not, the store drops its sync bookkeeping
+    // after each save.
+    virtual bool isAvailable() const = 0;
+    virtual bool isStarted() const = 0;
+    virtual bool hasPendingLocalChanges(Date now) const = 0;
+    // Records the edit time and arms the debounced push.
+    virtual void schedulePush(Date lastLocalEditAt) = 0;
+    virtual void schedulePreferencesPush() = 0;
+    // Cancels the armed push and queues a push pass at once.
+    virtual void requestPushPass() = 0;
+};
+
+// System search. Indexing completes with `succeeded` on the main thread.
+class SearchIndexLink
+{
+public:
+    virtual ~SearchIndexLink() = default;
+    // No request in flight and no retry back-off ahead.
+    virtual bool canIndexNow() const = 0;
+    virtual void indexNotes(const QList<NoteRecord> &notes,
+                            std::function<void(bool succeeded)> completion) = 0;
+};
+
+// The notices of conflict copies that sync made and the user has not yet seen.
+class ConflictCopyNoticesLink
+{
+public:
+    virtual ~ConflictCopyNoticesLink() = default;
+    virtual bool isEmpty() const = 0;
+    virtual void keepIDs(const std::function<bool(const QUuid &)> &keep) = 0;
+};
+
+// Recently Deleted.
+class RecentlyDeletedLink
+{
+public:
+    struct AttachmentReport
+    {
+        QSet<QUuid> attachmentIDs;
+        // Some entry's references could not be read: no attachment may be treated as an orphan.
+        bool hasOpaqueReferences = false;
+    };
+    virtual ~RecentlyDeletedLink() = default;
+    virtual AttachmentReport attachmentReferenceReport(const QString &dataFolder) const = 0;
+};
+
+// Stand-ins.
+
+// No sync in this process: nothing started, nothing to push.
+class NoCloudSync final : public CloudSyncLink
+{
+public:
+    bool isAvailable() const override { return false; }
+    bool isStarted() const override { return false; }
+    bool hasPendingLocalChanges(Date) const override { return false; }
+    void schedulePush(Date) override {}
+    void schedulePreferencesPush() override {}
+    void requestPushPass() override {}
+};
+
+// No system search index on this desktop: every request is done at once.
+class NoSearchIndex final : public SearchIndexLink
+{
+public:
+    bool canIndexNow() const override { return true; }
+    void indexNotes(const QList<NoteRecord> &, std::function<void(bool)> completion) override
+    {
+        completion(true);
+    }
+};
+
+// No conflict copies without sync.
+class NoConflictCopyNotices final : public ConflictCopyNoticesLink
+{
+public:
+    bool isEmpty() const override { return true; }
+    void keepIDs(const std::function<bool(const QUuid &)> &) override {}
+};
+
+// Recently Deleted cannot read its packages yet: any entry in its folder makes the
+// references opaque, so no attachment it may hold is ever swept.
+class UnreadableRecentlyDeleted final : public RecentlyDeletedLink
+{
+public:
+    AttachmentReport attachmentReferenceReport(const QString &dataFolder) const override;
+};
