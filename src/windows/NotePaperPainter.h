@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/Rgb.h"
+#include "windows/PaperStyle.h"
+
+class QImage;
+class QPainter;
+class QRectF;
+class QSize;
+
+// The note's border over its content: a plain tinted line, a flat line or a glass edge.
+struct NoteChromeStyle
+{
+    Rgb edgeTint;
+    double opacity = 1;
+    bool flatBorder = false;
+    bool glassBorder = false;
+
+    bool operator==(const NoteChromeStyle &) const = default;
+};
+
+// The small tinted drop shadow under the note's content.
+struct NoteShadowStyle
+{
+    Rgb edgeTint;
+    double opacity = 1;
+    bool enabled = true;
+
+    bool operator==(const NoteShadowStyle &) const = default;
+
+    static constexpr double blurRadius = 3;
+    static constexpr double downwardOffset = 1;
+};
+
+// Draws the paper, its border and its shadow in a widget's own top-left coordinates.
+namespace NotePaperPainter {
+
+// The paper layers, clipped to the paper shape. The backdrop blur is not painted here: it is
+// a request to the compositor (NoteBackdropBlur).
+void paintSurface(QPainter &painter, const QRectF &bounds, const StickySurfaceStyle &style);
+void paintChrome(QPainter &painter, const QRectF &bounds, const NoteChromeStyle &style);
+// `blurredMask` comes from shadowMask() for the same bounds; `contentAlpha` is how opaque the
+// content casting the shadow is.
+void paintShadow(QPainter &painter, const QRectF &bounds, const NoteShadowStyle &style,
+                 const QImage &blurredMask, double contentAlpha);
+// The paper shape as an alpha mask, blurred by the shadow radius, at the given pixel size.
+QImage shadowMask(const QSize &pixelSize, double devicePixelRatio);
+
+} // namespace NotePaperPainter
