@@ -16,6 +16,8 @@ struct AlertRequest
     QString message;
     QString informativeText;
     QStringList buttons; // empty means one "OK" button
+    // Requests with the same non-empty key show once while one of them waits or shows.
+    QString key;
     std::function<void(int buttonIndex)> finished;
 };
 

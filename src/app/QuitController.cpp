@@ -1,0 +1,128 @@
+#include "app/QuitController.h"
+
+#include "platform/FlushParticipant.h"
+#include "platform/Logging.h"
+#include "platform/TerminationGuard.h"
+#include "platform/UnixSignalWatcher.h"
+#include "app/QuitStateDefaults.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <algorithm>
+
+QuitController::QuitController(QuitStateDefaults &defaults, TerminationGuard &guard, QObject *parent)
+    : QObject(parent), m_defaults(defaults), m_guard(guard),
+      m_exitHandler([](int status) { QCoreApplication::exit(status); })
+{
+}
+
+void QuitController::addParticipant(FlushParticipant *participant)
+{
+    if (participant && std::ranges::find(m_participants, participant) == m_participants.end())
+        m_participants.push_back(participant);
+}
+
+void QuitController::removeParticipant(FlushParticipant *participant)
+{
+    std::erase(m_participants, participant);
+}
+
+void QuitController::setExitHandler(std::function<void(int)> exitHandler)
+{
+    m_exitHandler = std::move(exitHandler);
+}
+
+bool QuitController::requestQuit(const QuitSender &sender)
+{
+    recordSender(sender);
+    if (m_state != State::Idle)
+        return true; // the earlier approval will end the process
+    m_state = State::ReplyPending;
+
+    bool saveFailed = false;
+    const bool flushed = flushParticipants(saveFailed);
+    const int pendingEdits = m_guard.pendingEditCount();
+    if (!flushed || pendingEdits > 0) {
+        m_state = State::Idle;
+        qCWarning(lcLifecycle).nospace() << "quit refused: flushed=" << flushed
+                                         << " saveFailed=" << saveFailed
+                                         << " pendingEdits=" << pendingEdits;
+        // The UI shows it later; nothing here waits for the user.
+        Q_EMIT alertRequested(refusalAlert(saveFailed));
+        return false;
+    }
+
+    m_defaults.setBool(QString::fromLatin1(terminationWasApprovedKey), true);
+    m_defaults.sync();
+    for (FlushParticipant *participant : std::vector(m_participants))
+        participant->quitApproved();
+    QTimer::singleShot(0, this, &QuitController::terminate);
+    return true;
+}
+
+void QuitController::recordSender(const QuitSender &sender)
+{
+    switch (sender.kind) {
+    case QuitSender::Kind::Application:
+        qCInfo(lcLifecycle) << "Quit requested from within Mirvo";
+        m_defaults.remove(QString::fromLatin1(externalQuitLastBundleIdKey));
+        break;
+    case QuitSender::Kind::Signal:
+        qCInfo(lcLifecycle).noquote()
+            << QStringLiteral("Quit signal %1 from pid %2")
+                   .arg(UnixSignalWatcher::signalName(sender.signalNumber))
+                   .arg(sender.senderPid);
+        break;
+    case QuitSender::Kind::SessionManager:
+        qCInfo(lcLifecycle) << "Quit requested by the session manager";
+        break;
+    }
+}
+
+bool QuitController::flushParticipants(bool &saveFailed)
+{
+    bool flushed = true;
+    // Every participant flushes even after a failure, so as much as possible reaches the disk.
+    for (FlushParticipant *participant : std::vector(m_participants)) {
+        const auto result = participant->flushForQuit();
+        if (!result) {
+            flushed = false;
+            saveFailed = saveFailed || result.error() == FlushFailure::SaveFailed;
+        }
+    }
+    return flushed;
+}
+
+AlertRequest QuitController::refusalAlert(bool saveFailed) const
+{
+    AlertRequest alert;
+    alert.style = AlertRequest::Style::Critical;
+    alert.key = QStringLiteral("quit-refused:");
+    if (saveFailed) {
+        alert.message = tr("Mirvo couldn't save your notes");
+        alert.informativeText =
+            tr("Your notes may not be saved. Please check that your disk has free space and that "
+               "Mirvo has permission to write to %1.")
+                .arg(m_dataFolderForDisplay);
+    } else {
+        alert.message = tr("Mirvo couldn’t save an open note");
+        alert.informativeText = tr("Mirvo will stay open so your changes are not lost. Try "
+                                   "closing any attachment editors, then quit again.");
+    }
+    alert.buttons = {tr("OK")};
+    return alert;
+}
+
+void QuitController::terminate()
+{
+    if (m_state != State::ReplyPending)
+        return;
+    m_state = State::Terminating;
+    for (FlushParticipant *participant : std::vector(m_participants))
+        participant->willTerminate();
+    m_defaults.setBool(QString::fromLatin1(lastExitWasCleanKey), true);
+    m_defaults.setBool(QString::fromLatin1(terminationWasApprovedKey), true);
+    m_defaults.sync();
+    qCInfo(lcLifecycle) << "Mirvo exiting cleanly";
+    m_exitHandler(0);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/QuitSender.h"
+#include "platform/AlertRequest.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <functional>
+#include <vector>
+
+class FlushParticipant;
+class QuitStateDefaults;
+class TerminationGuard;
+
+// The one quit path: the Quit command, the quit signals and the session manager all end here.
+// Everything pending is written first; when anything fails the quit is refused with an alert and
+// the program stays as it was. An approved quit ends the event loop with status 0.
+class QuitController : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State { Idle, ReplyPending, Terminating };
+
+    static constexpr auto terminationWasApprovedKey = "Mirvo.terminationWasApproved";
+    static constexpr auto lastExitWasCleanKey = "Mirvo.lastExitWasClean";
+    static constexpr auto externalQuitLastBundleIdKey = "Mirvo.externalQuitLastBundleID";
+
+    QuitController(QuitStateDefaults &defaults, TerminationGuard &guard, QObject *parent = nullptr);
+
+    // Participants are not owned; one that goes away removes itself first.
+    void addParticipant(FlushParticipant *participant);
+    void removeParticipant(FlushParticipant *participant);
+
+    // The folder named in the save-failure alert, as the user knows it ("~/.local/share/Mirvo").
+    void setDataFolderForDisplay(const QString &folder) { m_dataFolderForDisplay = folder; }
+    // How the process ends once the quit is approved; QCoreApplication::exit by default.
+    void setExitHandler(std::function<void(int status)> exitHandler);
+
+    // Answers whether the quit goes ahead. An approved quit ends the process on the next turn of
+    // the event loop; a request while one is already approved changes nothing.
+    bool requestQuit(const QuitSender &sender);
+
+    State state() const { return m_state; }
+
+Q_SIGNALS:
+    void alertRequested(const AlertRequest &request);
+
+private:
+    void recordSender(const QuitSender &sender);
+    bool flushParticipants(bool &saveFailed);
+    AlertRequest refusalAlert(bool saveFailed) const;
+    void terminate();
+
+    QuitStateDefaults &m_defaults;
+    TerminationGuard &m_guard;
+    std::vector<FlushParticipant *> m_participants;
+    QString m_dataFolderForDisplay;
+    std::function<void(int)> m_exitHandler;
+    State m_state = State::Idle;
+};

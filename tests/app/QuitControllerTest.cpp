@@ -1,0 +1,167 @@
+#include "app/QuitController.h"
+#include "app/QuitStateDefaults.h"
+#include "platform/FlushParticipant.h"
+#include "platform/TerminationGuard.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
+#include <QtTest/QSignalSpy>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MemoryQuitDefaults : public QuitStateDefaults
+{
+public:
+    void setBool(const QString &key, bool value) override { values.insert(key, value); }
+    void remove(const QString &key) override { values.remove(key); }
+    void sync() override { ++syncCount; }
+
+    QHash<QString, bool> values;
+    int syncCount = 0;
+};
+
+class RecordingParticipant : public FlushParticipant
+{
+public:
+    std::expected<void, FlushFailure> flushForQuit() override
+    {
+        events << QStringLiteral("flush");
+        if (failure)
+            return std::unexpected(*failure);
+        return {};
+    }
+    void quitApproved() override { events << QStringLiteral("approved"); }
+    void willTerminate() override { events << QStringLiteral("terminate"); }
+
+    std::optional<FlushFailure> failure;
+    QStringList events;
+};
+
+class QuitControllerTest : public ::testing::Test
+{
+protected:
+    QuitControllerTest()
+    {
+        quit.addParticipant(&windows);
+        quit.addParticipant(&store);
+        quit.setDataFolderForDisplay(QStringLiteral("~/.local/share/Mirvo"));
+        quit.setExitHandler([this](int status) { exitStatuses << status; });
+    }
+
+    void runQueuedWork() { QCoreApplication::processEvents(); }
+
+    MemoryQuitDefaults defaults;
+    TerminationGuard guard;
+    QuitController quit{defaults, guard};
+    RecordingParticipant windows;
+    RecordingParticipant store;
+    QList<int> exitStatuses;
+};
+
+} // namespace
+
+TEST_F(QuitControllerTest, ApprovedQuitFlushesThenRecordsTheCleanExitAndExitsZero)
+{
+    defaults.values.insert(QString::fromLatin1(QuitController::externalQuitLastBundleIdKey), true);
+    QSignalSpy alerts(&quit, &QuitController::alertRequested);
+
+    EXPECT_TRUE(quit.requestQuit(QuitSender::application()));
+    // Approved, but the process ends on the next turn of the event loop.
+    EXPECT_EQ(quit.state(), QuitController::State::ReplyPending);
+    EXPECT_TRUE(defaults.values.value(QString::fromLatin1(QuitController::terminationWasApprovedKey)));
+    EXPECT_FALSE(defaults.values.contains(QString::fromLatin1(QuitController::lastExitWasCleanKey)));
+    EXPECT_FALSE(
+        defaults.values.contains(QString::fromLatin1(QuitController::externalQuitLastBundleIdKey)));
+    EXPECT_TRUE(exitStatuses.isEmpty());
+
+    runQueuedWork();
+    EXPECT_EQ(exitStatuses, QList<int>{0});
+    EXPECT_TRUE(defaults.values.value(QString::fromLatin1(QuitController::lastExitWasCleanKey)));
+    EXPECT_GE(defaults.syncCount, 2);
+    EXPECT_EQ(windows.events, (QStringList{"flush", "approved", "terminate"}));
+    EXPECT_EQ(store.events, (QStringList{"flush", "approved", "terminate"}));
+    EXPECT_EQ(alerts.count(), 0);
+}
+
+TEST_F(QuitControllerTest, RequestsWhileApprovedFlushOnceAndExitOnce)
+{
+    EXPECT_TRUE(quit.requestQuit(QuitSender::application()));
+    EXPECT_TRUE(quit.requestQuit(QuitSender::signal(SIGTERM, 42)));
+    runQueuedWork();
+    EXPECT_TRUE(quit.requestQuit(QuitSender::sessionManager()));
+    runQueuedWork();
+
+    EXPECT_EQ(windows.events, (QStringList{"flush", "approved", "terminate"}));
+    EXPECT_EQ(exitStatuses, QList<int>{0});
+}
+
+TEST_F(QuitControllerTest, FailedSaveRefusesWithTheSaveAlertAndAllowsARetry)
+{
+    QSignalSpy alerts(&quit, &QuitController::alertRequested);
+    store.failure = FlushFailure::SaveFailed;
+    windows.failure = FlushFailure::EditorCommitFailed;
+
+    EXPECT_FALSE(quit.requestQuit(QuitSender::signal(SIGTERM, 1)));
+    runQueuedWork();
+
+    // Every participant flushed though the first failed; nothing was recorded as clean.
+    EXPECT_EQ(windows.events, QStringList{"flush"});
+    EXPECT_EQ(store.events, QStringList{"flush"});
+    EXPECT_EQ(quit.state(), QuitController::State::Idle);
+    EXPECT_TRUE(exitStatuses.isEmpty());
+    EXPECT_TRUE(defaults.values.isEmpty());
+    ASSERT_EQ(alerts.count(), 1);
+    const auto alert = alerts.at(0).at(0).value<AlertRequest>();
+    EXPECT_EQ(alert.style, AlertRequest::Style::Critical);
+    EXPECT_EQ(alert.message, "Mirvo couldn't save your notes");
+    EXPECT_EQ(alert.informativeText,
+              "Your notes may not be saved. Please check that your disk has free space and that "
+              "Mirvo has permission to write to ~/.local/share/Mirvo.");
+    EXPECT_EQ(alert.buttons, QStringList{"OK"});
+
+    // The disk is fixed: the next quit goes through.
+    store.failure.reset();
+    windows.failure.reset();
+    EXPECT_TRUE(quit.requestQuit(QuitSender::application()));
+    runQueuedWork();
+    EXPECT_EQ(exitStatuses, QList<int>{0});
+    EXPECT_TRUE(defaults.values.value(QString::fromLatin1(QuitController::lastExitWasCleanKey)));
+}
+
+TEST_F(QuitControllerTest, EditorFailureOrPendingEditRefusesWithTheOpenNoteAlert)
+{
+    QSignalSpy alerts(&quit, &QuitController::alertRequested);
+    windows.failure = FlushFailure::EditorCommitFailed;
+    EXPECT_FALSE(quit.requestQuit(QuitSender::application()));
+
+    windows.failure.reset();
+    {
+        auto pendingEdit = guard.holdPendingEdit();
+        EXPECT_FALSE(quit.requestQuit(QuitSender::application()));
+    }
+    runQueuedWork();
+    EXPECT_TRUE(exitStatuses.isEmpty());
+
+    ASSERT_EQ(alerts.count(), 2);
+    for (const auto &arguments : alerts) {
+        const auto alert = arguments.at(0).value<AlertRequest>();
+        EXPECT_EQ(alert.message, "Mirvo couldn’t save an open note");
+        EXPECT_EQ(alert.informativeText, "Mirvo will stay open so your changes are not lost. Try "
+                                         "closing any attachment editors, then quit again.");
+    }
+
+    EXPECT_TRUE(quit.requestQuit(QuitSender::application()));
+}
+
+TEST_F(QuitControllerTest, RemovedParticipantIsNotAskedAndQuitFromOutsideKeepsTheExternalRecord)
+{
+    quit.removeParticipant(&store);
+    defaults.values.insert(QString::fromLatin1(QuitController::externalQuitLastBundleIdKey), true);
+    EXPECT_TRUE(quit.requestQuit(QuitSender::signal(SIGTERM, 7)));
+    runQueuedWork();
+    EXPECT_TRUE(store.events.isEmpty());
+    EXPECT_TRUE(
+        defaults.values.contains(QString::fromLatin1(QuitController::externalQuitLastBundleIdKey)));
+}
