@@ -1,12 +1,13 @@
 #pragma once
 
+#include "model/Date.h"
+
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <functional>
 
-class Date;
 struct NoteRecord;
 
 // What the notes store calls above itself. Each link has a stand-in that answers truthfully
