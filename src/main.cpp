@@ -1,6 +1,10 @@
+#include "app/AppDelegate.h"
+#include "app/ApplicationFolders.h"
 #include "app/ApplicationIdentity.h"
+#include "app/SettingsQuitStateDefaults.h"
 #include "platform/Logging.h"
 
+#include <QtCore/QDir>
 #include <QtWidgets/QApplication>
 
 int main(int argc, char **argv)
@@ -12,5 +16,11 @@ int main(int argc, char **argv)
     applyApplicationIdentity();
     QApplication::setQuitOnLastWindowClosed(false);
     qCInfo(lcLifecycle) << "Mirvo starting" << QCoreApplication::applicationVersion();
+
+    AppDelegate delegate(standardApplicationFolders(),
+                         std::make_unique<SettingsQuitStateDefaults>());
+    const InstanceHandoff ownArguments{QCoreApplication::arguments().mid(1), QDir::currentPath()};
+    if (delegate.launch(ownArguments) == AppDelegate::LaunchOutcome::AnotherInstanceRuns)
+        return 0;
     return app.exec();
 }

@@ -1,0 +1,119 @@
+#include "app/AppDelegate.h"
+
+#include "app/ApplicationFolders.h"
+#include "app/InstanceHandoffClient.h"
+#include "app/InstanceHandoffServer.h"
+#include "app/QuitController.h"
+#include "app/QuitStateDefaults.h"
+#include "platform/Logging.h"
+#include "platform/SingleInstanceLock.h"
+#include "platform/TerminationGuard.h"
+#include "platform/UnixSignalWatcher.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QThread>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QSessionManager>
+
+namespace {
+
+// How long a second copy keeps trying to reach a first copy that is still starting up.
+constexpr int handoffPatienceMs = 3000;
+constexpr int handoffRetryMs = 50;
+
+std::expected<qint64, HandoffError> handOff(const QString &socketPath,
+                                            const InstanceHandoff &arguments, int patienceMs)
+{
+    const QDeadlineTimer deadline(patienceMs);
+    for (;;) {
+        const auto sent = sendInstanceHandoff(socketPath, arguments, handoffPatienceMs);
+        if (sent || sent.error() != HandoffError::NoListener || deadline.hasExpired())
+            return sent;
+        QThread::msleep(handoffRetryMs);
+    }
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(Folders folders, std::unique_ptr<QuitStateDefaults> defaults,
+                         QObject *parent)
+    : QObject(parent), m_folders(std::move(folders)), m_defaults(std::move(defaults)),
+      m_quit(std::make_unique<QuitController>(*m_defaults, TerminationGuard::shared()))
+{
+    m_quit->setDataFolderForDisplay(m_folders.dataForDisplay);
+}
+
+AppDelegate::~AppDelegate() = default;
+
+AppDelegate *AppDelegate::current()
+{
+    return s_current;
+}
+
+AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArguments)
+{
+    s_current = this;
+    // Before anything opens the store's files, shows a window or grabs a key.
+    if (!enforceSingleInstance(ownArguments))
+        return LaunchOutcome::AnotherInstanceRuns;
+    installQuitSources();
+    listenForHandoffs();
+    qCInfo(lcLifecycle) << "Mirvo launched";
+    return LaunchOutcome::Continue;
+}
+
+bool AppDelegate::enforceSingleInstance(const InstanceHandoff &ownArguments)
+{
+    const QString lockPath = QDir(m_folders.data).filePath(QLatin1String(SingleInstanceLock::fileName));
+    const QString socketPath = QDir(m_folders.runtime).filePath(QLatin1String(InstanceHandoff::socketName));
+    auto lock = SingleInstanceLock::acquire(lockPath);
+    if (lock) {
+        m_instanceLock = std::make_unique<SingleInstanceLock>(std::move(*lock));
+        return true;
+    }
+
+    // Held: a copy runs, though it may still be starting. Unavailable: only a listener tells.
+    const bool held = lock.error() == InstanceLockError::HeldByAnotherProcess;
+    const auto runningPid = handOff(socketPath, ownArguments, held ? handoffPatienceMs : 0);
+    if (runningPid) {
+        qWarning("Mirvo: another instance (pid %lld) is already running; exiting",
+                 static_cast<long long>(*runningPid));
+        return false;
+    }
+    if (held) {
+        qWarning("Mirvo: another instance holds the app lock; exiting");
+        return false;
+    }
+    qWarning("Mirvo: instance lock unavailable; continuing with Launch Services fallback");
+    return true;
+}
+
+void AppDelegate::listenForHandoffs()
+{
+    if (!ensurePrivateFolder(m_folders.runtime))
+        return;
+    m_handoffServer = new InstanceHandoffServer(this);
+    connect(m_handoffServer, &InstanceHandoffServer::handoffReceived, this,
+            &AppDelegate::handoffReceived);
+    const QString socketPath = QDir(m_folders.runtime).filePath(QLatin1String(InstanceHandoff::socketName));
+    if (!m_handoffServer->listen(socketPath))
+        qCWarning(lcLifecycle) << "hand-off listener failed:" << m_handoffServer->errorString();
+}
+
+void AppDelegate::installQuitSources()
+{
+    m_signalWatcher = new UnixSignalWatcher(this);
+    connect(m_signalWatcher, &UnixSignalWatcher::quitSignalReceived, this,
+            [this](int signalNumber, qint64 senderPid) {
+                m_quit->requestQuit(QuitSender::signal(signalNumber, senderPid));
+            });
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &AppDelegate::commitSessionData,
+            Qt::DirectConnection);
+}
+
+void AppDelegate::commitSessionData(QSessionManager &manager)
+{
+    if (!m_quit->requestQuit(QuitSender::sessionManager()) && manager.allowsInteraction())
+        manager.cancel();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/InstanceHandoff.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <memory>
+#include <optional>
+
+class InstanceHandoffServer;
+class QSessionManager;
+class QuitController;
+class QuitStateDefaults;
+class SingleInstanceLock;
+class UnixSignalWatcher;
+
+// Runs the launch sequence and owns what lives as long as the process: the instance lock, the
+// quit path and its sources.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    struct Folders
+    {
+        QString data;    // the notes store's folder; holds the instance lock
+        QString runtime; // the private runtime root; holds the hand-off socket
+        QString dataForDisplay;
+    };
+
+    enum class LaunchOutcome { Continue, AnotherInstanceRuns };
+
+    AppDelegate(Folders folders, std::unique_ptr<QuitStateDefaults> defaults,
+                QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    // The running delegate; empty before launch and once it is gone.
+    static AppDelegate *current();
+
+    // Runs the launch steps in order. A second copy hands its arguments to the running one and
+    // answers AnotherInstanceRuns before it has touched any file.
+    LaunchOutcome launch(const InstanceHandoff &ownArguments);
+
+    QuitController &quitController() { return *m_quit; }
+
+Q_SIGNALS:
+    // Arguments of a later copy, for the parts that open notes, files and URLs.
+    void handoffReceived(const InstanceHandoff &handoff);
+
+private:
+    bool enforceSingleInstance(const InstanceHandoff &ownArguments);
+    void listenForHandoffs();
+    void installQuitSources();
+    void commitSessionData(QSessionManager &manager);
+
+    static inline QPointer<AppDelegate> s_current;
+
+    Folders m_folders;
+    std::unique_ptr<QuitStateDefaults> m_defaults;
+    std::unique_ptr<QuitController> m_quit;
+    std::unique_ptr<SingleInstanceLock> m_instanceLock;
+    InstanceHandoffServer *m_handoffServer = nullptr;
+    UnixSignalWatcher *m_signalWatcher = nullptr;
+};

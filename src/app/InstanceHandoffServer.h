@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/InstanceHandoff.h"
+
+#include <QtCore/QObject>
+
+class QLocalServer;
+class QLocalSocket;
+
+// Listens, in the running copy, for the hand-offs of copies started after it. Only peers of the
+// same user are heard; every hand-off is acknowledged once it has been read whole.
+class InstanceHandoffServer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit InstanceHandoffServer(QObject *parent = nullptr);
+
+    // The caller holds the instance lock, so a socket left at the path by a crashed run is stale
+    // and is replaced.
+    bool listen(const QString &socketPath);
+    QString errorString() const;
+
+    static constexpr int incompleteMessageTimeoutMs = 5000;
+
+Q_SIGNALS:
+    void handoffReceived(const InstanceHandoff &handoff);
+
+private:
+    void acceptConnections();
+    void readFrom(QLocalSocket *socket);
+
+    QLocalServer *m_server;
+};
