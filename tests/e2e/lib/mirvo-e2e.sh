@@ -1,0 +1,118 @@
+# Shared steps of the end-to-end tests: a private Xvfb display, temporary XDG folders, the real
+# binary started and stopped, and clean-up on every exit. Source it; it is not a test itself.
+#
+#   source "$(dirname "$0")/lib/mirvo-e2e.sh"
+#   e2e_setup "$1"                # the mirvo binary
+#   e2e_start_mirvo [arguments]   # sets MIRVO_PID
+#   e2e_wait_for_log "Mirvo launched"
+#   e2e_stop_mirvo TERM           # sets MIRVO_EXIT_STATUS
+
+set -euo pipefail
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+E2E_ROOT=""
+E2E_XVFB_PID=""
+MIRVO_BINARY=""
+MIRVO_PID=""
+MIRVO_LOG=""
+MIRVO_EXIT_STATUS=""
+
+e2e_fail()
+{
+    echo "FAIL: $*" >&2
+    if [ -n "$MIRVO_LOG" ] && [ -f "$MIRVO_LOG" ]; then
+        echo "--- mirvo log ---" >&2
+        cat "$MIRVO_LOG" >&2
+    fi
+    exit 1
+}
+
+e2e_cleanup()
+{
+    local pid
+    for pid in "$MIRVO_PID" "$E2E_XVFB_PID"; do
+        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+            kill -KILL "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    [ -n "$E2E_ROOT" ] && rm -rf "$E2E_ROOT"
+}
+
+# Runs a command until it succeeds or E2E_TIMEOUT seconds pass.
+e2e_wait_until()
+{
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+e2e_start_xvfb()
+{
+    command -v Xvfb >/dev/null || e2e_fail "Xvfb is not installed (scripts/install-deps.sh)"
+    local display
+    for display in $(seq 90 190); do
+        [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ] && continue
+        Xvfb ":${display}" -screen 0 1440x900x24 -nolisten tcp >"$E2E_ROOT/xvfb.log" 2>&1 &
+        E2E_XVFB_PID=$!
+        export DISPLAY=":${display}"
+        if e2e_wait_until xdpyinfo; then
+            return 0
+        fi
+        # Another test took the display first: try the next one.
+        kill "$E2E_XVFB_PID" 2>/dev/null || true
+        wait "$E2E_XVFB_PID" 2>/dev/null || true
+        E2E_XVFB_PID=""
+    done
+    e2e_fail "no free X display"
+}
+
+e2e_setup()
+{
+    MIRVO_BINARY=${1:?usage: e2e_setup path/to/mirvo}
+    [ -x "$MIRVO_BINARY" ] || e2e_fail "no binary at $MIRVO_BINARY"
+    E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/mirvo-e2e.XXXXXX")
+    trap e2e_cleanup EXIT
+    mkdir -p "$E2E_ROOT"/{data,config,cache,state,runtime}
+    chmod 700 "$E2E_ROOT/runtime"
+    export XDG_DATA_HOME="$E2E_ROOT/data" XDG_CONFIG_HOME="$E2E_ROOT/config"
+    export XDG_CACHE_HOME="$E2E_ROOT/cache" XDG_STATE_HOME="$E2E_ROOT/state"
+    export XDG_RUNTIME_DIR="$E2E_ROOT/runtime"
+    # The real desktop platform, whatever the unit tests use.
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    e2e_start_xvfb
+}
+
+e2e_data_folder() { echo "$XDG_DATA_HOME/Mirvo"; }
+
+e2e_start_mirvo()
+{
+    MIRVO_LOG="$E2E_ROOT/mirvo.log"
+    "$MIRVO_BINARY" "$@" >>"$MIRVO_LOG" 2>&1 &
+    MIRVO_PID=$!
+}
+
+e2e_wait_for_log()
+{
+    e2e_wait_until grep -qF -- "$1" "$MIRVO_LOG" || e2e_fail "no log line '$1'"
+}
+
+# Waits for a visible X11 window of Mirvo whose name matches the pattern; echoes its id.
+e2e_wait_for_window()
+{
+    e2e_wait_until xdotool search --onlyvisible --pid "$MIRVO_PID" --name "${1:-.}" ||
+        e2e_fail "no window matching '${1:-.}'"
+    xdotool search --onlyvisible --pid "$MIRVO_PID" --name "${1:-.}" | head -n 1
+}
+
+# Sends the signal and waits for the process to end; its status goes to MIRVO_EXIT_STATUS.
+# Not to be called in a subshell: only this shell can wait for its child.
+e2e_stop_mirvo()
+{
+    MIRVO_EXIT_STATUS=0
+    kill -"${1:-TERM}" "$MIRVO_PID"
+    wait "$MIRVO_PID" || MIRVO_EXIT_STATUS=$?
+    MIRVO_PID=""
+}
