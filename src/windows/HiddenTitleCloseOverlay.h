@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/Rgb.h"
+
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class OpacityFader;
+
+// The close glyph of a note whose title is hidden: it fades in while the pointer is in the
+// note's top band and fades out while the note is dragged. It places itself in its parent.
+class HiddenTitleCloseOverlay : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Inputs
+    {
+        Rgb tint;
+        bool badgesOnLeft = false;
+        bool hovered = false;
+        bool dragging = false;
+
+        bool operator==(const Inputs &) const = default;
+    };
+
+    HiddenTitleCloseOverlay(std::function<void()> onClose, QWidget *parent);
+
+    void setInputs(const Inputs &inputs);
+    const Inputs &inputs() const { return m_inputs; }
+    double glyphOpacity() const;
+    double targetOpacity() const;
+    // Where the 15.2-point glyph sits in a note of the given width.
+    static QRectF glyphRect(double noteWidth, bool badgesOnLeft);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void place();
+    bool shows(const Inputs &inputs) const { return inputs.hovered && !inputs.dragging; }
+
+    std::function<void()> m_onClose;
+    Inputs m_inputs;
+    OpacityFader *m_fader;
+};

@@ -1,0 +1,110 @@
+#include "platform/AccessibilitySettings.h"
+#include "windows/HiddenTitleCloseOverlay.h"
+#include "windows/NoteResizeCornerOverlay.h"
+#include "windows/PulsingHighlightLayer.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ReduceMotion
+{
+    explicit ReduceMotion(bool on) { AccessibilitySettings::setReduceMotion(on); }
+    ~ReduceMotion() { AccessibilitySettings::setReduceMotion(false); }
+};
+
+const Rgb closeTint = Rgb::fromBytes(0x6B, 0x5A, 0x14);
+
+} // namespace
+
+TEST(NoteOverlaysTest, MoveNotePulseBreathesOrRestsUnderReduceMotion)
+{
+    QWidget note;
+    auto *pulse = PulsingHighlightLayer::makeMoveNoteTitlePulse(closeTint, &note);
+    EXPECT_TRUE(pulse->isPulsing());
+    EXPECT_TRUE(pulse->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(PulsingHighlightLayer::moveNoteTitlePulseGeometry({330, 480}),
+              QRect(9, 7, 312, 32));
+
+    // The colour follows without restarting the pulse.
+    pulse->setColor(Rgb::fromBytes(1, 2, 3));
+    EXPECT_EQ(pulse->color(), Rgb::fromBytes(1, 2, 3));
+    EXPECT_TRUE(pulse->isPulsing());
+
+    const ReduceMotion reduce(true);
+    auto *still = PulsingHighlightLayer::makeMoveNoteTitlePulse(closeTint, &note);
+    EXPECT_FALSE(still->isPulsing());
+    EXPECT_FLOAT_EQ(still->currentOpacity(), 0.23f);
+}
+
+TEST(NoteOverlaysTest, HiddenTitleCloseGlyphPlacement)
+{
+    EXPECT_EQ(HiddenTitleCloseOverlay::glyphRect(330, false), QRectF(16.6125, 10.05, 15.2, 15.2));
+    EXPECT_EQ(HiddenTitleCloseOverlay::glyphRect(330, true),
+              QRectF(330 - 14.6125 - 15.2, 10.05, 15.2, 15.2));
+}
+
+TEST(NoteOverlaysTest, HiddenTitleCloseGlyphShowsOnHoverHidesWhileDraggingAndCloses)
+{
+    const ReduceMotion reduce(true); // land on each target at once
+    QWidget note;
+    note.resize(330, 480);
+    int closes = 0;
+    auto *overlay = new HiddenTitleCloseOverlay([&] { ++closes; }, &note);
+    note.show();
+
+    QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(7, 7));
+    EXPECT_EQ(closes, 0) << "an invisible glyph does not close the note";
+
+    overlay->setInputs({closeTint, false, true, false});
+    EXPECT_EQ(overlay->glyphOpacity(), 1);
+    QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(7, 7));
+    EXPECT_EQ(closes, 1);
+
+    overlay->setInputs({closeTint, false, true, true});
+    EXPECT_EQ(overlay->glyphOpacity(), 0);
+    overlay->setInputs({closeTint, true, false, false});
+    EXPECT_EQ(overlay->glyphOpacity(), 0);
+    EXPECT_EQ(overlay->geometry(),
+              HiddenTitleCloseOverlay::glyphRect(330, true).toAlignedRect());
+}
+
+TEST(NoteOverlaysTest, HiddenTitleCloseGlyphAnimatesItsFades)
+{
+    QWidget note;
+    note.resize(330, 480);
+    HiddenTitleCloseOverlay overlay({}, &note);
+    overlay.setInputs({closeTint, false, true, false});
+    EXPECT_EQ(overlay.targetOpacity(), 1);
+    EXPECT_LT(overlay.glyphOpacity(), 1) << "hover fades in rather than jumping";
+    overlay.setInputs({closeTint, false, true, true});
+    EXPECT_EQ(overlay.targetOpacity(), 0);
+}
+
+TEST(NoteOverlaysTest, ResizeCornerShowsOnBodyHoverOrPulseAndStartsResizing)
+{
+    const ReduceMotion reduce(true);
+    QWidget note;
+    int resizes = 0;
+    auto *corner = new NoteResizeCornerOverlay([&] { ++resizes; }, &note);
+    EXPECT_EQ(corner->size(), QSize(34, 34));
+    EXPECT_EQ(corner->cornerOpacity(), 0);
+
+    corner->setInputs({closeTint, true, false});
+    EXPECT_EQ(corner->cornerOpacity(), 1);
+    EXPECT_FALSE(corner->hasPulse());
+
+    corner->setInputs({closeTint, false, true});
+    EXPECT_EQ(corner->cornerOpacity(), 1);
+    EXPECT_TRUE(corner->hasPulse());
+
+    corner->setInputs({closeTint, false, false});
+    EXPECT_EQ(corner->cornerOpacity(), 0);
+    EXPECT_FALSE(corner->hasPulse());
+
+    note.show();
+    QTest::mousePress(corner, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(resizes, 1);
+}
