@@ -21,4 +21,13 @@ function(mirvo_configure_target target)
                                                QT_NO_CAST_FROM_BYTEARRAY)
   target_precompile_headers(${target} PRIVATE ${MIRVO_PCH_HEADERS})
   target_compile_definitions(${target} PRIVATE MIRVO_VERSION="${PROJECT_VERSION}")
+
+  # Under Ninja the moc step only rescans the files it saw last time, so a new header with
+  # Q_OBJECT that no source includes yet would be missed. It depends on the list of sources,
+  # which is rewritten only when a file is added or removed.
+  get_target_property(sources ${target} SOURCES)
+  string(REPLACE ";" "\n" source_list "${sources}")
+  set(source_list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  file(CONFIGURE OUTPUT ${source_list_file} CONTENT "${source_list}\n")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source_list_file})
 endfunction()

@@ -1,0 +1,50 @@
+#include "platform/MainThreadScheduler.h"
+
+#include "platform/ScheduledWorkItem.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+
+Scheduler &Scheduler::main()
+{
+    // Owned by the application so it goes with it, not with static destruction.
+    static QPointer<MainThreadScheduler> instance;
+    if (!instance)
+        instance = new MainThreadScheduler(QCoreApplication::instance());
+    return *instance;
+}
+
+MainThreadScheduler::MainThreadScheduler(QObject *parent) : QObject(parent) {}
+
+const Clock &MainThreadScheduler::clock() const
+{
+    return Clock::system();
+}
+
+ScheduledWork MainThreadScheduler::schedule(Clock::Duration delay, QObject *context,
+                                            std::function<void()> work)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    Q_ASSERT(context && context->thread() == thread());
+    auto item = std::make_shared<ScheduledWorkItem>(context, std::move(work));
+
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    // The context as receiver: its destruction drops the connection, and the timer with it.
+    connect(timer, &QTimer::timeout, context, [timer, item] {
+        timer->deleteLater();
+        item->run();
+    });
+    connect(context, &QObject::destroyed, timer, &QObject::deleteLater);
+    item->setCancelHook([timer = QPointer<QTimer>(timer)] {
+        if (timer) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    // Whole milliseconds, rounded up: work never runs before its time.
+    timer->start(std::chrono::ceil<std::chrono::milliseconds>(std::max(delay, Clock::Duration{})));
+    return ScheduledWork(std::move(item));
+}
