@@ -14,7 +14,7 @@ NotesSavePipeline::~NotesSavePipeline()
 
 void NotesSavePipeline::saveInBackground()
 {
-    if (m_client.savesSuspended()) {
+    if (m_client.savesAreSuspended()) {
         m_deferredBackgroundSaveRequested = false;
         m_client.saveStateChanged();
         return;
@@ -59,18 +59,18 @@ void NotesSavePipeline::applySaveOutcome(quint64 generation, const PrimarySaveOu
     m_latestAppliedSaveGeneration = generation;
     if (outcome.didSave) {
         m_notesSaveFailed = false;
-        m_client.notesSaveSucceeded();
+        m_client.notesWriteSucceeded();
     } else {
         m_notesSaveFailed = true;
-        m_client.notesSaveFailed(outcome.error);
+        m_client.notesWriteFailed(outcome.error);
     }
-    m_client.notesSaveOutcomeApplied();
+    m_client.notesWriteOutcomeApplied();
     m_client.saveStateChanged();
 }
 
 void NotesSavePipeline::saveNow()
 {
-    if (m_client.savesSuspended())
+    if (m_client.savesAreSuspended())
         return;
     m_deferredBackgroundSaveRequested = false;
     NotesSaveClient::WriteJob job = m_client.takeNotesWriteJob();

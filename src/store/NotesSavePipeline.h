@@ -14,15 +14,15 @@ class NotesSaveClient
 public:
     using WriteJob = std::function<PrimarySaveOutcome()>;
 
-    virtual bool savesSuspended() const = 0;
+    virtual bool savesAreSuspended() const = 0;
     // A job that writes the current notes; taking it must be cheap (copies, no encoding):
     // it runs on the save queue.
     virtual WriteJob takeNotesWriteJob() = 0;
     // A newer outcome than any applied so far.
-    virtual void notesSaveSucceeded() = 0;
-    virtual void notesSaveFailed(const std::optional<StoreError> &error) = 0;
+    virtual void notesWriteSucceeded() = 0;
+    virtual void notesWriteFailed(const std::optional<StoreError> &error) = 0;
     // After every applied outcome, success or failure.
-    virtual void notesSaveOutcomeApplied() = 0;
+    virtual void notesWriteOutcomeApplied() = 0;
     // After each finished write: the pending cloud work file is due.
     virtual void notesWriteFinished() = 0;
     // Something the busy state depends on changed.

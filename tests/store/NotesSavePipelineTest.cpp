@@ -13,7 +13,7 @@ namespace {
 class FakeClient final : public NotesSaveClient
 {
 public:
-    bool savesSuspended() const override { return suspended; }
+    bool savesAreSuspended() const override { return suspended; }
     WriteJob takeNotesWriteJob() override
     {
         const int snapshot = content;
@@ -30,13 +30,13 @@ public:
             return PrimarySaveOutcome{true, std::nullopt};
         };
     }
-    void notesSaveSucceeded() override { ++successes; }
-    void notesSaveFailed(const std::optional<StoreError> &error) override
+    void notesWriteSucceeded() override { ++successes; }
+    void notesWriteFailed(const std::optional<StoreError> &error) override
     {
         if (error)
             ++alerts;
     }
-    void notesSaveOutcomeApplied() override { ++outcomes; }
+    void notesWriteOutcomeApplied() override { ++outcomes; }
     void notesWriteFinished() override { ++finishedWrites; }
     void saveStateChanged() override {}
 
