@@ -1,5 +1,6 @@
 #include "windows/NotePaperPainter.h"
 
+#include "model/ColorMath.h"
 #include "windows/ContinuousRoundedRect.h"
 
 #include <QtGui/QImage>
@@ -103,48 +104,104 @@ void paintEdgeOverlays(QPainter &painter, const QRectF &bounds, const StickySurf
     painter.fillRect(shadeArea, shade);
 }
 
-// Three box blurs approximate a Gaussian; alpha only.
-void boxBlurAlpha(QImage &image, int boxRadius)
+// Three box blurs approximate a Gaussian. Works on every byte of each pixel, so it serves
+// alpha masks and premultiplied colour alike.
+void boxBlur(QImage &image, int boxRadius)
 {
-    if (boxRadius <= 0)
+    if (boxRadius <= 0 || image.isNull())
         return;
+    const int channels = image.depth() / 8;
     const int width = image.width();
     const int height = image.height();
+    const int window = 2 * boxRadius + 1;
     QList<int> line(std::max(width, height));
-    const auto blurLine = [&](auto read, auto write, int length) {
+    const auto blurLine = [&](uchar *first, qsizetype stride, int length) {
         for (int i = 0; i < length; ++i)
-            line[i] = read(i);
+            line[i] = first[i * stride];
         int sum = 0;
-        const int window = 2 * boxRadius + 1;
-        for (int i = -boxRadius; i <= boxRadius; ++i)
-            sum += (i >= 0 && i < length) ? line[i] : 0;
+        for (int i = 0; i <= boxRadius && i < length; ++i)
+            sum += line[i];
         for (int i = 0; i < length; ++i) {
-            write(i, sum / window);
+            first[i * stride] = uchar(sum / window);
             const int leaving = i - boxRadius;
             const int entering = i + boxRadius + 1;
-            sum -= (leaving >= 0 && leaving < length) ? line[leaving] : 0;
-            sum += (entering >= 0 && entering < length) ? line[entering] : 0;
+            if (leaving >= 0)
+                sum -= line[leaving];
+            if (entering < length)
+                sum += line[entering];
         }
     };
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < height; ++y) {
-            uchar *row = image.scanLine(y);
-            blurLine([&](int i) { return int(row[i]); },
-                     [&](int i, int v) { row[i] = uchar(v); }, width);
+            for (int c = 0; c < channels; ++c)
+                blurLine(image.scanLine(y) + c, channels, width);
         }
         for (int x = 0; x < width; ++x) {
-            blurLine([&](int i) { return int(image.scanLine(i)[x]); },
-                     [&](int i, int v) { image.scanLine(i)[x] = uchar(v); }, height);
+            for (int c = 0; c < channels; ++c)
+                blurLine(image.scanLine(0) + x * channels + c, image.bytesPerLine(), height);
         }
     }
+}
+
+// A blur radius r is a Gaussian of about r / 2 standard deviation.
+int boxRadiusFor(double blurRadius, double devicePixelRatio)
+{
+    return int(std::lround(blurRadius * devicePixelRatio / 2));
+}
+
+// The outline's colours: top to bottom, or around the centre clockwise from the right,
+// closing on the first colour.
+QBrush outlineBrush(const QRectF &bounds, const NoteOutlineEffect &effect)
+{
+    QList<QColor> colors;
+    for (const QString &hex : effect.colors)
+        colors.append(ColorMath::colorFromHex(hex).toQColor());
+    if (effect.lightFromTop) {
+        QLinearGradient gradient = verticalGradient(bounds);
+        for (qsizetype i = 0; i < colors.size(); ++i)
+            gradient.setColorAt(colors.size() > 1 ? double(i) / double(colors.size() - 1) : 0,
+                                colors.at(i));
+        return gradient;
+    }
+    colors.append(colors.constFirst());
+    // Qt's conical gradient turns counter-clockwise on screen: mirror the stops.
+    QConicalGradient gradient(bounds.center(), 0);
+    for (qsizetype i = 0; i < colors.size(); ++i)
+        gradient.setColorAt(1.0 - double(i) / double(colors.size() - 1), colors.at(i));
+    return gradient;
+}
+
+void paintOutline(QPainter &painter, const QRectF &bounds, const NoteOutlineEffect &effect,
+                  double o)
+{
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage glow((bounds.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (!glow.isNull()) {
+        glow.fill(Qt::transparent);
+        {
+            QPainter glowPainter(&glow);
+            glowPainter.setRenderHint(QPainter::Antialiasing);
+            glowPainter.scale(ratio, ratio);
+            const QRectF local(QPointF(0, 0), bounds.size());
+            innerStroke(glowPainter, local, effect.glowInset, effect.glowLineWidth,
+                        outlineBrush(local, effect));
+        }
+        boxBlur(glow, boxRadiusFor(effect.glowRadius * 0.34, ratio));
+        painter.save();
+        painter.setClipPath(paperShape(bounds), Qt::IntersectClip);
+        painter.setOpacity(painter.opacity() * std::clamp(effect.glowOpacity * o, 0.0, 1.0));
+        painter.drawImage(bounds, glow);
+        painter.restore();
+    }
+    innerStroke(painter, bounds, 0, effect.lineWidth, outlineBrush(bounds, effect));
 }
 
 } // namespace
 
 void paintSurface(QPainter &painter, const QRectF &bounds, const StickySurfaceStyle &style)
 {
-    const Rgb top = PaperStyle::colorFromHex(style.topHex);
-    const Rgb bottom = PaperStyle::colorFromHex(style.bottomHex);
+    const Rgb top = ColorMath::colorFromHex(style.topHex);
+    const Rgb bottom = ColorMath::colorFromHex(style.bottomHex);
     const double x = style.paperOpacity();
 
     painter.save();
@@ -166,11 +223,13 @@ void paintChrome(QPainter &painter, const QRectF &bounds, const NoteChromeStyle 
     if (style.glassBorder) {
         QLinearGradient edge = diagonalGradient(bounds);
         edge.setColorAt(0, white(0.92 * o));
-        edge.setColorAt(1.0 / 3, withAlpha(PaperStyle::colorFromHex(u"A9D7F5"), 0.48 * o));
-        edge.setColorAt(2.0 / 3, withAlpha(PaperStyle::colorFromHex(u"365E7B"), 0.34 * o));
+        edge.setColorAt(1.0 / 3, withAlpha(ColorMath::colorFromHex(u"A9D7F5"), 0.48 * o));
+        edge.setColorAt(2.0 / 3, withAlpha(ColorMath::colorFromHex(u"365E7B"), 0.34 * o));
         edge.setColorAt(1, white(0.68 * o));
         innerStroke(painter, bounds, 0, 1.35, edge);
         innerStroke(painter, bounds, 1.55, 0.8, white(0.42 * o));
+    } else if (style.outlineEffect && !style.outlineEffect->colors.isEmpty()) {
+        paintOutline(painter, bounds, *style.outlineEffect, o);
     } else if (style.flatBorder) {
         innerStroke(painter, bounds, 0, 1.5, withAlpha(style.edgeTint, o));
     } else {
@@ -194,8 +253,7 @@ QImage shadowMask(const QSize &pixelSize, double devicePixelRatio)
                             pixelSize.height() / devicePixelRatio);
         painter.fillPath(paperShape(bounds), Qt::black);
     }
-    // A shadow radius r is a Gaussian of about r / 2 standard deviation.
-    boxBlurAlpha(mask, int(std::lround(NoteShadowStyle::blurRadius * devicePixelRatio / 2)));
+    boxBlur(mask, boxRadiusFor(NoteShadowStyle::blurRadius, devicePixelRatio));
     return mask;
 }
 

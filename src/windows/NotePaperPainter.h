@@ -1,20 +1,25 @@
 #pragma once
 
+#include "model/NoteOutlineEffect.h"
 #include "model/Rgb.h"
 #include "windows/PaperStyle.h"
+
+#include <optional>
 
 class QImage;
 class QPainter;
 class QRectF;
 class QSize;
 
-// The note's border over its content: a plain tinted line, a flat line or a glass edge.
+// The note's border over its content: a plain tinted line, a flat line, a glass edge, or the
+// coloured outline with its glow that some themes draw.
 struct NoteChromeStyle
 {
     Rgb edgeTint;
     double opacity = 1;
     bool flatBorder = false;
     bool glassBorder = false;
+    std::optional<NoteOutlineEffect> outlineEffect;
 
     bool operator==(const NoteChromeStyle &) const = default;
 };

@@ -1,5 +1,7 @@
 #include "windows/PaperStyle.h"
 
+#include "model/ColorMath.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,15 +33,6 @@ Layers layersFor(bool isGlass, bool reduceTransparency, double blurStrength)
     return Layers::Opaque;
 }
 
-Rgb colorFromHex(QStringView hex)
-{
-    QString digits = hex.toString();
-    digits.remove(QLatin1Char('#'));
-    if (auto color = Rgb::fromHex(digits))
-        return *color;
-    return {0.5, 0.5, 0.5, 1};
-}
-
 bool isDarkColor(const Rgb &color)
 {
     return 0.299 * color.red + 0.587 * color.green + 0.114 * color.blue < 0.4;
@@ -64,5 +57,5 @@ PaperStyle::Layers StickySurfaceStyle::layers() const
 
 bool StickySurfaceStyle::hasTopSheen() const
 {
-    return !isGlass && !PaperStyle::isDarkColor(PaperStyle::colorFromHex(topHex));
+    return !isGlass && !PaperStyle::isDarkColor(ColorMath::colorFromHex(topHex));
 }

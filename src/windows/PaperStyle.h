@@ -20,9 +20,6 @@ double backdropBlurStrength(double paperOpacity, bool reduceTransparency);
 enum class Layers { Glass, Translucent, Opaque };
 Layers layersFor(bool isGlass, bool reduceTransparency, double blurStrength);
 
-// A hex colour as the appearance layer reads it: every "#" dropped, exactly six hexadecimal
-// digits, anything else the grey of level 0.5.
-Rgb colorFromHex(QStringView hex);
 // The top is dark when 0.299 R + 0.587 G + 0.114 B of its colour is below 0.4.
 bool isDarkColor(const Rgb &color);
 

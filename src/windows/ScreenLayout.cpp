@@ -1,5 +1,11 @@
 #include "windows/ScreenLayout.h"
 
+#include "platform/ScreenSpace.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+
 std::optional<ScreenInfo> ScreenLayout::mainScreen() const
 {
     if (mainIndex && *mainIndex >= 0 && *mainIndex < screens.size())
@@ -36,4 +42,18 @@ QList<Rect> ScreenLayout::visibleFrames() const
     for (const ScreenInfo &screen : screens)
         result.append(screen.visibleFrame);
     return result;
+}
+
+ScreenLayout ScreenLayout::current()
+{
+    ScreenLayout layout;
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        if (screen == primary)
+            layout.mainIndex = layout.screens.size();
+        layout.screens.append({ScreenSpace::frameOf(*screen), ScreenSpace::visibleFrameOf(*screen)});
+    }
+    layout.pointer = ScreenSpace::fromQt(QPointF(QCursor::pos()));
+    return layout;
 }

@@ -27,4 +27,7 @@ struct ScreenLayout
     std::optional<ScreenInfo> screenUnderPointer() const;
     QList<Rect> frames() const;
     QList<Rect> visibleFrames() const;
+
+    // The displays Qt knows of and the pointer, in screen space; the primary is the main one.
+    static ScreenLayout current();
 };

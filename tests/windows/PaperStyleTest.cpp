@@ -2,6 +2,8 @@
 #include "windows/NotePaperPainter.h"
 #include "windows/PaperStyle.h"
 
+#include "model/NoteOutlineEffect.h"
+
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -71,14 +73,8 @@ TEST(PaperStyleTest, OpacityAndLayerChoice)
     EXPECT_EQ(layers(0.3, true, true), Layers::Opaque);
 }
 
-TEST(PaperStyleTest, HexColoursAndTheDarkTop)
+TEST(PaperStyleTest, TopSheenOnlyOnLightTopsWithoutGlass)
 {
-    const Rgb yellow = Rgb::fromBytes(0xFC, 0xF0, 0x98);
-    for (const char16_t *text : {u"#FCF098", u"FCF098", u"fcf098", u"##FC#F098"})
-        EXPECT_EQ(PaperStyle::colorFromHex(text), yellow) << QString::fromUtf16(text).toStdString();
-    for (const char16_t *text : {u"FCF09", u"FCF0988", u"GGGGGG", u"", u"#FFF"})
-        EXPECT_EQ(PaperStyle::colorFromHex(text), Rgb(0.5, 0.5, 0.5, 1));
-
     const auto sheen = [](const char16_t *top, bool glass) {
         return StickySurfaceStyle{QString::fromUtf16(top), u"000000"_qs, 1, glass, false}
             .hasTopSheen();
@@ -175,4 +171,40 @@ TEST(PaperStyleTest, ShadowSitsBelowAndCanBeSwitchedOff)
     EXPECT_NEAR(shadowAlphaAt(true, {50, 50}), 0.16 * 255, 2);
     EXPECT_GT(shadowAlphaAt(true, {50, 100}), 0) << "offset one point down";
     EXPECT_EQ(shadowAlphaAt(false, {50, 50}), 0);
+}
+
+TEST(PaperStyleTest, OutlineEffectDrawsItsColoursAndGivesWayToGlass)
+{
+    const Rgb tint = Rgb::fromBytes(0x20, 0x40, 0xC0);
+    NoteOutlineEffect ring;
+    ring.colors = {u"FF0000"_qs};
+    ring.lineWidth = 2;
+    ring.glowRadius = 6;
+    ring.glowOpacity = 0.5;
+    ring.glowLineWidth = 3;
+    ring.glowInset = 1;
+    const auto edge = [&](const NoteChromeStyle &style, QPoint at) {
+        const QImage image = render({200, 300}, [&](QPainter &p, const QRectF &r) {
+            NotePaperPainter::paintChrome(p, r, style);
+        });
+        return QColor::fromRgba(image.pixel(at));
+    };
+    // One colour without lightFromTop: an angular sweep from red to red, a solid ring.
+    for (QPoint at : {QPoint(100, 0), QPoint(0, 150), QPoint(199, 150), QPoint(100, 299)}) {
+        const QColor pixel = edge({tint, 1, false, false, ring}, at);
+        EXPECT_EQ(pixel.alpha(), 255);
+        EXPECT_LE(distance(pixel.rgba(), Qt::red), 1);
+    }
+    NoteOutlineEffect vertical = ring;
+    vertical.colors = {u"FF0000"_qs, u"0000FF"_qs};
+    vertical.lightFromTop = true;
+    EXPECT_GT(edge({tint, 1, false, false, vertical}, {100, 0}).red(), 200);
+    EXPECT_GT(edge({tint, 1, false, false, vertical}, {100, 299}).blue(), 200);
+
+    NoteOutlineEffect empty = ring;
+    empty.colors.clear();
+    EXPECT_EQ(edge({tint, 1, true, false, empty}, {100, 0}).rgba(),
+              edge({tint, 1, true, false, std::nullopt}, {100, 0}).rgba());
+    EXPECT_EQ(edge({tint, 1, false, true, ring}, {100, 0}).rgba(),
+              edge({tint, 1, false, true, std::nullopt}, {100, 0}).rgba());
 }

@@ -1,0 +1,264 @@
+#include "windows/NoteWindow.h"
+
+#include "platform/ScreenSpace.h"
+#include "windows/ContinuousRoundedRect.h"
+#include "windows/NoteWindowManager.h"
+#include "windows/PaperStyle.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QPainterPath>
+#include <QtGui/QRegion>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+// Bumped whenever a note window is brought forward: the larger, the nearer the front.
+quint64 g_forwardCounter = 0;
+
+constexpr double minimumVisibleAlpha = 0.01;
+
+} // namespace
+
+NoteWindow::NoteWindow(const Rect &contentRect, bool translucent)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_translucent(translucent)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (translucent) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+    setFocusPolicy(Qt::ClickFocus);
+    setFrame(contentRect);
+}
+
+NoteWindow::~NoteWindow() = default;
+
+Rect NoteWindow::frame() const
+{
+    return ScreenSpace::fromQt(QRectF(geometry()));
+}
+
+void NoteWindow::setFrame(const Rect &frame)
+{
+    // Widget geometry is whole pixels: the stored frame keeps its exact values.
+    const QRect target = ScreenSpace::toQt(frame).toRect();
+    if (target == geometry())
+        return;
+    m_settingFrame = true;
+    setGeometry(target);
+    m_settingFrame = false;
+}
+
+double NoteWindow::alphaValue() const
+{
+    return windowOpacity();
+}
+
+void NoteWindow::setAlphaValue(double alpha)
+{
+    setWindowOpacity(std::clamp(alpha, 0.0, 1.0));
+}
+
+void NoteWindow::setBackdropBlurRequested(bool requested)
+{
+    m_backdropBlurRequested = requested;
+}
+
+void NoteWindow::setLevel(Level level)
+{
+    if (level == m_level)
+        return;
+    m_level = level;
+    Qt::WindowFlags flags = windowFlags() & ~(Qt::WindowStaysOnTopHint |
+                                              Qt::WindowStaysOnBottomHint);
+    if (level == Level::Floating)
+        flags |= Qt::WindowStaysOnTopHint;
+    else if (level == Level::Desktop)
+        flags |= Qt::WindowStaysOnBottomHint;
+    // QWidget::setWindowFlags would hide the window; the native window takes them in place.
+    if (QWindow *native = windowHandle())
+        native->setFlags(flags);
+    overrideWindowFlags(flags);
+}
+
+void NoteWindow::orderBack()
+{
+    if (isVisible())
+        lower();
+}
+
+bool NoteWindow::isKeyWindow() const
+{
+    return isActiveWindow();
+}
+
+bool NoteWindow::canBecomeKeyWindow() const
+{
+    if (!windowManager)
+        return true;
+    if (noteID && windowManager->isBuriedInStack(*noteID))
+        return false;
+    return !windowManager->suppressNoteKeyPromotion;
+}
+
+void NoteWindow::makeKeyWindow()
+{
+    activateWindow();
+}
+
+bool NoteWindow::makeFirstResponder(QWidget *responder)
+{
+    if (responder && responder->window() != this)
+        return false;
+    if (responder && responder != this) {
+        responder->setFocus(Qt::OtherFocusReason);
+        keepsEditorBlurredOnActivation = false;
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+void NoteWindow::orderFront()
+{
+    if (suppressOrderFront)
+        return;
+    show();
+    raise();
+    noteBroughtForward();
+    clearUserHidden();
+}
+
+void NoteWindow::makeKeyAndOrderFront()
+{
+    if (!suppressOrderFront) {
+        show();
+        raise();
+        activateWindow();
+        noteBroughtForward();
+        clearUserHidden();
+        return;
+    }
+    // Suppressed: the window may become key, but never comes forward. A stack member laid out
+    // behind its front member stays unfocused as well.
+    if (noteID && windowManager && windowManager->isLaidOutBehindFrontMember(*noteID))
+        return;
+    makeKeyWindow();
+}
+
+void NoteWindow::orderFrontRegardless()
+{
+    show();
+    raise();
+    noteBroughtForward();
+    clearUserHidden();
+}
+
+void NoteWindow::orderOut()
+{
+    if (!isKeyWindow() || !windowManager) {
+        hide();
+        return;
+    }
+    // Keep the window system from promoting another note while this one leaves.
+    windowManager->suppressNoteKeyPromotion = true;
+    QList<QWidget *> candidates;
+    for (QWidget *window : visibleWindowsFrontToBack()) {
+        if (window == this || window->windowOpacity() <= minimumVisibleAlpha)
+            continue;
+        const bool isPanel = window->windowType() == Qt::Tool;
+        if (!isPanel || qobject_cast<NoteWindow *>(window))
+            candidates.append(window);
+    }
+    hide();
+
+    QWidget *key = QApplication::activeWindow();
+    const qsizetype keyIndex = key ? candidates.indexOf(key) : -1;
+    if (key && key != this && !qobject_cast<NoteWindow *>(key) && keyIndex > 0) {
+        windowManager->suppressNoteKeyPromotion = false;
+        for (QWidget *candidate : std::as_const(candidates)) {
+            auto *note = qobject_cast<NoteWindow *>(candidate);
+            if (note && note->isVisible() &&
+                !(note->noteID && windowManager->isBuriedInStack(*note->noteID))) {
+                note->makeKeyWindow();
+                break;
+            }
+        }
+    }
+    QPointer<NoteWindowManager> manager = windowManager;
+    QTimer::singleShot(0, manager, [manager] {
+        if (manager)
+            manager->suppressNoteKeyPromotion = false;
+    });
+}
+
+void NoteWindow::clearUserHidden()
+{
+    if (noteID && windowManager)
+        windowManager->userHiddenNoteIDs.remove(*noteID);
+}
+
+QList<QWidget *> NoteWindow::visibleWindowsFrontToBack()
+{
+    QList<NoteWindow *> notes;
+    QList<QWidget *> others;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (auto *note = qobject_cast<NoteWindow *>(window))
+            notes.append(note);
+        else
+            others.append(window);
+    }
+    std::stable_sort(notes.begin(), notes.end(), [](NoteWindow *a, NoteWindow *b) {
+        return a->m_forwardStamp > b->m_forwardStamp;
+    });
+    QList<QWidget *> result(notes.begin(), notes.end());
+    result.append(others);
+    return result;
+}
+
+void NoteWindow::noteBroughtForward()
+{
+    m_forwardStamp = ++g_forwardCounter;
+}
+
+void NoteWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_forwardStamp == 0)
+        noteBroughtForward();
+    updateShapeMask();
+}
+
+void NoteWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    reportFrameChange();
+}
+
+void NoteWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateShapeMask();
+    reportFrameChange();
+}
+
+void NoteWindow::reportFrameChange()
+{
+    if (m_settingFrame || programmaticFrameFlightDepth > 0 || !isVisible())
+        return;
+    Q_EMIT frameChangedByUser(frame());
+}
+
+void NoteWindow::updateShapeMask()
+{
+    if (m_translucent)
+        return;
+    // Without a compositor the corners outside the paper are cut away instead of cleared.
+    const QPainterPath shape =
+        continuousRoundedRect(QRectF(rect()), PaperStyle::cornerRadius);
+    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+}

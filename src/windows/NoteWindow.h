@@ -1,0 +1,89 @@
+#pragma once
+
+#include "model/Geometry.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QUuid>
+#include <QtWidgets/QWidget>
+#include <optional>
+
+class NoteWindowManager;
+
+// The floating panel of one open note: a frameless tool window shown without taking the focus.
+// Its frame lives in the design's screen space; the conversion to Qt happens here and only
+// here. The ordering calls keep the panel rules: a window whose front orders are suppressed
+// stays where it is, and a key note window that leaves hands the focus to the next note.
+class NoteWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Level { Normal, Floating, Desktop };
+
+    // `translucent` asks for a window with an alpha channel (a compositor runs); without one
+    // the paper's rounded shape is cut out with a mask instead.
+    NoteWindow(const Rect &contentRect, bool translucent);
+    ~NoteWindow() override;
+
+    QPointer<NoteWindowManager> windowManager;
+    std::optional<QUuid> noteID;
+    bool noteIsCollapsed = false;
+    bool suppressOrderFront = false;
+    quint64 suppressOrderFrontGeneration = 0;
+    bool keepsEditorBlurredOnActivation = false;
+    bool isHotspotResizing = false;
+    int programmaticFrameFlightDepth = 0;
+    std::optional<double> currentTitleBandHeight;
+
+    Rect frame() const;
+    void setFrame(const Rect &frame);
+    double alphaValue() const;
+    void setAlphaValue(double alpha);
+    bool isOpaque() const { return m_opaque; }
+    void setOpaque(bool opaque) { m_opaque = opaque; }
+    bool isTranslucent() const { return m_translucent; }
+    // Asks the compositor to blur what lies behind the window (a no-op where none can).
+    void setBackdropBlurRequested(bool requested);
+    bool isBackdropBlurRequested() const { return m_backdropBlurRequested; }
+    Level level() const { return m_level; }
+    void setLevel(Level level);
+    // Sends the window behind the others of its level.
+    void orderBack();
+
+    bool isKeyWindow() const;
+    bool canBecomeKeyWindow() const;
+    void makeKeyWindow();
+    // Moves the keyboard focus to `responder`, or to the window itself when null.
+    bool makeFirstResponder(QWidget *responder);
+
+    void orderFront();
+    void makeKeyAndOrderFront();
+    void orderFrontRegardless();
+    void orderOut();
+    void clearUserHidden();
+
+    // Front-to-back order of the application's visible top-level windows: note windows by when
+    // they were last brought forward, then the others.
+    static QList<QWidget *> visibleWindowsFrontToBack();
+
+Q_SIGNALS:
+    // The user moved or resized the window (not a frame the program set).
+    void frameChangedByUser(const Rect &frame);
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void noteBroughtForward();
+    void updateShapeMask();
+    void reportFrameChange();
+
+    bool m_translucent;
+    bool m_opaque = false;
+    bool m_backdropBlurRequested = false;
+    bool m_settingFrame = false;
+    Level m_level = Level::Normal;
+    quint64 m_forwardStamp = 0;
+};
