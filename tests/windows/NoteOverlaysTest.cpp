@@ -2,6 +2,8 @@
 #include "windows/HiddenTitleCloseOverlay.h"
 #include "windows/NoteResizeCornerOverlay.h"
 #include "windows/PulsingHighlightLayer.h"
+#include "windows/NoteContentCoverState.h"
+#include "windows/StackFadeContentCover.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
@@ -107,4 +109,31 @@ TEST(NoteOverlaysTest, ResizeCornerShowsOnBodyHoverOrPulseAndStartsResizing)
     note.show();
     QTest::mousePress(corner, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(resizes, 1);
+}
+
+TEST(NoteOverlaysTest, StackFadeCoverFollowsItsStateAndLeavesTheTitleBand)
+{
+    QWidget note;
+    note.resize(200, 300);
+    NoteContentCoverState state;
+    auto *cover = new StackFadeContentCover(&state, &note);
+    cover->setGeometry(note.rect());
+    cover->setColors({u"#E8DC7A"_qs, u"F2E688"_qs, u"112233"_qs, u"FFFFFF"_qs, false, true});
+    note.show();
+    EXPECT_FALSE(cover->isVisible());
+    state.setVisible(true);
+    EXPECT_TRUE(cover->isVisible());
+
+    QImage image(cover->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    cover->render(&image);
+    EXPECT_EQ(qAlpha(image.pixel(100, 30)), 0) << "the title band shows through";
+    const QColor below = QColor::fromRgba(image.pixel(100, 60));
+    EXPECT_EQ(below.alpha(), 255);
+    EXPECT_NEAR(below.red(), 0xE8, 3);
+    // Not dark: the border is exactly the resolved colour.
+    EXPECT_EQ(QColor::fromRgba(image.pixel(100, 299)), QColor(0x11, 0x22, 0x33));
+
+    state.setVisible(false);
+    EXPECT_FALSE(cover->isVisible());
 }
