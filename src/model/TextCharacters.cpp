@@ -140,4 +140,32 @@ QString leadingGraphemes(const QString &text, qsizetype count)
     return text.left(cut);
 }
 
+bool containsNonASCIIAlphanumeric(QStringView text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool asciiAlphanumeric =
+            (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+        if (!asciiAlphanumeric)
+            return true;
+    }
+    return false;
+}
+
+QString newlinesAsSpaces(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isNewline(text[i].unicode())) {
+            result.append(text[i]);
+            continue;
+        }
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        result.append(u' ');
+    }
+    return result;
+}
+
 } // namespace TextCharacters

@@ -22,4 +22,10 @@ QString leadingGraphemes(const QString &text, qsizetype count);
 // Each grapheme cluster, in order.
 QList<QStringView> graphemes(const QString &text);
 
+// True when a scalar of the text is not an ASCII letter or digit; false for "".
+bool containsNonASCIIAlphanumeric(QStringView text);
+// Every newline character replaced by one space, a CR LF pair counting as one. Nothing is
+// trimmed.
+QString newlinesAsSpaces(QStringView text);
+
 } // namespace TextCharacters

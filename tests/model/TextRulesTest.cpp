@@ -65,3 +65,32 @@ TEST(NoteListPrefixTest, StrippingPrefix)
                   QString::fromUtf16(c.stripped))
             << QString::fromUtf16(c.line).toStdString();
 }
+
+TEST(TextCharactersTest, NonASCIIAlphanumerics)
+{
+    const struct
+    {
+        QString text;
+        bool expected;
+    } cases[] = {
+        {QString(), false},
+        {QStringLiteral("png"), false},
+        {QStringLiteral("Mp4"), false},
+        {QStringLiteral("tar.gz"), true},
+        {QStringLiteral("a b"), true},
+        {QStringLiteral("caf\u00E9"), true},
+        {QStringLiteral("\U0001F600"), true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextCharacters::containsNonASCIIAlphanumeric(c.text), c.expected)
+            << c.text.toStdString();
+}
+
+TEST(TextCharactersTest, NewlinesBecomeSpaces)
+{
+    EXPECT_EQ(TextCharacters::newlinesAsSpaces(u"a\nb"), QStringLiteral("a b"));
+    EXPECT_EQ(TextCharacters::newlinesAsSpaces(u"a\n\nb"), QStringLiteral("a  b"));
+    EXPECT_EQ(TextCharacters::newlinesAsSpaces(u"a\r\nb\rc\u2028d\u0085e\vf"),
+              QStringLiteral("a b c d e f"));
+    EXPECT_EQ(TextCharacters::newlinesAsSpaces(u" a "), QStringLiteral(" a "));
+}

@@ -1,0 +1,64 @@
+#include "model/FieldRules.h"
+
+#include "model/Identifier.h"
+
+#include <cmath>
+
+namespace FieldRules {
+
+QUuid identifier(const JsonObjectReader &reader, const JsonKey &key)
+{
+    if (const auto id = reader.lenientOptional<QUuid>(key))
+        return *id;
+    return Identifier::make();
+}
+
+FloatingObjectColorTheme colorTheme(const JsonObjectReader &reader)
+{
+    return reader.lenient("colorTheme", FloatingObjectColorTheme::followNote);
+}
+
+std::optional<QString> customColorHex(const JsonObjectReader &reader, const JsonKey &key)
+{
+    return normalizedFloatingObjectHex(reader.lenientOptional<QString>(key));
+}
+
+double clampedCoordinate(double value, double fallback)
+{
+    if (!std::isfinite(value))
+        return fallback;
+    return std::clamp(value, -coordinateLimit, coordinateLimit);
+}
+
+double coordinate(const JsonObjectReader &reader, const JsonKey &key, double fallback)
+{
+    return clampedCoordinate(reader.lenient(key, fallback), fallback);
+}
+
+std::optional<double> optionalSize(const JsonObjectReader &reader, const JsonKey &key)
+{
+    const auto value = reader.lenientOptional<double>(key);
+    if (!value || !std::isfinite(*value) || *value <= 0)
+        return std::nullopt;
+    return std::min(*value, sizeCeiling);
+}
+
+double positiveSize(const JsonObjectReader &reader, const JsonKey &key, double fallback,
+                    double ceiling)
+{
+    const double value = reader.lenient(key, fallback);
+    if (!std::isfinite(value) || value <= 0)
+        return fallback;
+    return std::min(value, ceiling);
+}
+
+double clampedNumber(const JsonObjectReader &reader, const JsonKey &key, double fallback,
+                     double low, double high)
+{
+    const double value = reader.lenient(key, fallback);
+    if (!std::isfinite(value))
+        return fallback;
+    return std::clamp(value, low, high);
+}
+
+} // namespace FieldRules

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/FloatingObjectColorTheme.h"
+#include "model/Json.h"
+
+#include <QtCore/QUuid>
+
+// The field rules shared by stored records, floating objects above all: every key is read on
+// its own, and a missing, null or unreadable value takes the field's fallback.
+namespace FieldRules {
+
+constexpr double coordinateLimit = 1'000'000;
+constexpr double sizeCeiling = 100'000;
+
+// An identifier; a fresh one when missing or unreadable.
+QUuid identifier(const JsonObjectReader &reader, const JsonKey &key = "id");
+// "colorTheme": an exact stored value, else followNote.
+FloatingObjectColorTheme colorTheme(const JsonObjectReader &reader);
+// "customColorHex" (or another colour key): normalised, else none.
+std::optional<QString> customColorHex(const JsonObjectReader &reader,
+                                      const JsonKey &key = "customColorHex");
+// A position: finite and clamped to ±1,000,000, else the fallback.
+double coordinate(const JsonObjectReader &reader, const JsonKey &key, double fallback = 0);
+double clampedCoordinate(double value, double fallback = 0);
+// An optional size in points: positive and finite, capped at 100,000; otherwise none.
+std::optional<double> optionalSize(const JsonObjectReader &reader, const JsonKey &key);
+// A size in points: positive and finite, capped at the ceiling; otherwise the fallback.
+double positiveSize(const JsonObjectReader &reader, const JsonKey &key, double fallback,
+                    double ceiling = sizeCeiling);
+// A finite number clamped into [low, high]; a missing, unreadable or non-finite one gives
+// the fallback.
+double clampedNumber(const JsonObjectReader &reader, const JsonKey &key, double fallback,
+                     double low, double high);
+
+} // namespace FieldRules

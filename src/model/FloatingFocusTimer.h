@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/Date.h"
+#include "model/FloatingObjectColorTheme.h"
+#include "model/RetainedJson.h"
+
+#include <QtCore/QUuid>
+
+// A focus timer card. Its own rules (durations, phases, the run clock) come with the card
+// widgets; until then the members below are modelled and the rest of its object is kept as
+// read.
+struct FloatingFocusTimer
+{
+    enum class Mode { focus, timer, stopwatch };
+
+    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
+    std::optional<QString> customColorHex;
+    QUuid id;
+    std::optional<QString> title;
+    Mode mode = Mode::focus;
+    // Present while the timer runs: when the running phase ends, or for a stopwatch, when the
+    // current run began.
+    std::optional<Date> runMark;
+    // Seconds shown while stopped; for a stopwatch, the time counted before runMark.
+    double pausedInterval = 0;
+    double x = 0;
+    double y = 0;
+    RetainedJson retained;
+
+    bool operator==(const FloatingFocusTimer &other) const;
+};
+
+template<>
+struct StoredEnumValues<FloatingFocusTimer::Mode>
+{
+    using enum FloatingFocusTimer::Mode;
+    static constexpr std::array values{std::pair{focus, "focus"}, std::pair{timer, "timer"},
+                                       std::pair{stopwatch, "stopwatch"}};
+};
+
+MIRVO_DECLARE_JSON(FloatingFocusTimer)

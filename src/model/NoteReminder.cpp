@@ -1,0 +1,10 @@
+#include "model/NoteReminder.h"
+
+#include "model/Identifier.h"
+
+MIRVO_DEFINE_RETAINED_RECORD(NoteReminder,
+                             retainedMember("id", &NoteReminder::id, &Identifier::make),
+                             retainedOptional("anchor", &NoteReminder::anchor),
+                             retainedOptional("anchorTextPreview",
+                                              &NoteReminder::anchorTextPreview),
+                             retainedOptional("inlineSourceText", &NoteReminder::inlineSourceText))
