@@ -1,11 +1,15 @@
 #include "app/AppDelegate.h"
 
 #include "app/ApplicationFolders.h"
+#include "app/ApplicationActivation.h"
+#include "app/GlobalShortcutManager.h"
 #include "app/InstanceHandoffClient.h"
 #include "app/InstanceHandoffServer.h"
 #include "app/QuitController.h"
 #include "app/QuitStateDefaults.h"
+#include "platform/GlobalHotKeyService.h"
 #include "platform/Logging.h"
+#include "platform/Scheduler.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/TerminationGuard.h"
 #include "platform/UnixSignalWatcher.h"
@@ -59,6 +63,7 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
         return LaunchOutcome::AnotherInstanceRuns;
     installQuitSources();
     listenForHandoffs();
+    createGlobalShortcuts();
     qCInfo(lcLifecycle) << "Mirvo launched";
     return LaunchOutcome::Continue;
 }
@@ -95,10 +100,20 @@ void AppDelegate::listenForHandoffs()
         return;
     m_handoffServer = new InstanceHandoffServer(this);
     connect(m_handoffServer, &InstanceHandoffServer::handoffReceived, this,
-            &AppDelegate::handoffReceived);
+            [this](const InstanceHandoff &handoff) {
+                // The copy the user just started is this one: it comes forward.
+                activateApplication();
+                Q_EMIT handoffReceived(handoff);
+            });
     const QString socketPath = QDir(m_folders.runtime).filePath(QLatin1String(InstanceHandoff::socketName));
     if (!m_handoffServer->listen(socketPath))
         qCWarning(lcLifecycle) << "hand-off listener failed:" << m_handoffServer->errorString();
+}
+
+void AppDelegate::createGlobalShortcuts()
+{
+    m_hotKeys = GlobalHotKeyService::createForPlatform();
+    m_globalShortcuts = std::make_unique<GlobalShortcutManager>(*m_hotKeys, Scheduler::main());
 }
 
 void AppDelegate::installQuitSources()

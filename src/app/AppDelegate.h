@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+class GlobalHotKeyService;
+class GlobalShortcutManager;
 class InstanceHandoffServer;
 class QSessionManager;
 class QuitController;
@@ -42,6 +44,8 @@ public:
     LaunchOutcome launch(const InstanceHandoff &ownArguments);
 
     QuitController &quitController() { return *m_quit; }
+    // Exists once launch has passed the single-instance check.
+    GlobalShortcutManager *globalShortcuts() const { return m_globalShortcuts.get(); }
 
 Q_SIGNALS:
     // Arguments of a later copy, for the parts that open notes, files and URLs.
@@ -51,6 +55,7 @@ private:
     bool enforceSingleInstance(const InstanceHandoff &ownArguments);
     void listenForHandoffs();
     void installQuitSources();
+    void createGlobalShortcuts();
     void commitSessionData(QSessionManager &manager);
 
     static inline QPointer<AppDelegate> s_current;
@@ -61,4 +66,6 @@ private:
     std::unique_ptr<SingleInstanceLock> m_instanceLock;
     InstanceHandoffServer *m_handoffServer = nullptr;
     UnixSignalWatcher *m_signalWatcher = nullptr;
+    std::unique_ptr<GlobalHotKeyService> m_hotKeys;
+    std::unique_ptr<GlobalShortcutManager> m_globalShortcuts; // uses m_hotKeys
 };

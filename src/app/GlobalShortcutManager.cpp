@@ -1,0 +1,112 @@
+#include "app/GlobalShortcutManager.h"
+
+#include "app/ApplicationActivation.h"
+#include "platform/GlobalHotKeyService.h"
+#include "platform/KeyCodeMap.h"
+#include "platform/Logging.h"
+#include "platform/Scheduler.h"
+
+#include <QtCore/QMap>
+
+namespace {
+
+QString errorName(HotKeyError error)
+{
+    switch (error) {
+    case HotKeyError::Unavailable:
+        return QStringLiteral("unavailable");
+    case HotKeyError::AlreadyTaken:
+        return QStringLiteral("taken by another program");
+    case HotKeyError::GrabFailed:
+        return QStringLiteral("refused");
+    }
+    return {};
+}
+
+} // namespace
+
+GlobalShortcutManager::GlobalShortcutManager(GlobalHotKeyService &hotKeys, Scheduler &scheduler,
+                                             QObject *parent)
+    : QObject(parent), m_hotKeys(hotKeys), m_scheduler(scheduler), m_isActive(isApplicationActive),
+      m_activate(activateApplication)
+{
+    connect(&m_hotKeys, &GlobalHotKeyService::pressed, this, &GlobalShortcutManager::handlePress);
+}
+
+void GlobalShortcutManager::setActivation(std::function<bool()> isActive,
+                                          std::function<void()> activate)
+{
+    m_isActive = std::move(isActive);
+    m_activate = std::move(activate);
+}
+
+void GlobalShortcutManager::registerBindings(const QList<GlobalShortcutBinding> &bindings)
+{
+    m_pausedForCapture = false;
+    m_registrations.clear();
+    m_hotKeys.releaseAll();
+    m_boundIds.clear();
+
+    // Keyed by the chord so that a later binding of the same keys wins; ordered for stable logs.
+    QMap<std::pair<quint16, quint8>, quint32> idByChord;
+    QHash<quint32, HotKeyChord> chordById;
+    for (const GlobalShortcutBinding &binding : bindings) {
+        m_registrations.insert(binding.id, {binding.action, binding.activatesApp,
+                                            binding.permitsDragPreservation});
+        if (!binding.shortcut || binding.shortcut->keyCode == CapturedShortcut::noKey)
+            continue;
+        const auto keyCode = KeyCodeMap::toX11KeyCode(binding.shortcut->keyCode);
+        if (!keyCode) {
+            qCWarning(lcShortcuts).noquote()
+                << QStringLiteral("Hotkey registration failed id=%1: key %2 has no X11 key")
+                       .arg(binding.id)
+                       .arg(binding.shortcut->keyCode);
+            continue;
+        }
+        const HotKeyChord chord{*keyCode,
+                                KeyCodeMap::toX11ModifierMask(binding.shortcut->modifierRawValue)};
+        idByChord.insert({chord.modifiers, chord.keyCode}, binding.id);
+        chordById.insert(binding.id, chord);
+    }
+
+    for (auto it = idByChord.cbegin(); it != idByChord.cend(); ++it) {
+        const quint32 id = it.value();
+        const auto grabbed = m_hotKeys.grab(id, chordById.value(id));
+        if (grabbed) {
+            m_boundIds << id;
+        } else {
+            qCWarning(lcShortcuts).noquote()
+                << QStringLiteral("Hotkey registration failed id=%1 error=%2")
+                       .arg(id)
+                       .arg(errorName(grabbed.error()));
+        }
+    }
+}
+
+void GlobalShortcutManager::pauseForCapture()
+{
+    m_pausedForCapture = true;
+    m_hotKeys.releaseAll();
+    m_boundIds.clear();
+}
+
+void GlobalShortcutManager::handlePress(quint32 id, bool mouseButtonHeld)
+{
+    if (m_pausedForCapture)
+        return;
+    const auto it = m_registrations.constFind(id);
+    if (it == m_registrations.cend())
+        return;
+    const Registration registration = *it;
+    const bool wasActive = m_isActive();
+    const bool preservesMouseDrag = registration.permitsDragPreservation && mouseButtonHeld;
+    // Bringing the program forward would end the drag the user is making.
+    if (!preservesMouseDrag && registration.activatesApp)
+        m_activate();
+    // The action never runs inside the key handler.
+    m_scheduler.post(this, [this, registration, wasActive, preservesMouseDrag] {
+        m_appWasAlreadyActive = wasActive;
+        if (registration.action)
+            registration.action({preservesMouseDrag});
+    });
+}
