@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/ApplicationFolders.h"
+#include "app/AlertPresenter.h"
 #include "app/ApplicationActivation.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/InstanceHandoffClient.h"
@@ -43,9 +44,11 @@ std::expected<qint64, HandoffError> handOff(const QString &socketPath,
 AppDelegate::AppDelegate(Folders folders, std::unique_ptr<QuitStateDefaults> defaults,
                          QObject *parent)
     : QObject(parent), m_folders(std::move(folders)), m_defaults(std::move(defaults)),
+      m_alerts(new AlertPresenter(Scheduler::main(), this)),
       m_quit(std::make_unique<QuitController>(*m_defaults, TerminationGuard::shared()))
 {
     m_quit->setDataFolderForDisplay(m_folders.dataForDisplay);
+    connect(m_quit.get(), &QuitController::alertRequested, m_alerts, &AlertPresenter::present);
 }
 
 AppDelegate::~AppDelegate() = default;

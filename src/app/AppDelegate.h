@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class AlertPresenter;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
@@ -44,6 +45,8 @@ public:
     LaunchOutcome launch(const InstanceHandoff &ownArguments);
 
     QuitController &quitController() { return *m_quit; }
+    // Where the parts below the UI send their alert requests.
+    AlertPresenter &alerts() { return *m_alerts; }
     // Exists once launch has passed the single-instance check.
     GlobalShortcutManager *globalShortcuts() const { return m_globalShortcuts.get(); }
 
@@ -62,6 +65,7 @@ private:
 
     Folders m_folders;
     std::unique_ptr<QuitStateDefaults> m_defaults;
+    AlertPresenter *m_alerts;
     std::unique_ptr<QuitController> m_quit;
     std::unique_ptr<SingleInstanceLock> m_instanceLock;
     InstanceHandoffServer *m_handoffServer = nullptr;
