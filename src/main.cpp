@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 #include "app/ApplicationFolders.h"
 #include "app/ApplicationIdentity.h"
-#include "app/SettingsQuitStateDefaults.h"
 #include "platform/Logging.h"
+#include "platform/SettingsUserDefaults.h"
 
 #include <QtCore/QDir>
 #include <QtWidgets/QApplication>
@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     qCInfo(lcLifecycle) << "Mirvo starting" << QCoreApplication::applicationVersion();
 
     AppDelegate delegate(standardApplicationFolders(),
-                         std::make_unique<SettingsQuitStateDefaults>());
+                         std::make_unique<SettingsUserDefaults>(SettingsUserDefaults::standardFilePath()));
     const InstanceHandoff ownArguments{QCoreApplication::arguments().mid(1), QDir::currentPath()};
     if (delegate.launch(ownArguments) == AppDelegate::LaunchOutcome::AnotherInstanceRuns)
         return 0;

@@ -1,19 +1,19 @@
 #include "app/AppDelegate.h"
 
-#include "app/ApplicationFolders.h"
 #include "app/AlertPresenter.h"
 #include "app/ApplicationActivation.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/InstanceHandoffClient.h"
 #include "app/InstanceHandoffServer.h"
 #include "app/QuitController.h"
-#include "app/QuitStateDefaults.h"
 #include "platform/GlobalHotKeyService.h"
 #include "platform/Logging.h"
+#include "platform/PrivateTemporaryRoot.h"
 #include "platform/Scheduler.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/TerminationGuard.h"
 #include "platform/UnixSignalWatcher.h"
+#include "platform/UserDefaults.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
@@ -41,7 +41,7 @@ std::expected<qint64, HandoffError> handOff(const QString &socketPath,
 
 } // namespace
 
-AppDelegate::AppDelegate(Folders folders, std::unique_ptr<QuitStateDefaults> defaults,
+AppDelegate::AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults,
                          QObject *parent)
     : QObject(parent), m_folders(std::move(folders)), m_defaults(std::move(defaults)),
       m_alerts(new AlertPresenter(Scheduler::main(), this)),
@@ -99,8 +99,10 @@ bool AppDelegate::enforceSingleInstance(const InstanceHandoff &ownArguments)
 
 void AppDelegate::listenForHandoffs()
 {
-    if (!ensurePrivateFolder(m_folders.runtime))
+    if (const auto ready = PrivateTemporaryRoot(m_folders.runtime).ensure(); !ready) {
+        qCWarning(lcLifecycle) << "no hand-off listener:" << ready.error().describe();
         return;
+    }
     m_handoffServer = new InstanceHandoffServer(this);
     connect(m_handoffServer, &InstanceHandoffServer::handoffReceived, this,
             [this](const InstanceHandoff &handoff) {

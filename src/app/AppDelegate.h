@@ -14,9 +14,9 @@ class GlobalShortcutManager;
 class InstanceHandoffServer;
 class QSessionManager;
 class QuitController;
-class QuitStateDefaults;
 class SingleInstanceLock;
 class UnixSignalWatcher;
+class UserDefaults;
 
 // Runs the launch sequence and owns what lives as long as the process: the instance lock, the
 // quit path and its sources.
@@ -27,13 +27,13 @@ public:
     struct Folders
     {
         QString data;    // the notes store's folder; holds the instance lock
-        QString runtime; // the private runtime root; holds the hand-off socket
+        QString runtime; // the private temporary root; holds the hand-off socket
         QString dataForDisplay;
     };
 
     enum class LaunchOutcome { Continue, AnotherInstanceRuns };
 
-    AppDelegate(Folders folders, std::unique_ptr<QuitStateDefaults> defaults,
+    AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults,
                 QObject *parent = nullptr);
     ~AppDelegate() override;
 
@@ -64,7 +64,7 @@ private:
     static inline QPointer<AppDelegate> s_current;
 
     Folders m_folders;
-    std::unique_ptr<QuitStateDefaults> m_defaults;
+    std::unique_ptr<UserDefaults> m_defaults;
     AlertPresenter *m_alerts;
     std::unique_ptr<QuitController> m_quit;
     std::unique_ptr<SingleInstanceLock> m_instanceLock;

@@ -3,14 +3,14 @@
 #include "platform/FlushParticipant.h"
 #include "platform/Logging.h"
 #include "platform/TerminationGuard.h"
+#include "platform/UserDefaults.h"
 #include "platform/UnixSignalWatcher.h"
-#include "app/QuitStateDefaults.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <algorithm>
 
-QuitController::QuitController(QuitStateDefaults &defaults, TerminationGuard &guard, QObject *parent)
+QuitController::QuitController(UserDefaults &defaults, TerminationGuard &guard, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_guard(guard),
       m_exitHandler([](int status) { QCoreApplication::exit(status); })
 {
@@ -52,8 +52,8 @@ bool QuitController::requestQuit(const QuitSender &sender)
         return false;
     }
 
-    m_defaults.setBool(QString::fromLatin1(terminationWasApprovedKey), true);
-    m_defaults.sync();
+    m_defaults.setValue(terminationWasApprovedKey, true);
+    syncDefaults();
     for (FlushParticipant *participant : std::vector(m_participants))
         participant->quitApproved();
     QTimer::singleShot(0, this, &QuitController::terminate);
@@ -65,7 +65,7 @@ void QuitController::recordSender(const QuitSender &sender)
     switch (sender.kind) {
     case QuitSender::Kind::Application:
         qCInfo(lcLifecycle) << "Quit requested from within Mirvo";
-        m_defaults.remove(QString::fromLatin1(externalQuitLastBundleIdKey));
+        m_defaults.remove(externalQuitLastBundleIdKey);
         break;
     case QuitSender::Kind::Signal:
         qCInfo(lcLifecycle).noquote()
@@ -113,6 +113,12 @@ AlertRequest QuitController::refusalAlert(bool saveFailed) const
     return alert;
 }
 
+void QuitController::syncDefaults()
+{
+    if (!m_defaults.sync())
+        qCWarning(lcLifecycle) << "user defaults could not be written";
+}
+
 void QuitController::terminate()
 {
     if (m_state != State::ReplyPending)
@@ -120,9 +126,9 @@ void QuitController::terminate()
     m_state = State::Terminating;
     for (FlushParticipant *participant : std::vector(m_participants))
         participant->willTerminate();
-    m_defaults.setBool(QString::fromLatin1(lastExitWasCleanKey), true);
-    m_defaults.setBool(QString::fromLatin1(terminationWasApprovedKey), true);
-    m_defaults.sync();
+    m_defaults.setValue(lastExitWasCleanKey, true);
+    m_defaults.setValue(terminationWasApprovedKey, true);
+    syncDefaults();
     qCInfo(lcLifecycle) << "Mirvo exiting cleanly";
     m_exitHandler(0);
 }

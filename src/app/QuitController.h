@@ -9,8 +9,8 @@
 #include <vector>
 
 class FlushParticipant;
-class QuitStateDefaults;
 class TerminationGuard;
+class UserDefaults;
 
 // The one quit path: the Quit command, the quit signals and the session manager all end here.
 // Everything pending is written first; when anything fails the quit is refused with an alert and
@@ -25,7 +25,7 @@ public:
     static constexpr auto lastExitWasCleanKey = "Mirvo.lastExitWasClean";
     static constexpr auto externalQuitLastBundleIdKey = "Mirvo.externalQuitLastBundleID";
 
-    QuitController(QuitStateDefaults &defaults, TerminationGuard &guard, QObject *parent = nullptr);
+    QuitController(UserDefaults &defaults, TerminationGuard &guard, QObject *parent = nullptr);
 
     // Participants are not owned; one that goes away removes itself first.
     void addParticipant(FlushParticipant *participant);
@@ -49,9 +49,10 @@ private:
     void recordSender(const QuitSender &sender);
     bool flushParticipants(bool &saveFailed);
     AlertRequest refusalAlert(bool saveFailed) const;
+    void syncDefaults();
     void terminate();
 
-    QuitStateDefaults &m_defaults;
+    UserDefaults &m_defaults;
     TerminationGuard &m_guard;
     std::vector<FlushParticipant *> m_participants;
     QString m_dataFolderForDisplay;

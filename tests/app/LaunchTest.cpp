@@ -106,7 +106,7 @@ protected:
 
     QVariant storedDefault(const QString &key) const
     {
-        QSettings settings(root.filePath(QStringLiteral("config/Mirvo/Mirvo.conf")),
+        QSettings settings(root.filePath(QStringLiteral("config/Mirvo/Mirvo.ini")),
                            QSettings::IniFormat);
         return settings.value(key);
     }
@@ -119,7 +119,7 @@ protected:
 TEST_F(LaunchTest, QuitSignalsEndTheProgramCleanlyWithStatusZero)
 {
     for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
-        QFile::remove(root.filePath(QStringLiteral("config/Mirvo/Mirvo.conf")));
+        QFile::remove(root.filePath(QStringLiteral("config/Mirvo/Mirvo.ini")));
         MirvoProcess mirvo(root.path());
         mirvo.start();
         ASSERT_TRUE(mirvo.waitForLog("Mirvo launched")) << mirvo.log().toStdString();

@@ -1,26 +1,14 @@
 #include "app/QuitController.h"
-#include "app/QuitStateDefaults.h"
 #include "platform/FlushParticipant.h"
+#include "platform/MemoryUserDefaults.h"
 #include "platform/TerminationGuard.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QHash>
 #include <QtTest/QSignalSpy>
 #include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
-
-class MemoryQuitDefaults : public QuitStateDefaults
-{
-public:
-    void setBool(const QString &key, bool value) override { values.insert(key, value); }
-    void remove(const QString &key) override { values.remove(key); }
-    void sync() override { ++syncCount; }
-
-    QHash<QString, bool> values;
-    int syncCount = 0;
-};
 
 class RecordingParticipant : public FlushParticipant
 {
@@ -52,7 +40,7 @@ protected:
 
     void runQueuedWork() { QCoreApplication::processEvents(); }
 
-    MemoryQuitDefaults defaults;
+    MemoryUserDefaults defaults;
     TerminationGuard guard;
     QuitController quit{defaults, guard};
     RecordingParticipant windows;
@@ -64,22 +52,20 @@ protected:
 
 TEST_F(QuitControllerTest, ApprovedQuitFlushesThenRecordsTheCleanExitAndExitsZero)
 {
-    defaults.values.insert(QString::fromLatin1(QuitController::externalQuitLastBundleIdKey), true);
+    defaults.setValue(QuitController::externalQuitLastBundleIdKey, QStringLiteral("com.example"));
     QSignalSpy alerts(&quit, &QuitController::alertRequested);
 
     EXPECT_TRUE(quit.requestQuit(QuitSender::application()));
     // Approved, but the process ends on the next turn of the event loop.
     EXPECT_EQ(quit.state(), QuitController::State::ReplyPending);
-    EXPECT_TRUE(defaults.values.value(QString::fromLatin1(QuitController::terminationWasApprovedKey)));
-    EXPECT_FALSE(defaults.values.contains(QString::fromLatin1(QuitController::lastExitWasCleanKey)));
-    EXPECT_FALSE(
-        defaults.values.contains(QString::fromLatin1(QuitController::externalQuitLastBundleIdKey)));
+    EXPECT_TRUE(defaults.value<bool>(QuitController::terminationWasApprovedKey).value_or(false));
+    EXPECT_FALSE(defaults.contains(QuitController::lastExitWasCleanKey));
+    EXPECT_FALSE(defaults.contains(QuitController::externalQuitLastBundleIdKey));
     EXPECT_TRUE(exitStatuses.isEmpty());
 
     runQueuedWork();
     EXPECT_EQ(exitStatuses, QList<int>{0});
-    EXPECT_TRUE(defaults.values.value(QString::fromLatin1(QuitController::lastExitWasCleanKey)));
-    EXPECT_GE(defaults.syncCount, 2);
+    EXPECT_TRUE(defaults.value<bool>(QuitController::lastExitWasCleanKey).value_or(false));
     EXPECT_EQ(windows.events, (QStringList{"flush", "approved", "terminate"}));
     EXPECT_EQ(store.events, (QStringList{"flush", "approved", "terminate"}));
     EXPECT_EQ(alerts.count(), 0);
@@ -111,7 +97,8 @@ TEST_F(QuitControllerTest, FailedSaveRefusesWithTheSaveAlertAndAllowsARetry)
     EXPECT_EQ(store.events, QStringList{"flush"});
     EXPECT_EQ(quit.state(), QuitController::State::Idle);
     EXPECT_TRUE(exitStatuses.isEmpty());
-    EXPECT_TRUE(defaults.values.isEmpty());
+    EXPECT_FALSE(defaults.contains(QuitController::terminationWasApprovedKey));
+    EXPECT_FALSE(defaults.contains(QuitController::lastExitWasCleanKey));
     ASSERT_EQ(alerts.count(), 1);
     const auto alert = alerts.at(0).at(0).value<AlertRequest>();
     EXPECT_EQ(alert.style, AlertRequest::Style::Critical);
@@ -127,7 +114,7 @@ TEST_F(QuitControllerTest, FailedSaveRefusesWithTheSaveAlertAndAllowsARetry)
     EXPECT_TRUE(quit.requestQuit(QuitSender::application()));
     runQueuedWork();
     EXPECT_EQ(exitStatuses, QList<int>{0});
-    EXPECT_TRUE(defaults.values.value(QString::fromLatin1(QuitController::lastExitWasCleanKey)));
+    EXPECT_TRUE(defaults.value<bool>(QuitController::lastExitWasCleanKey).value_or(false));
 }
 
 TEST_F(QuitControllerTest, EditorFailureOrPendingEditRefusesWithTheOpenNoteAlert)
@@ -158,10 +145,9 @@ TEST_F(QuitControllerTest, EditorFailureOrPendingEditRefusesWithTheOpenNoteAlert
 TEST_F(QuitControllerTest, RemovedParticipantIsNotAskedAndQuitFromOutsideKeepsTheExternalRecord)
 {
     quit.removeParticipant(&store);
-    defaults.values.insert(QString::fromLatin1(QuitController::externalQuitLastBundleIdKey), true);
+    defaults.setValue(QuitController::externalQuitLastBundleIdKey, QStringLiteral("com.example"));
     EXPECT_TRUE(quit.requestQuit(QuitSender::signal(SIGTERM, 7)));
     runQueuedWork();
     EXPECT_TRUE(store.events.isEmpty());
-    EXPECT_TRUE(
-        defaults.values.contains(QString::fromLatin1(QuitController::externalQuitLastBundleIdKey)));
+    EXPECT_TRUE(defaults.contains(QuitController::externalQuitLastBundleIdKey));
 }

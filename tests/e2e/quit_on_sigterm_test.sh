@@ -9,6 +9,6 @@ e2e_wait_for_log "Mirvo launched"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
-grep -q "Mirvo.lastExitWasClean=true" "$XDG_CONFIG_HOME/Mirvo/Mirvo.conf" ||
+grep -q "Mirvo.lastExitWasClean=true" "$XDG_CONFIG_HOME/Mirvo/Mirvo.ini" ||
     e2e_fail "clean exit not recorded"
 echo "PASS"
