@@ -5,6 +5,7 @@
 #include "app/GlobalShortcutManager.h"
 #include "app/InstanceHandoffClient.h"
 #include "app/InstanceHandoffServer.h"
+#include "app/ToolTipDelayStyle.h"
 #include "app/QuitController.h"
 #include "platform/GlobalHotKeyService.h"
 #include "platform/Logging.h"
@@ -20,6 +21,8 @@
 #include <QtCore/QThread>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QSessionManager>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
 
 namespace {
 
@@ -66,6 +69,12 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
         return LaunchOutcome::AnotherInstanceRuns;
     installQuitSources();
     listenForHandoffs();
+    // Only the copy that runs may write, so the retired keys go after the instance check.
+    m_defaults->remove(retiredKeywordGraphPositionsKey);
+    m_defaults->remove(retiredKeywordGraphPinnedKey);
+    applyToolTipDelay();
+    if (!m_defaults->sync())
+        qCWarning(lcLifecycle) << "user defaults could not be written";
     createGlobalShortcuts();
     qCInfo(lcLifecycle) << "Mirvo launched";
     return LaunchOutcome::Continue;
@@ -113,6 +122,12 @@ void AppDelegate::listenForHandoffs()
     const QString socketPath = QDir(m_folders.runtime).filePath(QLatin1String(InstanceHandoff::socketName));
     if (!m_handoffServer->listen(socketPath))
         qCWarning(lcLifecycle) << "hand-off listener failed:" << m_handoffServer->errorString();
+}
+
+void AppDelegate::applyToolTipDelay()
+{
+    m_defaults->setValue(toolTipDelayKey, toolTipDelayMs);
+    QApplication::setStyle(new ToolTipDelayStyle(QApplication::style()->name(), toolTipDelayMs));
 }
 
 void AppDelegate::createGlobalShortcuts()

@@ -33,6 +33,11 @@ public:
 
     enum class LaunchOutcome { Continue, AnotherInstanceRuns };
 
+    static constexpr auto toolTipDelayKey = "NSInitialToolTipDelay";
+    static constexpr int toolTipDelayMs = 400;
+    static constexpr auto retiredKeywordGraphPositionsKey = "keywordGraph.positions.v2";
+    static constexpr auto retiredKeywordGraphPinnedKey = "keywordGraph.pinned.v2";
+
     AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults,
                 QObject *parent = nullptr);
     ~AppDelegate() override;
@@ -58,6 +63,7 @@ private:
     bool enforceSingleInstance(const InstanceHandoff &ownArguments);
     void listenForHandoffs();
     void installQuitSources();
+    void applyToolTipDelay();
     void createGlobalShortcuts();
     void commitSessionData(QSessionManager &manager);
 

@@ -147,7 +147,9 @@ TEST_F(LaunchTest, SecondCopyHandsOverAndExitsWithoutTouchingAnyFile)
     EXPECT_TRUE(second.log().contains("is already running; exiting")) << second.log().toStdString();
     EXPECT_FALSE(second.log().contains("Mirvo launched"));
     EXPECT_TRUE(first.waitForLog("hand-off received: 2 arguments")) << first.log().toStdString();
-    EXPECT_EQ(snapshotTree(root.path()), before);
+    const auto after = snapshotTree(root.path());
+    EXPECT_EQ(after.keys(), before.keys());
+    EXPECT_TRUE(after == before);
 
     first.signal(SIGTERM);
     ASSERT_TRUE(first.finished());

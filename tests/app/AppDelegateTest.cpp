@@ -1,0 +1,54 @@
+#include "app/AppDelegate.h"
+#include "app/InstanceHandoffClient.h"
+#include "platform/MemoryUserDefaults.h"
+#include "platform/SingleInstanceLock.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
+#include <future>
+#include <gtest/gtest.h>
+
+TEST(AppDelegate, LaunchHoldsTheInstanceLockListensForHandoffsAndSetsItsDefaults)
+{
+    QTemporaryDir root;
+    const AppDelegate::Folders folders{root.filePath(QStringLiteral("data/Mirvo")),
+                                       root.filePath(QStringLiteral("runtime/Mirvo")),
+                                       QStringLiteral("~/data/Mirvo")};
+    auto defaults = std::make_unique<MemoryUserDefaults>();
+    MemoryUserDefaults &stored = *defaults;
+    stored.setValue(AppDelegate::retiredKeywordGraphPositionsKey, QStringLiteral("{}"));
+    stored.setValue(AppDelegate::retiredKeywordGraphPinnedKey, QStringLiteral("[]"));
+
+    AppDelegate delegate(folders, std::move(defaults));
+    EXPECT_EQ(AppDelegate::current(), nullptr);
+    ASSERT_EQ(delegate.launch({}), AppDelegate::LaunchOutcome::Continue);
+    EXPECT_EQ(AppDelegate::current(), &delegate);
+
+    EXPECT_FALSE(stored.contains(AppDelegate::retiredKeywordGraphPositionsKey));
+    EXPECT_FALSE(stored.contains(AppDelegate::retiredKeywordGraphPinnedKey));
+    EXPECT_EQ(stored.value<int>(AppDelegate::toolTipDelayKey), 400);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 400);
+    EXPECT_NE(delegate.globalShortcuts(), nullptr);
+
+    const auto second = SingleInstanceLock::acquire(
+        QDir(folders.data).filePath(QLatin1String(SingleInstanceLock::fileName)));
+    ASSERT_FALSE(second.has_value());
+    EXPECT_EQ(second.error(), InstanceLockError::HeldByAnotherProcess);
+
+    QSignalSpy handoffs(&delegate, &AppDelegate::handoffReceived);
+    const InstanceHandoff handoff{{QStringLiteral("mirvo://note/1")}, QStringLiteral("/")};
+    auto sent = std::async(std::launch::async, [&] {
+        return sendInstanceHandoff(
+            QDir(folders.runtime).filePath(QLatin1String(InstanceHandoff::socketName)), handoff,
+            5000);
+    });
+    while (sent.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(sent.get().has_value());
+    ASSERT_EQ(handoffs.count(), 1);
+    EXPECT_EQ(handoffs.at(0).at(0).value<InstanceHandoff>(), handoff);
+}
