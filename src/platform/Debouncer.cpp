@@ -5,8 +5,7 @@
 Debouncer::Debouncer(Scheduler &scheduler, QObject *context, Clock::Duration delay,
                      std::function<void()> action)
     : m_scheduler(scheduler), m_context(context), m_delay(delay), m_action(std::move(action))
-{
-}
+{}
 
 Debouncer::~Debouncer()
 {

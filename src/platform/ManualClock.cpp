@@ -4,8 +4,7 @@
 
 // Monotonic time starts away from zero so that an instant before the first one exists.
 ManualClock::ManualClock(Date wallTime) : m_monotonic(std::chrono::hours(1)), m_wallTime(wallTime)
-{
-}
+{}
 
 void ManualClock::advance(Duration by)
 {

@@ -34,9 +34,9 @@ void ManualScheduler::advance(Clock::Duration by)
     const Clock::Instant target = m_clock.monotonicNow() + by;
     for (;;) {
         m_entries.removeIf([](const Entry &entry) { return !entry.item->isPending(); });
-        const auto next = std::min_element(
-            m_entries.begin(), m_entries.end(),
-            [](const Entry &a, const Entry &b) { return a.runsBefore(b); });
+        const auto next =
+            std::min_element(m_entries.begin(), m_entries.end(),
+                             [](const Entry &a, const Entry &b) { return a.runsBefore(b); });
         if (next == m_entries.end() || next->due > target)
             break;
         const Entry entry = *next;

@@ -5,8 +5,7 @@
 
 SettingsUserDefaults::SettingsUserDefaults(const QString &iniFilePath)
     : m_settings(std::make_unique<QSettings>(iniFilePath, QSettings::IniFormat))
-{
-}
+{}
 
 SettingsUserDefaults::~SettingsUserDefaults() = default;
 

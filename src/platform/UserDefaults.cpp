@@ -16,8 +16,7 @@ static std::optional<QString> storedText(const QVariant &value)
     return value.toString();
 }
 
-template<>
-std::optional<bool> UserDefaults::value<bool>(QAnyStringView key) const
+template<> std::optional<bool> UserDefaults::value<bool>(QAnyStringView key) const
 {
     const auto text = storedText(stored(key));
     if (text == u"true")
@@ -27,14 +26,12 @@ std::optional<bool> UserDefaults::value<bool>(QAnyStringView key) const
     return std::nullopt;
 }
 
-template<>
-void UserDefaults::setValue<bool>(QAnyStringView key, const bool &value)
+template<> void UserDefaults::setValue<bool>(QAnyStringView key, const bool &value)
 {
     store(key, value ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-template<>
-std::optional<qint64> UserDefaults::value<qint64>(QAnyStringView key) const
+template<> std::optional<qint64> UserDefaults::value<qint64>(QAnyStringView key) const
 {
     const auto text = storedText(stored(key));
     if (!text)
@@ -44,14 +41,12 @@ std::optional<qint64> UserDefaults::value<qint64>(QAnyStringView key) const
     return ok ? std::optional(number) : std::nullopt;
 }
 
-template<>
-void UserDefaults::setValue<qint64>(QAnyStringView key, const qint64 &value)
+template<> void UserDefaults::setValue<qint64>(QAnyStringView key, const qint64 &value)
 {
     store(key, QString::number(value));
 }
 
-template<>
-std::optional<int> UserDefaults::value<int>(QAnyStringView key) const
+template<> std::optional<int> UserDefaults::value<int>(QAnyStringView key) const
 {
     const auto number = value<qint64>(key);
     if (!number || *number < std::numeric_limits<int>::min() ||
@@ -60,14 +55,12 @@ std::optional<int> UserDefaults::value<int>(QAnyStringView key) const
     return int(*number);
 }
 
-template<>
-void UserDefaults::setValue<int>(QAnyStringView key, const int &value)
+template<> void UserDefaults::setValue<int>(QAnyStringView key, const int &value)
 {
     setValue<qint64>(key, value);
 }
 
-template<>
-std::optional<double> UserDefaults::value<double>(QAnyStringView key) const
+template<> std::optional<double> UserDefaults::value<double>(QAnyStringView key) const
 {
     const auto text = storedText(stored(key));
     if (!text)
@@ -77,27 +70,23 @@ std::optional<double> UserDefaults::value<double>(QAnyStringView key) const
     return ok ? std::optional(number) : std::nullopt;
 }
 
-template<>
-void UserDefaults::setValue<double>(QAnyStringView key, const double &value)
+template<> void UserDefaults::setValue<double>(QAnyStringView key, const double &value)
 {
     // The shortest text that reads back as the same double.
     store(key, QString::number(value, 'g', QLocale::FloatingPointShortest));
 }
 
-template<>
-std::optional<QString> UserDefaults::value<QString>(QAnyStringView key) const
+template<> std::optional<QString> UserDefaults::value<QString>(QAnyStringView key) const
 {
     return storedText(stored(key));
 }
 
-template<>
-void UserDefaults::setValue<QString>(QAnyStringView key, const QString &value)
+template<> void UserDefaults::setValue<QString>(QAnyStringView key, const QString &value)
 {
     store(key, value);
 }
 
-template<>
-std::optional<QByteArray> UserDefaults::value<QByteArray>(QAnyStringView key) const
+template<> std::optional<QByteArray> UserDefaults::value<QByteArray>(QAnyStringView key) const
 {
     const QVariant value = stored(key);
     if (value.typeId() != QMetaType::QByteArray)
@@ -105,15 +94,13 @@ std::optional<QByteArray> UserDefaults::value<QByteArray>(QAnyStringView key) co
     return value.toByteArray();
 }
 
-template<>
-void UserDefaults::setValue<QByteArray>(QAnyStringView key, const QByteArray &value)
+template<> void UserDefaults::setValue<QByteArray>(QAnyStringView key, const QByteArray &value)
 {
     store(key, value);
 }
 
 // A list is stored as a JSON array of strings: INI lists lose the empty and one-element cases.
-template<>
-std::optional<QStringList> UserDefaults::value<QStringList>(QAnyStringView key) const
+template<> std::optional<QStringList> UserDefaults::value<QStringList>(QAnyStringView key) const
 {
     const auto text = storedText(stored(key));
     if (!text)
@@ -131,22 +118,19 @@ std::optional<QStringList> UserDefaults::value<QStringList>(QAnyStringView key) 
     return items;
 }
 
-template<>
-void UserDefaults::setValue<QStringList>(QAnyStringView key, const QStringList &value)
+template<> void UserDefaults::setValue<QStringList>(QAnyStringView key, const QStringList &value)
 {
     const QJsonDocument document(QJsonArray::fromStringList(value));
     store(key, QString::fromUtf8(document.toJson(QJsonDocument::Compact)));
 }
 
-template<>
-std::optional<Date> UserDefaults::value<Date>(QAnyStringView key) const
+template<> std::optional<Date> UserDefaults::value<Date>(QAnyStringView key) const
 {
     const auto seconds = value<double>(key);
     return seconds ? std::optional(Date(*seconds)) : std::nullopt;
 }
 
-template<>
-void UserDefaults::setValue<Date>(QAnyStringView key, const Date &value)
+template<> void UserDefaults::setValue<Date>(QAnyStringView key, const Date &value)
 {
     setValue<double>(key, value.secondsSinceReference());
 }

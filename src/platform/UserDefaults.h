@@ -11,10 +11,9 @@
 class Date;
 
 template<class T>
-concept UserDefaultsValue =
-    std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, qint64> ||
-    std::same_as<T, double> || std::same_as<T, QString> || std::same_as<T, QByteArray> ||
-    std::same_as<T, QStringList> || std::same_as<T, Date>;
+concept UserDefaultsValue = std::same_as<T, bool> || std::same_as<T, int> ||
+    std::same_as<T, qint64> || std::same_as<T, double> || std::same_as<T, QString> ||
+    std::same_as<T, QByteArray> || std::same_as<T, QStringList> || std::same_as<T, Date>;
 
 // Window, state and migration keys ("Mirvo.lastExitWasClean", "ck_serverChangeToken"), stored
 // under the key strings as they stand. Values are typed: one read as another kind than it was
@@ -25,15 +24,12 @@ class UserDefaults
 public:
     virtual ~UserDefaults() = default;
 
-    template<UserDefaultsValue T>
-    std::optional<T> value(QAnyStringView key) const;
-    template<UserDefaultsValue T>
-    T value(QAnyStringView key, T fallback) const
+    template<UserDefaultsValue T> std::optional<T> value(QAnyStringView key) const;
+    template<UserDefaultsValue T> T value(QAnyStringView key, T fallback) const
     {
         return value<T>(key).value_or(std::move(fallback));
     }
-    template<UserDefaultsValue T>
-    void setValue(QAnyStringView key, const T &value);
+    template<UserDefaultsValue T> void setValue(QAnyStringView key, const T &value);
 
     bool contains(QAnyStringView key) const { return stored(key).isValid(); }
     void remove(QAnyStringView key) { erase(key); }
@@ -48,10 +44,8 @@ protected:
 };
 
 #define MIRVO_USER_DEFAULTS_VALUE(Type)                                                            \
-    template<>                                                                                     \
-    std::optional<Type> UserDefaults::value<Type>(QAnyStringView key) const;                       \
-    template<>                                                                                     \
-    void UserDefaults::setValue<Type>(QAnyStringView key, const Type &value);
+    template<> std::optional<Type> UserDefaults::value<Type>(QAnyStringView key) const;            \
+    template<> void UserDefaults::setValue<Type>(QAnyStringView key, const Type &value);
 
 MIRVO_USER_DEFAULTS_VALUE(bool)
 MIRVO_USER_DEFAULTS_VALUE(int)

@@ -18,9 +18,9 @@ TEST(IdentifierTest, WritesUpperCaseWithoutBraces)
 TEST(IdentifierTest, ReadsEitherCaseAndRefusesEverythingElse)
 {
     const QUuid expected = QUuid::fromString(u"6F9619FF-8B86-D011-B42D-00C04FC964FF");
-    for (const char *text : {"6F9619FF-8B86-D011-B42D-00C04FC964FF",
-                             "6f9619ff-8b86-d011-b42d-00c04fc964ff",
-                             "6f9619FF-8B86-d011-B42D-00c04fc964FF"})
+    for (const char *text :
+         {"6F9619FF-8B86-D011-B42D-00C04FC964FF", "6f9619ff-8b86-d011-b42d-00c04fc964ff",
+          "6f9619FF-8B86-d011-B42D-00c04fc964FF"})
         EXPECT_EQ(Identifier::parse(QString::fromLatin1(text)), expected) << text;
 
     EXPECT_EQ(Identifier::parse(u"00000000-0000-0000-0000-000000000000"), QUuid());
@@ -29,12 +29,12 @@ TEST(IdentifierTest, ReadsEitherCaseAndRefusesEverythingElse)
              "{6F9619FF-8B86-D011-B42D-00C04FC964FF}", // braces
              "(6F9619FF-8B86-D011-B42D-00C04FC964FF)",
              "6F9619FF8B86D011B42D00C04FC964FF",      // no dashes
-             "6F9619FF-8B86-D011-B42D-00C04FC964F",    // one digit short
-             "6F9619FF-8B86-D011-B42D-00C04FC964FF0",  // one digit long
-             "6F9619F-F8B86-D011-B42D-00C04FC964FF",   // dash misplaced
-             "6F9619FF-8B86-D011-B42D_00C04FC964FF",   // wrong separator
-             "6G9619FF-8B86-D011-B42D-00C04FC964FF",   // not hex
-             " 6F9619FF-8B86-D011-B42D-00C04FC964F",   // leading space
+             "6F9619FF-8B86-D011-B42D-00C04FC964F",   // one digit short
+             "6F9619FF-8B86-D011-B42D-00C04FC964FF0", // one digit long
+             "6F9619F-F8B86-D011-B42D-00C04FC964FF",  // dash misplaced
+             "6F9619FF-8B86-D011-B42D_00C04FC964FF",  // wrong separator
+             "6G9619FF-8B86-D011-B42D-00C04FC964FF",  // not hex
+             " 6F9619FF-8B86-D011-B42D-00C04FC964F",  // leading space
              "urn:uuid:6F9619FF-8B86-D011-B42D-00C04F",
              "",
          })

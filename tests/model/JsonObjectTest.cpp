@@ -154,8 +154,8 @@ TEST(JsonObjectTest, UnknownMembersSurviveARoundTrip)
 {
     const JsonObjectReader reader =
         readerFor(R"({"name": "Note", "future": {"deep": [1, 2]}, "later": "x", "count": 1})");
-    const QJsonObject unknown = reader.membersExcept({QLatin1StringView("name"),
-                                                      QLatin1StringView("count")});
+    const QJsonObject unknown =
+        reader.membersExcept({QLatin1StringView("name"), QLatin1StringView("count")});
     EXPECT_EQ(unknown, (QJsonObject{{u"future"_s, QJsonObject{{u"deep"_s, QJsonArray{1, 2}}}},
                                     {u"later"_s, u"x"_s}}));
 

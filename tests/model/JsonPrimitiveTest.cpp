@@ -18,8 +18,7 @@ QJsonValue parsed(const char *jsonText)
     return document ? document->toArray().at(0) : QJsonValue();
 }
 
-template<class T>
-std::optional<T> readOrNothing(const char *jsonText)
+template<class T> std::optional<T> readOrNothing(const char *jsonText)
 {
     const auto result = Json<T>::read(parsed(jsonText));
     return result ? std::optional<T>(*result) : std::nullopt;
@@ -34,10 +33,21 @@ TEST(JsonPrimitiveTest, IntegersOnlyFromIntegralNumbersInRange)
         const char *json;
         std::optional<int> value;
     } cases[] = {
-        {"2", 2},           {"2.0", 2},          {"-0", 0},         {"-7", -7},
-        {"1e3", 1000},      {"2147483647", 2147483647},             {"-2147483648", INT_MIN},
-        {"2.5", {}},        {"2147483648", {}},  {"-2147483649", {}}, {"1e300", {}},
-        {"\"2\"", {}},      {"true", {}},        {"null", {}},      {"[2]", {}},
+        {"2", 2},
+        {"2.0", 2},
+        {"-0", 0},
+        {"-7", -7},
+        {"1e3", 1000},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT_MIN},
+        {"2.5", {}},
+        {"2147483648", {}},
+        {"-2147483649", {}},
+        {"1e300", {}},
+        {"\"2\"", {}},
+        {"true", {}},
+        {"null", {}},
+        {"[2]", {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(readOrNothing<int>(c.json), c.value) << c.json;
@@ -49,8 +59,8 @@ TEST(JsonPrimitiveTest, IntegersOnlyFromIntegralNumbersInRange)
     EXPECT_EQ(readOrNothing<qint64>("0.5"), std::nullopt);
 
     const qint64 large = std::numeric_limits<qint64>::max() - 1;
-    const auto back = Json<qint64>::read(
-        parsed(serializeJson(Json<qint64>::write(large)).constData()));
+    const auto back =
+        Json<qint64>::read(parsed(serializeJson(Json<qint64>::write(large)).constData()));
     EXPECT_EQ(back, large);
 }
 
@@ -90,12 +100,12 @@ TEST(JsonPrimitiveTest, Base64IsStrict)
         {"\"QUI=\"", QByteArrayLiteral("AB")},
         {"\"QQ==\"", QByteArrayLiteral("A")},
         {"\"//8=\"", QByteArrayLiteral("\xff\xff")},
-        {"\"QQ\"", {}},        // padding missing
-        {"\"QQ=\"", {}},       // padding short
-        {"\"Q===\"", {}},      // too much padding
-        {"\"QQ==QQ==\"", {}},  // padding in the middle
+        {"\"QQ\"", {}},       // padding missing
+        {"\"QQ=\"", {}},      // padding short
+        {"\"Q===\"", {}},     // too much padding
+        {"\"QQ==QQ==\"", {}}, // padding in the middle
         {"\"QQ=A\"", {}},
-        {"\"QU JD\"", {}},     // white space
+        {"\"QU JD\"", {}}, // white space
         {"\"QUJD\\n\"", {}},
         {"\"QU!D\"", {}},      // bad character
         {"\"__8=\"", {}},      // the URL alphabet
@@ -155,5 +165,6 @@ TEST(JsonPrimitiveTest, DocumentsParseAndSerialize)
     }
     EXPECT_EQ(serializeJson(QJsonValue(u"x"_s)), QByteArray("\"x\""));
     EXPECT_EQ(serializeJson(QJsonValue(2.5)), QByteArray("2.5"));
-    EXPECT_EQ(serializeJson(QJsonObject{{u"b"_s, 1}, {u"a"_s, true}}), QByteArray(R"({"a":true,"b":1})"));
+    EXPECT_EQ(serializeJson(QJsonObject{{u"b"_s, 1}, {u"a"_s, true}}),
+              QByteArray(R"({"a":true,"b":1})"));
 }

@@ -21,15 +21,12 @@ TEST(RgbTest, ChannelsRoundHalfAwayFromZeroAndClamp)
         double channel;
         int byte;
     } cases[] = {
-        {0.5, 128},          // 127.5
-        {0.5 / 255.0, 1},    // 0.5
-        {1.5 / 255.0, 2},    // 1.5
-        {0.49 / 255.0, 0},
-        {254.5 / 255.0, 255},
-        {-0.25, 0},
-        {1.75, 255},
-        {nan, 0},
-        {std::numeric_limits<double>::infinity(), 255},
+        {0.5, 128},       // 127.5
+        {0.5 / 255.0, 1}, // 0.5
+        {1.5 / 255.0, 2}, // 1.5
+        {0.49 / 255.0, 0}, {254.5 / 255.0, 255},
+        {-0.25, 0},        {1.75, 255},
+        {nan, 0},          {std::numeric_limits<double>::infinity(), 255},
     };
     for (const Case &c : cases)
         EXPECT_EQ(channelByte(c.channel), c.byte) << c.channel;
@@ -65,12 +62,10 @@ TEST(RgbTest, LuminanceAndContrastMatchKnownWcagFigures)
         const char16_t *background;
         double ratio;
     } cases[] = {
-        {u"FFFFFF", u"000000", 21.0},
-        {u"767676", u"FFFFFF", 4.54}, // the lightest grey that passes AA on white
-        {u"777777", u"FFFFFF", 4.48}, // ... and the one that fails
-        {u"FF0000", u"FFFFFF", 4.00},
-        {u"0000FF", u"FFFFFF", 8.59},
-        {u"FFFF00", u"000000", 19.56},
+        {u"FFFFFF", u"000000", 21.0}, {u"767676", u"FFFFFF", 4.54}, // the lightest grey that passes
+                                                                    // AA on white
+        {u"777777", u"FFFFFF", 4.48},                               // ... and the one that fails
+        {u"FF0000", u"FFFFFF", 4.00}, {u"0000FF", u"FFFFFF", 8.59}, {u"FFFF00", u"000000", 19.56},
         {u"808080", u"808080", 1.0},
     };
     for (const Case &c : cases) {

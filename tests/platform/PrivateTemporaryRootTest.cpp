@@ -165,10 +165,10 @@ TEST_F(PrivateTemporaryRootTest, OnlyPathsWhoseCanonicalFormIsInsideAreInside)
     } cases[] = {
         {*folder + u"/inside.txt", true},
         {*folder, true},
-        {base(u"leads-in"_s), true},            // a link from outside to a file inside
-        {root.path(), false},                   // the root itself
+        {base(u"leads-in"_s), true}, // a link from outside to a file inside
+        {root.path(), false},        // the root itself
         {*folder + u"/../../secret.txt", false},
-        {*folder + u"/leads-out", false},       // a link from inside to a file outside
+        {*folder + u"/leads-out", false},         // a link from inside to a file outside
         {base(u"Mirvo2/neighbour.txt"_s), false}, // a sibling sharing the name's start
         {*folder + u"/missing.txt", false},
         {QString(), false},

@@ -60,8 +60,8 @@ TEST(ManualSchedulerTest, RunsItemsInDueOrderAtTheirOwnTime)
     EXPECT_TRUE(log.isEmpty()) << "nothing runs inside schedule()";
 
     scheduler.advance(250ms);
-    EXPECT_EQ(log, (QStringList{u"posted@0"_s, u"a@100"_s, u"b@100"_s, u"d@150"_s,
-                                u"f@150"_s, u"e@200"_s}));
+    EXPECT_EQ(log, (QStringList{u"posted@0"_s, u"a@100"_s, u"b@100"_s, u"d@150"_s, u"f@150"_s,
+                                u"e@200"_s}));
     EXPECT_EQ(scheduler.clock().monotonicNow() - start, 250ms);
     EXPECT_EQ(scheduler.pendingCount(), 1);
     scheduler.advance(50ms);

@@ -17,12 +17,18 @@ struct Arrangement
 };
 
 const Arrangement arrangements[] = {
-    {"secondary right, tops aligned", {0, 0, 1440, 900}, {1440, 0, 1920, 1080},
+    {"secondary right, tops aligned",
+     {0, 0, 1440, 900},
+     {1440, 0, 1920, 1080},
      Rect(1440, -180, 1920, 1080)},
-    {"secondary left, primary not at the origin", {1920, 0, 1440, 900}, {0, 0, 1920, 1080},
+    {"secondary left, primary not at the origin",
+     {1920, 0, 1440, 900},
+     {0, 0, 1920, 1080},
      Rect(-1920, -180, 1920, 1080)},
     {"secondary above", {0, 1080, 1440, 900}, {0, 0, 1920, 1080}, Rect(0, 900, 1920, 1080)},
-    {"secondary below, bottoms aligned", {0, 0, 1440, 900}, {-240, 900, 1920, 1080},
+    {"secondary below, bottoms aligned",
+     {0, 0, 1440, 900},
+     {-240, 900, 1920, 1080},
      Rect(-240, -1080, 1920, 1080)},
 };
 
