@@ -1,10 +1,31 @@
 #include "model/ColorMath.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
 namespace ColorMath {
+
+std::optional<QString> normalizedSixDigitHex(const std::optional<QString> &text)
+{
+    if (!text)
+        return std::nullopt;
+    const QString trimmed = text->trimmed();
+    const QStringView digits = QStringView(trimmed).mid(trimmed.startsWith(u'#') ? 1 : 0);
+    const bool valid = digits.size() == 6 && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+        return c.unicode() < 128 && std::isxdigit(c.unicode());
+    });
+    return valid ? std::optional(trimmed) : std::nullopt;
+}
+
+std::optional<QString> canonicalHex(const std::optional<QString> &text)
+{
+    auto valid = normalizedSixDigitHex(text);
+    if (valid)
+        valid = valid->remove(u'#').toUpper();
+    return valid;
+}
 
 Rgb colorFromHex(QStringView hex)
 {

@@ -4,10 +4,17 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <optional>
 
 // The colour conversions and measures the whole appearance layer shares. All values are sRGB
 // doubles; nothing here quantises except writing hex.
 namespace ColorMath {
+
+// The trimmed text when, after one optional leading "#", exactly six hex digits remain; it keeps
+// its "#" and letter case. None otherwise.
+std::optional<QString> normalizedSixDigitHex(const std::optional<QString> &text);
+// A valid hex as stored in colour lists: trimmed, without "#", upper case.
+std::optional<QString> canonicalHex(const std::optional<QString> &text);
 
 // Drops every "#"; six hex digits give the colour, anything else the grey of level 0.5.
 Rgb colorFromHex(QStringView hex);

@@ -291,6 +291,18 @@ QJsonValue Json<QJsonObject>::write(const QJsonObject &value)
     return value;
 }
 
+JsonResult<QJsonArray> Json<QJsonArray>::read(const QJsonValue &value)
+{
+    if (!value.isArray())
+        return jsonFailure(QStringLiteral("expected an array"));
+    return value.toArray();
+}
+
+QJsonValue Json<QJsonArray>::write(const QJsonArray &value)
+{
+    return value;
+}
+
 JsonResult<QJsonValue> Json<QJsonValue>::read(const QJsonValue &value)
 {
     return value;

@@ -6,6 +6,9 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QJsonValue>
 #include <QtCore/QList>
+#include <QtCore/QMap>
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 class Date;
@@ -43,6 +46,7 @@ MIRVO_DECLARE_JSON(Point) // [x, y]
 MIRVO_DECLARE_JSON(Size)  // [width, height]
 MIRVO_DECLARE_JSON(Rect)  // [[x, y], [width, height]]
 MIRVO_DECLARE_JSON(QJsonObject)
+MIRVO_DECLARE_JSON(QJsonArray)
 MIRVO_DECLARE_JSON(QJsonValue)
 
 // A strict list: every element must read.
@@ -70,6 +74,33 @@ struct Json<QList<T>>
         for (const T &item : items)
             array.append(Json<T>::write(item));
         return array;
+    }
+};
+
+// A strict map from member names: every value must read.
+template<class T>
+struct Json<QMap<QString, T>>
+{
+    static JsonResult<QMap<QString, T>> read(const QJsonValue &value)
+    {
+        if (!value.isObject())
+            return jsonFailure(QStringLiteral("expected an object"));
+        const QJsonObject object = value.toObject();
+        QMap<QString, T> items;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            auto item = Json<T>::read(it.value());
+            if (!item)
+                return std::unexpected(item.error().under(it.key()));
+            items.insert(it.key(), std::move(*item));
+        }
+        return items;
+    }
+    static QJsonValue write(const QMap<QString, T> &items)
+    {
+        QJsonObject object;
+        for (auto it = items.begin(); it != items.end(); ++it)
+            object.insert(it.key(), Json<T>::write(it.value()));
+        return object;
     }
 };
 
@@ -163,19 +194,24 @@ public:
         return result ? std::optional<T>(std::move(*result)) : std::nullopt;
     }
 
-    // Never fails: anything but an array gives an empty list; elements that do not read are
-    // skipped.
+    // Never fails: anything but an array gives the fallback; elements that do not read are
+    // skipped. At most `maximumCount` elements are examined, skipped ones included; an empty
+    // array, or a maximum below 1, gives an empty list rather than the fallback.
     template<class T>
-    QList<T> lenientList(const JsonKey &key) const
+    QList<T> lenientList(const JsonKey &key, QList<T> fallback = {},
+                         std::optional<qint64> maximumCount = std::nullopt) const
     {
         const QJsonValue value = key.valueIn(m_object);
-        QList<T> items;
         if (!value.isArray())
-            return items;
+            return fallback;
         const QJsonArray array = value.toArray();
-        items.reserve(array.size());
-        for (const QJsonValue &element : array) {
-            if (auto item = Json<T>::read(element))
+        const qint64 limit = maximumCount ? std::max<qint64>(*maximumCount, 0)
+                                          : std::numeric_limits<qint64>::max();
+        const qsizetype examined = qsizetype(std::min<qint64>(limit, array.size()));
+        QList<T> items;
+        items.reserve(examined);
+        for (qsizetype i = 0; i < examined; ++i) {
+            if (auto item = Json<T>::read(array.at(i)))
                 items.append(std::move(*item));
         }
         return items;
