@@ -57,6 +57,7 @@ public:
 
     // The run holding the character at index; index must lie inside the text.
     const AttributeRun &runAt(qsizetype index) const;
+    qsizetype runIndexAt(qsizetype index) const;
     const TextAttributes &attributesAt(qsizetype index) const { return runAt(index).attributes; }
     QList<ValueRun> valueRuns(TextAttribute key) const;
     const TextAttachment *attachmentAt(qsizetype index) const;
@@ -92,7 +93,6 @@ public:
     bool operator==(const AttributedText &) const = default;
 
 private:
-    qsizetype runIndexAt(qsizetype index) const;
     // Splits the run holding position so that a run starts there; gives that run's index
     // (the run count when position is the end of the text).
     qsizetype splitAt(qsizetype position);

@@ -1,0 +1,861 @@
+#include "model/RtfReader.h"
+
+#include "model/RtfSyntax.h"
+
+#include <QtCore/QHash>
+#include <unicode/ucnv.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+using namespace RtfSyntax;
+
+enum class Destination : quint8 {
+    Body,
+    FontTable,
+    ColourTable,
+    Value,            // one of our attribute groups: its text is the value
+    Attachment,       // our attachment group, made of field groups
+    AttachmentField,
+    FieldInstruction, // a field's instruction: HYPERLINK "url"
+    ExactColours,
+    FormatMarker,
+};
+
+struct Group
+{
+    Destination destination = Destination::Body;
+    TextAttributes characters;
+    TextAttributes paragraph;
+    // Paragraph values that combine several words; settled when the paragraph ends.
+    std::optional<qint64> leftIndent;
+    std::optional<qint64> firstIndent;
+    std::optional<qint64> lineSpacing;
+    bool lineSpacingIsMultiple = false;
+    TabStop::Kind tabKind = TabStop::Kind::Left;
+    int unicodeSkip = 1;
+    // No word or text seen yet: a destination word here names what the group holds.
+    bool atStart = true;
+    bool ignorable = false; // "\*" seen at the start
+    std::optional<TextAttribute> valueKey;
+    QLatin1StringView fieldWord;
+    QString content;
+    std::optional<TextAttachment> attachment; // waiting for its U+FFFC, or being read
+    QString attachmentEntry;
+};
+
+// Destinations whose content is never text of the document.
+constexpr std::array<const char *, 40> skippedDestinations{
+    "stylesheet", "info",       "pict",        "object",     "header",      "headerl",
+    "headerr",    "headerf",    "footer",      "footerl",    "footerr",     "footerf",
+    "footnote",   "listtable",  "listoverridetable",         "revtbl",      "rsidtbl",
+    "xmlnstbl",   "filetbl",    "themedata",   "colorschememapping",        "datastore",
+    "latentstyles", "pgdsctbl", "generator",   "bkmkstart",  "bkmkend",     "annotation",
+    "atnid",      "atnauthor",  "comment",     "doccomm",    "title",       "author",
+    "operator",   "keywords",   "shp",         "shpinst",    "nonshppict",  "txe"};
+
+struct SpecialCharacter
+{
+    const char *word;
+    char16_t unit;
+};
+
+constexpr std::array<SpecialCharacter, 18> specialCharacters{{
+    {"tab", u'\t'},        {"line", 0x2028},      {"emdash", 0x2014},    {"endash", 0x2013},
+    {"emspace", 0x2003},   {"enspace", 0x2002},   {"qmspace", 0x2005},   {"bullet", 0x2022},
+    {"lquote", 0x2018},    {"rquote", 0x2019},    {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
+    {"zwj", 0x200D},       {"zwnj", 0x200C},      {"ltrmark", 0x200E},   {"rtlmark", 0x200F},
+    {"cell", u'\t'},       {"chftn", 0xFFFD},
+}};
+
+constexpr std::array<char16_t, 32> cp1252High{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+struct ConverterCloser
+{
+    void operator()(UConverter *converter) const { ucnv_close(converter); }
+};
+
+class Reader
+{
+public:
+    Reader(QByteArrayView data, const RichTextLimits &limits) : m_data(data), m_limits(limits) {}
+
+    std::expected<RtfDocument, RichTextError> read()
+    {
+        if (m_data.size() > m_limits.maxRtfBytes)
+            return std::unexpected(RichTextError::TooLarge);
+        if (!m_data.startsWith(QByteArrayView("{\\rtf")))
+            return std::unexpected(RichTextError::NotRtf);
+        m_groups.reserve(16);
+        m_groups.emplace_back();
+        while (m_position < m_data.size() && !m_finished) {
+            const char c = m_data[m_position];
+            if (c == '{') {
+                ++m_position;
+                if (!openGroup())
+                    return std::unexpected(RichTextError::TooDeep);
+            } else if (c == '}') {
+                ++m_position;
+                closeGroup();
+            } else if (c == '\\') {
+                ++m_position;
+                readControl();
+            } else if (c == '\r' || c == '\n') {
+                ++m_position;
+            } else {
+                readPlainText();
+            }
+        }
+        if (!m_finished) {
+            // Cut short: keep what was read.
+            flushBytes();
+            flushParagraph(top());
+        }
+        m_document.text = std::move(m_output);
+        m_document.attachmentEntries = std::move(m_entries);
+        return std::move(m_document);
+    }
+
+private:
+    Group &top() { return m_groups.back(); }
+
+    bool openGroup()
+    {
+        flushBytes();
+        m_skipFallback = 0;
+        if (qsizetype(m_groups.size()) > m_limits.maxGroupDepth)
+            return false;
+        Group group = top();
+        group.atStart = true;
+        group.ignorable = false;
+        group.content.clear();
+        group.attachment.reset();
+        group.attachmentEntry.clear();
+        m_groups.push_back(std::move(group));
+        return true;
+    }
+
+    void closeGroup()
+    {
+        flushBytes();
+        m_skipFallback = 0;
+        if (m_groups.size() <= 1)
+            return; // an unmatched "}": nothing to close
+        if (m_groups.size() == 2) {
+            // The document's own group ends the document.
+            flushParagraph(top());
+            m_finished = true;
+            return;
+        }
+        Group closed = std::move(m_groups.back());
+        m_groups.pop_back();
+        finishGroup(closed, top());
+    }
+
+    void finishGroup(Group &closed, Group &parent)
+    {
+        switch (closed.destination) {
+        case Destination::Value:
+            if (parent.destination == Destination::Value && parent.valueKey == closed.valueKey)
+                parent.content += closed.content;
+            else
+                applyValue(*closed.valueKey, closed.content, parent);
+            break;
+        case Destination::Attachment:
+            // A plain group inside the attachment group holds nothing of it.
+            if (parent.destination != Destination::Attachment) {
+                parent.attachment = std::move(closed.attachment);
+                parent.attachmentEntry = closed.attachmentEntry;
+            }
+            break;
+        case Destination::AttachmentField:
+            if (parent.attachment)
+                applyAttachmentField(closed.fieldWord, closed.content, parent);
+            break;
+        case Destination::FieldInstruction:
+            if (parent.destination == Destination::FieldInstruction)
+                parent.content += closed.content;
+            else if (const auto link = linkOf(closed))
+                parent.characters.set(TextAttribute::Link, *link);
+            break;
+        case Destination::ExactColours:
+            applyExactColours(closed.content);
+            break;
+        case Destination::FormatMarker:
+            m_document.marksRedactionExplicitly = true;
+            break;
+        case Destination::FontTable:
+            commitFont();
+            break;
+        case Destination::Body:
+        case Destination::ColourTable:
+            break;
+        }
+    }
+
+    void applyValue(TextAttribute key, const QString &text, Group &target)
+    {
+        const AttributeSpec &spec = TextAttributeRegistry::spec(key);
+        auto value = parseValue(spec.type, text, [this](int index) { return colourAt(index); });
+        if (!value)
+            return;
+        TextAttributes &attributes =
+            spec.scope == AttributeScope::Paragraph ? target.paragraph : target.characters;
+        attributes.set(key, std::move(*value));
+    }
+
+    void applyAttachmentField(QLatin1StringView word, const QString &text, Group &target)
+    {
+        TextAttachment &attachment = *target.attachment;
+        if (word == attachmentKind) {
+            attachment.kind = AttachmentKinds::fromName(text);
+        } else if (word == attachmentName) {
+            attachment.fileName = text;
+        } else if (word == attachmentFile) {
+            target.attachmentEntry = text;
+        } else if (word == attachmentBounds) {
+            const auto numbers = parseReals(text);
+            if (numbers && numbers->size() == 4) {
+                const auto clamp = [](double v) { return std::clamp(v, -maxMagnitude, maxMagnitude); };
+                attachment.bounds = Rect(clamp((*numbers)[0]), clamp((*numbers)[1]),
+                                         clamp((*numbers)[2]), clamp((*numbers)[3]));
+            }
+        }
+    }
+
+    // HYPERLINK "url" (or unquoted), skipping switches; our exact link wins when present.
+    static std::optional<QString> linkOf(const Group &instruction)
+    {
+        if (const auto exact = instruction.characters.get<QString>(TextAttribute::Link))
+            return exact;
+        QStringView rest = QStringView(instruction.content).trimmed();
+        if (!rest.startsWith(u"HYPERLINK", Qt::CaseInsensitive))
+            return std::nullopt;
+        rest = rest.sliced(9).trimmed();
+        while (rest.startsWith(QLatin1Char('\\'))) {
+            // A switch such as \l, \o "tip" or \t "frame": skip it and its argument.
+            const qsizetype space = rest.indexOf(QLatin1Char(' '));
+            if (space < 0)
+                return std::nullopt;
+            rest = rest.sliced(space).trimmed();
+            if (rest.startsWith(QLatin1Char('"'))) {
+                const qsizetype close = rest.indexOf(QLatin1Char('"'), 1);
+                rest = close < 0 ? QStringView() : rest.sliced(close + 1).trimmed();
+            }
+        }
+        if (rest.startsWith(QLatin1Char('"'))) {
+            const qsizetype close = rest.indexOf(QLatin1Char('"'), 1);
+            return (close < 0 ? rest.sliced(1) : rest.sliced(1, close - 1)).toString();
+        }
+        const qsizetype space = rest.indexOf(QLatin1Char(' '));
+        QStringView url = space < 0 ? rest : rest.first(space);
+        if (url.isEmpty())
+            return std::nullopt;
+        return url.toString();
+    }
+
+    std::optional<Rgb> colourAt(int index) const
+    {
+        if (index < 0 || index >= m_colours.size())
+            return std::nullopt;
+        return m_colours[index];
+    }
+
+    void applyExactColours(const QString &text)
+    {
+        const QList<QStringView> entries = QStringView(text).split(QLatin1Char(';'));
+        for (qsizetype i = 0; i < entries.size() && i < m_colours.size(); ++i) {
+            const auto channels = parseReals(entries[i]);
+            if (!channels || channels->size() != 4 || !m_colours[i])
+                continue;
+            const auto unit = [](double v) { return std::clamp(v, 0.0, 1.0); };
+            m_colours[i] = Rgb{unit((*channels)[0]), unit((*channels)[1]), unit((*channels)[2]),
+                               unit((*channels)[3])};
+        }
+    }
+
+    // Text --------------------------------------------------------------------------------
+
+    void readPlainText()
+    {
+        const qsizetype start = m_position;
+        while (m_position < m_data.size()) {
+            const char c = m_data[m_position];
+            if (c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n')
+                break;
+            ++m_position;
+        }
+        QByteArrayView bytes = m_data.sliced(start, m_position - start);
+        if (m_skipFallback > 0) {
+            const qsizetype skipped = std::min<qsizetype>(m_skipFallback, bytes.size());
+            m_skipFallback -= int(skipped);
+            bytes = bytes.sliced(skipped);
+        }
+        const Destination destination = top().destination;
+        if (destination == Destination::FontTable || destination == Destination::ColourTable) {
+            // A raw ";" ends an entry of these tables.
+            for (char c : bytes) {
+                if (c == ';') {
+                    flushBytes();
+                    endTableEntry();
+                } else {
+                    m_pendingBytes.append(c);
+                }
+            }
+            return;
+        }
+        if (!m_pendingBytes.isEmpty() || std::any_of(bytes.begin(), bytes.end(), [](char c) {
+                return static_cast<unsigned char>(c) >= 0x80;
+            })) {
+            m_pendingBytes.append(bytes);
+            return;
+        }
+        emitText(QString::fromLatin1(bytes));
+    }
+
+    void endTableEntry()
+    {
+        if (top().destination == Destination::FontTable) {
+            commitFont();
+            return;
+        }
+        if (m_red || m_green || m_blue) {
+            m_colours.append(Rgb::fromBytes(m_red.value_or(0), m_green.value_or(0), m_blue.value_or(0)));
+        } else {
+            m_colours.append(std::nullopt); // the automatic colour
+        }
+        m_red.reset();
+        m_green.reset();
+        m_blue.reset();
+    }
+
+    void commitFont()
+    {
+        if (m_fontNumber)
+            m_fonts.insert(*m_fontNumber, m_fontName);
+        m_fontNumber.reset();
+        m_fontName.clear();
+    }
+
+    void flushBytes()
+    {
+        if (m_pendingBytes.isEmpty())
+            return;
+        const QString text = decode(m_pendingBytes);
+        m_pendingBytes.clear();
+        emitText(text);
+    }
+
+    QString decode(const QByteArray &bytes)
+    {
+        if (m_codepage == 1252) {
+            QString text(bytes.size(), Qt::Uninitialized);
+            for (qsizetype i = 0; i < bytes.size(); ++i) {
+                const auto byte = static_cast<unsigned char>(bytes[i]);
+                text[i] = QChar(byte >= 0x80 && byte < 0xA0 ? cp1252High[byte - 0x80] : byte);
+            }
+            return text;
+        }
+        if (m_codepage == 65001)
+            return QString::fromUtf8(bytes);
+        if (UConverter *converter = converterFor(m_codepage)) {
+            QString text(bytes.size() * 2 + 2, Qt::Uninitialized);
+            UErrorCode error = U_ZERO_ERROR;
+            const int32_t length = ucnv_toUChars(converter, reinterpret_cast<UChar *>(text.data()),
+                                                 int32_t(text.size()), bytes.constData(),
+                                                 int32_t(bytes.size()), &error);
+            if (U_SUCCESS(error)) {
+                text.truncate(length);
+                return text;
+            }
+        }
+        return QString::fromLatin1(bytes);
+    }
+
+    UConverter *converterFor(int codepage)
+    {
+        if (m_converter && m_converterCodepage == codepage)
+            return m_converter.get();
+        m_converter.reset();
+        m_converterCodepage = codepage;
+        for (const char *prefix : {"cp", "windows-", "ibm-"}) {
+            UErrorCode error = U_ZERO_ERROR;
+            const QByteArray name = prefix + QByteArray::number(codepage);
+            UConverter *converter = ucnv_open(name.constData(), &error);
+            if (U_SUCCESS(error) && converter) {
+                m_converter.reset(converter);
+                break;
+            }
+        }
+        return m_converter.get();
+    }
+
+    void emitUnit(char16_t unit)
+    {
+        flushBytes();
+        const QChar c(unit);
+        emitText(QStringView(&c, 1));
+    }
+
+    void emitText(QStringView text)
+    {
+        if (text.isEmpty())
+            return;
+        Group &group = top();
+        group.atStart = false;
+        switch (group.destination) {
+        case Destination::Body:
+            emitBodyText(text, group);
+            break;
+        case Destination::FontTable:
+            m_fontName += text;
+            break;
+        case Destination::ColourTable:
+        case Destination::Attachment:
+            break;
+        default:
+            if (group.content.size() + text.size() > m_limits.maxRtfBytes)
+                return;
+            group.content += text;
+        }
+    }
+
+    void emitBodyText(QStringView text, Group &group)
+    {
+        if (group.attachment) {
+            const qsizetype at = text.indexOf(AttributedText::attachmentCharacter);
+            if (at >= 0) {
+                m_paragraph.append(text.first(at), group.characters);
+                m_paragraph.appendAttachment(*group.attachment, group.characters);
+                m_paragraphEntries.append(group.attachmentEntry);
+                group.attachment.reset();
+                group.attachmentEntry.clear();
+                text = text.sliced(at + 1);
+            }
+        }
+        m_paragraph.append(text, group.characters);
+    }
+
+    void endParagraph()
+    {
+        emitUnit(u'\n');
+        flushParagraph(top());
+    }
+
+    void flushParagraph(const Group &group)
+    {
+        if (m_paragraph.isEmpty())
+            return;
+        TextAttributes paragraph = group.paragraph;
+        if (group.leftIndent && !paragraph.contains(TextAttribute::HeadIndent))
+            paragraph.set(TextAttribute::HeadIndent, double(*group.leftIndent) / twipsPerPoint);
+        if (group.firstIndent && !paragraph.contains(TextAttribute::FirstLineHeadIndent)) {
+            paragraph.set(TextAttribute::FirstLineHeadIndent,
+                          double(group.leftIndent.value_or(0) + *group.firstIndent) / twipsPerPoint);
+        }
+        if (group.lineSpacing && group.lineSpacingIsMultiple
+            && !paragraph.contains(TextAttribute::LineHeightMultiple)) {
+            paragraph.set(TextAttribute::LineHeightMultiple,
+                          double(*group.lineSpacing) / lineMultipleUnit);
+        }
+        if (!paragraph.isEmpty()) {
+            m_paragraph.editAttributes(0, m_paragraph.length(),
+                                       [&](TextAttributes &attributes) { attributes.merge(paragraph); });
+        }
+        m_output.append(m_paragraph);
+        m_entries.append(m_paragraphEntries);
+        m_paragraph = {};
+        m_paragraphEntries.clear();
+    }
+
+    // Control words and symbols ----------------------------------------------------------
+
+    void readControl()
+    {
+        if (m_position >= m_data.size())
+            return;
+        const char c = m_data[m_position];
+        if (!isLetter(c)) {
+            ++m_position;
+            readSymbol(c);
+            return;
+        }
+        const qsizetype start = m_position;
+        while (m_position < m_data.size() && isLetter(m_data[m_position]))
+            ++m_position;
+        const QLatin1StringView word(m_data.data() + start, std::min<qsizetype>(m_position - start, 32));
+        bool negative = false;
+        if (m_position < m_data.size() && m_data[m_position] == '-'
+            && m_position + 1 < m_data.size() && isDigit(m_data[m_position + 1])) {
+            negative = true;
+            ++m_position;
+        }
+        qint64 parameter = 0;
+        bool hasParameter = false;
+        while (m_position < m_data.size() && isDigit(m_data[m_position])) {
+            if (parameter < 100'000'000'000)
+                parameter = parameter * 10 + (m_data[m_position] - '0');
+            hasParameter = true;
+            ++m_position;
+        }
+        if (m_position < m_data.size() && m_data[m_position] == ' ')
+            ++m_position;
+        parameter = std::clamp<qint64>(negative ? -parameter : parameter, INT_MIN, INT_MAX);
+        handleWord(word, int(parameter), hasParameter);
+    }
+
+    static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+    void readSymbol(char c)
+    {
+        if (c == '\'') {
+            const auto hex = [](char h) -> int {
+                if (h >= '0' && h <= '9') return h - '0';
+                if (h >= 'a' && h <= 'f') return h - 'a' + 10;
+                if (h >= 'A' && h <= 'F') return h - 'A' + 10;
+                return -1;
+            };
+            if (m_position + 1 < m_data.size()) {
+                const int high = hex(m_data[m_position]);
+                const int low = hex(m_data[m_position + 1]);
+                if (high >= 0 && low >= 0) {
+                    m_position += 2;
+                    if (m_skipFallback > 0) {
+                        --m_skipFallback;
+                        return;
+                    }
+                    m_pendingBytes.append(char(high * 16 + low));
+                    top().atStart = false;
+                }
+            }
+            return;
+        }
+        if (m_skipFallback > 0) {
+            --m_skipFallback;
+            return;
+        }
+        switch (c) {
+        case '\\':
+        case '{':
+        case '}':
+            emitUnit(char16_t(c));
+            break;
+        case '~':
+            emitUnit(0x00A0);
+            break;
+        case '-':
+            emitUnit(0x00AD);
+            break;
+        case '_':
+            emitUnit(0x2011);
+            break;
+        case '*':
+            top().ignorable = true;
+            break;
+        case '\n':
+        case '\r':
+            flushBytes();
+            if (top().destination == Destination::Body)
+                endParagraph();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void handleWord(QLatin1StringView word, int parameter, bool hasParameter)
+    {
+        flushBytes();
+        Group &group = top();
+        if (word == QLatin1StringView("u")) {
+            const char16_t unit = char16_t(parameter < 0 ? parameter + 0x10000 : parameter);
+            emitUnit(unit);
+            m_skipFallback = group.unicodeSkip;
+            return;
+        }
+        if (m_skipFallback > 0) {
+            --m_skipFallback;
+            return;
+        }
+        if (word == QLatin1StringView("bin")) {
+            // Raw bytes follow; never text.
+            m_position = std::min<qsizetype>(m_position + std::max(parameter, 0), m_data.size());
+            return;
+        }
+        if (group.atStart && startDestination(word))
+            return;
+        group.atStart = false;
+        if (handleCharacterWord(word, parameter, hasParameter))
+            return;
+        switch (group.destination) {
+        case Destination::Body:
+            handleBodyWord(word, parameter, hasParameter);
+            break;
+        case Destination::FontTable:
+            if (word == QLatin1StringView("f")) {
+                if (!m_fontName.isEmpty())
+                    commitFont(); // a table without ";" between its entries
+                m_fontNumber = parameter;
+                m_fontName.clear();
+            }
+            break;
+        case Destination::ColourTable:
+            if (word == QLatin1StringView("red"))
+                m_red = std::clamp(parameter, 0, 255);
+            else if (word == QLatin1StringView("green"))
+                m_green = std::clamp(parameter, 0, 255);
+            else if (word == QLatin1StringView("blue"))
+                m_blue = std::clamp(parameter, 0, 255);
+            break;
+        default:
+            if (const auto unit = specialCharacter(word))
+                emitUnit(*unit);
+        }
+    }
+
+    // Words that start a destination when they open a group; true when handled.
+    bool startDestination(QLatin1StringView word)
+    {
+        Group &group = top();
+        const auto become = [&](Destination destination) {
+            group.destination = destination;
+            group.atStart = false;
+            return true;
+        };
+        if (word == QLatin1StringView("fonttbl"))
+            return become(Destination::FontTable);
+        if (word == QLatin1StringView("colortbl"))
+            return become(Destination::ColourTable);
+        if (word == QLatin1StringView("fldinst"))
+            return become(Destination::FieldInstruction);
+        if (word == QLatin1StringView("fldrslt") || word == QLatin1StringView("field"))
+            return become(Destination::Body);
+        if (word == formatMarker)
+            return become(Destination::FormatMarker);
+        if (word == exactColourTable)
+            return become(Destination::ExactColours);
+        if (word == attachment) {
+            group.attachment = TextAttachment{};
+            return become(Destination::Attachment);
+        }
+        if (word == attachmentKind || word == attachmentName || word == attachmentFile
+            || word == attachmentBounds) {
+            const bool insideAttachment = m_groups.size() >= 2
+                && m_groups[m_groups.size() - 2].destination == Destination::Attachment;
+            if (!insideAttachment) {
+                skipGroup();
+                return true;
+            }
+            group.fieldWord = word == attachmentKind   ? attachmentKind
+                            : word == attachmentName ? attachmentName
+                            : word == attachmentFile ? attachmentFile
+                                                     : attachmentBounds;
+            return become(Destination::AttachmentField);
+        }
+        if (const auto key = TextAttributeRegistry::byRtfWord(word)) {
+            group.valueKey = key;
+            return become(Destination::Value);
+        }
+        const bool skipped = std::any_of(skippedDestinations.begin(), skippedDestinations.end(),
+                                         [&](const char *name) { return word == QLatin1StringView(name); });
+        if (skipped || group.ignorable) {
+            skipGroup();
+            return true;
+        }
+        return false;
+    }
+
+    // Skips to the end of the current group, which is then dropped.
+    void skipGroup()
+    {
+        int depth = 1;
+        while (m_position < m_data.size() && depth > 0) {
+            const char c = m_data[m_position++];
+            if (c == '{') {
+                ++depth;
+            } else if (c == '}') {
+                --depth;
+            } else if (c == '\\' && m_position < m_data.size()) {
+                if (!isLetter(m_data[m_position])) {
+                    ++m_position;
+                    continue;
+                }
+                const qsizetype start = m_position;
+                while (m_position < m_data.size() && isLetter(m_data[m_position]))
+                    ++m_position;
+                const bool isBin = QByteArrayView(m_data.data() + start, m_position - start) == "bin";
+                qint64 count = 0;
+                while (m_position < m_data.size() && isDigit(m_data[m_position])) {
+                    if (count < 100'000'000'000)
+                        count = count * 10 + (m_data[m_position] - '0');
+                    ++m_position;
+                }
+                if (m_position < m_data.size() && m_data[m_position] == ' ')
+                    ++m_position;
+                if (isBin)
+                    m_position = std::min<qsizetype>(m_position + count, m_data.size());
+            }
+        }
+        m_groups.pop_back();
+    }
+
+    static std::optional<char16_t> specialCharacter(QLatin1StringView word)
+    {
+        for (const SpecialCharacter &special : specialCharacters) {
+            if (word == QLatin1StringView(special.word))
+                return special.unit;
+        }
+        return std::nullopt;
+    }
+
+    // Words of the group state that mean the same in every destination.
+    bool handleCharacterWord(QLatin1StringView word, int parameter, bool hasParameter)
+    {
+        Group &group = top();
+        TextAttributes &characters = group.characters;
+        const bool on = !hasParameter || parameter != 0;
+        if (word == QLatin1StringView("uc")) {
+            group.unicodeSkip = std::clamp(parameter, 0, 16);
+        } else if (word == QLatin1StringView("plain")) {
+            characters = characters.filtered(AttributeScope::Paragraph);
+        } else if (word == QLatin1StringView("f") && group.destination != Destination::FontTable) {
+            if (const auto family = m_fonts.find(parameter); family != m_fonts.end())
+                characters.set(TextAttribute::FontFamily, *family);
+        } else if (word == QLatin1StringView("fs")) {
+            if (parameter > 0)
+                characters.set(TextAttribute::FontSize, double(parameter) / halfPointsPerPoint);
+        } else if (word == QLatin1StringView("b")) {
+            characters.set(TextAttribute::FontWeight, qint64(on ? 700 : 400));
+        } else if (word == QLatin1StringView("i")) {
+            characters.set(TextAttribute::Italic, on);
+        } else if (word == QLatin1StringView("cf")) {
+            setColour(characters, TextAttribute::ForegroundColor, parameter);
+        } else if (word == QLatin1StringView("cb") || word == QLatin1StringView("chcbpat")
+                   || word == QLatin1StringView("highlight")) {
+            setColour(characters, TextAttribute::BackgroundColor, parameter);
+        } else if (word == QLatin1StringView("ulc")) {
+            setColour(characters, TextAttribute::UnderlineColor, parameter);
+        } else if (word == QLatin1StringView("strikec")) {
+            setColour(characters, TextAttribute::StrikethroughColor, parameter);
+        } else if (const auto underline = underlineStyleOfWord(word)) {
+            const bool off = hasParameter && parameter == 0;
+            characters.set(TextAttribute::UnderlineStyle, off ? qint64(0) : *underline);
+        } else if (const auto strike = strikethroughStyleOfWord(word, parameter, hasParameter)) {
+            characters.set(TextAttribute::StrikethroughStyle, *strike);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void setColour(TextAttributes &attributes, TextAttribute key, int index)
+    {
+        if (const auto colour = colourAt(index))
+            attributes.set(key, *colour);
+        else
+            attributes.remove(key); // the automatic colour
+    }
+
+    void handleBodyWord(QLatin1StringView word, int parameter, bool hasParameter)
+    {
+        Q_UNUSED(hasParameter);
+        Group &group = top();
+        TextAttributes &paragraph = group.paragraph;
+        if (word == QLatin1StringView("par") || word == QLatin1StringView("sect")
+            || word == QLatin1StringView("page") || word == QLatin1StringView("row")) {
+            endParagraph();
+        } else if (const auto unit = specialCharacter(word)) {
+            emitUnit(*unit);
+        } else if (word == QLatin1StringView("pard")) {
+            paragraph = {};
+            group.leftIndent.reset();
+            group.firstIndent.reset();
+            group.lineSpacing.reset();
+            group.lineSpacingIsMultiple = false;
+            group.tabKind = TabStop::Kind::Left;
+        } else if (word == QLatin1StringView("ql")) {
+            paragraph.set(TextAttribute::Alignment, TextAlignment::Left);
+        } else if (word == QLatin1StringView("qr")) {
+            paragraph.set(TextAttribute::Alignment, TextAlignment::Right);
+        } else if (word == QLatin1StringView("qc")) {
+            paragraph.set(TextAttribute::Alignment, TextAlignment::Center);
+        } else if (word == QLatin1StringView("qj")) {
+            paragraph.set(TextAttribute::Alignment, TextAlignment::Justified);
+        } else if (word == QLatin1StringView("li")) {
+            group.leftIndent = parameter;
+        } else if (word == QLatin1StringView("fi")) {
+            group.firstIndent = parameter;
+        } else if (word == QLatin1StringView("ri")) {
+            paragraph.set(TextAttribute::TailIndent, double(parameter) / twipsPerPoint);
+        } else if (word == QLatin1StringView("sa")) {
+            paragraph.set(TextAttribute::ParagraphSpacing, double(parameter) / twipsPerPoint);
+        } else if (word == QLatin1StringView("sb")) {
+            paragraph.set(TextAttribute::ParagraphSpacingBefore, double(parameter) / twipsPerPoint);
+        } else if (word == QLatin1StringView("sl")) {
+            group.lineSpacing = parameter;
+        } else if (word == QLatin1StringView("slmult")) {
+            group.lineSpacingIsMultiple = parameter == 1;
+        } else if (word == QLatin1StringView("tqr")) {
+            group.tabKind = TabStop::Kind::Right;
+        } else if (word == QLatin1StringView("tqc")) {
+            group.tabKind = TabStop::Kind::Center;
+        } else if (word == QLatin1StringView("tqdec")) {
+            group.tabKind = TabStop::Kind::Decimal;
+        } else if (word == QLatin1StringView("tx") || word == QLatin1StringView("tb")) {
+            QList<TabStop> tabs = paragraph.get<QList<TabStop>>(TextAttribute::TabStops).value_or(QList<TabStop>());
+            if (tabs.size() < 1024)
+                tabs.append(TabStop{double(parameter) / twipsPerPoint, group.tabKind});
+            paragraph.set(TextAttribute::TabStops, tabs);
+            group.tabKind = TabStop::Kind::Left;
+        } else if (word == QLatin1StringView("ansicpg")) {
+            if (parameter > 0)
+                m_codepage = parameter;
+        } else if (word == QLatin1StringView("mac")) {
+            m_codepage = 10000;
+        } else if (word == QLatin1StringView("pc")) {
+            m_codepage = 437;
+        } else if (word == QLatin1StringView("pca")) {
+            m_codepage = 850;
+        }
+    }
+
+    QByteArrayView m_data;
+    const RichTextLimits &m_limits;
+    qsizetype m_position = 0;
+    bool m_finished = false;
+    std::vector<Group> m_groups;
+    int m_skipFallback = 0;
+    int m_codepage = 1252;
+    std::unique_ptr<UConverter, ConverterCloser> m_converter;
+    int m_converterCodepage = 0;
+    QByteArray m_pendingBytes;
+
+    QHash<int, QString> m_fonts;
+    std::optional<int> m_fontNumber;
+    QString m_fontName;
+    QList<std::optional<Rgb>> m_colours;
+    std::optional<int> m_red, m_green, m_blue;
+
+    AttributedText m_paragraph;
+    QStringList m_paragraphEntries;
+    AttributedText m_output;
+    QStringList m_entries;
+    RtfDocument m_document;
+};
+
+} // namespace
+
+namespace RtfReader {
+
+std::expected<RtfDocument, RichTextError> read(QByteArrayView data, const RichTextLimits &limits)
+{
+    return Reader(data, limits).read();
+}
+
+} // namespace RtfReader
