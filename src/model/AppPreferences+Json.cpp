@@ -1,23 +1,19 @@
 #include "model/AppPreferences.h"
-
 #include "model/GlobalShortcutOption.h"
 
 #include <algorithm>
 
 namespace {
 
-template<class T>
-struct IsOptional : std::false_type
+template<class T> struct IsOptional : std::false_type
 {};
-template<class T>
-struct IsOptional<std::optional<T>> : std::true_type
+template<class T> struct IsOptional<std::optional<T>> : std::true_type
 {};
 
 // The members read and written by the common rule: the stored form, or the default of a new
 // record when the member is missing, null or unreadable. Optional members are left out of
 // the file when they have no value.
-template<class Visitor>
-void visitPlainMembers(Visitor &&visit)
+template<class Visitor> void visitPlainMembers(Visitor &&visit)
 {
     using P = AppPreferences;
     visit("hideDockIcon", &P::hideDockIcon);
@@ -115,11 +111,25 @@ void visitPlainMembers(Visitor &&visit)
 
 // Members with a rule of their own, and the names older versions wrote.
 constexpr const char *specialMembers[] = {
-    "schemaVersion", "defaultColor", "hiddenThemes", "randomIncludesThemes", "defaultFontChoice",
-    "newNoteGlobalShortcut", "hasChosenDefaultTheme", "hasPresentedNoteDesignSample",
-    "lastCustomDefaultColorHex", "savedNoteColorHexes", "defaultTitleAlignment",
-    "defaultTitleLeftAligned", "folders", "alwaysShowFanBubble", "fanRevealOnHover",
-    "springShowOnMouseover", "springEnabled", "springAutoHideSeconds", "newNoteShortcut",
+    "schemaVersion",
+    "defaultColor",
+    "hiddenThemes",
+    "randomIncludesThemes",
+    "defaultFontChoice",
+    "newNoteGlobalShortcut",
+    "hasChosenDefaultTheme",
+    "hasPresentedNoteDesignSample",
+    "lastCustomDefaultColorHex",
+    "savedNoteColorHexes",
+    "defaultTitleAlignment",
+    "defaultTitleLeftAligned",
+    "folders",
+    "alwaysShowFanBubble",
+    "fanRevealOnHover",
+    "springShowOnMouseover",
+    "springEnabled",
+    "springAutoHideSeconds",
+    "newNoteShortcut",
     "globalShortcut",
 };
 
@@ -133,7 +143,8 @@ QJsonObject unknownMembers(const QJsonObject &document)
 }
 
 // The global new-note shortcut, falling back through the two options older versions stored.
-CapturedShortcut readGlobalShortcut(const JsonObjectReader &reader, const CapturedShortcut &fallback)
+CapturedShortcut readGlobalShortcut(const JsonObjectReader &reader,
+                                    const CapturedShortcut &fallback)
 {
     if (const auto shortcut = reader.lenientOptional<CapturedShortcut>("newNoteGlobalShortcut"))
         return *shortcut;
@@ -180,14 +191,15 @@ JsonResult<AppPreferences> Json<AppPreferences>::read(const QJsonValue &value)
         p.lastCustomDefaultColorHex = p.customDefaultColorHex;
     p.savedNoteColorHexes = AppPreferences::sanitizedSavedNoteColorHexes(
         r.lenient("savedNoteColorHexes", p.savedNoteColorHexes));
-    p.defaultTitleAlignment = r.lenientOptional<TitleAlignment>("defaultTitleAlignment")
-                                  .value_or(r.lenient("defaultTitleLeftAligned", false)
-                                                ? TitleAlignment::Left
-                                                : TitleAlignment::Center);
+    p.defaultTitleAlignment =
+        r.lenientOptional<TitleAlignment>("defaultTitleAlignment")
+            .value_or(r.lenient("defaultTitleLeftAligned", false) ? TitleAlignment::Left
+                                                                  : TitleAlignment::Center);
     p.folders = r.lenientList<NoteFolder>("folders");
     // Hover reveal and mouseover are written for older versions but always start on.
     p.springEnabled = r.lenient("springEnabled", p.springEnabled);
-    p.alwaysShowFanBubble = p.springEnabled && r.lenient("alwaysShowFanBubble", p.alwaysShowFanBubble);
+    p.alwaysShowFanBubble =
+        p.springEnabled && r.lenient("alwaysShowFanBubble", p.alwaysShowFanBubble);
     p.springAutoHideSeconds = r.lenient("springAutoHideSeconds", p.springAutoHideSeconds);
     if (p.springAutoHideSeconds == 3) // a choice no longer offered
         p.springAutoHideSeconds = 2;
@@ -220,7 +232,8 @@ QJsonValue Json<AppPreferences>::write(const AppPreferences &p)
     w.write("hasChosenDefaultTheme", p.hasChosenDefaultTheme);
     w.write("hasPresentedNoteDesignSample", p.hasPresentedNoteDesignSample);
     w.writeOptional("lastCustomDefaultColorHex", p.lastCustomDefaultColorHex);
-    w.write("savedNoteColorHexes", AppPreferences::sanitizedSavedNoteColorHexes(p.savedNoteColorHexes));
+    w.write("savedNoteColorHexes",
+            AppPreferences::sanitizedSavedNoteColorHexes(p.savedNoteColorHexes));
     w.write("defaultTitleAlignment", p.defaultTitleAlignment);
     w.write("defaultTitleLeftAligned", p.defaultTitleAlignment == TitleAlignment::Left);
     w.write("folders", p.folders);

@@ -1,5 +1,4 @@
 #include "model/AppPreferences.h"
-
 #include "model/ColorMath.h"
 
 #include <cmath>
@@ -60,15 +59,16 @@ AppPreferences AppPreferences::migratedAndSanitized() const
 
     if (version <= 1) {
         // The default sizes of the first versions.
-        const bool oldDefault = (p.defaultWidth == 300 && p.defaultHeight == 240)
-                                || (p.defaultWidth == 620 && p.defaultHeight == 370);
+        const bool oldDefault = (p.defaultWidth == 300 && p.defaultHeight == 240) ||
+                                (p.defaultWidth == 620 && p.defaultHeight == 370);
         if (oldDefault) {
             p.defaultWidth = 330;
             p.defaultHeight = 480;
         }
     }
     if (version <= 2) {
-        if (p.fullPictureShortcut == graveShortcut(CapturedShortcut::commandBit | CapturedShortcut::optionBit))
+        if (p.fullPictureShortcut ==
+            graveShortcut(CapturedShortcut::commandBit | CapturedShortcut::optionBit))
             p.fullPictureShortcut = {3, CapturedShortcut::optionBit, QStringLiteral("f")};
         p.fanDoubleTapModifier = p.jotDoubleTapModifier;
     }
@@ -90,8 +90,8 @@ AppPreferences AppPreferences::migratedAndSanitized() const
     p.gridSidebarOffsetY = finiteOr(p.gridSidebarOffsetY, defaults.gridSidebarOffsetY);
     p.blockEditorWidth = finiteOr(p.blockEditorWidth, defaults.blockEditorWidth);
     p.blockEditorHeight = finiteOr(p.blockEditorHeight, defaults.blockEditorHeight);
-    if (!p.fanBubbleOriginX || !p.fanBubbleOriginY
-        || !std::isfinite(*p.fanBubbleOriginX) || !std::isfinite(*p.fanBubbleOriginY)) {
+    if (!p.fanBubbleOriginX || !p.fanBubbleOriginY || !std::isfinite(*p.fanBubbleOriginX) ||
+        !std::isfinite(*p.fanBubbleOriginY)) {
         p.fanBubbleOriginX.reset();
         p.fanBubbleOriginY.reset();
     }

@@ -1,5 +1,4 @@
 #include "model/AppPreferences.h"
-
 #include "model/ColorMath.h"
 
 #include <algorithm>

@@ -29,7 +29,8 @@ NoteChromeAccentPalette AppPreferences::defaultChromeAccentPalette() const
         hex = *customText;
     else if (customColor)
         hex = NoteTheme::fromCustomHex(*customColor).textHex;
-    else if (const auto darkAccent = StickyPalette::darkAccentHex(defaultColor); isDarkMode && darkAccent)
+    else if (const auto darkAccent = StickyPalette::darkAccentHex(defaultColor);
+             isDarkMode && darkAccent)
         hex = *darkAccent;
     else
         hex = StickyPalette::textHex(defaultColor);
@@ -135,10 +136,10 @@ const QList<InsertButtonID> &AppPreferences::defaultInsertButtonOrder()
 {
     static const QList<InsertButtonID> order = [] {
         using B = InsertButtonID;
-        QList<B> buttons = {B::Checklist, B::Bullets,  B::Numbered,  B::TextBox,  B::NoteEmbed,
-                            B::Table,     B::Footnote, B::Divider,   B::File,     B::CodeBlock,
-                            B::TextBlock, B::Link,     B::Path,      B::Image,    B::Video,
-                            B::Shape,     B::Emoji,    B::Clicker,   B::Tally,    B::Countdown,
+        QList<B> buttons = {B::Checklist, B::Bullets,  B::Numbered,   B::TextBox, B::NoteEmbed,
+                            B::Table,     B::Footnote, B::Divider,    B::File,    B::CodeBlock,
+                            B::TextBlock, B::Link,     B::Path,       B::Image,   B::Video,
+                            B::Shape,     B::Emoji,    B::Clicker,    B::Tally,   B::Countdown,
                             B::Shortcut,  B::Progress, B::FocusTimer, B::MindMap};
         QCollator collator;
         collator.setNumericMode(true);
@@ -154,8 +155,9 @@ const QList<InsertButtonID> &AppPreferences::defaultInsertButtonOrder()
 QJsonObject AppPreferences::emptyDefaultFloatingObjects()
 {
     QJsonObject set;
-    for (const char *kind : {"checklists", "tables", "codeBlocks", "textBoxes", "shapes", "dividers",
-                             "noteReferences", "folderShortcuts", "linkPreviews", "fileAttachments"})
+    for (const char *kind :
+         {"checklists", "tables", "codeBlocks", "textBoxes", "shapes", "dividers", "noteReferences",
+          "folderShortcuts", "linkPreviews", "fileAttachments"})
         set.insert(QLatin1StringView(kind), QJsonArray());
     return set;
 }

@@ -141,9 +141,9 @@ struct AppPreferences
     QList<QUuid> notesWithHiddenTitleDividers;
     QList<QUuid> notesWithRainbowTitles;
     QList<QUuid> notesWithAlwaysShownTitles;
-    QStringList noteToolbarIconOrder = {QStringLiteral("favorite"), QStringLiteral("mic"),
+    QStringList noteToolbarIconOrder = {QStringLiteral("favorite"),  QStringLiteral("mic"),
                                         QStringLiteral("reminders"), QStringLiteral("lock"),
-                                        QStringLiteral("folder"), QStringLiteral("newNote")};
+                                        QStringLiteral("folder"),    QStringLiteral("newNote")};
     // The images and objects placed on every new note, kept in their stored form.
     QJsonArray defaultFloatingImages;
     QJsonObject defaultFloatingObjects = emptyDefaultFloatingObjects();

@@ -17,8 +17,7 @@ enum class FullPictureGridSize { Small, Medium, Large };
 enum class FanBubbleCorner { BottomLeft, BottomRight };
 enum class DockClickAction { PeekLastNote, OpenLibrary };
 
-template<>
-struct EnumTable<NoteFontStyle>
+template<> struct EnumTable<NoteFontStyle>
 {
     static constexpr const char *context = "NoteFontStyle";
     static constexpr EnumCase<NoteFontStyle> cases[] = {
@@ -29,8 +28,7 @@ struct EnumTable<NoteFontStyle>
     };
 };
 
-template<>
-struct EnumTable<TitleAlignment>
+template<> struct EnumTable<TitleAlignment>
 {
     static constexpr const char *context = "TitleAlignment";
     static constexpr EnumCase<TitleAlignment> cases[] = {
@@ -40,8 +38,7 @@ struct EnumTable<TitleAlignment>
     };
 };
 
-template<>
-struct EnumTable<DefaultListStyle>
+template<> struct EnumTable<DefaultListStyle>
 {
     static constexpr const char *context = "DefaultListStyle";
     static constexpr EnumCase<DefaultListStyle> cases[] = {
@@ -51,8 +48,7 @@ struct EnumTable<DefaultListStyle>
     };
 };
 
-template<>
-struct EnumTable<ImagePlacement>
+template<> struct EnumTable<ImagePlacement>
 {
     static constexpr const char *context = "ImagePlacement";
     static constexpr EnumCase<ImagePlacement> cases[] = {
@@ -61,8 +57,7 @@ struct EnumTable<ImagePlacement>
     };
 };
 
-template<>
-struct EnumTable<ImageDoubleClickAction>
+template<> struct EnumTable<ImageDoubleClickAction>
 {
     static constexpr const char *context = "ImageDoubleClickAction";
     static constexpr EnumCase<ImageDoubleClickAction> cases[] = {
@@ -74,26 +69,25 @@ struct EnumTable<ImageDoubleClickAction>
     };
 };
 
-template<>
-struct EnumTable<FullPictureLayoutMode>
+template<> struct EnumTable<FullPictureLayoutMode>
 {
     static constexpr const char *context = "FullPictureLayoutMode";
-    static constexpr EnumCase<FullPictureLayoutMode> cases[] = {{FullPictureLayoutMode::Fan, "fan"}};
+    static constexpr EnumCase<FullPictureLayoutMode> cases[] = {
+        {FullPictureLayoutMode::Fan, "fan"}};
     static constexpr EnumDecode decode = EnumDecode::AlwaysFallback;
     static constexpr FullPictureLayoutMode fallback = FullPictureLayoutMode::Fan;
 };
 
-template<>
-struct EnumTable<FullPictureDefaultMode>
+template<> struct EnumTable<FullPictureDefaultMode>
 {
     static constexpr const char *context = "FullPictureDefaultMode";
-    static constexpr EnumCase<FullPictureDefaultMode> cases[] = {{FullPictureDefaultMode::Fan, "fan"}};
+    static constexpr EnumCase<FullPictureDefaultMode> cases[] = {
+        {FullPictureDefaultMode::Fan, "fan"}};
     static constexpr EnumDecode decode = EnumDecode::AlwaysFallback;
     static constexpr FullPictureDefaultMode fallback = FullPictureDefaultMode::Fan;
 };
 
-template<>
-struct EnumTable<FullPictureGridSize>
+template<> struct EnumTable<FullPictureGridSize>
 {
     static constexpr const char *context = "FullPictureGridSize";
     static constexpr EnumCase<FullPictureGridSize> cases[] = {
@@ -103,8 +97,7 @@ struct EnumTable<FullPictureGridSize>
     };
 };
 
-template<>
-struct EnumTable<FanBubbleCorner>
+template<> struct EnumTable<FanBubbleCorner>
 {
     static constexpr const char *context = "FanBubbleCorner";
     static constexpr EnumCase<FanBubbleCorner> cases[] = {
@@ -113,8 +106,7 @@ struct EnumTable<FanBubbleCorner>
     };
 };
 
-template<>
-struct EnumTable<DockClickAction>
+template<> struct EnumTable<DockClickAction>
 {
     static constexpr const char *context = "DockClickAction";
     static constexpr EnumCase<DockClickAction> cases[] = {

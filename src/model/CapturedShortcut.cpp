@@ -44,7 +44,8 @@ JsonResult<CapturedShortcut> Json<CapturedShortcut>::read(const QJsonValue &valu
     if (!keyCode)
         return std::unexpected(keyCode.error());
     if (*keyCode < 0 || *keyCode > 0xFFFF)
-        return std::unexpected(JsonError{QStringLiteral("keyCode"), QStringLiteral("out of range")});
+        return std::unexpected(
+            JsonError{QStringLiteral("keyCode"), QStringLiteral("out of range")});
     const auto modifiers = reader->required<qint64>("modifierRawValue");
     if (!modifiers)
         return std::unexpected(modifiers.error());

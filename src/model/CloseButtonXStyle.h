@@ -6,8 +6,7 @@
 // under; stored files rely on them.
 enum class CloseButtonXStyle { Classic, Chonky, Rounded, Pixel, CrissCross, Dot, Square, Heart };
 
-template<>
-struct EnumTable<CloseButtonXStyle>
+template<> struct EnumTable<CloseButtonXStyle>
 {
     static constexpr const char *context = "CloseButtonXStyle";
     static constexpr EnumCase<CloseButtonXStyle> cases[] = {

@@ -14,8 +14,8 @@ std::optional<QString> normalizedSixDigitHex(const std::optional<QString> &text)
     const QString trimmed = text->trimmed();
     const QStringView digits = QStringView(trimmed).mid(trimmed.startsWith(u'#') ? 1 : 0);
     const bool valid = digits.size() == 6 && std::all_of(digits.begin(), digits.end(), [](QChar c) {
-        return c.unicode() < 128 && std::isxdigit(c.unicode());
-    });
+                           return c.unicode() < 128 && std::isxdigit(c.unicode());
+                       });
     return valid ? std::optional(trimmed) : std::nullopt;
 }
 
@@ -66,7 +66,9 @@ double lowestContrastRatio(const Rgb &color, const QList<Rgb> &others)
 
 Rgb blend(const Rgb &from, const Rgb &to, double fraction)
 {
-    const auto mix = [fraction](double a, double b) { return a + (b - a) * fraction; };
+    const auto mix = [fraction](double a, double b) {
+        return a + (b - a) * fraction;
+    };
     return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue),
             mix(from.alpha, to.alpha)};
 }
@@ -119,7 +121,9 @@ Hsv hsvFromRgb(double red, double green, double blue)
 
 QString hexFromHsv(double hue, double saturation, double value)
 {
-    const auto unit = [](double x) { return std::isfinite(x) ? std::clamp(x, 0.0, 1.0) : 0.0; };
+    const auto unit = [](double x) {
+        return std::isfinite(x) ? std::clamp(x, 0.0, 1.0) : 0.0;
+    };
     hue = unit(hue);
     saturation = unit(saturation);
     value = unit(value);

@@ -8,12 +8,19 @@
 // The fixed choices older versions stored for the global new-note shortcut; only read, and
 // turned into the shortcut each stands for.
 enum class GlobalShortcutOption {
-    None, CommandOptionN, CommandOptionL, CommandOptionA, ControlOptionN, ControlOptionL,
-    ControlOptionA, CommandGrave, CommandOptionGrave, CommandOptionOne,
+    None,
+    CommandOptionN,
+    CommandOptionL,
+    CommandOptionA,
+    ControlOptionN,
+    ControlOptionL,
+    ControlOptionA,
+    CommandGrave,
+    CommandOptionGrave,
+    CommandOptionOne,
 };
 
-template<>
-struct EnumTable<GlobalShortcutOption>
+template<> struct EnumTable<GlobalShortcutOption>
 {
     static constexpr const char *context = "GlobalShortcutOption";
     static constexpr EnumCase<GlobalShortcutOption> cases[] = {

@@ -5,8 +5,7 @@
 // The modifier key whose double tap summons the jot bar or the fan.
 enum class JotDoubleTapModifier { Off, Option, Control, Shift };
 
-template<>
-struct EnumTable<JotDoubleTapModifier>
+template<> struct EnumTable<JotDoubleTapModifier>
 {
     static constexpr const char *context = "JotDoubleTapModifier";
     static constexpr EnumCase<JotDoubleTapModifier> cases[] = {

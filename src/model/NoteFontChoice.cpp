@@ -59,7 +59,8 @@ JsonResult<NoteFontChoice> Json<NoteFontChoice>::read(const QJsonValue &value)
     auto fallback = reader->required<NoteFontStyle>("fallback");
     if (!fallback)
         return std::unexpected(fallback.error());
-    return NoteFontChoice{*id, *displayName, *familyName, *postScriptName, *source, *preset, *fallback};
+    return NoteFontChoice{*id,     *displayName, *familyName, *postScriptName,
+                          *source, *preset,      *fallback};
 }
 
 QJsonValue Json<NoteFontChoice>::write(const NoteFontChoice &value)

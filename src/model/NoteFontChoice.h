@@ -7,8 +7,7 @@
 // Where a note's typeface comes from.
 enum class NoteFontSource { SystemPreset, Installed, Imported };
 
-template<>
-struct EnumTable<NoteFontSource>
+template<> struct EnumTable<NoteFontSource>
 {
     static constexpr const char *context = "NoteFontSource";
     static constexpr EnumCase<NoteFontSource> cases[] = {

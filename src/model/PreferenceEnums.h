@@ -9,13 +9,35 @@
 enum class MenuBarIcon { MirvoN, NoteText, Fan, SquareAndPencil, Pencil };
 enum class NoteToolbarIcon { Favorite, Mic, Reminders, Lock, Folder, NewNote };
 enum class InsertButtonID {
-    Checklist, Bullets, Numbered, TextBox, NoteEmbed, Table, Footnote, Divider, File, CodeBlock,
-    TextBlock, Link, Path, Image, Video, Shape, Emoji, Clicker, Progress, FocusTimer, MindMap,
-    Tally, Countdown, Shortcut, Rating, Keyword,
+    Checklist,
+    Bullets,
+    Numbered,
+    TextBox,
+    NoteEmbed,
+    Table,
+    Footnote,
+    Divider,
+    File,
+    CodeBlock,
+    TextBlock,
+    Link,
+    Path,
+    Image,
+    Video,
+    Shape,
+    Emoji,
+    Clicker,
+    Progress,
+    FocusTimer,
+    MindMap,
+    Tally,
+    Countdown,
+    Shortcut,
+    Rating,
+    Keyword,
 };
 
-template<>
-struct EnumTable<MenuBarIcon>
+template<> struct EnumTable<MenuBarIcon>
 {
     static constexpr const char *context = "MenuBarIcon";
     static constexpr EnumCase<MenuBarIcon> cases[] = {
@@ -39,8 +61,7 @@ struct EnumTable<MenuBarIcon>
     }
 };
 
-template<>
-struct EnumTable<NoteToolbarIcon>
+template<> struct EnumTable<NoteToolbarIcon>
 {
     static constexpr const char *context = "NoteToolbarIcon";
     static constexpr EnumCase<NoteToolbarIcon> cases[] = {
@@ -50,8 +71,7 @@ struct EnumTable<NoteToolbarIcon>
     };
 };
 
-template<>
-struct EnumTable<InsertButtonID>
+template<> struct EnumTable<InsertButtonID>
 {
     static constexpr const char *context = "InsertButtonID";
     static constexpr EnumCase<InsertButtonID> cases[] = {

@@ -5,8 +5,7 @@
 // The size of the mouseover reveal pill.
 enum class RevealPillSize { Standard, Long };
 
-template<>
-struct EnumTable<RevealPillSize>
+template<> struct EnumTable<RevealPillSize>
 {
     static constexpr const char *context = "RevealPillSize";
     static constexpr EnumCase<RevealPillSize> cases[] = {

@@ -16,13 +16,60 @@ enum class CloseButtonXStyle;
 // The closed palette of note colours: seven paper colours, then the themes. The stored form is
 // the id (StickyPalette::id), which never changes, whatever a case is shown as.
 enum class StickyColor : quint8 {
-    Yellow, Blue, Pink, Green, Gray, Lavender, Cream,
-    Nord, Unicorn1, Unicorn2, Matrix, Dracula, TokyoNight, Catppuccin, Vaporwave, RosePine, Forest,
-    WhiteOnBlack, Solarized, OceanGirl, AmberCRT, Sakura, Galaxy, Cyberpunk, Porcelain, Matcha,
-    Espresso, BloodMoon, Blueprint, AcidPaper, CopperPatina, Afterglow, Kintsugi, Terracotta,
-    Glacier, LavanderTown, RisoPress, Mossfire, Cinder, Aegean, Limoncello, Glassworks, NeonFlux,
-    Phosphor, Hologram, Aurora, Blacklight, Supernova, Biolume, Moonstone, CandyRift, Sunset,
-    Midnight, Morning,
+    Yellow,
+    Blue,
+    Pink,
+    Green,
+    Gray,
+    Lavender,
+    Cream,
+    Nord,
+    Unicorn1,
+    Unicorn2,
+    Matrix,
+    Dracula,
+    TokyoNight,
+    Catppuccin,
+    Vaporwave,
+    RosePine,
+    Forest,
+    WhiteOnBlack,
+    Solarized,
+    OceanGirl,
+    AmberCRT,
+    Sakura,
+    Galaxy,
+    Cyberpunk,
+    Porcelain,
+    Matcha,
+    Espresso,
+    BloodMoon,
+    Blueprint,
+    AcidPaper,
+    CopperPatina,
+    Afterglow,
+    Kintsugi,
+    Terracotta,
+    Glacier,
+    LavanderTown,
+    RisoPress,
+    Mossfire,
+    Cinder,
+    Aegean,
+    Limoncello,
+    Glassworks,
+    NeonFlux,
+    Phosphor,
+    Hologram,
+    Aurora,
+    Blacklight,
+    Supernova,
+    Biolume,
+    Moonstone,
+    CandyRift,
+    Sunset,
+    Midnight,
+    Morning,
 };
 
 // Read as its id; an unknown id fails and the record holding it picks the fallback.
@@ -37,9 +84,9 @@ QString id(StickyColor color);
 std::optional<StickyColor> fromId(QStringView id);
 QString displayName(StickyColor color);
 
-QList<StickyColor> everyColor();          // all 54, in case order
-QList<StickyColor> paperColors();         // the seven paper colours
-QList<StickyColor> listedThemes();        // the themes offered for new choices, in case order
+QList<StickyColor> everyColor();           // all 54, in case order
+QList<StickyColor> paperColors();          // the seven paper colours
+QList<StickyColor> listedThemes();         // the themes offered for new choices, in case order
 const QSet<StickyColor> &unlistedThemes(); // kept when stored, never offered
 bool isTheme(StickyColor color);
 // The listed themes less the hidden ids, by display name in the user's collation.

@@ -28,8 +28,7 @@ std::optional<QString> optionalText(const char16_t *hex)
     return hex ? std::optional(text(hex)) : std::nullopt;
 }
 
-template<class Entry, std::size_t N>
-const Entry *find(const Entry (&table)[N], StickyColor color)
+template<class Entry, std::size_t N> const Entry *find(const Entry (&table)[N], StickyColor color)
 {
     const auto it = std::find_if(std::begin(table), std::end(table),
                                  [color](const Entry &e) { return e.color == color; });
@@ -195,8 +194,8 @@ std::optional<QStringList> contrastingRainbowTextHexes(StickyColor color,
         backgrounds.append(ColorMath::colorFromHex(hex));
     const Rgb black{0, 0, 0, 1};
     const Rgb white{1, 1, 1, 1};
-    const Rgb target = ColorMath::lowestContrastRatio(white, backgrounds)
-                               >= ColorMath::lowestContrastRatio(black, backgrounds)
+    const Rgb target = ColorMath::lowestContrastRatio(white, backgrounds) >=
+                               ColorMath::lowestContrastRatio(black, backgrounds)
                            ? white
                            : black;
     for (QString &hex : *hexes) {
@@ -206,8 +205,8 @@ std::optional<QStringList> contrastingRainbowTextHexes(StickyColor color,
         // Each step is judged as it will be stored: through its hex.
         for (int step = 1; step <= 100; ++step) {
             hex = ColorMath::blend(original, target, step / 100.0).hex();
-            if (ColorMath::lowestContrastRatio(ColorMath::colorFromHex(hex), backgrounds)
-                >= minimumRatio)
+            if (ColorMath::lowestContrastRatio(ColorMath::colorFromHex(hex), backgrounds) >=
+                minimumRatio)
                 break;
         }
     }
@@ -235,8 +234,9 @@ std::optional<NoteOutlineEffect> outlineEffect(StickyColor color)
     const OutlineEntry *o = find(outlineEntries, color);
     if (!o)
         return std::nullopt;
-    NoteOutlineEffect effect{{}, o->lineWidth, o->glowRadius, o->glowOpacity,
-                             o->lightFromTop, o->glowLineWidth, o->glowInset};
+    NoteOutlineEffect effect{
+        {},          o->lineWidth, o->glowRadius, o->glowOpacity, o->lightFromTop, o->glowLineWidth,
+        o->glowInset};
     for (int i = 0; i < o->count; ++i)
         effect.colors.append(text(o->colors[i]));
     return effect;
@@ -280,9 +280,9 @@ bool isPaletteTextColor(const Rgb &color)
     constexpr double tolerance = 3.0 / 255.0 + 1e-12;
     return std::any_of(paletteTextColorComponents().begin(), paletteTextColorComponents().end(),
                        [&](const Rgb &c) {
-                           return std::abs(c.red - color.red) <= tolerance
-                               && std::abs(c.green - color.green) <= tolerance
-                               && std::abs(c.blue - color.blue) <= tolerance;
+                           return std::abs(c.red - color.red) <= tolerance &&
+                                  std::abs(c.green - color.green) <= tolerance &&
+                                  std::abs(c.blue - color.blue) <= tolerance;
                        });
 }
 

@@ -17,16 +17,14 @@
 //   static QString unknownMessage(const QString &);   the error text for an unknown name
 // Json<E>, rawValue, fromRaw, allCases and label then come from the one table.
 
-template<class E>
-struct EnumCase
+template<class E> struct EnumCase
 {
     E value;
     const char *raw;
     const char *label = nullptr; // English text and translation key; none for unlabelled ones
 };
 
-template<class E>
-struct EnumAlias
+template<class E> struct EnumAlias
 {
     const char *raw;
     E value;
@@ -38,19 +36,18 @@ enum class EnumDecode {
     AlwaysFallback,       // whatever is stored gives the fallback (single-case enumerations)
 };
 
-template<class E>
-struct EnumTable;
+template<class E> struct EnumTable;
 
 template<class E>
-concept StringEnumeration = requires {
+concept StringEnumeration = requires
+{
     EnumTable<E>::context;
     EnumTable<E>::cases;
 };
 
 namespace Enums {
 
-template<StringEnumeration E>
-const EnumCase<E> &caseOf(E value)
+template<StringEnumeration E> const EnumCase<E> &caseOf(E value)
 {
     for (const EnumCase<E> &entry : EnumTable<E>::cases)
         if (entry.value == value)
@@ -59,15 +56,13 @@ const EnumCase<E> &caseOf(E value)
     return EnumTable<E>::cases[0];
 }
 
-template<StringEnumeration E>
-QString rawValue(E value)
+template<StringEnumeration E> QString rawValue(E value)
 {
     return QString::fromLatin1(caseOf(value).raw);
 }
 
 // Exact, case-sensitive match of a raw value; aliases are a decoding matter only.
-template<StringEnumeration E>
-std::optional<E> fromRaw(QStringView raw)
+template<StringEnumeration E> std::optional<E> fromRaw(QStringView raw)
 {
     for (const EnumCase<E> &entry : EnumTable<E>::cases)
         if (QLatin1StringView(entry.raw) == raw)
@@ -75,8 +70,7 @@ std::optional<E> fromRaw(QStringView raw)
     return std::nullopt;
 }
 
-template<StringEnumeration E>
-QList<E> allCases()
+template<StringEnumeration E> QList<E> allCases()
 {
     QList<E> values;
     for (const EnumCase<E> &entry : EnumTable<E>::cases)
@@ -85,8 +79,7 @@ QList<E> allCases()
 }
 
 // The translated label; the raw value for enumerations the screens word themselves.
-template<StringEnumeration E>
-QString label(E value)
+template<StringEnumeration E> QString label(E value)
 {
     const EnumCase<E> &entry = caseOf(value);
     if (!entry.label)
@@ -94,8 +87,7 @@ QString label(E value)
     return QCoreApplication::translate(EnumTable<E>::context, entry.label);
 }
 
-template<StringEnumeration E>
-JsonResult<E> decode(const QJsonValue &json)
+template<StringEnumeration E> JsonResult<E> decode(const QJsonValue &json)
 {
     using Table = EnumTable<E>;
     constexpr EnumDecode rule = [] {
@@ -128,8 +120,7 @@ JsonResult<E> decode(const QJsonValue &json)
 
 } // namespace Enums
 
-template<StringEnumeration E>
-struct Json<E>
+template<StringEnumeration E> struct Json<E>
 {
     static JsonResult<E> read(const QJsonValue &value) { return Enums::decode<E>(value); }
     static QJsonValue write(const E &value) { return Enums::rawValue(value); }

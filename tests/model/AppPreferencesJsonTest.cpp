@@ -1,5 +1,5 @@
-#include "model/AppPreferences.h"
 #include "TestSupport.h"
+#include "model/AppPreferences.h"
 
 #include <QtCore/QJsonDocument>
 #include <cmath>
@@ -43,8 +43,9 @@ TEST(AppPreferencesJsonTest, NewRecordWritesItsDefaults)
     EXPECT_EQ(json.value(u"defaultHeight"), 455);
     EXPECT_EQ(json.value(u"defaultFontSize"), 20);
     EXPECT_EQ(json.value(u"closeButtonXStyle"), u"line"_s);
-    EXPECT_EQ(json.value(u"newNoteLocalShortcut"),
-              (QJsonObject{{u"keyCode"_s, 45}, {u"modifierRawValue"_s, 1048576}, {u"characters"_s, u"n"_s}}));
+    EXPECT_EQ(json.value(u"newNoteLocalShortcut"), (QJsonObject{{u"keyCode"_s, 45},
+                                                                {u"modifierRawValue"_s, 1048576},
+                                                                {u"characters"_s, u"n"_s}}));
     EXPECT_EQ(json.value(u"preferencesModifiedAt"), -63114076800.0);
     EXPECT_EQ(json.value(u"defaultTitleLeftAligned"), false);
     for (const char *absent : {"newNoteShortcut", "globalShortcut", "phoneNumber",
@@ -79,7 +80,8 @@ TEST(AppPreferencesJsonTest, EmptyDocumentIsVersionOneAndOnlyNonObjectsFail)
     expected.schemaVersion = 4;
     EXPECT_EQ(read->migratedAndSanitized(), expected);
 
-    for (const QJsonValue &document : {QJsonValue(QJsonArray()), QJsonValue(u"x"_s), QJsonValue(42)})
+    for (const QJsonValue &document :
+         {QJsonValue(QJsonArray()), QJsonValue(u"x"_s), QJsonValue(42)})
         EXPECT_FALSE(Json<AppPreferences>::read(document));
     EXPECT_EQ(readDocument(R"({"somethingElse": true})"), readDocument("{}"));
 }
@@ -99,32 +101,46 @@ TEST(AppPreferencesJsonTest, EveryUnreadableMemberTakesItsFallback)
     const QJsonObject defaults = written(AppPreferences());
     for (auto it = defaults.begin(); it != defaults.end(); ++it)
         cases.append({it.key(), {}, {}});
-    for (const char *key : {"phoneNumber", "customDefaultColorHex", "customDefaultTextColorHex",
-                            "revealPillColorHex", "lastCustomDefaultColorHex", "newNoteShortcut",
-                            "globalShortcut"})
+    for (const char *key :
+         {"phoneNumber", "customDefaultColorHex", "customDefaultTextColorHex", "revealPillColorHex",
+          "lastCustomDefaultColorHex", "newNoteShortcut", "globalShortcut"})
         cases.append({QLatin1StringView(key), {}, {}, 12345});
     for (const char *key : {"fanBubbleOriginX", "fanBubbleOriginY"})
         cases.append({QLatin1StringView(key), {}, {}, u"wrong"_s});
     // Members whose fallback is not the new record's value.
     const auto set = [](const char *key, QJsonValue value) {
-        return [=](QJsonObject &json) { json.insert(QLatin1StringView(key), value); };
+        return [=](QJsonObject &json) {
+            json.insert(QLatin1StringView(key), value);
+        };
     };
-    cases.append({u"schemaVersion"_s, {}, [](AppPreferences &p) { p.schemaVersion = 1; }});
-    cases.append({u"randomIncludesThemes"_s, {}, [](AppPreferences &p) { p.randomIncludesThemes = false; }});
-    cases.append({u"hasChosenDefaultTheme"_s, set("hasSeenOnboarding", true), [](AppPreferences &p) {
-                      p.hasSeenOnboarding = p.hasChosenDefaultTheme = true;
+    cases.append({u"schemaVersion"_s, {}, [](AppPreferences &p) {
+                      p.schemaVersion = 1;
                   }});
-    cases.append({u"hasPresentedNoteDesignSample"_s, set("hasSeenOnboarding", true),
-                  [](AppPreferences &p) { p.hasSeenOnboarding = p.hasPresentedNoteDesignSample = true; }});
+    cases.append({u"randomIncludesThemes"_s, {}, [](AppPreferences &p) {
+                      p.randomIncludesThemes = false;
+                  }});
+    cases.append(
+        {u"hasChosenDefaultTheme"_s, set("hasSeenOnboarding", true), [](AppPreferences &p) {
+             p.hasSeenOnboarding = p.hasChosenDefaultTheme = true;
+         }});
+    cases.append(
+        {u"hasPresentedNoteDesignSample"_s, set("hasSeenOnboarding", true), [](AppPreferences &p) {
+             p.hasSeenOnboarding = p.hasPresentedNoteDesignSample = true;
+         }});
     cases.append({u"lastCustomDefaultColorHex"_s, set("customDefaultColorHex", u"abcdef"_s),
-                  [](AppPreferences &p) { p.customDefaultColorHex = p.lastCustomDefaultColorHex = u"abcdef"_s; },
+                  [](AppPreferences &p) {
+                      p.customDefaultColorHex = p.lastCustomDefaultColorHex = u"abcdef"_s;
+                  },
                   12345});
-    cases.append({u"defaultFontChoice"_s, set("defaultFontStyle", u"serif"_s), [](AppPreferences &p) {
-                      p.defaultFontStyle = NoteFontStyle::Serif;
-                      p.defaultFontChoice = NoteFontChoice::forPreset(NoteFontStyle::Serif);
-                  }});
-    cases.append({u"defaultTitleAlignment"_s, set("defaultTitleLeftAligned", true),
-                  [](AppPreferences &p) { p.defaultTitleAlignment = TitleAlignment::Left; }});
+    cases.append(
+        {u"defaultFontChoice"_s, set("defaultFontStyle", u"serif"_s), [](AppPreferences &p) {
+             p.defaultFontStyle = NoteFontStyle::Serif;
+             p.defaultFontChoice = NoteFontChoice::forPreset(NoteFontStyle::Serif);
+         }});
+    cases.append(
+        {u"defaultTitleAlignment"_s, set("defaultTitleLeftAligned", true), [](AppPreferences &p) {
+             p.defaultTitleAlignment = TitleAlignment::Left;
+         }});
     cases.append({u"springAutoHideSeconds"_s, {}, {}});
     cases.append({u"alwaysShowFanBubble"_s, set("springEnabled", false), [](AppPreferences &p) {
                       p.springEnabled = p.alwaysShowFanBubble = false;
@@ -137,8 +153,8 @@ TEST(AppPreferencesJsonTest, EveryUnreadableMemberTakesItsFallback)
             c.neighbours(json);
         const QJsonValue original = json.value(c.key);
         json.insert(c.key, !c.wrong.isUndefined() ? c.wrong
-                           : original.isString() ? QJsonValue(12345)
-                                                 : QJsonValue(u"wrong"_s));
+                           : original.isString()  ? QJsonValue(12345)
+                                                  : QJsonValue(u"wrong"_s));
         AppPreferences expected;
         if (c.fallback)
             c.fallback(expected);
@@ -283,16 +299,16 @@ TEST(AppPreferencesJsonTest, DefaultObjectsAreCappedAndUnlinked)
 {
     AppPreferences p;
     const QJsonObject image{{u"id"_s, u"A"_s}, {u"footnoteID"_s, u"F"_s}, {u"x"_s, 1}};
-    p.defaultFloatingImages = {image, image, QJsonObject{{u"id"_s, u"B"_s}}, QJsonObject{{u"id"_s, u"C"_s}},
-                               QJsonObject{{u"id"_s, u"D"_s}}};
+    p.defaultFloatingImages = {image, image, QJsonObject{{u"id"_s, u"B"_s}},
+                               QJsonObject{{u"id"_s, u"C"_s}}, QJsonObject{{u"id"_s, u"D"_s}}};
     QJsonArray shapes;
     for (int i = 0; i < 7; ++i)
         shapes.append(QJsonObject{{u"id"_s, QString::number(i)}, {u"footnoteID"_s, u"F"_s}});
     p.defaultFloatingObjects.insert(u"shapes"_s, shapes);
     const AppPreferences repaired = p.migratedAndSanitized();
     EXPECT_EQ(repaired.defaultFloatingImages,
-              (QJsonArray{QJsonObject{{u"id"_s, u"A"_s}, {u"x"_s, 1}}, QJsonObject{{u"id"_s, u"B"_s}},
-                          QJsonObject{{u"id"_s, u"C"_s}}}));
+              (QJsonArray{QJsonObject{{u"id"_s, u"A"_s}, {u"x"_s, 1}},
+                          QJsonObject{{u"id"_s, u"B"_s}}, QJsonObject{{u"id"_s, u"C"_s}}}));
     const QJsonArray keptShapes = repaired.defaultFloatingObjects.value(u"shapes").toArray();
     EXPECT_EQ(keptShapes.size(), 5);
     EXPECT_FALSE(keptShapes.at(0).toObject().contains(u"footnoteID"));

@@ -1,4 +1,5 @@
 #include "model/AppPreferences.h"
+
 #include "model/NoteChromeAccentPalette.h"
 #include "model/NoteTheme.h"
 #include "platform/MemoryUserDefaults.h"
@@ -36,8 +37,9 @@ TEST(AppPreferencesTest, DefaultRecord)
 TEST(AppPreferencesTest, CustomColourValidation)
 {
     const QList<std::pair<QString, std::optional<QString>>> cases = {
-        {u"  #a1b2c3\n"_s, u"#a1b2c3"_s}, {u"a1b2c3"_s, u"a1b2c3"_s}, {u"#12345"_s, std::nullopt},
-        {u"1234567"_s, std::nullopt},     {u"12345G"_s, std::nullopt}, {u"##a1b2c3"_s, std::nullopt},
+        {u"  #a1b2c3\n"_s, u"#a1b2c3"_s}, {u"a1b2c3"_s, u"a1b2c3"_s},
+        {u"#12345"_s, std::nullopt},      {u"1234567"_s, std::nullopt},
+        {u"12345G"_s, std::nullopt},      {u"##a1b2c3"_s, std::nullopt},
     };
     for (const auto &[stored, valid] : cases) {
         AppPreferences p;
@@ -59,9 +61,11 @@ TEST(AppPreferencesTest, EffectiveOpacities)
         double expected;
     };
     const Case noteCases[] = {
-        {0.05, true, false, 0.1}, {0.95, false, true, 0.9}, {0.95, false, false, 1.0},
-        {0.95, true, true, 0.95}, {1.0, false, true, 0.9},  {1.0, true, true, 1.0},
-        {std::nan(""), false, true, 0.9}, {std::nan(""), true, false, 1.0}, {0.5, false, true, 0.5},
+        {0.05, true, false, 0.1},         {0.95, false, true, 0.9},
+        {0.95, false, false, 1.0},        {0.95, true, true, 0.95},
+        {1.0, false, true, 0.9},          {1.0, true, true, 1.0},
+        {std::nan(""), false, true, 0.9}, {std::nan(""), true, false, 1.0},
+        {0.5, false, true, 0.5},
     };
     for (const Case &c : noteCases) {
         AppPreferences p;
@@ -90,15 +94,18 @@ TEST(AppPreferencesTest, NewNoteColoursFromThePalette)
     theme.defaultColor = StickyColor::Nord;
     theme.customDefaultTextColorHex = u"112233"_s;
     // The theme's own title controls win over a custom text colour; its rainbow does not.
-    EXPECT_EQ(theme.defaultChromeAccentPalette(), StickyPalette::chromeAccentPalette(StickyColor::Nord));
+    EXPECT_EQ(theme.defaultChromeAccentPalette(),
+              StickyPalette::chromeAccentPalette(StickyColor::Nord));
     EXPECT_FALSE(theme.defaultRainbowTextHexes());
 
     AppPreferences paper;
-    EXPECT_EQ(paper.defaultChromeAccentPalette().closeHex, StickyPalette::textHex(StickyColor::Blue));
+    EXPECT_EQ(paper.defaultChromeAccentPalette().closeHex,
+              StickyPalette::textHex(StickyColor::Blue));
     paper.isDarkMode = true;
     EXPECT_EQ(paper.defaultChromeAccentPalette().radioHex, u"9ACBFA"_s);
     paper.customDefaultColorHex = u"#3366CC"_s;
-    EXPECT_EQ(paper.defaultChromeAccentPalette().resizeHex, NoteTheme::fromCustomHex(u"3366CC").textHex);
+    EXPECT_EQ(paper.defaultChromeAccentPalette().resizeHex,
+              NoteTheme::fromCustomHex(u"3366CC").textHex);
     paper.customDefaultTextColorHex = u"abcdef"_s;
     EXPECT_EQ(paper.defaultChromeAccentPalette().settingsHex, u"abcdef"_s);
 
@@ -106,8 +113,8 @@ TEST(AppPreferencesTest, NewNoteColoursFromThePalette)
     nord.defaultColor = StickyColor::Nord;
     const QStringList paperHexes = {StickyPalette::topHex(StickyColor::Nord),
                                     StickyPalette::bottomHex(StickyColor::Nord)};
-    for (const auto &[size, ratio] : {std::pair(17.5, 4.5), std::pair(18.0, 3.0), std::pair(60.0, 3.0),
-                                      std::pair(std::nan(""), 3.0)}) {
+    for (const auto &[size, ratio] : {std::pair(17.5, 4.5), std::pair(18.0, 3.0),
+                                      std::pair(60.0, 3.0), std::pair(std::nan(""), 3.0)}) {
         nord.defaultFontSize = size;
         EXPECT_EQ(nord.defaultRainbowTextHexes(),
                   StickyPalette::contrastingRainbowTextHexes(StickyColor::Nord, paperHexes, ratio))
@@ -146,11 +153,11 @@ TEST(AppPreferencesTest, ToolbarAndInsertButtonOrders)
               (QList<T>{T::Folder, T::Mic, T::Favorite, T::Reminders, T::Lock, T::NewNote}));
 
     using B = InsertButtonID;
-    const QList<B> english = {B::Bullets,  B::Checklist, B::Clicker,  B::CodeBlock, B::Countdown,
-                              B::Divider,  B::Emoji,     B::File,     B::Footnote,  B::Image,
-                              B::Link,     B::Numbered,  B::MindMap,  B::NoteEmbed, B::Path,
-                              B::Progress, B::Shape,     B::Shortcut, B::Table,     B::Tally,
-                              B::TextBlock, B::TextBox,  B::FocusTimer, B::Video};
+    const QList<B> english = {B::Bullets,   B::Checklist, B::Clicker,    B::CodeBlock, B::Countdown,
+                              B::Divider,   B::Emoji,     B::File,       B::Footnote,  B::Image,
+                              B::Link,      B::Numbered,  B::MindMap,    B::NoteEmbed, B::Path,
+                              B::Progress,  B::Shape,     B::Shortcut,   B::Table,     B::Tally,
+                              B::TextBlock, B::TextBox,   B::FocusTimer, B::Video};
     EXPECT_EQ(AppPreferences::defaultInsertButtonOrder(), english);
     EXPECT_EQ(p.effectiveInsertButtonOrder(), english);
     p.insertButtonOrder = {B::Table, B::Table, B::Rating};
@@ -182,7 +189,8 @@ TEST(AppPreferencesTest, SavedColours)
     EXPECT_EQ(full.size(), 256);
     EXPECT_EQ(full.first(), u"00002D"_s);
     EXPECT_EQ(full.last(), u"FFFFFF"_s);
-    EXPECT_EQ(AppPreferences::removingSavedNoteColor(u"aabbcc"_s, clean), (QStringList{u"DDEEFF"_s}));
+    EXPECT_EQ(AppPreferences::removingSavedNoteColor(u"aabbcc"_s, clean),
+              (QStringList{u"DDEEFF"_s}));
     EXPECT_EQ(AppPreferences::removingSavedNoteColor(u"bad"_s, list), clean);
 }
 

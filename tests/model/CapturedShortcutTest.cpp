@@ -40,11 +40,13 @@ TEST(CapturedShortcutTest, EqualityIsExact)
 TEST(CapturedShortcutTest, StoredForm)
 {
     const CapturedShortcut shortcut{45, 0x100000, u"n"_s};
-    const QJsonObject json{{u"keyCode"_s, 45}, {u"modifierRawValue"_s, 1048576}, {u"characters"_s, u"n"_s}};
+    const QJsonObject json{
+        {u"keyCode"_s, 45}, {u"modifierRawValue"_s, 1048576}, {u"characters"_s, u"n"_s}};
     EXPECT_EQ(Json<CapturedShortcut>::write(shortcut), QJsonValue(json));
     EXPECT_EQ(Json<CapturedShortcut>::read(json), shortcut);
-    EXPECT_EQ(Json<CapturedShortcut>::read(Json<CapturedShortcut>::write(CapturedShortcut::empty())),
-              CapturedShortcut::empty());
+    EXPECT_EQ(
+        Json<CapturedShortcut>::read(Json<CapturedShortcut>::write(CapturedShortcut::empty())),
+        CapturedShortcut::empty());
 
     const auto with = [&](const QString &key, const QJsonValue &value) {
         QJsonObject changed = json;

@@ -1,4 +1,5 @@
 #include "model/ColorMath.h"
+
 #include "model/NoteTheme.h"
 
 #include <QtCore/QRegularExpression>

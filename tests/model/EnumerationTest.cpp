@@ -11,15 +11,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // What decoding one JSON value gives: the raw value of the case, or the error text.
-template<class E>
-QString decoded(const QJsonValue &value)
+template<class E> QString decoded(const QJsonValue &value)
 {
     const auto result = Json<E>::read(value);
     return result ? u"="_s + Enums::rawValue(*result) : u"!"_s + result.error().describe();
 }
 
-template<class E>
-QStringList rawValues()
+template<class E> QStringList rawValues()
 {
     QStringList raws;
     for (E value : Enums::allCases<E>())
@@ -28,8 +26,7 @@ QStringList rawValues()
 }
 
 // Every case writes its raw value and reads back as itself.
-template<class E>
-void expectRoundTrips()
+template<class E> void expectRoundTrips()
 {
     for (E value : Enums::allCases<E>()) {
         EXPECT_EQ(Json<E>::write(value), QJsonValue(Enums::rawValue(value)));
@@ -42,21 +39,23 @@ void expectRoundTrips()
 
 TEST(EnumerationTest, RawValuesInCaseOrder)
 {
-    EXPECT_EQ(rawValues<NoteFontStyle>(), (QStringList{u"system"_s, u"rounded"_s, u"serif"_s, u"monospaced"_s}));
+    EXPECT_EQ(rawValues<NoteFontStyle>(),
+              (QStringList{u"system"_s, u"rounded"_s, u"serif"_s, u"monospaced"_s}));
     EXPECT_EQ(rawValues<TitleAlignment>(), (QStringList{u"left"_s, u"center"_s, u"right"_s}));
     EXPECT_EQ(rawValues<DefaultListStyle>(), (QStringList{u"none"_s, u"checklist"_s, u"bullet"_s}));
     EXPECT_EQ(rawValues<ImagePlacement>(), (QStringList{u"inline"_s, u"floating"_s}));
-    EXPECT_EQ(rawValues<ImageDoubleClickAction>(), (QStringList{u"crop"_s, u"addCaption"_s, u"quickLook"_s}));
+    EXPECT_EQ(rawValues<ImageDoubleClickAction>(),
+              (QStringList{u"crop"_s, u"addCaption"_s, u"quickLook"_s}));
     EXPECT_EQ(rawValues<FullPictureGridSize>(), (QStringList{u"small"_s, u"medium"_s, u"large"_s}));
     EXPECT_EQ(rawValues<FanBubbleCorner>(), (QStringList{u"bottomLeft"_s, u"bottomRight"_s}));
     EXPECT_EQ(rawValues<DockClickAction>(), (QStringList{u"peekLastNote"_s, u"openLibrary"_s}));
     EXPECT_EQ(rawValues<CloseButtonXStyle>(),
               (QStringList{u"line"_s, u"chonky"_s, u"rounded"_s, u"pixel"_s, u"outline"_s, u"dot"_s,
                            u"square"_s, u"heart"_s}));
-    EXPECT_EQ(rawValues<MenuBarIcon>(),
-              (QStringList{u"mirvoN"_s, u"noteText"_s, u"fan"_s, u"squareAndPencil"_s, u"pencil"_s}));
-    EXPECT_EQ(rawValues<NoteToolbarIcon>(),
-              (QStringList{u"favorite"_s, u"mic"_s, u"reminders"_s, u"lock"_s, u"folder"_s, u"newNote"_s}));
+    EXPECT_EQ(rawValues<MenuBarIcon>(), (QStringList{u"mirvoN"_s, u"noteText"_s, u"fan"_s,
+                                                     u"squareAndPencil"_s, u"pencil"_s}));
+    EXPECT_EQ(rawValues<NoteToolbarIcon>(), (QStringList{u"favorite"_s, u"mic"_s, u"reminders"_s,
+                                                         u"lock"_s, u"folder"_s, u"newNote"_s}));
     const QStringList insertButtons = rawValues<InsertButtonID>();
     EXPECT_EQ(insertButtons.size(), 26);
     EXPECT_EQ(insertButtons.first(), u"checklist"_s);
@@ -90,7 +89,8 @@ TEST(EnumerationTest, EachDecodesByItsOwnRule)
     EXPECT_EQ(decoded<TitleAlignment>(u"Center"_s), u"!unknown value \"Center\""_s);
     EXPECT_EQ(decoded<DockClickAction>(1), u"!expected a string"_s);
     EXPECT_EQ(decoded<InsertButtonID>(u"Table"_s), u"!unknown value \"Table\""_s);
-    EXPECT_EQ(decoded<GlobalShortcutOption>(u"CommandOptionN"_s), u"!unknown value \"CommandOptionN\""_s);
+    EXPECT_EQ(decoded<GlobalShortcutOption>(u"CommandOptionN"_s),
+              u"!unknown value \"CommandOptionN\""_s);
 
     // Unknown names fall back to the classic close button; non-strings still fail.
     EXPECT_EQ(decoded<CloseButtonXStyle>(u"outline"_s), u"=outline"_s);

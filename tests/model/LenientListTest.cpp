@@ -40,7 +40,8 @@ TEST(LenientListTest, TheLimitCountsExaminedElements)
         damagedFirst.append(u"damaged"_s);
     for (const QJsonValue &value : numbers(250))
         damagedFirst.append(value);
-    const JsonObjectReader reader(QJsonObject{{u"valid"_s, numbers(250)}, {u"damaged"_s, damagedFirst}});
+    const JsonObjectReader reader(
+        QJsonObject{{u"valid"_s, numbers(250)}, {u"damaged"_s, damagedFirst}});
     EXPECT_EQ(reader.lenientList<int>("valid", {}, 200).size(), 200);
     EXPECT_EQ(reader.lenientList<int>("valid", {}, 200).last(), 199);
     EXPECT_EQ(reader.lenientList<int>("damaged", {}, 200).size(), 190);

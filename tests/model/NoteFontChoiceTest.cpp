@@ -1,5 +1,6 @@
-#include "model/EditorFormattingStore.h"
 #include "model/NoteFontChoice.h"
+
+#include "model/EditorFormattingStore.h"
 #include "model/PresetFont.h"
 
 #include <QtGui/QFontInfo>
@@ -11,15 +12,16 @@ namespace {
 
 NoteFontChoice installed()
 {
-    return {u"installed:Georgia-Bold"_s, u"Georgia"_s, u"Georgia"_s, u"Georgia-Bold"_s,
-            NoteFontSource::Installed, std::nullopt, NoteFontStyle::Serif};
+    return {u"installed:Georgia-Bold"_s, u"Georgia"_s, u"Georgia"_s,        u"Georgia-Bold"_s,
+            NoteFontSource::Installed,   std::nullopt, NoteFontStyle::Serif};
 }
 
 } // namespace
 
 TEST(NoteFontChoiceTest, DefaultAndPresetChoices)
 {
-    const QJsonObject json = Json<NoteFontChoice>::write(NoteFontChoice::systemDefault()).toObject();
+    const QJsonObject json =
+        Json<NoteFontChoice>::write(NoteFontChoice::systemDefault()).toObject();
     EXPECT_EQ(json, (QJsonObject{{u"id"_s, u"preset:system"_s},
                                  {u"displayName"_s, u"System"_s},
                                  {u"source"_s, u"systemPreset"_s},
@@ -90,7 +92,8 @@ TEST(NoteFontChoiceTest, PresetFontsArePixelSized)
     }
     EXPECT_EQ(presetSystemFont(NoteFontStyle::Serif, 12).styleHint(), QFont::Serif);
     EXPECT_TRUE(presetSystemFont(NoteFontStyle::Monospaced, 12).fixedPitch());
-    EXPECT_EQ(presetSystemFont(NoteFontStyle::Rounded, 12), presetSystemFont(NoteFontStyle::System, 12));
+    EXPECT_EQ(presetSystemFont(NoteFontStyle::Rounded, 12),
+              presetSystemFont(NoteFontStyle::System, 12));
     EXPECT_EQ(presetSystemFont(NoteFontStyle::System, 12.5).pixelSize(), 13);
     EXPECT_EQ(presetSystemFont(NoteFontStyle::System, std::nan("")).pixelSize(), 1);
 }

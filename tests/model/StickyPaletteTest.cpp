@@ -1,8 +1,8 @@
+#include "TestSupport.h"
 #include "model/CloseButtonXStyle.h"
 #include "model/NoteChromeAccentPalette.h"
 #include "model/NoteOutlineEffect.h"
 #include "model/StickyColor.h"
-#include "TestSupport.h"
 
 #include <QtCore/QJsonDocument>
 #include <gtest/gtest.h>
@@ -46,18 +46,23 @@ TEST(StickyPaletteTest, EveryCaseMatchesTheFixture)
         ASSERT_TRUE(color);
         EXPECT_EQ(int(*color), c.value(QStringLiteral("index")).toInt());
         EXPECT_EQ(StickyPalette::id(*color), id);
-        EXPECT_EQ(StickyPalette::displayName(*color), c.value(QStringLiteral("displayName")).toString());
+        EXPECT_EQ(StickyPalette::displayName(*color),
+                  c.value(QStringLiteral("displayName")).toString());
         const QString group = c.value(QStringLiteral("group")).toString();
         EXPECT_EQ(StickyPalette::isTheme(*color), group != QStringLiteral("paper"));
-        EXPECT_EQ(StickyPalette::unlistedThemes().contains(*color), group == QStringLiteral("unlisted"));
+        EXPECT_EQ(StickyPalette::unlistedThemes().contains(*color),
+                  group == QStringLiteral("unlisted"));
         EXPECT_EQ(StickyPalette::topHex(*color), c.value(QStringLiteral("top")).toString());
         EXPECT_EQ(StickyPalette::bottomHex(*color), c.value(QStringLiteral("bottom")).toString());
         EXPECT_EQ(StickyPalette::headerHex(*color), c.value(QStringLiteral("header")).toString());
         EXPECT_EQ(StickyPalette::accentHex(*color), c.value(QStringLiteral("accent")).toString());
         EXPECT_EQ(StickyPalette::textHex(*color), c.value(QStringLiteral("text")).toString());
-        EXPECT_EQ(StickyPalette::darkPaperHex(*color), optionalString(c.value(QStringLiteral("darkPaper"))));
-        EXPECT_EQ(StickyPalette::darkAccentHex(*color), optionalString(c.value(QStringLiteral("darkAccent"))));
-        EXPECT_EQ(StickyPalette::darkHeaderHex(*color), optionalString(c.value(QStringLiteral("darkHeader"))));
+        EXPECT_EQ(StickyPalette::darkPaperHex(*color),
+                  optionalString(c.value(QStringLiteral("darkPaper"))));
+        EXPECT_EQ(StickyPalette::darkAccentHex(*color),
+                  optionalString(c.value(QStringLiteral("darkAccent"))));
+        EXPECT_EQ(StickyPalette::darkHeaderHex(*color),
+                  optionalString(c.value(QStringLiteral("darkHeader"))));
         const QJsonValue opacity = c.value(QStringLiteral("defaultOpacity"));
         EXPECT_EQ(StickyPalette::defaultOpacity(*color),
                   opacity.isNull() ? std::nullopt : std::optional(opacity.toDouble()));
@@ -74,9 +79,8 @@ TEST(StickyPaletteTest, EveryCaseMatchesTheFixture)
                   rainbow.isNull() ? std::nullopt : std::optional(strings(rainbow.toArray())));
 
         const QJsonValue style = c.value(QStringLiteral("closeButtonStyle"));
-        const auto expectedStyle = style.isNull()
-                                       ? std::nullopt
-                                       : Enums::fromRaw<CloseButtonXStyle>(style.toString());
+        const auto expectedStyle =
+            style.isNull() ? std::nullopt : Enums::fromRaw<CloseButtonXStyle>(style.toString());
         EXPECT_EQ(StickyPalette::themeCloseButtonStyle(*color), expectedStyle);
 
         const QJsonValue outline = c.value(QStringLiteral("outline"));
@@ -120,7 +124,8 @@ TEST(StickyPaletteTest, IdsAreExactAndDecodeStrictly)
     EXPECT_FALSE(StickyPalette::fromId(u"lavenderTown"));
     EXPECT_EQ(StickyPalette::fromId(u"lavanderTown"), StickyColor::LavanderTown);
     EXPECT_EQ(Json<StickyColor>::read(QStringLiteral("catppuccin")), StickyColor::Catppuccin);
-    EXPECT_EQ(Json<StickyColor>::write(StickyColor::Cyberpunk), QJsonValue(QStringLiteral("cyberpunk")));
+    EXPECT_EQ(Json<StickyColor>::write(StickyColor::Cyberpunk),
+              QJsonValue(QStringLiteral("cyberpunk")));
     EXPECT_FALSE(Json<StickyColor>::read(QStringLiteral("Funky")));
     EXPECT_FALSE(Json<StickyColor>::read(3));
 }

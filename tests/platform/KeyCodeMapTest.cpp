@@ -31,7 +31,8 @@ TEST(KeyCodeMapTest, EveryKeyRoundTrips)
         for (quint64 bits = 0; bits <= 0xF; ++bits) {
             const quint64 modifiers = bits << 17;
             const auto combination = KeyCodeMap::toQt(keyCode, modifiers);
-            EXPECT_EQ(KeyCodeMap::fromQt(*combination), (KeyCodeMap::StoredKey{keyCode, modifiers}));
+            EXPECT_EQ(KeyCodeMap::fromQt(*combination),
+                      (KeyCodeMap::StoredKey{keyCode, modifiers}));
             EXPECT_EQ(KeyCodeMap::fromX11ModifierMask(KeyCodeMap::toX11ModifierMask(modifiers)),
                       modifiers);
         }
