@@ -1,5 +1,6 @@
 #include "windows/NoteWindow.h"
 
+#include "platform/DesktopCompositor.h"
 #include "platform/ScreenSpace.h"
 #include "windows/ContinuousRoundedRect.h"
 #include "windows/NoteWindowManager.h"
@@ -63,7 +64,11 @@ void NoteWindow::setAlphaValue(double alpha)
 
 void NoteWindow::setBackdropBlurRequested(bool requested)
 {
+    if (requested == m_backdropBlurRequested)
+        return;
     m_backdropBlurRequested = requested;
+    if (QWindow *native = windowHandle())
+        DesktopCompositor::setBlurBehind(*native, requested);
 }
 
 void NoteWindow::setLevel(Level level)
@@ -228,6 +233,8 @@ void NoteWindow::noteBroughtForward()
 void NoteWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (m_backdropBlurRequested)
+        DesktopCompositor::setBlurBehind(*windowHandle(), true);
     if (m_forwardStamp == 0)
         noteBroughtForward();
     updateShapeMask();
