@@ -240,6 +240,20 @@ void NoteWindow::showEvent(QShowEvent *event)
     updateShapeMask();
 }
 
+void NoteWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && noteID && windowManager)
+        windowManager->noteWindowDidBecomeKey(*noteID);
+}
+
+void NoteWindow::beginUserResize()
+{
+    // The window system runs the drag; without one the corner simply does nothing.
+    if (QWindow *native = windowHandle())
+        native->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+}
+
 void NoteWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);

@@ -62,6 +62,13 @@ public:
     void orderOut();
     void clearUserHidden();
 
+    // The note's text view; none until the rich-text editor exists.
+    QWidget *textView() const { return nullptr; }
+    // Puts the embedded title into editing; false while the note has no title field.
+    bool beginEmbeddedTitleEditing() { return false; }
+    // Starts the user's resize from the bottom-trailing corner.
+    void beginUserResize();
+
     // Front-to-back order of the application's visible top-level windows: note windows by when
     // they were last brought forward, then the others.
     static QList<QWidget *> visibleWindowsFrontToBack();
@@ -74,6 +81,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void noteBroughtForward();

@@ -31,6 +31,7 @@ public:
     // Stack membership. No stacks exist yet, so no note is buried or laid out in one.
     bool isBuriedInStack(const QUuid &noteID) const;
     bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
+    void noteWindowDidBecomeKey(const QUuid &) {}
 
     // How many notes may keep a live editor at once, from the installed memory in GiB.
     static int liveEditorBudgetFor(double installedGiB);
