@@ -5,6 +5,8 @@
 #include "app/GlobalShortcutManager.h"
 #include "app/InstanceHandoffClient.h"
 #include "app/InstanceHandoffServer.h"
+#include "app/MenuBarMenuController.h"
+#include "app/StatusItem.h"
 #include "app/ToolTipDelayStyle.h"
 #include "app/QuitController.h"
 #include "platform/GlobalHotKeyService.h"
@@ -75,6 +77,7 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     applyToolTipDelay();
     if (!m_defaults->sync())
         qCWarning(lcLifecycle) << "user defaults could not be written";
+    installStatusItem();
     createGlobalShortcuts();
     qCInfo(lcLifecycle) << "Mirvo launched";
     return LaunchOutcome::Continue;
@@ -128,6 +131,16 @@ void AppDelegate::applyToolTipDelay()
 {
     m_defaults->setValue(toolTipDelayKey, toolTipDelayMs);
     QApplication::setStyle(new ToolTipDelayStyle(QApplication::style()->name(), toolTipDelayMs));
+}
+
+void AppDelegate::installStatusItem()
+{
+    m_statusMenu = new MenuBarMenuController(Scheduler::main(), this);
+    m_statusMenu->setQuitHandler([this] { m_quit->requestQuit(QuitSender::application()); });
+    m_statusItem = new StatusItem(*m_statusMenu, Scheduler::main(), this);
+    m_statusItem->install();
+    // Shown until the window manager applies the preference that may hide it.
+    m_statusItem->setVisible(true);
 }
 
 void AppDelegate::createGlobalShortcuts()

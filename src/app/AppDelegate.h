@@ -12,6 +12,8 @@ class AlertPresenter;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
+class MenuBarMenuController;
+class StatusItem;
 class QSessionManager;
 class QuitController;
 class SingleInstanceLock;
@@ -52,7 +54,9 @@ public:
     QuitController &quitController() { return *m_quit; }
     // Where the parts below the UI send their alert requests.
     AlertPresenter &alerts() { return *m_alerts; }
-    // Exists once launch has passed the single-instance check.
+    // Exist once launch has passed the single-instance check.
+    StatusItem *statusItem() const { return m_statusItem; }
+    MenuBarMenuController *statusMenu() const { return m_statusMenu; }
     GlobalShortcutManager *globalShortcuts() const { return m_globalShortcuts.get(); }
 
 Q_SIGNALS:
@@ -65,6 +69,7 @@ private:
     void installQuitSources();
     void applyToolTipDelay();
     void createGlobalShortcuts();
+    void installStatusItem();
     void commitSessionData(QSessionManager &manager);
 
     static inline QPointer<AppDelegate> s_current;
@@ -76,6 +81,8 @@ private:
     std::unique_ptr<SingleInstanceLock> m_instanceLock;
     InstanceHandoffServer *m_handoffServer = nullptr;
     UnixSignalWatcher *m_signalWatcher = nullptr;
+    MenuBarMenuController *m_statusMenu = nullptr;
+    StatusItem *m_statusItem = nullptr;
     std::unique_ptr<GlobalHotKeyService> m_hotKeys;
     std::unique_ptr<GlobalShortcutManager> m_globalShortcuts; // uses m_hotKeys
 };

@@ -119,7 +119,7 @@ Hsv hsvFromRgb(double red, double green, double blue)
     return {hue, max == 0 ? 0 : delta / max, max};
 }
 
-QString hexFromHsv(double hue, double saturation, double value)
+Rgb rgbFromHsv(double hue, double saturation, double value)
 {
     const auto unit = [](double x) {
         return std::isfinite(x) ? std::clamp(x, 0.0, 1.0) : 0.0;
@@ -136,7 +136,12 @@ QString hexFromHsv(double hue, double saturation, double value)
     const double t = (1 - (1 - f) * saturation) * value;
     const Rgb sectors[6] = {{value, t, p}, {q, value, p}, {p, value, t},
                             {p, q, value}, {t, p, value}, {value, p, q}};
-    return sectors[sector].hex();
+    return sectors[sector];
+}
+
+QString hexFromHsv(double hue, double saturation, double value)
+{
+    return rgbFromHsv(hue, saturation, value).hex();
 }
 
 } // namespace ColorMath

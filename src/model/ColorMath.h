@@ -41,6 +41,7 @@ struct Hsv
 };
 Hsv hsvFromRgb(double red, double green, double blue);
 // Non-finite inputs count as 0; inputs are clamped to 0...1.
+Rgb rgbFromHsv(double hue, double saturation, double value);
 QString hexFromHsv(double hue, double saturation, double value);
 
 } // namespace ColorMath

@@ -1,0 +1,92 @@
+#include "app/MenuBarMenuController.h"
+#include "app/MenuGlyphs.h"
+#include "app/StatusMenuRules.h"
+
+#include <QtWidgets/QMenu>
+#include <algorithm>
+
+namespace {
+
+QList<StatusMenuNote> sortedRecentFirst(QList<StatusMenuNote> notes)
+{
+    std::ranges::stable_sort(notes, StatusMenuRules::recentlyViewedFirst);
+    return notes;
+}
+
+} // namespace
+
+void MenuBarMenuController::addNotesSection()
+{
+    QList<StatusMenuNote> favorites;
+    QList<StatusMenuNote> others;
+    for (const StatusMenuNote &note : m_source->notes())
+        (note.isFavorite ? favorites : others).append(note);
+    const QList<StatusMenuNote> ordered = sortedRecentFirst(favorites) + sortedRecentFirst(others);
+
+    m_menu->addSection(tr("Notes"));
+    if (ordered.isEmpty()) {
+        m_menu->addAction(tr("No Notes Yet"))->setEnabled(false);
+        return;
+    }
+    addNoteRows(m_menu.get(), ordered.first(std::min<qsizetype>(
+                                  ordered.size(), StatusMenuRules::maximumNotesInSection)));
+    if (ordered.size() > StatusMenuRules::maximumNotesInSection)
+        addCommand(m_menu.get(), tr("All Notes…"), [this] { m_source->openLibrary(); });
+}
+
+void MenuBarMenuController::addNoteRows(QMenu *menu, const QList<StatusMenuNote> &notes)
+{
+    QList<QUuid> ids;
+    for (const StatusMenuNote &note : notes)
+        ids << note.id;
+    const QHash<QUuid, QString> titles = m_source->displayTitles(ids);
+    const bool dark = isDarkAppearance();
+    for (const StatusMenuNote &note : notes) {
+        const QString title = titles.value(note.id, tr("Untitled"));
+        QAction *row = addCommand(menu, StatusMenuRules::cutTitle(title),
+                                  [this, id = note.id] { m_source->openNote(id); });
+        const MenuGlyph glyph = note.isLocked     ? MenuGlyph::Locked
+                                : note.isFavorite ? MenuGlyph::Favorite
+                                                  : MenuGlyph::Note;
+        row->setIcon(menuGlyphIcon(
+            glyph, StatusMenuRules::legibleSymbolColor(note.symbolColorHex, dark).toQColor()));
+        row->setData(note.id);
+    }
+}
+
+void MenuBarMenuController::addFoldersItem()
+{
+    auto *folders = new QMenu(tr("Folders"), m_menu.get());
+    m_submenus << folders;
+    const QList<StatusMenuFolder> list = m_source->folders();
+    for (const StatusMenuFolder &folder : list)
+        folders->addMenu(makeFolderMenu(folder, folders));
+    if (!list.isEmpty())
+        folders->addSeparator();
+    addCommand(folders, tr("New Folder…"), [this] { m_source->newFolder(); });
+    m_menu->addMenu(folders);
+}
+
+QMenu *MenuBarMenuController::makeFolderMenu(const StatusMenuFolder &folder, QMenu *parent)
+{
+    auto *menu = new QMenu(StatusMenuRules::cutTitle(folder.name), parent);
+    const QString colorHex =
+        folder.colorHex.value_or(QLatin1String(StatusMenuRules::defaultFolderColorHex));
+    menu->setIcon(menuGlyphIcon(
+        MenuGlyph::Folder,
+        StatusMenuRules::legibleSymbolColor(colorHex, isDarkAppearance()).toQColor()));
+
+    // By date only here: favourites are not put first.
+    const QList<StatusMenuNote> notes = sortedRecentFirst(m_source->notesInFolder(folder.id));
+    if (notes.isEmpty()) {
+        menu->addAction(tr("No notes in this folder"))->setEnabled(false);
+        return menu;
+    }
+    addNoteRows(menu, notes.first(std::min<qsizetype>(notes.size(),
+                                                      StatusMenuRules::maximumNotesInFolder)));
+    menu->addSeparator();
+    addCommand(menu, tr("Open Notes on Desktop"),
+               [this, id = folder.id] { m_source->openFolderNotes(id); })
+        ->setData(folder.id);
+    return menu;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/PreferenceEnums.h"
+#include "platform/Clock.h"
+
+#include <QtCore/QObject>
+#include <QtGui/QIcon>
+#include <memory>
+
+class MenuBarMenuController;
+class QSystemTrayIcon;
+class QTimer;
+class Scheduler;
+
+// The program's item in the desktop's tray. A click opens the status menu at the pointer; the
+// click that closed the menu does not open it again.
+class StatusItem : public QObject
+{
+    Q_OBJECT
+public:
+    // A click this soon after the menu closed is the click that closed it.
+    static constexpr double reopenGuardSeconds = 0.25;
+    static constexpr int openRetries = 3;
+
+    StatusItem(MenuBarMenuController &menu, Scheduler &scheduler, QObject *parent = nullptr);
+    ~StatusItem() override;
+
+    // Creates the tray item once; later calls do nothing.
+    void install();
+    bool isInstalled() const { return m_tray != nullptr; }
+    bool isVisible() const;
+
+    void applyIcon(MenuBarIcon icon);
+    // Hiding keeps the item; it only leaves the tray.
+    void setVisible(bool visible);
+    // Shows the item and opens its menu, as the onboarding tour and preferences ask.
+    void openMenuFromCommand(int attempt = 0);
+    void closeMenu();
+
+    // Draws the eye during the tour: the icon's opacity swings between 1.0 and 0.35 every 1.58 s.
+    // With reduced motion nothing moves.
+    void startPulse();
+    void stopPulse();
+    bool isPulsing() const { return m_pulseTimer != nullptr; }
+    static double pulseOpacity(double secondsSinceStart);
+
+    // A click on the item, as the tray reports it.
+    void handleClick();
+
+private:
+    void showIcon(const QIcon &icon);
+    void pulseTick();
+
+    MenuBarMenuController &m_menu;
+    Scheduler &m_scheduler;
+    std::unique_ptr<QSystemTrayIcon> m_tray;
+    QIcon m_icon;
+    QTimer *m_pulseTimer = nullptr;
+    Clock::Instant m_pulseStart;
+};
