@@ -140,7 +140,9 @@ TEST_F(GlobalHotKeyServiceLive, KeyHeldByAnotherProgramIsReportedTaken)
     ASSERT_FALSE(grabbed.has_value());
     EXPECT_EQ(grabbed.error(), HotKeyError::AlreadyTaken);
 
-    xcb_disconnect(other); // its grabs go with it
+    // Released and confirmed before this connection asks again.
+    std::free(xcb_request_check(other, xcb_ungrab_key_checked(other, m, root, control | alt)));
+    xcb_disconnect(other);
     EXPECT_TRUE(service->grab(3, {m, quint16(control | alt)}).has_value());
 }
 
