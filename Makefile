@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test bench clean
 
 all: build
 
@@ -26,9 +26,6 @@ test: build
 
 bench: build
 	@bash scripts/bench.sh $(BUILD_DIR)
-
-fuzz: deps
-	@bash scripts/fuzz.sh
 
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -3,7 +3,7 @@
 set -euo pipefail
 build_dir=${1:-build}
 for bench in "$build_dir"/bench/bench_*; do
-  [ -x "$bench" ] || continue
+  [ -f "$bench" ] && [ -x "$bench" ] || continue  # skips the moc folders beside them
   echo "== $(basename "$bench")"
   QT_QPA_PLATFORM=offscreen "$bench" --benchmark_min_time=0.2
 done
