@@ -5,6 +5,7 @@
 #include "app/GlobalShortcutManager.h"
 #include "app/InstanceHandoffClient.h"
 #include "app/InstanceHandoffServer.h"
+#include "app/LocalKeyMonitor.h"
 #include "app/MenuBarMenuController.h"
 #include "app/StatusItem.h"
 #include "app/ToolTipDelayStyle.h"
@@ -79,6 +80,7 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
         qCWarning(lcLifecycle) << "user defaults could not be written";
     installStatusItem();
     createGlobalShortcuts();
+    m_localKeys = new LocalKeyMonitor(this);
     qCInfo(lcLifecycle) << "Mirvo launched";
     return LaunchOutcome::Continue;
 }

@@ -12,6 +12,7 @@ class AlertPresenter;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
+class LocalKeyMonitor;
 class MenuBarMenuController;
 class StatusItem;
 class QSessionManager;
@@ -57,6 +58,7 @@ public:
     // Exist once launch has passed the single-instance check.
     StatusItem *statusItem() const { return m_statusItem; }
     MenuBarMenuController *statusMenu() const { return m_statusMenu; }
+    LocalKeyMonitor *localKeyMonitor() const { return m_localKeys; }
     GlobalShortcutManager *globalShortcuts() const { return m_globalShortcuts.get(); }
 
 Q_SIGNALS:
@@ -83,6 +85,7 @@ private:
     UnixSignalWatcher *m_signalWatcher = nullptr;
     MenuBarMenuController *m_statusMenu = nullptr;
     StatusItem *m_statusItem = nullptr;
+    LocalKeyMonitor *m_localKeys = nullptr;
     std::unique_ptr<GlobalHotKeyService> m_hotKeys;
     std::unique_ptr<GlobalShortcutManager> m_globalShortcuts; // uses m_hotKeys
 };

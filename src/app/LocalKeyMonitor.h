@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/CapturedShortcut.h"
+
+#include <QtCore/QObject>
+#include <functional>
+#include <optional>
+
+class QKeyEvent;
+
+// Catches the new-note and dictation keys while the program is in front, before any window
+// sees them. The new-note keys are read from the preferences at every press, so a changed
+// shortcut works without reinstalling anything.
+class LocalKeyMonitor : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LocalKeyMonitor(QObject *parent = nullptr);
+    ~LocalKeyMonitor() override;
+
+    void setNewNoteShortcut(std::function<std::optional<CapturedShortcut>()> shortcut);
+    void setNewNoteCommand(std::function<void()> command);
+    // Without a dictation service the keys go on to the windows.
+    void setDictationToggle(std::function<void()> toggle);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool matchesNewNote(const QKeyEvent &event) const;
+    static bool matchesDictation(const QKeyEvent &event);
+
+    std::function<std::optional<CapturedShortcut>()> m_newNoteShortcut;
+    std::function<void()> m_newNote;
+    std::function<void()> m_toggleDictation;
+};
