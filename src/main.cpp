@@ -17,8 +17,9 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     qCInfo(lcLifecycle) << "Mirvo starting" << QCoreApplication::applicationVersion();
 
-    AppDelegate delegate(standardApplicationFolders(),
-                         std::make_unique<SettingsUserDefaults>(SettingsUserDefaults::standardFilePath()));
+    AppDelegate delegate(
+        standardApplicationFolders(),
+        std::make_unique<SettingsUserDefaults>(SettingsUserDefaults::standardFilePath()));
     const InstanceHandoff ownArguments{QCoreApplication::arguments().mid(1), QDir::currentPath()};
     if (delegate.launch(ownArguments) == AppDelegate::LaunchOutcome::AnotherInstanceRuns)
         return 0;

@@ -30,8 +30,7 @@ QMessageBox::Icon iconFor(AlertRequest::Style style)
 
 AlertPresenter::AlertPresenter(Scheduler &scheduler, QObject *parent)
     : QObject(parent), m_scheduler(scheduler)
-{
-}
+{}
 
 AlertPresenter::~AlertPresenter()
 {
@@ -81,8 +80,8 @@ void AlertPresenter::drain()
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->setInformativeText(m_active->informativeText);
-    const QStringList titles = m_active->buttons.isEmpty() ? QStringList{tr("OK")}
-                                                           : m_active->buttons;
+    const QStringList titles =
+        m_active->buttons.isEmpty() ? QStringList{tr("OK")} : m_active->buttons;
     QList<QAbstractButton *> buttons;
     for (const QString &title : titles) {
         buttons << box->addButton(title, buttons.isEmpty() ? QMessageBox::AcceptRole
@@ -99,7 +98,8 @@ void AlertPresenter::drain()
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (screen)
-        box->move(anchoredTopLeft(pointer, box->frameGeometry().size(), screen->availableGeometry()));
+        box->move(
+            anchoredTopLeft(pointer, box->frameGeometry().size(), screen->availableGeometry()));
     Q_EMIT alertShown(box);
 }
 

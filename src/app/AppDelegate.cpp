@@ -7,9 +7,9 @@
 #include "app/InstanceHandoffServer.h"
 #include "app/LocalKeyMonitor.h"
 #include "app/MenuBarMenuController.h"
+#include "app/QuitController.h"
 #include "app/StatusItem.h"
 #include "app/ToolTipDelayStyle.h"
-#include "app/QuitController.h"
 #include "platform/GlobalHotKeyService.h"
 #include "platform/Logging.h"
 #include "platform/PrivateTemporaryRoot.h"
@@ -47,8 +47,7 @@ std::expected<qint64, HandoffError> handOff(const QString &socketPath,
 
 } // namespace
 
-AppDelegate::AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults,
-                         QObject *parent)
+AppDelegate::AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults, QObject *parent)
     : QObject(parent), m_folders(std::move(folders)), m_defaults(std::move(defaults)),
       m_alerts(new AlertPresenter(Scheduler::main(), this)),
       m_quit(std::make_unique<QuitController>(*m_defaults, TerminationGuard::shared()))
@@ -87,8 +86,10 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
 
 bool AppDelegate::enforceSingleInstance(const InstanceHandoff &ownArguments)
 {
-    const QString lockPath = QDir(m_folders.data).filePath(QLatin1String(SingleInstanceLock::fileName));
-    const QString socketPath = QDir(m_folders.runtime).filePath(QLatin1String(InstanceHandoff::socketName));
+    const QString lockPath =
+        QDir(m_folders.data).filePath(QLatin1String(SingleInstanceLock::fileName));
+    const QString socketPath =
+        QDir(m_folders.runtime).filePath(QLatin1String(InstanceHandoff::socketName));
     auto lock = SingleInstanceLock::acquire(lockPath);
     if (lock) {
         m_instanceLock = std::make_unique<SingleInstanceLock>(std::move(*lock));
@@ -124,7 +125,8 @@ void AppDelegate::listenForHandoffs()
                 activateApplication();
                 Q_EMIT handoffReceived(handoff);
             });
-    const QString socketPath = QDir(m_folders.runtime).filePath(QLatin1String(InstanceHandoff::socketName));
+    const QString socketPath =
+        QDir(m_folders.runtime).filePath(QLatin1String(InstanceHandoff::socketName));
     if (!m_handoffServer->listen(socketPath))
         qCWarning(lcLifecycle) << "hand-off listener failed:" << m_handoffServer->errorString();
 }

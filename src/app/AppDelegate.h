@@ -6,7 +6,6 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <memory>
-#include <optional>
 
 class AlertPresenter;
 class GlobalHotKeyService;
@@ -41,8 +40,7 @@ public:
     static constexpr auto retiredKeywordGraphPositionsKey = "keywordGraph.positions.v2";
     static constexpr auto retiredKeywordGraphPinnedKey = "keywordGraph.pinned.v2";
 
-    AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults,
-                QObject *parent = nullptr);
+    AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     // The running delegate; empty before launch and once it is gone.
@@ -53,6 +51,7 @@ public:
     LaunchOutcome launch(const InstanceHandoff &ownArguments);
 
     QuitController &quitController() { return *m_quit; }
+    UserDefaults &defaults() { return *m_defaults; }
     // Where the parts below the UI send their alert requests.
     AlertPresenter &alerts() { return *m_alerts; }
     // Exist once launch has passed the single-instance check.

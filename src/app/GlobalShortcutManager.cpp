@@ -51,8 +51,8 @@ void GlobalShortcutManager::registerBindings(const QList<GlobalShortcutBinding> 
     QMap<std::pair<quint16, quint8>, quint32> idByChord;
     QHash<quint32, HotKeyChord> chordById;
     for (const GlobalShortcutBinding &binding : bindings) {
-        m_registrations.insert(binding.id, {binding.action, binding.activatesApp,
-                                            binding.permitsDragPreservation});
+        m_registrations.insert(
+            binding.id, {binding.action, binding.activatesApp, binding.permitsDragPreservation});
         if (!binding.shortcut || binding.shortcut->keyCode == CapturedShortcut::noKey)
             continue;
         const auto keyCode = KeyCodeMap::toX11KeyCode(binding.shortcut->keyCode);

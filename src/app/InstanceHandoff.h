@@ -24,5 +24,6 @@ struct InstanceHandoff
     // Reads one complete frame from the front of the bytes: none while incomplete; an error when
     // the frame is oversized or not the expected JSON.
     enum class DecodeError { Oversized, Malformed };
-    static std::expected<std::optional<InstanceHandoff>, DecodeError> decode(const QByteArray &bytes);
+    static std::expected<std::optional<InstanceHandoff>, DecodeError>
+    decode(const QByteArray &bytes);
 };

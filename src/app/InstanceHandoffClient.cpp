@@ -6,9 +6,8 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtNetwork/QLocalSocket>
 
-std::expected<qint64, HandoffError> sendInstanceHandoff(const QString &socketPath,
-                                                        const InstanceHandoff &handoff,
-                                                        int timeoutMs)
+std::expected<qint64, HandoffError>
+sendInstanceHandoff(const QString &socketPath, const InstanceHandoff &handoff, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;

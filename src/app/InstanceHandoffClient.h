@@ -14,6 +14,5 @@ enum class HandoffError {
 
 // Blocking: hands the message to the running copy and waits for its acknowledgement. Answers the
 // running copy's process identifier.
-std::expected<qint64, HandoffError> sendInstanceHandoff(const QString &socketPath,
-                                                        const InstanceHandoff &handoff,
-                                                        int timeoutMs);
+std::expected<qint64, HandoffError>
+sendInstanceHandoff(const QString &socketPath, const InstanceHandoff &handoff, int timeoutMs);

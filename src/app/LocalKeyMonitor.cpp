@@ -86,8 +86,8 @@ bool LocalKeyMonitor::eventFilter(QObject *watched, QEvent *event)
             qCInfo(lcNewNote) << "monitor: swallowed key-repeat";
             return true;
         }
-        qCInfo(lcNewNote).nospace() << "monitor: Cmd+N delivered (app active="
-                                    << isApplicationActive() << ")";
+        qCInfo(lcNewNote).nospace()
+            << "monitor: Cmd+N delivered (app active=" << isApplicationActive() << ")";
         activateApplication();
         if (m_newNote)
             m_newNote();

@@ -85,8 +85,8 @@ QMenu *MenuBarMenuController::makeFolderMenu(const StatusMenuFolder &folder, QMe
     addNoteRows(menu, notes.first(std::min<qsizetype>(notes.size(),
                                                       StatusMenuRules::maximumNotesInFolder)));
     menu->addSeparator();
-    addCommand(menu, tr("Open Notes on Desktop"),
-               [this, id = folder.id] { m_source->openFolderNotes(id); })
-        ->setData(folder.id);
+    addCommand(menu, tr("Open Notes on Desktop"), [this, id = folder.id] {
+        m_source->openFolderNotes(id);
+    })->setData(folder.id);
     return menu;
 }

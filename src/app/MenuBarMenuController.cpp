@@ -40,9 +40,8 @@ QAction *MenuBarMenuController::addCommand(QMenu *menu, const QString &title,
     QAction *action = menu->addAction(title);
     // Only shown: the menu is not a window's, so its keys never fire from here.
     action->setShortcutContext(Qt::WidgetShortcut);
-    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
-        m_scheduler.post(this, command);
-    });
+    connect(action, &QAction::triggered, this,
+            [this, command = std::move(command)] { m_scheduler.post(this, command); });
     return action;
 }
 
@@ -82,7 +81,8 @@ void MenuBarMenuController::rebuild()
     newNote->setEnabled(noteCount < noteLimit);
     m_menu->addSeparator();
 
-    QAction *library = addCommand(m_menu.get(), tr("Mirvo Library"), [this] { m_source->openLibrary(); });
+    QAction *library =
+        addCommand(m_menu.get(), tr("Mirvo Library"), [this] { m_source->openLibrary(); });
     library->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     library->setIcon(menuGlyphIcon(MenuGlyph::Library, glyphColor));
     QAction *fanView =
@@ -114,7 +114,8 @@ void MenuBarMenuController::rebuild()
     addFoldersItem();
     m_menu->addSeparator();
 
-    QAction *settings = addCommand(m_menu.get(), tr("Settings…"), [this] { m_source->openSettings(); });
+    QAction *settings =
+        addCommand(m_menu.get(), tr("Settings…"), [this] { m_source->openSettings(); });
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     m_menu->addSeparator();
     QAction *quit = addCommand(m_menu.get(), tr("Quit Mirvo"), [this] {

@@ -3,8 +3,8 @@
 #include "platform/FlushParticipant.h"
 #include "platform/Logging.h"
 #include "platform/TerminationGuard.h"
-#include "platform/UserDefaults.h"
 #include "platform/UnixSignalWatcher.h"
+#include "platform/UserDefaults.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
@@ -13,8 +13,7 @@
 QuitController::QuitController(UserDefaults &defaults, TerminationGuard &guard, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_guard(guard),
       m_exitHandler([](int status) { QCoreApplication::exit(status); })
-{
-}
+{}
 
 void QuitController::addParticipant(FlushParticipant *participant)
 {
@@ -44,9 +43,9 @@ bool QuitController::requestQuit(const QuitSender &sender)
     const int pendingEdits = m_guard.pendingEditCount();
     if (!flushed || pendingEdits > 0) {
         m_state = State::Idle;
-        qCWarning(lcLifecycle).nospace() << "quit refused: flushed=" << flushed
-                                         << " saveFailed=" << saveFailed
-                                         << " pendingEdits=" << pendingEdits;
+        qCWarning(lcLifecycle).nospace()
+            << "quit refused: flushed=" << flushed << " saveFailed=" << saveFailed
+            << " pendingEdits=" << pendingEdits;
         // The UI shows it later; nothing here waits for the user.
         Q_EMIT alertRequested(refusalAlert(saveFailed));
         return false;

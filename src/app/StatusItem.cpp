@@ -57,8 +57,7 @@ QIcon withOpacity(const QIcon &icon, double opacity)
 
 StatusItem::StatusItem(MenuBarMenuController &menu, Scheduler &scheduler, QObject *parent)
     : QObject(parent), m_menu(menu), m_scheduler(scheduler)
-{
-}
+{}
 
 StatusItem::~StatusItem() = default;
 
@@ -114,7 +113,8 @@ void StatusItem::handleClick()
         return;
     if (const auto closedAt = m_menu.lastClosedAt()) {
         const auto sinceClose = m_scheduler.clock().monotonicNow() - *closedAt;
-        if (sinceClose >= Clock::Duration::zero() && sinceClose < Clock::seconds(reopenGuardSeconds))
+        if (sinceClose >= Clock::Duration::zero() &&
+            sinceClose < Clock::seconds(reopenGuardSeconds))
             return;
     }
     m_menu.menu()->popup(QCursor::pos());

@@ -20,7 +20,9 @@ double menuLuminance(double hue, double saturation, double brightness)
 
 QString trimmedSpacesAndTabs(const QString &text)
 {
-    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    const auto isBlank = [](QChar c) {
+        return c == u' ' || c == u'\t';
+    };
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && isBlank(text.at(begin)))
@@ -36,8 +38,7 @@ QString cutTitle(const QString &title)
 {
     if (TextCharacters::graphemeCount(title) <= maximumTitleLength)
         return title;
-    return trimmedSpacesAndTabs(TextCharacters::leadingGraphemes(title, maximumTitleLength)) +
-           u'…';
+    return trimmedSpacesAndTabs(TextCharacters::leadingGraphemes(title, maximumTitleLength)) + u'…';
 }
 
 bool recentlyViewedFirst(const StatusMenuNote &a, const StatusMenuNote &b)

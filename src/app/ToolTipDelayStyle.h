@@ -9,8 +9,7 @@ class ToolTipDelayStyle final : public QProxyStyle
 public:
     ToolTipDelayStyle(const QString &baseStyle, int delayMs)
         : QProxyStyle(baseStyle), m_delayMs(delayMs)
-    {
-    }
+    {}
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override

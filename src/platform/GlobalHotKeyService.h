@@ -14,9 +14,9 @@ struct HotKeyChord
 };
 
 enum class HotKeyError {
-    Unavailable,   // this desktop gives no global keys (Wayland, offscreen)
-    AlreadyTaken,  // another program holds the key
-    GrabFailed,    // the server refused for another reason
+    Unavailable,  // this desktop gives no global keys (Wayland, offscreen)
+    AlreadyTaken, // another program holds the key
+    GrabFailed,   // the server refused for another reason
 };
 
 // Keys that reach the program while another one is in front. Each id holds at most one chord.

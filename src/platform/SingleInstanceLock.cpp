@@ -33,8 +33,7 @@ SingleInstanceLock::acquire(const QString &lockFilePath)
 
 SingleInstanceLock::SingleInstanceLock(SingleInstanceLock &&other) noexcept
     : m_fileDescriptor(std::exchange(other.m_fileDescriptor, -1))
-{
-}
+{}
 
 SingleInstanceLock &SingleInstanceLock::operator=(SingleInstanceLock &&other) noexcept
 {

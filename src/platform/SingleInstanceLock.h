@@ -16,7 +16,8 @@ public:
     static constexpr auto fileName = ".instance.lock";
 
     // Creates the folder when missing; the file is created empty (0600) and never written.
-    static std::expected<SingleInstanceLock, InstanceLockError> acquire(const QString &lockFilePath);
+    static std::expected<SingleInstanceLock, InstanceLockError>
+    acquire(const QString &lockFilePath);
 
     SingleInstanceLock(SingleInstanceLock &&other) noexcept;
     SingleInstanceLock &operator=(SingleInstanceLock &&other) noexcept;

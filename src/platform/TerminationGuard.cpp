@@ -2,9 +2,9 @@
 
 #include <utility>
 
-TerminationGuard::Token::Token(Token &&other) noexcept : m_guard(std::exchange(other.m_guard, nullptr))
-{
-}
+TerminationGuard::Token::Token(Token &&other) noexcept
+    : m_guard(std::exchange(other.m_guard, nullptr))
+{}
 
 TerminationGuard::Token &TerminationGuard::Token::operator=(Token &&other) noexcept
 {

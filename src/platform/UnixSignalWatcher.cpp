@@ -55,8 +55,8 @@ UnixSignalWatcher::UnixSignalWatcher(QObject *parent) : QObject(parent)
     sigemptyset(&action.sa_mask);
     for (const int signalNumber : watchedSignals) {
         if (::sigaction(signalNumber, &action, nullptr) != 0) {
-            qCWarning(lcLifecycle) << "cannot watch" << signalName(signalNumber) << ":"
-                                   << qt_error_string(errno);
+            qCWarning(lcLifecycle)
+                << "cannot watch" << signalName(signalNumber) << ":" << qt_error_string(errno);
             restoreDefaultActions();
             ::close(pipeFds[0]);
             ::close(pipeFds[1]);

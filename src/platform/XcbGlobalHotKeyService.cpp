@@ -28,8 +28,8 @@ quint16 findNumLockMask(xcb_connection_t *connection)
         return 0;
 
     quint16 mask = 0;
-    xcb_get_modifier_mapping_reply_t *mapping = xcb_get_modifier_mapping_reply(
-        connection, xcb_get_modifier_mapping(connection), nullptr);
+    xcb_get_modifier_mapping_reply_t *mapping =
+        xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr);
     if (mapping) {
         const xcb_keycode_t *codes = xcb_get_modifier_mapping_keycodes(mapping);
         const int perModifier = mapping->keycodes_per_modifier;
@@ -52,8 +52,8 @@ quint16 findNumLockMask(xcb_connection_t *connection)
 
 XcbGlobalHotKeyService::XcbGlobalHotKeyService()
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                              : nullptr;
+    const auto *x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return;
     m_connection = x11->connection();

@@ -1,4 +1,5 @@
 #include "app/AlertPresenter.h"
+
 #include "platform/ManualScheduler.h"
 
 #include <QtWidgets/QAbstractButton>
@@ -13,8 +14,7 @@ namespace {
 class AlertPresenterTest : public ::testing::Test
 {
 protected:
-    AlertRequest request(const QString &message, const QString &key = {},
-                         QStringList buttons = {})
+    AlertRequest request(const QString &message, const QString &key = {}, QStringList buttons = {})
     {
         AlertRequest alert;
         alert.message = message;
@@ -141,7 +141,8 @@ TEST(AlertPlacement, HangsUnderThePointerAndStaysInsideTheAvailableArea)
         {"bottom edge", {700, 899}, {550, 900 - 120 - 4}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(AlertPresenter::anchoredTopLeft(c.pointer, size, available), c.expected) << c.name;
+        EXPECT_EQ(AlertPresenter::anchoredTopLeft(c.pointer, size, available), c.expected)
+            << c.name;
 
     // Too small for both margins: the right and bottom ones win.
     EXPECT_EQ(AlertPresenter::anchoredTopLeft({50, 50}, size, QRect(0, 0, 200, 100)),

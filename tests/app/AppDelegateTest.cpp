@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+
 #include "app/InstanceHandoffClient.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/SingleInstanceLock.h"

@@ -1,4 +1,5 @@
 #include "app/GlobalShortcutManager.h"
+
 #include "platform/GlobalHotKeyService.h"
 #include "platform/ManualScheduler.h"
 
@@ -104,8 +105,9 @@ TEST_F(GlobalShortcutManagerTest, TakenKeyIsLeftOutAndTheOthersAreStillBound)
 
 TEST_F(GlobalShortcutManagerTest, ActivationAndDragPreservationFollowTheBindingAndTheMouse)
 {
-    manager.registerBindings({binding(1, shortcut(keyN, CapturedShortcut::commandBit), true, true),
-                              binding(2, shortcut(keyF, CapturedShortcut::commandBit), false, true)});
+    manager.registerBindings(
+        {binding(1, shortcut(keyN, CapturedShortcut::commandBit), true, true),
+         binding(2, shortcut(keyF, CapturedShortcut::commandBit), false, true)});
     const struct
     {
         const char *name;
@@ -114,7 +116,10 @@ TEST_F(GlobalShortcutManagerTest, ActivationAndDragPreservationFollowTheBindingA
         QStringList expected;
     } cases[] = {
         {"drag kept, not brought forward", 1, true, {"action 1 drag=1 wasActive=0"}},
-        {"brought forward before the action", 1, false, {"activate", "action 1 drag=0 wasActive=0"}},
+        {"brought forward before the action",
+         1,
+         false,
+         {"activate", "action 1 drag=0 wasActive=0"}},
         {"never brought forward", 2, false, {"action 2 drag=0 wasActive=0"}},
     };
     for (const auto &c : cases) {

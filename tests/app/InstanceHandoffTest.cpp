@@ -1,4 +1,5 @@
 #include "app/InstanceHandoff.h"
+
 #include "app/InstanceHandoffClient.h"
 #include "app/InstanceHandoffServer.h"
 
@@ -13,8 +14,7 @@
 namespace {
 
 // The client blocks, so it runs on another thread while this one serves the event loop.
-template<typename T>
-T serveUntilReady(std::future<T> &future)
+template<typename T> T serveUntilReady(std::future<T> &future)
 {
     while (future.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -37,7 +37,8 @@ TEST(InstanceHandoff, FramesRoundTripAndBadFramesAreRefused)
         QByteArray frame;
         InstanceHandoff::DecodeError error;
     } bad[] = {
-        {"oversized length", QByteArray("\x7f\xff\xff\xff{}", 6), InstanceHandoff::DecodeError::Oversized},
+        {"oversized length", QByteArray("\x7f\xff\xff\xff{}", 6),
+         InstanceHandoff::DecodeError::Oversized},
         {"not json", QByteArray("\0\0\0\3abc", 7), InstanceHandoff::DecodeError::Malformed},
         {"array", QByteArray("\0\0\0\2[]", 6), InstanceHandoff::DecodeError::Malformed},
         {"argument not text",
@@ -62,8 +63,8 @@ TEST(InstanceHandoff, SecondCopyHandsItsArgumentsToTheFirstAndLearnsItsPid)
     QSignalSpy received(&server, &InstanceHandoffServer::handoffReceived);
 
     const InstanceHandoff handoff{{"--new-note", "notes.mirvonote"}, "/work"};
-    auto sent = std::async(std::launch::async,
-                           [&] { return sendInstanceHandoff(path, handoff, 5000); });
+    auto sent =
+        std::async(std::launch::async, [&] { return sendInstanceHandoff(path, handoff, 5000); });
     const auto result = serveUntilReady(sent);
 
     ASSERT_TRUE(result.has_value());

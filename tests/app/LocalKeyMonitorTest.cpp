@@ -35,7 +35,8 @@ protected:
         QApplication::sendEvent(&field, &press);
     }
 
-    std::optional<CapturedShortcut> shortcut = CapturedShortcut{keyN, CapturedShortcut::commandBit, "n"};
+    std::optional<CapturedShortcut> shortcut =
+        CapturedShortcut{keyN, CapturedShortcut::commandBit, "n"};
     LocalKeyMonitor monitor;
     QLineEdit field;
     int newNotes = 0;
@@ -63,7 +64,8 @@ TEST_F(LocalKeyMonitorTest, NewNoteKeysRunTheCommandOnceBeforeAnyWindowAndRepeat
 
 TEST_F(LocalKeyMonitorTest, AChangedShortcutTakesEffectAtTheNextPress)
 {
-    shortcut = CapturedShortcut{keyN, CapturedShortcut::optionBit | CapturedShortcut::commandBit, "n"};
+    shortcut =
+        CapturedShortcut{keyN, CapturedShortcut::optionBit | CapturedShortcut::commandBit, "n"};
     QTest::keyClick(&field, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(newNotes, 0);
     EXPECT_EQ(windowShortcuts, 1);

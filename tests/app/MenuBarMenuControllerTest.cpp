@@ -1,4 +1,5 @@
 #include "app/MenuBarMenuController.h"
+
 #include "platform/ManualScheduler.h"
 
 #include <QtGui/QKeySequence>
@@ -33,7 +34,8 @@ public:
         int untitled = 0;
         for (const QUuid &id : shown) {
             const QString title = titles.value(id);
-            result.insert(id, title.isEmpty() ? QStringLiteral("Untitled %1").arg(++untitled) : title);
+            result.insert(id,
+                          title.isEmpty() ? QStringLiteral("Untitled %1").arg(++untitled) : title);
         }
         return result;
     }
@@ -103,7 +105,7 @@ protected:
         QStringList result;
         for (QAction *action : menu->actions())
             result << (action->isSeparator() && action->text().isEmpty() ? QStringLiteral("-")
-                                                                          : action->text());
+                                                                         : action->text());
         return result;
     }
 
@@ -126,9 +128,8 @@ TEST_F(MenuBarMenuControllerTest, WithNoNotesTheMenuOffersOnlyWhatCanBeDone)
     openAndClose();
     EXPECT_EQ(titles(controller.menu()),
               (QStringList{"New Note", "-", "Mirvo Library", "Fan View", "-", "Hide All Notes",
-                           "Show Hidden Notes", "Stack Open Notes", "Close All Notes", "-",
-                           "Notes", "No Notes Yet", "Folders", "-", "Settings…", "-",
-                           "Quit Mirvo"}));
+                           "Show Hidden Notes", "Stack Open Notes", "Close All Notes", "-", "Notes",
+                           "No Notes Yet", "Folders", "-", "Settings…", "-", "Quit Mirvo"}));
     EXPECT_TRUE(item("New Note")->isEnabled());
     EXPECT_TRUE(item("Mirvo Library")->isEnabled());
     EXPECT_FALSE(item("Fan View")->isEnabled());
@@ -149,8 +150,9 @@ TEST_F(MenuBarMenuControllerTest, EnabledStatesAndTheShowAllShortcutFollowWhatIs
                             {31, CapturedShortcut::commandBit | CapturedShortcut::shiftBit, "o"});
     source.shortcuts.insert(StatusMenuShortcut::NewNote, {45, CapturedShortcut::commandBit, ""});
     // Command, Shift and the function-key bit: only Command and Shift count.
-    source.shortcuts.insert(StatusMenuShortcut::StackNotes,
-                            {1, CapturedShortcut::commandBit | CapturedShortcut::shiftBit | 0x800000, "s"});
+    source.shortcuts.insert(
+        StatusMenuShortcut::StackNotes,
+        {1, CapturedShortcut::commandBit | CapturedShortcut::shiftBit | 0x800000, "s"});
     const QKeySequence showAll(QStringLiteral("Ctrl+Shift+O"));
 
     source.count = 199;
@@ -231,7 +233,8 @@ TEST_F(MenuBarMenuControllerTest, FolderSubmenusListTwelveRecentNotesAndOpenTheF
     trigger(find(workMenu, "Open Notes on Desktop"));
     trigger(find(folders, "New Folder…"));
     trigger(item("Quit Mirvo"));
-    EXPECT_EQ(source.commands, (QStringList{u"openFolder " + work.toString(), "newFolder", "quit"}));
+    EXPECT_EQ(source.commands,
+              (QStringList{u"openFolder " + work.toString(), "newFolder", "quit"}));
 }
 
 TEST_F(MenuBarMenuControllerTest, CommandsRunAfterTheMenuHasClosedAndNothingRunsWithoutASource)

@@ -1,4 +1,5 @@
 #include "app/QuitController.h"
+
 #include "platform/FlushParticipant.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/TerminationGuard.h"

@@ -1,5 +1,6 @@
-#include "app/MenuBarMenuController.h"
 #include "app/StatusItem.h"
+
+#include "app/MenuBarMenuController.h"
 #include "platform/ManualScheduler.h"
 
 #include <QtWidgets/QMenu>

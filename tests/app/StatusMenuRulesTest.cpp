@@ -1,4 +1,5 @@
 #include "app/StatusMenuRules.h"
+
 #include "app/StatusMenuSource.h"
 #include "model/ColorMath.h"
 
@@ -42,7 +43,9 @@ TEST(StatusMenuRules, NewestViewFirstThenIdentifierText)
 
 TEST(StatusMenuRules, SymbolColoursAreMadeLegibleForTheAppearance)
 {
-    const auto hsv = [](const Rgb &c) { return ColorMath::hsvFromRgb(c.red, c.green, c.blue); };
+    const auto hsv = [](const Rgb &c) {
+        return ColorMath::hsvFromRgb(c.red, c.green, c.blue);
+    };
     const ColorMath::Hsv teal = ColorMath::hsvFromRgb(0x47 / 255.0, 0xA8 / 255.0, 0xA4 / 255.0);
 
     const auto tealDark = hsv(StatusMenuRules::legibleSymbolColor(u"47A8A4", true));

@@ -36,10 +36,10 @@ TEST(GlobalHotKeyService, GrabsWorkOnARealXServer)
     // -displayfd lets the server choose a free display and tell us which.
     QProcess server;
     server.setProcessChannelMode(QProcess::SeparateChannels);
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                        QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("640x480x24")});
+    server.start(xvfb,
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("640x480x24")});
     ASSERT_TRUE(server.waitForStarted(10000));
     QByteArray display;
     while (!display.contains('\n') && server.waitForReadyRead(20000))
@@ -91,7 +91,8 @@ protected:
 
     static void xdotool(const QStringList &arguments)
     {
-        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << arguments.join(u' ').toStdString();
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
+            << arguments.join(u' ').toStdString();
     }
 
     std::unique_ptr<GlobalHotKeyService> service;
@@ -131,9 +132,9 @@ TEST_F(GlobalHotKeyServiceLive, KeyHeldByAnotherProgramIsReportedTaken)
     xcb_connection_t *other = xcb_connect(nullptr, nullptr);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
     const quint8 m = keyCodeOf('m');
-    xcb_generic_error_t *error = xcb_request_check(
-        other, xcb_grab_key_checked(other, 0, root, control | alt, m, XCB_GRAB_MODE_ASYNC,
-                                    XCB_GRAB_MODE_ASYNC));
+    xcb_generic_error_t *error =
+        xcb_request_check(other, xcb_grab_key_checked(other, 0, root, control | alt, m,
+                                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
     ASSERT_EQ(error, nullptr);
 
     const auto grabbed = service->grab(3, {m, quint16(control | alt)});
@@ -161,9 +162,9 @@ TEST_F(GlobalHotKeyServiceLive, ReleasedAndRegrabbedKeysFollowTheirIds)
     // Another program can take the released key now.
     xcb_connection_t *other = xcb_connect(nullptr, nullptr);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
-    xcb_generic_error_t *error = xcb_request_check(
-        other, xcb_grab_key_checked(other, 0, root, control | alt, j, XCB_GRAB_MODE_ASYNC,
-                                    XCB_GRAB_MODE_ASYNC));
+    xcb_generic_error_t *error =
+        xcb_request_check(other, xcb_grab_key_checked(other, 0, root, control | alt, j,
+                                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
     EXPECT_EQ(error, nullptr);
     std::free(error);
     xcb_disconnect(other);

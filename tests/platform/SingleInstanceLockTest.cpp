@@ -10,7 +10,8 @@ namespace {
 
 QString lockPath(const QTemporaryDir &dir)
 {
-    return dir.filePath(QStringLiteral("data/Mirvo/") + QLatin1String(SingleInstanceLock::fileName));
+    return dir.filePath(QStringLiteral("data/Mirvo/") +
+                        QLatin1String(SingleInstanceLock::fileName));
 }
 
 } // namespace
@@ -77,8 +78,8 @@ TEST(SingleInstanceLock, UnusableLocationsAreUnavailable)
     EXPECT_EQ(blocked.error(), InstanceLockError::Unavailable);
 
     // A symlink planted at the lock's name is not followed.
-    const QString linked = dir.filePath(QStringLiteral("other/") +
-                                        QLatin1String(SingleInstanceLock::fileName));
+    const QString linked =
+        dir.filePath(QStringLiteral("other/") + QLatin1String(SingleInstanceLock::fileName));
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("other"))));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("elsewhere")), linked));
     auto followed = SingleInstanceLock::acquire(linked);
