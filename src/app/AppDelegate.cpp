@@ -80,6 +80,13 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     installStatusItem();
     createGlobalShortcuts();
     m_localKeys = new LocalKeyMonitor(this);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    Q_EMIT didBecomeActive();
+                else
+                    Q_EMIT willResignActive();
+            });
     qCInfo(lcLifecycle) << "Mirvo launched";
     return LaunchOutcome::Continue;
 }

@@ -63,6 +63,9 @@ public:
 Q_SIGNALS:
     // Arguments of a later copy, for the parts that open notes, files and URLs.
     void handoffReceived(const InstanceHandoff &handoff);
+    // The program came to the front, or is about to leave it: sync on return, flush on leave.
+    void didBecomeActive();
+    void willResignActive();
 
 private:
     bool enforceSingleInstance(const InstanceHandoff &ownArguments);

@@ -116,3 +116,9 @@ e2e_stop_mirvo()
     wait "$MIRVO_PID" || MIRVO_EXIT_STATUS=$?
     MIRVO_PID=""
 }
+
+# Every file under the temporary XDG folders with its size, mode and modification time.
+e2e_file_states()
+{
+    find "$E2E_ROOT"/{data,config,cache,state,runtime} -printf '%p %s %m %T@\n' | sort
+}

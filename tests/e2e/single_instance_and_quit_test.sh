@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Mirvo starts on a real X display, a second copy leaves it alone, and SIGTERM ends it with
+# status 0 and a recorded clean exit.
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
+e2e_setup "$1"
+
+e2e_start_mirvo
+e2e_wait_for_log "Mirvo launched"
+[ -e "$(e2e_data_folder)/.instance.lock" ] || e2e_fail "no instance lock"
+
+before=$(e2e_file_states)
+second_status=0
+timeout 20 "$MIRVO_BINARY" --second-copy >"$E2E_ROOT/second.log" 2>&1 || second_status=$?
+[ "$second_status" -eq 0 ] || e2e_fail "second copy exited with $second_status"
+grep -q "is already running; exiting" "$E2E_ROOT/second.log" || e2e_fail "second copy did not defer"
+[ "$(e2e_file_states)" = "$before" ] || e2e_fail "second copy touched files"
+e2e_wait_for_log "hand-off received: 1 arguments"
+
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
+grep -q "Mirvo.lastExitWasClean=true" "$XDG_CONFIG_HOME/Mirvo/Mirvo.ini" ||
+    e2e_fail "clean exit not recorded"
+echo "PASS"
