@@ -13,7 +13,9 @@ Q_LOGGING_CATEGORY(lcSpotlight, "com.mirvo.app.Spotlight")
 Q_LOGGING_CATEGORY(lcUpdates, "com.mirvo.app.Updates")
 Q_LOGGING_CATEGORY(lcLifecycle, "com.mirvo.app.Lifecycle")
 Q_LOGGING_CATEGORY(lcReminders, "com.mirvo.app.Reminders")
+Q_LOGGING_CATEGORY(lcRemindersNotifications, "com.mirvo.app.Reminders.UN")
 Q_LOGGING_CATEGORY(lcCloudKitSync, "com.mirvo.mac.CloudKitSync")
+Q_LOGGING_CATEGORY(lcExceptions, "zbr.Mirvo.exceptions")
 
 QString privateHash(const QByteArray &value)
 {

@@ -14,8 +14,12 @@ Q_DECLARE_LOGGING_CATEGORY(lcSpotlight)
 Q_DECLARE_LOGGING_CATEGORY(lcUpdates)
 Q_DECLARE_LOGGING_CATEGORY(lcLifecycle)
 Q_DECLARE_LOGGING_CATEGORY(lcReminders)
+// The reminder notification centre.
+Q_DECLARE_LOGGING_CATEGORY(lcRemindersNotifications)
 // Cloud sync keeps its own subsystem name.
 Q_DECLARE_LOGGING_CATEGORY(lcCloudKitSync)
+// Uncaught exceptions keep the name the exception record has always used.
+Q_DECLARE_LOGGING_CATEGORY(lcExceptions)
 
 // A value that may carry note content, as a short stable hash fit for the log.
 QString privateHash(QStringView value);
