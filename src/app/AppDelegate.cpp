@@ -125,7 +125,7 @@ void AppDelegate::listenForHandoffs()
         qCWarning(lcLifecycle) << "no hand-off listener:" << ready.error().describe();
         return;
     }
-    m_handoffServer = new InstanceHandoffServer(this);
+    m_handoffServer = new InstanceHandoffServer(Scheduler::main(), this);
     connect(m_handoffServer, &InstanceHandoffServer::handoffReceived, this,
             [this](const InstanceHandoff &handoff) {
                 // The copy the user just started is this one: it comes forward.

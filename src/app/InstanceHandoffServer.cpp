@@ -2,8 +2,8 @@
 
 #include "platform/LocalSocketPeer.h"
 #include "platform/Logging.h"
+#include "platform/Scheduler.h"
 
-#include <QtCore/QTimer>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
@@ -12,8 +12,8 @@ constexpr char acknowledgement = 'A';
 const char bufferProperty[] = "mirvoHandoffBuffer";
 } // namespace
 
-InstanceHandoffServer::InstanceHandoffServer(QObject *parent)
-    : QObject(parent), m_server(new QLocalServer(this))
+InstanceHandoffServer::InstanceHandoffServer(Scheduler &scheduler, QObject *parent)
+    : QObject(parent), m_scheduler(scheduler), m_server(new QLocalServer(this))
 {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this,
@@ -43,7 +43,8 @@ void InstanceHandoffServer::acceptConnections()
             continue;
         }
         // A peer that never finishes its message is dropped.
-        QTimer::singleShot(incompleteMessageTimeoutMs, socket, [socket] { socket->abort(); });
+        m_scheduler.schedule(Clock::seconds(incompleteMessageTimeoutSeconds), socket,
+                             [socket] { socket->abort(); });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
         readFrom(socket);
     }

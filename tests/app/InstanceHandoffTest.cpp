@@ -2,6 +2,7 @@
 
 #include "app/InstanceHandoffClient.h"
 #include "app/InstanceHandoffServer.h"
+#include "platform/ManualScheduler.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
@@ -58,7 +59,8 @@ TEST(InstanceHandoff, SecondCopyHandsItsArgumentsToTheFirstAndLearnsItsPid)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
-    InstanceHandoffServer server;
+    ManualScheduler scheduler;
+    InstanceHandoffServer server(scheduler);
     ASSERT_TRUE(server.listen(path)) << server.errorString().toStdString();
     QSignalSpy received(&server, &InstanceHandoffServer::handoffReceived);
 
@@ -78,15 +80,16 @@ TEST(InstanceHandoff, StaleSocketIsReplacedAndMissingListenerIsReported)
     QTemporaryDir dir;
     const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
     EXPECT_EQ(sendInstanceHandoff(path, {}, 1000).error(), HandoffError::NoListener);
+    ManualScheduler scheduler;
     {
-        InstanceHandoffServer crashed;
+        InstanceHandoffServer crashed(scheduler);
         ASSERT_TRUE(crashed.listen(path));
     }
     QFile stale(path); // a crashed run leaves its socket file behind
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
 
-    InstanceHandoffServer server;
+    InstanceHandoffServer server(scheduler);
     EXPECT_TRUE(server.listen(path)) << server.errorString().toStdString();
 }
 
@@ -94,7 +97,8 @@ TEST(InstanceHandoff, MalformedMessageIsDroppedWithoutAcknowledgement)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
-    InstanceHandoffServer server;
+    ManualScheduler scheduler;
+    InstanceHandoffServer server(scheduler);
     ASSERT_TRUE(server.listen(path));
     QSignalSpy received(&server, &InstanceHandoffServer::handoffReceived);
 
@@ -112,4 +116,28 @@ TEST(InstanceHandoff, MalformedMessageIsDroppedWithoutAcknowledgement)
     });
     EXPECT_EQ(serveUntilReady(answer), QByteArray());
     EXPECT_EQ(received.count(), 0);
+}
+
+TEST(InstanceHandoff, PeerThatNeverFinishesItsMessageIsDropped)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
+    ManualScheduler scheduler;
+    InstanceHandoffServer server(scheduler);
+    ASSERT_TRUE(server.listen(path));
+
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    socket.write(InstanceHandoff{{QStringLiteral("half")}, QStringLiteral("/")}.encode().left(6));
+    ASSERT_TRUE(socket.waitForBytesWritten(5000));
+    while (scheduler.pendingCount() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    scheduler.advanceSeconds(InstanceHandoffServer::incompleteMessageTimeoutSeconds - 0.1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(socket.state(), QLocalSocket::ConnectedState);
+    scheduler.advanceSeconds(0.1);
+    EXPECT_TRUE(socket.state() == QLocalSocket::UnconnectedState ||
+                socket.waitForDisconnected(5000));
 }
