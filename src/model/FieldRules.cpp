@@ -52,6 +52,11 @@ double positiveSize(const JsonObjectReader &reader, const JsonKey &key, double f
     return std::min(value, ceiling);
 }
 
+qint64 byteCount(const JsonObjectReader &reader, const JsonKey &key)
+{
+    return std::max<qint64>(reader.lenient<qint64>(key, 0), 0);
+}
+
 double clampedNumber(const JsonObjectReader &reader, const JsonKey &key, double fallback,
                      double low, double high)
 {

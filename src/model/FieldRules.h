@@ -27,6 +27,8 @@ std::optional<double> optionalSize(const JsonObjectReader &reader, const JsonKey
 // A size in points: positive and finite, capped at the ceiling; otherwise the fallback.
 double positiveSize(const JsonObjectReader &reader, const JsonKey &key, double fallback,
                     double ceiling = sizeCeiling);
+// A file size in bytes: an integer, negative ones raised to 0; 0 when missing or unreadable.
+qint64 byteCount(const JsonObjectReader &reader, const JsonKey &key = "sizeBytes");
 // A finite number clamped into [low, high]; a missing, unreadable or non-finite one gives
 // the fallback.
 double clampedNumber(const JsonObjectReader &reader, const JsonKey &key, double fallback,

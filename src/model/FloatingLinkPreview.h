@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/Date.h"
+#include "model/FloatingObjectColorTheme.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QUuid>
+
+// Where a link card's metadata fetch stands.
+enum class FloatingLinkPreviewMetadataState { loading, ready, failed };
+
+template<>
+struct StoredEnumValues<FloatingLinkPreviewMetadataState>
+{
+    using enum FloatingLinkPreviewMetadataState;
+    static constexpr std::array values{std::pair{loading, "loading"}, std::pair{ready, "ready"},
+                                       std::pair{failed, "failed"}};
+};
+
+// A card for a web link, with the page's title, domain and icon as far as a fetch found them.
+struct FloatingLinkPreview
+{
+    static constexpr double minimumWidth = 180;
+    static constexpr double maximumWidth = 620;
+    static constexpr double minimumHeight = 48;
+    static constexpr double maximumHeight = 180;
+
+    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
+    std::optional<QString> customColorHex;
+    QUuid id;
+    // The absolute URL text the card was made for; normalised again when opened.
+    QString urlString;
+    std::optional<QString> title;
+    QString domain;
+    std::optional<QByteArray> iconData;
+    FloatingLinkPreviewMetadataState metadataState = FloatingLinkPreviewMetadataState::failed;
+    std::optional<Date> metadataUpdatedAt;
+    Date addedAt;
+    double x = 0;
+    double y = 0;
+    double widthPoints = 280;
+    double heightPoints = 64;
+    std::optional<QString> caption;
+    std::optional<QUuid> footnoteID;
+
+    bool operator==(const FloatingLinkPreview &other) const;
+};
+
+MIRVO_DECLARE_JSON(FloatingLinkPreview)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/Date.h"
+#include "model/FloatingObjectColorTheme.h"
+
+#include <QtCore/QUuid>
+
+// A video or audio clip over the note; its bytes lie in the attachment file named by `id` and
+// `fileExtension`.
+struct FloatingVideo
+{
+    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
+    std::optional<QString> customColorHex;
+    QUuid id;
+    // The clip's name as shown to the user.
+    QString filename = QStringLiteral("Media");
+    qint64 sizeBytes = 0;
+    // 1 to 16 lower-case ASCII letters and digits.
+    QString fileExtension = QStringLiteral("mov");
+    double naturalWidth = 320;
+    double naturalHeight = 180;
+    double x = 0;
+    double y = 0;
+    // None: the text view's default width for the clip.
+    std::optional<double> widthPoints;
+    std::optional<QString> caption;
+    Date addedAt;
+    bool isAudioOnly = false;
+    std::optional<QUuid> footnoteID;
+    std::optional<QString> transcript;
+    bool isOutlined = false;
+
+    bool operator==(const FloatingVideo &other) const;
+};
+
+MIRVO_DECLARE_JSON(FloatingVideo)
