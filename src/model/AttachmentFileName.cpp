@@ -46,10 +46,10 @@ QString shortened(const QString &name)
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot > 0) {
         const QStringView candidate = QStringView(name).sliced(dot + 1);
-        const bool shortExtension =
-            !candidate.isEmpty() && candidate.size() <= longestKeptExtension &&
-            std::all_of(candidate.begin(), candidate.end(),
-                        [](QChar c) { return c.isLetterOrNumber(); });
+        const bool shortExtension = !candidate.isEmpty() &&
+                                    candidate.size() <= longestKeptExtension &&
+                                    std::all_of(candidate.begin(), candidate.end(),
+                                                [](QChar c) { return c.isLetterOrNumber(); });
         if (shortExtension)
             extension = u'.' + candidate.toString();
     }

@@ -60,7 +60,9 @@ std::optional<Rect> normalizedCropRect(const std::optional<Rect> &rect)
     if (!std::isfinite(standard.width()) || !std::isfinite(standard.height()) ||
         standard.width() <= 0 || standard.height() <= 0)
         return std::nullopt;
-    const auto unit = [](double value) { return std::clamp(value, 0.0, 1.0); };
+    const auto unit = [](double value) {
+        return std::clamp(value, 0.0, 1.0);
+    };
     const double left = unit(standard.minX());
     const double top = unit(standard.minY());
     const double right = unit(standard.maxX());

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "model/StoredEnum.h"
+#include "model/StringEnum.h"
 
 // How a checked row of a floating checklist is marked.
 enum class ChecklistCompletionStyle { checkmark, xMark, filledBox };
 
 template<>
-struct StoredEnumValues<ChecklistCompletionStyle>
+struct EnumTable<ChecklistCompletionStyle>
 {
-    using enum ChecklistCompletionStyle;
-    static constexpr std::array values{std::pair{checkmark, "checkmark"}, std::pair{xMark, "xMark"},
-                                       std::pair{filledBox, "filledBox"}};
+    static constexpr const char *context = "ChecklistCompletionStyle";
+    static constexpr EnumCase<ChecklistCompletionStyle> cases[] = {
+        {ChecklistCompletionStyle::checkmark, "checkmark"},
+        {ChecklistCompletionStyle::xMark, "xMark"},
+        {ChecklistCompletionStyle::filledBox, "filledBox"},
+    };
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/StoredEnum.h"
+#include "model/StringEnum.h"
 
 // The syntax colour theme of a code or text block; mirvoDefault is the fallback.
 enum class CodeThemePreset {
@@ -25,27 +25,27 @@ enum class CodeThemePreset {
 };
 
 template<>
-struct StoredEnumValues<CodeThemePreset>
+struct EnumTable<CodeThemePreset>
 {
-    using enum CodeThemePreset;
-    static constexpr std::array values{
-        std::pair{mirvoDefault, "mirvo-default"},
-        std::pair{catppuccinLatte, "catppuccin-latte"},
-        std::pair{catppuccinFrappe, "catppuccin-frappe"},
-        std::pair{catppuccinMacchiato, "catppuccin-macchiato"},
-        std::pair{catppuccinMocha, "catppuccin-mocha"},
-        std::pair{tokyoNight, "tokyo-night"},
-        std::pair{rosePine, "rose-pine"},
-        std::pair{dracula, "dracula"},
-        std::pair{oneDarkPro, "one-dark-pro"},
-        std::pair{ayuLight, "ayu-light"},
-        std::pair{ayuMirage, "ayu-mirage"},
-        std::pair{ayuDark, "ayu-dark"},
-        std::pair{nightOwl, "night-owl"},
-        std::pair{monokai, "monokai"},
-        std::pair{solarizedLight, "solarized-light"},
-        std::pair{solarizedDark, "solarized-dark"},
-        std::pair{gruvboxDark, "gruvbox-dark"},
-        std::pair{nord, "nord"},
+    static constexpr const char *context = "CodeThemePreset";
+    static constexpr EnumCase<CodeThemePreset> cases[] = {
+        {CodeThemePreset::mirvoDefault, "mirvo-default"},
+        {CodeThemePreset::catppuccinLatte, "catppuccin-latte"},
+        {CodeThemePreset::catppuccinFrappe, "catppuccin-frappe"},
+        {CodeThemePreset::catppuccinMacchiato, "catppuccin-macchiato"},
+        {CodeThemePreset::catppuccinMocha, "catppuccin-mocha"},
+        {CodeThemePreset::tokyoNight, "tokyo-night"},
+        {CodeThemePreset::rosePine, "rose-pine"},
+        {CodeThemePreset::dracula, "dracula"},
+        {CodeThemePreset::oneDarkPro, "one-dark-pro"},
+        {CodeThemePreset::ayuLight, "ayu-light"},
+        {CodeThemePreset::ayuMirage, "ayu-mirage"},
+        {CodeThemePreset::ayuDark, "ayu-dark"},
+        {CodeThemePreset::nightOwl, "night-owl"},
+        {CodeThemePreset::monokai, "monokai"},
+        {CodeThemePreset::solarizedLight, "solarized-light"},
+        {CodeThemePreset::solarizedDark, "solarized-dark"},
+        {CodeThemePreset::gruvboxDark, "gruvbox-dark"},
+        {CodeThemePreset::nord, "nord"},
     };
 };

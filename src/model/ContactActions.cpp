@@ -79,9 +79,8 @@ bool isPlausibleContactPhone(QStringView text)
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     const QString withoutExtension = QString(trimmed).remove(extension);
     for (const char32_t c : QStringView(withoutExtension).toUcs4()) {
-        const bool allowed =
-            QChar::category(c) == QChar::Number_DecimalDigit ||
-            (c < 0x80 && QByteArrayView("+-()./#* ").contains(char(c)));
+        const bool allowed = QChar::category(c) == QChar::Number_DecimalDigit ||
+                             (c < 0x80 && QByteArrayView("+-()./#* ").contains(char(c)));
         if (!allowed)
             return false;
     }
@@ -263,9 +262,8 @@ std::optional<DetectedContactValue> detectContactValue(QStringView text)
     static const QRegularExpression phoneNumber(
         QStringLiteral("^\\+?[0-9(][0-9 ().-]*[0-9](?:\\s*(?:x|ext\\.?)\\s*[0-9]+)?$"),
         QRegularExpression::CaseInsensitiveOption);
-    const qsizetype digitCount = std::count_if(t.begin(), t.end(), [](QChar c) {
-        return c >= u'0' && c <= u'9';
-    });
+    const qsizetype digitCount =
+        std::count_if(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (phoneNumber.match(t).hasMatch() && digitCount >= 7 && digitCount <= 20 &&
         isPlausibleContactPhone(t))
         return DetectedContactValue{t, FloatingContactCardKind::phone};
@@ -323,9 +321,9 @@ QString contactVCardText(const std::optional<QString> &name, QStringView value,
         lines.append(QStringLiteral("N:;;;;"));
     }
     const QString primary = escapeVCardValue(trimmedWhitespaceAndNewlines(value));
-    lines.append(kind == FloatingContactCardKind::phone ? QStringLiteral("TEL:") + primary
-                                                        : QStringLiteral("EMAIL;TYPE=INTERNET:") +
-                                                              primary);
+    lines.append(kind == FloatingContactCardKind::phone
+                     ? QStringLiteral("TEL:") + primary
+                     : QStringLiteral("EMAIL;TYPE=INTERNET:") + primary);
     if (const auto phone = field(extraPhone))
         lines.append(QStringLiteral("TEL:") + *phone);
     if (const auto email = field(extraEmail))

@@ -43,8 +43,7 @@ std::optional<QString> oneLine(const std::optional<QString> &text, qsizetype max
 {
     if (!text)
         return std::nullopt;
-    return TextCharacters::leadingGraphemes(TextCharacters::newlinesAsSpaces(*text),
-                                            maximumLength);
+    return TextCharacters::leadingGraphemes(TextCharacters::newlinesAsSpaces(*text), maximumLength);
 }
 
 void sanitizeValues(FloatingChecklist &checklist)
@@ -77,8 +76,7 @@ bool FloatingChecklist::operator==(const FloatingChecklist &other) const
     return sameFields(fields(*this), fields(other));
 }
 
-FloatingChecklist FloatingChecklist::pastedCopy(const FloatingChecklist &source, double x,
-                                                double y)
+FloatingChecklist FloatingChecklist::pastedCopy(const FloatingChecklist &source, double x, double y)
 {
     FloatingChecklist copy = source;
     copy.id = Identifier::make();

@@ -8,8 +8,7 @@ static auto fields(const FloatingCodeBlock &block)
     return std::tie(block.colorTheme, block.customColorHex, block.id, block.title, block.code,
                     block.language, block.x, block.y, block.width, block.height, block.caption,
                     block.footnoteID, block.isOutlined, block.wrapLines, block.showLineNumbers,
-                    block.tabSize, block.codeTheme, block.richTextData,
-                    block.richTextBaseColorHex);
+                    block.tabSize, block.codeTheme, block.richTextData, block.richTextBaseColorHex);
 }
 
 bool FloatingCodeBlock::operator==(const FloatingCodeBlock &other) const
@@ -39,9 +38,9 @@ JsonResult<FloatingCodeBlock> Json<FloatingCodeBlock>::read(const QJsonValue &va
     block.isOutlined = reader->lenient("isOutlined", false);
     block.wrapLines = reader->lenient("wrapLines", true);
     block.showLineNumbers = reader->lenient("showLineNumbers", true);
-    block.tabSize = std::clamp<qint64>(reader->lenient<qint64>("tabSize", 4),
-                                       FloatingCodeBlock::minimumTabSize,
-                                       FloatingCodeBlock::maximumTabSize);
+    block.tabSize =
+        std::clamp<qint64>(reader->lenient<qint64>("tabSize", 4), FloatingCodeBlock::minimumTabSize,
+                           FloatingCodeBlock::maximumTabSize);
     block.codeTheme = reader->lenient("codeTheme", CodeThemePreset::mirvoDefault);
     block.richTextData = reader->lenientOptional<QByteArray>("richTextData");
     block.richTextBaseColorHex = reader->lenientOptional<QString>("richTextBaseColorHex");

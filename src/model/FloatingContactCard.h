@@ -10,10 +10,13 @@
 enum class FloatingContactCardKind { email, phone };
 
 template<>
-struct StoredEnumValues<FloatingContactCardKind>
+struct EnumTable<FloatingContactCardKind>
 {
-    using enum FloatingContactCardKind;
-    static constexpr std::array values{std::pair{email, "email"}, std::pair{phone, "phone"}};
+    static constexpr const char *context = "FloatingContactCardKind";
+    static constexpr EnumCase<FloatingContactCardKind> cases[] = {
+        {FloatingContactCardKind::email, "email"},
+        {FloatingContactCardKind::phone, "phone"},
+    };
 };
 
 // A card showing one person's e-mail address or phone number.

@@ -31,11 +31,14 @@ struct FloatingFocusTimer
 };
 
 template<>
-struct StoredEnumValues<FloatingFocusTimer::Mode>
+struct EnumTable<FloatingFocusTimer::Mode>
 {
-    using enum FloatingFocusTimer::Mode;
-    static constexpr std::array values{std::pair{focus, "focus"}, std::pair{timer, "timer"},
-                                       std::pair{stopwatch, "stopwatch"}};
+    static constexpr const char *context = "FloatingFocusTimerMode";
+    static constexpr EnumCase<FloatingFocusTimer::Mode> cases[] = {
+        {FloatingFocusTimer::Mode::focus, "focus"},
+        {FloatingFocusTimer::Mode::timer, "timer"},
+        {FloatingFocusTimer::Mode::stopwatch, "stopwatch"},
+    };
 };
 
 MIRVO_DECLARE_JSON(FloatingFocusTimer)

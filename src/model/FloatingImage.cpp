@@ -18,26 +18,26 @@ constexpr double defaultWidthFraction = 0.4;
 auto fields(const FloatingImage &image)
 {
     return std::tie(image.colorTheme, image.customColorHex, image.id, image.data,
-                    image.fileExtension, image.naturalWidth, image.naturalHeight, image.x,
-                    image.y, image.widthFraction, image.widthPoints, image.caption,
-                    image.isOutlined, image.rotation, image.isFlippedHorizontally,
-                    image.isFlippedVertically, image.cropRect, image.recognizedText,
-                    image.footnoteID, image.defaultTemplateSourceID);
+                    image.fileExtension, image.naturalWidth, image.naturalHeight, image.x, image.y,
+                    image.widthFraction, image.widthPoints, image.caption, image.isOutlined,
+                    image.rotation, image.isFlippedHorizontally, image.isFlippedVertically,
+                    image.cropRect, image.recognizedText, image.footnoteID,
+                    image.defaultTemplateSourceID);
 }
 
 // The fields a default image's copy keeps while the user has not touched it.
 auto templateFields(const FloatingImage &image)
 {
-    return std::tie(image.fileExtension, image.naturalWidth, image.naturalHeight, image.x,
-                    image.y, image.widthFraction, image.widthPoints, image.caption,
-                    image.isOutlined, image.rotation, image.isFlippedHorizontally,
-                    image.isFlippedVertically, image.cropRect);
+    return std::tie(image.fileExtension, image.naturalWidth, image.naturalHeight, image.x, image.y,
+                    image.widthFraction, image.widthPoints, image.caption, image.isOutlined,
+                    image.rotation, image.isFlippedHorizontally, image.isFlippedVertically,
+                    image.cropRect);
 }
 
 QString imageFileExtension(const JsonObjectReader &reader)
 {
-    QString extension = TextCharacters::trimmedWhitespaceAndNewlines(
-        reader.lenient<QString>("fileExtension", {}));
+    QString extension =
+        TextCharacters::trimmedWhitespaceAndNewlines(reader.lenient<QString>("fileExtension", {}));
     while (extension.startsWith(u'.'))
         extension.remove(0, 1);
     while (extension.endsWith(u'.'))
@@ -66,7 +66,8 @@ bool FloatingImage::operator==(const FloatingImage &other) const
 
 QString FloatingImage::exportFilename() const
 {
-    const QString trimmedCaption = TextCharacters::trimmedWhitespaceAndNewlines(caption.value_or(QString()));
+    const QString trimmedCaption =
+        TextCharacters::trimmedWhitespaceAndNewlines(caption.value_or(QString()));
     const QString stem = trimmedCaption.isEmpty()
                              ? QCoreApplication::translate("FloatingImage", "Image")
                              : sanitizedFileName(trimmedCaption);
@@ -96,8 +97,8 @@ JsonResult<FloatingImage> Json<FloatingImage>::read(const QJsonValue &value)
     image.naturalHeight = positiveSize(*reader, "naturalHeight", defaultNaturalSide);
     image.x = coordinate(*reader, "x");
     image.y = coordinate(*reader, "y");
-    image.widthFraction = std::min(
-        positiveSize(*reader, "widthFraction", defaultWidthFraction), 1.0);
+    image.widthFraction =
+        std::min(positiveSize(*reader, "widthFraction", defaultWidthFraction), 1.0);
     image.widthPoints = optionalSize(*reader, "widthPoints");
     image.caption = keptUnlessUnreadable<QString>(*reader, "caption");
     image.isOutlined = reader->lenient("isOutlined", false);

@@ -37,10 +37,10 @@ JsonResult<FloatingLinkPreview> Json<FloatingLinkPreview>::read(const QJsonValue
 bool FloatingLinkPreview::operator==(const FloatingLinkPreview &other) const
 {
     const auto fields = [](const FloatingLinkPreview &card) {
-        return std::tie(card.colorTheme, card.customColorHex, card.id, card.urlString,
-                        card.title, card.domain, card.iconData, card.metadataState,
-                        card.metadataUpdatedAt, card.addedAt, card.x, card.y, card.widthPoints,
-                        card.heightPoints, card.caption, card.footnoteID);
+        return std::tie(card.colorTheme, card.customColorHex, card.id, card.urlString, card.title,
+                        card.domain, card.iconData, card.metadataState, card.metadataUpdatedAt,
+                        card.addedAt, card.x, card.y, card.widthPoints, card.heightPoints,
+                        card.caption, card.footnoteID);
     };
     return sameFields(fields(*this), fields(other));
 }

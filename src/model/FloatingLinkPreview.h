@@ -10,11 +10,14 @@
 enum class FloatingLinkPreviewMetadataState { loading, ready, failed };
 
 template<>
-struct StoredEnumValues<FloatingLinkPreviewMetadataState>
+struct EnumTable<FloatingLinkPreviewMetadataState>
 {
-    using enum FloatingLinkPreviewMetadataState;
-    static constexpr std::array values{std::pair{loading, "loading"}, std::pair{ready, "ready"},
-                                       std::pair{failed, "failed"}};
+    static constexpr const char *context = "FloatingLinkPreviewMetadataState";
+    static constexpr EnumCase<FloatingLinkPreviewMetadataState> cases[] = {
+        {FloatingLinkPreviewMetadataState::loading, "loading"},
+        {FloatingLinkPreviewMetadataState::ready, "ready"},
+        {FloatingLinkPreviewMetadataState::failed, "failed"},
+    };
 };
 
 // A card for a web link, with the page's title, domain and icon as far as a fetch found them.

@@ -1,31 +1,6 @@
 #include "model/FloatingObjectColorTheme.h"
 
-#include <QtCore/QCoreApplication>
-
 namespace FloatingObjectColors {
-
-QString displayName(FloatingObjectColorTheme theme)
-{
-    switch (theme) {
-    case FloatingObjectColorTheme::followNote:
-        return QCoreApplication::translate("FloatingObjectColorTheme", "Match Note");
-    case FloatingObjectColorTheme::blue:
-        return QCoreApplication::translate("FloatingObjectColorTheme", "Blue");
-    case FloatingObjectColorTheme::teal:
-        return QCoreApplication::translate("FloatingObjectColorTheme", "Teal");
-    case FloatingObjectColorTheme::green:
-        return QCoreApplication::translate("FloatingObjectColorTheme", "Green");
-    case FloatingObjectColorTheme::amber:
-        return QCoreApplication::translate("FloatingObjectColorTheme", "Amber");
-    case FloatingObjectColorTheme::rose:
-        return QCoreApplication::translate("FloatingObjectColorTheme", "Rose");
-    case FloatingObjectColorTheme::violet:
-        return QCoreApplication::translate("FloatingObjectColorTheme", "Violet");
-    case FloatingObjectColorTheme::graphite:
-        return QCoreApplication::translate("FloatingObjectColorTheme", "Graphite");
-    }
-    return {};
-}
 
 std::optional<Rgb> fixedColor(FloatingObjectColorTheme theme)
 {

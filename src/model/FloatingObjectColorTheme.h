@@ -1,13 +1,14 @@
 #pragma once
 
 #include "model/Rgb.h"
-#include "model/StoredEnum.h"
+#include "model/StringEnum.h"
 
 #include <QtCore/QString>
 #include <optional>
 
 // The colour choice of a floating object: follow the note, or one of seven named colours.
-// A valid custom colour (customColorHex) wins over the theme.
+// A valid custom colour (customColorHex) wins over the theme. Enums::label gives the
+// translated name shown in colour menus.
 enum class FloatingObjectColorTheme {
     followNote,
     blue,
@@ -20,25 +21,31 @@ enum class FloatingObjectColorTheme {
 };
 
 template<>
-struct StoredEnumValues<FloatingObjectColorTheme>
+struct EnumTable<FloatingObjectColorTheme>
 {
-    using enum FloatingObjectColorTheme;
-    static constexpr std::array values{
-        std::pair{followNote, "followNote"},
-        std::pair{blue, "blue"},
-        std::pair{teal, "teal"},
-        std::pair{green, "green"},
-        std::pair{amber, "amber"},
-        std::pair{rose, "rose"},
-        std::pair{violet, "violet"},
-        std::pair{graphite, "graphite"},
+    static constexpr const char *context = "FloatingObjectColorTheme";
+    static constexpr EnumCase<FloatingObjectColorTheme> cases[] = {
+        {FloatingObjectColorTheme::followNote, "followNote",
+         QT_TRANSLATE_NOOP("FloatingObjectColorTheme", "Match Note")},
+        {FloatingObjectColorTheme::blue, "blue",
+         QT_TRANSLATE_NOOP("FloatingObjectColorTheme", "Blue")},
+        {FloatingObjectColorTheme::teal, "teal",
+         QT_TRANSLATE_NOOP("FloatingObjectColorTheme", "Teal")},
+        {FloatingObjectColorTheme::green, "green",
+         QT_TRANSLATE_NOOP("FloatingObjectColorTheme", "Green")},
+        {FloatingObjectColorTheme::amber, "amber",
+         QT_TRANSLATE_NOOP("FloatingObjectColorTheme", "Amber")},
+        {FloatingObjectColorTheme::rose, "rose",
+         QT_TRANSLATE_NOOP("FloatingObjectColorTheme", "Rose")},
+        {FloatingObjectColorTheme::violet, "violet",
+         QT_TRANSLATE_NOOP("FloatingObjectColorTheme", "Violet")},
+        {FloatingObjectColorTheme::graphite, "graphite",
+         QT_TRANSLATE_NOOP("FloatingObjectColorTheme", "Graphite")},
     };
 };
 
 namespace FloatingObjectColors {
 
-// The translated name shown in colour menus ("Match Note", "Blue", ...).
-QString displayName(FloatingObjectColorTheme theme);
 // The theme's own colour; none for followNote.
 std::optional<Rgb> fixedColor(FloatingObjectColorTheme theme);
 // The colour an object's own choice stands for, or none when it follows the note.

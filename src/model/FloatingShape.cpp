@@ -14,10 +14,10 @@ constexpr qsizetype stickerCharactersExamined = 64;
 
 auto fields(const FloatingShape &shape)
 {
-    return std::tie(shape.colorTheme, shape.customColorHex, shape.id, shape.x, shape.y,
-                    shape.width, shape.height, shape.kind, shape.filled, shape.lineWidth,
-                    shape.colorHex, shape.isBehindText, shape.isInvisible, shape.rotation,
-                    shape.text, shape.stickerBorderEnabled, shape.isFlippedHorizontally,
+    return std::tie(shape.colorTheme, shape.customColorHex, shape.id, shape.x, shape.y, shape.width,
+                    shape.height, shape.kind, shape.filled, shape.lineWidth, shape.colorHex,
+                    shape.isBehindText, shape.isInvisible, shape.rotation, shape.text,
+                    shape.stickerBorderEnabled, shape.isFlippedHorizontally,
                     shape.isFlippedVertically);
 }
 

@@ -4,17 +4,28 @@
 
 #include <QtCore/QUuid>
 
-enum class FloatingShapeKind { rectangle, roundedRectangle, ellipse, triangle, diamond, arrow, emoji };
+enum class FloatingShapeKind {
+    rectangle,
+    roundedRectangle,
+    ellipse,
+    triangle,
+    diamond,
+    arrow,
+    emoji
+};
 
 template<>
-struct StoredEnumValues<FloatingShapeKind>
+struct EnumTable<FloatingShapeKind>
 {
-    using enum FloatingShapeKind;
-    static constexpr std::array values{
-        std::pair{rectangle, "rectangle"}, std::pair{roundedRectangle, "roundedRectangle"},
-        std::pair{ellipse, "ellipse"},     std::pair{triangle, "triangle"},
-        std::pair{diamond, "diamond"},     std::pair{arrow, "arrow"},
-        std::pair{emoji, "emoji"},
+    static constexpr const char *context = "FloatingShapeKind";
+    static constexpr EnumCase<FloatingShapeKind> cases[] = {
+        {FloatingShapeKind::rectangle, "rectangle"},
+        {FloatingShapeKind::roundedRectangle, "roundedRectangle"},
+        {FloatingShapeKind::ellipse, "ellipse"},
+        {FloatingShapeKind::triangle, "triangle"},
+        {FloatingShapeKind::diamond, "diamond"},
+        {FloatingShapeKind::arrow, "arrow"},
+        {FloatingShapeKind::emoji, "emoji"},
     };
 };
 

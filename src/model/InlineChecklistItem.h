@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/StoredEnum.h"
+#include "model/StringEnum.h"
 
 #include <QtCore/QUuid>
 
@@ -8,12 +8,17 @@
 enum class ChecklistProgressType { workedOn, goalCount, percent };
 
 template<>
-struct StoredEnumValues<ChecklistProgressType>
+struct EnumTable<ChecklistProgressType>
 {
-    using enum ChecklistProgressType;
-    static constexpr std::array values{std::pair{workedOn, "workedOn"},
-                                       std::pair{goalCount, "goalCount"},
-                                       std::pair{percent, "percent"}};
+    static constexpr const char *context = "ChecklistProgressType";
+    static constexpr EnumCase<ChecklistProgressType> cases[] = {
+        {ChecklistProgressType::workedOn, "workedOn",
+         QT_TRANSLATE_NOOP("ChecklistProgressType", "Worked On")},
+        {ChecklistProgressType::goalCount, "goalCount",
+         QT_TRANSLATE_NOOP("ChecklistProgressType", "Goal Count")},
+        {ChecklistProgressType::percent, "percent",
+         QT_TRANSLATE_NOOP("ChecklistProgressType", "Percent")},
+    };
 };
 
 // One checklist row, shared by inline and floating checklists.

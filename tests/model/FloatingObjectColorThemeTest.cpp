@@ -44,13 +44,15 @@ TEST(FloatingObjectColorThemeTest, CustomColourWinsOverTheTheme)
 
 TEST(FloatingObjectColorThemeTest, StoredValuesMatchExactly)
 {
-    for (const auto &[theme, text] : storedEnumCases<FloatingObjectColorTheme>()) {
+    QStringList stored;
+    for (const FloatingObjectColorTheme theme : Enums::allCases<FloatingObjectColorTheme>()) {
         const auto written = Json<FloatingObjectColorTheme>::write(theme);
-        EXPECT_EQ(written.toString(), QLatin1StringView(text));
+        stored.append(written.toString());
         EXPECT_EQ(Json<FloatingObjectColorTheme>::read(written), theme);
     }
+    EXPECT_EQ(stored, QStringList({"followNote", "blue", "teal", "green", "amber", "rose", "violet",
+                                   "graphite"}));
     EXPECT_FALSE(Json<FloatingObjectColorTheme>::read(QStringLiteral("Blue")));
     EXPECT_FALSE(Json<FloatingObjectColorTheme>::read(QJsonValue(1)));
-    EXPECT_EQ(FloatingObjectColors::displayName(FloatingObjectColorTheme::followNote),
-              QStringLiteral("Match Note"));
+    EXPECT_EQ(Enums::label(FloatingObjectColorTheme::followNote), QStringLiteral("Match Note"));
 }
