@@ -75,10 +75,137 @@ constexpr std::array<char16_t, 32> cp1252High{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// A length in units of a standard word, in points, within the clamp for outside values.
+double points(qint64 units, int perPoint)
+{
+    return std::clamp(double(units) / perPoint, -maxMagnitude, maxMagnitude);
+}
+
 struct ConverterCloser
 {
     void operator()(UConverter *converter) const { ucnv_close(converter); }
 };
+
+enum class Word : quint8 {
+    Unknown,
+    Unicode,
+    Binary,
+    UnicodeSkip,
+    Plain,
+    Font,
+    FontSize,
+    Bold,
+    Italic,
+    ColourWord,
+    Underline,
+    Strikethrough,
+    Red,
+    Green,
+    Blue,
+    Special,
+    ParagraphEnd,
+    ParagraphReset,
+    AlignmentWord,
+    LeftIndent,
+    FirstIndent,
+    Spacing,
+    LineSpacingWord,
+    LineSpacingMultiple,
+    TabKind,
+    Tab,
+    Codepage,
+    Destination,
+    AttachmentField,
+    OwnValue,
+    SkippedDestination,
+};
+
+struct WordInfo
+{
+    Word kind = Word::Unknown;
+    qint64 value = 0;
+    TextAttribute key = TextAttribute::FontFamily;
+    QLatin1StringView field;
+};
+
+// Every word the reader knows, looked up once per word read.
+const QHash<QByteArrayView, WordInfo> &wordTable()
+{
+    static const QHash<QByteArrayView, WordInfo> table = [] {
+        QHash<QByteArrayView, WordInfo> words;
+        const auto add = [&words](const char *name, WordInfo info) { words.insert(QByteArrayView(name), info); };
+        const auto kind = [](Word word, qint64 value = 0) { return WordInfo{word, value}; };
+        const auto keyed = [](Word word, TextAttribute key) { return WordInfo{word, 0, key}; };
+        add("u", kind(Word::Unicode));
+        add("bin", kind(Word::Binary));
+        add("uc", kind(Word::UnicodeSkip));
+        add("plain", kind(Word::Plain));
+        add("f", kind(Word::Font));
+        add("fs", kind(Word::FontSize));
+        add("b", kind(Word::Bold));
+        add("i", kind(Word::Italic));
+        add("cf", keyed(Word::ColourWord, TextAttribute::ForegroundColor));
+        add("cb", keyed(Word::ColourWord, TextAttribute::BackgroundColor));
+        add("chcbpat", keyed(Word::ColourWord, TextAttribute::BackgroundColor));
+        add("highlight", keyed(Word::ColourWord, TextAttribute::BackgroundColor));
+        add("ulc", keyed(Word::ColourWord, TextAttribute::UnderlineColor));
+        add("strikec", keyed(Word::ColourWord, TextAttribute::StrikethroughColor));
+        for (const char *name : {"ulnone", "ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulth", "ulthd",
+                                 "ulthdash", "ulthdashd", "ulthdashdd", "ulw", "ulwave", "ulldash", "ulhwave"})
+            add(name, kind(Word::Underline, *underlineStyleOfWord(QLatin1StringView(name))));
+        add("strike", kind(Word::Strikethrough, UnderlineStyleBits::Single));
+        add("striked", kind(Word::Strikethrough, UnderlineStyleBits::Double));
+        add("red", kind(Word::Red));
+        add("green", kind(Word::Green));
+        add("blue", kind(Word::Blue));
+        for (const SpecialCharacter &special : specialCharacters)
+            add(special.word, kind(Word::Special, special.unit));
+        for (const char *name : {"par", "sect", "page", "row"})
+            add(name, kind(Word::ParagraphEnd));
+        add("pard", kind(Word::ParagraphReset));
+        add("ql", kind(Word::AlignmentWord, qint64(TextAlignment::Left)));
+        add("qr", kind(Word::AlignmentWord, qint64(TextAlignment::Right)));
+        add("qc", kind(Word::AlignmentWord, qint64(TextAlignment::Center)));
+        add("qj", kind(Word::AlignmentWord, qint64(TextAlignment::Justified)));
+        add("li", kind(Word::LeftIndent));
+        add("fi", kind(Word::FirstIndent));
+        add("ri", keyed(Word::Spacing, TextAttribute::TailIndent));
+        add("sa", keyed(Word::Spacing, TextAttribute::ParagraphSpacing));
+        add("sb", keyed(Word::Spacing, TextAttribute::ParagraphSpacingBefore));
+        add("sl", kind(Word::LineSpacingWord));
+        add("slmult", kind(Word::LineSpacingMultiple));
+        add("tqr", kind(Word::TabKind, qint64(TabStop::Kind::Right)));
+        add("tqc", kind(Word::TabKind, qint64(TabStop::Kind::Center)));
+        add("tqdec", kind(Word::TabKind, qint64(TabStop::Kind::Decimal)));
+        add("tx", kind(Word::Tab));
+        add("tb", kind(Word::Tab));
+        add("ansicpg", kind(Word::Codepage));
+        add("mac", kind(Word::Codepage, 10000));
+        add("pc", kind(Word::Codepage, 437));
+        add("pca", kind(Word::Codepage, 850));
+        add("fonttbl", kind(Word::Destination, qint64(Destination::FontTable)));
+        add("colortbl", kind(Word::Destination, qint64(Destination::ColourTable)));
+        add("fldinst", kind(Word::Destination, qint64(Destination::FieldInstruction)));
+        add("fldrslt", kind(Word::Destination, qint64(Destination::Body)));
+        add("field", kind(Word::Destination, qint64(Destination::Body)));
+        add(formatMarker.data(), kind(Word::Destination, qint64(Destination::FormatMarker)));
+        add(exactColourTable.data(), kind(Word::Destination, qint64(Destination::ExactColours)));
+        add(attachment.data(), kind(Word::Destination, qint64(Destination::Attachment)));
+        for (QLatin1StringView field : {attachmentKind, attachmentName, attachmentFile, attachmentBounds})
+            add(field.data(), WordInfo{Word::AttachmentField, 0, TextAttribute::FontFamily, field});
+        for (const AttributeSpec &spec : TextAttributeRegistry::all())
+            add(spec.rtfWord.data(), keyed(Word::OwnValue, spec.key));
+        for (const char *name : skippedDestinations)
+            add(name, kind(Word::SkippedDestination));
+        return words;
+    }();
+    return table;
+}
+
+WordInfo lookUp(QLatin1StringView name)
+{
+    return wordTable().value(QByteArrayView(name.data(), name.size()));
+}
 
 class Reader
 {
@@ -127,6 +254,7 @@ private:
     bool openGroup()
     {
         flushBytes();
+        flushBodyText();
         m_skipFallback = 0;
         if (qsizetype(m_groups.size()) > m_limits.maxGroupDepth)
             return false;
@@ -143,6 +271,7 @@ private:
     void closeGroup()
     {
         flushBytes();
+        flushBodyText();
         m_skipFallback = 0;
         if (m_groups.size() <= 1)
             return; // an unmatched "}": nothing to close
@@ -284,12 +413,12 @@ private:
     void readPlainText()
     {
         const qsizetype start = m_position;
-        while (m_position < m_data.size()) {
-            const char c = m_data[m_position];
-            if (c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n')
-                break;
-            ++m_position;
-        }
+        const char *data = m_data.data();
+        qsizetype end = start;
+        const qsizetype size = m_data.size();
+        while (end < size && !endsPlainText(data[end]))
+            ++end;
+        m_position = end;
         QByteArrayView bytes = m_data.sliced(start, m_position - start);
         if (m_skipFallback > 0) {
             const qsizetype skipped = std::min<qsizetype>(m_skipFallback, bytes.size());
@@ -315,7 +444,25 @@ private:
             m_pendingBytes.append(bytes);
             return;
         }
-        emitText(QString::fromLatin1(bytes));
+        if (destination == Destination::Body && !top().attachment) {
+            m_bodyText.append(QLatin1StringView(bytes.data(), bytes.size()));
+            top().atStart = false;
+            return;
+        }
+        m_latin1.truncate(0);
+        m_latin1.append(QLatin1StringView(bytes.data(), bytes.size()));
+        emitText(m_latin1);
+    }
+
+    static bool endsPlainText(char c)
+    {
+        static constexpr auto stops = [] {
+            std::array<bool, 256> table{};
+            for (unsigned char stop : {'\\', '{', '}', '\r', '\n'})
+                table[stop] = true;
+            return table;
+        }();
+        return stops[static_cast<unsigned char>(c)];
     }
 
     void endTableEntry()
@@ -425,20 +572,30 @@ private:
         }
     }
 
+    // Body text gathers until the group's attributes may change, then goes out as one piece.
     void emitBodyText(QStringView text, Group &group)
     {
         if (group.attachment) {
             const qsizetype at = text.indexOf(AttributedText::attachmentCharacter);
             if (at >= 0) {
-                m_paragraph.append(text.first(at), group.characters);
-                m_paragraph.appendAttachment(*group.attachment, group.characters);
-                m_paragraphEntries.append(group.attachmentEntry);
+                m_bodyText += text.first(at);
+                flushBodyText();
+                m_output.appendAttachment(*group.attachment, group.characters);
+                m_entries.append(group.attachmentEntry);
                 group.attachment.reset();
                 group.attachmentEntry.clear();
                 text = text.sliced(at + 1);
             }
         }
-        m_paragraph.append(text, group.characters);
+        m_bodyText += text;
+    }
+
+    void flushBodyText()
+    {
+        if (m_bodyText.isEmpty())
+            return;
+        m_output.append(m_bodyText, top().characters);
+        m_bodyText.truncate(0);
     }
 
     void endParagraph()
@@ -449,28 +606,27 @@ private:
 
     void flushParagraph(const Group &group)
     {
-        if (m_paragraph.isEmpty())
+        flushBodyText();
+        const qsizetype length = m_output.length() - m_paragraphStart;
+        if (length == 0)
             return;
         TextAttributes paragraph = group.paragraph;
         if (group.leftIndent && !paragraph.contains(TextAttribute::HeadIndent))
-            paragraph.set(TextAttribute::HeadIndent, double(*group.leftIndent) / twipsPerPoint);
+            paragraph.set(TextAttribute::HeadIndent, points(*group.leftIndent, twipsPerPoint));
         if (group.firstIndent && !paragraph.contains(TextAttribute::FirstLineHeadIndent)) {
             paragraph.set(TextAttribute::FirstLineHeadIndent,
-                          double(group.leftIndent.value_or(0) + *group.firstIndent) / twipsPerPoint);
+                          points(group.leftIndent.value_or(0) + *group.firstIndent, twipsPerPoint));
         }
         if (group.lineSpacing && group.lineSpacingIsMultiple
             && !paragraph.contains(TextAttribute::LineHeightMultiple)) {
             paragraph.set(TextAttribute::LineHeightMultiple,
-                          double(*group.lineSpacing) / lineMultipleUnit);
+                          points(*group.lineSpacing, lineMultipleUnit));
         }
         if (!paragraph.isEmpty()) {
-            m_paragraph.editAttributes(0, m_paragraph.length(),
-                                       [&](TextAttributes &attributes) { attributes.merge(paragraph); });
+            m_output.editAttributes(m_paragraphStart, length,
+                                    [&](TextAttributes &attributes) { attributes.merge(paragraph); });
         }
-        m_output.append(m_paragraph);
-        m_entries.append(m_paragraphEntries);
-        m_paragraph = {};
-        m_paragraphEntries.clear();
+        m_paragraphStart = m_output.length();
     }
 
     // Control words and symbols ----------------------------------------------------------
@@ -569,13 +725,15 @@ private:
         }
     }
 
-    void handleWord(QLatin1StringView word, int parameter, bool hasParameter)
+    void handleWord(QLatin1StringView name, int parameter, bool hasParameter)
     {
         flushBytes();
+        const WordInfo word = lookUp(name);
+        if (word.kind != Word::Unicode && word.kind != Word::Special)
+            flushBodyText();
         Group &group = top();
-        if (word == QLatin1StringView("u")) {
-            const char16_t unit = char16_t(parameter < 0 ? parameter + 0x10000 : parameter);
-            emitUnit(unit);
+        if (word.kind == Word::Unicode) {
+            emitUnit(char16_t(parameter < 0 ? parameter + 0x10000 : parameter));
             m_skipFallback = group.unicodeSkip;
             return;
         }
@@ -583,7 +741,7 @@ private:
             --m_skipFallback;
             return;
         }
-        if (word == QLatin1StringView("bin")) {
+        if (word.kind == Word::Binary) {
             // Raw bytes follow; never text.
             m_position = std::min<qsizetype>(m_position + std::max(parameter, 0), m_data.size());
             return;
@@ -591,36 +749,111 @@ private:
         if (group.atStart && startDestination(word))
             return;
         group.atStart = false;
-        if (handleCharacterWord(word, parameter, hasParameter))
-            return;
-        switch (group.destination) {
-        case Destination::Body:
-            handleBodyWord(word, parameter, hasParameter);
+        const bool on = !hasParameter || parameter != 0;
+        TextAttributes &characters = group.characters;
+        TextAttributes &paragraph = group.paragraph;
+        const bool inBody = group.destination == Destination::Body;
+        switch (word.kind) {
+        case Word::UnicodeSkip:
+            group.unicodeSkip = std::clamp(parameter, 0, 16);
             break;
-        case Destination::FontTable:
-            if (word == QLatin1StringView("f")) {
+        case Word::Plain:
+            characters = characters.filtered(AttributeScope::Paragraph);
+            break;
+        case Word::Font:
+            if (group.destination == Destination::FontTable) {
                 if (!m_fontName.isEmpty())
                     commitFont(); // a table without ";" between its entries
                 m_fontNumber = parameter;
                 m_fontName.clear();
+            } else if (const auto family = m_fonts.find(parameter); family != m_fonts.end()) {
+                characters.set(TextAttribute::FontFamily, *family);
             }
             break;
-        case Destination::ColourTable:
-            if (word == QLatin1StringView("red"))
-                m_red = std::clamp(parameter, 0, 255);
-            else if (word == QLatin1StringView("green"))
-                m_green = std::clamp(parameter, 0, 255);
-            else if (word == QLatin1StringView("blue"))
-                m_blue = std::clamp(parameter, 0, 255);
+        case Word::FontSize:
+            if (parameter > 0)
+                characters.set(TextAttribute::FontSize, points(parameter, halfPointsPerPoint));
+            break;
+        case Word::Bold:
+            characters.set(TextAttribute::FontWeight, qint64(on ? 700 : 400));
+            break;
+        case Word::Italic:
+            characters.set(TextAttribute::Italic, on);
+            break;
+        case Word::ColourWord:
+            setColour(characters, word.key, parameter);
+            break;
+        case Word::Underline:
+            characters.set(TextAttribute::UnderlineStyle, on ? word.value : qint64(0));
+            break;
+        case Word::Strikethrough:
+            characters.set(TextAttribute::StrikethroughStyle, on ? word.value : qint64(0));
+            break;
+        case Word::Red:
+        case Word::Green:
+        case Word::Blue:
+            if (group.destination == Destination::ColourTable) {
+                auto &channel = word.kind == Word::Red ? m_red : word.kind == Word::Green ? m_green : m_blue;
+                channel = std::clamp(parameter, 0, 255);
+            }
+            break;
+        case Word::Special:
+            emitUnit(char16_t(word.value));
+            break;
+        case Word::ParagraphEnd:
+            if (inBody)
+                endParagraph();
+            break;
+        case Word::ParagraphReset:
+            paragraph = {};
+            group.leftIndent.reset();
+            group.firstIndent.reset();
+            group.lineSpacing.reset();
+            group.lineSpacingIsMultiple = false;
+            group.tabKind = TabStop::Kind::Left;
+            break;
+        case Word::AlignmentWord:
+            paragraph.set(TextAttribute::Alignment, static_cast<TextAlignment>(word.value));
+            break;
+        case Word::LeftIndent:
+            group.leftIndent = parameter;
+            break;
+        case Word::FirstIndent:
+            group.firstIndent = parameter;
+            break;
+        case Word::Spacing:
+            paragraph.set(word.key, points(parameter, twipsPerPoint));
+            break;
+        case Word::LineSpacingWord:
+            group.lineSpacing = parameter;
+            break;
+        case Word::LineSpacingMultiple:
+            group.lineSpacingIsMultiple = parameter == 1;
+            break;
+        case Word::TabKind:
+            group.tabKind = static_cast<TabStop::Kind>(word.value);
+            break;
+        case Word::Tab: {
+            QList<TabStop> tabs = paragraph.get<QList<TabStop>>(TextAttribute::TabStops).value_or(QList<TabStop>());
+            if (tabs.size() < 1024)
+                tabs.append(TabStop{points(parameter, twipsPerPoint), group.tabKind});
+            paragraph.set(TextAttribute::TabStops, tabs);
+            group.tabKind = TabStop::Kind::Left;
+            break;
+        }
+        case Word::Codepage:
+            if (word.value > 0)
+                m_codepage = int(word.value);
+            else if (parameter > 0)
+                m_codepage = parameter;
             break;
         default:
-            if (const auto unit = specialCharacter(word))
-                emitUnit(*unit);
+            break;
         }
     }
 
     // Words that start a destination when they open a group; true when handled.
-    bool startDestination(QLatin1StringView word)
+    bool startDestination(const WordInfo &word)
     {
         Group &group = top();
         const auto become = [&](Destination destination) {
@@ -628,47 +861,31 @@ private:
             group.atStart = false;
             return true;
         };
-        if (word == QLatin1StringView("fonttbl"))
-            return become(Destination::FontTable);
-        if (word == QLatin1StringView("colortbl"))
-            return become(Destination::ColourTable);
-        if (word == QLatin1StringView("fldinst"))
-            return become(Destination::FieldInstruction);
-        if (word == QLatin1StringView("fldrslt") || word == QLatin1StringView("field"))
-            return become(Destination::Body);
-        if (word == formatMarker)
-            return become(Destination::FormatMarker);
-        if (word == exactColourTable)
-            return become(Destination::ExactColours);
-        if (word == attachment) {
-            group.attachment = TextAttachment{};
-            return become(Destination::Attachment);
-        }
-        if (word == attachmentKind || word == attachmentName || word == attachmentFile
-            || word == attachmentBounds) {
-            const bool insideAttachment = m_groups.size() >= 2
-                && m_groups[m_groups.size() - 2].destination == Destination::Attachment;
-            if (!insideAttachment) {
+        switch (word.kind) {
+        case Word::Destination:
+            if (word.value == qint64(Destination::Attachment))
+                group.attachment = TextAttachment{};
+            return become(static_cast<Destination>(word.value));
+        case Word::AttachmentField:
+            if (m_groups.size() < 2 || m_groups[m_groups.size() - 2].destination != Destination::Attachment) {
                 skipGroup();
                 return true;
             }
-            group.fieldWord = word == attachmentKind   ? attachmentKind
-                            : word == attachmentName ? attachmentName
-                            : word == attachmentFile ? attachmentFile
-                                                     : attachmentBounds;
+            group.fieldWord = word.field;
             return become(Destination::AttachmentField);
-        }
-        if (const auto key = TextAttributeRegistry::byRtfWord(word)) {
-            group.valueKey = key;
+        case Word::OwnValue:
+            group.valueKey = word.key;
             return become(Destination::Value);
-        }
-        const bool skipped = std::any_of(skippedDestinations.begin(), skippedDestinations.end(),
-                                         [&](const char *name) { return word == QLatin1StringView(name); });
-        if (skipped || group.ignorable) {
+        case Word::SkippedDestination:
             skipGroup();
             return true;
+        default:
+            if (group.ignorable) {
+                skipGroup();
+                return true;
+            }
+            return false;
         }
-        return false;
     }
 
     // Skips to the end of the current group, which is then dropped.
@@ -705,124 +922,12 @@ private:
         m_groups.pop_back();
     }
 
-    static std::optional<char16_t> specialCharacter(QLatin1StringView word)
-    {
-        for (const SpecialCharacter &special : specialCharacters) {
-            if (word == QLatin1StringView(special.word))
-                return special.unit;
-        }
-        return std::nullopt;
-    }
-
-    // Words of the group state that mean the same in every destination.
-    bool handleCharacterWord(QLatin1StringView word, int parameter, bool hasParameter)
-    {
-        Group &group = top();
-        TextAttributes &characters = group.characters;
-        const bool on = !hasParameter || parameter != 0;
-        if (word == QLatin1StringView("uc")) {
-            group.unicodeSkip = std::clamp(parameter, 0, 16);
-        } else if (word == QLatin1StringView("plain")) {
-            characters = characters.filtered(AttributeScope::Paragraph);
-        } else if (word == QLatin1StringView("f") && group.destination != Destination::FontTable) {
-            if (const auto family = m_fonts.find(parameter); family != m_fonts.end())
-                characters.set(TextAttribute::FontFamily, *family);
-        } else if (word == QLatin1StringView("fs")) {
-            if (parameter > 0)
-                characters.set(TextAttribute::FontSize, double(parameter) / halfPointsPerPoint);
-        } else if (word == QLatin1StringView("b")) {
-            characters.set(TextAttribute::FontWeight, qint64(on ? 700 : 400));
-        } else if (word == QLatin1StringView("i")) {
-            characters.set(TextAttribute::Italic, on);
-        } else if (word == QLatin1StringView("cf")) {
-            setColour(characters, TextAttribute::ForegroundColor, parameter);
-        } else if (word == QLatin1StringView("cb") || word == QLatin1StringView("chcbpat")
-                   || word == QLatin1StringView("highlight")) {
-            setColour(characters, TextAttribute::BackgroundColor, parameter);
-        } else if (word == QLatin1StringView("ulc")) {
-            setColour(characters, TextAttribute::UnderlineColor, parameter);
-        } else if (word == QLatin1StringView("strikec")) {
-            setColour(characters, TextAttribute::StrikethroughColor, parameter);
-        } else if (const auto underline = underlineStyleOfWord(word)) {
-            const bool off = hasParameter && parameter == 0;
-            characters.set(TextAttribute::UnderlineStyle, off ? qint64(0) : *underline);
-        } else if (const auto strike = strikethroughStyleOfWord(word, parameter, hasParameter)) {
-            characters.set(TextAttribute::StrikethroughStyle, *strike);
-        } else {
-            return false;
-        }
-        return true;
-    }
-
     void setColour(TextAttributes &attributes, TextAttribute key, int index)
     {
         if (const auto colour = colourAt(index))
             attributes.set(key, *colour);
         else
             attributes.remove(key); // the automatic colour
-    }
-
-    void handleBodyWord(QLatin1StringView word, int parameter, bool hasParameter)
-    {
-        Q_UNUSED(hasParameter);
-        Group &group = top();
-        TextAttributes &paragraph = group.paragraph;
-        if (word == QLatin1StringView("par") || word == QLatin1StringView("sect")
-            || word == QLatin1StringView("page") || word == QLatin1StringView("row")) {
-            endParagraph();
-        } else if (const auto unit = specialCharacter(word)) {
-            emitUnit(*unit);
-        } else if (word == QLatin1StringView("pard")) {
-            paragraph = {};
-            group.leftIndent.reset();
-            group.firstIndent.reset();
-            group.lineSpacing.reset();
-            group.lineSpacingIsMultiple = false;
-            group.tabKind = TabStop::Kind::Left;
-        } else if (word == QLatin1StringView("ql")) {
-            paragraph.set(TextAttribute::Alignment, TextAlignment::Left);
-        } else if (word == QLatin1StringView("qr")) {
-            paragraph.set(TextAttribute::Alignment, TextAlignment::Right);
-        } else if (word == QLatin1StringView("qc")) {
-            paragraph.set(TextAttribute::Alignment, TextAlignment::Center);
-        } else if (word == QLatin1StringView("qj")) {
-            paragraph.set(TextAttribute::Alignment, TextAlignment::Justified);
-        } else if (word == QLatin1StringView("li")) {
-            group.leftIndent = parameter;
-        } else if (word == QLatin1StringView("fi")) {
-            group.firstIndent = parameter;
-        } else if (word == QLatin1StringView("ri")) {
-            paragraph.set(TextAttribute::TailIndent, double(parameter) / twipsPerPoint);
-        } else if (word == QLatin1StringView("sa")) {
-            paragraph.set(TextAttribute::ParagraphSpacing, double(parameter) / twipsPerPoint);
-        } else if (word == QLatin1StringView("sb")) {
-            paragraph.set(TextAttribute::ParagraphSpacingBefore, double(parameter) / twipsPerPoint);
-        } else if (word == QLatin1StringView("sl")) {
-            group.lineSpacing = parameter;
-        } else if (word == QLatin1StringView("slmult")) {
-            group.lineSpacingIsMultiple = parameter == 1;
-        } else if (word == QLatin1StringView("tqr")) {
-            group.tabKind = TabStop::Kind::Right;
-        } else if (word == QLatin1StringView("tqc")) {
-            group.tabKind = TabStop::Kind::Center;
-        } else if (word == QLatin1StringView("tqdec")) {
-            group.tabKind = TabStop::Kind::Decimal;
-        } else if (word == QLatin1StringView("tx") || word == QLatin1StringView("tb")) {
-            QList<TabStop> tabs = paragraph.get<QList<TabStop>>(TextAttribute::TabStops).value_or(QList<TabStop>());
-            if (tabs.size() < 1024)
-                tabs.append(TabStop{double(parameter) / twipsPerPoint, group.tabKind});
-            paragraph.set(TextAttribute::TabStops, tabs);
-            group.tabKind = TabStop::Kind::Left;
-        } else if (word == QLatin1StringView("ansicpg")) {
-            if (parameter > 0)
-                m_codepage = parameter;
-        } else if (word == QLatin1StringView("mac")) {
-            m_codepage = 10000;
-        } else if (word == QLatin1StringView("pc")) {
-            m_codepage = 437;
-        } else if (word == QLatin1StringView("pca")) {
-            m_codepage = 850;
-        }
     }
 
     QByteArrayView m_data;
@@ -835,6 +940,7 @@ private:
     std::unique_ptr<UConverter, ConverterCloser> m_converter;
     int m_converterCodepage = 0;
     QByteArray m_pendingBytes;
+    QString m_latin1; // reused for plain ASCII text
 
     QHash<int, QString> m_fonts;
     std::optional<int> m_fontNumber;
@@ -842,8 +948,8 @@ private:
     QList<std::optional<Rgb>> m_colours;
     std::optional<int> m_red, m_green, m_blue;
 
-    AttributedText m_paragraph;
-    QStringList m_paragraphEntries;
+    QString m_bodyText;
+    qsizetype m_paragraphStart = 0; // where the paragraph being read starts in m_output
     AttributedText m_output;
     QStringList m_entries;
     RtfDocument m_document;

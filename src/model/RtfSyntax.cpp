@@ -85,6 +85,20 @@ std::optional<QList<double>> parseReals(QStringView text)
     return values;
 }
 
+void appendNumber(QByteArray &out, qint64 value)
+{
+    std::array<char, 24> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    out.append(buffer.data(), result.ptr - buffer.data());
+}
+
+void appendUnicodeWord(QByteArray &out, char16_t unit)
+{
+    out.append("\\u", 2);
+    appendNumber(out, signedUnit(unit));
+    out.append(' ');
+}
+
 int signedUnit(char16_t unit)
 {
     return unit > 0x7FFF ? int(unit) - 0x10000 : int(unit);
@@ -100,9 +114,7 @@ void appendEscapedValue(QByteArray &out, QStringView text)
         } else if (unit >= 0x20 && unit < 0x7F) {
             out.append(char(unit));
         } else {
-            out.append("\\u");
-            out.append(QByteArray::number(signedUnit(unit)));
-            out.append(' ');
+            appendUnicodeWord(out, unit);
         }
     }
 }

@@ -27,6 +27,11 @@ inline constexpr QLatin1StringView attachmentFile("mirvofile");
 inline constexpr QLatin1StringView attachmentBounds("mirvobounds");
 inline constexpr int formatVersion = 1;
 
+// Decimal text of an integer, appended without a temporary.
+void appendNumber(QByteArray &out, qint64 value);
+// \uN and its delimiter.
+void appendUnicodeWord(QByteArray &out, char16_t unit);
+
 // Shortest text that reads back to the same double, C locale.
 QByteArray formatReal(double value);
 // The whole text must be one finite number.

@@ -92,7 +92,7 @@ private:
 
     void writeHeader()
     {
-        m_out.append("{\\rtf1\\ansi\\ansicpg1252\\uc0\\deff0\n");
+        m_out.append("{\\rtf1\\ansi\\ansicpg1252\\uc0\n");
         if (!m_fonts.isEmpty()) {
             m_out.append("{\\fonttbl");
             for (qsizetype i = 0; i < m_fonts.size(); ++i) {
@@ -216,19 +216,36 @@ private:
         m_out.append('}');
     }
 
+    static bool isPlainAscii(char16_t unit)
+    {
+        return unit >= 0x20 && unit < 0x7F && unit != u'\\' && unit != u'{' && unit != u'}';
+    }
+
     void writeText(qsizetype from, qsizetype to)
     {
-        const QString &text = m_text.text();
+        const char16_t *units = reinterpret_cast<const char16_t *>(m_text.text().constData());
         const QList<PlacedAttachment> &attachments = m_text.attachments();
-        for (qsizetype i = from; i < to; ++i) {
-            const char16_t unit = text.at(i).unicode();
-            if (unit >= 0x20 && unit < 0x7F) {
-                if (unit == u'\\' || unit == u'{' || unit == u'}')
-                    m_out.append('\\');
-                m_out.append(char(unit));
+        for (qsizetype i = from; i < to;) {
+            qsizetype plainEnd = i;
+            while (plainEnd < to && isPlainAscii(units[plainEnd]))
+                ++plainEnd;
+            if (plainEnd > i) {
+                const qsizetype start = m_out.size();
+                m_out.resize(start + (plainEnd - i));
+                char *out = m_out.data() + start;
+                for (qsizetype k = i; k < plainEnd; ++k)
+                    *out++ = char(units[k]);
+                i = plainEnd;
                 continue;
             }
+            const char16_t unit = units[i];
             switch (unit) {
+            case u'\\':
+            case u'{':
+            case u'}':
+                m_out.append('\\');
+                m_out.append(char(unit));
+                break;
             case u'\n':
                 m_out.append("\\par\n");
                 break;
@@ -252,8 +269,9 @@ private:
                 }
                 Q_FALLTHROUGH();
             default:
-                m_out.append("\\u" + QByteArray::number(signedUnit(unit)) + ' ');
+                appendUnicodeWord(m_out, unit);
             }
+            ++i;
         }
     }
 
@@ -299,7 +317,7 @@ private:
     {
         m_out.append('\\');
         m_out.append(name);
-        m_out.append(QByteArray::number(parameter));
+        appendNumber(m_out, parameter);
     }
 
     void word(QLatin1StringView name)

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the rich-text fuzz targets with clang and libFuzzer and runs each for a bounded time
+# (FUZZ_SECONDS, default 60). Not part of CI. Crashes are left as files beside the build;
+# each becomes a regression test.
+set -euo pipefail
+
+# clang 16 implements what libstdc++'s <expected> needs but does not announce it yet.
+packages=(clang-16 libclang-rt-16-dev)
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ -n "${missing[*]:-}" ]; then
+  sudo_cmd=(); [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+seconds=${FUZZ_SECONDS:-60}
+build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
+jobs=${FUZZ_JOBS:-3}
+
+CC=clang-16 CXX=clang++-16 cmake -S . -B "$build_dir" -G Ninja -DMIRVO_FUZZ=ON -DMIRVO_BUILD_TESTS=OFF \
+  -DMIRVO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS="-U__cpp_concepts -D__cpp_concepts=202002L -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" >/dev/null
+cmake --build "$build_dir" -j "$jobs" --target fuzz_rtf fuzz_rtfd
+
+export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer-16 || command -v llvm-symbolizer || true)}
+for target in fuzz_rtf fuzz_rtfd; do
+  corpus="$build_dir/corpus/$target"
+  mkdir -p "$corpus"
+  cp -n fuzz/seeds/"$target"/* "$corpus"/ 2>/dev/null || true
+  echo "== $target for ${seconds}s"
+  "$build_dir/fuzz/$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+    -rss_limit_mb=2048 -dict=fuzz/rtf.dict -print_final_stats=1 \
+    -artifact_prefix="$build_dir/$target-" "$corpus"
+done
