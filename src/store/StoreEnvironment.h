@@ -10,6 +10,7 @@ class NotesFileWriter;
 class RecentlyDeletedLink;
 class Scheduler;
 class SearchIndexLink;
+class Trash;
 class UserDefaults;
 
 // Everything the notes store works with, handed in so tests run it on a temporary folder,
@@ -28,6 +29,8 @@ struct StoreEnvironment
     SearchIndexLink *searchIndex = nullptr;
     ConflictCopyNoticesLink *conflictCopyNotices = nullptr;
     RecentlyDeletedLink *recentlyDeleted = nullptr;
+    // Where removed attachment files go. Empty uses the desktop's Trash.
+    Trash *trash = nullptr;
     // There is no Stage Manager on this desktop unless a test says so.
     std::function<bool()> isStageManagerActive;
 };
