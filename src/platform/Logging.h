@@ -14,6 +14,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcSpotlight)
 Q_DECLARE_LOGGING_CATEGORY(lcUpdates)
 Q_DECLARE_LOGGING_CATEGORY(lcLifecycle)
 Q_DECLARE_LOGGING_CATEGORY(lcReminders)
+// The note text editor: undo history and typing persistence.
+Q_DECLARE_LOGGING_CATEGORY(lcEditor)
 // The reminder notification centre.
 Q_DECLARE_LOGGING_CATEGORY(lcRemindersNotifications)
 // Cloud sync keeps its own subsystem name.
