@@ -50,6 +50,50 @@ QString upperCasedFirstCharacter(const QString &text)
 
 } // namespace
 
+// A phone card's number is its value and its e-mail the extra one; an e-mail card the other
+// way round.
+static std::optional<QString> cardPhone(const FloatingContactCard &card)
+{
+    if (card.kind == FloatingContactCardKind::phone)
+        return card.value;
+    return card.extraPhone;
+}
+
+static std::optional<QString> cardEmail(const FloatingContactCard &card)
+{
+    if (card.kind == FloatingContactCardKind::email)
+        return card.value;
+    return card.extraEmail;
+}
+
+QList<FloatingContactCardAction> contactCardActions(const FloatingContactCard &card)
+{
+    QList<FloatingContactCardAction> actions;
+    if (cardPhone(card))
+        actions << FloatingContactCardAction::call << FloatingContactCardAction::text;
+    if (cardEmail(card))
+        actions << FloatingContactCardAction::email;
+    if (card.address)
+        actions << FloatingContactCardAction::map;
+    return actions;
+}
+
+std::optional<QUrl> contactActionURL(const FloatingContactCard &card,
+                                     FloatingContactCardAction action)
+{
+    switch (action) {
+    case FloatingContactCardAction::call:
+        return contactPhoneURL(u"tel", cardPhone(card).value_or(QString()));
+    case FloatingContactCardAction::text:
+        return contactPhoneURL(u"sms", cardPhone(card).value_or(QString()));
+    case FloatingContactCardAction::email:
+        return contactMailtoURL(cardEmail(card).value_or(QString()));
+    case FloatingContactCardAction::map:
+        return contactMapsURL(card.address.value_or(QString()));
+    }
+    return std::nullopt;
+}
+
 QString contactPhoneDigits(QStringView phone)
 {
     const QString trimmed = trimmedWhitespaceAndNewlines(phone);
@@ -114,7 +158,7 @@ std::optional<QUrl> contactPhoneURL(QStringView scheme, QStringView phone)
     if (!isPlausibleContactPhone(phone))
         return std::nullopt;
     const QString digits = contactPhoneDigits(phone);
-    if (digits.isEmpty() || digits == QLatin1StringView("+"))
+    if (digits.isEmpty())
         return std::nullopt;
     const QUrl url(scheme.toString() + u':' + digits, QUrl::StrictMode);
     return url.isValid() ? std::optional(url) : std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "model/FloatingContactCard.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 #include <optional>
@@ -17,6 +18,14 @@ struct DetectedContactValue
     FloatingContactCardKind kind = FloatingContactCardKind::email;
     bool operator==(const DetectedContactValue &) const = default;
 };
+
+// The actions a card offers, in order: call and text for its phone number, mail for its
+// e-mail address, map for its postal address.
+QList<FloatingContactCardAction> contactCardActions(const FloatingContactCard &card);
+// The link an action opens (through the one link opener); none when its value does not make
+// one.
+std::optional<QUrl> contactActionURL(const FloatingContactCard &card,
+                                     FloatingContactCardAction action);
 
 // "tel:" or "sms:" followed by the dial digits; none for another scheme or an implausible
 // number.

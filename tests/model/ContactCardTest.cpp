@@ -180,6 +180,23 @@ TEST(ContactCardTest, ActionLinks)
     EXPECT_EQ(contactMapsURL(u"   "), std::nullopt);
 }
 
+TEST(ContactCardTest, CardActionsFollowItsDetails)
+{
+    using Action = FloatingContactCardAction;
+    auto card = decoded<FloatingContactCard>(
+        R"({"kind": "phone", "value": "+1 555 123 4567", "address": "1 Main St"})");
+    EXPECT_EQ(contactCardActions(card), (QList{Action::call, Action::text, Action::map}));
+    EXPECT_EQ(contactActionURL(card, Action::text), QUrl(QStringLiteral("sms:+15551234567")));
+    EXPECT_EQ(contactActionURL(card, Action::email), std::nullopt);
+
+    card = decoded<FloatingContactCard>(
+        R"({"kind": "email", "value": "ada@example.com", "extraPhone": "555 123 4567"})");
+    EXPECT_EQ(contactCardActions(card), (QList{Action::call, Action::text, Action::email}));
+    EXPECT_EQ(contactActionURL(card, Action::call), QUrl(QStringLiteral("tel:5551234567")));
+    EXPECT_EQ(contactActionURL(card, Action::email),
+              QUrl(QStringLiteral("mailto:ada@example.com")));
+}
+
 TEST(ContactCardTest, NamesAndInitials)
 {
     EXPECT_EQ(contactInitials(u"ada lovelace byron"), QStringLiteral("AL"));
