@@ -29,13 +29,15 @@ e2e_fail()
 
 e2e_cleanup()
 {
-    local pid
-    for pid in "$MIRVO_PID" "$E2E_XVFB_PID"; do
-        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-            kill -KILL "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    if [ -n "$MIRVO_PID" ] && kill -0 "$MIRVO_PID" 2>/dev/null; then
+        kill -KILL "$MIRVO_PID" 2>/dev/null || true
+        wait "$MIRVO_PID" 2>/dev/null || true
+    fi
+    # TERM lets Xvfb remove its lock files; a killed server would leave its display taken.
+    if [ -n "$E2E_XVFB_PID" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+        kill -TERM "$E2E_XVFB_PID" 2>/dev/null || true
+        wait "$E2E_XVFB_PID" 2>/dev/null || true
+    fi
     [ -n "$E2E_ROOT" ] && rm -rf "$E2E_ROOT"
 }
 
@@ -52,21 +54,14 @@ e2e_wait_until()
 e2e_start_xvfb()
 {
     command -v Xvfb >/dev/null || e2e_fail "Xvfb is not installed (scripts/install-deps.sh)"
-    local display
-    for display in $(seq 90 190); do
-        [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ] && continue
-        Xvfb ":${display}" -screen 0 1440x900x24 -nolisten tcp >"$E2E_ROOT/xvfb.log" 2>&1 &
-        E2E_XVFB_PID=$!
-        export DISPLAY=":${display}"
-        if e2e_wait_until xdpyinfo; then
-            return 0
-        fi
-        # Another test took the display first: try the next one.
-        kill "$E2E_XVFB_PID" 2>/dev/null || true
-        wait "$E2E_XVFB_PID" 2>/dev/null || true
-        E2E_XVFB_PID=""
-    done
-    e2e_fail "no free X display"
+    # -displayfd: the server picks a free display itself and writes its number once it is ready.
+    local number_file="$E2E_ROOT/xvfb.display"
+    : >"$number_file"
+    Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$number_file" >"$E2E_ROOT/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    e2e_wait_until grep -q . "$number_file" || e2e_fail "Xvfb did not start: $(cat "$E2E_ROOT/xvfb.log")"
+    export DISPLAY=":$(head -n 1 "$number_file")"
+    e2e_wait_until xdpyinfo || e2e_fail "display $DISPLAY does not answer"
 }
 
 e2e_setup()
