@@ -8,5 +8,7 @@ MIRVO_DEFINE_RETAINED_RECORD(FloatingClicker,
                              retainedOptional("customColorHex", &FloatingClicker::customColorHex),
                              retainedMember("id", &FloatingClicker::id, &Identifier::make),
                              retainedOptional("title", &FloatingClicker::title),
+                             retainedMember("hapticsEnabled", &FloatingClicker::hapticsEnabled,
+                                            true),
                              retainedMember("x", &FloatingClicker::x, 0.0),
                              retainedMember("y", &FloatingClicker::y, 0.0))

@@ -13,6 +13,7 @@ struct FloatingClicker
     std::optional<QString> customColorHex;
     QUuid id;
     std::optional<QString> title;
+    bool hapticsEnabled = true;
     double x = 0;
     double y = 0;
     RetainedJson retained;

@@ -10,6 +10,7 @@
 struct NoteReminder
 {
     QUuid id;
+    bool isEnabled = true;
     std::optional<ReminderAnchor> anchor;
     std::optional<QString> anchorTextPreview;
     // The phrase typed in the note from which an inline reminder was made.
