@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 namespace {
 
 AttributedText readRtf(const QByteArray &rtf)
@@ -271,6 +275,39 @@ TEST(RichTextCodec, AttachmentsKeepTheirNamesWhenPackageEntriesCannot)
     EXPECT_EQ(partial->text.text(), text.text());
     EXPECT_FALSE(partial->text.attachmentAt(0)->contents);
     EXPECT_EQ(partial->text.attachmentAt(0)->fileName, QStringLiteral("photo.jpg"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(RichTextCodec, PackageFoldersHoldRegularFilesOnly)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    RtfdPackage package;
+    package.rtf = "{\\rtf1 x}";
+    package.files.insert(QStringLiteral("a.png"), QByteArray("A"));
+    const QString path = folder.filePath(QStringLiteral("note.rtfd"));
+    ASSERT_TRUE(package.writeFolder(path));
+    EXPECT_EQ(RtfdPackage::readFolder(path), package);
+
+    // What does not belong is left out: links (even to readable files) and folders.
+    QFile secret(folder.filePath(QStringLiteral("secret")));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly) && secret.write("private") > 0);
+    secret.close();
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("secret")), path + QStringLiteral("/link.png")));
+    ASSERT_TRUE(QDir(path).mkdir(QStringLiteral("sub")));
+    EXPECT_EQ(RtfdPackage::readFolder(path), package);
+
+    QFile::remove(path + QStringLiteral("/TXT.rtf"));
+    EXPECT_EQ(RtfdPackage::readFolder(path).error(), RichTextError::MissingText);
+    EXPECT_EQ(RtfdPackage::readFolder(folder.filePath(QStringLiteral("none"))).error(), RichTextError::FileSystem);
+
+    RtfdPackage hostile = package;
+    hostile.files.insert(QStringLiteral("../escape"), QByteArray("x"));
+    EXPECT_EQ(hostile.writeFolder(folder.filePath(QStringLiteral("other"))).error(), RichTextError::FileSystem);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("escape"))));
 }
 
 } // namespace
