@@ -1,9 +1,10 @@
 #include "model/RtfReader.h"
 
 #include "model/RtfSyntax.h"
+#include "model/RtfTextDecoder.h"
+#include "model/RtfWords.h"
 
 #include <QtCore/QHash>
-#include <unicode/ucnv.h>
 
 #include <array>
 #include <memory>
@@ -11,18 +12,7 @@
 namespace {
 
 using namespace RtfSyntax;
-
-enum class Destination : quint8 {
-    Body,
-    FontTable,
-    ColourTable,
-    Value,            // one of our attribute groups: its text is the value
-    Attachment,       // our attachment group, made of field groups
-    AttachmentField,
-    FieldInstruction, // a field's instruction: HYPERLINK "url"
-    ExactColours,
-    FormatMarker,
-};
+using namespace RtfWords;
 
 struct Group
 {
@@ -46,165 +36,10 @@ struct Group
     QString attachmentEntry;
 };
 
-// Destinations whose content is never text of the document.
-constexpr std::array<const char *, 40> skippedDestinations{
-    "stylesheet", "info",       "pict",        "object",     "header",      "headerl",
-    "headerr",    "headerf",    "footer",      "footerl",    "footerr",     "footerf",
-    "footnote",   "listtable",  "listoverridetable",         "revtbl",      "rsidtbl",
-    "xmlnstbl",   "filetbl",    "themedata",   "colorschememapping",        "datastore",
-    "latentstyles", "pgdsctbl", "generator",   "bkmkstart",  "bkmkend",     "annotation",
-    "atnid",      "atnauthor",  "comment",     "doccomm",    "title",       "author",
-    "operator",   "keywords",   "shp",         "shpinst",    "nonshppict",  "txe"};
-
-struct SpecialCharacter
-{
-    const char *word;
-    char16_t unit;
-};
-
-constexpr std::array<SpecialCharacter, 18> specialCharacters{{
-    {"tab", u'\t'},        {"line", 0x2028},      {"emdash", 0x2014},    {"endash", 0x2013},
-    {"emspace", 0x2003},   {"enspace", 0x2002},   {"qmspace", 0x2005},   {"bullet", 0x2022},
-    {"lquote", 0x2018},    {"rquote", 0x2019},    {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
-    {"zwj", 0x200D},       {"zwnj", 0x200C},      {"ltrmark", 0x200E},   {"rtlmark", 0x200F},
-    {"cell", u'\t'},       {"chftn", 0xFFFD},
-}};
-
-constexpr std::array<char16_t, 32> cp1252High{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 // A length in units of a standard word, in points, within the clamp for outside values.
 double points(qint64 units, int perPoint)
 {
     return std::clamp(double(units) / perPoint, -maxMagnitude, maxMagnitude);
-}
-
-struct ConverterCloser
-{
-    void operator()(UConverter *converter) const { ucnv_close(converter); }
-};
-
-enum class Word : quint8 {
-    Unknown,
-    Unicode,
-    Binary,
-    UnicodeSkip,
-    Plain,
-    Font,
-    FontSize,
-    Bold,
-    Italic,
-    ColourWord,
-    Underline,
-    Strikethrough,
-    Red,
-    Green,
-    Blue,
-    Special,
-    ParagraphEnd,
-    ParagraphReset,
-    AlignmentWord,
-    LeftIndent,
-    FirstIndent,
-    Spacing,
-    LineSpacingWord,
-    LineSpacingMultiple,
-    TabKind,
-    Tab,
-    Codepage,
-    Destination,
-    AttachmentField,
-    OwnValue,
-    SkippedDestination,
-};
-
-struct WordInfo
-{
-    Word kind = Word::Unknown;
-    qint64 value = 0;
-    TextAttribute key = TextAttribute::FontFamily;
-    QLatin1StringView field;
-};
-
-// Every word the reader knows, looked up once per word read.
-const QHash<QByteArrayView, WordInfo> &wordTable()
-{
-    static const QHash<QByteArrayView, WordInfo> table = [] {
-        QHash<QByteArrayView, WordInfo> words;
-        const auto add = [&words](const char *name, WordInfo info) { words.insert(QByteArrayView(name), info); };
-        const auto kind = [](Word word, qint64 value = 0) { return WordInfo{word, value}; };
-        const auto keyed = [](Word word, TextAttribute key) { return WordInfo{word, 0, key}; };
-        add("u", kind(Word::Unicode));
-        add("bin", kind(Word::Binary));
-        add("uc", kind(Word::UnicodeSkip));
-        add("plain", kind(Word::Plain));
-        add("f", kind(Word::Font));
-        add("fs", kind(Word::FontSize));
-        add("b", kind(Word::Bold));
-        add("i", kind(Word::Italic));
-        add("cf", keyed(Word::ColourWord, TextAttribute::ForegroundColor));
-        add("cb", keyed(Word::ColourWord, TextAttribute::BackgroundColor));
-        add("chcbpat", keyed(Word::ColourWord, TextAttribute::BackgroundColor));
-        add("highlight", keyed(Word::ColourWord, TextAttribute::BackgroundColor));
-        add("ulc", keyed(Word::ColourWord, TextAttribute::UnderlineColor));
-        add("strikec", keyed(Word::ColourWord, TextAttribute::StrikethroughColor));
-        for (const char *name : {"ulnone", "ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulth", "ulthd",
-                                 "ulthdash", "ulthdashd", "ulthdashdd", "ulw", "ulwave", "ulldash", "ulhwave"})
-            add(name, kind(Word::Underline, *underlineStyleOfWord(QLatin1StringView(name))));
-        add("strike", kind(Word::Strikethrough, UnderlineStyleBits::Single));
-        add("striked", kind(Word::Strikethrough, UnderlineStyleBits::Double));
-        add("red", kind(Word::Red));
-        add("green", kind(Word::Green));
-        add("blue", kind(Word::Blue));
-        for (const SpecialCharacter &special : specialCharacters)
-            add(special.word, kind(Word::Special, special.unit));
-        for (const char *name : {"par", "sect", "page", "row"})
-            add(name, kind(Word::ParagraphEnd));
-        add("pard", kind(Word::ParagraphReset));
-        add("ql", kind(Word::AlignmentWord, qint64(TextAlignment::Left)));
-        add("qr", kind(Word::AlignmentWord, qint64(TextAlignment::Right)));
-        add("qc", kind(Word::AlignmentWord, qint64(TextAlignment::Center)));
-        add("qj", kind(Word::AlignmentWord, qint64(TextAlignment::Justified)));
-        add("li", kind(Word::LeftIndent));
-        add("fi", kind(Word::FirstIndent));
-        add("ri", keyed(Word::Spacing, TextAttribute::TailIndent));
-        add("sa", keyed(Word::Spacing, TextAttribute::ParagraphSpacing));
-        add("sb", keyed(Word::Spacing, TextAttribute::ParagraphSpacingBefore));
-        add("sl", kind(Word::LineSpacingWord));
-        add("slmult", kind(Word::LineSpacingMultiple));
-        add("tqr", kind(Word::TabKind, qint64(TabStop::Kind::Right)));
-        add("tqc", kind(Word::TabKind, qint64(TabStop::Kind::Center)));
-        add("tqdec", kind(Word::TabKind, qint64(TabStop::Kind::Decimal)));
-        add("tx", kind(Word::Tab));
-        add("tb", kind(Word::Tab));
-        add("ansicpg", kind(Word::Codepage));
-        add("mac", kind(Word::Codepage, 10000));
-        add("pc", kind(Word::Codepage, 437));
-        add("pca", kind(Word::Codepage, 850));
-        add("fonttbl", kind(Word::Destination, qint64(Destination::FontTable)));
-        add("colortbl", kind(Word::Destination, qint64(Destination::ColourTable)));
-        add("fldinst", kind(Word::Destination, qint64(Destination::FieldInstruction)));
-        add("fldrslt", kind(Word::Destination, qint64(Destination::Body)));
-        add("field", kind(Word::Destination, qint64(Destination::Body)));
-        add(formatMarker.data(), kind(Word::Destination, qint64(Destination::FormatMarker)));
-        add(exactColourTable.data(), kind(Word::Destination, qint64(Destination::ExactColours)));
-        add(attachment.data(), kind(Word::Destination, qint64(Destination::Attachment)));
-        for (QLatin1StringView field : {attachmentKind, attachmentName, attachmentFile, attachmentBounds})
-            add(field.data(), WordInfo{Word::AttachmentField, 0, TextAttribute::FontFamily, field});
-        for (const AttributeSpec &spec : TextAttributeRegistry::all())
-            add(spec.rtfWord.data(), keyed(Word::OwnValue, spec.key));
-        for (const char *name : skippedDestinations)
-            add(name, kind(Word::SkippedDestination));
-        return words;
-    }();
-    return table;
-}
-
-WordInfo lookUp(QLatin1StringView name)
-{
-    return wordTable().value(QByteArrayView(name.data(), name.size()));
 }
 
 class Reader
@@ -493,53 +328,9 @@ private:
     {
         if (m_pendingBytes.isEmpty())
             return;
-        const QString text = decode(m_pendingBytes);
+        const QString text = m_decoder.decode(m_pendingBytes);
         m_pendingBytes.clear();
         emitText(text);
-    }
-
-    QString decode(const QByteArray &bytes)
-    {
-        if (m_codepage == 1252) {
-            QString text(bytes.size(), Qt::Uninitialized);
-            for (qsizetype i = 0; i < bytes.size(); ++i) {
-                const auto byte = static_cast<unsigned char>(bytes[i]);
-                text[i] = QChar(byte >= 0x80 && byte < 0xA0 ? cp1252High[byte - 0x80] : byte);
-            }
-            return text;
-        }
-        if (m_codepage == 65001)
-            return QString::fromUtf8(bytes);
-        if (UConverter *converter = converterFor(m_codepage)) {
-            QString text(bytes.size() * 2 + 2, Qt::Uninitialized);
-            UErrorCode error = U_ZERO_ERROR;
-            const int32_t length = ucnv_toUChars(converter, reinterpret_cast<UChar *>(text.data()),
-                                                 int32_t(text.size()), bytes.constData(),
-                                                 int32_t(bytes.size()), &error);
-            if (U_SUCCESS(error)) {
-                text.truncate(length);
-                return text;
-            }
-        }
-        return QString::fromLatin1(bytes);
-    }
-
-    UConverter *converterFor(int codepage)
-    {
-        if (m_converter && m_converterCodepage == codepage)
-            return m_converter.get();
-        m_converter.reset();
-        m_converterCodepage = codepage;
-        for (const char *prefix : {"cp", "windows-", "ibm-"}) {
-            UErrorCode error = U_ZERO_ERROR;
-            const QByteArray name = prefix + QByteArray::number(codepage);
-            UConverter *converter = ucnv_open(name.constData(), &error);
-            if (U_SUCCESS(error) && converter) {
-                m_converter.reset(converter);
-                break;
-            }
-        }
-        return m_converter.get();
     }
 
     void emitUnit(char16_t unit)
@@ -843,9 +634,9 @@ private:
         }
         case Word::Codepage:
             if (word.value > 0)
-                m_codepage = int(word.value);
+                m_decoder.setCodepage(int(word.value));
             else if (parameter > 0)
-                m_codepage = parameter;
+                m_decoder.setCodepage(parameter);
             break;
         default:
             break;
@@ -936,9 +727,7 @@ private:
     bool m_finished = false;
     std::vector<Group> m_groups;
     int m_skipFallback = 0;
-    int m_codepage = 1252;
-    std::unique_ptr<UConverter, ConverterCloser> m_converter;
-    int m_converterCodepage = 0;
+    RtfTextDecoder m_decoder;
     QByteArray m_pendingBytes;
     QString m_latin1; // reused for plain ASCII text
 

@@ -285,15 +285,4 @@ QLatin1StringView strikethroughWord(qint64 style)
     return QLatin1StringView(style == Double ? "striked1" : "strike");
 }
 
-std::optional<qint64> strikethroughStyleOfWord(QLatin1StringView word, int parameter,
-                                                bool hasParameter)
-{
-    const bool on = !hasParameter || parameter != 0;
-    if (word == QLatin1StringView("strike"))
-        return on ? Single : None;
-    if (word == QLatin1StringView("striked"))
-        return on ? Double : None;
-    return std::nullopt;
-}
-
 } // namespace RtfSyntax

@@ -54,10 +54,10 @@ QByteArray formatValue(const AttributeValue &value, const std::function<int(cons
 std::optional<AttributeValue> parseValue(AttributeType type, QStringView text,
                                          const std::function<std::optional<Rgb>(int)> &colourAt);
 
-// Standard underline and strikethrough words and the style values they stand for.
+// Standard underline and strikethrough words and the style values they stand for; the
+// strikethrough words read back as "strike" (single), "striked1" (double), "strike0" (none).
 QLatin1StringView underlineWord(qint64 style);
 std::optional<qint64> underlineStyleOfWord(QLatin1StringView word);
 QLatin1StringView strikethroughWord(qint64 style);
-std::optional<qint64> strikethroughStyleOfWord(QLatin1StringView word, int parameter, bool hasParameter);
 
 } // namespace RtfSyntax
