@@ -35,21 +35,29 @@ double coordinate(const JsonObjectReader &reader, const JsonKey &key, double fal
     return clampedCoordinate(reader.lenient(key, fallback), fallback);
 }
 
-std::optional<double> optionalSize(const JsonObjectReader &reader, const JsonKey &key)
+std::optional<double> optionalSize(std::optional<double> value)
 {
-    const auto value = reader.lenientOptional<double>(key);
     if (!value || !std::isfinite(*value) || *value <= 0)
         return std::nullopt;
     return std::min(*value, sizeCeiling);
 }
 
-double positiveSize(const JsonObjectReader &reader, const JsonKey &key, double fallback,
-                    double ceiling)
+std::optional<double> optionalSize(const JsonObjectReader &reader, const JsonKey &key)
 {
-    const double value = reader.lenient(key, fallback);
+    return optionalSize(reader.lenientOptional<double>(key));
+}
+
+double positiveSize(double value, double fallback, double ceiling)
+{
     if (!std::isfinite(value) || value <= 0)
         return fallback;
     return std::min(value, ceiling);
+}
+
+double positiveSize(const JsonObjectReader &reader, const JsonKey &key, double fallback,
+                    double ceiling)
+{
+    return positiveSize(reader.lenient(key, fallback), fallback, ceiling);
 }
 
 qint64 byteCount(const JsonObjectReader &reader, const JsonKey &key)

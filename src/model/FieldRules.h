@@ -23,8 +23,10 @@ std::optional<QString> customColorHex(const JsonObjectReader &reader,
 double coordinate(const JsonObjectReader &reader, const JsonKey &key, double fallback = 0);
 double clampedCoordinate(double value, double fallback = 0);
 // An optional size in points: positive and finite, capped at 100,000; otherwise none.
+std::optional<double> optionalSize(std::optional<double> value);
 std::optional<double> optionalSize(const JsonObjectReader &reader, const JsonKey &key);
 // A size in points: positive and finite, capped at the ceiling; otherwise the fallback.
+double positiveSize(double value, double fallback, double ceiling = sizeCeiling);
 double positiveSize(const JsonObjectReader &reader, const JsonKey &key, double fallback,
                     double ceiling = sizeCeiling);
 // A file size in bytes: an integer, negative ones raised to 0; 0 when missing or unreadable.

@@ -34,10 +34,11 @@ auto templateFields(const FloatingImage &image)
                     image.cropRect);
 }
 
-QString imageFileExtension(const JsonObjectReader &reader)
+// Trimmed of blanks and dots and lower-cased; no other check, since the store names the file
+// with its own safe form of it.
+QString imageFileExtension(const QString &stored)
 {
-    QString extension =
-        TextCharacters::trimmedWhitespaceAndNewlines(reader.lenient<QString>("fileExtension", {}));
+    QString extension = TextCharacters::trimmedWhitespaceAndNewlines(stored);
     while (extension.startsWith(u'.'))
         extension.remove(0, 1);
     while (extension.endsWith(u'.'))
@@ -74,6 +75,23 @@ QString FloatingImage::exportFilename() const
     return stem + u'.' + normalizedAttachmentExtension(fileExtension);
 }
 
+FloatingImage FloatingImage::sanitized() const
+{
+    using namespace FieldRules;
+    FloatingImage image = *this;
+    image.customColorHex = normalizedFloatingObjectHex(customColorHex);
+    image.fileExtension = imageFileExtension(fileExtension);
+    image.naturalWidth = positiveSize(naturalWidth, defaultNaturalSide);
+    image.naturalHeight = positiveSize(naturalHeight, defaultNaturalSide);
+    image.x = clampedCoordinate(x);
+    image.y = clampedCoordinate(y);
+    image.widthFraction = std::min(positiveSize(widthFraction, defaultWidthFraction), 1.0);
+    image.widthPoints = optionalSize(widthPoints);
+    image.rotation = std::isfinite(rotation) ? rotation : 0;
+    image.cropRect = normalizedCropRect(cropRect);
+    return image;
+}
+
 bool FloatingImage::matchesDefaultTemplate(const FloatingImage &templateImage) const
 {
     return defaultTemplateSourceID == templateImage.id && !footnoteID &&
@@ -88,29 +106,27 @@ JsonResult<FloatingImage> Json<FloatingImage>::read(const QJsonValue &value)
     using namespace FieldRules;
     FloatingImage image;
     image.colorTheme = colorTheme(*reader);
-    image.customColorHex = customColorHex(*reader);
+    image.customColorHex = reader->lenientOptional<QString>("customColorHex");
     image.id = identifier(*reader);
     if (auto data = keptUnlessUnreadable<QByteArray>(*reader, "data"))
         image.data.emplace(std::move(*data));
-    image.fileExtension = imageFileExtension(*reader);
-    image.naturalWidth = positiveSize(*reader, "naturalWidth", defaultNaturalSide);
-    image.naturalHeight = positiveSize(*reader, "naturalHeight", defaultNaturalSide);
-    image.x = coordinate(*reader, "x");
-    image.y = coordinate(*reader, "y");
-    image.widthFraction =
-        std::min(positiveSize(*reader, "widthFraction", defaultWidthFraction), 1.0);
-    image.widthPoints = optionalSize(*reader, "widthPoints");
+    image.fileExtension = reader->lenient<QString>("fileExtension", {});
+    image.naturalWidth = reader->lenient("naturalWidth", defaultNaturalSide);
+    image.naturalHeight = reader->lenient("naturalHeight", defaultNaturalSide);
+    image.x = reader->lenient("x", 0.0);
+    image.y = reader->lenient("y", 0.0);
+    image.widthFraction = reader->lenient("widthFraction", defaultWidthFraction);
+    image.widthPoints = reader->lenientOptional<double>("widthPoints");
     image.caption = keptUnlessUnreadable<QString>(*reader, "caption");
     image.isOutlined = reader->lenient("isOutlined", false);
-    const double rotation = reader->lenient("rotation", 0.0);
-    image.rotation = std::isfinite(rotation) ? rotation : 0;
+    image.rotation = reader->lenient("rotation", 0.0);
     image.isFlippedHorizontally = reader->lenient("isFlippedHorizontally", false);
     image.isFlippedVertically = reader->lenient("isFlippedVertically", false);
-    image.cropRect = normalizedCropRect(reader->lenientOptional<Rect>("cropRect"));
+    image.cropRect = reader->lenientOptional<Rect>("cropRect");
     image.recognizedText = reader->lenientOptional<QString>("recognizedText");
     image.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
     image.defaultTemplateSourceID = reader->lenientOptional<QUuid>("defaultTemplateSourceID");
-    return image;
+    return image.sanitized();
 }
 
 QJsonValue Json<FloatingImage>::write(const FloatingImage &image)

@@ -38,6 +38,10 @@ struct FloatingImage
 
     bool operator==(const FloatingImage &other) const;
 
+    // The image with the reading rules applied, for images made in code: a clean extension,
+    // sizes, width and position in range, a finite rotation and a crop inside the image.
+    FloatingImage sanitized() const;
+
     // The name under which the image leaves the note when dragged out: its caption (or
     // "Image") cleaned to a plain file name, a dot and its normalised extension.
     QString exportFilename() const;

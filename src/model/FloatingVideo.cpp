@@ -24,6 +24,21 @@ bool FloatingVideo::operator==(const FloatingVideo &other) const
     return sameFields(fields(*this), fields(other));
 }
 
+FloatingVideo FloatingVideo::sanitized() const
+{
+    using namespace FieldRules;
+    FloatingVideo video = *this;
+    video.customColorHex = normalizedFloatingObjectHex(customColorHex);
+    video.sizeBytes = std::max<qint64>(sizeBytes, 0);
+    video.fileExtension = normalizedAttachmentExtension(fileExtension);
+    video.naturalWidth = positiveSize(naturalWidth, defaultNaturalWidth);
+    video.naturalHeight = positiveSize(naturalHeight, defaultNaturalHeight);
+    video.x = clampedCoordinate(x);
+    video.y = clampedCoordinate(y);
+    video.widthPoints = optionalSize(widthPoints);
+    return video;
+}
+
 JsonResult<FloatingVideo> Json<FloatingVideo>::read(const QJsonValue &value)
 {
     auto reader = JsonObjectReader::from(value);
@@ -32,24 +47,23 @@ JsonResult<FloatingVideo> Json<FloatingVideo>::read(const QJsonValue &value)
     using namespace FieldRules;
     FloatingVideo video;
     video.colorTheme = colorTheme(*reader);
-    video.customColorHex = customColorHex(*reader);
+    video.customColorHex = reader->lenientOptional<QString>("customColorHex");
     video.id = identifier(*reader);
     video.filename = reader->lenient("filename", QStringLiteral("Media"));
-    video.sizeBytes = byteCount(*reader);
-    if (const auto extension = reader->lenientOptional<QString>("fileExtension"))
-        video.fileExtension = normalizedAttachmentExtension(*extension);
-    video.naturalWidth = positiveSize(*reader, "naturalWidth", defaultNaturalWidth);
-    video.naturalHeight = positiveSize(*reader, "naturalHeight", defaultNaturalHeight);
-    video.x = coordinate(*reader, "x");
-    video.y = coordinate(*reader, "y");
-    video.widthPoints = optionalSize(*reader, "widthPoints");
+    video.sizeBytes = reader->lenient<qint64>("sizeBytes", 0);
+    video.fileExtension = reader->lenient("fileExtension", QStringLiteral("mov"));
+    video.naturalWidth = reader->lenient("naturalWidth", defaultNaturalWidth);
+    video.naturalHeight = reader->lenient("naturalHeight", defaultNaturalHeight);
+    video.x = reader->lenient("x", 0.0);
+    video.y = reader->lenient("y", 0.0);
+    video.widthPoints = reader->lenientOptional<double>("widthPoints");
     video.caption = reader->lenientOptional<QString>("caption");
     video.addedAt = reader->lenient("addedAt", Date::now());
     video.isAudioOnly = reader->lenient("isAudioOnly", false);
     video.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
     video.transcript = reader->lenientOptional<QString>("transcript");
     video.isOutlined = reader->lenient("isOutlined", false);
-    return video;
+    return video.sanitized();
 }
 
 QJsonValue Json<FloatingVideo>::write(const FloatingVideo &video)

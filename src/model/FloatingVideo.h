@@ -31,6 +31,10 @@ struct FloatingVideo
     bool isOutlined = false;
 
     bool operator==(const FloatingVideo &other) const;
+
+    // The clip with the reading rules applied, for clips made in code: a normalised extension,
+    // a size of 0 or more, natural sizes, width and position in range.
+    FloatingVideo sanitized() const;
 };
 
 MIRVO_DECLARE_JSON(FloatingVideo)

@@ -2,6 +2,7 @@
 #include "model/FloatingFolderShortcut.h"
 #include "model/FloatingLinkPreview.h"
 #include "model/FloatingNoteReference.h"
+#include "model/LinkPreviewAddress.h"
 
 TEST(LinkRecordsTest, NoteReferences)
 {
@@ -67,4 +68,31 @@ TEST(LinkRecordsTest, LinkPreviews)
         R"({"domain": "  example.com \n", "urlString": " https://example.com "})");
     EXPECT_EQ(padded.domain, QStringLiteral("example.com"));
     EXPECT_EQ(padded.urlString, QStringLiteral(" https://example.com "));
+}
+
+TEST(LinkRecordsTest, LinkCardAddresses)
+{
+    using namespace LinkPreviewAddress;
+    const struct
+    {
+        const char16_t *typed;
+        std::optional<QUrl> expected;
+    } cases[] = {
+        {u"  example.com/page \n", QUrl(QStringLiteral("https://example.com/page"))},
+        {u"HTTP://Example.com", QUrl(QStringLiteral("http://example.com"))},
+        {u"ftp://example.com", std::nullopt},
+        {u"javascript://alert(1)", std::nullopt},
+        {u"https://", std::nullopt},
+        {u"exa mple.com", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(normalizedURL(QStringView(c.typed)), c.expected)
+            << QString::fromUtf16(c.typed).toStdString();
+
+    EXPECT_EQ(displayDomain(QUrl(QStringLiteral("https://WWW.Example.com/a"))),
+              QStringLiteral("example.com"));
+    EXPECT_EQ(displayDomain(QUrl(QStringLiteral("https://wwwexample.com"))),
+              QStringLiteral("wwwexample.com"));
+    EXPECT_EQ(displayDomain(QUrl(QStringLiteral("mailto:Ada@Example.com"))),
+              QStringLiteral("mailto:ada@example.com"));
 }

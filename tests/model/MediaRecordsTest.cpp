@@ -202,3 +202,34 @@ TEST(MediaRecordsTest, VideosAndFiles)
               QStringList(
                   {"addedAt", "fileExtension", "filename", "id", "sizeBytes", "utTypeIdentifier"}));
 }
+
+TEST(MediaRecordsTest, RecordsMadeInCodeMeetTheReadingRules)
+{
+    FloatingImage image;
+    image.fileExtension = QStringLiteral(" .PNG.");
+    image.naturalWidth = -1;
+    image.x = std::numeric_limits<double>::infinity();
+    image.widthFraction = 3;
+    image.widthPoints = 0;
+    image.rotation = std::nan("");
+    image.cropRect = Rect(-1, 0, 1.5, 2);
+    image.customColorHex = QStringLiteral("#abcdef");
+    const FloatingImage clean = image.sanitized();
+    EXPECT_EQ(clean.fileExtension, QStringLiteral("png"));
+    EXPECT_EQ(clean.naturalWidth, 100);
+    EXPECT_EQ(clean.x, 0);
+    EXPECT_EQ(clean.widthFraction, 1);
+    EXPECT_EQ(clean.widthPoints, std::nullopt);
+    EXPECT_EQ(clean.rotation, 0);
+    EXPECT_EQ(clean.cropRect, Rect(0, 0, 0.5, 1));
+    EXPECT_EQ(clean.customColorHex, QStringLiteral("ABCDEF"));
+
+    FloatingVideo video;
+    video.fileExtension = QStringLiteral("../MOV");
+    video.sizeBytes = -3;
+    video.widthPoints = 1e9;
+    const FloatingVideo cleanVideo = video.sanitized();
+    EXPECT_EQ(cleanVideo.fileExtension, QStringLiteral("dat"));
+    EXPECT_EQ(cleanVideo.sizeBytes, 0);
+    EXPECT_EQ(cleanVideo.widthPoints, 100'000);
+}

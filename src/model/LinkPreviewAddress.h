@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QtCore/QUrl>
+#include <optional>
+
+// The web address of a link card.
+namespace LinkPreviewAddress {
+
+// A typed link as the card stores and fetches it: trimmed, "https://" put in front when it
+// names no scheme, and accepted only for http or https with a host.
+std::optional<QUrl> normalizedURL(QStringView typed);
+// The site shown on the card: the host in lower case without a leading "www.", or the whole
+// address when it has no host.
+QString displayDomain(const QUrl &url);
+
+} // namespace LinkPreviewAddress
