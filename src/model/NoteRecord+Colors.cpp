@@ -1,0 +1,119 @@
+#include "model/NoteRecord.h"
+
+#include "model/AppDarkMode.h"
+#include "model/HexColorText.h"
+#include "model/NoteChromeAccentPalette.h"
+#include "model/NoteRailAccentStyle.h"
+#include "model/NoteTheme.h"
+#include "model/Rgb.h"
+
+#include <cmath>
+
+namespace {
+
+enum class Surface { top, bottom };
+
+QString withoutHashes(QString hex)
+{
+    return hex.remove(u'#');
+}
+
+// The paper of a palette colour: its dark paper in dark mode where it has one.
+QString paperHex(StickyColor color, Surface surface)
+{
+    if (appIsInDarkMode())
+        if (auto dark = StickyPalette::darkPaperHex(color))
+            return *dark;
+    return surface == Surface::top ? StickyPalette::topHex(color)
+                                   : StickyPalette::bottomHex(color);
+}
+
+std::optional<NoteTheme> customTheme(const NoteRecord &note)
+{
+    const auto hex = note.validCustomColorHex();
+    if (!hex)
+        return std::nullopt;
+    return NoteTheme::fromCustomHex(withoutHashes(*hex));
+}
+
+QString textColorHex(const NoteRecord &note)
+{
+    if (auto custom = note.validCustomTextColorHex())
+        return *custom;
+    if (auto theme = customTheme(note))
+        return theme->textHex;
+    if (appIsInDarkMode())
+        if (auto accent = StickyPalette::darkAccentHex(note.color))
+            return *accent;
+    return StickyPalette::textHex(note.color);
+}
+
+} // namespace
+
+std::optional<QString> NoteRecord::validCustomColorHex() const
+{
+    return normalizedSixDigitHex(customColorHex);
+}
+
+std::optional<QString> NoteRecord::validCustomTextColorHex() const
+{
+    return normalizedSixDigitHex(customTextColorHex);
+}
+
+bool NoteRecord::isPaperDark() const
+{
+    const auto theme = customTheme(*this);
+    const QString top = withoutHashes(theme ? theme->topHex : paperHex(color, Surface::top));
+    const Rgb paper = Rgb::fromHex(top).value_or(Rgb{0.5, 0.5, 0.5, 1});
+    const double luminance = 0.299 * paper.red + 0.587 * paper.green + 0.114 * paper.blue;
+    return luminance < 0.4;
+}
+
+QString NoteRecord::accentHex() const
+{
+    if (StickyPalette::isTheme(color) && !validCustomColorHex())
+        return StickyPalette::accentHex(color);
+    return textColorHex(*this);
+}
+
+NoteChromeAccentPalette NoteRecord::chromeAccentPalette() const
+{
+    if (StickyPalette::isTheme(color) && !validCustomColorHex())
+        return StickyPalette::chromeAccentPalette(color);
+    const QString text = textColorHex(*this);
+    return NoteChromeAccentPalette{text, text, text, text};
+}
+
+std::optional<QStringList> NoteRecord::outlineColors() const
+{
+    if (validCustomTextColorHex() || validCustomColorHex())
+        return std::nullopt;
+    const double minimumContrast = std::isfinite(fontSize) && fontSize < 18 ? 4.5 : 3.0;
+    const QStringList papers{paperHex(color, Surface::top), paperHex(color, Surface::bottom)};
+    return StickyPalette::contrastingRainbowTextHexes(color, papers, minimumContrast);
+}
+
+std::optional<NoteRailAccentStyle> NoteRecord::railAccentStyle() const
+{
+    if (validCustomColorHex() || color != StickyColor::Biolume)
+        return std::nullopt;
+    return NoteRailAccentStyle{QStringLiteral("07303A"), QStringLiteral("29F0D0")};
+}
+
+std::optional<QString> NoteRecord::titleDividerHex() const
+{
+    if (validCustomColorHex())
+        return std::nullopt;
+    switch (color) {
+    case StickyColor::Biolume:
+        return QStringLiteral("29F0D0");
+    case StickyColor::Sunset:
+        return QStringLiteral("8E2457");
+    case StickyColor::Midnight:
+        return QStringLiteral("7C96CC");
+    case StickyColor::Morning:
+        return QStringLiteral("9C5A24");
+    default:
+        return std::nullopt;
+    }
+}
