@@ -35,11 +35,11 @@ double coordinate(const JsonObjectReader &reader, const JsonKey &key, double fal
     return clampedCoordinate(reader.lenient(key, fallback), fallback);
 }
 
-std::optional<double> optionalSize(std::optional<double> value)
+std::optional<double> optionalSize(std::optional<double> value, double ceiling)
 {
     if (!value || !std::isfinite(*value) || *value <= 0)
         return std::nullopt;
-    return std::min(*value, sizeCeiling);
+    return std::min(*value, ceiling);
 }
 
 std::optional<double> optionalSize(const JsonObjectReader &reader, const JsonKey &key)
@@ -65,13 +65,26 @@ qint64 byteCount(const JsonObjectReader &reader, const JsonKey &key)
     return std::max<qint64>(reader.lenient<qint64>(key, 0), 0);
 }
 
-double clampedNumber(const JsonObjectReader &reader, const JsonKey &key, double fallback,
+double finiteClamped(double value, double fallback, double low, double high)
+{
+    return std::isfinite(value) ? std::clamp(value, low, high) : fallback;
+}
+
+double finiteClamped(const JsonObjectReader &reader, const JsonKey &key, double fallback,
                      double low, double high)
 {
-    const double value = reader.lenient(key, fallback);
-    if (!std::isfinite(value))
-        return fallback;
-    return std::clamp(value, low, high);
+    return finiteClamped(reader.lenient(key, fallback), fallback, low, high);
+}
+
+double positiveClamped(double value, double fallback, double low, double high)
+{
+    return value > 0 ? finiteClamped(value, fallback, low, high) : fallback;
+}
+
+double positiveClamped(const JsonObjectReader &reader, const JsonKey &key, double fallback,
+                       double low, double high)
+{
+    return positiveClamped(reader.lenient(key, fallback), fallback, low, high);
 }
 
 } // namespace FieldRules

@@ -22,8 +22,8 @@ std::optional<QString> customColorHex(const JsonObjectReader &reader,
 // A position: finite and clamped to ±1,000,000, else the fallback.
 double coordinate(const JsonObjectReader &reader, const JsonKey &key, double fallback = 0);
 double clampedCoordinate(double value, double fallback = 0);
-// An optional size in points: positive and finite, capped at 100,000; otherwise none.
-std::optional<double> optionalSize(std::optional<double> value);
+// An optional size in points: positive and finite, capped at the ceiling; otherwise none.
+std::optional<double> optionalSize(std::optional<double> value, double ceiling = sizeCeiling);
 std::optional<double> optionalSize(const JsonObjectReader &reader, const JsonKey &key);
 // A size in points: positive and finite, capped at the ceiling; otherwise the fallback.
 double positiveSize(double value, double fallback, double ceiling = sizeCeiling);
@@ -31,9 +31,14 @@ double positiveSize(const JsonObjectReader &reader, const JsonKey &key, double f
                     double ceiling = sizeCeiling);
 // A file size in bytes: an integer, negative ones raised to 0; 0 when missing or unreadable.
 qint64 byteCount(const JsonObjectReader &reader, const JsonKey &key = "sizeBytes");
-// A finite number clamped into [low, high]; a missing, unreadable or non-finite one gives
-// the fallback.
-double clampedNumber(const JsonObjectReader &reader, const JsonKey &key, double fallback,
+// A finite number clamped into [low, high]; a non-finite one (or, from a reader, a missing or
+// unreadable one) gives the fallback.
+double finiteClamped(double value, double fallback, double low, double high);
+double finiteClamped(const JsonObjectReader &reader, const JsonKey &key, double fallback,
                      double low, double high);
+// The same for numbers that must also be above 0.
+double positiveClamped(double value, double fallback, double low, double high);
+double positiveClamped(const JsonObjectReader &reader, const JsonKey &key, double fallback,
+                       double low, double high);
 
 } // namespace FieldRules

@@ -7,7 +7,6 @@
 #include "model/ValueEquality.h"
 
 #include <QtCore/QStringList>
-#include <cmath>
 
 namespace {
 
@@ -27,18 +26,6 @@ auto fields(const FloatingChecklist &checklist)
 }
 
 // The rules that reading and pasting both apply.
-double clampedFinite(double value, double fallback, double low, double high)
-{
-    return std::isfinite(value) ? std::clamp(value, low, high) : fallback;
-}
-
-std::optional<double> sanitizedManualHeight(std::optional<double> height)
-{
-    if (!height || !std::isfinite(*height) || *height <= 0)
-        return std::nullopt;
-    return std::min(*height, maximumManualHeight);
-}
-
 std::optional<QString> oneLine(const std::optional<QString> &text, qsizetype maximumLength)
 {
     if (!text)
@@ -48,10 +35,10 @@ std::optional<QString> oneLine(const std::optional<QString> &text, qsizetype max
 
 void sanitizeValues(FloatingChecklist &checklist)
 {
-    checklist.width = clampedFinite(checklist.width, defaultWidth, 220, 720);
-    checklist.manualHeight = sanitizedManualHeight(checklist.manualHeight);
-    checklist.fontScale = clampedFinite(checklist.fontScale, 1, 0.6, 2.5);
-    checklist.rowDensity = clampedFinite(checklist.rowDensity, 1, 0.45, 1.2);
+    checklist.width = FieldRules::finiteClamped(checklist.width, defaultWidth, 220, 720);
+    checklist.manualHeight = FieldRules::optionalSize(checklist.manualHeight, maximumManualHeight);
+    checklist.fontScale = FieldRules::finiteClamped(checklist.fontScale, 1, 0.6, 2.5);
+    checklist.rowDensity = FieldRules::finiteClamped(checklist.rowDensity, 1, 0.45, 1.2);
     checklist.title = oneLine(checklist.title, FloatingChecklist::maximumTitleLength);
     checklist.caption = oneLine(checklist.caption, FloatingChecklist::maximumCaptionLength);
 }

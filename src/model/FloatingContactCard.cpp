@@ -61,8 +61,8 @@ JsonResult<FloatingContactCard> Json<FloatingContactCard>::read(const QJsonValue
     card.x = coordinate(*reader, "x");
     card.y = coordinate(*reader, "y");
     card.widthPoints =
-        clampedNumber(*reader, "widthPoints", defaultWidth, Card::minimumWidth, Card::maximumWidth);
-    card.heightPoints = clampedNumber(*reader, "heightPoints", defaultHeight, Card::minimumHeight,
+        finiteClamped(*reader, "widthPoints", defaultWidth, Card::minimumWidth, Card::maximumWidth);
+    card.heightPoints = finiteClamped(*reader, "heightPoints", defaultHeight, Card::minimumHeight,
                                       Card::maximumHeight);
     card.extraPhone = detail(*reader, "extraPhone");
     card.extraEmail = detail(*reader, "extraEmail");

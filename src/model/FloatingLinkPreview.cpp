@@ -26,9 +26,9 @@ JsonResult<FloatingLinkPreview> Json<FloatingLinkPreview>::read(const QJsonValue
     card.x = coordinate(*reader, "x");
     card.y = coordinate(*reader, "y");
     card.widthPoints =
-        clampedNumber(*reader, "widthPoints", 280, Card::minimumWidth, Card::maximumWidth);
+        finiteClamped(*reader, "widthPoints", 280, Card::minimumWidth, Card::maximumWidth);
     card.heightPoints =
-        clampedNumber(*reader, "heightPoints", 64, Card::minimumHeight, Card::maximumHeight);
+        finiteClamped(*reader, "heightPoints", 64, Card::minimumHeight, Card::maximumHeight);
     card.caption = reader->lenientOptional<QString>("caption");
     card.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
     return card;

@@ -74,21 +74,17 @@ JsonResult<FloatingShape> Json<FloatingShape>::read(const QJsonValue &value)
     if (!reader)
         return std::unexpected(reader.error());
     using namespace FieldRules;
-    const auto positiveClamped = [&](const char *key, double fallback, double low, double high) {
-        const double read = reader->lenient(key, fallback);
-        return std::isfinite(read) && read > 0 ? std::clamp(read, low, high) : fallback;
-    };
     FloatingShape shape;
     shape.colorTheme = colorTheme(*reader);
     shape.customColorHex = customColorHex(*reader);
     shape.id = identifier(*reader);
     shape.x = coordinate(*reader, "x");
     shape.y = coordinate(*reader, "y");
-    shape.width = positiveClamped("width", 120, 1, sizeCeiling);
-    shape.height = positiveClamped("height", 90, 1, sizeCeiling);
+    shape.width = positiveClamped(*reader, "width", 120, 1, sizeCeiling);
+    shape.height = positiveClamped(*reader, "height", 90, 1, sizeCeiling);
     shape.kind = reader->lenient("kind", FloatingShapeKind::rectangle);
     shape.filled = reader->lenient("filled", true);
-    shape.lineWidth = positiveClamped("lineWidth", 2, 0.5, 12);
+    shape.lineWidth = positiveClamped(*reader, "lineWidth", 2, 0.5, 12);
     shape.colorHex = FieldRules::customColorHex(*reader, "colorHex");
     shape.isBehindText = reader->lenient("isBehindText", false);
     shape.isInvisible = reader->lenient("isInvisible", false);
