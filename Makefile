@@ -1,11 +1,12 @@
 # make run: install what is missing, build, start Mirvo (under Xvfb when there is no display).
 # make test: install what is missing, build, run every test.
 # make bench: build and run the benchmarks.
+# make fuzz: fuzz the rich-text readers for a bounded time (clang 16; not part of CI).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -26,6 +27,9 @@ test: build
 
 bench: build
 	@bash scripts/bench.sh $(BUILD_DIR)
+
+fuzz: deps
+	@bash scripts/fuzz.sh
 
 clean:
 	@rm -rf $(BUILD_DIR)
