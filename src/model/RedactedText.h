@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <optional>
+
+class AttributedText;
+
+// What may be shown of a note's body outside its editor: redacted runs ("mirvoBlackout", or
+// a blackout background colour) never leave the note.
+namespace RedactedText {
+
+// The plain text with every stretch of redacted runs (overlapping or touching runs merged)
+// replaced by one space.
+QString plainText(const AttributedText &text);
+
+// The body text to show in place of the record's plain text, for stored rich-text bytes of
+// either form: nothing without bytes or without any redacted run (the plain text may be
+// shown); the empty string for bytes that do not decode (nothing may be shown).
+std::optional<QString> bodyOverride(const std::optional<QByteArray> &richText);
+
+} // namespace RedactedText
