@@ -3,7 +3,7 @@
 #include "model/Identifier.h"
 #include "platform/Logging.h"
 #include "platform/Trash.h"
-#include "store/AttachmentNames.h"
+#include "store/AttachmentFolder.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -31,7 +31,7 @@ AttachmentFiles::AttachmentFiles(QString folder, Trash &trash)
 
 QString AttachmentFiles::filePath(const QUuid &id, QStringView fileExtension) const
 {
-    return m_folder + u'/' + Identifier::text(id) + u'.' + sanitizedFileExtension(fileExtension);
+    return m_folder + u'/' + AttachmentFolder::fileName(id, fileExtension);
 }
 
 bool AttachmentFiles::fileExists(const QUuid &id, QStringView fileExtension) const

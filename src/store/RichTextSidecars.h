@@ -3,18 +3,29 @@
 #include "store/StoreError.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <optional>
 
+struct NoteRecord;
 struct StorePaths;
 
 // The rich-text sidecar files of the folder "NoteRTFD": "<ID>.rtfd.bin" holds a note's rich
 // text exactly as its record holds it (no header), "<ID>.rtfd.bin.bak" the version before the
-// last write. Main thread. The readers change nothing on disk.
+// last write. A record may give up its rich text once the sidecar holds the same bytes; such a
+// released note's rich text then lives only in its sidecar, and nothing here removes that
+// sidecar while the note lives unlocked. Main thread. The readers change nothing on disk.
 class RichTextSidecars
 {
 public:
+    struct Release
+    {
+        QList<QUuid> ids;
+        qint64 bytes = 0;
+    };
+
     explicit RichTextSidecars(const StorePaths &paths);
 
     QString sidecarPath(const QUuid &id) const;
@@ -42,8 +53,42 @@ public:
     static std::optional<QByteArray> inlineRichTextFromNotesFile(const QByteArray &fileBytes,
                                                                  const QUuid &id);
 
+    // --- Records (RichTextSidecars+Records.cpp) ---
+
+    // richTextDataV2 when present, else richTextData.
+    static const std::optional<QByteArray> &richTextInMemory(const NoteRecord &record);
+    // Puts bytes into the field their first bytes name; the other field stays as it was.
+    static void placeRichText(NoteRecord &record, QByteArray data);
+    // A locked note keeps its body sealed, and a body the user cleared stays empty: neither
+    // is ever filled from a sidecar or a notes file.
+    static bool mayTakeRichTextFromDisk(const NoteRecord &record);
+    // The record with its rich text loaded from disk when it holds none.
+    NoteRecord materializedRecord(const NoteRecord &record) const;
+    // The record's rich text in memory, else its sidecar, else the backup; silent.
+    std::optional<QByteArray> readRichText(const NoteRecord &record) const;
+    // Writes the record's rich text to `destination`; gives the byte count, 0 for none.
+    StoreResult<qint64> writeRichTextFile(const NoteRecord &record,
+                                          const QString &destination) const;
+
+    // --- Flush and release (RichTextSidecars+Flush.cpp) ---
+
+    // Brings the sidecars of `dirtyIDs` in line with their records and removes those of
+    // `deletedIDs`; an id stays in its set until its file operation succeeded.
+    void flush(const QList<NoteRecord> &notes, QSet<QUuid> &dirtyIDs, QSet<QUuid> &deletedIDs);
+    // Drops the in-memory rich text of the listed notes whose sidecar holds the same bytes.
+    // Skips locked notes, open ones unless asked, and notes whose sidecar is due a write.
+    Release release(QList<NoteRecord> &notes, const QSet<QUuid> &ids, bool includingOpenNotes,
+                    const QSet<QUuid> &dirtyIDs);
+    // Notes that came from the notes file without rich text have it, if at all, only on disk.
+    void adoptReleasedNotes(const QList<NoteRecord> &notes);
+    void noteRichTextLoaded(const QUuid &id) { m_releasedIDs.remove(id); }
+    bool isReleased(const QUuid &id) const { return m_releasedIDs.contains(id); }
+    // Unlocked notes whose rich text in memory is not what their sidecar holds.
+    QList<QUuid> notesNeedingWrite(const QList<NoteRecord> &notes) const;
+
 private:
     QString m_folder;
     QString m_notesPath;
     QString m_recoveryPath;
+    QSet<QUuid> m_releasedIDs;
 };
