@@ -6,6 +6,7 @@
 #include "platform/Logging.h"
 
 #include <QtCore/QJsonDocument>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -196,17 +197,69 @@ QJsonValue Json<QUuid>::write(const QUuid &value)
     return Identifier::text(value);
 }
 
+namespace {
+
+// Strict Base64 (standard alphabet, padding required, nothing else) decoded straight from the
+// JSON string: the notes file carries megabytes of it, so this avoids a Latin-1 copy and is
+// several times faster than QByteArray::fromBase64Encoding.
+std::optional<QByteArray> decodeStrictBase64(QStringView text)
+{
+    static constexpr auto table = [] {
+        std::array<qint8, 128> values{};
+        values.fill(-1);
+        const char *alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            values[static_cast<unsigned char>(alphabet[i])] = qint8(i);
+        return values;
+    }();
+    const qsizetype size = text.size();
+    if (size % 4 != 0)
+        return std::nullopt;
+    qsizetype padding = 0;
+    if (size > 0 && text[size - 1] == u'=')
+        padding = (text[size - 2] == u'=') ? 2 : 1;
+    QByteArray decoded(size / 4 * 3 - padding, Qt::Uninitialized);
+    char *out = decoded.data();
+    const char16_t *in = text.utf16();
+    const auto value = [&](qsizetype i) -> int {
+        const char16_t c = in[i];
+        return c < 128 ? table[c] : -1;
+    };
+    const qsizetype fullQuads = (size - (padding ? 4 : 0)) / 4;
+    for (qsizetype quad = 0; quad < fullQuads; ++quad) {
+        const qsizetype i = quad * 4;
+        const int a = value(i), b = value(i + 1), c = value(i + 2), d = value(i + 3);
+        if ((a | b | c | d) < 0)
+            return std::nullopt;
+        const quint32 bits = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | quint32(d);
+        *out++ = char(bits >> 16);
+        *out++ = char(bits >> 8);
+        *out++ = char(bits);
+    }
+    if (padding) {
+        const qsizetype i = size - 4;
+        const int a = value(i), b = value(i + 1);
+        const int c = padding == 1 ? value(i + 2) : 0;
+        if ((a | b | c) < 0)
+            return std::nullopt;
+        const quint32 bits = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6;
+        *out++ = char(bits >> 16);
+        if (padding == 1)
+            *out++ = char(bits >> 8);
+    }
+    return decoded;
+}
+
+} // namespace
+
 JsonResult<QByteArray> Json<QByteArray>::read(const QJsonValue &value)
 {
     if (!value.isString())
         return jsonFailure(QStringLiteral("expected Base64 text"));
-    const QByteArray text = value.toString().toLatin1();
-    if (text.size() % 4 != 0)
-        return jsonFailure(QStringLiteral("malformed Base64"));
-    auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    std::optional<QByteArray> decoded = decodeStrictBase64(value.toString());
     if (!decoded)
         return jsonFailure(QStringLiteral("malformed Base64"));
-    return std::move(decoded.decoded);
+    return std::move(*decoded);
 }
 
 QJsonValue Json<QByteArray>::write(const QByteArray &value)
