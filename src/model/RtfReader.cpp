@@ -562,8 +562,8 @@ private:
             }
             break;
         case Word::FontSize:
-            if (parameter > 0)
-                characters.set(TextAttribute::FontSize, points(parameter, halfPointsPerPoint));
+            // Even a size of 0 reads as written, so that what is read writes back the same.
+            characters.set(TextAttribute::FontSize, points(parameter, halfPointsPerPoint));
             break;
         case Word::Bold:
             characters.set(TextAttribute::FontWeight, qint64(on ? 700 : 400));
@@ -625,10 +625,14 @@ private:
             group.tabKind = static_cast<TabStop::Kind>(word.value);
             break;
         case Word::Tab: {
-            QList<TabStop> tabs = paragraph.get<QList<TabStop>>(TextAttribute::TabStops).value_or(QList<TabStop>());
-            if (tabs.size() < 1024)
+            // No paragraph needs more; the cap keeps hostile input from copying long lists.
+            constexpr qsizetype maxTabStops = 64;
+            const AttributeValue *current = paragraph.value(TextAttribute::TabStops);
+            QList<TabStop> tabs = current ? std::get<QList<TabStop>>(*current) : QList<TabStop>();
+            if (tabs.size() < maxTabStops) {
                 tabs.append(TabStop{points(parameter, twipsPerPoint), group.tabKind});
-            paragraph.set(TextAttribute::TabStops, tabs);
+                paragraph.set(TextAttribute::TabStops, tabs);
+            }
             group.tabKind = TabStop::Kind::Left;
             break;
         }
@@ -656,6 +660,8 @@ private:
         case Word::Destination:
             if (word.value == qint64(Destination::Attachment))
                 group.attachment = TextAttachment{};
+            if (word.value == qint64(Destination::FieldInstruction))
+                group.characters.remove(TextAttribute::Link); // only this field's own link counts
             return become(static_cast<Destination>(word.value));
         case Word::AttachmentField:
             if (m_groups.size() < 2 || m_groups[m_groups.size() - 2].destination != Destination::Attachment) {

@@ -101,8 +101,11 @@ const QHash<QByteArrayView, WordInfo> &wordTable()
         add(attachment.data(), kind(Word::Destination, qint64(Destination::Attachment)));
         for (QLatin1StringView field : {attachmentKind, attachmentName, attachmentFile, attachmentBounds})
             add(field.data(), WordInfo{Word::AttachmentField, 0, TextAttribute::FontFamily, field});
-        for (const AttributeSpec &spec : TextAttributeRegistry::all())
-            add(spec.rtfWord.data(), keyed(Word::OwnValue, spec.key));
+        // Attributes that are never stored are never read either.
+        for (const AttributeSpec &spec : TextAttributeRegistry::all()) {
+            if (spec.has(Stored))
+                add(spec.rtfWord.data(), keyed(Word::OwnValue, spec.key));
+        }
         for (const char *name : skippedDestinations)
             add(name, kind(Word::SkippedDestination));
         return words;

@@ -5,6 +5,8 @@
 #include "model/RtfdCodec.h"
 #include "model/StoredRichText.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
@@ -308,6 +310,27 @@ TEST(RichTextCodec, PackageFoldersHoldRegularFilesOnly)
     hostile.files.insert(QStringLiteral("../escape"), QByteArray("x"));
     EXPECT_EQ(hostile.writeFolder(folder.filePath(QStringLiteral("other"))).error(), RichTextError::FileSystem);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("escape"))));
+}
+
+} // namespace
+
+namespace {
+
+// Inputs the fuzzer found: whatever is read must write and read back the same.
+TEST(RichTextCodec, FuzzFindingsRoundTrip)
+{
+    for (const char *name : {"fuzz-roundtrip-1.rtfd"}) {
+        const QByteArray data = readTestData(QString::fromLatin1(name));
+        ASSERT_FALSE(data.isEmpty()) << name;
+        const auto read = StoredRichText::attributedTextFromData(data, StoredRichText::Format::FlatRtfd);
+        if (!read)
+            continue;
+        const QByteArray written = *StoredRichText::richTextDataV2(*read);
+        const auto again = StoredRichText::attributedTextFromData(written, StoredRichText::Format::FlatRtfd);
+        ASSERT_TRUE(again) << name;
+        EXPECT_TRUE(sameText(*read, *again)) << name << "\n" << written.constData();
+        EXPECT_EQ(StoredRichText::richTextDataV2(*again), written) << name;
+    }
 }
 
 } // namespace
