@@ -13,9 +13,10 @@
 
 namespace {
 
-const char *const words[] = {"meeting", "groceries", "call", "mum", "project", "deadline",
-                             "ideas", "for", "the", "weekend", "book", "flight", "to",
-                             "Lisbon", "café", "notes", "draft", "review", "budget", "plan"};
+const char *const words[] = {"meeting",  "groceries", "call",   "mum",    "project",
+                             "deadline", "ideas",     "for",    "the",    "weekend",
+                             "book",     "flight",    "to",     "Lisbon", "café",
+                             "notes",    "draft",     "review", "budget", "plan"};
 
 QString sentence(int seed, int length)
 {
@@ -25,8 +26,7 @@ QString sentence(int seed, int length)
     return parts.join(u' ');
 }
 
-template<class T>
-T decoded(const QString &json)
+template<class T> T decoded(const QString &json)
 {
     return *Json<T>::read(QJsonDocument::fromJson(json.toUtf8()).object());
 }
@@ -53,28 +53,30 @@ NoteRecord realisticNote(int seed)
     note.lastViewedAt = note.modifiedAt;
     note.folderIDs = {Identifier::make()};
     if (seed % 2 == 0)
-        note.inlineChecklists.append(decoded<InlineChecklist>(QStringLiteral(R"({
+        note.inlineChecklists.append(decoded<InlineChecklist>(
+            QStringLiteral(R"({
             "id": "%1", "createdAt": 1, "modifiedAt": 2, "items": [
               {"id": "%2", "text": "%4"}, {"id": "%3", "text": "%5", "isChecked": true}]})")
-            .arg(id(), id(), id(), sentence(seed, 4), sentence(seed + 1, 5))));
+                .arg(id(), id(), id(), sentence(seed, 4), sentence(seed + 1, 5))));
     if (seed % 4 == 0)
         for (int i = 0; i < 2; ++i)
             note.floatingImages.append(decoded<FloatingImage>(QStringLiteral(R"({
                 "id": "%1", "fileExtension": "png", "naturalWidth": 800, "naturalHeight": 600,
                 "x": 20, "y": 140, "widthFraction": 0.5, "caption": "%2"})")
-                .arg(id(), sentence(seed, 3))));
+                                                                  .arg(id(), sentence(seed, 3))));
     if (seed % 5 == 0)
         note.floatingTables.append(decoded<FloatingTable>(QStringLiteral(R"({
             "id": "%1", "title": "Budget", "columns": [{"id": "%2", "title": "Item"},
             {"id": "%3", "title": "Cost"}], "rows": [{"id": "%4", "cells": [{"rawValue": "Tea"},
-            {"rawValue": "=2*3"}]}]})").arg(id(), id(), id(), id())));
+            {"rawValue": "=2*3"}]}]})")
+                                                              .arg(id(), id(), id(), id())));
     if (seed % 6 == 0)
         note.floatingTextBoxes.append(decoded<FloatingTextBox>(QStringLiteral(R"({
             "id": "%1", "text": "%2", "x": 10, "y": 10, "width": 200, "height": 80})")
-            .arg(id(), sentence(seed, 8))));
+                                                                   .arg(id(), sentence(seed, 8))));
     if (seed % 3 == 0)
-        note.reminders.append(decoded<NoteReminder>(QStringLiteral(
-            R"({"id": "%1", "inlineSourceText": "tomorrow at 9"})").arg(id())));
+        note.reminders.append(decoded<NoteReminder>(
+            QStringLiteral(R"({"id": "%1", "inlineSourceText": "tomorrow at 9"})").arg(id())));
     return note;
 }
 

@@ -76,9 +76,9 @@ QJsonValue Json<FolderFilter>::write(const FolderFilter &filter)
     case FolderFilter::Kind::unfiled:
         return QJsonObject{{QStringLiteral("unfiled"), QJsonObject()}};
     case FolderFilter::Kind::folder:
-        return QJsonObject{{QStringLiteral("folder"),
-                            QJsonObject{{QStringLiteral("_0"), Json<QUuid>::write(
-                                                                   *filter.folderID())}}}};
+        return QJsonObject{
+            {QStringLiteral("folder"),
+             QJsonObject{{QStringLiteral("_0"), Json<QUuid>::write(*filter.folderID())}}}};
     }
     return QJsonObject();
 }

@@ -25,16 +25,24 @@ Orders pruned(const Orders &orders, const QList<NoteRecord> &notes,
     for (auto entry = orders.cbegin(); entry != orders.cend(); ++entry) {
         std::function<bool(const NoteRecord &)> belongs;
         if (entry.key() == allNotesKey) {
-            belongs = [](const NoteRecord &) { return true; };
+            belongs = [](const NoteRecord &) {
+                return true;
+            };
         } else if (entry.key() == favoritesKey) {
-            belongs = [](const NoteRecord &note) { return note.isPinned; };
+            belongs = [](const NoteRecord &note) {
+                return note.isPinned;
+            };
         } else if (entry.key() == unfiledKey) {
-            belongs = [&](const NoteRecord &note) { return !note.folderIDs.intersects(folderIDs); };
+            belongs = [&](const NoteRecord &note) {
+                return !note.folderIDs.intersects(folderIDs);
+            };
         } else {
             const auto folder = Identifier::parse(entry.key());
             if (!folder || !folderIDs.contains(*folder))
                 continue;
-            belongs = [id = *folder](const NoteRecord &note) { return note.folderIDs.contains(id); };
+            belongs = [id = *folder](const NoteRecord &note) {
+                return note.folderIDs.contains(id);
+            };
         }
         QList<QUuid> kept;
         QSet<QUuid> seen;

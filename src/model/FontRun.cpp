@@ -3,7 +3,6 @@
 #include "model/FontChoiceAttribute.h"
 #include "model/TextEquality.h"
 
-
 bool FontRun::operator==(const FontRun &other) const
 {
     return location == other.location && length == other.length && choice == other.choice &&

@@ -5,8 +5,8 @@
 bool containsNonHexDigit(QStringView text)
 {
     for (QChar c : text) {
-        const bool isHex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') ||
-                           (c >= u'A' && c <= u'F');
+        const bool isHex =
+            (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
         if (!isHex)
             return true;
     }

@@ -17,11 +17,11 @@ void sortUUIDsByText(QList<QUuid> &ids)
 
 void sortSidecarReferencesByID(QList<LockedAttachmentSidecarReference> &references)
 {
-    std::stable_sort(references.begin(), references.end(),
-                     [](const LockedAttachmentSidecarReference &a,
-                        const LockedAttachmentSidecarReference &b) {
-                         return Identifier::lessByText(a.id, b.id);
-                     });
+    std::stable_sort(
+        references.begin(), references.end(),
+        [](const LockedAttachmentSidecarReference &a, const LockedAttachmentSidecarReference &b) {
+            return Identifier::lessByText(a.id, b.id);
+        });
 }
 
 JsonResult<LockedAttachmentSidecarReference>
@@ -39,8 +39,8 @@ Json<LockedAttachmentSidecarReference>::read(const QJsonValue &value)
     return LockedAttachmentSidecarReference{*id, *fileExtension};
 }
 
-QJsonValue Json<LockedAttachmentSidecarReference>::write(
-    const LockedAttachmentSidecarReference &reference)
+QJsonValue
+Json<LockedAttachmentSidecarReference>::write(const LockedAttachmentSidecarReference &reference)
 {
     JsonObjectWriter writer;
     writer.write("id", reference.id);

@@ -5,8 +5,7 @@
 
 namespace {
 
-template<class T>
-bool populated(const QList<T> &list)
+template<class T> bool populated(const QList<T> &list)
 {
     return !list.isEmpty();
 }
@@ -21,8 +20,7 @@ bool populated(const std::optional<QByteArray> &bytes)
     return bytes.has_value();
 }
 
-template<class T>
-bool populated(const std::optional<QList<T>> &list)
+template<class T> bool populated(const std::optional<QList<T>> &list)
 {
     return list && !list->isEmpty();
 }
@@ -82,9 +80,8 @@ bool LockedNotePayload::isEqual(const LockedNotePayload &other) const
         !sameValue(richTextDataV2, other.richTextDataV2))
         return false;
     bool equal = true;
-    visitObjectLists<LockedNotePayload>([&](const char *, auto field) {
-        equal = equal && sameValue(this->*field, other.*field);
-    });
+    visitObjectLists<LockedNotePayload>(
+        [&](const char *, auto field) { equal = equal && sameValue(this->*field, other.*field); });
     return equal && sameValue(textReminderAnchorPositions, other.textReminderAnchorPositions) &&
            sameValue(inlineKeywords, other.inlineKeywords) && sameValue(fontRuns, other.fontRuns) &&
            sameValue(headingRuns, other.headingRuns);

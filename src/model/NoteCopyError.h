@@ -9,11 +9,11 @@
 struct NoteCopyError
 {
     enum class Code {
-        attachmentMissing,      // the attachment's file does not exist and no bytes are inline
-        attachmentCopyFailed,   // copying or writing the new attachment file failed
-        richTextUnreadable,     // the stored rich text could not be read back
-        richTextUnwritable,     // the rewritten rich text could not be stored again
-        lockedBodyUnavailable,  // a locked note's body could not be opened or sealed again
+        attachmentMissing,     // the attachment's file does not exist and no bytes are inline
+        attachmentCopyFailed,  // copying or writing the new attachment file failed
+        richTextUnreadable,    // the stored rich text could not be read back
+        richTextUnwritable,    // the rewritten rich text could not be stored again
+        lockedBodyUnavailable, // a locked note's body could not be opened or sealed again
     };
 
     Code code = Code::attachmentCopyFailed;

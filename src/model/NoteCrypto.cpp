@@ -22,7 +22,8 @@ QString describe(NoteCryptoError error)
         text = QT_TRANSLATE_NOOP("NoteCrypto", "The note's key could not be saved to the keyring.");
         break;
     case NoteCryptoError::keychainReadFailed:
-        text = QT_TRANSLATE_NOOP("NoteCrypto", "The note's key could not be read from the keyring.");
+        text =
+            QT_TRANSLATE_NOOP("NoteCrypto", "The note's key could not be read from the keyring.");
         break;
     case NoteCryptoError::keychainDeleteFailed:
         text = QT_TRANSLATE_NOOP("NoteCrypto",

@@ -11,16 +11,8 @@
 
 std::optional<QString> NoteFolder::sanitizedName(QStringView name)
 {
-    const QString text = name.toString();
-    QString joined;
-    joined.reserve(text.size());
-    for (QStringView cluster : TextCharacters::graphemes(text)) {
-        if (TextCharacters::isNewline(cluster.front().unicode()))
-            joined += u' ';
-        else
-            joined += cluster;
-    }
-    const QString trimmed = TextCharacters::trimmedWhitespaceAndNewlines(joined);
+    const QString trimmed =
+        TextCharacters::trimmedWhitespaceAndNewlines(TextCharacters::newlinesAsSpaces(name));
     if (trimmed.isEmpty())
         return std::nullopt;
     return TextCharacters::leadingGraphemes(trimmed, maximumNameLength);
@@ -37,8 +29,8 @@ std::optional<QString> NoteFolder::sanitizedColorHex(const std::optional<QString
     if (rest.size() != 6)
         return std::nullopt;
     for (QChar c : rest) {
-        const bool isHex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') ||
-                           (c >= u'A' && c <= u'F');
+        const bool isHex =
+            (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
         if (!isHex)
             return std::nullopt;
     }
@@ -132,10 +124,9 @@ bool NoteFolder::isOrderedBeforeByName(const NoteFolder &a, const NoteFolder &b)
 void NoteFolder::sortForDisplay(QList<NoteFolder> &folders)
 {
     const QCollator collator = fileBrowserCollator();
-    std::stable_sort(folders.begin(), folders.end(),
-                     [&](const NoteFolder &a, const NoteFolder &b) {
-                         return orderedByName(collator, a, b);
-                     });
+    std::stable_sort(folders.begin(), folders.end(), [&](const NoteFolder &a, const NoteFolder &b) {
+        return orderedByName(collator, a, b);
+    });
 }
 
 QList<NoteFolder> NoteFolder::movedFolders(const QList<NoteFolder> &folders, const QUuid &moving,
@@ -183,10 +174,10 @@ QList<NoteFolder> NoteFolder::movedFolders(const QList<NoteFolder> &folders, con
 
 bool NoteFolder::operator==(const NoteFolder &other) const
 {
-    return id == other.id && textEquals(name, other.name) &&
-           textEquals(colorHex, other.colorHex) && orderIndex == other.orderIndex &&
-           createdAt == other.createdAt && modifiedAt == other.modifiedAt &&
-           isPinned == other.isPinned && textEquals(glyphEmoji, other.glyphEmoji);
+    return id == other.id && textEquals(name, other.name) && textEquals(colorHex, other.colorHex) &&
+           orderIndex == other.orderIndex && createdAt == other.createdAt &&
+           modifiedAt == other.modifiedAt && isPinned == other.isPinned &&
+           textEquals(glyphEmoji, other.glyphEmoji);
 }
 
 JsonResult<NoteFolder> Json<NoteFolder>::read(const QJsonValue &value)
@@ -218,7 +209,7 @@ JsonResult<NoteFolder> Json<NoteFolder>::read(const QJsonValue &value)
     auto glyphEmoji = reader->optional<QString>("glyphEmoji");
     if (!glyphEmoji)
         return std::unexpected(glyphEmoji.error());
-    return NoteFolder{*id,         *name,       *colorHex, *orderIndex,
+    return NoteFolder{*id,        *name,       *colorHex, *orderIndex,
                       *createdAt, *modifiedAt, *isPinned, *glyphEmoji};
 }
 

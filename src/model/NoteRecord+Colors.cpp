@@ -24,8 +24,7 @@ QString paperHex(StickyColor color, Surface surface)
     if (appIsInDarkMode())
         if (auto dark = StickyPalette::darkPaperHex(color))
             return *dark;
-    return surface == Surface::top ? StickyPalette::topHex(color)
-                                   : StickyPalette::bottomHex(color);
+    return surface == Surface::top ? StickyPalette::topHex(color) : StickyPalette::bottomHex(color);
 }
 
 std::optional<NoteTheme> customTheme(const NoteRecord &note)

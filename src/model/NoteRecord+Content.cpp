@@ -62,11 +62,11 @@ qsizetype NoteRecord::floatingObjectCount() const
 {
     return floatingCodeBlocks.size() + floatingImages.size() + floatingFileAttachments.size() +
            floatingVideos.size() + floatingTextBoxes.size() + floatingDividers.size() +
-           floatingShapes.size() + floatingNoteReferences.size() +
-           floatingFolderShortcuts.size() + floatingLinkPreviews.size() +
-           floatingContactCards.size() + floatingClickers.size() + floatingFocusTimers.size() +
-           floatingProgress.size() + floatingCountdowns.size() + floatingShortcuts.size() +
-           floatingMindMaps.size() + floatingChecklists.size() + floatingTables.size();
+           floatingShapes.size() + floatingNoteReferences.size() + floatingFolderShortcuts.size() +
+           floatingLinkPreviews.size() + floatingContactCards.size() + floatingClickers.size() +
+           floatingFocusTimers.size() + floatingProgress.size() + floatingCountdowns.size() +
+           floatingShortcuts.size() + floatingMindMaps.size() + floatingChecklists.size() +
+           floatingTables.size();
 }
 
 QList<QUuid> NoteRecord::codeSnippetIDs() const

@@ -20,7 +20,8 @@ using IdentifierMap = QHash<QUuid, QUuid>;
 // How an image, clip, file card or file chip gets its new identifier: the store copy copies
 // its file, the import copy looks it up.
 using AttachmentRenewal = std::function<std::expected<QUuid, NoteCopyError>(
-    const QUuid &oldID, const QString &fileExtension, const std::optional<QByteArray> &inlineBytes)>;
+    const QUuid &oldID, const QString &fileExtension,
+    const std::optional<QByteArray> &inlineBytes)>;
 
 double clampedPosition(double value)
 {
@@ -62,8 +63,7 @@ void pause(FloatingFocusTimer &timer)
     timer.runMark.reset();
 }
 
-template<class T>
-void renewIDs(QList<T> &items, IdentifierMap *renewed = nullptr)
+template<class T> void renewIDs(QList<T> &items, IdentifierMap *renewed = nullptr)
 {
     for (T &item : items) {
         const QUuid fresh = Identifier::make();
@@ -142,14 +142,15 @@ std::expected<NoteRecord, NoteCopyError> copyWithFreshIdentities(const NoteRecor
 
     // File chips in the rich text name their attachment by identifier.
     if (!source.fileAttachments.isEmpty()) {
-        const auto rewritten =
-            StoredRichText::remapFileAttachmentMarkers(source.richTextDataV2, source.richTextData, renewed);
+        const auto rewritten = StoredRichText::remapFileAttachmentMarkers(
+            source.richTextDataV2, source.richTextData, renewed);
         if (!rewritten)
-            return std::unexpected(NoteCopyError{rewritten.error() ==
-                                                         RichTextError::UnreadableStoredText
-                                                     ? NoteCopyError::Code::richTextUnreadable
-                                                     : NoteCopyError::Code::richTextUnwritable,
-                                                 {}, describe(rewritten.error())});
+            return std::unexpected(
+                NoteCopyError{rewritten.error() == RichTextError::UnreadableStoredText
+                                  ? NoteCopyError::Code::richTextUnreadable
+                                  : NoteCopyError::Code::richTextUnwritable,
+                              {},
+                              describe(rewritten.error())});
         if (*rewritten) {
             copy.richTextDataV2 = **rewritten;
             copy.richTextData.reset();
@@ -166,7 +167,8 @@ std::expected<NoteRecord, NoteCopyError> openedSource(const NoteRecord &source,
         return source;
     const auto payload = LockedNoteSealing::openPayload(*source.encryptedPayload, key);
     if (!payload)
-        return std::unexpected(NoteCopyError{NoteCopyError::Code::lockedBodyUnavailable, {},
+        return std::unexpected(NoteCopyError{NoteCopyError::Code::lockedBodyUnavailable,
+                                             {},
                                              QStringLiteral("the sealed body does not open")});
     NoteRecord opened = source;
     opened.restoreBody(*payload);
@@ -175,10 +177,9 @@ std::expected<NoteRecord, NoteCopyError> openedSource(const NoteRecord &source,
 
 // The copy of a locked note is sealed again under a key of its own, so it never holds its
 // body in the clear and opens like any locked note.
-std::expected<NoteRecord, NoteCopyError>
-copyOfLockedNote(const NoteRecord &source, NoteCrypto &crypto,
-                 const std::function<std::expected<NoteRecord, NoteCopyError>(const NoteRecord &)>
-                     &copyOpened)
+std::expected<NoteRecord, NoteCopyError> copyOfLockedNote(
+    const NoteRecord &source, NoteCrypto &crypto,
+    const std::function<std::expected<NoteRecord, NoteCopyError>(const NoteRecord &)> &copyOpened)
 {
     const auto unavailable = [](NoteCryptoError error) {
         return std::unexpected(
@@ -197,8 +198,8 @@ copyOfLockedNote(const NoteRecord &source, NoteCrypto &crypto,
     const auto key = NoteCrypto::makeKey();
     if (!key)
         return unavailable(key.error());
-    const auto sealed =
-        NoteCrypto::seal(LockedNoteSealing::encodedPayload(LockedNotePayload::fromNote(*copy)), *key);
+    const auto sealed = NoteCrypto::seal(
+        LockedNoteSealing::encodedPayload(LockedNotePayload::fromNote(*copy)), *key);
     if (!sealed)
         return unavailable(sealed.error());
     if (const auto stored = crypto.storeKey(copy->id, *key); !stored)
@@ -227,16 +228,16 @@ NoteReminder duplicatedRemappingAnchor(const NoteReminder &reminder, const Ident
     return copy;
 }
 
-std::expected<NoteRecord, NoteCopyError>
-NoteRecord::duplicatedForStore(AttachmentFileCopier &files, QStringList &createdFiles,
-                               NoteCrypto &crypto) const
+std::expected<NoteRecord, NoteCopyError> NoteRecord::duplicatedForStore(AttachmentFileCopier &files,
+                                                                        QStringList &createdFiles,
+                                                                        NoteCrypto &crypto) const
 {
-    const AttachmentRenewal copyFile = [&](const QUuid &oldID, const QString &fileExtension,
-                                           const std::optional<QByteArray> &inlineBytes)
-        -> std::expected<QUuid, NoteCopyError> {
+    const AttachmentRenewal copyFile =
+        [&](const QUuid &oldID, const QString &fileExtension,
+            const std::optional<QByteArray> &inlineBytes) -> std::expected<QUuid, NoteCopyError> {
         const QUuid fresh = Identifier::make();
-        if (auto copied = files.copyAttachment(oldID, fresh, fileExtension, inlineBytes,
-                                               createdFiles);
+        if (auto copied =
+                files.copyAttachment(oldID, fresh, fileExtension, inlineBytes, createdFiles);
             !copied)
             return std::unexpected(copied.error());
         return fresh;
@@ -252,9 +253,9 @@ NoteRecord::duplicatedForStore(AttachmentFileCopier &files, QStringList &created
 std::expected<NoteRecord, NoteCopyError>
 NoteRecord::duplicatedForImport(const IdentifierMap &attachmentIDs, NoteCrypto &crypto) const
 {
-    const AttachmentRenewal lookUp = [&](const QUuid &oldID, const QString &,
-                                         const std::optional<QByteArray> &)
-        -> std::expected<QUuid, NoteCopyError> {
+    const AttachmentRenewal lookUp =
+        [&](const QUuid &oldID, const QString &,
+            const std::optional<QByteArray> &) -> std::expected<QUuid, NoteCopyError> {
         return attachmentIDs.value(oldID, Identifier::make());
     };
     const auto copyOpened = [&](const NoteRecord &opened) {

@@ -44,8 +44,7 @@ namespace {
 
 // Rebuilds the target's list, taking per-device state from the source's element with the
 // same identifier (the first one wins). Order and count never change.
-template<class T, class Take>
-void mergeByID(QList<T> &target, const QList<T> &source, Take take)
+template<class T, class Take> void mergeByID(QList<T> &target, const QList<T> &source, Take take)
 {
     if (target.isEmpty() || source.isEmpty())
         return;

@@ -8,46 +8,31 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Every key a note record reads, legacy "folderID" and the never-stored "isBodyUnsealed"
 // included; anything else is kept verbatim.
 const std::initializer_list<QLatin1StringView> knownKeys = {
-    QLatin1StringView("schemaVersion"), QLatin1StringView("id"), QLatin1StringView("title"),
-    QLatin1StringView("text"), QLatin1StringView("richTextData"),
-    QLatin1StringView("richTextDataV2"), QLatin1StringView("color"),
-    QLatin1StringView("opacity"), QLatin1StringView("textOpacity"),
-    QLatin1StringView("isTextOpacityLinked"), QLatin1StringView("fontSize"),
-    QLatin1StringView("isFloating"), QLatin1StringView("isGluedToDesktop"),
-    QLatin1StringView("showsOnAllSpaces"), QLatin1StringView("hideHeader"),
-    QLatin1StringView("isChecklist"), QLatin1StringView("isBulletList"),
-    QLatin1StringView("isPinned"), QLatin1StringView("isOpen"), QLatin1StringView("isCollapsed"),
-    QLatin1StringView("folderIDs"), QLatin1StringView("folderID"),
-    QLatin1StringView("modifiedAt"), QLatin1StringView("contentEditedAt"),
-    QLatin1StringView("bodyWasExplicitlyCleared"), QLatin1StringView("lastViewedAt"),
-    QLatin1StringView("frame"), QLatin1StringView("fontStyle"), QLatin1StringView("fontChoice"),
-    QLatin1StringView("customColorHex"), QLatin1StringView("lastCustomColorHex"),
-    QLatin1StringView("customTextColorHex"), QLatin1StringView("codeBlocks"),
-    QLatin1StringView("floatingCodeBlocks"), QLatin1StringView("floatingImages"),
-    QLatin1StringView("fileAttachments"), QLatin1StringView("floatingFileAttachments"),
-    QLatin1StringView("floatingVideos"), QLatin1StringView("floatingTextBoxes"),
-    QLatin1StringView("floatingDividers"), QLatin1StringView("floatingShapes"),
-    QLatin1StringView("floatingNoteReferences"), QLatin1StringView("floatingFolderShortcuts"),
-    QLatin1StringView("floatingLinkPreviews"), QLatin1StringView("floatingContactCards"),
-    QLatin1StringView("floatingClickers"), QLatin1StringView("floatingFocusTimers"),
-    QLatin1StringView("floatingProgress"), QLatin1StringView("floatingCountdowns"),
-    QLatin1StringView("floatingShortcuts"), QLatin1StringView("floatingMindMaps"),
-    QLatin1StringView("inlineFootnotes"), QLatin1StringView("inlineChecklists"),
-    QLatin1StringView("inlineTallies"), QLatin1StringView("inlineRatings"),
-    QLatin1StringView("floatingChecklists"), QLatin1StringView("floatingTables"),
-    QLatin1StringView("liveCalcs"), QLatin1StringView("fontRuns"),
-    QLatin1StringView("headingRuns"), QLatin1StringView("previewBodyText"),
-    QLatin1StringView("previewAttributedRTF"), QLatin1StringView("previewGeneratedAt"),
-    QLatin1StringView("reminders"), QLatin1StringView("textReminderAnchorPositions"),
-    QLatin1StringView("inlineKeywords"), QLatin1StringView("isBodyUnsealed"),
-    QLatin1StringView("isLocked"), QLatin1StringView("encryptedPayload"),
-    QLatin1StringView("lockedAttachmentSidecarIDs"),
-    QLatin1StringView("lockedAttachmentSidecarReferences"),
+    "schemaVersion"_L1, "id"_L1, "title"_L1, "text"_L1, "richTextData"_L1, "richTextDataV2"_L1,
+    "color"_L1, "opacity"_L1, "textOpacity"_L1, "isTextOpacityLinked"_L1, "fontSize"_L1,
+    "isFloating"_L1, "isGluedToDesktop"_L1, "showsOnAllSpaces"_L1, "hideHeader"_L1,
+    "isChecklist"_L1, "isBulletList"_L1, "isPinned"_L1, "isOpen"_L1, "isCollapsed"_L1,
+    "folderIDs"_L1, "folderID"_L1, "modifiedAt"_L1, "contentEditedAt"_L1,
+    "bodyWasExplicitlyCleared"_L1, "lastViewedAt"_L1, "frame"_L1, "fontStyle"_L1, "fontChoice"_L1,
+    "customColorHex"_L1, "lastCustomColorHex"_L1, "customTextColorHex"_L1, "codeBlocks"_L1,
+    "floatingCodeBlocks"_L1, "floatingImages"_L1, "fileAttachments"_L1,
+    "floatingFileAttachments"_L1, "floatingVideos"_L1, "floatingTextBoxes"_L1,
+    "floatingDividers"_L1, "floatingShapes"_L1, "floatingNoteReferences"_L1,
+    "floatingFolderShortcuts"_L1, "floatingLinkPreviews"_L1, "floatingContactCards"_L1,
+    "floatingClickers"_L1, "floatingFocusTimers"_L1, "floatingProgress"_L1,
+    "floatingCountdowns"_L1, "floatingShortcuts"_L1, "floatingMindMaps"_L1, "inlineFootnotes"_L1,
+    "inlineChecklists"_L1, "inlineTallies"_L1, "inlineRatings"_L1, "floatingChecklists"_L1,
+    "floatingTables"_L1, "liveCalcs"_L1, "fontRuns"_L1, "headingRuns"_L1, "previewBodyText"_L1,
+    "previewAttributedRTF"_L1, "previewGeneratedAt"_L1, "reminders"_L1,
+    "textReminderAnchorPositions"_L1, "inlineKeywords"_L1, "isBodyUnsealed"_L1, "isLocked"_L1,
+    "encryptedPayload"_L1, "lockedAttachmentSidecarIDs"_L1, "lockedAttachmentSidecarReferences"_L1,
 };
 
 const Rect defaultFrame{100, 100, 305, 455};
@@ -78,8 +63,7 @@ bool readStrict(const JsonObjectReader &reader, const char *key, std::optional<T
 
 // Lists are written element by element; a bad number inside one element is that element's
 // writer's concern and never costs the whole list.
-template<class T>
-void writeList(JsonObjectWriter &writer, const char *key, const QList<T> &items)
+template<class T> void writeList(JsonObjectWriter &writer, const char *key, const QList<T> &items)
 {
     writer.writeRaw(key, Json<QList<T>>::write(items));
 }
@@ -139,7 +123,8 @@ JsonResult<NoteRecord> NoteRecord::fromJson(const QJsonValue &value)
     std::optional<NoteFontChoice> fontChoice;
     if (!readStrict(reader, "fontChoice", fontChoice, failure))
         return std::unexpected(*failure);
-    note.fontChoice = fontChoice ? std::move(*fontChoice) : NoteFontChoice::forPreset(note.fontStyle);
+    note.fontChoice =
+        fontChoice ? std::move(*fontChoice) : NoteFontChoice::forPreset(note.fontStyle);
 
     if (!readStrict(reader, "customColorHex", note.customColorHex, failure))
         return std::unexpected(*failure);

@@ -2,7 +2,6 @@
 
 #include "model/LockedNotePayload.h"
 
-
 namespace {
 
 template<class Attachment>
@@ -69,8 +68,8 @@ void NoteRecord::markBodySealed()
         // earlier state may still name them.
         QSet<QUuid> idSet;
         QList<QUuid> ids;
-        for (const QUuid &id : lockedAttachmentSidecarIDs.value_or(QList<QUuid>()) +
-                                   attachmentSidecarIDs()) {
+        for (const QUuid &id :
+             lockedAttachmentSidecarIDs.value_or(QList<QUuid>()) + attachmentSidecarIDs()) {
             if (!idSet.contains(id)) {
                 idSet.insert(id);
                 ids.append(id);

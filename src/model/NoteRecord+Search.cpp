@@ -10,7 +10,9 @@ QString NoteRecord::searchableTexts(const std::optional<QString> &bodyText,
         return {};
 
     QList<std::optional<QString>> pieces;
-    const auto add = [&](const auto &...texts) { (pieces.append(std::optional<QString>(texts)), ...); };
+    const auto add = [&](const auto &...texts) {
+        (pieces.append(std::optional<QString>(texts)), ...);
+    };
 
     add(bodyText ? *bodyText : text);
     if (includeInlineItems)

@@ -70,7 +70,7 @@ struct NoteRecord
 
     // Text and rich text
     QString title;
-    QString text; // attachments stand as U+FFFC
+    QString text;                             // attachments stand as U+FFFC
     std::optional<QByteArray> richTextData;   // the older RTF form
     std::optional<QByteArray> richTextDataV2; // the serialised RTFD package
 
@@ -235,9 +235,9 @@ struct NoteRecord
     // `createdFiles` before it is written), running focus timers paused, reminders and file
     // chips pointed at the new identifiers. A locked note's copy stays locked: its body is
     // opened with the note's key, copied, and sealed under a new key kept for the copy.
-    std::expected<NoteRecord, NoteCopyError>
-    duplicatedForStore(AttachmentFileCopier &files, QStringList &createdFiles,
-                       NoteCrypto &crypto) const;
+    std::expected<NoteRecord, NoteCopyError> duplicatedForStore(AttachmentFileCopier &files,
+                                                                QStringList &createdFiles,
+                                                                NoteCrypto &crypto) const;
     // The copy of a note read from a shared bundle; attachments take the identifiers under
     // which the importer stored their files (`attachmentIDs`: bundle id to store id).
     std::expected<NoteRecord, NoteCopyError>
@@ -251,17 +251,18 @@ struct NoteRecord
 };
 
 // Strict reading, for containers that read their notes strictly.
-template<>
-struct Json<NoteRecord>
+template<> struct Json<NoteRecord>
 {
-    static JsonResult<NoteRecord> read(const QJsonValue &value) { return NoteRecord::fromJson(value); }
+    static JsonResult<NoteRecord> read(const QJsonValue &value)
+    {
+        return NoteRecord::fromJson(value);
+    }
 };
 
 // The object lists from `codeBlocks` to `liveCalcs`, in field order: calls
 // visit(key, &Body::list...) once per list. The record and the locked payload hold them under
 // the same names, so visitObjectLists<NoteRecord, LockedNotePayload> pairs their members.
-template<class... Bodies, class Visitor>
-void visitObjectLists(Visitor &&visit)
+template<class... Bodies, class Visitor> void visitObjectLists(Visitor &&visit)
 {
     visit("codeBlocks", &Bodies::codeBlocks...);
     visit("floatingCodeBlocks", &Bodies::floatingCodeBlocks...);

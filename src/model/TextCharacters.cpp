@@ -2,10 +2,8 @@
 
 #include <QtCore/QChar>
 #include <QtCore/QList>
-
-#include <unicode/ubrk.h>
-
 #include <memory>
+#include <unicode/ubrk.h>
 
 namespace TextCharacters {
 
@@ -28,8 +26,7 @@ namespace {
 
 // Every character of both classes lies in the Basic Multilingual Plane, so trimming by code
 // unit is trimming by scalar.
-template<class Predicate>
-QString trimmed(QStringView text, Predicate inClass)
+template<class Predicate> QString trimmed(QStringView text, Predicate inClass)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -70,8 +67,7 @@ struct BreakIteratorCloser
 };
 
 // Calls `boundary(end)` for the end of each cluster until it returns false.
-template<class Visitor>
-void forEachClusterEnd(QStringView text, Visitor boundary)
+template<class Visitor> void forEachClusterEnd(QStringView text, Visitor boundary)
 {
     if (text.isEmpty())
         return;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <QtCore/QString>
+#include <optional>
 
 // The platform's string equality: equal code units, or equal canonical decompositions
 // ("é" precomposed equals "e" followed by a combining acute accent).

@@ -1,11 +1,10 @@
 #include "platform/Crypto.h"
 
+#include <limits>
+#include <memory>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
-
-#include <limits>
-#include <memory>
 
 namespace Crypto {
 
@@ -91,14 +90,12 @@ std::optional<QByteArray> openAesGcm(const QByteArray &sealed, const QByteArray 
 
     QByteArray plain(cipherLength, Qt::Uninitialized);
     int written = 0;
-    if (cipherLength > 0 &&
-        EVP_DecryptUpdate(context.get(), bytes(plain), &written, bytes(sealed) + nonceLength,
-                          int(cipherLength)) != 1)
+    if (cipherLength > 0 && EVP_DecryptUpdate(context.get(), bytes(plain), &written,
+                                              bytes(sealed) + nonceLength, int(cipherLength)) != 1)
         return std::nullopt;
     // The tag is only read here; OpenSSL's interface takes a non-const pointer.
     QByteArray tag = sealed.right(tagLength);
-    if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, int(tagLength), bytes(tag)) !=
-        1)
+    if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, int(tagLength), bytes(tag)) != 1)
         return std::nullopt;
     int finalWritten = 0;
     if (EVP_DecryptFinal_ex(context.get(), bytes(plain) + written, &finalWritten) != 1)

@@ -28,9 +28,8 @@ InMemoryKeychain::read(const QString &service, const QString &account)
     return std::optional<QByteArray>(*found);
 }
 
-std::expected<void, KeychainError> InMemoryKeychain::write(const QString &service,
-                                                           const QString &account,
-                                                           const QByteArray &secret)
+std::expected<void, KeychainError>
+InMemoryKeychain::write(const QString &service, const QString &account, const QByteArray &secret)
 {
     const QMutexLocker locker(&m_mutex);
     if (m_unavailable)

@@ -24,8 +24,7 @@ KeychainError describe(const QString &what, const QString &message)
     return KeychainError{what + QStringLiteral(": ") + message};
 }
 
-template<class Job>
-Job *prepared(Job *job, const QString &account)
+template<class Job> Job *prepared(Job *job, const QString &account)
 {
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
@@ -54,8 +53,8 @@ SecretServiceKeychain::Outcome SecretServiceKeychain::run(
     const std::function<void(QObject *, std::function<void(Outcome)>)> &start)
 {
     if (QThread::currentThread() == m_thread.get())
-        return Outcome{QKeychain::OtherError, QStringLiteral("called from the keychain thread"),
-                       {}};
+        return Outcome{
+            QKeychain::OtherError, QStringLiteral("called from the keychain thread"), {}};
     auto promise = std::make_shared<std::promise<Outcome>>();
     std::future<Outcome> future = promise->get_future();
     QMetaObject::invokeMethod(
@@ -95,8 +94,9 @@ std::expected<void, KeychainError> SecretServiceKeychain::write(const QString &s
     const Outcome outcome = run([service, account, secret](QObject *context, auto done) {
         auto *job = prepared(new QKeychain::WritePasswordJob(service, context), account);
         job->setBinaryData(secret);
-        QObject::connect(job, &QKeychain::Job::finished, context,
-                         [job, done] { done(Outcome{job->error(), job->errorString(), {}}); });
+        QObject::connect(job, &QKeychain::Job::finished, context, [job, done] {
+            done(Outcome{job->error(), job->errorString(), {}});
+        });
         job->start();
     });
     if (outcome.error != QKeychain::NoError)
@@ -109,8 +109,9 @@ std::expected<void, KeychainError> SecretServiceKeychain::remove(const QString &
 {
     const Outcome outcome = run([service, account](QObject *context, auto done) {
         auto *job = prepared(new QKeychain::DeletePasswordJob(service, context), account);
-        QObject::connect(job, &QKeychain::Job::finished, context,
-                         [job, done] { done(Outcome{job->error(), job->errorString(), {}}); });
+        QObject::connect(job, &QKeychain::Job::finished, context, [job, done] {
+            done(Outcome{job->error(), job->errorString(), {}});
+        });
         job->start();
     });
     if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound)

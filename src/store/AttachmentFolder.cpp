@@ -37,15 +37,13 @@ AttachmentFolder::copyAttachment(const QUuid &from, const QUuid &to, const QStri
     }
     if (!inlineBytes) {
         qCWarning(lcAttachments) << "attachment file missing:" << privateHash(source);
-        return std::unexpected(
-            NoteCopyError{NoteCopyError::Code::attachmentMissing, source, {}});
+        return std::unexpected(NoteCopyError{NoteCopyError::Code::attachmentMissing, source, {}});
     }
     if (!QDir().mkpath(m_path))
-        return std::unexpected(NoteCopyError{NoteCopyError::Code::attachmentCopyFailed,
-                                             destination,
+        return std::unexpected(NoteCopyError{NoteCopyError::Code::attachmentCopyFailed, destination,
                                              QStringLiteral("the folder cannot be made")});
     if (const auto written = StoreFiles::writeFileAtomically(destination, *inlineBytes); !written)
-        return std::unexpected(NoteCopyError{NoteCopyError::Code::attachmentCopyFailed,
-                                             destination, written.error().detail});
+        return std::unexpected(NoteCopyError{NoteCopyError::Code::attachmentCopyFailed, destination,
+                                             written.error().detail});
     return {};
 }

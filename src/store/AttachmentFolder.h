@@ -16,9 +16,10 @@ public:
     static QString fileName(const QUuid &id, QStringView fileExtension);
     QString filePath(const QUuid &id, QStringView fileExtension) const;
 
-    std::expected<void, NoteCopyError>
-    copyAttachment(const QUuid &from, const QUuid &to, const QString &fileExtension,
-                   const std::optional<QByteArray> &inlineBytes, QStringList &createdFiles) override;
+    std::expected<void, NoteCopyError> copyAttachment(const QUuid &from, const QUuid &to,
+                                                      const QString &fileExtension,
+                                                      const std::optional<QByteArray> &inlineBytes,
+                                                      QStringList &createdFiles) override;
 
 private:
     QString m_path;

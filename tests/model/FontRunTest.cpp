@@ -1,5 +1,4 @@
 #include "NoteRecordTestSupport.h"
-
 #include "model/FontChoiceAttribute.h"
 
 using namespace NoteTesting;

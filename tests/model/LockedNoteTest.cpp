@@ -1,5 +1,4 @@
 #include "NoteRecordTestSupport.h"
-
 #include "model/LockedNotePayload.h"
 #include "model/LockedNoteSealing.h"
 
@@ -76,7 +75,8 @@ TEST(LockedNoteTest, UnchangedPayloadKeepsTheStoredBytesAfterACacheLoss)
     Keys keys;
     NoteRecord note = openLockedNote();
     const QByteArray key = *keys.crypto.keyForLocking(note.id);
-    note.encryptedPayload = *Json<QByteArray>::read(written(note, keys.crypto).value("encryptedPayload"));
+    note.encryptedPayload =
+        *Json<QByteArray>::read(written(note, keys.crypto).value("encryptedPayload"));
     keys.crypto.forget(note.id);
     keys.crypto.cacheKey(note.id, key);
     EXPECT_EQ(*Json<QByteArray>::read(written(note, keys.crypto).value("encryptedPayload")),
@@ -152,9 +152,9 @@ TEST(LockedNoteTest, AttachmentReferences)
     note.floatingVideos = {video(uuid(2), QStringLiteral("mov"))};
     note.floatingImages = {image(uuid(3), QStringLiteral("png")),
                            image(uuid(1), QStringLiteral("gif"))};
-    const QList<LockedAttachmentSidecarReference> expected{
-        {uuid(1), QStringLiteral("gif")}, {uuid(2), QStringLiteral("mov")},
-        {uuid(3), QStringLiteral("png")}};
+    const QList<LockedAttachmentSidecarReference> expected{{uuid(1), QStringLiteral("gif")},
+                                                           {uuid(2), QStringLiteral("mov")},
+                                                           {uuid(3), QStringLiteral("png")}};
     EXPECT_EQ(note.attachmentSidecarReferences(), expected);
     EXPECT_EQ(note.attachmentSidecarIDs(), (QList<QUuid>{uuid(1), uuid(2), uuid(3)}));
 }
@@ -173,9 +173,9 @@ TEST(LockedNoteTest, MarkingSealedMergesTheStoredLists)
     EXPECT_FALSE(note.isBodyUnsealed);
     EXPECT_TRUE(note.floatingImages.isEmpty());
     EXPECT_EQ(note.lockedAttachmentSidecarIDs, (QList<QUuid>{uuid(0xA), uuid(0xB), uuid(0xC)}));
-    const QList<LockedAttachmentSidecarReference> references{
-        {uuid(0xA), QStringLiteral("png")}, {uuid(0xB), QStringLiteral("old")},
-        {uuid(0xC), QStringLiteral("jpg")}};
+    const QList<LockedAttachmentSidecarReference> references{{uuid(0xA), QStringLiteral("png")},
+                                                             {uuid(0xB), QStringLiteral("old")},
+                                                             {uuid(0xC), QStringLiteral("jpg")}};
     EXPECT_EQ(note.lockedAttachmentSidecarReferences, references);
 
     NoteRecord unlocked = fullNote();
@@ -229,7 +229,8 @@ TEST(LockedNotePayloadTest, JsonForm)
 TEST(LockedNotePayloadTest, OpeningRefusesTheWrongKeyAndDamagedBytes)
 {
     const QByteArray key(32, 'k');
-    const QByteArray json = LockedNoteSealing::encodedPayload(LockedNotePayload::fromNote(fullNote()));
+    const QByteArray json =
+        LockedNoteSealing::encodedPayload(LockedNotePayload::fromNote(fullNote()));
     const QByteArray sealed = *NoteCrypto::seal(json, key);
     EXPECT_TRUE(LockedNoteSealing::openPayload(sealed, key));
     const auto wrongKey = LockedNoteSealing::openPayload(sealed, QByteArray(32, 'x'));

@@ -1,5 +1,4 @@
 #include "NoteRecordTestSupport.h"
-
 #include "model/LockedNotePayload.h"
 #include "model/LockedNoteSealing.h"
 #include "model/NoteCopyError.h"
@@ -61,7 +60,8 @@ TEST(NoteCopyTest, NoteWithoutObjectsChangesOnlyItsRecordFields)
     NoteRecord source = read(R"({"title": "T", "text": "body", "isOpen": false,
         "isCollapsed": true, "previewBodyText": "body", "folderIDs": ["00000000-0000-0000-0000-000000000001"]})");
     QStringList created;
-    const NoteRecord copy = *source.duplicatedForStore(fixture.folder, created, fixture.keys.crypto);
+    const NoteRecord copy =
+        *source.duplicatedForStore(fixture.folder, created, fixture.keys.crypto);
     EXPECT_TRUE(created.isEmpty());
     EXPECT_NE(copy.id, source.id);
     EXPECT_TRUE(copy.isOpen);
@@ -83,7 +83,8 @@ TEST(NoteCopyTest, AttachmentFilesAreCopiedUnderNewNames)
 {
     AttachmentFixture fixture;
     NoteRecord source;
-    source.floatingImages = {image(uuid(1), QStringLiteral("PNG")), image(uuid(2), QStringLiteral("jpg"))};
+    source.floatingImages = {image(uuid(1), QStringLiteral("PNG")),
+                             image(uuid(2), QStringLiteral("jpg"))};
     fixture.put(uuid(1), QStringLiteral("PNG"), QByteArray("first image \0 bytes", 19));
     fixture.put(uuid(2), QStringLiteral("jpg"), QByteArray(70000, 'j'));
     source.floatingImages[0].data = QByteArray("stale inline bytes");
@@ -92,7 +93,8 @@ TEST(NoteCopyTest, AttachmentFilesAreCopiedUnderNewNames)
     source.floatingImages[2].data = QByteArray("GIF89a inline");
 
     QStringList created;
-    const NoteRecord copy = *source.duplicatedForStore(fixture.folder, created, fixture.keys.crypto);
+    const NoteRecord copy =
+        *source.duplicatedForStore(fixture.folder, created, fixture.keys.crypto);
     ASSERT_EQ(copy.floatingImages.size(), 3);
     ASSERT_EQ(created.size(), 3);
     for (qsizetype i = 0; i < 3; ++i) {
@@ -105,7 +107,8 @@ TEST(NoteCopyTest, AttachmentFilesAreCopiedUnderNewNames)
     EXPECT_TRUE(created[0].endsWith(QStringLiteral(".png")));
     EXPECT_EQ(fixture.contents(copy.floatingImages[0].id, QStringLiteral("png")),
               QByteArray("first image \0 bytes", 19));
-    EXPECT_EQ(fixture.contents(copy.floatingImages[1].id, QStringLiteral("jpg")), QByteArray(70000, 'j'));
+    EXPECT_EQ(fixture.contents(copy.floatingImages[1].id, QStringLiteral("jpg")),
+              QByteArray(70000, 'j'));
     EXPECT_EQ(fixture.contents(copy.floatingImages[2].id, QStringLiteral("gif")),
               QByteArray("GIF89a inline"));
     // The source's files are untouched.
@@ -143,9 +146,12 @@ TEST(NoteCopyTest, IdentifiersTimersKeywordsAndReminders)
         timer(FloatingFocusTimer::Mode::stopwatch, 10, now.addingSeconds(-5)),
         timer(FloatingFocusTimer::Mode::timer, 30, now.addingSeconds(-1)),
         timer(FloatingFocusTimer::Mode::focus, 12, std::nullopt)};
-    for (const FloatingImage &i : source.floatingImages) fixture.put(i.id, i.fileExtension, "i");
-    for (const FloatingVideo &v : source.floatingVideos) fixture.put(v.id, v.fileExtension, "v");
-    for (const FileAttachment &f : source.fileAttachments) fixture.put(f.id, f.fileExtension, "f");
+    for (const FloatingImage &i : source.floatingImages)
+        fixture.put(i.id, i.fileExtension, "i");
+    for (const FloatingVideo &v : source.floatingVideos)
+        fixture.put(v.id, v.fileExtension, "v");
+    for (const FileAttachment &f : source.fileAttachments)
+        fixture.put(f.id, f.fileExtension, "f");
     for (const FloatingFileAttachment &f : source.floatingFileAttachments)
         fixture.put(f.id, f.fileExtension, "c");
     source.richTextDataV2.reset(); // no chips in the text to rewrite
@@ -189,7 +195,8 @@ TEST(NoteCopyTest, ImportCopyTakesTheImportersIdentifiers)
 {
     Keys keys;
     NoteRecord source;
-    source.floatingImages = {image(uuid(1), QStringLiteral("png")), image(uuid(2), QStringLiteral("png"))};
+    source.floatingImages = {image(uuid(1), QStringLiteral("png")),
+                             image(uuid(2), QStringLiteral("png"))};
     source.floatingImages[1].data = QByteArray("inline");
     const NoteRecord copy = *source.duplicatedForImport({{uuid(1), uuid(11)}}, keys.crypto);
     EXPECT_EQ(copy.floatingImages[0].id, uuid(11));
@@ -205,8 +212,10 @@ TEST(NoteCopyTest, LockedNoteCopyStaysSealedUnderItsOwnKey)
     NoteRecord source = fullNote();
     source.richTextDataV2.reset();
     source.fileAttachments.clear();
-    for (const FloatingImage &i : source.floatingImages) fixture.put(i.id, i.fileExtension, "i");
-    for (const FloatingVideo &v : source.floatingVideos) fixture.put(v.id, v.fileExtension, "v");
+    for (const FloatingImage &i : source.floatingImages)
+        fixture.put(i.id, i.fileExtension, "i");
+    for (const FloatingVideo &v : source.floatingVideos)
+        fixture.put(v.id, v.fileExtension, "v");
     for (const FloatingFileAttachment &f : source.floatingFileAttachments)
         fixture.put(f.id, f.fileExtension, "c");
     const QByteArray sourceKey = *crypto.keyForLocking(source.id);
@@ -233,7 +242,8 @@ TEST(NoteCopyTest, LockedNoteCopyStaysSealedUnderItsOwnKey)
         // Its own key opens it; the body has the new identities.
         const QByteArray copyKey = *crypto.storedKey(copy.id);
         EXPECT_NE(copyKey, sourceKey);
-        const LockedNotePayload payload = *LockedNoteSealing::openPayload(*copy.encryptedPayload, copyKey);
+        const LockedNotePayload payload =
+            *LockedNoteSealing::openPayload(*copy.encryptedPayload, copyKey);
         EXPECT_EQ(payload.text, body.text);
         ASSERT_EQ(payload.floatingImages.size(), 1);
         EXPECT_NE(payload.floatingImages[0].id, body.floatingImages[0].id);

@@ -1,4 +1,5 @@
 #include "model/NoteCrypto.h"
+
 #include "model/Identifier.h"
 #include "platform/Crypto.h"
 #include "platform/InMemoryKeychain.h"

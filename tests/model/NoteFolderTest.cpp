@@ -1,6 +1,7 @@
+#include "model/NoteFolder.h"
+
 #include "model/FolderFilter.h"
 #include "model/Identifier.h"
-#include "model/NoteFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,8 @@ namespace {
 
 QUuid id(int n)
 {
-    return *Identifier::parse(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QChar(u'0')));
+    return *Identifier::parse(
+        QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QChar(u'0')));
 }
 
 NoteFolder folder(int n, qint64 orderIndex, std::optional<bool> pinned = std::nullopt,
@@ -126,12 +128,10 @@ TEST(NoteFolderTest, MovingWithinPinGroups)
         std::optional<int> target;
         QList<int> expected;
     } cases[] = {
-        {5, 3, {1, 2, 5, 3, 4}},
-        {3, std::nullopt, {1, 2, 4, 5, 3}},
+        {5, 3, {1, 2, 5, 3, 4}},  {3, std::nullopt, {1, 2, 4, 5, 3}},
         {4, 1, {1, 2, 4, 3, 5}}, // before a pinned folder: start of the unpinned group
         {1, 3, {2, 1, 3, 4, 5}}, // before an unpinned folder: end of the pinned group
-        {3, 99, {1, 2, 4, 5, 3}},
-        {99, 1, {1, 2, 3, 4, 5}},
+        {3, 99, {1, 2, 4, 5, 3}}, {99, 1, {1, 2, 3, 4, 5}},
     };
     for (const auto &c : cases) {
         const auto target = c.target ? std::optional(id(*c.target)) : std::nullopt;
@@ -154,8 +154,7 @@ TEST(NoteFolderTest, JsonForm)
     EXPECT_EQ(Json<NoteFolder>::read(Json<NoteFolder>::write(full)), full);
 
     const QJsonObject minimal = Json<NoteFolder>::write(folder(2, 0)).toObject();
-    EXPECT_EQ(minimal.keys(),
-              (QStringList{"createdAt", "id", "name", "orderIndex"}));
+    EXPECT_EQ(minimal.keys(), (QStringList{"createdAt", "id", "name", "orderIndex"}));
     for (const char *key : {"id", "name", "orderIndex", "createdAt"}) {
         QJsonObject missing = minimal;
         missing.remove(QLatin1StringView(key));

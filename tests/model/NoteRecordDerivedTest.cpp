@@ -1,5 +1,4 @@
 #include "NoteRecordTestSupport.h"
-
 #include "model/AppDarkMode.h"
 #include "model/FolderNoteOrders.h"
 #include "model/HexColorText.h"
@@ -44,8 +43,9 @@ TEST(NoteRecordTitlesTest, DisplayTitles)
               QStringLiteral("Untitled 3"));
     EXPECT_EQ(note(1, "", "stored body").displayTitleUsingText(std::nullopt),
               QStringLiteral("stored body"));
-    EXPECT_EQ(note(1, "", "stored body").displayTitleUsingText(QStringLiteral("\u2588\u2588 masked")),
-              QStringLiteral("\u2588\u2588 masked"));
+    EXPECT_EQ(
+        note(1, "", "stored body").displayTitleUsingText(QStringLiteral("\u2588\u2588 masked")),
+        QStringLiteral("\u2588\u2588 masked"));
     EXPECT_EQ(note(1, "", "stored").displayTitleUsingText(QString()), QStringLiteral("Untitled"));
 }
 
@@ -85,7 +85,8 @@ TEST(NoteRecordColorsTest, NormalizedSixDigitHex)
         {std::nullopt, std::nullopt},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(normalizedSixDigitHex(c.input), c.result) << c.input.value_or("<none>").toStdString();
+        EXPECT_EQ(normalizedSixDigitHex(c.input), c.result)
+            << c.input.value_or("<none>").toStdString();
 }
 
 TEST(NoteRecordColorsTest, PaperDarknessFollowsTheModeAndTheCustomColour)
@@ -107,7 +108,8 @@ TEST(NoteRecordColorsTest, ChromeAccentsAndDividers)
 {
     NoteRecord biolume;
     biolume.color = StickyColor::Biolume;
-    EXPECT_EQ(biolume.chromeAccentPalette(), StickyPalette::chromeAccentPalette(StickyColor::Biolume));
+    EXPECT_EQ(biolume.chromeAccentPalette(),
+              StickyPalette::chromeAccentPalette(StickyColor::Biolume));
     EXPECT_EQ(biolume.accentHex(), StickyPalette::accentHex(StickyColor::Biolume));
     EXPECT_EQ(biolume.railAccentStyle(),
               (NoteRailAccentStyle{QStringLiteral("07303A"), QStringLiteral("29F0D0")}));
@@ -133,7 +135,8 @@ TEST(NoteRecordColorsTest, RainbowContrastFollowsTheFontSize)
 {
     NoteRecord note;
     note.color = StickyColor::Unicorn1;
-    const QStringList papers{StickyPalette::topHex(note.color), StickyPalette::bottomHex(note.color)};
+    const QStringList papers{StickyPalette::topHex(note.color),
+                             StickyPalette::bottomHex(note.color)};
     const struct
     {
         double fontSize;
@@ -186,7 +189,7 @@ TEST(NoteRecordContentTest, CloudNormalisation)
         double in;
         double opacity;
         double fontSize;
-    } cases[] = {{0, 0.1, 8}, {7, 1, 8}, {std::nan(""), 0.9, 18}, {200, 1, 50}, {4, 1, 8},
+    } cases[] = {{0, 0.1, 8},   {7, 1, 8},  {std::nan(""), 0.9, 18}, {200, 1, 50}, {4, 1, 8},
                  {0.5, 0.5, 8}, {20, 1, 20}};
     for (const auto &c : cases) {
         NoteRecord note;
@@ -237,6 +240,6 @@ TEST(FolderNoteOrdersTest, Pruning)
         {Identifier::text(uuid(100)), {uuid(3)}},
     };
     EXPECT_EQ(FolderNoteOrders::pruned(orders, {a, pinned, filed, orphaned}, {folder}), expected);
-    EXPECT_TRUE(FolderNoteOrders::pruned({{FolderNoteOrders::favoritesKey, {uuid(1)}}}, {a}, {})
-                    .isEmpty());
+    EXPECT_TRUE(
+        FolderNoteOrders::pruned({{FolderNoteOrders::favoritesKey, {uuid(1)}}}, {a}, {}).isEmpty());
 }

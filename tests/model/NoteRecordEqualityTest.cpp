@@ -1,5 +1,4 @@
 #include "NoteRecordTestSupport.h"
-
 #include "model/LockedNotePayload.h"
 
 #include <cmath>
@@ -16,8 +15,8 @@ TEST(NoteRecordEqualityTest, EveryFieldCounts)
         [](NoteRecord &n) { n.isBodyUnsealed = true; },
         [](NoteRecord &n) { n.lastViewedAt = n.lastViewedAt.addingSeconds(1); },
         [](NoteRecord &n) { n.previewGeneratedAt.reset(); },
-        [](NoteRecord &n) { n.headingRuns.reset(); },               // absent against empty
-        [](NoteRecord &n) { n.richTextData = QByteArray(); },       // empty against absent
+        [](NoteRecord &n) { n.headingRuns.reset(); },         // absent against empty
+        [](NoteRecord &n) { n.richTextData = QByteArray(); }, // empty against absent
         [](NoteRecord &n) { n.customTextColorHex.reset(); },
         [](NoteRecord &n) { n.lockedAttachmentSidecarIDs = QList<QUuid>(); },
         [](NoteRecord &n) { n.fontChoice.displayName += u'x'; },
@@ -105,7 +104,8 @@ TEST(NoteRecordMergeTest, MindMapsTakeTheSourcesViewState)
 TEST(NoteRecordMergeTest, RecognizedTextFollowsTheSourceEvenWhenAbsent)
 {
     NoteRecord target;
-    target.floatingImages = {image(uuid(1), QStringLiteral("png")), image(uuid(2), QStringLiteral("png"))};
+    target.floatingImages = {image(uuid(1), QStringLiteral("png")),
+                             image(uuid(2), QStringLiteral("png"))};
     target.floatingImages[0].recognizedText = QStringLiteral("old");
     target.floatingImages[1].recognizedText = QStringLiteral("kept");
     NoteRecord source;

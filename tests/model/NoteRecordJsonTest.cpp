@@ -21,10 +21,10 @@ TEST(NoteRecordJsonTest, EmptyObjectReadsAsANewNote)
     EXPECT_TRUE(note.isTextOpacityLinked);
     EXPECT_EQ(note.fontSize, 18);
     EXPECT_TRUE(note.isOpen);
-    for (bool flag : {note.isFloating, note.isGluedToDesktop, note.showsOnAllSpaces,
-                      note.hideHeader, note.isChecklist, note.isBulletList, note.isPinned,
-                      note.isCollapsed, note.bodyWasExplicitlyCleared, note.isLocked,
-                      note.isBodyUnsealed})
+    for (bool flag :
+         {note.isFloating, note.isGluedToDesktop, note.showsOnAllSpaces, note.hideHeader,
+          note.isChecklist, note.isBulletList, note.isPinned, note.isCollapsed,
+          note.bodyWasExplicitlyCleared, note.isLocked, note.isBodyUnsealed})
         EXPECT_FALSE(flag);
     EXPECT_TRUE(note.folderIDs.isEmpty());
     EXPECT_EQ(note.modifiedAt, note.lastViewedAt);
@@ -40,9 +40,9 @@ TEST(NoteRecordJsonTest, EmptyObjectReadsAsANewNote)
     EXPECT_EQ(note.encryptedPayload, std::nullopt);
 
     const QJsonObject json = written(note);
-    for (const char *key : {"headingRuns", "fontRuns", "inlineKeywords",
-                            "textReminderAnchorPositions", "folderID", "customColorHex",
-                            "encryptedPayload", "previewBodyText", "isBodyUnsealed"})
+    for (const char *key :
+         {"headingRuns", "fontRuns", "inlineKeywords", "textReminderAnchorPositions", "folderID",
+          "customColorHex", "encryptedPayload", "previewBodyText", "isBodyUnsealed"})
         EXPECT_FALSE(json.contains(QLatin1StringView(key))) << key;
     for (const char *key : {"codeBlocks", "floatingImages", "liveCalcs", "reminders"})
         EXPECT_EQ(json.value(QLatin1StringView(key)), QJsonArray()) << key;
@@ -73,13 +73,14 @@ TEST(NoteRecordJsonTest, FolderMigration)
 
     // Written sorted by identifier text, never as the legacy key.
     NoteRecord note = read(R"({"folderID": "00000000-0000-0000-0000-000000000001"})");
-    note.folderIDs = {uuid(9), uuid(1), *Identifier::parse(u"00000000-0000-0000-0000-00000000000B")};
+    note.folderIDs = {uuid(9), uuid(1),
+                      *Identifier::parse(u"00000000-0000-0000-0000-00000000000B")};
     const QJsonObject json = written(note);
     EXPECT_FALSE(json.contains("folderID"));
-    EXPECT_EQ(json.value("folderIDs").toArray(),
-              (QJsonArray{"00000000-0000-0000-0000-000000000001",
-                          "00000000-0000-0000-0000-000000000009",
-                          "00000000-0000-0000-0000-00000000000B"}));
+    EXPECT_EQ(
+        json.value("folderIDs").toArray(),
+        (QJsonArray{"00000000-0000-0000-0000-000000000001", "00000000-0000-0000-0000-000000000009",
+                    "00000000-0000-0000-0000-00000000000B"}));
 }
 
 TEST(NoteRecordJsonTest, DateMigration)
@@ -96,7 +97,8 @@ TEST(NoteRecordJsonTest, DateMigration)
 
 TEST(NoteRecordJsonTest, FontChoiceMigration)
 {
-    for (const char *json : {R"({"fontStyle": "serif"})", R"({"fontStyle": "serif", "fontChoice": null})"}) {
+    for (const char *json :
+         {R"({"fontStyle": "serif"})", R"({"fontStyle": "serif", "fontChoice": null})"}) {
         const NoteRecord note = read(json);
         EXPECT_EQ(note.fontChoice, NoteFontChoice::forPreset(NoteFontStyle::Serif)) << json;
         EXPECT_EQ(note.fontChoice.id, QStringLiteral("preset:serif"));

@@ -6,9 +6,10 @@ namespace {
 
 QJsonObject attachmentJson(const QUuid &id, const QString &extension, const char *filename)
 {
-    return QJsonObject{{QStringLiteral("id"), Identifier::text(id)},
-                       {QStringLiteral("fileExtension"), extension},
-                       {QStringLiteral("filename"), QString(QString::fromLatin1(filename) + u'.' + extension)}};
+    return QJsonObject{
+        {QStringLiteral("id"), Identifier::text(id)},
+        {QStringLiteral("fileExtension"), extension},
+        {QStringLiteral("filename"), QString(QString::fromLatin1(filename) + u'.' + extension)}};
 }
 
 } // namespace

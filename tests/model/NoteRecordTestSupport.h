@@ -55,8 +55,7 @@ inline NoteRecord roundTripped(const NoteRecord &note)
 }
 
 // A record as its own reader makes it from a JSON object, so round trips are stable.
-template<class T>
-T decoded(const QJsonObject &json)
+template<class T> T decoded(const QJsonObject &json)
 {
     auto value = Json<T>::read(json);
     EXPECT_TRUE(value) << QJsonDocument(json).toJson().toStdString();

@@ -1,5 +1,4 @@
 #include "NoteRecordTestSupport.h"
-
 #include "model/SearchText.h"
 
 using namespace NoteTesting;
@@ -37,11 +36,12 @@ NoteRecord searchableNote()
 TEST(NoteSearchTextTest, PiecesInOrder)
 {
     const NoteRecord note = searchableNote();
-    EXPECT_EQ(note.searchableTexts(std::nullopt, true),
-              QStringLiteral("body\nswift\ninlineCode\nblockTitle\npython\nblockCode\nblockCaption\n"
-                             "imageCaption\nimageText\nchip.pdf\ncard.zip\nclip.mov\nclipCaption\n"
-                             "clipTranscript\nboxTitle\nboxText\nshapeText\nfootnote\n"
-                             "listTitle\nfirst\n2+2\n4\ntomorrow"));
+    EXPECT_EQ(
+        note.searchableTexts(std::nullopt, true),
+        QStringLiteral("body\nswift\ninlineCode\nblockTitle\npython\nblockCode\nblockCaption\n"
+                       "imageCaption\nimageText\nchip.pdf\ncard.zip\nclip.mov\nclipCaption\n"
+                       "clipTranscript\nboxTitle\nboxText\nshapeText\nfootnote\n"
+                       "listTitle\nfirst\n2+2\n4\ntomorrow"));
     EXPECT_EQ(note.searchableTexts(QStringLiteral("other"), false),
               QStringLiteral("other\nblockTitle\npython\nblockCode\nblockCaption\nimageCaption\n"
                              "imageText\ncard.zip\nclip.mov\nclipCaption\nclipTranscript\n"

@@ -51,11 +51,11 @@ TEST(NoteListPrefixTest, StrippingPrefix)
         {u"\u2022 item", u"item"},
         {u"\u2022item", u"item"},
         {u"\u2022", u""},
-        {u"\u2022\u2022x", u"\u2022x"},        // unindented: only the first marker goes
-        {u"\u25EFx", u"x"},                     // no space: the character alone goes
+        {u"\u2022\u2022x", u"\u2022x"}, // unindented: only the first marker goes
+        {u"\u25EFx", u"x"},             // no space: the character alone goes
         {u"\t\t\u25C9 nested", u"nested"},
         {u"\t\u2022\u2022x", u"\t\u2022\u2022x"}, // indented, but no row
-        {u"\t3. third", u"3. third"},           // numbered rows keep their number
+        {u"\t3. third", u"3. third"},             // numbered rows keep their number
         {u"3. third", u"3. third"},
         {u"\tplain", u"\tplain"},
         {u"  \u2610 spaced", u"  \u2610 spaced"},
