@@ -1,11 +1,11 @@
 #include "model/AppPreferences.h"
 
 #include "model/ColorMath.h"
+#include "model/DisplayNameOrder.h"
 #include "model/NoteChromeAccentPalette.h"
 #include "model/NoteTheme.h"
 #include "platform/UserDefaults.h"
 
-#include <QtCore/QCollator>
 #include <QtCore/QRandomGenerator>
 #include <cmath>
 
@@ -54,18 +54,7 @@ std::optional<QString> AppPreferences::defaultTitleDividerHex() const
 {
     if (validCustomDefaultColorHex())
         return std::nullopt;
-    switch (defaultColor) {
-    case StickyColor::Biolume:
-        return QStringLiteral("29F0D0");
-    case StickyColor::Sunset:
-        return QStringLiteral("8E2457");
-    case StickyColor::Midnight:
-        return QStringLiteral("7C96CC");
-    case StickyColor::Morning:
-        return QStringLiteral("9C5A24");
-    default:
-        return std::nullopt;
-    }
+    return StickyPalette::titleDividerHex(defaultColor);
 }
 
 StickyColor AppPreferences::randomDefaultColor() const
@@ -141,12 +130,7 @@ const QList<InsertButtonID> &AppPreferences::defaultInsertButtonOrder()
                             B::TextBlock, B::Link,     B::Path,       B::Image,   B::Video,
                             B::Shape,     B::Emoji,    B::Clicker,    B::Tally,   B::Countdown,
                             B::Shortcut,  B::Progress, B::FocusTimer, B::MindMap};
-        QCollator collator;
-        collator.setNumericMode(true);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::stable_sort(buttons.begin(), buttons.end(), [&](B a, B b) {
-            return collator.compare(Enums::label(a), Enums::label(b)) < 0;
-        });
+        sortByDisplayName(buttons, Enums::label<B>);
         return buttons;
     }();
     return order;

@@ -114,6 +114,8 @@ std::optional<CloseButtonXStyle> themeCloseButtonStyle(StickyColor color);
 // A paper colour's swatch when notes are shown dark; none for themes.
 std::optional<QString> darkSwatchHex(StickyColor color);
 std::optional<NoteOutlineEffect> outlineEffect(StickyColor color);
+// The line under a note's title, for the themes that draw their own; none for the rest.
+std::optional<QString> titleDividerHex(StickyColor color);
 
 // Every colour the palette paints text with, so recolouring can recognise such runs.
 const QSet<QString> &paletteTextColorHexes();

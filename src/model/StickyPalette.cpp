@@ -1,9 +1,9 @@
 #include "model/ColorMath.h"
+#include "model/DisplayNameOrder.h"
 #include "model/NoteChromeAccentPalette.h"
 #include "model/NoteOutlineEffect.h"
 #include "model/StickyPaletteTable.h"
 
-#include <QtCore/QCollator>
 #include <QtCore/QHash>
 #include <algorithm>
 
@@ -106,12 +106,7 @@ QList<StickyColor> pickerThemes(const QStringList &hiddenThemeIds)
 {
     QList<StickyColor> themes = listedThemes();
     themes.removeIf([&](StickyColor c) { return hiddenThemeIds.contains(id(c)); });
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(themes.begin(), themes.end(), [&](StickyColor a, StickyColor b) {
-        return collator.compare(displayName(a), displayName(b)) < 0;
-    });
+    sortByDisplayName(themes, displayName);
     return themes;
 }
 
@@ -240,6 +235,22 @@ std::optional<NoteOutlineEffect> outlineEffect(StickyColor color)
     for (int i = 0; i < o->count; ++i)
         effect.colors.append(text(o->colors[i]));
     return effect;
+}
+
+std::optional<QString> titleDividerHex(StickyColor color)
+{
+    switch (color) {
+    case StickyColor::Biolume:
+        return QStringLiteral("29F0D0");
+    case StickyColor::Sunset:
+        return QStringLiteral("8E2457");
+    case StickyColor::Midnight:
+        return QStringLiteral("7C96CC");
+    case StickyColor::Morning:
+        return QStringLiteral("9C5A24");
+    default:
+        return std::nullopt;
+    }
 }
 
 const QSet<QString> &paletteTextColorHexes()
