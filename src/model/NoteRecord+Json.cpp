@@ -87,7 +87,8 @@ JsonResult<NoteRecord> NoteRecord::fromJson(const QJsonValue &value)
     NoteRecord note;
 
     note.schemaVersion = reader.lenient<qint64>("schemaVersion", 1);
-    note.id = reader.lenientOptional<QUuid>("id").value_or(Identifier::make());
+    const std::optional<QUuid> storedID = reader.lenientOptional<QUuid>("id");
+    note.id = storedID ? *storedID : Identifier::make();
     note.title = reader.lenient<QString>("title", QString());
     note.text = reader.lenient<QString>("text", QString());
     if (!readStrict(reader, "richTextData", note.richTextData, failure) ||
