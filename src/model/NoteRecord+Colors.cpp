@@ -103,16 +103,5 @@ std::optional<QString> NoteRecord::titleDividerHex() const
 {
     if (validCustomColorHex())
         return std::nullopt;
-    switch (color) {
-    case StickyColor::Biolume:
-        return QStringLiteral("29F0D0");
-    case StickyColor::Sunset:
-        return QStringLiteral("8E2457");
-    case StickyColor::Midnight:
-        return QStringLiteral("7C96CC");
-    case StickyColor::Morning:
-        return QStringLiteral("9C5A24");
-    default:
-        return std::nullopt;
-    }
+    return StickyPalette::titleDividerHex(color);
 }
