@@ -1,0 +1,211 @@
+#include "editor/FloatingObjectDeletionConfirmation.h"
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "editor/TextFormats.h"
+
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+
+namespace {
+
+enum class Direction { Backward, Forward };
+
+// The characters a deletion key would remove: the selection, else the one character (both
+// halves of a surrogate pair) beside the caret.
+std::optional<TextRange> deletedCharacters(const QString &text, const TextRange &selection,
+                                           Direction direction)
+{
+    if (selection.location < 0 || selection.end() > text.size())
+        return std::nullopt;
+    if (selection.length > 0)
+        return selection;
+    const qsizetype caret = selection.location;
+    if (direction == Direction::Forward) {
+        if (caret >= text.size())
+            return std::nullopt;
+        const bool pair = text[caret].isHighSurrogate() && caret + 1 < text.size() &&
+                          text[caret + 1].isLowSurrogate();
+        return TextRange{caret, pair ? 2 : 1};
+    }
+    if (caret == 0)
+        return std::nullopt;
+    const bool pair =
+        text[caret - 1].isLowSurrogate() && caret >= 2 && text[caret - 2].isHighSurrogate();
+    return pair ? TextRange{caret - 2, 2} : TextRange{caret - 1, 1};
+}
+
+TextRange unite(const TextRange &a, const TextRange &b)
+{
+    const qsizetype start = std::min(a.location, b.location);
+    return TextRange{start, std::max(a.end(), b.end()) - start};
+}
+
+// A deletion that would cut into text anchored to a reminder selects the whole anchored text
+// instead; nothing when no anchor is cut.
+std::optional<TextRange> reminderAnchorDeletionRange(const QTextDocument &document,
+                                                     const QString &text,
+                                                     const TextRange &selection,
+                                                     Direction direction)
+{
+    const auto deleted = deletedCharacters(text, selection, direction);
+    if (!deleted)
+        return std::nullopt;
+    QSet<QString> anchors;
+    TextFormats::forEachRun(
+        document, *deleted, [&anchors](const TextRange &, const QTextCharFormat &format) {
+            if (const auto anchor = TextFormats::text(format, TextAttribute::ReminderAnchor))
+                anchors.insert(*anchor);
+        });
+    if (anchors.isEmpty())
+        return std::nullopt;
+    TextRange result = *deleted;
+    bool cutsIntoAnchor = false;
+    TextFormats::forEachRun(document, TextRange{0, text.size()},
+                            [&](const TextRange &run, const QTextCharFormat &format) {
+                                const auto anchor =
+                                    TextFormats::text(format, TextAttribute::ReminderAnchor);
+                                if (!anchor || !anchors.contains(*anchor))
+                                    return;
+                                result = unite(result, run);
+                                cutsIntoAnchor = cutsIntoAnchor ||
+                                                 run.location < deleted->location ||
+                                                 run.end() > deleted->end();
+                            });
+    return cutsIntoAnchor ? std::optional(result) : std::nullopt;
+}
+
+} // namespace
+
+void MirvoTextView::deleteBackward()
+{
+    if (handleFloatingObjectDeletion())
+        return;
+    if (handleListBackspace())
+        return;
+    const QString text = string();
+    const TextRange selection = selectedRange();
+    if (const auto anchored =
+            reminderAnchorDeletionRange(*document(), text, selection, Direction::Backward)) {
+        selectInsteadOfDeleting(*anchored);
+        return;
+    }
+    // Backspace at the very start of a note whose first line is empty takes that line away.
+    if (selection == TextRange{0, 0} && !text.isEmpty() && text.front() == u'\n') {
+        deleteForward();
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.deletePreviousChar();
+    setTextCursor(cursor);
+}
+
+void MirvoTextView::deleteForward()
+{
+    if (handleFloatingObjectDeletion())
+        return;
+    const TextRange selection = selectedRange();
+    if (const auto anchored =
+            reminderAnchorDeletionRange(*document(), string(), selection, Direction::Forward)) {
+        selectInsteadOfDeleting(*anchored);
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.deleteChar();
+    setTextCursor(cursor);
+}
+
+void MirvoTextView::selectInsteadOfDeleting(const TextRange &range)
+{
+    setSelectedRangeQuietly(range);
+    setRememberedRanges(range.length > 0 ? std::optional(range) : std::nullopt);
+    releaseKeywordTypingException(range);
+    scrollRangeToVisible(range);
+}
+
+bool MirvoTextView::floatingSelectionIsActive() const
+{
+    return m_floatingSelectAllActive || !m_floatingMultiSelectedIDs.isEmpty() ||
+           (m_floatingObjectHost && m_floatingObjectHost->hasSelectedFloatingObject());
+}
+
+void MirvoTextView::deselectAllFloatingObjects()
+{
+    m_floatingMultiSelectedIDs.clear();
+    m_floatingSelectAllActive = false;
+    if (m_floatingObjectHost)
+        m_floatingObjectHost->deselectAll();
+}
+
+bool MirvoTextView::handleFloatingObjectDeletion()
+{
+    if (m_floatingSelectAllActive) {
+        // Cancelling the question keeps everything, the selected text too: the key is used up.
+        if (!deleteFloatingSelectAll())
+            return true;
+        // A Select All also selected the text, which the key then deletes.
+    }
+    if (!m_floatingMultiSelectedIDs.isEmpty()) {
+        deleteFloatingMultiSelection();
+        return true;
+    }
+    return m_floatingObjectHost && m_floatingObjectHost->deleteSelectedFloatingObject();
+}
+
+bool MirvoTextView::deleteFloatingSelectAll()
+{
+    NoteUndo *history = mirvoUndoManager();
+    history->beginGroup();
+    const auto statuses = m_floatingObjectHost
+                              ? m_floatingObjectHost->deletionStatuses(std::nullopt)
+                              : QList<FloatingObjectDeletionAttachmentStatus>();
+    QPointer<MirvoTextView> self(this);
+    const bool confirmed = confirmFloatingObjectDeletion
+                               ? confirmFloatingObjectDeletion(statuses)
+                               : FloatingObjectDeletionConfirmation::ask(this, statuses);
+    // The question runs its own event loop: the view may be gone.
+    if (!self) {
+        history->endGroup();
+        return false;
+    }
+    if (confirmed) {
+        if (m_floatingObjectHost) {
+            history->beginGroup();
+            m_floatingObjectHost->removeAllFloatingObjects();
+            history->endGroup();
+            history->setActionName(tr("Delete Attachments"));
+            m_floatingObjectHost->updateFloatingExclusionPaths();
+        }
+        m_floatingSelectAllActive = false;
+    }
+    history->endGroup();
+    return confirmed;
+}
+
+void MirvoTextView::deleteFloatingMultiSelection()
+{
+    const QSet<QUuid> ids = m_floatingMultiSelectedIDs;
+    NoteUndo *history = mirvoUndoManager();
+    history->beginGroup();
+    const auto statuses = m_floatingObjectHost ? m_floatingObjectHost->deletionStatuses(ids)
+                                               : QList<FloatingObjectDeletionAttachmentStatus>();
+    QPointer<MirvoTextView> self(this);
+    const bool confirmed = confirmFloatingObjectDeletion
+                               ? confirmFloatingObjectDeletion(statuses)
+                               : FloatingObjectDeletionConfirmation::ask(this, statuses);
+    if (!self) {
+        history->endGroup();
+        return;
+    }
+    if (confirmed) {
+        m_floatingMultiSelectedIDs.clear();
+        if (m_floatingObjectHost) {
+            m_floatingObjectHost->deselectAll();
+            history->beginGroup();
+            m_floatingObjectHost->removeFloatingObjects(ids);
+            history->endGroup();
+            history->setActionName(tr("Delete Attachments"));
+            m_floatingObjectHost->updateFloatingExclusionPaths();
+        }
+    }
+    history->endGroup();
+}

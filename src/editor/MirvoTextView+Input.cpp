@@ -1,0 +1,209 @@
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "editor/TextFormats.h"
+#include "model/TextAttribute.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QTextCursor>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+namespace {
+
+// Clipboard managers leave alone what carries these marks: copied redacted text does.
+constexpr QLatin1StringView concealedType("org.nspasteboard.ConcealedType");
+constexpr QLatin1StringView passwordManagerHint("x-kde-passwordManagerHint");
+
+Qt::KeyboardModifiers editingModifiers(const QKeyEvent *event)
+{
+    return event->modifiers() &
+           (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+bool isTypedText(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || (editingModifiers(event) & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.isPrint() || c == u'\t'; });
+}
+
+} // namespace
+
+void MirvoTextView::keyPressEvent(QKeyEvent *event)
+{
+    if (routeKey(event)) {
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+bool MirvoTextView::routeKey(QKeyEvent *event)
+{
+    if (event == QKeySequence::Undo) {
+        undo();
+        return true;
+    }
+    if (event == QKeySequence::Redo ||
+        (event->key() == Qt::Key_Z &&
+         editingModifiers(event) == (Qt::ControlModifier | Qt::ShiftModifier))) {
+        redo();
+        return true;
+    }
+    if (event == QKeySequence::SelectAll) {
+        selectAll();
+        return true;
+    }
+    if (event == QKeySequence::Copy) {
+        copy();
+        return true;
+    }
+    if (event == QKeySequence::Cut) {
+        if (textCursor().hasSelection() && shouldChangeText(selectedRange(), 0))
+            cut();
+        return true;
+    }
+    if (event == QKeySequence::Paste) {
+        paste();
+        return true;
+    }
+
+    const Qt::KeyboardModifiers modifiers = editingModifiers(event);
+    if (modifiers == Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_B:
+            toggleFontTrait(FontTrait::Bold);
+            notifyMutationObserver();
+            return true;
+        case Qt::Key_I:
+            toggleFontTrait(FontTrait::Italic);
+            notifyMutationObserver();
+            return true;
+        case Qt::Key_U:
+            toggleTextAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
+            return true;
+        default:
+            break;
+        }
+    }
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_X) {
+        toggleTextAttribute(TextAttribute::StrikethroughStyle,
+                            UnderlineStyleBits::Single | UnderlineStyleBits::Thick);
+        return true;
+    }
+    if (handleSizeKey(event))
+        return true;
+
+    const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        if (!plain)
+            return false;
+        deleteBackward();
+        return true;
+    case Qt::Key_Delete:
+        if (!plain)
+            return false;
+        deleteForward();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers != Qt::NoModifier && modifiers != Qt::KeypadModifier)
+            return false;
+        insertNewline();
+        return true;
+    default:
+        break;
+    }
+    if (isTypedText(event)) {
+        insertTypedText(event->text());
+        return true;
+    }
+    return false;
+}
+
+bool MirvoTextView::insertTypedText(const QString &text)
+{
+    // Typing ends a floating selection first.
+    if (floatingSelectionIsActive())
+        deselectAllFloatingObjects();
+    const TextRange selection = selectedRange();
+    if (!shouldChangeText(selection, text.size())) {
+        QApplication::beep();
+        return false;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text, typingAttributes());
+    setTextCursor(cursor);
+    scrollRangeToVisible(selectedRange());
+    return true;
+}
+
+void MirvoTextView::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString committed = event->commitString();
+    if (!committed.isEmpty() && !shouldChangeText(selectedRange(), committed.size())) {
+        QApplication::beep();
+        event->setCommitString(QString());
+    }
+    QTextEdit::inputMethodEvent(event);
+}
+
+QMimeData *MirvoTextView::createMimeDataFromSelection() const
+{
+    auto *data = new QMimeData;
+    const TextRange selection = selectedRange();
+    data->setText(string().mid(selection.location, selection.length));
+    bool redacted = false;
+    TextFormats::forEachRun(
+        *document(), selection, [&redacted](const TextRange &, const QTextCharFormat &format) {
+            redacted = redacted || TextFormats::has(format, TextAttribute::Blackout);
+        });
+    if (redacted) {
+        data->setData(concealedType, QByteArray());
+        data->setData(passwordManagerHint, QByteArrayLiteral("secret"));
+    }
+    return data;
+}
+
+bool MirvoTextView::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasText();
+}
+
+void MirvoTextView::insertFromMimeData(const QMimeData *source)
+{
+    if (!source->hasText())
+        return;
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!shouldChangeText(selectedRange(), text.size())) {
+        QApplication::beep();
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text, typingAttributes());
+    setTextCursor(cursor);
+}
+
+void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    NoteUndo *history = mirvoUndoManager();
+    const bool editable = textInteractionFlags() & Qt::TextEditable;
+    const bool selected = textCursor().hasSelection();
+    menu->addAction(tr("Undo"), this, &MirvoTextView::undo)->setEnabled(history->canUndo());
+    menu->addAction(tr("Redo"), this, &MirvoTextView::redo)->setEnabled(history->canRedo());
+    menu->addSeparator();
+    menu->addAction(tr("Cut"), this, &QTextEdit::cut)->setEnabled(editable && selected);
+    menu->addAction(tr("Copy"), this, &QTextEdit::copy)->setEnabled(selected);
+    menu->addAction(tr("Paste"), this, &QTextEdit::paste)->setEnabled(editable && canPaste());
+    menu->addSeparator();
+    menu->addAction(tr("Select All"), this, &MirvoTextView::selectAll);
+    menu->popup(event->globalPos());
+}

@@ -1,0 +1,336 @@
+#include "editor/MirvoTextView.h"
+
+#include "editor/MirvoTextViewMutationObserver.h"
+#include "editor/MirvoTextViewScopes.h"
+#include "editor/NoteUndo.h"
+#include "editor/PointPaintDevice.h"
+#include "editor/TextFormats.h"
+#include "model/TextDocumentBridge.h"
+#include "platform/Fonts.h"
+#include "platform/Scheduler.h"
+
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextFrame>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <cmath>
+
+MirvoTextView::MirvoTextView(QWidget *parent) : QTextEdit(parent), m_scheduler(&Scheduler::main())
+{
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setAcceptRichText(false);
+    setTabChangesFocus(false);
+    // The view draws its own caret.
+    setCursorWidth(0);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setMouseTracking(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    setPalette(palette);
+    m_textColor = palette.color(QPalette::Text);
+    m_insertionPointColor = m_textColor;
+
+    QTextDocument *document = this->document();
+    document->setDocumentMargin(0);
+    QTextOption option = document->defaultTextOption();
+    option.setTabStopDistance(listTabWidth);
+    document->setDefaultTextOption(option);
+    document->documentLayout()->setPaintDevice(&PointPaintDevice::shared());
+    setBaseFont(Fonts::system(m_baseFontSize));
+    setTextContainerInset(m_textContainerInset);
+    document->clearUndoRedoStacks();
+
+    connect(document, &QTextDocument::contentsChanged, this,
+            &MirvoTextView::documentContentsChanged);
+    connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &MirvoTextView::updateContentHeight);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &MirvoTextView::cursorMoved);
+    connect(this, &QTextEdit::selectionChanged, this, &MirvoTextView::cursorMoved);
+}
+
+MirvoTextView::~MirvoTextView()
+{
+    // Nothing scheduled outlives the view, and no callback runs while it goes.
+    clearBlackoutRevealState();
+    m_caretBlink.cancel();
+    m_caretSteadyEnd.cancel();
+    flushPendingEditorPersistence = nullptr;
+    disconnect(document(), nullptr, this, nullptr);
+}
+
+void MirvoTextView::setScheduler(Scheduler &scheduler)
+{
+    m_scheduler = &scheduler;
+}
+
+double MirvoTextView::systemUptime() const
+{
+    return std::chrono::duration<double>(m_scheduler->clock().monotonicNow().time_since_epoch())
+        .count();
+}
+
+QString MirvoTextView::string() const
+{
+    return TextDocumentBridge::plainText(*document());
+}
+
+qsizetype MirvoTextView::textLength() const
+{
+    return TextDocumentBridge::length(*document());
+}
+
+TextRange MirvoTextView::selectedRange() const
+{
+    const QTextCursor cursor = textCursor();
+    return TextRange{cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+}
+
+void MirvoTextView::setSelectedRange(const TextRange &range)
+{
+    setSelectedRangeQuietly(range);
+    const TextRange selected = selectedRange();
+    setRememberedRanges(selected.length > 0 ? std::optional(selected) : std::nullopt);
+    releaseKeywordTypingException(selected);
+}
+
+void MirvoTextView::setSelectedRangeQuietly(const TextRange &range)
+{
+    const qsizetype length = textLength();
+    const qsizetype start = std::clamp<qsizetype>(range.location, 0, length);
+    const qsizetype end = std::clamp<qsizetype>(range.end(), start, length);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(int(start));
+    cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void MirvoTextView::setRememberedRanges(std::optional<TextRange> range)
+{
+    m_preservedSelectionRange = range;
+    m_externalFormattingRange = range;
+}
+
+TextRange MirvoTextView::formattingTargetRange() const
+{
+    const TextRange selection = selectedRange();
+    if (selection.length > 0)
+        return selection;
+    if (m_externalFormattingRange && m_externalFormattingRange->length > 0)
+        return *m_externalFormattingRange;
+    if (m_preservedSelectionRange && m_preservedSelectionRange->length > 0)
+        return *m_preservedSelectionRange;
+    return selection;
+}
+
+void MirvoTextView::clearTransientSelectionState()
+{
+    setRememberedRanges(std::nullopt);
+}
+
+void MirvoTextView::setMutationObserver(std::weak_ptr<MirvoTextViewMutationObserver> observer)
+{
+    m_mutationObserver = std::move(observer);
+}
+
+void MirvoTextView::notifyMutationObserver()
+{
+    if (const auto observer = m_mutationObserver.lock())
+        observer->scheduleEditorPersistence();
+}
+
+void MirvoTextView::didChangeText()
+{
+    ++m_contentChangeStamp;
+    Q_EMIT textDidChange();
+}
+
+bool MirvoTextView::shouldChangeText(const TextRange &range, qsizetype replacementLength) const
+{
+    if (!(textInteractionFlags() & Qt::TextEditable))
+        return false;
+    return replacementLength <= range.length ||
+           textLength() - range.length + replacementLength <= characterLimit;
+}
+
+NoteUndo *MirvoTextView::mirvoUndoManager()
+{
+    if (!m_undo) {
+        m_undo = std::make_unique<NoteUndo>();
+        m_undo->attachDocument(this);
+    }
+    return m_undo.get();
+}
+
+void MirvoTextView::undo()
+{
+    mirvoUndoManager()->undo();
+}
+
+void MirvoTextView::redo()
+{
+    mirvoUndoManager()->redo();
+}
+
+QFont MirvoTextView::baseFont() const
+{
+    return document()->defaultFont();
+}
+
+void MirvoTextView::setBaseFont(const QFont &font)
+{
+    QFont points = font;
+    points.setPointSizeF(m_baseFontSize);
+    document()->setDefaultFont(points);
+}
+
+void MirvoTextView::setTextColor(const QColor &color)
+{
+    m_textColor = color;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Text, color);
+    setPalette(palette);
+}
+
+void MirvoTextView::setTextContainerInset(QSizeF inset)
+{
+    m_textContainerInset = inset;
+    QTextFrame *root = document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    if (format.leftMargin() == inset.width() && format.topMargin() == inset.height() &&
+        format.rightMargin() == inset.width() && format.bottomMargin() == inset.height())
+        return;
+    format.setLeftMargin(inset.width());
+    format.setRightMargin(inset.width());
+    format.setTopMargin(inset.height());
+    format.setBottomMargin(inset.height());
+    const ProgrammaticChange change(*this);
+    root->setFrameFormat(format);
+}
+
+void MirvoTextView::setEmbeddedTitleBand(bool alwaysShown, double height)
+{
+    m_embeddedTitleAlwaysShown = alwaysShown;
+    m_embeddedTitleHeight = height;
+    adjustInsertionIndicators();
+    viewport()->update();
+}
+
+std::optional<QRectF> MirvoTextView::titleBand() const
+{
+    if (!m_embeddedTitleAlwaysShown || !(m_embeddedTitleHeight > 0))
+        return std::nullopt;
+    return QRectF(0, visibleTop(), width(), m_embeddedTitleHeight);
+}
+
+void MirvoTextView::setFloatingContentRequiredHeight(double height)
+{
+    m_floatingContentRequiredHeight = height;
+    updateContentHeight();
+}
+
+QScrollArea *MirvoTextView::enclosingScrollArea() const
+{
+    for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(ancestor))
+            return area;
+    }
+    return nullptr;
+}
+
+double MirvoTextView::visibleTop() const
+{
+    const QScrollArea *area = enclosingScrollArea();
+    if (!area)
+        return 0;
+    return std::max(0, mapFrom(area->viewport(), QPoint(0, 0)).y());
+}
+
+void MirvoTextView::documentContentsChanged()
+{
+    // Loads and the view's own restyling are not edits; commands report their change once.
+    if (m_applyingIncomingContent || m_programmaticDepth > 0 || m_commandDepth > 0)
+        return;
+    didChangeText();
+}
+
+void MirvoTextView::cursorMoved()
+{
+    const TextRange selection = selectedRange();
+    setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
+    releaseKeywordTypingException(selection);
+    m_typingAttributes.reset();
+    if (!textCursor().hasSelection()) {
+        // The typing format follows the caret, without what typing never carries.
+        QTextCursor cursor = textCursor();
+        cursor.setCharFormat(typingAttributes());
+        const QSignalBlocker blocker(this);
+        setTextCursor(cursor);
+    }
+    restartCaretBlink();
+    viewport()->update();
+    Q_EMIT selectionDidChange();
+}
+
+void MirvoTextView::updateContentHeight()
+{
+    const double documentHeight = document()->documentLayout()->documentSize().height();
+    const int required = int(std::ceil(std::max(documentHeight, m_floatingContentRequiredHeight)));
+    if (minimumHeight() != required)
+        setMinimumHeight(required);
+}
+
+void MirvoTextView::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    updateContentHeight();
+}
+
+bool MirvoTextView::event(QEvent *event)
+{
+    // The view's own keys win over application shortcuts while it has the focus.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers =
+            key->modifiers() &
+            (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (modifiers & Qt::ControlModifier) {
+            switch (key->key()) {
+            case Qt::Key_B:
+            case Qt::Key_I:
+            case Qt::Key_U:
+            case Qt::Key_X:
+            case Qt::Key_Z:
+            case Qt::Key_Y:
+            case Qt::Key_Equal:
+            case Qt::Key_Plus:
+            case Qt::Key_Minus:
+            case Qt::Key_Underscore:
+                event->accept();
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QTextEdit::event(event);
+}
+
+void MirvoTextView::focusInEvent(QFocusEvent *event)
+{
+    QTextEdit::focusInEvent(event);
+    revealInsertionIndicator();
+}
+
+void MirvoTextView::focusOutEvent(QFocusEvent *event)
+{
+    QTextEdit::focusOutEvent(event);
+    adjustInsertionIndicators();
+    Q_EMIT textDidEndEditing();
+}

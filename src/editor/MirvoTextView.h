@@ -1,0 +1,367 @@
+#pragma once
+
+#include "editor/ChromeDragPhase.h"
+#include "editor/FloatingObjectDeletion.h"
+#include "model/NoteFontChoice.h"
+#include "model/NoteFormattingState.h"
+#include "model/NoteListPrefix.h"
+#include "model/TextAttribute.h"
+#include "model/TextRange.h"
+#include "platform/ScheduledWork.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QTextCharFormat>
+#include <QtWidgets/QTextEdit>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class MirvoTextViewMutationObserver;
+class NoteUndo;
+class QScrollArea;
+class Scheduler;
+
+// The editing view of one note. Its own scroll bars are off and its height follows its
+// content; it sits in the note's scroll view. It draws its own caret and paints in ordered
+// layers (under the text, the text clipped out of the title band, over the text), routes the
+// editing keys itself (QTextEdit's own undo, copy and paste shortcuts never run) and keeps one
+// undo history per note. Text changes made by its own commands count as edits; programmatic
+// loads and restyles do not.
+class MirvoTextView : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    static constexpr qsizetype characterLimit = 100000;
+    static constexpr double minimumFontSize = 8;
+    static constexpr double maximumFontSize = 50;
+    static constexpr double fontSizeStep = 2;
+    // One level of list depth: the width of a tab.
+    static constexpr double listTabWidth = 24;
+
+    enum class FontTrait { Italic = 1, Bold = 2 };
+    // The layers painted around the text, in painting order; the text itself lies between
+    // SmartCalcResultHighlights and ReminderAnchorUnderlines.
+    enum class TextLayer {
+        BehindTextBoxBackdrops,
+        ReminderAnchorHighlights,
+        KeywordPillBackgrounds,
+        SmartCalcResultHighlights,
+        ReminderAnchorUnderlines,
+    };
+    using LayerPainter = std::function<void(QPainter &, const QRect &dirty)>;
+
+    explicit MirvoTextView(QWidget *parent = nullptr);
+    ~MirvoTextView() override;
+
+    // Every delay of the view, and the uptime the scroll guard compares with.
+    void setScheduler(Scheduler &scheduler);
+    Scheduler &scheduler() const { return *m_scheduler; }
+    double systemUptime() const;
+
+    // Text. The string is the document's raw text with paragraph ends as "\n".
+    QString string() const;
+    qsizetype textLength() const;
+    TextRange selectedRange() const;
+    // The selection as the user or a command sets it: remembers a non-empty selection for
+    // outside formatting commands and ends a keyword typing exception it leaves.
+    void setSelectedRange(const TextRange &range);
+    // The selection alone, nothing remembered.
+    void setSelectedRangeQuietly(const TextRange &range);
+    std::optional<TextRange> preservedSelectionRange() const { return m_preservedSelectionRange; }
+    std::optional<TextRange> externalFormattingRange() const { return m_externalFormattingRange; }
+    void setExternalFormattingRange(std::optional<TextRange> range)
+    {
+        m_externalFormattingRange = range;
+    }
+    void setRememberedRanges(std::optional<TextRange> range);
+    // The range formatting commands act on: the selection, else the range remembered while a
+    // menu or panel had the focus; empty when there is none.
+    TextRange formattingTargetRange() const;
+    void clearTransientSelectionState();
+
+    // The handshake with the editor bridge.
+    qint64 contentChangeStamp() const { return m_contentChangeStamp; }
+    qint64 lastSyncedContentStamp() const { return m_lastSyncedContentStamp; }
+    void setLastSyncedContentStamp(qint64 stamp) { m_lastSyncedContentStamp = stamp; }
+    std::function<void()> flushPendingEditorPersistence;
+    void setMutationObserver(std::weak_ptr<MirvoTextViewMutationObserver> observer);
+    void notifyMutationObserver();
+    bool isApplyingIncomingContent() const { return m_applyingIncomingContent; }
+    void setApplyingIncomingContent(bool applying) { m_applyingIncomingContent = applying; }
+    // A content change: raises the content stamp and tells the delegate.
+    void didChangeText();
+    // The change check of every edit the user makes: false at the character limit.
+    bool shouldChangeText(const TextRange &range, qsizetype replacementLength) const;
+    // Handles a click on a link; true when the program took it. Installed by the bridge.
+    std::function<bool(const QString &link)> linkClickHandler;
+
+    // Typing attributes: the format the next typed character gets.
+    QTextCharFormat typingAttributes() const;
+    void setSanitizedTypingAttributes(const QTextCharFormat &format);
+    std::optional<QTextCharFormat> preEditTypingAttributes;
+    std::optional<QString> keywordTypingStampException;
+    void releaseKeywordTypingException(const TextRange &range);
+    void syncTypingAttributesAtCaret();
+    std::optional<QTextCharFormat> formatAtInsertionPoint() const;
+    NoteFormattingState formattingState() const;
+
+    // The note's own undo history.
+    NoteUndo *mirvoUndoManager();
+
+    // Floating objects.
+    void setFloatingObjectHost(FloatingObjectHost *host) { m_floatingObjectHost = host; }
+    FloatingObjectHost *floatingObjectHost() const { return m_floatingObjectHost; }
+    std::function<bool(const QList<FloatingObjectDeletionAttachmentStatus> &)>
+        confirmFloatingObjectDeletion;
+    bool isFloatingSelectAllActive() const { return m_floatingSelectAllActive; }
+    QSet<QUuid> floatingMultiSelectedIDs() const { return m_floatingMultiSelectedIDs; }
+    void setFloatingMultiSelectedIDs(const QSet<QUuid> &ids) { m_floatingMultiSelectedIDs = ids; }
+    bool floatingSelectionIsActive() const;
+    void deselectAllFloatingObjects();
+    bool handleFloatingObjectDeletion();
+    // True when the deletion went ahead.
+    bool deleteFloatingSelectAll();
+    void deleteFloatingMultiSelection();
+    double floatingContentRequiredHeight() const { return m_floatingContentRequiredHeight; }
+    void setFloatingContentRequiredHeight(double height);
+
+    // Commands.
+    void selectAll();
+    void deleteBackward();
+    void deleteForward();
+    void insertNewline();
+    void undo();
+    void redo();
+
+    // Formatting edits: the range's attributes change as one named undo step.
+    using Restyle = std::function<void(QTextCharFormat &)>;
+    bool performFormattingEdit(const TextRange &range, const QString &actionName,
+                               const Restyle &restyle);
+    void toggleFontTrait(FontTrait trait);
+    static QTextCharFormat formatTogglingTrait(QTextCharFormat format, FontTrait trait, bool add);
+    void toggleTextAttribute(TextAttribute key, qint64 value);
+    void transformFontsInTargetRange(const Restyle &transform);
+    QList<TextRange> rangesAfterListMarkers(const TextRange &range) const;
+
+    // Text size.
+    bool handleSizeKey(const QKeyEvent *event);
+    void stepTextSize(bool larger);
+    void applyTextSize(double points);
+    void applyBaseFontSize(double points);
+    static double detectFontScaleBase(const QTextDocument &document, double candidate);
+    static double headingFontSize(int level, double base);
+    std::optional<QTextCharFormat> formatAtSelection() const;
+
+    // Fonts.
+    QTextCharFormat formatForChoice(const NoteFontChoice &choice,
+                                    const QTextCharFormat &existing) const;
+    void applyNoteFontChoice(const NoteFontChoice &choice);
+    void applyFontChoice(const TextRange &range, const QString &actionName,
+                         const NoteFontChoice &choice);
+
+    // Redaction.
+    void applyBlackout(const TextRange &range);
+    void removeBlackout(const TextRange &range);
+    bool revealBlackout(qsizetype index);
+    void restartBlackoutRehideCountdown();
+    void endBlackoutReveal();
+    std::optional<TextRange> blackoutRange(qsizetype index) const;
+    std::optional<TextRange> currentRevealedBlackoutRange() const { return m_reveal.range; }
+    void dropWhitespaceOnlyBlackout();
+    // The character whose glyph lies under a point of the viewport.
+    std::optional<qsizetype> characterIndexAt(const QPointF &point) const;
+
+    // Colours.
+    QColor textColor() const { return m_textColor; }
+    std::optional<QList<QColor>> rainbowColors;
+    void applyNoteTextColor(const QColor &color, const std::optional<QColor> &previous,
+                            bool keepCustomColors);
+    void applyRainbowPalette();
+    void applyTextColor(const QColor &color);
+    double noteTextOpacity() const { return m_noteTextOpacity; }
+    void setNoteTextOpacity(double opacity);
+    std::optional<QColor> notePaperColor() const { return m_notePaperColor; }
+    void setNotePaperColor(const std::optional<QColor> &color);
+    QColor insertionPointColor() const { return m_insertionPointColor; }
+    void updateInsertionPointColor(const QColor &text, const std::optional<QColor> &paper);
+
+    // Lists.
+    struct ListLineContext
+    {
+        TextRange lineRange;
+        qsizetype lineStart = 0;
+        qsizetype contentStart = 0;
+        QString content; // trimmed
+        NoteListPrefix::RowKind::Type prefixType = NoteListPrefix::RowKind::Type::Bullet;
+        int depth = 0;
+    };
+    std::optional<ListLineContext> listLineContext(qsizetype index) const;
+    std::optional<TextRange> previousLineRange(qsizetype lineStart) const;
+    bool handleListBackspace();
+    bool handleListReturn();
+    void removeListPrefix(const ListLineContext &context);
+    void removeListLine(const ListLineContext &context);
+    void joinListLineWithPrevious(const ListLineContext &context, const TextRange &previous);
+    void clearChecklistStrikeTyping(const ListLineContext &context);
+    std::optional<qsizetype> checklistMarkerHit(const QPointF &point) const;
+    void toggleChecklistLine(qsizetype lineStart);
+    void mergeLinesPreservingAttributes(const QString &newText);
+    void shiftListDepth(int step);
+
+    // Note settings the bridge keeps up to date.
+    double baseFontSize() const { return m_baseFontSize; }
+    void setBaseFontSize(double points) { m_baseFontSize = points; }
+    bool baseFontIsBold() const { return m_baseFontIsBold; }
+    void setBaseFontIsBold(bool bold) { m_baseFontIsBold = bold; }
+    double fontScaleBase() const { return m_fontScaleBase; }
+    void setFontScaleBase(double points) { m_fontScaleBase = points; }
+    bool isChecklistMode() const { return m_checklistMode; }
+    void setChecklistMode(bool on) { m_checklistMode = on; }
+    bool isBulletListMode() const { return m_bulletListMode; }
+    void setBulletListMode(bool on) { m_bulletListMode = on; }
+    bool disableChecklistToggle = false;
+    // The layout of plain note text: the base font, the text colour and insets.
+    QFont baseFont() const;
+    void setBaseFont(const QFont &font);
+    void setTextColor(const QColor &color);
+    QSizeF textContainerInset() const { return m_textContainerInset; }
+    void setTextContainerInset(QSizeF inset);
+
+    // The embedded title band: nothing of the text is painted in it and the caret stays out.
+    bool embeddedTitleAlwaysShown() const { return m_embeddedTitleAlwaysShown; }
+    double embeddedTitleHeight() const { return m_embeddedTitleHeight; }
+    void setEmbeddedTitleBand(bool alwaysShown, double height);
+    // The band in view coordinates, when it is on.
+    std::optional<QRectF> titleBand() const;
+
+    // The scroll guard: programmatic scrolling waits while this uptime lies ahead, unless a
+    // mouse gesture on the view is under way.
+    double suppressScrollToVisibleUntil() const { return m_suppressScrollToVisibleUntil; }
+    void setSuppressScrollToVisibleUntil(double uptime) { m_suppressScrollToVisibleUntil = uptime; }
+    bool isInUserMouseEvent() const { return m_inUserMouseEvent; }
+    bool scrollGuardAllowsScrolling() const;
+    void scrollRangeToVisible(const TextRange &range);
+    QScrollArea *enclosingScrollArea() const;
+    // The top of the part of the view the scroll view shows.
+    double visibleTop() const;
+
+    // The caret.
+    static QRectF insertionIndicatorFrame(const QRectF &natural, const std::optional<QRectF> &band,
+                                          double maximumHeight, bool visible);
+    double maximumInsertionIndicatorHeight() const;
+    QRectF insertionIndicatorRect() const;
+    void adjustInsertionIndicators();
+    void revealInsertionIndicator();
+    void preserveInsertionIndicatorForContextPopover(QWidget *popover);
+    void endContextPopoverCaret();
+
+    void setLayerPainter(TextLayer layer, LayerPainter painter);
+    std::function<void(const ChromeDragPhase &)> chromeDragHandler;
+
+Q_SIGNALS:
+    // The delegate's notifications.
+    void textDidChange();
+    void textDidEndEditing();
+    void selectionDidChange();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    // While alive, document changes are the view's own restyling: no content change, no step
+    // of their own in the history.
+    class ProgrammaticChange;
+    // While alive, document changes are reported once, by the command that makes them.
+    class CommandChange;
+    struct RevealState
+    {
+        std::optional<TextRange> range;
+        std::optional<double> revealStart;
+        std::optional<double> fadeStart;
+        ScheduledWork tick;
+        ScheduledWork countdown;
+    };
+
+    void documentContentsChanged();
+    void cursorMoved();
+    void updateContentHeight();
+    bool routeKey(QKeyEvent *event);
+    bool insertTypedText(const QString &text);
+    void selectInsteadOfDeleting(const TextRange &range);
+    bool removeLeadingEmptyLine();
+    void replaceText(const TextRange &range, const QString &text, const QTextCharFormat &format);
+    // Gives every run of the range its restyled format, inside the cursor's edit block.
+    void restyleRuns(QTextCursor &cursor, const TextRange &range, const Restyle &restyle);
+    bool isUsableRange(const TextRange &range) const;
+    void paintBlackoutBoxes(QPainter &painter) const;
+    void paintRevealedBlackoutFade(QPainter &painter) const;
+    void paintCaret(QPainter &painter) const;
+    void paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const;
+    QList<QRectF> rangeRects(const TextRange &range) const;
+    void scheduleRevealTick();
+    void clearBlackoutRevealState();
+    void restartCaretBlink();
+    void applyListParagraphStyle(qsizetype index);
+
+    Scheduler *m_scheduler;
+    std::unique_ptr<NoteUndo> m_undo;
+    std::weak_ptr<MirvoTextViewMutationObserver> m_mutationObserver;
+    FloatingObjectHost *m_floatingObjectHost = nullptr;
+
+    qint64 m_contentChangeStamp = 0;
+    qint64 m_lastSyncedContentStamp = -1;
+    bool m_applyingIncomingContent = false;
+    int m_programmaticDepth = 0;
+    int m_commandDepth = 0;
+
+    std::optional<TextRange> m_preservedSelectionRange;
+    std::optional<TextRange> m_externalFormattingRange;
+    std::optional<QTextCharFormat> m_typingAttributes;
+    bool m_settingTypingAttributes = false;
+
+    bool m_floatingSelectAllActive = false;
+    QSet<QUuid> m_floatingMultiSelectedIDs;
+    double m_floatingContentRequiredHeight = 0;
+
+    double m_baseFontSize = 18;
+    bool m_baseFontIsBold = false;
+    double m_fontScaleBase = 18;
+    bool m_checklistMode = false;
+    bool m_bulletListMode = false;
+    QColor m_textColor;
+    double m_noteTextOpacity = 1;
+    std::optional<QColor> m_notePaperColor;
+    QColor m_insertionPointColor;
+    QSizeF m_textContainerInset{21, 10};
+
+    bool m_embeddedTitleAlwaysShown = false;
+    double m_embeddedTitleHeight = 0;
+    double m_suppressScrollToVisibleUntil = 0;
+    bool m_inUserMouseEvent = false;
+    std::optional<qsizetype> m_pressedChecklistLine;
+
+    bool m_caretBlinkOn = true;
+    bool m_caretSteady = false;
+    ScheduledWork m_caretBlink;
+    ScheduledWork m_caretSteadyEnd;
+    QPointer<QWidget> m_caretPreservingContextPopover;
+    bool m_contextPopoverPreservesInsertionIndicator = false;
+
+    RevealState m_reveal;
+    std::map<TextLayer, LayerPainter> m_layerPainters;
+};

@@ -1,0 +1,202 @@
+#include "editor/TextFormats.h"
+
+#include "editor/PointPaintDevice.h"
+#include "model/TextFormatMapping.h"
+#include "model/TextRange.h"
+
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <cmath>
+
+namespace TextFormats {
+
+int propertyId(TextAttribute key)
+{
+    return QTextFormat::UserProperty + TextAttributeRegistry::spec(key).userPropertySlot;
+}
+
+bool has(const QTextFormat &format, TextAttribute key)
+{
+    return format.hasProperty(propertyId(key));
+}
+
+std::optional<qint64> integer(const QTextFormat &format, TextAttribute key)
+{
+    const QVariant value = format.property(propertyId(key));
+    switch (value.metaType().id()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return value.toLongLong();
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<double> real(const QTextFormat &format, TextAttribute key)
+{
+    const QVariant value = format.property(propertyId(key));
+    if (value.metaType().id() != QMetaType::Double || !std::isfinite(value.toDouble()))
+        return std::nullopt;
+    return value.toDouble();
+}
+
+std::optional<QString> text(const QTextFormat &format, TextAttribute key)
+{
+    const QVariant value = format.property(propertyId(key));
+    if (value.metaType().id() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
+void set(QTextCharFormat &format, TextAttribute key, const AttributeValue &value)
+{
+    TextAttributes attributes;
+    if (!attributes.set(key, value))
+        return;
+    format.merge(TextFormatMapping::charFormat(attributes));
+}
+
+void remove(QTextCharFormat &format, TextAttribute key)
+{
+    format.clearProperty(propertyId(key));
+    switch (key) {
+    case TextAttribute::ForegroundColor:
+        format.clearForeground();
+        break;
+    case TextAttribute::BackgroundColor:
+        format.clearBackground();
+        break;
+    case TextAttribute::UnderlineStyle:
+        format.clearProperty(QTextFormat::TextUnderlineStyle);
+        format.clearProperty(QTextFormat::FontUnderline);
+        break;
+    case TextAttribute::UnderlineColor:
+        format.clearProperty(QTextFormat::TextUnderlineColor);
+        break;
+    case TextAttribute::StrikethroughStyle:
+        format.clearProperty(QTextFormat::FontStrikeOut);
+        break;
+    default:
+        break;
+    }
+}
+
+QTextCharFormat typingSanitized(QTextCharFormat format,
+                                const std::optional<QString> &keywordException)
+{
+    for (const AttributeSpec &spec : TextAttributeRegistry::all()) {
+        if (!spec.has(StrippedFromTyping) || !has(format, spec.key))
+            continue;
+        if (spec.key == TextAttribute::Keyword && keywordException &&
+            text(format, TextAttribute::Keyword) == *keywordException)
+            continue;
+        format.clearProperty(propertyId(spec.key));
+    }
+    return format;
+}
+
+double pointSize(const QTextCharFormat &format, double fallback)
+{
+    const double size = format.fontPointSize();
+    return size > 0 && std::isfinite(size) ? size : fallback;
+}
+
+void setPointSize(QTextCharFormat &format, double points)
+{
+    format.setFontPointSize(points);
+    format.clearProperty(QTextFormat::FontPixelSize);
+    format.clearProperty(propertyId(TextAttribute::FontSize));
+}
+
+bool isBold(const QTextCharFormat &format)
+{
+    return format.hasProperty(QTextFormat::FontWeight) && format.fontWeight() >= QFont::DemiBold;
+}
+
+QFont font(const QTextCharFormat &format, const QFont &fallback, double fallbackPoints)
+{
+    QFont result = format.font().resolve(fallback);
+    result.setPointSizeF(pointSize(format, fallbackPoints));
+    return result;
+}
+
+void setFont(QTextCharFormat &format, const QFont &font, double points)
+{
+    format.setFontFamilies(font.families().isEmpty() ? QStringList{font.family()}
+                                                     : font.families());
+    format.setFontWeight(font.weight());
+    format.setFontItalic(font.italic());
+    for (const TextAttribute key :
+         {TextAttribute::FontFamily, TextAttribute::FontWeight, TextAttribute::Italic})
+        format.clearProperty(propertyId(key));
+    setPointSize(format, points);
+}
+
+double lineHeight(const QFont &font)
+{
+    const QFontMetricsF metrics(font, &PointPaintDevice::shared());
+    return std::ceil(metrics.ascent() + metrics.descent());
+}
+
+QTextCharFormat formatAt(const QTextDocument &document, qsizetype index)
+{
+    QTextCursor cursor(const_cast<QTextDocument *>(&document));
+    cursor.setPosition(int(index + 1));
+    return cursor.charFormat();
+}
+
+std::optional<TextRange> attributeRun(const QTextDocument &document, qsizetype index,
+                                      TextAttribute key)
+{
+    const qsizetype length = std::max(document.characterCount() - 1, 0);
+    if (index < 0 || index >= length)
+        return std::nullopt;
+    const int property = propertyId(key);
+    const QVariant value = formatAt(document, index).property(property);
+    if (!value.isValid())
+        return std::nullopt;
+    // Neighbouring pieces with the same value are one run.
+    std::optional<TextRange> run;
+    std::optional<TextRange> found;
+    bool runHoldsIndex = false;
+    forEachRun(
+        document, TextRange{0, length}, [&](const TextRange &piece, const QTextCharFormat &format) {
+            if (found)
+                return;
+            if (format.property(property) == value) {
+                run = run ? TextRange{run->location, piece.end() - run->location} : piece;
+                runHoldsIndex = runHoldsIndex || (piece.location <= index && index < piece.end());
+                return;
+            }
+            if (runHoldsIndex)
+                found = run;
+            run.reset();
+        });
+    if (!found && runHoldsIndex)
+        found = run;
+    return found;
+}
+
+void forEachRun(const QTextDocument &document, const TextRange &range,
+                const std::function<void(const TextRange &, const QTextCharFormat &)> &visit)
+{
+    const qsizetype end = range.end();
+    for (QTextBlock block = document.findBlock(int(range.location));
+         block.isValid() && block.position() < end; block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const qsizetype from = std::max<qsizetype>(fragment.position(), range.location);
+            const qsizetype to = std::min<qsizetype>(fragment.position() + fragment.length(), end);
+            if (from < to)
+                visit(TextRange{from, to - from}, fragment.charFormat());
+        }
+        // The block's separator carries the next block's character format.
+        const qsizetype separator = block.position() + block.length() - 1;
+        if (separator >= range.location && separator < end && block.next().isValid())
+            visit(TextRange{separator, 1}, block.next().charFormat());
+    }
+}
+
+} // namespace TextFormats
