@@ -3,6 +3,7 @@
 #include "editor/NoteFonts.h"
 #include "editor/TextFormats.h"
 #include "model/FontChoiceAttribute.h"
+#include "model/FontRun.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -65,4 +66,28 @@ void MirvoTextView::applyFontChoice(const TextRange &range, const QString &actio
         format = formatForChoice(choice, format);
         TextFormats::set(format, TextAttribute::FontChoice, marker);
     });
+}
+
+void MirvoTextView::applyFontRuns(const QList<FontRun> &runs)
+{
+    const QString body = string();
+    QList<const FontRun *> fitting;
+    for (const FontRun &run : runs) {
+        if (run.appliesTo(body))
+            fitting.append(&run);
+    }
+    if (fitting.isEmpty())
+        return;
+    const ProgrammaticChange change(*this);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const FontRun *run : fitting) {
+        const QString marker = FontChoiceAttribute::value(run->choice);
+        restyleRuns(cursor, TextRange{run->location, run->length},
+                    [this, run, &marker](QTextCharFormat &format) {
+                        format = formatForChoice(run->choice, format);
+                        TextFormats::set(format, TextAttribute::FontChoice, marker);
+                    });
+    }
+    cursor.endEditBlock();
 }

@@ -444,3 +444,30 @@ void MirvoTextView::applyListParagraphStyle(qsizetype index)
     const ProgrammaticChange change(*this);
     cursor.setBlockFormat(format);
 }
+
+void MirvoTextView::refreshListLineStyles()
+{
+    const QString text = string();
+    QList<TextRange> checked;
+    for (qsizetype start = 0; start <= text.size();) {
+        const TextRange line = TextLines::lineRange(text, start);
+        applyListParagraphStyle(line.location);
+        const QStringView lineText = TextLines::lineText(text, line);
+        const auto row = parseRow(lineText);
+        if (row && row->kind.isChecklist() && row->kind.checked &&
+            lineText.size() > row->prefixLength())
+            checked.append(TextRange{line.location + row->prefixLength(),
+                                     lineText.size() - row->prefixLength()});
+        if (line.length == 0 || line.end() >= text.size())
+            break;
+        start = line.end();
+    }
+    if (checked.isEmpty())
+        return;
+    const ProgrammaticChange change(*this);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const TextRange &content : checked)
+        restyleRuns(cursor, content, [](QTextCharFormat &format) { strike(format, true); });
+    cursor.endEditBlock();
+}

@@ -57,6 +57,8 @@ MirvoTextView::MirvoTextView(QWidget *parent) : QTextEdit(parent), m_scheduler(&
 
 MirvoTextView::~MirvoTextView()
 {
+    if (const auto teardown = std::exchange(onTeardown, nullptr))
+        teardown();
     // Nothing scheduled outlives the view, and no callback runs while it goes.
     clearBlackoutRevealState();
     m_caretBlink.cancel();
@@ -132,6 +134,28 @@ TextRange MirvoTextView::formattingTargetRange() const
 void MirvoTextView::clearTransientSelectionState()
 {
     setRememberedRanges(std::nullopt);
+}
+
+void MirvoTextView::documentReplaced()
+{
+    QTextDocument *document = this->document();
+    document->documentLayout()->setPaintDevice(&PointPaintDevice::shared());
+    const QSizeF inset = m_textContainerInset;
+    m_textContainerInset = {};
+    setTextContainerInset(inset);
+}
+
+void MirvoTextView::applyAttributeQuietly(const TextRange &range, TextAttribute key,
+                                          const AttributeValue &value)
+{
+    if (!isUsableRange(range))
+        return;
+    const ProgrammaticChange change(*this);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    restyleRuns(cursor, range,
+                [key, &value](QTextCharFormat &format) { TextFormats::set(format, key, value); });
+    cursor.endEditBlock();
 }
 
 void MirvoTextView::setMutationObserver(std::weak_ptr<MirvoTextViewMutationObserver> observer)

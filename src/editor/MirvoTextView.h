@@ -21,6 +21,7 @@ class MirvoTextViewMutationObserver;
 class NoteUndo;
 class QScrollArea;
 class Scheduler;
+struct FontRun;
 
 // The editing view of one note. Its own scroll bars are off and its height follows its
 // content; it sits in the note's scroll view. It draws its own caret and paints in ordered
@@ -80,12 +81,19 @@ public:
     // menu or panel had the focus; empty when there is none.
     TextRange formattingTargetRange() const;
     void clearTransientSelectionState();
+    // After the whole content was replaced: the layout settings the document keeps go back.
+    void documentReplaced();
+    // Marks a range with an attribute as part of loading or restyling, not as an edit.
+    void applyAttributeQuietly(const TextRange &range, TextAttribute key,
+                               const AttributeValue &value);
 
     // The handshake with the editor bridge.
     qint64 contentChangeStamp() const { return m_contentChangeStamp; }
     qint64 lastSyncedContentStamp() const { return m_lastSyncedContentStamp; }
     void setLastSyncedContentStamp(qint64 stamp) { m_lastSyncedContentStamp = stamp; }
     std::function<void()> flushPendingEditorPersistence;
+    // Runs first when the view is destroyed, while it is still whole.
+    std::function<void()> onTeardown;
     void setMutationObserver(std::weak_ptr<MirvoTextViewMutationObserver> observer);
     void notifyMutationObserver();
     bool isApplyingIncomingContent() const { return m_applyingIncomingContent; }
@@ -160,6 +168,8 @@ public:
     void applyNoteFontChoice(const NoteFontChoice &choice);
     void applyFontChoice(const TextRange &range, const QString &actionName,
                          const NoteFontChoice &choice);
+    // Loaded runs set in another font; runs that no longer fit the text are skipped.
+    void applyFontRuns(const QList<FontRun> &runs);
 
     // Redaction.
     void applyBlackout(const TextRange &range);
@@ -209,6 +219,8 @@ public:
     void toggleChecklistLine(qsizetype lineStart);
     void mergeLinesPreservingAttributes(const QString &newText);
     void shiftListDepth(int step);
+    // Every line's paragraph style, and the strikethrough of checked items, after a load.
+    void refreshListLineStyles();
 
     // Note settings the bridge keeps up to date.
     double baseFontSize() const { return m_baseFontSize; }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <functional>
+
+// The process-wide lease of unpersisted edits: per note, the tokens of the editors that hold
+// an edit the store has not received yet. While any lease is held the process must not end
+// without flushing; the shared instance holds a pending edit of the termination guard then.
+// Main thread only.
+class EditorPersistenceSafety
+{
+public:
+    EditorPersistenceSafety(std::function<void()> disableSuddenTermination,
+                            std::function<void()> enableSuddenTermination);
+
+    static EditorPersistenceSafety &shared();
+
+    void acquire(const QUuid &noteId, const QUuid &token);
+    void release(const QUuid &noteId, const QUuid &token);
+    // Some editor of the note holds an edit not yet handed to the store.
+    bool hasLease(const QUuid &noteId) const;
+    bool isEmpty() const { return m_tokensByNoteID.isEmpty(); }
+
+private:
+    std::function<void()> m_disableSuddenTermination;
+    std::function<void()> m_enableSuddenTermination;
+    QHash<QUuid, QSet<QUuid>> m_tokensByNoteID;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/ScheduledWork.h"
+
+#include <QtWidgets/QScrollArea>
+
+class Scheduler;
+class TintedKnobScroller;
+
+// The scroll view of a note's text: its scroller stays out of sight except while the user
+// scrolls, and its knob takes a tint from the note. The text view is its widget and follows
+// the viewport's width.
+class MirvoScrollView : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    static constexpr QLatin1StringView neutralKnob{"__neutral__"};
+
+    explicit MirvoScrollView(Scheduler &scheduler, QWidget *parent = nullptr);
+    ~MirvoScrollView() override;
+
+    TintedKnobScroller *scroller() const;
+    bool isScrollerPresentationSuppressed() const { return m_presentationSuppressed; }
+    void setScrollerPresentationSuppressed(bool suppressed);
+    // The knob's colour: the hex when tinted, the style's own knob otherwise.
+    void applyKnobTint(const QString &hex, bool tinted, double opacity);
+    QColor knobTintColor() const { return m_knobTintColor; }
+    std::optional<QString> appliedKnobHex() const { return m_appliedKnobHex; }
+    // Keeps the scrollers hidden for a while; a shorter mute never ends a longer one.
+    void muteScrollersTransiently(double seconds);
+    double transientScrollerMuteUntil() const { return m_muteUntil; }
+    void applyScrollerPresentation();
+    void refreshTintedScroller();
+
+protected:
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    double uptime() const;
+    void scheduleQuickFadeOut(double seconds);
+
+    Scheduler &m_scheduler;
+    bool m_presentationSuppressed = false;
+    double m_muteUntil = 0;
+    QColor m_knobTintColor;
+    std::optional<QString> m_appliedKnobHex;
+    double m_appliedKnobOpacity = 1;
+    bool m_scrolling = false;
+    ScheduledWork m_muteEnd;
+    ScheduledWork m_fadeOut;
+};

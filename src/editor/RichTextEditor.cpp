@@ -1,0 +1,21 @@
+#include "editor/RichTextEditor.h"
+
+#include "model/NoteRecord.h"
+
+void RichTextEditor::setContent(const NoteRecord &record)
+{
+    noteID = record.id;
+    text = record.text;
+    richTextData = record.richTextData;
+    richTextDataV2 = record.richTextDataV2;
+    isChecklist = record.isChecklist;
+    isBulletList = record.isBulletList;
+    fontSize = record.fontSize;
+    fontStyle = record.fontStyle;
+    fontChoice = record.fontChoice;
+    liveCalcs = record.liveCalcs;
+    fontRuns = record.fontRuns;
+    headingRuns = record.headingRuns;
+    textReminderAnchorPositions = record.textReminderAnchorPositions;
+    inlineKeywords = record.inlineKeywords;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "model/AppearanceEnums.h"
+#include "model/FontRun.h"
+#include "model/HeadingRun.h"
+#include "model/InlineKeyword.h"
+#include "model/LiveCalc.h"
+#include "model/NoteFontChoice.h"
+#include "model/NoteFormattingState.h"
+#include "model/TextReminderAnchorPosition.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+struct NoteRecord;
+
+// What a note's editor shows, as the note window builds it from the record and the resolved
+// appearance on every change, and the callbacks through which edits flow back. A value: the
+// long-lived part is the coordinator.
+struct RichTextEditor
+{
+    class Coordinator;
+
+    QUuid noteID;
+    QString text;
+    // Loaded once and never reloaded; its font size changes are not persisted.
+    bool isDormant = false;
+    bool suppressScrollerPresentation = false;
+    std::optional<QByteArray> richTextData;   // the older RTF form
+    std::optional<QByteArray> richTextDataV2; // the serialised RTFD package
+    QString textColorHex = QStringLiteral("000000");
+    std::optional<QString> legacyAutomaticTextColorHex;
+    std::optional<QString> notePaperHex;
+    double textOpacity = 1;
+    std::optional<QStringList> rainbowTextHexes;
+    bool isChecklist = false;
+    bool isBulletList = false;
+    double fontSize = 18;
+    NoteFontStyle fontStyle = NoteFontStyle::System;
+    NoteFontChoice fontChoice = NoteFontChoice::systemDefault();
+    bool defaultBold = false;
+    bool defaultItalic = false;
+    bool defaultUnderline = false;
+
+    std::function<void(const QString &text, const std::optional<QByteArray> &richTextData,
+                       const std::optional<QByteArray> &richTextDataV2)>
+        onContentChange;
+    std::function<void(const NoteFormattingState &)> onFormattingStateChange;
+    // Links of the program's own "mirvo" scheme clicked in the text.
+    std::function<void(const QUrl &)> onLinkActivated;
+
+    QList<LiveCalc> liveCalcs;
+    std::function<void(const QList<LiveCalc> &)> onLiveCalcsChange;
+    QList<FontRun> fontRuns;
+    std::function<void(const QList<FontRun> &)> onFontRunsChange;
+    std::optional<QList<HeadingRun>> headingRuns;
+    std::function<void(const QList<HeadingRun> &)> onHeadingRunsChange;
+    QList<TextReminderAnchorPosition> textReminderAnchorPositions;
+    std::function<void(const QList<TextReminderAnchorPosition> &)>
+        onTextReminderAnchorPositionsChange;
+    QList<InlineKeyword> inlineKeywords;
+    std::function<void(const QList<InlineKeyword> &)> onInlineKeywordsChange;
+
+    bool cleanLinksEnabled = true;
+    bool smartCalcEnabled = true;
+    bool slashCommandsEnabled = true;
+    bool markdownShortcutsEnabled = true;
+    bool coloredScrollerEnabled = true;
+
+    // The record's content fields: text, rich text, list modes, font, runs, anchors, keywords.
+    // Colours, callbacks and switches stay as they are.
+    void setContent(const NoteRecord &record);
+};

@@ -1,0 +1,144 @@
+#include "editor/MirvoScrollView.h"
+#include "editor/MirvoTextView.h"
+#include "editor/NoteFonts.h"
+#include "editor/RichTextEditorCoordinator.h"
+#include "editor/TextFormats.h"
+#include "model/ColorMath.h"
+
+namespace {
+
+// The inset without an embedded title strip.
+constexpr QSizeF untitledInset{21, 32};
+constexpr double sizeChange = 0.01;
+constexpr double opacityChange = 0.001;
+
+QColor hexColour(QStringView hex, double alpha = 1)
+{
+    QColor colour = ColorMath::colorFromHex(hex).toQColor();
+    colour.setAlphaF(std::clamp(alpha, 0.0, 1.0));
+    return colour;
+}
+
+std::optional<QList<QColor>> rainbowPalette(const RichTextEditor &value)
+{
+    if (!value.rainbowTextHexes)
+        return std::nullopt;
+    QList<QColor> palette;
+    for (const QString &hex : *value.rainbowTextHexes)
+        palette.append(hexColour(hex, value.textOpacity));
+    return palette;
+}
+
+} // namespace
+
+void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const RichTextEditor &value)
+{
+    const QColor colour = hexColour(value.textColorHex, value.textOpacity);
+    auto *scrollView = qobject_cast<MirvoScrollView *>(view.enclosingScrollArea());
+    if (scrollView)
+        scrollView->applyKnobTint(value.textColorHex, value.coloredScrollerEnabled,
+                                  value.textOpacity);
+    view.setChecklistMode(value.isChecklist);
+    view.setBulletListMode(value.isBulletList);
+    view.setBaseFontIsBold(value.defaultBold);
+    view.setTextContainerInset(untitledInset);
+    view.setNoteTextOpacity(value.textOpacity);
+    const std::optional<QColor> paper =
+        value.notePaperHex ? std::optional(hexColour(*value.notePaperHex)) : std::nullopt;
+    view.setNotePaperColor(paper);
+    view.updateInsertionPointColor(colour, paper);
+
+    const bool first = m_lastAppliedTextColorHex == u"?" || m_lastAppliedPaperHex == u"?";
+    const bool fontChanged =
+        !m_lastAppliedFontChoice || *m_lastAppliedFontChoice != value.fontChoice;
+    const bool styleChanged =
+        !m_lastAppliedFontStyle || fontChanged || *m_lastAppliedFontStyle != value.fontStyle;
+    const double sizeDelta = std::abs(m_lastAppliedFontSize - value.fontSize);
+    const bool colourSame = m_lastAppliedTextColorHex == value.textColorHex;
+    const bool opacityChanged =
+        std::abs(m_lastAppliedTextOpacity - value.textOpacity) > opacityChange;
+    const QString paperKey = value.notePaperHex.value_or(QString());
+    m_lastAppliedPaperHex = paperKey;
+
+    // A change of the note's look that rewrites the text is persisted like an edit, but never
+    // the first one, nor for a note that only shows.
+    const auto persistSoon = [this, first, &value] {
+        if (!first && !value.isDormant) {
+            takeLease();
+            schedulePersistenceWork(typingDelay);
+        }
+    };
+    if (sizeDelta > sizeChange) {
+        view.applyBaseFontSize(value.fontSize);
+        m_lastAppliedFontSize = value.fontSize;
+        persistSoon();
+    } else if (first) {
+        view.setBaseFontSize(value.fontSize);
+    }
+    if (styleChanged) {
+        view.applyNoteFontChoice(value.fontChoice);
+        m_lastAppliedFontStyle = value.fontStyle;
+        m_lastAppliedFontChoice = value.fontChoice;
+    }
+
+    const bool paletteChanged = m_lastAppliedRainbow != value.rainbowTextHexes ||
+                                (value.rainbowTextHexes && opacityChanged);
+    m_lastAppliedRainbow = value.rainbowTextHexes;
+    view.rainbowColors = rainbowPalette(value);
+    if (paletteChanged || !colourSame || opacityChanged || first) {
+        if (view.rainbowColors) {
+            view.setTextColor(colour);
+            view.applyRainbowPalette();
+        } else {
+            const auto previous = ColorMath::normalizedSixDigitHex(m_lastAppliedTextColorHex);
+            const bool keepCustomColors = value.richTextDataV2 || value.richTextData;
+            view.applyNoteTextColor(colour,
+                                    previous ? std::optional(hexColour(*previous)) : std::nullopt,
+                                    keepCustomColors);
+        }
+    }
+    m_lastAppliedTextOpacity = value.textOpacity;
+    m_lastAppliedTextColorHex = value.textColorHex;
+    if (!colourSame)
+        persistSoon();
+
+    if (sizeDelta > sizeChange || styleChanged || !m_hasSetInitialTypingAttributes ||
+        opacityChanged || !colourSame || paletteChanged ||
+        value.defaultUnderline != m_lastAppliedDefaultUnderline) {
+        setTypingAttributes(view, value, !m_hasSetInitialTypingAttributes);
+        m_hasSetInitialTypingAttributes = true;
+        m_lastAppliedDefaultUnderline = value.defaultUnderline;
+    }
+    view.setMutationObserver(weak_from_this());
+}
+
+void RichTextEditor::Coordinator::setTypingAttributes(MirvoTextView &view,
+                                                      const RichTextEditor &value, bool initial)
+{
+    const bool hasStoredRichText = value.richTextDataV2 || value.richTextData;
+    // Text without attributes of its own follows the note's font and colour; typing starts
+    // from the caret's attributes in rich text.
+    QTextCharFormat typing = hasStoredRichText ? view.typingAttributes() : QTextCharFormat();
+    const qsizetype length = view.textLength();
+    if (hasStoredRichText && initial && length > 0) {
+        const QTextCharFormat source = TextFormats::formatAt(
+            *view.document(), std::min(length - 1, view.selectedRange().location));
+        for (const TextAttribute key : {TextAttribute::HeadingLevel, TextAttribute::FontScale}) {
+            const int property = TextFormats::propertyId(key);
+            if (source.hasProperty(property))
+                typing.setProperty(property, source.property(property));
+        }
+    }
+    if (value.defaultUnderline)
+        TextFormats::set(typing, TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
+    if (length > 0) {
+        const QTextCharFormat atCaret =
+            TextFormats::formatAt(*view.document(), std::min(length == 1 ? 0 : length - 1,
+                                                             view.selectedRange().location));
+        if (atCaret.underlineStyle() != QTextCharFormat::NoUnderline)
+            typing.setUnderlineStyle(atCaret.underlineStyle());
+        if (atCaret.fontStrikeOut())
+            typing.setFontStrikeOut(true);
+    }
+    view.setSanitizedTypingAttributes(typing);
+}

@@ -1,0 +1,200 @@
+#include "editor/MirvoTextView.h"
+#include "editor/NoteFonts.h"
+#include "editor/NoteUndo.h"
+#include "editor/RichTextEditorCoordinator.h"
+#include "editor/TextFormats.h"
+#include "model/AttachmentPlaceholders.h"
+#include "model/ColorMath.h"
+#include "model/Identifier.h"
+#include "model/StoredRichText.h"
+#include "model/TextDocumentBridge.h"
+
+#include <QtGui/QTextCursor>
+
+namespace {
+
+QColor textColour(const RichTextEditor &value)
+{
+    QColor colour = ColorMath::colorFromHex(value.textColorHex).toQColor();
+    colour.setAlphaF(std::clamp(value.textOpacity, 0.0, 1.0));
+    return colour;
+}
+
+QFont baseFontOf(const RichTextEditor &value)
+{
+    return NoteFonts::fontForChoice(value.fontChoice, value.fontSize,
+                                    value.defaultBold ? QFont::Bold : QFont::Normal,
+                                    value.defaultItalic);
+}
+
+QString plainStateKey(const QFont &font, const QColor &colour, bool underline)
+{
+    return QStringList{font.family(), QString::number(font.pointSizeF()),
+                       colour.name(QColor::HexArgb),
+                       underline ? QStringLiteral("true") : QStringLiteral("false")}
+        .join(QLatin1Char('|'));
+}
+
+// Sets with the attribute only where the text does not carry it already: text loaded from
+// this program's own rich text keeps what it stored.
+template<class Item, class Range, class Value>
+void markRanges(MirvoTextView &view, const QList<Item> &items, TextAttribute key, Range &&rangeOf,
+                Value &&valueOf)
+{
+    for (const Item &item : items) {
+        const TextRange range = rangeOf(item);
+        if (range.location < 0 || range.length <= 0 ||
+            range.length > view.textLength() - range.location)
+            continue;
+        if (TextFormats::has(TextFormats::formatAt(*view.document(), range.location), key))
+            continue;
+        view.applyAttributeQuietly(range, key, valueOf(item));
+    }
+}
+
+} // namespace
+
+void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
+                                                       const RichTextEditor &value)
+{
+    if (value.isDormant && m_hasLoadedInitialContent)
+        return;
+    // Nothing done here counts as an edit of the user's.
+    view.setApplyingIncomingContent(true);
+    const auto applying = qScopeGuard([&view] { view.setApplyingIncomingContent(false); });
+
+    const QFont baseFont = baseFontOf(value);
+    const QColor colour = textColour(value);
+    const bool hasStoredRichText = value.richTextDataV2 || value.richTextData;
+    const bool storedChanged = value.richTextData != m_lastKnownRichTextData ||
+                               value.richTextDataV2 != m_lastKnownRichTextDataV2;
+
+    std::optional<AttributedText> attributed;
+    QString textToLoad = value.text;
+    bool forced = false;
+    if (hasStoredRichText && (storedChanged || !m_hasLoadedInitialContent)) {
+        attributed = StoredRichText::attributedTextFromStoredRichText(value.richTextDataV2,
+                                                                      value.richTextData);
+        forced = true;
+        if (attributed) {
+            if (auto restored = AttachmentPlaceholders::restoreMissingAttachmentCharacters(
+                    *attributed, value.text))
+                attributed = std::move(*restored);
+            textToLoad = attributed->text();
+        }
+    }
+
+    const QString key = plainStateKey(baseFont, colour, value.defaultUnderline);
+    bool load = forced;
+    if (!hasStoredRichText) {
+        if (view.textLength() == 0 && textToLoad.isEmpty() &&
+            !(m_hasLoadedInitialContent && textToLoad == m_lastKnownText &&
+              m_lastEmptyPlainStateKey == key)) {
+            applyEmptyPlainState(view, value);
+            m_lastEmptyPlainStateKey = key;
+        }
+        load = !m_hasLoadedInitialContent || textToLoad != m_lastKnownText || forced;
+    }
+    if (!load)
+        return;
+
+    const TextRange remembered = view.selectedRange();
+    view.clearTransientSelectionState();
+    view.setFontScaleBase(value.fontSize);
+    view.setBaseFontSize(value.fontSize);
+    view.setBaseFontIsBold(value.defaultBold);
+    view.setBaseFont(baseFont);
+    view.setTextColor(colour);
+    if (attributed) {
+        TextDocumentBridge::setContent(*view.document(), *attributed);
+        view.applyNoteFontChoice(value.fontChoice);
+    } else {
+        TextAttributes plain;
+        if (value.defaultUnderline)
+            plain.set(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
+        TextDocumentBridge::setContent(*view.document(), AttributedText(textToLoad, plain));
+    }
+    view.documentReplaced();
+
+    const qsizetype length = view.textLength();
+    TextRange selection{length, 0};
+    if (m_hasLoadedInitialContent) {
+        const qsizetype location = std::min(remembered.location, length);
+        selection = TextRange{location, std::min(remembered.length, length - location)};
+    }
+    // A new note in a list mode starts typing right after its first marker.
+    if (m_lastKnownText.isEmpty() && (value.isChecklist || value.isBulletList)) {
+        const auto row =
+            NoteListPrefix::parseRow(QStringView(textToLoad)
+                                         .first(textToLoad.indexOf(QLatin1Char('\n')) < 0
+                                                    ? textToLoad.size()
+                                                    : textToLoad.indexOf(QLatin1Char('\n'))));
+        const bool matches =
+            row && row->depth == 0 &&
+            ((value.isChecklist && row->kind == NoteListPrefix::RowKind::checklist(false)) ||
+             (!value.isChecklist && value.isBulletList &&
+              row->kind == NoteListPrefix::RowKind::bullet()));
+        if (matches)
+            selection = TextRange{std::min<qsizetype>(row->marker.size(), length), 0};
+    }
+    view.setSelectedRangeQuietly(selection);
+    view.setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
+    view.releaseKeywordTypingException(selection);
+
+    if (value.legacyAutomaticTextColorHex &&
+        *value.legacyAutomaticTextColorHex != value.textColorHex && hasStoredRichText) {
+        QColor legacy = ColorMath::colorFromHex(*value.legacyAutomaticTextColorHex).toQColor();
+        view.applyNoteTextColor(colour, legacy, true);
+    }
+    if (view.rainbowColors)
+        view.applyRainbowPalette();
+    if (!value.fontRuns.isEmpty()) {
+        view.applyFontRuns(value.fontRuns);
+        m_lastAppliedFontChoice = value.fontChoice;
+        m_lastAppliedFontStyle = value.fontStyle;
+    }
+    // The lists put back what plain or older rich text could not carry.
+    markRanges(
+        view, value.headingRuns.value_or(QList<HeadingRun>()), TextAttribute::HeadingLevel,
+        [](const HeadingRun &run) {
+            return TextRange{run.location, run.length};
+        },
+        [](const HeadingRun &run) {
+            return AttributeValue(qint64(std::clamp<qint64>(run.level, 1, 3)));
+        });
+    markRanges(
+        view, value.textReminderAnchorPositions, TextAttribute::ReminderAnchor,
+        [](const TextReminderAnchorPosition &p) {
+            return TextRange{p.location, p.length};
+        },
+        [](const TextReminderAnchorPosition &p) {
+            return AttributeValue(Identifier::text(p.anchorID));
+        });
+    markRanges(
+        view, value.inlineKeywords, TextAttribute::Keyword,
+        [](const InlineKeyword &k) {
+            return TextRange{k.location, k.length};
+        },
+        [](const InlineKeyword &k) { return AttributeValue(Identifier::text(k.id)); });
+    view.refreshListLineStyles();
+
+    m_lastKnownText = textToLoad;
+    m_lastKnownRichTextData = value.richTextData;
+    m_lastKnownRichTextDataV2 = value.richTextDataV2;
+    m_hasLoadedInitialContent = true;
+    view.setLastSyncedContentStamp(view.contentChangeStamp());
+    // The history belonged to the text that was replaced.
+    view.mirvoUndoManager()->removeAll();
+}
+
+void RichTextEditor::Coordinator::applyEmptyPlainState(MirvoTextView &view,
+                                                       const RichTextEditor &value)
+{
+    view.setBaseFontSize(value.fontSize);
+    view.setBaseFont(baseFontOf(value));
+    view.setTextColor(textColour(value));
+    QTextCharFormat typing;
+    if (value.defaultUnderline)
+        TextFormats::set(typing, TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
+    view.setSanitizedTypingAttributes(typing);
+}

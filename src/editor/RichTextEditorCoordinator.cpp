@@ -1,0 +1,189 @@
+#include "editor/RichTextEditorCoordinator.h"
+
+#include "editor/EditorPersistenceSafety.h"
+#include "editor/MirvoScrollView.h"
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "model/ListMarkerNormalization.h"
+#include "platform/Scheduler.h"
+
+std::shared_ptr<RichTextEditor::Coordinator>
+RichTextEditor::Coordinator::make(const RichTextEditor &parent, Scheduler &scheduler,
+                                  EditorPersistenceSafety &safety)
+{
+    return std::shared_ptr<Coordinator>(new Coordinator(parent, scheduler, safety));
+}
+
+RichTextEditor::Coordinator::Coordinator(const RichTextEditor &parent, Scheduler &scheduler,
+                                         EditorPersistenceSafety &safety)
+    : m_parent(parent), m_scheduler(scheduler), m_safety(safety), m_lastKnownText(parent.text),
+      m_lastKnownRichTextData(parent.richTextData),
+      m_lastKnownRichTextDataV2(parent.richTextDataV2), m_lastAppliedFontSize(parent.fontSize),
+      m_lastAppliedTextOpacity(parent.textOpacity), m_persistenceToken(QUuid::createUuid())
+{}
+
+RichTextEditor::Coordinator::~Coordinator()
+{
+    m_pendingPersistence.cancel();
+    dropLease();
+}
+
+void RichTextEditor::Coordinator::attach(MirvoTextView &view)
+{
+    m_textView = &view;
+    const std::weak_ptr<Coordinator> weak = weak_from_this();
+    const auto forward = [weak](void (Coordinator::*member)()) {
+        return [weak, member] {
+            if (const auto self = weak.lock())
+                (self.get()->*member)();
+        };
+    };
+    QObject::connect(&view, &MirvoTextView::textDidChange, &m_context,
+                     forward(&Coordinator::textDidChange));
+    QObject::connect(&view, &MirvoTextView::textDidEndEditing, &m_context,
+                     forward(&Coordinator::textDidEndEditing));
+    QObject::connect(&view, &MirvoTextView::selectionDidChange, &m_context,
+                     forward(&Coordinator::textViewDidChangeSelection));
+    view.linkClickHandler = [weak](const QString &link) {
+        const auto self = weak.lock();
+        return self && self->routeEditorLinkClick(link);
+    };
+    view.flushPendingEditorPersistence = forward(&Coordinator::flushPendingPersistence);
+    view.setMutationObserver(weak);
+}
+
+void RichTextEditor::Coordinator::textDidChange()
+{
+    MirvoTextView *view = m_textView;
+    if (!view)
+        return;
+    if (auto *scrollView = qobject_cast<MirvoScrollView *>(view->enclosingScrollArea()))
+        scrollView->muteScrollersTransiently(0.4);
+    // What an undo or redo puts back is already in its final form, and nothing may edit the
+    // text while the history is replayed.
+    const NoteUndo *history = view->mirvoUndoManager();
+    const bool replaying = history->isUndoing() || history->isRedoing();
+    if (!replaying) {
+        if (view->currentRevealedBlackoutRange())
+            view->endBlackoutReveal();
+        view->dropWhitespaceOnlyBlackout();
+    }
+    if (!m_isNormalizingList && !replaying) {
+        const QString current = view->string();
+        const QString normalized = normalizeListMarkers(current);
+        if (normalized != current) {
+            // The rewrite is part of the edit that caused it, in the same undo step.
+            m_isNormalizingList = true;
+            const qsizetype caret = view->selectedRange().location;
+            view->mergeLinesPreservingAttributes(normalized);
+            view->setSelectedRangeQuietly(TextRange{std::min(caret, view->textLength()), 0});
+            view->setRememberedRanges(std::nullopt);
+            view->releaseKeywordTypingException(view->selectedRange());
+            m_isNormalizingList = false;
+        }
+    }
+    if (view->rainbowColors && !replaying)
+        view->applyRainbowPalette();
+    if (view->textLength() == 0 && view->preEditTypingAttributes && !replaying)
+        view->setSanitizedTypingAttributes(*view->preEditTypingAttributes);
+    view->preEditTypingAttributes.reset();
+    takeLease();
+    schedulePersistenceWork(typingDelay);
+    publishFormattingState();
+}
+
+void RichTextEditor::Coordinator::textDidEndEditing()
+{
+    if (m_pendingPersistence.isPending() || m_hasPersistenceLease)
+        scheduleEditorPersistence();
+}
+
+void RichTextEditor::Coordinator::textViewDidChangeSelection()
+{
+    publishFormattingState();
+}
+
+bool RichTextEditor::Coordinator::routeEditorLinkClick(const QString &link)
+{
+    // The scheme as written: "mirvo" exactly, in this case.
+    const qsizetype colon = link.indexOf(QLatin1Char(':'));
+    if (colon <= 0 || QStringView(link).first(colon) != u"mirvo")
+        return false;
+    const QUrl url(link);
+    if (!url.isValid())
+        return false;
+    // The program's own links never leave it, handled or not.
+    if (m_parent.onLinkActivated)
+        m_parent.onLinkActivated(url);
+    return true;
+}
+
+void RichTextEditor::Coordinator::takeLease()
+{
+    m_hasPersistenceLease = true;
+    m_safety.acquire(m_parent.noteID, m_persistenceToken);
+}
+
+void RichTextEditor::Coordinator::dropLease()
+{
+    if (!m_hasPersistenceLease)
+        return;
+    m_hasPersistenceLease = false;
+    m_safety.release(m_parent.noteID, m_persistenceToken);
+}
+
+void RichTextEditor::Coordinator::scheduleEditorPersistence()
+{
+    takeLease();
+    m_pendingPersistence.cancel();
+    if (!persistEditorSnapshot())
+        schedulePersistenceWork(retryDelay);
+}
+
+void RichTextEditor::Coordinator::schedulePersistenceWork(double delaySeconds)
+{
+    m_pendingPersistence.cancel();
+    // The work keeps the coordinator alive until it has run.
+    m_pendingPersistence =
+        m_scheduler.schedule(Clock::seconds(delaySeconds), &m_context,
+                             [self = shared_from_this()] { self->runScheduledPersistence(); });
+}
+
+void RichTextEditor::Coordinator::runScheduledPersistence()
+{
+    m_pendingPersistence = {};
+    takeLease();
+    if (!persistEditorSnapshot())
+        schedulePersistenceWork(retryDelay);
+}
+
+void RichTextEditor::Coordinator::flushPendingPersistence()
+{
+    if (m_pendingPersistence.isPending() || m_hasPersistenceLease)
+        scheduleEditorPersistence();
+}
+
+void RichTextEditor::Coordinator::flushOnDismantle()
+{
+    if (!m_pendingPersistence.isPending() && !m_hasPersistenceLease)
+        return;
+    takeLease();
+    m_pendingPersistence.cancel();
+    m_pendingPersistence = {};
+    if (!persistEditorSnapshotDeferred())
+        schedulePersistenceWork(retryDelay);
+}
+
+void RichTextEditor::Coordinator::publishFormattingState()
+{
+    MirvoTextView *view = m_textView;
+    if (!view)
+        return;
+    const NoteFormattingState state = view->formattingState();
+    // Handed to the callback of the value current at that time.
+    m_scheduler.post(&m_context, [weak = weak_from_this(), state] {
+        const auto self = weak.lock();
+        if (self && self->m_parent.onFormattingStateChange)
+            self->m_parent.onFormattingStateChange(state);
+    });
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "editor/MirvoTextViewMutationObserver.h"
+#include "editor/RichTextEditor.h"
+#include "model/AttributedText.h"
+#include "platform/ScheduledWork.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <memory>
+
+class EditorPersistenceSafety;
+class MirvoTextView;
+class Scheduler;
+
+// The long-lived half of a note's editor: it outlives every rebuild of the RichTextEditor
+// value and the text view itself. It loads the record's content into the view, reacts to the
+// view's edits, and hands what was typed to the note's callbacks 0.15 s after the last change
+// of a burst (at once after a command; again every 0.5 s while serialising fails), holding a
+// lease of unpersisted edits meanwhile. Pending work holds the coordinator and the values it
+// needs, never the view. Main thread only.
+class RichTextEditor::Coordinator final : public MirvoTextViewMutationObserver,
+                                          public std::enable_shared_from_this<Coordinator>
+{
+public:
+    static constexpr double typingDelay = 0.15;
+    static constexpr double retryDelay = 0.5;
+
+    struct PersistenceSnapshot
+    {
+        QString text;
+        std::optional<AttributedText> attributed;
+        qsizetype storageLength = 0;
+        QList<LiveCalc> liveCalcs;
+        QList<FontRun> fontRuns;
+        QList<HeadingRun> headingRuns;
+        QList<TextReminderAnchorPosition> reminderPositions;
+        QList<InlineKeyword> keywords;
+        qint64 contentStamp = 0;
+    };
+
+    static std::shared_ptr<Coordinator> make(const RichTextEditor &parent, Scheduler &scheduler,
+                                             EditorPersistenceSafety &safety);
+    ~Coordinator() override;
+
+    const RichTextEditor &parent() const { return m_parent; }
+    void setParent(const RichTextEditor &parent) { m_parent = parent; }
+    MirvoTextView *textView() const { return m_textView; }
+    // Connects the view's notifications; the view calls back through weak references only.
+    void attach(MirvoTextView &view);
+
+    // Content and appearance, applied on creation and on every update.
+    void applyIncomingContent(MirvoTextView &view, const RichTextEditor &value);
+    void applyAppearance(MirvoTextView &view, const RichTextEditor &value);
+
+    // The view's notifications.
+    void textDidChange();
+    void textDidEndEditing();
+    void textViewDidChangeSelection();
+    bool routeEditorLinkClick(const QString &link);
+
+    // Persistence.
+    void scheduleEditorPersistence() override;
+    void schedulePersistenceWork(double delaySeconds);
+    void runScheduledPersistence();
+    bool persistEditorSnapshot();
+    bool persistEditorSnapshotDeferred();
+    void flushPendingPersistence();
+    void flushOnDismantle();
+    void publishFormattingState();
+
+    bool hasPersistenceLease() const { return m_hasPersistenceLease; }
+    bool hasPendingPersistence() const { return m_pendingPersistence.isPending(); }
+    bool hasLoadedInitialContent() const { return m_hasLoadedInitialContent; }
+    const QString &lastKnownText() const { return m_lastKnownText; }
+    const std::optional<QByteArray> &lastKnownRichTextDataV2() const
+    {
+        return m_lastKnownRichTextDataV2;
+    }
+
+private:
+    Coordinator(const RichTextEditor &parent, Scheduler &scheduler,
+                EditorPersistenceSafety &safety);
+
+    struct Delivery;
+    void takeLease();
+    void dropLease();
+    PersistenceSnapshot capture(MirvoTextView &view) const;
+    // One attempt; the delivery runs now or on the next turn of the main loop.
+    bool persist(bool deferred);
+    void deliver(const Delivery &delivery);
+    void applyEmptyPlainState(MirvoTextView &view, const RichTextEditor &value);
+    void setTypingAttributes(MirvoTextView &view, const RichTextEditor &value, bool initial);
+
+    RichTextEditor m_parent;
+    Scheduler &m_scheduler;
+    EditorPersistenceSafety &m_safety;
+    QObject m_context; // scheduled work dies with the coordinator
+    QPointer<MirvoTextView> m_textView;
+    bool m_isNormalizingList = false;
+
+    QString m_lastKnownText;
+    std::optional<QByteArray> m_lastKnownRichTextData;
+    std::optional<QByteArray> m_lastKnownRichTextDataV2;
+    double m_lastAppliedFontSize;
+    double m_lastAppliedTextOpacity;
+    QString m_lastAppliedTextColorHex = QStringLiteral("?");
+    QString m_lastAppliedPaperHex = QStringLiteral("?");
+    std::optional<NoteFontStyle> m_lastAppliedFontStyle;
+    std::optional<NoteFontChoice> m_lastAppliedFontChoice;
+    std::optional<QStringList> m_lastAppliedRainbow;
+
+    ScheduledWork m_pendingPersistence;
+    QUuid m_persistenceToken;
+    bool m_hasPersistenceLease = false;
+    std::optional<PersistenceSnapshot> m_detachedSnapshot;
+    bool m_hasLoadedInitialContent = false;
+    bool m_hasSetInitialTypingAttributes = false;
+    bool m_lastAppliedDefaultUnderline = false;
+    std::optional<QString> m_lastEmptyPlainStateKey;
+};

@@ -1,0 +1,70 @@
+#include "editor/RichTextEditorHost.h"
+
+#include "editor/EditorPersistenceSafety.h"
+#include "editor/MirvoScrollView.h"
+#include "editor/MirvoTextView.h"
+#include "editor/RichTextEditorCoordinator.h"
+#include "platform/Scheduler.h"
+
+RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, QObject *parent)
+    : RichTextEditorHost(value, Scheduler::main(), EditorPersistenceSafety::shared(), parent)
+{}
+
+RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, Scheduler &scheduler,
+                                       EditorPersistenceSafety &safety, QObject *parent)
+    : QObject(parent), m_scheduler(scheduler),
+      m_coordinator(RichTextEditor::Coordinator::make(value, scheduler, safety))
+{
+    m_scrollView = new MirvoScrollView(scheduler);
+    m_scrollView->setScrollerPresentationSuppressed(value.suppressScrollerPresentation);
+
+    m_textView = new MirvoTextView;
+    m_textView->setScheduler(scheduler);
+    m_textView->setObjectName(QStringLiteral("note-body"));
+    m_textView->setAccessibleName(tr("Note Body"));
+    m_textView->setAccessibleDescription(tr("Edit the note content"));
+    m_textView->onTeardown = [this] {
+        dismantle();
+    };
+    m_coordinator->attach(*m_textView);
+    m_scrollView->setWidget(m_textView);
+
+    m_coordinator->applyIncomingContent(*m_textView, value);
+    m_coordinator->applyAppearance(*m_textView, value);
+    m_coordinator->publishFormattingState();
+
+    // Focus moves into the text on the next turn, and only in the key window.
+    m_scheduler.post(this, [this] {
+        if (m_textView && m_textView->window() && m_textView->window()->isActiveWindow())
+            m_textView->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+RichTextEditorHost::~RichTextEditorHost()
+{
+    dismantle();
+}
+
+void RichTextEditorHost::update(const RichTextEditor &value)
+{
+    m_coordinator->setParent(value);
+    if (m_scrollView)
+        m_scrollView->setScrollerPresentationSuppressed(value.suppressScrollerPresentation);
+    if (!m_textView || m_dismantled)
+        return;
+    m_coordinator->applyIncomingContent(*m_textView, value);
+    m_coordinator->applyAppearance(*m_textView, value);
+    m_coordinator->publishFormattingState();
+}
+
+void RichTextEditorHost::dismantle()
+{
+    if (m_dismantled)
+        return;
+    m_dismantled = true;
+    if (m_textView) {
+        m_textView->onTeardown = nullptr;
+        m_textView->flushPendingEditorPersistence = nullptr;
+    }
+    m_coordinator->flushOnDismantle();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtWidgets/QScrollBar>
+
+// An overlay scroller that draws nothing but a rounded knob in a given colour and opacity, or
+// defers to the style. It draws nothing while presentation is suppressed or before the end
+// of a mute.
+class TintedKnobScroller : public QScrollBar
+{
+    Q_OBJECT
+
+public:
+    static constexpr int minimumWidth = 20;
+
+    explicit TintedKnobScroller(QWidget *parent = nullptr);
+
+    QColor knobColor() const { return m_knobColor; }
+    void setKnobColor(const QColor &color);
+    double knobOpacity() const { return m_knobOpacity; }
+    void setKnobOpacity(double opacity);
+    bool useSystemRendering() const { return m_useSystemRendering; }
+    void setUseSystemRendering(bool system);
+    // Monotonic seconds before which nothing is drawn.
+    double hiddenUntil() const { return m_hiddenUntil; }
+    void setHiddenUntil(double seconds) { m_hiddenUntil = seconds; }
+    bool isPresentationSuppressed() const { return m_presentationSuppressed; }
+    void setPresentationSuppressed(bool suppressed);
+    // Shown only from a scroll until its fade.
+    bool isShown() const { return m_shown; }
+    void setShown(bool shown);
+    // The knob's fill as drawn: the colour at half the clamped opacity.
+    QColor knobFill() const;
+    std::function<double()> uptime;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_knobColor;
+    double m_knobOpacity = 1;
+    bool m_useSystemRendering = false;
+    double m_hiddenUntil = 0;
+    bool m_presentationSuppressed = false;
+    bool m_shown = false;
+};

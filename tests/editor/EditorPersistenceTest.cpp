@@ -1,0 +1,206 @@
+#include "editor/EditorPersistenceSafety.h"
+#include "editor/MirvoScrollView.h"
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "editor/RichTextEditorCoordinator.h"
+#include "editor/RichTextEditorHost.h"
+#include "editor/TextFormats.h"
+#include "model/StoredRichText.h"
+#include "platform/ManualScheduler.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Delivered
+{
+    QString text;
+    std::optional<QByteArray> richTextData;
+    std::optional<QByteArray> richTextDataV2;
+    double at = 0;
+};
+
+// One note's editor in a window, with the callbacks recording what reaches the store.
+class EditorFixture
+{
+public:
+    explicit EditorFixture(const QString &text = QString())
+    {
+        value.noteID = QUuid::createUuid();
+        value.text = text;
+        value.textColorHex = QStringLiteral("333333");
+        value.onContentChange = [this](const QString &text, const std::optional<QByteArray> &rtf,
+                                       const std::optional<QByteArray> &rtfd) {
+            deliveries.append({text, rtf, rtfd, seconds()});
+        };
+        window.resize(320, 400);
+        host = std::make_unique<RichTextEditorHost>(value, scheduler, safety);
+        host->scrollView()->setParent(&window);
+        host->scrollView()->resize(320, 400);
+        window.show();
+        view()->setFocus();
+        scheduler.runDue();
+    }
+
+    MirvoTextView *view() const { return host->textView(); }
+    double seconds() const
+    {
+        return std::chrono::duration<double>(scheduler.clock().monotonicNow().time_since_epoch())
+            .count();
+    }
+    // The store's echo: the record now holds what was delivered.
+    void echo()
+    {
+        value.text = deliveries.last().text;
+        value.richTextData = deliveries.last().richTextData;
+        value.richTextDataV2 = deliveries.last().richTextDataV2;
+        host->update(value);
+    }
+
+    int enabled = 0;
+    int disabled = 0;
+    EditorPersistenceSafety safety{[this] { ++disabled; },
+                                   [this] {
+                                       ++enabled;
+                                   }};
+    ManualScheduler scheduler;
+    QWidget window;
+    RichTextEditor value;
+    std::unique_ptr<RichTextEditorHost> host;
+    QList<Delivered> deliveries;
+};
+
+} // namespace
+
+TEST(EditorPersistenceTest, TenQuickKeystrokesAreOneUpdateAfterTheDebounce)
+{
+    EditorFixture f;
+    EXPECT_TRUE(f.deliveries.isEmpty()) << "the first load is not an edit";
+    const double start = f.seconds();
+    for (const QChar c : QStringLiteral("abcdefghij")) {
+        QTest::keyClicks(f.view(), QString(c));
+        f.scheduler.advanceSeconds(0.01);
+    }
+    EXPECT_TRUE(f.safety.hasLease(f.value.noteID));
+    EXPECT_EQ(f.disabled, 1);
+    EXPECT_NE(f.view()->lastSyncedContentStamp(), f.view()->contentChangeStamp());
+    f.scheduler.advanceSeconds(1);
+    ASSERT_EQ(f.deliveries.size(), 1);
+    EXPECT_EQ(f.deliveries[0].text, QStringLiteral("abcdefghij"));
+    EXPECT_NEAR(f.deliveries[0].at - start, 0.1 + 0.15 - 0.01, 1e-9);
+    EXPECT_FALSE(f.deliveries[0].richTextData);
+    const auto stored =
+        StoredRichText::attributedTextFromStoredRichText(f.deliveries[0].richTextDataV2, {});
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->text(), QStringLiteral("abcdefghij"));
+    EXPECT_FALSE(f.safety.hasLease(f.value.noteID));
+    EXPECT_EQ(f.enabled, 1);
+    EXPECT_EQ(f.view()->lastSyncedContentStamp(), f.view()->contentChangeStamp());
+}
+
+TEST(EditorPersistenceTest, AnEchoOfTheEditReloadsNothing)
+{
+    EditorFixture f(QStringLiteral("hello world"));
+    QTest::keyClick(f.view(), Qt::Key_End);
+    QTest::keyClicks(f.view(), QStringLiteral("!"));
+    f.scheduler.advanceSeconds(0.2);
+    ASSERT_EQ(f.deliveries.size(), 1);
+    f.view()->setSelectedRange(TextRange{2, 3});
+    const qint64 stamp = f.view()->contentChangeStamp();
+    f.echo();
+    EXPECT_EQ(f.view()->selectedRange(), (TextRange{2, 3}));
+    EXPECT_EQ(f.view()->contentChangeStamp(), stamp);
+    EXPECT_TRUE(f.view()->mirvoUndoManager()->canUndo())
+        << "a reload would have cleared the history";
+    f.scheduler.advanceSeconds(1);
+    EXPECT_EQ(f.deliveries.size(), 1);
+}
+
+TEST(EditorPersistenceTest, AChangeFromOutsideReloadsAndKeepsTheCaretInRange)
+{
+    EditorFixture f(QStringLiteral("a fairly long line of text"));
+    f.view()->setSelectedRange(TextRange{20, 0});
+    AttributedText replacement(QStringLiteral("short"));
+    f.value.text = replacement.text();
+    f.value.richTextDataV2 = StoredRichText::richTextDataV2(replacement);
+    f.host->update(f.value);
+    EXPECT_EQ(f.view()->string(), QStringLiteral("short"));
+    EXPECT_EQ(f.view()->selectedRange(), (TextRange{5, 0}));
+    f.scheduler.advanceSeconds(1);
+    EXPECT_TRUE(f.deliveries.isEmpty());
+}
+
+TEST(EditorPersistenceTest, ClosingRightAfterAKeystrokeStillSaves)
+{
+    EditorFixture f;
+    QTest::keyClicks(f.view(), QStringLiteral("x"));
+    f.scheduler.advanceSeconds(0.05);
+    // The window goes with its editor.
+    delete f.host->scrollView();
+    EXPECT_TRUE(f.deliveries.isEmpty()) << "no callback runs while the editor is taken down";
+    f.scheduler.runDue();
+    ASSERT_EQ(f.deliveries.size(), 1);
+    EXPECT_EQ(f.deliveries[0].text, QStringLiteral("x"));
+    EXPECT_FALSE(f.safety.hasLease(f.value.noteID));
+    f.scheduler.advanceSeconds(1);
+    EXPECT_EQ(f.deliveries.size(), 1);
+}
+
+TEST(EditorPersistenceTest, CommandsPersistAtOnce)
+{
+    EditorFixture f(QStringLiteral("plain"));
+    f.view()->setSelectedRange(TextRange{0, 5});
+    QTest::keyClick(f.view(), Qt::Key_B, Qt::ControlModifier);
+    ASSERT_EQ(f.deliveries.size(), 1);
+    EXPECT_FALSE(f.safety.hasLease(f.value.noteID));
+    const auto stored =
+        StoredRichText::attributedTextFromStoredRichText(f.deliveries[0].richTextDataV2, {});
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->attributesAt(0).get<qint64>(TextAttribute::FontWeight), qint64(QFont::Bold));
+    f.scheduler.advanceSeconds(1);
+    EXPECT_EQ(f.deliveries.size(), 1) << "the command cancelled the typing persistence";
+}
+
+TEST(EditorPersistenceTest, LeaseIsHeldPerEditorAndNote)
+{
+    const QUuid note = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    const QUuid first = QUuid::createUuid();
+    const QUuid second = QUuid::createUuid();
+    int toggles = 0;
+    EditorPersistenceSafety counted([&toggles] { ++toggles; }, [&toggles] { ++toggles; });
+    counted.acquire(note, first);
+    counted.acquire(note, second);
+    counted.acquire(other, first);
+    counted.acquire(note, first);
+    EXPECT_EQ(toggles, 1);
+    counted.release(note, first);
+    EXPECT_TRUE(counted.hasLease(note));
+    counted.release(note, second);
+    counted.release(note, second);
+    EXPECT_FALSE(counted.hasLease(note));
+    EXPECT_EQ(toggles, 1);
+    counted.release(other, first);
+    EXPECT_EQ(toggles, 2);
+    EXPECT_TRUE(counted.isEmpty());
+}
+
+TEST(EditorPersistenceTest, OwnSchemeLinksNeverLeaveTheProgram)
+{
+    EditorFixture f;
+    QList<QUrl> activated;
+    RichTextEditor::Coordinator &coordinator = *f.host->coordinator();
+    EXPECT_TRUE(coordinator.routeEditorLinkClick(QStringLiteral("mirvo://note/1")))
+        << "handled without a callback";
+    f.value.onLinkActivated = [&activated](const QUrl &url) {
+        activated.append(url);
+    };
+    coordinator.setParent(f.value);
+    EXPECT_TRUE(coordinator.routeEditorLinkClick(QStringLiteral("mirvo://note/1")));
+    EXPECT_FALSE(coordinator.routeEditorLinkClick(QStringLiteral("MIRVO://note/1")));
+    EXPECT_FALSE(coordinator.routeEditorLinkClick(QStringLiteral("https://example.com")));
+    EXPECT_FALSE(coordinator.routeEditorLinkClick(QStringLiteral("just words")));
+    EXPECT_EQ(activated, QList<QUrl>{QUrl(QStringLiteral("mirvo://note/1"))});
+}
