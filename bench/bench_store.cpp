@@ -1,0 +1,204 @@
+// Loading and saving the notes file, and what the main thread pays for a change and a save.
+#include "model/Identifier.h"
+#include "model/NoteCrypto.h"
+#include "model/NoteRecord.h"
+#include "platform/InMemoryKeychain.h"
+#include "platform/ManualScheduler.h"
+#include "platform/MemoryUserDefaults.h"
+#include "store/NoteRepair.h"
+#include "store/NoteStore.h"
+#include "store/NotesFile.h"
+#include "store/NotesFileWriter.h"
+#include "store/StoreFiles.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QTemporaryDir>
+#include <atomic>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int noteCount = 200;
+
+// A note as people keep them: a few paragraphs, a checklist, an image and rich text.
+// `richTextBytes` sets the size of the stored rich text (the heavy set carries ~50 kB each).
+NoteRecord realisticNote(int index, int richTextBytes)
+{
+    NoteRecord note;
+    note.id = Identifier::make();
+    note.title = QStringLiteral("Note %1").arg(index);
+    for (int paragraph = 0; paragraph < 6; ++paragraph)
+        note.text += QStringLiteral("Paragraph %1 of note %2: remember to buy milk, call the "
+                                    "bank about the transfer and book the train for Friday.\n")
+                         .arg(paragraph)
+                         .arg(index);
+    note.richTextDataV2 = QByteArray("rtfd") + QByteArray(richTextBytes, char('a' + index % 26));
+    note.modifiedAt = Date(700000000 + index);
+    note.contentEditedAt = note.modifiedAt;
+    note.lastViewedAt = note.modifiedAt;
+    note.frame = Rect(40 + index, 60 + index, 305, 455);
+    FloatingImage image;
+    image.id = Identifier::make();
+    image.caption = QStringLiteral("Receipt");
+    note.floatingImages = {image};
+    FileAttachment chip;
+    chip.id = Identifier::make();
+    chip.filename = QStringLiteral("plan.pdf");
+    chip.fileExtension = QStringLiteral("pdf");
+    note.fileAttachments = {chip};
+    note.folderIDs = {Identifier::make()};
+    return note;
+}
+
+QList<NoteRecord> noteSet(int richTextBytes)
+{
+    QList<NoteRecord> notes;
+    for (int i = 0; i < noteCount; ++i)
+        notes.append(realisticNote(i, richTextBytes));
+    return notes;
+}
+
+struct Keys
+{
+    InMemoryKeychain keychain;
+    NoteCrypto crypto{keychain};
+};
+
+constexpr int realisticRichText = 2000;
+constexpr int heavyRichText = 36000; // 200 notes, about 10 MB of file
+
+void BM_LoadNotesFile(benchmark::State &state)
+{
+    Keys keys;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("notes.json");
+    const QByteArray bytes = *NotesFile::encode(noteSet(int(state.range(0))), keys.crypto);
+    (void)StoreFiles::writeFileAtomically(path, bytes);
+    for (auto _ : state) {
+        NotesFile::ReadResult result = NotesFile::read(path);
+        benchmark::DoNotOptimize(NoteRepair::repairedList(std::move(result.notes)));
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.counters["fileMB"] = bytes.size() / 1e6;
+}
+BENCHMARK(BM_LoadNotesFile)->Arg(realisticRichText)->Arg(heavyRichText)->Unit(benchmark::kMillisecond);
+
+// The yardstick for loading: parsing the same bytes with QJsonDocument alone.
+void BM_ParseNotesFileWithQJsonDocumentOnly(benchmark::State &state)
+{
+    Keys keys;
+    const QByteArray bytes = *NotesFile::encode(noteSet(int(state.range(0))), keys.crypto);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_ParseNotesFileWithQJsonDocumentOnly)
+    ->Arg(realisticRichText)
+    ->Arg(heavyRichText)
+    ->Unit(benchmark::kMillisecond);
+
+// The save queue's work: encode, refresh the recovery copy, write atomically.
+void BM_SaveNotesFile(benchmark::State &state)
+{
+    Keys keys;
+    QTemporaryDir dir;
+    const QList<NoteRecord> notes = noteSet(int(state.range(0)));
+    DiskNotesFileWriter writer;
+    const NotesFileLocation location{dir.filePath("notes.json"), dir.filePath("notes.recovery.json")};
+    for (auto _ : state) {
+        const PrimarySaveOutcome outcome = writer.save(
+            [&] { return NotesFile::encode(notes, keys.crypto); }, location, false);
+        benchmark::DoNotOptimize(outcome.didSave);
+    }
+}
+BENCHMARK(BM_SaveNotesFile)->Arg(realisticRichText)->Arg(heavyRichText)->Unit(benchmark::kMillisecond);
+
+// A writer that only counts, so the main thread's share of a save is measured alone.
+class CountingWriter final : public NotesFileWriter
+{
+public:
+    PrimarySaveOutcome save(const Encoder &, const NotesFileLocation &, bool) override
+    {
+        ++writes;
+        return {true, std::nullopt};
+    }
+    std::atomic<int> writes = 0;
+};
+
+struct BenchStore
+{
+    explicit BenchStore(int richTextBytes)
+    {
+        const QByteArray bytes = *NotesFile::encode(noteSet(richTextBytes), keys.crypto);
+        (void)StoreFiles::writeFileAtomically(dir.filePath("notes.json"), bytes);
+        StoreEnvironment environment;
+        environment.dataFolder = dir.path();
+        environment.userDefaults = &defaults;
+        environment.scheduler = &scheduler;
+        environment.crypto = &keys.crypto;
+        environment.notesWriter = &writer;
+        store = std::make_unique<NoteStore>(std::move(environment));
+        store->start();
+    }
+    QTemporaryDir dir;
+    Keys keys;
+    MemoryUserDefaults defaults;
+    ManualScheduler scheduler;
+    CountingWriter writer;
+    std::unique_ptr<NoteStore> store;
+};
+
+void BM_UpdateNoteOnMainThread(benchmark::State &state)
+{
+    BenchStore bench(int(state.range(0)));
+    const QList<NoteRecord> notes = bench.store->notes();
+    int edit = 0;
+    for (auto _ : state) {
+        const QUuid id = notes.at(edit % noteCount).id;
+        bench.store->updateNote(id, [&](NoteRecord &r) { r.text += QStringLiteral("x"); });
+        ++edit;
+    }
+}
+BENCHMARK(BM_UpdateNoteOnMainThread)->Arg(realisticRichText)->Arg(heavyRichText)->Unit(benchmark::kMicrosecond);
+
+// The main thread's share of one save: the snapshot and hand-off when the debounce fires, and
+// applying the outcome when the write comes back. The write itself is not counted.
+void BM_SaveOnMainThread(benchmark::State &state)
+{
+    BenchStore bench(int(state.range(0)));
+    const QUuid id = bench.store->notes().first().id;
+    int edit = 0;
+    for (auto _ : state) {
+        bench.store->updateNote(id, [&](NoteRecord &r) { r.title = QString::number(++edit); });
+        const int before = bench.writer.writes;
+        QElapsedTimer main;
+        main.start();
+        bench.scheduler.advanceSeconds(NoteStore::saveDelaySeconds);
+        qint64 elapsed = main.nsecsElapsed();
+        while (bench.writer.writes == before) {
+        }
+        main.restart();
+        while (bench.store->isWritingNotes())
+            QCoreApplication::processEvents();
+        elapsed += main.nsecsElapsed();
+        state.SetIterationTime(double(elapsed) / 1e9);
+    }
+}
+BENCHMARK(BM_SaveOnMainThread)
+    ->Arg(realisticRichText)
+    ->Arg(heavyRichText)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,127 @@
+#include "store/NewNoteDefaults.h"
+
+#include "model/AppPreferences.h"
+#include "model/Identifier.h"
+#include "model/NoteRecord.h"
+#include "model/NoteTitles.h"
+#include "model/StickyColor.h"
+#include "model/UniqueNumberedName.h"
+
+#include <cmath>
+
+namespace NewNoteDefaults {
+namespace {
+
+double themeTextOpacity(StickyColor color)
+{
+    return color == StickyColor::Matrix ? 0.85 : 1.0;
+}
+
+double clampedOpacity(double value)
+{
+    return std::isfinite(value) ? std::clamp(value, 0.1, 1.0) : 1.0;
+}
+
+NewNoteAppearance themeAppearance(StickyColor color, const AppPreferences &preferences)
+{
+    return {StickyPalette::defaultOpacity(color).value_or(preferences.effectiveDefaultOpacity()),
+            themeTextOpacity(color), false, std::nullopt};
+}
+
+NewNoteAppearance preferredAppearance(const AppPreferences &preferences)
+{
+    return {preferences.effectiveDefaultOpacity(), preferences.effectiveDefaultTextOpacity(),
+            preferences.isDefaultTextOpacityLinked, preferences.customDefaultTextColorHex};
+}
+
+} // namespace
+
+QList<StickyColor> randomColorPool(bool includeThemes)
+{
+    QList<StickyColor> pool = StickyPalette::paperColors();
+    if (includeThemes)
+        pool.append(StickyPalette::listedThemes());
+    return pool;
+}
+
+NewNoteAppearance appearance(StickyColor color, const AppPreferences &preferences, bool wasRandom)
+{
+    return wasRandom && StickyPalette::isTheme(color) ? themeAppearance(color, preferences)
+                                                      : preferredAppearance(preferences);
+}
+
+AppPreferences preferencesAdoptingColor(StickyColor color, const AppPreferences &preferences)
+{
+    const NewNoteAppearance look = StickyPalette::isTheme(color)
+                                       ? themeAppearance(color, preferences)
+                                       : preferredAppearance(preferences);
+    AppPreferences adopted = preferences;
+    adopted.defaultColor = color;
+    adopted.defaultColorRandom = false;
+    adopted.customDefaultTextColorHex = look.customTextColorHex;
+    adopted.isDefaultTextOpacityLinked = look.isTextOpacityLinked;
+    adopted.defaultOpacity = clampedOpacity(look.opacity);
+    adopted.defaultTextOpacity = clampedOpacity(look.textOpacity);
+    adopted.hasCustomDefaultOpacity = true;
+    adopted.hasCustomDefaultTextOpacity = true;
+    return adopted;
+}
+
+QString nextUntitledTitle(const QList<NoteRecord> &notes)
+{
+    QSet<QString> titles;
+    for (const NoteRecord &note : notes)
+        titles.insert(note.title.trimmed());
+    return uniqueNumberedName(NoteTitles::untitled.toString(), titles);
+}
+
+QList<FloatingImage> sanitizedDefaultImages(const QList<FloatingImage> &images)
+{
+    constexpr qsizetype limit = 3;
+    QList<FloatingImage> kept;
+    QSet<QUuid> seen;
+    for (FloatingImage image : images) {
+        if (kept.size() == limit)
+            break;
+        if (seen.contains(image.id))
+            continue;
+        seen.insert(image.id);
+        image.footnoteID.reset();
+        kept.append(std::move(image));
+    }
+    return kept;
+}
+
+QList<FloatingImage> defaultImages(const AppPreferences &preferences)
+{
+    QList<FloatingImage> images;
+    for (const QJsonValue &stored : preferences.defaultFloatingImages) {
+        if (JsonResult<FloatingImage> image = Json<FloatingImage>::read(stored))
+            images.append(std::move(*image));
+    }
+    return sanitizedDefaultImages(images);
+}
+
+AppPreferences titleOptionsResetToDefaults(const QUuid &id, AppPreferences preferences)
+{
+    for (QList<QUuid> *list :
+         {&preferences.notesWithVisibleTitles, &preferences.notesWithLeftAlignedTitles,
+          &preferences.notesWithRightAlignedTitles, &preferences.notesWithHiddenTitleDividers,
+          &preferences.notesWithRainbowTitles, &preferences.notesWithAlwaysShownTitles})
+        list->removeAll(id);
+    preferences.closeButtonXStyleByNote.remove(Identifier::text(id));
+    if (!preferences.defaultShowTitle)
+        return preferences;
+    preferences.notesWithVisibleTitles.append(id);
+    if (preferences.defaultTitleAlignment == TitleAlignment::Left)
+        preferences.notesWithLeftAlignedTitles.append(id);
+    else if (preferences.defaultTitleAlignment == TitleAlignment::Right)
+        preferences.notesWithRightAlignedTitles.append(id);
+    if (preferences.defaultHideTitleDivider)
+        preferences.notesWithHiddenTitleDividers.append(id);
+    if (preferences.defaultAlwaysShowTitle)
+        preferences.notesWithAlwaysShownTitles.append(id);
+    return preferences;
+}
+
+} // namespace NewNoteDefaults

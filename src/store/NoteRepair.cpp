@@ -1,0 +1,108 @@
+#include "store/NoteRepair.h"
+
+#include "model/NoteRecord.h"
+
+#include <QtCore/QSet>
+#include <cmath>
+
+namespace NoteRepair {
+namespace {
+
+double clampedOr(double value, double ifNotFinite, double low, double high)
+{
+    return std::isfinite(value) ? std::clamp(value, low, high) : ifNotFinite;
+}
+
+bool isSixHexDigits(QStringView text)
+{
+    if (text.size() != 6)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
+}
+
+// A valid colour keeps its trimmed text, "#" included; anything else becomes absent.
+std::optional<QString> sanitizedHex(const std::optional<QString> &hex)
+{
+    if (!hex)
+        return std::nullopt;
+    const QString trimmed = hex->trimmed();
+    const QStringView digits =
+        trimmed.startsWith(u'#') ? QStringView(trimmed).mid(1) : QStringView(trimmed);
+    return isSixHexDigits(digits) ? std::optional<QString>(trimmed) : std::nullopt;
+}
+
+template<class T>
+QList<T> firstOfEachID(const QList<T> &items)
+{
+    QSet<QUuid> seen;
+    QList<T> kept;
+    kept.reserve(items.size());
+    for (const T &item : items) {
+        if (!seen.contains(item.id)) {
+            seen.insert(item.id);
+            kept.append(item);
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
+NoteRecord sanitized(NoteRecord record)
+{
+    if (record.schemaVersion <= 0)
+        record.schemaVersion = 1;
+    record.opacity = clampedOr(record.opacity, 0.9, 0.1, 1.0);
+    record.textOpacity = clampedOr(record.textOpacity, 0.9, 0.1, 1.0);
+    record.fontSize = clampedOr(record.fontSize, 18.0, 8.0, 50.0);
+    record.customColorHex = sanitizedHex(record.customColorHex);
+    record.lastCustomColorHex = sanitizedHex(record.lastCustomColorHex);
+    record.customTextColorHex = sanitizedHex(record.customTextColorHex);
+    return record;
+}
+
+NoteRecord withRepairedFrame(NoteRecord record)
+{
+    const Rect &frame = record.frame;
+    const bool originFinite = std::isfinite(frame.origin.x) && std::isfinite(frame.origin.y);
+    const Point origin = originFinite ? frame.origin : Point{0, 0};
+    const double width = frame.size.width;
+    const double height = frame.size.height;
+    const bool sizeUsable = std::isfinite(width) && width > 0 && std::isfinite(height) && height > 0;
+    const Size size = sizeUsable ? Size{std::max(width, 220.0), std::max(height, 52.0)}
+                                 : Size{340, 360};
+    const Rect repairedFrame{origin, size};
+    if (!(repairedFrame == frame))
+        record.frame = repairedFrame;
+    return record;
+}
+
+NoteRecord withoutDuplicateEmbeddedItems(NoteRecord record)
+{
+    if (record.codeBlocks.size() > 1)
+        record.codeBlocks = firstOfEachID(record.codeBlocks);
+    if (record.fileAttachments.size() > 1)
+        record.fileAttachments = firstOfEachID(record.fileAttachments);
+    return record;
+}
+
+NoteRecord repaired(NoteRecord record)
+{
+    return withRepairedFrame(withoutDuplicateEmbeddedItems(sanitized(std::move(record))));
+}
+
+QList<NoteRecord> dedupedByID(QList<NoteRecord> notes)
+{
+    return firstOfEachID(notes);
+}
+
+QList<NoteRecord> repairedList(QList<NoteRecord> notes)
+{
+    for (NoteRecord &note : notes)
+        note = repaired(std::move(note));
+    return dedupedByID(std::move(notes));
+}
+
+} // namespace NoteRepair

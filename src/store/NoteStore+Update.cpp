@@ -1,0 +1,175 @@
+#include "store/NoteStore.h"
+
+#include "model/FolderNoteOrders.h"
+
+namespace {
+
+// The view state: display and placement, stored and saved but never content.
+void takeViewState(NoteRecord &probe, const NoteRecord &old)
+{
+    probe.isOpen = old.isOpen;
+    probe.isCollapsed = old.isCollapsed;
+    probe.lastViewedAt = old.lastViewedAt;
+    probe.frame = old.frame;
+    probe.modifiedAt = old.modifiedAt;
+    probe.contentEditedAt = old.contentEditedAt;
+    probe.previewBodyText = old.previewBodyText;
+    probe.previewAttributedRTF = old.previewAttributedRTF;
+    probe.previewGeneratedAt = old.previewGeneratedAt;
+    probe.mergeMindMapsByID(old);
+    probe.mergeImageRecognizedTextByID(old);
+}
+
+// What a content edit ignores besides the view state: appearance and placement.
+void takeAppearance(NoteRecord &probe, const NoteRecord &old)
+{
+    probe.color = old.color;
+    probe.opacity = old.opacity;
+    probe.textOpacity = old.textOpacity;
+    probe.isTextOpacityLinked = old.isTextOpacityLinked;
+    probe.fontSize = old.fontSize;
+    probe.fontStyle = old.fontStyle;
+    probe.fontChoice = old.fontChoice;
+    probe.fontRuns = old.fontRuns;
+    probe.headingRuns = old.headingRuns;
+    probe.customColorHex = old.customColorHex;
+    probe.lastCustomColorHex = old.lastCustomColorHex;
+    probe.customTextColorHex = old.customTextColorHex;
+    probe.isFloating = old.isFloating;
+    probe.isPinned = old.isPinned;
+    probe.isGluedToDesktop = old.isGluedToDesktop;
+    probe.showsOnAllSpaces = old.showsOnAllSpaces;
+    probe.hideHeader = old.hideHeader;
+    probe.isChecklist = old.isChecklist;
+    probe.isBulletList = old.isBulletList;
+    probe.folderIDs = old.folderIDs;
+    probe.lockedAttachmentSidecarIDs = old.lockedAttachmentSidecarIDs;
+    probe.lockedAttachmentSidecarReferences = old.lockedAttachmentSidecarReferences;
+}
+
+QList<std::optional<QString>> recognizedTexts(const NoteRecord &record)
+{
+    QList<std::optional<QString>> texts;
+    texts.reserve(record.floatingImages.size());
+    for (const FloatingImage &image : record.floatingImages)
+        texts.append(image.recognizedText);
+    return texts;
+}
+
+} // namespace
+
+QSet<QUuid> NoteStore::attachmentIDsOfNote(const NoteRecord &record)
+{
+    QSet<QUuid> ids;
+    for (const FileAttachment &chip : record.fileAttachments)
+        ids.insert(chip.id);
+    for (const FloatingImage &image : record.floatingImages)
+        ids.insert(image.id);
+    for (const FloatingVideo &video : record.floatingVideos)
+        ids.insert(video.id);
+    for (const FloatingFileAttachment &file : record.floatingFileAttachments)
+        ids.insert(file.id);
+    if (record.lockedAttachmentSidecarIDs) {
+        for (const QUuid &id : *record.lockedAttachmentSidecarIDs)
+            ids.insert(id);
+    }
+    return ids;
+}
+
+qsizetype NoteStore::positionOf(const QUuid &id) const
+{
+    for (qsizetype i = 0; i < m_notes.size(); ++i) {
+        if (m_notes.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+void NoteStore::updateNote(const QUuid &id, bool countsAsContentEdit,
+                           const std::function<void(NoteRecord &)> &mutation)
+{
+    const qsizetype position = positionOf(id);
+    if (position < 0)
+        return;
+    // A copy: observers of the changes below may touch the list.
+    const NoteRecord old = m_notes.at(position);
+    NoteRecord updated = old;
+    mutation(updated);
+    if (updated == old)
+        return;
+
+    if (updated.hasContent())
+        updated.bodyWasExplicitlyCleared = false;
+    else if (updated.isLocked)
+        updated.bodyWasExplicitlyCleared = false;
+    else if (countsAsContentEdit && !old.isLocked && old.hasContent())
+        updated.bodyWasExplicitlyCleared = true;
+
+    if (updated.isPinned != old.isPinned) {
+        // Only the favourites order forgets a note here; it is never added.
+        auto orders = m_preferences.folderNoteOrders;
+        if (const auto favorites = orders.find(FolderNoteOrders::favoritesKey); favorites != orders.end()) {
+            favorites->removeAll(id);
+            if (favorites->isEmpty())
+                orders.erase(favorites);
+            AppPreferences preferences = m_preferences;
+            preferences.folderNoteOrders = std::move(orders);
+            setPreferences(std::move(preferences));
+        }
+    }
+
+    NoteRecord probe = updated;
+    takeViewState(probe, old);
+    const bool contentChanged = !(probe == old);
+    const bool imageTextsChanged = recognizedTexts(updated) != recognizedTexts(old);
+    const Date stamp = now();
+    if (contentChanged) {
+        updated.modifiedAt = stamp;
+        m_sync.dirtyNoteIDs.insert(id);
+        m_sync.spotlightDirtyNoteIDs.insert(id);
+    } else if (imageTextsChanged) {
+        m_sync.spotlightDirtyNoteIDs.insert(id);
+    }
+
+    if (countsAsContentEdit && !old.isLocked && !updated.isLocked) {
+        NoteRecord editProbe = probe;
+        takeAppearance(editProbe, old);
+        if (!(editProbe == old))
+            updated.contentEditedAt = stamp;
+    }
+
+    if (updated.richTextData != old.richTextData || updated.richTextDataV2 != old.richTextDataV2 ||
+        updated.isLocked != old.isLocked) {
+        m_sync.rtfdSidecarDirtyIDs.insert(id);
+        m_sync.rtfdSidecarDeletedIDs.remove(id);
+    }
+
+    const QSet<QUuid> oldAttachments = attachmentIDsOfNote(old);
+    const QSet<QUuid> newAttachments = attachmentIDsOfNote(updated);
+    const QSet<QUuid> added = newAttachments - oldAttachments;
+    const QSet<QUuid> removed = oldAttachments - newAttachments;
+    m_sync.dirtyAttachmentIDs.unite(added);
+    QSet<QUuid> deletedAttachments = m_sync.deletedAttachmentIDs - added;
+    if (!removed.isEmpty()) {
+        QSet<QUuid> shared;
+        for (qsizetype i = 0; i < m_notes.size(); ++i) {
+            if (i != position)
+                shared.unite(attachmentIDsOfNote(m_notes.at(i)));
+        }
+        const QSet<QUuid> kept = removed & shared;
+        const QSet<QUuid> orphaned = removed - shared;
+        m_sync.dirtyAttachmentIDs.unite(kept).subtract(orphaned);
+        deletedAttachments.subtract(kept).unite(orphaned);
+    }
+    setDeletedAttachmentIDs(std::move(deletedAttachments));
+
+    if (contentChanged || imageTextsChanged || !(updated.floatingMindMaps == old.floatingMindMaps))
+        bumpContentRevision(id);
+
+    m_notes[position] = std::move(updated);
+    m_noteIndexDirty = true;
+    Q_EMIT notesChanged();
+    pruneConflictCopyNotices();
+    scheduleNotesSave();
+    updateSuddenTermination();
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "StoreTestSupport.h"
+#include "model/Identifier.h"
+#include "model/NoteCrypto.h"
+#include "platform/InMemoryKeychain.h"
+#include "platform/ManualScheduler.h"
+#include "platform/MemoryUserDefaults.h"
+#include "store/NoteStore.h"
+#include "store/NotesFile.h"
+#include "store/NotesFileWriter.h"
+#include "store/StoreFiles.h"
+#include "store/StoreLinks.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <atomic>
+#include <gtest/gtest.h>
+
+// Writes to disk like the program, but a test can hold a write in flight or make every
+// attempt fail, and count the writes that reached the disk.
+class TestNotesWriter final : public NotesFileWriter
+{
+public:
+    PrimarySaveOutcome save(const Encoder &encode, const NotesFileLocation &location,
+                            bool skipRecoveryCopy) override
+    {
+        if (holdWrites)
+            gate.pass();
+        if (failWrites) {
+            ++failedWrites;
+            return {false, StoreError{StoreError::Code::WriteFailed, QStringLiteral("injected")}};
+        }
+        PrimarySaveOutcome outcome = disk.save(encode, location, skipRecoveryCopy);
+        ++completedWrites;
+        return outcome;
+    }
+
+    std::atomic<bool> holdWrites = false;
+    std::atomic<bool> failWrites = false;
+    std::atomic<int> completedWrites = 0;
+    std::atomic<int> failedWrites = 0;
+    WriteGate gate;
+    DiskNotesFileWriter disk;
+};
+
+// A store on a temporary folder, in-memory defaults, a manual clock and an in-memory keychain.
+class StoreFixture : public ::testing::Test
+{
+protected:
+    static constexpr double launchTime = 700000000.0; // 2023-03-08, seconds since 2001
+
+    NoteStore &makeStore()
+    {
+        StoreEnvironment environment;
+        environment.dataFolder = dataFolder();
+        environment.userDefaults = &defaults;
+        environment.scheduler = &scheduler;
+        environment.crypto = &crypto;
+        environment.notesWriter = &writer;
+        environment.cloudSync = cloudSync;
+        environment.searchIndex = searchIndex;
+        environment.isStageManagerActive = [this] { return stageManagerActive; };
+        store = std::make_unique<NoteStore>(std::move(environment));
+        QObject::connect(store.get(), &NoteStore::alertRequested,
+                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        return *store;
+    }
+
+    NoteStore &startStore()
+    {
+        makeStore().start();
+        QCoreApplication::processEvents(); // alerts are posted
+        return *store;
+    }
+
+    // Runs the debounce and waits until the write it started has come back.
+    void runDebouncedSave()
+    {
+        scheduler.advanceSeconds(NoteStore::saveDelaySeconds);
+        ASSERT_TRUE(processEventsUntil([this] { return !store->isWritingNotes(); }));
+    }
+
+    QString dataFolder() const { return dir.filePath(QStringLiteral("Mirvo")); }
+    QString path(const QString &name) const { return dataFolder() + u'/' + name; }
+
+    void writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path(name)).absolutePath());
+        ASSERT_TRUE(StoreFiles::writeFileAtomically(path(name), bytes));
+    }
+    QByteArray fileBytes(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void writeNotesFile(const QString &name, const QList<NoteRecord> &notes)
+    {
+        writeFile(name, *NotesFile::encode(notes, crypto));
+    }
+    QList<NoteRecord> notesOnDisk(const QString &name = QStringLiteral("notes.json")) const
+    {
+        NotesFile::ReadResult result = NotesFile::read(path(name));
+        EXPECT_EQ(result.kind, NotesFile::ReadResult::Kind::Decoded) << name.toStdString();
+        return result.notes;
+    }
+    QStringList alertMessages() const
+    {
+        QStringList messages;
+        for (const AlertRequest &alert : alerts)
+            messages.append(alert.message);
+        return messages;
+    }
+
+    static NoteRecord note(const QString &text)
+    {
+        NoteRecord record;
+        record.id = Identifier::make();
+        record.text = text;
+        record.modifiedAt = Date(600000000);
+        record.contentEditedAt = Date(600000000);
+        record.lastViewedAt = Date(600000000);
+        record.frame = Rect(100, 200, 300, 400);
+        return record;
+    }
+
+    QTemporaryDir dir;
+    MemoryUserDefaults defaults;
+    ManualScheduler scheduler{Date(launchTime)};
+    InMemoryKeychain keychain;
+    NoteCrypto crypto{keychain};
+    TestNotesWriter writer;
+    bool stageManagerActive = false;
+    CloudSyncLink *cloudSync = nullptr;
+    SearchIndexLink *searchIndex = nullptr;
+    QList<AlertRequest> alerts;
+    std::unique_ptr<NoteStore> store;
+};

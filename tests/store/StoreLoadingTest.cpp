@@ -1,0 +1,208 @@
+#include "StoreFixture.h"
+#include "sync/LocalStoreReplacement.h"
+
+#include <QtCore/QDateTime>
+
+namespace {
+
+using StoreLoadingTest = StoreFixture;
+
+const QString notesFile = QStringLiteral("notes.json");
+
+TEST_F(StoreLoadingTest, AFirstLaunchStartsEmptyWritesNothingAndMarksTheReplacement)
+{
+    NoteStore &store = startStore();
+    EXPECT_TRUE(store.notes().isEmpty());
+    EXPECT_TRUE(alerts.isEmpty());
+    store.flushPendingSaves();
+    EXPECT_FALSE(QFile::exists(path(notesFile)));
+    EXPECT_FALSE(QFile::exists(path("preferences.json")));
+    EXPECT_TRUE(defaults.value<bool>(LocalStoreReplacement::pendingKey, false));
+}
+
+TEST_F(StoreLoadingTest, ADataFolderThatCannotBeMadeSuspendsSavesAndSaysSo)
+{
+    // A file where the data folder belongs stops even a root test run.
+    QFile blocker(dataFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    NoteStore &store = startStore();
+    EXPECT_TRUE(store.isDataFolderUnavailable());
+    EXPECT_TRUE(store.savesSuspended());
+    EXPECT_EQ(alertMessages(), QStringList{"Mirvo can't open its data folder"});
+    // Nothing may be added that could not be kept.
+    const NoteRecord refused = store.createNote(Rect(0, 0, 300, 300));
+    EXPECT_FALSE(store.noteByID(refused.id));
+    EXPECT_TRUE(store.flushPendingSaves());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"Mirvo"});
+}
+
+TEST_F(StoreLoadingTest, ANewerFormatIsReadOnlyAndLeavesBothFilesUntouched)
+{
+    const QByteArray notesBytes = R"({"formatVersion":4,"notes":[]})";
+    // A preferences file the load-time limits would otherwise rewrite at once.
+    const QByteArray preferencesBytes = R"({"defaultWidth":1000,"futureKey":"kept"})";
+    writeFile(notesFile, notesBytes);
+    writeFile("preferences.json", preferencesBytes);
+
+    NoteStore &store = startStore();
+    EXPECT_TRUE(store.isReadOnlyForNewerFormat());
+    EXPECT_TRUE(store.notes().isEmpty());
+    EXPECT_EQ(alertMessages(), QStringList{"Your notes were saved by a newer version of Mirvo"});
+
+    const NoteRecord refused = store.createNote(Rect(0, 0, 300, 300));
+    store.createNote(Rect(0, 0, 300, 300));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(store.noteByID(refused.id));
+    EXPECT_TRUE(store.notes().isEmpty());
+    // One refusal alert while it is up; another after it was closed.
+    ASSERT_EQ(alerts.size(), 2);
+    EXPECT_EQ(alerts.at(1).message, "Mirvo can't create notes right now");
+    alerts.at(1).finished(0);
+    store.createNote(Rect(0, 0, 300, 300));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(alerts.size(), 3);
+
+    AppPreferences preferences = store.preferences();
+    preferences.isDarkMode = !preferences.isDarkMode;
+    store.setPreferences(preferences);
+    scheduler.advanceSeconds(1);
+    store.flushPendingSaves();
+    this->store.reset();
+    EXPECT_EQ(fileBytes(notesFile), notesBytes);
+    EXPECT_EQ(fileBytes("preferences.json"), preferencesBytes);
+}
+
+TEST_F(StoreLoadingTest, AnUnreadablePrimaryIsQuarantinedAndTheRecoveryCopyRestored)
+{
+    const QList<NoteRecord> saved{note("first"), note("second")};
+    writeFile(notesFile, "not json");
+    writeNotesFile("notes.recovery.json", saved);
+
+    NoteStore &store = startStore();
+    const QString quarantined =
+        path("notes.json.corrupt-") + QString::number(qint64(Date(launchTime).unixSeconds()));
+    EXPECT_EQ(QFile(quarantined).size(), 8);
+    EXPECT_EQ(store.notes(), saved);
+    EXPECT_EQ(notesOnDisk(), saved);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().message, "Mirvo recovered your notes from a backup");
+    EXPECT_TRUE(alerts.first().informativeText.endsWith(u'\n' + quarantined));
+    EXPECT_TRUE(store.attachmentOwnershipIsUncertain());
+}
+
+TEST_F(StoreLoadingTest, BothFilesUnreadableFallBackToTheNewestReadableBackup)
+{
+    const QList<NoteRecord> older{note("older")};
+    const QList<NoteRecord> newer{note("newer")};
+    writeNotesFile("Backups/notes-20230101-000000.json", older);
+    writeNotesFile("Backups/notes-20230102-000000.json", newer);
+    writeFile("Backups/notes-20230103-000000.json", QByteArray(300, '{'));
+    writeFile(notesFile, "[1,2");
+    writeFile("notes.recovery.json", "{}");
+
+    NoteStore &store = startStore();
+    EXPECT_EQ(store.notes(), newer);
+    EXPECT_EQ(notesOnDisk(), newer);
+    EXPECT_EQ(QDir(dataFolder()).entryList({"notes.recovery.json.corrupt-*"}).size(), 1);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts.first().informativeText.contains("restored from a backup saved on"));
+}
+
+TEST_F(StoreLoadingTest, NothingReadableStartsEmptyAndWritesNoNotesFile)
+{
+    writeFile(notesFile, "not json");
+    NoteStore &store = startStore();
+    EXPECT_TRUE(store.notes().isEmpty());
+    EXPECT_EQ(alertMessages(), QStringList{"Mirvo couldn't read your notes"});
+    store.flushPendingSaves();
+    EXPECT_FALSE(QFile::exists(path(notesFile)));
+}
+
+TEST_F(StoreLoadingTest, TheFileFormsThatLoad)
+{
+    const NoteRecord kept = note("kept");
+    const auto array = [&] {
+        QJsonArray records;
+        records.append(*kept.toJson(crypto));
+        return serializeJson(records);
+    }();
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool loads;
+    } cases[] = {
+        {"version 2", R"({"formatVersion":2,"notes":[)" + serializeJson(*kept.toJson(crypto)) + "]}",
+         true},
+        {"bare array", array, true},
+        {"object without a version", R"({"notes":[]})", false},
+        {"a record that fails", R"({"formatVersion":3,"notes":[{"fontChoice":5}]})", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataFolder()).removeRecursively();
+        alerts.clear();
+        writeFile(notesFile, c.bytes);
+        NoteStore &store = startStore();
+        if (c.loads) {
+            EXPECT_EQ(store.notes(), QList<NoteRecord>{kept});
+            EXPECT_TRUE(alerts.isEmpty());
+            // Nothing needed repair, so the file keeps its form.
+            EXPECT_EQ(fileBytes(notesFile), c.bytes);
+        } else {
+            EXPECT_TRUE(store.notes().isEmpty());
+            EXPECT_EQ(QDir(dataFolder()).entryList({"notes.json.corrupt-*"}).size(), 1);
+        }
+        store.flushPendingSaves();
+        this->store.reset();
+    }
+}
+
+TEST_F(StoreLoadingTest, LoadRepairsRecordsAndRewritesOnlyWhatItChanged)
+{
+    NoteRecord damaged = note("damaged");
+    damaged.opacity = 0.05;
+    damaged.fontSize = 70;
+    damaged.frame = Rect(10, 20, 100, 40);
+    NoteRecord clean = note("clean");
+    NoteRecord duplicate = clean;
+    duplicate.text = "a later copy";
+    writeNotesFile(notesFile, {damaged, clean, duplicate});
+
+    NoteStore &store = startStore();
+    ASSERT_EQ(store.notes().size(), 2);
+    EXPECT_EQ(store.notes().at(0).opacity, 0.1);
+    EXPECT_EQ(store.notes().at(0).fontSize, 50);
+    EXPECT_EQ(store.notes().at(0).frame, Rect(10, 20, 220, 52));
+    EXPECT_EQ(store.notes().at(1), clean);
+    EXPECT_EQ(notesOnDisk(), store.notes());
+
+    // The rewritten file needs no repair: a second launch writes nothing.
+    const QByteArray repairedBytes = fileBytes(notesFile);
+    this->store.reset();
+    QFile::remove(path("notes.recovery.json"));
+    startStore();
+    EXPECT_EQ(fileBytes(notesFile), repairedBytes);
+    EXPECT_FALSE(QFile::exists(path("notes.recovery.json")));
+}
+
+TEST_F(StoreLoadingTest, LaunchBackupsKeepTheNewestTen)
+{
+    for (int day = 1; day <= 12; ++day)
+        writeFile(QStringLiteral("Backups/notes-202201%1-000000.json").arg(day, 2, 10, QChar(u'0')),
+                  "old");
+    QList<NoteRecord> notes;
+    for (int i = 0; i < 5; ++i)
+        notes.append(note(QStringLiteral("note %1").arg(i)));
+    writeNotesFile(notesFile, notes);
+    startStore();
+    const QStringList backups = QDir(path("Backups")).entryList({"notes-*.json"}, QDir::Files,
+                                                                QDir::Name);
+    ASSERT_EQ(backups.size(), 10);
+    EXPECT_EQ(backups.last(), "notes-20230308-202640.json");
+    EXPECT_EQ(backups.first(), "notes-20220104-000000.json");
+}
+
+} // namespace
