@@ -35,19 +35,19 @@ std::optional<NoteTheme> customTheme(const NoteRecord &note)
     return NoteTheme::fromCustomHex(withoutHashes(*hex));
 }
 
-QString textColorHex(const NoteRecord &note)
+} // namespace
+
+QString NoteRecord::textColorHex() const
 {
-    if (auto custom = note.validCustomTextColorHex())
+    if (auto custom = validCustomTextColorHex())
         return *custom;
-    if (auto theme = customTheme(note))
+    if (auto theme = customTheme(*this))
         return theme->textHex;
     if (appIsInDarkMode())
-        if (auto accent = StickyPalette::darkAccentHex(note.color))
+        if (auto accent = StickyPalette::darkAccentHex(color))
             return *accent;
-    return StickyPalette::textHex(note.color);
+    return StickyPalette::textHex(color);
 }
-
-} // namespace
 
 std::optional<QString> NoteRecord::validCustomColorHex() const
 {
@@ -72,14 +72,14 @@ QString NoteRecord::accentHex() const
 {
     if (StickyPalette::isTheme(color) && !validCustomColorHex())
         return StickyPalette::accentHex(color);
-    return textColorHex(*this);
+    return textColorHex();
 }
 
 NoteChromeAccentPalette NoteRecord::chromeAccentPalette() const
 {
     if (StickyPalette::isTheme(color) && !validCustomColorHex())
         return StickyPalette::chromeAccentPalette(color);
-    const QString text = textColorHex(*this);
+    const QString text = textColorHex();
     return NoteChromeAccentPalette{text, text, text, text};
 }
 

@@ -212,6 +212,9 @@ struct NoteRecord
     std::optional<QString> validCustomColorHex() const;
     std::optional<QString> validCustomTextColorHex() const;
     bool isPaperDark() const;
+    // The note's text colour: its custom text colour, its custom theme's, else the palette's
+    // (the dark accent in dark mode where there is one).
+    QString textColorHex() const;
     QString accentHex() const;
     NoteChromeAccentPalette chromeAccentPalette() const;
     std::optional<QStringList> outlineColors() const;
