@@ -19,27 +19,43 @@ EditorPersistenceSafety &EditorPersistenceSafety::shared()
     return safety;
 }
 
-void EditorPersistenceSafety::acquire(const QUuid &noteId, const QUuid &token)
+void EditorPersistenceSafety::acquire(const QUuid &noteId, const QUuid &token,
+                                      std::function<void()> flush)
 {
-    const bool wasEmpty = m_tokensByNoteID.isEmpty();
-    m_tokensByNoteID[noteId].insert(token);
+    const bool wasEmpty = m_leasesByNoteID.isEmpty();
+    m_leasesByNoteID[noteId].insert(token, std::move(flush));
     if (wasEmpty && m_disableSuddenTermination)
         m_disableSuddenTermination();
 }
 
 void EditorPersistenceSafety::release(const QUuid &noteId, const QUuid &token)
 {
-    const auto found = m_tokensByNoteID.find(noteId);
-    if (found == m_tokensByNoteID.end() || !found->remove(token))
+    const auto found = m_leasesByNoteID.find(noteId);
+    if (found == m_leasesByNoteID.end() || !found->remove(token))
         return;
     if (found->isEmpty())
-        m_tokensByNoteID.erase(found);
-    if (m_tokensByNoteID.isEmpty() && m_enableSuddenTermination)
+        m_leasesByNoteID.erase(found);
+    if (m_leasesByNoteID.isEmpty() && m_enableSuddenTermination)
         m_enableSuddenTermination();
 }
 
 bool EditorPersistenceSafety::hasLease(const QUuid &noteId) const
 {
-    const auto found = m_tokensByNoteID.constFind(noteId);
-    return found != m_tokensByNoteID.cend() && !found->isEmpty();
+    const auto found = m_leasesByNoteID.constFind(noteId);
+    return found != m_leasesByNoteID.cend() && !found->isEmpty();
+}
+
+bool EditorPersistenceSafety::flushAll()
+{
+    // A flush releases its lease and so edits the table: work from a copy.
+    QList<std::function<void()>> flushes;
+    for (const auto &leases : std::as_const(m_leasesByNoteID)) {
+        for (const std::function<void()> &flush : leases) {
+            if (flush)
+                flushes.append(flush);
+        }
+    }
+    for (const std::function<void()> &flush : std::as_const(flushes))
+        flush();
+    return isEmpty();
 }

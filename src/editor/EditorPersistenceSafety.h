@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtCore/QHash>
-#include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <functional>
 
@@ -17,14 +16,18 @@ public:
 
     static EditorPersistenceSafety &shared();
 
-    void acquire(const QUuid &noteId, const QUuid &token);
+    // `flush` hands the holder's edit over at once; flushAll() calls it.
+    void acquire(const QUuid &noteId, const QUuid &token, std::function<void()> flush = {});
     void release(const QUuid &noteId, const QUuid &token);
+    // Asks every holder to hand its edit over now (the quit path); true when no lease is left.
+    bool flushAll();
     // Some editor of the note holds an edit not yet handed to the store.
     bool hasLease(const QUuid &noteId) const;
-    bool isEmpty() const { return m_tokensByNoteID.isEmpty(); }
+    bool isEmpty() const { return m_leasesByNoteID.isEmpty(); }
 
 private:
     std::function<void()> m_disableSuddenTermination;
     std::function<void()> m_enableSuddenTermination;
-    QHash<QUuid, QSet<QUuid>> m_tokensByNoteID;
+    // Per note, the holders' tokens with their flushes.
+    QHash<QUuid, QHash<QUuid, std::function<void()>>> m_leasesByNoteID;
 };

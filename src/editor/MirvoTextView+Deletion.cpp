@@ -162,11 +162,9 @@ bool MirvoTextView::deleteFloatingSelectAll()
     const bool confirmed = confirmFloatingObjectDeletion
                                ? confirmFloatingObjectDeletion(statuses)
                                : FloatingObjectDeletionConfirmation::ask(this, statuses);
-    // The question runs its own event loop: the view may be gone.
-    if (!self) {
-        history->endGroup();
+    // The question runs its own event loop: the view, and its history with it, may be gone.
+    if (!self)
         return false;
-    }
     if (confirmed) {
         if (m_floatingObjectHost) {
             history->beginGroup();
@@ -192,10 +190,8 @@ void MirvoTextView::deleteFloatingMultiSelection()
     const bool confirmed = confirmFloatingObjectDeletion
                                ? confirmFloatingObjectDeletion(statuses)
                                : FloatingObjectDeletionConfirmation::ask(this, statuses);
-    if (!self) {
-        history->endGroup();
+    if (!self)
         return;
-    }
     if (confirmed) {
         m_floatingMultiSelectedIDs.clear();
         if (m_floatingObjectHost) {

@@ -54,6 +54,21 @@ struct RichTextEditor
     // Links of the program's own "mirvo" scheme clicked in the text.
     std::function<void(const QUrl &)> onLinkActivated;
 
+    // One persistence at once: the text, and each list only when it changed. When set it is
+    // called in place of the single callbacks, so the record takes one update.
+    struct Changes
+    {
+        QString text;
+        std::optional<QByteArray> richTextData;
+        std::optional<QByteArray> richTextDataV2;
+        std::optional<QList<LiveCalc>> liveCalcs;
+        std::optional<QList<FontRun>> fontRuns;
+        std::optional<QList<HeadingRun>> headingRuns;
+        std::optional<QList<TextReminderAnchorPosition>> textReminderAnchorPositions;
+        std::optional<QList<InlineKeyword>> inlineKeywords;
+    };
+    std::function<void(const Changes &)> onChanges;
+
     QList<LiveCalc> liveCalcs;
     std::function<void(const QList<LiveCalc> &)> onLiveCalcsChange;
     QList<FontRun> fontRuns;

@@ -5,20 +5,6 @@
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 
-// What one successful attempt hands over, and to whom.
-struct RichTextEditor::Coordinator::Delivery
-{
-    QString text;
-    std::optional<QByteArray> richTextDataV2;
-    PersistenceSnapshot snapshot;
-    bool liveCalcsChanged = false;
-    bool fontRunsChanged = false;
-    bool headingRunsChanged = false;
-    bool reminderPositionsChanged = false;
-    bool keywordsChanged = false;
-    QPointer<MirvoTextView> view;
-};
-
 namespace {
 
 template<class Record, class Key> const Record *findKnown(const QList<Record> &known, Key &&matches)
@@ -150,15 +136,38 @@ bool RichTextEditor::Coordinator::persist(bool deferred)
         return true;
     }
     // While the editor is being taken down no callback runs; they follow on the next turn.
-    m_scheduler.post(&m_context,
-                     [self = shared_from_this(), delivery] { self->deliver(delivery); });
+    m_pendingDelivery = std::make_unique<Delivery>(delivery);
+    m_scheduler.post(&m_context, [self = shared_from_this()] { self->deliverPending(); });
     return true;
+}
+
+void RichTextEditor::Coordinator::deliverPending()
+{
+    if (const std::unique_ptr<Delivery> delivery = std::move(m_pendingDelivery))
+        deliver(*delivery);
 }
 
 void RichTextEditor::Coordinator::deliver(const Delivery &delivery)
 {
     // The callbacks of the value current at delivery.
     const RichTextEditor parent = m_parent;
+    if (parent.onChanges) {
+        const PersistenceSnapshot &snapshot = delivery.snapshot;
+        RichTextEditor::Changes changes{delivery.text, std::nullopt, delivery.richTextDataV2};
+        if (delivery.liveCalcsChanged)
+            changes.liveCalcs = snapshot.liveCalcs;
+        if (delivery.fontRunsChanged)
+            changes.fontRuns = snapshot.fontRuns;
+        if (delivery.headingRunsChanged)
+            changes.headingRuns = snapshot.headingRuns;
+        if (delivery.reminderPositionsChanged)
+            changes.textReminderAnchorPositions = snapshot.reminderPositions;
+        if (delivery.keywordsChanged)
+            changes.inlineKeywords = snapshot.keywords;
+        parent.onChanges(changes);
+        finishDelivery(delivery);
+        return;
+    }
     if (parent.onContentChange)
         parent.onContentChange(delivery.text, std::nullopt, delivery.richTextDataV2);
     if (delivery.liveCalcsChanged && parent.onLiveCalcsChange)
@@ -171,6 +180,11 @@ void RichTextEditor::Coordinator::deliver(const Delivery &delivery)
         parent.onTextReminderAnchorPositionsChange(delivery.snapshot.reminderPositions);
     if (delivery.keywordsChanged && parent.onInlineKeywordsChange)
         parent.onInlineKeywordsChange(delivery.snapshot.keywords);
+    finishDelivery(delivery);
+}
+
+void RichTextEditor::Coordinator::finishDelivery(const Delivery &delivery)
+{
     if (delivery.view)
         delivery.view->setLastSyncedContentStamp(delivery.snapshot.contentStamp);
     dropLease();

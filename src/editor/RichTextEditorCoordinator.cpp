@@ -121,7 +121,10 @@ bool RichTextEditor::Coordinator::routeEditorLinkClick(const QString &link)
 void RichTextEditor::Coordinator::takeLease()
 {
     m_hasPersistenceLease = true;
-    m_safety.acquire(m_parent.noteID, m_persistenceToken);
+    m_safety.acquire(m_parent.noteID, m_persistenceToken, [weak = weak_from_this()] {
+        if (const auto self = weak.lock())
+            self->flushNow();
+    });
 }
 
 void RichTextEditor::Coordinator::dropLease()
@@ -161,6 +164,18 @@ void RichTextEditor::Coordinator::flushPendingPersistence()
 {
     if (m_pendingPersistence.isPending() || m_hasPersistenceLease)
         scheduleEditorPersistence();
+}
+
+bool RichTextEditor::Coordinator::flushNow()
+{
+    if (m_pendingDelivery) {
+        deliverPending();
+        return !m_hasPersistenceLease;
+    }
+    if (!m_pendingPersistence.isPending() && !m_hasPersistenceLease)
+        return true;
+    scheduleEditorPersistence();
+    return !m_hasPersistenceLease;
 }
 
 void RichTextEditor::Coordinator::flushOnDismantle()

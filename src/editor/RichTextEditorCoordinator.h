@@ -67,6 +67,9 @@ public:
     bool persistEditorSnapshotDeferred();
     void flushPendingPersistence();
     void flushOnDismantle();
+    // Hands whatever is pending to the callbacks now, even a delivery held for the next turn;
+    // true when nothing is left pending.
+    bool flushNow();
     void publishFormattingState();
 
     bool hasPersistenceLease() const { return m_hasPersistenceLease; }
@@ -82,13 +85,28 @@ private:
     Coordinator(const RichTextEditor &parent, Scheduler &scheduler,
                 EditorPersistenceSafety &safety);
 
-    struct Delivery;
+    // What one successful attempt hands over, and to whom.
+    struct Delivery
+    {
+        QString text;
+        std::optional<QByteArray> richTextDataV2;
+        PersistenceSnapshot snapshot;
+        bool liveCalcsChanged = false;
+        bool fontRunsChanged = false;
+        bool headingRunsChanged = false;
+        bool reminderPositionsChanged = false;
+        bool keywordsChanged = false;
+        QPointer<MirvoTextView> view;
+    };
+
     void takeLease();
     void dropLease();
     PersistenceSnapshot capture(MirvoTextView &view) const;
     // One attempt; the delivery runs now or on the next turn of the main loop.
     bool persist(bool deferred);
     void deliver(const Delivery &delivery);
+    void deliverPending();
+    void finishDelivery(const Delivery &delivery);
     void applyEmptyPlainState(MirvoTextView &view, const RichTextEditor &value);
     void setTypingAttributes(MirvoTextView &view, const RichTextEditor &value, bool initial);
 
@@ -114,6 +132,7 @@ private:
     QUuid m_persistenceToken;
     bool m_hasPersistenceLease = false;
     std::optional<PersistenceSnapshot> m_detachedSnapshot;
+    std::unique_ptr<Delivery> m_pendingDelivery; // held for the next turn
     bool m_hasLoadedInitialContent = false;
     bool m_hasSetInitialTypingAttributes = false;
     bool m_lastAppliedDefaultUnderline = false;

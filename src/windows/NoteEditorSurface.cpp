@@ -1,54 +1,71 @@
 #include "windows/NoteEditorSurface.h"
 
-#include "model/ColorMath.h"
-#include "platform/Fonts.h"
+#include "editor/EditorPersistenceSafety.h"
+#include "editor/MirvoScrollView.h"
+#include "editor/MirvoTextView.h"
+#include "editor/RichTextEditor.h"
+#include "editor/RichTextEditorCoordinator.h"
+#include "editor/RichTextEditorHost.h"
+#include "model/NoteRecord.h"
+#include "platform/Scheduler.h"
+#include "store/NoteStore.h"
 
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
-// The note text's insets from the window edges.
-constexpr int horizontalInset = 16;
-constexpr int topInset = 46;
-constexpr int bottomInset = 16;
+// Room for the note's title bar above the text.
+constexpr int topInset = 30;
 
-QFont noteFont(const NoteFontChoice &choice, double size)
+bool sameContent(const RichTextEditor &a, const RichTextEditor &b)
 {
-    const NoteFontStyle style = choice.preset.value_or(choice.fallback);
-    if (choice.familyName && !choice.preset) {
-        QFont installed(*choice.familyName);
-        Fonts::setPoints(installed, size);
-        return installed;
-    }
-    switch (style) {
-    case NoteFontStyle::Serif:
-        return Fonts::serif(size);
-    case NoteFontStyle::Monospaced:
-        return Fonts::monospaced(size);
-    case NoteFontStyle::System:
-    case NoteFontStyle::Rounded:
-        break;
-    }
-    return Fonts::system(size);
+    return a.noteID == b.noteID && a.text == b.text && a.richTextData == b.richTextData &&
+           a.richTextDataV2 == b.richTextDataV2 && a.isChecklist == b.isChecklist &&
+           a.isBulletList == b.isBulletList && a.fontSize == b.fontSize &&
+           a.fontStyle == b.fontStyle && a.fontChoice == b.fontChoice &&
+           a.liveCalcs == b.liveCalcs && a.fontRuns == b.fontRuns &&
+           a.headingRuns == b.headingRuns &&
+           a.textReminderAnchorPositions == b.textReminderAnchorPositions &&
+           a.inlineKeywords == b.inlineKeywords && a.defaultBold == b.defaultBold &&
+           a.defaultItalic == b.defaultItalic && a.defaultUnderline == b.defaultUnderline;
 }
 
 } // namespace
 
 NoteEditorSurface::NoteEditorSurface(QWidget *parent)
-    : QWidget(parent), m_placeholder(new QLabel(this))
+    : QWidget(parent), m_scheduler(&Scheduler::main()), m_layout(new QVBoxLayout(this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(horizontalInset, topInset, horizontalInset, bottomInset);
-    layout->addWidget(m_placeholder);
-    m_placeholder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_placeholder->setWordWrap(true);
-    m_placeholder->setTextFormat(Qt::PlainText);
-    m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_placeholder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    rebuild();
+    m_layout->setContentsMargins(0, topInset, 0, 0);
+    m_layout->setSpacing(0);
+}
+
+NoteEditorSurface::~NoteEditorSurface()
+{
+    dropEditor();
+}
+
+void NoteEditorSurface::dropEditor()
+{
+    if (!m_host)
+        return;
+    // Taking the view down flushes what is pending to the store on the next turn.
+    delete m_host->scrollView();
+    m_host.reset();
+}
+
+void NoteEditorSurface::setStore(NoteStore *store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store)
+        connect(m_store, &NoteStore::notesChanged, this, &NoteEditorSurface::storeChanged);
+    if (!m_inputs.noteID.isNull())
+        rebuild();
 }
 
 bool NoteEditorSurface::setInputs(const Inputs &inputs)
@@ -60,15 +77,97 @@ bool NoteEditorSurface::setInputs(const Inputs &inputs)
     return true;
 }
 
+MirvoTextView *NoteEditorSurface::textView() const
+{
+    return m_host ? m_host->textView() : nullptr;
+}
+
+bool NoteEditorSurface::flushPendingEdits()
+{
+    return !m_host || m_host->coordinator()->flushNow();
+}
+
+bool NoteEditorSurface::flushAllPendingEdits()
+{
+    return EditorPersistenceSafety::shared().flushAll();
+}
+
+RichTextEditor NoteEditorSurface::editorValue() const
+{
+    RichTextEditor value;
+    value.noteID = m_inputs.noteID;
+    value.text = m_inputs.text;
+    value.fontSize = m_inputs.fontSize;
+    value.fontChoice = m_inputs.fontChoice;
+    if (m_store) {
+        if (const std::optional<NoteRecord> record = m_store->noteByID(m_inputs.noteID))
+            value.setContent(*record);
+        const AppPreferences &preferences = m_store->preferences();
+        value.defaultBold = preferences.defaultBold;
+        value.defaultItalic = preferences.defaultItalic;
+        value.defaultUnderline = preferences.defaultUnderline;
+    }
+    value.isDormant = m_inputs.isDormant;
+    const NoteEditorResolvedAppearance &appearance = m_inputs.appearance;
+    if (!appearance.textHex.isEmpty())
+        value.textColorHex = appearance.textHex;
+    value.legacyAutomaticTextColorHex = appearance.legacyAutomaticTextHex;
+    if (!appearance.bottomHex.isEmpty())
+        value.notePaperHex = appearance.bottomHex;
+    value.rainbowTextHexes = appearance.rainbowTextHexes;
+    value.textOpacity = m_inputs.effectiveTextOpacity;
+
+    // The callback holds the long-lived store, never this widget: one update per persistence.
+    value.onChanges = [store = m_store, id = m_inputs.noteID](const RichTextEditor::Changes &c) {
+        if (!store)
+            return;
+        store->updateNote(id, [&c](NoteRecord &record) {
+            record.text = c.text;
+            record.richTextData = c.richTextData;
+            record.richTextDataV2 = c.richTextDataV2;
+            if (c.liveCalcs)
+                record.liveCalcs = *c.liveCalcs;
+            if (c.fontRuns)
+                record.fontRuns = *c.fontRuns;
+            if (c.headingRuns)
+                record.headingRuns = *c.headingRuns;
+            if (c.textReminderAnchorPositions)
+                record.textReminderAnchorPositions = *c.textReminderAnchorPositions;
+            if (c.inlineKeywords)
+                record.inlineKeywords = *c.inlineKeywords;
+        });
+    };
+    return value;
+}
+
 void NoteEditorSurface::rebuild()
 {
     ++m_buildCount;
-    m_placeholder->setVisible(!m_inputs.isCollapsed);
-    m_placeholder->setText(m_inputs.text);
-    m_placeholder->setFont(noteFont(m_inputs.fontChoice, m_inputs.fontSize));
-    QPalette palette = m_placeholder->palette();
-    const Rgb text = ColorMath::colorFromHex(m_inputs.appearance.textHex)
-                         .withAlpha(m_inputs.effectiveTextOpacity);
-    palette.setColor(QPalette::WindowText, text.toQColor());
-    m_placeholder->setPalette(palette);
+    if (m_inputs.noteID.isNull()) {
+        dropEditor();
+        return;
+    }
+    const RichTextEditor value = editorValue();
+    if (m_host && m_host->coordinator()->parent().noteID != value.noteID)
+        dropEditor();
+    if (!m_host) {
+        m_host = std::make_unique<RichTextEditorHost>(value, *m_scheduler,
+                                                      EditorPersistenceSafety::shared());
+        m_layout->addWidget(m_host->scrollView());
+    } else {
+        m_host->update(value);
+    }
+    if (MirvoScrollView *scrollView = m_host->scrollView())
+        scrollView->setVisible(!m_inputs.isCollapsed);
+}
+
+void NoteEditorSurface::storeChanged()
+{
+    if (!m_host || m_host->isDismantled())
+        return;
+    const RichTextEditor value = editorValue();
+    if (sameContent(value, m_host->coordinator()->parent()))
+        return;
+    ++m_buildCount;
+    m_host->update(value);
 }

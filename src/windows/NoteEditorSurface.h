@@ -3,13 +3,24 @@
 #include "model/NoteFontChoice.h"
 #include "windows/NoteEditorResolvedAppearance.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
+#include <memory>
 
-class QLabel;
+class MirvoTextView;
+class NoteStore;
+class QVBoxLayout;
+class RichTextEditorHost;
+class Scheduler;
+struct NoteRecord;
+struct RichTextEditor;
 
-// Hosts the note's editor. Until the rich-text view exists it shows the note's text, read only,
-// in the note's font and colours. It is rebuilt only when one of its inputs changes.
+// Hosts the note's editor: the text view in the note's scroll view, loaded from the store's
+// record and writing what is typed back through the store's single update entry. The callbacks
+// hold the store and the note's identifier, never this widget, so an edit made just before the
+// window closes still reaches the store. It is updated only when one of its inputs changes or
+// the store publishes a change.
 class NoteEditorSurface : public QWidget
 {
     Q_OBJECT
@@ -34,17 +45,35 @@ public:
     };
 
     explicit NoteEditorSurface(QWidget *parent = nullptr);
+    ~NoteEditorSurface() override;
 
-    // Applies new inputs; answers whether the editor was rebuilt.
+    // The store the note is read from and edits are written to; without one the editor shows
+    // the inputs' text and persists nothing.
+    void setStore(NoteStore *store);
+    // The clock the editor's delays run on, the application's own unless set before the note.
+    void setScheduler(Scheduler &scheduler) { m_scheduler = &scheduler; }
+    // Applies new inputs; answers whether the editor was updated.
     bool setInputs(const Inputs &inputs);
     const Inputs &inputs() const { return m_inputs; }
-    // How many times the editor was rebuilt.
+    // How many times the editor was updated.
     int buildCount() const { return m_buildCount; }
+    MirvoTextView *textView() const;
+
+    // Hands this note's pending edit to the store now; true when nothing is left pending.
+    bool flushPendingEdits();
+    // The same for every editor of the process, including those whose window just closed.
+    static bool flushAllPendingEdits();
 
 private:
     void rebuild();
+    void dropEditor();
+    void storeChanged();
+    RichTextEditor editorValue() const;
 
     Inputs m_inputs;
-    QLabel *m_placeholder;
+    QPointer<NoteStore> m_store;
+    Scheduler *m_scheduler;
+    QVBoxLayout *m_layout;
+    std::unique_ptr<RichTextEditorHost> m_host;
     int m_buildCount = 0;
 };

@@ -1,78 +1,12 @@
-#include "editor/EditorPersistenceSafety.h"
+#include "EditorTestSupport.h"
 #include "editor/MirvoScrollView.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
 #include "editor/RichTextEditorCoordinator.h"
-#include "editor/RichTextEditorHost.h"
 #include "editor/TextFormats.h"
 #include "model/StoredRichText.h"
-#include "platform/ManualScheduler.h"
 
-#include <QtTest/QTest>
-#include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
-
-namespace {
-
-struct Delivered
-{
-    QString text;
-    std::optional<QByteArray> richTextData;
-    std::optional<QByteArray> richTextDataV2;
-    double at = 0;
-};
-
-// One note's editor in a window, with the callbacks recording what reaches the store.
-class EditorFixture
-{
-public:
-    explicit EditorFixture(const QString &text = QString())
-    {
-        value.noteID = QUuid::createUuid();
-        value.text = text;
-        value.textColorHex = QStringLiteral("333333");
-        value.onContentChange = [this](const QString &text, const std::optional<QByteArray> &rtf,
-                                       const std::optional<QByteArray> &rtfd) {
-            deliveries.append({text, rtf, rtfd, seconds()});
-        };
-        window.resize(320, 400);
-        host = std::make_unique<RichTextEditorHost>(value, scheduler, safety);
-        host->scrollView()->setParent(&window);
-        host->scrollView()->resize(320, 400);
-        window.show();
-        view()->setFocus();
-        scheduler.runDue();
-    }
-
-    MirvoTextView *view() const { return host->textView(); }
-    double seconds() const
-    {
-        return std::chrono::duration<double>(scheduler.clock().monotonicNow().time_since_epoch())
-            .count();
-    }
-    // The store's echo: the record now holds what was delivered.
-    void echo()
-    {
-        value.text = deliveries.last().text;
-        value.richTextData = deliveries.last().richTextData;
-        value.richTextDataV2 = deliveries.last().richTextDataV2;
-        host->update(value);
-    }
-
-    int enabled = 0;
-    int disabled = 0;
-    EditorPersistenceSafety safety{[this] { ++disabled; },
-                                   [this] {
-                                       ++enabled;
-                                   }};
-    ManualScheduler scheduler;
-    QWidget window;
-    RichTextEditor value;
-    std::unique_ptr<RichTextEditorHost> host;
-    QList<Delivered> deliveries;
-};
-
-} // namespace
 
 TEST(EditorPersistenceTest, TenQuickKeystrokesAreOneUpdateAfterTheDebounce)
 {

@@ -1,13 +1,40 @@
 #pragma once
 
+#include "editor/EditorPersistenceSafety.h"
+#include "editor/MirvoScrollView.h"
 #include "editor/MirvoTextView.h"
+#include "editor/RichTextEditorHost.h"
 #include "editor/TextFormats.h"
 #include "platform/ManualScheduler.h"
 
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
 #include <QtGui/QTextCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QWidget>
 #include <memory>
+
+// Types as the keyboard does; characters QTest has no key for arrive as text only.
+inline void typeInto(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == u'\n')
+            QTest::keyClick(widget, Qt::Key_Return);
+        else if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), {});
+    }
+}
+
+// Lets the event loop wait once, which ends the undo step being collected.
+inline void endUndoStep()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // A note text view in its scroll view, shown offscreen, on a manual clock.
 class TextViewFixture
@@ -47,4 +74,77 @@ public:
     ManualScheduler scheduler;
     QScrollArea area;
     MirvoTextView *view;
+};
+
+struct Delivered
+{
+    QString text;
+    std::optional<QByteArray> richTextData;
+    std::optional<QByteArray> richTextDataV2;
+    double at = 0;
+};
+
+// One note's editor in a window, with the callbacks recording what reaches the store.
+class EditorFixture
+{
+public:
+    explicit EditorFixture(const QString &text = QString())
+    {
+        value.noteID = QUuid::createUuid();
+        value.text = text;
+        value.textColorHex = QStringLiteral("333333");
+        value.onContentChange = [this](const QString &text, const std::optional<QByteArray> &rtf,
+                                       const std::optional<QByteArray> &rtfd) {
+            deliveries.append({text, rtf, rtfd, seconds()});
+        };
+        window.resize(320, 400);
+        host = std::make_unique<RichTextEditorHost>(value, scheduler, safety);
+        host->scrollView()->setParent(&window);
+        host->scrollView()->resize(320, 400);
+        window.show();
+        view()->setFocus();
+        scheduler.runDue();
+    }
+
+    MirvoTextView *view() const { return host->textView(); }
+    void type(const QString &text) { typeInto(view(), text); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(view(), key, modifiers);
+    }
+    void caret(qsizetype location) { view()->setSelectedRange(TextRange{location, 0}); }
+    QString text() const { return view()->string(); }
+    QTextCharFormat formatAt(qsizetype index) const
+    {
+        return TextFormats::formatAt(*view()->document(), index);
+    }
+    bool has(qsizetype index, TextAttribute key) const
+    {
+        return TextFormats::has(formatAt(index), key);
+    }
+    double seconds() const
+    {
+        return std::chrono::duration<double>(scheduler.clock().monotonicNow().time_since_epoch())
+            .count();
+    }
+    // The store's echo: the record now holds what was delivered.
+    void echo()
+    {
+        value.text = deliveries.last().text;
+        value.richTextData = deliveries.last().richTextData;
+        value.richTextDataV2 = deliveries.last().richTextDataV2;
+        host->update(value);
+    }
+
+    int enabled = 0;
+    int disabled = 0;
+    EditorPersistenceSafety safety{[this] { ++disabled; },
+                                   [this] {
+                                       ++enabled;
+                                   }};
+    ManualScheduler scheduler;
+    QWidget window;
+    RichTextEditor value;
+    std::unique_ptr<RichTextEditorHost> host;
+    QList<Delivered> deliveries;
 };

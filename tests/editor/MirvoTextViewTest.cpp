@@ -3,6 +3,44 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// Floating objects as a note holds them, each with a footnote so deleting asks first.
+class FootnotedObjects final : public FloatingObjectHost
+{
+public:
+    explicit FootnotedObjects(NoteUndo &undo) : m_undo(undo) {}
+
+    QList<FloatingObjectDeletionAttachmentStatus>
+    deletionStatuses(const std::optional<QSet<QUuid>> &named) const override
+    {
+        const qsizetype count = named ? named->size() : ids.size();
+        return QList<FloatingObjectDeletionAttachmentStatus>(count, {true, std::nullopt});
+    }
+    void removeFloatingObjects(const QSet<QUuid> &removed) override { replace(ids - removed); }
+    void removeAllFloatingObjects() override { replace({}); }
+    bool deleteSelectedFloatingObject() override { return false; }
+    bool hasSelectedFloatingObject() const override { return allSelected; }
+    void markAllSelected() override { allSelected = true; }
+    void deselectAll() override { allSelected = false; }
+    void updateFloatingExclusionPaths() override {}
+
+    QSet<QUuid> ids{QUuid::createUuid(), QUuid::createUuid()};
+    bool allSelected = false;
+
+private:
+    void replace(const QSet<QUuid> &next)
+    {
+        const QSet<QUuid> before = ids;
+        ids = next;
+        m_undo.registerChange([this, before] { ids = before; }, [this, next] { ids = next; });
+    }
+
+    NoteUndo &m_undo;
+};
+
+} // namespace
+
 TEST(MirvoTextViewTest, TypingRaisesTheContentStampAndUndoes)
 {
     TextViewFixture f;
@@ -15,4 +53,208 @@ TEST(MirvoTextViewTest, TypingRaisesTheContentStampAndUndoes)
     EXPECT_EQ(f.text(), QString());
     f.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(f.text(), QStringLiteral("Hello"));
+}
+
+TEST(MirvoTextViewTest, EachNoteKeepsItsOwnFiftyStepHistory)
+{
+    TextViewFixture first;
+    TextViewFixture second;
+    second.type(QStringLiteral("other note"));
+    endUndoStep();
+    // Typing at the start each time: no keystroke extends the one before, so each is a step.
+    QString expected;
+    for (int i = 0; i < 60; ++i) {
+        first.caret(0);
+        first.type(QString::number(i % 10));
+        endUndoStep();
+        expected.prepend(QString::number(i % 10));
+    }
+    for (int i = 0; i < 50; ++i)
+        first.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(first.text(), expected.last(10));
+    first.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(first.text(), expected.last(10)) << "only 50 steps are kept";
+    EXPECT_EQ(second.text(), QStringLiteral("other note"));
+    for (int i = 0; i < 50; ++i)
+        first.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(first.text(), expected);
+    second.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(second.text(), QString());
+    EXPECT_EQ(first.text(), expected);
+}
+
+TEST(MirvoTextViewTest, BoldItalicAndUnderlineToggleOnTheSelection)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("Hello world"));
+    f.select(6, 5);
+    f.key(Qt::Key_B, Qt::ControlModifier);
+    f.key(Qt::Key_I, Qt::ControlModifier);
+    f.key(Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(f.formatAt(6).fontWeight(), QFont::Bold);
+    EXPECT_TRUE(f.formatAt(10).fontItalic());
+    EXPECT_TRUE(f.has(8, TextAttribute::UnderlineStyle));
+    EXPECT_LT(f.formatAt(4).fontWeight(), QFont::Bold);
+    EXPECT_FALSE(f.formatAt(4).fontItalic());
+    EXPECT_FALSE(f.has(4, TextAttribute::UnderlineStyle));
+    f.key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_LT(f.formatAt(6).fontWeight(), QFont::Bold);
+    EXPECT_EQ(f.text(), QStringLiteral("Hello world"));
+    // With a caret, the next typed characters take the trait.
+    f.caret(11);
+    f.key(Qt::Key_B, Qt::ControlModifier);
+    f.type(QStringLiteral("!"));
+    EXPECT_EQ(f.formatAt(11).fontWeight(), QFont::Bold);
+}
+
+TEST(MirvoTextViewTest, TextSizeStepsByTwoWithinEightToFifty)
+{
+    struct Case
+    {
+        double from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        double to;
+    };
+    const QList<Case> cases{
+        {14, Qt::Key_Equal, Qt::ControlModifier, 16},
+        {14, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 16},
+        {14, Qt::Key_Minus, Qt::ControlModifier, 12},
+        {49, Qt::Key_Equal, Qt::ControlModifier, 50},
+        {50, Qt::Key_Equal, Qt::ControlModifier, 50},
+        {9, Qt::Key_Minus, Qt::ControlModifier, 8},
+        {8, Qt::Key_Minus, Qt::ControlModifier, 8},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.from);
+        TextViewFixture f;
+        f.type(QStringLiteral("words"));
+        f.select(0, 5);
+        QTextCharFormat sized;
+        sized.setFontPointSize(c.from);
+        f.view->textCursor().mergeCharFormat(sized);
+        f.key(c.key, c.modifiers);
+        EXPECT_EQ(f.formatAt(0).fontPointSize(), c.to);
+        EXPECT_EQ(f.formatAt(4).fontPointSize(), c.to);
+    }
+}
+
+TEST(MirvoTextViewTest, TextSizeWithACaretChangesOnlyWhatIsTypedNext)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("abc"));
+    const double base = f.view->baseFontSize();
+    f.key(Qt::Key_Equal, Qt::ControlModifier);
+    f.type(QStringLiteral("d"));
+    EXPECT_EQ(f.formatAt(3).fontPointSize(), base + 2);
+    const double before = f.formatAt(0).fontPointSize();
+    EXPECT_TRUE(before == 0 || before == base) << before;
+}
+
+TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("keep me"));
+    endUndoStep();
+    FootnotedObjects objects(*f.view->mirvoUndoManager());
+    f.view->setFloatingObjectHost(&objects);
+    int asked = 0;
+    bool answer = false;
+    f.view->confirmFloatingObjectDeletion =
+        [&](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
+            ++asked;
+            EXPECT_EQ(statuses.size(), 2);
+            return answer;
+        };
+    const int steps = f.view->mirvoUndoManager()->stepCount();
+
+    f.key(Qt::Key_A, Qt::ControlModifier);
+    f.key(Qt::Key_Backspace);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(f.text(), QStringLiteral("keep me"));
+    EXPECT_EQ(objects.ids.size(), 2);
+    EXPECT_TRUE(f.view->isFloatingSelectAllActive());
+    EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps) << "a cancel leaves no step";
+
+    answer = true;
+    f.key(Qt::Key_Backspace);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(f.text(), QString());
+    EXPECT_TRUE(objects.ids.isEmpty());
+    EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps + 1);
+    f.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.text(), QStringLiteral("keep me"));
+    EXPECT_EQ(objects.ids.size(), 2);
+}
+
+TEST(MirvoTextViewTest, DeletionsThatChangeNothingLeaveNoStep)
+{
+    TextViewFixture f;
+    f.key(Qt::Key_Backspace);
+    f.key(Qt::Key_Delete);
+    endUndoStep();
+    EXPECT_FALSE(f.view->mirvoUndoManager()->canUndo());
+    EXPECT_EQ(f.view->contentChangeStamp(), 0);
+
+    f.type(QStringLiteral("ab"));
+    endUndoStep();
+    const int steps = f.view->mirvoUndoManager()->stepCount();
+    f.caret(0);
+    f.key(Qt::Key_Backspace);
+    f.caret(2);
+    f.key(Qt::Key_Delete);
+    endUndoStep();
+    EXPECT_EQ(f.text(), QStringLiteral("ab"));
+    EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps);
+}
+
+TEST(MirvoTextViewTest, BackspaceAtTheStartRemovesAnEmptyFirstLine)
+{
+    TextViewFixture f;
+    f.key(Qt::Key_Return);
+    f.type(QStringLiteral("text"));
+    f.caret(0);
+    f.key(Qt::Key_Backspace);
+    EXPECT_EQ(f.text(), QStringLiteral("text"));
+}
+
+TEST(MirvoTextViewTest, TypingStopsAtTheCharacterLimit)
+{
+    TextViewFixture f;
+    f.view->setPlainText(QString(MirvoTextView::characterLimit - 2, u'a'));
+    f.caret(f.view->textLength());
+    f.type(QStringLiteral("bcd"));
+    EXPECT_EQ(f.view->textLength(), MirvoTextView::characterLimit);
+    EXPECT_TRUE(f.text().endsWith(QStringLiteral("abc")));
+    // Replacing a selection by something no longer is allowed at the limit.
+    f.select(0, 1);
+    f.type(QStringLiteral("z"));
+    EXPECT_TRUE(f.text().startsWith(u'z'));
+}
+
+TEST(MirvoTextViewTest, TheCaretStaysOutOfTheTitleBandAndWithinItsLine)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<QRectF> band;
+        double maximumHeight;
+        bool visible;
+        QRectF expected;
+    };
+    const QRectF natural(10, 20, 2, 18);
+    const QList<Case> cases{
+        {"free", std::nullopt, 100, true, natural},
+        {"band above the line", QRectF(0, 0, 300, 15), 100, true, natural},
+        {"band over the top", QRectF(0, 0, 300, 25), 100, true, QRectF(10, 25, 2, 13)},
+        {"band over the whole line", QRectF(0, 0, 300, 40), 100, true, QRectF(10, 40, 2, 0)},
+        {"taller than its fonts", std::nullopt, 12, true, QRectF(10, 26, 2, 12)},
+        {"hidden", std::nullopt, 100, false, QRectF(10, 20, 2, 0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(
+            MirvoTextView::insertionIndicatorFrame(natural, c.band, c.maximumHeight, c.visible),
+            c.expected);
+    }
 }

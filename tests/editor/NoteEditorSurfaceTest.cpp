@@ -1,0 +1,219 @@
+#include "windows/NoteEditorSurface.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "model/AttributedText.h"
+#include "model/NoteCrypto.h"
+#include "model/StoredRichText.h"
+#include "platform/InMemoryKeychain.h"
+#include "platform/ManualScheduler.h"
+#include "platform/MemoryUserDefaults.h"
+#include "store/NoteStore.h"
+#include "store/NotesFile.h"
+#include "store/StoreEnvironment.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool processEventsUntil(const std::function<bool()> &done)
+{
+    QDeadlineTimer deadline(10000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+// A real store on a temporary folder and a note window's editor surface over it, on a manual
+// clock; every store update is recorded with its time.
+class NoteEditorSurfaceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        startStore();
+        noteID = store->createNote(Rect{100, 100, 320, 400}).id;
+    }
+
+    void startStore()
+    {
+        StoreEnvironment environment;
+        environment.dataFolder = dir.filePath(QStringLiteral("Mirvo"));
+        environment.userDefaults = &defaults;
+        environment.scheduler = &scheduler;
+        environment.crypto = &crypto;
+        store = std::make_unique<NoteStore>(std::move(environment));
+        store->start();
+        QObject::connect(store.get(), &NoteStore::notesChanged,
+                         [this] { updates.append(seconds()); });
+    }
+
+    // Quits as the program does: the editors first, then the store; then starts again.
+    void quitAndRelaunch()
+    {
+        EXPECT_TRUE(NoteEditorSurface::flushAllPendingEdits());
+        window.reset();
+        EXPECT_TRUE(store->flushPendingSaves());
+        store.reset();
+        updates.clear();
+        startStore();
+    }
+
+    void openWindow(const QString &text = QString())
+    {
+        if (!text.isEmpty())
+            store->updateNote(noteID, [&text](NoteRecord &record) { record.text = text; });
+        window = std::make_unique<QWidget>();
+        window->resize(320, 400);
+        surface = new NoteEditorSurface(window.get());
+        surface->setScheduler(scheduler);
+        surface->setStore(store.get());
+        NoteEditorSurface::Inputs inputs;
+        inputs.noteID = noteID;
+        inputs.text = record().text;
+        surface->setInputs(inputs);
+        surface->resize(320, 400);
+        window->show();
+        ASSERT_TRUE(view());
+        view()->setFocus();
+        scheduler.runDue();
+        updates.clear();
+    }
+
+    MirvoTextView *view() const { return surface->textView(); }
+    NoteRecord record() const { return *store->noteByID(noteID); }
+    std::optional<AttributedText> storedBody() const
+    {
+        const NoteRecord stored = record();
+        return StoredRichText::attributedTextFromStoredRichText(stored.richTextDataV2,
+                                                                stored.richTextData);
+    }
+    double seconds() const
+    {
+        return std::chrono::duration<double>(scheduler.clock().monotonicNow().time_since_epoch())
+            .count();
+    }
+
+    QTemporaryDir dir;
+    MemoryUserDefaults defaults;
+    ManualScheduler scheduler;
+    InMemoryKeychain keychain;
+    NoteCrypto crypto{keychain};
+    std::unique_ptr<NoteStore> store;
+    QUuid noteID;
+    std::unique_ptr<QWidget> window;
+    NoteEditorSurface *surface = nullptr;
+    QList<double> updates;
+};
+
+} // namespace
+
+TEST_F(NoteEditorSurfaceTest, TenQuickKeystrokesAreOneStoreUpdateAfterTheDebounce)
+{
+    openWindow();
+    for (const QChar c : QStringLiteral("Hello worl")) {
+        QTest::keyClicks(view(), QString(c));
+        scheduler.advanceSeconds(0.01);
+    }
+    const double lastKey = seconds() - 0.01;
+    EXPECT_TRUE(updates.isEmpty());
+    scheduler.advanceSeconds(1);
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_NEAR(updates[0] - lastKey, 0.15, 1e-9);
+    EXPECT_EQ(record().text, QStringLiteral("Hello worl"));
+    ASSERT_TRUE(storedBody());
+    EXPECT_EQ(storedBody()->text(), QStringLiteral("Hello worl"));
+    EXPECT_TRUE(surface->flushPendingEdits());
+}
+
+TEST_F(NoteEditorSurfaceTest, TheStoresEchoReloadsNothingAndKeepsTheCaret)
+{
+    openWindow(QStringLiteral("Hello world"));
+    QTest::keyClick(view(), Qt::Key_End);
+    QTest::keyClick(view(), Qt::Key_Left);
+    QTest::keyClicks(view(), QStringLiteral("l"));
+    const TextRange caret = view()->selectedRange();
+    const qint64 stamp = view()->contentChangeStamp();
+    const int builds = surface->buildCount();
+    scheduler.advanceSeconds(0.15);
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_EQ(record().text, QStringLiteral("Hello worlld"));
+    // The echo came back through the store's change signal.
+    EXPECT_EQ(surface->buildCount(), builds + 1);
+    EXPECT_EQ(view()->selectedRange(), caret);
+    EXPECT_EQ(view()->contentChangeStamp(), stamp);
+    EXPECT_TRUE(view()->mirvoUndoManager()->canUndo()) << "a reload clears the history";
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(updates.size(), 1);
+}
+
+TEST_F(NoteEditorSurfaceTest, AnOutsideChangeOfTheRecordReloadsTheText)
+{
+    openWindow(QStringLiteral("first"));
+    store->updateNote(noteID, [](NoteRecord &r) { r.text = QStringLiteral("from elsewhere"); });
+    EXPECT_EQ(view()->string(), QStringLiteral("from elsewhere"));
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(updates.size(), 1) << "a load is not an edit";
+}
+
+TEST_F(NoteEditorSurfaceTest, ClosingTheWindowRightAfterAKeystrokeStillSaves)
+{
+    openWindow(QStringLiteral("note"));
+    QTest::keyClick(view(), Qt::Key_End);
+    QTest::keyClicks(view(), QStringLiteral("s"));
+    scheduler.advanceSeconds(0.05);
+    window.reset();
+    scheduler.runDue();
+    EXPECT_EQ(record().text, QStringLiteral("notes"));
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(updates.size(), 1);
+}
+
+TEST_F(NoteEditorSurfaceTest, QuitFlushesEveryEditorBeforeTheStore)
+{
+    openWindow();
+    QTest::keyClicks(view(), QStringLiteral("typed"));
+    // A window closed in the same turn as the quit: its delivery is still held.
+    window.reset();
+    EXPECT_TRUE(NoteEditorSurface::flushAllPendingEdits());
+    EXPECT_EQ(record().text, QStringLiteral("typed"));
+    EXPECT_TRUE(store->flushPendingSaves());
+    const NotesFile::ReadResult onDisk =
+        NotesFile::read(dir.filePath(QStringLiteral("Mirvo/notes.json")));
+    ASSERT_EQ(onDisk.kind, NotesFile::ReadResult::Kind::Decoded);
+    const auto saved = std::find_if(onDisk.notes.cbegin(), onDisk.notes.cend(),
+                                    [this](const NoteRecord &r) { return r.id == noteID; });
+    ASSERT_NE(saved, onDisk.notes.cend());
+    EXPECT_EQ(saved->text, QStringLiteral("typed"));
+}
+
+TEST_F(NoteEditorSurfaceTest, BoldTextSurvivesQuitAndRelaunch)
+{
+    openWindow();
+    QTest::keyClicks(view(), QStringLiteral("Hello world"));
+    view()->setSelectedRange(TextRange{6, 5});
+    QTest::keyClick(view(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(updates.size(), 1) << "a command persists at once";
+    quitAndRelaunch();
+
+    openWindow();
+    EXPECT_EQ(view()->string(), QStringLiteral("Hello world"));
+    const auto body = storedBody();
+    ASSERT_TRUE(body);
+    EXPECT_LT(body->attributesAt(0).get<qint64>(TextAttribute::FontWeight).value_or(QFont::Normal),
+              QFont::Bold);
+    EXPECT_EQ(body->attributesAt(6).get<qint64>(TextAttribute::FontWeight), qint64(QFont::Bold));
+    EXPECT_EQ(body->attributesAt(10).get<qint64>(TextAttribute::FontWeight), qint64(QFont::Bold));
+    // The view shows it so: typing after "Hel" is plain, typing in "world" bold.
+    view()->setSelectedRange(TextRange{3, 0});
+    EXPECT_LT(view()->typingAttributes().fontWeight(), QFont::Bold);
+    view()->setSelectedRange(TextRange{8, 0});
+    EXPECT_EQ(view()->typingAttributes().fontWeight(), QFont::Bold);
+}
