@@ -138,3 +138,37 @@ TEST(EditorPersistenceTest, OwnSchemeLinksNeverLeaveTheProgram)
     EXPECT_FALSE(coordinator.routeEditorLinkClick(QStringLiteral("just words")));
     EXPECT_EQ(activated, QList<QUrl>{QUrl(QStringLiteral("mirvo://note/1"))});
 }
+
+TEST(EditorPersistenceTest, EmptyingTheNoteDeliversEmptyTextWithoutRichText)
+{
+    EditorFixture f(QStringLiteral("a"));
+    f.caret(1);
+    f.key(Qt::Key_Backspace);
+    f.scheduler.advanceSeconds(0.2);
+    ASSERT_EQ(f.deliveries.size(), 1);
+    EXPECT_EQ(f.deliveries[0].text, QString());
+    EXPECT_FALSE(f.deliveries[0].richTextData);
+    EXPECT_FALSE(f.deliveries[0].richTextDataV2);
+    EXPECT_FALSE(f.safety.hasLease(f.value.noteID));
+}
+
+TEST(EditorPersistenceTest, TypingUndoneWithinTheDebounceDeliversNothing)
+{
+    EditorFixture f(QStringLiteral("same"));
+    f.caret(4);
+    f.type(QStringLiteral("!"));
+    f.scheduler.advanceSeconds(0.2);
+    ASSERT_EQ(f.deliveries.size(), 1);
+    f.value.headingRuns = QList<HeadingRun>();
+    f.echo();
+    endUndoStep();
+
+    f.caret(0);
+    f.type(QStringLiteral("?"));
+    f.key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(f.text(), QStringLiteral("same!"));
+    f.scheduler.advanceSeconds(1);
+    EXPECT_EQ(f.deliveries.size(), 1);
+    EXPECT_FALSE(f.safety.hasLease(f.value.noteID));
+    EXPECT_NE(f.view()->lastSyncedContentStamp(), f.view()->contentChangeStamp());
+}

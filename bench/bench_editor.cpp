@@ -1,0 +1,138 @@
+#include "editor/EditorPersistenceSafety.h"
+#include "editor/MirvoScrollView.h"
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "editor/RichTextEditorCoordinator.h"
+#include "editor/RichTextEditorHost.h"
+#include "model/AttributedText.h"
+#include "model/StoredRichText.h"
+#include "platform/ManualScheduler.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr qsizetype noteLength = 20'000;
+
+// A long note as people write them: paragraphs of about 80 characters, every fifth word bold,
+// some italic, a bulleted run of lines.
+AttributedText longNote()
+{
+    const QString words = QStringLiteral(
+        u"Remember to call the garage about the brakes and pick up caf\u00E9 beans ");
+    AttributedText text;
+    qsizetype paragraph = 0;
+    int piece = 0;
+    while (text.length() < noteLength) {
+        TextAttributes attributes;
+        if (piece % 5 == 0)
+            attributes.set(TextAttribute::FontWeight, qint64(700));
+        if (piece % 7 == 3)
+            attributes.set(TextAttribute::Italic, true);
+        QString chunk = words.mid((piece * 9) % words.size(), 12);
+        paragraph += chunk.size();
+        if (paragraph > 80) {
+            chunk += piece % 11 == 0 ? QStringLiteral("\n\u2022\u00A0") : QStringLiteral("\n");
+            paragraph = 0;
+        }
+        text.append(chunk, attributes);
+        ++piece;
+    }
+    return text;
+}
+
+// A note's editor on screen (offscreen platform), loaded with the long note.
+struct Editor
+{
+    Editor()
+    {
+        const AttributedText body = longNote();
+        value.noteID = QUuid::createUuid();
+        value.text = body.text();
+        value.richTextDataV2 = StoredRichText::richTextDataV2(body);
+        value.onContentChange = [](const QString &, const std::optional<QByteArray> &,
+                                   const std::optional<QByteArray> &) {
+        };
+        host = std::make_unique<RichTextEditorHost>(value, scheduler, safety);
+        host->scrollView()->setParent(&window);
+        host->scrollView()->resize(330, 480);
+        window.resize(330, 480);
+        window.show();
+        view()->setFocus();
+        view()->setSelectedRange(TextRange{noteLength / 2, 0});
+        QApplication::processEvents();
+    }
+
+    MirvoTextView *view() const { return host->textView(); }
+
+    ManualScheduler scheduler;
+    EditorPersistenceSafety safety{[] {},
+                                   [] {
+                                   }};
+    QWidget window;
+    RichTextEditor value;
+    std::unique_ptr<RichTextEditorHost> host;
+};
+
+void typeKey(QWidget *target, Qt::Key key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// From the key event to the text laid out and the view painted.
+void BM_KeystrokeInLongNote(benchmark::State &state)
+{
+    Editor editor;
+    MirvoTextView *view = editor.view();
+    bool typing = true;
+    for (auto _ : state) {
+        if (typing)
+            typeKey(view, Qt::Key_A, QStringLiteral("a"));
+        else
+            typeKey(view, Qt::Key_Backspace, QString());
+        view->viewport()->repaint();
+        state.PauseTiming();
+        typing = !typing;
+        // Ends the undo step as the event loop would.
+        view->mirvoUndoManager()->canUndo();
+        state.ResumeTiming();
+    }
+    state.counters["characters"] = double(view->textLength());
+}
+BENCHMARK(BM_KeystrokeInLongNote)->Unit(benchmark::kMillisecond);
+
+// One persistence snapshot: the text and its runs read from the view, serialised to the
+// stored rich-text form and compared with what was delivered last.
+void BM_PersistenceSnapshotOfLongNote(benchmark::State &state)
+{
+    Editor editor;
+    MirvoTextView *view = editor.view();
+    RichTextEditor::Coordinator &coordinator = *editor.host->coordinator();
+    for (auto _ : state) {
+        state.PauseTiming();
+        typeKey(view, Qt::Key_B, QStringLiteral("b"));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(coordinator.persistEditorSnapshot());
+    }
+}
+BENCHMARK(BM_PersistenceSnapshotOfLongNote)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
