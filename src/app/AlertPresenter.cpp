@@ -1,5 +1,6 @@
 #include "app/AlertPresenter.h"
 
+#include "platform/Logging.h"
 #include "platform/Scheduler.h"
 
 #include <QtGui/QCursor>
@@ -91,8 +92,8 @@ void AlertPresenter::drain()
     connect(box, &QMessageBox::finished, this,
             [this, box, buttons] { finish(int(buttons.indexOf(box->clickedButton()))); });
     m_box = box;
-
     box->show();
+    qCInfo(lcLifecycle).noquote() << QStringLiteral("alert shown: %1").arg(m_active->key);
     const QPoint pointer = QCursor::pos();
     const QScreen *screen = QGuiApplication::screenAt(pointer);
     if (!screen)

@@ -9,8 +9,11 @@
 #include "app/MenuBarMenuController.h"
 #include "app/QuitController.h"
 #include "app/StatusItem.h"
+#include "app/StatusMenuSource.h"
 #include "app/ToolTipDelayStyle.h"
+#include "model/NoteCrypto.h"
 #include "platform/GlobalHotKeyService.h"
+#include "platform/Keychain.h"
 #include "platform/Logging.h"
 #include "platform/PrivateTemporaryRoot.h"
 #include "platform/Scheduler.h"
@@ -18,6 +21,8 @@
 #include "platform/TerminationGuard.h"
 #include "platform/UnixSignalWatcher.h"
 #include "platform/UserDefaults.h"
+#include "store/NoteStore.h"
+#include "windows/NoteWindowManager.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
@@ -56,7 +61,14 @@ AppDelegate::AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults
     connect(m_quit.get(), &QuitController::alertRequested, m_alerts, &AlertPresenter::present);
 }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate()
+{
+    // The menu and the quit path point at what goes first.
+    if (m_statusMenu)
+        m_statusMenu->setSource(nullptr);
+    if (m_windowManager)
+        m_quit->removeParticipant(m_windowManager.get());
+}
 
 AppDelegate *AppDelegate::current()
 {
@@ -79,7 +91,8 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
         qCWarning(lcLifecycle) << "user defaults could not be written";
     installStatusItem();
     createGlobalShortcuts();
-    m_localKeys = new LocalKeyMonitor(this);
+    startNotes();
+    installLocalKeyMonitor();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive)

@@ -11,8 +11,13 @@ class AlertPresenter;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
+class Keychain;
 class LocalKeyMonitor;
 class MenuBarMenuController;
+class NoteCrypto;
+class NoteStore;
+class NoteWindowManager;
+class StatusMenuSource;
 class StatusItem;
 class QSessionManager;
 class QuitController;
@@ -59,6 +64,9 @@ public:
     MenuBarMenuController *statusMenu() const { return m_statusMenu; }
     LocalKeyMonitor *localKeyMonitor() const { return m_localKeys; }
     GlobalShortcutManager *globalShortcuts() const { return m_globalShortcuts.get(); }
+    // The notes and their windows; exist once launch has passed the single-instance check.
+    NoteStore *store() const { return m_store.get(); }
+    NoteWindowManager *windowManager() const { return m_windowManager.get(); }
 
 Q_SIGNALS:
     // Arguments of a later copy, for the parts that open notes, files and URLs.
@@ -74,6 +82,8 @@ private:
     void applyToolTipDelay();
     void createGlobalShortcuts();
     void installStatusItem();
+    void startNotes();
+    void installLocalKeyMonitor();
     void commitSessionData(QSessionManager &manager);
 
     static inline QPointer<AppDelegate> s_current;
@@ -90,4 +100,9 @@ private:
     LocalKeyMonitor *m_localKeys = nullptr;
     std::unique_ptr<GlobalHotKeyService> m_hotKeys;
     std::unique_ptr<GlobalShortcutManager> m_globalShortcuts; // uses m_hotKeys
+    std::unique_ptr<Keychain> m_keychain;
+    std::unique_ptr<NoteCrypto> m_crypto;                 // uses m_keychain
+    std::unique_ptr<NoteStore> m_store;                   // uses m_crypto
+    std::unique_ptr<NoteWindowManager> m_windowManager;   // uses m_store
+    std::unique_ptr<StatusMenuSource> m_statusMenuSource; // uses m_windowManager
 };

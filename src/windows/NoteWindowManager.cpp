@@ -1,8 +1,14 @@
 #include "windows/NoteWindowManager.h"
 
+#include "platform/DesktopCompositor.h"
+#include "platform/Logging.h"
+#include "platform/UserDefaults.h"
+#include "store/NoteStore.h"
 #include "windows/NoteChromeState.h"
 #include "windows/NoteContentCoverState.h"
+#include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
+#include "windows/ScreenLayout.h"
 
 #include <unistd.h>
 
@@ -19,12 +25,22 @@ double installedMemoryGiB()
 
 } // namespace
 
-NoteWindowManager::NoteWindowManager(QObject *parent)
-    : QObject(parent), liveEditorBudget(liveEditorBudgetFor(installedMemoryGiB()))
+NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
+                                     Shell shell, QObject *parent)
+    : QObject(parent), liveEditorBudget(liveEditorBudgetFor(installedMemoryGiB())), m_store(store),
+      m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell))
 {
+    if (!m_shell.screens)
+        m_shell.screens = &ScreenLayout::current;
+    if (!m_shell.compositorRuns)
+        m_shell.compositorRuns = &DesktopCompositor::isActive;
 }
 
-NoteWindowManager::~NoteWindowManager() = default;
+NoteWindowManager::~NoteWindowManager()
+{
+    for (const QPointer<NoteWindow> &window : std::as_const(m_windows))
+        delete window.data();
+}
 
 int NoteWindowManager::liveEditorBudgetFor(double installedGiB)
 {
@@ -40,6 +56,11 @@ int NoteWindowManager::liveEditorBudgetFor(double installedGiB)
 NoteWindow *NoteWindowManager::window(const QUuid &noteID) const
 {
     return m_windows.value(noteID);
+}
+
+NoteViewModel *NoteWindowManager::viewModel(const QUuid &noteID) const
+{
+    return m_viewModels.value(noteID);
 }
 
 NoteChromeState *NoteWindowManager::chromeState(const QUuid &noteID)
@@ -58,6 +79,26 @@ NoteContentCoverState *NoteWindowManager::contentCoverState(const QUuid &noteID)
     return state;
 }
 
+void NoteWindowManager::bumpStateRevision(const QList<QUuid> &noteIDs)
+{
+    for (const QUuid &id : noteIDs) {
+        if (NoteViewModel *model = viewModel(id))
+            model->bumpStateRevision();
+    }
+}
+
+void NoteWindowManager::closeWindowsOfMissingNotes()
+{
+    QSet<QUuid> existing;
+    for (const NoteRecord &note : m_store.notes())
+        existing.insert(note.id);
+    const QList<QUuid> registered = m_windowOrder;
+    for (const QUuid &id : registered) {
+        if (!existing.contains(id))
+            tearDownNoteWindow(id);
+    }
+}
+
 bool NoteWindowManager::isBuriedInStack(const QUuid &) const
 {
     return false;
@@ -66,4 +107,35 @@ bool NoteWindowManager::isBuriedInStack(const QUuid &) const
 bool NoteWindowManager::isLaidOutBehindFrontMember(const QUuid &) const
 {
     return false;
+}
+
+ScreenLayout NoteWindowManager::screens() const
+{
+    return m_shell.screens();
+}
+
+void NoteWindowManager::activateApplication()
+{
+    if (m_shell.activateApplication)
+        m_shell.activateApplication();
+}
+
+std::optional<QUuid> NoteWindowManager::lastUsedNoteID() const
+{
+    const auto stored = m_defaults.value<QString>(lastUsedNoteKey);
+    if (!stored)
+        return std::nullopt;
+    const QUuid id(*stored);
+    if (id.isNull() || !m_store.noteByID(id))
+        return std::nullopt;
+    return id;
+}
+
+void NoteWindowManager::noteDidShow(const QUuid &noteID)
+{
+    if (!m_store.noteExists(noteID))
+        return;
+    lastViewedNoteID = noteID;
+    m_store.recordLastViewed(noteID);
+    m_defaults.setValue(lastUsedNoteKey, noteID.toString(QUuid::WithoutBraces).toUpper());
 }

@@ -1,52 +1,174 @@
 #pragma once
 
 #include "model/Geometry.h"
+#include "model/PreferenceEnums.h"
+#include "platform/Clock.h"
+#include "platform/FlushParticipant.h"
+#include "platform/ScheduledWork.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
+#include <functional>
 #include <optional>
 
+class GlobalShortcutManager;
 class NoteChromeState;
 class NoteContentCoverState;
+class NoteStore;
+class NoteViewModel;
 class NoteWindow;
+class Scheduler;
+class UserDefaults;
+struct NoteRecord;
+struct NoteRootViewInputs;
+struct ScreenLayout;
 
-// The one long-lived coordinator of open notes: the registry of note windows and the per-note
-// state that lives outside the note records. Main thread only.
-class NoteWindowManager : public QObject
+// The one long-lived coordinator of open notes: the registry of note windows and their view
+// models, the per-note state that lives outside the note records, the launch that reopens what
+// was open, the New Note command, and the flush that brings the disk up to date before quitting.
+// Main thread only.
+class NoteWindowManager : public QObject, public FlushParticipant
 {
     Q_OBJECT
 
 public:
-    explicit NoteWindowManager(QObject *parent = nullptr);
+    // What the application shell lends the manager; every hook may be left empty.
+    struct Shell
+    {
+        std::function<void()> activateApplication;
+        std::function<void(bool)> setMenuBarVisibility;
+        std::function<void(MenuBarIcon)> applyMenuBarIcon;
+        GlobalShortcutManager *globalShortcuts = nullptr;
+        // The displays and the pointer; the desktop's by default.
+        std::function<ScreenLayout()> screens;
+        // Whether note windows may be translucent; the compositor's answer by default.
+        std::function<bool()> compositorRuns;
+    };
+
+    static constexpr auto defaultNewNoteTextKey = "mirvo.defaultNewNoteText";
+    static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
+    static constexpr int noteLimit = 200;
+    static constexpr double newNoteDebounceSeconds = 0.2;
+    static constexpr double presentationDelaySeconds = 0.05;
+    static constexpr double frameUpdateDebounceSeconds = 0.1;
+    static constexpr double collapsedTitleBandHeight = 37;
+
+    NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults, Shell shell,
+                      QObject *parent = nullptr);
     ~NoteWindowManager() override;
+
+    NoteStore &store() const { return m_store; }
+    Shell &shell() { return m_shell; }
 
     // Registry.
     NoteWindow *window(const QUuid &noteID) const;
+    QList<QUuid> openWindowIDs() const { return m_windowOrder; }
+    NoteViewModel *viewModel(const QUuid &noteID) const;
     NoteChromeState *chromeState(const QUuid &noteID);
     NoteContentCoverState *contentCoverState(const QUuid &noteID);
+    void bumpStateRevision(const QList<QUuid> &noteIDs);
+    // Tears down the windows of notes the store no longer has.
+    void closeWindowsOfMissingNotes();
 
     // Stack membership. No stacks exist yet, so no note is buried or laid out in one.
     bool isBuriedInStack(const QUuid &noteID) const;
     bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
-    void noteWindowDidBecomeKey(const QUuid &) {}
 
-    // How many notes may keep a live editor at once, from the installed memory in GiB.
-    static int liveEditorBudgetFor(double installedGiB);
+    // Launch: reopens the notes that were open and applies the shell preferences. Once.
+    void start();
 
-    // True while a key note window is being ordered out: no note window takes the focus on its
-    // own meanwhile.
+    // Opening and showing. False when the store has no such note.
+    bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn);
+    void noteWindowDidBecomeKey(const QUuid &noteID);
+    // Closes the note's window and records it as closed.
+    void closeNote(const QUuid &noteID);
+    void tearDownNoteWindow(const QUuid &noteID);
+
+    // Construction.
+    NoteWindow *makeNoteWindow(const QUuid &noteID, const NoteRecord &record);
+    void refreshWindowTitle(const QUuid &noteID);
+    void applyWindowTitle(NoteWindow &window, const NoteRecord &record);
+    Rect frameOnVisibleScreen(const Rect &frame) const;
+    NoteRootViewInputs rootViewInputs(const QUuid &noteID);
+
+    // New notes.
+    void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst);
+    void makeNewNote(bool titleFirst);
+    void applyDefaultNewNoteContent(const QUuid &noteID);
+    std::optional<NoteRecord> createNoteInLibrary();
+    Rect nextNewNoteFrame() const;
+    // At the note limit: logs and refuses; `retry` is what a freed slot would run again.
+    void presentNoteLimitPrompt(std::function<void()> retry);
+
+    // Flushing. True when the editors' content and the store were all saved.
+    bool flushAllEditors(bool endEditing);
+    std::expected<void, FlushFailure> flushForQuit() override;
+
+    // Shell preferences, each idempotent.
+    void applyShortcutPreferences();
+    void applyMenuBarPresence();
+    void syncDarkModeWithSystem();
+    void setDarkMode(bool dark);
+
+    // The last note the user worked in, kept across launches.
+    std::optional<QUuid> lastUsedNoteID() const;
+
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;
-    QSet<QUuid> forceTitleVisibleNoteIDs;
+    QSet<QUuid> collapsedNoteIDs;
+    QSet<QUuid> unlockedNoteIDs;
+    QHash<QUuid, Rect> pendingFullPictureSpawnFrames;
+    std::optional<QUuid> lastViewedNoteID;
     const Size minimumNoteContentSize{220, 52};
     const Size maximumDefaultSpawnSize{600, 800};
     const int liveEditorBudget;
 
-protected:
+    // How many notes may keep a live editor at once, from the installed memory in GiB.
+    static int liveEditorBudgetFor(double installedGiB);
+
+Q_SIGNALS:
+    // A window entered or left the registry.
+    void windowsChanged();
+
+private:
+    struct PendingFrame
+    {
+        Rect frame;
+        ScheduledWork work;
+    };
+
+    void bindViewModelsToStore();
+    void syncViewModels();
+    void reopenNotesAtLaunch();
+    void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate, bool fadeIn);
+    void presentNewNoteWindow(NoteWindow &window, bool activate);
+    void presentNewNote(const QUuid &noteID, bool titleFirst);
+    void applyWindowLevel(const QUuid &noteID);
+    void applyNoteWindowSizeLimits(NoteWindow &window);
+    void noteDidShow(const QUuid &noteID);
+    void activateApplication();
+    void windowFrameChangedByUser(const QUuid &noteID, const Rect &frame);
+    void flushPendingFrames();
+    ScreenLayout screens() const;
+    bool atNoteLimit() const;
+
+    NoteStore &m_store;
+    Scheduler &m_scheduler;
+    UserDefaults &m_defaults;
+    Shell m_shell;
+    bool m_started = false;
+
     QHash<QUuid, QPointer<NoteWindow>> m_windows;
+    QList<QUuid> m_windowOrder; // registry order: when each window was built
+    QHash<QUuid, NoteViewModel *> m_viewModels;
     QHash<QUuid, NoteChromeState *> m_chromeStates;
     QHash<QUuid, NoteContentCoverState *> m_contentCoverStates;
+    QSet<QUuid> m_constructingWindowNoteIDs;
+    QHash<QUuid, PendingFrame> m_pendingFrameUpdates;
+    // Monotonic: a change of the wall clock must not swallow the command.
+    std::optional<Clock::Instant> m_lastNewNoteCommandAt;
 };

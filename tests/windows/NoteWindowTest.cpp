@@ -1,7 +1,6 @@
+#include "WindowsFixture.h"
 #include "platform/ScreenSpace.h"
 #include "windows/NoteBackdropBlur.h"
-#include "windows/NoteWindow.h"
-#include "windows/NoteWindowManager.h"
 
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
@@ -65,9 +64,12 @@ TEST(NoteWindowTest, LevelChangesKeepTheWindowOnScreen)
     EXPECT_EQ(window.windowType(), Qt::Tool);
 }
 
-TEST(NoteWindowTest, SuppressedFrontOrdersAreIgnoredButRegardlessStillShows)
+class NoteWindowWithManagerTest : public WindowsFixture
+{};
+
+TEST_F(NoteWindowWithManagerTest, SuppressedFrontOrdersAreIgnoredButRegardlessStillShows)
 {
-    NoteWindowManager manager;
+    NoteWindowManager &manager = startManager();
     NoteWindow window(noteFrame, true);
     const QUuid id = QUuid::createUuid();
     window.noteID = id;
@@ -103,9 +105,9 @@ TEST(NoteWindowTest, WithoutACompositorTheCornersAreMaskedAway)
     EXPECT_TRUE(mask.contains(QPoint(165, 1)));
 }
 
-TEST(NoteWindowTest, KeyPromotionIsRefusedWhileSuppressed)
+TEST_F(NoteWindowWithManagerTest, KeyPromotionIsRefusedWhileSuppressed)
 {
-    NoteWindowManager manager;
+    NoteWindowManager &manager = startManager();
     NoteWindow window(noteFrame, true);
     EXPECT_TRUE(window.canBecomeKeyWindow()) << "no manager: plain panel";
     window.windowManager = &manager;

@@ -82,10 +82,17 @@ e2e_setup()
 
 e2e_data_folder() { echo "$XDG_DATA_HOME/Mirvo"; }
 
+# As root the program would write through any file mode; it runs without that privilege, as a
+# user's would, so a folder made read-only refuses its writes. setpriv execs: the pid is mirvo's.
 e2e_start_mirvo()
 {
     MIRVO_LOG="$E2E_ROOT/mirvo.log"
-    "$MIRVO_BINARY" "$@" >>"$MIRVO_LOG" 2>&1 &
+    local unprivileged=()
+    if [ "$(id -u)" -eq 0 ]; then
+        command -v setpriv >/dev/null || e2e_fail "setpriv (util-linux) is needed to run as root"
+        unprivileged=(setpriv --bounding-set=-dac_override,-dac_read_search --)
+    fi
+    "${unprivileged[@]}" "$MIRVO_BINARY" "$@" >>"$MIRVO_LOG" 2>&1 &
     MIRVO_PID=$!
 }
 
@@ -116,4 +123,41 @@ e2e_stop_mirvo()
 e2e_file_states()
 {
     find "$E2E_ROOT"/{data,config,cache,state,runtime} -printf '%p %s %m %T@\n' | sort
+}
+
+e2e_notes_file() { echo "$(e2e_data_folder)/notes.json"; }
+
+# How many notes notes.json holds (0 while it does not exist).
+e2e_note_count()
+{
+    local file
+    file=$(e2e_notes_file)
+    [ -f "$file" ] || { echo 0; return; }
+    jq '.notes | length' "$file"
+}
+
+# Microseconds of the wall clock, for deadlines finer than a second.
+e2e_now_us() { echo "${EPOCHREALTIME/./}"; }
+
+# Waits until notes.json holds the given number of notes, for at most the given milliseconds.
+e2e_wait_for_note_count()
+{
+    local want=$1 deadline=$(($(e2e_now_us) + ${2:-$((E2E_TIMEOUT * 1000))} * 1000))
+    until [ "$(e2e_note_count 2>/dev/null)" = "$want" ]; do
+        [ "$(e2e_now_us)" -lt "$deadline" ] || return 1
+        sleep 0.02
+    done
+}
+
+# Presses keys on the display as the user would (the global shortcuts see them).
+e2e_press() { xdotool key --clearmodifiers "$@"; }
+
+# The note windows on screen: one X11 window id a line.
+e2e_note_windows() { xdotool search --onlyvisible --pid "$MIRVO_PID" --name '^Mirvo note: ' 2>/dev/null || true; }
+
+# "x y width height" of an X11 window.
+e2e_window_geometry()
+{
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                             /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
 }

@@ -1,0 +1,66 @@
+#include "app/AlertPresenter.h"
+#include "app/AppDelegate.h"
+#include "app/ApplicationActivation.h"
+#include "app/LocalKeyMonitor.h"
+#include "app/MenuBarMenuController.h"
+#include "app/QuitController.h"
+#include "app/StatusItem.h"
+#include "app/WindowManagerMenuSource.h"
+#include "model/NoteCrypto.h"
+#include "platform/Logging.h"
+#include "platform/Scheduler.h"
+#include "platform/SecretServiceKeychain.h"
+#include "store/NoteStore.h"
+#include "windows/NoteWindowManager.h"
+
+#include <QtGui/QGuiApplication>
+
+void AppDelegate::startNotes()
+{
+    m_keychain = std::make_unique<SecretServiceKeychain>();
+    m_crypto = std::make_unique<NoteCrypto>(*m_keychain);
+
+    StoreEnvironment environment;
+    environment.dataFolder = m_folders.data;
+    environment.userDefaults = m_defaults.get();
+    environment.scheduler = &Scheduler::main();
+    environment.crypto = m_crypto.get();
+    m_store = std::make_unique<NoteStore>(std::move(environment));
+    connect(m_store.get(), &NoteStore::alertRequested, m_alerts, &AlertPresenter::present);
+    m_store->start();
+
+    NoteWindowManager::Shell shell;
+    shell.activateApplication = &activateApplication;
+    shell.setMenuBarVisibility = [this](bool visible) {
+        m_statusItem->setVisible(visible);
+    };
+    shell.applyMenuBarIcon = [this](MenuBarIcon icon) {
+        m_statusItem->applyIcon(icon);
+    };
+    shell.globalShortcuts = m_globalShortcuts.get();
+    m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
+                                                          std::move(shell));
+    m_quit->addParticipant(m_windowManager.get());
+    m_statusMenuSource =
+        std::make_unique<WindowManagerMenuSource>(*m_windowManager, &activateApplication);
+    m_statusMenu->setSource(m_statusMenuSource.get());
+    // Notes deleted elsewhere lose their windows when the program comes forward.
+    connect(this, &AppDelegate::didBecomeActive, m_windowManager.get(),
+            &NoteWindowManager::closeWindowsOfMissingNotes);
+    m_windowManager->start();
+}
+
+void AppDelegate::installLocalKeyMonitor()
+{
+    m_localKeys = new LocalKeyMonitor(this);
+    m_localKeys->setNewNoteShortcut([this]() -> std::optional<CapturedShortcut> {
+        return m_store->preferences().newNoteLocalShortcut;
+    });
+    m_localKeys->setNewNoteCommand([this] {
+        const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+        qCInfo(lcNewNote).noquote()
+            << QStringLiteral("monitor: Cmd+N delivered (app active=%1)").arg(active ? 1 : 0);
+        activateApplication();
+        m_windowManager->performNewNoteCommand(false, false);
+    });
+}

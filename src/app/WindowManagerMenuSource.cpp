@@ -1,0 +1,154 @@
+#include "app/WindowManagerMenuSource.h"
+
+#include "model/NoteRecord.h"
+#include "model/NoteTheme.h"
+#include "model/StickyColor.h"
+#include "platform/Logging.h"
+#include "store/NoteStore.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
+
+namespace {
+
+// The colour of a note's menu symbol: a custom colour's border, the dark header or paper in
+// dark mode, else the colour's accent.
+QString symbolColorHex(const NoteRecord &note, bool dark)
+{
+    if (const auto custom = note.validCustomColorHex())
+        return NoteTheme::fromCustomHex(*custom).borderHex;
+    if (dark) {
+        if (const auto header = StickyPalette::darkHeaderHex(note.color))
+            return *header;
+        if (const auto paper = StickyPalette::darkPaperHex(note.color))
+            return *paper;
+    }
+    return StickyPalette::accentHex(note.color);
+}
+
+StatusMenuNote menuNote(const NoteRecord &note, NoteStore &store, bool dark)
+{
+    return {note.id, symbolColorHex(note, dark), note.isPinned, note.isLocked,
+            store.lastViewedAt(note.id)};
+}
+
+} // namespace
+
+WindowManagerMenuSource::WindowManagerMenuSource(NoteWindowManager &manager,
+                                                 std::function<void()> activateApplication)
+    : m_manager(manager), m_activate(std::move(activateApplication))
+{}
+
+int WindowManagerMenuSource::noteCount() const
+{
+    return int(m_manager.store().notes().size());
+}
+
+bool WindowManagerMenuSource::hasVisibleNotes() const
+{
+    const QList<QUuid> open = m_manager.openWindowIDs();
+    return std::ranges::any_of(open, [this](const QUuid &id) {
+        const NoteWindow *window = m_manager.window(id);
+        return window && window->isVisible() && window->alphaValue() > 0;
+    });
+}
+
+bool WindowManagerMenuSource::hasHiddenItems() const
+{
+    return !m_manager.userHiddenNoteIDs.isEmpty();
+}
+
+bool WindowManagerMenuSource::hasOpenNoteWindows() const
+{
+    return !m_manager.openWindowIDs().isEmpty();
+}
+
+QList<StatusMenuNote> WindowManagerMenuSource::notes() const
+{
+    NoteStore &store = m_manager.store();
+    const bool dark = store.preferences().isDarkMode;
+    QList<StatusMenuNote> result;
+    for (const NoteRecord &note : store.notes())
+        result.append(menuNote(note, store, dark));
+    return result;
+}
+
+QList<StatusMenuNote> WindowManagerMenuSource::notesInFolder(const QUuid &folderId) const
+{
+    NoteStore &store = m_manager.store();
+    const bool dark = store.preferences().isDarkMode;
+    QList<StatusMenuNote> result;
+    for (const NoteRecord &note : store.notes()) {
+        if (note.folderIDs.contains(folderId))
+            result.append(menuNote(note, store, dark));
+    }
+    return result;
+}
+
+QList<StatusMenuFolder> WindowManagerMenuSource::folders() const
+{
+    QList<NoteFolder> sorted = m_manager.store().preferences().folders;
+    std::ranges::stable_sort(sorted, {}, &NoteFolder::orderIndex);
+    QList<StatusMenuFolder> result;
+    for (const NoteFolder &folder : sorted)
+        result.append({folder.id, folder.name, folder.colorHex});
+    return result;
+}
+
+QHash<QUuid, QString> WindowManagerMenuSource::displayTitles(const QList<QUuid> &shown) const
+{
+    NoteStore &store = m_manager.store();
+    QList<NoteRecord> records;
+    for (const QUuid &id : shown) {
+        if (std::optional<NoteRecord> record = store.noteByID(id))
+            records.append(std::move(*record));
+    }
+    return NoteRecord::displayTitlesByID(records);
+}
+
+std::optional<CapturedShortcut> WindowManagerMenuSource::shortcut(StatusMenuShortcut which) const
+{
+    const AppPreferences &preferences = m_manager.store().preferences();
+    switch (which) {
+    case StatusMenuShortcut::NewNote:
+        return preferences.newNoteLocalShortcut;
+    case StatusMenuShortcut::ShowAllNotes:
+        return preferences.showAllNotesShortcut;
+    case StatusMenuShortcut::FullPicture:
+        return preferences.fullPictureShortcut;
+    case StatusMenuShortcut::StackNotes:
+        return preferences.stackNotesShortcut;
+    }
+    return std::nullopt;
+}
+
+void WindowManagerMenuSource::newNote()
+{
+    if (m_activate)
+        m_activate();
+    m_manager.performNewNoteCommand(true, false);
+}
+
+void WindowManagerMenuSource::closeAllNotes()
+{
+    m_manager.flushAllEditors(false);
+    for (const QUuid &id : m_manager.openWindowIDs())
+        m_manager.closeNote(id);
+}
+
+void WindowManagerMenuSource::openNote(const QUuid &noteId)
+{
+    m_manager.openNoteWindow(noteId, true, false, false);
+}
+
+void WindowManagerMenuSource::openFolderNotes(const QUuid &folderId)
+{
+    for (const NoteRecord &note : QList<NoteRecord>(m_manager.store().notes())) {
+        if (note.folderIDs.contains(folderId))
+            m_manager.openNoteWindow(note.id, false, false, false);
+    }
+}
+
+void WindowManagerMenuSource::unavailable(const char *command)
+{
+    qCInfo(lcWindows) << "status menu:" << command << "is not available yet";
+}

@@ -1,0 +1,176 @@
+#include "windows/NoteRootView.h"
+
+#include "store/NoteStore.h"
+#include "windows/HiddenTitleCloseOverlay.h"
+#include "windows/NoteChromeState.h"
+#include "windows/NoteEditorSurface.h"
+#include "windows/NoteResizeCornerOverlay.h"
+#include "windows/NoteViewModel.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
+#include "windows/StackFadeContentCover.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+
+NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWidget *parent)
+    : QWidget(parent), m_manager(manager), m_model(&model), m_editor(new NoteEditorSurface(this)),
+      m_resizeCorner(new NoteResizeCornerOverlay(
+          [this] {
+              if (auto *note = qobject_cast<NoteWindow *>(window()))
+                  note->beginUserResize();
+          },
+          this)),
+      m_hiddenTitleClose(new HiddenTitleCloseOverlay(
+          [this, id = model.id()] {
+              // Closing tears this view down: leave the event first.
+              QPointer<NoteWindowManager> manager(&m_manager);
+              QMetaObject::invokeMethod(
+                  &m_manager,
+                  [manager, id] {
+                      if (manager)
+                          manager->closeNote(id);
+                  },
+                  Qt::QueuedConnection);
+          },
+          this)),
+      m_cover(new StackFadeContentCover(manager.contentCoverState(model.id()), this))
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMouseTracking(true);
+    m_editor->setMouseTracking(true);
+    m_editor->installEventFilter(this);
+    setAccessibleName(QStringLiteral("note-window"));
+    connect(&model, &NoteViewModel::changed, this, &NoteRootView::refresh);
+    connect(manager.chromeState(model.id()), &NoteChromeState::changed, this,
+            &NoteRootView::refresh);
+    connect(&manager.store(), &NoteStore::preferencesChanged, this, &NoteRootView::refresh);
+    refresh();
+}
+
+void NoteRootView::refresh()
+{
+    if (!m_model || !m_model->note()) {
+        m_state.reset();
+        m_editor->hide();
+        m_resizeCorner->hide();
+        m_hiddenTitleClose->hide();
+        update();
+        return;
+    }
+    const NoteRecord &note = *m_model->note();
+    const NoteRootViewInputs inputs = m_manager.rootViewInputs(m_model->id());
+    const NoteRootViewState state = NoteRootViewState::derive(note, inputs);
+    m_collapsed = inputs.collapsed;
+    m_titleShown = inputs.titleShown;
+    m_badgesOnLeft = inputs.badgesOnLeft;
+
+    NoteEditorSurface::Inputs editor;
+    editor.noteID = m_model->id();
+    editor.text = note.text;
+    editor.fontSize = note.fontSize;
+    editor.fontChoice = note.fontChoice;
+    editor.appearance = state.appearance;
+    editor.nwmStateRevision = m_model->nwmStateRevision();
+    editor.crossNoteRevision = m_model->crossNoteRevision();
+    editor.isCollapsed = inputs.collapsed;
+    editor.titleShown = inputs.titleShown;
+    editor.effectiveOpacity = state.opacity;
+    editor.effectiveTextOpacity = state.textOpacity;
+    m_editor->setInputs(editor);
+    m_editor->setVisible(!state.showLocked);
+
+    const bool paperChanged = !m_state || !(m_state->surface == state.surface) ||
+                              !(m_state->chrome == state.chrome) ||
+                              !(m_state->shadow == state.shadow);
+    m_state = state;
+    m_cover->setColors(state.cover);
+    if (auto *note = qobject_cast<NoteWindow *>(window()); note && note->isVisible())
+        note->setBackdropBlurRequested(state.surface.layers() != PaperStyle::Layers::Opaque);
+    updateOverlays();
+    if (paperChanged)
+        update();
+}
+
+void NoteRootView::updateOverlays()
+{
+    if (!m_state)
+        return;
+    m_resizeCorner->setVisible(m_state->showsResizeCorner);
+    m_resizeCorner->setInputs({m_state->resizeAccent, m_isHovered, false});
+    m_hiddenTitleClose->setVisible(m_state->showsHiddenTitleClose);
+    m_hiddenTitleClose->setInputs({m_state->closeTint, m_badgesOnLeft, m_titleAreaHovered, false});
+    placeChildren();
+}
+
+void NoteRootView::placeChildren()
+{
+    m_editor->setGeometry(rect());
+    m_cover->setGeometry(rect());
+    m_resizeCorner->setGeometry(width() - NoteResizeCornerOverlay::side,
+                                height() - NoteResizeCornerOverlay::side,
+                                NoteResizeCornerOverlay::side, NoteResizeCornerOverlay::side);
+    m_hiddenTitleClose->setGeometry(
+        HiddenTitleCloseOverlay::glyphRect(width(), m_badgesOnLeft).toAlignedRect());
+    m_resizeCorner->raise();
+    m_hiddenTitleClose->raise();
+}
+
+void NoteRootView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_shadowMask = QImage();
+    placeChildren();
+}
+
+void NoteRootView::paintEvent(QPaintEvent *)
+{
+    if (!m_state)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = rect();
+    if (m_state->shadow.enabled) {
+        const qreal ratio = devicePixelRatioF();
+        if (m_shadowMask.isNull())
+            m_shadowMask = NotePaperPainter::shadowMask(size() * ratio, ratio);
+        NotePaperPainter::paintShadow(painter, bounds, m_state->shadow, m_shadowMask,
+                                      m_state->surface.paperOpacity());
+    }
+    NotePaperPainter::paintSurface(painter, bounds, m_state->surface);
+    NotePaperPainter::paintChrome(painter, bounds, m_state->chrome);
+}
+
+void NoteRootView::trackPointer(const QPoint &local, bool inside)
+{
+    const bool inBand = inside && local.y() < titleHoverBandHeight;
+    const bool inBody = inside && !inBand;
+    if (inBand == m_titleAreaHovered && inBody == m_isHovered)
+        return;
+    m_titleAreaHovered = inBand;
+    m_isHovered = inBody;
+    updateOverlays();
+}
+
+void NoteRootView::mouseMoveEvent(QMouseEvent *event)
+{
+    trackPointer(event->position().toPoint(), rect().contains(event->position().toPoint()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void NoteRootView::leaveEvent(QEvent *event)
+{
+    trackPointer({}, false);
+    QWidget::leaveEvent(event);
+}
+
+bool NoteRootView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_editor && event->type() == QEvent::MouseMove) {
+        const auto *move = static_cast<QMouseEvent *>(event);
+        const QPoint local = m_editor->mapTo(this, move->position().toPoint());
+        trackPointer(local, rect().contains(local));
+    }
+    return QWidget::eventFilter(watched, event);
+}

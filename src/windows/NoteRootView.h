@@ -1,0 +1,66 @@
+#pragma once
+
+#include "windows/NoteRootViewState.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+#include <optional>
+
+class HiddenTitleCloseOverlay;
+class NoteEditorSurface;
+class NoteResizeCornerOverlay;
+class NoteViewModel;
+class NoteWindowManager;
+class StackFadeContentCover;
+
+// The content of a note window: the paper with its border and shadow, the editor surface, and
+// the chrome overlays (resize corner, close glyph of an untitled note, the stack fade cover).
+// It derives everything from the note's view model and the manager's per-note state at each
+// refresh, and rebuilds the editor only when the editor's own inputs change.
+class NoteRootView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWidget *parent = nullptr);
+
+    // Reads the note and the manager again and updates what changed.
+    void refresh();
+
+    const std::optional<NoteRootViewState> &state() const { return m_state; }
+    NoteEditorSurface *editorSurface() const { return m_editor; }
+    NoteResizeCornerOverlay *resizeCorner() const { return m_resizeCorner; }
+    HiddenTitleCloseOverlay *hiddenTitleClose() const { return m_hiddenTitleClose; }
+    // The pointer is over the note below its top band, or over the band.
+    bool isHovered() const { return m_isHovered; }
+    bool isTitleAreaHovered() const { return m_titleAreaHovered; }
+
+    static constexpr double titleHoverBandHeight = 52;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void placeChildren();
+    void trackPointer(const QPoint &local, bool inside);
+    void updateOverlays();
+
+    NoteWindowManager &m_manager;
+    QPointer<NoteViewModel> m_model;
+    std::optional<NoteRootViewState> m_state;
+    bool m_collapsed = false;
+    bool m_titleShown = false;
+    bool m_badgesOnLeft = false;
+    bool m_isHovered = false;
+    bool m_titleAreaHovered = false;
+    NoteEditorSurface *m_editor;
+    NoteResizeCornerOverlay *m_resizeCorner;
+    HiddenTitleCloseOverlay *m_hiddenTitleClose;
+    StackFadeContentCover *m_cover;
+    QImage m_shadowMask;
+};

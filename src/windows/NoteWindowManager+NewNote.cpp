@@ -1,0 +1,168 @@
+#include "model/NoteListPrefix.h"
+#include "platform/Logging.h"
+#include "platform/Scheduler.h"
+#include "platform/UserDefaults.h"
+#include "store/NoteStore.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
+
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+const QString checklistMarker = QStringLiteral(u"\u25EF\u00A0");
+const QString bulletMarker = QStringLiteral(u"\u2022\u00A0");
+
+QString frameText(const Rect &frame)
+{
+    return QStringLiteral("{{%1, %2}, {%3, %4}}")
+        .arg(frame.origin.x)
+        .arg(frame.origin.y)
+        .arg(frame.size.width)
+        .arg(frame.size.height);
+}
+
+QString markedLines(const QString &text, const QString &marker)
+{
+    if (text.isEmpty())
+        return marker;
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines)
+        line.prepend(marker);
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+bool NoteWindowManager::atNoteLimit() const
+{
+    return m_store.notes().size() >= noteLimit;
+}
+
+void NoteWindowManager::presentNoteLimitPrompt(std::function<void()> retry)
+{
+    Q_UNUSED(retry) // nothing frees a slot until notes can be deleted from here
+    qCWarning(lcNewNote).noquote()
+        << QStringLiteral("note limit of %1 reached; no note created").arg(noteLimit);
+}
+
+void NoteWindowManager::performNewNoteCommand(bool skipLibraryRouting, bool titleFirst)
+{
+    Q_UNUSED(skipLibraryRouting) // no library window yet: every command is for the desktop
+    const Clock::Instant now = m_scheduler.clock().monotonicNow();
+    if (m_lastNewNoteCommandAt &&
+        now - *m_lastNewNoteCommandAt < Clock::seconds(newNoteDebounceSeconds)) {
+        const double since = std::chrono::duration<double>(now - *m_lastNewNoteCommandAt).count();
+        qCInfo(lcNewNote).noquote()
+            << QStringLiteral("perform: SWALLOWED (debounce %1s since last)").arg(since, 0, 'f', 3);
+        return;
+    }
+    m_lastNewNoteCommandAt = now;
+    QWidget *key = QApplication::activeWindow();
+    const QString keyDescription =
+        key ? QStringLiteral("%1 id=%2")
+                  .arg(QString::fromLatin1(key->metaObject()->className()),
+                       key->objectName().isEmpty() ? QStringLiteral("nil") : key->objectName())
+            : QStringLiteral("nil");
+    qCInfo(lcNewNote).noquote()
+        << QStringLiteral("perform: route=DESKTOP key=[%1]").arg(keyDescription);
+    makeNewNote(titleFirst);
+    qCInfo(lcNewNote) << "perform: done";
+}
+
+void NoteWindowManager::makeNewNote(bool titleFirst)
+{
+    if (atNoteLimit()) {
+        qCInfo(lcNewNote) << "makeNewNote: BLOCKED at note limit; alert presented";
+        QPointer<NoteWindowManager> self(this);
+        presentNoteLimitPrompt([self, titleFirst] {
+            if (self)
+                self->makeNewNote(titleFirst);
+        });
+        return;
+    }
+    const Rect frame = nextNewNoteFrame();
+    const NoteRecord record = m_store.createNote(frame);
+    const QUuid id = record.id;
+    if (titleFirst) {
+        AppPreferences preferences = m_store.preferences();
+        if (!preferences.notesWithVisibleTitles.contains(id)) {
+            preferences.notesWithVisibleTitles.append(id);
+            m_store.setPreferences(std::move(preferences));
+        }
+    }
+    qCInfo(lcNewNote).noquote() << QStringLiteral("makeNewNote: created %1 frame=%2")
+                                       .arg(id.toString(QUuid::WithoutBraces).toUpper(),
+                                            frameText(frame));
+    applyDefaultNewNoteContent(id);
+    openNoteWindow(id, true, true, false);
+    m_scheduler.schedule(Clock::seconds(presentationDelaySeconds), this,
+                         [this, id, titleFirst] { presentNewNote(id, titleFirst); });
+}
+
+void NoteWindowManager::presentNewNote(const QUuid &noteID, bool titleFirst)
+{
+    Q_UNUSED(titleFirst) // the title field is the editor's; the note keeps the focus it has
+    const QString name = noteID.toString(QUuid::WithoutBraces).toUpper();
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow) {
+        qCInfo(lcNewNote).noquote()
+            << QStringLiteral("makeNewNote: PRESENT FAILED; no window registered for %1").arg(name);
+        return;
+    }
+    const QScreen *screen = noteWindow->screen();
+    qCInfo(lcNewNote).noquote() << QStringLiteral("makeNewNote: presented %1 visible=%2 screen=%3")
+                                       .arg(name,
+                                            noteWindow->isVisible() ? QStringLiteral("1")
+                                                                    : QStringLiteral("0"),
+                                            screen ? screen->name() : QStringLiteral("nil"));
+    activateApplication();
+    noteWindow->makeKeyAndOrderFront();
+    if (QWidget *textView = noteWindow->textView())
+        noteWindow->makeFirstResponder(textView);
+}
+
+void NoteWindowManager::applyDefaultNewNoteContent(const QUuid &noteID)
+{
+    QStringList lines = m_defaults.value<QString>(defaultNewNoteTextKey, QString()).split(u'\n');
+    for (QString &line : lines)
+        line = NoteListPrefix::strippingPrefix(line);
+    const QString text = lines.join(u'\n');
+    const DefaultListStyle style = m_store.preferences().defaultListStyle;
+    if (style == DefaultListStyle::None && text.isEmpty())
+        return;
+    m_store.updateNote(noteID, true, [text, style](NoteRecord &note) {
+        switch (style) {
+        case DefaultListStyle::None:
+            note.text = text;
+            break;
+        case DefaultListStyle::Checklist:
+            note.isChecklist = true;
+            note.isBulletList = false;
+            note.text = markedLines(text, checklistMarker);
+            break;
+        case DefaultListStyle::Bullet:
+            note.isBulletList = true;
+            note.isChecklist = false;
+            note.text = markedLines(text, bulletMarker);
+            break;
+        }
+    });
+}
+
+std::optional<NoteRecord> NoteWindowManager::createNoteInLibrary()
+{
+    if (atNoteLimit()) {
+        QPointer<NoteWindowManager> self(this);
+        presentNoteLimitPrompt([self] {
+            if (self)
+                self->createNoteInLibrary();
+        });
+        return std::nullopt;
+    }
+    const NoteRecord created = m_store.createNote(nextNewNoteFrame());
+    applyDefaultNewNoteContent(created.id);
+    // The record with its default content; a read-only store keeps nothing, so the one made.
+    return m_store.noteByID(created.id).value_or(created);
+}

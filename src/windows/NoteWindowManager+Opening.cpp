@@ -1,0 +1,136 @@
+#include "platform/Logging.h"
+#include "platform/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/NoteViewModel.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
+
+bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool animated,
+                                       bool fadeIn)
+{
+    Q_UNUSED(animated) // no entrance animation on this desktop
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record) {
+        qCCritical(lcWindows).noquote()
+            << QStringLiteral("openNoteWindow: no record for %1").arg(noteID.toString());
+        return false;
+    }
+    if (NoteWindow *existing = window(noteID)) {
+        showNoteWindow(*existing, noteID, activate, fadeIn);
+        return true;
+    }
+    if (m_constructingWindowNoteIDs.contains(noteID))
+        return true;
+    m_constructingWindowNoteIDs.insert(noteID);
+
+    NoteWindow *built = makeNoteWindow(noteID, *record);
+    m_windows.insert(noteID, built);
+    m_windowOrder.append(noteID);
+    m_store.updateNote(noteID, true, &NoteStore::markOpen);
+    applyWindowLevel(noteID);
+    presentNewNoteWindow(*built, activate);
+    if (activate)
+        noteDidShow(noteID);
+
+    m_constructingWindowNoteIDs.remove(noteID);
+    Q_EMIT windowsChanged();
+    return true;
+}
+
+void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
+                                       bool fadeIn)
+{
+    Q_UNUSED(fadeIn)
+    userHiddenNoteIDs.remove(noteID);
+    if (window.alphaValue() < 1)
+        window.setAlphaValue(1);
+    if (activate) {
+        activateApplication();
+        window.makeKeyAndOrderFront();
+        noteDidShow(noteID);
+    } else {
+        window.orderFront();
+    }
+}
+
+void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate)
+{
+    if (activate) {
+        activateApplication();
+        window.makeKeyAndOrderFront();
+    } else {
+        window.orderFront();
+    }
+}
+
+void NoteWindowManager::applyWindowLevel(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!noteWindow || !record)
+        return;
+    if (record->isGluedToDesktop)
+        noteWindow->setLevel(NoteWindow::Level::Desktop);
+    else if (record->isFloating)
+        noteWindow->setLevel(NoteWindow::Level::Floating);
+    else
+        noteWindow->setLevel(NoteWindow::Level::Normal);
+}
+
+void NoteWindowManager::noteWindowDidBecomeKey(const QUuid &noteID)
+{
+    noteDidShow(noteID);
+}
+
+void NoteWindowManager::closeNote(const QUuid &noteID)
+{
+    if (!window(noteID))
+        return;
+    // Whatever the window still holds goes to the record before it leaves.
+    flushPendingFrames();
+    m_store.updateNote(noteID, false, &NoteStore::markClosed);
+    tearDownNoteWindow(noteID);
+}
+
+void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
+{
+    if (auto pending = m_pendingFrameUpdates.find(noteID); pending != m_pendingFrameUpdates.end()) {
+        pending->work.cancel();
+        m_pendingFrameUpdates.erase(pending);
+    }
+    const QPointer<NoteWindow> noteWindow = m_windows.take(noteID);
+    m_windowOrder.removeAll(noteID);
+    if (NoteViewModel *model = m_viewModels.take(noteID))
+        model->deleteLater();
+    collapsedNoteIDs.remove(noteID);
+    if (noteWindow) {
+        noteWindow->hide();
+        noteWindow->deleteLater();
+    }
+    Q_EMIT windowsChanged();
+}
+
+void NoteWindowManager::windowFrameChangedByUser(const QUuid &noteID, const Rect &frame)
+{
+    PendingFrame &pending = m_pendingFrameUpdates[noteID];
+    pending.work.cancel();
+    pending.frame = frame;
+    pending.work =
+        m_scheduler.schedule(Clock::seconds(frameUpdateDebounceSeconds), this, [this, noteID] {
+            const PendingFrame entry = m_pendingFrameUpdates.take(noteID);
+            m_store.applyWindowFrames({{noteID, entry.frame}});
+        });
+}
+
+void NoteWindowManager::flushPendingFrames()
+{
+    if (m_pendingFrameUpdates.isEmpty())
+        return;
+    QHash<QUuid, Rect> frames;
+    for (auto it = m_pendingFrameUpdates.begin(); it != m_pendingFrameUpdates.end(); ++it) {
+        it->work.cancel();
+        frames.insert(it.key(), it->frame);
+    }
+    m_pendingFrameUpdates.clear();
+    m_store.applyWindowFrames(frames);
+}

@@ -1,0 +1,50 @@
+#include "platform/Logging.h"
+#include "store/NoteStore.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
+
+void NoteWindowManager::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    bindViewModelsToStore();
+    applyShortcutPreferences();
+    syncDarkModeWithSystem();
+    applyMenuBarPresence();
+    lastViewedNoteID = lastUsedNoteID();
+    reopenNotesAtLaunch();
+    qCInfo(lcWindows).noquote() << QStringLiteral("window manager started: %1 notes, %2 open")
+                                       .arg(m_store.notes().size())
+                                       .arg(m_windowOrder.size());
+}
+
+void NoteWindowManager::reopenNotesAtLaunch()
+{
+    // Favourites always come back open.
+    for (const NoteRecord &note : QList<NoteRecord>(m_store.notes())) {
+        if (note.isPinned && !note.isOpen)
+            m_store.updateNote(note.id, true, &NoteStore::markOpen);
+    }
+    const QList<NoteRecord> open = m_store.openNotes();
+    for (const NoteRecord &note : open)
+        openNoteWindow(note.id, false, false, false);
+    if (open.isEmpty())
+        return;
+
+    for (const NoteRecord &note : open) {
+        NoteWindow *noteWindow = window(note.id);
+        if (note.isGluedToDesktop || !noteWindow || noteWindow->suppressOrderFront)
+            continue;
+        noteWindow->orderFrontRegardless();
+    }
+    const std::optional<QUuid> last = lastUsedNoteID();
+    const std::optional<NoteRecord> record = last ? m_store.noteByID(*last) : std::nullopt;
+    NoteWindow *lastWindow = last ? window(*last) : nullptr;
+    if (record && lastWindow && !record->isGluedToDesktop) {
+        lastWindow->orderFrontRegardless();
+        lastWindow->makeKeyWindow();
+        return;
+    }
+    activateApplication();
+}

@@ -1,0 +1,140 @@
+#include "platform/AccessibilitySettings.h"
+#include "store/NoteStore.h"
+#include "windows/NoteChromeState.h"
+#include "windows/NotePlacement.h"
+#include "windows/NoteRootView.h"
+#include "windows/NoteRootViewState.h"
+#include "windows/NoteViewModel.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
+#include "windows/ScreenLayout.h"
+
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+// The smallest expanded height a collapsed note is given back.
+constexpr double minimumRestoredHeight = 52;
+
+Size preferredNoteSize(const AppPreferences &preferences)
+{
+    return {preferences.defaultWidth, preferences.defaultHeight};
+}
+
+} // namespace
+
+Rect NoteWindowManager::frameOnVisibleScreen(const Rect &frame) const
+{
+    return NotePlacement::frameOnVisibleScreen(screens(), preferredNoteSize(m_store.preferences()),
+                                               frame);
+}
+
+Rect NoteWindowManager::nextNewNoteFrame() const
+{
+    QList<Point> taken;
+    for (const QUuid &id : m_windowOrder) {
+        if (NoteWindow *open = window(id); open && open->isVisible())
+            taken.append(open->frame().origin);
+    }
+    return NotePlacement::nextNewNoteFrame(screens(), preferredNoteSize(m_store.preferences()),
+                                           taken);
+}
+
+NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRecord &record)
+{
+    Rect frame = record.frame;
+    const double restoredHeight =
+        std::max(minimumRestoredHeight, m_store.preferences().defaultHeight);
+    if (record.isCollapsed && frame.size.height < restoredHeight) {
+        frame = Rect(frame.minX(), frame.maxY() - restoredHeight, frame.size.width, restoredHeight);
+        m_store.updateNote(noteID, true, [frame](NoteRecord &note) { note.frame = frame; });
+    }
+    Rect placed = frameOnVisibleScreen(frame);
+    if (const auto spawn = pendingFullPictureSpawnFrames.find(noteID);
+        spawn != pendingFullPictureSpawnFrames.end()) {
+        placed = frameOnVisibleScreen(*spawn);
+        pendingFullPictureSpawnFrames.erase(spawn);
+    }
+    if (record.isCollapsed)
+        placed = Rect(placed.minX(), placed.maxY() - collapsedTitleBandHeight, placed.size.width,
+                      collapsedTitleBandHeight);
+
+    auto *noteWindow = new NoteWindow(placed, m_shell.compositorRuns());
+    noteWindow->noteID = noteID;
+    noteWindow->windowManager = this;
+    noteWindow->noteIsCollapsed = record.isCollapsed;
+    if (record.isCollapsed)
+        collapsedNoteIDs.insert(noteID);
+    else
+        collapsedNoteIDs.remove(noteID);
+
+    applyNoteWindowSizeLimits(*noteWindow);
+    applyWindowTitle(*noteWindow, record);
+    chromeState(noteID);
+
+    auto *model = new NoteViewModel(noteID, record, this);
+    model->lastSyncedRevision = m_store.contentRevision(noteID);
+    m_viewModels.insert(noteID, model);
+
+    auto *layout = new QVBoxLayout(noteWindow);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new NoteRootView(*this, *model, noteWindow));
+    connect(noteWindow, &NoteWindow::frameChangedByUser, this,
+            [this, noteID](const Rect &changed) { windowFrameChangedByUser(noteID, changed); });
+    return noteWindow;
+}
+
+void NoteWindowManager::applyNoteWindowSizeLimits(NoteWindow &noteWindow)
+{
+    const double minimumHeight =
+        noteWindow.noteIsCollapsed ? collapsedTitleBandHeight : minimumNoteContentSize.height;
+    noteWindow.setMinimumSize(int(minimumNoteContentSize.width), int(minimumHeight));
+}
+
+void NoteWindowManager::refreshWindowTitle(const QUuid &noteID)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    NoteWindow *noteWindow = window(noteID);
+    if (record && noteWindow)
+        applyWindowTitle(*noteWindow, *record);
+}
+
+void NoteWindowManager::applyWindowTitle(NoteWindow &noteWindow, const NoteRecord &record)
+{
+    const QString title = record.numberedDisplayTitle(m_store.notes());
+    noteWindow.setWindowTitle(tr("Mirvo note: %1").arg(title));
+    noteWindow.setAccessibleName(tr("Note: %1").arg(title));
+}
+
+NoteRootViewInputs NoteWindowManager::rootViewInputs(const QUuid &noteID)
+{
+    const AppPreferences &preferences = m_store.preferences();
+    NoteRootViewInputs inputs;
+    inputs.noteThemeIsDark = preferences.isDarkMode;
+    inputs.badgesOnLeft = preferences.chromeBadgesOnLeft;
+    inputs.titleShown = preferences.notesWithVisibleTitles.contains(noteID) ||
+                        chromeState(noteID)->forceTitleVisible();
+    inputs.unlocked = unlockedNoteIDs.contains(noteID);
+    inputs.collapsed = collapsedNoteIDs.contains(noteID);
+    inputs.reduceTransparency = AccessibilitySettings::reduceTransparency();
+    return inputs;
+}
+
+void NoteWindowManager::bindViewModelsToStore()
+{
+    connect(&m_store, &NoteStore::notesChanged, this, &NoteWindowManager::syncViewModels,
+            Qt::UniqueConnection);
+}
+
+void NoteWindowManager::syncViewModels()
+{
+    for (auto it = m_viewModels.cbegin(); it != m_viewModels.cend(); ++it) {
+        NoteViewModel *model = it.value();
+        std::optional<NoteRecord> record = m_store.noteByID(it.key());
+        if (record == model->note())
+            continue;
+        model->setNote(std::move(record));
+        model->lastSyncedRevision = m_store.contentRevision(it.key());
+        refreshWindowTitle(it.key());
+    }
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The global New Note shortcut makes a note window and saves the note at once; the note comes
+# back at the same place after SIGTERM and a new launch; a second copy changes nothing.
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
+e2e_setup "$1"
+
+e2e_start_mirvo
+e2e_wait_for_log "Mirvo launched"
+[ -z "$(e2e_note_windows)" ] || e2e_fail "a note window before any note exists"
+
+e2e_press ctrl+alt+n
+window=$(e2e_wait_for_window '^Mirvo note: ')
+# Saved within a second of the window.
+e2e_wait_for_note_count 1 1000 || e2e_fail "notes.json did not gain the note within a second"
+geometry=$(e2e_window_geometry "$window")
+frame=$(jq -c '.notes[0].frame' "$(e2e_notes_file)")
+[ "$(jq '.notes[0].isOpen' "$(e2e_notes_file)")" = true ] || e2e_fail "the note is not saved as open"
+
+before=$(e2e_file_states)
+second_status=0
+timeout 20 "$MIRVO_BINARY" >"$E2E_ROOT/second.log" 2>&1 || second_status=$?
+[ "$second_status" -eq 0 ] || e2e_fail "second copy exited with $second_status"
+[ "$(e2e_file_states)" = "$before" ] || e2e_fail "second copy touched files"
+
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
+
+e2e_start_mirvo
+e2e_wait_for_log "window manager started: 1 notes, 1 open"
+window=$(e2e_wait_for_window '^Mirvo note: ')
+[ "$(e2e_window_geometry "$window")" = "$geometry" ] ||
+    e2e_fail "reopened at $(e2e_window_geometry "$window"), was $geometry"
+[ "$(jq -c '.notes[0].frame' "$(e2e_notes_file)")" = "$frame" ] || e2e_fail "stored frame changed"
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after the second SIGTERM"
+echo "PASS"

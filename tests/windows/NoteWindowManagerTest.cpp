@@ -1,0 +1,275 @@
+#include "WindowsFixture.h"
+#include "model/PreferenceEnums.h"
+#include "windows/NoteRootView.h"
+#include "windows/NoteViewModel.h"
+
+#include <QtWidgets/QApplication>
+
+namespace {
+
+const Rect firstSlot{24, 396, 330, 480};
+const Rect secondSlot{52, 368, 330, 480};
+
+} // namespace
+
+class NoteWindowManagerTest : public WindowsFixture
+{};
+
+TEST_F(NoteWindowManagerTest, LaunchReopensOpenAndFavouriteNotesAtTheirFrames)
+{
+    const NoteRecord open = note(QStringLiteral("open"), {100, 200, 300, 400});
+    const NoteRecord closed = note(QStringLiteral("closed"), {400, 200, 300, 400}, false);
+    NoteRecord favourite = note(QStringLiteral("favourite"), {700, 200, 300, 400}, false);
+    favourite.isPinned = true;
+    seedNotes({open, closed, favourite});
+
+    NoteWindowManager &windows = startManager();
+
+    EXPECT_EQ(windows.openWindowIDs(), (QList<QUuid>{open.id, favourite.id}));
+    ASSERT_NE(windows.window(open.id), nullptr);
+    EXPECT_TRUE(windows.window(open.id)->isVisible());
+    EXPECT_EQ(windows.window(open.id)->frame(), open.frame);
+    EXPECT_EQ(windows.window(closed.id), nullptr);
+    EXPECT_TRUE(stored(favourite.id).isOpen);
+    EXPECT_FALSE(stored(closed.id).isOpen);
+    // Nothing was used last: the program comes forward without choosing a note.
+    EXPECT_EQ(activations, 1);
+}
+
+TEST_F(NoteWindowManagerTest, OpeningTwiceBuildsOneWindowAndUnknownNotesAreRefused)
+{
+    const NoteRecord closed = note(QStringLiteral("closed"), {100, 200, 300, 400}, false);
+    seedNotes({closed});
+    NoteWindowManager &windows = startManager();
+    ASSERT_TRUE(windows.openWindowIDs().isEmpty());
+
+    EXPECT_TRUE(windows.openNoteWindow(closed.id, false, false, false));
+    NoteWindow *first = windows.window(closed.id);
+    EXPECT_TRUE(windows.openNoteWindow(closed.id, true, false, false));
+    EXPECT_EQ(windows.window(closed.id), first);
+    EXPECT_EQ(windows.openWindowIDs().size(), 1);
+    EXPECT_TRUE(stored(closed.id).isOpen);
+
+    EXPECT_FALSE(windows.openNoteWindow(QUuid::createUuid(), true, false, false));
+    EXPECT_EQ(windows.openWindowIDs().size(), 1);
+}
+
+TEST_F(NoteWindowManagerTest, NewNotesCascadeAndAreSavedAsOpen)
+{
+    NoteWindowManager &windows = startManager();
+
+    windows.performNewNoteCommand(true, false);
+    ASSERT_EQ(store->notes().size(), 1);
+    const QUuid first = store->notes().constFirst().id;
+    EXPECT_EQ(stored(first).frame, firstSlot);
+    ASSERT_NE(windows.window(first), nullptr);
+    EXPECT_EQ(windows.window(first)->frame(), firstSlot);
+
+    scheduler.advanceSeconds(0.25);
+    windows.performNewNoteCommand(true, false);
+    ASSERT_EQ(store->notes().size(), 2);
+    EXPECT_EQ(store->notes().constLast().frame, secondSlot);
+
+    runDebouncedSave();
+    const QList<NoteRecord> onDisk = notesOnDisk();
+    ASSERT_EQ(onDisk.size(), 2);
+    EXPECT_TRUE(onDisk.constFirst().isOpen);
+    EXPECT_EQ(onDisk.constFirst().frame, firstSlot);
+}
+
+TEST_F(NoteWindowManagerTest, RepeatsWithinTheDebounceAreSwallowedWhateverTheWallClockDoes)
+{
+    NoteWindowManager &windows = startManager();
+    windows.performNewNoteCommand(false, false);
+    scheduler.advanceSeconds(0.19);
+    windows.performNewNoteCommand(false, false);
+    EXPECT_EQ(store->notes().size(), 1) << "a repeat 0.19 s later is dropped";
+
+    // Measured from the last accepted command, not from the dropped one.
+    scheduler.advanceSeconds(0.01);
+    windows.performNewNoteCommand(false, false);
+    EXPECT_EQ(store->notes().size(), 2);
+
+    // The wall clock jumps back an hour: the interval is still 0.3 s.
+    scheduler.advanceSeconds(0.3);
+    scheduler.manualClock().setWallTime(Date(launchTime - 3600));
+    windows.performNewNoteCommand(false, false);
+    EXPECT_EQ(store->notes().size(), 3);
+}
+
+TEST_F(NoteWindowManagerTest, ANewNoteIsPresentedAsKeyAfterAShortDelay)
+{
+    NoteWindowManager &windows = startManager();
+    const int before = activations;
+    windows.performNewNoteCommand(true, false);
+    const QUuid id = store->notes().constFirst().id;
+    EXPECT_EQ(activations, before + 1) << "opening activates";
+    scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+    EXPECT_EQ(activations, before + 2) << "and the presentation step again";
+    EXPECT_TRUE(windows.window(id)->isVisible());
+    EXPECT_EQ(windows.lastUsedNoteID(), id);
+}
+
+TEST_F(NoteWindowManagerTest, TheGlobalShortcutShowsTheTitleOfItsNote)
+{
+    NoteWindowManager &windows = startManager();
+    windows.performNewNoteCommand(true, true);
+    const QUuid id = store->notes().constFirst().id;
+    EXPECT_TRUE(store->preferences().notesWithVisibleTitles.contains(id));
+}
+
+TEST_F(NoteWindowManagerTest, DefaultContentFollowsTheListStyleWithoutDoubledMarkers)
+{
+    struct Case
+    {
+        QString stored;
+        DefaultListStyle style;
+        QString text;
+        bool checklist;
+        bool bullets;
+    };
+    const QString circle = QStringLiteral(u"\u25EF\u00A0");
+    const QString bullet = QStringLiteral(u"\u2022\u00A0");
+    const QList<Case> cases{
+        {QString(), DefaultListStyle::None, QString(), false, false},
+        {QStringLiteral("a\nb"), DefaultListStyle::None, QStringLiteral("a\nb"), false, false},
+        {QString(), DefaultListStyle::Checklist, circle, true, false},
+        {circle + u"milk\n\neggs", DefaultListStyle::Checklist,
+         circle + u"milk\n" + circle + u"\n" + circle + u"eggs", true, false},
+        {bullet + u"one", DefaultListStyle::Bullet, bullet + u"one", false, true},
+    };
+    NoteWindowManager &windows = startManager();
+    for (const Case &c : cases) {
+        defaults.setValue(NoteWindowManager::defaultNewNoteTextKey, c.stored);
+        AppPreferences preferences = store->preferences();
+        preferences.defaultListStyle = c.style;
+        store->setPreferences(preferences);
+        const NoteRecord created = store->createNote(firstSlot);
+        windows.applyDefaultNewNoteContent(created.id);
+        const NoteRecord record = stored(created.id);
+        EXPECT_EQ(record.text, c.text) << c.stored.toStdString();
+        EXPECT_EQ(record.isChecklist, c.checklist) << c.stored.toStdString();
+        EXPECT_EQ(record.isBulletList, c.bullets) << c.stored.toStdString();
+    }
+}
+
+TEST_F(NoteWindowManagerTest, ALibraryNoteComesBackWithItsDefaultContentAndNoWindow)
+{
+    defaults.setValue(NoteWindowManager::defaultNewNoteTextKey, QStringLiteral("Hello"));
+    NoteWindowManager &windows = startManager();
+    const std::optional<NoteRecord> created = windows.createNoteInLibrary();
+    ASSERT_TRUE(created.has_value());
+    EXPECT_EQ(created->text, QStringLiteral("Hello"));
+    EXPECT_EQ(*created, stored(created->id));
+    EXPECT_EQ(windows.window(created->id), nullptr);
+}
+
+TEST_F(NoteWindowManagerTest, NoNoteIsMadeAtTheLimit)
+{
+    QList<NoteRecord> full;
+    for (int i = 0; i < NoteWindowManager::noteLimit; ++i)
+        full.append(note(QStringLiteral("n%1").arg(i), {100, 200, 300, 400}, false));
+    seedNotes(full);
+    NoteWindowManager &windows = startManager();
+    windows.performNewNoteCommand(true, false);
+    EXPECT_EQ(store->notes().size(), NoteWindowManager::noteLimit);
+    EXPECT_FALSE(windows.createNoteInLibrary().has_value());
+    EXPECT_EQ(store->notes().size(), NoteWindowManager::noteLimit);
+}
+
+TEST_F(NoteWindowManagerTest, MovedWindowsReachTheRecordAfterTheDebounceOrAtTheFlush)
+{
+    const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
+    const NoteRecord b = note(QStringLiteral("b"), {500, 200, 300, 400});
+    seedNotes({a, b});
+    NoteWindowManager &windows = startManager();
+
+    windows.window(a.id)->move(windows.window(a.id)->pos() + QPoint(30, 0));
+    EXPECT_EQ(stored(a.id).frame, a.frame) << "not before the debounce";
+    scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
+    EXPECT_EQ(stored(a.id).frame, Rect(130, 200, 300, 400));
+
+    // Moved 50 ms before quitting: the flush writes it though the debounce has not fired.
+    windows.window(b.id)->move(windows.window(b.id)->pos() + QPoint(0, 10));
+    scheduler.advanceSeconds(0.05);
+    ASSERT_EQ(windows.flushForQuit(), (std::expected<void, FlushFailure>{}));
+    EXPECT_EQ(stored(b.id).frame, Rect(500, 190, 300, 400));
+    const QList<NoteRecord> onDisk = notesOnDisk();
+    ASSERT_EQ(onDisk.size(), 2);
+    EXPECT_EQ(onDisk.at(1).frame, Rect(500, 190, 300, 400));
+}
+
+TEST_F(NoteWindowManagerTest, AFailedWriteRefusesTheQuitUntilTheDiskTakesItAgain)
+{
+    NoteWindowManager &windows = startManager();
+    windows.performNewNoteCommand(true, false);
+    writer.failWrites = true;
+    EXPECT_EQ(windows.flushForQuit(),
+              (std::expected<void, FlushFailure>(std::unexpected(FlushFailure::SaveFailed))));
+    EXPECT_TRUE(notesOnDisk().isEmpty());
+
+    writer.failWrites = false;
+    EXPECT_EQ(windows.flushForQuit(), (std::expected<void, FlushFailure>{}));
+    EXPECT_EQ(notesOnDisk().size(), 1);
+    EXPECT_TRUE(windows.flushAllEditors(true)) << "a second flush finds nothing pending";
+}
+
+TEST_F(NoteWindowManagerTest, ACollapsedNoteGetsBackAHeightAndOpensAsItsTitleBand)
+{
+    NoteRecord collapsed = note(QStringLiteral("c"), {100, 500, 300, 60});
+    collapsed.isCollapsed = true;
+    NoteRecord tall = note(QStringLiteral("t"), {500, 100, 300, 600});
+    tall.isCollapsed = true;
+    seedNotes({collapsed, tall});
+    NoteWindowManager &windows = startManager();
+
+    EXPECT_EQ(stored(collapsed.id).frame, Rect(100, 80, 300, 480)) << "same top edge";
+    EXPECT_EQ(windows.window(collapsed.id)->frame(), Rect(100, 523, 300, 37));
+    EXPECT_TRUE(windows.collapsedNoteIDs.contains(collapsed.id));
+    EXPECT_EQ(stored(tall.id).frame, tall.frame) << "tall enough: not written";
+}
+
+TEST_F(NoteWindowManagerTest, WindowsOfNotesThatVanishedAreTornDownAndClosingIsRemembered)
+{
+    const NoteRecord kept = note(QStringLiteral("kept"), {100, 200, 300, 400});
+    const NoteRecord gone = note(QStringLiteral("gone"), {500, 200, 300, 400});
+    seedNotes({kept, gone});
+    NoteWindowManager &windows = startManager();
+
+    store->setNotes({stored(kept.id)});
+    windows.closeWindowsOfMissingNotes();
+    EXPECT_EQ(windows.openWindowIDs(), QList<QUuid>{kept.id});
+    EXPECT_EQ(windows.viewModel(gone.id), nullptr);
+
+    windows.closeNote(kept.id);
+    EXPECT_TRUE(windows.openWindowIDs().isEmpty());
+    EXPECT_FALSE(stored(kept.id).isOpen);
+}
+
+TEST_F(NoteWindowManagerTest, UntitledNotesGetNumberedWindowTitles)
+{
+    seedNotes({note(QString(), {100, 200, 300, 400}), note(QString(), {500, 200, 300, 400})});
+    NoteWindowManager &windows = startManager();
+    const QList<QUuid> ids = windows.openWindowIDs();
+    ASSERT_EQ(ids.size(), 2);
+    const QString first = windows.window(ids.at(0))->windowTitle();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Mirvo note: "))) << first.toStdString();
+    EXPECT_NE(first, windows.window(ids.at(1))->windowTitle());
+}
+
+TEST_F(NoteWindowManagerTest, RecordChangesReachTheOpenWindow)
+{
+    const NoteRecord a = note(QStringLiteral("before"), {100, 200, 300, 400});
+    seedNotes({a});
+    NoteWindowManager &windows = startManager();
+    auto *root = windows.window(a.id)->findChild<NoteRootView *>();
+    ASSERT_NE(root, nullptr);
+
+    store->updateNote(a.id, [](NoteRecord &record) {
+        record.text = QStringLiteral("after");
+        record.color = StickyColor::Blue;
+    });
+    EXPECT_EQ(windows.viewModel(a.id)->note()->text, QStringLiteral("after"));
+    ASSERT_TRUE(root->state().has_value());
+    EXPECT_EQ(root->state()->surface.topHex, StickyPalette::topHex(StickyColor::Blue));
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "model/Identifier.h"
+#include "model/NoteCrypto.h"
+#include "platform/InMemoryKeychain.h"
+#include "platform/ManualScheduler.h"
+#include "platform/MemoryUserDefaults.h"
+#include "store/NoteStore.h"
+#include "store/NotesFile.h"
+#include "store/NotesFileWriter.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
+#include "windows/ScreenLayout.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <atomic>
+#include <gtest/gtest.h>
+
+inline bool processEventsUntil(const std::function<bool()> &done, int timeoutMs = 10000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+// Writes the notes file to disk, or fails every write while told to.
+class SwitchableNotesWriter final : public NotesFileWriter
+{
+public:
+    PrimarySaveOutcome save(const Encoder &encode, const NotesFileLocation &location,
+                            bool skipRecoveryCopy) override
+    {
+        if (failWrites)
+            return {false, StoreError{StoreError::Code::WriteFailed, QStringLiteral("injected")}};
+        return disk.save(encode, location, skipRecoveryCopy);
+    }
+
+    std::atomic<bool> failWrites = false;
+    DiskNotesFileWriter disk;
+};
+
+// A started store on a temporary folder with a manual clock, and a window manager over it on a
+// single 1440 x 900 screen with the default note size 330 x 480.
+class WindowsFixture : public ::testing::Test
+{
+protected:
+    static constexpr double launchTime = 700000000.0;
+
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // Notes written to the data folder before the store starts.
+    void seedNotes(const QList<NoteRecord> &notes)
+    {
+        QDir().mkpath(dataFolder());
+        const auto bytes = NotesFile::encode(notes, crypto);
+        ASSERT_TRUE(bytes.has_value());
+        QFile file(dataFolder() + u"/notes.json");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(*bytes);
+    }
+
+    NoteWindowManager &startManager(bool startLaunch = true)
+    {
+        StoreEnvironment environment;
+        environment.dataFolder = dataFolder();
+        environment.userDefaults = &defaults;
+        environment.scheduler = &scheduler;
+        environment.crypto = &crypto;
+        environment.notesWriter = &writer;
+        store = std::make_unique<NoteStore>(std::move(environment));
+        store->start();
+        AppPreferences preferences = store->preferences();
+        preferences.defaultWidth = 330;
+        preferences.defaultHeight = 480;
+        preferences.defaultColorRandom = false;
+        store->setPreferences(preferences);
+
+        NoteWindowManager::Shell shell;
+        shell.activateApplication = [this] {
+            ++activations;
+        };
+        shell.screens = [this] {
+            return screens;
+        };
+        shell.compositorRuns = [] {
+            return true;
+        };
+        manager = std::make_unique<NoteWindowManager>(*store, scheduler, defaults, shell);
+        if (startLaunch)
+            manager->start();
+        return *manager;
+    }
+
+    static NoteRecord note(const QString &text, Rect frame, bool open = true)
+    {
+        NoteRecord record;
+        record.id = Identifier::make();
+        record.text = text;
+        record.frame = frame;
+        record.isOpen = open;
+        record.modifiedAt = Date(600000000);
+        record.contentEditedAt = Date(600000000);
+        record.lastViewedAt = Date(600000000);
+        return record;
+    }
+
+    NoteRecord stored(const QUuid &id) const { return store->noteByID(id).value(); }
+
+    QList<NoteRecord> notesOnDisk() const
+    {
+        return NotesFile::read(dataFolder() + u"/notes.json").notes;
+    }
+
+    // Lets the debounced save run and waits for its write to come back.
+    void runDebouncedSave()
+    {
+        scheduler.advanceSeconds(NoteStore::saveDelaySeconds);
+        ASSERT_TRUE(processEventsUntil([this] { return !store->isWritingNotes(); }));
+    }
+
+    QString dataFolder() const { return dir.filePath(QStringLiteral("Mirvo")); }
+
+    QTemporaryDir dir;
+    MemoryUserDefaults defaults;
+    ManualScheduler scheduler{Date(launchTime)};
+    InMemoryKeychain keychain;
+    NoteCrypto crypto{keychain};
+    SwitchableNotesWriter writer;
+    ScreenLayout screens{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(10, 10)};
+    int activations = 0;
+    std::unique_ptr<NoteStore> store;
+    std::unique_ptr<NoteWindowManager> manager;
+};
