@@ -28,6 +28,8 @@ RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, Scheduler &s
     };
     m_coordinator->attach(*m_textView);
     m_scrollView->setWidget(m_textView);
+    // setWidget turns the background fill on; the note's paper shows through the text.
+    m_textView->setAutoFillBackground(false);
 
     m_coordinator->applyIncomingContent(*m_textView, value);
     m_coordinator->applyAppearance(*m_textView, value);

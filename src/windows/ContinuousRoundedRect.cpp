@@ -44,8 +44,7 @@ QPainterPath continuousRoundedRect(const QRectF &rect, double radius)
     const QRectF r = rect.normalized();
     if (r.isEmpty())
         return path;
-    const double fitted =
-        std::clamp(radius, 0.0, std::min(r.width(), r.height()) / (2.0 * span));
+    const double fitted = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / (2.0 * span));
     if (fitted <= 0) {
         path.addRect(r);
         return path;

@@ -56,8 +56,7 @@ double HiddenTitleCloseOverlay::targetOpacity() const
 
 QRectF HiddenTitleCloseOverlay::glyphRect(double noteWidth, bool badgesOnLeft)
 {
-    const double x =
-        badgesOnLeft ? noteWidth - trailingPadding - glyphSide : leadingPadding;
+    const double x = badgesOnLeft ? noteWidth - trailingPadding - glyphSide : leadingPadding;
     return {x, topPadding, glyphSide, glyphSide};
 }
 

@@ -51,8 +51,8 @@ QLinearGradient diagonalGradient(const QRectF &area)
     return QLinearGradient(area.topLeft(), area.bottomRight());
 }
 
-void paintGradientPaper(QPainter &painter, const QRectF &bounds, const Rgb &top,
-                        const Rgb &bottom, double x)
+void paintGradientPaper(QPainter &painter, const QRectF &bounds, const Rgb &top, const Rgb &bottom,
+                        double x)
 {
     QLinearGradient fill = verticalGradient(bounds);
     fill.setColorAt(0, withAlpha(top, x));

@@ -70,12 +70,12 @@ Rect placementScreenFrame(const ScreenLayout &layout, std::optional<Rect> candid
 Size defaultNoteSize(const ScreenLayout &layout, Size preferredSize, std::optional<Rect> area)
 {
     const Rect screen = placementScreenFrame(layout, area);
-    const double widthBound = std::max(
-        minimumNoteSize.width,
-        std::min(screen.width() - screenSizeReserve, maximumDefaultNoteSize.width));
-    const double heightBound = std::max(
-        minimumNoteSize.height,
-        std::min(screen.height() - screenSizeReserve, maximumDefaultNoteSize.height));
+    const double widthBound =
+        std::max(minimumNoteSize.width,
+                 std::min(screen.width() - screenSizeReserve, maximumDefaultNoteSize.width));
+    const double heightBound =
+        std::max(minimumNoteSize.height,
+                 std::min(screen.height() - screenSizeReserve, maximumDefaultNoteSize.height));
     const double width = finiteOr(preferredSize.width, fallbackNoteSize.width);
     const double height = finiteOr(preferredSize.height, fallbackNoteSize.height);
     return {std::min(widthBound, std::max(minimumNoteSize.width, width)),
@@ -87,22 +87,24 @@ Rect fittedNoteFrame(const ScreenLayout &layout, Size preferredSize, const Rect 
 {
     const Rect screen = placementScreenFrame(layout, area);
     const Size fallback = defaultNoteSize(layout, preferredSize, screen);
-    const auto usable = [](double side) { return std::isfinite(side) && side > 0; };
+    const auto usable = [](double side) {
+        return std::isfinite(side) && side > 0;
+    };
     const double w = usable(frame.width()) ? frame.width() : fallback.width;
     const double h = usable(frame.height()) ? frame.height() : fallback.height;
     // No default-size cap here: an existing note may be larger than a new one.
-    const double width = std::min(std::max(w, minimumNoteSize.width),
-                                  std::max(screen.width() - screenSizeReserve,
-                                           minimumNoteSize.width));
-    const double height = std::min(std::max(h, minimumNoteSize.height),
-                                   std::max(screen.height() - screenSizeReserve,
-                                            minimumNoteSize.height));
+    const double width =
+        std::min(std::max(w, minimumNoteSize.width),
+                 std::max(screen.width() - screenSizeReserve, minimumNoteSize.width));
+    const double height =
+        std::min(std::max(h, minimumNoteSize.height),
+                 std::max(screen.height() - screenSizeReserve, minimumNoteSize.height));
     const double proposedX = finiteOr(frame.x(), screen.minX() + newNoteInset);
     const double proposedY = finiteOr(frame.y(), screen.maxY() - newNoteInset - height);
-    const double x = clampIntoRange(proposedX, screen.minX() + fitMargin,
-                                    screen.maxX() - width - fitMargin);
-    const double y = clampIntoRange(proposedY, screen.minY() + fitMargin,
-                                    screen.maxY() - height - fitMargin);
+    const double x =
+        clampIntoRange(proposedX, screen.minX() + fitMargin, screen.maxX() - width - fitMargin);
+    const double y =
+        clampIntoRange(proposedY, screen.minY() + fitMargin, screen.maxY() - height - fitMargin);
     return {x, y, width, height};
 }
 
@@ -130,8 +132,8 @@ Rect nextNewNoteFrame(const ScreenLayout &layout, Size preferredSize,
                 return {x, y, size.width, size.height};
         }
     }
-    return {screen.minX() + newNoteInset, screen.maxY() - newNoteInset - size.height,
-            size.width, size.height};
+    return {screen.minX() + newNoteInset, screen.maxY() - newNoteInset - size.height, size.width,
+            size.height};
 }
 
 Rect frameOnVisibleScreen(const ScreenLayout &layout, Size preferredSize, const Rect &frame)

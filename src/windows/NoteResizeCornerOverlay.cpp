@@ -6,8 +6,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
-NoteResizeCornerOverlay::NoteResizeCornerOverlay(std::function<void()> beginResize,
-                                                 QWidget *parent)
+NoteResizeCornerOverlay::NoteResizeCornerOverlay(std::function<void()> beginResize, QWidget *parent)
     : QWidget(parent), m_beginResize(std::move(beginResize)), m_fader(new OpacityFader(0, this))
 {
     setAttribute(Qt::WA_NoSystemBackground);

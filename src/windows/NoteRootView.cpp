@@ -39,6 +39,8 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
+    m_editor->setScheduler(manager.scheduler());
+    m_editor->setStore(&manager.store());
     m_editor->setMouseTracking(true);
     m_editor->installEventFilter(this);
     setAccessibleName(QStringLiteral("note-window"));

@@ -14,11 +14,11 @@ namespace {
 // Themes drawn with one flat line instead of the tinted line with its inner highlight.
 bool drawsFlatBorder(StickyColor color)
 {
-    static const QSet<StickyColor> flat{
-        StickyColor::Catppuccin, StickyColor::AcidPaper, StickyColor::Kintsugi,
-        StickyColor::RisoPress,  StickyColor::NeonFlux,  StickyColor::Phosphor,
-        StickyColor::Aurora,     StickyColor::Blacklight, StickyColor::Supernova,
-        StickyColor::Biolume};
+    static const QSet<StickyColor> flat{StickyColor::Catppuccin, StickyColor::AcidPaper,
+                                        StickyColor::Kintsugi,   StickyColor::RisoPress,
+                                        StickyColor::NeonFlux,   StickyColor::Phosphor,
+                                        StickyColor::Aurora,     StickyColor::Blacklight,
+                                        StickyColor::Supernova,  StickyColor::Biolume};
     return flat.contains(color);
 }
 
@@ -29,8 +29,8 @@ struct PaperColors
     QString top;
     QString bottom;
     QString header;
-    QString border;        // the edge before the dark-paper blend
-    QString properBorder;  // what the edge blends toward on dark paper
+    QString border;       // the edge before the dark-paper blend
+    QString properBorder; // what the edge blends toward on dark paper
 };
 
 PaperColors paperColors(const NoteRecord &note, bool dark)
@@ -75,8 +75,8 @@ NoteRootViewState NoteRootViewState::derive(const NoteRecord &note,
         state.textOpacity = 1;
     } else {
         const double storedText = note.isTextOpacityLinked ? note.opacity : note.textOpacity;
-        state.opacity = inputs.hasLivePreview ? inputs.previewOpacity.value_or(note.opacity)
-                                              : note.opacity;
+        state.opacity =
+            inputs.hasLivePreview ? inputs.previewOpacity.value_or(note.opacity) : note.opacity;
         state.textOpacity = inputs.hasLivePreview && inputs.previewTextOpacity
                                 ? *inputs.previewTextOpacity
                                 : clampedTextOpacity(storedText);
@@ -87,9 +87,9 @@ NoteRootViewState NoteRootViewState::derive(const NoteRecord &note,
     state.surface = {paper.top, paper.bottom, state.opacity, glass, inputs.reduceTransparency};
 
     const Rgb base = ColorMath::colorFromHex(paper.border);
-    const Rgb edge =
-        paperDark ? ColorMath::blend(base, ColorMath::colorFromHex(paper.properBorder), 0.32)
-                  : base;
+    const Rgb edge = paperDark
+                         ? ColorMath::blend(base, ColorMath::colorFromHex(paper.properBorder), 0.32)
+                         : base;
     std::optional<NoteOutlineEffect> outline;
     if (!inputs.stackColumnMember && !custom)
         outline = StickyPalette::outlineEffect(note.color);
@@ -108,7 +108,8 @@ NoteRootViewState NoteRootViewState::derive(const NoteRecord &note,
     state.showsMoveNotePulse = inputs.moveNoteTourTarget;
 
     // The cover's header colour has no dark-header step: dark paper or the palette header.
-    state.cover = {paper.header, paper.bottom, paper.border,
-                   custom ? paper.border : StickyPalette::accentHex(note.color), paperDark, flat};
+    state.cover = {paper.header, paper.bottom,
+                   paper.border, custom ? paper.border : StickyPalette::accentHex(note.color),
+                   paperDark,    flat};
     return state;
 }

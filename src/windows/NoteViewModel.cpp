@@ -2,8 +2,7 @@
 
 NoteViewModel::NoteViewModel(const QUuid &id, std::optional<NoteRecord> note, QObject *parent)
     : QObject(parent), m_id(id), m_note(std::move(note))
-{
-}
+{}
 
 void NoteViewModel::setNote(std::optional<NoteRecord> note)
 {

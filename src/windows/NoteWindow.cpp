@@ -1,5 +1,6 @@
 #include "windows/NoteWindow.h"
 
+#include "editor/MirvoTextView.h"
 #include "platform/DesktopCompositor.h"
 #include "platform/ScreenSpace.h"
 #include "windows/ContinuousRoundedRect.h"
@@ -35,6 +36,11 @@ NoteWindow::NoteWindow(const Rect &contentRect, bool translucent)
 }
 
 NoteWindow::~NoteWindow() = default;
+
+QWidget *NoteWindow::textView() const
+{
+    return findChild<MirvoTextView *>();
+}
 
 Rect NoteWindow::frame() const
 {
@@ -76,8 +82,8 @@ void NoteWindow::setLevel(Level level)
     if (level == m_level)
         return;
     m_level = level;
-    Qt::WindowFlags flags = windowFlags() & ~(Qt::WindowStaysOnTopHint |
-                                              Qt::WindowStaysOnBottomHint);
+    Qt::WindowFlags flags =
+        windowFlags() & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);
     if (level == Level::Floating)
         flags |= Qt::WindowStaysOnTopHint;
     else if (level == Level::Desktop)
@@ -279,7 +285,6 @@ void NoteWindow::updateShapeMask()
     if (m_translucent)
         return;
     // Without a compositor the corners outside the paper are cut away instead of cleared.
-    const QPainterPath shape =
-        continuousRoundedRect(QRectF(rect()), PaperStyle::cornerRadius);
+    const QPainterPath shape = continuousRoundedRect(QRectF(rect()), PaperStyle::cornerRadius);
     setMask(QRegion(shape.toFillPolygon().toPolygon()));
 }

@@ -62,8 +62,8 @@ public:
     void orderOut();
     void clearUserHidden();
 
-    // The note's text view; none until the rich-text editor exists.
-    QWidget *textView() const { return nullptr; }
+    // The note's text view; none while the note shows no editor (locked, still building).
+    QWidget *textView() const;
     // Puts the embedded title into editing; false while the note has no title field.
     bool beginEmbeddedTitleEditing() { return false; }
     // Starts the user's resize from the bottom-trailing corner.

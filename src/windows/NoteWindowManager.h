@@ -62,6 +62,7 @@ public:
     ~NoteWindowManager() override;
 
     NoteStore &store() const { return m_store; }
+    Scheduler &scheduler() const { return m_scheduler; }
     Shell &shell() { return m_shell; }
 
     // Registry.
@@ -135,6 +136,12 @@ Q_SIGNALS:
     void windowsChanged();
 
 private:
+    struct FlushOutcome
+    {
+        bool editorsCommitted = true;
+        bool saved = true;
+    };
+
     struct PendingFrame
     {
         Rect frame;
@@ -153,6 +160,7 @@ private:
     void activateApplication();
     void windowFrameChangedByUser(const QUuid &noteID, const Rect &frame);
     void flushPendingFrames();
+    FlushOutcome flushEverything();
     ScreenLayout screens() const;
     bool atNoteLimit() const;
 

@@ -19,8 +19,7 @@ bool OpacityFader::isAnimating() const
     return m_group->state() == QAbstractAnimation::Running;
 }
 
-void OpacityFader::animateTo(double target, int durationMs, QEasingCurve::Type easing,
-                             int delayMs)
+void OpacityFader::animateTo(double target, int durationMs, QEasingCurve::Type easing, int delayMs)
 {
     if (AccessibilitySettings::reduceMotion() || (durationMs <= 0 && delayMs <= 0)) {
         jumpTo(target);

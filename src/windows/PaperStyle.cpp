@@ -18,8 +18,7 @@ double backdropBlurStrength(double paperOpacity, bool reduceTransparency)
 {
     if (reduceTransparency || !std::isfinite(paperOpacity))
         return 0;
-    const double t =
-        paperOpacity <= 0 ? 1.0 : (1.0 - std::min(1.0, paperOpacity) - 0.005) / 0.995;
+    const double t = paperOpacity <= 0 ? 1.0 : (1.0 - std::min(1.0, paperOpacity) - 0.005) / 0.995;
     const double c = t <= 0 ? 0.0 : std::min(1.0, t);
     return c / (0.84 * c + 0.16);
 }

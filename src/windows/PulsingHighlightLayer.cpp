@@ -9,8 +9,7 @@
 #include <QtGui/QPainterPath>
 #include <cmath>
 
-PulsingHighlightLayer::PulsingHighlightLayer(const Rgb &color, const Style &style,
-                                             QWidget *parent)
+PulsingHighlightLayer::PulsingHighlightLayer(const Rgb &color, const Style &style, QWidget *parent)
     : QWidget(parent), m_color(color), m_style(style), m_opacity(style.minOpacity)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -52,7 +52,8 @@ ScreenLayout ScreenLayout::current()
     for (const QScreen *screen : screens) {
         if (screen == primary)
             layout.mainIndex = layout.screens.size();
-        layout.screens.append({ScreenSpace::frameOf(*screen), ScreenSpace::visibleFrameOf(*screen)});
+        layout.screens.append(
+            {ScreenSpace::frameOf(*screen), ScreenSpace::visibleFrameOf(*screen)});
     }
     layout.pointer = ScreenSpace::fromQt(QPointF(QCursor::pos()));
     return layout;

@@ -50,10 +50,9 @@ void StackFadeContentCover::paintEvent(QPaintEvent *)
     painter.restore();
 
     const Rgb resolved = ColorMath::colorFromHex(m_colors.resolvedBorderHex);
-    const Rgb border = m_colors.isRenderingDark
-                           ? ColorMath::blend(resolved,
-                                              ColorMath::colorFromHex(m_colors.properBorderHex),
-                                              0.32)
-                           : resolved;
+    const Rgb border =
+        m_colors.isRenderingDark
+            ? ColorMath::blend(resolved, ColorMath::colorFromHex(m_colors.properBorderHex), 0.32)
+            : resolved;
     NotePaperPainter::paintChrome(painter, bounds, {border, 1, m_colors.flatBorder, false, {}});
 }
