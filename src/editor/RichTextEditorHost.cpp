@@ -4,6 +4,7 @@
 #include "editor/MirvoScrollView.h"
 #include "editor/MirvoTextView.h"
 #include "editor/RichTextEditorCoordinator.h"
+#include "editor/WritingTools.h"
 #include "platform/Scheduler.h"
 
 RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, QObject *parent)
@@ -23,6 +24,7 @@ RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, Scheduler &s
     m_textView->setObjectName(QStringLiteral("note-body"));
     m_textView->setAccessibleName(tr("Note Body"));
     m_textView->setAccessibleDescription(tr("Edit the note content"));
+    WritingTools::disable(*m_textView);
     m_textView->onTeardown = [this] {
         dismantle();
     };

@@ -4,6 +4,7 @@
 #include "editor/NoteUndo.h"
 #include "editor/RichTextEditorCoordinator.h"
 #include "editor/TextFormats.h"
+#include "editor/WritingTools.h"
 #include "model/StoredRichText.h"
 
 #include <gtest/gtest.h>
@@ -171,4 +172,42 @@ TEST(EditorPersistenceTest, TypingUndoneWithinTheDebounceDeliversNothing)
     EXPECT_EQ(f.deliveries.size(), 1);
     EXPECT_FALSE(f.safety.hasLease(f.value.noteID));
     EXPECT_NE(f.view()->lastSyncedContentStamp(), f.view()->contentChangeStamp());
+}
+
+TEST(EditorPersistenceTest, ANewNoteFontSizeRescalesTheTextAndPersistsIt)
+{
+    struct Case
+    {
+        const char *name;
+        double newSize;
+        bool dormant;
+        bool rescaled;
+        bool persisted;
+    };
+    const QList<Case> cases{
+        {"a tiny change does nothing", 18.005, false, false, false},
+        {"two points more", 20, false, true, true},
+        {"a note that only shows is not written", 20, true, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorFixture f(QStringLiteral("sized text"));
+        f.value.isDormant = c.dormant;
+        f.host->update(f.value);
+        f.value.fontSize = c.newSize;
+        f.host->update(f.value);
+        // Plain text has no size of its own and follows the document's font.
+        const double own = f.formatAt(3).fontPointSize();
+        const double size = own > 0 ? own : f.view()->baseFont().pointSizeF();
+        EXPECT_EQ(size, c.rescaled ? 20 : 18);
+        EXPECT_TRUE(f.deliveries.isEmpty());
+        f.scheduler.advanceSeconds(0.15);
+        EXPECT_EQ(f.deliveries.size(), c.persisted ? 1 : 0);
+    }
+}
+
+TEST(EditorPersistenceTest, TheNoteTextOffersNoWritingAids)
+{
+    EditorFixture f;
+    EXPECT_TRUE(WritingTools::isDisabled(*f.view()));
 }
