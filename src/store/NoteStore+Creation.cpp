@@ -1,11 +1,10 @@
-#include "store/NoteStore.h"
-
 #include "model/DefaultFloatingObjectSet.h"
 #include "model/Identifier.h"
 #include "model/StickyColor.h"
-#include "store/NewNoteDefaults.h"
 #include "store/AttachmentFolder.h"
+#include "store/NewNoteDefaults.h"
 #include "store/NoteRepair.h"
+#include "store/NoteStore.h"
 #include "store/StoreFiles.h"
 #include "store/StoreLinks.h"
 
@@ -101,6 +100,7 @@ void NoteStore::insertNote(NoteRecord record)
     // Records from outside get the repair every loaded record gets.
     record = NoteRepair::repaired(std::move(record));
     const QUuid id = record.id;
+    m_redactionScanCache.remove(id);
     QList<NoteRecord> notes = m_notes;
     notes.append(std::move(record));
     setNotes(std::move(notes));

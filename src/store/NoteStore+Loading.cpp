@@ -1,7 +1,7 @@
-#include "store/NoteStore.h"
-
 #include "platform/Logging.h"
 #include "store/NoteRepair.h"
+#include "store/NoteStore.h"
+#include "store/RichTextMigrations.h"
 #include "store/StoreAlerts.h"
 #include "store/StoreFiles.h"
 #include "sync/LocalStoreReplacement.h"
@@ -124,8 +124,15 @@ void NoteStore::recoverNotesFromDatedBackups(const std::optional<QString> &quara
 
 void NoteStore::publishLoaded(QList<NoteRecord> records, bool fromPrimary)
 {
-    Q_UNUSED(fromPrimary); // the one-time rich-text migrations of old primary files hook in here
-    setNotes(NoteRepair::repairedList(std::move(records)));
+    if (fromPrimary)
+        RichTextMigrations::backupBeforeV1RichTextDrop(m_paths);
+    QList<NoteRecord> notes = RichTextMigrations::moveInlineImagesToSidecars(
+        NoteRepair::repairedList(std::move(records)), m_paths);
+    if (fromPrimary)
+        notes = RichTextMigrations::dropV1RichText(std::move(notes), m_paths);
+    // Notes written without their rich text have it in their sidecars only.
+    m_sidecars.adoptReleasedNotes(notes);
+    setNotes(std::move(notes));
 }
 
 void NoteStore::enterReadOnlyMode(int versionFound)

@@ -1,6 +1,5 @@
-#include "store/NoteStore.h"
-
 #include "platform/Logging.h"
+#include "store/NoteStore.h"
 #include "store/NotesFile.h"
 #include "store/NotesFileWriter.h"
 #include "store/StoreAlerts.h"
@@ -21,7 +20,8 @@ NotesSaveClient::WriteJob NoteStore::takeNotesWriteJob()
             location = NotesFileLocation{m_paths.notes, m_paths.notesRecovery}]() mutable {
         if (!lastViewed.isEmpty()) {
             for (NoteRecord &note : notes) {
-                if (const auto viewed = lastViewed.constFind(note.id); viewed != lastViewed.constEnd())
+                if (const auto viewed = lastViewed.constFind(note.id);
+                    viewed != lastViewed.constEnd())
                     note.lastViewedAt = *viewed;
             }
         }
@@ -33,6 +33,8 @@ NotesSaveClient::WriteJob NoteStore::takeNotesWriteJob()
 void NoteStore::notesWriteSucceeded()
 {
     m_primaryQuarantineFailed = false;
+    // The notes file now holds what the records hold, so sidecars may follow them.
+    flushRTFDSidecars();
     if (!m_sync.spotlightDirtyNoteIDs.isEmpty()) {
         if (!m_preferences.spotlightIndexingEnabled) {
             m_sync.spotlightDirtyNoteIDs.clear();

@@ -1,6 +1,5 @@
+#include "store/FolderMembership.h"
 #include "store/NoteStore.h"
-
-#include "model/FolderNoteOrders.h"
 
 namespace {
 
@@ -97,6 +96,14 @@ void NoteStore::updateNote(const QUuid &id, bool countsAsContentEdit,
     mutation(updated);
     if (updated == old)
         return;
+    const bool becameLocked = updated.isLocked && !old.isLocked;
+    if (becameLocked && !RichTextSidecars::richTextInMemory(updated) && m_sidecars.isReleased(id)) {
+        // The lock seals what the record holds, and the sidecar goes below: a body whose rich
+        // text lives only in the sidecar comes back into the record first.
+        const NoteRecord full = m_sidecars.materializedRecord(old);
+        updated.richTextData = full.richTextData;
+        updated.richTextDataV2 = full.richTextDataV2;
+    }
 
     if (updated.hasContent())
         updated.bodyWasExplicitlyCleared = false;
@@ -107,15 +114,9 @@ void NoteStore::updateNote(const QUuid &id, bool countsAsContentEdit,
 
     if (updated.isPinned != old.isPinned) {
         // Only the favourites order forgets a note here; it is never added.
-        auto orders = m_preferences.folderNoteOrders;
-        if (const auto favorites = orders.find(FolderNoteOrders::favoritesKey); favorites != orders.end()) {
-            favorites->removeAll(id);
-            if (favorites->isEmpty())
-                orders.erase(favorites);
-            AppPreferences preferences = m_preferences;
-            preferences.folderNoteOrders = std::move(orders);
+        AppPreferences preferences = m_preferences;
+        if (FolderMembership::removeFromFavoritesOrder(preferences.folderNoteOrders, {id}))
             setPreferences(std::move(preferences));
-        }
     }
 
     NoteRecord probe = updated;
@@ -168,6 +169,10 @@ void NoteStore::updateNote(const QUuid &id, bool countsAsContentEdit,
 
     m_notes[position] = std::move(updated);
     m_noteIndexDirty = true;
+    if (becameLocked) {
+        m_sidecars.noteRichTextLoaded(id);
+        removeSidecarOfLockedNote(id);
+    }
     Q_EMIT notesChanged();
     pruneConflictCopyNotices();
     scheduleNotesSave();

@@ -3,6 +3,7 @@
 #include "model/AppDarkMode.h"
 #include "platform/Logging.h"
 #include "platform/Scheduler.h"
+#include "platform/Trash.h"
 #include "store/DatedBackups.h"
 #include "store/NotesFile.h"
 #include "store/NotesFileWriter.h"
@@ -12,9 +13,8 @@
 #include <QtCore/QDir>
 
 NoteStore::NoteStore(StoreEnvironment environment, QObject *parent)
-    : QObject(parent),
-      m_env(std::move(environment)),
-      m_paths(m_env.dataFolder),
+    : QObject(parent), m_env(std::move(environment)), m_paths(m_env.dataFolder),
+      m_sidecars(m_paths), m_trash(m_env.trash ? m_env.trash : &Trash::system()),
       m_notesSave(*this, this),
       m_pendingNotesSave(*m_env.scheduler, this, Clock::seconds(saveDelaySeconds),
                          [this] { m_notesSave.saveInBackground(); }),
@@ -68,6 +68,9 @@ void NoteStore::start()
     inferClickerHapticsPreference();
     pruneDeadNoteIDsFromPreferences();
     readRecentlyDeletedReferences();
+    sweepOrphanAttachments();
+    releaseInMemoryRichTextAtLaunch();
+    scheduleLaunchSidecarCheck();
     updateSuddenTermination();
 }
 
@@ -221,6 +224,14 @@ void NoteStore::setDeletedAttachmentIDs(QSet<QUuid> ids)
     if (ids == m_sync.deletedAttachmentIDs)
         return;
     m_sync.deletedAttachmentIDs = std::move(ids);
+    deletedSetChanged();
+}
+
+void NoteStore::setDeletedFolderIDs(QSet<QUuid> ids)
+{
+    if (ids == m_sync.deletedFolderIDs)
+        return;
+    m_sync.deletedFolderIDs = std::move(ids);
     deletedSetChanged();
 }
 

@@ -4,14 +4,21 @@
 #include "model/NoteRecord.h"
 #include "platform/AlertRequest.h"
 #include "platform/Debouncer.h"
+#include "store/AttachmentFiles.h"
+#include "store/AttachmentPurgeQueue.h"
+#include "store/NoteStorage.h"
 #include "store/NotesFile.h"
 #include "store/NotesSavePipeline.h"
+#include "store/RedactionScanCache.h"
+#include "store/RestoreDeletedNoteError.h"
+#include "store/RichTextSidecars.h"
 #include "store/StoreEnvironment.h"
 #include "store/StorePaths.h"
 #include "store/SyncBookkeeping.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -20,9 +27,15 @@ class ConflictCopyNoticesLink;
 class NotesFileWriter;
 class RecentlyDeletedLink;
 class SearchIndexLink;
+class Trash;
 struct Rect;
 struct DefaultFloatingObjectSet;
+struct DeletedNoteEntry;
+struct DeletedNotePresentation;
+struct FileAttachment;
 struct FloatingImage;
+struct LockedNotePayload;
+struct NoteFolder;
 
 // The one owner of every note record and of the preferences record. It loads them from the
 // data folder at start-up (quarantining damaged files and recovering from the recovery copy
@@ -91,6 +104,114 @@ public:
     void registerAttachmentsOfNote(const NoteRecord &record);
     static QSet<QUuid> attachmentIDsOfNote(const NoteRecord &record);
 
+    // Rich text kept in sidecar files (NoteStore+Sidecars.cpp). A record may hold no rich
+    // text while its sidecar does: ensureRichTextLoaded before a note is shown or written
+    // into (locking included), materializedRecord for a full copy.
+    void flushRTFDSidecars();
+    bool sidecarHoldsBytes(const QByteArray &data, const QUuid &id) const;
+    bool removeRTFDSidecar(const QUuid &id);
+    std::optional<QByteArray> loadRTFDSidecarData(const QUuid &id) const;
+    NoteRecord materializedRecord(const NoteRecord &record) const;
+    std::optional<QByteArray> readRTFDSidecar(const NoteRecord &record) const;
+    void ensureRichTextLoaded(const QUuid &id);
+    // Gives the bytes released.
+    qint64 dropInMemoryRichText(const QSet<QUuid> &ids, bool includingOpenNotes);
+    void reconcileRTFDSidecarsAtLaunch();
+    StoreResult<qint64> writeRichTextFile(const NoteRecord &record,
+                                          const QString &destination) const;
+
+    // Attachment files (NoteStore+Attachments.cpp). Every removal is refused while some
+    // reference is unknown or ownership is uncertain, and goes to the Trash first.
+    static QString sanitizedFileExtension(QStringView extension);
+    QSet<QUuid> allReferencedAttachmentIDs() const;
+    bool attachmentReferencesAreOpaque() const;
+    int sweepOrphanAttachments();
+    void removeAttachmentFile(const QUuid &id, const QString &fileExtension);
+    void removeAttachmentFilesWithIDPrefix(const QUuid &id);
+    // After Recently Deleted removed an entry for good.
+    void purgeFilesOfDeletedEntry(const DeletedNoteEntry &entry);
+    AttachmentStorageSummary attachmentStorageSummary() const;
+    void markMissingAttachmentFilesDirty(const QSet<QUuid> &noteIDs);
+    QHash<QUuid, QString> attachmentFileExtensionsOnDisk(const QSet<QUuid> &ids) const;
+    AttachmentPurgeQueue &attachmentPurgeQueue() { return m_attachmentPurgeQueue; }
+    QSet<QUuid> &unclaimedCloudAttachmentIDs() { return m_unclaimedCloudAttachmentIDs; }
+
+    // Storage footprint (NoteStore+Storage.cpp): the note's measured objects and attachment
+    // files, cached per note while its key stays equal.
+    qint64 storageFootprintBytes(const NoteRecord &record);
+
+    // Folder membership and saved note orders (NoteStore+FolderMembership.cpp). Without a
+    // folder the unfiled notes are meant.
+    QList<NoteRecord> notesInFolder(const std::optional<QUuid> &folderID) const;
+    qsizetype noteCountInFolder(const std::optional<QUuid> &folderID) const;
+    std::map<std::optional<QUuid>, qsizetype> folderNoteCounts() const;
+    QSet<QUuid> addNotesToFolder(const QList<QUuid> &noteIDs, const QUuid &folderID);
+    QSet<QUuid> removeNotesFromFolder(const QList<QUuid> &noteIDs, const QUuid &folderID);
+    QSet<QUuid> removeNotesFromAllFolders(const QList<QUuid> &noteIDs);
+    // Stores a list in which `changedIDs` were changed: marks, publishes once, saves.
+    QSet<QUuid> commitChangedNotes(QList<NoteRecord> notes, const QSet<QUuid> &changedIDs);
+    void pruneFolderNoteOrders();
+
+    // Folders (NoteStore+Folders.cpp). Changes that change nothing publish nothing.
+    std::optional<NoteFolder> folderByID(const QUuid &id) const;
+    NoteFolder createFolder(const QString &name, const std::optional<QString> &colorHex);
+    void renameFolder(const QUuid &id, const QString &name);
+    void setFolderColor(const QUuid &id, const std::optional<QString> &colorHex);
+    void setFolderGlyphEmoji(const QUuid &id, const std::optional<QString> &glyph);
+    void setFolderPinned(const QUuid &id, bool pinned);
+    void moveFolder(const QUuid &id, const std::optional<QUuid> &beforeID);
+    // The folder's notes stay, unfiled from it.
+    void deleteFolder(const QUuid &id);
+    QSet<QUuid> mergeFolder(const QUuid &sourceID, const QUuid &destinationID);
+
+    // Several notes at once (NoteStore+Favorites.cpp): each changed note is stamped, marked
+    // and published in one go; gives the notes that changed. Colour changes and their undo
+    // pass their own mutation.
+    QSet<QUuid> updateNotes(const QList<QUuid> &noteIDs,
+                            const std::function<void(NoteRecord &)> &mutation);
+    QSet<QUuid> setPinned(const QList<QUuid> &noteIDs, bool pinned);
+
+    // Per-note title options kept in the preferences (NoteStore+TitleOptions.cpp).
+    void setTitleVisible(const QUuid &id, bool visible);
+    void setTitleDividerHidden(const QUuid &id, bool hidden);
+    void setTitleAlwaysShown(const QUuid &id, bool alwaysShown);
+    TitleAlignment titleAlignment(const QUuid &id) const;
+    void setTitleAlignment(const QUuid &id, TitleAlignment alignment);
+    bool usesRainbowTitle(const QUuid &id);
+    CloseButtonXStyle defaultCloseButtonXStyle(const QUuid &id);
+    void setCloseButtonXStyle(const QUuid &id, const std::optional<CloseButtonXStyle> &style);
+
+    // Deletion, restore and reset (NoteStore+Deletion.cpp). A note worth keeping goes to
+    // Recently Deleted before deleteNote; its files stay until nothing refers to them.
+    void deleteNote(const QUuid &id, bool keepLockedNoteKey);
+    std::expected<void, RestoreDeletedNoteError>
+    restoreDeletedNote(NoteRecord record, const DeletedNotePresentation &presentation,
+                       const std::optional<QString> &richTextFile);
+    void applyDeletedNotePresentation(const DeletedNotePresentation &presentation, const QUuid &id);
+    void resetAllData();
+    struct AttachmentIDChanges
+    {
+        QSet<QUuid> added;
+        QSet<QUuid> removed;
+    };
+    static AttachmentIDChanges attachmentIDChanges(const NoteRecord &old,
+                                                   const NoteRecord &updated);
+
+    // Duplication and inline file chips (NoteStore+Duplication.cpp).
+    // The inserted copy, or nothing (with the files it made removed and an alert) on failure.
+    std::optional<NoteRecord> duplicateNote(const NoteRecord &source);
+    void setFileAttachments(const QUuid &id, const QList<FileAttachment> &attachments);
+
+    // Locked bodies (NoteStore+Locking.cpp): the opened body of a locked note in memory, and
+    // the freshly sealed one stored with the body emptied again.
+    void applyUnlockedBody(const QUuid &id, const LockedNotePayload &payload);
+    void storeSealedBody(const QUuid &id, const QByteArray &sealedPayload);
+
+    // Body text with blacked-out passages masked (NoteStore+Redaction.cpp): nothing means the
+    // record's own text may be shown.
+    std::optional<QString> redactedBodyText(const NoteRecord &record);
+    QList<NoteRecord> notesForReminderScheduling();
+
     // Saving.
     void saveNotesNow();
     void savePreferencesNow();
@@ -123,6 +244,8 @@ Q_SIGNALS:
     void preferencesChanged(const AppPreferences &preferences);
     void alertRequested(const AlertRequest &alert);
     void suddenTerminationAllowedChanged(bool allowed);
+    void foldersChanged();
+    void folderDeleted(const QUuid &id);
 
 private:
     // NotesSaveClient.
@@ -160,6 +283,7 @@ private:
     void assignPreferencesQuietly(AppPreferences preferences);
     void setDeletedNoteIDs(QSet<QUuid> ids);
     void setDeletedAttachmentIDs(QSet<QUuid> ids);
+    void setDeletedFolderIDs(QSet<QUuid> ids);
     void deletedSetChanged();
     void pruneConflictCopyNotices();
     void scheduleNotesSave();
@@ -167,6 +291,20 @@ private:
     void updateSuddenTermination();
     bool hasEnabledReminder() const;
     Date now() const;
+
+    // Sidecars and attachments.
+    void releaseInMemoryRichTextAtLaunch();
+    void scheduleLaunchSidecarCheck();
+    void removeSidecarOfLockedNote(const QUuid &id);
+    void applyMaterializedRichText(QByteArray data, qsizetype index);
+    AttachmentReferences attachmentReferences() const;
+    bool pendingCloudWorkIsSettled() const;
+
+    // Folders.
+    void commitFolder(const NoteFolder &folder);
+    void foldersDidChange();
+    QSet<QUuid> fileNotes(const QList<QUuid> &noteIDs,
+                          const std::function<bool(QSet<QUuid> &folderIDs)> &change);
 
     // Creation.
     std::pair<StickyColor, bool> nextDefaultColor();
@@ -211,6 +349,13 @@ private:
     QSet<QUuid> m_recentlyDeletedAttachmentIDs;
     bool m_hasOpaqueRecentlyDeletedAttachmentReferences = false;
     std::optional<StickyColor> m_lastRandomDefaultColor;
+
+    RichTextSidecars m_sidecars;
+    Trash *m_trash = nullptr;
+    AttachmentPurgeQueue m_attachmentPurgeQueue;
+    QSet<QUuid> m_unclaimedCloudAttachmentIDs;
+    RedactionScanCache m_redactionScanCache;
+    QHash<QUuid, std::pair<NoteStorage::FootprintKey, qint64>> m_footprintCache;
 
     NotesSavePipeline m_notesSave;
     Debouncer m_pendingNotesSave;

@@ -39,6 +39,10 @@ public:
     virtual bool canIndexNow() const = 0;
     virtual void indexNotes(const QList<NoteRecord> &notes,
                             std::function<void(bool succeeded)> completion) = 0;
+    // Fire and forget: the index logs its own failures.
+    virtual void deleteItems(const QList<QUuid> &noteIDs) = 0;
+    // Every item of ours, and the index version, so the next launch indexes afresh.
+    virtual void deleteAllItems() = 0;
 };
 
 // The notices of conflict copies that sync made and the user has not yet seen.
@@ -62,6 +66,8 @@ public:
     };
     virtual ~RecentlyDeletedLink() = default;
     virtual AttachmentReport attachmentReferenceReport(const QString &dataFolder) const = 0;
+    // Removes every entry for good: packages, their files and their notes' keys.
+    virtual void removeAllEntries() = 0;
 };
 
 // Stand-ins.
@@ -87,6 +93,8 @@ public:
     {
         completion(true);
     }
+    void deleteItems(const QList<QUuid> &) override {}
+    void deleteAllItems() override {}
 };
 
 // No conflict copies without sync.
@@ -103,4 +111,6 @@ class UnreadableRecentlyDeleted final : public RecentlyDeletedLink
 {
 public:
     AttachmentReport attachmentReferenceReport(const QString &dataFolder) const override;
+    // Entries it cannot read are not its to remove.
+    void removeAllEntries() override {}
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeTrash.h"
 #include "StoreTestSupport.h"
 #include "model/Identifier.h"
 #include "model/NoteCrypto.h"
@@ -61,7 +62,11 @@ protected:
         environment.notesWriter = &writer;
         environment.cloudSync = cloudSync;
         environment.searchIndex = searchIndex;
-        environment.isStageManagerActive = [this] { return stageManagerActive; };
+        environment.recentlyDeleted = recentlyDeleted;
+        environment.trash = &trash;
+        environment.isStageManagerActive = [this] {
+            return stageManagerActive;
+        };
         store = std::make_unique<NoteStore>(std::move(environment));
         QObject::connect(store.get(), &NoteStore::alertRequested,
                          [this](const AlertRequest &alert) { alerts.append(alert); });
@@ -134,6 +139,9 @@ protected:
     bool stageManagerActive = false;
     CloudSyncLink *cloudSync = nullptr;
     SearchIndexLink *searchIndex = nullptr;
+    RecentlyDeletedLink *recentlyDeleted = nullptr;
+    QTemporaryDir trashDir;
+    FakeTrash trash{trashDir.path()};
     QList<AlertRequest> alerts;
     std::unique_ptr<NoteStore> store;
 };

@@ -36,7 +36,8 @@ TEST_F(StoreSavingTest, ABurstOfChangesIsWrittenOnceAfterTheDebounce)
     QCoreApplication::processEvents();
     EXPECT_EQ(writer.completedWrites, 0);
     scheduler.advanceSeconds(0.02);
-    ASSERT_TRUE(processEventsUntil([&] { return writer.completedWrites == 1 && !store->isWritingNotes(); }));
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return writer.completedWrites == 1 && !store->isWritingNotes(); }));
     EXPECT_EQ(textOnDisk(), "edit 5");
     EXPECT_TRUE(store->suddenTerminationAllowed());
 }
@@ -52,7 +53,8 @@ TEST_F(StoreSavingTest, ChangesDuringAWriteGiveExactlyOneMoreWrite)
         scheduler.advanceSeconds(0.2);
     }
     writer.gate.open(2);
-    ASSERT_TRUE(processEventsUntil([&] { return writer.completedWrites == 2 && !store->isWritingNotes(); }));
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return writer.completedWrites == 2 && !store->isWritingNotes(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(writer.completedWrites, 2);
     EXPECT_EQ(textOnDisk(), "during 10");
@@ -169,6 +171,8 @@ public:
         indexed.append(notes);
         completion(succeed);
     }
+    void deleteItems(const QList<QUuid> &) override {}
+    void deleteAllItems() override {}
     QList<NoteRecord> indexed;
     bool succeed = true;
 };

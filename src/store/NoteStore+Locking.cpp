@@ -1,0 +1,62 @@
+#include "model/LockedNotePayload.h"
+#include "store/NoteStore.h"
+
+namespace {
+
+// The attachment files of the body about to be sealed, replacing what was recorded before.
+void recordBodyAttachments(NoteRecord &record)
+{
+    record.lockedAttachmentSidecarIDs = record.attachmentSidecarIDs();
+    record.lockedAttachmentSidecarReferences = record.attachmentSidecarReferences();
+}
+
+} // namespace
+
+void NoteStore::applyUnlockedBody(const QUuid &id, const LockedNotePayload &payload)
+{
+    const qsizetype position = positionOf(id);
+    if (position < 0)
+        return;
+    const NoteRecord &stored = m_notes.at(position);
+    if (!stored.isLocked || !stored.encryptedPayload)
+        return;
+    NoteRecord copy = stored;
+    copy.restoreBody(payload); // also records the body's attachment files
+    if (copy == stored)
+        return;
+    // Revealing the body changes nothing on disk; only references recorded wrongly (or not
+    // at all) are saved and pushed again.
+    const bool mustSave =
+        !(stored.lockedAttachmentSidecarIDs == copy.lockedAttachmentSidecarIDs &&
+          stored.lockedAttachmentSidecarReferences == copy.lockedAttachmentSidecarReferences);
+    if (mustSave) {
+        m_sync.dirtyNoteIDs.insert(id);
+        registerAttachmentsOfNote(copy);
+    }
+    bumpContentRevision(id);
+    QList<NoteRecord> notes = m_notes;
+    notes[position] = std::move(copy);
+    setNotes(std::move(notes));
+    if (mustSave) {
+        scheduleNotesSave();
+        updateSuddenTermination();
+    }
+}
+
+void NoteStore::storeSealedBody(const QUuid &id, const QByteArray &sealedPayload)
+{
+    const qsizetype position = positionOf(id);
+    if (position < 0 || !m_notes.at(position).isLocked)
+        return;
+    NoteRecord copy = m_notes.at(position);
+    copy.encryptedPayload = sealedPayload;
+    recordBodyAttachments(copy);
+    copy.markBodySealed();
+    bumpContentRevision(id);
+    QList<NoteRecord> notes = m_notes;
+    notes[position] = std::move(copy);
+    setNotes(std::move(notes));
+    removeSidecarOfLockedNote(id);
+    scheduleNotesSave();
+    updateSuddenTermination();
+}

@@ -1,0 +1,121 @@
+#include "platform/Scheduler.h"
+#include "store/NoteStore.h"
+#include "store/StoreLinks.h"
+
+namespace {
+
+constexpr double launchSidecarCheckDelaySeconds = 2.0;
+
+} // namespace
+
+void NoteStore::flushRTFDSidecars()
+{
+    m_sidecars.flush(m_notes, m_sync.rtfdSidecarDirtyIDs, m_sync.rtfdSidecarDeletedIDs);
+}
+
+bool NoteStore::sidecarHoldsBytes(const QByteArray &data, const QUuid &id) const
+{
+    return m_sidecars.holdsBytes(data, id);
+}
+
+bool NoteStore::removeRTFDSidecar(const QUuid &id)
+{
+    return m_sidecars.remove(id);
+}
+
+std::optional<QByteArray> NoteStore::loadRTFDSidecarData(const QUuid &id) const
+{
+    return m_sidecars.loadWithFallbacks(id);
+}
+
+NoteRecord NoteStore::materializedRecord(const NoteRecord &record) const
+{
+    return m_sidecars.materializedRecord(record);
+}
+
+std::optional<QByteArray> NoteStore::readRTFDSidecar(const NoteRecord &record) const
+{
+    return m_sidecars.readRichText(record);
+}
+
+StoreResult<qint64> NoteStore::writeRichTextFile(const NoteRecord &record,
+                                                 const QString &destination) const
+{
+    return m_sidecars.writeRichTextFile(record, destination);
+}
+
+void NoteStore::ensureRichTextLoaded(const QUuid &id)
+{
+    const qsizetype index = positionOf(id);
+    if (index < 0)
+        return;
+    const NoteRecord &record = m_notes.at(index);
+    if (!RichTextSidecars::mayTakeRichTextFromDisk(record) ||
+        RichTextSidecars::richTextInMemory(record))
+        return;
+    std::optional<QByteArray> data = loadRTFDSidecarData(id);
+    if (!data)
+        return;
+    applyMaterializedRichText(std::move(*data), index);
+}
+
+void NoteStore::applyMaterializedRichText(QByteArray data, qsizetype index)
+{
+    // A plain buffer of its own, so the record never keeps a file's pages.
+    data.detach();
+    const QUuid id = m_notes.at(index).id;
+    bumpContentRevision(id);
+    QList<NoteRecord> notes = m_notes;
+    RichTextSidecars::placeRichText(notes[index], std::move(data));
+    m_sidecars.noteRichTextLoaded(id);
+    setNotes(std::move(notes));
+}
+
+qint64 NoteStore::dropInMemoryRichText(const QSet<QUuid> &ids, bool includingOpenNotes)
+{
+    if (ids.isEmpty())
+        return 0;
+    QList<NoteRecord> notes = m_notes;
+    const RichTextSidecars::Release released =
+        m_sidecars.release(notes, ids, includingOpenNotes, m_sync.rtfdSidecarDirtyIDs);
+    if (released.ids.isEmpty())
+        return 0;
+    for (const QUuid &id : released.ids)
+        bumpContentRevision(id);
+    setNotes(std::move(notes));
+    return released.bytes;
+}
+
+void NoteStore::releaseInMemoryRichTextAtLaunch()
+{
+    QSet<QUuid> ids;
+    for (const NoteRecord &note : std::as_const(m_notes))
+        ids.insert(note.id);
+    dropInMemoryRichText(ids, /*includingOpenNotes=*/true);
+}
+
+void NoteStore::scheduleLaunchSidecarCheck()
+{
+    m_env.scheduler->schedule(Clock::seconds(launchSidecarCheckDelaySeconds), this,
+                              [this] { reconcileRTFDSidecarsAtLaunch(); });
+}
+
+void NoteStore::reconcileRTFDSidecarsAtLaunch()
+{
+    const QList<QUuid> ids = m_sidecars.notesNeedingWrite(m_notes);
+    if (ids.isEmpty())
+        return;
+    for (const QUuid &id : ids)
+        m_sync.rtfdSidecarDirtyIDs.insert(id);
+    scheduleNotesSave();
+    updateSuddenTermination();
+}
+
+void NoteStore::removeSidecarOfLockedNote(const QUuid &id)
+{
+    // The plain text of a locked note must not wait on disk for the next save that happens
+    // to succeed. The mark stays, so the flush settles whatever this removal left.
+    m_sync.rtfdSidecarDirtyIDs.insert(id);
+    m_sync.rtfdSidecarDeletedIDs.remove(id);
+    removeRTFDSidecar(id);
+}

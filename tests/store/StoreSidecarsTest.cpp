@@ -1,0 +1,150 @@
+#include "StoreFixture.h"
+
+#include <QtCore/QFileInfo>
+
+namespace {
+
+class StoreSidecarsTest : public StoreFixture
+{
+protected:
+    QString sidecar(const QUuid &id) const
+    {
+        return QStringLiteral("NoteRTFD/%1.rtfd.bin").arg(Identifier::text(id));
+    }
+    QString backup(const QUuid &id) const { return sidecar(id) + QStringLiteral(".bak"); }
+    bool exists(const QString &name) const { return QFileInfo::exists(path(name)); }
+
+    void setRichText(const QUuid &id, const QByteArray &bytes)
+    {
+        store->updateNote(id, [&](NoteRecord &record) { record.richTextDataV2 = bytes; });
+    }
+};
+
+TEST_F(StoreSidecarsTest, SavedRichTextReachesItsSidecarAndTheOldBytesItsBackup)
+{
+    writeNotesFile(QStringLiteral("notes.json"), {});
+    startStore();
+    const QUuid id = store->createNote(Rect(0, 0, 200, 200)).id;
+
+    setRichText(id, "rtfd-one");
+    EXPECT_FALSE(exists(sidecar(id))) << "sidecars follow a successful save, never lead it";
+    runDebouncedSave();
+    EXPECT_EQ(fileBytes(sidecar(id)), "rtfd-one");
+    EXPECT_FALSE(exists(backup(id)));
+
+    setRichText(id, "rtfd-two");
+    runDebouncedSave();
+    EXPECT_EQ(fileBytes(sidecar(id)), "rtfd-two");
+    EXPECT_EQ(fileBytes(backup(id)), "rtfd-one");
+    EXPECT_TRUE(store->syncBookkeeping().rtfdSidecarDirtyIDs.isEmpty());
+}
+
+TEST_F(StoreSidecarsTest, LaunchReleasesWhatIsOnDiskAndWritesTheRestTwoSecondsLater)
+{
+    NoteRecord onDisk = note(QStringLiteral("on disk"));
+    onDisk.richTextDataV2 = QByteArray("rtfd-kept");
+    NoteRecord inlineOnly = note(QStringLiteral("inline only"));
+    inlineOnly.richTextDataV2 = QByteArray("rtfd-inline");
+    writeNotesFile(QStringLiteral("notes.json"), {onDisk, inlineOnly});
+    writeFile(sidecar(onDisk.id), "rtfd-kept");
+    startStore();
+
+    EXPECT_FALSE(store->noteByID(onDisk.id)->richTextDataV2) << "released: the sidecar holds it";
+    EXPECT_EQ(store->noteByID(inlineOnly.id)->richTextDataV2, QByteArray("rtfd-inline"));
+    EXPECT_EQ(store->materializedRecord(*store->noteByID(onDisk.id)).richTextDataV2,
+              QByteArray("rtfd-kept"));
+
+    scheduler.advanceSeconds(2.0);
+    EXPECT_EQ(store->syncBookkeeping().rtfdSidecarDirtyIDs, QSet<QUuid>{inlineOnly.id});
+    runDebouncedSave();
+    EXPECT_EQ(fileBytes(sidecar(inlineOnly.id)), "rtfd-inline");
+    EXPECT_EQ(fileBytes(sidecar(onDisk.id)), "rtfd-kept");
+    EXPECT_FALSE(notesOnDisk().at(0).richTextDataV2) << "the notes file no longer carries it";
+}
+
+TEST_F(StoreSidecarsTest, LoadingBackPlacesBytesByTheirFirstBytes)
+{
+    NoteRecord rtf = note(QStringLiteral("rtf"));
+    rtf.richTextData = QByteArray("{\\rtf1 old}");
+    NoteRecord package = note(QStringLiteral("package"));
+    package.richTextDataV2 = QByteArray("rtfd\x01package");
+    writeNotesFile(QStringLiteral("notes.json"), {rtf, package});
+    writeFile(sidecar(rtf.id), "{\\rtf1 old}");
+    writeFile(sidecar(package.id), "rtfd\x01package");
+    startStore();
+    ASSERT_FALSE(store->noteByID(rtf.id)->richTextData);
+    ASSERT_FALSE(store->noteByID(package.id)->richTextDataV2);
+    const quint64 revision = store->contentRevision(rtf.id);
+
+    store->ensureRichTextLoaded(rtf.id);
+    store->ensureRichTextLoaded(package.id);
+    EXPECT_EQ(store->noteByID(rtf.id)->richTextData, QByteArray("{\\rtf1 old}"));
+    EXPECT_FALSE(store->noteByID(rtf.id)->richTextDataV2);
+    EXPECT_EQ(store->noteByID(package.id)->richTextDataV2, QByteArray("rtfd\x01package"));
+    EXPECT_EQ(store->contentRevision(rtf.id), revision + 1);
+    EXPECT_FALSE(store->isSaveArmed()) << "loading back is not an edit";
+}
+
+// Bytes that went back to what the sidecar holds, while the note still waits for its
+// sidecar write: releasing them then would leave the flush a note without rich text, and
+// the flush would remove the only copy.
+TEST_F(StoreSidecarsTest, ANoteDueASidecarWriteIsNotReleased)
+{
+    NoteRecord record = note(QStringLiteral("text"));
+    record.richTextDataV2 = QByteArray("rtfd-same");
+    writeNotesFile(QStringLiteral("notes.json"), {record});
+    writeFile(sidecar(record.id), "rtfd-same");
+    startStore();
+    store->ensureRichTextLoaded(record.id);
+
+    setRichText(record.id, "rtfd-other");
+    setRichText(record.id, "rtfd-same");
+    EXPECT_EQ(store->dropInMemoryRichText({record.id}, true), 0);
+    runDebouncedSave();
+    EXPECT_EQ(fileBytes(sidecar(record.id)), "rtfd-same");
+    EXPECT_EQ(store->dropInMemoryRichText({record.id}, true),
+              qint64(QByteArray("rtfd-same").size()));
+    runDebouncedSave();
+    EXPECT_EQ(fileBytes(sidecar(record.id)), "rtfd-same");
+    EXPECT_EQ(store->materializedRecord(*store->noteByID(record.id)).richTextDataV2,
+              QByteArray("rtfd-same"));
+}
+
+TEST_F(StoreSidecarsTest, ClosedNotesAreReleasedOnlyWhenAsked)
+{
+    NoteRecord open = note(QStringLiteral("open"));
+    open.isOpen = true;
+    open.richTextDataV2 = QByteArray("rtfd-open");
+    writeNotesFile(QStringLiteral("notes.json"), {open});
+    startStore();
+    scheduler.advanceSeconds(2.0);
+    runDebouncedSave();
+    ASSERT_EQ(fileBytes(sidecar(open.id)), "rtfd-open");
+
+    EXPECT_EQ(store->dropInMemoryRichText({}, true), 0);
+    EXPECT_EQ(store->dropInMemoryRichText({open.id}, false), 0);
+    EXPECT_TRUE(store->noteByID(open.id)->richTextDataV2);
+    EXPECT_EQ(store->dropInMemoryRichText({open.id}, true), 9);
+    EXPECT_FALSE(store->noteByID(open.id)->richTextDataV2);
+}
+
+// The sidecar holds the body in the clear: it goes the moment the note is locked, not after
+// the next save that happens to succeed.
+TEST_F(StoreSidecarsTest, LockingRemovesThePlainSidecarAtOnce)
+{
+    NoteRecord record = note(QStringLiteral("secret"));
+    record.richTextDataV2 = QByteArray("rtfd-secret");
+    writeNotesFile(QStringLiteral("notes.json"), {record});
+    writeFile(sidecar(record.id), "rtfd-secret");
+    writeFile(backup(record.id), "rtfd-older");
+    startStore();
+    ASSERT_FALSE(store->noteByID(record.id)->richTextDataV2);
+
+    store->updateNote(record.id, [](NoteRecord &r) { r.isLocked = true; });
+    EXPECT_FALSE(exists(sidecar(record.id)));
+    EXPECT_FALSE(exists(backup(record.id)));
+    EXPECT_EQ(store->noteByID(record.id)->richTextDataV2, QByteArray("rtfd-secret"))
+        << "a released body comes back before the lock seals it";
+}
+
+} // namespace
