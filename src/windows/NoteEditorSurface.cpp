@@ -100,6 +100,8 @@ RichTextEditor NoteEditorSurface::editorValue() const
     value.fontSize = m_inputs.fontSize;
     value.fontChoice = m_inputs.fontChoice;
     if (m_store) {
+        // A note's rich text may wait in its sidecar until the note is shown.
+        m_store->ensureRichTextLoaded(m_inputs.noteID);
         if (const std::optional<NoteRecord> record = m_store->noteByID(m_inputs.noteID))
             value.setContent(*record);
         const AppPreferences &preferences = m_store->preferences();
