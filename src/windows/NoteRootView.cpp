@@ -12,6 +12,7 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QWindow>
 
 NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWidget *parent)
     : QWidget(parent), m_manager(manager), m_model(&model), m_editor(new NoteEditorSurface(this)),
@@ -155,10 +156,33 @@ void NoteRootView::trackPointer(const QPoint &local, bool inside)
     updateOverlays();
 }
 
+void NoteRootView::mousePressEvent(QMouseEvent *event)
+{
+    // The paper moves the window; the window system runs the drag where it can.
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    QWindow *native = window()->windowHandle();
+    if (native && native->startSystemMove())
+        return;
+    m_dragGrab = event->globalPosition().toPoint() - window()->pos();
+}
+
 void NoteRootView::mouseMoveEvent(QMouseEvent *event)
 {
+    if (m_dragGrab && (event->buttons() & Qt::LeftButton)) {
+        window()->move(event->globalPosition().toPoint() - *m_dragGrab);
+        return;
+    }
     trackPointer(event->position().toPoint(), rect().contains(event->position().toPoint()));
     QWidget::mouseMoveEvent(event);
+}
+
+void NoteRootView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_dragGrab.reset();
+    QWidget::mouseReleaseEvent(event);
 }
 
 void NoteRootView::leaveEvent(QEvent *event)

@@ -41,7 +41,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -58,6 +60,8 @@ private:
     bool m_badgesOnLeft = false;
     bool m_isHovered = false;
     bool m_titleAreaHovered = false;
+    // Where a drag of the paper grabbed the window, while the window system does not run it.
+    std::optional<QPoint> m_dragGrab;
     NoteEditorSurface *m_editor;
     NoteResizeCornerOverlay *m_resizeCorner;
     HiddenTitleCloseOverlay *m_hiddenTitleClose;

@@ -3,6 +3,8 @@
 #include "windows/NoteRootView.h"
 #include "windows/NoteViewModel.h"
 
+#include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -272,4 +274,26 @@ TEST_F(NoteWindowManagerTest, RecordChangesReachTheOpenWindow)
     EXPECT_EQ(windows.viewModel(a.id)->note()->text, QStringLiteral("after"));
     ASSERT_TRUE(root->state().has_value());
     EXPECT_EQ(root->state()->surface.topHex, StickyPalette::topHex(StickyColor::Blue));
+}
+
+TEST_F(NoteWindowManagerTest, DraggingThePaperMovesTheNoteAndItsRecord)
+{
+    const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
+    seedNotes({a});
+    NoteWindowManager &windows = startManager();
+    NoteWindow *noteWindow = windows.window(a.id);
+    auto *root = noteWindow->findChild<NoteRootView *>();
+    ASSERT_NE(root, nullptr);
+
+    const QPoint grab(150, 10); // the top band, above the text
+    QTest::mousePress(root, Qt::LeftButton, {}, grab);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grab + QPoint(40, 25)),
+                     QPointF(root->mapToGlobal(grab) + QPoint(40, 25)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(root, &move);
+    QTest::mouseRelease(root, Qt::LeftButton, {}, grab + QPoint(40, 25));
+
+    EXPECT_EQ(noteWindow->frame(), Rect(140, 175, 300, 400));
+    scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
+    EXPECT_EQ(stored(a.id).frame, Rect(140, 175, 300, 400));
 }
