@@ -51,7 +51,7 @@ public:
         view->setFocus();
     }
 
-    void type(const QString &text) { QTest::keyClicks(view, text); }
+    void type(const QString &text) { typeInto(view, text); }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(view, key, modifiers);

@@ -258,3 +258,34 @@ TEST(MirvoTextViewTest, TheCaretStaysOutOfTheTitleBandAndWithinItsLine)
             c.expected);
     }
 }
+
+TEST(MirvoTextViewTest, NothingOfTheTextIsDrawnInTheTitleBand)
+{
+    TextViewFixture f;
+    f.view->setTextColor(Qt::black);
+    f.type(QStringLiteral("WWWWWWWW\nWWWWWWWW\nWWWWWWWW\nWWWWWWWW"));
+    f.caret(0);
+    const auto inkRows = [&f] {
+        const QImage image = f.view->viewport()->grab().toImage();
+        QList<int> rows;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() > 128 && pixel.lightness() < 100) {
+                    rows.append(y);
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    const QList<int> free = inkRows();
+    ASSERT_FALSE(free.isEmpty());
+    ASSERT_LT(free.first(), 30) << "the first line lies where the band will be";
+
+    f.view->setEmbeddedTitleBand(true, 30);
+    const QList<int> banded = inkRows();
+    ASSERT_FALSE(banded.isEmpty()) << "the text below the band is still drawn";
+    EXPECT_GE(banded.first(), 30);
+    EXPECT_EQ(banded.last(), free.last());
+}
