@@ -1,0 +1,80 @@
+#include "EditorTestSupport.h"
+#include "editor/NoteUndo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void setColour(TextViewFixture &f, qsizetype location, qsizetype length, const QColor &colour)
+{
+    QTextCursor cursor(f.view->document());
+    cursor.setPosition(int(location));
+    cursor.setPosition(int(location + length), QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setForeground(colour);
+    cursor.mergeCharFormat(format);
+}
+
+} // namespace
+
+TEST(FormattingTest, UndoOfAFormattingEditRestoresEveryAttributeOfTheRange)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("red and blue"));
+    endUndoStep();
+    setColour(f, 0, 3, Qt::red);
+    setColour(f, 8, 4, Qt::blue);
+    NoteUndo &history = *f.view->mirvoUndoManager();
+    const int steps = history.stepCount();
+
+    ASSERT_TRUE(f.view->performFormattingEdit(TextRange{0, 12}, QStringLiteral("Change Text Size"),
+                                              [](QTextCharFormat &format) {
+                                                  format.setForeground(Qt::green);
+                                                  format.setFontPointSize(30);
+                                              }));
+    EXPECT_EQ(f.formatAt(9).foreground().color(), QColor(Qt::green));
+    EXPECT_EQ(f.view->selectedRange(), (TextRange{0, 12}));
+    EXPECT_EQ(f.view->preservedSelectionRange(), (TextRange{0, 12}));
+    EXPECT_EQ(f.view->externalFormattingRange(), (TextRange{0, 12}));
+    EXPECT_EQ(history.stepCount(), steps + 1);
+    EXPECT_EQ(history.undoActionName(), QStringLiteral("Change Text Size"));
+
+    history.undo();
+    EXPECT_EQ(f.formatAt(1).foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(f.formatAt(9).foreground().color(), QColor(Qt::blue));
+    EXPECT_NE(f.formatAt(5).fontPointSize(), 30);
+    EXPECT_EQ(history.redoActionName(), QStringLiteral("Change Text Size"));
+    history.redo();
+    EXPECT_EQ(f.formatAt(1).foreground().color(), QColor(Qt::green));
+    EXPECT_EQ(f.formatAt(5).fontPointSize(), 30);
+    EXPECT_EQ(f.text(), QStringLiteral("red and blue"));
+}
+
+TEST(FormattingTest, AnEditOutsideTheTextChangesNothingAndLeavesNoStep)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("short"));
+    endUndoStep();
+    const int steps = f.view->mirvoUndoManager()->stepCount();
+    const auto bold = [](QTextCharFormat &format) {
+        format.setFontWeight(QFont::Bold);
+    };
+    EXPECT_FALSE(f.view->performFormattingEdit(TextRange{2, 9}, QStringLiteral("Bold"), bold));
+    EXPECT_FALSE(f.view->performFormattingEdit(TextRange{2, 0}, QStringLiteral("Bold"), bold));
+    EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps);
+    EXPECT_LT(f.formatAt(3).fontWeight(), QFont::Bold);
+}
+
+TEST(FormattingTest, BoldFlipsEachRunOfAMixedSelectionOnItsOwn)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("bold plain"));
+    f.select(0, 4);
+    f.key(Qt::Key_B, Qt::ControlModifier);
+    ASSERT_EQ(f.formatAt(0).fontWeight(), QFont::Bold);
+    f.select(0, 10);
+    f.key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_LT(f.formatAt(0).fontWeight(), QFont::Bold);
+    EXPECT_EQ(f.formatAt(6).fontWeight(), QFont::Bold);
+    EXPECT_EQ(f.view->selectedRange(), (TextRange{0, 10}));
+}

@@ -1,0 +1,62 @@
+#include "EditorTestSupport.h"
+
+#include <QtWidgets/QScrollBar>
+#include <gtest/gtest.h>
+
+TEST(SelectionTest, ASelectionIsRememberedForOutsideCommandsUntilTheCaretMoves)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("one two three"));
+    f.select(4, 3);
+    EXPECT_EQ(f.view->preservedSelectionRange(), (TextRange{4, 3}));
+    EXPECT_EQ(f.view->externalFormattingRange(), (TextRange{4, 3}));
+    f.key(Qt::Key_Left);
+    EXPECT_FALSE(f.view->preservedSelectionRange());
+    EXPECT_FALSE(f.view->externalFormattingRange());
+    EXPECT_EQ(f.view->formattingTargetRange(), f.view->selectedRange());
+
+    // A panel that had the focus names the range its command acts on.
+    f.view->setExternalFormattingRange(TextRange{8, 5});
+    EXPECT_EQ(f.view->formattingTargetRange(), (TextRange{8, 5}));
+    f.key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(f.formatAt(8).fontWeight(), QFont::Bold);
+    EXPECT_LT(f.formatAt(4).fontWeight(), QFont::Bold);
+}
+
+TEST(SelectionTest, TypingNeverCarriesRedactionAndOnlyTheExtendableKeyword)
+{
+    TextViewFixture f;
+    const QString keyword = QStringLiteral("0A1B2C3D-0000-4000-8000-00000000000F");
+    QTextCharFormat format;
+    format.setFontItalic(true);
+    TextFormats::set(format, TextAttribute::Blackout, true);
+    TextFormats::set(format, TextAttribute::Keyword, keyword);
+    f.view->setSanitizedTypingAttributes(format);
+    EXPECT_TRUE(f.view->typingAttributes().fontItalic());
+    EXPECT_FALSE(TextFormats::has(f.view->typingAttributes(), TextAttribute::Blackout));
+    EXPECT_FALSE(TextFormats::has(f.view->typingAttributes(), TextAttribute::Keyword));
+
+    f.view->keywordTypingStampException = keyword;
+    f.view->setSanitizedTypingAttributes(format);
+    EXPECT_EQ(TextFormats::text(f.view->typingAttributes(), TextAttribute::Keyword), keyword);
+    f.type(QStringLiteral("x"));
+    EXPECT_FALSE(f.has(0, TextAttribute::Blackout));
+}
+
+TEST(SelectionTest, TheScrollGuardHoldsProgrammaticScrollingBack)
+{
+    TextViewFixture f;
+    for (int i = 0; i < 40; ++i)
+        f.type(QStringLiteral("line\n"));
+    f.area.verticalScrollBar()->setValue(0);
+    const double now = f.view->systemUptime();
+
+    f.view->setSuppressScrollToVisibleUntil(now + 1);
+    f.view->scrollRangeToVisible(TextRange{f.view->textLength(), 0});
+    EXPECT_EQ(f.area.verticalScrollBar()->value(), 0);
+
+    // Unguarded once the uptime reaches the stored value.
+    f.scheduler.advanceSeconds(1);
+    f.view->scrollRangeToVisible(TextRange{f.view->textLength(), 0});
+    EXPECT_GT(f.area.verticalScrollBar()->value(), 0);
+}
