@@ -127,6 +127,29 @@ TEST_F(StoreDeletionTest, AFailedRestoreChangesNothing)
     EXPECT_TRUE(store->syncBookkeeping().deletedNoteIDs.contains(doomed.id));
 }
 
+// Without a rich-text file the record's own rich text is the only copy left: it is kept
+// and written to a new sidecar, never dropped. A locked note's body stays in its seal.
+TEST_F(StoreDeletionTest, RestoringWithoutAFileKeepsTheRecordsOwnRichText)
+{
+    NoteRecord kept = *store->noteByID(doomed.id);
+    kept.richTextDataV2 = QByteArray("rtfd-in-record");
+    store->deleteNote(doomed.id, true);
+    ASSERT_TRUE(store->restoreDeletedNote(kept, {}, std::nullopt));
+    EXPECT_EQ(store->noteByID(doomed.id)->richTextDataV2, QByteArray("rtfd-in-record"));
+    runDebouncedSave();
+    EXPECT_EQ(fileBytes(sidecar(doomed.id)), "rtfd-in-record");
+
+    NoteRecord locked = *store->noteByID(keeper.id);
+    locked.isLocked = true;
+    locked.encryptedPayload = QByteArray("sealed");
+    store->deleteNote(keeper.id, true);
+    writeFile(sidecar(keeper.id), "rtfd-stale plain text");
+    writeFile(QStringLiteral("package/rtfd.bin"), "rtfd-from-package");
+    ASSERT_TRUE(store->restoreDeletedNote(locked, {}, path(QStringLiteral("package/rtfd.bin"))));
+    EXPECT_FALSE(QFileInfo::exists(path(sidecar(keeper.id))));
+    EXPECT_TRUE(store->syncBookkeeping().rtfdSidecarDirtyIDs.contains(keeper.id));
+}
+
 TEST_F(StoreDeletionTest, ResetLeavesAnEmptyStoreWithDefaultPreferences)
 {
     defaults.setValue<QString>(AppPreferences::defaultNewNoteTextKey, QStringLiteral("Hello"));

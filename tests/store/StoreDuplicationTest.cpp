@@ -74,6 +74,23 @@ TEST_F(StoreDuplicationTest, AFailedCopyRemovesEveryFileItMadeAndAddsNoNote)
     EXPECT_EQ(alertMessages().size(), 1);
 }
 
+// A copy the store cannot keep is no copy: nothing is returned and no file is made.
+TEST_F(StoreDuplicationTest, ReadOnlyStoreMakesNoCopy)
+{
+    NoteRecord source = note(QStringLiteral("shown from a newer file"));
+    source.fileAttachments = {chip(QStringLiteral("pdf"))};
+    writeFile(QStringLiteral("notes.json"), R"({"formatVersion":4,"notes":[]})");
+    writeFile(QStringLiteral("Attachments/") +
+                  fileName(source.fileAttachments[0].id, QStringLiteral("pdf")),
+              "pdf bytes");
+    startStore();
+    ASSERT_TRUE(store->isReadOnlyForNewerFormat());
+
+    EXPECT_FALSE(store->duplicateNote(source));
+    EXPECT_EQ(attachmentFiles().size(), 1);
+    EXPECT_TRUE(store->notes().isEmpty());
+}
+
 TEST_F(StoreDuplicationTest, FileChipsKeepTheSyncSetsInStep)
 {
     NoteRecord record = note(QStringLiteral("chips"));
