@@ -89,11 +89,36 @@ void NoteRootView::refresh()
                               !(m_state->shadow == state.shadow);
     m_state = state;
     m_cover->setColors(state.cover);
-    if (auto *note = qobject_cast<NoteWindow *>(window()); note && note->isVisible())
-        note->setBackdropBlurRequested(state.surface.layers() != PaperStyle::Layers::Opaque);
+    updateBackdropBlur();
     updateOverlays();
     if (paperChanged)
         update();
+}
+
+// Glass blurs at full strength with the popover material; translucent paper by its strength.
+void NoteRootView::updateBackdropBlur()
+{
+    if (!m_state)
+        return;
+    m_blur.moveToWindow(qobject_cast<NoteWindow *>(window()));
+    switch (m_state->surface.layers()) {
+    case PaperStyle::Layers::Glass:
+        m_blur.update(1, NoteBackdropBlur::Material::Popover);
+        break;
+    case PaperStyle::Layers::Translucent:
+        m_blur.update(m_state->surface.blurStrength(),
+                      NoteBackdropBlur::Material::UnderWindowBackground);
+        break;
+    case PaperStyle::Layers::Opaque:
+        m_blur.update(0, NoteBackdropBlur::Material::UnderWindowBackground);
+        break;
+    }
+}
+
+void NoteRootView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updateBackdropBlur();
 }
 
 void NoteRootView::updateOverlays()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/NoteBackdropBlur.h"
 #include "windows/NoteRootViewState.h"
 
 #include <QtCore/QPointer>
@@ -29,6 +30,7 @@ public:
     void refresh();
 
     const std::optional<NoteRootViewState> &state() const { return m_state; }
+    const NoteBackdropBlur &backdropBlur() const { return m_blur; }
     NoteEditorSurface *editorSurface() const { return m_editor; }
     NoteResizeCornerOverlay *resizeCorner() const { return m_resizeCorner; }
     HiddenTitleCloseOverlay *hiddenTitleClose() const { return m_hiddenTitleClose; }
@@ -41,6 +43,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -51,6 +54,7 @@ private:
     void placeChildren();
     void trackPointer(const QPoint &local, bool inside);
     void updateOverlays();
+    void updateBackdropBlur();
 
     NoteWindowManager &m_manager;
     QPointer<NoteViewModel> m_model;
@@ -67,4 +71,5 @@ private:
     HiddenTitleCloseOverlay *m_hiddenTitleClose;
     StackFadeContentCover *m_cover;
     QImage m_shadowMask;
+    NoteBackdropBlur m_blur;
 };

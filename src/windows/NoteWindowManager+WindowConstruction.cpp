@@ -133,7 +133,12 @@ void NoteWindowManager::syncViewModels()
         std::optional<NoteRecord> record = m_store.noteByID(it.key());
         if (record == model->note())
             continue;
+        const bool levelChanged = record && model->note() &&
+                                  (record->isFloating != model->note()->isFloating ||
+                                   record->isGluedToDesktop != model->note()->isGluedToDesktop);
         model->setNote(std::move(record));
+        if (levelChanged)
+            applyWindowLevel(it.key());
         model->lastSyncedRevision = m_store.contentRevision(it.key());
         refreshWindowTitle(it.key());
     }

@@ -1,13 +1,19 @@
 #include "app/AppDelegate.h"
 
 #include "app/InstanceHandoffClient.h"
+#include "app/QuitController.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/SingleInstanceLock.h"
+#include "store/NoteStore.h"
+#include "store/NotesFile.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 #include <future>
@@ -52,4 +58,36 @@ TEST(AppDelegate, LaunchHoldsTheInstanceLockListensForHandoffsAndSetsItsDefaults
     EXPECT_TRUE(sent.get().has_value());
     ASSERT_EQ(handoffs.count(), 1);
     EXPECT_EQ(handoffs.at(0).at(0).value<InstanceHandoff>(), handoff);
+}
+
+TEST(AppDelegate, LaunchOpensTheNotesAndTheQuitPathSavesThem)
+{
+    QTemporaryDir root;
+    const AppDelegate::Folders folders{root.filePath(QStringLiteral("data/Mirvo")),
+                                       root.filePath(QStringLiteral("runtime/Mirvo")),
+                                       QStringLiteral("~/data/Mirvo")};
+    AppDelegate delegate(folders, std::make_unique<MemoryUserDefaults>());
+    ASSERT_EQ(delegate.launch({}), AppDelegate::LaunchOutcome::Continue);
+    ASSERT_NE(delegate.store(), nullptr);
+    ASSERT_NE(delegate.windowManager(), nullptr);
+
+    // Ctrl+N while the program is in front, caught before any window sees it.
+    QWidget focus;
+    QTest::keyClick(&focus, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(delegate.store()->notes().size(), 1);
+    const QUuid id = delegate.store()->notes().constFirst().id;
+    ASSERT_NE(delegate.windowManager()->window(id), nullptr);
+    EXPECT_TRUE(delegate.windowManager()->window(id)->isVisible());
+
+    std::optional<int> exitStatus;
+    delegate.quitController().setExitHandler([&](int status) { exitStatus = status; });
+    EXPECT_TRUE(delegate.quitController().requestQuit(QuitSender::application()));
+    const NotesFile::ReadResult saved =
+        NotesFile::read(QDir(folders.data).filePath(QStringLiteral("notes.json")));
+    ASSERT_EQ(saved.notes.size(), 1);
+    EXPECT_EQ(saved.notes.constFirst().id, id);
+    EXPECT_TRUE(saved.notes.constFirst().isOpen);
+    while (!exitStatus)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(*exitStatus, 0);
 }

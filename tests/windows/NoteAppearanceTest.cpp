@@ -88,8 +88,8 @@ TEST(NoteAppearanceTest, RootViewOpacitiesFollowTheRecordPreviewAndStackColumn)
     {
         double stored;
         double shown;
-    } textCases[] = {{0.05, 0.1}, {3, 1}, {std::numeric_limits<double>::quiet_NaN(), 1},
-                     {0.5, 0.5}};
+    } textCases[] = {
+        {0.05, 0.1}, {3, 1}, {std::numeric_limits<double>::quiet_NaN(), 1}, {0.5, 0.5}};
     for (const auto &c : textCases) {
         note.textOpacity = c.stored;
         const auto state = NoteRootViewState::derive(note, {});

@@ -1,8 +1,8 @@
 #include "platform/AccessibilitySettings.h"
 #include "windows/HiddenTitleCloseOverlay.h"
+#include "windows/NoteContentCoverState.h"
 #include "windows/NoteResizeCornerOverlay.h"
 #include "windows/PulsingHighlightLayer.h"
-#include "windows/NoteContentCoverState.h"
 #include "windows/StackFadeContentCover.h"
 
 #include <QtTest/QTest>
@@ -27,8 +27,7 @@ TEST(NoteOverlaysTest, MoveNotePulseBreathesOrRestsUnderReduceMotion)
     auto *pulse = PulsingHighlightLayer::makeMoveNoteTitlePulse(closeTint, &note);
     EXPECT_TRUE(pulse->isPulsing());
     EXPECT_TRUE(pulse->testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_EQ(PulsingHighlightLayer::moveNoteTitlePulseGeometry({330, 480}),
-              QRect(9, 7, 312, 32));
+    EXPECT_EQ(PulsingHighlightLayer::moveNoteTitlePulseGeometry({330, 480}), QRect(9, 7, 312, 32));
 
     // The colour follows without restarting the pulse.
     pulse->setColor(Rgb::fromBytes(1, 2, 3));
@@ -69,8 +68,7 @@ TEST(NoteOverlaysTest, HiddenTitleCloseGlyphShowsOnHoverHidesWhileDraggingAndClo
     EXPECT_EQ(overlay->glyphOpacity(), 0);
     overlay->setInputs({closeTint, true, false, false});
     EXPECT_EQ(overlay->glyphOpacity(), 0);
-    EXPECT_EQ(overlay->geometry(),
-              HiddenTitleCloseOverlay::glyphRect(330, true).toAlignedRect());
+    EXPECT_EQ(overlay->geometry(), HiddenTitleCloseOverlay::glyphRect(330, true).toAlignedRect());
 }
 
 TEST(NoteOverlaysTest, HiddenTitleCloseGlyphAnimatesItsFades)

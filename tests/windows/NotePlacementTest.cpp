@@ -1,4 +1,5 @@
 #include "windows/NotePlacement.h"
+
 #include "windows/ScreenLayout.h"
 
 #include <cmath>
@@ -56,10 +57,10 @@ TEST(NotePlacementTest, FittedFrameKeepsTheNoteInsideTheArea)
     EXPECT_EQ(fittedNoteFrame(screen, defaultPreference, Rect(50, 50, 1000, 2000)),
               Rect(50, 8, 1000, 884));
     // A narrow area has an empty horizontal range: x sits at the low end.
-    EXPECT_EQ(fittedNoteFrame(screen, defaultPreference, Rect(500, 100, 300, 100),
-                              Rect(100, 0, 200, 900))
-                  .x(),
-              108);
+    EXPECT_EQ(
+        fittedNoteFrame(screen, defaultPreference, Rect(500, 100, 300, 100), Rect(100, 0, 200, 900))
+            .x(),
+        108);
 }
 
 TEST(NotePlacementTest, NewNotesCascadeFromTheTopLeftCorner)
@@ -67,8 +68,7 @@ TEST(NotePlacementTest, NewNotesCascadeFromTheTopLeftCorner)
     const ScreenLayout screen = oneScreen({0, 0, 1440, 900});
     const Rect first = nextNewNoteFrame(screen, defaultPreference, {});
     EXPECT_EQ(first, Rect(24, 396, 330, 480));
-    EXPECT_EQ(nextNewNoteFrame(screen, defaultPreference, {first.origin}),
-              Rect(52, 368, 330, 480));
+    EXPECT_EQ(nextNewNoteFrame(screen, defaultPreference, {first.origin}), Rect(52, 368, 330, 480));
 
     // 11.9 away on both axes still blocks the slot; 12 on either axis does not.
     EXPECT_EQ(nextNewNoteFrame(screen, defaultPreference, {{24 + 11.9, 396 - 11.9}}).x(), 52);

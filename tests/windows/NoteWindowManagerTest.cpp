@@ -297,3 +297,47 @@ TEST_F(NoteWindowManagerTest, DraggingThePaperMovesTheNoteAndItsRecord)
     scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
     EXPECT_EQ(stored(a.id).frame, Rect(140, 175, 300, 400));
 }
+
+TEST_F(NoteWindowManagerTest, TranslucentAndGlassNotesBlurTheDesktopAndOpaqueOnesDoNot)
+{
+    NoteRecord opaque = note(QStringLiteral("o"), {100, 200, 300, 400});
+    opaque.opacity = 1;
+    NoteRecord translucent = note(QStringLiteral("t"), {500, 200, 300, 400});
+    translucent.opacity = 0.6;
+    NoteRecord glass = note(QStringLiteral("g"), {900, 200, 300, 400});
+    glass.color = StickyColor::Glassworks;
+    seedNotes({opaque, translucent, glass});
+    NoteWindowManager &windows = startManager();
+    const auto blurOf = [&](const QUuid &id) -> const NoteBackdropBlur & {
+        return windows.window(id)->findChild<NoteRootView *>()->backdropBlur();
+    };
+
+    EXPECT_TRUE(blurOf(opaque.id).isHidden());
+    EXPECT_FALSE(windows.window(opaque.id)->isBackdropBlurRequested());
+    EXPECT_FALSE(blurOf(translucent.id).isHidden());
+    EXPECT_EQ(blurOf(translucent.id).material(), NoteBackdropBlur::Material::UnderWindowBackground);
+    EXPECT_TRUE(windows.window(translucent.id)->isBackdropBlurRequested());
+    EXPECT_EQ(blurOf(glass.id).alpha(), 1);
+    EXPECT_EQ(blurOf(glass.id).material(), NoteBackdropBlur::Material::Popover);
+
+    // Made opaque: the blur goes and the window is as it was.
+    store->updateNote(translucent.id, [](NoteRecord &record) { record.opacity = 1; });
+    EXPECT_TRUE(blurOf(translucent.id).isHidden());
+    EXPECT_FALSE(windows.window(translucent.id)->isBackdropBlurRequested());
+}
+
+TEST_F(NoteWindowManagerTest, TheWindowLevelFollowsTheRecord)
+{
+    NoteRecord floating = note(QStringLiteral("f"), {100, 200, 300, 400});
+    floating.isFloating = true;
+    NoteRecord glued = note(QStringLiteral("g"), {500, 200, 300, 400});
+    glued.isGluedToDesktop = true;
+    seedNotes({floating, glued});
+    NoteWindowManager &windows = startManager();
+    EXPECT_EQ(windows.window(floating.id)->level(), NoteWindow::Level::Floating);
+    EXPECT_EQ(windows.window(glued.id)->level(), NoteWindow::Level::Desktop);
+
+    store->updateNote(floating.id, [](NoteRecord &record) { record.isFloating = false; });
+    EXPECT_EQ(windows.window(floating.id)->level(), NoteWindow::Level::Normal);
+    EXPECT_TRUE(windows.window(floating.id)->isVisible());
+}

@@ -1,8 +1,8 @@
-#include "windows/ContinuousRoundedRect.h"
-#include "windows/NotePaperPainter.h"
 #include "windows/PaperStyle.h"
 
 #include "model/NoteOutlineEffect.h"
+#include "windows/ContinuousRoundedRect.h"
+#include "windows/NotePaperPainter.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -29,10 +29,9 @@ QImage render(const QSize &size, const std::function<void(QPainter &, const QRec
 int distance(QRgb pixel, const QColor &expected)
 {
     const QColor actual = QColor::fromRgba(pixel);
-    return std::max({std::abs(actual.red() - expected.red()),
-                     std::abs(actual.green() - expected.green()),
-                     std::abs(actual.blue() - expected.blue()),
-                     std::abs(actual.alpha() - expected.alpha())});
+    return std::max(
+        {std::abs(actual.red() - expected.red()), std::abs(actual.green() - expected.green()),
+         std::abs(actual.blue() - expected.blue()), std::abs(actual.alpha() - expected.alpha())});
 }
 
 } // namespace
@@ -43,8 +42,8 @@ TEST(PaperStyleTest, BlurStrengthFollowsTheOpacityTable)
     {
         double x;
         double b;
-    } table[] = {{0, 1}, {0.25, 0.949}, {0.5, 0.861}, {0.75, 0.671}, {0.9, 0.398},
-                 {0.95, 0.228}, {0.99, 0.031}, {0.995, 0}, {1, 0}};
+    } table[] = {{0, 1},        {0.25, 0.949}, {0.5, 0.861}, {0.75, 0.671}, {0.9, 0.398},
+                 {0.95, 0.228}, {0.99, 0.031}, {0.995, 0},   {1, 0}};
     for (const auto &row : table)
         EXPECT_NEAR(PaperStyle::backdropBlurStrength(row.x, false), row.b, 0.001) << row.x;
     EXPECT_EQ(PaperStyle::backdropBlurStrength(0.3, true), 0);
