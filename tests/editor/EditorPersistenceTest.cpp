@@ -211,3 +211,62 @@ TEST(EditorPersistenceTest, TheNoteTextOffersNoWritingAids)
     EditorFixture f;
     EXPECT_TRUE(WritingTools::isDisabled(*f.view()));
 }
+
+TEST(EditorPersistenceTest, LoadingPutsTheCaretWhereTypingContinues)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        bool checklist;
+        bool bullets;
+        bool arrivesAfterAnEmptyNote;
+        qsizetype caret;
+    };
+    const QString nbsp(QChar(0x00A0));
+    const QString item = QChar(0x25EF) + nbsp + u"milk\n" + QChar(0x25EF) + nbsp;
+    const QList<Case> cases{
+        {"at the end on the first load", QStringLiteral("some text"), false, false, false, 9},
+        {"at the end of a list note on its first load", item, true, false, false, 9},
+        {"after the first marker of a new checklist note", QChar(0x25EF) + nbsp + u"\n", true,
+         false, true, 2},
+        {"after the first bullet of a new bullet note", QChar(0x2022) + nbsp + u"\n", false, true,
+         true, 2},
+        {"unmoved when the row does not match the mode", QChar(0x2022) + nbsp + u"\n", true, false,
+         true, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto modes = [&c](RichTextEditor &value) {
+            value.isChecklist = c.checklist;
+            value.isBulletList = c.bullets;
+        };
+        EditorFixture f(c.arrivesAfterAnEmptyNote ? QString() : c.text, modes);
+        if (c.arrivesAfterAnEmptyNote) {
+            f.value.text = c.text;
+            f.host->update(f.value);
+        }
+        EXPECT_EQ(f.text(), c.text);
+        EXPECT_EQ(f.view()->selectedRange(), (TextRange{c.caret, 0}));
+    }
+}
+
+TEST(EditorPersistenceTest, UnreadableStoredRichTextShowsThePlainText)
+{
+    EditorFixture f;
+    f.value.text = QStringLiteral("plain words");
+    f.value.richTextDataV2 = QByteArrayLiteral("rtfd\x01 broken");
+    f.host->update(f.value);
+    EXPECT_EQ(f.text(), QStringLiteral("plain words"));
+    f.scheduler.advanceSeconds(1);
+    EXPECT_TRUE(f.deliveries.isEmpty()) << "showing is not editing";
+}
+
+TEST(EditorPersistenceTest, ADormantNoteIsNotReloaded)
+{
+    EditorFixture f(QStringLiteral("as loaded"));
+    f.value.isDormant = true;
+    f.value.text = QStringLiteral("changed elsewhere");
+    f.host->update(f.value);
+    EXPECT_EQ(f.text(), QStringLiteral("as loaded"));
+}

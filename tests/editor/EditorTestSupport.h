@@ -88,10 +88,13 @@ struct Delivered
 class EditorFixture
 {
 public:
-    explicit EditorFixture(const QString &text = QString())
+    explicit EditorFixture(const QString &text = QString(),
+                           const std::function<void(RichTextEditor &)> &configure = {})
     {
         value.noteID = QUuid::createUuid();
         value.text = text;
+        if (configure)
+            configure(value);
         value.textColorHex = QStringLiteral("333333");
         value.onContentChange = [this](const QString &text, const std::optional<QByteArray> &rtf,
                                        const std::optional<QByteArray> &rtfd) {
