@@ -78,3 +78,28 @@ TEST(FormattingTest, BoldFlipsEachRunOfAMixedSelectionOnItsOwn)
     EXPECT_EQ(f.formatAt(6).fontWeight(), QFont::Bold);
     EXPECT_EQ(f.view->selectedRange(), (TextRange{0, 10}));
 }
+
+TEST(FormattingTest, RainbowColoursCycleOverVisibleCharactersAndStayPut)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("ab c"));
+    f.view->rainbowColors = QList<QColor>{Qt::red, Qt::green, Qt::blue};
+    f.view->applyRainbowPalette();
+    const auto colourAt = [&f](qsizetype i) {
+        return f.formatAt(i).foreground().color();
+    };
+    EXPECT_EQ(colourAt(0), QColor(Qt::red));
+    EXPECT_EQ(colourAt(1), QColor(Qt::green));
+    EXPECT_EQ(colourAt(2), QColor(Qt::blue)) << "a space takes the next colour";
+    EXPECT_EQ(colourAt(3), QColor(Qt::blue)) << "but does not advance the cycle";
+
+    // A character typed in the middle takes the colour after the one before it; the others
+    // keep theirs.
+    f.caret(1);
+    f.type(QStringLiteral("x"));
+    f.view->applyRainbowPalette();
+    EXPECT_EQ(colourAt(0), QColor(Qt::red));
+    EXPECT_EQ(colourAt(1), QColor(Qt::green));
+    EXPECT_EQ(colourAt(2), QColor(Qt::green));
+    EXPECT_EQ(colourAt(4), QColor(Qt::blue));
+}
