@@ -90,6 +90,15 @@ void HiddenTitleCloseOverlay::paintEvent(QPaintEvent *)
     painter.drawLine(cross.topRight(), cross.bottomLeft());
 }
 
+void HiddenTitleCloseOverlay::mousePressEvent(QMouseEvent *event)
+{
+    // A visible glyph keeps the click for itself; a hidden one lets the paper start a drag.
+    if (event->button() == Qt::LeftButton && m_fader->target() > 0)
+        event->accept();
+    else
+        event->ignore();
+}
+
 void HiddenTitleCloseOverlay::mouseReleaseEvent(QMouseEvent *event)
 {
     // Only a visible glyph closes the note.

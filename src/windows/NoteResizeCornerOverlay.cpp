@@ -6,7 +6,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
-NoteResizeCornerOverlay::NoteResizeCornerOverlay(std::function<void()> beginResize, QWidget *parent)
+NoteResizeCornerOverlay::NoteResizeCornerOverlay(std::function<bool()> beginResize, QWidget *parent)
     : QWidget(parent), m_beginResize(std::move(beginResize)), m_fader(new OpacityFader(0, this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
@@ -69,6 +69,22 @@ void NoteResizeCornerOverlay::paintEvent(QPaintEvent *)
 
 void NoteResizeCornerOverlay::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && m_beginResize)
-        m_beginResize();
+    if (event->button() != Qt::LeftButton || !m_beginResize)
+        return;
+    if (!m_beginResize())
+        m_manualResize = std::pair(event->globalPosition().toPoint(), window()->size());
+}
+
+void NoteResizeCornerOverlay::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_manualResize || !(event->buttons() & Qt::LeftButton))
+        return;
+    const auto &[grab, size] = *m_manualResize;
+    const QPoint moved = event->globalPosition().toPoint() - grab;
+    window()->resize(size + QSize(moved.x(), moved.y())); // clamped to the window's limits
+}
+
+void NoteResizeCornerOverlay::mouseReleaseEvent(QMouseEvent *)
+{
+    m_manualResize.reset();
 }

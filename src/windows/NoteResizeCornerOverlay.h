@@ -4,6 +4,7 @@
 
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <optional>
 
 class OpacityFader;
 class PulsingHighlightLayer;
@@ -26,7 +27,8 @@ public:
     };
     static constexpr int side = 34;
 
-    NoteResizeCornerOverlay(std::function<void()> beginResize, QWidget *parent);
+    // `beginResize` answers whether the window system took the drag over.
+    NoteResizeCornerOverlay(std::function<bool()> beginResize, QWidget *parent);
 
     void setInputs(const Inputs &inputs);
     const Inputs &inputs() const { return m_inputs; }
@@ -37,9 +39,13 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    std::function<void()> m_beginResize;
+    std::function<bool()> m_beginResize;
+    // The pointer and the window size where a resize we follow ourselves began.
+    std::optional<std::pair<QPoint, QSize>> m_manualResize;
     Inputs m_inputs;
     OpacityFader *m_fader;
     PulsingHighlightLayer *m_pulse = nullptr;

@@ -18,8 +18,8 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     : QWidget(parent), m_manager(manager), m_model(&model), m_editor(new NoteEditorSurface(this)),
       m_resizeCorner(new NoteResizeCornerOverlay(
           [this] {
-              if (auto *note = qobject_cast<NoteWindow *>(window()))
-                  note->beginUserResize();
+              auto *note = qobject_cast<NoteWindow *>(window());
+              return note && note->beginUserResize();
           },
           this)),
       m_hiddenTitleClose(new HiddenTitleCloseOverlay(

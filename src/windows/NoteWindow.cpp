@@ -253,11 +253,10 @@ void NoteWindow::changeEvent(QEvent *event)
         windowManager->noteWindowDidBecomeKey(*noteID);
 }
 
-void NoteWindow::beginUserResize()
+bool NoteWindow::beginUserResize()
 {
-    // The window system runs the drag; without one the corner simply does nothing.
-    if (QWindow *native = windowHandle())
-        native->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+    QWindow *native = windowHandle();
+    return native && native->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
 }
 
 void NoteWindow::moveEvent(QMoveEvent *event)

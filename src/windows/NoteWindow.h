@@ -66,8 +66,9 @@ public:
     QWidget *textView() const;
     // Puts the embedded title into editing; false while the note has no title field.
     bool beginEmbeddedTitleEditing() { return false; }
-    // Starts the user's resize from the bottom-trailing corner.
-    void beginUserResize();
+    // Hands the user's resize from the bottom-trailing corner to the window system; false when
+    // it cannot run one (no window manager), and the caller follows the pointer itself.
+    bool beginUserResize();
 
     // Front-to-back order of the application's visible top-level windows: note windows by when
     // they were last brought forward, then the others.

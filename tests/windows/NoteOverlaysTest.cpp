@@ -5,7 +5,9 @@
 #include "windows/PulsingHighlightLayer.h"
 #include "windows/StackFadeContentCover.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
@@ -88,7 +90,13 @@ TEST(NoteOverlaysTest, ResizeCornerShowsOnBodyHoverOrPulseAndStartsResizing)
     const ReduceMotion reduce(true);
     QWidget note;
     int resizes = 0;
-    auto *corner = new NoteResizeCornerOverlay([&] { ++resizes; }, &note);
+    bool systemResizes = true;
+    auto *corner = new NoteResizeCornerOverlay(
+        [&] {
+            ++resizes;
+            return systemResizes;
+        },
+        &note);
     EXPECT_EQ(corner->size(), QSize(34, 34));
     EXPECT_EQ(corner->cornerOpacity(), 0);
 
@@ -104,9 +112,21 @@ TEST(NoteOverlaysTest, ResizeCornerShowsOnBodyHoverOrPulseAndStartsResizing)
     EXPECT_EQ(corner->cornerOpacity(), 0);
     EXPECT_FALSE(corner->hasPulse());
 
+    note.resize(300, 400);
+    corner->move(266, 366);
     note.show();
     QTest::mousePress(corner, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(resizes, 1);
+    QTest::mouseRelease(corner, Qt::LeftButton, {}, QPoint(20, 20));
+
+    // Without a window system to run it, the corner follows the pointer itself.
+    systemResizes = false;
+    QTest::mousePress(corner, Qt::LeftButton, {}, QPoint(20, 20));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(50, 30), corner->mapToGlobal(QPointF(50, 30)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(corner, &drag);
+    QTest::mouseRelease(corner, Qt::LeftButton, {}, QPoint(50, 30));
+    EXPECT_EQ(note.size(), QSize(330, 410));
 }
 
 TEST(NoteOverlaysTest, StackFadeCoverFollowsItsStateAndLeavesTheTitleBand)

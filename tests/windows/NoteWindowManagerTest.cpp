@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "model/PreferenceEnums.h"
+#include "windows/HiddenTitleCloseOverlay.h"
 #include "windows/NoteRootView.h"
 #include "windows/NoteViewModel.h"
 
@@ -340,4 +341,28 @@ TEST_F(NoteWindowManagerTest, TheWindowLevelFollowsTheRecord)
     store->updateNote(floating.id, [](NoteRecord &record) { record.isFloating = false; });
     EXPECT_EQ(windows.window(floating.id)->level(), NoteWindow::Level::Normal);
     EXPECT_TRUE(windows.window(floating.id)->isVisible());
+}
+
+TEST_F(NoteWindowManagerTest, TheCloseGlyphOfAnUntitledNoteClosesItOnceThePointerIsInTheBand)
+{
+    const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
+    seedNotes({a});
+    NoteWindowManager &windows = startManager();
+    auto *root = windows.window(a.id)->findChild<NoteRootView *>();
+    HiddenTitleCloseOverlay *glyph = root->hiddenTitleClose();
+    ASSERT_TRUE(glyph->isVisible());
+
+    // Hidden: a click there is the paper's, and the note stays.
+    QTest::mouseClick(glyph, Qt::LeftButton, {}, glyph->rect().center());
+    QCoreApplication::processEvents();
+    ASSERT_NE(windows.window(a.id), nullptr);
+
+    QMouseEvent hover(QEvent::MouseMove, QPointF(20, 10), root->mapToGlobal(QPointF(20, 10)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(root, &hover);
+    EXPECT_TRUE(root->isTitleAreaHovered());
+    EXPECT_EQ(glyph->targetOpacity(), 1);
+    QTest::mouseClick(glyph, Qt::LeftButton, {}, glyph->rect().center());
+    EXPECT_TRUE(processEventsUntil([&] { return windows.window(a.id) == nullptr; }));
+    EXPECT_FALSE(stored(a.id).isOpen);
 }
