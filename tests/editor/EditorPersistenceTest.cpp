@@ -5,6 +5,7 @@
 #include "editor/RichTextEditorCoordinator.h"
 #include "editor/TextFormats.h"
 #include "editor/WritingTools.h"
+#include "model/AttributedText.h"
 #include "model/StoredRichText.h"
 
 #include <gtest/gtest.h>
@@ -269,4 +270,40 @@ TEST(EditorPersistenceTest, ADormantNoteIsNotReloaded)
     f.value.text = QStringLiteral("changed elsewhere");
     f.host->update(f.value);
     EXPECT_EQ(f.text(), QStringLiteral("as loaded"));
+}
+
+TEST(EditorPersistenceTest, TheSnapshotListsOnlyHeadingsAndFontRunsThatRead)
+{
+    AttributedText body;
+    TextAttributes heading;
+    heading.set(TextAttribute::HeadingLevel, qint64(1));
+    TextAttributes tooDeep;
+    tooDeep.set(TextAttribute::HeadingLevel, qint64(4));
+    TextAttributes badFont;
+    badFont.set(TextAttribute::FontChoice, QStringLiteral("not json"));
+    body.append(u"Title", heading);
+    body.append(u" body", tooDeep);
+    body.append(u" text", badFont);
+    std::optional<QList<HeadingRun>> headings;
+    std::optional<QList<FontRun>> fonts;
+    EditorFixture f(body.text(), [&](RichTextEditor &value) {
+        value.richTextDataV2 = StoredRichText::richTextDataV2(body);
+        value.onHeadingRunsChange = [&headings](const QList<HeadingRun> &runs) {
+            headings = runs;
+        };
+        value.onFontRunsChange = [&fonts](const QList<FontRun> &runs) {
+            fonts = runs;
+        };
+    });
+    f.caret(body.length());
+    f.type(QStringLiteral("!"));
+    f.scheduler.advanceSeconds(0.2);
+    ASSERT_EQ(f.deliveries.size(), 1);
+    ASSERT_TRUE(headings) << "a record without heading runs gets its first list";
+    ASSERT_EQ(headings->size(), 1);
+    EXPECT_EQ(headings->first().location, 0);
+    EXPECT_EQ(headings->first().length, 5);
+    EXPECT_EQ(headings->first().level, 1);
+    EXPECT_EQ(headings->first().text, QStringLiteral("Title"));
+    EXPECT_FALSE(fonts) << "no font run read, and the record had none";
 }

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/NoteFonts.h"
 #include "editor/NoteUndo.h"
 
 #include <gtest/gtest.h>
@@ -102,4 +103,45 @@ TEST(FormattingTest, RainbowColoursCycleOverVisibleCharactersAndStayPut)
     EXPECT_EQ(colourAt(1), QColor(Qt::green));
     EXPECT_EQ(colourAt(2), QColor(Qt::green));
     EXPECT_EQ(colourAt(4), QColor(Qt::blue));
+}
+
+TEST(FormattingTest, AFontChoiceChangesOnlyTheFaceAndUndoesWhole)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("Heading body"));
+    endUndoStep();
+    ASSERT_TRUE(f.view->performFormattingEdit(TextRange{0, 7}, QStringLiteral("Heading"),
+                                              [](QTextCharFormat &format) {
+                                                  format.setFontWeight(QFont::Bold);
+                                                  format.setFontPointSize(20);
+                                              }));
+    ASSERT_TRUE(f.view->performFormattingEdit(TextRange{8, 4}, QStringLiteral("Body"),
+                                              [](QTextCharFormat &format) {
+                                                  format.setFontItalic(true);
+                                                  format.setFontPointSize(14);
+                                              }));
+    endUndoStep();
+    const QStringList before = f.formatAt(2).fontFamilies().toStringList();
+
+    const NoteFontChoice serif = NoteFontChoice::forPreset(NoteFontStyle::Serif);
+    f.view->applyFontChoice(TextRange{0, 12}, QStringLiteral("Change Font"), serif);
+    const QString serifFamily = NoteFonts::fontForChoice(serif, 20, QFont::Bold, false).family();
+    EXPECT_EQ(f.formatAt(2).fontFamilies().toStringList().value(0), serifFamily);
+    EXPECT_EQ(f.formatAt(2).fontPointSize(), 20);
+    EXPECT_EQ(f.formatAt(2).fontWeight(), QFont::Bold);
+    EXPECT_EQ(f.formatAt(9).fontPointSize(), 14);
+    EXPECT_TRUE(f.formatAt(9).fontItalic());
+    EXPECT_TRUE(f.has(9, TextAttribute::FontChoice));
+
+    f.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.formatAt(2).fontFamilies().toStringList(), before);
+    EXPECT_FALSE(f.has(9, TextAttribute::FontChoice));
+    EXPECT_EQ(f.formatAt(2).fontPointSize(), 20);
+
+    // The note's own font takes back every run that had a face of its own.
+    f.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    f.view->applyNoteFontChoice(NoteFontChoice::systemDefault());
+    EXPECT_FALSE(f.has(2, TextAttribute::FontChoice));
+    EXPECT_FALSE(f.has(9, TextAttribute::FontChoice));
+    EXPECT_TRUE(f.formatAt(9).fontItalic());
 }
