@@ -8,6 +8,7 @@
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -119,8 +120,10 @@ void NoteWindowManager::presentNewNote(const QUuid &noteID, bool titleFirst)
                                             screen ? screen->name() : QStringLiteral("nil"));
     activateApplication();
     noteWindow->makeKeyAndOrderFront();
-    if (QWidget *textView = noteWindow->textView())
+    if (auto *textView = qobject_cast<QTextEdit *>(noteWindow->textView())) {
         noteWindow->makeFirstResponder(textView);
+        textView->moveCursor(QTextCursor::End);
+    }
 }
 
 void NoteWindowManager::applyDefaultNewNoteContent(const QUuid &noteID)

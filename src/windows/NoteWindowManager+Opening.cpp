@@ -80,6 +80,23 @@ void NoteWindowManager::applyWindowLevel(const QUuid &noteID)
 void NoteWindowManager::noteWindowDidBecomeKey(const QUuid &noteID)
 {
     noteDidShow(noteID);
+    // A key note with nothing focused puts the caret in its text, unless a collapse took it away.
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow || noteWindow->keepsEditorBlurredOnActivation)
+        return;
+    const QWidget *focused = noteWindow->focusWidget();
+    if (focused && focused != noteWindow)
+        return;
+    if (QWidget *textView = noteWindow->textView()) {
+        noteWindow->makeFirstResponder(textView);
+        return;
+    }
+    // The editor may still be on its way: one more look on the next turn.
+    QPointer<NoteWindow> later(noteWindow);
+    m_scheduler.post(this, [later] {
+        if (QWidget *textView = later ? later->textView() : nullptr)
+            later->makeFirstResponder(textView);
+    });
 }
 
 void NoteWindowManager::closeNote(const QUuid &noteID)

@@ -1,7 +1,10 @@
 #include "platform/Logging.h"
+#include "platform/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
+
+#include <QtGui/QGuiApplication>
 
 void NoteWindowManager::start()
 {
@@ -10,6 +13,8 @@ void NoteWindowManager::start()
     m_started = true;
     bindViewModelsToStore();
     applyShortcutPreferences();
+    // The desktop's appearance: followed on a later turn whenever its palette changes.
+    qGuiApp->installEventFilter(this);
     syncDarkModeWithSystem();
     applyMenuBarPresence();
     lastViewedNoteID = lastUsedNoteID();
@@ -47,4 +52,16 @@ void NoteWindowManager::reopenNotesAtLaunch()
         return;
     }
     activateApplication();
+}
+
+bool NoteWindowManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qGuiApp && event->type() == QEvent::ApplicationPaletteChange) {
+        QPointer<NoteWindowManager> self(this);
+        m_scheduler.post(this, [self] {
+            if (self)
+                self->syncDarkModeWithSystem();
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }

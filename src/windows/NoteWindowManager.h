@@ -131,6 +131,8 @@ public:
     // How many notes may keep a live editor at once, from the installed memory in GiB.
     static int liveEditorBudgetFor(double installedGiB);
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 Q_SIGNALS:
     // A window entered or left the registry.
     void windowsChanged();

@@ -366,3 +366,23 @@ TEST_F(NoteWindowManagerTest, TheCloseGlyphOfAnUntitledNoteClosesItOnceThePointe
     EXPECT_TRUE(processEventsUntil([&] { return windows.window(a.id) == nullptr; }));
     EXPECT_FALSE(stored(a.id).isOpen);
 }
+
+TEST_F(NoteWindowManagerTest, AKeyNoteWithNothingFocusedPutsTheCaretInItsText)
+{
+    const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
+    const NoteRecord b = note(QStringLiteral("b"), {500, 200, 300, 400});
+    seedNotes({a, b});
+    NoteWindowManager &windows = startManager();
+    NoteWindow *blurred = windows.window(b.id);
+    blurred->keepsEditorBlurredOnActivation = true;
+    windows.noteWindowDidBecomeKey(b.id);
+    scheduler.runDue();
+    EXPECT_EQ(blurred->focusWidget(), nullptr);
+
+    NoteWindow *noteWindow = windows.window(a.id);
+    ASSERT_NE(noteWindow->textView(), nullptr);
+    windows.noteWindowDidBecomeKey(a.id);
+    scheduler.runDue();
+    EXPECT_EQ(noteWindow->focusWidget(), noteWindow->textView());
+    EXPECT_EQ(windows.lastUsedNoteID(), a.id);
+}

@@ -3,6 +3,8 @@
 #include "platform/GlobalHotKeyService.h"
 
 #include <QtCore/QHash>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPalette>
 
 namespace {
 
@@ -82,4 +84,40 @@ TEST_F(ShortcutPreferencesTest, TheGlobalNewNoteKeyMakesANoteWithItsTitleShown)
     hotKeys.press(8);
     scheduler.runDue();
     EXPECT_EQ(store->notes().size(), 1);
+}
+
+TEST_F(ShortcutPreferencesTest, DarkModeFollowsTheDesktopOnlyWhenAskedAndTheTrayIconIsShown)
+{
+    std::optional<bool> trayShown;
+    std::optional<MenuBarIcon> trayIcon;
+    startManager(false);
+    manager->shell().setMenuBarVisibility = [&](bool shown) {
+        trayShown = shown;
+    };
+    manager->shell().applyMenuBarIcon = [&](MenuBarIcon icon) {
+        trayIcon = icon;
+    };
+    AppPreferences preferences = store->preferences();
+    preferences.themeFollowsSystem = true;
+    preferences.isDarkMode = false;
+    preferences.hideMenuBar = true;
+    store->setPreferences(preferences);
+    const QPalette light = QGuiApplication::palette();
+    manager->start();
+    EXPECT_EQ(trayShown, true) << "always shown, whatever hideMenuBar says";
+    EXPECT_EQ(trayIcon, preferences.menuBarIcon);
+
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    QGuiApplication::setPalette(dark);
+    EXPECT_FALSE(store->preferences().isDarkMode) << "never inside the change itself";
+    scheduler.runDue();
+    EXPECT_TRUE(store->preferences().isDarkMode);
+
+    preferences = store->preferences();
+    preferences.themeFollowsSystem = false;
+    store->setPreferences(preferences);
+    QGuiApplication::setPalette(light);
+    scheduler.runDue();
+    EXPECT_TRUE(store->preferences().isDarkMode) << "not following: unchanged";
 }
