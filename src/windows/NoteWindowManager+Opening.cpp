@@ -129,9 +129,17 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
 
 void NoteWindowManager::windowFrameChangedByUser(const QUuid &noteID, const Rect &frame)
 {
+    Rect stored = frame;
+    // A collapsed window is only the title band: the record keeps the expanded height.
+    if (collapsedNoteIDs.contains(noteID)) {
+        if (const std::optional<NoteRecord> record = m_store.noteByID(noteID)) {
+            const double height = record->frame.size.height;
+            stored = Rect(frame.minX(), frame.maxY() - height, frame.size.width, height);
+        }
+    }
     PendingFrame &pending = m_pendingFrameUpdates[noteID];
     pending.work.cancel();
-    pending.frame = frame;
+    pending.frame = stored;
     pending.work =
         m_scheduler.schedule(Clock::seconds(frameUpdateDebounceSeconds), this, [this, noteID] {
             const PendingFrame entry = m_pendingFrameUpdates.take(noteID);

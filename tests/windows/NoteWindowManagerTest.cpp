@@ -230,6 +230,12 @@ TEST_F(NoteWindowManagerTest, ACollapsedNoteGetsBackAHeightAndOpensAsItsTitleBan
     EXPECT_EQ(windows.window(collapsed.id)->frame(), Rect(100, 523, 300, 37));
     EXPECT_TRUE(windows.collapsedNoteIDs.contains(collapsed.id));
     EXPECT_EQ(stored(tall.id).frame, tall.frame) << "tall enough: not written";
+
+    // Moving the band moves the whole note; its height stays the expanded one.
+    NoteWindow *band = windows.window(collapsed.id);
+    band->move(band->pos() + QPoint(10, 10));
+    scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
+    EXPECT_EQ(stored(collapsed.id).frame, Rect(110, 70, 300, 480));
 }
 
 TEST_F(NoteWindowManagerTest, WindowsOfNotesThatVanishedAreTornDownAndClosingIsRemembered)
