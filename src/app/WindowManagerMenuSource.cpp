@@ -142,10 +142,7 @@ void WindowManagerMenuSource::openNote(const QUuid &noteId)
 
 void WindowManagerMenuSource::openFolderNotes(const QUuid &folderId)
 {
-    for (const NoteRecord &note : QList<NoteRecord>(m_manager.store().notes())) {
-        if (note.folderIDs.contains(folderId))
-            m_manager.openNoteWindow(note.id, false, false, false);
-    }
+    m_manager.openNotesInFolder(folderId);
 }
 
 void WindowManagerMenuSource::unavailable(const char *command)

@@ -88,6 +88,9 @@ public:
     // Closes the note's window and records it as closed.
     void closeNote(const QUuid &noteID);
     void tearDownNoteWindow(const QUuid &noteID);
+    // Opens the notes and lays them out as a centred cascade, the first highest and left-most.
+    void openNotesCascaded(const QList<QUuid> &noteIDs);
+    void openNotesInFolder(const QUuid &folderID);
 
     // Construction.
     NoteWindow *makeNoteWindow(const QUuid &noteID, const NoteRecord &record);

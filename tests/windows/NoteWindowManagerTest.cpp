@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "model/PreferenceEnums.h"
+#include "platform/AccessibilitySettings.h"
 #include "windows/HiddenTitleCloseOverlay.h"
 #include "windows/NoteRootView.h"
 #include "windows/NoteViewModel.h"
@@ -391,4 +392,48 @@ TEST_F(NoteWindowManagerTest, AKeyNoteWithNothingFocusedPutsTheCaretInItsText)
     scheduler.runDue();
     EXPECT_EQ(noteWindow->focusWidget(), noteWindow->textView());
     EXPECT_EQ(windows.lastUsedNoteID(), a.id);
+}
+
+TEST_F(NoteWindowManagerTest, SeveralOpenedNotesFormACentredCascade)
+{
+    QList<NoteRecord> notes;
+    for (int i = 0; i < 3; ++i)
+        notes.append(note(QStringLiteral("n%1").arg(i), {100.0 + 50 * i, 200, 330, 480}, false));
+    seedNotes(notes);
+    NoteWindowManager &windows = startManager();
+    const QList<QUuid> ids{notes.at(0).id, notes.at(1).id, notes.at(2).id};
+
+    AccessibilitySettings::setReduceMotion(true);
+    windows.openNotesCascaded(ids);
+    AccessibilitySettings::setReduceMotion(false);
+    // dx and dy clamp to 46 and 16; the span is centred on the screen's middle.
+    const double startX = 720 - (46 * 2 + 330) / 2.0;
+    const double topY = 450 - 240 + 16;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(windows.window(ids.at(i))->frame(),
+                  Rect(startX + 46 * i, topY - 16 * i, 330, 480))
+            << i;
+        EXPECT_EQ(stored(ids.at(i)).frame, windows.window(ids.at(i))->frame()) << i;
+    }
+}
+
+TEST_F(NoteWindowManagerTest, WithMotionTheCascadeStartsStackedAndSpreadsOut)
+{
+    QList<NoteRecord> notes;
+    for (int i = 0; i < 2; ++i)
+        notes.append(note(QStringLiteral("n%1").arg(i), {100.0 + 50 * i, 200, 330, 480}, false));
+    seedNotes(notes);
+    NoteWindowManager &windows = startManager();
+    windows.openNotesCascaded({notes.at(0).id, notes.at(1).id});
+    NoteWindow *first = windows.window(notes.at(0).id);
+    NoteWindow *second = windows.window(notes.at(1).id);
+    EXPECT_EQ(first->frame().origin, second->frame().origin);
+
+    scheduler.advanceSeconds(0.16);
+    ASSERT_TRUE(processEventsUntil([&] {
+        return second->programmaticFrameFlightDepth == 0 &&
+               stored(notes.at(1).id).frame == second->frame();
+    }));
+    EXPECT_EQ(second->frame().minX() - first->frame().minX(), 46);
+    EXPECT_EQ(first->frame().minY() - second->frame().minY(), 16);
 }
