@@ -5,6 +5,7 @@
 #include "platform/InMemoryKeychain.h"
 #include "platform/ManualScheduler.h"
 #include "platform/MemoryUserDefaults.h"
+#include "platform/Trash.h"
 #include "store/NoteRepair.h"
 #include "store/NoteStore.h"
 #include "store/NotesFile.h"
@@ -83,7 +84,10 @@ void BM_LoadNotesFile(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
     state.counters["fileMB"] = bytes.size() / 1e6;
 }
-BENCHMARK(BM_LoadNotesFile)->Arg(realisticRichText)->Arg(heavyRichText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadNotesFile)
+    ->Arg(realisticRichText)
+    ->Arg(heavyRichText)
+    ->Unit(benchmark::kMillisecond);
 
 // The yardstick for loading: parsing the same bytes with QJsonDocument alone.
 void BM_ParseNotesFileWithQJsonDocumentOnly(benchmark::State &state)
@@ -106,14 +110,18 @@ void BM_SaveNotesFile(benchmark::State &state)
     QTemporaryDir dir;
     const QList<NoteRecord> notes = noteSet(int(state.range(0)));
     DiskNotesFileWriter writer;
-    const NotesFileLocation location{dir.filePath("notes.json"), dir.filePath("notes.recovery.json")};
+    const NotesFileLocation location{dir.filePath("notes.json"),
+                                     dir.filePath("notes.recovery.json")};
     for (auto _ : state) {
-        const PrimarySaveOutcome outcome = writer.save(
-            [&] { return NotesFile::encode(notes, keys.crypto); }, location, false);
+        const PrimarySaveOutcome outcome =
+            writer.save([&] { return NotesFile::encode(notes, keys.crypto); }, location, false);
         benchmark::DoNotOptimize(outcome.didSave);
     }
 }
-BENCHMARK(BM_SaveNotesFile)->Arg(realisticRichText)->Arg(heavyRichText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNotesFile)
+    ->Arg(realisticRichText)
+    ->Arg(heavyRichText)
+    ->Unit(benchmark::kMillisecond);
 
 // A writer that only counts, so the main thread's share of a save is measured alone.
 class CountingWriter final : public NotesFileWriter
@@ -127,26 +135,57 @@ public:
     std::atomic<int> writes = 0;
 };
 
+// Files the store removes are deleted in the temporary folder, never sent to the real Trash.
+class NoTrash final : public Trash
+{
+public:
+    std::expected<void, QString> moveToTrash(const QString &) override
+    {
+        return std::unexpected(QStringLiteral("no Trash here"));
+    }
+};
+
 struct BenchStore
 {
-    explicit BenchStore(int richTextBytes)
+    // With `sidecarsOnDisk` every note's rich text is already in its sidecar, as after a
+    // launch that saved them.
+    explicit BenchStore(int richTextBytes, bool sidecarsOnDisk = false, bool start = true)
     {
-        const QByteArray bytes = *NotesFile::encode(noteSet(richTextBytes), keys.crypto);
+        const QList<NoteRecord> notes = noteSet(richTextBytes);
+        const QByteArray bytes = *NotesFile::encode(notes, keys.crypto);
         (void)StoreFiles::writeFileAtomically(dir.filePath("notes.json"), bytes);
+        if (sidecarsOnDisk) {
+            for (const NoteRecord &note : notes)
+                (void)StoreFiles::writeFileAtomically(
+                    dir.filePath(
+                        QStringLiteral("NoteRTFD/%1.rtfd.bin").arg(Identifier::text(note.id))),
+                    *note.richTextDataV2);
+        }
         StoreEnvironment environment;
         environment.dataFolder = dir.path();
         environment.userDefaults = &defaults;
         environment.scheduler = &scheduler;
         environment.crypto = &keys.crypto;
         environment.notesWriter = &writer;
+        environment.trash = &trash;
         store = std::make_unique<NoteStore>(std::move(environment));
-        store->start();
+        if (start)
+            store->start();
     }
+    // Past the launch sidecar check and the save it asks for, so a measured save is ours.
+    void settleLaunch()
+    {
+        scheduler.advanceSeconds(2.0 + NoteStore::saveDelaySeconds);
+        while (store->isWritingNotes())
+            QCoreApplication::processEvents();
+    }
+
     QTemporaryDir dir;
     Keys keys;
     MemoryUserDefaults defaults;
     ManualScheduler scheduler;
     CountingWriter writer;
+    NoTrash trash;
     std::unique_ptr<NoteStore> store;
 };
 
@@ -161,13 +200,17 @@ void BM_UpdateNoteOnMainThread(benchmark::State &state)
         ++edit;
     }
 }
-BENCHMARK(BM_UpdateNoteOnMainThread)->Arg(realisticRichText)->Arg(heavyRichText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateNoteOnMainThread)
+    ->Arg(realisticRichText)
+    ->Arg(heavyRichText)
+    ->Unit(benchmark::kMicrosecond);
 
 // The main thread's share of one save: the snapshot and hand-off when the debounce fires, and
 // applying the outcome when the write comes back. The write itself is not counted.
 void BM_SaveOnMainThread(benchmark::State &state)
 {
     BenchStore bench(int(state.range(0)));
+    bench.settleLaunch();
     const QUuid id = bench.store->notes().first().id;
     int edit = 0;
     for (auto _ : state) {
@@ -191,6 +234,49 @@ BENCHMARK(BM_SaveOnMainThread)
     ->Arg(heavyRichText)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// Start-up with every sidecar on disk: loading plus comparing each note's rich text with its
+// sidecar (sizes first) and releasing it from memory.
+void BM_StartReleasingRichTextAlreadyOnDisk(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchStore bench(int(state.range(0)), /*sidecarsOnDisk=*/true, /*start=*/false);
+        state.ResumeTiming();
+        bench.store->start();
+        state.PauseTiming();
+        benchmark::DoNotOptimize(bench.store->notes().first().richTextDataV2.has_value());
+        bench.store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartReleasingRichTextAlreadyOnDisk)
+    ->Arg(realisticRichText)
+    ->Arg(heavyRichText)
+    ->Unit(benchmark::kMillisecond);
+
+// The sidecar flush after a save in which every note's rich text changed: 200 sidecars moved
+// to their backups and written again, on the main thread.
+void BM_FlushSidecarsOfEveryNote(benchmark::State &state)
+{
+    BenchStore bench(int(state.range(0)));
+    bench.settleLaunch();
+    QList<QUuid> ids;
+    for (const NoteRecord &note : bench.store->notes())
+        ids.append(note.id);
+    char fill = 'A';
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.store->updateNotes(ids, [&](NoteRecord &r) { r.richTextDataV2->back() = fill; });
+        fill = fill == 'A' ? 'B' : 'A';
+        state.ResumeTiming();
+        bench.store->flushRTFDSidecars();
+    }
+}
+BENCHMARK(BM_FlushSidecarsOfEveryNote)
+    ->Arg(realisticRichText)
+    ->Arg(heavyRichText)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
