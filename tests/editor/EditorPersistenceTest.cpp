@@ -307,3 +307,43 @@ TEST(EditorPersistenceTest, TheSnapshotListsOnlyHeadingsAndFontRunsThatRead)
     EXPECT_EQ(headings->first().text, QStringLiteral("Title"));
     EXPECT_FALSE(fonts) << "no font run read, and the record had none";
 }
+
+TEST(EditorPersistenceTest, ANewTextColourRecoloursTheNoteColouredRunsAndPersists)
+{
+    AttributedText body;
+    TextAttributes red;
+    red.set(TextAttribute::ForegroundColor, Rgb{1, 0, 0, 1});
+    body.append(u"plain ", {});
+    body.append(u"red", red);
+    EditorFixture f(body.text(), [&body](RichTextEditor &value) {
+        value.richTextDataV2 = StoredRichText::richTextDataV2(body);
+    });
+    // Text without a colour of its own is drawn in the view's text colour.
+    const auto shown = [&f](qsizetype i) {
+        const QTextCharFormat format = f.formatAt(i);
+        return (format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                                 : f.view()->textColor())
+            .rgb();
+    };
+    EXPECT_EQ(shown(1), QColor(0x33, 0x33, 0x33).rgb());
+
+    f.value.textColorHex = QStringLiteral("FFFFFF");
+    f.host->update(f.value);
+    EXPECT_EQ(shown(1), QColor(Qt::white).rgb());
+    EXPECT_EQ(shown(7), QColor(Qt::red).rgb()) << "a colour the user chose stays";
+    EXPECT_TRUE(f.deliveries.isEmpty());
+    f.scheduler.advanceSeconds(0.15);
+    EXPECT_EQ(f.deliveries.size(), 1);
+}
+
+TEST(EditorPersistenceTest, TheFirstAppearanceIsNoEdit)
+{
+    EditorFixture f(QStringLiteral("text"), [](RichTextEditor &value) {
+        value.fontSize = 24;
+        value.textColorHex = QStringLiteral("AA0000");
+        value.rainbowTextHexes = QStringList{QStringLiteral("FF0000"), QStringLiteral("00FF00")};
+    });
+    f.scheduler.advanceSeconds(1);
+    EXPECT_TRUE(f.deliveries.isEmpty());
+    EXPECT_FALSE(f.safety.hasLease(f.value.noteID));
+}
