@@ -347,3 +347,27 @@ TEST(EditorPersistenceTest, TheFirstAppearanceIsNoEdit)
     EXPECT_TRUE(f.deliveries.isEmpty());
     EXPECT_FALSE(f.safety.hasLease(f.value.noteID));
 }
+
+TEST(EditorPersistenceTest, TheTextTakesTheFocusOnTheNextTurnAndOnlyInTheKeyWindow)
+{
+    ManualScheduler scheduler;
+    EditorPersistenceSafety safety([] {}, [] {});
+    RichTextEditor value;
+    value.noteID = QUuid::createUuid();
+
+    QWidget background;
+    background.show();
+    RichTextEditorHost quiet(value, scheduler, safety);
+    quiet.scrollView()->setParent(&background);
+    QWidget key;
+    key.show();
+    key.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&key));
+    RichTextEditorHost focused(value, scheduler, safety);
+    focused.scrollView()->setParent(&key);
+    focused.scrollView()->show();
+    EXPECT_FALSE(focused.textView()->hasFocus()) << "not while it is being made";
+    scheduler.runDue();
+    EXPECT_TRUE(focused.textView()->hasFocus());
+    EXPECT_FALSE(quiet.textView()->hasFocus());
+}
