@@ -145,10 +145,7 @@ void NoteStore::updateNote(const QUuid &id, bool countsAsContentEdit,
         m_sync.rtfdSidecarDeletedIDs.remove(id);
     }
 
-    const QSet<QUuid> oldAttachments = attachmentIDsOfNote(old);
-    const QSet<QUuid> newAttachments = attachmentIDsOfNote(updated);
-    const QSet<QUuid> added = newAttachments - oldAttachments;
-    const QSet<QUuid> removed = oldAttachments - newAttachments;
+    const auto [added, removed] = attachmentIDChanges(old, updated);
     m_sync.dirtyAttachmentIDs.unite(added);
     QSet<QUuid> deletedAttachments = m_sync.deletedAttachmentIDs - added;
     if (!removed.isEmpty()) {
