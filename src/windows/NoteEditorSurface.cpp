@@ -165,7 +165,8 @@ void NoteEditorSurface::rebuild()
 
 void NoteEditorSurface::storeChanged()
 {
-    if (!m_host || m_host->isDismantled())
+    // A note the store no longer holds keeps what the editor shows until its window goes.
+    if (!m_host || m_host->isDismantled() || !m_store->noteExists(m_inputs.noteID))
         return;
     const RichTextEditor value = editorValue();
     if (sameContent(value, m_host->coordinator()->parent()))

@@ -217,3 +217,14 @@ TEST_F(NoteEditorSurfaceTest, BoldTextSurvivesQuitAndRelaunch)
     view()->setSelectedRange(TextRange{8, 0});
     EXPECT_EQ(view()->typingAttributes().fontWeight(), QFont::Bold);
 }
+
+TEST_F(NoteEditorSurfaceTest, ANoteDeletedWhileOpenKeepsItsTextOnScreen)
+{
+    openWindow();
+    QTest::keyClicks(view(), QStringLiteral("keep me"));
+    scheduler.advanceSeconds(0.2);
+    ASSERT_EQ(record().text, QStringLiteral("keep me"));
+    store->deleteNote(noteID, false);
+    ASSERT_FALSE(store->noteExists(noteID));
+    EXPECT_EQ(view()->string(), QStringLiteral("keep me"));
+}
