@@ -40,6 +40,8 @@ void AppDelegate::startNotes()
     shell.globalShortcuts = m_globalShortcuts.get();
     m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
                                                           std::move(shell));
+    connect(m_windowManager.get(), &NoteWindowManager::alertRequested, m_alerts,
+            &AlertPresenter::present);
     m_quit->addParticipant(m_windowManager.get());
     m_statusMenuSource =
         std::make_unique<WindowManagerMenuSource>(*m_windowManager, &activateApplication);

@@ -43,9 +43,18 @@ bool NoteWindowManager::atNoteLimit() const
 
 void NoteWindowManager::presentNoteLimitPrompt(std::function<void()> retry)
 {
-    Q_UNUSED(retry) // nothing frees a slot until notes can be deleted from here
+    // Notes cannot be deleted from here yet, so there is no slot to free and nothing to retry.
+    Q_UNUSED(retry)
     qCWarning(lcNewNote).noquote()
         << QStringLiteral("note limit of %1 reached; no note created").arg(noteLimit);
+    AlertRequest alert;
+    alert.style = AlertRequest::Style::Informational;
+    alert.message = tr("Note limit reached");
+    alert.informativeText =
+        tr("You've reached the maximum of %1 notes. Delete some before creating another.")
+            .arg(noteLimit);
+    alert.buttons = {tr("OK")};
+    Q_EMIT alertRequested(alert);
 }
 
 void NoteWindowManager::performNewNoteCommand(bool skipLibraryRouting, bool titleFirst)

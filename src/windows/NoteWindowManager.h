@@ -2,6 +2,7 @@
 
 #include "model/Geometry.h"
 #include "model/PreferenceEnums.h"
+#include "platform/AlertRequest.h"
 #include "platform/Clock.h"
 #include "platform/FlushParticipant.h"
 #include "platform/ScheduledWork.h"
@@ -139,6 +140,8 @@ public:
 Q_SIGNALS:
     // A window entered or left the registry.
     void windowsChanged();
+    // An alert for the shell to show; nothing here waits for the answer.
+    void alertRequested(const AlertRequest &alert);
 
 private:
     struct FlushOutcome

@@ -175,8 +175,16 @@ TEST_F(NoteWindowManagerTest, NoNoteIsMadeAtTheLimit)
         full.append(note(QStringLiteral("n%1").arg(i), {100, 200, 300, 400}, false));
     seedNotes(full);
     NoteWindowManager &windows = startManager();
+    QList<AlertRequest> alerts;
+    QObject::connect(&windows, &NoteWindowManager::alertRequested,
+                     [&](const AlertRequest &alert) { alerts.append(alert); });
     windows.performNewNoteCommand(true, false);
     EXPECT_EQ(store->notes().size(), NoteWindowManager::noteLimit);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.constFirst().message, QStringLiteral("Note limit reached"));
+    EXPECT_EQ(alerts.constFirst().informativeText,
+              QStringLiteral("You've reached the maximum of 200 notes. Delete some before "
+                             "creating another."));
     EXPECT_FALSE(windows.createNoteInLibrary().has_value());
     EXPECT_EQ(store->notes().size(), NoteWindowManager::noteLimit);
 }
