@@ -44,7 +44,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_editor->setStore(&manager.store());
     m_editor->setMouseTracking(true);
     m_editor->installEventFilter(this);
-    setAccessibleName(QStringLiteral("note-window"));
+    setObjectName(QStringLiteral("note-window"));
     connect(&model, &NoteViewModel::changed, this, &NoteRootView::refresh);
     connect(manager.chromeState(model.id()), &NoteChromeState::changed, this,
             &NoteRootView::refresh);

@@ -101,8 +101,14 @@ void NoteWindowManager::refreshWindowTitle(const QUuid &noteID)
 
 void NoteWindowManager::applyWindowTitle(NoteWindow &noteWindow, const NoteRecord &record)
 {
-    const QString title = record.numberedDisplayTitle(m_store.notes());
-    noteWindow.setWindowTitle(tr("Mirvo note: %1").arg(title));
+    setWindowTitles(noteWindow, record.numberedDisplayTitle(m_store.notes()));
+}
+
+void NoteWindowManager::setWindowTitles(NoteWindow &noteWindow, const QString &title)
+{
+    const QString platformTitle = tr("Mirvo note: %1").arg(title);
+    if (noteWindow.windowTitle() != platformTitle)
+        noteWindow.setWindowTitle(platformTitle);
     noteWindow.setAccessibleName(tr("Note: %1").arg(title));
 }
 
@@ -140,6 +146,12 @@ void NoteWindowManager::syncViewModels()
         if (levelChanged)
             applyWindowLevel(it.key());
         model->lastSyncedRevision = m_store.contentRevision(it.key());
-        refreshWindowTitle(it.key());
+    }
+    // Untitled notes are numbered among all notes: one note's change can renumber another's.
+    const QHash<QUuid, QString> titles = NoteRecord::displayTitlesByID(m_store.notes());
+    for (const QUuid &id : std::as_const(m_windowOrder)) {
+        NoteWindow *noteWindow = window(id);
+        if (noteWindow && titles.contains(id))
+            setWindowTitles(*noteWindow, titles.value(id));
     }
 }

@@ -164,6 +164,7 @@ private:
     void presentNewNote(const QUuid &noteID, bool titleFirst);
     void applyWindowLevel(const QUuid &noteID);
     void applyNoteWindowSizeLimits(NoteWindow &window);
+    void setWindowTitles(NoteWindow &window, const QString &title);
     void noteDidShow(const QUuid &noteID);
     void activateApplication();
     void windowFrameChangedByUser(const QUuid &noteID, const Rect &frame);

@@ -272,7 +272,14 @@ TEST_F(NoteWindowManagerTest, UntitledNotesGetNumberedWindowTitles)
     ASSERT_EQ(ids.size(), 2);
     const QString first = windows.window(ids.at(0))->windowTitle();
     EXPECT_TRUE(first.startsWith(QStringLiteral("Mirvo note: "))) << first.toStdString();
-    EXPECT_NE(first, windows.window(ids.at(1))->windowTitle());
+    const QString second = windows.window(ids.at(1))->windowTitle();
+    EXPECT_NE(first, second);
+
+    // The first gets a title of its own: the second is renumbered.
+    store->updateNote(ids.at(0),
+                      [](NoteRecord &record) { record.title = QStringLiteral("Plans"); });
+    EXPECT_EQ(windows.window(ids.at(0))->windowTitle(), QStringLiteral("Mirvo note: Plans"));
+    EXPECT_EQ(windows.window(ids.at(1))->windowTitle(), first);
 }
 
 TEST_F(NoteWindowManagerTest, RecordChangesReachTheOpenWindow)
