@@ -25,7 +25,7 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const QByteArray &name)
                               xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()),
                               nullptr),
         &free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // The screen number of DISPLAY (":0.1" is screen 1); 0 when none is given.
