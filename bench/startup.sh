@@ -39,7 +39,7 @@ launch()
             sleep 0.002
         done
         shown=$(($(e2e_now_us) - started))
-        e2e_wait_until test "$(e2e_note_windows | wc -l)" -eq "$open" || e2e_fail "not all notes opened"
+        e2e_wait_for_note_windows "$open" || e2e_fail "not all notes opened"
     fi
     e2e_wait_for_log "window manager started"
     local rss

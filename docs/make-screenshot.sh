@@ -22,7 +22,7 @@ jq -n --argjson a "$(note $'Groceries\n\nOat milk\nLemons\nCoffee beans' yellow 
 
 e2e_start_mirvo
 e2e_wait_for_log "window manager started: 3 notes, 3 open"
-e2e_wait_until test "$(e2e_note_windows | wc -l)" -eq 3 || e2e_fail "the notes did not open"
+e2e_wait_for_note_windows 3 || e2e_fail "the notes did not open"
 xdotool mousemove 1400 880
 # The windows paint on the next turns of the event loop; one settled frame is enough.
 sleep 1

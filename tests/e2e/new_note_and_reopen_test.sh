@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The global New Note shortcut makes a note window and saves the note at once; the note comes
-# back at the same place after SIGTERM and a new launch; a second copy changes nothing.
+# The global New Note shortcut makes a note window and saves the note at once; a window moved on
+# the display keeps its new place, and comes back there after SIGTERM and a new launch; a second
+# copy changes nothing.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
@@ -12,9 +13,16 @@ e2e_press ctrl+alt+n
 window=$(e2e_wait_for_window '^Mirvo note: ')
 # Saved within a second of the window.
 e2e_wait_for_note_count 1 1000 || e2e_fail "notes.json did not gain the note within a second"
+[ "$(jq '.notes[0].isOpen' "$(e2e_notes_file)")" = true ] || e2e_fail "the note is not saved as open"
+
+first_frame=$(jq -c '.notes[0].frame' "$(e2e_notes_file)")
+xdotool windowmove "$window" 500 120
+e2e_wait_for '[ "$(e2e_window_geometry "$window" | cut -d" " -f1-2)" = "500 120" ]' ||
+    e2e_fail "the window did not move"
+e2e_wait_for '[ "$(jq -c ".notes[0].frame" "$(e2e_notes_file)")" != "$first_frame" ]' ||
+    e2e_fail "the moved frame was not saved"
 geometry=$(e2e_window_geometry "$window")
 frame=$(jq -c '.notes[0].frame' "$(e2e_notes_file)")
-[ "$(jq '.notes[0].isOpen' "$(e2e_notes_file)")" = true ] || e2e_fail "the note is not saved as open"
 
 before=$(e2e_file_states)
 second_status=0

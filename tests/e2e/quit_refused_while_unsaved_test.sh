@@ -13,7 +13,7 @@ e2e_wait_for_note_count 1 || e2e_fail "the first note was not saved"
 data=$(e2e_data_folder)
 chmod a-w "$data"
 e2e_press ctrl+alt+n
-e2e_wait_until test "$(e2e_note_windows | wc -l)" -eq 2 || e2e_fail "no second note window"
+e2e_wait_for_note_windows 2 || e2e_fail "no second note window"
 
 kill -TERM "$MIRVO_PID"
 e2e_wait_for_log "quit refused"

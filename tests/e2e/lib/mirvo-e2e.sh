@@ -51,6 +51,18 @@ e2e_wait_until()
     done
 }
 
+# Evaluates a shell condition again and again until it holds or E2E_TIMEOUT seconds pass. Unlike
+# e2e_wait_until, command substitutions in it run anew on every try:
+#   e2e_wait_for '[ "$(e2e_note_windows | wc -l)" -eq 2 ]'
+e2e_wait_for()
+{
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until eval "$1" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
 e2e_start_xvfb()
 {
     command -v Xvfb >/dev/null || e2e_fail "Xvfb is not installed (scripts/install-deps.sh)"
@@ -138,6 +150,9 @@ e2e_note_count()
 
 # Microseconds of the wall clock, for deadlines finer than a second.
 e2e_now_us() { echo "${EPOCHREALTIME/./}"; }
+
+# Waits until the given number of note windows are on screen.
+e2e_wait_for_note_windows() { e2e_wait_for "[ \"\$(e2e_note_windows | wc -l)\" -eq $1 ]"; }
 
 # Waits until notes.json holds the given number of notes, for at most the given milliseconds.
 e2e_wait_for_note_count()
