@@ -1,5 +1,6 @@
 #include "editor/MirvoTextView.h"
 #include "editor/MirvoTextViewScopes.h"
+#include "editor/TextColorPanel.h"
 #include "editor/TextFormats.h"
 #include "model/Rgb.h"
 #include "model/StickyColor.h"
@@ -225,6 +226,19 @@ void MirvoTextView::applyTextColor(const QColor &color)
     }
     performFormattingEdit(range, tr("Change Color"),
                           [&color](QTextCharFormat &format) { setForeground(format, color); });
+}
+
+void MirvoTextView::showColorPanel()
+{
+    TextColorPanel::open(*this);
+}
+
+void MirvoTextView::handleColorPanelChange(const QColor &color)
+{
+    if (!color.isValid())
+        return;
+    applyTextColor(color);
+    notifyMutationObserver();
 }
 
 void MirvoTextView::setNoteTextOpacity(double opacity)

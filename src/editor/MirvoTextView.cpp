@@ -4,6 +4,7 @@
 #include "editor/MirvoTextViewScopes.h"
 #include "editor/NoteUndo.h"
 #include "editor/PointPaintDevice.h"
+#include "editor/TextColorPanel.h"
 #include "editor/TextFormats.h"
 #include "model/TextDocumentBridge.h"
 #include "platform/Fonts.h"
@@ -64,6 +65,7 @@ MirvoTextView::~MirvoTextView()
     m_caretBlink.cancel();
     m_caretSteadyEnd.cancel();
     flushPendingEditorPersistence = nullptr;
+    TextColorPanel::release(*this);
     disconnect(document(), nullptr, this, nullptr);
 }
 

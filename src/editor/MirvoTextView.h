@@ -190,6 +190,12 @@ public:
                             bool keepCustomColors);
     void applyRainbowPalette();
     void applyTextColor(const QColor &color);
+    // Opens the shared colour panel on this view's text.
+    void showColorPanel();
+    // The panel's colour for the formatting target range (or the typing), then persistence.
+    void handleColorPanelChange(const QColor &color);
+    bool isColorPanelTarget() const { return m_colorPanelTarget; }
+    void setColorPanelTarget(bool target) { m_colorPanelTarget = target; }
     double noteTextOpacity() const { return m_noteTextOpacity; }
     void setNoteTextOpacity(double opacity);
     std::optional<QColor> notePaperColor() const { return m_notePaperColor; }
@@ -358,6 +364,7 @@ private:
     QColor m_textColor;
     double m_noteTextOpacity = 1;
     std::optional<QColor> m_notePaperColor;
+    bool m_colorPanelTarget = false;
     QColor m_insertionPointColor;
     QSizeF m_textContainerInset{21, 10};
 

@@ -1,7 +1,9 @@
 #include "EditorTestSupport.h"
 #include "editor/NoteFonts.h"
 #include "editor/NoteUndo.h"
+#include "editor/TextColorPanel.h"
 
+#include <QtWidgets/QColorDialog>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,4 +146,32 @@ TEST(FormattingTest, AFontChoiceChangesOnlyTheFaceAndUndoesWhole)
     EXPECT_FALSE(f.has(2, TextAttribute::FontChoice));
     EXPECT_FALSE(f.has(9, TextAttribute::FontChoice));
     EXPECT_TRUE(f.formatAt(9).fontItalic());
+}
+
+TEST(FormattingTest, TheColourPanelColoursTheTextOfTheViewThatOpenedItLast)
+{
+    TextViewFixture first;
+    first.type(QStringLiteral("abc"));
+    first.select(0, 2);
+    first.view->showColorPanel();
+    QColorDialog &panel = TextColorPanel::shared();
+    EXPECT_TRUE(first.view->isColorPanelTarget());
+    panel.setCurrentColor(Qt::red);
+    EXPECT_EQ(first.formatAt(1).foreground().color(), QColor(Qt::red));
+    EXPECT_FALSE(first.formatAt(2).hasProperty(QTextFormat::ForegroundBrush));
+
+    {
+        TextViewFixture second;
+        second.type(QStringLiteral("xyz"));
+        second.select(0, 3);
+        second.view->showColorPanel();
+        EXPECT_FALSE(first.view->isColorPanelTarget());
+        panel.setCurrentColor(Qt::blue);
+        EXPECT_EQ(second.formatAt(0).foreground().color(), QColor(Qt::blue));
+        EXPECT_EQ(first.formatAt(1).foreground().color(), QColor(Qt::red));
+    }
+    EXPECT_EQ(TextColorPanel::target(), nullptr) << "a view that goes lets the panel go";
+    panel.setCurrentColor(Qt::green);
+    EXPECT_EQ(first.formatAt(1).foreground().color(), QColor(Qt::red));
+    panel.close();
 }
