@@ -10,9 +10,11 @@
 #include "windows/NoteWindowManager.h"
 #include "windows/StackFadeContentCover.h"
 
+#include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 
 NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWidget *parent)
     : QWidget(parent), m_manager(manager), m_model(&model), m_editor(new NoteEditorSurface(this)),
@@ -43,7 +45,6 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_editor->setScheduler(manager.scheduler());
     m_editor->setStore(&manager.store());
     m_editor->setMouseTracking(true);
-    m_editor->installEventFilter(this);
     setObjectName(QStringLiteral("note-window"));
     connect(&model, &NoteViewModel::changed, this, &NoteRootView::refresh);
     connect(manager.chromeState(model.id()), &NoteChromeState::changed, this,
@@ -210,17 +211,29 @@ void NoteRootView::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
+void NoteRootView::enterEvent(QEnterEvent *event)
+{
+    // While the pointer is inside, every move over the note's views (the text takes them
+    // first) tells where it is.
+    qApp->installEventFilter(this);
+    const QPoint local = mapFromGlobal(QCursor::pos());
+    trackPointer(local, rect().contains(local));
+    QWidget::enterEvent(event);
+}
+
 void NoteRootView::leaveEvent(QEvent *event)
 {
+    qApp->removeEventFilter(this);
     trackPointer({}, false);
     QWidget::leaveEvent(event);
 }
 
 bool NoteRootView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_editor && event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::MouseMove && watched != this && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == window()) {
         const auto *move = static_cast<QMouseEvent *>(event);
-        const QPoint local = m_editor->mapTo(this, move->position().toPoint());
+        const QPoint local = mapFromGlobal(move->globalPosition().toPoint());
         trackPointer(local, rect().contains(local));
     }
     return QWidget::eventFilter(watched, event);

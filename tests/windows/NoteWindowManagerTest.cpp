@@ -2,6 +2,7 @@
 #include "model/PreferenceEnums.h"
 #include "platform/AccessibilitySettings.h"
 #include "windows/HiddenTitleCloseOverlay.h"
+#include "windows/NoteResizeCornerOverlay.h"
 #include "windows/NoteRootView.h"
 #include "windows/NoteViewModel.h"
 
@@ -451,4 +452,30 @@ TEST_F(NoteWindowManagerTest, WithMotionTheCascadeStartsStackedAndSpreadsOut)
     }));
     EXPECT_EQ(second->frame().minX() - first->frame().minX(), 46);
     EXPECT_EQ(first->frame().minY() - second->frame().minY(), 16);
+}
+
+TEST_F(NoteWindowManagerTest, MovesOverTheTextTellTheNoteWhereThePointerIs)
+{
+    const NoteRecord a = note(QStringLiteral("some text"), {100, 200, 300, 400});
+    seedNotes({a});
+    NoteWindowManager &windows = startManager();
+    NoteWindow *noteWindow = windows.window(a.id);
+    auto *root = noteWindow->findChild<NoteRootView *>();
+    QWidget *text = noteWindow->textView();
+    ASSERT_NE(text, nullptr);
+
+    QEnterEvent enter(QPointF(150, 200), QPointF(150, 200), root->mapToGlobal(QPointF(150, 200)));
+    QApplication::sendEvent(root, &enter);
+    const QPoint body = text->mapFrom(root, QPoint(150, 200));
+    QMouseEvent move(QEvent::MouseMove, QPointF(body), text->mapToGlobal(QPointF(body)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(text, &move);
+    EXPECT_TRUE(root->isHovered());
+    EXPECT_FALSE(root->isTitleAreaHovered());
+    EXPECT_EQ(root->resizeCorner()->targetOpacity(), 1);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(root, &leave);
+    EXPECT_FALSE(root->isHovered());
+    EXPECT_EQ(root->resizeCorner()->targetOpacity(), 0);
 }
