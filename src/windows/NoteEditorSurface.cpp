@@ -14,7 +14,7 @@
 
 namespace {
 
-// Room for the note's title bar above the text.
+// The band above the text where the paper itself takes the pointer: the note is moved there.
 constexpr int topInset = 30;
 
 bool sameContent(const RichTextEditor &a, const RichTextEditor &b)
