@@ -95,6 +95,7 @@ public:
 
     // Construction.
     NoteWindow *makeNoteWindow(const QUuid &noteID, const NoteRecord &record);
+    // The title editors call it whenever a title may have changed.
     void refreshWindowTitle(const QUuid &noteID);
     void applyWindowTitle(NoteWindow &window, const NoteRecord &record);
     Rect frameOnVisibleScreen(const Rect &frame) const;
@@ -106,7 +107,7 @@ public:
     void applyDefaultNewNoteContent(const QUuid &noteID);
     std::optional<NoteRecord> createNoteInLibrary();
     Rect nextNewNoteFrame() const;
-    // At the note limit: logs and refuses; `retry` is what a freed slot would run again.
+    // At the note limit: the note-limit alert; `retry` is what a freed slot would run again.
     void presentNoteLimitPrompt(std::function<void()> retry);
 
     // Flushing. True when the editors' content and the store were all saved.
@@ -135,6 +136,7 @@ public:
     // How many notes may keep a live editor at once, from the installed memory in GiB.
     static int liveEditorBudgetFor(double installedGiB);
 
+    // Follows the desktop's palette changes for the dark-mode setting.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
