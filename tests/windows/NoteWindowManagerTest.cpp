@@ -479,3 +479,28 @@ TEST_F(NoteWindowManagerTest, MovesOverTheTextTellTheNoteWhereThePointerIs)
     EXPECT_FALSE(root->isHovered());
     EXPECT_EQ(root->resizeCorner()->targetOpacity(), 0);
 }
+
+TEST_F(NoteWindowManagerTest, TheLastUsedNoteIsMadeKeyAtLaunchUnlessItIsGluedToTheDesktop)
+{
+    const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
+    const NoteRecord b = note(QStringLiteral("b"), {500, 200, 300, 400});
+    seedNotes({a, b});
+    defaults.setValue(NoteWindowManager::lastUsedNoteKey,
+                      b.id.toString(QUuid::WithoutBraces).toUpper());
+    NoteWindowManager &windows = startManager();
+    EXPECT_EQ(activations, 0) << "the note's window comes forward instead";
+    EXPECT_EQ(windows.lastViewedNoteID, b.id);
+    EXPECT_TRUE(
+        processEventsUntil([&] { return QApplication::activeWindow() == windows.window(b.id); }));
+}
+
+TEST_F(NoteWindowManagerTest, AGluedLastUsedNoteOnlyBringsTheProgramForward)
+{
+    NoteRecord glued = note(QStringLiteral("g"), {100, 200, 300, 400});
+    glued.isGluedToDesktop = true;
+    seedNotes({glued});
+    defaults.setValue(NoteWindowManager::lastUsedNoteKey,
+                      glued.id.toString(QUuid::WithoutBraces).toUpper());
+    startManager();
+    EXPECT_EQ(activations, 1);
+}
