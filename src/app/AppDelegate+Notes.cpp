@@ -1,5 +1,6 @@
-#include "app/AlertPresenter.h"
 #include "app/AppDelegate.h"
+
+#include "app/AlertPresenter.h"
 #include "app/ApplicationActivation.h"
 #include "app/LocalKeyMonitor.h"
 #include "app/MenuBarMenuController.h"

@@ -66,8 +66,6 @@ void NoteRootView::refresh()
     const NoteRecord &note = *m_model->note();
     const NoteRootViewInputs inputs = m_manager.rootViewInputs(m_model->id());
     const NoteRootViewState state = NoteRootViewState::derive(note, inputs);
-    m_collapsed = inputs.collapsed;
-    m_titleShown = inputs.titleShown;
     m_badgesOnLeft = inputs.badgesOnLeft;
 
     NoteEditorSurface::Inputs editor;

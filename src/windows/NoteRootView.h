@@ -60,8 +60,6 @@ private:
     NoteWindowManager &m_manager;
     QPointer<NoteViewModel> m_model;
     std::optional<NoteRootViewState> m_state;
-    bool m_collapsed = false;
-    bool m_titleShown = false;
     bool m_badgesOnLeft = false;
     bool m_isHovered = false;
     bool m_titleAreaHovered = false;

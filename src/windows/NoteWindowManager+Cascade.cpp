@@ -1,9 +1,10 @@
+#include "windows/NoteWindowManager.h"
+
 #include "platform/AccessibilitySettings.h"
 #include "platform/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/NotePlacement.h"
 #include "windows/NoteWindow.h"
-#include "windows/NoteWindowManager.h"
 #include "windows/ScreenLayout.h"
 
 #include <QtCore/QVariantAnimation>

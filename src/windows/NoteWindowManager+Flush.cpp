@@ -1,7 +1,8 @@
+#include "windows/NoteWindowManager.h"
+
 #include "platform/Logging.h"
 #include "store/NoteStore.h"
 #include "windows/NoteEditorSurface.h"
-#include "windows/NoteWindowManager.h"
 
 NoteWindowManager::FlushOutcome NoteWindowManager::flushEverything()
 {

@@ -1,10 +1,11 @@
+#include "windows/NoteWindowManager.h"
+
 #include "model/NoteListPrefix.h"
 #include "platform/Logging.h"
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
-#include "windows/NoteWindowManager.h"
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>

@@ -1,9 +1,10 @@
+#include "windows/NoteWindowManager.h"
+
 #include "platform/Logging.h"
 #include "platform/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
-#include "windows/NoteWindowManager.h"
 
 bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool animated,
                                        bool fadeIn)

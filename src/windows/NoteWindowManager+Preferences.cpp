@@ -1,7 +1,8 @@
+#include "windows/NoteWindowManager.h"
+
 #include "app/GlobalShortcutManager.h"
 #include "platform/Logging.h"
 #include "store/NoteStore.h"
-#include "windows/NoteWindowManager.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPalette>

@@ -1,8 +1,9 @@
+#include "windows/NoteWindowManager.h"
+
 #include "platform/Logging.h"
 #include "platform/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
-#include "windows/NoteWindowManager.h"
 
 #include <QtGui/QGuiApplication>
 

@@ -1,3 +1,5 @@
+#include "windows/NoteWindowManager.h"
+
 #include "platform/AccessibilitySettings.h"
 #include "store/NoteStore.h"
 #include "windows/NoteChromeState.h"
@@ -6,7 +8,6 @@
 #include "windows/NoteRootViewState.h"
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
-#include "windows/NoteWindowManager.h"
 #include "windows/ScreenLayout.h"
 
 #include <QtWidgets/QVBoxLayout>
