@@ -4,6 +4,7 @@
 #include "editor/NoteUndo.h"
 #include "editor/RichTextEditorCoordinator.h"
 #include "editor/TextFormats.h"
+#include "editor/TintedKnobScroller.h"
 #include "editor/WritingTools.h"
 #include "model/AttributedText.h"
 #include "model/StoredRichText.h"
@@ -370,4 +371,15 @@ TEST(EditorPersistenceTest, TheTextTakesTheFocusOnTheNextTurnAndOnlyInTheKeyWind
     scheduler.runDue();
     EXPECT_TRUE(focused.textView()->hasFocus());
     EXPECT_FALSE(quiet.textView()->hasFocus());
+}
+
+TEST(EditorPersistenceTest, ScrollersStayHiddenFromTheFirstFrameWhenAsked)
+{
+    EditorFixture f(QString(),
+                    [](RichTextEditor &value) { value.suppressScrollerPresentation = true; });
+    EXPECT_TRUE(f.host->scrollView()->isScrollerPresentationSuppressed());
+    EXPECT_TRUE(f.host->scrollView()->scroller()->isPresentationSuppressed());
+    f.value.suppressScrollerPresentation = false;
+    f.host->update(f.value);
+    EXPECT_FALSE(f.host->scrollView()->scroller()->isPresentationSuppressed());
 }

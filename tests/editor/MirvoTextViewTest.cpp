@@ -99,7 +99,10 @@ TEST(MirvoTextViewTest, BoldItalicAndUnderlineToggleOnTheSelection)
     EXPECT_FALSE(f.has(4, TextAttribute::UnderlineStyle));
     f.key(Qt::Key_B, Qt::ControlModifier);
     EXPECT_LT(f.formatAt(6).fontWeight(), QFont::Bold);
-    EXPECT_EQ(f.text(), QStringLiteral("Hello world"));
+    f.key(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(f.has(7, TextAttribute::StrikethroughStyle));
+    EXPECT_FALSE(f.has(4, TextAttribute::StrikethroughStyle));
+    EXPECT_EQ(f.text(), QStringLiteral("Hello world")) << "no cut";
     // With a caret, the next typed characters take the trait.
     f.caret(11);
     f.key(Qt::Key_B, Qt::ControlModifier);
