@@ -14,12 +14,10 @@ constexpr auto spotlightIndexVersionKey = "Mirvo.spotlightIndexVersion";
 
 } // namespace
 
-NoteStore::AttachmentIDChanges NoteStore::attachmentIDChanges(const NoteRecord &old,
-                                                              const NoteRecord &updated)
+NoteAttachments::Changes NoteStore::attachmentIDChanges(const NoteRecord &old,
+                                                        const NoteRecord &updated)
 {
-    const QSet<QUuid> before = attachmentIDsOfNote(old);
-    const QSet<QUuid> after = attachmentIDsOfNote(updated);
-    return {after - before, before - after};
+    return NoteAttachments::changes(old, updated);
 }
 
 void NoteStore::deleteNote(const QUuid &id, bool keepLockedNoteKey)

@@ -56,7 +56,8 @@ void NoteStore::storeSealedBody(const QUuid &id, const QByteArray &sealedPayload
     QList<NoteRecord> notes = m_notes;
     notes[position] = std::move(copy);
     setNotes(std::move(notes));
-    removeSidecarOfLockedNote(id);
+    // Any plain sidecar left from before the lock goes with the flush after the next save.
+    m_sync.rtfdSidecarDirtyIDs.insert(id);
     scheduleNotesSave();
     updateSuddenTermination();
 }

@@ -110,12 +110,3 @@ void NoteStore::reconcileRTFDSidecarsAtLaunch()
     scheduleNotesSave();
     updateSuddenTermination();
 }
-
-void NoteStore::removeSidecarOfLockedNote(const QUuid &id)
-{
-    // The plain text of a locked note must not wait on disk for the next save that happens
-    // to succeed. The mark stays, so the flush settles whatever this removal left.
-    m_sync.rtfdSidecarDirtyIDs.insert(id);
-    m_sync.rtfdSidecarDeletedIDs.remove(id);
-    removeRTFDSidecar(id);
-}

@@ -59,20 +59,7 @@ QList<std::optional<QString>> recognizedTexts(const NoteRecord &record)
 
 QSet<QUuid> NoteStore::attachmentIDsOfNote(const NoteRecord &record)
 {
-    QSet<QUuid> ids;
-    for (const FileAttachment &chip : record.fileAttachments)
-        ids.insert(chip.id);
-    for (const FloatingImage &image : record.floatingImages)
-        ids.insert(image.id);
-    for (const FloatingVideo &video : record.floatingVideos)
-        ids.insert(video.id);
-    for (const FloatingFileAttachment &file : record.floatingFileAttachments)
-        ids.insert(file.id);
-    if (record.lockedAttachmentSidecarIDs) {
-        for (const QUuid &id : *record.lockedAttachmentSidecarIDs)
-            ids.insert(id);
-    }
-    return ids;
+    return NoteAttachments::idsOfNote(record);
 }
 
 qsizetype NoteStore::positionOf(const QUuid &id) const
@@ -166,12 +153,16 @@ void NoteStore::updateNote(const QUuid &id, bool countsAsContentEdit,
 
     m_notes[position] = std::move(updated);
     m_noteIndexDirty = true;
-    if (becameLocked) {
+    if (becameLocked)
         m_sidecars.noteRichTextLoaded(id);
-        removeSidecarOfLockedNote(id);
-    }
     Q_EMIT notesChanged();
     pruneConflictCopyNotices();
+    if (becameLocked) {
+        // The plain sidecar goes with the flush after this save, so it never outlives a
+        // successful write of the sealed note, nor goes before one (it may be the only copy).
+        saveNotesNow();
+        return;
+    }
     scheduleNotesSave();
     updateSuddenTermination();
 }

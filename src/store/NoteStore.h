@@ -6,6 +6,7 @@
 #include "platform/Debouncer.h"
 #include "store/AttachmentFiles.h"
 #include "store/AttachmentPurgeQueue.h"
+#include "store/NoteAttachments.h"
 #include "store/NoteStorage.h"
 #include "store/NotesFile.h"
 #include "store/NotesSavePipeline.h"
@@ -189,13 +190,8 @@ public:
                        const std::optional<QString> &richTextFile);
     void applyDeletedNotePresentation(const DeletedNotePresentation &presentation, const QUuid &id);
     void resetAllData();
-    struct AttachmentIDChanges
-    {
-        QSet<QUuid> added;
-        QSet<QUuid> removed;
-    };
-    static AttachmentIDChanges attachmentIDChanges(const NoteRecord &old,
-                                                   const NoteRecord &updated);
+    static NoteAttachments::Changes attachmentIDChanges(const NoteRecord &old,
+                                                        const NoteRecord &updated);
 
     // Duplication and inline file chips (NoteStore+Duplication.cpp).
     // The inserted copy, or nothing (with the files it made removed and an alert) on failure.
@@ -295,7 +291,6 @@ private:
     // Sidecars and attachments.
     void releaseInMemoryRichTextAtLaunch();
     void scheduleLaunchSidecarCheck();
-    void removeSidecarOfLockedNote(const QUuid &id);
     void applyMaterializedRichText(QByteArray data, qsizetype index);
     AttachmentReferences attachmentReferences() const;
     bool pendingCloudWorkIsSettled() const;

@@ -72,6 +72,24 @@ TEST_F(StoreDeletionTest, DeletionLeavesNoTraceButTheCloudDeletions)
     EXPECT_FALSE(hasKey(keeper.id));
 }
 
+// A sealed note may know a file only by its recorded reference (written by another version).
+TEST_F(StoreDeletionTest, AFileKnownOnlyByItsLockedReferenceGoesWithItsNote)
+{
+    NoteRecord sealed = note(QString());
+    sealed.isLocked = true;
+    sealed.encryptedPayload = QByteArray("sealed");
+    const QUuid file = Identifier::make();
+    sealed.lockedAttachmentSidecarIDs = QList<QUuid>();
+    sealed.lockedAttachmentSidecarReferences =
+        QList<LockedAttachmentSidecarReference>{{file, QStringLiteral("pdf")}};
+    store->insertNote(sealed);
+    EXPECT_TRUE(store->syncBookkeeping().dirtyAttachmentIDs.contains(file));
+
+    store->deleteNote(sealed.id, false);
+    EXPECT_TRUE(store->syncBookkeeping().deletedAttachmentIDs.contains(file));
+    EXPECT_FALSE(store->syncBookkeeping().dirtyAttachmentIDs.contains(file));
+}
+
 TEST_F(StoreDeletionTest, ARestoredNoteComesBackClosedWithItsRichTextAndPresentation)
 {
     NoteFolder folder;

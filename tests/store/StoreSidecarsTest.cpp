@@ -128,8 +128,8 @@ TEST_F(StoreSidecarsTest, ClosedNotesAreReleasedOnlyWhenAsked)
     EXPECT_FALSE(store->noteByID(open.id)->richTextDataV2);
 }
 
-// The sidecar holds the body in the clear: it goes the moment the note is locked, not after
-// the next save that happens to succeed.
+// The sidecar holds the body in the clear: the lock writes the notes file at once and the
+// sidecar goes right after, without waiting for a later save.
 TEST_F(StoreSidecarsTest, LockingRemovesThePlainSidecarAtOnce)
 {
     NoteRecord record = note(QStringLiteral("secret"));
@@ -145,6 +145,35 @@ TEST_F(StoreSidecarsTest, LockingRemovesThePlainSidecarAtOnce)
     EXPECT_FALSE(exists(backup(record.id)));
     EXPECT_EQ(store->noteByID(record.id)->richTextDataV2, QByteArray("rtfd-secret"))
         << "a released body comes back before the lock seals it";
+}
+
+// A released note's rich text is on disk only in its sidecar: the notes file was written
+// without it. Locking must not take that copy away before the sealed note is on disk.
+TEST_F(StoreSidecarsTest, ALockedNotesSidecarGoesOnlyOnceTheSealedNoteIsSaved)
+{
+    NoteRecord record = note(QStringLiteral("secret"));
+    record.richTextDataV2 = QByteArray("rtfd-secret");
+    writeFile(sidecar(record.id), "rtfd-secret");
+    record.richTextDataV2.reset();
+    writeNotesFile(QStringLiteral("notes.json"), {record});
+    crypto.cacheKey(record.id, QByteArray(32, 'k'));
+    startStore();
+
+    writer.failWrites = true;
+    store->updateNote(record.id, [](NoteRecord &r) { r.isLocked = true; });
+    EXPECT_EQ(fileBytes(sidecar(record.id)), "rtfd-secret") << "the lock is not on disk yet";
+    store.reset(); // the process ends before any save succeeds
+
+    writer.failWrites = false;
+    startStore();
+    EXPECT_EQ(store->materializedRecord(*store->noteByID(record.id)).richTextDataV2,
+              QByteArray("rtfd-secret"));
+
+    store->updateNote(record.id, [](NoteRecord &r) { r.isLocked = true; });
+    EXPECT_FALSE(exists(sidecar(record.id))) << "saved at once, then the sidecar went";
+    const NoteRecord onDisk = notesOnDisk().at(0);
+    EXPECT_TRUE(onDisk.isLocked);
+    EXPECT_TRUE(onDisk.encryptedPayload);
 }
 
 } // namespace

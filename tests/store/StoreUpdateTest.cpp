@@ -42,6 +42,7 @@ TEST_F(StoreUpdateTest, EachFieldClassIsStampedAndMarkedAsItsKind)
         bool contentEditStamped;
         int marks;
         bool revisionBumped;
+        bool savedAtOnce = false;
     } cases[] = {
         {"frame", [](NoteRecord &r) { r.frame = Rect(1, 2, 300, 300); }, true, false, false, none, false},
         {"open", [](NoteRecord &r) { r.isOpen = false; }, true, false, false, none, false},
@@ -57,8 +58,8 @@ TEST_F(StoreUpdateTest, EachFieldClassIsStampedAndMarkedAsItsKind)
          sync | search, true},
         {"rich text", [](NoteRecord &r) { r.richTextDataV2 = QByteArray("rtfd"); }, true, true,
          true, sync | search | sidecar, true},
-        {"locking", [](NoteRecord &r) { r.isLocked = true; }, true, true, false,
-         sync | search | sidecar, true},
+        // Written at once, so the save has taken its marks (and the sidecar with them).
+        {"locking", [](NoteRecord &r) { r.isLocked = true; }, true, true, false, none, true, true},
         {"recognised text", [](NoteRecord &r) { r.floatingImages[0].recognizedText = "cat"; },
          true, false, false, search, true},
         {"mind map pan", [](NoteRecord &r) { r.floatingMindMaps[0].panX = 40; }, true, false,
@@ -69,6 +70,7 @@ TEST_F(StoreUpdateTest, EachFieldClassIsStampedAndMarkedAsItsKind)
         this->store.reset();
         SetUp();
         const quint64 revision = store->contentRevision(target.id);
+        const int writesBefore = writer.completedWrites;
         int published = 0;
         QObject::connect(store.get(), &NoteStore::notesChanged, [&] { ++published; });
 
@@ -76,7 +78,8 @@ TEST_F(StoreUpdateTest, EachFieldClassIsStampedAndMarkedAsItsKind)
 
         const NoteRecord after = stored();
         EXPECT_EQ(published, 1);
-        EXPECT_TRUE(store->isSaveArmed());
+        EXPECT_EQ(store->isSaveArmed(), !c.savedAtOnce);
+        EXPECT_EQ(writer.completedWrites - writesBefore, c.savedAtOnce ? 1 : 0);
         EXPECT_EQ(after.modifiedAt, c.modifiedStamped ? editTime : target.modifiedAt);
         EXPECT_EQ(after.contentEditedAt, c.contentEditStamped ? editTime : target.contentEditedAt);
         const SyncBookkeeping &marks = store->syncBookkeeping();
