@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr double defaultWidth = 300;
-constexpr double defaultHeight = 64;
+constexpr double defaultCardWidth = 300;
+constexpr double defaultCardHeight = 64;
 
 auto fields(const FloatingContactCard &card)
 {
@@ -60,10 +60,10 @@ JsonResult<FloatingContactCard> Json<FloatingContactCard>::read(const QJsonValue
     card.addedAt = reader->lenient("addedAt", Date::now());
     card.x = coordinate(*reader, "x");
     card.y = coordinate(*reader, "y");
-    card.widthPoints =
-        finiteClamped(*reader, "widthPoints", defaultWidth, Card::minimumWidth, Card::maximumWidth);
-    card.heightPoints = finiteClamped(*reader, "heightPoints", defaultHeight, Card::minimumHeight,
-                                      Card::maximumHeight);
+    card.widthPoints = finiteClamped(*reader, "widthPoints", defaultCardWidth, Card::minimumWidth,
+                                     Card::maximumWidth);
+    card.heightPoints = finiteClamped(*reader, "heightPoints", defaultCardHeight,
+                                      Card::minimumHeight, Card::maximumHeight);
     card.extraPhone = detail(*reader, "extraPhone");
     card.extraEmail = detail(*reader, "extraEmail");
     card.address = detail(*reader, "address");
@@ -86,8 +86,8 @@ QJsonValue Json<FloatingContactCard>::write(const FloatingContactCard &card)
     writer.write("addedAt", card.addedAt);
     writer.write("x", card.x);
     writer.write("y", card.y);
-    writer.write("widthPoints", card.widthPoints, defaultWidth);
-    writer.write("heightPoints", card.heightPoints, defaultHeight);
+    writer.write("widthPoints", card.widthPoints, defaultCardWidth);
+    writer.write("heightPoints", card.heightPoints, defaultCardHeight);
     writer.writeOptional("extraPhone", card.extraPhone);
     writer.writeOptional("extraEmail", card.extraEmail);
     writer.writeOptional("address", card.address);
