@@ -124,6 +124,8 @@ TEST(ListEditingTest, ClickingACheckboxTogglesTheItem)
     QTest::mouseClick(f.view()->viewport(), Qt::LeftButton, {}, onGlyph);
     ASSERT_EQ(f.text(), checked + u"buy\nnext");
     EXPECT_TRUE(f.has(2, TextAttribute::StrikethroughStyle));
+    ASSERT_EQ(f.deliveries.size(), 1) << "a toggle persists at once";
+    EXPECT_EQ(f.deliveries[0].text, checked + u"buy\nnext");
     EXPECT_EQ(f.view()->selectedRange(), (TextRange{5, 0}));
     QTest::mouseClick(f.view()->viewport(), Qt::LeftButton, {}, onGlyph);
     EXPECT_EQ(f.text(), open + u"buy\nnext");
