@@ -1,6 +1,7 @@
 #include "windows/NoteWindowManager.h"
 
 #include "platform/AccessibilitySettings.h"
+#include "platform/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/NoteChromeState.h"
 #include "windows/NotePlacement.h"
@@ -10,6 +11,8 @@
 #include "windows/NoteWindow.h"
 #include "windows/ScreenLayout.h"
 
+#include <QtGui/QAction>
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -82,7 +85,21 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     layout->addWidget(new NoteRootView(*this, *model, noteWindow));
     connect(noteWindow, &NoteWindow::frameChangedByUser, this,
             [this, noteID](const Rect &changed) { windowFrameChangedByUser(noteID, changed); });
+    addCloseShortcut(*noteWindow, noteID);
     return noteWindow;
+}
+
+// Ctrl+W closes the note in front, whatever inside it has the focus.
+void NoteWindowManager::addCloseShortcut(NoteWindow &noteWindow, const QUuid &noteID)
+{
+    auto *close = new QAction(&noteWindow);
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    close->setShortcutContext(Qt::WindowShortcut);
+    noteWindow.addAction(close);
+    connect(close, &QAction::triggered, this, [this, noteID] {
+        // The window goes away: not inside its own key handling.
+        m_scheduler.post(this, [this, noteID] { closeNote(noteID); });
+    });
 }
 
 void NoteWindowManager::applyNoteWindowSizeLimits(NoteWindow &noteWindow)

@@ -167,6 +167,7 @@ private:
     void applyWindowLevel(const QUuid &noteID);
     void applyNoteWindowSizeLimits(NoteWindow &window);
     void setWindowTitles(NoteWindow &window, const QString &title);
+    void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
     void noteDidShow(const QUuid &noteID);
     void activateApplication();
     void windowFrameChangedByUser(const QUuid &noteID, const Rect &frame);

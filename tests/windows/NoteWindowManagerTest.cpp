@@ -504,3 +504,21 @@ TEST_F(NoteWindowManagerTest, AGluedLastUsedNoteOnlyBringsTheProgramForward)
     startManager();
     EXPECT_EQ(activations, 1);
 }
+
+TEST_F(NoteWindowManagerTest, CtrlWClosesTheNoteWhoseTextHasTheFocus)
+{
+    const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
+    seedNotes({a});
+    NoteWindowManager &windows = startManager();
+    NoteWindow *noteWindow = windows.window(a.id);
+    noteWindow->activateWindow();
+    ASSERT_TRUE(processEventsUntil([&] { return noteWindow->isActiveWindow(); }));
+    QWidget *text = noteWindow->textView();
+    ASSERT_NE(text, nullptr);
+    text->setFocus();
+
+    QTest::keyClick(text, Qt::Key_W, Qt::ControlModifier);
+    scheduler.runDue();
+    EXPECT_EQ(windows.window(a.id), nullptr);
+    EXPECT_FALSE(stored(a.id).isOpen);
+}
