@@ -26,8 +26,11 @@ TEST(StoreCrashChild, DISABLED_SavesInALoop)
     ManualScheduler scheduler;
     InMemoryKeychain keychain;
     NoteCrypto crypto(keychain);
+    QTemporaryDir trashDir;
+    FakeTrash trash(trashDir.path());
     StoreEnvironment environment;
     environment.dataFolder = folder;
+    environment.trash = &trash;
     environment.userDefaults = &defaults;
     environment.scheduler = &scheduler;
     environment.crypto = &crypto;
