@@ -84,9 +84,11 @@ void NoteStore::updateNote(const QUuid &id, bool countsAsContentEdit,
     if (updated == old)
         return;
     const bool becameLocked = updated.isLocked && !old.isLocked;
-    if (becameLocked && !RichTextSidecars::richTextInMemory(updated) && m_sidecars.isReleased(id)) {
-        // The lock seals what the record holds, and the sidecar goes below: a body whose rich
-        // text lives only in the sidecar comes back into the record first.
+    // A lock that brings its own seal has the whole body in it. Otherwise the file write seals
+    // what the record holds, and the sidecar goes after it: a body whose rich text lives only
+    // in the sidecar comes back into the record first.
+    if (becameLocked && updated.encryptedPayload == old.encryptedPayload &&
+        !RichTextSidecars::richTextInMemory(updated) && m_sidecars.isReleased(id)) {
         const NoteRecord full = m_sidecars.materializedRecord(old);
         updated.richTextData = full.richTextData;
         updated.richTextDataV2 = full.richTextDataV2;

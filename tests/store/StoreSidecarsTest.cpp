@@ -176,4 +176,26 @@ TEST_F(StoreSidecarsTest, ALockedNotesSidecarGoesOnlyOnceTheSealedNoteIsSaved)
     EXPECT_TRUE(onDisk.encryptedPayload);
 }
 
+// The lock command seals the whole body first and stores the seal with the body emptied in
+// one update: that seal is the note's body, and nothing may be put back beside it.
+TEST_F(StoreSidecarsTest, ALockThatBringsItsSealKeepsItAsTheBody)
+{
+    NoteRecord record = note(QStringLiteral("secret"));
+    writeFile(sidecar(record.id), "rtfd-secret");
+    writeNotesFile(QStringLiteral("notes.json"), {record});
+    crypto.cacheKey(record.id, QByteArray(32, 'k'));
+    startStore();
+
+    const QByteArray seal("sealed by the lock command");
+    store->updateNote(record.id, [&](NoteRecord &r) {
+        r.isLocked = true;
+        r.encryptedPayload = seal;
+        r.markBodySealed();
+    });
+    const NoteRecord locked = *store->noteByID(record.id);
+    EXPECT_FALSE(locked.richTextDataV2) << "no plain body beside the seal";
+    EXPECT_EQ(notesOnDisk().at(0).encryptedPayload, seal);
+    EXPECT_FALSE(exists(sidecar(record.id)));
+}
+
 } // namespace
