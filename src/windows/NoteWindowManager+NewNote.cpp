@@ -176,6 +176,7 @@ std::optional<NoteRecord> NoteWindowManager::createNoteInLibrary()
     }
     const NoteRecord created = m_store.createNote(nextNewNoteFrame());
     applyDefaultNewNoteContent(created.id);
-    // The record with its default content; a read-only store keeps nothing, so the one made.
-    return m_store.noteByID(created.id).value_or(created);
+    // The record as stored, default content included; none when the store kept nothing
+    // (read-only), so the library never shows a note that does not exist.
+    return m_store.noteByID(created.id);
 }

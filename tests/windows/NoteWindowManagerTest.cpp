@@ -522,3 +522,21 @@ TEST_F(NoteWindowManagerTest, CtrlWClosesTheNoteWhoseTextHasTheFocus)
     EXPECT_EQ(windows.window(a.id), nullptr);
     EXPECT_FALSE(stored(a.id).isOpen);
 }
+
+TEST_F(NoteWindowManagerTest, AStoreReadOnlyForANewerFormatGetsNoNoteAndNoWindow)
+{
+    QDir().mkpath(dataFolder());
+    QFile newer(dataFolder() + u"/notes.json");
+    ASSERT_TRUE(newer.open(QIODevice::WriteOnly));
+    newer.write(R"({"formatVersion": 99, "notes": []})");
+    newer.close();
+    NoteWindowManager &windows = startManager();
+    ASSERT_TRUE(store->isReadOnlyForNewerFormat());
+
+    windows.performNewNoteCommand(true, false);
+    scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+    EXPECT_TRUE(store->notes().isEmpty());
+    EXPECT_TRUE(windows.openWindowIDs().isEmpty());
+    EXPECT_FALSE(windows.createNoteInLibrary().has_value()) << "nothing stored, nothing answered";
+    EXPECT_TRUE(store->notes().isEmpty());
+}
