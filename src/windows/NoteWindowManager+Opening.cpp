@@ -43,6 +43,13 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
 {
     Q_UNUSED(fadeIn)
     userHiddenNoteIDs.remove(noteID);
+    // A window left where no screen shows it (a display went away) comes back onto one. A
+    // collapsed band is not a note's frame and keeps its own.
+    if (!collapsedNoteIDs.contains(noteID)) {
+        const Rect visible = frameOnVisibleScreen(window.frame());
+        if (!(visible == window.frame()))
+            window.setFrame(visible);
+    }
     if (window.alphaValue() < 1)
         window.setAlphaValue(1);
     if (activate) {

@@ -540,3 +540,18 @@ TEST_F(NoteWindowManagerTest, AStoreReadOnlyForANewerFormatGetsNoNoteAndNoWindow
     EXPECT_FALSE(windows.createNoteInLibrary().has_value()) << "nothing stored, nothing answered";
     EXPECT_TRUE(store->notes().isEmpty());
 }
+
+TEST_F(NoteWindowManagerTest, ShowingAWindowLeftOffScreenBringsItBack)
+{
+    const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
+    seedNotes({a});
+    NoteWindowManager &windows = startManager();
+    NoteWindow *noteWindow = windows.window(a.id);
+    noteWindow->setFrame({5000, 200, 300, 400});
+
+    EXPECT_TRUE(windows.openNoteWindow(a.id, true, false, false));
+    const Rect frame = noteWindow->frame();
+    EXPECT_LE(frame.maxX(), 1440);
+    EXPECT_GE(frame.minX(), 0);
+    EXPECT_EQ(frame.size, Size(300, 400));
+}
