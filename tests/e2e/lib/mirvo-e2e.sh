@@ -101,8 +101,9 @@ e2e_start_mirvo()
     MIRVO_LOG="$E2E_ROOT/mirvo.log"
     local unprivileged=()
     if [ "$(id -u)" -eq 0 ]; then
-        command -v setpriv >/dev/null || e2e_fail "setpriv (util-linux) is needed to run as root"
         unprivileged=(setpriv --bounding-set=-dac_override,-dac_read_search --)
+        "${unprivileged[@]}" true 2>/dev/null ||
+            e2e_fail "running as root needs setpriv (util-linux) allowed to drop capabilities"
     fi
     "${unprivileged[@]}" "$MIRVO_BINARY" "$@" >>"$MIRVO_LOG" 2>&1 &
     MIRVO_PID=$!
