@@ -6,6 +6,8 @@
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
 
+#include <QtCore/QVariantAnimation>
+
 bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool animated,
                                        bool fadeIn)
 {
@@ -29,7 +31,7 @@ bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool 
     m_windowOrder.append(noteID);
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
     applyWindowLevel(noteID);
-    presentNewNoteWindow(*built, activate);
+    presentNewNoteWindow(*built, activate, fadeIn);
     if (activate)
         noteDidShow(noteID);
 
@@ -41,7 +43,6 @@ bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool 
 void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
                                        bool fadeIn)
 {
-    Q_UNUSED(fadeIn)
     userHiddenNoteIDs.remove(noteID);
     // A window left where no screen shows it (a display went away) comes back onto one. A
     // collapsed band is not a note's frame and keeps its own.
@@ -50,18 +51,26 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
         if (!(visible == window.frame()))
             window.setFrame(visible);
     }
-    if (window.alphaValue() < 1)
-        window.setAlphaValue(1);
-    if (activate) {
-        activateApplication();
-        window.makeKeyAndOrderFront();
+    // A hidden window asked to fade comes in from clear; a partly clear one is simply restored.
+    const bool fade = fadeIn && !window.isVisible();
+    window.setAlphaValue(fade ? 0 : 1);
+    orderIn(window, activate);
+    if (activate)
         noteDidShow(noteID);
-    } else {
-        window.orderFront();
-    }
+    if (fade)
+        fadeWindowIn(window);
 }
 
-void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate)
+void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate, bool fadeIn)
+{
+    if (fadeIn)
+        window.setAlphaValue(0);
+    orderIn(window, activate);
+    if (fadeIn)
+        fadeWindowIn(window);
+}
+
+void NoteWindowManager::orderIn(NoteWindow &window, bool activate)
 {
     if (activate) {
         activateApplication();
@@ -69,6 +78,18 @@ void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate)
     } else {
         window.orderFront();
     }
+}
+
+void NoteWindowManager::fadeWindowIn(NoteWindow &window)
+{
+    auto *fade = new QVariantAnimation(&window);
+    fade->setDuration(fadeInMs);
+    fade->setStartValue(window.alphaValue());
+    fade->setEndValue(1.0);
+    fade->setEasingCurve(QEasingCurve::OutCubic);
+    connect(fade, &QVariantAnimation::valueChanged, &window,
+            [target = &window](const QVariant &alpha) { target->setAlphaValue(alpha.toDouble()); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void NoteWindowManager::applyWindowLevel(const QUuid &noteID)

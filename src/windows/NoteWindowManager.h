@@ -57,6 +57,7 @@ public:
     static constexpr double presentationDelaySeconds = 0.05;
     static constexpr double frameUpdateDebounceSeconds = 0.1;
     static constexpr double collapsedTitleBandHeight = 37;
+    static constexpr int fadeInMs = 180;
 
     NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults, Shell shell,
                       QObject *parent = nullptr);
@@ -162,7 +163,9 @@ private:
     void syncViewModels();
     void reopenNotesAtLaunch();
     void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate, bool fadeIn);
-    void presentNewNoteWindow(NoteWindow &window, bool activate);
+    void presentNewNoteWindow(NoteWindow &window, bool activate, bool fadeIn);
+    void orderIn(NoteWindow &window, bool activate);
+    void fadeWindowIn(NoteWindow &window);
     void presentNewNote(const QUuid &noteID, bool titleFirst);
     void applyWindowLevel(const QUuid &noteID);
     void applyNoteWindowSizeLimits(NoteWindow &window);

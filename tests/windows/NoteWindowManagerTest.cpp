@@ -555,3 +555,22 @@ TEST_F(NoteWindowManagerTest, ShowingAWindowLeftOffScreenBringsItBack)
     EXPECT_GE(frame.minX(), 0);
     EXPECT_EQ(frame.size, Size(300, 400));
 }
+
+TEST_F(NoteWindowManagerTest, AHiddenWindowAskedToFadeComesInFromClear)
+{
+    const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
+    seedNotes({a});
+    NoteWindowManager &windows = startManager();
+    NoteWindow *noteWindow = windows.window(a.id);
+    noteWindow->orderOut();
+
+    windows.openNoteWindow(a.id, false, false, true);
+    EXPECT_TRUE(noteWindow->isVisible());
+    EXPECT_LT(noteWindow->alphaValue(), 1);
+    EXPECT_TRUE(processEventsUntil([&] { return noteWindow->alphaValue() == 1; }));
+
+    // Already on screen: no fade, and a partly clear window is whole again at once.
+    noteWindow->setAlphaValue(0.4);
+    windows.openNoteWindow(a.id, false, false, true);
+    EXPECT_EQ(noteWindow->alphaValue(), 1);
+}
