@@ -226,7 +226,9 @@ std::expected<QJsonObject, NoteCryptoError> NoteRecord::toJson(NoteCrypto &crypt
     } else {
         // The body of a locked note is only ever written sealed.
         const std::optional<QByteArray> key = crypto.cachedKey(id);
-        if (isBodyUnsealed && !key)
+        // Without a key a body in the clear can only be dropped; with no sealed copy to fall
+        // back on that would lose it, so the write fails instead.
+        if (!key && (isBodyUnsealed || (!encryptedPayload && bodyHoldsPlaintext())))
             return std::unexpected(NoteCryptoError::keyMissing);
         if (key && bodyHoldsPlaintext()) {
             const auto sealed = LockedNoteSealing::sealPayloadIfChanged(

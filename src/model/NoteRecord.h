@@ -170,7 +170,8 @@ struct NoteRecord
     // (rich text, font choice, custom colours, sealed payload and its lists, previews) fails.
     static JsonResult<NoteRecord> fromJson(const QJsonValue &value);
     // A locked note never writes its body in the clear: an open body is sealed with the key
-    // the crypto caches; with no key cached, writing it fails with keyMissing.
+    // the crypto caches; with no key cached, writing it fails with keyMissing (also for a body
+    // in the clear that has no sealed copy to write instead).
     std::expected<QJsonObject, NoteCryptoError> toJson(NoteCrypto &crypto) const;
 
     // --- Equality and merging (NoteRecord+Equality.cpp) ---

@@ -127,6 +127,20 @@ TEST(LockedNoteTest, PopulatedBodyOfAClosedNote)
               QJsonArray{QStringLiteral("00000000-0000-0000-0000-000000000005")});
 }
 
+TEST(LockedNoteTest, BodyInTheClearWithNoSealedCopyNeedsTheKey)
+{
+    // Writing it without a key would store an empty locked note: the body would be gone.
+    Keys keys;
+    NoteRecord note = read(R"({"isLocked": true, "text": "the secret plan"})");
+    ASSERT_TRUE(note.bodyHoldsPlaintext());
+    EXPECT_EQ(note.toJson(keys.crypto).error(), NoteCryptoError::keyMissing);
+
+    const QByteArray key = *keys.crypto.keyForLocking(note.id);
+    const QJsonObject json = written(note, keys.crypto);
+    expectNoBodyInTheClear(json);
+    EXPECT_EQ(opened(json, key).text, QStringLiteral("the secret plan"));
+}
+
 TEST(LockedNoteTest, BodyHoldsPlaintext)
 {
     NoteRecord note;
