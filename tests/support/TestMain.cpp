@@ -1,4 +1,6 @@
+#include <QtCore/QFile>
 #include <QtCore/QLocale>
+#include <QtCore/QTemporaryDir>
 #include <clocale>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                        : qgetenv("QT_QPA_PLATFORM"));
+    // No test may reach the user's own settings, data or Trash, whatever it forgets to inject.
+    const QTemporaryDir home;
+    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qputenv(name, QFile::encodeName(home.filePath(QLatin1StringView(name))));
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication app(argc, argv);
     // Tests pin their locale: machine numbers must not follow the user's.
