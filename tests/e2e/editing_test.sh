@@ -19,7 +19,7 @@ stored_notes_match() { stored_notes | grep -qxF -- "$1"; }
 focus_note_text()
 {
     xdotool mousemove --window "$1" 120 160 click 1
-    e2e_wait_until test "$(xdotool getwindowfocus)" = "$1" || e2e_fail "the note did not take the keyboard"
+    e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $1 ]" || e2e_fail "the note did not take the keyboard"
 }
 
 e2e_start_mirvo
