@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr double revealDuration = 0.22;
-constexpr double fadeDuration = 0.28;
-
 // The redacted run without the white space and line breaks at its ends; inner ones stay.
 std::optional<TextRange> trimmedBlackoutRange(const QString &text, const TextRange &range)
 {
@@ -162,9 +159,9 @@ void MirvoTextView::paintRevealedBlackoutFade(QPainter &painter) const
     const double now = systemUptime();
     double alpha = 0;
     if (m_reveal.revealStart)
-        alpha = 1 - std::min(1.0, (now - *m_reveal.revealStart) / revealDuration);
+        alpha = 1 - std::min(1.0, (now - *m_reveal.revealStart) / RevealState::revealDuration);
     else if (m_reveal.fadeStart)
-        alpha = std::min(1.0, (now - *m_reveal.fadeStart) / fadeDuration);
+        alpha = std::min(1.0, (now - *m_reveal.fadeStart) / RevealState::fadeDuration);
     if (!(alpha > 0))
         return;
     const auto trimmed = trimmedBlackoutRange(string(), *m_reveal.range);

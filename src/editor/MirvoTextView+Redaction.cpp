@@ -12,9 +12,7 @@
 
 namespace {
 
-constexpr double revealDuration = 0.22;
 constexpr double revealedFor = 3.5;
-constexpr double fadeDuration = 0.28;
 constexpr auto frameInterval = std::chrono::microseconds(1000000 / 60);
 
 bool isBlackoutColour(const QBrush &brush)
@@ -118,14 +116,14 @@ void MirvoTextView::scheduleRevealTick()
         const double now = systemUptime();
         viewport()->update();
         if (m_reveal.revealStart) {
-            if ((now - *m_reveal.revealStart) / revealDuration >= 1) {
+            if ((now - *m_reveal.revealStart) / RevealState::revealDuration >= 1) {
                 m_reveal.revealStart.reset();
                 restartBlackoutRehideCountdown();
             } else {
                 scheduleRevealTick();
             }
         } else if (m_reveal.fadeStart) {
-            if ((now - *m_reveal.fadeStart) / fadeDuration >= 1)
+            if ((now - *m_reveal.fadeStart) / RevealState::fadeDuration >= 1)
                 endBlackoutReveal();
             else
                 scheduleRevealTick();

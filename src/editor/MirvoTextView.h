@@ -308,6 +308,9 @@ private:
     class CommandChange;
     struct RevealState
     {
+        static constexpr double revealDuration = 0.22;
+        static constexpr double fadeDuration = 0.28;
+
         std::optional<TextRange> range;
         std::optional<double> revealStart;
         std::optional<double> fadeStart;
