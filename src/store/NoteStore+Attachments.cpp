@@ -42,6 +42,9 @@ AttachmentReferences NoteStore::attachmentReferences() const
 
 int NoteStore::sweepOrphanAttachments()
 {
+    // The pending work is read again first: unclaimed cloud files it lists are protected.
+    if (!attachmentReferences().complete || !loadPendingCloudDeletes())
+        return 0;
     const AttachmentReferences references = attachmentReferences();
     if (!references.removalAllowed)
         return 0;

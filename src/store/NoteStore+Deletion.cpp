@@ -143,8 +143,12 @@ void NoteStore::resetAllData()
     m_sync.dirtyFolderIDs.clear();
     setDeletedFolderIDs({});
     m_unclaimedCloudAttachmentIDs.clear();
-    // The pending cloud work is rewritten empty; the defaults are not a change to push.
+    // The pending cloud work is rewritten empty, not merged with the file; the defaults are
+    // not a change to push.
     m_cloudPendingDeletesNeedSave = true;
+    m_cloudPendingWorkWasRead = true;
+    m_cloudPendingAccountRecordName.reset();
+    m_archivedCloudDeletions.clear();
     m_attachmentOwnershipIsUncertain = false;
     m_sync.dirtyPreferences = false;
     m_redactionScanCache.clear();

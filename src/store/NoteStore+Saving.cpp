@@ -35,6 +35,7 @@ void NoteStore::notesWriteSucceeded()
     m_primaryQuarantineFailed = false;
     // The notes file now holds what the records hold, so sidecars may follow them.
     flushRTFDSidecars();
+    savePendingCloudDeletes();
     if (!m_sync.spotlightDirtyNoteIDs.isEmpty()) {
         if (!m_preferences.spotlightIndexingEnabled) {
             m_sync.spotlightDirtyNoteIDs.clear();
@@ -79,7 +80,7 @@ void NoteStore::notesWriteOutcomeApplied()
 
 void NoteStore::notesWriteFinished()
 {
-    // The pending cloud work file is written here once it exists.
+    savePendingCloudDeletes();
 }
 
 void NoteStore::saveNotesNow()
@@ -121,6 +122,7 @@ bool NoteStore::flushPendingSaves()
     if (preferencesWork)
         savePreferencesNow();
     m_notesSave.drain();
+    savePendingCloudDeletes();
     updateSuddenTermination();
     return !(m_notesSave.lastSaveFailed() || m_preferencesSaveFailed ||
              m_cloudPendingDeletesSaveFailed || m_cloudPendingDeletesReadFailed ||

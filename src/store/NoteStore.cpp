@@ -207,6 +207,8 @@ void NoteStore::suspendSaves()
     m_savesSuspended = true;
     m_pendingNotesSave.cancel();
     m_pendingPreferencesSave.cancel();
+    m_pendingCloudMetadataRetry.cancel();
+    m_pendingCloudMetadataRetry = {};
     m_notesSave.clearFollowUpRequest();
     updateSuddenTermination();
 }

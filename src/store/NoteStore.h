@@ -4,8 +4,10 @@
 #include "model/NoteRecord.h"
 #include "platform/AlertRequest.h"
 #include "platform/Debouncer.h"
+#include "platform/ScheduledWork.h"
 #include "store/AttachmentFiles.h"
 #include "store/AttachmentPurgeQueue.h"
+#include "store/CloudPendingWork.h"
 #include "store/NoteAttachments.h"
 #include "store/NoteStorage.h"
 #include "store/NotesFile.h"
@@ -208,6 +210,39 @@ public:
     std::optional<QString> redactedBodyText(const NoteRecord &record);
     QList<NoteRecord> notesForReminderScheduling();
 
+    // What sync still owes the server, kept in its own file (NoteStore+PendingCloudWork.cpp).
+    // Writes it, or removes it when nothing is pending; a failed write is retried with a
+    // growing delay. An unreadable file is never replaced.
+    void savePendingCloudDeletes();
+    // Merges the file into memory and writes the result: true when sync may go on.
+    bool loadPendingCloudDeletes();
+    bool cloudPendingDeletesSaveFailed() const { return m_cloudPendingDeletesSaveFailed; }
+    bool cloudPendingDeletesReadFailed() const { return m_cloudPendingDeletesReadFailed; }
+    const std::optional<QString> &cloudPendingAccountRecordName() const
+    {
+        return m_cloudPendingAccountRecordName;
+    }
+    const QMap<QString, CloudDeletionIntent> &archivedCloudDeletions() const
+    {
+        return m_archivedCloudDeletions;
+    }
+    int cloudMetadataRetryAttempt() const { return m_cloudMetadataRetryAttempt; }
+    bool isCloudMetadataRetryArmed() const { return m_pendingCloudMetadataRetry.isPending(); }
+
+    // Bookkeeping around a cloud push (NoteStore+CloudBookkeeping.cpp).
+    // Attachments still referenced are not deleted from the cloud.
+    void cancelDeletionOfReferencedAttachments();
+    // The saves and deletions the server confirmed, then the pending work is written.
+    void acknowledgeCloudPush(const QSet<QUuid> &savedNoteIDs, const QSet<QUuid> &deletedNoteIDs,
+                              const QSet<QUuid> &savedAttachmentIDs,
+                              const QSet<QUuid> &deletedAttachmentIDs,
+                              const QSet<QUuid> &savedFolderIDs,
+                              const QSet<QUuid> &deletedFolderIDs);
+    // A local note the cloud reports deleted is pushed again, with its attachments.
+    void keepNoteAgainstCloudDeletion(const NoteRecord &record, QSet<QUuid> &keptIDs);
+    // Removes the files that exist; failures are ignored.
+    static void removeFilesIfPresent(const QStringList &paths);
+
     // Saving.
     void saveNotesNow();
     void savePreferencesNow();
@@ -295,6 +330,8 @@ private:
     AttachmentReferences attachmentReferences() const;
     bool pendingCloudWorkIsSettled() const;
 
+    void scheduleCloudMetadataRetry();
+
     // Folders.
     void commitFolder(const NoteFolder &folder);
     void foldersDidChange();
@@ -349,6 +386,12 @@ private:
     Trash *m_trash = nullptr;
     AttachmentPurgeQueue m_attachmentPurgeQueue;
     QSet<QUuid> m_unclaimedCloudAttachmentIDs;
+    std::optional<QString> m_cloudPendingAccountRecordName;
+    QMap<QString, CloudDeletionIntent> m_archivedCloudDeletions;
+    // Until the file was read, memory may lack what it holds.
+    bool m_cloudPendingWorkWasRead = false;
+    ScheduledWork m_pendingCloudMetadataRetry;
+    int m_cloudMetadataRetryAttempt = 0;
     RedactionScanCache m_redactionScanCache;
     QHash<QUuid, std::pair<NoteStorage::FootprintKey, qint64>> m_footprintCache;
 

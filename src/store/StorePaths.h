@@ -12,7 +12,8 @@ struct StorePaths
           preferences(dataFolder + QStringLiteral("/preferences.json")),
           attachments(dataFolder + QStringLiteral("/Attachments")),
           rtfdSidecars(dataFolder + QStringLiteral("/NoteRTFD")),
-          backups(dataFolder + QStringLiteral("/Backups"))
+          backups(dataFolder + QStringLiteral("/Backups")),
+          cloudPendingWork(dataFolder + QStringLiteral("/ck-pending-deletes.json"))
     {
     }
 
@@ -23,4 +24,5 @@ struct StorePaths
     QString attachments;
     QString rtfdSidecars;
     QString backups;
+    QString cloudPendingWork;
 };

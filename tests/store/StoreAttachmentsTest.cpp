@@ -87,6 +87,8 @@ TEST_F(StoreAttachmentsTest, NoFileIsRemovedWhilePendingCloudWorkIsUnsaved)
     writeNotesFile(QStringLiteral("notes.json"), {doomed});
     startStore();
     writeAttachment(fileName(orphan, QStringLiteral("png")));
+    // A folder in the pending work file's place: it can be neither read nor written.
+    writeFile(QStringLiteral("ck-pending-deletes.json/blocker"), "x");
 
     store->deleteNote(doomed.id, false);
     ASSERT_TRUE(store->cloudPendingDeletesNeedSave());
@@ -94,6 +96,12 @@ TEST_F(StoreAttachmentsTest, NoFileIsRemovedWhilePendingCloudWorkIsUnsaved)
     store->removeAttachmentFile(orphan, QStringLiteral("png"));
     store->purgeFilesOfDeletedEntry({doomed.id, {{orphan, std::nullopt, 5}}, true});
     EXPECT_TRUE(attachmentExists(fileName(orphan, QStringLiteral("png"))));
+
+    // The sweep reads the pending work again and writes it before it removes anything.
+    QDir(path(QStringLiteral("ck-pending-deletes.json"))).removeRecursively();
+    EXPECT_EQ(store->sweepOrphanAttachments(), 1);
+    EXPECT_FALSE(store->cloudPendingDeletesNeedSave());
+    EXPECT_FALSE(attachmentExists(fileName(orphan, QStringLiteral("png"))));
 }
 
 TEST_F(StoreAttachmentsTest, PurgingAnEntryRemovesItsFilesButNotWhatALiveNoteUses)
