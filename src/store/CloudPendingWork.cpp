@@ -42,9 +42,9 @@ JsonResult<CloudDeletionIntent> Json<CloudDeletionIntent>::read(const QJsonValue
     if (!reader)
         return std::unexpected(reader.error());
     CloudDeletionIntent intent;
-    for (auto [key, list] : {std::pair{"notes", &intent.notes},
-                             std::pair{"attachments", &intent.attachments},
-                             std::pair{"folders", &intent.folders}}) {
+    for (auto [key, list] :
+         {std::pair{"notes", &intent.notes}, std::pair{"attachments", &intent.attachments},
+          std::pair{"folders", &intent.folders}}) {
         auto ids = reader->required<QList<QUuid>>(key);
         if (!ids)
             return std::unexpected(ids.error());
@@ -69,11 +69,11 @@ JsonResult<CloudPendingWork> Json<CloudPendingWork>::read(const QJsonValue &valu
         return std::unexpected(reader.error());
     CloudPendingWork work;
     // Every top-level key may be absent; a present one must hold the right type.
-    for (auto [key, list] : {std::pair{"notes", &work.notes},
-                             std::pair{"attachments", &work.attachments},
-                             std::pair{"folders", &work.folders},
-                             std::pair{"attachmentUploads", &work.attachmentUploads},
-                             std::pair{"unclaimedAttachments", &work.unclaimedAttachments}}) {
+    for (auto [key, list] :
+         {std::pair{"notes", &work.notes}, std::pair{"attachments", &work.attachments},
+          std::pair{"folders", &work.folders},
+          std::pair{"attachmentUploads", &work.attachmentUploads},
+          std::pair{"unclaimedAttachments", &work.unclaimedAttachments}}) {
         auto ids = reader->value<QList<QUuid>>(key, {});
         if (!ids)
             return std::unexpected(ids.error());

@@ -1,7 +1,8 @@
+#include "store/NoteStore.h"
+
 #include "platform/Logging.h"
 #include "platform/Scheduler.h"
 #include "store/CloudPendingWork.h"
-#include "store/NoteStore.h"
 #include "store/StoreFiles.h"
 #include "store/StoreLinks.h"
 
@@ -47,7 +48,8 @@ void NoteStore::savePendingCloudDeletes()
     if (work.isEmpty()) {
         QFile file(path);
         if (QFileInfo::exists(path) && !file.remove())
-            written = std::unexpected(StoreError{StoreError::Code::WriteFailed, file.errorString()});
+            written =
+                std::unexpected(StoreError{StoreError::Code::WriteFailed, file.errorString()});
     } else {
         written = StoreFiles::writeFileAtomically(path, work.encode());
     }
@@ -133,9 +135,8 @@ void NoteStore::scheduleCloudMetadataRetry()
         return;
     const int delay = CloudPendingWork::retryDelaySeconds(m_cloudMetadataRetryAttempt);
     ++m_cloudMetadataRetryAttempt;
-    m_pendingCloudMetadataRetry =
-        m_env.scheduler->schedule(Clock::seconds(delay), this, [this] {
-            m_pendingCloudMetadataRetry = {};
-            savePendingCloudDeletes();
-        });
+    m_pendingCloudMetadataRetry = m_env.scheduler->schedule(Clock::seconds(delay), this, [this] {
+        m_pendingCloudMetadataRetry = {};
+        savePendingCloudDeletes();
+    });
 }
