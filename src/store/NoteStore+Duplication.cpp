@@ -1,10 +1,9 @@
+#include "store/NoteStore.h"
+
 #include "model/FileAttachment.h"
 #include "platform/Logging.h"
 #include "store/AttachmentFolder.h"
-#include "store/NoteStore.h"
 #include "store/StoreAlerts.h"
-
-#include <QtCore/QFile>
 
 std::optional<NoteRecord> NoteStore::duplicateNote(const NoteRecord &source)
 {
@@ -16,8 +15,7 @@ std::optional<NoteRecord> NoteStore::duplicateNote(const NoteRecord &source)
         materializedRecord(source).duplicatedForStore(folder, createdFiles, *m_env.crypto);
     if (!copy) {
         // No half-made copy: every file made for it goes again.
-        for (const QString &path : std::as_const(createdFiles))
-            QFile::remove(path);
+        removeFilesIfPresent(createdFiles);
         qCCritical(lcAttachments).noquote()
             << QStringLiteral("Could not duplicate note attachments: %1")
                    .arg(privateHash(copy.error().describe()));

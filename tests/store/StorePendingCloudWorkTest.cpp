@@ -244,6 +244,35 @@ TEST_F(StorePendingCloudWorkTest, ResetForgetsEveryAccountsPendingWork)
     EXPECT_TRUE(store->archivedCloudDeletions().isEmpty());
 }
 
+// A started engine that counts the pushes it is asked for.
+class StartedCloudSync final : public CloudSyncLink
+{
+public:
+    bool isAvailable() const override { return true; }
+    bool isStarted() const override { return true; }
+    bool hasPendingLocalChanges(Date) const override { return true; }
+    void schedulePush(Date) override { ++pushes; }
+    void schedulePreferencesPush() override {}
+    void requestPushPass() override {}
+    int pushes = 0;
+};
+
+TEST_F(StorePendingCloudWorkTest, NewlyWrittenWorkAsksARunningEngineForAPush)
+{
+    StartedCloudSync started;
+    cloudSync = &started;
+    writeNotesFile(QStringLiteral("notes.json"), {note(QStringLiteral("kept"))});
+    writeFile(pendingFile, QStringLiteral(R"({"folders": ["%1"]})")
+                               .arg(Identifier::text(Identifier::make()))
+                               .toUtf8());
+    startStore();
+    EXPECT_EQ(started.pushes, 1);
+
+    // Rewriting work that is already on disk asks for nothing.
+    store->savePendingCloudDeletes();
+    EXPECT_EQ(started.pushes, 1);
+}
+
 using StoreCloudBookkeepingTest = StorePendingCloudWorkTest;
 
 TEST_F(StoreCloudBookkeepingTest, AnAttachmentInUseAgainIsNotDeletedFromTheCloud)
