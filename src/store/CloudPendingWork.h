@@ -24,8 +24,6 @@ struct CloudDeletionIntent
 // deletion made before a crash or quit is pushed at the next launch instead of coming back.
 struct CloudPendingWork
 {
-    static constexpr auto fileName = "ck-pending-deletes.json";
-
     QList<QUuid> notes;
     QList<QUuid> attachments;
     QList<QUuid> folders;
