@@ -1,5 +1,7 @@
 #include "windows/NoteEditorSurface.h"
 
+#include "TestSupport.h"
+
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
 #include "model/AttributedText.h"
@@ -18,17 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool processEventsUntil(const std::function<bool()> &done)
-{
-    QDeadlineTimer deadline(10000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
 
 // A real store on a temporary folder and a note window's editor surface over it, on a manual
 // clock; every store update is recorded with its time.

@@ -1,22 +1,12 @@
 #pragma once
 
+#include "TestSupport.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QSemaphore>
 #include <functional>
 
-// Runs the event loop until `done` holds (a result posted back from the save queue), or
-// gives up after a generous bound so a broken test fails instead of hanging.
-inline bool processEventsUntil(const std::function<bool()> &done, int timeoutMs = 10000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
 
 // Holds a write on the save queue until the test opens it.
 class WriteGate

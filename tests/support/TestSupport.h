@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QFile>
 #include <QtCore/QString>
+#include <functional>
 
 // Reads a file of the test folder's data folder (tests/<folder>/data).
 inline QByteArray readTestData(const QString &relativePath)
@@ -11,4 +14,17 @@ inline QByteArray readTestData(const QString &relativePath)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+// Runs the event loop until `done` holds (a result posted back from another thread or a later
+// turn), or gives up after a generous bound so a broken test fails instead of hanging.
+inline bool processEventsUntil(const std::function<bool()> &done, int timeoutMs = 10000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
 }

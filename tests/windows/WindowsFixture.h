@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestSupport.h"
+
 #include "model/Identifier.h"
 #include "model/NoteCrypto.h"
 #include "platform/InMemoryKeychain.h"
@@ -19,17 +21,6 @@
 #include <QtCore/QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
-
-inline bool processEventsUntil(const std::function<bool()> &done, int timeoutMs = 10000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
 
 // Writes the notes file to disk, or fails every write while told to.
 class SwitchableNotesWriter final : public NotesFileWriter
