@@ -142,14 +142,25 @@ RichTextEditor NoteEditorSurface::editorValue() const
     return value;
 }
 
+std::optional<NoteEditorSurface::ShownStamp> NoteEditorSurface::currentStamp() const
+{
+    if (!m_store || !m_store->noteExists(m_inputs.noteID))
+        return std::nullopt;
+    const AppPreferences &preferences = m_store->preferences();
+    return ShownStamp{m_store->contentRevision(m_inputs.noteID), preferences.defaultBold,
+                      preferences.defaultItalic, preferences.defaultUnderline};
+}
+
 void NoteEditorSurface::rebuild()
 {
     ++m_buildCount;
+    m_shownStamp.reset();
     if (m_inputs.noteID.isNull()) {
         dropEditor();
         return;
     }
     const RichTextEditor value = editorValue();
+    const std::optional<ShownStamp> stamp = currentStamp();
     if (m_host && m_host->coordinator()->parent().noteID != value.noteID)
         dropEditor();
     if (!m_host) {
@@ -159,6 +170,7 @@ void NoteEditorSurface::rebuild()
     } else {
         m_host->update(value);
     }
+    m_shownStamp = stamp;
     if (MirvoScrollView *scrollView = m_host->scrollView())
         scrollView->setVisible(!m_inputs.isCollapsed);
 }
@@ -166,9 +178,16 @@ void NoteEditorSurface::rebuild()
 void NoteEditorSurface::storeChanged()
 {
     // A note the store no longer holds keeps what the editor shows until its window goes.
-    if (!m_host || m_host->isDismantled() || !m_store->noteExists(m_inputs.noteID))
+    if (!m_host || m_host->isDismantled() || !m_store->noteExists(m_inputs.noteID)) {
+        m_shownStamp.reset();
+        return;
+    }
+    // A missing sidecar is retried on every change, whatever the stamp says.
+    m_store->ensureRichTextLoaded(m_inputs.noteID);
+    if (m_shownStamp && m_shownStamp == currentStamp())
         return;
     const RichTextEditor value = editorValue();
+    m_shownStamp = currentStamp();
     if (sameContent(value, m_host->coordinator()->parent()))
         return;
     ++m_buildCount;

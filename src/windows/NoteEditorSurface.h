@@ -7,6 +7,7 @@
 #include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
 #include <memory>
+#include <optional>
 
 class MirvoTextView;
 class NoteStore;
@@ -65,6 +66,21 @@ public:
     static bool flushAllPendingEdits();
 
 private:
+    // What the shown content was read at. The store bumps a note's content revision whenever
+    // any field the editor shows changes, so an equal stamp means there is nothing to compare.
+    struct ShownStamp
+    {
+        quint64 contentRevision = 0;
+        bool defaultBold = false;
+        bool defaultItalic = false;
+        bool defaultUnderline = false;
+
+        bool operator==(const ShownStamp &) const = default;
+    };
+
+    // The note's current stamp; none while the store lacks the note (a note put back under
+    // the same identifier keeps its old revision, so absence always forces a comparison).
+    std::optional<ShownStamp> currentStamp() const;
     void rebuild();
     void dropEditor();
     void storeChanged();
@@ -75,5 +91,6 @@ private:
     Scheduler *m_scheduler;
     QVBoxLayout *m_layout;
     std::unique_ptr<RichTextEditorHost> m_host;
+    std::optional<ShownStamp> m_shownStamp;
     int m_buildCount = 0;
 };

@@ -219,3 +219,16 @@ TEST_F(NoteEditorSurfaceTest, ANoteDeletedWhileOpenKeepsItsTextOnScreen)
     ASSERT_FALSE(store->noteExists(noteID));
     EXPECT_EQ(view()->string(), QStringLiteral("keep me"));
 }
+
+TEST_F(NoteEditorSurfaceTest, ANoteDeletedAndPutBackUnderItsIdentifierShowsWhatCameBack)
+{
+    openWindow(QStringLiteral("before"));
+    NoteRecord returning = record();
+    returning.text = QStringLiteral("came back");
+    returning.richTextData.reset();
+    returning.richTextDataV2.reset();
+    store->deleteNote(noteID, false);
+    store->insertNote(returning);
+    ASSERT_EQ(record().text, QStringLiteral("came back"));
+    EXPECT_EQ(view()->string(), QStringLiteral("came back"));
+}
