@@ -3,7 +3,7 @@
 #include "model/FieldRules.h"
 #include "model/ValueEquality.h"
 
-#include <cmath>
+#include <algorithm>
 
 static auto fields(const FloatingTextBox &box)
 {
@@ -47,8 +47,7 @@ JsonResult<FloatingTextBox> Json<FloatingTextBox>::read(const QJsonValue &value)
     box.title = reader->lenientOptional<QString>("title");
     box.linksContents = readLinksContents(*reader);
     box.caption = reader->lenientOptional<QString>("caption");
-    if (const auto size = reader->lenientOptional<double>("fontSize");
-        size && std::isfinite(*size) && *size > 0)
+    if (const auto size = optionalSize(*reader, "fontSize"))
         box.fontSize = std::clamp(*size, 8.0, 48.0);
     box.isBehindText = reader->lenient("isBehindText", false);
     box.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
