@@ -5,7 +5,6 @@
 #include "model/Identifier.h"
 #include "model/Json.h"
 
-#include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -146,12 +145,3 @@ void decodeNotes(benchmark::State &state)
 BENCHMARK(decodeNotes)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

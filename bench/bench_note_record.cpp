@@ -6,7 +6,6 @@
 #include "model/NoteRecord.h"
 #include "platform/InMemoryKeychain.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <benchmark/benchmark.h>
@@ -154,12 +153,3 @@ void equalityOfOneRecord(benchmark::State &state)
 BENCHMARK(equalityOfOneRecord)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -64,5 +64,3 @@ void readRichText(benchmark::State &state)
 BENCHMARK(readRichText)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "store/DatedBackups.h"
 
 #include <QtCore/QDir>
@@ -6,13 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QStringList namesIn(const QString &folder)
 {

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "store/NotesFileWriter.h"
 
 #include <QtCore/QDir>
@@ -6,12 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class NotesFileWriterTest : public ::testing::Test
 {

@@ -1,4 +1,4 @@
-#include "StoreTestSupport.h"
+#include "TestNotesWriter.h"
 #include "store/NotesSavePipeline.h"
 
 #include <QtCore/QMutex>

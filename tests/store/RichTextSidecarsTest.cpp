@@ -1,30 +1,15 @@
-#include "store/RichTextSidecars.h"
-
+#include "TestSupport.h"
 #include "model/Identifier.h"
 #include "model/NoteRecord.h"
+#include "store/RichTextSidecars.h"
 #include "store/StorePaths.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray noteJson(const QUuid &id, const QByteArray &members)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakeTrash.h"
-#include "StoreTestSupport.h"
+#include "TestNotesWriter.h"
 #include "model/Identifier.h"
 #include "model/NoteCrypto.h"
 #include "platform/InMemoryKeychain.h"
@@ -14,37 +14,8 @@
 #include "store/StoreLinks.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <atomic>
 #include <gtest/gtest.h>
-
-// Writes to disk like the program, but a test can hold a write in flight or make every
-// attempt fail, and count the writes that reached the disk.
-class TestNotesWriter final : public NotesFileWriter
-{
-public:
-    PrimarySaveOutcome save(const Encoder &encode, const NotesFileLocation &location,
-                            bool skipRecoveryCopy) override
-    {
-        if (holdWrites)
-            gate.pass();
-        if (failWrites) {
-            ++failedWrites;
-            return {false, StoreError{StoreError::Code::WriteFailed, QStringLiteral("injected")}};
-        }
-        PrimarySaveOutcome outcome = disk.save(encode, location, skipRecoveryCopy);
-        ++completedWrites;
-        return outcome;
-    }
-
-    std::atomic<bool> holdWrites = false;
-    std::atomic<bool> failWrites = false;
-    std::atomic<int> completedWrites = 0;
-    std::atomic<int> failedWrites = 0;
-    WriteGate gate;
-    DiskNotesFileWriter disk;
-};
 
 // A store on a temporary folder, in-memory defaults, a manual clock and an in-memory keychain.
 class StoreFixture : public ::testing::Test
@@ -95,11 +66,7 @@ protected:
         QDir().mkpath(QFileInfo(path(name)).absolutePath());
         ASSERT_TRUE(StoreFiles::writeFileAtomically(path(name), bytes));
     }
-    QByteArray fileBytes(const QString &name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileBytes(const QString &name) const { return bytesOf(path(name)); }
     void writeNotesFile(const QString &name, const QList<NoteRecord> &notes)
     {
         writeFile(name, *NotesFile::encode(notes, crypto));

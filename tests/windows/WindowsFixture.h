@@ -1,7 +1,6 @@
 #pragma once
 
-#include "TestSupport.h"
-
+#include "TestNotesWriter.h"
 #include "model/Identifier.h"
 #include "model/NoteCrypto.h"
 #include "platform/InMemoryKeychain.h"
@@ -16,27 +15,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <atomic>
 #include <gtest/gtest.h>
-
-// Writes the notes file to disk, or fails every write while told to.
-class SwitchableNotesWriter final : public NotesFileWriter
-{
-public:
-    PrimarySaveOutcome save(const Encoder &encode, const NotesFileLocation &location,
-                            bool skipRecoveryCopy) override
-    {
-        if (failWrites)
-            return {false, StoreError{StoreError::Code::WriteFailed, QStringLiteral("injected")}};
-        return disk.save(encode, location, skipRecoveryCopy);
-    }
-
-    std::atomic<bool> failWrites = false;
-    DiskNotesFileWriter disk;
-};
 
 // A started store on a temporary folder with a manual clock, and a window manager over it on a
 // single 1440 x 900 screen with the default note size 330 x 480.
@@ -50,12 +30,9 @@ protected:
     // Notes written to the data folder before the store starts.
     void seedNotes(const QList<NoteRecord> &notes)
     {
-        QDir().mkpath(dataFolder());
         const auto bytes = NotesFile::encode(notes, crypto);
         ASSERT_TRUE(bytes.has_value());
-        QFile file(dataFolder() + u"/notes.json");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(*bytes);
+        writeBytes(dataFolder() + u"/notes.json", *bytes);
     }
 
     NoteWindowManager &startManager(bool startLaunch = true)
@@ -124,7 +101,7 @@ protected:
     ManualScheduler scheduler{Date(launchTime)};
     InMemoryKeychain keychain;
     NoteCrypto crypto{keychain};
-    SwitchableNotesWriter writer;
+    TestNotesWriter writer;
     ScreenLayout screens{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(10, 10)};
     int activations = 0;
     std::unique_ptr<NoteStore> store;
