@@ -4,8 +4,8 @@
 #include "editor/NoteUndo.h"
 #include "editor/RichTextEditorCoordinator.h"
 #include "editor/RichTextEditorHost.h"
-#include "model/AttributedText.h"
-#include "model/StoredRichText.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/StoredRichText.h"
 #include "platform/ManualScheduler.h"
 
 #include <QtGui/QKeyEvent>

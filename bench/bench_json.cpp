@@ -1,9 +1,9 @@
 // Encoding and decoding a list of note-sized records through the shared JSON layer: the shape
 // of a notes file save and load.
-#include "model/Date.h"
-#include "model/Geometry.h"
-#include "model/Identifier.h"
-#include "model/Json.h"
+#include "model/values/Date.h"
+#include "model/values/Geometry.h"
+#include "model/values/Identifier.h"
+#include "model/values/Json.h"
 
 #include <benchmark/benchmark.h>
 

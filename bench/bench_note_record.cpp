@@ -1,9 +1,9 @@
 // Encoding and decoding a store's worth of notes, and comparing one record with an equal copy
 // (the store compares two versions of a note on every update).
 
-#include "model/Identifier.h"
-#include "model/NoteCrypto.h"
-#include "model/NoteRecord.h"
+#include "model/note/NoteCrypto.h"
+#include "model/note/NoteRecord.h"
+#include "model/values/Identifier.h"
 #include "platform/InMemoryKeychain.h"
 
 #include <QtCore/QJsonArray>

@@ -1,5 +1,5 @@
-#include "model/AttributedText.h"
-#include "model/StoredRichText.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/StoredRichText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,14 +21,16 @@ AttributedText megabyteText()
         if (i % 3 == 0)
             attributes.set(TextAttribute::ForegroundColor, Rgb{0.1 * i / 12, 0.4, 0.8, 1});
         if (i % 4 == 1)
-            attributes.set(TextAttribute::Keyword, QStringLiteral("0A1B2C3D-0000-4000-8000-00000000000F"));
+            attributes.set(TextAttribute::Keyword,
+                           QStringLiteral("0A1B2C3D-0000-4000-8000-00000000000F"));
         if (i % 5 == 2)
             attributes.set(TextAttribute::Link, QStringLiteral("https://example.org/some/page"));
         if (i % 6 == 3)
             attributes.set(TextAttribute::Alignment, TextAlignment::Center);
         styles.append(attributes);
     }
-    const QString words = QStringLiteral(u"The quick brown fox jumps over the lazy dog, caf\u00E9 \u65E5\u672C. ");
+    const QString words =
+        QStringLiteral(u"The quick brown fox jumps over the lazy dog, caf\u00E9 \u65E5\u672C. ");
     AttributedText text;
     const qsizetype runLength = textLength / runCount;
     for (int run = 0; run < runCount; ++run) {
@@ -57,7 +59,8 @@ void readRichText(benchmark::State &state)
 {
     const QByteArray data = *StoredRichText::richTextDataV2(megabyteText());
     for (auto _ : state)
-        benchmark::DoNotOptimize(StoredRichText::attributedTextFromData(data, StoredRichText::Format::FlatRtfd));
+        benchmark::DoNotOptimize(
+            StoredRichText::attributedTextFromData(data, StoredRichText::Format::FlatRtfd));
     state.SetBytesProcessed(state.iterations() * textLength);
     state.counters["stored bytes"] = double(data.size());
 }

@@ -1,16 +1,16 @@
 // Loading and saving the notes file, and what the main thread pays for a change and a save.
-#include "model/Identifier.h"
-#include "model/NoteCrypto.h"
-#include "model/NoteRecord.h"
+#include "model/note/NoteCrypto.h"
+#include "model/note/NoteRecord.h"
+#include "model/values/Identifier.h"
 #include "platform/InMemoryKeychain.h"
 #include "platform/ManualScheduler.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/Trash.h"
 #include "store/NoteRepair.h"
 #include "store/NoteStore.h"
-#include "store/NotesFile.h"
-#include "store/NotesFileWriter.h"
-#include "store/StoreFiles.h"
+#include "store/files/NotesFile.h"
+#include "store/files/NotesFileWriter.h"
+#include "store/files/StoreFiles.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/RtfReader.h"
-#include "model/RtfdCodec.h"
+#include "model/richtext/RtfReader.h"
+#include "model/richtext/RtfdCodec.h"
 
 #include <cstdlib>
 
@@ -10,6 +10,7 @@ inline void checkRoundTrip(const AttributedText &text)
 {
     const RtfdPackage package = RtfdCodec::write(text);
     const auto again = RtfdCodec::read(*RtfdPackage::fromSerialized(package.serialized()));
-    if (!again || again->text != text || RtfdCodec::write(again->text).serialized() != package.serialized())
+    if (!again || again->text != text ||
+        RtfdCodec::write(again->text).serialized() != package.serialized())
         std::abort();
 }

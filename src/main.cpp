@@ -1,7 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/ApplicationFolders.h"
 #include "app/ApplicationIdentity.h"
-#include "platform/Logging.h"
+#include "model/values/Logging.h"
 #include "platform/SettingsUserDefaults.h"
 
 #include <QtCore/QDir>

@@ -1,6 +1,6 @@
 #include "app/AlertPresenter.h"
 
-#include "platform/Logging.h"
+#include "model/values/Logging.h"
 #include "platform/Scheduler.h"
 
 #include <QtGui/QCursor>

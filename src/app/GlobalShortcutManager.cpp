@@ -1,9 +1,9 @@
 #include "app/GlobalShortcutManager.h"
 
 #include "app/ApplicationActivation.h"
+#include "model/values/Logging.h"
 #include "platform/GlobalHotKeyService.h"
 #include "platform/KeyCodeMap.h"
-#include "platform/Logging.h"
 #include "platform/Scheduler.h"
 
 #include <QtCore/QMap>

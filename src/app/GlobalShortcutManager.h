@@ -1,35 +1,17 @@
 #pragma once
 
-#include "model/CapturedShortcut.h"
+#include "windows/GlobalShortcutRegistry.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <functional>
-#include <optional>
 
 class GlobalHotKeyService;
 class Scheduler;
 
-struct GlobalShortcutInvocation
-{
-    // A mouse button was held at the press and the binding permits it: the program was not
-    // brought forward, so a drag in progress goes on.
-    bool preservesMouseDrag = false;
-};
-
-struct GlobalShortcutBinding
-{
-    quint32 id = 0;
-    std::optional<CapturedShortcut> shortcut; // none: the action stays, without a key
-    std::function<void(GlobalShortcutInvocation)> action;
-    bool activatesApp = false;
-    bool permitsDragPreservation = false;
-};
-
 // The user's global shortcuts: which key runs which action, whether the program comes forward
 // first, and the pause while the preferences record a new shortcut.
-class GlobalShortcutManager : public QObject
+class GlobalShortcutManager : public QObject, public GlobalShortcutRegistry
 {
     Q_OBJECT
 public:
@@ -39,7 +21,7 @@ public:
     // Replaces every binding and key, and ends a pause for capture. One key combination is
     // grabbed once, for the last binding that uses it; a key that cannot be had is logged and the
     // others are still bound.
-    void registerBindings(const QList<GlobalShortcutBinding> &bindings);
+    void registerBindings(const QList<GlobalShortcutBinding> &bindings) override;
     // Releases every key while a shortcut is recorded; presses meanwhile do nothing.
     void pauseForCapture();
 

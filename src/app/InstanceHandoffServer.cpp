@@ -1,7 +1,7 @@
 #include "app/InstanceHandoffServer.h"
 
+#include "model/values/Logging.h"
 #include "platform/LocalSocketPeer.h"
-#include "platform/Logging.h"
 #include "platform/Scheduler.h"
 
 #include <QtNetwork/QLocalServer>

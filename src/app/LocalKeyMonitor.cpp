@@ -1,8 +1,8 @@
 #include "app/LocalKeyMonitor.h"
 
 #include "app/ApplicationActivation.h"
+#include "model/values/Logging.h"
 #include "platform/KeyCodeMap.h"
-#include "platform/Logging.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CapturedShortcut.h"
+#include "model/preferences/CapturedShortcut.h"
 
 #include <QtCore/QObject>
 #include <functional>

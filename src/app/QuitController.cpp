@@ -1,7 +1,7 @@
 #include "app/QuitController.h"
 
+#include "model/values/Logging.h"
 #include "platform/FlushParticipant.h"
-#include "platform/Logging.h"
 #include "platform/TerminationGuard.h"
 #include "platform/UnixSignalWatcher.h"
 #include "platform/UserDefaults.h"

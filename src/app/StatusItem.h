@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PreferenceEnums.h"
+#include "model/preferences/PreferenceEnums.h"
 #include "platform/Clock.h"
 
 #include <QtCore/QObject>

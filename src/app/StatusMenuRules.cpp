@@ -1,9 +1,9 @@
 #include "app/StatusMenuRules.h"
 
 #include "app/StatusMenuSource.h"
-#include "model/ColorMath.h"
-#include "model/Identifier.h"
-#include "model/TextCharacters.h"
+#include "model/appearance/ColorMath.h"
+#include "model/values/Identifier.h"
+#include "model/values/TextCharacters.h"
 
 #include <algorithm>
 

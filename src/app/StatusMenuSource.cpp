@@ -1,6 +1,6 @@
 #include "app/StatusMenuSource.h"
 
-#include "platform/Logging.h"
+#include "model/values/Logging.h"
 
 void DetachedStatusMenuSource::newNote()
 {

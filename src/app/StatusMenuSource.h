@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/CapturedShortcut.h"
-#include "model/Date.h"
+#include "model/preferences/CapturedShortcut.h"
+#include "model/values/Date.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

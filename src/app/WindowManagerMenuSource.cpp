@@ -1,9 +1,9 @@
 #include "app/WindowManagerMenuSource.h"
 
-#include "model/NoteRecord.h"
-#include "model/NoteTheme.h"
-#include "model/StickyColor.h"
-#include "platform/Logging.h"
+#include "model/appearance/NoteTheme.h"
+#include "model/appearance/StickyColor.h"
+#include "model/note/NoteRecord.h"
+#include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"

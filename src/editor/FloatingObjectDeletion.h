@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ReminderAnchor.h"
+#include "model/note/ReminderAnchor.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

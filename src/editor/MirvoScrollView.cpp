@@ -1,7 +1,7 @@
 #include "editor/MirvoScrollView.h"
 
 #include "editor/TintedKnobScroller.h"
-#include "model/ColorMath.h"
+#include "model/appearance/ColorMath.h"
 #include "platform/Scheduler.h"
 
 #include <QtWidgets/QProxyStyle>

@@ -1,10 +1,11 @@
 #include "editor/MirvoTextView.h"
+
 #include "editor/MirvoTextViewScopes.h"
 #include "editor/TextColorPanel.h"
 #include "editor/TextFormats.h"
-#include "model/Rgb.h"
-#include "model/StickyColor.h"
-#include "model/TextCharacters.h"
+#include "model/appearance/StickyColor.h"
+#include "model/values/Rgb.h"
+#include "model/values/TextCharacters.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QTextBoundaryFinder>

@@ -1,6 +1,7 @@
 #include "editor/MirvoTextView.h"
+
 #include "editor/TextFormats.h"
-#include "model/TextCharacters.h"
+#include "model/values/TextCharacters.h"
 
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>

@@ -1,9 +1,10 @@
 #include "editor/MirvoTextView.h"
+
 #include "editor/MirvoTextViewScopes.h"
 #include "editor/NoteFonts.h"
 #include "editor/TextFormats.h"
-#include "model/FontChoiceAttribute.h"
-#include "model/FontRun.h"
+#include "model/note/FontRun.h"
+#include "model/richtext/FontChoiceAttribute.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>

@@ -1,9 +1,10 @@
 #include "editor/MirvoTextView.h"
+
 #include "editor/MirvoTextViewScopes.h"
 #include "editor/NoteUndo.h"
 #include "editor/TextFormats.h"
 #include "editor/TextLines.h"
-#include "model/TextFormatMapping.h"
+#include "model/richtext/TextFormatMapping.h"
 
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>

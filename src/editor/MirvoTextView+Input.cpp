@@ -1,7 +1,8 @@
 #include "editor/MirvoTextView.h"
+
 #include "editor/NoteUndo.h"
 #include "editor/TextFormats.h"
-#include "model/TextAttribute.h"
+#include "model/richtext/TextAttribute.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QKeyEvent>

@@ -1,9 +1,10 @@
 #include "editor/MirvoTextView.h"
+
 #include "editor/MirvoTextViewScopes.h"
 #include "editor/PointPaintDevice.h"
 #include "editor/TextFormats.h"
 #include "editor/TextLines.h"
-#include "model/TextCharacters.h"
+#include "model/values/TextCharacters.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFontMetricsF>

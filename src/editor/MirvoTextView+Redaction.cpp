@@ -1,10 +1,11 @@
 #include "editor/MirvoTextView.h"
+
 #include "editor/MirvoTextViewScopes.h"
 #include "editor/NoteUndo.h"
 #include "editor/TextFormats.h"
-#include "model/RedactionStoredForm.h"
-#include "model/Rgb.h"
-#include "model/TextCharacters.h"
+#include "model/richtext/RedactionStoredForm.h"
+#include "model/values/Rgb.h"
+#include "model/values/TextCharacters.h"
 #include "platform/Scheduler.h"
 
 #include <QtGui/QTextCursor>

@@ -1,7 +1,8 @@
 #include "editor/MirvoTextView.h"
+
 #include "editor/TextFormats.h"
-#include "model/FontChoiceAttribute.h"
-#include "model/TextFormatMapping.h"
+#include "model/richtext/FontChoiceAttribute.h"
+#include "model/richtext/TextFormatMapping.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>

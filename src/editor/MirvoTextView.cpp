@@ -6,7 +6,7 @@
 #include "editor/PointPaintDevice.h"
 #include "editor/TextColorPanel.h"
 #include "editor/TextFormats.h"
-#include "model/TextDocumentBridge.h"
+#include "model/richtext/TextDocumentBridge.h"
 #include "platform/Fonts.h"
 #include "platform/Scheduler.h"
 

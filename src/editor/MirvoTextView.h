@@ -2,11 +2,11 @@
 
 #include "editor/ChromeDragPhase.h"
 #include "editor/FloatingObjectDeletion.h"
-#include "model/NoteFontChoice.h"
-#include "model/NoteFormattingState.h"
-#include "model/NoteListPrefix.h"
-#include "model/TextAttribute.h"
-#include "model/TextRange.h"
+#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/NoteFormattingState.h"
+#include "model/richtext/NoteListPrefix.h"
+#include "model/richtext/TextAttribute.h"
+#include "model/values/TextRange.h"
 #include "platform/ScheduledWork.h"
 
 #include <QtCore/QPointer>

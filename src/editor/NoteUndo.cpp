@@ -1,7 +1,7 @@
 #include "editor/NoteUndo.h"
 
 #include "editor/NoteUndoStep.h"
-#include "platform/Logging.h"
+#include "model/values/Logging.h"
 
 #include <QtCore/QAbstractEventDispatcher>
 #include <QtGui/QTextDocument>

@@ -1,6 +1,6 @@
 #include "editor/RichTextEditor.h"
 
-#include "model/NoteRecord.h"
+#include "model/note/NoteRecord.h"
 
 void RichTextEditor::setContent(const NoteRecord &record)
 {

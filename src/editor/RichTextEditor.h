@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/AppearanceEnums.h"
-#include "model/FontRun.h"
-#include "model/HeadingRun.h"
-#include "model/InlineKeyword.h"
-#include "model/LiveCalc.h"
-#include "model/NoteFontChoice.h"
-#include "model/NoteFormattingState.h"
-#include "model/TextReminderAnchorPosition.h"
+#include "model/appearance/AppearanceEnums.h"
+#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/NoteFormattingState.h"
+#include "model/inline/InlineKeyword.h"
+#include "model/inline/LiveCalc.h"
+#include "model/note/FontRun.h"
+#include "model/note/HeadingRun.h"
+#include "model/note/TextReminderAnchorPosition.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>

@@ -1,9 +1,10 @@
+#include "editor/RichTextEditorCoordinator.h"
+
 #include "editor/MirvoScrollView.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteFonts.h"
-#include "editor/RichTextEditorCoordinator.h"
 #include "editor/TextFormats.h"
-#include "model/ColorMath.h"
+#include "model/appearance/ColorMath.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
+#include "editor/RichTextEditorCoordinator.h"
+
 #include "editor/MirvoTextView.h"
 #include "editor/NoteFonts.h"
 #include "editor/NoteUndo.h"
-#include "editor/RichTextEditorCoordinator.h"
 #include "editor/TextFormats.h"
-#include "model/AttachmentPlaceholders.h"
-#include "model/ColorMath.h"
-#include "model/Identifier.h"
-#include "model/StoredRichText.h"
-#include "model/TextDocumentBridge.h"
+#include "model/appearance/ColorMath.h"
+#include "model/note/AttachmentPlaceholders.h"
+#include "model/richtext/StoredRichText.h"
+#include "model/richtext/TextDocumentBridge.h"
+#include "model/values/Identifier.h"
 
 #include <QtGui/QTextCursor>
 

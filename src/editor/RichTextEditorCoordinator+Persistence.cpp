@@ -1,7 +1,8 @@
-#include "editor/MirvoTextView.h"
 #include "editor/RichTextEditorCoordinator.h"
-#include "model/StoredRichText.h"
-#include "model/TextDocumentBridge.h"
+
+#include "editor/MirvoTextView.h"
+#include "model/richtext/StoredRichText.h"
+#include "model/richtext/TextDocumentBridge.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 

@@ -4,7 +4,7 @@
 #include "editor/MirvoScrollView.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
-#include "model/ListMarkerNormalization.h"
+#include "model/richtext/ListMarkerNormalization.h"
 #include "platform/Scheduler.h"
 
 std::shared_ptr<RichTextEditor::Coordinator>

@@ -2,7 +2,7 @@
 
 #include "editor/MirvoTextViewMutationObserver.h"
 #include "editor/RichTextEditor.h"
-#include "model/AttributedText.h"
+#include "model/richtext/AttributedText.h"
 #include "platform/ScheduledWork.h"
 
 #include <QtCore/QObject>

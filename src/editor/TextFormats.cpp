@@ -1,8 +1,8 @@
 #include "editor/TextFormats.h"
 
 #include "editor/PointPaintDevice.h"
-#include "model/TextFormatMapping.h"
-#include "model/TextRange.h"
+#include "model/richtext/TextFormatMapping.h"
+#include "model/values/TextRange.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QTextBlock>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TextAttribute.h"
+#include "model/richtext/TextAttribute.h"
 
 #include <QtGui/QFont>
 #include <QtGui/QTextCharFormat>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TextRange.h"
+#include "model/values/TextRange.h"
 
 #include <QtCore/QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Date.h"
+#include "model/values/Date.h"
 
 #include <chrono>
 

@@ -1,7 +1,7 @@
 #include "platform/LinkOpener.h"
 
+#include "model/values/Logging.h"
 #include "platform/DesktopLauncher.h"
-#include "platform/Logging.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Geometry.h"
+#include "model/values/Geometry.h"
 
 class QPointF;
 class QRectF;

@@ -1,6 +1,6 @@
 #include "platform/SecretServiceKeychain.h"
 
-#include "platform/Logging.h"
+#include "model/values/Logging.h"
 
 #include <QtCore/QThread>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "platform/UnixSignalWatcher.h"
 
-#include "platform/Logging.h"
+#include "model/values/Logging.h"
 
 #include <QtCore/QSocketNotifier>
 #include <cerrno>

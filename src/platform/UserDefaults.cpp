@@ -1,6 +1,6 @@
 #include "platform/UserDefaults.h"
 
-#include "model/Date.h"
+#include "model/values/Date.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>

@@ -1,6 +1,6 @@
 #include "platform/XcbGlobalHotKeyService.h"
 
-#include "platform/Logging.h"
+#include "model/values/Logging.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>

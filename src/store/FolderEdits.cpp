@@ -1,12 +1,12 @@
 #include "store/FolderEdits.h"
 
-#include "model/AppPreferences.h"
-#include "model/ColorMath.h"
-#include "model/Identifier.h"
-#include "model/NoteFolder.h"
-#include "model/NoteTheme.h"
-#include "model/StickyColor.h"
-#include "model/TextEquality.h"
+#include "model/appearance/ColorMath.h"
+#include "model/appearance/NoteTheme.h"
+#include "model/appearance/StickyColor.h"
+#include "model/note/NoteFolder.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/values/Identifier.h"
+#include "model/values/TextEquality.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>

@@ -1,8 +1,8 @@
 #include "store/FolderMembership.h"
 
-#include "model/FolderNoteOrders.h"
-#include "model/NoteFolder.h"
-#include "model/NoteRecord.h"
+#include "model/note/FolderNoteOrders.h"
+#include "model/note/NoteFolder.h"
+#include "model/note/NoteRecord.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "store/NewNoteDefaults.h"
 
-#include "model/AppPreferences.h"
-#include "model/Identifier.h"
-#include "model/NoteRecord.h"
-#include "model/NoteTitles.h"
-#include "model/StickyColor.h"
-#include "model/UniqueNumberedName.h"
+#include "model/appearance/StickyColor.h"
+#include "model/note/NoteRecord.h"
+#include "model/note/NoteTitles.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/values/Identifier.h"
+#include "model/values/UniqueNumberedName.h"
 
 #include <cmath>
 

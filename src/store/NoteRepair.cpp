@@ -1,6 +1,6 @@
 #include "store/NoteRepair.h"
 
-#include "model/NoteRecord.h"
+#include "model/note/NoteRecord.h"
 
 #include <QtCore/QSet>
 #include <cmath>
@@ -33,8 +33,7 @@ std::optional<QString> sanitizedHex(const std::optional<QString> &hex)
     return isSixHexDigits(digits) ? std::optional<QString>(trimmed) : std::nullopt;
 }
 
-template<class T>
-QList<T> firstOfEachID(const QList<T> &items)
+template<class T> QList<T> firstOfEachID(const QList<T> &items)
 {
     QSet<QUuid> seen;
     QList<T> kept;
@@ -70,9 +69,10 @@ NoteRecord withRepairedFrame(NoteRecord record)
     const Point origin = originFinite ? frame.origin : Point{0, 0};
     const double width = frame.size.width;
     const double height = frame.size.height;
-    const bool sizeUsable = std::isfinite(width) && width > 0 && std::isfinite(height) && height > 0;
-    const Size size = sizeUsable ? Size{std::max(width, 220.0), std::max(height, 52.0)}
-                                 : Size{340, 360};
+    const bool sizeUsable =
+        std::isfinite(width) && width > 0 && std::isfinite(height) && height > 0;
+    const Size size =
+        sizeUsable ? Size{std::max(width, 220.0), std::max(height, 52.0)} : Size{340, 360};
     const Rect repairedFrame{origin, size};
     if (!(repairedFrame == frame))
         record.frame = repairedFrame;

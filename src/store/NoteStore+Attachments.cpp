@@ -1,8 +1,9 @@
-#include "model/NoteCrypto.h"
-#include "store/AttachmentNames.h"
-#include "store/DeletedNoteEntry.h"
-#include "store/NoteAttachments.h"
 #include "store/NoteStore.h"
+
+#include "model/note/NoteCrypto.h"
+#include "store/attachments/AttachmentNames.h"
+#include "store/attachments/NoteAttachments.h"
+#include "store/deleted/DeletedNoteEntry.h"
 
 QString NoteStore::sanitizedFileExtension(QStringView extension)
 {

@@ -1,12 +1,13 @@
-#include "model/DefaultFloatingObjectSet.h"
-#include "model/Identifier.h"
-#include "model/StickyColor.h"
-#include "store/AttachmentFolder.h"
+#include "store/NoteStore.h"
+
+#include "model/appearance/StickyColor.h"
+#include "model/objects/DefaultFloatingObjectSet.h"
+#include "model/values/Identifier.h"
 #include "store/NewNoteDefaults.h"
 #include "store/NoteRepair.h"
-#include "store/NoteStore.h"
-#include "store/StoreFiles.h"
 #include "store/StoreLinks.h"
+#include "store/attachments/AttachmentFolder.h"
+#include "store/files/StoreFiles.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>

@@ -1,11 +1,12 @@
-#include "model/NoteCrypto.h"
-#include "model/NoteFolder.h"
-#include "platform/UserDefaults.h"
-#include "store/DeletedNotePresentation.h"
 #include "store/NoteStore.h"
+
+#include "model/note/NoteCrypto.h"
+#include "model/note/NoteFolder.h"
+#include "platform/UserDefaults.h"
 #include "store/NoteTitleOptions.h"
 #include "store/StoreLinks.h"
-#include "sync/LocalStoreReplacement.h"
+#include "store/cloud/LocalStoreReplacement.h"
+#include "store/deleted/DeletedNotePresentation.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "store/NoteStore.h"
 
-#include "model/FileAttachment.h"
-#include "platform/Logging.h"
-#include "store/AttachmentFolder.h"
+#include "model/inline/FileAttachment.h"
+#include "model/values/Logging.h"
 #include "store/StoreAlerts.h"
+#include "store/attachments/AttachmentFolder.h"
 
 std::optional<NoteRecord> NoteStore::duplicateNote(const NoteRecord &source)
 {

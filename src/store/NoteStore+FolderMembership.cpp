@@ -1,6 +1,7 @@
-#include "model/NoteFolder.h"
-#include "store/FolderMembership.h"
 #include "store/NoteStore.h"
+
+#include "model/note/NoteFolder.h"
+#include "store/FolderMembership.h"
 
 QList<NoteRecord> NoteStore::notesInFolder(const std::optional<QUuid> &folderID) const
 {

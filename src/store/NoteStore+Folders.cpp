@@ -1,8 +1,9 @@
-#include "model/Identifier.h"
-#include "model/NoteFolder.h"
+#include "store/NoteStore.h"
+
+#include "model/note/NoteFolder.h"
+#include "model/values/Identifier.h"
 #include "store/FolderEdits.h"
 #include "store/FolderMembership.h"
-#include "store/NoteStore.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "platform/Logging.h"
-#include "store/NoteRepair.h"
 #include "store/NoteStore.h"
-#include "store/RichTextMigrations.h"
+
+#include "model/values/Logging.h"
+#include "store/NoteRepair.h"
 #include "store/StoreAlerts.h"
-#include "store/StoreFiles.h"
-#include "sync/LocalStoreReplacement.h"
+#include "store/cloud/LocalStoreReplacement.h"
+#include "store/files/StoreFiles.h"
+#include "store/sidecars/RichTextMigrations.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>

@@ -1,5 +1,6 @@
-#include "model/LockedNotePayload.h"
 #include "store/NoteStore.h"
+
+#include "model/note/LockedNotePayload.h"
 
 namespace {
 

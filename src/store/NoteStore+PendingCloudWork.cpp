@@ -1,10 +1,10 @@
 #include "store/NoteStore.h"
 
-#include "platform/Logging.h"
+#include "model/values/Logging.h"
 #include "platform/Scheduler.h"
-#include "store/CloudPendingWork.h"
-#include "store/StoreFiles.h"
 #include "store/StoreLinks.h"
+#include "store/cloud/CloudPendingWork.h"
+#include "store/files/StoreFiles.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>

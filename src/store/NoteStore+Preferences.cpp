@@ -1,11 +1,11 @@
 #include "store/NoteStore.h"
 
-#include "model/FolderNoteOrders.h"
-#include "model/Identifier.h"
-#include "platform/Logging.h"
-#include "store/DatedBackups.h"
+#include "model/note/FolderNoteOrders.h"
+#include "model/values/Identifier.h"
+#include "model/values/Logging.h"
 #include "store/StoreAlerts.h"
-#include "store/StoreFiles.h"
+#include "store/files/DatedBackups.h"
+#include "store/files/StoreFiles.h"
 
 #include <QtCore/QFileInfo>
 
@@ -105,7 +105,9 @@ void NoteStore::loadPreferences()
         for (const auto &apply : std::initializer_list<std::function<void(AppPreferences &)>>{
                  [&](AppPreferences &p) { p.defaultWidth = width; },
                  [&](AppPreferences &p) { p.defaultHeight = height; },
-                 [&](AppPreferences &p) { p.defaultTextOpacity = textOpacity; }}) {
+                 [&](AppPreferences &p) {
+                     p.defaultTextOpacity = textOpacity;
+                 }}) {
             AppPreferences preferences = m_preferences;
             apply(preferences);
             setPreferences(std::move(preferences));
@@ -122,8 +124,9 @@ void NoteStore::inferClickerHapticsPreference()
     AppPreferences preferences = m_preferences;
     const bool someClickerIsSilent =
         std::any_of(m_notes.cbegin(), m_notes.cend(), [](const NoteRecord &note) {
-            return std::any_of(note.floatingClickers.cbegin(), note.floatingClickers.cend(),
-                               [](const FloatingClicker &clicker) { return !clicker.hapticsEnabled; });
+            return std::any_of(
+                note.floatingClickers.cbegin(), note.floatingClickers.cend(),
+                [](const FloatingClicker &clicker) { return !clicker.hapticsEnabled; });
         });
     if (someClickerIsSilent)
         preferences.clickerHapticsEnabled = false;
@@ -185,8 +188,7 @@ void NoteStore::pruneDeadNoteIDsFromPreferences()
     QSet<QUuid> folderIDs;
     for (const NoteFolder &folder : std::as_const(preferences.folders))
         folderIDs.insert(folder.id);
-    const FolderFilter filter =
-        preferences.lastFullPictureFolderFilter.validated(folderIDs);
+    const FolderFilter filter = preferences.lastFullPictureFolderFilter.validated(folderIDs);
     const bool filterChanged = !(filter == preferences.lastFullPictureFolderFilter);
     preferences.lastFullPictureFolderFilter = filter;
     if (changed || filterChanged)

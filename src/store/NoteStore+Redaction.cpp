@@ -1,5 +1,6 @@
-#include "model/RedactedText.h"
 #include "store/NoteStore.h"
+
+#include "model/richtext/RedactedText.h"
 
 std::optional<QString> NoteStore::redactedBodyText(const NoteRecord &record)
 {

@@ -1,10 +1,11 @@
-#include "platform/Logging.h"
 #include "store/NoteStore.h"
-#include "store/NotesFile.h"
-#include "store/NotesFileWriter.h"
+
+#include "model/values/Logging.h"
 #include "store/StoreAlerts.h"
-#include "store/StoreFiles.h"
 #include "store/StoreLinks.h"
+#include "store/files/NotesFile.h"
+#include "store/files/NotesFileWriter.h"
+#include "store/files/StoreFiles.h"
 
 void NoteStore::scheduleNotesSave()
 {

@@ -1,5 +1,6 @@
-#include "store/AttachmentFolder.h"
 #include "store/NoteStore.h"
+
+#include "store/attachments/AttachmentFolder.h"
 
 qint64 NoteStore::storageFootprintBytes(const NoteRecord &record)
 {

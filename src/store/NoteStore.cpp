@@ -1,14 +1,14 @@
 #include "store/NoteStore.h"
 
-#include "model/AppDarkMode.h"
-#include "platform/Logging.h"
+#include "model/appearance/AppDarkMode.h"
+#include "model/values/Logging.h"
 #include "platform/Scheduler.h"
 #include "platform/Trash.h"
-#include "store/DatedBackups.h"
-#include "store/NotesFile.h"
-#include "store/NotesFileWriter.h"
 #include "store/StoreAlerts.h"
 #include "store/StoreLinks.h"
+#include "store/files/DatedBackups.h"
+#include "store/files/NotesFile.h"
+#include "store/files/NotesFileWriter.h"
 
 #include <QtCore/QDir>
 

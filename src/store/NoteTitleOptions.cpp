@@ -1,10 +1,10 @@
 #include "store/NoteTitleOptions.h"
 
-#include "model/AppPreferences.h"
-#include "model/Identifier.h"
-#include "model/NoteRecord.h"
-#include "store/DeletedNotePresentation.h"
+#include "model/note/NoteRecord.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/values/Identifier.h"
 #include "store/FolderMembership.h"
+#include "store/deleted/DeletedNotePresentation.h"
 
 namespace NoteTitleOptions {
 

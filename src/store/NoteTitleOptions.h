@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/AppearanceEnums.h"
-#include "model/CloseButtonXStyle.h"
+#include "model/appearance/AppearanceEnums.h"
+#include "model/preferences/CloseButtonXStyle.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>

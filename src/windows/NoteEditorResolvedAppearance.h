@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/NoteChromeAccentPalette.h"
+#include "model/appearance/NoteChromeAccentPalette.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>

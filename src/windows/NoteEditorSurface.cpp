@@ -6,7 +6,7 @@
 #include "editor/RichTextEditor.h"
 #include "editor/RichTextEditorCoordinator.h"
 #include "editor/RichTextEditorHost.h"
-#include "model/NoteRecord.h"
+#include "model/note/NoteRecord.h"
 #include "platform/Scheduler.h"
 #include "store/NoteStore.h"
 

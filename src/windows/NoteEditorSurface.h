@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/NoteFontChoice.h"
+#include "model/appearance/NoteFontChoice.h"
 #include "windows/NoteEditorResolvedAppearance.h"
 
 #include <QtCore/QPointer>

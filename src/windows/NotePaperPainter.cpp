@@ -1,6 +1,6 @@
 #include "windows/NotePaperPainter.h"
 
-#include "model/ColorMath.h"
+#include "model/appearance/ColorMath.h"
 #include "windows/ContinuousRoundedRect.h"
 
 #include <QtGui/QImage>

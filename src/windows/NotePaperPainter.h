@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/NoteOutlineEffect.h"
-#include "model/Rgb.h"
+#include "model/appearance/NoteOutlineEffect.h"
+#include "model/values/Rgb.h"
 #include "windows/PaperStyle.h"
 
 #include <optional>

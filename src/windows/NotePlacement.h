@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Geometry.h"
+#include "model/values/Geometry.h"
 
 #include <QtCore/QList>
 #include <optional>
@@ -23,8 +23,7 @@ bool isValidScreenArea(const Rect &area);
 // The candidate (or the visible frame under the pointer) when valid, else the main screen's
 // visible frame, else the first screen's, else the fallback area.
 Rect placementScreenFrame(const ScreenLayout &layout, std::optional<Rect> candidate = {});
-Size defaultNoteSize(const ScreenLayout &layout, Size preferredSize,
-                     std::optional<Rect> area = {});
+Size defaultNoteSize(const ScreenLayout &layout, Size preferredSize, std::optional<Rect> area = {});
 Rect fittedNoteFrame(const ScreenLayout &layout, Size preferredSize, const Rect &frame,
                      std::optional<Rect> area = {});
 // The first free slot of the new-note cascade on the screen under the pointer; `takenOrigins`

@@ -1,10 +1,10 @@
 #include "windows/NoteRootViewState.h"
 
-#include "model/AppDarkMode.h"
-#include "model/ColorMath.h"
-#include "model/NoteRecord.h"
-#include "model/NoteTheme.h"
-#include "model/StickyColor.h"
+#include "model/appearance/AppDarkMode.h"
+#include "model/appearance/ColorMath.h"
+#include "model/appearance/NoteTheme.h"
+#include "model/appearance/StickyColor.h"
+#include "model/note/NoteRecord.h"
 
 #include <QtCore/QSet>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/NoteChromeAccentPalette.h"
-#include "model/NoteOutlineEffect.h"
-#include "model/Rgb.h"
+#include "model/appearance/NoteChromeAccentPalette.h"
+#include "model/appearance/NoteOutlineEffect.h"
+#include "model/values/Rgb.h"
 #include "windows/NoteEditorResolvedAppearance.h"
 #include "windows/NotePaperPainter.h"
 #include "windows/StackFadeContentCover.h"
@@ -17,8 +17,8 @@ struct NoteRootViewInputs
 {
     bool noteThemeIsDark = false; // the preferences' dark-mode setting, passed through
     bool badgesOnLeft = false;
-    bool titleShown = false;       // in the visible-title set, or forced visible
-    bool unlocked = false;         // a locked note the user opened
+    bool titleShown = false; // in the visible-title set, or forced visible
+    bool unlocked = false;   // a locked note the user opened
     bool collapsed = false;
     bool stackColumnMember = false;
     bool peekedOut = false;

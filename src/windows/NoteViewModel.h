@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/NoteRecord.h"
+#include "model/note/NoteRecord.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QUuid>

@@ -1,6 +1,6 @@
 #include "windows/NoteWindowManager.h"
 
-#include "platform/Logging.h"
+#include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "windows/NoteEditorSurface.h"
 

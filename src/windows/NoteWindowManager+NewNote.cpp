@@ -1,7 +1,7 @@
 #include "windows/NoteWindowManager.h"
 
-#include "model/NoteListPrefix.h"
-#include "platform/Logging.h"
+#include "model/richtext/NoteListPrefix.h"
+#include "model/values/Logging.h"
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
 #include "store/NoteStore.h"

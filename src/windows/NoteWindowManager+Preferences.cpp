@@ -1,8 +1,8 @@
 #include "windows/NoteWindowManager.h"
 
-#include "app/GlobalShortcutManager.h"
-#include "platform/Logging.h"
+#include "model/values/Logging.h"
 #include "store/NoteStore.h"
+#include "windows/GlobalShortcutRegistry.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPalette>

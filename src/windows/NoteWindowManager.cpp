@@ -1,7 +1,7 @@
 #include "windows/NoteWindowManager.h"
 
+#include "model/values/Logging.h"
 #include "platform/DesktopCompositor.h"
-#include "platform/Logging.h"
 #include "platform/UserDefaults.h"
 #include "store/NoteStore.h"
 #include "windows/NoteChromeState.h"

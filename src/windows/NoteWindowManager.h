@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Geometry.h"
-#include "model/PreferenceEnums.h"
+#include "model/preferences/PreferenceEnums.h"
+#include "model/values/Geometry.h"
 #include "platform/AlertRequest.h"
 #include "platform/Clock.h"
 #include "platform/FlushParticipant.h"
@@ -16,7 +16,7 @@
 #include <functional>
 #include <optional>
 
-class GlobalShortcutManager;
+class GlobalShortcutRegistry;
 class NoteChromeState;
 class NoteContentCoverState;
 class NoteStore;
@@ -43,7 +43,7 @@ public:
         std::function<void()> activateApplication;
         std::function<void(bool)> setMenuBarVisibility;
         std::function<void(MenuBarIcon)> applyMenuBarIcon;
-        GlobalShortcutManager *globalShortcuts = nullptr;
+        GlobalShortcutRegistry *globalShortcuts = nullptr;
         // The displays and the pointer; the desktop's by default.
         std::function<ScreenLayout()> screens;
         // Whether note windows may be translucent; the compositor's answer by default.

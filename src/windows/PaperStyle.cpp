@@ -1,6 +1,6 @@
 #include "windows/PaperStyle.h"
 
-#include "model/ColorMath.h"
+#include "model/appearance/ColorMath.h"
 
 #include <algorithm>
 #include <cmath>

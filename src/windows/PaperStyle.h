@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Rgb.h"
+#include "model/values/Rgb.h"
 
 #include <QtCore/QString>
 

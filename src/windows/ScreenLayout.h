@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Geometry.h"
+#include "model/values/Geometry.h"
 
 #include <QtCore/QList>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "windows/StackFadeContentCover.h"
 
-#include "model/ColorMath.h"
+#include "model/appearance/ColorMath.h"
 #include "windows/ContinuousRoundedRect.h"
 #include "windows/NoteContentCoverState.h"
 #include "windows/NotePaperPainter.h"

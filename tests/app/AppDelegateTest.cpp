@@ -1,11 +1,10 @@
 #include "app/AppDelegate.h"
-
 #include "app/InstanceHandoffClient.h"
 #include "app/QuitController.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/SingleInstanceLock.h"
 #include "store/NoteStore.h"
-#include "store/NotesFile.h"
+#include "store/files/NotesFile.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
 

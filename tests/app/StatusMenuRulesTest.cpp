@@ -1,7 +1,6 @@
 #include "app/StatusMenuRules.h"
-
 #include "app/StatusMenuSource.h"
-#include "model/ColorMath.h"
+#include "model/appearance/ColorMath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
-#include "app/WindowManagerMenuSource.h"
-
 #include "../windows/WindowsFixture.h"
-#include "model/NoteTheme.h"
-#include "model/StickyColor.h"
+#include "app/WindowManagerMenuSource.h"
+#include "model/appearance/NoteTheme.h"
+#include "model/appearance/StickyColor.h"
 
 class WindowManagerMenuSourceTest : public WindowsFixture
 {};

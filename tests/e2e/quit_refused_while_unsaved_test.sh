@@ -15,9 +15,22 @@ chmod a-w "$data"
 e2e_press ctrl+alt+n
 e2e_wait_for_note_windows 2 || e2e_fail "no second note window"
 
+# A save that failed before the signal may have put its own alert up first; alerts show one at
+# a time, so each one in front is answered until the refusal shows.
+quit_refusal_shown()
+{
+    grep -qF "alert shown: quit-refused:" "$MIRVO_LOG" && return 0
+    local alert
+    alert=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '^Mirvo$' 2>/dev/null | head -n 1)
+    if [ -n "$alert" ]; then
+        xdotool key --window "$alert" Return
+    fi
+    return 1
+}
+
 kill -TERM "$MIRVO_PID"
 e2e_wait_for_log "quit refused"
-e2e_wait_for_log "alert shown: quit-refused:"
+e2e_wait_until quit_refusal_shown || e2e_fail "no log line 'alert shown: quit-refused:'"
 kill -0 "$MIRVO_PID" 2>/dev/null || e2e_fail "the program quit with a note unsaved"
 [ "$(e2e_note_count)" -eq 1 ] || e2e_fail "the read-only folder took a write"
 grep -q "Mirvo.lastExitWasClean=true" "$XDG_CONFIG_HOME/Mirvo/Mirvo.ini" 2>/dev/null &&

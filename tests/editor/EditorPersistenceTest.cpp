@@ -6,8 +6,8 @@
 #include "editor/TextFormats.h"
 #include "editor/TintedKnobScroller.h"
 #include "editor/WritingTools.h"
-#include "model/AttributedText.h"
-#include "model/StoredRichText.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/StoredRichText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,16 @@
-#include "windows/NoteEditorSurface.h"
-
 #include "TestSupport.h"
-
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
-#include "model/AttributedText.h"
-#include "model/NoteCrypto.h"
-#include "model/StoredRichText.h"
+#include "model/note/NoteCrypto.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/StoredRichText.h"
 #include "platform/InMemoryKeychain.h"
 #include "platform/ManualScheduler.h"
 #include "platform/MemoryUserDefaults.h"
 #include "store/NoteStore.h"
-#include "store/NotesFile.h"
 #include "store/StoreEnvironment.h"
+#include "store/files/NotesFile.h"
+#include "windows/NoteEditorSurface.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "model/AttributedText.h"
-#include "model/Identifier.h"
-#include "model/NoteRecord.h"
-#include "model/StoredRichText.h"
-#include "store/NotesFile.h"
+#include "model/note/NoteRecord.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/StoredRichText.h"
+#include "model/values/Identifier.h"
+#include "store/files/NotesFile.h"
 
 #include <QtCore/QFile>
 #include <QtGui/QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Json.h"
+#include "model/values/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,7 @@ inline QJsonObject jsonObject(const char *text)
 }
 
 // Reads a record that must read.
-template<class T>
-T decoded(const QJsonValue &value)
+template<class T> T decoded(const QJsonValue &value)
 {
     auto record = Json<T>::read(value);
     if (!record) {
@@ -32,14 +31,12 @@ T decoded(const QJsonValue &value)
     return *record;
 }
 
-template<class T>
-T decoded(const char *text)
+template<class T> T decoded(const char *text)
 {
     return decoded<T>(jsonValue(text));
 }
 
-template<class T>
-QJsonObject encoded(const T &record)
+template<class T> QJsonObject encoded(const T &record)
 {
     return Json<T>::write(record).toObject();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/Identifier.h"
-#include "model/Json.h"
-#include "model/NoteCrypto.h"
-#include "model/NoteRecord.h"
+#include "model/note/NoteCrypto.h"
+#include "model/note/NoteRecord.h"
+#include "model/values/Identifier.h"
+#include "model/values/Json.h"
 #include "platform/InMemoryKeychain.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "model/Date.h"
+#include "model/values/Date.h"
 #include "platform/MemoryUserDefaults.h"
 #include "platform/SettingsUserDefaults.h"
 

@@ -1,10 +1,9 @@
+#include "model/appearance/ColorMath.h"
+#include "model/appearance/NoteTheme.h"
+#include "model/note/NoteFolder.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/values/Identifier.h"
 #include "store/FolderEdits.h"
-
-#include "model/AppPreferences.h"
-#include "model/ColorMath.h"
-#include "model/Identifier.h"
-#include "model/NoteFolder.h"
-#include "model/NoteTheme.h"
 
 #include <gtest/gtest.h>
 

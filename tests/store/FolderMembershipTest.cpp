@@ -1,9 +1,8 @@
+#include "model/note/FolderNoteOrders.h"
+#include "model/note/NoteFolder.h"
+#include "model/note/NoteRecord.h"
+#include "model/values/Identifier.h"
 #include "store/FolderMembership.h"
-
-#include "model/FolderNoteOrders.h"
-#include "model/Identifier.h"
-#include "model/NoteFolder.h"
-#include "model/NoteRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/Identifier.h"
-#include "model/NoteRecord.h"
+#include "model/note/NoteRecord.h"
+#include "model/values/Identifier.h"
 #include "store/NoteRepair.h"
 
 #include <cmath>
@@ -19,8 +19,8 @@ TEST(NoteRepair, NumbersAreBroughtIntoRange)
         double opacity;
         double fontSize;
     } cases[] = {
-        {0.05, 0.1, 8}, {5, 1.0, 8}, {2, 1.0, 8}, {70, 1.0, 50}, {nan, 0.9, 18}, {-inf, 0.9, 18},
-        {0.5, 0.5, 8},
+        {0.05, 0.1, 8}, {5, 1.0, 8},     {2, 1.0, 8},   {70, 1.0, 50},
+        {nan, 0.9, 18}, {-inf, 0.9, 18}, {0.5, 0.5, 8},
     };
     for (const auto &c : cases) {
         NoteRecord record;
@@ -43,9 +43,12 @@ TEST(NoteRepair, CustomColoursKeepTheirTrimmedTextOrBecomeAbsent)
         const char *given;
         std::optional<QString> kept;
     } cases[] = {
-        {" #a1b2c3 ", QStringLiteral("#a1b2c3")}, {"A1B2C3", QStringLiteral("A1B2C3")},
-        {"12345", std::nullopt},                  {"#GGGGGG", std::nullopt},
-        {"##a1b2c3", std::nullopt},               {"", std::nullopt},
+        {" #a1b2c3 ", QStringLiteral("#a1b2c3")},
+        {"A1B2C3", QStringLiteral("A1B2C3")},
+        {"12345", std::nullopt},
+        {"#GGGGGG", std::nullopt},
+        {"##a1b2c3", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto &c : cases) {
         NoteRecord record;

@@ -1,9 +1,8 @@
+#include "model/note/NoteRecord.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/values/Identifier.h"
 #include "store/NoteTitleOptions.h"
-
-#include "model/AppPreferences.h"
-#include "model/Identifier.h"
-#include "model/NoteRecord.h"
-#include "store/DeletedNotePresentation.h"
+#include "store/deleted/DeletedNotePresentation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "StoreFixture.h"
-#include "store/DeletedNoteEntry.h"
+#include "store/deleted/DeletedNoteEntry.h"
 
 #include <QtCore/QFileInfo>
 

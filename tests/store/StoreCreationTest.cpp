@@ -1,5 +1,5 @@
 #include "StoreFixture.h"
-#include "model/StickyColor.h"
+#include "model/appearance/StickyColor.h"
 #include "store/NewNoteDefaults.h"
 
 namespace {
@@ -105,9 +105,9 @@ TEST_F(StoreCreationTest, DefaultImagesAreCopiedUnderNewIdentifiers)
         ASSERT_TRUE(copy.defaultTemplateSourceID);
         EXPECT_NE(copy.id, *copy.defaultTemplateSourceID);
         EXPECT_EQ(copy.data, std::nullopt);
-        EXPECT_EQ(fileBytes("Attachments/" + Identifier::text(copy.id) + ".png"),
-                  fileBytes("Attachments/" + Identifier::text(*copy.defaultTemplateSourceID) +
-                            ".png"));
+        EXPECT_EQ(
+            fileBytes("Attachments/" + Identifier::text(copy.id) + ".png"),
+            fileBytes("Attachments/" + Identifier::text(*copy.defaultTemplateSourceID) + ".png"));
         EXPECT_TRUE(store->syncBookkeeping().dirtyAttachmentIDs.contains(copy.id));
     }
 }

@@ -1,7 +1,7 @@
 #include "StoreFixture.h"
-#include "model/NoteFolder.h"
-#include "store/DeletedNotePresentation.h"
-#include "sync/LocalStoreReplacement.h"
+#include "model/note/NoteFolder.h"
+#include "store/cloud/LocalStoreReplacement.h"
+#include "store/deleted/DeletedNotePresentation.h"
 
 #include <QtCore/QFileInfo>
 

@@ -1,5 +1,5 @@
 #include "StoreFixture.h"
-#include "model/FolderNoteOrders.h"
+#include "model/note/FolderNoteOrders.h"
 
 #include <QtTest/QSignalSpy>
 

@@ -2,16 +2,16 @@
 
 #include "FakeTrash.h"
 #include "TestNotesWriter.h"
-#include "model/Identifier.h"
-#include "model/NoteCrypto.h"
+#include "model/note/NoteCrypto.h"
+#include "model/values/Identifier.h"
 #include "platform/InMemoryKeychain.h"
 #include "platform/ManualScheduler.h"
 #include "platform/MemoryUserDefaults.h"
 #include "store/NoteStore.h"
-#include "store/NotesFile.h"
-#include "store/NotesFileWriter.h"
-#include "store/StoreFiles.h"
 #include "store/StoreLinks.h"
+#include "store/files/NotesFile.h"
+#include "store/files/NotesFileWriter.h"
+#include "store/files/StoreFiles.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "StoreFixture.h"
-#include "model/FolderNoteOrders.h"
-#include "model/NoteFolder.h"
+#include "model/note/FolderNoteOrders.h"
+#include "model/note/NoteFolder.h"
 
 #include <QtTest/QSignalSpy>
 

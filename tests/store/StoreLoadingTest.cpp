@@ -1,5 +1,5 @@
 #include "StoreFixture.h"
-#include "sync/LocalStoreReplacement.h"
+#include "store/cloud/LocalStoreReplacement.h"
 
 #include <QtCore/QDateTime>
 
@@ -134,8 +134,8 @@ TEST_F(StoreLoadingTest, TheFileFormsThatLoad)
         QByteArray bytes;
         bool loads;
     } cases[] = {
-        {"version 2", R"({"formatVersion":2,"notes":[)" + serializeJson(*kept.toJson(crypto)) + "]}",
-         true},
+        {"version 2",
+         R"({"formatVersion":2,"notes":[)" + serializeJson(*kept.toJson(crypto)) + "]}", true},
         {"bare array", array, true},
         {"object without a version", R"({"notes":[]})", false},
         {"a record that fails", R"({"formatVersion":3,"notes":[{"fontChoice":5}]})", false},
@@ -198,8 +198,8 @@ TEST_F(StoreLoadingTest, LaunchBackupsKeepTheNewestTen)
         notes.append(note(QStringLiteral("note %1").arg(i)));
     writeNotesFile(notesFile, notes);
     startStore();
-    const QStringList backups = QDir(path("Backups")).entryList({"notes-*.json"}, QDir::Files,
-                                                                QDir::Name);
+    const QStringList backups =
+        QDir(path("Backups")).entryList({"notes-*.json"}, QDir::Files, QDir::Name);
     ASSERT_EQ(backups.size(), 10);
     EXPECT_EQ(backups.last(), "notes-20230308-202640.json");
     EXPECT_EQ(backups.first(), "notes-20220104-000000.json");

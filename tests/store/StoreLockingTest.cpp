@@ -1,7 +1,7 @@
 #include "StoreFixture.h"
-#include "model/AttributedText.h"
-#include "model/LockedNotePayload.h"
-#include "model/StoredRichText.h"
+#include "model/note/LockedNotePayload.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/StoredRichText.h"
 
 namespace {
 

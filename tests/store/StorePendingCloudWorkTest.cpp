@@ -1,6 +1,6 @@
 #include "StoreFixture.h"
-#include "model/FloatingImage.h"
-#include "store/CloudPendingWork.h"
+#include "model/objects/FloatingImage.h"
+#include "store/cloud/CloudPendingWork.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>

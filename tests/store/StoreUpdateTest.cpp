@@ -1,5 +1,5 @@
 #include "StoreFixture.h"
-#include "model/FolderNoteOrders.h"
+#include "model/note/FolderNoteOrders.h"
 
 namespace {
 
@@ -44,11 +44,14 @@ TEST_F(StoreUpdateTest, EachFieldClassIsStampedAndMarkedAsItsKind)
         bool revisionBumped;
         bool savedAtOnce = false;
     } cases[] = {
-        {"frame", [](NoteRecord &r) { r.frame = Rect(1, 2, 300, 300); }, true, false, false, none, false},
+        {"frame", [](NoteRecord &r) { r.frame = Rect(1, 2, 300, 300); }, true, false, false, none,
+         false},
         {"open", [](NoteRecord &r) { r.isOpen = false; }, true, false, false, none, false},
         {"collapsed", [](NoteRecord &r) { r.isCollapsed = true; }, true, false, false, none, false},
-        {"last viewed", [](NoteRecord &r) { r.lastViewedAt = Date(1); }, true, false, false, none, false},
-        {"preview", [](NoteRecord &r) { r.previewBodyText = "p"; }, true, false, false, none, false},
+        {"last viewed", [](NoteRecord &r) { r.lastViewedAt = Date(1); }, true, false, false, none,
+         false},
+        {"preview", [](NoteRecord &r) { r.previewBodyText = "p"; }, true, false, false, none,
+         false},
         {"text", [](NoteRecord &r) { r.text = "new"; }, true, true, true, sync | search, true},
         {"text, not a content edit", [](NoteRecord &r) { r.text = "new"; }, false, true, false,
          sync | search, true},
@@ -60,10 +63,10 @@ TEST_F(StoreUpdateTest, EachFieldClassIsStampedAndMarkedAsItsKind)
          true, sync | search | sidecar, true},
         // Written at once, so the save has taken its marks (and the sidecar with them).
         {"locking", [](NoteRecord &r) { r.isLocked = true; }, true, true, false, none, true, true},
-        {"recognised text", [](NoteRecord &r) { r.floatingImages[0].recognizedText = "cat"; },
-         true, false, false, search, true},
-        {"mind map pan", [](NoteRecord &r) { r.floatingMindMaps[0].panX = 40; }, true, false,
-         false, none, true},
+        {"recognised text", [](NoteRecord &r) { r.floatingImages[0].recognizedText = "cat"; }, true,
+         false, false, search, true},
+        {"mind map pan", [](NoteRecord &r) { r.floatingMindMaps[0].panX = 40; }, true, false, false,
+         none, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

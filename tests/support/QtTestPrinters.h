@@ -1,6 +1,8 @@
 #pragma once
 
 // Readable GoogleTest failure messages for Qt values; included in every test target.
+#include "model/values/Geometry.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -8,7 +10,6 @@
 #include <QtCore/QJsonValue>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
-#include "model/Geometry.h"
 #include <gtest/gtest.h>
 #include <ostream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestSupport.h"
-#include "store/NotesFileWriter.h"
+#include "store/files/NotesFileWriter.h"
 
 #include <QtCore/QSemaphore>
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
-#include "model/ColorMath.h"
-#include "model/StickyColor.h"
+#include "model/appearance/ColorMath.h"
+#include "model/appearance/StickyColor.h"
 #include "windows/NoteEditorResolvedAppearance.h"
 #include "windows/NoteRootView.h"
 

@@ -1,5 +1,5 @@
 #include "WindowsFixture.h"
-#include "model/PreferenceEnums.h"
+#include "model/preferences/PreferenceEnums.h"
 #include "platform/AccessibilitySettings.h"
 #include "windows/HiddenTitleCloseOverlay.h"
 #include "windows/NoteResizeCornerOverlay.h"

@@ -1,8 +1,7 @@
-#include "windows/PaperStyle.h"
-
-#include "model/NoteOutlineEffect.h"
+#include "model/appearance/NoteOutlineEffect.h"
 #include "windows/ContinuousRoundedRect.h"
 #include "windows/NotePaperPainter.h"
+#include "windows/PaperStyle.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>

@@ -1,9 +1,0 @@
-#include "model/InlineFootnote.h"
-
-#include "model/Identifier.h"
-
-MIRVO_DEFINE_RETAINED_RECORD(InlineFootnote,
-                             retainedMember("id", &InlineFootnote::id, &Identifier::make),
-                             retainedMember("text", &InlineFootnote::text, QString()),
-                             retainedMember("addedAt", &InlineFootnote::addedAt, &Date::now),
-                             retainedOptional("isUnplaced", &InlineFootnote::isUnplaced))

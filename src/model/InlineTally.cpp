@@ -1,6 +1,0 @@
-#include "model/InlineTally.h"
-
-#include "model/Identifier.h"
-
-MIRVO_DEFINE_RETAINED_RECORD(InlineTally, retainedMember("id", &InlineTally::id, &Identifier::make),
-                             retainedMember("count", &InlineTally::count, qint64(0)))

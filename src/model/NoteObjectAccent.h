@@ -1,9 +1,0 @@
-#pragma once
-
-#include "model/Rgb.h"
-
-struct NoteRecord;
-
-// The colour that objects following their note draw their accents in: the note's text colour,
-// or mid grey when that is not six hex digits.
-Rgb noteObjectAccentColor(const NoteRecord &note);

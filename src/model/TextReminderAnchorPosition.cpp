@@ -1,9 +1,0 @@
-#include "model/TextReminderAnchorPosition.h"
-
-#include "model/Identifier.h"
-
-MIRVO_DEFINE_RETAINED_RECORD(
-    TextReminderAnchorPosition,
-    retainedMember("anchorID", &TextReminderAnchorPosition::anchorID, &Identifier::make),
-    retainedMember("location", &TextReminderAnchorPosition::location, qint64(0)),
-    retainedMember("length", &TextReminderAnchorPosition::length, qint64(0)))

@@ -1,0 +1,147 @@
+#include "model/appearance/ColorMath.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+namespace ColorMath {
+
+std::optional<QString> normalizedSixDigitHex(const std::optional<QString> &text)
+{
+    if (!text)
+        return std::nullopt;
+    const QString trimmed = text->trimmed();
+    const QStringView digits = QStringView(trimmed).mid(trimmed.startsWith(u'#') ? 1 : 0);
+    const bool valid = digits.size() == 6 && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                           return c.unicode() < 128 && std::isxdigit(c.unicode());
+                       });
+    return valid ? std::optional(trimmed) : std::nullopt;
+}
+
+std::optional<QString> canonicalHex(const std::optional<QString> &text)
+{
+    auto valid = normalizedSixDigitHex(text);
+    if (valid)
+        valid = valid->remove(u'#').toUpper();
+    return valid;
+}
+
+Rgb colorFromHex(QStringView hex)
+{
+    QString digits = hex.toString();
+    digits.remove(u'#');
+    if (const auto color = Rgb::fromHex(digits))
+        return *color;
+    return {0.5, 0.5, 0.5, 1};
+}
+
+bool hexColorIsLight(QStringView hex)
+{
+    const Rgb color = colorFromHex(hex);
+    return std::max({color.red, color.green, color.blue}) >= 0.55;
+}
+
+double paletteRelativeLuminance(const Rgb &color)
+{
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
+}
+
+static double contrast(double luminanceA, double luminanceB)
+{
+    return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
+}
+
+double lowestContrastRatio(const Rgb &color, const QList<Rgb> &others)
+{
+    const double luminance = paletteRelativeLuminance(color);
+    double lowest = std::numeric_limits<double>::max();
+    for (const Rgb &other : others)
+        lowest = std::min(lowest, contrast(luminance, paletteRelativeLuminance(other)));
+    return lowest;
+}
+
+Rgb blend(const Rgb &from, const Rgb &to, double fraction)
+{
+    const auto mix = [fraction](double a, double b) {
+        return a + (b - a) * fraction;
+    };
+    return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue),
+            mix(from.alpha, to.alpha)};
+}
+
+// The measure of text colours against surfaces uses the older WCAG threshold (Rgb's own).
+static double lowestWcagRatio(const Rgb &color, const QList<Rgb> &backgrounds)
+{
+    double lowest = std::numeric_limits<double>::max();
+    for (const Rgb &background : backgrounds)
+        lowest = std::min(lowest, Rgb::contrastRatio(color, background));
+    return lowest;
+}
+
+Rgb adjustedForContrast(const Rgb &color, const QList<Rgb> &backgrounds, double minimumRatio)
+{
+    const Rgb opaque = color.withAlpha(1);
+    if (lowestWcagRatio(opaque, backgrounds) >= minimumRatio)
+        return opaque;
+    const Rgb black{0, 0, 0, 1};
+    const Rgb white{1, 1, 1, 1};
+    const Rgb target =
+        lowestWcagRatio(black, backgrounds) >= lowestWcagRatio(white, backgrounds) ? black : white;
+    for (int step = 1; step <= 20; ++step) {
+        const Rgb blended = blend(opaque, target, step / 20.0).withAlpha(1);
+        if (lowestWcagRatio(blended, backgrounds) >= minimumRatio)
+            return blended;
+    }
+    return target;
+}
+
+Hsv hsvFromRgb(double red, double green, double blue)
+{
+    const double max = std::max({red, green, blue});
+    const double min = std::min({red, green, blue});
+    const double delta = max - min;
+    double hue = 0;
+    if (delta > 0) {
+        if (max == red)
+            hue = (green - blue) / delta;
+        else if (max == green)
+            hue = (blue - red) / delta + 2;
+        else
+            hue = (red - green) / delta + 4;
+        hue /= 6;
+        if (hue < 0)
+            hue += 1;
+    }
+    return {hue, max == 0 ? 0 : delta / max, max};
+}
+
+Rgb rgbFromHsv(double hue, double saturation, double value)
+{
+    const auto unit = [](double x) {
+        return std::isfinite(x) ? std::clamp(x, 0.0, 1.0) : 0.0;
+    };
+    hue = unit(hue);
+    saturation = unit(saturation);
+    value = unit(value);
+    const double h6 = hue >= 1 ? 6 : hue * 6;
+    int sector = int(h6);
+    const double f = h6 - sector;
+    sector %= 6;
+    const double p = (1 - saturation) * value;
+    const double q = (1 - f * saturation) * value;
+    const double t = (1 - (1 - f) * saturation) * value;
+    const Rgb sectors[6] = {{value, t, p}, {q, value, p}, {p, value, t},
+                            {p, q, value}, {t, p, value}, {value, p, q}};
+    return sectors[sector];
+}
+
+QString hexFromHsv(double hue, double saturation, double value)
+{
+    return rgbFromHsv(hue, saturation, value).hex();
+}
+
+} // namespace ColorMath

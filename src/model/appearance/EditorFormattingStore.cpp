@@ -1,0 +1,22 @@
+#include "model/appearance/EditorFormattingStore.h"
+
+std::optional<NoteFormattingState> EditorFormattingStore::state(const QUuid &noteId) const
+{
+    const auto it = m_states.constFind(noteId);
+    return it == m_states.cend() ? std::nullopt : std::optional(*it);
+}
+
+void EditorFormattingStore::report(const QUuid &noteId, const NoteFormattingState &state)
+{
+    const auto it = m_states.constFind(noteId);
+    if (it != m_states.cend() && *it == state)
+        return;
+    m_states.insert(noteId, state);
+    Q_EMIT stateChanged(noteId);
+}
+
+void EditorFormattingStore::forget(const QUuid &noteId)
+{
+    if (m_states.remove(noteId))
+        Q_EMIT stateChanged(noteId);
+}

@@ -1,0 +1,54 @@
+#include "model/note/LockedNoteSealing.h"
+
+#include "model/note/LockedNotePayload.h"
+#include "model/note/NoteCrypto.h"
+#include "platform/Crypto.h"
+
+namespace LockedNoteSealing {
+
+QByteArray encodedPayload(const LockedNotePayload &payload)
+{
+    // QJsonObject keeps its keys sorted, so equal payloads give equal bytes.
+    return serializeJson(Json<LockedNotePayload>::write(payload));
+}
+
+std::expected<QByteArray, NoteCryptoError>
+sealPayloadIfChanged(NoteCrypto &crypto, const LockedNotePayload &payload,
+                     const std::optional<QByteArray> &currentSealed, const QByteArray &key,
+                     const QUuid &noteID)
+{
+    const QByteArray json = encodedPayload(payload);
+    const QByteArray digest = Crypto::sha256(json);
+    if (auto remembered = crypto.rememberedSealing(noteID, digest, key))
+        return *remembered;
+    if (currentSealed) {
+        // A body that cannot be opened or read only means sealing anew.
+        const auto previous = openPayload(*currentSealed, key);
+        if (previous && previous->isEqual(payload)) {
+            crypto.rememberSealing(noteID, digest, key, *currentSealed);
+            return *currentSealed;
+        }
+    }
+    auto sealed = NoteCrypto::seal(json, key);
+    if (!sealed)
+        return std::unexpected(sealed.error());
+    crypto.rememberSealing(noteID, digest, key, *sealed);
+    return *sealed;
+}
+
+std::expected<LockedNotePayload, OpenError> openPayload(const QByteArray &sealed,
+                                                        const QByteArray &key)
+{
+    const auto json = NoteCrypto::open(sealed, key);
+    if (!json)
+        return std::unexpected(OpenError(json.error()));
+    const auto value = parseJsonDocument(*json);
+    if (!value)
+        return std::unexpected(OpenError(value.error()));
+    auto payload = Json<LockedNotePayload>::read(*value);
+    if (!payload)
+        return std::unexpected(OpenError(payload.error()));
+    return std::move(*payload);
+}
+
+} // namespace LockedNoteSealing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/values/Json.h"
+
+#include <QtCore/QUuid>
+
+// What in a note a reminder points at: a text anchor, or one floating object (or one item
+// of a floating checklist) named by identifier.
+struct ReminderAnchor
+{
+    enum class Kind {
+        textRange,
+        floatingImage,
+        floatingTable,
+        floatingChecklist,
+        floatingChecklistItem,
+        floatingDivider,
+        floatingTextBox,
+        floatingCodeBlock,
+        floatingVideo,
+        floatingFile,
+        floatingNoteReference,
+        floatingFolderShortcut,
+        floatingLinkPreview,
+        floatingContactCard,
+    };
+
+    Kind kind = Kind::textRange;
+    // The anchor identifier of a text range, the checklist of a checklist item, or the object.
+    QUuid id;
+    // The item, for floatingChecklistItem only.
+    QUuid itemID;
+
+    bool operator==(const ReminderAnchor &) const = default;
+};
+
+// One key, the case name, holding {"anchorID": …}, {"checklist": …, "item": …} or {"_0": …}.
+MIRVO_DECLARE_JSON(ReminderAnchor)

@@ -1,0 +1,74 @@
+#include "model/note/SearchText.h"
+
+#include "model/inline/InlineChecklist.h"
+#include "model/objects/FloatingChecklist.h"
+#include "model/objects/FloatingMindMap.h"
+#include "model/objects/FloatingTable.h"
+#include "model/values/TextCharacters.h"
+
+QString joinedSearchText(const QList<std::optional<QString>> &pieces)
+{
+    QString joined;
+    for (const std::optional<QString> &piece : pieces) {
+        if (!piece)
+            continue;
+        const QString trimmed = TextCharacters::trimmedWhitespaceAndNewlines(*piece);
+        if (trimmed.isEmpty())
+            continue;
+        if (!joined.isEmpty())
+            joined += u'\n';
+        joined += trimmed;
+    }
+    return joined;
+}
+
+QString floatingChecklistSearchText(const FloatingChecklist &checklist)
+{
+    QList<std::optional<QString>> pieces{checklist.title, checklist.caption};
+    for (const InlineChecklistItem &item : checklist.items)
+        pieces.append(item.text);
+    return joinedSearchText(pieces);
+}
+
+QString inlineChecklistSearchText(const InlineChecklist &checklist)
+{
+    QList<std::optional<QString>> pieces;
+    for (const InlineChecklistItem &item : checklist.items)
+        pieces.append(item.text);
+    return joinedSearchText(pieces);
+}
+
+QString mindMapSearchText(const FloatingMindMap &map)
+{
+    QStringList parts;
+    if (map.title && !map.title->isEmpty())
+        parts.append(*map.title);
+    for (const MindMapNode &node : map.nodes)
+        if (!node.text.isEmpty())
+            parts.append(node.text);
+    return parts.join(u'\n');
+}
+
+QString tableSearchText(const FloatingTable &table)
+{
+    const auto nonEmptyJoined = [](const QStringList &texts) {
+        QStringList kept;
+        for (const QString &text : texts)
+            if (!text.isEmpty())
+                kept.append(text);
+        return kept.join(u' ');
+    };
+    QStringList parts{table.title.value_or(QString()), table.caption.value_or(QString())};
+    QStringList columnTitles;
+    for (const TableColumn &column : table.columns)
+        columnTitles.append(column.title);
+    parts.append(nonEmptyJoined(columnTitles));
+    for (const TableRow &row : table.rows) {
+        QStringList values;
+        for (const TableCell &cell : row.cells)
+            values.append(cell.rawValue);
+        parts.append(nonEmptyJoined(values));
+    }
+    parts.removeAll(QString());
+    return parts.join(u'\n');
+}

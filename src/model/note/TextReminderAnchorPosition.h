@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/values/RetainedJson.h"
+
+#include <QtCore/QUuid>
+
+// Where a reminder anchor sits in the note text. Its own rules come with the reminder anchors;
+// until then the members below are modelled and the rest of its object is kept as read.
+struct TextReminderAnchorPosition
+{
+    QUuid anchorID;
+    qint64 location = 0;
+    qint64 length = 0;
+    RetainedJson retained;
+
+    bool operator==(const TextReminderAnchorPosition &other) const;
+};
+
+MIRVO_DECLARE_JSON(TextReminderAnchorPosition)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/values/Date.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QUuid>
+
+// A card that opens a folder of the file system.
+struct FloatingFolderShortcut
+{
+    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
+    std::optional<QString> customColorHex;
+    QUuid id;
+    std::optional<QString> caption;
+    // The folder's bookmark (the UTF-8 absolute path on this desktop); empty = no folder.
+    QByteArray bookmarkData;
+    QString displayName = QStringLiteral("Folder");
+    Date addedAt;
+    double x = 0;
+    double y = 0;
+    // None: sized to the display name, 44 points high.
+    std::optional<double> widthPoints;
+    std::optional<double> heightPoints;
+    std::optional<QUuid> footnoteID;
+
+    bool operator==(const FloatingFolderShortcut &other) const;
+};
+
+MIRVO_DECLARE_JSON(FloatingFolderShortcut)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/values/Date.h"
+
+#include <QtCore/QUuid>
+
+// A card that opens another note of the store (a note embed).
+struct FloatingNoteReference
+{
+    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
+    std::optional<QString> customColorHex;
+    QUuid id;
+    // The note the card opens; a note the store does not hold makes a "Missing note" card.
+    QUuid targetNoteID;
+    Date addedAt;
+    double x = 0;
+    double y = 0;
+    // None: sized to the target note's title, 44 points high.
+    std::optional<double> widthPoints;
+    std::optional<double> heightPoints;
+    std::optional<QString> caption;
+    std::optional<QUuid> footnoteID;
+
+    bool operator==(const FloatingNoteReference &other) const;
+};
+
+MIRVO_DECLARE_JSON(FloatingNoteReference)

@@ -1,0 +1,123 @@
+#include "model/objects/FloatingShape.h"
+
+#include "model/values/FieldRules.h"
+#include "model/values/TextCharacters.h"
+#include "model/values/ValueEquality.h"
+
+#include <cmath>
+#include <numbers>
+#include <unicode/uchar.h>
+
+namespace {
+
+constexpr qsizetype stickerCharactersExamined = 64;
+
+auto fields(const FloatingShape &shape)
+{
+    return std::tie(shape.colorTheme, shape.customColorHex, shape.id, shape.x, shape.y, shape.width,
+                    shape.height, shape.kind, shape.filled, shape.lineWidth, shape.colorHex,
+                    shape.isBehindText, shape.isInvisible, shape.rotation, shape.text,
+                    shape.stickerBorderEnabled, shape.isFlippedHorizontally,
+                    shape.isFlippedVertically);
+}
+
+// A character that shows as an emoji: a scalar with Emoji_Presentation, a keycap or
+// variation selector 16, or a scalar with the Emoji property above U+1EFFF.
+bool isEmojiCharacter(QStringView character)
+{
+    for (const char32_t c : character.toUcs4()) {
+        if (u_hasBinaryProperty(UChar32(c), UCHAR_EMOJI_PRESENTATION))
+            return true;
+        if (c == 0x20E3 || c == 0xFE0F)
+            return true;
+        if (c > 0x1EFFF && u_hasBinaryProperty(UChar32(c), UCHAR_EMOJI))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool FloatingShape::operator==(const FloatingShape &other) const
+{
+    return sameFields(fields(*this), fields(other));
+}
+
+double FloatingShape::normalizedRotation(double radians)
+{
+    if (!std::isfinite(radians))
+        return 0;
+    constexpr double pi = std::numbers::pi;
+    double r = std::fmod(radians, 2 * pi);
+    if (r > pi)
+        r -= 2 * pi;
+    if (r <= -pi)
+        r += 2 * pi;
+    if (std::abs(r) < 0.0000001)
+        r = 0;
+    return r;
+}
+
+QString FloatingShape::stickerEmoji(const QString &text)
+{
+    const QString examined = TextCharacters::leadingGraphemes(text, stickerCharactersExamined);
+    for (const QStringView character : TextCharacters::graphemes(examined)) {
+        if (isEmojiCharacter(character))
+            return character.toString();
+    }
+    return QStringLiteral("\U0001F642");
+}
+
+JsonResult<FloatingShape> Json<FloatingShape>::read(const QJsonValue &value)
+{
+    auto reader = JsonObjectReader::from(value);
+    if (!reader)
+        return std::unexpected(reader.error());
+    using namespace FieldRules;
+    FloatingShape shape;
+    shape.colorTheme = FloatingObjectColors::readTheme(*reader);
+    shape.customColorHex = FloatingObjectColors::readCustomHex(*reader);
+    shape.id = identifier(*reader);
+    shape.x = coordinate(*reader, "x");
+    shape.y = coordinate(*reader, "y");
+    shape.width = positiveClamped(*reader, "width", 120, 1, sizeCeiling);
+    shape.height = positiveClamped(*reader, "height", 90, 1, sizeCeiling);
+    shape.kind = reader->lenient("kind", FloatingShapeKind::rectangle);
+    shape.filled = reader->lenient("filled", true);
+    shape.lineWidth = positiveClamped(*reader, "lineWidth", 2, 0.5, 12);
+    shape.colorHex = FloatingObjectColors::readCustomHex(*reader, "colorHex");
+    shape.isBehindText = reader->lenient("isBehindText", false);
+    shape.isInvisible = reader->lenient("isInvisible", false);
+    shape.rotation = FloatingShape::normalizedRotation(reader->lenient("rotation", 0.0));
+    shape.text = reader->lenient<QString>("text", {});
+    if (shape.kind == FloatingShapeKind::emoji)
+        shape.text = FloatingShape::stickerEmoji(shape.text);
+    shape.isFlippedHorizontally = reader->lenient("isFlippedHorizontally", false);
+    shape.isFlippedVertically = reader->lenient("isFlippedVertically", false);
+    shape.stickerBorderEnabled = reader->lenient("stickerBorderEnabled", true);
+    return shape;
+}
+
+QJsonValue Json<FloatingShape>::write(const FloatingShape &shape)
+{
+    JsonObjectWriter writer;
+    writer.write("colorTheme", shape.colorTheme);
+    writer.writeOptional("customColorHex", shape.customColorHex);
+    writer.write("id", shape.id);
+    writer.write("x", shape.x);
+    writer.write("y", shape.y);
+    writer.write("width", shape.width, 120.0);
+    writer.write("height", shape.height, 90.0);
+    writer.write("kind", shape.kind);
+    writer.write("filled", shape.filled);
+    writer.write("lineWidth", shape.lineWidth, 2.0);
+    writer.writeOptional("colorHex", shape.colorHex);
+    writer.write("isBehindText", shape.isBehindText);
+    writer.write("isInvisible", shape.isInvisible);
+    writer.write("rotation", shape.rotation);
+    writer.write("text", shape.text);
+    writer.write("isFlippedHorizontally", shape.isFlippedHorizontally);
+    writer.write("isFlippedVertically", shape.isFlippedVertically);
+    writer.write("stickerBorderEnabled", shape.stickerBorderEnabled);
+    return writer.take();
+}

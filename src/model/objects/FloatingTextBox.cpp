@@ -1,0 +1,77 @@
+#include "model/objects/FloatingTextBox.h"
+
+#include "model/values/FieldRules.h"
+#include "model/values/ValueEquality.h"
+
+#include <algorithm>
+
+static auto fields(const FloatingTextBox &box)
+{
+    return std::tie(box.colorTheme, box.customColorHex, box.id, box.text, box.hyperlinks, box.x,
+                    box.y, box.width, box.height, box.hasBorder, box.title, box.linksContents,
+                    box.caption, box.fontSize, box.isBehindText, box.footnoteID);
+}
+
+bool FloatingTextBox::operator==(const FloatingTextBox &other) const
+{
+    return sameFields(fields(*this), fields(other));
+}
+
+// "linksContents", or for older boxes whether "linkedObjectIDs" names any object.
+static bool readLinksContents(const JsonObjectReader &reader)
+{
+    if (const auto links = reader.lenientOptional<bool>("linksContents"))
+        return *links;
+    const auto legacy = reader.lenientOptional<QList<QUuid>>("linkedObjectIDs");
+    return legacy && !legacy->isEmpty();
+}
+
+JsonResult<FloatingTextBox> Json<FloatingTextBox>::read(const QJsonValue &value)
+{
+    auto reader = JsonObjectReader::from(value);
+    if (!reader)
+        return std::unexpected(reader.error());
+    using namespace FieldRules;
+    FloatingTextBox box;
+    box.colorTheme = FloatingObjectColors::readTheme(*reader);
+    box.customColorHex = FloatingObjectColors::readCustomHex(*reader);
+    box.id = identifier(*reader);
+    box.text = reader->lenient<QString>("text", {});
+    box.hyperlinks = TextHyperlink::sanitized(
+        reader->lenientOptional<QList<TextHyperlink>>("hyperlinks"), box.text);
+    box.x = coordinate(*reader, "x");
+    box.y = coordinate(*reader, "y");
+    box.width = positiveSize(*reader, "width", 200);
+    box.height = positiveSize(*reader, "height", 100);
+    box.hasBorder = reader->lenient("hasBorder", true);
+    box.title = reader->lenientOptional<QString>("title");
+    box.linksContents = readLinksContents(*reader);
+    box.caption = reader->lenientOptional<QString>("caption");
+    if (const auto size = optionalSize(*reader, "fontSize"))
+        box.fontSize = std::clamp(*size, 8.0, 48.0);
+    box.isBehindText = reader->lenient("isBehindText", false);
+    box.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
+    return box;
+}
+
+QJsonValue Json<FloatingTextBox>::write(const FloatingTextBox &box)
+{
+    JsonObjectWriter writer;
+    writer.write("colorTheme", box.colorTheme);
+    writer.writeOptional("customColorHex", box.customColorHex);
+    writer.write("id", box.id);
+    writer.write("text", box.text);
+    writer.writeOptional("hyperlinks", box.hyperlinks);
+    writer.write("x", box.x);
+    writer.write("y", box.y);
+    writer.write("width", box.width, 200.0);
+    writer.write("height", box.height, 100.0);
+    writer.write("hasBorder", box.hasBorder);
+    writer.writeOptional("title", box.title);
+    writer.write("linksContents", box.linksContents);
+    writer.writeOptional("caption", box.caption);
+    writer.writeOptional("fontSize", box.fontSize);
+    writer.write("isBehindText", box.isBehindText);
+    writer.writeOptional("footnoteID", box.footnoteID);
+    return writer.take();
+}

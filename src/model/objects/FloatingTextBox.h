@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/richtext/TextHyperlink.h"
+
+#include <QtCore/QUuid>
+
+// A box of plain text over the note.
+struct FloatingTextBox
+{
+    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
+    std::optional<QString> customColorHex;
+    QUuid id;
+    QString text;
+    // Never an empty list after reading: no links is none.
+    std::optional<QList<TextHyperlink>> hyperlinks;
+    double x = 0;
+    double y = 0;
+    double width = 200;
+    double height = 100;
+    bool hasBorder = true;
+    std::optional<QString> title;
+    // The objects lying inside the box move with it.
+    bool linksContents = false;
+    std::optional<QString> caption;
+    // 8 ... 48 points; none is the view's default size.
+    std::optional<double> fontSize;
+    bool isBehindText = false;
+    std::optional<QUuid> footnoteID;
+
+    bool operator==(const FloatingTextBox &other) const;
+};
+
+// Every key is read on its own and falls back to its default; only a value that is not an
+// object fails. The legacy "linkedObjectIDs" is read for linksContents and never written.
+MIRVO_DECLARE_JSON(FloatingTextBox)

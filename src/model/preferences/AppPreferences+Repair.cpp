@@ -1,0 +1,146 @@
+#include "model/preferences/AppPreferences.h"
+
+#include "model/appearance/ColorMath.h"
+
+#include <cmath>
+
+namespace {
+
+double finiteOr(double value, double fallback)
+{
+    return std::isfinite(value) ? value : fallback;
+}
+
+double clampedOr(double value, double low, double high, double fallback)
+{
+    return std::isfinite(value) ? std::clamp(value, low, high) : fallback;
+}
+
+// Default objects are shared into every new note: one per identifier, at most `limit`, and
+// without links (footnotes) that only mean something inside the note they came from.
+QJsonArray sanitizedDefaultObjects(const QJsonArray &objects, qsizetype limit)
+{
+    QJsonArray kept;
+    QSet<QString> ids;
+    for (const QJsonValue &value : objects) {
+        if (kept.size() >= limit)
+            break;
+        QJsonObject object = value.toObject();
+        const QString id = object.value(QLatin1StringView("id")).toString();
+        if (ids.contains(id))
+            continue;
+        ids.insert(id);
+        object.remove(QLatin1StringView("footnoteID"));
+        kept.append(object);
+    }
+    return kept;
+}
+
+QJsonObject sanitizedDefaultObjectSet(const QJsonObject &set, qsizetype limitPerKind)
+{
+    QJsonObject sanitized = set;
+    for (auto it = sanitized.begin(); it != sanitized.end(); ++it)
+        if (it.value().isArray())
+            it.value() = sanitizedDefaultObjects(it.value().toArray(), limitPerKind);
+    return sanitized;
+}
+
+const CapturedShortcut graveShortcut(quint64 modifiers)
+{
+    return {50, modifiers, QStringLiteral("`")};
+}
+
+} // namespace
+
+AppPreferences AppPreferences::migratedAndSanitized() const
+{
+    static const AppPreferences defaults;
+    AppPreferences p = *this;
+    const qint64 version = schemaVersion;
+
+    if (version <= 1) {
+        // The default sizes of the first versions.
+        const bool oldDefault = (p.defaultWidth == 300 && p.defaultHeight == 240) ||
+                                (p.defaultWidth == 620 && p.defaultHeight == 370);
+        if (oldDefault) {
+            p.defaultWidth = 330;
+            p.defaultHeight = 480;
+        }
+    }
+    if (version <= 2) {
+        if (p.fullPictureShortcut ==
+            graveShortcut(CapturedShortcut::commandBit | CapturedShortcut::optionBit))
+            p.fullPictureShortcut = {3, CapturedShortcut::optionBit, QStringLiteral("f")};
+        p.fanDoubleTapModifier = p.jotDoubleTapModifier;
+    }
+    if (version <= 3) {
+        if (p.peekNoteShortcut == graveShortcut(CapturedShortcut::commandBit))
+            p.peekNoteShortcut = graveShortcut(CapturedShortcut::optionBit);
+        p.schemaVersion = currentSchemaVersion;
+    }
+
+    if (p.dockIconColor == u"nord")
+        p.dockIconColor = QStringLiteral("grey");
+    p.defaultOpacity = clampedOr(p.defaultOpacity, 0.1, 1, 1);
+    p.defaultTextOpacity = clampedOr(p.defaultTextOpacity, 0.1, 1, 1);
+    p.defaultFontSize = clampedOr(p.defaultFontSize, 8, 50, 20);
+    // Numbers no rule clamps still must be finite, or every later save would carry them.
+    p.defaultWidth = finiteOr(p.defaultWidth, defaults.defaultWidth);
+    p.defaultHeight = finiteOr(p.defaultHeight, defaults.defaultHeight);
+    p.gridSidebarOffsetX = finiteOr(p.gridSidebarOffsetX, defaults.gridSidebarOffsetX);
+    p.gridSidebarOffsetY = finiteOr(p.gridSidebarOffsetY, defaults.gridSidebarOffsetY);
+    p.blockEditorWidth = finiteOr(p.blockEditorWidth, defaults.blockEditorWidth);
+    p.blockEditorHeight = finiteOr(p.blockEditorHeight, defaults.blockEditorHeight);
+    if (!p.fanBubbleOriginX || !p.fanBubbleOriginY || !std::isfinite(*p.fanBubbleOriginX) ||
+        !std::isfinite(*p.fanBubbleOriginY)) {
+        p.fanBubbleOriginX.reset();
+        p.fanBubbleOriginY.reset();
+    }
+    p.fanPanelOrigins.removeIf([](const auto &entry) {
+        return !std::isfinite(entry.value().x) || !std::isfinite(entry.value().y);
+    });
+    if (!std::isfinite(p.preferencesModifiedAt.secondsSinceReference()))
+        p.preferencesModifiedAt = defaults.preferencesModifiedAt;
+
+    p.customDefaultColorHex = ColorMath::normalizedSixDigitHex(p.customDefaultColorHex);
+    p.lastCustomDefaultColorHex = ColorMath::normalizedSixDigitHex(p.lastCustomDefaultColorHex);
+    p.customDefaultTextColorHex = ColorMath::normalizedSixDigitHex(p.customDefaultTextColorHex);
+    p.revealPillColorHex = ColorMath::normalizedSixDigitHex(p.revealPillColorHex);
+    p.savedNoteColorHexes = sanitizedSavedNoteColorHexes(p.savedNoteColorHexes);
+    p.defaultFloatingImages = sanitizedDefaultObjects(p.defaultFloatingImages, 3);
+    p.defaultFloatingObjects = sanitizedDefaultObjectSet(p.defaultFloatingObjects, 5);
+    p.folders = NoteFolder::sanitizedFolders(p.folders, false);
+    QSet<QUuid> folderIds;
+    for (const NoteFolder &folder : p.folders)
+        folderIds.insert(folder.id);
+    p.lastFullPictureFolderFilter = p.lastFullPictureFolderFilter.validated(folderIds);
+    return p;
+}
+
+AppPreferences AppPreferences::adoptingSyncedFields(const AppPreferences &other) const
+{
+    const AppPreferences synced = other.migratedAndSanitized();
+    AppPreferences p = *this;
+    p.defaultColor = synced.defaultColor;
+    p.defaultOpacity = synced.defaultOpacity;
+    p.defaultTextOpacity = synced.defaultTextOpacity;
+    p.hasCustomDefaultOpacity = synced.hasCustomDefaultOpacity;
+    p.hasCustomDefaultTextOpacity = synced.hasCustomDefaultTextOpacity;
+    p.isDefaultTextOpacityLinked = synced.isDefaultTextOpacityLinked;
+    p.defaultWidth = synced.defaultWidth;
+    p.defaultHeight = synced.defaultHeight;
+    p.defaultFontSize = synced.defaultFontSize;
+    p.defaultFontStyle = synced.defaultFontStyle;
+    p.defaultFontChoice = synced.defaultFontChoice;
+    p.autoArchiveOnDelete = synced.autoArchiveOnDelete;
+    p.defaultHideHeader = synced.defaultHideHeader;
+    p.defaultListStyle = synced.defaultListStyle;
+    p.defaultBold = synced.defaultBold;
+    p.defaultItalic = synced.defaultItalic;
+    p.defaultUnderline = synced.defaultUnderline;
+    p.customDefaultColorHex = synced.customDefaultColorHex;
+    p.lastCustomDefaultColorHex = synced.lastCustomDefaultColorHex;
+    p.customDefaultTextColorHex = synced.customDefaultTextColorHex;
+    p.preferencesModifiedAt = synced.preferencesModifiedAt;
+    return p;
+}

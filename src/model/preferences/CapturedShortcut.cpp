@@ -1,0 +1,68 @@
+#include "model/preferences/CapturedShortcut.h"
+
+#include <QtCore/QCoreApplication>
+
+static bool isKeyless(const CapturedShortcut &shortcut)
+{
+    return shortcut.keyCode == CapturedShortcut::noKey && shortcut.modifierRawValue == 0;
+}
+
+static QString noneText()
+{
+    return QCoreApplication::translate("CapturedShortcut", "None");
+}
+
+QString CapturedShortcut::displayString() const
+{
+    if (isKeyless(*this))
+        return characters.isEmpty() ? noneText() : characters.toUpper();
+    QString glyphs;
+    if (modifierRawValue & controlBit)
+        glyphs += QChar(0x2303);
+    if (modifierRawValue & optionBit)
+        glyphs += QChar(0x2325);
+    if (modifierRawValue & shiftBit)
+        glyphs += QChar(0x21E7);
+    if (modifierRawValue & commandBit)
+        glyphs += QChar(0x2318);
+    return glyphs + characters.toUpper();
+}
+
+QString CapturedShortcut::text() const
+{
+    if (isKeyless(*this))
+        return characters.isEmpty() ? noneText() : characters.toUpper();
+    return KeyCodeMap::text(keyCode, modifierRawValue, characters);
+}
+
+JsonResult<CapturedShortcut> Json<CapturedShortcut>::read(const QJsonValue &value)
+{
+    const auto reader = JsonObjectReader::from(value);
+    if (!reader)
+        return std::unexpected(reader.error());
+    const auto keyCode = reader->required<int>("keyCode");
+    if (!keyCode)
+        return std::unexpected(keyCode.error());
+    if (*keyCode < 0 || *keyCode > 0xFFFF)
+        return std::unexpected(
+            JsonError{QStringLiteral("keyCode"), QStringLiteral("out of range")});
+    const auto modifiers = reader->required<qint64>("modifierRawValue");
+    if (!modifiers)
+        return std::unexpected(modifiers.error());
+    if (*modifiers < 0)
+        return std::unexpected(
+            JsonError{QStringLiteral("modifierRawValue"), QStringLiteral("out of range")});
+    const auto characters = reader->required<QString>("characters");
+    if (!characters)
+        return std::unexpected(characters.error());
+    return CapturedShortcut{quint16(*keyCode), quint64(*modifiers), *characters};
+}
+
+QJsonValue Json<CapturedShortcut>::write(const CapturedShortcut &value)
+{
+    JsonObjectWriter writer;
+    writer.write("keyCode", int(value.keyCode));
+    writer.write("modifierRawValue", qint64(value.modifierRawValue));
+    writer.write("characters", value.characters);
+    return writer.take();
+}

@@ -1,0 +1,71 @@
+#include "model/richtext/RedactedText.h"
+
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/RedactionStoredForm.h"
+#include "model/richtext/RichTextBytes.h"
+#include "model/richtext/StoredRichText.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Stretch
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+
+bool isRedacted(const TextAttributes &attributes)
+{
+    if (attributes.contains(TextAttribute::Blackout))
+        return true;
+    const auto background = attributes.get<Rgb>(TextAttribute::BackgroundColor);
+    return background && RedactionStoredForm::isBlackoutColor(*background);
+}
+
+// Redacted runs, in order, with overlapping or touching ones merged.
+QList<Stretch> redactedStretches(const AttributedText &text)
+{
+    QList<Stretch> stretches;
+    for (const AttributeRun &run : text.runs()) {
+        if (run.length == 0 || !isRedacted(run.attributes))
+            continue;
+        if (!stretches.isEmpty() && run.location <= stretches.last().end)
+            stretches.last().end = std::max(stretches.last().end, run.end());
+        else
+            stretches.append({run.location, run.end()});
+    }
+    return stretches;
+}
+
+} // namespace
+
+namespace RedactedText {
+
+QString plainText(const AttributedText &text)
+{
+    QString plain = text.text();
+    const QList<Stretch> stretches = redactedStretches(text);
+    for (auto it = stretches.crbegin(); it != stretches.crend(); ++it) {
+        if (!AttributedText::isValidRange(it->start, it->end - it->start, plain.size()))
+            continue;
+        plain.replace(it->start, it->end - it->start, QStringLiteral(" "));
+    }
+    return plain;
+}
+
+std::optional<QString> bodyOverride(const std::optional<QByteArray> &richText)
+{
+    if (!richText)
+        return std::nullopt;
+    const bool isRtf = RichTextBytes::isRtf(*richText);
+    const auto text = StoredRichText::attributedTextFromStoredRichText(
+        isRtf ? std::nullopt : richText, isRtf ? richText : std::nullopt);
+    if (!text)
+        return QString();
+    if (text->isEmpty() || redactedStretches(*text).isEmpty())
+        return std::nullopt;
+    return plainText(*text);
+}
+
+} // namespace RedactedText

@@ -1,0 +1,109 @@
+#include "model/richtext/StoredRichText.h"
+
+#include "model/richtext/RedactionStoredForm.h"
+#include "model/richtext/RtfdCodec.h"
+#include "model/values/Identifier.h"
+
+namespace StoredRichText {
+
+QString fileMarkerName(const QUuid &id)
+{
+    return fileMarkerPrefix + Identifier::text(id) + QLatin1Char('.') + fileMarkerExtension;
+}
+
+std::optional<QUuid> fileMarkerId(QStringView fileName)
+{
+    if (!fileName.startsWith(fileMarkerPrefix))
+        return std::nullopt;
+    QStringView stem = fileName;
+    const qsizetype dot = stem.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        stem = stem.first(dot);
+    if (stem.size() < fileMarkerPrefix.size())
+        return std::nullopt;
+    return Identifier::parse(stem.sliced(fileMarkerPrefix.size()));
+}
+
+std::optional<QByteArray> richTextDataV2(const AttributedText &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    return RtfdCodec::write(text).serialized();
+}
+
+namespace {
+
+std::expected<RtfDocument, RichTextError> readDocument(QByteArrayView data, Format format,
+                                                       const RichTextLimits &limits)
+{
+    if (format == Format::Rtf)
+        return RtfReader::read(data, limits);
+    const auto package = RtfdPackage::fromSerialized(data, limits);
+    if (!package)
+        return std::unexpected(package.error());
+    return RtfdCodec::read(*package, limits);
+}
+
+std::optional<AttributedText> storedText(QByteArrayView data, Format format)
+{
+    auto document = readDocument(data, format, {});
+    if (!document)
+        return std::nullopt;
+    if (!document->marksRedactionExplicitly)
+        RedactionStoredForm::restoreBlackoutFromStoredColors(document->text);
+    return std::move(document->text);
+}
+
+} // namespace
+
+std::expected<AttributedText, RichTextError>
+attributedTextFromData(QByteArrayView data, Format format, const RichTextLimits &limits)
+{
+    auto document = readDocument(data, format, limits);
+    if (!document)
+        return std::unexpected(document.error());
+    return std::move(document->text);
+}
+
+std::optional<AttributedText>
+attributedTextFromStoredRichText(const std::optional<QByteArray> &v2,
+                                 const std::optional<QByteArray> &legacy)
+{
+    if (v2) {
+        if (auto text = storedText(*v2, Format::FlatRtfd))
+            return text;
+    }
+    if (legacy)
+        return storedText(*legacy, Format::Rtf);
+    return std::nullopt;
+}
+
+std::expected<std::optional<QByteArray>, RichTextError>
+remapFileAttachmentMarkers(const std::optional<QByteArray> &v2,
+                           const std::optional<QByteArray> &legacy,
+                           const QHash<QUuid, QUuid> &identifiers)
+{
+    if (identifiers.isEmpty() || (!v2 && !legacy))
+        return std::optional<QByteArray>();
+    auto text = attributedTextFromStoredRichText(v2, legacy);
+    if (!text)
+        return std::unexpected(RichTextError::UnreadableStoredText);
+    bool changed = false;
+    for (const PlacedAttachment &placed : QList<PlacedAttachment>(text->attachments())) {
+        const TextAttachment &old = placed.attachment;
+        const auto id = fileMarkerId(old.fileName);
+        const auto mapped = id ? identifiers.constFind(*id) : identifiers.cend();
+        if (mapped == identifiers.cend() || *mapped == *id)
+            continue;
+        TextAttachment marker = old;
+        marker.fileName = fileMarkerName(*mapped);
+        marker.contents = old.contents.value_or(QByteArray(1, '\0'));
+        text->setAttachment(placed.position, marker);
+        changed = true;
+    }
+    if (!changed)
+        return std::optional<QByteArray>();
+    return richTextDataV2(*text);
+}
+
+} // namespace StoredRichText

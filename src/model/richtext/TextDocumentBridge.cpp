@@ -1,0 +1,146 @@
+#include "model/richtext/TextDocumentBridge.h"
+
+#include "model/richtext/TextFormatMapping.h"
+
+#include <QtCore/QUrl>
+#include <QtCore/QUuid>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+
+namespace {
+
+constexpr QLatin1StringView attachmentScheme("mirvo-attachment");
+
+QUrl attachmentUrl(const QString &id)
+{
+    return QUrl(attachmentScheme + QLatin1Char(':') + id);
+}
+
+TextAttributes merged(TextAttributes characters, const TextAttributes &paragraph)
+{
+    characters.merge(paragraph);
+    return characters;
+}
+
+} // namespace
+
+namespace TextDocumentBridge {
+
+QTextFormat attachmentFormat(QTextDocument &document, const TextAttachment &attachment,
+                             const TextAttributes &characters)
+{
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    document.addResource(QTextDocument::UserResource, attachmentUrl(id),
+                         QVariant::fromValue(attachment));
+    QTextCharFormat format = TextFormatMapping::charFormat(characters);
+    format.setObjectType(AttachmentKinds::objectType(attachment.kind));
+    format.setProperty(TextAttributeRegistry::attachmentIdProperty(), id);
+    return format;
+}
+
+std::optional<TextAttachment> attachment(const QTextDocument &document, const QTextFormat &format)
+{
+    const auto kind = AttachmentKinds::fromObjectType(format.objectType());
+    if (!kind)
+        return std::nullopt;
+    const QString id = format.stringProperty(TextAttributeRegistry::attachmentIdProperty());
+    const QVariant stored = id.isEmpty()
+                                ? QVariant()
+                                : document.resource(QTextDocument::UserResource, attachmentUrl(id));
+    // An object the editor made without a resource is still an attachment of its kind.
+    TextAttachment result =
+        stored.canConvert<TextAttachment>() ? stored.value<TextAttachment>() : TextAttachment{};
+    result.kind = *kind;
+    return result;
+}
+
+void setContent(QTextDocument &document, const AttributedText &text)
+{
+    document.clear();
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    const QString &characters = text.text();
+    const auto paragraphAt = [&text](qsizetype index) {
+        return text.attributesAt(index).filtered(AttributeScope::Paragraph);
+    };
+    if (!text.isEmpty()) {
+        cursor.setBlockFormat(TextFormatMapping::blockFormat(paragraphAt(0)));
+        cursor.setBlockCharFormat(TextFormatMapping::charFormat(text.attributesAt(0)));
+    }
+    for (const AttributeRun &run : text.runs()) {
+        const QTextCharFormat format = TextFormatMapping::charFormat(run.attributes);
+        qsizetype from = run.location;
+        for (qsizetype i = run.location; i < run.end(); ++i) {
+            const QChar c = characters.at(i);
+            const TextAttachment *attached =
+                c == AttributedText::attachmentCharacter ? text.attachmentAt(i) : nullptr;
+            if (c != AttributedText::paragraphSeparator && !attached)
+                continue;
+            cursor.insertText(characters.mid(from, i - from), format);
+            if (attached) {
+                cursor.insertText(
+                    QString(QChar::ObjectReplacementCharacter),
+                    attachmentFormat(document, *attached, run.attributes).toCharFormat());
+            } else {
+                // The next block takes its paragraph from its first character, if it has one.
+                const TextAttributes next =
+                    i + 1 < text.length() ? paragraphAt(i + 1) : paragraphAt(i);
+                cursor.insertBlock(TextFormatMapping::blockFormat(next), format);
+            }
+            from = i + 1;
+        }
+        cursor.insertText(characters.mid(from, run.end() - from), format);
+    }
+    cursor.endEditBlock();
+}
+
+AttributedText content(const QTextDocument &document)
+{
+    AttributedText text;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const TextAttributes paragraph =
+            TextFormatMapping::paragraphAttributes(block.blockFormat());
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const TextAttributes attributes =
+                merged(TextFormatMapping::characterAttributes(format), paragraph);
+            const QString piece = fragment.text();
+            const auto attached = attachment(document, format);
+            if (!attached) {
+                text.append(piece, attributes);
+                continue;
+            }
+            for (QChar c : piece) {
+                if (c == QChar::ObjectReplacementCharacter)
+                    text.appendAttachment(*attached, attributes);
+                else
+                    text.append(QStringView(&c, 1), attributes);
+            }
+        }
+        const QTextBlock next = block.next();
+        if (next.isValid()) {
+            // The separator's own format is the next block's character format.
+            text.append(
+                QStringView(&AttributedText::paragraphSeparator, 1),
+                merged(TextFormatMapping::characterAttributes(next.charFormat()), paragraph));
+        }
+    }
+    return text;
+}
+
+QString plainText(const QTextDocument &document)
+{
+    QString text = document.toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.truncate(length(document));
+    return text;
+}
+
+qsizetype length(const QTextDocument &document)
+{
+    return std::max(document.characterCount() - 1, 0);
+}
+
+} // namespace TextDocumentBridge

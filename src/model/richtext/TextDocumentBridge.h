@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/richtext/AttributedText.h"
+
+class QTextDocument;
+class QTextFormat;
+class QUrl;
+
+// AttributedText in a QTextDocument and back, losing nothing of the registry's attributes or
+// of attachments. Paragraphs are blocks; an attachment is an object character whose format
+// carries its kind's object type and an id, with the attachment itself held as a document
+// resource under that id. Qt splits blocks at "\r" and U+2029 too, so those come back as "\n".
+namespace TextDocumentBridge {
+
+// Replaces the whole content of the document.
+void setContent(QTextDocument &document, const AttributedText &text);
+AttributedText content(const QTextDocument &document);
+
+// The document's text: toRawText() with U+2029 read as "\n" (never toPlainText(), which
+// rewrites no-break spaces), without the final paragraph separator.
+QString plainText(const QTextDocument &document);
+// characterCount() - 1: the length of plainText().
+qsizetype length(const QTextDocument &document);
+
+// The attachment behind an object character's format, when it is one of ours.
+std::optional<TextAttachment> attachment(const QTextDocument &document, const QTextFormat &format);
+// Puts an attachment into the document and gives the format for its character.
+QTextFormat attachmentFormat(QTextDocument &document, const TextAttachment &attachment,
+                             const TextAttributes &characters);
+
+} // namespace TextDocumentBridge

@@ -1,0 +1,80 @@
+#include "model/richtext/TextHyperlink.h"
+
+#include "model/values/TextCharacters.h"
+#include "model/values/ValueEquality.h"
+
+#include <QtCore/QSet>
+#include <QtCore/QUrl>
+
+bool TextHyperlink::operator==(const TextHyperlink &other) const
+{
+    return sameFields(std::tie(location, length, destination),
+                      std::tie(other.location, other.length, other.destination));
+}
+
+static bool hasSchemedUrl(const QString &destination)
+{
+    const QUrl url(destination, QUrl::StrictMode);
+    return url.isValid() && !url.scheme().isEmpty();
+}
+
+std::optional<QList<TextHyperlink>>
+TextHyperlink::sanitized(const std::optional<QList<TextHyperlink>> &links, const QString &text)
+{
+    if (!links)
+        return std::nullopt;
+    QList<TextHyperlink> sorted = *links;
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const TextHyperlink &a, const TextHyperlink &b) { return a.location < b.location; });
+    QSet<qint64> boundaries{0};
+    for (const QStringView character : TextCharacters::graphemes(text))
+        boundaries.insert(character.data() - text.data() + character.size());
+    const auto onBoundary = [&](qint64 position) {
+        return boundaries.contains(position);
+    };
+    QList<TextHyperlink> kept;
+    qint64 previousEnd = 0;
+    for (const TextHyperlink &link : std::as_const(sorted)) {
+        const qint64 size = text.size();
+        const bool inside = link.location >= 0 && link.location <= size && link.length > 0 &&
+                            link.length <= size - link.location;
+        if (!inside || link.location < previousEnd)
+            continue;
+        if (!onBoundary(link.location) || !onBoundary(link.location + link.length))
+            continue;
+        if (!hasSchemedUrl(link.destination))
+            continue;
+        kept.append(link);
+        previousEnd = link.location + link.length;
+    }
+    if (kept.isEmpty())
+        return std::nullopt;
+    return kept;
+}
+
+JsonResult<TextHyperlink> Json<TextHyperlink>::read(const QJsonValue &value)
+{
+    auto reader = JsonObjectReader::from(value);
+    if (!reader)
+        return std::unexpected(reader.error());
+    auto location = reader->required<qint64>("location");
+    if (!location)
+        return std::unexpected(location.error());
+    auto length = reader->required<qint64>("length");
+    if (!length)
+        return std::unexpected(length.error());
+    auto destination = reader->required<QString>("destination");
+    if (!destination)
+        return std::unexpected(destination.error());
+    return TextHyperlink{*location, *length, *destination};
+}
+
+QJsonValue Json<TextHyperlink>::write(const TextHyperlink &value)
+{
+    JsonObjectWriter writer;
+    writer.write("location", value.location);
+    writer.write("length", value.length);
+    writer.write("destination", value.destination);
+    return writer.take();
+}

@@ -1,0 +1,390 @@
+#include "model/values/Json.h"
+
+#include "model/values/Date.h"
+#include "model/values/Geometry.h"
+#include "model/values/Identifier.h"
+#include "model/values/Logging.h"
+
+#include <QtCore/QJsonDocument>
+#include <array>
+#include <cmath>
+#include <limits>
+
+QString JsonError::describe() const
+{
+    return path.isEmpty() ? message : path + QStringLiteral(": ") + message;
+}
+
+JsonError JsonError::under(const QString &parent) const
+{
+    QString joined = parent;
+    if (!path.isEmpty())
+        joined += path.startsWith(u'[') ? path : QStringLiteral(".") + path;
+    return {joined, message};
+}
+
+QJsonValue JsonKey::valueIn(const QJsonObject &object) const
+{
+    return m_isText ? object.value(m_text) : object.value(m_latin1);
+}
+
+bool JsonKey::isIn(const QJsonObject &object) const
+{
+    return m_isText ? object.contains(m_text) : object.contains(m_latin1);
+}
+
+void JsonKey::insertInto(QJsonObject &object, const QJsonValue &value) const
+{
+    if (m_isText)
+        object.insert(m_text, value);
+    else
+        object.insert(m_latin1, value);
+}
+
+QString JsonKey::toString() const
+{
+    return m_isText ? m_text.toString() : QString(m_latin1);
+}
+
+namespace JsonDetail {
+
+bool holdsNonFinite(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double:
+        return !std::isfinite(value.toDouble());
+    case QJsonValue::Array:
+        for (const QJsonValue &element : value.toArray())
+            if (holdsNonFinite(element))
+                return true;
+        return false;
+    case QJsonValue::Object:
+        for (const QJsonValue &member : value.toObject())
+            if (holdsNonFinite(member))
+                return true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void logNonFiniteSubstitution(const JsonKey &key)
+{
+    qCWarning(lcSaveLoad) << "non-finite number in" << key.toString()
+                          << "written as the key's read default";
+}
+
+} // namespace JsonDetail
+
+JsonResult<JsonObjectReader> JsonObjectReader::from(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return jsonFailure(QStringLiteral("expected an object"));
+    return JsonObjectReader(value.toObject());
+}
+
+bool JsonObjectReader::has(const JsonKey &key) const
+{
+    const QJsonValue value = key.valueIn(m_object);
+    return !value.isUndefined() && !value.isNull();
+}
+
+QJsonObject JsonObjectReader::membersExcept(std::initializer_list<QLatin1StringView> known) const
+{
+    QJsonObject rest = m_object;
+    for (QLatin1StringView key : known)
+        rest.remove(key);
+    return rest;
+}
+
+void JsonObjectWriter::mergeMissing(const QJsonObject &verbatim)
+{
+    for (auto it = verbatim.begin(); it != verbatim.end(); ++it) {
+        if (!m_object.contains(it.key()))
+            m_object.insert(it.key(), it.value());
+    }
+}
+
+// Primitives.
+
+JsonResult<bool> Json<bool>::read(const QJsonValue &value)
+{
+    if (!value.isBool())
+        return jsonFailure(QStringLiteral("expected a boolean"));
+    return value.toBool();
+}
+
+QJsonValue Json<bool>::write(const bool &value)
+{
+    return value;
+}
+
+static JsonResult<qint64> readInteger(const QJsonValue &value, qint64 min, qint64 max)
+{
+    if (!value.isDouble())
+        return jsonFailure(QStringLiteral("expected an integer"));
+    // Two sentinels tell an integral value apart from one that toInteger() cannot represent.
+    const qint64 a = value.toInteger(std::numeric_limits<qint64>::min());
+    const qint64 b = value.toInteger(std::numeric_limits<qint64>::max());
+    if (a != b)
+        return jsonFailure(QStringLiteral("expected an integral number"));
+    if (a < min || a > max)
+        return jsonFailure(QStringLiteral("integer out of range"));
+    return a;
+}
+
+JsonResult<int> Json<int>::read(const QJsonValue &value)
+{
+    const auto integer =
+        readInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!integer)
+        return std::unexpected(integer.error());
+    return int(*integer);
+}
+
+QJsonValue Json<int>::write(const int &value)
+{
+    return value;
+}
+
+JsonResult<qint64> Json<qint64>::read(const QJsonValue &value)
+{
+    return readInteger(value, std::numeric_limits<qint64>::min(),
+                       std::numeric_limits<qint64>::max());
+}
+
+QJsonValue Json<qint64>::write(const qint64 &value)
+{
+    return value;
+}
+
+JsonResult<double> Json<double>::read(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return jsonFailure(QStringLiteral("expected a number"));
+    return value.toDouble();
+}
+
+QJsonValue Json<double>::write(const double &value)
+{
+    return value;
+}
+
+JsonResult<QString> Json<QString>::read(const QJsonValue &value)
+{
+    if (!value.isString())
+        return jsonFailure(QStringLiteral("expected a string"));
+    return value.toString();
+}
+
+QJsonValue Json<QString>::write(const QString &value)
+{
+    return value;
+}
+
+JsonResult<QUuid> Json<QUuid>::read(const QJsonValue &value)
+{
+    if (!value.isString())
+        return jsonFailure(QStringLiteral("expected an identifier"));
+    const auto id = Identifier::parse(value.toString());
+    if (!id)
+        return jsonFailure(QStringLiteral("malformed identifier"));
+    return *id;
+}
+
+QJsonValue Json<QUuid>::write(const QUuid &value)
+{
+    return Identifier::text(value);
+}
+
+namespace {
+
+// Strict Base64 (standard alphabet, padding required, nothing else) decoded straight from the
+// JSON string: the notes file carries megabytes of it, so this avoids a Latin-1 copy and is
+// several times faster than QByteArray::fromBase64Encoding.
+std::optional<QByteArray> decodeStrictBase64(QStringView text)
+{
+    static constexpr auto table = [] {
+        std::array<qint8, 128> values{};
+        values.fill(-1);
+        const char *alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            values[static_cast<unsigned char>(alphabet[i])] = qint8(i);
+        return values;
+    }();
+    const qsizetype size = text.size();
+    if (size % 4 != 0)
+        return std::nullopt;
+    qsizetype padding = 0;
+    if (size > 0 && text[size - 1] == u'=')
+        padding = (text[size - 2] == u'=') ? 2 : 1;
+    QByteArray decoded(size / 4 * 3 - padding, Qt::Uninitialized);
+    char *out = decoded.data();
+    const char16_t *in = text.utf16();
+    const auto value = [&](qsizetype i) -> int {
+        const char16_t c = in[i];
+        return c < 128 ? table[c] : -1;
+    };
+    const qsizetype fullQuads = (size - (padding ? 4 : 0)) / 4;
+    for (qsizetype quad = 0; quad < fullQuads; ++quad) {
+        const qsizetype i = quad * 4;
+        const int a = value(i), b = value(i + 1), c = value(i + 2), d = value(i + 3);
+        if ((a | b | c | d) < 0)
+            return std::nullopt;
+        const quint32 bits = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | quint32(d);
+        *out++ = char(bits >> 16);
+        *out++ = char(bits >> 8);
+        *out++ = char(bits);
+    }
+    if (padding) {
+        const qsizetype i = size - 4;
+        const int a = value(i), b = value(i + 1);
+        const int c = padding == 1 ? value(i + 2) : 0;
+        if ((a | b | c) < 0)
+            return std::nullopt;
+        const quint32 bits = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6;
+        *out++ = char(bits >> 16);
+        if (padding == 1)
+            *out++ = char(bits >> 8);
+    }
+    return decoded;
+}
+
+} // namespace
+
+JsonResult<QByteArray> Json<QByteArray>::read(const QJsonValue &value)
+{
+    if (!value.isString())
+        return jsonFailure(QStringLiteral("expected Base64 text"));
+    std::optional<QByteArray> decoded = decodeStrictBase64(value.toString());
+    if (!decoded)
+        return jsonFailure(QStringLiteral("malformed Base64"));
+    return std::move(*decoded);
+}
+
+QJsonValue Json<QByteArray>::write(const QByteArray &value)
+{
+    return QString::fromLatin1(value.toBase64());
+}
+
+JsonResult<Date> Json<Date>::read(const QJsonValue &value)
+{
+    const auto seconds = Json<double>::read(value);
+    if (!seconds)
+        return std::unexpected(seconds.error());
+    return Date(*seconds);
+}
+
+QJsonValue Json<Date>::write(const Date &value)
+{
+    return value.secondsSinceReference();
+}
+
+static JsonResult<std::pair<double, double>> readPair(const QJsonValue &value)
+{
+    const QJsonArray array = value.toArray();
+    if (!value.isArray() || array.size() != 2 || !array.at(0).isDouble() || !array.at(1).isDouble())
+        return jsonFailure(QStringLiteral("expected two numbers"));
+    return std::pair(array.at(0).toDouble(), array.at(1).toDouble());
+}
+
+JsonResult<Point> Json<Point>::read(const QJsonValue &value)
+{
+    const auto pair = readPair(value);
+    if (!pair)
+        return std::unexpected(pair.error());
+    return Point{pair->first, pair->second};
+}
+
+QJsonValue Json<Point>::write(const Point &value)
+{
+    return QJsonArray{value.x, value.y};
+}
+
+JsonResult<Size> Json<Size>::read(const QJsonValue &value)
+{
+    const auto pair = readPair(value);
+    if (!pair)
+        return std::unexpected(pair.error());
+    return Size{pair->first, pair->second};
+}
+
+QJsonValue Json<Size>::write(const Size &value)
+{
+    return QJsonArray{value.width, value.height};
+}
+
+JsonResult<Rect> Json<Rect>::read(const QJsonValue &value)
+{
+    const QJsonArray array = value.toArray();
+    if (!value.isArray() || array.size() != 2)
+        return jsonFailure(QStringLiteral("expected [[x, y], [width, height]]"));
+    auto origin = Json<Point>::read(array.at(0));
+    auto size = Json<Size>::read(array.at(1));
+    if (!origin || !size)
+        return jsonFailure(QStringLiteral("expected [[x, y], [width, height]]"));
+    return Rect(*origin, *size);
+}
+
+QJsonValue Json<Rect>::write(const Rect &value)
+{
+    return QJsonArray{Json<Point>::write(value.origin), Json<Size>::write(value.size)};
+}
+
+JsonResult<QJsonObject> Json<QJsonObject>::read(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return jsonFailure(QStringLiteral("expected an object"));
+    return value.toObject();
+}
+
+QJsonValue Json<QJsonObject>::write(const QJsonObject &value)
+{
+    return value;
+}
+
+JsonResult<QJsonArray> Json<QJsonArray>::read(const QJsonValue &value)
+{
+    if (!value.isArray())
+        return jsonFailure(QStringLiteral("expected an array"));
+    return value.toArray();
+}
+
+QJsonValue Json<QJsonArray>::write(const QJsonArray &value)
+{
+    return value;
+}
+
+JsonResult<QJsonValue> Json<QJsonValue>::read(const QJsonValue &value)
+{
+    return value;
+}
+
+QJsonValue Json<QJsonValue>::write(const QJsonValue &value)
+{
+    return value;
+}
+
+JsonResult<QJsonValue> parseJsonDocument(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return jsonFailure(
+            QStringLiteral("not JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
+    if (document.isObject())
+        return QJsonValue(document.object());
+    return QJsonValue(document.array());
+}
+
+QByteArray serializeJson(const QJsonValue &value, bool indented)
+{
+    const auto format = indented ? QJsonDocument::Indented : QJsonDocument::Compact;
+    if (value.isObject())
+        return QJsonDocument(value.toObject()).toJson(format);
+    if (value.isArray())
+        return QJsonDocument(value.toArray()).toJson(format);
+    // Scalars at the top level: wrap and strip the brackets.
+    QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}

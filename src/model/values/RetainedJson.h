@@ -1,0 +1,192 @@
+#pragma once
+
+#include "model/values/Json.h"
+#include "model/values/ValueEquality.h"
+
+#include <QtCore/QJsonObject>
+#include <tuple>
+#include <type_traits>
+
+// The stored object of a record whose own rules arrive with a later part of the program.
+// The record models a few members; every other member, and a modelled member whose value
+// could not be read, stays exactly as read. A write starts from the object as read and
+// replaces only the modelled members whose value changed, so a save never loses or rewrites
+// what the program does not understand yet.
+struct RetainedJson
+{
+    QJsonObject asRead;
+    // The members outside the modelled set, and modelled ones that could not be read.
+    QJsonObject unmodelled;
+
+    // Records compare their modelled members themselves; what is left is the unmodelled rest.
+    bool operator==(const RetainedJson &other) const { return unmodelled == other.unmodelled; }
+};
+
+namespace RetainedDetail {
+
+template<class T, class Fallback> T fallbackValue(const Fallback &fallback)
+{
+    if constexpr (std::is_invocable_v<const Fallback &>)
+        return fallback();
+    else
+        return T(fallback);
+}
+
+template<class T> std::optional<T> readMember(const QJsonObject &object, QLatin1StringView key)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    auto result = Json<T>::read(value);
+    return result ? std::optional<T>(std::move(*result)) : std::nullopt;
+}
+
+// Puts a changed value in place; a value holding a non-finite number leaves the stored
+// member as it was rather than reach the file.
+template<class T> void replaceMember(QJsonObject &out, QLatin1StringView key, const T &value)
+{
+    const QJsonValue json = Json<T>::write(value);
+    if (JsonDetail::holdsNonFinite(json)) {
+        JsonDetail::logNonFiniteSubstitution(JsonKey(key));
+        return;
+    }
+    out.insert(key, json);
+}
+
+} // namespace RetainedDetail
+
+// A modelled member with the value it takes when missing or unreadable (a value, or a
+// function that makes one, such as a fresh identifier).
+template<class Record, class T, class Fallback> struct RetainedMember
+{
+    QLatin1StringView key;
+    T Record::*field;
+    Fallback fallback;
+
+    bool readInto(Record &record, const QJsonObject &object) const
+    {
+        auto value = RetainedDetail::readMember<T>(object, key);
+        record.*field = value ? std::move(*value) : RetainedDetail::fallbackValue<T>(fallback);
+        return value.has_value();
+    }
+    void writeInto(const Record &record, const QJsonObject &asRead, QJsonObject &out) const
+    {
+        const T &value = record.*field;
+        const auto original = RetainedDetail::readMember<T>(asRead, key);
+        const bool unchanged = original
+                                   ? sameValue(*original, value)
+                                   : sameValue(RetainedDetail::fallbackValue<T>(fallback), value);
+        if (!unchanged)
+            RetainedDetail::replaceMember(out, key, value);
+    }
+    bool equal(const Record &a, const Record &b) const { return sameValue(a.*field, b.*field); }
+};
+
+template<class Record, class T> struct RetainedOptionalMember
+{
+    QLatin1StringView key;
+    std::optional<T> Record::*field;
+
+    bool readInto(Record &record, const QJsonObject &object) const
+    {
+        record.*field = RetainedDetail::readMember<T>(object, key);
+        return (record.*field).has_value();
+    }
+    void writeInto(const Record &record, const QJsonObject &asRead, QJsonObject &out) const
+    {
+        const std::optional<T> &value = record.*field;
+        if (sameValue(RetainedDetail::readMember<T>(asRead, key), value))
+            return;
+        if (value)
+            RetainedDetail::replaceMember(out, key, *value);
+        else
+            out.remove(key);
+    }
+    bool equal(const Record &a, const Record &b) const { return sameValue(a.*field, b.*field); }
+};
+
+template<class Record, class T, class Fallback>
+RetainedMember<Record, T, Fallback> retainedMember(const char *key, T Record::*field,
+                                                   Fallback fallback)
+{
+    return {QLatin1StringView(key), field, std::move(fallback)};
+}
+
+template<class Record, class T>
+RetainedOptionalMember<Record, T> retainedOptional(const char *key, std::optional<T> Record::*field)
+{
+    return {QLatin1StringView(key), field};
+}
+
+// The JSON form and equality of one retained record type. Record holds its modelled fields
+// and a RetainedJson named `retained`; equality compares the modelled fields in the order
+// given, then the unmodelled rest.
+template<class Record, class... Members> class RetainedForm
+{
+public:
+    explicit RetainedForm(Members... members) : m_members(std::move(members)...) {}
+
+    JsonResult<Record> read(const QJsonValue &value) const
+    {
+        if (!value.isObject())
+            return jsonFailure(QStringLiteral("expected an object"));
+        const QJsonObject object = value.toObject();
+        Record record;
+        QJsonObject unmodelled = object;
+        std::apply(
+            [&](const auto &...m) {
+                ((m.readInto(record, object) ? void(unmodelled.remove(m.key)) : void()), ...);
+            },
+            m_members);
+        record.retained = RetainedJson{object, std::move(unmodelled)};
+        return record;
+    }
+
+    QJsonValue write(const Record &record) const
+    {
+        QJsonObject out = record.retained.asRead;
+        std::apply(
+            [&](const auto &...m) { (m.writeInto(record, record.retained.asRead, out), ...); },
+            m_members);
+        return out;
+    }
+
+    bool equal(const Record &a, const Record &b) const
+    {
+        const bool membersEqual =
+            std::apply([&](const auto &...m) { return (m.equal(a, b) && ...); }, m_members);
+        return membersEqual && a.retained == b.retained;
+    }
+
+private:
+    std::tuple<Members...> m_members;
+};
+
+template<class Record, class... Members>
+RetainedForm<Record, Members...> retainedForm(Members... members)
+{
+    return RetainedForm<Record, Members...>(std::move(members)...);
+}
+
+// Defines the equality operator and the JSON trait of a retained record from its modelled
+// members, listed in declaration order:
+//   MIRVO_DEFINE_RETAINED_RECORD(FloatingClicker,
+//       retainedMember("id", &FloatingClicker::id, &Identifier::make), ...)
+#define MIRVO_DEFINE_RETAINED_RECORD(Type, ...)                                                    \
+    static const auto &retainedFormOf##Type()                                                      \
+    {                                                                                              \
+        static const auto form = retainedForm<Type>(__VA_ARGS__);                                  \
+        return form;                                                                               \
+    }                                                                                              \
+    bool Type::operator==(const Type &other) const                                                 \
+    {                                                                                              \
+        return retainedFormOf##Type().equal(*this, other);                                         \
+    }                                                                                              \
+    JsonResult<Type> Json<Type>::read(const QJsonValue &value)                                     \
+    {                                                                                              \
+        return retainedFormOf##Type().read(value);                                                 \
+    }                                                                                              \
+    QJsonValue Json<Type>::write(const Type &value)                                                \
+    {                                                                                              \
+        return retainedFormOf##Type().write(value);                                                \
+    }

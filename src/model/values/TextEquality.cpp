@@ -1,0 +1,38 @@
+#include "model/values/TextEquality.h"
+
+#include <QtCore/QString>
+
+namespace {
+
+// Below U+00C0 no character has a canonical decomposition or is a combining mark.
+bool mayNeedNormalizing(QStringView text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x00C0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool textEquals(QStringView a, QStringView b)
+{
+    if (a == b)
+        return true;
+    if (!mayNeedNormalizing(a) && !mayNeedNormalizing(b))
+        return false;
+    return a.toString().normalized(QString::NormalizationForm_D) ==
+           b.toString().normalized(QString::NormalizationForm_D);
+}
+
+bool textEquals(const QString &a, const QString &b)
+{
+    return textEquals(QStringView(a), QStringView(b));
+}
+
+bool textEquals(const std::optional<QString> &a, const std::optional<QString> &b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || textEquals(QStringView(*a), QStringView(*b));
+}

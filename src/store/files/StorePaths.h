@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtCore/QString>
+
+// Where the store keeps its files inside its data folder.
+struct StorePaths
+{
+    explicit StorePaths(const QString &dataFolder)
+        : dataFolder(dataFolder), notes(dataFolder + QStringLiteral("/notes.json")),
+          notesRecovery(dataFolder + QStringLiteral("/notes.recovery.json")),
+          preferences(dataFolder + QStringLiteral("/preferences.json")),
+          attachments(dataFolder + QStringLiteral("/Attachments")),
+          rtfdSidecars(dataFolder + QStringLiteral("/NoteRTFD")),
+          backups(dataFolder + QStringLiteral("/Backups")),
+          cloudPendingWork(dataFolder + QStringLiteral("/ck-pending-deletes.json"))
+    {}
+
+    QString dataFolder;
+    QString notes;
+    QString notesRecovery;
+    QString preferences;
+    QString attachments;
+    QString rtfdSidecars;
+    QString backups;
+    QString cloudPendingWork;
+};

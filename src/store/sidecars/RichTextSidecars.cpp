@@ -1,0 +1,164 @@
+#include "store/sidecars/RichTextSidecars.h"
+
+#include "model/values/Identifier.h"
+#include "model/values/Json.h"
+#include "model/values/Logging.h"
+#include "store/files/StoreFiles.h"
+#include "store/files/StorePaths.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <cstring>
+
+namespace {
+
+std::optional<QByteArray> readIfPossible(const QString &path)
+{
+    auto bytes = StoreFiles::readFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return std::move(*bytes);
+}
+
+// The rich text of the first note with `id` in a list of note objects. Only the four members
+// that matter are read, so a note that no longer decodes as a whole is still found.
+std::optional<QByteArray> richTextInNoteList(const QJsonArray &notes, const QUuid &id)
+{
+    for (const QJsonValue &value : notes) {
+        const JsonObjectReader note(value.toObject());
+        const auto noteID = note.required<QUuid>("id");
+        if (!noteID || *noteID != id)
+            continue;
+        const auto locked = note.value<bool>("isLocked", false);
+        if (!locked || *locked)
+            return std::nullopt;
+        const auto v2 = note.optional<QByteArray>("richTextDataV2");
+        const auto v1 = note.optional<QByteArray>("richTextData");
+        if (v2 && *v2)
+            return **v2;
+        if (v1 && *v1)
+            return **v1;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+RichTextSidecars::RichTextSidecars(const StorePaths &paths)
+    : m_folder(paths.rtfdSidecars), m_notesPath(paths.notes), m_recoveryPath(paths.notesRecovery)
+{}
+
+QString RichTextSidecars::sidecarPath(const QUuid &id) const
+{
+    return m_folder + u'/' + Identifier::text(id) + QStringLiteral(".rtfd.bin");
+}
+
+QString RichTextSidecars::backupPath(const QUuid &id) const
+{
+    return sidecarPath(id) + QStringLiteral(".bak");
+}
+
+bool RichTextSidecars::holdsBytes(const QByteArray &data, const QUuid &id) const
+{
+    QFile file(sidecarPath(id));
+    const QFileInfo info(file);
+    if (!info.isFile() || info.size() != data.size())
+        return false;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (data.isEmpty())
+        return true;
+    if (uchar *mapped = file.map(0, data.size())) {
+        const bool equal = std::memcmp(mapped, data.constData(), size_t(data.size())) == 0;
+        file.unmap(mapped);
+        return equal;
+    }
+    const QByteArray bytes = file.readAll();
+    return file.error() == QFileDevice::NoError && bytes == data;
+}
+
+StoreResult<void> RichTextSidecars::write(const QUuid &id, const QByteArray &data)
+{
+    const QString sidecar = sidecarPath(id);
+    if (QFileInfo::exists(sidecar)) {
+        // Failures here are ignored: the atomic write below still replaces the sidecar.
+        QFile::remove(backupPath(id));
+        QFile::rename(sidecar, backupPath(id));
+    }
+    QDir().mkpath(m_folder);
+    auto written = StoreFiles::writeFileAtomically(sidecar, data);
+    if (!written)
+        qCCritical(lcSaveLoad).noquote()
+            << QStringLiteral("RTFD sidecar write failed for %1: %2")
+                   .arg(Identifier::text(id), privateHash(written.error().describe()));
+    return written;
+}
+
+bool RichTextSidecars::remove(const QUuid &id)
+{
+    QFile::remove(backupPath(id));
+    QFile sidecar(sidecarPath(id));
+    if (!sidecar.exists() || sidecar.remove())
+        return true;
+    qCCritical(lcSaveLoad).noquote()
+        << QStringLiteral("RTFD sidecar remove failed for %1: %2")
+               .arg(Identifier::text(id), privateHash(sidecar.errorString()));
+    return false;
+}
+
+StoreResult<void> RichTextSidecars::install(const QUuid &id, const QString &source)
+{
+    return StoreFiles::copyFileReplacingAtomically(source, sidecarPath(id));
+}
+
+std::optional<QByteArray> RichTextSidecars::readSidecarOrBackup(const QUuid &id) const
+{
+    if (auto bytes = readIfPossible(sidecarPath(id)))
+        return bytes;
+    return readIfPossible(backupPath(id));
+}
+
+std::optional<QByteArray> RichTextSidecars::loadWithFallbacks(const QUuid &id) const
+{
+    if (auto bytes = readIfPossible(sidecarPath(id)))
+        return bytes;
+    if (auto bytes = readIfPossible(backupPath(id))) {
+        qCCritical(lcSaveLoad).noquote()
+            << QStringLiteral("materializeRichText: sidecar missing for %1; restored from .bak")
+                   .arg(Identifier::text(id));
+        return bytes;
+    }
+    if (const auto notes = readIfPossible(m_notesPath)) {
+        if (auto bytes = inlineRichTextFromNotesFile(*notes, id))
+            return bytes;
+    }
+    if (const auto recovery = readIfPossible(m_recoveryPath))
+        return inlineRichTextFromNotesFile(*recovery, id);
+    return std::nullopt;
+}
+
+std::optional<QString> RichTextSidecars::existingFile(const QUuid &id) const
+{
+    for (const QString &path : {sidecarPath(id), backupPath(id)}) {
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> RichTextSidecars::inlineRichTextFromNotesFile(const QByteArray &fileBytes,
+                                                                        const QUuid &id)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(fileBytes);
+    if (document.isArray())
+        return richTextInNoteList(document.array(), id);
+    const QJsonValue notes = document.object().value(QLatin1StringView("notes"));
+    if (!notes.isArray())
+        return std::nullopt;
+    return richTextInNoteList(notes.toArray(), id);
+}

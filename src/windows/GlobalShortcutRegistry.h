@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/preferences/CapturedShortcut.h"
+
+#include <QtCore/QList>
+#include <functional>
+#include <optional>
+
+struct GlobalShortcutInvocation
+{
+    // A mouse button was held at the press and the binding permits it: the program was not
+    // brought forward, so a drag in progress goes on.
+    bool preservesMouseDrag = false;
+};
+
+struct GlobalShortcutBinding
+{
+    quint32 id = 0;
+    std::optional<CapturedShortcut> shortcut; // none: the action stays, without a key
+    std::function<void(GlobalShortcutInvocation)> action;
+    bool activatesApp = false;
+    bool permitsDragPreservation = false;
+};
+
+// Where the window manager hands the user's global shortcuts; the application shell grabs
+// the keys.
+class GlobalShortcutRegistry
+{
+public:
+    virtual ~GlobalShortcutRegistry() = default;
+
+    // Replaces every binding and key.
+    virtual void registerBindings(const QList<GlobalShortcutBinding> &bindings) = 0;
+};

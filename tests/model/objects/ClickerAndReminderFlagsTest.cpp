@@ -1,0 +1,33 @@
+#include "model/note/NoteReminder.h"
+#include "model/objects/FloatingClicker.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The flags the notes store reads: off only when stored off, and written back as read.
+TEST(ClickerAndReminderFlags, ReadTheirFlagsAndKeepThemOnWrite)
+{
+    const auto clicker = [](const char *json) {
+        return Json<FloatingClicker>::read(*parseJsonDocument(QByteArray(json)));
+    };
+    EXPECT_TRUE(clicker("{}")->hapticsEnabled);
+    EXPECT_FALSE(clicker(R"({"hapticsEnabled":false})")->hapticsEnabled);
+    EXPECT_TRUE(clicker(R"({"hapticsEnabled":"no"})")->hapticsEnabled);
+    EXPECT_EQ(Json<FloatingClicker>::write(*clicker(R"({"hapticsEnabled":false})"))
+                  .toObject()
+                  .value("hapticsEnabled"),
+              QJsonValue(false));
+
+    const auto reminder = [](const char *json) {
+        return Json<NoteReminder>::read(*parseJsonDocument(QByteArray(json)));
+    };
+    EXPECT_TRUE(reminder("{}")->isEnabled);
+    EXPECT_FALSE(reminder(R"({"isEnabled":false})")->isEnabled);
+    NoteReminder silenced = *reminder("{}");
+    silenced.isEnabled = false;
+    EXPECT_EQ(Json<NoteReminder>::write(silenced).toObject().value("isEnabled"), QJsonValue(false));
+    EXPECT_FALSE(silenced == *reminder("{}"));
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "model/values/Geometry.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+TEST(GeometryTest, EqualityIsExact)
+{
+    // QRectF would call these equal.
+    EXPECT_NE(Rect(0.1 + 0.2, 0, 10, 10), Rect(0.3, 0, 10, 10));
+    EXPECT_NE(Point(1e-13, 0), Point(0, 0));
+    EXPECT_EQ(Rect(1, 2, 3, 4), Rect(Point{1, 2}, Size{3, 4}));
+    EXPECT_EQ(Rect::from(Rect(1.25, -2.5, 3, 4).toQRectF()), Rect(1.25, -2.5, 3, 4));
+}
+
+TEST(GeometryTest, EdgesHoldForNegativeSizes)
+{
+    const Rect positive(10, 20, 30, 40);
+    EXPECT_EQ(positive.minX(), 10);
+    EXPECT_EQ(positive.maxX(), 40);
+    EXPECT_EQ(positive.minY(), 20);
+    EXPECT_EQ(positive.maxY(), 60);
+    EXPECT_EQ(positive.midX(), 25);
+    EXPECT_EQ(positive.midY(), 40);
+
+    const Rect negative(40, 60, -30, -40);
+    EXPECT_EQ(negative.minX(), 10);
+    EXPECT_EQ(negative.maxX(), 40);
+    EXPECT_EQ(negative.minY(), 20);
+    EXPECT_EQ(negative.maxY(), 60);
+    EXPECT_EQ(negative.standardized(), positive);
+    EXPECT_TRUE(negative.isEmpty());
+    EXPECT_TRUE(Rect(0, 0, 0, 5).isEmpty());
+}
+
+TEST(GeometryTest, ContainsIsHalfOpenAndTouchingRectsDoNotIntersect)
+{
+    const Rect r(0, 0, 10, 10);
+    EXPECT_TRUE(r.contains({0, 0}));
+    EXPECT_TRUE(r.contains({9.999, 9.999}));
+    EXPECT_FALSE(r.contains({10, 5}));
+    EXPECT_FALSE(r.contains({5, 10}));
+    EXPECT_FALSE(r.contains({-0.001, 5}));
+
+    EXPECT_TRUE(r.intersects(Rect(9.5, 9.5, 5, 5)));
+    EXPECT_FALSE(r.intersects(Rect(10, 0, 5, 5)));
+    EXPECT_FALSE(r.intersects(Rect(0, 10, 5, 5)));
+    EXPECT_TRUE(r.intersects(Rect(15, 15, -10, -10)));
+}
+
+TEST(GeometryTest, InsetAndOffset)
+{
+    EXPECT_EQ(Rect(0, 0, 100, 50).insetBy(10, 5), Rect(10, 5, 80, 40));
+    EXPECT_EQ(Rect(100, 50, -100, -50).insetBy(10, 5), Rect(10, 5, 80, 40));
+    EXPECT_EQ(Rect(0, 0, 100, 50).insetBy(-2, -3), Rect(-2, -3, 104, 56));
+    EXPECT_EQ(Rect(1, 2, 3, 4).offsetBy(-1, 0.5), Rect(0, 2.5, 3, 4));
+}
+
+TEST(GeometryTest, FinitenessAndOutsideClamping)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(isFinite(Rect(1, 2, 3, 4)));
+    EXPECT_FALSE(isFinite(Rect(1, nan, 3, 4)));
+    EXPECT_FALSE(isFinite(Size{inf, 1}));
+    EXPECT_FALSE(isFinite(Point{0, -inf}));
+
+    EXPECT_EQ(clampOutsideCoordinate(12.5), 12.5);
+    EXPECT_EQ(clampOutsideCoordinate(1e300), 1'000'000.0);
+    EXPECT_EQ(clampOutsideCoordinate(-inf), -1'000'000.0);
+    EXPECT_EQ(clampOutsideCoordinate(nan), 0.0);
+    // Clamped values convert to int without overflow.
+    EXPECT_EQ(int(clampOutsideCoordinate(inf)), 1'000'000);
+}

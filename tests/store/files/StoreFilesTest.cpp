@@ -1,0 +1,103 @@
+#include "TestSupport.h"
+#include "store/files/StoreFiles.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+class StoreFilesTest : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(StoreFilesTest, AtomicWriteReplacesAndLeavesNoStagingFile)
+{
+    writeBytes(path("notes.json"), "old");
+    ASSERT_TRUE(StoreFiles::writeFileAtomically(path("notes.json"), "new"));
+    EXPECT_EQ(bytesOf(path("notes.json")), "new");
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"notes.json"});
+}
+
+TEST_F(StoreFilesTest, AtomicWriteFailsWhereNoFileCanBeMade)
+{
+    // A file where the folder should be stops even a root test run.
+    writeBytes(path("blocker"), "a file");
+    const auto written = StoreFiles::writeFileAtomically(path("blocker/notes.json"), "new");
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().code, StoreError::Code::WriteFailed);
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"blocker"});
+}
+
+TEST_F(StoreFilesTest, RecoveryCopyReplacesTheDestinationThroughAHiddenStagingFile)
+{
+    writeBytes(path("notes.json"), "current");
+    writeBytes(path("notes.recovery.json"), "older");
+    ASSERT_TRUE(StoreFiles::writeRecoveryCopy(path("notes.json"), path("notes.recovery.json")));
+    EXPECT_EQ(bytesOf(path("notes.recovery.json")), "current");
+    EXPECT_EQ(entriesOf(dir.path()), (QStringList{"notes.json", "notes.recovery.json"}));
+
+    ASSERT_TRUE(StoreFiles::copyFileReplacingAtomically(path("notes.json"), path("sub/copy")));
+    EXPECT_EQ(bytesOf(path("sub/copy")), "current");
+    EXPECT_EQ(entriesOf(path("sub")), QStringList{"copy"});
+}
+
+TEST_F(StoreFilesTest, RecoveryCopyOfAMissingSourceFailsAndKeepsTheDestination)
+{
+    writeBytes(path("notes.recovery.json"), "older");
+    EXPECT_FALSE(StoreFiles::writeRecoveryCopy(path("missing.json"), path("notes.recovery.json")));
+    EXPECT_EQ(bytesOf(path("notes.recovery.json")), "older");
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"notes.recovery.json"});
+}
+
+TEST_F(StoreFilesTest, ItemTreeCopiesFoldersButNeverReplacesAFile)
+{
+    QDir().mkpath(path("src/inner"));
+    writeBytes(path("src/inner/b.txt"), "bee");
+    writeBytes(path("src/a.txt"), "source a");
+    QDir().mkpath(path("dst"));
+    writeBytes(path("dst/a.txt"), "kept");
+
+    ASSERT_TRUE(StoreFiles::copyItemTree(path("src"), path("dst")));
+    EXPECT_EQ(bytesOf(path("dst/a.txt")), "kept");
+    EXPECT_EQ(bytesOf(path("dst/inner/b.txt")), "bee");
+    EXPECT_TRUE(StoreFiles::copyItemTree(path("nothing"), path("dst2")));
+    EXPECT_FALSE(QFileInfo::exists(path("dst2")));
+}
+
+TEST_F(StoreFilesTest, QuarantineMovesTheFileAsideUnderAFreeName)
+{
+    EXPECT_EQ(StoreFiles::quarantineFile(path("notes.json"), 1700000000), std::nullopt);
+
+    writeBytes(path("notes.json"), "damaged 1");
+    EXPECT_EQ(StoreFiles::quarantineFile(path("notes.json"), 1700000000),
+              path("notes.json.corrupt-1700000000"));
+    writeBytes(path("notes.json"), "damaged 2");
+    EXPECT_EQ(StoreFiles::quarantineFile(path("notes.json"), 1700000000),
+              path("notes.json.corrupt-1700000000-2"));
+    EXPECT_FALSE(QFileInfo::exists(path("notes.json")));
+    EXPECT_EQ(bytesOf(path("notes.json.corrupt-1700000000")), "damaged 1");
+    EXPECT_EQ(bytesOf(path("notes.json.corrupt-1700000000-2")), "damaged 2");
+}
+
+TEST_F(StoreFilesTest, QuarantineNameFallsBackToAUuidWhenEveryNumberIsTaken)
+{
+    const QString candidate = path("notes.json.corrupt-5");
+    writeBytes(candidate, "x");
+    for (int n = 2; n <= 1000; ++n)
+        writeBytes(candidate + u'-' + QString::number(n), "x");
+    const QString chosen = StoreFiles::uniqueQuarantinePath(candidate);
+    ASSERT_TRUE(chosen.startsWith(candidate + u'-'));
+    EXPECT_EQ(chosen.size(), candidate.size() + 1 + 36);
+}
+
+} // namespace
