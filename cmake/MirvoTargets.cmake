@@ -15,11 +15,21 @@ set(MIRVO_PCH_HEADERS
     <QtCore/QUuid> <QtCore/QDateTime> <QtCore/QLoggingCategory>
     <algorithm> <expected> <functional> <memory> <optional> <utility> <vector>)
 
+# Common settings of every target. A precompiled header is built once, by mirvo_core for the
+# program and the benchmarks and by the test support library for the tests; the other targets
+# reuse it (PCH_FROM), and one that cannot use it fails to build rather than slow down.
+#   mirvo_configure_target(target [PCH_FROM other] [PCH_HEADERS header...])
 function(mirvo_configure_target target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PCH_FROM" "PCH_HEADERS")
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers
+                                           -Werror=invalid-pch)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER
                                                QT_NO_CAST_FROM_BYTEARRAY)
-  target_precompile_headers(${target} PRIVATE ${MIRVO_PCH_HEADERS})
+  if(arg_PCH_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${arg_PCH_FROM})
+  else()
+    target_precompile_headers(${target} PRIVATE ${MIRVO_PCH_HEADERS} ${arg_PCH_HEADERS})
+  endif()
   target_compile_definitions(${target} PRIVATE MIRVO_VERSION="${PROJECT_VERSION}")
 
   # Under Ninja the moc step only rescans the files it saw last time, so a new header with
