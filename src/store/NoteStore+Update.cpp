@@ -160,6 +160,7 @@ void NoteStore::updateNote(const QUuid &id, bool countsAsContentEdit,
     Q_EMIT notesChanged();
     pruneConflictCopyNotices();
     if (becameLocked) {
+        scrubLockedNoteFromPreCloudBackups(id);
         // The plain sidecar goes with the flush after this save, so it never outlives a
         // successful write of the sealed note, nor goes before one (it may be the only copy).
         saveNotesNow();

@@ -10,6 +10,7 @@
 #include "store/attachments/AttachmentPurgeQueue.h"
 #include "store/attachments/NoteAttachments.h"
 #include "store/cloud/CloudPendingWork.h"
+#include "store/cloud/FetchedNoteRules.h"
 #include "store/cloud/SyncBookkeeping.h"
 #include "store/deleted/RestoreDeletedNoteError.h"
 #include "store/files/NoteStorage.h"
@@ -243,6 +244,32 @@ public:
     // Removes the files that exist; failures are ignored.
     static void removeFilesIfPresent(const QStringList &paths);
 
+    // Cloud changes coming in (NoteStore+CloudApply.cpp, +ConflictCopies.cpp): each fetched
+    // note is kept, pushed again, taken, or taken with the local version kept as a conflict
+    // copy. Nothing done meanwhile is pushed back. `baselines` holds, per note, the
+    // modification time last exchanged with the cloud.
+    FetchedNoteVerdict classifyFetchedNote(const NoteRecord &local, const NoteRecord &remote,
+                                           std::optional<Date> baseline) const;
+    // Gives the notes whose fetched version is now the local one.
+    QSet<QUuid> applyFetchedNotes(const QList<NoteRecord> &records,
+                                  const QHash<QUuid, Date> &baselines);
+    // The fetched record with what only this machine keeps: placement, window flags, mind-map
+    // views, reminder firings and, for an unchanged sealed body, the opened state.
+    NoteRecord mergedFetchedRecord(const NoteRecord &remote, const NoteRecord &local);
+    // After a batch: true when everything it changed is on disk.
+    bool commitCloudApply();
+    // The new copy's identifier; nothing when no copy could be made (nothing then changed).
+    std::optional<QUuid> preserveConflictCopy(const NoteRecord &local);
+    // False when no copy could be made: the local version then stands and is pushed.
+    bool resolveConflictKeepingCopy(const QUuid &id, const NoteRecord &remote);
+
+    // Full copies of the data before the cloud first changes it (NoteStore+PreCloudBackups.cpp).
+    // `flushLiveEdits` writes every open editor and the store; false stops the backup.
+    bool makePreCloudEnableBackup(const std::function<bool()> &flushLiveEdits);
+    bool ensurePreCloudBackupCoverage();
+    // A note just locked: its plain body leaves every such backup.
+    void scrubLockedNoteFromPreCloudBackups(const QUuid &id);
+
     // Saving.
     void saveNotesNow();
     void savePreferencesNow();
@@ -277,6 +304,8 @@ Q_SIGNALS:
     void suddenTerminationAllowedChanged(bool allowed);
     void foldersChanged();
     void folderDeleted(const QUuid &id);
+    // A locked note's fetched body differs from the one opened here: it must be unlocked again.
+    void noteUnlockRevoked(const QUuid &id);
 
 private:
     // NotesSaveClient.
@@ -331,6 +360,10 @@ private:
     bool pendingCloudWorkIsSettled() const;
 
     void scheduleCloudMetadataRetry();
+
+    // Cloud changes coming in.
+    void revokeUnlock(const QUuid &id);
+    void replaceNoteAt(qsizetype position, NoteRecord record);
 
     // Folders.
     void commitFolder(const NoteFolder &folder);

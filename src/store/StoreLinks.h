@@ -52,6 +52,8 @@ public:
     virtual ~ConflictCopyNoticesLink() = default;
     virtual bool isEmpty() const = 0;
     virtual void keepIDs(const std::function<bool(const QUuid &)> &keep) = 0;
+    // A new copy the user should hear about.
+    virtual void add(const QUuid &id) = 0;
 };
 
 // Recently Deleted.
@@ -68,6 +70,9 @@ public:
     virtual AttachmentReport attachmentReferenceReport(const QString &dataFolder) const = 0;
     // Removes every entry for good: packages, their files and their notes' keys.
     virtual void removeAllEntries() = 0;
+    // Removes the entries of notes that are live in the store again. A link that cannot read
+    // its entries has none to drop.
+    virtual void dropEntriesOfLiveNotes(const std::function<bool(const QUuid &)> & /*isLive*/) {}
 };
 
 // Stand-ins.
@@ -103,6 +108,7 @@ class NoConflictCopyNotices final : public ConflictCopyNoticesLink
 public:
     bool isEmpty() const override { return true; }
     void keepIDs(const std::function<bool(const QUuid &)> &) override {}
+    void add(const QUuid &) override {}
 };
 
 // Recently Deleted cannot read its packages yet: any entry in its folder makes the

@@ -33,6 +33,7 @@ protected:
         environment.notesWriter = &writer;
         environment.cloudSync = cloudSync;
         environment.searchIndex = searchIndex;
+        environment.conflictCopyNotices = conflictCopyNotices;
         environment.recentlyDeleted = recentlyDeleted;
         environment.trash = &trash;
         environment.isStageManagerActive = [this] {
@@ -106,6 +107,7 @@ protected:
     bool stageManagerActive = false;
     CloudSyncLink *cloudSync = nullptr;
     SearchIndexLink *searchIndex = nullptr;
+    ConflictCopyNoticesLink *conflictCopyNotices = nullptr;
     RecentlyDeletedLink *recentlyDeleted = nullptr;
     QTemporaryDir trashDir;
     FakeTrash trash{trashDir.path()};

@@ -1,0 +1,164 @@
+#include "store/NoteStore.h"
+
+#include "model/note/LockedNotePayload.h"
+#include "model/note/NoteCrypto.h"
+#include "store/StoreLinks.h"
+#include "store/cloud/FetchedNoteReminders.h"
+
+#include <QtCore/QScopedValueRollback>
+
+using FetchedNoteRules::datesDiffer;
+
+FetchedNoteVerdict NoteStore::classifyFetchedNote(const NoteRecord &local, const NoteRecord &remote,
+                                                  std::optional<Date> baseline) const
+{
+    return FetchedNoteRules::classify(local, remote, baseline, *m_env.crypto);
+}
+
+QSet<QUuid> NoteStore::applyFetchedNotes(const QList<NoteRecord> &records,
+                                         const QHash<QUuid, Date> &baselines)
+{
+    const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
+    QSet<QUuid> taken;
+    for (const NoteRecord &fetched : records) {
+        const NoteRecord remote = FetchedNoteRules::repairedFetchedNote(fetched);
+        const QUuid id = remote.id;
+        const std::optional<Date> baseline =
+            baselines.contains(id) ? std::optional(baselines.value(id)) : std::nullopt;
+
+        if (m_sync.deletedNoteIDs.contains(id)) {
+            // The deletion here wins unless the note was edited elsewhere since this machine
+            // last synced it.
+            if (!baseline || !datesDiffer(remote.modifiedAt, *baseline))
+                continue;
+            QSet<QUuid> deletedNotes = m_sync.deletedNoteIDs;
+            deletedNotes.remove(id);
+            setDeletedNoteIDs(std::move(deletedNotes));
+            setDeletedAttachmentIDs(m_sync.deletedAttachmentIDs - attachmentIDsOfNote(remote));
+            savePendingCloudDeletes();
+        }
+
+        const qsizetype position = positionOf(id);
+        if (position < 0) {
+            NoteRecord added = remote;
+            added.isOpen = false;
+            added.lastViewedAt = Date::distantPast();
+            QList<NoteRecord> notes = m_notes;
+            notes.append(std::move(added));
+            setNotes(std::move(notes));
+            applyDefaultTitleOptions(id);
+            taken.insert(id);
+            m_sync.spotlightDirtyNoteIDs.insert(id);
+            m_sync.rtfdSidecarDirtyIDs.insert(id);
+            m_sync.rtfdSidecarDeletedIDs.remove(id);
+            continue;
+        }
+
+        const NoteRecord local = materializedRecord(m_notes.at(position));
+        switch (classifyFetchedNote(local, remote, baseline)) {
+        case FetchedNoteVerdict::keepLocal:
+            if (FetchedNoteRules::hasSameSyncedContent(local, remote, *m_env.crypto))
+                taken.insert(id);
+            break;
+        case FetchedNoteVerdict::pushLocal:
+            m_sync.dirtyNoteIDs.insert(id);
+            if (FetchedNoteRules::localSidecarReferencesDiffer(local, remote))
+                registerAttachmentsOfNote(local);
+            break;
+        case FetchedNoteVerdict::conflict:
+            if (resolveConflictKeepingCopy(id, remote))
+                taken.insert(id);
+            else
+                m_sync.dirtyNoteIDs.insert(id);
+            break;
+        case FetchedNoteVerdict::takeRemote: {
+            NoteRecord merged = mergedFetchedRecord(remote, local);
+            if (merged.richTextData != local.richTextData ||
+                merged.richTextDataV2 != local.richTextDataV2 ||
+                merged.isLocked != local.isLocked) {
+                m_sync.rtfdSidecarDirtyIDs.insert(id);
+                m_sync.rtfdSidecarDeletedIDs.remove(id);
+            }
+            bumpContentRevision(id);
+            replaceNoteAt(position, std::move(merged));
+            m_sync.spotlightDirtyNoteIDs.insert(id);
+            taken.insert(id);
+            break;
+        }
+        }
+    }
+    saveNotesNow();
+    dropInMemoryRichText(taken, false);
+    return taken;
+}
+
+NoteRecord NoteStore::mergedFetchedRecord(const NoteRecord &remote, const NoteRecord &local)
+{
+    NoteRecord merged = remote;
+    merged.frame = local.frame;
+    merged.isOpen = local.isOpen;
+    merged.isFloating = local.isFloating;
+    merged.isGluedToDesktop = local.isGluedToDesktop;
+    merged.showsOnAllSpaces = local.showsOnAllSpaces;
+    merged.isCollapsed = local.isCollapsed;
+    merged.lastViewedAt = local.lastViewedAt;
+    merged.mergeMindMapsByID(local);
+    merged.reminders = FetchedNoteReminders::merged(local.reminders, remote.reminders);
+    if (!local.isLocked || !remote.isLocked)
+        return merged;
+
+    if (!FetchedNoteRules::sealedBodiesMatch(local, remote, *m_env.crypto)) {
+        // The body opened here is not the one that arrived.
+        if (local.bodyHoldsPlaintext())
+            revokeUnlock(local.id);
+        return merged;
+    }
+    if (!merged.lockedAttachmentSidecarReferences && local.lockedAttachmentSidecarReferences) {
+        merged.lockedAttachmentSidecarIDs = local.lockedAttachmentSidecarIDs;
+        merged.lockedAttachmentSidecarReferences = local.lockedAttachmentSidecarReferences;
+    }
+    if (local.bodyHoldsPlaintext()) {
+        // The same content arrived: the note stays open here.
+        const bool hadReferences = merged.lockedAttachmentSidecarReferences.has_value();
+        const auto ids = merged.lockedAttachmentSidecarIDs;
+        const auto references = merged.lockedAttachmentSidecarReferences;
+        merged.restoreBody(LockedNotePayload::fromNote(local));
+        if (hadReferences) {
+            merged.lockedAttachmentSidecarIDs = ids;
+            merged.lockedAttachmentSidecarReferences = references;
+        }
+    }
+    return merged;
+}
+
+bool NoteStore::commitCloudApply()
+{
+    const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
+    if (!flushPendingSaves())
+        return false;
+    const QSet<QUuid> referenced = allReferencedAttachmentIDs();
+    if (m_unclaimedCloudAttachmentIDs.intersects(referenced)) {
+        m_unclaimedCloudAttachmentIDs.subtract(referenced);
+        m_cloudPendingDeletesNeedSave = true;
+        savePendingCloudDeletes();
+    }
+    if (m_cloudPendingDeletesNeedSave || m_cloudPendingDeletesSaveFailed ||
+        m_cloudPendingDeletesReadFailed)
+        return false;
+    m_env.recentlyDeleted->dropEntriesOfLiveNotes(
+        [this](const QUuid &id) { return noteExists(id); });
+    return true;
+}
+
+void NoteStore::revokeUnlock(const QUuid &id)
+{
+    m_env.crypto->forget(id);
+    Q_EMIT noteUnlockRevoked(id);
+}
+
+void NoteStore::replaceNoteAt(qsizetype position, NoteRecord record)
+{
+    QList<NoteRecord> notes = m_notes;
+    notes[position] = std::move(record);
+    setNotes(std::move(notes));
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "StoreFixture.h"
+#include "TestSupport.h"
+
+// Sync is available but idle: what the store marks for the cloud stays marked after a save.
+class IdleCloudSync final : public CloudSyncLink
+{
+public:
+    bool isAvailable() const override { return true; }
+    bool isStarted() const override { return false; }
+    bool hasPendingLocalChanges(Date) const override { return false; }
+    void schedulePush(Date) override {}
+    void schedulePreferencesPush() override {}
+    void requestPushPass() override {}
+};
+
+class RecordingConflictNotices final : public ConflictCopyNoticesLink
+{
+public:
+    bool isEmpty() const override { return ids.isEmpty(); }
+    void keepIDs(const std::function<bool(const QUuid &)> &keep) override
+    {
+        ids.removeIf([&](const QUuid &id) { return !keep(id); });
+    }
+    void add(const QUuid &id) override
+    {
+        if (!ids.contains(id))
+            ids.append(id);
+    }
+
+    QList<QUuid> ids;
+};
+
+// Recently Deleted with entries for the notes listed; drops those the store has again.
+class ListedRecentlyDeleted final : public RecentlyDeletedLink
+{
+public:
+    AttachmentReport attachmentReferenceReport(const QString &) const override { return {}; }
+    void removeAllEntries() override { entries.clear(); }
+    void dropEntriesOfLiveNotes(const std::function<bool(const QUuid &)> &isLive) override
+    {
+        entries.removeIf(isLive);
+    }
+
+    QList<QUuid> entries;
+};
+
+class FetchedNoteFixture : public StoreFixture
+{
+protected:
+    FetchedNoteFixture()
+    {
+        cloudSync = &sync;
+        conflictCopyNotices = &notices;
+        recentlyDeleted = &deleted;
+    }
+
+    // A store holding `notes`, saved and started.
+    NoteStore &storeWith(const QList<NoteRecord> &notes)
+    {
+        writeNotesFile(QStringLiteral("notes.json"), notes);
+        return startStore();
+    }
+
+    void waitForWrites()
+    {
+        ASSERT_TRUE(processEventsUntil([this] { return !store->isWritingNotes(); }));
+    }
+
+    static NoteRecord editedAt(NoteRecord record, double modifiedAt, const QString &text)
+    {
+        record.modifiedAt = Date(modifiedAt);
+        record.text = text;
+        return record;
+    }
+
+    IdleCloudSync sync;
+    RecordingConflictNotices notices;
+    ListedRecentlyDeleted deleted;
+};

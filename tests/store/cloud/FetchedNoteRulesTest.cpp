@@ -1,0 +1,216 @@
+#include "model/note/LockedNotePayload.h"
+#include "model/note/LockedNoteSealing.h"
+#include "model/note/NoteCrypto.h"
+#include "model/note/NoteRecord.h"
+#include "model/values/Identifier.h"
+#include "platform/InMemoryKeychain.h"
+#include "store/cloud/ConflictCopyTitles.h"
+#include "store/cloud/FetchedNoteReminders.h"
+#include "store/cloud/FetchedNoteRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double baseline = 700000000.0;
+
+NoteRecord noteAt(double modifiedAt, const QString &text)
+{
+    NoteRecord record;
+    record.id = QUuid::fromString(QStringLiteral("6F3A1C2E-0B7D-4E51-9A83-2C4D5E6F7081"));
+    record.text = text;
+    record.modifiedAt = Date(modifiedAt);
+    return record;
+}
+
+class FetchedNoteRulesTest : public ::testing::Test
+{
+protected:
+    FetchedNoteVerdict classify(const NoteRecord &local, const NoteRecord &remote,
+                                std::optional<Date> base = Date(baseline)) const
+    {
+        return FetchedNoteRules::classify(local, remote, base, crypto);
+    }
+
+    // The note locked with a cached key and its body sealed away.
+    NoteRecord sealed(NoteRecord record)
+    {
+        if (!crypto.cachedKey(record.id))
+            crypto.storeKey(record.id, *NoteCrypto::makeKey());
+        const QByteArray key = *crypto.cachedKey(record.id);
+        record.isLocked = true;
+        record.encryptedPayload = *NoteCrypto::seal(
+            LockedNoteSealing::encodedPayload(LockedNotePayload::fromNote(record)), key);
+        record.clearBody();
+        return record;
+    }
+
+    InMemoryKeychain keychain;
+    NoteCrypto crypto{keychain};
+};
+
+TEST_F(FetchedNoteRulesTest, BaselineDecidesWhichSideMoved)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<double> base;
+        double local;
+        double remote;
+        FetchedNoteVerdict expected;
+    };
+    const Case cases[] = {
+        {"no baseline, remote much newer", std::nullopt, baseline, baseline + 86400,
+         FetchedNoteVerdict::conflict},
+        {"only the remote moved, by 0.002 s", baseline, baseline, baseline + 0.002,
+         FetchedNoteVerdict::takeRemote},
+        {"only the local moved", baseline, baseline + 5, baseline + 0.0005,
+         FetchedNoteVerdict::keepLocal},
+        {"both moved", baseline, baseline + 5, baseline + 9, FetchedNoteVerdict::conflict},
+        {"neither moved beyond the tolerance", baseline, baseline + 0.0008, baseline - 0.0005,
+         FetchedNoteVerdict::conflict},
+    };
+    for (const Case &c : cases) {
+        const std::optional<Date> base = c.base ? std::optional(Date(*c.base)) : std::nullopt;
+        EXPECT_EQ(classify(noteAt(c.local, QStringLiteral("mine")),
+                           noteAt(c.remote, QStringLiteral("theirs")), base),
+                  c.expected)
+            << c.name;
+    }
+}
+
+TEST_F(FetchedNoteRulesTest, SameSyncedContentKeepsOrTakesByModificationDate)
+{
+    NoteRecord local = noteAt(baseline, QStringLiteral("same"));
+    local.frame = Rect(10, 20, 300, 400);
+    local.isOpen = true;
+    local.isCollapsed = true;
+    local.previewBodyText = QStringLiteral("cached");
+    NoteRecord remote = noteAt(baseline, QStringLiteral("same"));
+    remote.isOpen = false;
+
+    EXPECT_TRUE(FetchedNoteRules::hasSameSyncedContent(local, remote, crypto));
+    EXPECT_EQ(classify(local, remote, std::nullopt), FetchedNoteVerdict::keepLocal);
+    remote.modifiedAt = Date(baseline - 60);
+    EXPECT_EQ(classify(local, remote, std::nullopt), FetchedNoteVerdict::takeRemote);
+    remote.color = StickyColor::Blue;
+    EXPECT_FALSE(FetchedNoteRules::hasSameSyncedContent(local, remote, crypto));
+}
+
+TEST_F(FetchedNoteRulesTest, EmptyRemoteBodyReplacesTextOnlyWhenClearedOnPurpose)
+{
+    const NoteRecord local = noteAt(baseline, QStringLiteral("keep me"));
+    NoteRecord remote = noteAt(baseline + 10, QString());
+    EXPECT_EQ(classify(local, remote), FetchedNoteVerdict::pushLocal);
+    remote.bodyWasExplicitlyCleared = true;
+    EXPECT_EQ(classify(local, remote), FetchedNoteVerdict::takeRemote);
+}
+
+TEST_F(FetchedNoteRulesTest, UnlockedVersionReplacesLockedNoteOnlyWhenTrulyUnsealedAndNewer)
+{
+    const NoteRecord local = sealed(noteAt(baseline, QStringLiteral("secret")));
+    NoteRecord stillSealed = noteAt(baseline + 10, QStringLiteral("visible"));
+    stillSealed.encryptedPayload = local.encryptedPayload;
+    EXPECT_EQ(classify(local, stillSealed), FetchedNoteVerdict::pushLocal);
+    EXPECT_EQ(classify(local, noteAt(baseline + 10, QString())), FetchedNoteVerdict::pushLocal);
+    EXPECT_EQ(classify(local, noteAt(baseline, QStringLiteral("visible"))),
+              FetchedNoteVerdict::pushLocal);
+    EXPECT_EQ(classify(local, noteAt(baseline + 10, QStringLiteral("visible"))),
+              FetchedNoteVerdict::takeRemote);
+}
+
+TEST_F(FetchedNoteRulesTest, AttachmentReferencesOfTheSameSealedBody)
+{
+    const NoteRecord withoutReferences = sealed(noteAt(baseline, QStringLiteral("secret")));
+    NoteRecord withReferences = withoutReferences;
+    const QUuid attachment = Identifier::make();
+    withReferences.lockedAttachmentSidecarIDs = QList<QUuid>{attachment};
+    withReferences.lockedAttachmentSidecarReferences =
+        QList<LockedAttachmentSidecarReference>{{attachment, QStringLiteral("png")}};
+
+    EXPECT_EQ(classify(withoutReferences, withReferences), FetchedNoteVerdict::takeRemote);
+    NoteRecord otherReferences = withReferences;
+    otherReferences.lockedAttachmentSidecarIDs = QList<QUuid>{Identifier::make()};
+    EXPECT_EQ(classify(withReferences, otherReferences), FetchedNoteVerdict::pushLocal);
+    EXPECT_EQ(classify(withReferences, withoutReferences), FetchedNoteVerdict::pushLocal);
+}
+
+TEST_F(FetchedNoteRulesTest, OpenedLockedNoteMatchesItsUnchangedSealedBody)
+{
+    const NoteRecord plain = noteAt(baseline, QStringLiteral("secret"));
+    NoteRecord remote = sealed(plain);
+    remote.lockedAttachmentSidecarIDs = QList<QUuid>();
+    remote.lockedAttachmentSidecarReferences = QList<LockedAttachmentSidecarReference>();
+    NoteRecord opened = remote;
+    opened.restoreBody(LockedNotePayload::fromNote(plain));
+
+    EXPECT_TRUE(FetchedNoteRules::sealedBodiesMatch(opened, remote, crypto));
+    EXPECT_EQ(classify(opened, remote, std::nullopt), FetchedNoteVerdict::keepLocal);
+
+    crypto.forget(plain.id);
+    EXPECT_FALSE(FetchedNoteRules::sealedBodiesMatch(opened, remote, crypto));
+}
+
+TEST_F(FetchedNoteRulesTest, FetchedRecordsAreRepairedAsLoadedOnes)
+{
+    NoteRecord record = noteAt(baseline, QStringLiteral("x"));
+    record.opacity = 7;
+    record.fontSize = 900;
+    record.customColorHex = QStringLiteral("zzzzzz");
+    record.frame = Rect(-5e12, 3e9, 2e13, 500);
+    const NoteRecord repaired = FetchedNoteRules::repairedFetchedNote(record);
+    EXPECT_EQ(repaired.opacity, 1.0);
+    EXPECT_EQ(repaired.fontSize, 50.0);
+    EXPECT_EQ(repaired.customColorHex, std::nullopt);
+    EXPECT_EQ(repaired.frame, Rect(-1'000'000, 1'000'000, 1'000'000, 500));
+
+    record.frame = Rect();
+    EXPECT_EQ(FetchedNoteRules::repairedFetchedNote(record).frame, Rect(100, 100, 305, 455));
+}
+
+NoteReminder reminder(const QUuid &id, std::optional<double> lastFired, double nextFire)
+{
+    QJsonObject object{{"id", Identifier::text(id)}, {"nextFireDate", nextFire}};
+    if (lastFired)
+        object.insert("lastFiredAt", *lastFired);
+    return *Json<NoteReminder>::read(object);
+}
+
+TEST(FetchedNoteRemindersTest, FiringsOfThisMachineSurviveTheRemoteList)
+{
+    const QUuid a = Identifier::make();
+    const QUuid b = Identifier::make();
+    const QUuid onlyHere = Identifier::make();
+    const QList<NoteReminder> local = {reminder(a, 500, 900), reminder(b, 100, 200),
+                                       reminder(onlyHere, std::nullopt, 300)};
+    const QList<NoteReminder> remote = {reminder(b, 150, 400), reminder(a, std::nullopt, 450)};
+
+    const QList<NoteReminder> merged = FetchedNoteReminders::merged(local, remote);
+    // a fired here later, and the remote's next date is not past that firing.
+    // b fired there later: the remote entry stands. The local-only reminder is gone.
+    EXPECT_EQ(merged, (QList<NoteReminder>{reminder(a, 500, 900), reminder(b, 150, 400)}));
+    EXPECT_EQ(FetchedNoteReminders::merged({}, remote), remote);
+
+    const QList<NoteReminder> laterNext = {reminder(a, std::nullopt, 700)};
+    EXPECT_EQ(FetchedNoteReminders::merged(local, laterNext),
+              (QList<NoteReminder>{reminder(a, 500, 700)}));
+}
+
+TEST(ConflictCopyTitlesTest, SuffixIsAddedOnceAndTakenOff)
+{
+    const std::pair<QString, QString> titled[] = {
+        {"Plan", "Plan (Conflict Copy)"},
+        {"  Plan\n", "Plan (Conflict Copy)"},
+        {"Plan (Conflict Copy)", "Plan (Conflict Copy)"},
+        {"", "(Conflict Copy)"},
+        {" \n ", "(Conflict Copy)"},
+    };
+    for (const auto &[title, expected] : titled)
+        EXPECT_EQ(ConflictCopyTitles::titled(title), expected) << title.toStdString();
+
+    EXPECT_EQ(ConflictCopyTitles::withoutSuffix(QStringLiteral("Plan (Conflict Copy)")), "Plan");
+    EXPECT_EQ(ConflictCopyTitles::withoutSuffix(QStringLiteral("(Conflict Copy)")), "");
+    EXPECT_EQ(ConflictCopyTitles::withoutSuffix(QStringLiteral("Plan")), "Plan");
+}
+
+} // namespace
