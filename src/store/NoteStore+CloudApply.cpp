@@ -79,8 +79,11 @@ QSet<QUuid> NoteStore::applyFetchedNotes(const QList<NoteRecord> &records,
                 m_sync.rtfdSidecarDirtyIDs.insert(id);
                 m_sync.rtfdSidecarDeletedIDs.remove(id);
             }
+            const bool lockedElsewhere = merged.isLocked && !local.isLocked;
             bumpContentRevision(id);
             replaceNoteAt(position, std::move(merged));
+            if (lockedElsewhere)
+                scrubLockedNoteFromPreCloudBackups(id);
             m_sync.spotlightDirtyNoteIDs.insert(id);
             taken.insert(id);
             break;

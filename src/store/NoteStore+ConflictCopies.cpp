@@ -106,10 +106,13 @@ bool NoteStore::resolveConflictKeepingCopy(const QUuid &id, const NoteRecord &re
     if (local.isLocked && local.bodyHoldsPlaintext())
         revokeUnlock(id);
     NoteRecord merged = mergedFetchedRecord(fetched, local);
+    const bool lockedElsewhere = merged.isLocked && !local.isLocked;
 
     bumpContentRevision(id);
     replaceNoteAt(positionOf(id), std::move(merged));
     m_sync.dirtyNoteIDs.remove(id);
+    if (lockedElsewhere)
+        scrubLockedNoteFromPreCloudBackups(id);
 
     // The copy holds the same contents under new identifiers.
     const QSet<QUuid> orphaned = attachmentIDsOfNote(local) - allReferencedAttachmentIDs();

@@ -267,7 +267,7 @@ public:
     // `flushLiveEdits` writes every open editor and the store; false stops the backup.
     bool makePreCloudEnableBackup(const std::function<bool()> &flushLiveEdits);
     bool ensurePreCloudBackupCoverage();
-    // A note just locked: its plain body leaves every such backup.
+    // A note just locked (here or elsewhere): its plain body leaves every such backup.
     void scrubLockedNoteFromPreCloudBackups(const QUuid &id);
 
     // Saving.

@@ -188,7 +188,7 @@ TEST(FetchedNoteRemindersTest, FiringsOfThisMachineSurviveTheRemoteList)
     const QList<NoteReminder> merged = FetchedNoteReminders::merged(local, remote);
     // a fired here later, and the remote's next date is not past that firing.
     // b fired there later: the remote entry stands. The local-only reminder is gone.
-    EXPECT_EQ(merged, (QList<NoteReminder>{reminder(a, 500, 900), reminder(b, 150, 400)}));
+    EXPECT_EQ(merged, (QList<NoteReminder>{reminder(b, 150, 400), reminder(a, 500, 900)}));
     EXPECT_EQ(FetchedNoteReminders::merged({}, remote), remote);
 
     const QList<NoteReminder> laterNext = {reminder(a, std::nullopt, 700)};

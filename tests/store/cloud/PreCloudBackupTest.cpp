@@ -4,6 +4,7 @@
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+#include <QtNetwork/QLocalServer>
 
 namespace {
 
@@ -105,12 +106,9 @@ TEST_F(PreCloudBackupTest, FailedFlushOrCopyLeavesNoDatedFolder)
     EXPECT_FALSE(store.makePreCloudEnableBackup([] { return false; }));
     EXPECT_TRUE(datedFolders().isEmpty());
 
-    // An unreadable attachment stops the copy half way.
-    const QString unreadable = path(QStringLiteral("Attachments/locked.png"));
-    writeBytes(unreadable, QByteArrayLiteral("x"));
-    QFile::setPermissions(unreadable, {});
-    if (QFile(unreadable).open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running with permissions that read any file";
+    // A socket among the attachments cannot be copied, even by a user who may read any file.
+    QLocalServer socket;
+    ASSERT_TRUE(socket.listen(path(QStringLiteral("Attachments/zz-socket"))));
     EXPECT_FALSE(store.makePreCloudEnableBackup(flushSucceeds));
     EXPECT_TRUE(datedFolders().isEmpty());
 }
@@ -146,6 +144,23 @@ TEST_F(PreCloudBackupTest, LockingANoteScrubsItsPlainBodyFromTheBackups)
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message,
               QStringLiteral("Older backups may still contain this note's text"));
+}
+
+TEST_F(PreCloudBackupTest, NoteLockedElsewhereIsScrubbedWhenItsLockedVersionArrives)
+{
+    const NoteRecord record = savedNote(QStringLiteral("very secret words"));
+    NoteStore &store = startStore();
+    ASSERT_TRUE(store.ensurePreCloudBackupCoverage());
+    NoteRecord lockedThere = record;
+    lockedThere.clearBody();
+    lockedThere.isLocked = true;
+    lockedThere.encryptedPayload = QByteArrayLiteral("sealed on another machine");
+    lockedThere.modifiedAt = record.modifiedAt.addingSeconds(10);
+
+    store.applyFetchedNotes({lockedThere}, {{record.id, record.modifiedAt}});
+    ASSERT_TRUE(store.noteByID(record.id)->isLocked);
+    EXPECT_FALSE(bytesOf(fixedFolder() + QStringLiteral("/notes.json")).contains("very secret"));
+    EXPECT_FALSE(QFileInfo::exists(fixedFolder() + u'/' + sidecarName(record.id)));
 }
 
 } // namespace
