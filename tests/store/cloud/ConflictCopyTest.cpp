@@ -68,6 +68,13 @@ TEST_F(ConflictCopyTest, FailedAttachmentCopyLeavesNoFilesAndNoNote)
     EXPECT_EQ(attachmentFiles(),
               QStringList{QFileInfo(attachmentName(source.floatingImages.first().id)).fileName()});
     EXPECT_TRUE(notices.ids.isEmpty());
+
+    // The conflict then leaves the local version in place, to be pushed.
+    const NoteRecord theirs = editedAt(source, 600000500, QStringLiteral("theirs"));
+    EXPECT_TRUE(store.applyFetchedNotes({theirs}, {}).isEmpty());
+    EXPECT_EQ(store.noteByID(source.id)->text, QStringLiteral("two pictures"));
+    EXPECT_EQ(store.notes().size(), 1);
+    EXPECT_TRUE(store.syncBookkeeping().dirtyNoteIDs.contains(source.id));
 }
 
 TEST_F(ConflictCopyTest, LockedNoteCopyIsSealedAndOpensWithItsOwnKeychainEntry)

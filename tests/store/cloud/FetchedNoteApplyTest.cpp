@@ -36,6 +36,19 @@ protected:
             record.restoreBody(body);
         return record;
     }
+
+    // One sealed body, once with the reference to its image file and once without.
+    std::pair<NoteRecord, NoteRecord> sealedWithAndWithoutReferences(const QUuid &image)
+    {
+        NoteRecord withReferences = locked(localNote(QStringLiteral("secret")), false);
+        withReferences.lockedAttachmentSidecarIDs = QList<QUuid>{image};
+        withReferences.lockedAttachmentSidecarReferences =
+            QList<LockedAttachmentSidecarReference>{{image, QStringLiteral("png")}};
+        NoteRecord withoutReferences = withReferences;
+        withoutReferences.lockedAttachmentSidecarIDs.reset();
+        withoutReferences.lockedAttachmentSidecarReferences.reset();
+        return {withReferences, withoutReferences};
+    }
 };
 
 TEST_F(FetchedNoteApplyTest, NewNoteIsPlacedClosedAndRepaired)
@@ -187,6 +200,27 @@ TEST_F(FetchedNoteApplyTest, OpenedLockedNoteStaysOpenOnlyForTheSameSealedBody)
     EXPECT_EQ(stored.encryptedPayload, otherBody.encryptedPayload);
     EXPECT_EQ(revoked.count(), 1);
     EXPECT_FALSE(crypto.cachedKey(opened.id));
+}
+
+TEST_F(FetchedNoteApplyTest, AttachmentReferencesOfASealedBodyGoWhereTheyAreMissing)
+{
+    const QUuid image = Identifier::make();
+    const auto [withReferences, withoutReferences] = sealedWithAndWithoutReferences(image);
+    NoteStore &store = storeWith({withReferences});
+
+    EXPECT_TRUE(store.applyFetchedNotes({withoutReferences}, {}).isEmpty());
+    EXPECT_TRUE(store.syncBookkeeping().dirtyNoteIDs.contains(withReferences.id));
+    EXPECT_TRUE(store.syncBookkeeping().dirtyAttachmentIDs.contains(image));
+}
+
+TEST_F(FetchedNoteApplyTest, ArrivingReferencesAreTakenByANoteThatLacksThem)
+{
+    const QUuid image = Identifier::make();
+    const auto [withReferences, withoutReferences] = sealedWithAndWithoutReferences(image);
+    NoteStore &store = storeWith({withoutReferences});
+
+    EXPECT_EQ(store.applyFetchedNotes({withReferences}, {}), QSet<QUuid>{withReferences.id});
+    EXPECT_EQ(store.noteByID(withReferences.id)->lockedAttachmentSidecarIDs, QList<QUuid>{image});
 }
 
 } // namespace
