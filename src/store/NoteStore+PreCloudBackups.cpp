@@ -60,7 +60,7 @@ QJsonObject sealedBackupEntry(const QJsonObject &entry, const NoteRecord &curren
     }
     backed.clearBody();
     backed.isBodyUnsealed = false;
-    // A locked record without a body in the clear needs no key to be written.
+    // Cannot fail: a locked record with nothing in the clear needs no key to be written.
     return backed.toJson(crypto).value_or(QJsonObject());
 }
 
