@@ -39,6 +39,8 @@ QJsonObject sealedBackupEntry(const QJsonObject &entry, const NoteRecord &curren
                               NoteCrypto &crypto)
 {
     JsonResult<NoteRecord> decoded = NoteRecord::fromJson(entry);
+    if (decoded && decoded->isLocked && !decoded->bodyHoldsPlaintext())
+        return entry; // sealed when it was backed up
     NoteRecord backed = decoded ? std::move(*decoded) : current;
     const std::optional<QByteArray> key = crypto.cachedKey(current.id);
     std::optional<QByteArray> sealed;
