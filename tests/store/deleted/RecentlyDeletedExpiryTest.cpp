@@ -157,4 +157,15 @@ TEST_F(RecentlyDeletedExpiryTest, ExpiryStartsOnceAndRunsAtActivation)
     EXPECT_TRUE(deleted->entries().isEmpty());
 }
 
+TEST_F(RecentlyDeletedExpiryTest, AResetRemovesEveryEntryForGood)
+{
+    const NoteRecord doomed = noteWithFiles(QStringLiteral("doomed"));
+    const QUuid video = doomed.floatingVideos.first().id;
+    deleteNote(doomed.id);
+    store->resetAllData();
+    EXPECT_TRUE(deleted->entries().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(package(doomed.id)));
+    EXPECT_TRUE(trash.trashed.contains(Identifier::text(video) + QStringLiteral(".mov")));
+}
+
 } // namespace
