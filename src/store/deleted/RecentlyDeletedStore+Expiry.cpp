@@ -7,6 +7,8 @@
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedFiles.h"
 
+#include <algorithm>
+
 namespace Files = RecentlyDeletedFiles;
 
 void RecentlyDeletedStore::startExpiry()
