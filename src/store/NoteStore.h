@@ -28,6 +28,7 @@
 
 class CloudSyncLink;
 class ConflictCopyNoticesLink;
+class NoteCrypto;
 class NotesFileWriter;
 class RecentlyDeletedLink;
 class SearchIndexLink;
@@ -195,6 +196,22 @@ public:
     void resetAllData();
     static NoteAttachments::Changes attachmentIDChanges(const NoteRecord &old,
                                                         const NoteRecord &updated);
+
+    // What Recently Deleted keeps of deleted notes (NoteStore+RecentlyDeleted.cpp): the
+    // attachment files its entries use count as referenced, and while some entry may use files
+    // it cannot name no orphan is swept.
+    void setRecentlyDeletedAttachmentProtection(QSet<QUuid> ids, bool hasOpaqueReferences);
+    const QSet<QUuid> &recentlyDeletedAttachmentIDs() const
+    {
+        return m_recentlyDeletedAttachmentIDs;
+    }
+    bool hasOpaqueRecentlyDeletedAttachmentReferences() const
+    {
+        return m_hasOpaqueRecentlyDeletedAttachmentReferences;
+    }
+    // Seals locked bodies when a record is written elsewhere; nothing without one.
+    NoteCrypto *crypto() const { return m_env.crypto; }
+    void presentSaveFailureAlert(const QString &errorDescription);
 
     // Duplication and inline file chips (NoteStore+Duplication.cpp).
     // The inserted copy, or nothing (with the files it made removed and an alert) on failure.

@@ -2,8 +2,12 @@
 
 #include "model/appearance/AppearanceEnums.h"
 #include "model/preferences/CloseButtonXStyle.h"
+#include "model/values/Json.h"
 
+#include <QtCore/QUuid>
 #include <optional>
+
+struct AppPreferences;
 
 // The per-note title and close-button choices Recently Deleted keeps with a deleted note and
 // hands back when it is restored.
@@ -18,4 +22,9 @@ struct DeletedNotePresentation
     std::optional<CloseButtonXStyle> closeButtonXStyle;
 
     bool operator==(const DeletedNotePresentation &) const = default;
+
+    // The note's choices as the preferences hold them now.
+    static DeletedNotePresentation capture(const QUuid &noteID, const AppPreferences &preferences);
 };
+
+MIRVO_DECLARE_JSON(DeletedNotePresentation)
