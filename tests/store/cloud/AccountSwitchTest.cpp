@@ -1,3 +1,4 @@
+#include "FetchedIdleCloudSync.h"
 #include "StoreFixture.h"
 #include "store/cloud/CloudPendingWork.h"
 
@@ -9,6 +10,8 @@ class AccountSwitchTest : public StoreFixture
 {
 protected:
     static constexpr auto pendingFile = "ck-pending-deletes.json";
+
+    AccountSwitchTest() { cloudSync = &sync; }
 
     NoteStore &startWith(const QList<NoteRecord> &notes)
     {
@@ -22,6 +25,8 @@ protected:
         EXPECT_TRUE(work);
         return work.value_or(CloudPendingWork());
     }
+
+    FetchedIdleCloudSync sync;
 };
 
 TEST_F(AccountSwitchTest, DeletionsFollowTheAccountTheyAreOwedTo)
@@ -37,8 +42,8 @@ TEST_F(AccountSwitchTest, DeletionsFollowTheAccountTheyAreOwedTo)
     ASSERT_TRUE(store->switchPendingCloudWork(QStringLiteral("B"), std::nullopt));
     EXPECT_TRUE(deletedNotes().isEmpty());
     EXPECT_EQ(pendingOnDisk().accountRecordName, QStringLiteral("B"));
-    EXPECT_EQ(QSet<QUuid>(pendingOnDisk().archivedDeletions.value("A").notes.cbegin(),
-                          pendingOnDisk().archivedDeletions.value("A").notes.cend()),
+    const QList<QUuid> archivedForA = pendingOnDisk().archivedDeletions.value("A").notes;
+    EXPECT_EQ(QSet<QUuid>(archivedForA.cbegin(), archivedForA.cend()),
               (QSet<QUuid>{first.id, second.id}));
 
     store->insertNote(second); // exists again while B is signed in

@@ -1,3 +1,4 @@
+#include "FetchedIdleCloudSync.h"
 #include "StoreFixture.h"
 #include "model/objects/FloatingImage.h"
 #include "store/cloud/CloudPendingWork.h"
@@ -57,7 +58,11 @@ TEST(FetchedAttachmentFile, OnlyRegularFilesInsideTheStagingFolderWithinTheirLim
 class FetchedAttachmentsTest : public StoreFixture
 {
 protected:
-    FetchedAttachmentsTest() { QDir().mkpath(staging()); }
+    FetchedAttachmentsTest()
+    {
+        cloudSync = &sync;
+        QDir().mkpath(staging());
+    }
 
     QString staging() const { return dir.filePath(QStringLiteral("staging")); }
     QString download(const QByteArray &bytes)
@@ -86,9 +91,14 @@ protected:
         return startStore();
     }
     // A folder in the file's place: the pending work can be neither read nor replaced.
-    void blockPendingFile() { writeFile(QStringLiteral("ck-pending-deletes.json/blocker"), "x"); }
+    void blockPendingFile()
+    {
+        QFile::remove(path(QStringLiteral("ck-pending-deletes.json")));
+        writeFile(QStringLiteral("ck-pending-deletes.json/blocker"), "x");
+    }
 
     NoteRecord noteWithImage;
+    FetchedIdleCloudSync sync;
 };
 
 TEST_F(FetchedAttachmentsTest, AReferencedDownloadIsPlacedUnderItsIdentifierAndSafeExtension)

@@ -1,3 +1,4 @@
+#include "FetchedIdleCloudSync.h"
 #include "StoreFixture.h"
 #include "model/objects/FloatingImage.h"
 #include "store/cloud/LockedNoteCloudPreparation.h"
@@ -102,7 +103,12 @@ TEST(LockedNoteCloudPreparation, PreparationsThatDoNotFitTheLockedNotesAreRefuse
 }
 
 class LockedNoteCloudPreparationStoreTest : public StoreFixture
-{};
+{
+protected:
+    LockedNoteCloudPreparationStoreTest() { cloudSync = &sync; }
+
+    FetchedIdleCloudSync sync;
+};
 
 TEST_F(LockedNoteCloudPreparationStoreTest, PreparedNotesAreSavedAndQueuedWithTheirFiles)
 {
@@ -126,10 +132,10 @@ TEST_F(LockedNoteCloudPreparationStoreTest, PreparedNotesAreSavedAndQueuedWithTh
         {{locked.id, "sealed", {{sidecar, QStringLiteral("png")}}}}));
 
     EXPECT_EQ(notesOnDisk().first().lockedAttachmentSidecarIDs, QList<QUuid>{sidecar});
-    const SyncBookkeeping &sync = store->syncBookkeeping();
-    EXPECT_TRUE(sync.dirtyNoteIDs.contains(locked.id));
-    EXPECT_TRUE(sync.dirtyAttachmentIDs.contains(sidecar));
-    EXPECT_FALSE(sync.deletedAttachmentIDs.contains(sidecar));
+    const SyncBookkeeping &bookkeeping = store->syncBookkeeping();
+    EXPECT_TRUE(bookkeeping.dirtyNoteIDs.contains(locked.id));
+    EXPECT_TRUE(bookkeeping.dirtyAttachmentIDs.contains(sidecar));
+    EXPECT_FALSE(bookkeeping.deletedAttachmentIDs.contains(sidecar));
     EXPECT_FALSE(store->cloudPendingDeletesNeedSave());
 
     store->suspendSaves();

@@ -1,4 +1,5 @@
 #include "FetchedChangeServicesFake.h"
+#include "FetchedIdleCloudSync.h"
 #include "StoreFixture.h"
 #include "model/note/LockedNotePayload.h"
 #include "model/note/LockedNoteSealing.h"
@@ -27,7 +28,11 @@ public:
 class RemoteDeletionTest : public StoreFixture
 {
 protected:
-    RemoteDeletionTest() { searchIndex = &index; }
+    RemoteDeletionTest()
+    {
+        searchIndex = &index;
+        cloudSync = &sync;
+    }
 
     NoteStore &startWith(const QList<NoteRecord> &notes)
     {
@@ -70,6 +75,7 @@ protected:
     bool keyIsStored(const QUuid &id) { return crypto.storedKey(id).has_value(); }
 
     RecordingSearchIndex index;
+    FetchedIdleCloudSync sync;
     std::unique_ptr<FetchedChangeServicesFake> services;
 };
 
@@ -118,9 +124,13 @@ TEST_F(RemoteDeletionTest, AnEditedNoteThatCannotBeCopiedStaysAndIsPushedAgain)
 
 TEST_F(RemoteDeletionTest, AnUnchangedNoteIsStagedForRecoveryThenRemovedWithItsTraces)
 {
-    const NoteRecord doomed = note("synced");
+    NoteRecord doomed = note("synced");
+    doomed.richTextDataV2 = QByteArray("rtfd-synced");
     const NoteRecord other = note("other");
+    const QString sidecar = "NoteRTFD/" + Identifier::text(doomed.id) + ".rtfd.bin";
+    writeFile(sidecar, "rtfd-synced");
     startWith({doomed, other});
+    ASSERT_FALSE(store->noteByID(doomed.id)->richTextDataV2) << "released: the sidecar holds it";
     ASSERT_TRUE(crypto.storeKey(doomed.id, *NoteCrypto::makeKey()));
     QSignalSpy removedSignal(store.get(), &NoteStore::notesDeletedFromCloud);
     const Date baseline = doomed.modifiedAt.addingSeconds(0.0009);
@@ -130,16 +140,17 @@ TEST_F(RemoteDeletionTest, AnUnchangedNoteIsStagedForRecoveryThenRemovedWithItsT
 
     ASSERT_EQ(services->staged.size(), 1);
     EXPECT_EQ(services->staged.first().text, "synced");
+    EXPECT_EQ(services->staged.first().richTextDataV2, QByteArray("rtfd-synced"));
+    EXPECT_FALSE(QFileInfo::exists(path(sidecar)));
     EXPECT_EQ(services->stagedAt.first(), Date(launchTime));
     EXPECT_EQ(storedIDs(), QList<QUuid>{other.id});
     EXPECT_EQ(notesOnDisk().size(), 1);
     ASSERT_EQ(removedSignal.size(), 1);
     EXPECT_EQ(removedSignal.first().first().value<QSet<QUuid>>(), QSet<QUuid>{doomed.id});
     EXPECT_EQ(index.deleted, QList<QUuid>{doomed.id});
-    const SyncBookkeeping &sync = store->syncBookkeeping();
-    EXPECT_TRUE(sync.rtfdSidecarDeletedIDs.contains(doomed.id));
-    EXPECT_FALSE(sync.dirtyNoteIDs.contains(doomed.id));
-    EXPECT_FALSE(sync.spotlightDirtyNoteIDs.contains(doomed.id));
+    const SyncBookkeeping &bookkeeping = store->syncBookkeeping();
+    EXPECT_FALSE(bookkeeping.dirtyNoteIDs.contains(doomed.id));
+    EXPECT_FALSE(bookkeeping.spotlightDirtyNoteIDs.contains(doomed.id));
     EXPECT_TRUE(keyIsStored(doomed.id)); // for a restore
 }
 
@@ -212,9 +223,8 @@ TEST_F(RemoteDeletionTest, OnlyFilesNoNoteAndNoStagedEntryNeedsGoToTheTrash)
     EXPECT_TRUE(imageExists(ownOfStaged));
     EXPECT_FALSE(imageExists(ownOfUnstaged));
     EXPECT_EQ(trash.trashed, QStringList{imageFile(ownOfUnstaged)});
-    EXPECT_EQ(store->syncBookkeeping().dirtyAttachmentIDs &
-                  QSet<QUuid>{shared, ownOfStaged, ownOfUnstaged},
-              QSet<QUuid>{shared});
+    const QSet<QUuid> files{shared, ownOfStaged, ownOfUnstaged};
+    EXPECT_EQ(store->syncBookkeeping().dirtyAttachmentIDs & files, QSet<QUuid>{shared});
 }
 
 TEST_F(RemoteDeletionTest, AnEmptySetChangesNothingAndWritesNothing)
