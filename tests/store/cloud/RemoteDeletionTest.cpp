@@ -227,6 +227,23 @@ TEST_F(RemoteDeletionTest, OnlyFilesNoNoteAndNoStagedEntryNeedsGoToTheTrash)
     EXPECT_EQ(store->syncBookkeeping().dirtyAttachmentIDs & files, QSet<QUuid>{shared});
 }
 
+TEST_F(RemoteDeletionTest, NoFileGoesWhileSomeReferenceCannotBeRead)
+{
+    const QUuid own = Identifier::make();
+    const NoteRecord doomed = noteWithImages("doomed", {own});
+    writeImage(own);
+    // A Recently Deleted entry that cannot be read may still name the file.
+    writeFile(QStringLiteral("RecentlyDeleted/entry/record.json"), "{");
+    startWith({doomed});
+    services->refusedStaging.insert(doomed.id);
+
+    EXPECT_EQ(applyDeletions({doomed.id}, {{doomed.id, doomed.modifiedAt}}),
+              QSet<QUuid>{doomed.id});
+
+    EXPECT_TRUE(imageExists(own));
+    EXPECT_TRUE(trash.trashed.isEmpty());
+}
+
 TEST_F(RemoteDeletionTest, AnEmptySetChangesNothingAndWritesNothing)
 {
     startWith({note("stays")});
