@@ -29,6 +29,7 @@
 class CloudSyncLink;
 class ConflictCopyNoticesLink;
 class NoteCrypto;
+class FetchedChangeServices;
 class NotesFileWriter;
 class RecentlyDeletedLink;
 class SearchIndexLink;
@@ -39,6 +40,7 @@ struct DeletedNoteEntry;
 struct DeletedNotePresentation;
 struct FileAttachment;
 struct FloatingImage;
+struct LockedNoteCloudPreparation;
 struct LockedNotePayload;
 struct NoteFolder;
 
@@ -287,6 +289,39 @@ public:
     // A note just locked (here or elsewhere): its plain body leaves every such backup.
     void scrubLockedNoteFromPreCloudBackups(const QUuid &id);
 
+    // Changes fetched from the cloud (NoteStore+CloudDeletions.cpp, +FetchedFolders.cpp,
+    // +FetchedPreferences.cpp, +FetchedAttachments.cpp). What they change is saved but neither
+    // stamped nor pushed back. `baselines` maps a note to the modification date last exchanged
+    // with the cloud.
+    // Removes the notes deleted elsewhere, after keeping each in Recently Deleted or as a
+    // conflict copy; notes never synced from here stay and are pushed again. Gives the removed.
+    QSet<QUuid> applyCloudDeletions(const QSet<QUuid> &noteIDs, const QHash<QUuid, Date> &baselines,
+                                    bool clearPendingDeletions, FetchedChangeServices &services);
+    static QList<QUuid> lockedSidecarAttachmentIDs(const NoteRecord &record);
+    void applyFetchedFolders(const QList<NoteFolder> &folders);
+    // True when the local folder may replace the server's; else the server's is taken.
+    bool resolveFolderConflict(const NoteFolder &local, const NoteFolder &server,
+                               FetchedChangeServices &services);
+    // Before the initial seed only deletions of folders the cloud knew apply.
+    void applyRemoteFolderDeletions(const QSet<QUuid> &folderIDs, bool initialSeedDone,
+                                    const QSet<QUuid> &knownFolderIDs);
+    void removeFoldersDeletedInCloud(const QSet<QUuid> &folderIDs);
+    void removeDeletedFolderIDsFromNotes(const QSet<QUuid> &folderIDs);
+    void applyFetchedPreferences(const AppPreferences &remote);
+    // True when the attachment is in place or may be ignored. Only a regular file inside
+    // `stagingFolder` within the size limit of its extension is taken.
+    bool adoptCloudAttachment(const QUuid &id, const QString &fileExtension,
+                              const std::optional<QString> &downloadedFile,
+                              const QString &stagingFolder);
+    void removeCloudDeletedAttachment(const QUuid &id);
+
+    // Account switch and enabling sync (NoteStore+AccountSwitch.cpp,
+    // +LockedCloudPreparation.cpp). Both are true only when the result is safely on disk.
+    // The deletions owed to the old account are set aside and those owed to the new one return.
+    bool switchPendingCloudWork(const QString &accountRecordName,
+                                const std::optional<QString> &fallbackPreviousName);
+    bool applyLockedNoteCloudPreparations(const QList<LockedNoteCloudPreparation> &preparations);
+
     // Saving.
     void saveNotesNow();
     void savePreferencesNow();
@@ -323,6 +358,7 @@ Q_SIGNALS:
     void folderDeleted(const QUuid &id);
     // A locked note's fetched body differs from the one opened here: it must be unlocked again.
     void noteUnlockRevoked(const QUuid &id);
+    void notesDeletedFromCloud(const QSet<QUuid> &ids);
 
 private:
     // NotesSaveClient.
