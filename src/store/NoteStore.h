@@ -28,8 +28,8 @@
 
 class CloudSyncLink;
 class ConflictCopyNoticesLink;
-class NoteCrypto;
 class FetchedChangeServices;
+class NoteCrypto;
 class NotesFileWriter;
 class RecentlyDeletedLink;
 class SearchIndexLink;

@@ -1,5 +1,5 @@
+#include "TestValues.h"
 #include "app/GlobalShortcutManager.h"
-
 #include "platform/GlobalHotKeyService.h"
 #include "platform/ManualScheduler.h"
 
@@ -30,7 +30,6 @@ public:
     QSet<quint8> taken;
 };
 
-constexpr quint16 keyN = 45, keyF = 3;
 constexpr quint8 x11N = 57, x11F = 41;
 constexpr quint16 x11Control = 4, x11Shift = 1;
 

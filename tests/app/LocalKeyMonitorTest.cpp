@@ -1,3 +1,4 @@
+#include "TestValues.h"
 #include "app/LocalKeyMonitor.h"
 
 #include <QtGui/QAction>
@@ -8,8 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr quint16 keyN = 45;
 
 class LocalKeyMonitorTest : public ::testing::Test
 {

@@ -1,5 +1,5 @@
+#include "TestValues.h"
 #include "windows/NotePlacement.h"
-
 #include "windows/ScreenLayout.h"
 
 #include <cmath>
@@ -10,8 +10,6 @@ using namespace NotePlacement;
 
 namespace {
 
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr Size defaultPreference{330, 480};
 
 ScreenLayout oneScreen(Rect visible, Point pointer = {10, 10})
@@ -36,7 +34,7 @@ TEST(NotePlacementTest, PlacementAreaFallsBackWhenNoScreenOrInvalidCandidate)
 TEST(NotePlacementTest, DefaultSizeFollowsPreferenceWithinBounds)
 {
     const ScreenLayout large = oneScreen({0, 0, 2560, 1400});
-    EXPECT_EQ(defaultNoteSize(large, {inf, notANumber}), Size(330, 480));
+    EXPECT_EQ(defaultNoteSize(large, {infinity, notANumber}), Size(330, 480));
     EXPECT_EQ(defaultNoteSize(large, {100, 10}), Size(220, 52));
     EXPECT_EQ(defaultNoteSize(large, {900, 1200}), Size(600, 800));
     EXPECT_EQ(defaultNoteSize(large, {900, 300}, Rect(0, 0, 500, 900)), Size(484, 300));
@@ -130,8 +128,9 @@ TEST(NotePlacementTest, FrameOnVisibleScreenKeepsFramesThatShowEnough)
 
 TEST(NotePlacementTest, PlausibilityAndVisibilityRejectBadNumbers)
 {
-    for (const Rect &bad : {Rect(notANumber, 0, 10, 10), Rect(0, 0, inf, 10), Rect(0, 0, 0, 10),
-                            Rect(0, -1'000'000, 10, 10), Rect(0, 0, 10, 1'000'000)})
+    for (const Rect &bad :
+         {Rect(notANumber, 0, 10, 10), Rect(0, 0, infinity, 10), Rect(0, 0, 0, 10),
+          Rect(0, -1'000'000, 10, 10), Rect(0, 0, 10, 1'000'000)})
         EXPECT_FALSE(isPlausibleNoteFrame(bad));
     EXPECT_TRUE(isPlausibleNoteFrame(Rect(-999'999, 0, 999'999, 1)));
 

@@ -1,3 +1,4 @@
+#include "TestValues.h"
 #include "model/appearance/NoteOutlineEffect.h"
 #include "windows/ContinuousRoundedRect.h"
 #include "windows/NotePaperPainter.h"
@@ -11,9 +12,6 @@
 #include <limits>
 
 namespace {
-
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-constexpr double infinity = std::numeric_limits<double>::infinity();
 
 QImage render(const QSize &size, const std::function<void(QPainter &, const QRectF &)> &paint)
 {

@@ -1,3 +1,4 @@
+#include "TestValues.h"
 #include "model/values/Geometry.h"
 #include "model/values/Json.h"
 
@@ -37,9 +38,6 @@ private:
     static inline QStringList s_messages;
     QtMessageHandler m_previous = nullptr;
 };
-
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-constexpr double infinity = std::numeric_limits<double>::infinity();
 
 } // namespace
 
