@@ -25,7 +25,6 @@ HexField::HexField(QWidget *parent) : QWidget(parent), m_edit(new QLineEdit(this
     auto *hash = new QLabel(QStringLiteral("#"), this);
     hash->setFont(Fonts::monospaced(hexFieldFontPoints));
     hash->setForegroundRole(QPalette::PlaceholderText);
-    hash->setAccessibleName({});
     layout->addWidget(hash);
     m_edit->setFont(Fonts::monospaced(hexFieldFontPoints));
     m_edit->setFrame(false);

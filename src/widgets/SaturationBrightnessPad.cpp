@@ -47,7 +47,6 @@ SaturationBrightnessPad::SaturationBrightnessPad(QWidget *parent) : QWidget(pare
 {
     WidgetAccessibility::install();
     setCursor(Qt::CrossCursor);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAccessibleName(tr("Color saturation and brightness"));
     setAccessibleDescription(tr("Use VoiceOver increment or decrement to adjust saturation. Use "
                                 "custom actions to adjust brightness."));
@@ -134,14 +133,22 @@ void SaturationBrightnessPad::performExtraAction(const QString &name)
         edit(m_saturation, ColorPickerRules::stepped(m_brightness, Step::Decrement));
 }
 
-void SaturationBrightnessPad::paintEvent(QPaintEvent *)
+const QImage &SaturationBrightnessPad::gradients()
 {
-    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (m_gradients.size() == pixels && m_gradients.devicePixelRatio() == ratio &&
+        m_gradientsHue == m_hue)
+        return m_gradients;
+    m_gradients = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_gradients.setDevicePixelRatio(ratio);
+    m_gradients.fill(Qt::transparent);
+    m_gradientsHue = m_hue;
+    QPainter painter(&m_gradients);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
     QPainterPath shape;
     shape.addRoundedRect(bounds, padCornerRadius, padCornerRadius);
-
     QLinearGradient saturation(bounds.topLeft(), bounds.topRight());
     saturation.setColorAt(0, ColorMath::rgbFromHsv(m_hue, 0, 1).toQColor());
     saturation.setColorAt(1, ColorMath::rgbFromHsv(m_hue, 1, 1).toQColor());
@@ -150,7 +157,17 @@ void SaturationBrightnessPad::paintEvent(QPaintEvent *)
     brightness.setColorAt(0, QColor::fromRgbF(0, 0, 0, 0));
     brightness.setColorAt(1, Qt::black);
     painter.fillPath(shape, brightness);
+    return m_gradients;
+}
 
+void SaturationBrightnessPad::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), gradients());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = rect();
+    QPainterPath shape;
+    shape.addRoundedRect(bounds, padCornerRadius, padCornerRadius);
     painter.save();
     painter.setClipPath(shape);
     paintKnob(painter, knobCentre());

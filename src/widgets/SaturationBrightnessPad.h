@@ -2,6 +2,7 @@
 
 #include "widgets/AccessibleAdjustable.h"
 
+#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
 // The square of the colour picker where saturation runs left to right and brightness bottom to
@@ -40,10 +41,15 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // The two gradients of the current hue, drawn once per hue and size: a drag on the pad
+    // then repaints only the knob over them.
+    const QImage &gradients();
     void editAt(const QPointF &position);
     void edit(double saturation, double brightness);
 
     double m_hue = 0;
     double m_saturation = 0;
     double m_brightness = 1;
+    QImage m_gradients;
+    double m_gradientsHue = 0;
 };
