@@ -1,5 +1,6 @@
 #include "windows/HiddenTitleCloseOverlay.h"
 
+#include "widgets/CloseButtonGlyphs.h"
 #include "windows/OpacityFader.h"
 
 #include <QtGui/QMouseEvent>
@@ -83,11 +84,7 @@ void HiddenTitleCloseOverlay::paintEvent(QPaintEvent *)
     // The glyph's exact place within this pixel-aligned widget.
     const QRectF glyph = glyphRect(parentWidget()->width(), m_inputs.badgesOnLeft)
                              .translated(-QPointF(geometry().topLeft()));
-    QPen pen(m_inputs.tint.toQColor(), 1.6, Qt::SolidLine, Qt::RoundCap);
-    painter.setPen(pen);
-    const QRectF cross = glyph.adjusted(4, 4, -4, -4);
-    painter.drawLine(cross.topLeft(), cross.bottomRight());
-    painter.drawLine(cross.topRight(), cross.bottomLeft());
+    CloseButtonGlyphs::drawStyle(painter, m_inputs.style, m_inputs.tint.toQColor(), glyph);
 }
 
 void HiddenTitleCloseOverlay::mousePressEvent(QMouseEvent *event)

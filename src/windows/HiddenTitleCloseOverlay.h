@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/preferences/CloseButtonXStyle.h"
 #include "model/values/Rgb.h"
 
 #include <QtWidgets/QWidget>
@@ -7,8 +8,9 @@
 
 class OpacityFader;
 
-// The close glyph of a note whose title is hidden: it fades in while the pointer is in the
-// note's top band and fades out while the note is dragged. It places itself in its parent.
+// The close glyph of a note whose title is hidden, in the note's close-button style: it fades in
+// while the pointer is in the note's top band and fades out while the note is dragged. It places
+// itself in its parent.
 class HiddenTitleCloseOverlay : public QWidget
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ public:
         bool badgesOnLeft = false;
         bool hovered = false;
         bool dragging = false;
+        CloseButtonXStyle style = CloseButtonXStyle::Classic;
 
         bool operator==(const Inputs &) const = default;
     };

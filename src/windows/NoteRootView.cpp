@@ -1,6 +1,8 @@
 #include "windows/NoteRootView.h"
 
+#include "model/values/Identifier.h"
 #include "store/NoteStore.h"
+#include "store/NoteTitleOptions.h"
 #include "windows/HiddenTitleCloseOverlay.h"
 #include "windows/NoteChromeState.h"
 #include "windows/NoteEditorSurface.h"
@@ -15,6 +17,19 @@
 #include <QtGui/QPainter>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+
+namespace {
+
+// The note's own close-button style, else the default its colour and the preferences give.
+CloseButtonXStyle closeButtonStyle(const AppPreferences &preferences, const NoteRecord &note)
+{
+    const auto chosen = preferences.closeButtonXStyleByNote.constFind(Identifier::text(note.id));
+    if (chosen != preferences.closeButtonXStyleByNote.cend())
+        return *chosen;
+    return NoteTitleOptions::defaultCloseButtonStyle(preferences, &note);
+}
+
+} // namespace
 
 NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWidget *parent)
     : QWidget(parent), m_manager(manager), m_model(&model), m_editor(new NoteEditorSurface(this)),
@@ -127,7 +142,12 @@ void NoteRootView::updateOverlays()
     m_resizeCorner->setVisible(m_state->showsResizeCorner);
     m_resizeCorner->setInputs({m_state->resizeAccent, m_isHovered, false});
     m_hiddenTitleClose->setVisible(m_state->showsHiddenTitleClose);
-    m_hiddenTitleClose->setInputs({m_state->closeTint, m_badgesOnLeft, m_titleAreaHovered, false});
+    const CloseButtonXStyle style =
+        m_model && m_model->note()
+            ? closeButtonStyle(m_manager.store().preferences(), *m_model->note())
+            : CloseButtonXStyle::Classic;
+    m_hiddenTitleClose->setInputs(
+        {m_state->closeTint, m_badgesOnLeft, m_titleAreaHovered, false, style});
     placeChildren();
 }
 

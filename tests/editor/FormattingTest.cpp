@@ -2,8 +2,11 @@
 #include "editor/NoteFonts.h"
 #include "editor/NoteUndo.h"
 #include "editor/TextColorPanel.h"
+#include "widgets/HexField.h"
+#include "widgets/MirvoColorPicker.h"
 
-#include <QtWidgets/QColorDialog>
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,13 +153,19 @@ TEST(FormattingTest, AFontChoiceChangesOnlyTheFaceAndUndoesWhole)
 
 TEST(FormattingTest, TheColourPanelColoursTheTextOfTheViewThatOpenedItLast)
 {
+    // The user types a colour into the panel's hex field.
+    const auto choose = [](const QString &hex) {
+        QLineEdit *field = TextColorPanel::picker().hexField()->lineEdit();
+        field->setText(hex);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
     TextViewFixture first;
     first.type(QStringLiteral("abc"));
     first.select(0, 2);
     first.view->showColorPanel();
-    QColorDialog &panel = TextColorPanel::shared();
+    QWidget &panel = TextColorPanel::shared();
     EXPECT_TRUE(first.view->isColorPanelTarget());
-    panel.setCurrentColor(Qt::red);
+    choose(QStringLiteral("FF0000"));
     EXPECT_EQ(first.formatAt(1).foreground().color(), QColor(Qt::red));
     EXPECT_FALSE(first.formatAt(2).hasProperty(QTextFormat::ForegroundBrush));
 
@@ -166,12 +175,12 @@ TEST(FormattingTest, TheColourPanelColoursTheTextOfTheViewThatOpenedItLast)
         second.select(0, 3);
         second.view->showColorPanel();
         EXPECT_FALSE(first.view->isColorPanelTarget());
-        panel.setCurrentColor(Qt::blue);
+        choose(QStringLiteral("0000FF"));
         EXPECT_EQ(second.formatAt(0).foreground().color(), QColor(Qt::blue));
         EXPECT_EQ(first.formatAt(1).foreground().color(), QColor(Qt::red));
     }
     EXPECT_EQ(TextColorPanel::target(), nullptr) << "a view that goes lets the panel go";
-    panel.setCurrentColor(Qt::green);
+    choose(QStringLiteral("00FF00"));
     EXPECT_EQ(first.formatAt(1).foreground().color(), QColor(Qt::red));
     panel.close();
 }

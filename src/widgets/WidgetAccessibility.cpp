@@ -1,0 +1,165 @@
+#include "widgets/WidgetAccessibility.h"
+
+#include "model/appearance/ColorPickerRules.h"
+#include "widgets/AccessibleAdjustable.h"
+#include "widgets/ColorPreviewSwatch.h"
+#include "widgets/SelectableItemButton.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QAccessible>
+#include <QtWidgets/QAccessibleWidget>
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+class AdjustableAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    AdjustableAccessible(QWidget *widget, AccessibleAdjustable &adjustable)
+        : QAccessibleWidget(widget, QAccessible::Slider), m_adjustable(adjustable)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // One element: what it is drawn from is not for assistive tools.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return m_adjustable.adjustableValueText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return m_adjustable.adjustableValue(); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        m_adjustable.setAdjustableValue(std::clamp(value.toDouble(), 0.0, 1.0));
+    }
+    QVariant maximumValue() const override { return 1.0; }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return 0.01; }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{increaseAction(), decreaseAction()} + m_adjustable.extraActionNames();
+    }
+    void doAction(const QString &name) override
+    {
+        const double value = m_adjustable.adjustableValue();
+        if (name == increaseAction())
+            m_adjustable.setAdjustableValue(
+                ColorPickerRules::stepped(value, ColorPickerRules::Step::Increment));
+        else if (name == decreaseAction())
+            m_adjustable.setAdjustableValue(
+                ColorPickerRules::stepped(value, ColorPickerRules::Step::Decrement));
+        else
+            m_adjustable.performExtraAction(name);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    AccessibleAdjustable &m_adjustable;
+};
+
+class SelectableItemAccessible : public QAccessibleWidget
+{
+public:
+    explicit SelectableItemAccessible(SelectableItemButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return button()->isSelectedItem()
+                       ? QCoreApplication::translate("SelectableItemButton", "Selected")
+                       : QCoreApplication::translate("SelectableItemButton", "Not selected");
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && button()->isEnabled())
+            button()->click();
+    }
+
+private:
+    SelectableItemButton *button() const { return static_cast<SelectableItemButton *>(widget()); }
+};
+
+class PopUpAccessible : public QAccessibleWidget
+{
+public:
+    PopUpAccessible(QAbstractButton *button, const AccessibleValueText &value)
+        : QAccessibleWidget(button, QAccessible::ButtonMenu), m_value(value)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return m_value.accessibleValueText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override { return {showMenuAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == showMenuAction())
+            static_cast<QAbstractButton *>(widget())->click();
+    }
+
+private:
+    const AccessibleValueText &m_value;
+};
+
+class DecorationAccessible : public QAccessibleWidget
+{
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface *makeInterface(const QString &, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (auto *adjustable = dynamic_cast<AccessibleAdjustable *>(object))
+        return new AdjustableAccessible(widget, *adjustable);
+    if (auto *button = qobject_cast<SelectableItemButton *>(object))
+        return new SelectableItemAccessible(button);
+    if (auto *popUp = dynamic_cast<AccessibleValueText *>(object);
+        popUp && qobject_cast<QAbstractButton *>(object))
+        return new PopUpAccessible(static_cast<QAbstractButton *>(object), *popUp);
+    if (qobject_cast<ColorPreviewSwatch *>(object))
+        return new DecorationAccessible(widget);
+    return nullptr;
+}
+
+} // namespace
+
+namespace WidgetAccessibility {
+
+void install()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(makeInterface); });
+}
+
+} // namespace WidgetAccessibility
