@@ -2,7 +2,7 @@
 
 #include "platform/Clock.h"
 
-// When a piece of scheduled work falls due. A Qt timer holds at most about 24.8 days, and the
+// When scheduled work falls due. A Qt timer holds at most about 24.8 days, and the
 // monotonic clock stands still while the machine sleeps, so a wait is armed in steps of at most
 // `longestStep`, each ending with a fresh reading of the clocks. A wait longer than one step is
 // a date in the calendar (a reminder, a countdown): it falls due at the earlier of its monotonic
