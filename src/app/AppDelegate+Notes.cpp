@@ -52,6 +52,7 @@ void AppDelegate::startNotes()
     connect(this, &AppDelegate::didBecomeActive, m_windowManager.get(),
             &NoteWindowManager::closeWindowsOfMissingNotes);
     m_windowManager->start();
+    startCountdowns();
 }
 
 void AppDelegate::installLocalKeyMonitor()

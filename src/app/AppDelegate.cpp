@@ -13,6 +13,8 @@
 #include "app/ToolTipDelayStyle.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
+#include "objects/cards/CountdownFinishScheduler.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/GlobalHotKeyService.h"
 #include "platform/Keychain.h"
 #include "platform/PrivateTemporaryRoot.h"

@@ -8,6 +8,8 @@
 #include <memory>
 
 class AlertPresenter;
+class CountdownFinishScheduler;
+class DesktopNotifications;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
@@ -83,6 +85,7 @@ private:
     void createGlobalShortcuts();
     void installStatusItem();
     void startNotes();
+    void startCountdowns();
     void installLocalKeyMonitor();
     void commitSessionData(QSessionManager &manager);
 
@@ -105,4 +108,6 @@ private:
     std::unique_ptr<NoteStore> m_store;                   // uses m_crypto
     std::unique_ptr<NoteWindowManager> m_windowManager;   // uses m_store
     std::unique_ptr<StatusMenuSource> m_statusMenuSource; // uses m_windowManager
+    std::unique_ptr<DesktopNotifications> m_notifications;
+    std::unique_ptr<CountdownFinishScheduler> m_countdowns; // uses the three above
 };

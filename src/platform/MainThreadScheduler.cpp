@@ -1,6 +1,7 @@
 #include "platform/MainThreadScheduler.h"
 
 #include "platform/ScheduledWorkItem.h"
+#include "platform/TimerDeadline.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
@@ -32,8 +33,15 @@ ScheduledWork MainThreadScheduler::schedule(Clock::Duration delay, QObject *cont
     auto *timer = new QTimer(this);
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
+    // Whole milliseconds, rounded up: work never runs before its time.
+    const auto arm = [timer](Clock::Duration step) {
+        timer->start(std::chrono::ceil<std::chrono::milliseconds>(step));
+    };
+    const TimerDeadline deadline(clock(), delay);
     // The context as receiver: its destruction drops the connection, and the timer with it.
-    connect(timer, &QTimer::timeout, context, [timer, item] {
+    connect(timer, &QTimer::timeout, context, [this, timer, item, deadline, arm] {
+        if (const Clock::Duration step = deadline.nextStep(clock()); step > Clock::Duration::zero())
+            return arm(step);
         timer->deleteLater();
         item->run();
     });
@@ -44,7 +52,6 @@ ScheduledWork MainThreadScheduler::schedule(Clock::Duration delay, QObject *cont
             timer->deleteLater();
         }
     });
-    // Whole milliseconds, rounded up: work never runs before its time.
-    timer->start(std::chrono::ceil<std::chrono::milliseconds>(std::max(delay, Clock::Duration{})));
+    arm(deadline.nextStep(clock()));
     return ScheduledWork(std::move(item));
 }

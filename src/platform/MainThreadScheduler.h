@@ -4,7 +4,8 @@
 
 #include <QtCore/QObject>
 
-// Runs work from single-shot timers on the main event loop, measured on the monotonic clock.
+// Runs work from single-shot timers on the main event loop, measured on the monotonic clock;
+// a long wait is armed in steps (TimerDeadline).
 class MainThreadScheduler final : public QObject, public Scheduler
 {
     Q_OBJECT

@@ -1,0 +1,28 @@
+#include "app/AppDelegate.h"
+
+#include "objects/cards/CountdownFinishScheduler.h"
+#include "objects/cards/SoundPlayer.h"
+#include "platform/ClockChangeMonitor.h"
+#include "platform/FreedesktopNotifications.h"
+#include "platform/LogindSleepMonitor.h"
+#include "platform/Scheduler.h"
+#include "windows/NoteWindowManager.h"
+
+void AppDelegate::startCountdowns()
+{
+    m_notifications = std::make_unique<FreedesktopNotifications>();
+    NoteWindowManager *windows = m_windowManager.get();
+    CountdownFinishScheduler::Hooks hooks;
+    hooks.showNote = [windows](const QUuid &noteID, bool activate) {
+        // Surfacing fades a closed note in without taking the keyboard; the banner's action
+        // brings it to the front to be worked in.
+        windows->openNoteWindow(noteID, activate, false, !activate);
+    };
+    hooks.isUnlocked = [windows](const QUuid &noteID) {
+        return windows->unlockedNoteIDs.contains(noteID);
+    };
+    m_countdowns = std::make_unique<CountdownFinishScheduler>(
+        *m_store, Scheduler::main(), *m_notifications, SoundPlayer::shared(), std::move(hooks));
+    m_countdowns->start(std::make_unique<LogindSleepMonitor>(),
+                        std::make_unique<ClockChangeMonitor>(Scheduler::main()));
+}

@@ -1,0 +1,130 @@
+#include "objects/cards/CountdownFinishScheduler.h"
+
+#include "model/note/NoteRecord.h"
+#include "model/objects/CountdownFinish.h"
+#include "objects/cards/SoundPlayer.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/Scheduler.h"
+#include "store/NoteStore.h"
+
+#include <QtCore/QSet>
+#include <cmath>
+
+void CountdownFinishScheduler::reschedule()
+{
+    const Date now = m_scheduler.clock().now();
+    const Date since = std::exchange(m_lastSweep, now);
+    const QList<NoteRecord> &notes = m_store.notes();
+    const QList<CountdownBanner> readable = readableCountdowns(notes);
+
+    const auto finishedNow = [&](const CountdownBanner &countdown) {
+        return since < countdown.target && countdown.target <= now;
+    };
+    QList<CountdownBanner> finished;
+    QSet<QUuid> finishedIDs;
+    const auto collect = [&](const CountdownBanner &countdown) {
+        if (finishedNow(countdown) && !finishedIDs.contains(countdown.id)) {
+            finishedIDs.insert(countdown.id);
+            finished.append(countdown);
+        }
+    };
+    for (const CountdownBanner &countdown : readable)
+        collect(countdown);
+    // What a note held while it was readable, before this sweep forgets or renews it.
+    for (const QList<CountdownBanner> &retained : std::as_const(m_sealedRetained))
+        for (const CountdownBanner &countdown : retained)
+            collect(countdown);
+    announce(finished);
+
+    retainForSealedNotes(notes, readable, now);
+    std::optional<Date> next;
+    const auto consider = [&](const CountdownBanner &countdown) {
+        if (countdown.target > now && (!next || countdown.target < *next))
+            next = countdown.target;
+    };
+    for (const CountdownBanner &countdown : readable)
+        consider(countdown);
+    for (const QList<CountdownBanner> &retained : std::as_const(m_sealedRetained))
+        for (const CountdownBanner &countdown : retained)
+            consider(countdown);
+    arm(next, now);
+}
+
+bool CountdownFinishScheduler::isSealed(const NoteRecord &note) const
+{
+    return note.isLocked && !(m_hooks.isUnlocked && m_hooks.isUnlocked(note.id));
+}
+
+QList<CountdownBanner>
+CountdownFinishScheduler::readableCountdowns(const QList<NoteRecord> &notes) const
+{
+    const QHash<QUuid, QString> titles = NoteRecord::displayTitlesByID(notes);
+    QList<CountdownBanner> countdowns;
+    for (const NoteRecord &note : notes) {
+        if (isSealed(note))
+            continue;
+        for (const FloatingCountdown &countdown : note.floatingCountdowns) {
+            const std::optional<CountdownFinish> finish = CountdownFinish::of(countdown);
+            if (!finish)
+                continue;
+            countdowns.append({countdown.id, note.id, countdown.title,
+                               titles.value(note.id, note.title), note.isLocked, finish->target,
+                               finish->sound});
+        }
+    }
+    return countdowns;
+}
+
+void CountdownFinishScheduler::announce(const QList<CountdownBanner> &finished)
+{
+    QSet<QUuid> surfacedNotes;
+    QList<ReminderSound> playedSounds;
+    for (const CountdownBanner &countdown : finished) {
+        m_notifications.show(countdown.notification());
+        m_noteOfBanner.insert(countdown.notificationKey(), countdown.noteID);
+        if (!surfacedNotes.contains(countdown.noteID) && m_hooks.showNote) {
+            surfacedNotes.insert(countdown.noteID);
+            m_hooks.showNote(countdown.noteID, false);
+        }
+        if (countdown.sound != ReminderSound::none && !playedSounds.contains(countdown.sound)) {
+            playedSounds.append(countdown.sound);
+            m_sounds.play(countdown.sound);
+        }
+    }
+}
+
+void CountdownFinishScheduler::retainForSealedNotes(const QList<NoteRecord> &notes,
+                                                    const QList<CountdownBanner> &readable,
+                                                    Date now)
+{
+    // Notes that left the store, and readable ones without upcoming countdowns, keep nothing.
+    QHash<QUuid, QList<CountdownBanner>> retained;
+    for (const NoteRecord &note : notes) {
+        if (!isSealed(note))
+            continue;
+        QList<CountdownBanner> kept = m_sealedRetained.value(note.id);
+        for (CountdownBanner &countdown : kept)
+            countdown.isLocked = true;
+        if (!kept.isEmpty())
+            retained.insert(note.id, kept);
+    }
+    for (const CountdownBanner &countdown : readable)
+        if (countdown.target > now)
+            retained[countdown.noteID].append(countdown);
+    m_sealedRetained = std::move(retained);
+}
+
+void CountdownFinishScheduler::arm(std::optional<Date> next, Date now)
+{
+    if (!next) {
+        cancelTimer();
+        return;
+    }
+    if (m_armedDate && std::abs(m_armedDate->secondsSince(*next)) < keepTimerWithinSeconds &&
+        m_timer.isPending())
+        return;
+    cancelTimer();
+    const double wait = std::max(next->secondsSince(now), shortestWaitSeconds);
+    m_timer = m_scheduler.schedule(Clock::seconds(wait), this, [this] { reschedule(); });
+    m_armedDate = next;
+}

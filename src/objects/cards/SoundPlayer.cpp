@@ -1,0 +1,26 @@
+#include "objects/cards/SoundPlayer.h"
+
+#include "objects/cards/SoundEffectPlayer.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+
+void SoundPlayer::play(ReminderSound sound)
+{
+    if (sound != ReminderSound::none)
+        play(resourcePath(Enums::rawValue(sound)));
+}
+
+QString SoundPlayer::resourcePath(const QString &name)
+{
+    return QLatin1StringView(resourceFolder) + u'/' + name + u".wav";
+}
+
+SoundPlayer &SoundPlayer::shared()
+{
+    // Owned by the application so it goes with it, not with static destruction.
+    static QPointer<SoundEffectPlayer> instance;
+    if (!instance)
+        instance = new SoundEffectPlayer(QCoreApplication::instance());
+    return *instance;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtCore/QObject>
+
+// Tells when the machine wakes from sleep. Where the desktop cannot tell, isAvailable() is
+// false and callers look at the time on their own now and then.
+class SystemSleepMonitor : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual bool isAvailable() const = 0;
+
+Q_SIGNALS:
+    void didWake();
+};
