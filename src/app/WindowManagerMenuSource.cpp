@@ -100,7 +100,7 @@ QHash<QUuid, QString> WindowManagerMenuSource::displayTitles(const QList<QUuid> 
     QList<NoteRecord> records;
     for (const QUuid &id : shown) {
         if (std::optional<NoteRecord> record = store.noteByID(id))
-            records.append(std::move(*record));
+            records.append(m_manager.withMaskedBody(std::move(*record)));
     }
     return NoteRecord::displayTitlesByID(records);
 }

@@ -1,8 +1,10 @@
 #include "store/NewNoteDefaults.h"
 
+#include "model/appearance/NotePaletteSnapshot.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteRecord.h"
 #include "model/note/NoteTitles.h"
+#include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/values/Identifier.h"
 #include "model/values/UniqueNumberedName.h"
@@ -11,11 +13,6 @@
 
 namespace NewNoteDefaults {
 namespace {
-
-double themeTextOpacity(StickyColor color)
-{
-    return color == StickyColor::Matrix ? 0.85 : 1.0;
-}
 
 double clampedOpacity(double value)
 {
@@ -75,31 +72,10 @@ QString nextUntitledTitle(const QList<NoteRecord> &notes)
     return uniqueNumberedName(NoteTitles::untitled.toString(), titles);
 }
 
-QList<FloatingImage> sanitizedDefaultImages(const QList<FloatingImage> &images)
-{
-    constexpr qsizetype limit = 3;
-    QList<FloatingImage> kept;
-    QSet<QUuid> seen;
-    for (FloatingImage image : images) {
-        if (kept.size() == limit)
-            break;
-        if (seen.contains(image.id))
-            continue;
-        seen.insert(image.id);
-        image.footnoteID.reset();
-        kept.append(std::move(image));
-    }
-    return kept;
-}
-
 QList<FloatingImage> defaultImages(const AppPreferences &preferences)
 {
-    QList<FloatingImage> images;
-    for (const QJsonValue &stored : preferences.defaultFloatingImages) {
-        if (JsonResult<FloatingImage> image = Json<FloatingImage>::read(stored))
-            images.append(std::move(*image));
-    }
-    return sanitizedDefaultImages(images);
+    return sanitizedDefaultFloatingImages(
+        defaultFloatingImagesFromJson(preferences.defaultFloatingImages), defaultImagesLimit);
 }
 
 AppPreferences titleOptionsResetToDefaults(const QUuid &id, AppPreferences preferences)

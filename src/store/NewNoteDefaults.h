@@ -29,14 +29,11 @@ namespace NewNoteDefaults {
 QList<StickyColor> randomColorPool(bool includeThemes);
 // A theme drawn at random brings its own opacity and no text colour; every other colour takes
 // the preferences' defaults.
-NewNoteAppearance appearance(StickyColor color, const AppPreferences &preferences,
-                             bool wasRandom);
+NewNoteAppearance appearance(StickyColor color, const AppPreferences &preferences, bool wasRandom);
 // The preferences a note of `color` would get, for the preview of a drawn colour.
 AppPreferences preferencesAdoptingColor(StickyColor color, const AppPreferences &preferences);
 // "Untitled", else "Untitled 1", "Untitled 2", ... the first no title holds (trimmed, exact).
 QString nextUntitledTitle(const QList<NoteRecord> &notes);
-// At most three default images with distinct identifiers, footnote links cleared.
-QList<FloatingImage> sanitizedDefaultImages(const QList<FloatingImage> &images);
 // The default images of the preferences, read leniently and sanitised.
 QList<FloatingImage> defaultImages(const AppPreferences &preferences);
 // The per-note title options of `id` as a new note gets them.

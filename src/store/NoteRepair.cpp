@@ -1,7 +1,10 @@
 #include "store/NoteRepair.h"
 
 #include "model/note/NoteRecord.h"
+#include "model/values/Identifier.h"
+#include "model/values/Logging.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <cmath>
 
@@ -93,12 +96,30 @@ NoteRecord repaired(NoteRecord record)
     return withRepairedFrame(withoutDuplicateEmbeddedItems(sanitized(std::move(record))));
 }
 
-QList<NoteRecord> dedupedByID(QList<NoteRecord> notes)
+DedupedNotes dedupedByID(QList<NoteRecord> notes)
 {
-    return firstOfEachID(notes);
+    DedupedNotes result;
+    QHash<QUuid, qsizetype> keptPositions;
+    for (NoteRecord &note : notes) {
+        const auto kept = keptPositions.constFind(note.id);
+        if (kept != keptPositions.cend()) {
+            if (note == result.notes.at(*kept))
+                continue;
+            // A different note under a taken identifier is still the user's writing.
+            const QUuid taken = note.id;
+            note.id = Identifier::make();
+            result.reidentified.insert(note.id);
+            qCWarning(lcSaveLoad).noquote()
+                << QStringLiteral("Note %1 shares its identifier with an earlier note; kept as %2")
+                       .arg(Identifier::text(taken), Identifier::text(note.id));
+        }
+        keptPositions.insert(note.id, result.notes.size());
+        result.notes.append(std::move(note));
+    }
+    return result;
 }
 
-QList<NoteRecord> repairedList(QList<NoteRecord> notes)
+DedupedNotes repairedList(QList<NoteRecord> notes)
 {
     for (NoteRecord &note : notes)
         note = repaired(std::move(note));

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QtCore/QList>
+#include "model/note/NoteRecord.h"
 
-struct NoteRecord;
+#include <QtCore/QList>
+#include <QtCore/QSet>
 
 // The repair every record gets when it enters the store: from the notes file, a recovery
 // copy, a backup, or from outside (an import, a fetched copy). Values out of range are
@@ -19,9 +20,17 @@ NoteRecord withoutDuplicateEmbeddedItems(NoteRecord record);
 // One record: all three.
 NoteRecord repaired(NoteRecord record);
 
-// Keeps the first record of every identifier, in order.
-QList<NoteRecord> dedupedByID(QList<NoteRecord> notes);
-// Every record repaired, then duplicates dropped.
-QList<NoteRecord> repairedList(QList<NoteRecord> notes);
+struct DedupedNotes
+{
+    QList<NoteRecord> notes;
+    // The new identifiers of notes that had repeated an earlier note's identifier.
+    QSet<QUuid> reidentified;
+};
+
+// One record per identifier, in order: a later record equal to the first holder is dropped,
+// a different one is kept under a fresh identifier.
+DedupedNotes dedupedByID(QList<NoteRecord> notes);
+// Every record repaired, then deduplicated.
+DedupedNotes repairedList(QList<NoteRecord> notes);
 
 } // namespace NoteRepair

@@ -12,12 +12,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
 
-namespace {
-
-constexpr int defaultObjectLimit = 5;
-
-} // namespace
-
 QList<NoteRecord> NoteStore::openNotes() const
 {
     QList<NoteRecord> open;
@@ -181,7 +175,7 @@ void NoteStore::applyDefaultObjects(const QUuid &id)
 {
     const DefaultFloatingObjectSet defaults =
         DefaultFloatingObjectSet::fromJson(m_preferences.defaultFloatingObjects)
-            .sanitized(defaultObjectLimit);
+            .sanitized(DefaultFloatingObjectSet::objectLimitPerKind);
     // The fresh copy leaves the file attachments out: their files are copied below.
     const DefaultFloatingObjectSet fresh = defaults.freshCopyForNewNote();
     if (defaults.isEmpty())
@@ -221,8 +215,7 @@ void NoteStore::applyDefaultObjects(const QUuid &id)
 
 void NoteStore::setDefaultFloatingImages(const QList<FloatingImage> &images)
 {
-    QList<FloatingImage> list = NewNoteDefaults::sanitizedDefaultImages(images);
-    QJsonArray stored;
+    QList<FloatingImage> list = sanitizedDefaultFloatingImages(images, defaultImagesLimit);
     for (FloatingImage &image : list) {
         if (!image.data)
             continue;
@@ -231,16 +224,15 @@ void NoteStore::setDefaultFloatingImages(const QList<FloatingImage> &images)
         if (QFile::exists(path) || StoreFiles::writeFileAtomically(path, *image.data))
             image.data.reset();
     }
-    for (const FloatingImage &image : std::as_const(list))
-        stored.append(Json<FloatingImage>::write(image));
     AppPreferences preferences = m_preferences;
-    preferences.defaultFloatingImages = std::move(stored);
+    preferences.defaultFloatingImages = defaultFloatingImagesToJson(list);
     setPreferences(std::move(preferences));
 }
 
 void NoteStore::setDefaultFloatingObjects(const DefaultFloatingObjectSet &objects)
 {
     AppPreferences preferences = m_preferences;
-    preferences.defaultFloatingObjects = objects.sanitized(defaultObjectLimit).toJson();
+    preferences.defaultFloatingObjects =
+        objects.sanitized(DefaultFloatingObjectSet::objectLimitPerKind).toJson();
     setPreferences(std::move(preferences));
 }

@@ -127,8 +127,13 @@ void NoteStore::publishLoaded(QList<NoteRecord> records, bool fromPrimary)
 {
     if (fromPrimary)
         RichTextMigrations::backupBeforeV1RichTextDrop(m_paths);
-    QList<NoteRecord> notes = RichTextMigrations::moveInlineImagesToSidecars(
-        NoteRepair::repairedList(std::move(records)), m_paths);
+    NoteRepair::DedupedNotes repaired = NoteRepair::repairedList(std::move(records));
+    // A note rescued from a repeated identifier is new to sync, search and the sidecars.
+    m_sync.dirtyNoteIDs.unite(repaired.reidentified);
+    m_sync.spotlightDirtyNoteIDs.unite(repaired.reidentified);
+    m_sync.rtfdSidecarDirtyIDs.unite(repaired.reidentified);
+    QList<NoteRecord> notes =
+        RichTextMigrations::moveInlineImagesToSidecars(std::move(repaired.notes), m_paths);
     if (fromPrimary)
         notes = RichTextMigrations::dropV1RichText(std::move(notes), m_paths);
     // Notes written without their rich text have it in their sidecars only.

@@ -43,6 +43,7 @@ struct FloatingImage;
 struct LockedNoteCloudPreparation;
 struct LockedNotePayload;
 struct NoteFolder;
+struct NotePaletteSnapshot;
 
 // The one owner of every note record and of the preferences record. It loads them from the
 // data folder at start-up (quarantining damaged files and recovering from the recovery copy
@@ -177,6 +178,10 @@ public:
     QSet<QUuid> updateNotes(const QList<QUuid> &noteIDs,
                             const std::function<void(NoteRecord &)> &mutation);
     QSet<QUuid> setPinned(const QList<QUuid> &noteIDs, bool pinned);
+    // One colour for several notes, and its undo (NoteStore+Colors.cpp).
+    QSet<QUuid> applyColorToNotes(const QList<QUuid> &noteIDs, StickyColor color);
+    QSet<QUuid> restorePaletteSnapshots(const QList<QUuid> &noteIDs,
+                                        const QHash<QUuid, NotePaletteSnapshot> &snapshots);
 
     // Per-note title options kept in the preferences (NoteStore+TitleOptions.cpp).
     void setTitleVisible(const QUuid &id, bool visible);

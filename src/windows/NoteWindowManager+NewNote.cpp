@@ -138,7 +138,8 @@ void NoteWindowManager::presentNewNote(const QUuid &noteID, bool titleFirst)
 
 void NoteWindowManager::applyDefaultNewNoteContent(const QUuid &noteID)
 {
-    QStringList lines = m_defaults.value<QString>(defaultNewNoteTextKey, QString()).split(u'\n');
+    QStringList lines =
+        AppPreferences::defaultNewNoteText(m_defaults).value_or(QString()).split(u'\n');
     for (QString &line : lines)
         line = NoteListPrefix::strippingPrefix(line);
     const QString text = lines.join(u'\n');

@@ -149,6 +149,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     if (NoteViewModel *model = m_viewModels.take(noteID))
         model->deleteLater();
     collapsedNoteIDs.remove(noteID);
+    discardChromeState(noteID);
     if (noteWindow) {
         noteWindow->hide();
         noteWindow->deleteLater();

@@ -3,7 +3,6 @@
 #include "platform/AccessibilitySettings.h"
 #include "platform/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/NoteChromeState.h"
 #include "windows/NotePlacement.h"
 #include "windows/NoteRootView.h"
 #include "windows/NoteRootViewState.h"
@@ -74,7 +73,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
 
     applyNoteWindowSizeLimits(*noteWindow);
     applyWindowTitle(*noteWindow, record);
-    chromeState(noteID);
+    prepareChromeState(noteID);
 
     auto *model = new NoteViewModel(noteID, record, this);
     model->lastSyncedRevision = m_store.contentRevision(noteID);
@@ -119,7 +118,14 @@ void NoteWindowManager::refreshWindowTitle(const QUuid &noteID)
 
 void NoteWindowManager::applyWindowTitle(NoteWindow &noteWindow, const NoteRecord &record)
 {
-    setWindowTitles(noteWindow, record.numberedDisplayTitle(m_store.notes()));
+    setWindowTitles(noteWindow, withMaskedBody(record).numberedDisplayTitle(m_store.notes()));
+}
+
+NoteRecord NoteWindowManager::withMaskedBody(NoteRecord record) const
+{
+    if (std::optional<QString> masked = m_store.redactedBodyText(record))
+        record.text = std::move(*masked);
+    return record;
 }
 
 void NoteWindowManager::setWindowTitles(NoteWindow &noteWindow, const QString &title)
@@ -136,8 +142,8 @@ NoteRootViewInputs NoteWindowManager::rootViewInputs(const QUuid &noteID)
     NoteRootViewInputs inputs;
     inputs.noteThemeIsDark = preferences.isDarkMode;
     inputs.badgesOnLeft = preferences.chromeBadgesOnLeft;
-    inputs.titleShown = preferences.notesWithVisibleTitles.contains(noteID) ||
-                        chromeState(noteID)->forceTitleVisible();
+    inputs.titleShown =
+        preferences.notesWithVisibleTitles.contains(noteID) || isTitleForcedVisible(noteID);
     inputs.unlocked = unlockedNoteIDs.contains(noteID);
     inputs.collapsed = collapsedNoteIDs.contains(noteID);
     inputs.reduceTransparency = AccessibilitySettings::reduceTransparency();
@@ -166,10 +172,6 @@ void NoteWindowManager::syncViewModels()
         model->lastSyncedRevision = m_store.contentRevision(it.key());
     }
     // Untitled notes are numbered among all notes: one note's change can renumber another's.
-    const QHash<QUuid, QString> titles = NoteRecord::displayTitlesByID(m_store.notes());
-    for (const QUuid &id : std::as_const(m_windowOrder)) {
-        NoteWindow *noteWindow = window(id);
-        if (noteWindow && titles.contains(id))
-            setWindowTitles(*noteWindow, titles.value(id));
-    }
+    for (const QUuid &id : std::as_const(m_windowOrder))
+        refreshWindowTitle(id);
 }

@@ -4,8 +4,6 @@
 #include "platform/DesktopCompositor.h"
 #include "platform/UserDefaults.h"
 #include "store/NoteStore.h"
-#include "windows/NoteChromeState.h"
-#include "windows/NoteContentCoverState.h"
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
 #include "windows/ScreenLayout.h"
@@ -63,22 +61,6 @@ NoteViewModel *NoteWindowManager::viewModel(const QUuid &noteID) const
     return m_viewModels.value(noteID);
 }
 
-NoteChromeState *NoteWindowManager::chromeState(const QUuid &noteID)
-{
-    NoteChromeState *&state = m_chromeStates[noteID];
-    if (!state)
-        state = new NoteChromeState(this);
-    return state;
-}
-
-NoteContentCoverState *NoteWindowManager::contentCoverState(const QUuid &noteID)
-{
-    NoteContentCoverState *&state = m_contentCoverStates[noteID];
-    if (!state)
-        state = new NoteContentCoverState(this);
-    return state;
-}
-
 void NoteWindowManager::bumpStateRevision(const QList<QUuid> &noteIDs)
 {
     for (const QUuid &id : noteIDs) {
@@ -105,6 +87,11 @@ bool NoteWindowManager::isBuriedInStack(const QUuid &) const
 }
 
 bool NoteWindowManager::isLaidOutBehindFrontMember(const QUuid &) const
+{
+    return false;
+}
+
+bool NoteWindowManager::isInStackLayout(const QUuid &) const
 {
     return false;
 }

@@ -50,7 +50,6 @@ public:
         std::function<bool()> compositorRuns;
     };
 
-    static constexpr auto defaultNewNoteTextKey = "mirvo.defaultNewNoteText";
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
     static constexpr int noteLimit = 200;
     static constexpr double newNoteDebounceSeconds = 0.2;
@@ -71,15 +70,30 @@ public:
     NoteWindow *window(const QUuid &noteID) const;
     QList<QUuid> openWindowIDs() const { return m_windowOrder; }
     NoteViewModel *viewModel(const QUuid &noteID) const;
-    NoteChromeState *chromeState(const QUuid &noteID);
-    NoteContentCoverState *contentCoverState(const QUuid &noteID);
     void bumpStateRevision(const QList<QUuid> &noteIDs);
     // Tears down the windows of notes the store no longer has.
     void closeWindowsOfMissingNotes();
 
+    // Per-note chrome and cover states, made on first request and dropped with the note's
+    // window (NoteWindowManager+Chrome.cpp). Flags are written only when they change.
+    NoteChromeState *chromeState(const QUuid &noteID);
+    NoteContentCoverState *contentCoverState(const QUuid &noteID);
+    bool isTitleForcedVisible(const QUuid &noteID) const;
+    const QSet<QUuid> &forceTitleVisibleNoteIDs() const { return m_forceTitleVisibleNoteIDs; }
+    void setForceTitleVisible(bool visible, const QUuid &noteID);
+    void setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs);
+    // At most one note shows the stack-title hover chrome; a pinned note keeps it.
+    std::optional<QUuid> stackTitleHoverOwnerID() const { return m_stackTitleHoverOwnerID; }
+    void updateStackTitleHover(bool hovering, const QUuid &noteID);
+    void setStackTitleChromePinned(bool pinned, const QUuid &noteID);
+    // While the note's window is built, and while it is torn down.
+    void prepareChromeState(const QUuid &noteID);
+    void discardChromeState(const QUuid &noteID);
+
     // Stack membership. No stacks exist yet, so no note is buried or laid out in one.
     bool isBuriedInStack(const QUuid &noteID) const;
     bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
+    bool isInStackLayout(const QUuid &noteID) const;
 
     // Launch: reopens the notes that were open and applies the shell preferences. Once.
     void start();
@@ -99,6 +113,8 @@ public:
     // The title editors call it whenever a title may have changed.
     void refreshWindowTitle(const QUuid &noteID);
     void applyWindowTitle(NoteWindow &window, const NoteRecord &record);
+    // The record as titles outside the note show it: blacked-out passages masked in its body.
+    NoteRecord withMaskedBody(NoteRecord record) const;
     Rect frameOnVisibleScreen(const Rect &frame) const;
     NoteRootViewInputs rootViewInputs(const QUuid &noteID);
 
@@ -190,6 +206,9 @@ private:
     QHash<QUuid, NoteViewModel *> m_viewModels;
     QHash<QUuid, NoteChromeState *> m_chromeStates;
     QHash<QUuid, NoteContentCoverState *> m_contentCoverStates;
+    QSet<QUuid> m_forceTitleVisibleNoteIDs;
+    std::optional<QUuid> m_stackTitleHoverOwnerID;
+    std::optional<QUuid> m_stackTitleChromePinnedOwnerID;
     QSet<QUuid> m_constructingWindowNoteIDs;
     QHash<QUuid, PendingFrame> m_pendingFrameUpdates;
     // Monotonic: a change of the wall clock must not swallow the command.

@@ -82,7 +82,7 @@ TEST(NoteRepair, FramesComeBackToAUsableSize)
     }
 }
 
-TEST(NoteRepair, RepeatedIdentifiersKeepTheFirst)
+TEST(NoteRepair, ARepeatedIdentifierDropsOnlyAnExactCopy)
 {
     NoteRecord a;
     a.id = Identifier::make();
@@ -91,7 +91,14 @@ TEST(NoteRepair, RepeatedIdentifiersKeepTheFirst)
     b.id = Identifier::make();
     NoteRecord laterA = a;
     laterA.text = "A'";
-    EXPECT_EQ(NoteRepair::dedupedByID({a, b, laterA}), (QList<NoteRecord>{a, b}));
+    const NoteRepair::DedupedNotes deduped = NoteRepair::dedupedByID({a, b, a, laterA});
+    ASSERT_EQ(deduped.notes.size(), 3);
+    EXPECT_EQ(deduped.notes.at(0), a);
+    EXPECT_EQ(deduped.notes.at(1), b);
+    const NoteRecord &rescued = deduped.notes.at(2);
+    EXPECT_EQ(rescued.text, "A'");
+    EXPECT_NE(rescued.id, a.id);
+    EXPECT_EQ(deduped.reidentified, QSet<QUuid>{rescued.id});
 
     CodeSnippet snippet;
     snippet.id = Identifier::make();

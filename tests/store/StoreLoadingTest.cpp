@@ -169,14 +169,16 @@ TEST_F(StoreLoadingTest, LoadRepairsRecordsAndRewritesOnlyWhatItChanged)
     NoteRecord clean = note("clean");
     NoteRecord duplicate = clean;
     duplicate.text = "a later copy";
-    writeNotesFile(notesFile, {damaged, clean, duplicate});
+    writeNotesFile(notesFile, {damaged, clean, clean, duplicate});
 
     NoteStore &store = startStore();
-    ASSERT_EQ(store.notes().size(), 2);
+    ASSERT_EQ(store.notes().size(), 3) << "an exact copy goes, a different note stays";
     EXPECT_EQ(store.notes().at(0).opacity, 0.1);
     EXPECT_EQ(store.notes().at(0).fontSize, 50);
     EXPECT_EQ(store.notes().at(0).frame, Rect(10, 20, 220, 52));
     EXPECT_EQ(store.notes().at(1), clean);
+    EXPECT_EQ(store.notes().at(2).text, duplicate.text);
+    EXPECT_NE(store.notes().at(2).id, clean.id);
     EXPECT_EQ(notesOnDisk(), store.notes());
 
     // The rewritten file needs no repair: a second launch writes nothing.

@@ -145,7 +145,7 @@ TEST_F(NoteWindowManagerTest, DefaultContentFollowsTheListStyleWithoutDoubledMar
     };
     NoteWindowManager &windows = startManager();
     for (const Case &c : cases) {
-        defaults.setValue(NoteWindowManager::defaultNewNoteTextKey, c.stored);
+        AppPreferences::setDefaultNewNoteText(defaults, c.stored);
         AppPreferences preferences = store->preferences();
         preferences.defaultListStyle = c.style;
         store->setPreferences(preferences);
@@ -160,7 +160,7 @@ TEST_F(NoteWindowManagerTest, DefaultContentFollowsTheListStyleWithoutDoubledMar
 
 TEST_F(NoteWindowManagerTest, ALibraryNoteComesBackWithItsDefaultContentAndNoWindow)
 {
-    defaults.setValue(NoteWindowManager::defaultNewNoteTextKey, QStringLiteral("Hello"));
+    AppPreferences::setDefaultNewNoteText(defaults, QStringLiteral("Hello"));
     NoteWindowManager &windows = startManager();
     const std::optional<NoteRecord> created = windows.createNoteInLibrary();
     ASSERT_TRUE(created.has_value());
@@ -281,6 +281,14 @@ TEST_F(NoteWindowManagerTest, UntitledNotesGetNumberedWindowTitles)
                       [](NoteRecord &record) { record.title = QStringLiteral("Plans"); });
     EXPECT_EQ(windows.window(ids.at(0))->windowTitle(), QStringLiteral("Mirvo note: Plans"));
     EXPECT_EQ(windows.window(ids.at(1))->windowTitle(), first);
+
+    // A body that yields no title is titled by the same rule on opening and after any change.
+    const NoteRecord markersOnly = note(QStringLiteral("•"), {300, 200, 300, 400});
+    store->insertNote(markersOnly);
+    ASSERT_TRUE(windows.openNoteWindow(markersOnly.id, false, false, false));
+    const QString opened = windows.window(markersOnly.id)->windowTitle();
+    store->updateNote(ids.at(0), [](NoteRecord &record) { record.text = QStringLiteral("x"); });
+    EXPECT_EQ(windows.window(markersOnly.id)->windowTitle(), opened);
 }
 
 TEST_F(NoteWindowManagerTest, RecordChangesReachTheOpenWindow)

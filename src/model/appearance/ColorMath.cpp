@@ -74,8 +74,11 @@ Rgb blend(const Rgb &from, const Rgb &to, double fraction)
 }
 
 // The measure of text colours against surfaces uses the older WCAG threshold (Rgb's own).
+// Against no surface at all a colour has no contrast: 1.0, the ratio of a colour to itself.
 static double lowestWcagRatio(const Rgb &color, const QList<Rgb> &backgrounds)
 {
+    if (backgrounds.isEmpty())
+        return 1.0;
     double lowest = std::numeric_limits<double>::max();
     for (const Rgb &background : backgrounds)
         lowest = std::min(lowest, Rgb::contrastRatio(color, background));

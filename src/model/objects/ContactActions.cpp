@@ -183,7 +183,7 @@ std::optional<QUrl> contactMapsURL(QStringView address)
     // What a query may hold, except "&", "=", "+" and "?", stays as it is.
     const QByteArray encoded = QUrl::toPercentEncoding(trimmed, "!$'()*,;:@/");
     const QUrl url =
-        QUrl::fromEncoded(QByteArrayView("https://maps.apple.com/?q=") + encoded, QUrl::StrictMode);
+        QUrl::fromEncoded(QByteArrayView(contactMapSearchBase) + encoded, QUrl::StrictMode);
     return url.isValid() ? std::optional(url) : std::nullopt;
 }
 

@@ -31,6 +31,8 @@ std::optional<QUrl> contactActionURL(const FloatingContactCard &card,
 // number.
 std::optional<QUrl> contactPhoneURL(QStringView scheme, QStringView phone);
 std::optional<QUrl> contactMailtoURL(QStringView email);
+// The web map search an address is appended to, percent-encoded.
+inline constexpr char contactMapSearchBase[] = "https://www.openstreetmap.org/search?query=";
 // A web map search for the address.
 std::optional<QUrl> contactMapsURL(QStringView address);
 

@@ -2,7 +2,11 @@
 
 #include "model/values/Identifier.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QSet>
+#include <cmath>
 
 namespace {
 
@@ -31,6 +35,7 @@ template<class T> void clearFootnoteLinks(T &object)
     }
 }
 
+// Below a limit of 1 nothing is kept.
 template<class T> QList<T> sanitizedList(const QList<T> &objects, int limit)
 {
     QList<T> kept;
@@ -65,6 +70,16 @@ template<class T> void renewIdentifiers(T &object)
         for (auto &row : object.rows)
             row.id = Identifier::make();
     }
+}
+
+// Megabytes of 1,000,000 bytes, at most one decimal, no trailing zero.
+QString megabytesText(qint64 bytes)
+{
+    const double tenths = std::round(double(bytes) / 100'000.0);
+    const QLocale locale;
+    const QString number = std::fmod(tenths, 10.0) == 0.0 ? locale.toString(qint64(tenths / 10))
+                                                          : locale.toString(tenths / 10, 'f', 1);
+    return QCoreApplication::translate("DefaultFloatingImages", "%1 MB").arg(number);
 }
 
 } // namespace
@@ -102,7 +117,7 @@ DefaultFloatingObjectSet DefaultFloatingObjectSet::sanitized(int limit) const
 
 DefaultFloatingObjectSet DefaultFloatingObjectSet::freshCopyForNewNote() const
 {
-    DefaultFloatingObjectSet fresh = sanitized(5);
+    DefaultFloatingObjectSet fresh = sanitized(objectLimitPerKind);
     visitLists([&](const char *, auto member) {
         for (auto &object : fresh.*member)
             renewIdentifiers(object);
@@ -116,4 +131,56 @@ bool DefaultFloatingObjectSet::isEmpty() const
     bool empty = true;
     visitLists([&](const char *, auto member) { empty = empty && (this->*member).isEmpty(); });
     return empty;
+}
+
+QList<FloatingImage> defaultFloatingImagesFromJson(const QJsonArray &stored)
+{
+    QList<FloatingImage> images;
+    for (const QJsonValue &value : stored) {
+        if (JsonResult<FloatingImage> image = Json<FloatingImage>::read(value))
+            images.append(std::move(*image));
+    }
+    return images;
+}
+
+QJsonArray defaultFloatingImagesToJson(const QList<FloatingImage> &images)
+{
+    return Json<QList<FloatingImage>>::write(images).toArray();
+}
+
+QList<FloatingImage> sanitizedDefaultFloatingImages(const QList<FloatingImage> &images, int limit)
+{
+    return sanitizedList(images, limit);
+}
+
+qint64 defaultImagesTotalBytes(const QList<FloatingImage> &images,
+                               const StoredImagePath &storedPath)
+{
+    qint64 total = 0;
+    for (const FloatingImage &image : images) {
+        if (image.data)
+            total += image.data->size();
+        else if (storedPath)
+            total += QFileInfo(storedPath(image.id, image.fileExtension)).size();
+    }
+    return total;
+}
+
+std::optional<QString> defaultImagesAdditionMessage(const QList<FloatingImage> &images,
+                                                    qint64 addedBytes,
+                                                    const StoredImagePath &storedPath)
+{
+    if (images.size() >= defaultImagesLimit)
+        return QCoreApplication::translate("DefaultFloatingImages",
+                                           "Default images limit reached. New notes can carry up "
+                                           "to %1 default images. Remove one to add another.")
+            .arg(QLocale().toString(defaultImagesLimit));
+    const qint64 total = defaultImagesTotalBytes(images, storedPath);
+    if (total + addedBytes <= defaultImagesByteLimit)
+        return std::nullopt;
+    return QCoreApplication::translate("DefaultFloatingImages",
+                                       "Default images can total up to %1. The current set is "
+                                       "%2; adding %3 would exceed the limit.")
+        .arg(megabytesText(defaultImagesByteLimit), megabytesText(total),
+             megabytesText(addedBytes));
 }

@@ -1,6 +1,7 @@
 #include "model/preferences/AppPreferences.h"
 
 #include "model/appearance/ColorMath.h"
+#include "model/objects/DefaultFloatingObjectSet.h"
 
 #include <cmath>
 
@@ -14,35 +15,6 @@ double finiteOr(double value, double fallback)
 double clampedOr(double value, double low, double high, double fallback)
 {
     return std::isfinite(value) ? std::clamp(value, low, high) : fallback;
-}
-
-// Default objects are shared into every new note: one per identifier, at most `limit`, and
-// without links (footnotes) that only mean something inside the note they came from.
-QJsonArray sanitizedDefaultObjects(const QJsonArray &objects, qsizetype limit)
-{
-    QJsonArray kept;
-    QSet<QString> ids;
-    for (const QJsonValue &value : objects) {
-        if (kept.size() >= limit)
-            break;
-        QJsonObject object = value.toObject();
-        const QString id = object.value(QLatin1StringView("id")).toString();
-        if (ids.contains(id))
-            continue;
-        ids.insert(id);
-        object.remove(QLatin1StringView("footnoteID"));
-        kept.append(object);
-    }
-    return kept;
-}
-
-QJsonObject sanitizedDefaultObjectSet(const QJsonObject &set, qsizetype limitPerKind)
-{
-    QJsonObject sanitized = set;
-    for (auto it = sanitized.begin(); it != sanitized.end(); ++it)
-        if (it.value().isArray())
-            it.value() = sanitizedDefaultObjects(it.value().toArray(), limitPerKind);
-    return sanitized;
 }
 
 const CapturedShortcut graveShortcut(quint64 modifiers)
@@ -107,8 +79,11 @@ AppPreferences AppPreferences::migratedAndSanitized() const
     p.customDefaultTextColorHex = ColorMath::normalizedSixDigitHex(p.customDefaultTextColorHex);
     p.revealPillColorHex = ColorMath::normalizedSixDigitHex(p.revealPillColorHex);
     p.savedNoteColorHexes = sanitizedSavedNoteColorHexes(p.savedNoteColorHexes);
-    p.defaultFloatingImages = sanitizedDefaultObjects(p.defaultFloatingImages, 3);
-    p.defaultFloatingObjects = sanitizedDefaultObjectSet(p.defaultFloatingObjects, 5);
+    p.defaultFloatingImages = defaultFloatingImagesToJson(sanitizedDefaultFloatingImages(
+        defaultFloatingImagesFromJson(p.defaultFloatingImages), defaultImagesLimit));
+    p.defaultFloatingObjects = DefaultFloatingObjectSet::fromJson(p.defaultFloatingObjects)
+                                   .sanitized(DefaultFloatingObjectSet::objectLimitPerKind)
+                                   .toJson();
     p.folders = NoteFolder::sanitizedFolders(p.folders, false);
     QSet<QUuid> folderIds;
     for (const NoteFolder &folder : p.folders)

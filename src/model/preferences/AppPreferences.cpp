@@ -3,6 +3,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteChromeAccentPalette.h"
 #include "model/appearance/NoteTheme.h"
+#include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/values/DisplayNameOrder.h"
 #include "platform/UserDefaults.h"
 
@@ -138,12 +139,7 @@ const QList<InsertButtonID> &AppPreferences::defaultInsertButtonOrder()
 
 QJsonObject AppPreferences::emptyDefaultFloatingObjects()
 {
-    QJsonObject set;
-    for (const char *kind :
-         {"checklists", "tables", "codeBlocks", "textBoxes", "shapes", "dividers", "noteReferences",
-          "folderShortcuts", "linkPreviews", "fileAttachments"})
-        set.insert(QLatin1StringView(kind), QJsonArray());
-    return set;
+    return DefaultFloatingObjectSet().toJson();
 }
 
 static bool allFinite(std::initializer_list<double> values)

@@ -106,7 +106,7 @@ template<> struct EnumTable<InsertButtonID>
 
 // Dragging an insert button carries its raw value as a JSON string, under this format name.
 namespace InsertButtonDrag {
-inline constexpr char mimeType[] = "public.data";
+inline constexpr char mimeType[] = "application/x-mirvo-insert-button";
 QByteArray encode(InsertButtonID button);
 // None for bytes that are not a JSON string naming a button.
 std::optional<InsertButtonID> decode(const QByteArray &bytes);

@@ -18,8 +18,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcReminders)
 Q_DECLARE_LOGGING_CATEGORY(lcEditor)
 // The reminder notification centre.
 Q_DECLARE_LOGGING_CATEGORY(lcRemindersNotifications)
-// Cloud sync keeps its own subsystem name.
-Q_DECLARE_LOGGING_CATEGORY(lcCloudKitSync)
+// Cloud sync.
+Q_DECLARE_LOGGING_CATEGORY(lcSync)
 // Uncaught exceptions keep the name the exception record has always used.
 Q_DECLARE_LOGGING_CATEGORY(lcExceptions)
 

@@ -51,6 +51,9 @@ TEST(ColorMathTest, ContrastMeasures)
     EXPECT_LT(Rgb::contrastRatio(blend(grey, black, (step - 1) / 20.0), grey), 4.5);
     // Nothing reaches 21:1 against mid grey but the target itself.
     EXPECT_EQ(adjustedForContrast(grey, {grey}, 21), black);
+    // Against no background a colour has the contrast 1.0 and meets only that minimum.
+    EXPECT_EQ(adjustedForContrast(grey.withAlpha(0.5), {}, 1.0), grey);
+    EXPECT_EQ(adjustedForContrast(grey, {}, 4.5), black);
 }
 
 TEST(ColorMathTest, HsvRoundTrip)

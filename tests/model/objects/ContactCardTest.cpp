@@ -174,9 +174,10 @@ TEST(ContactCardTest, ActionLinks)
 
     const auto map = contactMapsURL(u" Tom & Jerry St 5 ");
     ASSERT_TRUE(map);
-    EXPECT_EQ(map->toEncoded(), QByteArray("https://maps.apple.com/?q=Tom%20%26%20Jerry%20St%205"));
+    EXPECT_EQ(map->toEncoded(),
+              QByteArray("https://www.openstreetmap.org/search?query=Tom%20%26%20Jerry%20St%205"));
     EXPECT_EQ(contactMapsURL(u"a=b+c?d")->toEncoded(),
-              QByteArray("https://maps.apple.com/?q=a%3Db%2Bc%3Fd"));
+              QByteArray("https://www.openstreetmap.org/search?query=a%3Db%2Bc%3Fd"));
     EXPECT_EQ(contactMapsURL(u"   "), std::nullopt);
 }
 

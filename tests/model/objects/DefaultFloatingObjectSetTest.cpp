@@ -1,6 +1,9 @@
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/values/Identifier.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QLocale>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +66,82 @@ TEST(DefaultFloatingObjectSet, ANewNoteGetsFreshIdentifiersAndNoFileAttachments)
     EXPECT_NE(fresh.checklists.first().id, set.checklists.first().id);
     EXPECT_NE(fresh.checklists.first().items.first().id, set.checklists.first().items.first().id);
     EXPECT_TRUE(fresh.fileAttachments.isEmpty());
+}
+
+TEST(DefaultFloatingImages, DuplicatesAndImagesBeyondTheLimitAreDropped)
+{
+    QList<FloatingImage> images(4);
+    for (FloatingImage &image : images) {
+        image.id = Identifier::make();
+        image.footnoteID = Identifier::make();
+    }
+    QList<FloatingImage> withDuplicate = images;
+    withDuplicate.insert(1, images.at(0));
+    const QList<FloatingImage> kept = sanitizedDefaultFloatingImages(withDuplicate, 3);
+    ASSERT_EQ(kept.size(), 3);
+    EXPECT_EQ(kept.at(1).id, images.at(1).id);
+    EXPECT_EQ(kept.at(2).id, images.at(2).id);
+    EXPECT_EQ(kept.at(0).footnoteID, std::nullopt);
+    EXPECT_TRUE(sanitizedDefaultFloatingImages(images, 0).isEmpty());
+}
+
+class DefaultImagesAddition : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        ASSERT_TRUE(folder.isValid());
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    FloatingImage storedImage(qint64 bytes)
+    {
+        FloatingImage image;
+        image.id = Identifier::make();
+        QFile file(path(image.id, image.fileExtension));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(file.resize(bytes));
+        return image;
+    }
+    QString path(const QUuid &id, const QString &extension) const
+    {
+        return folder.filePath(Identifier::text(id) + u'.' + extension);
+    }
+    StoredImagePath storedPath() const
+    {
+        return [this](const QUuid &id, const QString &extension) {
+            return path(id, extension);
+        };
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(DefaultImagesAddition, TheTotalMayReachTwentyMegabytesButNotPassIt)
+{
+    FloatingImage inlineImage;
+    inlineImage.id = Identifier::make();
+    inlineImage.data = QByteArray(8'000'000, 'x');
+    const QList<FloatingImage> images{storedImage(9'000'000), inlineImage};
+    EXPECT_EQ(defaultImagesTotalBytes(images, storedPath()), 17'000'000);
+    EXPECT_EQ(defaultImagesAdditionMessage(images, 3'000'000, storedPath()), std::nullopt);
+    EXPECT_EQ(defaultImagesAdditionMessage(images, 3'000'001, storedPath()),
+              QStringLiteral("Default images can total up to 20 MB. The current set is 17 MB; "
+                             "adding 3 MB would exceed the limit."));
+    EXPECT_EQ(defaultImagesAdditionMessage(images, 3'450'000, storedPath())->section(u';', 1),
+              QStringLiteral(" adding 3.5 MB would exceed the limit."));
+}
+
+TEST_F(DefaultImagesAddition, AMissingFileCountsNothingAndAFullSetRefusesAnySize)
+{
+    FloatingImage missing;
+    missing.id = Identifier::make();
+    EXPECT_EQ(defaultImagesTotalBytes({missing, storedImage(1'000)}, storedPath()), 1'000);
+    const QList<FloatingImage> full{missing, missing, missing};
+    EXPECT_EQ(defaultImagesAdditionMessage(full, 0, storedPath()),
+              QStringLiteral("Default images limit reached. New notes can carry up to 3 default "
+                             "images. Remove one to add another."));
 }
 
 } // namespace

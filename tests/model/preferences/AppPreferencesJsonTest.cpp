@@ -1,5 +1,7 @@
 #include "TestSupport.h"
+#include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/Identifier.h"
 
 #include <QtCore/QJsonDocument>
 #include <cmath>
@@ -298,20 +300,42 @@ TEST(AppPreferencesJsonTest, RepairClampsAndCleans)
 TEST(AppPreferencesJsonTest, DefaultObjectsAreCappedAndUnlinked)
 {
     AppPreferences p;
-    const QJsonObject image{{u"id"_s, u"A"_s}, {u"footnoteID"_s, u"F"_s}, {u"x"_s, 1}};
-    p.defaultFloatingImages = {image, image, QJsonObject{{u"id"_s, u"B"_s}},
-                               QJsonObject{{u"id"_s, u"C"_s}}, QJsonObject{{u"id"_s, u"D"_s}}};
+    QList<FloatingImage> images(5);
+    for (FloatingImage &image : images) {
+        image.id = Identifier::make();
+        image.footnoteID = Identifier::make();
+    }
+    images[1].id = images[0].id;
+    p.defaultFloatingImages = defaultFloatingImagesToJson(images);
+    // Objects stored without an identifier are distinct objects, not duplicates of each other.
+    const QJsonObject checklistWithoutID{
+        {u"footnoteID"_s, Identifier::text(Identifier::make())},
+        {u"items"_s,
+         QJsonArray{QJsonObject{{u"id"_s, Identifier::text(Identifier::make())},
+                                {u"footnoteID"_s, Identifier::text(Identifier::make())}}}}};
+    p.defaultFloatingObjects.insert(u"checklists"_s,
+                                    QJsonArray{checklistWithoutID, checklistWithoutID});
     QJsonArray shapes;
     for (int i = 0; i < 7; ++i)
-        shapes.append(QJsonObject{{u"id"_s, QString::number(i)}, {u"footnoteID"_s, u"F"_s}});
+        shapes.append(QJsonObject{{u"id"_s, Identifier::text(Identifier::make())}});
     p.defaultFloatingObjects.insert(u"shapes"_s, shapes);
+
     const AppPreferences repaired = p.migratedAndSanitized();
-    EXPECT_EQ(repaired.defaultFloatingImages,
-              (QJsonArray{QJsonObject{{u"id"_s, u"A"_s}, {u"x"_s, 1}},
-                          QJsonObject{{u"id"_s, u"B"_s}}, QJsonObject{{u"id"_s, u"C"_s}}}));
-    const QJsonArray keptShapes = repaired.defaultFloatingObjects.value(u"shapes").toArray();
-    EXPECT_EQ(keptShapes.size(), 5);
-    EXPECT_FALSE(keptShapes.at(0).toObject().contains(u"footnoteID"));
+    const QList<FloatingImage> keptImages =
+        defaultFloatingImagesFromJson(repaired.defaultFloatingImages);
+    ASSERT_EQ(keptImages.size(), 3);
+    EXPECT_EQ(keptImages.at(0).id, images.at(0).id);
+    EXPECT_EQ(keptImages.at(1).id, images.at(2).id);
+    EXPECT_EQ(keptImages.at(0).footnoteID, std::nullopt);
+    const DefaultFloatingObjectSet set =
+        DefaultFloatingObjectSet::fromJson(repaired.defaultFloatingObjects);
+    EXPECT_EQ(set.shapes.size(), 5);
+    ASSERT_EQ(set.checklists.size(), 2);
+    EXPECT_NE(set.checklists.at(0).id, set.checklists.at(1).id);
+    EXPECT_EQ(set.checklists.at(0).footnoteID, std::nullopt);
+    EXPECT_EQ(set.checklists.at(0).items.first().footnoteID, std::nullopt);
+    // Loading saves the file again whenever the repair changes something: it must settle.
+    EXPECT_EQ(repaired.migratedAndSanitized(), repaired);
 }
 
 // A number that is not finite could never be saved; the repair and the setters keep it out.

@@ -7,7 +7,7 @@ TEST(LoggingTest, CategoriesCarryTheSubsystemAndAreaNames)
     EXPECT_STREQ(lcSaveLoad().categoryName(), "com.mirvo.app.SaveLoad");
     EXPECT_STREQ(lcLifecycle().categoryName(), "com.mirvo.app.Lifecycle");
     EXPECT_STREQ(lcReminders().categoryName(), "com.mirvo.app.Reminders");
-    EXPECT_STREQ(lcCloudKitSync().categoryName(), "com.mirvo.mac.CloudKitSync");
+    EXPECT_STREQ(lcSync().categoryName(), "com.mirvo.app.Sync");
 }
 
 TEST(LoggingTest, PrivateHashIsShortStableAndHidesTheValue)
