@@ -8,11 +8,14 @@
 #include "app/QuitController.h"
 #include "app/StatusItem.h"
 #include "app/WindowManagerMenuSource.h"
+#include "editor/TextColorPanel.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
 #include "platform/Scheduler.h"
 #include "platform/SecretServiceKeychain.h"
 #include "store/NoteStore.h"
+#include "store/deleted/RecentlyDeletedStore.h"
+#include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "windows/NoteWindowManager.h"
 
 #include <QtGui/QGuiApplication>
@@ -27,9 +30,18 @@ void AppDelegate::startNotes()
     environment.userDefaults = m_defaults.get();
     environment.scheduler = &Scheduler::main();
     environment.crypto = m_crypto.get();
+    // The store reads Recently Deleted's attachment references while it starts, before
+    // Recently Deleted itself can exist.
+    m_recentlyDeletedLink = std::make_unique<RecentlyDeletedStoreLink>();
+    environment.recentlyDeleted = m_recentlyDeletedLink.get();
     m_store = std::make_unique<NoteStore>(std::move(environment));
     connect(m_store.get(), &NoteStore::alertRequested, m_alerts, &AlertPresenter::present);
     m_store->start();
+    m_recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*m_store, Scheduler::main());
+    m_recentlyDeletedLink->attach(m_recentlyDeleted.get());
+    connect(this, &AppDelegate::didBecomeActive, m_recentlyDeleted.get(),
+            &RecentlyDeletedStore::applicationDidBecomeActive);
+    TextColorPanel::setStore(m_store.get());
 
     NoteWindowManager::Shell shell;
     shell.activateApplication = &activateApplication;
@@ -52,6 +64,7 @@ void AppDelegate::startNotes()
     connect(this, &AppDelegate::didBecomeActive, m_windowManager.get(),
             &NoteWindowManager::closeWindowsOfMissingNotes);
     m_windowManager->start();
+    m_recentlyDeleted->startExpiry();
     startCountdowns();
 }
 

@@ -18,6 +18,8 @@ class LocalKeyMonitor;
 class MenuBarMenuController;
 class NoteCrypto;
 class NoteStore;
+class RecentlyDeletedStore;
+class RecentlyDeletedStoreLink;
 class NoteWindowManager;
 class StatusMenuSource;
 class StatusItem;
@@ -105,7 +107,9 @@ private:
     std::unique_ptr<GlobalShortcutManager> m_globalShortcuts; // uses m_hotKeys
     std::unique_ptr<Keychain> m_keychain;
     std::unique_ptr<NoteCrypto> m_crypto;                 // uses m_keychain
-    std::unique_ptr<NoteStore> m_store;                   // uses m_crypto
+    std::unique_ptr<RecentlyDeletedStoreLink> m_recentlyDeletedLink;
+    std::unique_ptr<NoteStore> m_store; // uses m_crypto and m_recentlyDeletedLink
+    std::unique_ptr<RecentlyDeletedStore> m_recentlyDeleted; // uses m_store
     std::unique_ptr<NoteWindowManager> m_windowManager;   // uses m_store
     std::unique_ptr<StatusMenuSource> m_statusMenuSource; // uses m_windowManager
     std::unique_ptr<DesktopNotifications> m_notifications;

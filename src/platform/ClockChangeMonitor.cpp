@@ -4,6 +4,7 @@
 #include "platform/Scheduler.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QFileSystemWatcher>
 #include <QtCore/QSocketNotifier>
@@ -69,12 +70,16 @@ void ClockChangeMonitor::readClockChange()
     Q_EMIT systemClockChanged();
 }
 
-QString ClockChangeMonitor::zoneSignature() const
+QByteArray ClockChangeMonitor::zoneSignature() const
 {
-    // A link to another zone, or another file in its place.
-    const QFileInfo zone(m_zoneFile);
-    return zone.symLinkTarget() + u'|' + QString::number(zone.size()) + u'|' +
-           QString::number(zone.lastModified().toMSecsSinceEpoch());
+    // A link to another zone, or another file in its place: a replacement may keep the size and
+    // the time stamp, so the contents (a few kilobytes) are compared.
+    constexpr qint64 zoneFileLimit = 256 * 1024;
+    QByteArray signature = QFileInfo(m_zoneFile).symLinkTarget().toUtf8() + '\0';
+    QFile zone(m_zoneFile);
+    if (zone.open(QIODevice::ReadOnly))
+        signature += zone.read(zoneFileLimit);
+    return signature;
 }
 
 void ClockChangeMonitor::zoneMayHaveChanged()

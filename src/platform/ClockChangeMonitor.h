@@ -3,6 +3,7 @@
 #include "model/values/Date.h"
 #include "platform/ScheduledWork.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -33,14 +34,14 @@ Q_SIGNALS:
 private:
     void armClockChangeTimer();
     void readClockChange();
-    QString zoneSignature() const;
+    QByteArray zoneSignature() const;
     void zoneMayHaveChanged();
     void armMidnight();
     void armMidnightAfter(Date moment);
 
     Scheduler &m_scheduler;
     QString m_zoneFile;
-    QString m_zoneSignature;
+    QByteArray m_zoneSignature;
     int m_clockTimer = -1;
     QSocketNotifier *m_clockNotifier = nullptr;
     QFileSystemWatcher *m_zoneWatcher = nullptr;
