@@ -8,6 +8,7 @@
 #include "app/QuitController.h"
 #include "app/StatusItem.h"
 #include "app/WindowManagerMenuSource.h"
+#include "model/appearance/NoteFontRegistry.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
 #include "platform/Scheduler.h"
@@ -29,6 +30,8 @@ void AppDelegate::startNotes()
     environment.crypto = m_crypto.get();
     m_store = std::make_unique<NoteStore>(std::move(environment));
     connect(m_store.get(), &NoteStore::alertRequested, m_alerts, &AlertPresenter::present);
+    connect(&NoteFontRegistry::shared(), &NoteFontRegistry::alertRequested, m_alerts,
+            &AlertPresenter::present);
     m_store->start();
 
     NoteWindowManager::Shell shell;
