@@ -273,14 +273,16 @@ TEST_F(NoteFontRegistryTest, AFontSetChangeForgetsWhatWasKnown)
 
 TEST_F(NoteFontRegistryTest, TellsOncePerNoteWhichFontsAreMissing)
 {
-    QSignalSpy alerts(&registry, &NoteFontRegistry::alertRequested);
+    QList<AlertRequest> alerts;
+    QObject::connect(&registry, &NoteFontRegistry::alertRequested,
+                     [&alerts](const AlertRequest &request) { alerts.append(request); });
     const QUuid note = QUuid::createUuid();
     const NoteFontChoice gone = missingChoice(u"Gone"_s);
 
     registry.reportMissingFonts(note, gone, {});
     registry.reportMissingFonts(note, gone, {});
     ASSERT_EQ(alerts.count(), 1);
-    const auto request = alerts.at(0).at(0).value<AlertRequest>();
+    const AlertRequest &request = alerts.constFirst();
     EXPECT_EQ(request.informativeText,
               u"Gone isn't installed on this computer. Showing a similar font."_s);
     EXPECT_EQ(request.style, AlertRequest::Style::Informational);

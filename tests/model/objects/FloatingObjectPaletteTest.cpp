@@ -113,7 +113,8 @@ TEST_F(FloatingObjectPaletteTest, PalettesAreCachedAndTheCacheEmptiesWhenFull)
     EXPECT_EQ(cache.size(), 1);
 
     for (int i = 1; i < ObjectColorCache<FloatingObjectPalette>::capacity; ++i)
-        FloatingObjectPalette::forRole(Rgb{i / 1024.0, 0, 0, 1}, std::nullopt, std::nullopt);
+        FloatingObjectPalette::forRole(Rgb{(i % 256) / 255.0, (i / 256) / 255.0, 0, 1},
+                                       std::nullopt, std::nullopt);
     EXPECT_EQ(cache.size(), 512);
     FloatingObjectPalette::forRole(Rgb{0, 1, 0, 1}, std::nullopt, std::nullopt);
     EXPECT_EQ(cache.size(), 1);
