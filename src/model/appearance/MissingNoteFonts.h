@@ -13,7 +13,6 @@ struct MissingNoteFonts
 
     bool operator==(const MissingNoteFonts &) const = default;
 
-    bool isEmpty() const { return !noteFont && runFonts.isEmpty(); }
     // What the user is told; none when nothing is missing.
     std::optional<QString> notice() const;
 };
