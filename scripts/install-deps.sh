@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6svg6 qt6-svg-dev
   qt6-multimedia-dev libqt6opengl6-dev qt6-qpa-plugins
   qtkeychain-qt6-dev libsecret-1-dev
-  libssl-dev libicu-dev
+  libssl-dev libicu-dev libfontconfig-dev
   libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils x11-apps xauth jq

@@ -9,6 +9,7 @@
 #include "app/StatusItem.h"
 #include "app/WindowManagerMenuSource.h"
 #include "editor/TextColorPanel.h"
+#include "model/appearance/NoteFontRegistry.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
 #include "platform/Scheduler.h"
@@ -36,6 +37,8 @@ void AppDelegate::startNotes()
     environment.recentlyDeleted = m_recentlyDeletedLink.get();
     m_store = std::make_unique<NoteStore>(std::move(environment));
     connect(m_store.get(), &NoteStore::alertRequested, m_alerts, &AlertPresenter::present);
+    connect(&NoteFontRegistry::shared(), &NoteFontRegistry::alertRequested, m_alerts,
+            &AlertPresenter::present);
     m_store->start();
     m_recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*m_store, Scheduler::main());
     m_recentlyDeletedLink->attach(m_recentlyDeleted.get());

@@ -1,8 +1,7 @@
 #include "editor/NoteFonts.h"
 
+#include "model/appearance/NoteFontRegistry.h"
 #include "platform/Fonts.h"
-
-#include <QtGui/QFontDatabase>
 
 namespace NoteFonts {
 
@@ -27,33 +26,23 @@ QFont systemFont(NoteFontStyle style, double points, QFont::Weight weight)
 
 std::optional<QFont> resolveInstalledFont(const NoteFontChoice &choice, double points)
 {
-    const QStringList families = QFontDatabase::families();
-    for (const std::optional<QString> &name : {choice.postScriptName, choice.familyName}) {
-        if (!name || name->isEmpty())
-            continue;
-        const auto found =
-            std::find_if(families.cbegin(), families.cend(), [&name](const QString &family) {
-                return family.compare(*name, Qt::CaseInsensitive) == 0;
-            });
-        if (found == families.cend())
-            continue;
-        QFont font(*found);
-        font.setPointSizeF(points);
-        return font;
-    }
-    return std::nullopt;
+    std::optional<QFont> font = NoteFontRegistry::shared().resolveInstalledFont(choice, points);
+    if (font)
+        font->setPointSizeF(points);
+    return font;
 }
 
 QFont fontForChoice(const NoteFontChoice &choice, double points, QFont::Weight weight, bool italic)
 {
-    QFont font;
-    if (choice.source == NoteFontSource::SystemPreset && choice.preset) {
-        font = systemFont(*choice.preset, points, weight);
-    } else if (const auto installed = resolveInstalledFont(choice, points)) {
-        font = *installed;
-    } else {
-        font = systemFont(choice.preset.value_or(choice.fallback), points, weight);
+    if (choice.source != NoteFontSource::SystemPreset || !choice.preset) {
+        if (const auto installed = resolveInstalledFont(choice, points)) {
+            // The face keeps its own weight unless bold is asked for.
+            QFont font = NoteFontRegistry::shared().applyingTraits(*installed, italic, weight);
+            font.setPointSizeF(points);
+            return font;
+        }
     }
+    QFont font = systemFont(choice.preset.value_or(choice.fallback), points, weight);
     font.setWeight(weight);
     font.setItalic(italic);
     return font;

@@ -12,10 +12,11 @@ namespace NoteFonts {
 // The system font of a preset style; the rounded style falls back to the system font where
 // the desktop has no rounded face.
 QFont systemFont(NoteFontStyle style, double points, QFont::Weight weight = QFont::Normal);
-// An installed family the choice names (its PostScript name, then its family); nothing when
-// none is installed.
+// The installed face the choice names (its PostScript name, then its family's preferred face,
+// then the family); nothing when none is installed.
 std::optional<QFont> resolveInstalledFont(const NoteFontChoice &choice, double points);
-// The choice's font: its preset, else its installed family, else its preset or fallback style.
+// The choice's font: its preset, else its installed face (made bold or italic as asked), else
+// its preset or fallback style.
 QFont fontForChoice(const NoteFontChoice &choice, double points, QFont::Weight weight, bool italic);
 
 } // namespace NoteFonts

@@ -5,6 +5,7 @@
 #include "editor/NoteUndo.h"
 #include "editor/TextFormats.h"
 #include "model/appearance/ColorMath.h"
+#include "model/appearance/NoteFontRegistry.h"
 #include "model/note/AttachmentPlaceholders.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -60,6 +61,7 @@ void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
 {
     if (value.isDormant && m_hasLoadedInitialContent)
         return;
+    NoteFontRegistry::shared().reportMissingFonts(value.noteID, value.fontChoice, value.fontRuns);
     // Nothing done here counts as an edit of the user's.
     view.setApplyingIncomingContent(true);
     const auto applying = qScopeGuard([&view] { view.setApplyingIncomingContent(false); });

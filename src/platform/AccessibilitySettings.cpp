@@ -1,19 +1,45 @@
 #include "platform/AccessibilitySettings.h"
 
+#include "platform/AccessibilitySettingsPortal.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+#include <QtDBus/QDBusConnection>
+#include <atomic>
+
 namespace {
-// Main thread only, like everything that draws.
-bool g_reduceMotion = false;
-bool g_reduceTransparency = false;
+std::atomic<bool> g_reduceMotion = false;
+std::atomic<bool> g_reduceTransparency = false;
+std::atomic<bool> g_increaseContrast = false;
 } // namespace
+
+void AccessibilitySettings::followDesktop()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return;
+    static bool following = false; // main thread only
+    if (following)
+        return;
+    following = true;
+    new AccessibilitySettingsPortal(QDBusConnection::sessionBus(), application);
+}
 
 bool AccessibilitySettings::reduceMotion()
 {
+    followDesktop();
     return g_reduceMotion;
 }
 
 bool AccessibilitySettings::reduceTransparency()
 {
     return g_reduceTransparency;
+}
+
+bool AccessibilitySettings::increaseContrast()
+{
+    followDesktop();
+    return g_increaseContrast;
 }
 
 void AccessibilitySettings::setReduceMotion(bool on)
@@ -24,4 +50,9 @@ void AccessibilitySettings::setReduceMotion(bool on)
 void AccessibilitySettings::setReduceTransparency(bool on)
 {
     g_reduceTransparency = on;
+}
+
+void AccessibilitySettings::setIncreaseContrast(bool on)
+{
+    g_increaseContrast = on;
 }

@@ -87,7 +87,7 @@ void ClockChangeMonitor::zoneMayHaveChanged()
     // A replaced file leaves the watch list; the new one takes its place.
     if (!m_zoneWatcher->files().contains(m_zoneFile) && QFileInfo::exists(m_zoneFile))
         m_zoneWatcher->addPath(m_zoneFile);
-    const QString signature = zoneSignature();
+    const QByteArray signature = zoneSignature();
     if (signature == m_zoneSignature)
         return;
     m_zoneSignature = signature;

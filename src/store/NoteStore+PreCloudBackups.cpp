@@ -26,7 +26,7 @@ AlertRequest olderBackupsMayHoldLockedNote()
     request.informativeText = QCoreApplication::translate(
         "NoteStore",
         "Mirvo removed the note's readable text from the backups it made before turning on "
-        "iCloud sync. Dated backups of your notes in the Backups folder that were made before "
+        "sync. Dated backups of your notes in the Backups folder that were made before "
         "you locked the note may still contain it.");
     request.key = QStringLiteral("lockedNoteOlderBackups");
     return request;
