@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // What decoding one JSON value gives: the raw value of the case, or the error text.
-template<class E> QString decoded(const QJsonValue &value)
+template<class E> QString decodedCase(const QJsonValue &value)
 {
     const auto result = Json<E>::read(value);
     return result ? u"="_s + Enums::rawValue(*result) : u"!"_s + result.error().describe();
@@ -83,33 +83,33 @@ TEST(EnumerationTest, RawValuesInCaseOrder)
 TEST(EnumerationTest, EachDecodesByItsOwnRule)
 {
     // Strict: labels and capitalised raw values fail, as do non-strings.
-    EXPECT_EQ(decoded<NoteFontStyle>(u"monospaced"_s), u"=monospaced"_s);
-    EXPECT_EQ(decoded<NoteFontStyle>(u"Mono"_s), u"!unknown value \"Mono\""_s);
-    EXPECT_EQ(decoded<TitleAlignment>(u"center"_s), u"=center"_s);
-    EXPECT_EQ(decoded<TitleAlignment>(u"Center"_s), u"!unknown value \"Center\""_s);
-    EXPECT_EQ(decoded<DockClickAction>(1), u"!expected a string"_s);
-    EXPECT_EQ(decoded<InsertButtonID>(u"Table"_s), u"!unknown value \"Table\""_s);
-    EXPECT_EQ(decoded<GlobalShortcutOption>(u"CommandOptionN"_s),
+    EXPECT_EQ(decodedCase<NoteFontStyle>(u"monospaced"_s), u"=monospaced"_s);
+    EXPECT_EQ(decodedCase<NoteFontStyle>(u"Mono"_s), u"!unknown value \"Mono\""_s);
+    EXPECT_EQ(decodedCase<TitleAlignment>(u"center"_s), u"=center"_s);
+    EXPECT_EQ(decodedCase<TitleAlignment>(u"Center"_s), u"!unknown value \"Center\""_s);
+    EXPECT_EQ(decodedCase<DockClickAction>(1), u"!expected a string"_s);
+    EXPECT_EQ(decodedCase<InsertButtonID>(u"Table"_s), u"!unknown value \"Table\""_s);
+    EXPECT_EQ(decodedCase<GlobalShortcutOption>(u"CommandOptionN"_s),
               u"!unknown value \"CommandOptionN\""_s);
 
     // Unknown names fall back to the classic close button; non-strings still fail.
-    EXPECT_EQ(decoded<CloseButtonXStyle>(u"outline"_s), u"=outline"_s);
-    EXPECT_EQ(decoded<CloseButtonXStyle>(u"classic"_s), u"=line"_s);
-    EXPECT_EQ(decoded<CloseButtonXStyle>(u"crissCross"_s), u"=line"_s);
-    EXPECT_EQ(decoded<CloseButtonXStyle>(u"Heart"_s), u"=line"_s);
-    EXPECT_EQ(decoded<CloseButtonXStyle>(true), u"!expected a string"_s);
+    EXPECT_EQ(decodedCase<CloseButtonXStyle>(u"outline"_s), u"=outline"_s);
+    EXPECT_EQ(decodedCase<CloseButtonXStyle>(u"classic"_s), u"=line"_s);
+    EXPECT_EQ(decodedCase<CloseButtonXStyle>(u"crissCross"_s), u"=line"_s);
+    EXPECT_EQ(decodedCase<CloseButtonXStyle>(u"Heart"_s), u"=line"_s);
+    EXPECT_EQ(decodedCase<CloseButtonXStyle>(true), u"!expected a string"_s);
     EXPECT_FALSE(Enums::fromRaw<CloseButtonXStyle>(u"classic"));
 
     // Older menu-bar icons become the Mirvo mark; others fail with their own message.
     for (const QString &legacy : {u"docText"_s, u"mirvoTile"_s, u"pin"_s, u"stack"_s})
-        EXPECT_EQ(decoded<MenuBarIcon>(legacy), u"=mirvoN"_s);
-    EXPECT_EQ(decoded<MenuBarIcon>(u"Fan"_s), u"!Unknown menu bar icon: Fan"_s);
+        EXPECT_EQ(decodedCase<MenuBarIcon>(legacy), u"=mirvoN"_s);
+    EXPECT_EQ(decodedCase<MenuBarIcon>(u"Fan"_s), u"!Unknown menu bar icon: Fan"_s);
     EXPECT_FALSE(Enums::fromRaw<MenuBarIcon>(u"pin"));
 
     // The single-layout values never fail, whatever is stored.
     for (const QJsonValue &stored : {QJsonValue(u"grid"_s), QJsonValue(7), QJsonValue()})
-        EXPECT_EQ(decoded<FullPictureLayoutMode>(stored), u"=fan"_s);
-    EXPECT_EQ(decoded<FullPictureDefaultMode>(QJsonValue(false)), u"=fan"_s);
+        EXPECT_EQ(decodedCase<FullPictureLayoutMode>(stored), u"=fan"_s);
+    EXPECT_EQ(decodedCase<FullPictureDefaultMode>(QJsonValue(false)), u"=fan"_s);
 }
 
 TEST(EnumerationTest, Labels)
