@@ -1,3 +1,4 @@
+#include "IdleCloudSync.h"
 #include "StoreFixture.h"
 #include "model/objects/FloatingImage.h"
 #include "store/cloud/CloudPendingWork.h"
@@ -6,18 +7,6 @@
 #include <QtCore/QJsonDocument>
 
 namespace {
-
-// Sync can run in this process but has not started: what is pending stays pending.
-class IdleCloudSync final : public CloudSyncLink
-{
-public:
-    bool isAvailable() const override { return true; }
-    bool isStarted() const override { return false; }
-    bool hasPendingLocalChanges(Date) const override { return false; }
-    void schedulePush(Date) override {}
-    void schedulePreferencesPush() override {}
-    void requestPushPass() override {}
-};
 
 // Recently Deleted holds an entry whose references cannot be read: the launch sweep skips.
 class OpaqueRecentlyDeleted final : public RecentlyDeletedLink

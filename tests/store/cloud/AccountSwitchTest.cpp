@@ -1,4 +1,4 @@
-#include "FetchedIdleCloudSync.h"
+#include "IdleCloudSync.h"
 #include "StoreFixture.h"
 #include "store/cloud/CloudPendingWork.h"
 
@@ -26,7 +26,7 @@ protected:
         return work.value_or(CloudPendingWork());
     }
 
-    FetchedIdleCloudSync sync;
+    IdleCloudSync sync;
 };
 
 TEST_F(AccountSwitchTest, DeletionsFollowTheAccountTheyAreOwedTo)

@@ -1,4 +1,4 @@
-#include "FetchedIdleCloudSync.h"
+#include "IdleCloudSync.h"
 #include "StoreFixture.h"
 #include "model/objects/FloatingImage.h"
 #include "store/cloud/CloudPendingWork.h"
@@ -98,7 +98,7 @@ protected:
     }
 
     NoteRecord noteWithImage;
-    FetchedIdleCloudSync sync;
+    IdleCloudSync sync;
 };
 
 TEST_F(FetchedAttachmentsTest, AReferencedDownloadIsPlacedUnderItsIdentifierAndSafeExtension)

@@ -1,19 +1,8 @@
 #pragma once
 
+#include "IdleCloudSync.h"
 #include "StoreFixture.h"
 #include "TestSupport.h"
-
-// Sync is available but idle: what the store marks for the cloud stays marked after a save.
-class IdleCloudSync final : public CloudSyncLink
-{
-public:
-    bool isAvailable() const override { return true; }
-    bool isStarted() const override { return false; }
-    bool hasPendingLocalChanges(Date) const override { return false; }
-    void schedulePush(Date) override {}
-    void schedulePreferencesPush() override {}
-    void requestPushPass() override {}
-};
 
 class RecordingConflictNotices final : public ConflictCopyNoticesLink
 {

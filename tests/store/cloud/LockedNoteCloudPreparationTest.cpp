@@ -1,4 +1,4 @@
-#include "FetchedIdleCloudSync.h"
+#include "IdleCloudSync.h"
 #include "StoreFixture.h"
 #include "model/objects/FloatingImage.h"
 #include "store/cloud/LockedNoteCloudPreparation.h"
@@ -107,7 +107,7 @@ class LockedNoteCloudPreparationStoreTest : public StoreFixture
 protected:
     LockedNoteCloudPreparationStoreTest() { cloudSync = &sync; }
 
-    FetchedIdleCloudSync sync;
+    IdleCloudSync sync;
 };
 
 TEST_F(LockedNoteCloudPreparationStoreTest, PreparedNotesAreSavedAndQueuedWithTheirFiles)

@@ -1,5 +1,5 @@
 #include "FetchedChangeServicesFake.h"
-#include "FetchedIdleCloudSync.h"
+#include "IdleCloudSync.h"
 #include "StoreFixture.h"
 #include "model/note/LockedNotePayload.h"
 #include "model/note/LockedNoteSealing.h"
@@ -75,7 +75,7 @@ protected:
     bool keyIsStored(const QUuid &id) { return crypto.storedKey(id).has_value(); }
 
     RecordingSearchIndex index;
-    FetchedIdleCloudSync sync;
+    IdleCloudSync sync;
     std::unique_ptr<FetchedChangeServicesFake> services;
 };
 

@@ -4,7 +4,7 @@
 
 // Sync can run in this process but has not started: the store keeps its sync bookkeeping
 // after each save and nothing is pushed.
-class FetchedIdleCloudSync final : public CloudSyncLink
+class IdleCloudSync final : public CloudSyncLink
 {
 public:
     bool isAvailable() const override { return true; }
