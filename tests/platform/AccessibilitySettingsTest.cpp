@@ -1,9 +1,8 @@
+#include "PrivateBus.h"
 #include "TestSupport.h"
 #include "platform/AccessibilitySettings.h"
 #include "platform/AccessibilitySettingsPortal.h"
 
-#include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusContext>
 #include <QtDBus/QDBusMessage>
@@ -46,27 +45,7 @@ protected:
     {
         AccessibilitySettings::setIncreaseContrast(false);
         AccessibilitySettings::setReduceMotion(false);
-        if (m_busDaemon.state() != QProcess::NotRunning) {
-            QDBusConnection::disconnectFromBus(u"reader"_s);
-            QDBusConnection::disconnectFromBus(u"portal"_s);
-            m_busDaemon.kill();
-            m_busDaemon.waitForFinished();
-        }
     }
-
-    // A bus of our own, the test never talks to the desktop's; its address, or empty.
-    QString startPrivateBus()
-    {
-        const QString daemon = QStandardPaths::findExecutable(u"dbus-daemon"_s);
-        if (daemon.isEmpty())
-            return {};
-        m_busDaemon.start(daemon, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
-        if (!m_busDaemon.waitForStarted() || !m_busDaemon.waitForReadyRead())
-            return {};
-        return QString::fromUtf8(m_busDaemon.readLine()).trimmed();
-    }
-
-    QProcess m_busDaemon;
 };
 
 TEST_F(AccessibilitySettingsTest, TakesThePortalsAppearanceSettings)
@@ -109,12 +88,11 @@ TEST_F(AccessibilitySettingsTest, WithoutABusEverythingStaysOff)
 
 TEST_F(AccessibilitySettingsTest, ReadsThePortalAndFollowsItsChanges)
 {
-    const QString address = startPrivateBus();
-    if (address.isEmpty())
-        GTEST_SKIP() << "dbus-daemon is not available";
-    QDBusConnection portalBus = QDBusConnection::connectToBus(address, u"portal"_s);
-    QDBusConnection readerBus = QDBusConnection::connectToBus(address, u"reader"_s);
-    ASSERT_TRUE(portalBus.isConnected() && readerBus.isConnected());
+    PrivateBus bus;
+    if (!bus.isRunning())
+        GTEST_SKIP() << "no dbus-daemon";
+    QDBusConnection &portalBus = bus.server();
+    QDBusConnection &readerBus = bus.client();
     StandInSettingsPortal standIn;
     standIn.values.insert(u"contrast"_s, 1);
     ASSERT_TRUE(portalBus.registerObject(QString::fromLatin1(AccessibilitySettingsPortal::path),
