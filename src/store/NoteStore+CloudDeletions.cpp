@@ -59,7 +59,7 @@ QList<QUuid> NoteStore::lockedSidecarAttachmentIDs(const NoteRecord &record)
 
 namespace {
 
-// A locked note open on this Mac goes to Recently Deleted sealed, when its key is at hand;
+// A locked note open on this machine goes to Recently Deleted sealed, when its key is at hand;
 // otherwise it goes as it is.
 NoteRecord sealedForRecovery(NoteRecord record, NoteCrypto *crypto)
 {

@@ -36,7 +36,7 @@ bool NoteStore::adoptCloudAttachment(const QUuid &id, const QString &fileExtensi
         if (!pendingCloudWorkIsSettled())
             return false;
     }
-    // An upload of this Mac's own file is pending: that file wins.
+    // An upload of this machine's own file is pending: that file wins.
     if (m_sync.dirtyAttachmentIDs.contains(id) && QFileInfo::exists(destination))
         return true;
     const StoreResult<void> copied =

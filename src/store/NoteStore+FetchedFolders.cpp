@@ -10,7 +10,7 @@
 
 namespace {
 
-// Taken before folders that notes still use are removed by another Mac.
+// Taken before folders that notes still use are removed by another machine.
 const QString folderDeletionBackupPrefix = QStringLiteral("prefs-precloud-folderdelete");
 constexpr int folderDeletionBackupsKept = 5;
 

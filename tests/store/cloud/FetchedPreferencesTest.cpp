@@ -14,7 +14,7 @@ protected:
                   serializeJson(Json<AppPreferences>::write(local)));
         startStore();
     }
-    // Another Mac's record: new shared defaults and shortcuts of its own.
+    // Another machine's record: new shared defaults and shortcuts of its own.
     static AppPreferences remote(Date modifiedAt)
     {
         AppPreferences other;
