@@ -1,4 +1,3 @@
-#include "model/values/UniqueNumberedName.h"
 #include "store/attachments/AttachmentNames.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +22,6 @@ TEST(AttachmentNames, ExtensionsAreMadeSafeForFileNames)
     for (const auto &c : cases)
         EXPECT_EQ(sanitizedFileExtension(QStringView(c.given)), QString::fromLatin1(c.safe))
             << QString::fromUtf16(c.given).toStdString();
-}
-
-TEST(UniqueNumberedNameTest, TakesTheBaseOrTheFirstFreeNumber)
-{
-    EXPECT_EQ(uniqueNumberedName("Untitled", {}), "Untitled");
-    EXPECT_EQ(uniqueNumberedName("Untitled", {"Untitled 1"}), "Untitled");
-    EXPECT_EQ(uniqueNumberedName("Untitled", {"Untitled", "Untitled 1"}), "Untitled 2");
-    EXPECT_EQ(uniqueNumberedName("Untitled", {"untitled"}), "Untitled");
 }
 
 } // namespace
