@@ -6,7 +6,7 @@
 #include "editor/RichTextEditorHost.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
-#include "platform/ManualScheduler.h"
+#include "platform/time/ManualScheduler.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>

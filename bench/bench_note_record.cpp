@@ -4,7 +4,7 @@
 #include "model/note/NoteCrypto.h"
 #include "model/note/NoteRecord.h"
 #include "model/values/Identifier.h"
-#include "platform/InMemoryKeychain.h"
+#include "platform/security/InMemoryKeychain.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>

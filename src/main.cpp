@@ -2,7 +2,7 @@
 #include "app/ApplicationFolders.h"
 #include "app/ApplicationIdentity.h"
 #include "model/values/Logging.h"
-#include "platform/SettingsUserDefaults.h"
+#include "platform/defaults/SettingsUserDefaults.h"
 
 #include <QtCore/QDir>
 #include <QtWidgets/QApplication>

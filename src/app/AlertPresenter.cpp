@@ -1,7 +1,7 @@
 #include "app/AlertPresenter.h"
 
 #include "model/values/Logging.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QScreen>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/AlertRequest.h"
-#include "platform/ScheduledWork.h"
+#include "platform/desktop/AlertRequest.h"
+#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>

@@ -2,10 +2,10 @@
 
 #include "objects/cards/CountdownFinishScheduler.h"
 #include "objects/cards/SoundPlayer.h"
-#include "platform/ClockChangeMonitor.h"
-#include "platform/FreedesktopNotifications.h"
-#include "platform/LogindSleepMonitor.h"
-#include "platform/Scheduler.h"
+#include "platform/desktop/FreedesktopNotifications.h"
+#include "platform/time/ClockChangeMonitor.h"
+#include "platform/time/LogindSleepMonitor.h"
+#include "platform/time/Scheduler.h"
 #include "windows/NoteWindowManager.h"
 
 void AppDelegate::startCountdowns()

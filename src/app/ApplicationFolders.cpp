@@ -1,6 +1,6 @@
 #include "app/ApplicationFolders.h"
 
-#include "platform/PrivateTemporaryRoot.h"
+#include "platform/process/PrivateTemporaryRoot.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QStandardPaths>

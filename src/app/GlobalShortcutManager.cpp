@@ -2,9 +2,9 @@
 
 #include "app/ApplicationActivation.h"
 #include "model/values/Logging.h"
-#include "platform/GlobalHotKeyService.h"
-#include "platform/KeyCodeMap.h"
-#include "platform/Scheduler.h"
+#include "platform/input/GlobalHotKeyService.h"
+#include "platform/input/KeyCodeMap.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtCore/QMap>
 

@@ -1,7 +1,7 @@
 #include "app/InstanceHandoffClient.h"
 
 #include "app/InstanceHandoff.h"
-#include "platform/LocalSocketPeer.h"
+#include "platform/process/LocalSocketPeer.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtNetwork/QLocalSocket>

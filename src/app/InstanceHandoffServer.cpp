@@ -1,8 +1,8 @@
 #include "app/InstanceHandoffServer.h"
 
 #include "model/values/Logging.h"
-#include "platform/LocalSocketPeer.h"
-#include "platform/Scheduler.h"
+#include "platform/process/LocalSocketPeer.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>

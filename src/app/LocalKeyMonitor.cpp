@@ -2,7 +2,7 @@
 
 #include "app/ApplicationActivation.h"
 #include "model/values/Logging.h"
-#include "platform/KeyCodeMap.h"
+#include "platform/input/KeyCodeMap.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>

@@ -2,8 +2,8 @@
 
 #include "app/ApplicationActivation.h"
 #include "app/MenuGlyphs.h"
-#include "platform/KeyCodeMap.h"
-#include "platform/Scheduler.h"
+#include "platform/input/KeyCodeMap.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeySequence>

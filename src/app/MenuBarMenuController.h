@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/StatusMenuSource.h"
-#include "platform/Clock.h"
+#include "platform/time/Clock.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>

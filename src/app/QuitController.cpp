@@ -1,10 +1,10 @@
 #include "app/QuitController.h"
 
 #include "model/values/Logging.h"
-#include "platform/FlushParticipant.h"
-#include "platform/TerminationGuard.h"
-#include "platform/UnixSignalWatcher.h"
-#include "platform/UserDefaults.h"
+#include "platform/defaults/UserDefaults.h"
+#include "platform/process/FlushParticipant.h"
+#include "platform/process/TerminationGuard.h"
+#include "platform/process/UnixSignalWatcher.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/QuitSender.h"
-#include "platform/AlertRequest.h"
+#include "platform/desktop/AlertRequest.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>

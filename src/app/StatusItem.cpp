@@ -2,8 +2,8 @@
 
 #include "app/MenuBarMenuController.h"
 #include "app/MenuGlyphs.h"
-#include "platform/AccessibilitySettings.h"
-#include "platform/Scheduler.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>

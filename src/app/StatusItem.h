@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/preferences/PreferenceEnums.h"
-#include "platform/Clock.h"
+#include "platform/time/Clock.h"
 
 #include <QtCore/QObject>
 #include <QtGui/QIcon>

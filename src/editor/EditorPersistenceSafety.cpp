@@ -1,6 +1,6 @@
 #include "editor/EditorPersistenceSafety.h"
 
-#include "platform/TerminationGuard.h"
+#include "platform/process/TerminationGuard.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "editor/TintedKnobScroller.h"
 #include "model/appearance/ColorMath.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QProxyStyle>
 

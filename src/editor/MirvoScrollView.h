@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ScheduledWork.h"
+#include "platform/time/ScheduledWork.h"
 
 #include <QtWidgets/QScrollArea>
 

@@ -1,6 +1,7 @@
 #include "editor/MirvoTextView.h"
+
 #include "editor/TextFormats.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QTextBlock>

@@ -6,7 +6,7 @@
 #include "model/richtext/RedactionStoredForm.h"
 #include "model/values/Rgb.h"
 #include "model/values/TextCharacters.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>

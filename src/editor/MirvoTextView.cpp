@@ -7,8 +7,8 @@
 #include "editor/TextColorPanel.h"
 #include "editor/TextFormats.h"
 #include "model/richtext/TextDocumentBridge.h"
-#include "platform/Fonts.h"
-#include "platform/Scheduler.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>

@@ -7,7 +7,7 @@
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/TextRange.h"
-#include "platform/ScheduledWork.h"
+#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QTextCharFormat>

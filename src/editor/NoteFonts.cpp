@@ -1,7 +1,7 @@
 #include "editor/NoteFonts.h"
 
 #include "model/appearance/NoteFontRegistry.h"
-#include "platform/Fonts.h"
+#include "platform/desktop/Fonts.h"
 
 namespace NoteFonts {
 

@@ -3,8 +3,8 @@
 #include "editor/MirvoTextView.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/richtext/TextDocumentBridge.h"
-#include "platform/Clock.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 
 namespace {
 

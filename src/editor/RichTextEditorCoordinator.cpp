@@ -5,7 +5,7 @@
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
 #include "model/richtext/ListMarkerNormalization.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Scheduler.h"
 
 std::shared_ptr<RichTextEditor::Coordinator>
 RichTextEditor::Coordinator::make(const RichTextEditor &parent, Scheduler &scheduler,

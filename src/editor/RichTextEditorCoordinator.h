@@ -3,7 +3,7 @@
 #include "editor/MirvoTextViewMutationObserver.h"
 #include "editor/RichTextEditor.h"
 #include "model/richtext/AttributedText.h"
-#include "platform/ScheduledWork.h"
+#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>

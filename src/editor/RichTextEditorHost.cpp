@@ -5,7 +5,7 @@
 #include "editor/MirvoTextView.h"
 #include "editor/RichTextEditorCoordinator.h"
 #include "editor/WritingTools.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Scheduler.h"
 
 RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, QObject *parent)
     : RichTextEditorHost(value, Scheduler::main(), EditorPersistenceSafety::shared(), parent)

@@ -1,7 +1,7 @@
 #include "editor/TitleFontFitting.h"
 
 #include "editor/PointPaintDevice.h"
-#include "platform/Fonts.h"
+#include "platform/desktop/Fonts.h"
 
 #include <QtGui/QFont>
 #include <QtGui/QFontMetricsF>

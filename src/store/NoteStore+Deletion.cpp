@@ -2,7 +2,7 @@
 
 #include "model/note/NoteCrypto.h"
 #include "model/note/NoteFolder.h"
-#include "platform/UserDefaults.h"
+#include "platform/defaults/UserDefaults.h"
 #include "store/NoteTitleOptions.h"
 #include "store/StoreLinks.h"
 #include "store/cloud/LocalStoreReplacement.h"

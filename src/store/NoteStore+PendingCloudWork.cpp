@@ -1,7 +1,7 @@
 #include "store/NoteStore.h"
 
 #include "model/values/Logging.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Scheduler.h"
 #include "store/StoreLinks.h"
 #include "store/cloud/CloudPendingWork.h"
 #include "store/files/StoreFiles.h"

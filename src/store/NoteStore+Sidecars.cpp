@@ -1,5 +1,6 @@
-#include "platform/Scheduler.h"
 #include "store/NoteStore.h"
+
+#include "platform/time/Scheduler.h"
 #include "store/StoreLinks.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "model/appearance/AppDarkMode.h"
 #include "model/values/Logging.h"
-#include "platform/Scheduler.h"
-#include "platform/Trash.h"
+#include "platform/desktop/Trash.h"
+#include "platform/time/Scheduler.h"
 #include "store/StoreAlerts.h"
 #include "store/StoreLinks.h"
 #include "store/files/DatedBackups.h"

@@ -2,9 +2,9 @@
 
 #include "model/note/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
-#include "platform/AlertRequest.h"
-#include "platform/Debouncer.h"
-#include "platform/ScheduledWork.h"
+#include "platform/desktop/AlertRequest.h"
+#include "platform/time/Debouncer.h"
+#include "platform/time/ScheduledWork.h"
 #include "store/StoreEnvironment.h"
 #include "store/attachments/AttachmentFiles.h"
 #include "store/attachments/AttachmentPurgeQueue.h"

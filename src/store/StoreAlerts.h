@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AlertRequest.h"
+#include "platform/desktop/AlertRequest.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "widgets/CloseButtonStylePicker.h"
 
 #include "model/appearance/AppDarkMode.h"
-#include "platform/Fonts.h"
+#include "platform/desktop/Fonts.h"
 #include "widgets/CloseButtonStyleGlyphView.h"
 
 #include <QtGui/QPainter>

@@ -1,7 +1,7 @@
 #include "widgets/HexField.h"
 
 #include "model/appearance/ColorPickerRules.h"
-#include "platform/Fonts.h"
+#include "platform/desktop/Fonts.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>

@@ -2,7 +2,7 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/ColorPickerRules.h"
-#include "platform/Fonts.h"
+#include "platform/desktop/Fonts.h"
 #include "widgets/ColorPreviewSwatch.h"
 #include "widgets/HexField.h"
 #include "widgets/HueStrip.h"

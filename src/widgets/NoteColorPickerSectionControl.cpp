@@ -1,6 +1,6 @@
 #include "widgets/NoteColorPickerSectionControl.h"
 
-#include "platform/AccessibilitySettings.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/SectionSegment.h"
 #include "widgets/WidgetAccessibility.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteTheme.h"
-#include "platform/AccessibilitySettings.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/SelectableItemButton.h"
 #include "widgets/SymbolGlyphs.h"
 #include "widgets/WidgetAccessibility.h"

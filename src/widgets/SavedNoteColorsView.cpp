@@ -2,7 +2,7 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/preferences/AppPreferences.h"
-#include "platform/Fonts.h"
+#include "platform/desktop/Fonts.h"
 #include "widgets/SavedNoteColorSwatch.h"
 #include "widgets/SymbolGlyphs.h"
 

@@ -7,7 +7,7 @@
 #include "editor/RichTextEditorCoordinator.h"
 #include "editor/RichTextEditorHost.h"
 #include "model/note/NoteRecord.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 
 #include <QtWidgets/QVBoxLayout>

@@ -1,8 +1,8 @@
 #include "windows/NoteWindow.h"
 
 #include "editor/MirvoTextView.h"
-#include "platform/DesktopCompositor.h"
-#include "platform/ScreenSpace.h"
+#include "platform/desktop/DesktopCompositor.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "windows/ContinuousRoundedRect.h"
 #include "windows/NoteWindowManager.h"
 #include "windows/PaperStyle.h"

@@ -2,8 +2,8 @@
 
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/Logging.h"
-#include "platform/Scheduler.h"
-#include "platform/UserDefaults.h"
+#include "platform/defaults/UserDefaults.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
 

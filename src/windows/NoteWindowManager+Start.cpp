@@ -1,7 +1,7 @@
 #include "windows/NoteWindowManager.h"
 
 #include "model/values/Logging.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
 

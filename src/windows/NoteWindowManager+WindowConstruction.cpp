@@ -1,7 +1,7 @@
 #include "windows/NoteWindowManager.h"
 
-#include "platform/AccessibilitySettings.h"
-#include "platform/Scheduler.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/NotePlacement.h"
 #include "windows/NoteRootView.h"

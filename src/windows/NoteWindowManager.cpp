@@ -1,8 +1,8 @@
 #include "windows/NoteWindowManager.h"
 
 #include "model/values/Logging.h"
-#include "platform/DesktopCompositor.h"
-#include "platform/UserDefaults.h"
+#include "platform/defaults/UserDefaults.h"
+#include "platform/desktop/DesktopCompositor.h"
 #include "store/NoteStore.h"
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"

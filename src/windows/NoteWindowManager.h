@@ -2,10 +2,10 @@
 
 #include "model/preferences/PreferenceEnums.h"
 #include "model/values/Geometry.h"
-#include "platform/AlertRequest.h"
-#include "platform/Clock.h"
-#include "platform/FlushParticipant.h"
-#include "platform/ScheduledWork.h"
+#include "platform/desktop/AlertRequest.h"
+#include "platform/process/FlushParticipant.h"
+#include "platform/time/Clock.h"
+#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

@@ -1,6 +1,6 @@
 #include "windows/OpacityFader.h"
 
-#include "platform/AccessibilitySettings.h"
+#include "platform/desktop/AccessibilitySettings.h"
 
 #include <QtCore/QPauseAnimation>
 #include <QtCore/QSequentialAnimationGroup>

@@ -1,6 +1,6 @@
 #include "windows/PulsingHighlightLayer.h"
 
-#include "platform/AccessibilitySettings.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "windows/ContinuousRoundedRect.h"
 
 #include <QtCore/QSequentialAnimationGroup>

@@ -1,6 +1,6 @@
 #include "windows/ScreenLayout.h"
 
-#include "platform/ScreenSpace.h"
+#include "platform/desktop/ScreenSpace.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>

@@ -1,6 +1,5 @@
 #include "app/AlertPresenter.h"
-
-#include "platform/ManualScheduler.h"
+#include "platform/time/ManualScheduler.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>

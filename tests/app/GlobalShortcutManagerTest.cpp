@@ -1,7 +1,7 @@
 #include "TestValues.h"
 #include "app/GlobalShortcutManager.h"
-#include "platform/GlobalHotKeyService.h"
-#include "platform/ManualScheduler.h"
+#include "platform/input/GlobalHotKeyService.h"
+#include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>

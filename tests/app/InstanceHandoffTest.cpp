@@ -1,8 +1,7 @@
 #include "app/InstanceHandoff.h"
-
 #include "app/InstanceHandoffClient.h"
 #include "app/InstanceHandoffServer.h"
-#include "platform/ManualScheduler.h"
+#include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>

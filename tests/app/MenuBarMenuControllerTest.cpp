@@ -1,6 +1,5 @@
 #include "app/MenuBarMenuController.h"
-
-#include "platform/ManualScheduler.h"
+#include "platform/time/ManualScheduler.h"
 
 #include <QtGui/QKeySequence>
 #include <QtWidgets/QMenu>

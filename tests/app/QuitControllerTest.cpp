@@ -1,8 +1,7 @@
 #include "app/QuitController.h"
-
-#include "platform/FlushParticipant.h"
-#include "platform/MemoryUserDefaults.h"
-#include "platform/TerminationGuard.h"
+#include "platform/defaults/MemoryUserDefaults.h"
+#include "platform/process/FlushParticipant.h"
+#include "platform/process/TerminationGuard.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QSignalSpy>

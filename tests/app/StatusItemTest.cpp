@@ -1,7 +1,6 @@
-#include "app/StatusItem.h"
-
 #include "app/MenuBarMenuController.h"
-#include "platform/ManualScheduler.h"
+#include "app/StatusItem.h"
+#include "platform/time/ManualScheduler.h"
 
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "editor/MirvoTextView.h"
 #include "editor/RichTextEditorHost.h"
 #include "editor/TextFormats.h"
-#include "platform/ManualScheduler.h"
+#include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>

@@ -1,7 +1,6 @@
 #include "editor/MirvoScrollView.h"
-
 #include "editor/TintedKnobScroller.h"
-#include "platform/ManualScheduler.h"
+#include "platform/time/ManualScheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "editor/TitleFontFitting.h"
-
-#include "platform/Fonts.h"
+#include "platform/desktop/Fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "model/values/Json.h"
-#include "platform/InMemoryKeychain.h"
+#include "platform/security/InMemoryKeychain.h"
 
 #include <gtest/gtest.h>
 

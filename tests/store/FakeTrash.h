@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Trash.h"
+#include "platform/desktop/Trash.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

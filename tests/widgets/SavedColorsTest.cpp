@@ -1,4 +1,4 @@
-#include "platform/AccessibilitySettings.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/NoteColorPickerSectionControl.h"
 #include "widgets/SavedNoteColorSwatch.h"
 #include "widgets/SavedNoteColorsView.h"

@@ -1,4 +1,4 @@
-#include "platform/AccessibilitySettings.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "windows/HiddenTitleCloseOverlay.h"
 #include "windows/NoteContentCoverState.h"
 #include "windows/NoteResizeCornerOverlay.h"

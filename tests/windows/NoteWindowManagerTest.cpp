@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
 #include "model/preferences/PreferenceEnums.h"
-#include "platform/AccessibilitySettings.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "windows/HiddenTitleCloseOverlay.h"
 #include "windows/NoteResizeCornerOverlay.h"
 #include "windows/NoteRootView.h"

@@ -1,5 +1,5 @@
 #include "WindowsFixture.h"
-#include "platform/ScreenSpace.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "windows/NoteBackdropBlur.h"
 
 #include <QtGui/QWindow>

@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
 #include "app/GlobalShortcutManager.h"
-#include "platform/GlobalHotKeyService.h"
+#include "platform/input/GlobalHotKeyService.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QGuiApplication>

@@ -1,7 +1,7 @@
 #include "model/appearance/NoteFontRegistry.h"
 
 #include "model/note/FontRun.h"
-#include "platform/AlertRequest.h"
+#include "platform/desktop/AlertRequest.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSet>

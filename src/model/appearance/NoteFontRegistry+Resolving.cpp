@@ -1,8 +1,8 @@
 #include "model/appearance/NoteFontRegistry.h"
 
 #include "model/appearance/PresetFont.h"
-#include "platform/FontRegistry.h"
-#include "platform/Fonts.h"
+#include "platform/desktop/FontRegistry.h"
+#include "platform/desktop/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <cmath>

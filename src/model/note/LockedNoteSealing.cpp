@@ -2,7 +2,7 @@
 
 #include "model/note/LockedNotePayload.h"
 #include "model/note/NoteCrypto.h"
-#include "platform/Crypto.h"
+#include "platform/security/Crypto.h"
 
 namespace LockedNoteSealing {
 

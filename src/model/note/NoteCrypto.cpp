@@ -2,8 +2,8 @@
 
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
-#include "platform/Crypto.h"
-#include "platform/Keychain.h"
+#include "platform/security/Crypto.h"
+#include "platform/security/Keychain.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMutexLocker>

@@ -3,7 +3,7 @@
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/PresetFont.h"
 #include "model/objects/FloatingFolderShortcut.h"
-#include "platform/Fonts.h"
+#include "platform/desktop/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <algorithm>

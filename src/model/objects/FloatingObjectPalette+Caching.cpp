@@ -1,7 +1,7 @@
 #include "model/objects/FloatingObjectPalette.h"
 
 #include "model/appearance/ColorMath.h"
-#include "platform/AccessibilitySettings.h"
+#include "platform/desktop/AccessibilitySettings.h"
 
 QMutex &objectColorCacheLock()
 {

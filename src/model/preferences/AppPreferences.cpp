@@ -5,7 +5,7 @@
 #include "model/appearance/NoteTheme.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/values/DisplayNameOrder.h"
-#include "platform/UserDefaults.h"
+#include "platform/defaults/UserDefaults.h"
 
 #include <QtCore/QRandomGenerator>
 #include <cmath>

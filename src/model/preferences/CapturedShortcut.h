@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/values/Json.h"
-#include "platform/KeyCodeMap.h"
+#include "platform/input/KeyCodeMap.h"
 
 #include <QtCore/QString>
 

@@ -1,7 +1,7 @@
 #include "objects/cards/CountdownBanner.h"
 
 #include "model/values/Identifier.h"
-#include "platform/DesktopNotifications.h"
+#include "platform/desktop/DesktopNotifications.h"
 
 #include <QtCore/QCoreApplication>
 

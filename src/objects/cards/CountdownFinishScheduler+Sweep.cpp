@@ -3,8 +3,8 @@
 #include "model/note/NoteRecord.h"
 #include "model/objects/CountdownFinish.h"
 #include "objects/cards/SoundPlayer.h"
-#include "platform/DesktopNotifications.h"
-#include "platform/Scheduler.h"
+#include "platform/desktop/DesktopNotifications.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 
 #include <QtCore/QSet>

@@ -1,9 +1,9 @@
 #include "objects/cards/CountdownFinishScheduler.h"
 
-#include "platform/ClockChangeMonitor.h"
-#include "platform/DesktopNotifications.h"
-#include "platform/Scheduler.h"
-#include "platform/SystemSleepMonitor.h"
+#include "platform/desktop/DesktopNotifications.h"
+#include "platform/time/ClockChangeMonitor.h"
+#include "platform/time/Scheduler.h"
+#include "platform/time/SystemSleepMonitor.h"
 #include "store/NoteStore.h"
 
 CountdownFinishScheduler::CountdownFinishScheduler(NoteStore &store, Scheduler &scheduler,

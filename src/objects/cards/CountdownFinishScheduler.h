@@ -1,7 +1,7 @@
 #pragma once
 
 #include "objects/cards/CountdownBanner.h"
-#include "platform/ScheduledWork.h"
+#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

@@ -2,7 +2,7 @@
 
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
-#include "platform/Trash.h"
+#include "platform/desktop/Trash.h"
 #include "store/attachments/AttachmentFolder.h"
 
 #include <QtCore/QDir>

@@ -1,7 +1,7 @@
 #include "store/cloud/FetchedAttachmentFile.h"
 
 #include "model/objects/AttachmentLimits.h"
-#include "platform/PrivateTemporaryRoot.h"
+#include "platform/process/PrivateTemporaryRoot.h"
 
 #include <QtCore/QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "store/cloud/LocalStoreReplacement.h"
 
-#include "platform/UserDefaults.h"
+#include "platform/defaults/UserDefaults.h"
 
 namespace LocalStoreReplacement {
 

@@ -3,7 +3,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedFiles.h"
 

@@ -5,7 +5,7 @@
 #include "model/richtext/RedactedText.h"
 #include "model/values/Logging.h"
 #include "model/values/TextCharacters.h"
-#include "platform/Scheduler.h"
+#include "platform/time/Scheduler.h"
 #include "store/deleted/RecentlyDeletedFiles.h"
 
 #include <QtConcurrent/QtConcurrentRun>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ScheduledWork.h"
+#include "platform/time/ScheduledWork.h"
 #include "store/deleted/DeletedNoteEntry.h"
 #include "store/deleted/RecentlyDeletedError.h"
 

@@ -1,7 +1,7 @@
 #include "model/note/NoteCrypto.h"
 #include "model/values/Identifier.h"
-#include "platform/Crypto.h"
-#include "platform/InMemoryKeychain.h"
+#include "platform/security/Crypto.h"
+#include "platform/security/InMemoryKeychain.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "model/appearance/StickyColor.h"
 #include "model/objects/FloatingObjectPalette.h"
-#include "platform/AccessibilitySettings.h"
+#include "platform/desktop/AccessibilitySettings.h"
 
 #include <gtest/gtest.h>
 #include <limits>

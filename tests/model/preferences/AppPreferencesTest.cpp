@@ -1,7 +1,7 @@
 #include "model/appearance/NoteChromeAccentPalette.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/preferences/AppPreferences.h"
-#include "platform/MemoryUserDefaults.h"
+#include "platform/defaults/MemoryUserDefaults.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "../../windows/WindowsFixture.h"
 #include "RecordingSoundPlayer.h"
 #include "objects/cards/CountdownFinishScheduler.h"
-#include "platform/ClockChangeMonitor.h"
-#include "platform/FreedesktopNotifications.h"
-#include "platform/RecordingDesktopNotifications.h"
-#include "platform/SystemSleepMonitor.h"
+#include "platform/desktop/FreedesktopNotifications.h"
+#include "platform/desktop/RecordingDesktopNotifications.h"
+#include "platform/time/ClockChangeMonitor.h"
+#include "platform/time/SystemSleepMonitor.h"
 
 #include <QtCore/QJsonObject>
 #include <QtDBus/QDBusConnection>

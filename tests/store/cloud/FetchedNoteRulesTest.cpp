@@ -3,7 +3,7 @@
 #include "model/note/NoteCrypto.h"
 #include "model/note/NoteRecord.h"
 #include "model/values/Identifier.h"
-#include "platform/InMemoryKeychain.h"
+#include "platform/security/InMemoryKeychain.h"
 #include "store/cloud/ConflictCopyTitles.h"
 #include "store/cloud/FetchedNoteReminders.h"
 #include "store/cloud/FetchedNoteRules.h"

@@ -1,4 +1,4 @@
-#include "platform/MemoryUserDefaults.h"
+#include "platform/defaults/MemoryUserDefaults.h"
 #include "store/cloud/LocalStoreReplacement.h"
 
 #include <gtest/gtest.h>

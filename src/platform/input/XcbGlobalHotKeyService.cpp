@@ -1,0 +1,181 @@
+#include "platform/input/XcbGlobalHotKeyService.h"
+
+#include "model/values/Logging.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+namespace {
+
+constexpr quint16 lockMask = XCB_MOD_MASK_LOCK;
+constexpr quint16 buttonMasks = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 |
+                                XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5;
+constexpr quint32 numLockKeySym = 0xff7f;
+constexpr quint8 badAccess = 10;
+
+// The modifier bit that Num Lock sets on this server (usually Mod2).
+quint16 findNumLockMask(xcb_connection_t *connection)
+{
+    xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(connection);
+    if (!symbols)
+        return 0;
+    xcb_keycode_t *numLockCodes = xcb_key_symbols_get_keycode(symbols, numLockKeySym);
+    xcb_key_symbols_free(symbols);
+    if (!numLockCodes)
+        return 0;
+
+    quint16 mask = 0;
+    xcb_get_modifier_mapping_reply_t *mapping =
+        xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr);
+    if (mapping) {
+        const xcb_keycode_t *codes = xcb_get_modifier_mapping_keycodes(mapping);
+        const int perModifier = mapping->keycodes_per_modifier;
+        for (int modifier = 0; modifier < 8 && !mask; ++modifier) {
+            for (int i = 0; i < perModifier && !mask; ++i) {
+                const xcb_keycode_t code = codes[modifier * perModifier + i];
+                for (const xcb_keycode_t *numLock = numLockCodes; code && *numLock; ++numLock) {
+                    if (*numLock == code)
+                        mask = quint16(1u << modifier);
+                }
+            }
+        }
+        std::free(mapping);
+    }
+    std::free(numLockCodes);
+    return mask;
+}
+
+} // namespace
+
+XcbGlobalHotKeyService::XcbGlobalHotKeyService()
+{
+    const auto *x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return;
+    m_connection = x11->connection();
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    m_numLockMask = findNumLockMask(m_connection);
+    qGuiApp->installNativeEventFilter(this);
+}
+
+XcbGlobalHotKeyService::~XcbGlobalHotKeyService()
+{
+    if (!m_connection)
+        return;
+    releaseAll();
+    if (qGuiApp)
+        qGuiApp->removeNativeEventFilter(this);
+}
+
+quint16 XcbGlobalHotKeyService::lockVariant(int index) const
+{
+    const quint16 variants[] = {0, lockMask, m_numLockMask, quint16(lockMask | m_numLockMask)};
+    return variants[index];
+}
+
+std::expected<void, HotKeyError> XcbGlobalHotKeyService::grab(quint32 id, HotKeyChord chord)
+{
+    if (!m_connection)
+        return std::unexpected(HotKeyError::Unavailable);
+    release(id);
+    const quint16 modifiers = chord.modifiers & ~(lockMask | m_numLockMask);
+    // Without a Num Lock modifier its two variants repeat the first two.
+    const int variantCount = m_numLockMask ? 4 : 2;
+    xcb_void_cookie_t cookies[4];
+    for (int i = 0; i < variantCount; ++i) {
+        cookies[i] = xcb_grab_key_checked(m_connection, 0, m_root, modifiers | lockVariant(i),
+                                          chord.keyCode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    }
+    std::optional<HotKeyError> failure;
+    for (int i = 0; i < variantCount; ++i) {
+        if (xcb_generic_error_t *error = xcb_request_check(m_connection, cookies[i])) {
+            if (!failure)
+                failure = error->error_code == badAccess ? HotKeyError::AlreadyTaken
+                                                         : HotKeyError::GrabFailed;
+            std::free(error);
+        }
+    }
+    const HotKeyChord grabbed{chord.keyCode, modifiers};
+    if (failure) {
+        // Grabs that did succeed would leave the key half-taken.
+        ungrab(grabbed, variantCount);
+        return std::unexpected(*failure);
+    }
+    m_grabs.insert(id, grabbed);
+    return {};
+}
+
+void XcbGlobalHotKeyService::ungrab(HotKeyChord chord, int variantCount)
+{
+    for (int i = 0; i < variantCount; ++i)
+        xcb_ungrab_key(m_connection, chord.keyCode, m_root, chord.modifiers | lockVariant(i));
+    xcb_flush(m_connection);
+}
+
+void XcbGlobalHotKeyService::release(quint32 id)
+{
+    const auto it = m_grabs.constFind(id);
+    if (it == m_grabs.cend())
+        return;
+    const HotKeyChord chord = *it;
+    m_grabs.erase(it);
+    // Another id may hold the same chord; then the key stays grabbed.
+    for (const HotKeyChord &other : std::as_const(m_grabs)) {
+        if (other == chord)
+            return;
+    }
+    ungrab(chord, m_numLockMask ? 4 : 2);
+}
+
+void XcbGlobalHotKeyService::releaseAll()
+{
+    const QList<quint32> ids = m_grabs.keys();
+    for (const quint32 id : ids)
+        release(id);
+}
+
+bool XcbGlobalHotKeyService::nativeEventFilter(const QByteArray &eventType, void *message,
+                                               qintptr *)
+{
+    if (eventType != "xcb_generic_event_t" || m_grabs.isEmpty())
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    const quint8 type = event->response_type & 0x7f;
+    if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
+        return false;
+    const auto *key = reinterpret_cast<const xcb_key_press_event_t *>(event);
+    if (key->event != m_root)
+        return false;
+
+    if (type == XCB_KEY_RELEASE) {
+        m_releasedKey = key->detail;
+        m_releasedAt = key->time;
+        return false;
+    }
+    const bool repeat = key->detail == m_releasedKey && key->time == m_releasedAt;
+    const quint16 modifiers = key->state & 0xff & ~(lockMask | m_numLockMask);
+    const bool mouseButtonHeld = key->state & buttonMasks;
+    for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
+        if (it->keyCode == key->detail && it->modifiers == modifiers) {
+            if (!repeat)
+                Q_EMIT pressed(it.key(), mouseButtonHeld);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<GlobalHotKeyService> GlobalHotKeyService::createForPlatform()
+{
+    if (QGuiApplication::platformName() == u"xcb") {
+        auto service = std::make_unique<XcbGlobalHotKeyService>();
+        if (service->isAvailable())
+            return service;
+    }
+    qCInfo(lcShortcuts) << "global shortcuts unavailable on" << QGuiApplication::platformName();
+    return std::make_unique<UnavailableGlobalHotKeyService>();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/input/GlobalHotKeyService.h"
+
+#include <QtCore/QAbstractNativeEventFilter>
+#include <QtCore/QHash>
+
+struct xcb_connection_t;
+
+// Global keys through passive key grabs on the root window. Each chord is grabbed four times,
+// with and without Caps Lock and Num Lock, so the locks never swallow a shortcut.
+class XcbGlobalHotKeyService final : public GlobalHotKeyService, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+public:
+    // Uses the application's X connection.
+    XcbGlobalHotKeyService();
+    ~XcbGlobalHotKeyService() override;
+
+    bool isAvailable() const override { return m_connection != nullptr; }
+    std::expected<void, HotKeyError> grab(quint32 id, HotKeyChord chord) override;
+    void releaseAll() override;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+private:
+    quint16 lockVariant(int index) const;
+    void ungrab(HotKeyChord chord, int variantCount);
+    void release(quint32 id);
+
+    xcb_connection_t *m_connection = nullptr;
+    quint32 m_root = 0;
+    quint16 m_numLockMask = 0;
+    QHash<quint32, HotKeyChord> m_grabs;
+    // Auto-repeat arrives as release and press with one time stamp; those presses are dropped.
+    quint8 m_releasedKey = 0;
+    quint32 m_releasedAt = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/security/Keychain.h"
+
+#include <memory>
+
+class QThread;
+class QObject;
+
+// The desktop keyring over the Secret Service (QtKeychain). Requests run on a worker thread of
+// their own with its event loop, so a caller waits without spinning a nested event loop.
+// Secrets are never written to a plain-text fallback.
+class SecretServiceKeychain final : public Keychain
+{
+public:
+    SecretServiceKeychain();
+    ~SecretServiceKeychain() override;
+
+    std::expected<std::optional<QByteArray>, KeychainError> read(const QString &service,
+                                                                 const QString &account) override;
+    std::expected<void, KeychainError> write(const QString &service, const QString &account,
+                                             const QByteArray &secret) override;
+    std::expected<void, KeychainError> remove(const QString &service,
+                                              const QString &account) override;
+
+private:
+    struct Outcome;
+    Outcome run(const std::function<void(QObject *context, std::function<void(Outcome)>)> &start);
+
+    std::unique_ptr<QThread> m_thread;
+    QObject *m_context = nullptr; // lives on m_thread
+};

@@ -1,0 +1,171 @@
+#include "platform/input/GlobalHotKeyService.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtTest/QSignalSpy>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+// The unit tests run offscreen; the live X11 cases run in a child copy of this executable on its
+// own Xvfb display, marked by this variable.
+static const char liveVariable[] = "MIRVO_XCB_HOTKEY_LIVE";
+
+TEST(GlobalHotKeyService, WithoutX11EveryGrabIsUnavailable)
+{
+    if (qEnvironmentVariableIsSet(liveVariable))
+        GTEST_SKIP();
+    const auto service = GlobalHotKeyService::createForPlatform();
+    EXPECT_FALSE(service->isAvailable());
+    const auto grabbed = service->grab(1, {57, 4});
+    ASSERT_FALSE(grabbed.has_value());
+    EXPECT_EQ(grabbed.error(), HotKeyError::Unavailable);
+}
+
+TEST(GlobalHotKeyService, GrabsWorkOnARealXServer)
+{
+    if (qEnvironmentVariableIsSet(liveVariable))
+        GTEST_SKIP();
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh)";
+
+    // -displayfd lets the server choose a free display and tell us which.
+    QProcess server;
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.start(xvfb,
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("640x480x24")});
+    ASSERT_TRUE(server.waitForStarted(10000));
+    QByteArray display;
+    while (!display.contains('\n') && server.waitForReadyRead(20000))
+        display += server.readAllStandardOutput();
+    ASSERT_TRUE(display.contains('\n')) << "Xvfb did not report its display";
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(display.trimmed()));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QString::fromLatin1(liveVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=GlobalHotKeyServiceLive.*")});
+    const bool finished = child.waitForFinished(60000);
+    const QByteArray output = child.readAll();
+    server.terminate();
+    server.waitForFinished(10000);
+    ASSERT_TRUE(finished) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 3 tests")) << output.toStdString();
+}
+
+namespace {
+
+class GlobalHotKeyServiceLive : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet(liveVariable))
+            GTEST_SKIP() << "runs in the child started by GrabsWorkOnARealXServer";
+        service = GlobalHotKeyService::createForPlatform();
+        ASSERT_TRUE(service->isAvailable());
+    }
+
+    static quint8 keyCodeOf(quint32 keySym)
+    {
+        xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+        xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(connection);
+        xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, keySym);
+        const quint8 code = codes ? codes[0] : 0;
+        std::free(codes);
+        xcb_key_symbols_free(symbols);
+        xcb_disconnect(connection);
+        return code;
+    }
+
+    static void xdotool(const QStringList &arguments)
+    {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
+            << arguments.join(u' ').toStdString();
+    }
+
+    std::unique_ptr<GlobalHotKeyService> service;
+    static constexpr quint16 control = XCB_MOD_MASK_CONTROL;
+    static constexpr quint16 alt = XCB_MOD_MASK_1;
+};
+
+} // namespace
+
+TEST_F(GlobalHotKeyServiceLive, PressReachesTheGrabWhateverTheLocks)
+{
+    QSignalSpy pressed(service.get(), &GlobalHotKeyService::pressed);
+    ASSERT_TRUE(service->grab(7, {keyCodeOf('n'), quint16(control | alt)}).has_value());
+
+    const struct
+    {
+        const char *name;
+        QStringList keys;
+        bool mouseButtonHeld;
+    } cases[] = {
+        {"plain", {"key", "ctrl+alt+n"}, false},
+        {"num lock on", {"key", "Num_Lock", "ctrl+alt+n", "Num_Lock"}, false},
+        {"caps lock on", {"key", "Caps_Lock", "ctrl+alt+n", "Caps_Lock"}, false},
+    };
+    for (const auto &c : cases) {
+        pressed.clear();
+        xdotool(c.keys);
+        ASSERT_TRUE(pressed.count() > 0 || pressed.wait(10000)) << c.name;
+        EXPECT_EQ(pressed.count(), 1) << c.name;
+        EXPECT_EQ(pressed.at(0).at(0).toUInt(), 7u) << c.name;
+        EXPECT_EQ(pressed.at(0).at(1).toBool(), c.mouseButtonHeld) << c.name;
+    }
+}
+
+TEST_F(GlobalHotKeyServiceLive, KeyHeldByAnotherProgramIsReportedTaken)
+{
+    xcb_connection_t *other = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    const quint8 m = keyCodeOf('m');
+    xcb_generic_error_t *error =
+        xcb_request_check(other, xcb_grab_key_checked(other, 0, root, control | alt, m,
+                                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    ASSERT_EQ(error, nullptr);
+
+    const auto grabbed = service->grab(3, {m, quint16(control | alt)});
+    ASSERT_FALSE(grabbed.has_value());
+    EXPECT_EQ(grabbed.error(), HotKeyError::AlreadyTaken);
+
+    // Released and confirmed before this connection asks again.
+    std::free(xcb_request_check(other, xcb_ungrab_key_checked(other, m, root, control | alt)));
+    xcb_disconnect(other);
+    EXPECT_TRUE(service->grab(3, {m, quint16(control | alt)}).has_value());
+}
+
+TEST_F(GlobalHotKeyServiceLive, ReleasedAndRegrabbedKeysFollowTheirIds)
+{
+    QSignalSpy pressed(service.get(), &GlobalHotKeyService::pressed);
+    const quint8 j = keyCodeOf('j');
+    ASSERT_TRUE(service->grab(1, {j, control}).has_value());
+    ASSERT_TRUE(service->grab(1, {j, quint16(control | alt)}).has_value()); // replaces ctrl+j
+
+    xdotool({"key", "ctrl+j", "ctrl+alt+j"});
+    ASSERT_TRUE(pressed.wait(10000));
+    EXPECT_EQ(pressed.count(), 1);
+
+    service->releaseAll();
+    // Another program can take the released key now.
+    xcb_connection_t *other = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    xcb_generic_error_t *error =
+        xcb_request_check(other, xcb_grab_key_checked(other, 0, root, control | alt, j,
+                                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    EXPECT_EQ(error, nullptr);
+    std::free(error);
+    xcb_disconnect(other);
+}
