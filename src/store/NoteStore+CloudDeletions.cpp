@@ -104,8 +104,7 @@ QSet<QUuid> NoteStore::applyCloudDeletions(const QSet<QUuid> &noteIDs,
             continue;
         }
         if (editedSince(victim.modifiedAt, *baseline)) {
-            const std::optional<QUuid> copy =
-                services.preserveConflictCopy(materializedRecord(victim));
+            const std::optional<QUuid> copy = preserveConflictCopy(materializedRecord(victim));
             if (!copy) {
                 keepNoteAgainstCloudDeletion(victim, kept);
                 continue;

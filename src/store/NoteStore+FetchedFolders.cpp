@@ -2,7 +2,6 @@
 
 #include "model/note/NoteFolder.h"
 #include "model/values/Identifier.h"
-#include "store/cloud/FetchedChangeServices.h"
 #include "store/cloud/FetchedFolders.h"
 #include "store/files/DatedBackups.h"
 
@@ -45,8 +44,7 @@ void NoteStore::applyFetchedFolders(const QList<NoteFolder> &folders)
     Q_EMIT foldersChanged();
 }
 
-bool NoteStore::resolveFolderConflict(const NoteFolder &local, const NoteFolder &server,
-                                      FetchedChangeServices &services)
+bool NoteStore::resolveFolderConflict(const NoteFolder &local, const NoteFolder &server)
 {
     if (local.id != server.id)
         return false;
@@ -54,7 +52,7 @@ bool NoteStore::resolveFolderConflict(const NoteFolder &local, const NoteFolder 
         return true;
     const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
     applyFetchedFolders({server});
-    if (!services.commitCloudApply())
+    if (!commitCloudApply())
         return false;
     if (folderByID(server.id) == server)
         m_sync.dirtyFolderIDs.remove(server.id);

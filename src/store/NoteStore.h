@@ -305,8 +305,7 @@ public:
     static QList<QUuid> lockedSidecarAttachmentIDs(const NoteRecord &record);
     void applyFetchedFolders(const QList<NoteFolder> &folders);
     // True when the local folder may replace the server's; else the server's is taken.
-    bool resolveFolderConflict(const NoteFolder &local, const NoteFolder &server,
-                               FetchedChangeServices &services);
+    bool resolveFolderConflict(const NoteFolder &local, const NoteFolder &server);
     // Before the initial seed only deletions of folders the cloud knew apply.
     void applyRemoteFolderDeletions(const QSet<QUuid> &folderIDs, bool initialSeedDone,
                                     const QSet<QUuid> &knownFolderIDs);

@@ -1,4 +1,3 @@
-#include "FetchedChangeServicesFake.h"
 #include "StoreFixture.h"
 #include "model/note/NoteFolder.h"
 #include "store/cloud/FetchedFolders.h"
@@ -39,9 +38,7 @@ protected:
         writeFile(QStringLiteral("preferences.json"),
                   serializeJson(Json<AppPreferences>::write(preferences)));
         writeNotesFile(QStringLiteral("notes.json"), notes);
-        startStore();
-        services = std::make_unique<FetchedChangeServicesFake>(*store);
-        return *store;
+        return startStore();
     }
     QList<QUuid> folderIDs() const
     {
@@ -74,8 +71,6 @@ protected:
         EXPECT_FALSE(sync.dirtyPreferences);
         EXPECT_EQ(store->preferences().preferencesModifiedAt, Date(500000000));
     }
-
-    std::unique_ptr<FetchedChangeServicesFake> services;
 };
 
 TEST(FetchedFolders, MergeReplacesInPlaceOnlyWhatChangedStrictlyLaterAndAppendsTheNew)
@@ -150,18 +145,22 @@ TEST_F(FetchedFoldersTest, TheServersFolderIsTakenWhenNewerElseTheLocalOneMayOve
 
     NoteFolder server = renamed;
     server.name = QStringLiteral("Server");
-    EXPECT_FALSE(store->resolveFolderConflict(renamed, folder(QStringLiteral("Other")), *services));
-    EXPECT_TRUE(store->resolveFolderConflict(renamed, server, *services)) << "same date";
-    EXPECT_EQ(services->commits, 0);
+    EXPECT_FALSE(store->resolveFolderConflict(renamed, folder(QStringLiteral("Other"))));
+    EXPECT_TRUE(store->resolveFolderConflict(renamed, server)) << "same date";
+    EXPECT_EQ(store->folderByID(local.id)->name, "Renamed here");
 
+    // A commit that cannot reach the disk leaves the folder queued for upload.
     server.modifiedAt = renamed.modifiedAt->addingSeconds(5);
-    services->commitsSucceed = false;
-    EXPECT_FALSE(store->resolveFolderConflict(renamed, server, *services));
+    const QString preferencesFile = path(QStringLiteral("preferences.json"));
+    ASSERT_TRUE(QFile::remove(preferencesFile));
+    ASSERT_TRUE(QDir().mkpath(preferencesFile + QStringLiteral("/blocker")));
+    EXPECT_FALSE(store->resolveFolderConflict(renamed, server));
     EXPECT_TRUE(store->syncBookkeeping().dirtyFolderIDs.contains(local.id));
 
-    services->commitsSucceed = true;
-    EXPECT_FALSE(store->resolveFolderConflict(renamed, server, *services));
+    ASSERT_TRUE(QDir(preferencesFile).removeRecursively());
+    EXPECT_FALSE(store->resolveFolderConflict(renamed, server));
     EXPECT_EQ(store->folderByID(local.id)->name, "Server");
+    EXPECT_EQ(preferencesOnDisk().folders.first().name, "Server");
     EXPECT_FALSE(store->syncBookkeeping().dirtyFolderIDs.contains(local.id));
 }
 

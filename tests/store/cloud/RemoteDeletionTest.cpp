@@ -1,4 +1,5 @@
 #include "FetchedChangeServicesFake.h"
+#include "FetchedNoteFixture.h"
 #include "IdleCloudSync.h"
 #include "StoreFixture.h"
 #include "model/note/LockedNotePayload.h"
@@ -32,20 +33,20 @@ protected:
     {
         searchIndex = &index;
         cloudSync = &sync;
+        conflictCopyNotices = &notices;
     }
 
     NoteStore &startWith(const QList<NoteRecord> &notes)
     {
         writeNotesFile(QStringLiteral("notes.json"), notes);
-        startStore();
-        services = std::make_unique<FetchedChangeServicesFake>(*store);
-        return *store;
+        services = FetchedChangeServicesFake();
+        return startStore();
     }
     QSet<QUuid> applyDeletions(const QSet<QUuid> &ids, const QHash<QUuid, Date> &baselines,
                                bool clearPendingDeletions = true)
     {
         const QSet<QUuid> removed =
-            store->applyCloudDeletions(ids, baselines, clearPendingDeletions, *services);
+            store->applyCloudDeletions(ids, baselines, clearPendingDeletions, services);
         EXPECT_TRUE(processEventsUntil([this] { return !store->isWritingNotes(); }));
         return removed;
     }
@@ -76,7 +77,8 @@ protected:
 
     RecordingSearchIndex index;
     IdleCloudSync sync;
-    std::unique_ptr<FetchedChangeServicesFake> services;
+    RecordingConflictNotices notices;
+    FetchedChangeServicesFake services;
 };
 
 TEST_F(RemoteDeletionTest, ANoteNeverSyncedFromHereStaysAndIsPushedAgain)
@@ -90,7 +92,7 @@ TEST_F(RemoteDeletionTest, ANoteNeverSyncedFromHereStaysAndIsPushedAgain)
     EXPECT_EQ(storedIDs(), QList<QUuid>{local.id});
     EXPECT_TRUE(store->syncBookkeeping().dirtyNoteIDs.contains(local.id));
     EXPECT_FALSE(store->syncBookkeeping().deletedNoteIDs.contains(local.id));
-    EXPECT_TRUE(services->staged.isEmpty());
+    EXPECT_TRUE(services.staged.isEmpty());
     EXPECT_EQ(writer.completedWrites, writesBefore + 1);
 }
 
@@ -103,18 +105,19 @@ TEST_F(RemoteDeletionTest, ANoteEditedSinceItsBaselineLivesOnAsAConflictCopy)
 
     EXPECT_EQ(applyDeletions({local.id}, {{local.id, baseline}}), QSet<QUuid>{local.id});
 
-    ASSERT_EQ(services->copies.size(), 1);
-    EXPECT_EQ(storedIDs(), QList<QUuid>{services->copies.first()});
-    EXPECT_TRUE(services->staged.isEmpty());
+    ASSERT_EQ(notices.ids.size(), 1);
+    EXPECT_EQ(storedIDs(), QList<QUuid>{notices.ids.first()});
+    EXPECT_EQ(store->noteByID(notices.ids.first())->text, "edited here");
+    EXPECT_TRUE(services.staged.isEmpty());
     EXPECT_TRUE(keyIsStored(local.id));
     EXPECT_EQ(notesOnDisk().size(), 1);
 }
 
 TEST_F(RemoteDeletionTest, AnEditedNoteThatCannotBeCopiedStaysAndIsPushedAgain)
 {
-    const NoteRecord local = note("edited here");
+    // Its picture's file is gone, so no copy can hold it.
+    const NoteRecord local = noteWithImages("edited here", {Identifier::make()});
     startWith({local});
-    services->copiesSucceed = false;
 
     EXPECT_TRUE(applyDeletions({local.id}, {{local.id, Date(0)}}).isEmpty());
 
@@ -138,11 +141,11 @@ TEST_F(RemoteDeletionTest, AnUnchangedNoteIsStagedForRecoveryThenRemovedWithItsT
     EXPECT_EQ(applyDeletions({doomed.id, Identifier::make()}, {{doomed.id, baseline}}),
               QSet<QUuid>{doomed.id});
 
-    ASSERT_EQ(services->staged.size(), 1);
-    EXPECT_EQ(services->staged.first().text, "synced");
-    EXPECT_EQ(services->staged.first().richTextDataV2, QByteArray("rtfd-synced"));
+    ASSERT_EQ(services.staged.size(), 1);
+    EXPECT_EQ(services.staged.first().text, "synced");
+    EXPECT_EQ(services.staged.first().richTextDataV2, QByteArray("rtfd-synced"));
     EXPECT_FALSE(QFileInfo::exists(path(sidecar)));
-    EXPECT_EQ(services->stagedAt.first(), Date(launchTime));
+    EXPECT_EQ(services.stagedAt.first(), Date(launchTime));
     EXPECT_EQ(storedIDs(), QList<QUuid>{other.id});
     EXPECT_EQ(notesOnDisk().size(), 1);
     ASSERT_EQ(removedSignal.size(), 1);
@@ -159,7 +162,7 @@ TEST_F(RemoteDeletionTest, ANoteThatCannotBeStagedIsRemovedAllTheSameAndLosesIts
     const NoteRecord doomed = note("synced");
     startWith({doomed});
     ASSERT_TRUE(crypto.storeKey(doomed.id, *NoteCrypto::makeKey()));
-    services->refusedStaging.insert(doomed.id);
+    services.refusedStaging.insert(doomed.id);
 
     EXPECT_EQ(applyDeletions({doomed.id}, {{doomed.id, doomed.modifiedAt}}),
               QSet<QUuid>{doomed.id});
@@ -186,8 +189,8 @@ TEST_F(RemoteDeletionTest, AnOpenedLockedNoteIsStagedSealedWhenItsKeyIsCached)
 
         applyDeletions({locked.id}, {{locked.id, locked.modifiedAt}});
 
-        ASSERT_EQ(services->staged.size(), 1);
-        const NoteRecord staged = services->staged.first();
+        ASSERT_EQ(services.staged.size(), 1);
+        const NoteRecord staged = services.staged.first();
         EXPECT_EQ(staged.isBodyUnsealed, !keyCached);
         EXPECT_EQ(staged.text.isEmpty(), keyCached);
         if (keyCached) {
@@ -212,7 +215,7 @@ TEST_F(RemoteDeletionTest, OnlyFilesNoNoteAndNoStagedEntryNeedsGoToTheTrash)
     for (const QUuid &id : {shared, ownOfStaged, ownOfUnstaged})
         writeImage(id);
     startWith({staged, unstaged, remaining});
-    services->refusedStaging.insert(unstaged.id);
+    services.refusedStaging.insert(unstaged.id);
     for (const NoteRecord &record : {staged, unstaged, remaining})
         store->registerAttachmentsOfNote(record);
 
@@ -235,7 +238,7 @@ TEST_F(RemoteDeletionTest, NoFileGoesWhileSomeReferenceCannotBeRead)
     // A Recently Deleted entry that cannot be read may still name the file.
     writeFile(QStringLiteral("RecentlyDeleted/entry/record.json"), "{");
     startWith({doomed});
-    services->refusedStaging.insert(doomed.id);
+    services.refusedStaging.insert(doomed.id);
 
     EXPECT_EQ(applyDeletions({doomed.id}, {{doomed.id, doomed.modifiedAt}}),
               QSet<QUuid>{doomed.id});
