@@ -67,18 +67,6 @@ JsonResult<DeletedNotePackage> DeletedNotePackage::decode(const QByteArray &byte
     return DeletedNotePackage{*formatVersion, std::move(*note), *presentation};
 }
 
-std::optional<qint64> DeletedNotePackage::formatVersionOf(const QByteArray &bytes)
-{
-    auto document = parseJsonDocument(bytes);
-    if (!document)
-        return std::nullopt;
-    auto reader = JsonObjectReader::from(*document);
-    if (!reader)
-        return std::nullopt;
-    auto version = reader->required<qint64>("formatVersion");
-    return version ? std::optional<qint64>(*version) : std::nullopt;
-}
-
 namespace RecentlyDeletedFiles {
 namespace {
 
@@ -136,6 +124,18 @@ bool isTemporaryItemName(QStringView name)
     return name.startsWith(u'.') && name.endsWith(u".tmp") && name != u"." && name != u"..";
 }
 
+std::optional<qint64> formatVersionOf(const QByteArray &bytes)
+{
+    auto document = parseJsonDocument(bytes);
+    if (!document)
+        return std::nullopt;
+    auto reader = JsonObjectReader::from(*document);
+    if (!reader)
+        return std::nullopt;
+    auto version = reader->required<qint64>("formatVersion");
+    return version ? std::optional<qint64>(*version) : std::nullopt;
+}
+
 QByteArray encodeEntry(const DeletedNoteEntry &entry)
 {
     return serializeJson(Json<DeletedNoteEntry>::write(entry));
@@ -144,11 +144,16 @@ QByteArray encodeEntry(const DeletedNoteEntry &entry)
 StoreResult<void> writeIndex(const QString &root, const QList<DeletedNoteEntry> &entries,
                              bool safeTextRepairPending)
 {
+    const QString path = root + u'/' + indexFileName;
+    if (const auto existing = StoreFiles::readFile(path);
+        existing &&
+        formatVersionOf(*existing).value_or(0) > RecentlyDeletedIndex::currentFormatVersion)
+        return {};
     RecentlyDeletedIndex index;
     index.safeTextVersion =
         safeTextRepairPending ? 0 : RecentlyDeletedIndex::currentSafeTextVersion;
     index.entries = entries;
-    return StoreFiles::writeFileAtomically(root + u'/' + indexFileName,
+    return StoreFiles::writeFileAtomically(path,
                                            serializeJson(Json<RecentlyDeletedIndex>::write(index)));
 }
 

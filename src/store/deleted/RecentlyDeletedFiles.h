@@ -41,8 +41,6 @@ struct DeletedNotePackage
     // A locked note's body stays sealed; a body in the clear is sealed with its cached key.
     StoreResult<QByteArray> encode(NoteCrypto &crypto) const;
     static JsonResult<DeletedNotePackage> decode(const QByteArray &bytes);
-    // Only the version, so a package of a newer version is told apart from a damaged one.
-    static std::optional<qint64> formatVersionOf(const QByteArray &bytes);
 };
 
 // How Recently Deleted lies on disk: the folder "RecentlyDeleted" holds "index.json" and one
@@ -63,8 +61,12 @@ QString temporaryPackagePath(const QString &root, const QUuid &id);
 // A leftover of an interrupted package write.
 bool isTemporaryItemName(QStringView name);
 
+// Only the "formatVersion" of a package or index, so a newer file is told apart from a damaged one.
+std::optional<qint64> formatVersionOf(const QByteArray &bytes);
 QByteArray encodeEntry(const DeletedNoteEntry &entry);
-// Compact JSON; every index written says whether a safe-text repair is still pending.
+// Compact JSON; every index written says whether a safe-text repair is still pending. An index
+// of a newer version is left as it is: it may hold what this version cannot write back, and the
+// packages list every entry anyway.
 StoreResult<void> writeIndex(const QString &root, const QList<DeletedNoteEntry> &entries,
                              bool safeTextRepairPending);
 // Replaces a package of the same note, or moves the temporary one to its name.

@@ -238,8 +238,7 @@ std::expected<QUuid, RecentlyDeletedError> RecentlyDeletedStore::restore(const Q
     if (!bytes)
         return std::unexpected(errorOf(RecentlyDeletedError::Code::PackageUnreadable));
     // The version first: a newer package may not decode here at all.
-    if (DeletedNotePackage::formatVersionOf(*bytes).value_or(0) >
-        DeletedNotePackage::currentFormatVersion)
+    if (Files::formatVersionOf(*bytes).value_or(0) > DeletedNotePackage::currentFormatVersion)
         return std::unexpected(errorOf(RecentlyDeletedError::Code::NewerPackageFormat));
     auto decoded = DeletedNotePackage::decode(*bytes);
     if (!decoded)

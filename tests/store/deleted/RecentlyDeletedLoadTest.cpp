@@ -132,6 +132,23 @@ TEST_F(RecentlyDeletedLoadTest, APackageAheadOfAFailedIndexWriteIsFoundAtTheNext
     EXPECT_EQ(listedIDs(), QList<QUuid>{doomed.id});
 }
 
+TEST_F(RecentlyDeletedLoadTest, AnIndexOfANewerVersionIsLeftAsItIs)
+{
+    const QByteArray newerIndex =
+        R"({"formatVersion":2,"entries":[],"futureMember":{"kept":true}})";
+    writeBytes(root() + QStringLiteral("/index.json"), newerIndex);
+    launch();
+    const NoteRecord doomed = note(QStringLiteral("doomed"));
+    store->insertNote(doomed);
+
+    deleteNote(doomed.id);
+    EXPECT_EQ(listedIDs(), QList<QUuid>{doomed.id});
+    EXPECT_EQ(bytesOf(root() + QStringLiteral("/index.json")), newerIndex);
+
+    launch();
+    EXPECT_EQ(listedIDs(), QList<QUuid>{doomed.id}) << "found from its package";
+}
+
 TEST_F(RecentlyDeletedLoadTest, TheNotesStoreLearnsWhichFilesEntriesUseBeforeItsFirstSweep)
 {
     const QUuid sharedID = Identifier::make();
