@@ -106,8 +106,12 @@ void AttachmentFiles::removeFilesWithIDPrefix(const QUuid &id,
         return;
     const QString prefix = Identifier::text(id) + u'.';
     for (const QFileInfo &entry : listing(m_folder).value_or(QFileInfoList())) {
-        if (entry.fileName().startsWith(prefix))
-            trashOrDelete(entry.absoluteFilePath(), nullptr);
+        if (!entry.fileName().startsWith(prefix))
+            continue;
+        QString error;
+        if (trashOrDelete(entry.absoluteFilePath(), &error) == Removal::Failed)
+            qCCritical(lcAttachments).noquote()
+                << QStringLiteral("Trash failed for %1: %2").arg(entry.fileName(), error);
     }
 }
 
