@@ -5,6 +5,7 @@
 #include "editor/NoteFonts.h"
 #include "editor/TextFormats.h"
 #include "model/appearance/ColorMath.h"
+#include "model/values/HexColorText.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
             view.setTextColor(colour);
             view.applyRainbowPalette();
         } else {
-            const auto previous = ColorMath::normalizedSixDigitHex(m_lastAppliedTextColorHex);
+            const auto previous = normalizedSixDigitHex(m_lastAppliedTextColorHex);
             const bool keepCustomColors = value.richTextDataV2 || value.richTextData;
             view.applyNoteTextColor(colour,
                                     previous ? std::optional(hexColour(*previous)) : std::nullopt,

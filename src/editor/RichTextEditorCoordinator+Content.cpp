@@ -56,12 +56,25 @@ void markRanges(MirvoTextView &view, const QList<Item> &items, TextAttribute key
 
 } // namespace
 
+void RichTextEditor::Coordinator::checkForMissingFonts(const RichTextEditor &value)
+{
+    NoteFontRegistry &registry = NoteFontRegistry::shared();
+    FontCheckInputs inputs{value.noteID, value.fontChoice, {}, registry.fontSetGeneration()};
+    inputs.runFonts.reserve(value.fontRuns.size());
+    for (const FontRun &run : value.fontRuns)
+        inputs.runFonts.append(run.choice);
+    if (inputs == m_lastFontCheck)
+        return;
+    registry.reportMissingFonts(value.noteID, value.fontChoice, value.fontRuns);
+    m_lastFontCheck = std::move(inputs);
+}
+
 void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
                                                        const RichTextEditor &value)
 {
     if (value.isDormant && m_hasLoadedInitialContent)
         return;
-    NoteFontRegistry::shared().reportMissingFonts(value.noteID, value.fontChoice, value.fontRuns);
+    checkForMissingFonts(value);
     // Nothing done here counts as an edit of the user's.
     view.setApplyingIncomingContent(true);
     const auto applying = qScopeGuard([&view] { view.setApplyingIncomingContent(false); });

@@ -108,6 +108,9 @@ private:
     void deliverPending();
     void finishDelivery(const Delivery &delivery);
     void applyEmptyPlainState(MirvoTextView &view, const RichTextEditor &value);
+    // Looking for missing fonts resolves every font the note uses, so it runs only when one of
+    // them, or the installed font set, changed.
+    void checkForMissingFonts(const RichTextEditor &value);
     void setTypingAttributes(MirvoTextView &view, const RichTextEditor &value, bool initial);
 
     RichTextEditor m_parent;
@@ -127,6 +130,17 @@ private:
     std::optional<NoteFontStyle> m_lastAppliedFontStyle;
     std::optional<NoteFontChoice> m_lastAppliedFontChoice;
     std::optional<QStringList> m_lastAppliedRainbow;
+
+    struct FontCheckInputs
+    {
+        QUuid noteID;
+        NoteFontChoice noteFont;
+        QList<NoteFontChoice> runFonts;
+        int fontSetGeneration = 0;
+
+        bool operator==(const FontCheckInputs &) const = default;
+    };
+    std::optional<FontCheckInputs> m_lastFontCheck;
 
     ScheduledWork m_pendingPersistence;
     QUuid m_persistenceToken;

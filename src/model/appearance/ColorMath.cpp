@@ -1,27 +1,16 @@
 #include "model/appearance/ColorMath.h"
 
+#include "model/values/HexColorText.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
 namespace ColorMath {
 
-std::optional<QString> normalizedSixDigitHex(const std::optional<QString> &text)
-{
-    if (!text)
-        return std::nullopt;
-    const QString trimmed = text->trimmed();
-    const QStringView digits = QStringView(trimmed).mid(trimmed.startsWith(u'#') ? 1 : 0);
-    const bool valid = digits.size() == 6 && std::all_of(digits.begin(), digits.end(), [](QChar c) {
-                           return c.unicode() < 128 && std::isxdigit(c.unicode());
-                       });
-    return valid ? std::optional(trimmed) : std::nullopt;
-}
-
 std::optional<QString> canonicalHex(const std::optional<QString> &text)
 {
-    auto valid = normalizedSixDigitHex(text);
+    auto valid = ::normalizedSixDigitHex(text);
     if (valid)
         valid = valid->remove(u'#').toUpper();
     return valid;
@@ -55,13 +44,25 @@ static double contrast(double luminanceA, double luminanceB)
     return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
 }
 
-double lowestContrastRatio(const Rgb &color, const QList<Rgb> &others)
+static double relativeLuminance(const Rgb &color, LuminanceCurve curve)
 {
-    const double luminance = paletteRelativeLuminance(color);
+    return curve == LuminanceCurve::Srgb ? paletteRelativeLuminance(color)
+                                         : color.relativeLuminance();
+}
+
+double lowestContrastRatio(const Rgb &color, const QList<Rgb> &others, LuminanceCurve curve)
+{
+    const double luminance = relativeLuminance(color, curve);
     double lowest = std::numeric_limits<double>::max();
     for (const Rgb &other : others)
-        lowest = std::min(lowest, contrast(luminance, paletteRelativeLuminance(other)));
+        lowest = std::min(lowest, contrast(luminance, relativeLuminance(other, curve)));
     return lowest;
+}
+
+double minimumContrastRatio(const Rgb &color, const QList<Rgb> &backgrounds)
+{
+    return backgrounds.isEmpty() ? 1.0
+                                 : lowestContrastRatio(color, backgrounds, LuminanceCurve::Wcag);
 }
 
 Rgb blend(const Rgb &from, const Rgb &to, double fraction)
@@ -73,30 +74,20 @@ Rgb blend(const Rgb &from, const Rgb &to, double fraction)
             mix(from.alpha, to.alpha)};
 }
 
-// The measure of text colours against surfaces uses the older WCAG threshold (Rgb's own).
-// Against no surface at all a colour has no contrast: 1.0, the ratio of a colour to itself.
-static double lowestWcagRatio(const Rgb &color, const QList<Rgb> &backgrounds)
-{
-    if (backgrounds.isEmpty())
-        return 1.0;
-    double lowest = std::numeric_limits<double>::max();
-    for (const Rgb &background : backgrounds)
-        lowest = std::min(lowest, Rgb::contrastRatio(color, background));
-    return lowest;
-}
-
 Rgb adjustedForContrast(const Rgb &color, const QList<Rgb> &backgrounds, double minimumRatio)
 {
     const Rgb opaque = color.withAlpha(1);
-    if (lowestWcagRatio(opaque, backgrounds) >= minimumRatio)
+    if (minimumContrastRatio(opaque, backgrounds) >= minimumRatio)
         return opaque;
     const Rgb black{0, 0, 0, 1};
     const Rgb white{1, 1, 1, 1};
     const Rgb target =
-        lowestWcagRatio(black, backgrounds) >= lowestWcagRatio(white, backgrounds) ? black : white;
+        minimumContrastRatio(black, backgrounds) >= minimumContrastRatio(white, backgrounds)
+            ? black
+            : white;
     for (int step = 1; step <= 20; ++step) {
         const Rgb blended = blend(opaque, target, step / 20.0).withAlpha(1);
-        if (lowestWcagRatio(blended, backgrounds) >= minimumRatio)
+        if (minimumContrastRatio(blended, backgrounds) >= minimumRatio)
             return blended;
     }
     return target;

@@ -10,9 +10,6 @@
 // doubles; nothing here quantises except writing hex.
 namespace ColorMath {
 
-// The trimmed text when, after one optional leading "#", exactly six hex digits remain; it keeps
-// its "#" and letter case. None otherwise.
-std::optional<QString> normalizedSixDigitHex(const std::optional<QString> &text);
 // A valid hex as stored in colour lists: trimmed, without "#", upper case.
 std::optional<QString> canonicalHex(const std::optional<QString> &text);
 
@@ -21,10 +18,18 @@ Rgb colorFromHex(QStringView hex);
 // Light when the brightest channel is at least 0.55 (not luminance: 0000FF is light).
 bool hexColorIsLight(QStringView hex);
 
-// WCAG 2 relative luminance (threshold 0.04045) and the lowest contrast ratio against a list;
-// the largest finite double for an empty list.
+// The two relative-luminance curves in use: sRGB's own (threshold 0.04045), which the note
+// palette measures with, and the older WCAG one (threshold 0.03928, Rgb's), which text and
+// marks against the surfaces they sit on measure with.
+enum class LuminanceCurve { Srgb, Wcag };
 double paletteRelativeLuminance(const Rgb &color);
-double lowestContrastRatio(const Rgb &color, const QList<Rgb> &others);
+// The lowest contrast ratio of the colour against any of the others; the largest finite double
+// for an empty list.
+double lowestContrastRatio(const Rgb &color, const QList<Rgb> &others,
+                           LuminanceCurve curve = LuminanceCurve::Srgb);
+// The lowest ratio on the WCAG curve of a colour against the backgrounds it sits on; against no
+// background at all it has no contrast: 1.0, the ratio of a colour to itself.
+double minimumContrastRatio(const Rgb &color, const QList<Rgb> &backgrounds);
 
 // Component-wise mix: fraction 0 is `from`, 1 is `to`.
 Rgb blend(const Rgb &from, const Rgb &to, double fraction);

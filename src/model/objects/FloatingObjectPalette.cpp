@@ -27,20 +27,11 @@ bool isFinite(const Rgb &color)
 
 } // namespace
 
-double minimumContrastRatio(const Rgb &color, const QList<Rgb> &backgrounds)
-{
-    if (backgrounds.isEmpty())
-        return 1.0;
-    double lowest = Rgb::contrastRatio(color, backgrounds.constFirst());
-    for (const Rgb &background : backgrounds)
-        lowest = std::min(lowest, Rgb::contrastRatio(color, background));
-    return lowest;
-}
-
 Rgb contrastingTextColor(const QList<Rgb> &backgrounds)
 {
     const Rgb darkInk{0.08, 0.09, 0.12, 1};
-    return minimumContrastRatio(white, backgrounds) > minimumContrastRatio(darkInk, backgrounds)
+    return ColorMath::minimumContrastRatio(white, backgrounds) >
+                   ColorMath::minimumContrastRatio(darkInk, backgrounds)
                ? white
                : darkInk;
 }

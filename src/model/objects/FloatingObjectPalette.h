@@ -8,8 +8,6 @@
 
 enum class StickyColor : quint8;
 
-// The lowest WCAG contrast ratio of the colour against the backgrounds; 1 for none.
-double minimumContrastRatio(const Rgb &color, const QList<Rgb> &backgrounds);
 // A dark ink, or white when white reads strictly better on every background.
 Rgb contrastingTextColor(const QList<Rgb> &backgrounds);
 // The key of a colour cache entry: the prefix, then each colour as "|RRGGBBAA" ("|-" when

@@ -1,7 +1,7 @@
 #include "model/preferences/AppPreferences.h"
 
-#include "model/appearance/ColorMath.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
+#include "model/values/HexColorText.h"
 
 #include <cmath>
 
@@ -74,10 +74,10 @@ AppPreferences AppPreferences::migratedAndSanitized() const
     if (!std::isfinite(p.preferencesModifiedAt.secondsSinceReference()))
         p.preferencesModifiedAt = defaults.preferencesModifiedAt;
 
-    p.customDefaultColorHex = ColorMath::normalizedSixDigitHex(p.customDefaultColorHex);
-    p.lastCustomDefaultColorHex = ColorMath::normalizedSixDigitHex(p.lastCustomDefaultColorHex);
-    p.customDefaultTextColorHex = ColorMath::normalizedSixDigitHex(p.customDefaultTextColorHex);
-    p.revealPillColorHex = ColorMath::normalizedSixDigitHex(p.revealPillColorHex);
+    p.customDefaultColorHex = normalizedSixDigitHex(p.customDefaultColorHex);
+    p.lastCustomDefaultColorHex = normalizedSixDigitHex(p.lastCustomDefaultColorHex);
+    p.customDefaultTextColorHex = normalizedSixDigitHex(p.customDefaultTextColorHex);
+    p.revealPillColorHex = normalizedSixDigitHex(p.revealPillColorHex);
     p.savedNoteColorHexes = sanitizedSavedNoteColorHexes(p.savedNoteColorHexes);
     p.defaultFloatingImages = defaultFloatingImagesToJson(sanitizedDefaultFloatingImages(
         defaultFloatingImagesFromJson(p.defaultFloatingImages), defaultImagesLimit));

@@ -1,10 +1,10 @@
 #include "model/preferences/AppPreferences.h"
 
-#include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteChromeAccentPalette.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/values/DisplayNameOrder.h"
+#include "model/values/HexColorText.h"
 #include "platform/defaults/UserDefaults.h"
 
 #include <QtCore/QRandomGenerator>
@@ -12,12 +12,12 @@
 
 std::optional<QString> AppPreferences::validCustomDefaultColorHex() const
 {
-    return ColorMath::normalizedSixDigitHex(customDefaultColorHex);
+    return normalizedSixDigitHex(customDefaultColorHex);
 }
 
 std::optional<QString> AppPreferences::validCustomDefaultTextColorHex() const
 {
-    return ColorMath::normalizedSixDigitHex(customDefaultTextColorHex);
+    return normalizedSixDigitHex(customDefaultTextColorHex);
 }
 
 NoteChromeAccentPalette AppPreferences::defaultChromeAccentPalette() const

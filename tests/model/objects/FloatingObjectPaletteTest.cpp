@@ -1,3 +1,4 @@
+#include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -6,6 +7,7 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
+using ColorMath::minimumContrastRatio;
 
 namespace {
 
