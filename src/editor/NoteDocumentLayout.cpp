@@ -184,7 +184,7 @@ double NoteDocumentLayout::bandBottomBelow(double top, double height, double lef
         if (meets(band, top, height) && band.left() < right && left < band.right())
             bottom = std::min(bottom, band.bottom());
     }
-    return std::isfinite(bottom) ? bottom : top + height;
+    return std::isfinite(bottom) ? bottom : top + std::max(height, 1.0);
 }
 
 double NoteDocumentLayout::layoutBlock(const QTextBlock &block, double y, const Frame &frame) const
@@ -213,6 +213,7 @@ double NoteDocumentLayout::layoutBlock(const QTextBlock &block, double y, const 
     const double extentLeft = fixed(frame.left + format.leftMargin() + (leftToRight ? indent : 0));
     const double extentRight =
         fixed(frame.right - format.rightMargin() - (leftToRight ? 0 : indent));
+    const LineSpan extent{extentLeft, extentRight};
     double lineTop = y;
     bool firstLine = true;
     layout->beginLayout();
@@ -220,46 +221,60 @@ double NoteDocumentLayout::layoutBlock(const QTextBlock &block, double y, const 
         line.setLeadingIncluded(true);
         const double textIndent = firstLine ? fixed(format.textIndent()) : 0;
         firstLine = false;
-        const auto indented = [&](double left, double right) {
-            return leftToRight ? std::pair{left + textIndent, right}
-                               : std::pair{left, right - textIndent};
-        };
-        auto [left, right] = indented(extentLeft, extentRight);
-        line.setLineWidth(right - left);
-        if (!m_documentBands.isEmpty()) {
-            // The line takes the free interval over its real height, or drops below the bands
-            // that leave it none; a taller result is checked again over its new height.
-            double height = line.height();
-            for (int attempt = 0;; ++attempt) {
-                double freeLeft = extentLeft;
-                double freeRight = extentRight;
-                const bool open = cutToBands(lineTop, height, freeLeft, freeRight);
-                if (open) {
-                    std::tie(freeLeft, freeRight) = indented(freeLeft, freeRight);
-                    const double width = freeRight - freeLeft;
-                    line.setLineWidth(std::max(width, 0.0));
-                    const bool narrowed = freeLeft > left || freeRight < right;
-                    if (width > 0 && !(narrowed && line.naturalTextWidth() > width)) {
-                        if (line.height() <= height || attempt >= 3) {
-                            left = freeLeft;
-                            right = freeRight;
-                            break;
-                        }
-                        height = line.height();
-                        continue;
-                    }
-                }
-                lineTop = bandBottomBelow(lineTop, height, extentLeft, extentRight);
-                line.setLineWidth(right - left);
-                height = line.height();
-            }
-        }
+        const LineSpan span = fitLine(line, lineTop, extent, textIndent, leftToRight);
         const LineAdvance advance = lineAdvance(format, line, scale);
-        line.setPosition(QPointF(left - frame.left, lineTop - y - advance.raise));
+        line.setPosition(QPointF(span.left - frame.left, lineTop - y - advance.raise));
         lineTop = fixed(lineTop + advance.advance);
     }
     layout->endLayout();
     return lineTop - y;
+}
+
+NoteDocumentLayout::LineSpan NoteDocumentLayout::fitLine(QTextLine &line, double &lineTop,
+                                                         LineSpan extent, double textIndent,
+                                                         bool leftToRight) const
+{
+    const auto indented = [&](LineSpan span) {
+        return leftToRight ? LineSpan{span.left + textIndent, span.right}
+                           : LineSpan{span.left, span.right - textIndent};
+    };
+    const LineSpan full = indented(extent);
+    line.setLineWidth(full.right - full.left);
+    if (m_documentBands.isEmpty())
+        return full;
+    // The free interval is taken over the line's real height; a line that grows taller in it is
+    // checked again, a few times at most.
+    constexpr int heightChecks = 3;
+    constexpr int attemptLimit = 10'000;
+    double height = line.height();
+    for (int attempt = 0, checks = 0; attempt < attemptLimit; ++attempt) {
+        LineSpan free = extent;
+        if (cutToBands(lineTop, height, free.left, free.right)) {
+            const bool cutLeft = free.left > extent.left;
+            const bool cutRight = free.right < extent.right;
+            // An indent never carries text into a band.
+            LineSpan span = indented(free);
+            if (cutLeft)
+                span.left = std::max(span.left, free.left);
+            if (cutRight)
+                span.right = std::min(span.right, free.right);
+            const double width = span.right - span.left;
+            if (width > 0) {
+                line.setLineWidth(width);
+                const bool fits = !(cutLeft || cutRight) || line.naturalTextWidth() <= width;
+                if (fits && (line.height() <= height || ++checks > heightChecks))
+                    return span;
+                if (fits) {
+                    height = line.height();
+                    continue;
+                }
+            }
+        }
+        lineTop = bandBottomBelow(lineTop, height, extent.left, extent.right);
+        line.setLineWidth(full.right - full.left);
+        height = line.height();
+    }
+    return full;
 }
 
 void NoteDocumentLayout::layoutAll()

@@ -7,6 +7,7 @@
 
 class QTextBlock;
 class QTextLayout;
+class QTextLine;
 
 // The layout of a note's text: its blocks one below the other, each laid out by QTextLayout
 // with the block's margins, indents, alignment, tabs and line height, as Qt's own layout does
@@ -47,6 +48,11 @@ private:
         double height = 0;
         double bottom() const { return top + height; }
     };
+    struct LineSpan
+    {
+        double left = 0;
+        double right = 0;
+    };
     struct Frame
     {
         double left = 0;
@@ -64,6 +70,10 @@ private:
     double trailingSpacing() const;
     // Lays out one block with its layout's top at y; returns the height its lines advance.
     double layoutBlock(const QTextBlock &block, double y, const Frame &frame) const;
+    // Sets the line's width to the block's extent with its first-line indent, cut to the free
+    // interval beside the bands it meets; moves lineTop below bands that leave no room.
+    LineSpan fitLine(QTextLine &line, double &lineTop, LineSpan extent, double textIndent,
+                     bool leftToRight) const;
     // The free interval [left, right] for a line over [top, top + height), or nothing.
     bool cutToBands(double top, double height, double &left, double &right) const;
     double bandBottomBelow(double top, double height, double left, double right) const;

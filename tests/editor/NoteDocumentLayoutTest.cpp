@@ -146,9 +146,16 @@ class BandedViewFixture : public TextViewFixture
 public:
     BandedViewFixture()
     {
+        // Every third paragraph a list item with a hanging indent.
+        QTextBlockFormat hanging;
+        hanging.setLeftMargin(24);
+        hanging.setTextIndent(-24);
         QTextCursor cursor(view->document());
-        for (int i = 0; i < 30; ++i)
-            cursor.insertText((i ? QStringLiteral("\n") : QString()) + sentence);
+        for (int i = 0; i < 30; ++i) {
+            if (i)
+                cursor.insertBlock(i % 3 ? QTextBlockFormat() : hanging);
+            cursor.insertText((i % 3 ? QString() : QStringLiteral("\u2022\t")) + sentence);
+        }
         QApplication::processEvents();
     }
 
@@ -212,6 +219,7 @@ TEST(NoteDocumentLayoutTest, LinesBesideABandKeepTheFreeSideAndFullWidthBandsPus
     const double width = f.view->floatingLayoutWidth();
     const QRectF besideBand(0, 60, 150, 80);
     const QRectF acrossBand(0, 220, width, 40);
+    const auto unwrapped = placedLines(*f.view->document());
     ASSERT_TRUE(f.view->setExclusionBands({Rect::from(besideBand), Rect::from(acrossBand)}));
     const QRectF beside = besideBand.translated(f.inset());
     const QRectF across = acrossBand.translated(f.inset());
@@ -227,7 +235,7 @@ TEST(NoteDocumentLayoutTest, LinesBesideABandKeepTheFreeSideAndFullWidthBandsPus
                 EXPECT_GE(line.rect.left(), beside.right());
                 EXPECT_LE(line.rect.right(), f.inset().x() + width + 0.01);
             } else {
-                EXPECT_DOUBLE_EQ(line.rect.left(), f.inset().x());
+                EXPECT_LE(line.rect.left(), f.inset().x() + 24);
             }
         }
     }
@@ -235,10 +243,7 @@ TEST(NoteDocumentLayoutTest, LinesBesideABandKeepTheFreeSideAndFullWidthBandsPus
 
     // Taking the bands away gives every line its full width again.
     ASSERT_TRUE(f.view->setExclusionBands({}));
-    for (const auto &block : placedLines(*f.view->document())) {
-        for (const PlacedLine &line : block)
-            EXPECT_DOUBLE_EQ(line.rect.left(), f.inset().x());
-    }
+    expectSameLines(placedLines(*f.view->document()), unwrapped, 0);
 }
 
 TEST(NoteDocumentLayoutTest, ABandMovingWithinHalfAPointLaysOutNothing)
