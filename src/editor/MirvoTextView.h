@@ -145,6 +145,9 @@ public:
     double floatingLayoutWidth() const;
     bool setExclusionBands(const QList<Rect> &bands);
     const QList<Rect> &exclusionBands() const { return m_exclusionBands; }
+    // The bands of objects' wrapping rectangles (view coordinates, each already shrunk by its
+    // kind, in the objects' order): true when the wrap changed.
+    bool wrapAroundFloatingObjects(const QList<Rect> &wrapRects);
     double textBottom() const;
 
     // Commands.

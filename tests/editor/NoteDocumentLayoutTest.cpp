@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/FloatingWrapBands.h"
 #include "editor/NoteDocumentLayout.h"
 #include "editor/PointPaintDevice.h"
 #include "platform/desktop/Fonts.h"
@@ -244,6 +245,27 @@ TEST(NoteDocumentLayoutTest, LinesBesideABandKeepTheFreeSideAndFullWidthBandsPus
     // Taking the bands away gives every line its full width again.
     ASSERT_TRUE(f.view->setExclusionBands({}));
     expectSameLines(placedLines(*f.view->document()), unwrapped, 0);
+}
+
+TEST(NoteDocumentLayoutTest, TheViewWrapsObjectsByTheirBandsAgainstItsLayoutWidth)
+{
+    TextViewFixture f;
+    f.view->setTextContainerInset({0, 0});
+    f.area.resize(300 + f.area.width() - f.area.viewport()->width(), 240);
+    QApplication::processEvents();
+    ASSERT_EQ(f.view->floatingLayoutWidth(), 300);
+    EXPECT_TRUE(f.view->wrapAroundFloatingObjects({Rect(100, 50, 90, 40)}));
+    EXPECT_EQ(f.view->exclusionBands(), QList<Rect>{Rect(0, 50, 198, 48)});
+    EXPECT_FALSE(f.view->wrapAroundFloatingObjects({Rect(100, 50, 90, 40)}));
+    EXPECT_TRUE(f.view->wrapAroundFloatingObjects({}));
+    EXPECT_TRUE(f.view->exclusionBands().isEmpty());
+
+    // A frame from a damaged record never overflows the view's height.
+    f.view->setFloatingContentRequiredHeight(1e300);
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), FloatingWrapBands::coordinateLimit);
+    EXPECT_EQ(f.view->minimumHeight(), int(FloatingWrapBands::coordinateLimit));
+    f.view->setFloatingContentRequiredHeight(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 0);
 }
 
 TEST(NoteDocumentLayoutTest, ABandMovingWithinHalfAPointLaysOutNothing)
