@@ -65,6 +65,15 @@ LineAdvance lineAdvance(const QTextBlockFormat &format, const QTextLine &line, d
     }
 }
 
+// QRectF's own == is fuzzy; a band that moved at all must be laid out.
+bool sameBands(const QList<QRectF> &a, const QList<QRectF> &b)
+{
+    return std::ranges::equal(a, b, [](const QRectF &x, const QRectF &y) {
+        return x.x() == y.x() && x.y() == y.y() && x.width() == y.width() &&
+               x.height() == y.height();
+    });
+}
+
 bool meets(const QRectF &band, double top, double height)
 {
     return band.top() < top + height && top < band.bottom();
@@ -86,7 +95,7 @@ void NoteDocumentLayout::setExclusionBands(const QList<QRectF> &bands)
             std::isfinite(band.height()) && band.width() > 0 && band.height() > 0)
             usable.append(band);
     }
-    if (usable == m_bands)
+    if (sameBands(usable, m_bands))
         return;
     const QList<QRectF> previous = m_documentBands;
     m_bands = usable;
@@ -292,7 +301,7 @@ void NoteDocumentLayout::relayoutFrom(int first, int lastChanged,
                                       const QList<QRectF> &previousBands)
 {
     const Frame frame = rootFrame();
-    const bool bandsMoved = previousBands != m_documentBands;
+    const bool bandsMoved = !sameBands(previousBands, m_documentBands);
     double lowestBand = frame.top;
     for (const QRectF &band : previousBands + m_documentBands)
         lowestBand = std::max(lowestBand, band.bottom());

@@ -250,6 +250,9 @@ TEST(NoteDocumentLayoutTest, LinesBesideABandKeepTheFreeSideAndFullWidthBandsPus
 TEST(NoteDocumentLayoutTest, TheViewWrapsObjectsByTheirBandsAgainstItsLayoutWidth)
 {
     TextViewFixture f;
+    // The text starts exactly at the inset, in points, where the bands expect it.
+    EXPECT_EQ(f.view->document()->firstBlock().layout()->position(),
+              QPointF(f.view->textContainerInset().width(), f.view->textContainerInset().height()));
     f.view->setTextContainerInset({0, 0});
     f.area.resize(300 + f.area.width() - f.area.viewport()->width(), 240);
     QApplication::processEvents();
@@ -345,6 +348,14 @@ TEST(NoteDocumentLayoutTest, CaretClicksAndSelectionFollowTheLinesBesideABand)
     const QPointF onWord = lineMiddle + QPointF(line.cursorToX(line.textStart() + 3) - line.x(), 0);
     EXPECT_EQ(f.layout()->hitTest(onWord, Qt::FuzzyHit), line.textStart() + 3);
     EXPECT_EQ(f.layout()->hitTest(QPointF(band.center().x(), lineMiddle.y()), Qt::ExactHit), -1);
+
+    // Down keeps to the text beside the band: the caret lands on the next line.
+    f.view->setFocus();
+    f.caret(line.textStart() + 3);
+    f.key(Qt::Key_Down);
+    const QTextLine next = first.layout()->lineAt(2);
+    EXPECT_GE(f.view->textCursor().position(), next.textStart());
+    EXPECT_LE(f.view->textCursor().position(), next.textStart() + next.textLength());
 
     // The selection is painted over the selected words, beside the band, and nowhere else.
     f.select(line.textStart(), line.textLength());
