@@ -248,7 +248,9 @@ NoteDocumentLayout::LineSpan NoteDocumentLayout::fitLine(QTextLine &line, double
                            : LineSpan{span.left, span.right - textIndent};
     };
     const LineSpan full = indented(extent);
-    line.setLineWidth(full.right - full.left);
+    // A page narrower than the margins, before the view has its width, still lays out.
+    const double fullWidth = std::max(full.right - full.left, 0.0);
+    line.setLineWidth(fullWidth);
     if (m_documentBands.isEmpty())
         return full;
     // The free interval is taken over the line's real height; a line that grows taller in it is
@@ -280,7 +282,7 @@ NoteDocumentLayout::LineSpan NoteDocumentLayout::fitLine(QTextLine &line, double
             }
         }
         lineTop = bandBottomBelow(lineTop, height, extent.left, extent.right);
-        line.setLineWidth(full.right - full.left);
+        line.setLineWidth(fullWidth);
         height = line.height();
     }
     return full;
@@ -379,6 +381,34 @@ int NoteDocumentLayout::blockIndexAt(double y) const
     return int(found - m_boxes.begin());
 }
 
+QList<QTextLayout::FormatRange> NoteDocumentLayout::selectionsIn(const QTextBlock &block,
+                                                                 const QList<Selection> &selections)
+{
+    const QTextLayout *layout = block.layout();
+    const int blockStart = block.position();
+    const int blockEnd = blockStart + block.length();
+    QList<QTextLayout::FormatRange> ranges;
+    for (const Selection &selection : selections) {
+        int start = selection.cursor.selectionStart();
+        int end = selection.cursor.selectionEnd();
+        if (start == end && selection.format.boolProperty(QTextFormat::FullWidthSelection)) {
+            // A caret's full-width selection marks its whole line.
+            if (start < blockStart || start >= blockEnd)
+                continue;
+            const QTextLine line = layout->lineForTextPosition(start - blockStart);
+            if (!line.isValid())
+                continue;
+            start = blockStart + line.textStart();
+            end = start + std::max(line.textLength(), 1);
+        }
+        start = std::max(start, blockStart);
+        end = std::min(end, blockEnd);
+        if (start < end)
+            ranges.append({start - blockStart, end - start, selection.format});
+    }
+    return ranges;
+}
+
 void NoteDocumentLayout::draw(QPainter *painter, const PaintContext &context)
 {
     if (m_boxes.empty())
@@ -389,10 +419,11 @@ void NoteDocumentLayout::draw(QPainter *painter, const PaintContext &context)
     int cursorWidth = property("cursorWidth").toInt(&widthOk);
     if (!widthOk)
         cursorWidth = 1;
+    painter->save();
     painter->setPen(context.palette.color(QPalette::Text));
     int index = clip.isValid() ? blockIndexAt(clip.top()) : 0;
-    for (QTextBlock block = document()->findBlockByNumber(index); block.isValid();
-         block = block.next(), ++index) {
+    for (QTextBlock block = document()->findBlockByNumber(index);
+         block.isValid() && index < int(m_boxes.size()); block = block.next(), ++index) {
         const BlockBox &box = m_boxes[size_t(index)];
         if (clip.isValid() && box.top > clip.bottom())
             break;
@@ -403,32 +434,12 @@ void NoteDocumentLayout::draw(QPainter *painter, const PaintContext &context)
         if (background.style() != Qt::NoBrush)
             painter->fillRect(QRectF(frame.left, box.top, frame.right - frame.left, box.height),
                               background);
-        const int blockStart = block.position();
-        const int blockEnd = blockStart + block.length();
-        QList<QTextLayout::FormatRange> selections;
-        for (const Selection &selection : context.selections) {
-            int start = selection.cursor.selectionStart();
-            int end = selection.cursor.selectionEnd();
-            if (start == end && selection.format.boolProperty(QTextFormat::FullWidthSelection)) {
-                // A caret's full-width selection marks its whole line.
-                if (start < blockStart || start >= blockEnd)
-                    continue;
-                const QTextLine line = layout->lineForTextPosition(start - blockStart);
-                if (!line.isValid())
-                    continue;
-                start = blockStart + line.textStart();
-                end = start + std::max(line.textLength(), 1);
-            }
-            start = std::max(start, blockStart);
-            end = std::min(end, blockEnd);
-            if (start < end)
-                selections.append({start - blockStart, end - start, selection.format});
-        }
-        layout->draw(painter, QPointF(), selections, clip);
-        const int cursor = context.cursorPosition;
-        if (cursor >= blockStart && cursor < blockEnd)
-            layout->drawCursor(painter, QPointF(), cursor - blockStart, cursorWidth);
+        layout->draw(painter, QPointF(), selectionsIn(block, context.selections), clip);
+        const int cursor = context.cursorPosition - block.position();
+        if (cursor >= 0 && cursor < block.length())
+            layout->drawCursor(painter, QPointF(), cursor, cursorWidth);
     }
+    painter->restore();
 }
 
 int NoteDocumentLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const

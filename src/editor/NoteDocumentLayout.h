@@ -3,11 +3,10 @@
 #include <QtCore/QList>
 #include <QtCore/QRectF>
 #include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextLayout>
 #include <vector>
 
 class QTextBlock;
-class QTextLayout;
-class QTextLine;
 
 // The layout of a note's text: its blocks one below the other, each laid out by QTextLayout
 // with the block's margins, indents, alignment, tabs and line height, as Qt's own layout does
@@ -79,6 +78,10 @@ private:
     double bandBottomBelow(double top, double height, double left, double right) const;
     bool meetsBands(const QList<QRectF> &bands, double top, double height) const;
     QList<QRectF> bandsInDocument(const QList<QRectF> &bands) const;
+
+    // The selections of the paint context that fall in a block, in the block's positions.
+    static QList<QTextLayout::FormatRange> selectionsIn(const QTextBlock &block,
+                                                        const QList<Selection> &selections);
 
     void layoutAll();
     // Lays out again the blocks from `first` to `lastChanged` and every later block whose
