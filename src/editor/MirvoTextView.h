@@ -19,8 +19,8 @@
 #include <optional>
 
 class MirvoTextViewMutationObserver;
-class NoteDocumentLayout;
 class NoteUndo;
+class NoteDocumentLayout;
 class QScrollArea;
 class Scheduler;
 struct FontRun;
