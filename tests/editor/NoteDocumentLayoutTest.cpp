@@ -292,6 +292,14 @@ TEST(NoteDocumentLayoutTest, ABandMovingWithinHalfAPointLaysOutNothing)
     EXPECT_TRUE(f.view->setExclusionBands(bandWithEdgeAt(100.3)));
     EXPECT_EQ(relayouts.count(), 1);
     EXPECT_EQ(f.layout()->exclusionBands(), QList<QRectF>{QRectF(0, 200, 100.3, 48)});
+
+    // Removing the last object lays the text out again from above where it was.
+    relayouts.clear();
+    EXPECT_TRUE(f.view->setExclusionBands({}));
+    ASSERT_EQ(relayouts.count(), 1);
+    const QRectF cleared = relayouts.takeFirst().at(0).toRectF();
+    EXPECT_GT(cleared.top(), 0);
+    EXPECT_LE(cleared.top(), 200 - 24 + f.inset().y());
 }
 
 TEST(NoteDocumentLayoutTest, EditsBesideBandsLeaveTheSameLinesAsAFreshLayout)
