@@ -149,6 +149,10 @@ public:
     // kind, in the objects' order): true when the wrap changed.
     bool wrapAroundFloatingObjects(const QList<Rect> &wrapRects);
     double textBottom() const;
+    // The room text and objects need: the lowest object bottom (nothing when no object has a
+    // view) or the text, whichever is lower, and a margin. The view grows to it keeping its
+    // scroll position; it shrinks back only with the next text change.
+    void updateFloatingContentHeight(std::optional<double> lowestObjectBottom);
 
     // Commands.
     void selectAll();
@@ -375,6 +379,7 @@ private:
     QSet<QUuid> m_floatingMultiSelectedIDs;
     double m_floatingContentRequiredHeight = 0;
     QList<Rect> m_exclusionBands;
+    double m_heldFloatingContentHeight = 0;
 
     double m_baseFontSize = 18;
     bool m_baseFontIsBold = false;

@@ -15,6 +15,7 @@
 #include <QtGui/QTextLayout>
 #include <QtGui/QTextObjectInterface>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 
 namespace NoteDocumentLayoutTesting {
@@ -269,6 +270,42 @@ TEST(NoteDocumentLayoutTest, TheViewWrapsObjectsByTheirBandsAgainstItsLayoutWidt
     EXPECT_EQ(f.view->minimumHeight(), int(FloatingWrapBands::coordinateLimit));
     f.view->setFloatingContentRequiredHeight(std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(f.view->floatingContentRequiredHeight(), 0);
+}
+
+TEST(NoteDocumentLayoutTest, ObjectsBelowTheTextGrowTheViewUntilTheTextChanges)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("Three short\nlines of\ntext"));
+    const double textBottom = f.view->textBottom();
+    ASSERT_LT(textBottom, 200);
+
+    f.view->updateFloatingContentHeight(600);
+    QApplication::processEvents();
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 624);
+    EXPECT_GE(f.view->height(), 624);
+    f.area.verticalScrollBar()->setValue(100);
+
+    // Dragged further down: the view grows and what is shown stays where it was.
+    f.view->updateFloatingContentHeight(900);
+    QApplication::processEvents();
+    EXPECT_GE(f.view->height(), 924);
+    EXPECT_EQ(f.area.verticalScrollBar()->value(), 100);
+
+    // Dragged back up: the height stays while the text is unchanged.
+    f.view->updateFloatingContentHeight(100);
+    QApplication::processEvents();
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), textBottom > 100 ? textBottom + 24 : 124);
+    EXPECT_GE(f.view->height(), 924);
+
+    // The last object gone: nothing is required, and the frame keeps its height for now.
+    f.view->updateFloatingContentHeight(std::nullopt);
+    QApplication::processEvents();
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 0);
+    EXPECT_GE(f.view->height(), 924);
+
+    f.type(QStringLiteral("!"));
+    QApplication::processEvents();
+    EXPECT_LT(f.view->height(), 924);
 }
 
 TEST(NoteDocumentLayoutTest, ABandMovingWithinHalfAPointLaysOutNothing)
