@@ -1,5 +1,6 @@
 #include "editor/MirvoTextView.h"
 
+#include "editor/FloatingWrapBands.h"
 #include "editor/MirvoTextViewMutationObserver.h"
 #include "editor/MirvoTextViewScopes.h"
 #include "editor/NoteUndo.h"
@@ -22,6 +23,7 @@
 
 MirvoTextView::MirvoTextView(QWidget *parent) : QTextEdit(parent), m_scheduler(&Scheduler::main())
 {
+    installNoteLayout();
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -257,7 +259,7 @@ std::optional<QRectF> MirvoTextView::titleBand() const
 
 void MirvoTextView::setFloatingContentRequiredHeight(double height)
 {
-    m_floatingContentRequiredHeight = height;
+    m_floatingContentRequiredHeight = FloatingWrapBands::clamped(height);
     updateContentHeight();
 }
 
@@ -280,6 +282,9 @@ double MirvoTextView::visibleTop() const
 
 void MirvoTextView::documentContentsChanged()
 {
+    // The height objects were granted holds only until the text changes.
+    if (std::exchange(m_heldFloatingContentHeight, 0) > 0)
+        updateContentHeight();
     // Loads and the view's own restyling are not edits; commands report their change once.
     if (m_applyingIncomingContent || m_programmaticDepth > 0 || m_commandDepth > 0)
         return;
@@ -307,7 +312,8 @@ void MirvoTextView::cursorMoved()
 void MirvoTextView::updateContentHeight()
 {
     const double documentHeight = document()->documentLayout()->documentSize().height();
-    const int required = int(std::ceil(std::max(documentHeight, m_floatingContentRequiredHeight)));
+    const int required = int(std::ceil(
+        std::max({documentHeight, m_floatingContentRequiredHeight, m_heldFloatingContentHeight})));
     if (minimumHeight() != required)
         setMinimumHeight(required);
 }

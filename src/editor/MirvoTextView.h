@@ -6,6 +6,7 @@
 #include "model/appearance/NoteFormattingState.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
+#include "model/values/Geometry.h"
 #include "model/values/TextRange.h"
 #include "platform/time/ScheduledWork.h"
 
@@ -19,6 +20,7 @@
 
 class MirvoTextViewMutationObserver;
 class NoteUndo;
+class NoteDocumentLayout;
 class QScrollArea;
 class Scheduler;
 struct FontRun;
@@ -134,6 +136,23 @@ public:
     void deleteFloatingMultiSelection();
     double floatingContentRequiredHeight() const { return m_floatingContentRequiredHeight; }
     void setFloatingContentRequiredHeight(double height);
+
+    // Text flow around floating objects: the layout of the note's text, installed with the
+    // view; the width object frames are computed against; the wrap bands (text-container
+    // coordinates), true when they changed beyond half-point precision and the text below the
+    // highest old or new band was laid out again; the bottom of the text in view coordinates.
+    NoteDocumentLayout *noteLayout() const;
+    double floatingLayoutWidth() const;
+    bool setExclusionBands(const QList<Rect> &bands);
+    const QList<Rect> &exclusionBands() const { return m_exclusionBands; }
+    // The bands of objects' wrapping rectangles (view coordinates, each already shrunk by its
+    // kind, in the objects' order): true when the wrap changed.
+    bool wrapAroundFloatingObjects(const QList<Rect> &wrapRects);
+    double textBottom() const;
+    // The room text and objects need: the lowest object bottom (nothing when no object has a
+    // view) or the text, whichever is lower, and a margin. The view grows to it keeping its
+    // scroll position; it shrinks back only with the next text change.
+    void updateFloatingContentHeight(std::optional<double> lowestObjectBottom);
 
     // Commands.
     void selectAll();
@@ -318,6 +337,7 @@ private:
         ScheduledWork countdown;
     };
 
+    void installNoteLayout();
     void documentContentsChanged();
     void cursorMoved();
     void updateContentHeight();
@@ -358,6 +378,8 @@ private:
     bool m_floatingSelectAllActive = false;
     QSet<QUuid> m_floatingMultiSelectedIDs;
     double m_floatingContentRequiredHeight = 0;
+    QList<Rect> m_exclusionBands;
+    double m_heldFloatingContentHeight = 0;
 
     double m_baseFontSize = 18;
     bool m_baseFontIsBold = false;
