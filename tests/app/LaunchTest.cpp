@@ -163,11 +163,12 @@ TEST_F(LaunchTest, SecondCopyHandsOverAndExitsWithoutTouchingAnyFile)
 
 TEST_F(LaunchTest, TwoTerminationsByOneProgramAreNoticedOnceAtALaterLaunch)
 {
-    // A program outside Mirvo sends the signal; the shell is one.
+    // A program outside Mirvo sends the signal, the shell here. It lives on a moment: the name of
+    // a sender that is already gone when the signal arrives cannot be read.
     auto endFromOutside = [](MirvoProcess &mirvo) {
-        QProcess::execute(
-            QStringLiteral("/bin/sh"),
-            {QStringLiteral("-c"), QStringLiteral("kill -TERM %1").arg(mirvo.processId())});
+        QProcess::execute(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"),
+                           QStringLiteral("kill -TERM %1; sleep 1").arg(mirvo.processId())});
     };
     QElapsedTimer sinceFirst;
     for (int run = 0; run < 2; ++run) {
