@@ -1,6 +1,13 @@
+#include "TestSupport.h"
+#include "app/AlertPresenter.h"
+#include "app/AppDelegate.h"
 #include "app/ExternalQuitNotice.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QMessageBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,4 +104,39 @@ TEST(ExternalQuitNotice, HistoryKeepsTheNewestTwentyAndADamagedOneCountsAsEmpty)
     EXPECT_TRUE(Notice::loadHistory(defaults).isEmpty());
     quitBy(QStringLiteral("tidy"), 300, defaults);
     EXPECT_EQ(Notice::loadHistory(defaults).size(), 1);
+}
+
+TEST(ExternalQuitNotice, ALaunchAfterTwoQuitsByOneProgramTellsTheUserOnceAboveTheCentre)
+{
+    QTemporaryDir root;
+    auto owned = std::make_unique<MemoryUserDefaults>();
+    MemoryUserDefaults &defaults = *owned;
+    const Date now = Date::now();
+    Notice::recordQuit(QStringLiteral("tidy"), QStringLiteral("tidy"),
+                       Date(now.secondsSinceReference() - 60), defaults);
+    Notice::recordQuit(QStringLiteral("tidy"), QStringLiteral("tidy"),
+                       Date(now.secondsSinceReference() - 10), defaults);
+
+    AppDelegate delegate({root.filePath(QStringLiteral("data/Mirvo")),
+                          root.filePath(QStringLiteral("runtime/Mirvo")),
+                          QStringLiteral("~/data/Mirvo"),
+                          root.filePath(QStringLiteral("state/Mirvo"))},
+                         std::move(owned));
+    ASSERT_EQ(delegate.launch({}), AppDelegate::LaunchOutcome::Continue);
+    EXPECT_EQ(delegate.alerts().currentAlert(), nullptr); // not while the program is starting
+    ASSERT_TRUE(processEventsUntil([&] { return delegate.alerts().currentAlert() != nullptr; }));
+
+    QMessageBox *alert = delegate.alerts().currentAlert();
+    EXPECT_EQ(alert->text(), QStringLiteral("tidy closed Mirvo"));
+    EXPECT_TRUE(alert->informativeText().startsWith(u"tidy has closed Mirvo 2 times recently."))
+        << alert->informativeText().toStdString();
+    EXPECT_TRUE(alert->informativeText().contains(u"keep running in the tray"));
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = alert->frameGeometry();
+    EXPECT_NEAR(frame.center().x(), free.center().x(), 1);
+    EXPECT_NEAR(frame.center().y(), free.center().y() - 0.15 * free.height(), 1);
+    EXPECT_EQ(defaults.value<QStringList>(Notice::notifiedKey),
+              QStringList{QStringLiteral("tidy")});
+    EXPECT_FALSE(Notice::pendingNotice(Date::now(), defaults));
+    alert->done(0);
 }
