@@ -87,8 +87,10 @@ void AppDelegate::importSharedNoteBundle(const QString &path)
         AlertRequest notice;
         notice.style = AlertRequest::Style::Informational;
         notice.message = tr("Imported with Missing Attachments");
-        notice.informativeText = tr("%n attachment(s) could not be found in the shared note.",
-                                    nullptr, imported->missingAttachmentCount);
+        const int missing = imported->missingAttachmentCount;
+        notice.informativeText =
+            missing == 1 ? tr("1 attachment could not be found in the shared note.")
+                         : tr("%1 attachments could not be found in the shared note.").arg(missing);
         m_alerts->present(notice);
     }
 }

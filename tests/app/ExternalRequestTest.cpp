@@ -2,6 +2,7 @@
 #include "app/AlertPresenter.h"
 #include "app/AppDelegate.h"
 #include "app/ExternalRequest.h"
+#include "app/SharedNoteBundleImporter.h"
 #include "model/values/Identifier.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "store/NoteStore.h"
@@ -16,6 +17,24 @@
 namespace {
 
 constexpr auto linkedID = "0F8E2C1A-3B4D-4E5F-8A9B-1C2D3E4F5A6B";
+
+// Answers every file with the same import, and remembers the paths it was given.
+class ScriptedImporter final : public SharedNoteBundleImporter
+{
+public:
+    explicit ScriptedImporter(Imported result, QStringList &paths)
+        : m_result(result), m_paths(paths)
+    {}
+    std::expected<Imported, QString> importBundle(const QString &path) override
+    {
+        m_paths << path;
+        return m_result;
+    }
+
+private:
+    Imported m_result;
+    QStringList &m_paths;
+};
 
 } // namespace
 
@@ -144,4 +163,22 @@ TEST_F(ExternalRequestRouting, NewNoteBundlesAndTheReopenEachReachTheirCommand)
     EXPECT_TRUE(alert->informativeText().contains(QStringLiteral("can’t import")));
     EXPECT_EQ(delegate->store()->notes().size(), 1);
     alert->done(0);
+}
+
+TEST_F(ExternalRequestRouting, AnImportedBundleOpensItsFirstNoteAndCountsWhatIsMissing)
+{
+    const QUuid imported = closedNote();
+    QStringList paths;
+    delegate->setSharedNoteBundleImporter(
+        std::make_unique<ScriptedImporter>(SharedNoteBundleImporter::Imported{imported, 2}, paths));
+    route({QStringLiteral("shared/a.mirvonote"),
+           u"mirvo://note/" + Identifier::text(QUuid::createUuid())});
+    EXPECT_EQ(paths, QStringList{root.filePath(QStringLiteral("shared/a.mirvonote"))});
+    ASSERT_NE(manager().window(imported), nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return delegate->alerts().currentAlert() != nullptr; }));
+    QMessageBox *notice = delegate->alerts().currentAlert();
+    EXPECT_EQ(notice->text(), QStringLiteral("Imported with Missing Attachments"));
+    EXPECT_EQ(notice->informativeText(),
+              QStringLiteral("2 attachments could not be found in the shared note."));
+    notice->done(0);
 }
