@@ -23,8 +23,8 @@ class MenuBarMenuController;
 class NoteCrypto;
 class NoteStore;
 class RecentlyDeletedStore;
-class SharedNoteBundleImporter;
 class RecentlyDeletedStoreLink;
+class SharedNoteBundleImporter;
 class NoteWindowManager;
 class StatusMenuSource;
 class StatusItem;
@@ -112,7 +112,9 @@ private:
     void startCountdowns();
     void installLocalKeyMonitor();
     void commitSessionData(QSessionManager &manager);
+    // AppDelegate+ExternalRequests.cpp.
     void newNoteFromLauncher();
+    void importSharedNoteBundle(const QString &path);
     // AppDelegate+Termination.cpp.
     void installTerminationTasks();
     QString emergencyFolder() const;
@@ -120,7 +122,6 @@ private:
     void offerEmergencyCopy();
     void scheduleExternalQuitNotice();
     void showExternalQuitNotice();
-    void importSharedNoteBundle(const QString &path);
 
     static inline QPointer<AppDelegate> s_current;
 
