@@ -28,8 +28,10 @@ xdg-mime default mirvo.desktop x-scheme-handler/mirvo application/x-mirvonote
     e2e_fail "mirvo links are not handed to mirvo.desktop"
 
 printf 'PK\003\004' >"$E2E_ROOT/a.mirvonote"
-gio info "$E2E_ROOT/a.mirvonote" | grep -q 'standard::content-type: application/x-mirvonote' ||
-    e2e_fail "gio does not name application/x-mirvonote: $(gio info "$E2E_ROOT/a.mirvonote")"
+# Read whole first: grep -q leaving early would fail the pipe under pipefail.
+info=$(gio info "$E2E_ROOT/a.mirvonote")
+grep -q 'standard::content-type: application/x-mirvonote' <<<"$info" ||
+    e2e_fail "gio does not name application/x-mirvonote: $info"
 
 # One closed note.
 id="4C8D2E1F-7A6B-4C5D-9E8F-0A1B2C3D4E5F"
