@@ -15,6 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils x11-apps xauth jq dbus-daemon
   fonts-dejavu-core
+  xdg-utils desktop-file-utils libglib2.0-bin shared-mime-info trayer
 )
 
 missing=()

@@ -1,25 +1,26 @@
 #include "app/AppDelegate.h"
 #include "app/ApplicationFolders.h"
 #include "app/ApplicationIdentity.h"
+#include "app/MirvoApplication.h"
 #include "model/values/Logging.h"
 #include "platform/defaults/SettingsUserDefaults.h"
 
 #include <QtCore/QDir>
-#include <QtWidgets/QApplication>
 
 int main(int argc, char **argv)
 {
     // Note windows need global positioning, so X11 (or XWayland) unless the user chose.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
+    const AppDelegate::Folders folders = standardApplicationFolders();
+    MirvoApplication app(argc, argv,
+                         ExceptionRecorder(ExceptionRecorder::logsFolderIn(folders.state)));
     applyApplicationIdentity();
     QApplication::setQuitOnLastWindowClosed(false);
     qCInfo(lcLifecycle) << "Mirvo starting" << QCoreApplication::applicationVersion();
 
     AppDelegate delegate(
-        standardApplicationFolders(),
-        std::make_unique<SettingsUserDefaults>(SettingsUserDefaults::standardFilePath()));
+        folders, std::make_unique<SettingsUserDefaults>(SettingsUserDefaults::standardFilePath()));
     const InstanceHandoff ownArguments{QCoreApplication::arguments().mid(1), QDir::currentPath()};
     if (delegate.launch(ownArguments) == AppDelegate::LaunchOutcome::AnotherInstanceRuns)
         return 0;

@@ -12,6 +12,7 @@
 #include "model/appearance/NoteFontRegistry.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
+#include "platform/desktop/LaunchAtLogin.h"
 #include "platform/security/SecretServiceKeychain.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -55,6 +56,9 @@ void AppDelegate::startNotes()
         m_statusItem->applyIcon(icon);
     };
     shell.globalShortcuts = m_globalShortcuts.get();
+    shell.setLaunchAtLogin = [](bool enabled) {
+        LaunchAtLogin::forCurrentUser().setEnabled(enabled);
+    };
     m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
                                                           std::move(shell));
     connect(m_windowManager.get(), &NoteWindowManager::alertRequested, m_alerts,

@@ -7,16 +7,20 @@
 #include "app/InstanceHandoffServer.h"
 #include "app/LocalKeyMonitor.h"
 #include "app/MenuBarMenuController.h"
+#include "app/MirvoApplication.h"
 #include "app/QuitController.h"
+#include "app/SharedNoteBundleImporter.h"
 #include "app/StatusItem.h"
 #include "app/StatusMenuSource.h"
 #include "app/ToolTipDelayStyle.h"
+#include "app/UpdateController.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
 #include "objects/cards/CountdownFinishScheduler.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/input/GlobalHotKeyService.h"
+#include "platform/process/FlushParticipant.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/process/SingleInstanceLock.h"
 #include "platform/process/TerminationGuard.h"
@@ -57,7 +61,9 @@ std::expected<qint64, HandoffError> handOff(const QString &socketPath,
 AppDelegate::AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults, QObject *parent)
     : QObject(parent), m_folders(std::move(folders)), m_defaults(std::move(defaults)),
       m_alerts(new AlertPresenter(Scheduler::main(), this)),
-      m_quit(std::make_unique<QuitController>(*m_defaults, TerminationGuard::shared()))
+      m_quit(std::make_unique<QuitController>(*m_defaults, TerminationGuard::shared(),
+                                              Scheduler::main().clock())),
+      m_bundleImporter(std::make_unique<UnavailableSharedNoteBundleImporter>())
 {
     m_quit->setDataFolderForDisplay(m_folders.dataForDisplay);
     connect(m_quit.get(), &QuitController::alertRequested, m_alerts, &AlertPresenter::present);
@@ -70,6 +76,13 @@ AppDelegate::~AppDelegate()
         m_statusMenu->setSource(nullptr);
     if (m_windowManager)
         m_quit->removeParticipant(m_windowManager.get());
+    if (m_storeAtExit)
+        m_quit->removeParticipant(m_storeAtExit.get());
+}
+
+void AppDelegate::setSharedNoteBundleImporter(std::unique_ptr<SharedNoteBundleImporter> importer)
+{
+    m_bundleImporter = std::move(importer);
 }
 
 AppDelegate *AppDelegate::current()
@@ -83,8 +96,13 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     // Before anything opens the store's files, shows a window or grabs a key.
     if (!enforceSingleInstance(ownArguments))
         return LaunchOutcome::AnotherInstanceRuns;
+    // Only the copy that runs writes: a second copy leaves every file as it was.
+    ExceptionRecorder(ExceptionRecorder::logsFolderIn(m_folders.state))
+        .writeProbe(MirvoApplication::isRecorderLive(), QGuiApplication::desktopFileName());
     installQuitSources();
     listenForHandoffs();
+    m_updates = new UpdateController(UpdateConfiguration::builtFeed(),
+                                     UpdateConfiguration::builtPublicKey(), *m_alerts, this);
     // Only the copy that runs may write, so the retired keys go after the instance check.
     m_defaults->remove(retiredKeywordGraphPositionsKey);
     m_defaults->remove(retiredKeywordGraphPinnedKey);
@@ -94,6 +112,7 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     installStatusItem();
     createGlobalShortcuts();
     startNotes();
+    installTerminationTasks();
     installLocalKeyMonitor();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
@@ -102,7 +121,13 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
                 else
                     Q_EMIT willResignActive();
             });
+    connect(this, &AppDelegate::handoffReceived, this, [this](const InstanceHandoff &handoff) {
+        handleExternalRequests(handoff, RequestOrigin::LaterCopy);
+    });
     qCInfo(lcLifecycle) << "Mirvo launched";
+    offerEmergencyCopy();
+    scheduleExternalQuitNotice();
+    handleExternalRequests(ownArguments, RequestOrigin::Launch);
     return LaunchOutcome::Continue;
 }
 
@@ -179,8 +204,8 @@ void AppDelegate::installQuitSources()
 {
     m_signalWatcher = new UnixSignalWatcher(this);
     connect(m_signalWatcher, &UnixSignalWatcher::quitSignalReceived, this,
-            [this](int signalNumber, qint64 senderPid) {
-                m_quit->requestQuit(QuitSender::signal(signalNumber, senderPid));
+            [this](int signalNumber, qint64 senderPid, const QString &senderName) {
+                m_quit->requestQuit(QuitSender::signal(signalNumber, senderPid, senderName));
             });
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &AppDelegate::commitSessionData,
             Qt::DirectConnection);

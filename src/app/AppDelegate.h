@@ -1,15 +1,19 @@
 #pragma once
 
 #include "app/InstanceHandoff.h"
+#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <expected>
 #include <memory>
 
 class AlertPresenter;
 class CountdownFinishScheduler;
 class DesktopNotifications;
+class FlushParticipant;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
@@ -20,6 +24,7 @@ class NoteCrypto;
 class NoteStore;
 class RecentlyDeletedStore;
 class RecentlyDeletedStoreLink;
+class SharedNoteBundleImporter;
 class NoteWindowManager;
 class StatusMenuSource;
 class StatusItem;
@@ -27,6 +32,7 @@ class QSessionManager;
 class QuitController;
 class SingleInstanceLock;
 class UnixSignalWatcher;
+class UpdateController;
 class UserDefaults;
 
 // Runs the launch sequence and owns what lives as long as the process: the instance lock, the
@@ -40,14 +46,19 @@ public:
         QString data;    // the notes store's folder; holds the instance lock
         QString runtime; // the private temporary root; holds the hand-off socket
         QString dataForDisplay;
+        QString state; // $XDG_STATE_HOME/Mirvo: logs, quit records, emergency copies
     };
 
     enum class LaunchOutcome { Continue, AnotherInstanceRuns };
+    enum class RequestOrigin { Launch, LaterCopy };
 
     static constexpr auto toolTipDelayKey = "NSInitialToolTipDelay";
     static constexpr int toolTipDelayMs = 400;
     static constexpr auto retiredKeywordGraphPositionsKey = "keywordGraph.positions.v2";
     static constexpr auto retiredKeywordGraphPinnedKey = "keywordGraph.pinned.v2";
+    static constexpr auto emergencyFolderName = "Emergency";
+    static constexpr auto emergencyCopyOfferedKey = "Mirvo.emergencyCopyOffered";
+    static constexpr double externalQuitNoticeDelaySeconds = 2.5;
 
     AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults, QObject *parent = nullptr);
     ~AppDelegate() override;
@@ -68,9 +79,20 @@ public:
     MenuBarMenuController *statusMenu() const { return m_statusMenu; }
     LocalKeyMonitor *localKeyMonitor() const { return m_localKeys; }
     GlobalShortcutManager *globalShortcuts() const { return m_globalShortcuts.get(); }
+    // "Check for Updates…" calls its checkForUpdates.
+    UpdateController *updateController() const { return m_updates; }
     // The notes and their windows; exist once launch has passed the single-instance check.
     NoteStore *store() const { return m_store.get(); }
     NoteWindowManager *windowManager() const { return m_windowManager.get(); }
+
+    // The one router of the program's own arguments and of every hand-off, in their order:
+    // "--new-note", note links and shared note files; a later copy without arguments is the
+    // reopen (AppDelegate+ExternalRequests.cpp).
+    void handleExternalRequests(const InstanceHandoff &handoff, RequestOrigin origin);
+    void openNoteFromExternalReference(const QUuid &noteID);
+    void reopen();
+    // Replaces the stand-in that cannot read shared notes yet.
+    void setSharedNoteBundleImporter(std::unique_ptr<SharedNoteBundleImporter> importer);
 
 Q_SIGNALS:
     // Arguments of a later copy, for the parts that open notes, files and URLs.
@@ -90,6 +112,16 @@ private:
     void startCountdowns();
     void installLocalKeyMonitor();
     void commitSessionData(QSessionManager &manager);
+    // AppDelegate+ExternalRequests.cpp.
+    void newNoteFromLauncher();
+    void importSharedNoteBundle(const QString &path);
+    // AppDelegate+Termination.cpp.
+    void installTerminationTasks();
+    QString emergencyFolder() const;
+    std::expected<QString, QString> writeEmergencyCopy();
+    void offerEmergencyCopy();
+    void scheduleExternalQuitNotice();
+    void showExternalQuitNotice();
 
     static inline QPointer<AppDelegate> s_current;
 
@@ -100,18 +132,22 @@ private:
     std::unique_ptr<SingleInstanceLock> m_instanceLock;
     InstanceHandoffServer *m_handoffServer = nullptr;
     UnixSignalWatcher *m_signalWatcher = nullptr;
+    UpdateController *m_updates = nullptr;
     MenuBarMenuController *m_statusMenu = nullptr;
     StatusItem *m_statusItem = nullptr;
     LocalKeyMonitor *m_localKeys = nullptr;
     std::unique_ptr<GlobalHotKeyService> m_hotKeys;
     std::unique_ptr<GlobalShortcutManager> m_globalShortcuts; // uses m_hotKeys
     std::unique_ptr<Keychain> m_keychain;
-    std::unique_ptr<NoteCrypto> m_crypto;                 // uses m_keychain
+    std::unique_ptr<NoteCrypto> m_crypto; // uses m_keychain
     std::unique_ptr<RecentlyDeletedStoreLink> m_recentlyDeletedLink;
     std::unique_ptr<NoteStore> m_store; // uses m_crypto and m_recentlyDeletedLink
     std::unique_ptr<RecentlyDeletedStore> m_recentlyDeleted; // uses m_store
-    std::unique_ptr<NoteWindowManager> m_windowManager;   // uses m_store
-    std::unique_ptr<StatusMenuSource> m_statusMenuSource; // uses m_windowManager
+    std::unique_ptr<NoteWindowManager> m_windowManager;      // uses m_store
+    std::unique_ptr<StatusMenuSource> m_statusMenuSource;    // uses m_windowManager
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<CountdownFinishScheduler> m_countdowns; // uses the three above
+    std::unique_ptr<SharedNoteBundleImporter> m_bundleImporter;
+    std::unique_ptr<FlushParticipant> m_storeAtExit; // uses m_store
+    ScheduledWork m_externalQuitNotice;
 };

@@ -1,17 +1,20 @@
 #include "app/QuitController.h"
 
+#include "app/ExternalQuitNotice.h"
 #include "model/values/Logging.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/TerminationGuard.h"
 #include "platform/process/UnixSignalWatcher.h"
+#include "platform/time/Clock.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <algorithm>
 
-QuitController::QuitController(UserDefaults &defaults, TerminationGuard &guard, QObject *parent)
-    : QObject(parent), m_defaults(defaults), m_guard(guard),
+QuitController::QuitController(UserDefaults &defaults, TerminationGuard &guard, const Clock &clock,
+                               QObject *parent)
+    : QObject(parent), m_defaults(defaults), m_guard(guard), m_clock(clock),
       m_exitHandler([](int status) { QCoreApplication::exit(status); })
 {}
 
@@ -31,6 +34,11 @@ void QuitController::setExitHandler(std::function<void(int)> exitHandler)
     m_exitHandler = std::move(exitHandler);
 }
 
+void QuitController::setEmergencyCopyWriter(EmergencyCopyWriter writer)
+{
+    m_emergencyCopyWriter = std::move(writer);
+}
+
 bool QuitController::requestQuit(const QuitSender &sender)
 {
     recordSender(sender);
@@ -41,7 +49,12 @@ bool QuitController::requestQuit(const QuitSender &sender)
     bool saveFailed = false;
     const bool flushed = flushParticipants(saveFailed);
     const int pendingEdits = m_guard.pendingEditCount();
-    if (!flushed || pendingEdits > 0) {
+    const bool unsaved = !flushed || pendingEdits > 0;
+    if (unsaved && !sender.isUserRequest() && keepInEmergencyCopy()) {
+        qCWarning(lcLifecycle).nospace()
+            << "unsaved notes kept in an emergency copy; ending: saveFailed=" << saveFailed
+            << " pendingEdits=" << pendingEdits;
+    } else if (unsaved) {
         m_state = State::Idle;
         qCWarning(lcLifecycle).nospace()
             << "quit refused: flushed=" << flushed << " saveFailed=" << saveFailed
@@ -66,14 +79,23 @@ void QuitController::recordSender(const QuitSender &sender)
         qCInfo(lcLifecycle) << "Quit requested from within Mirvo";
         m_defaults.remove(externalQuitLastBundleIdKey);
         break;
-    case QuitSender::Kind::Signal:
+    case QuitSender::Kind::Signal: {
         qCInfo(lcLifecycle).noquote()
-            << QStringLiteral("Quit signal %1 from pid %2")
+            << QStringLiteral("Quit signal %1 from pid %2 %3")
                    .arg(UnixSignalWatcher::signalName(sender.signalNumber))
-                   .arg(sender.senderPid);
+                   .arg(sender.senderPid)
+                   .arg(sender.senderName.isEmpty() ? QStringLiteral("unknown")
+                                                    : sender.senderName);
+        // pid 0 is the kernel (a closed terminal), 1 the system manager: nobody to name.
+        const bool known = sender.senderPid > 1 && !sender.senderName.isEmpty() &&
+                           sender.senderPid != QCoreApplication::applicationPid();
+        const auto senderID = known ? std::optional(sender.senderName) : std::nullopt;
+        ExternalQuitNotice::recordQuit(senderID, senderID, m_clock.now(), m_defaults);
         break;
+    }
     case QuitSender::Kind::SessionManager:
         qCInfo(lcLifecycle) << "Quit requested by the session manager";
+        ExternalQuitNotice::recordQuit(std::nullopt, std::nullopt, m_clock.now(), m_defaults);
         break;
     }
 }
@@ -90,6 +112,20 @@ bool QuitController::flushParticipants(bool &saveFailed)
         }
     }
     return flushed;
+}
+
+bool QuitController::keepInEmergencyCopy()
+{
+    if (!m_emergencyCopyWriter)
+        return false;
+    const auto written = m_emergencyCopyWriter();
+    if (!written) {
+        // Nowhere to keep them: staying open is the only way not to lose them.
+        qCCritical(lcLifecycle) << "emergency copy failed:" << privateHash(written.error());
+        return false;
+    }
+    qCWarning(lcLifecycle) << "emergency copy written:" << privateHash(*written);
+    return true;
 }
 
 AlertRequest QuitController::refusalAlert(bool saveFailed) const
@@ -123,6 +159,11 @@ void QuitController::terminate()
     if (m_state != State::ReplyPending)
         return;
     m_state = State::Terminating;
+    // An edit queued since the approval (a debounce that fired in between) is written too; the
+    // outcome changes nothing now.
+    bool saveFailed = false;
+    if (!flushParticipants(saveFailed))
+        qCWarning(lcLifecycle) << "final flush incomplete; saveFailed=" << saveFailed;
     for (FlushParticipant *participant : std::vector(m_participants))
         participant->willTerminate();
     m_defaults.setValue(lastExitWasCleanKey, true);

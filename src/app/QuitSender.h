@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtCore/QtGlobal>
+#include <QtCore/QString>
 
 // Who asked the program to quit; logged, and an in-program quit clears the external-quit record.
 struct QuitSender
@@ -10,11 +10,15 @@ struct QuitSender
     Kind kind = Kind::Application;
     int signalNumber = 0;
     qint64 senderPid = 0; // the signalling process, 0 when unknown
+    QString senderName;   // its process name, read as the signal arrived; empty when unknown
 
     static QuitSender application() { return {}; }
-    static QuitSender signal(int signalNumber, qint64 senderPid)
+    static QuitSender signal(int signalNumber, qint64 senderPid, QString senderName = {})
     {
-        return {Kind::Signal, signalNumber, senderPid};
+        return {Kind::Signal, signalNumber, senderPid, std::move(senderName)};
     }
-    static QuitSender sessionManager() { return {Kind::SessionManager, 0, 0}; }
+    static QuitSender sessionManager() { return {Kind::SessionManager, 0, 0, {}}; }
+
+    // Only the Quit command is asked for by the user; the others cannot be refused for ever.
+    bool isUserRequest() const { return kind == Kind::Application; }
 };

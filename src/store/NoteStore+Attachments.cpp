@@ -64,6 +64,18 @@ void NoteStore::removeAttachmentFilesWithIDPrefix(const QUuid &id)
         .removeFilesWithIDPrefix(id, attachmentReferences());
 }
 
+void NoteStore::purgeDeferredAttachments()
+{
+    // Taken first: while listed, a file counts as referenced and would be kept.
+    const QHash<QUuid, AttachmentPurgeQueue::Entry> pending =
+        std::exchange(m_attachmentPurgeQueue.pending, {});
+    const QSet<QUuid> referenced = allReferencedAttachmentIDs();
+    for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
+        if (!referenced.contains(it.key()))
+            removeAttachmentFile(it.key(), it->fileExtension);
+    }
+}
+
 void NoteStore::purgeFilesOfDeletedEntry(const DeletedNoteEntry &entry)
 {
     AttachmentFiles files(m_paths.attachments, *m_trash);

@@ -142,6 +142,8 @@ public:
     void markMissingAttachmentFilesDirty(const QSet<QUuid> &noteIDs);
     QHash<QUuid, QString> attachmentFileExtensionsOnDisk(const QSet<QUuid> &ids) const;
     AttachmentPurgeQueue &attachmentPurgeQueue() { return m_attachmentPurgeQueue; }
+    // At the end of the process: removes the deferred files that nothing refers to any more.
+    void purgeDeferredAttachments();
     QSet<QUuid> &unclaimedCloudAttachmentIDs() { return m_unclaimedCloudAttachmentIDs; }
 
     // Storage footprint (NoteStore+Storage.cpp): the note's measured objects and attachment

@@ -39,9 +39,11 @@ std::function<void(GlobalShortcutInvocation)> unavailable(const char *command)
 
 void NoteWindowManager::applyShortcutPreferences()
 {
+    const AppPreferences &preferences = m_store.preferences();
+    if (m_shell.setLaunchAtLogin)
+        m_shell.setLaunchAtLogin(preferences.launchAtLogin);
     if (!m_shell.globalShortcuts)
         return;
-    const AppPreferences &preferences = m_store.preferences();
     QPointer<NoteWindowManager> self(this);
     QList<GlobalShortcutBinding> bindings;
     bindings.append({newNoteHotKey, bound(preferences.newNoteGlobalShortcut),

@@ -44,6 +44,8 @@ public:
         std::function<void(bool)> setMenuBarVisibility;
         std::function<void(MenuBarIcon)> applyMenuBarIcon;
         GlobalShortcutRegistry *globalShortcuts = nullptr;
+        // Starts the program at login, or stops doing so.
+        std::function<void(bool)> setLaunchAtLogin;
         // The displays and the pointer; the desktop's by default.
         std::function<ScreenLayout()> screens;
         // Whether note windows may be translucent; the compositor's answer by default.

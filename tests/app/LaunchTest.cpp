@@ -1,8 +1,12 @@
+#include "TestSupport.h"
+
 #include <QtCore/QDirIterator>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
@@ -52,6 +56,7 @@ public:
     }
 
     void signal(int signalNumber) { ::kill(pid_t(m_process.processId()), signalNumber); }
+    qint64 processId() const { return m_process.processId(); }
 
     bool finished(int timeoutMs = 20000)
     {
@@ -154,4 +159,51 @@ TEST_F(LaunchTest, SecondCopyHandsOverAndExitsWithoutTouchingAnyFile)
     first.signal(SIGTERM);
     ASSERT_TRUE(first.finished());
     EXPECT_EQ(first.exitCode(), 0);
+}
+
+TEST_F(LaunchTest, TwoTerminationsByOneProgramAreNoticedOnceAtALaterLaunch)
+{
+    // A program outside Mirvo sends the signal, the shell here. It lives on a moment: the name of
+    // a sender that is already gone when the signal arrives cannot be read.
+    auto endFromOutside = [](MirvoProcess &mirvo) {
+        QProcess::execute(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"),
+                           QStringLiteral("kill -TERM %1; sleep 1").arg(mirvo.processId())});
+    };
+    QElapsedTimer sinceFirst;
+    for (int run = 0; run < 2; ++run) {
+        MirvoProcess mirvo(root.path());
+        mirvo.start();
+        ASSERT_TRUE(mirvo.waitForLog("Mirvo launched")) << mirvo.log().toStdString();
+        if (run == 0) {
+            const QString probe = QString::fromUtf8(
+                bytesOf(root.filePath(QStringLiteral("state/Mirvo/Logs/recorder-active.txt"))));
+            EXPECT_TRUE(probe.endsWith(u" mirvo subclass live: true\n")) << probe.toStdString();
+            sinceFirst.start();
+        } else {
+            // Closer together than 6 seconds counts as one repeated signal.
+            QThread::msleep(std::max<qint64>(0, 6000 - sinceFirst.elapsed()));
+        }
+        endFromOutside(mirvo);
+        ASSERT_TRUE(mirvo.finished());
+        EXPECT_EQ(mirvo.exitCode(), 0);
+        EXPECT_TRUE(mirvo.log().contains("from pid")) << mirvo.log().toStdString();
+    }
+
+    for (const bool noticeExpected : {true, false}) {
+        MirvoProcess mirvo(root.path());
+        mirvo.start();
+        ASSERT_TRUE(mirvo.waitForLog("Mirvo launched"));
+        if (noticeExpected) {
+            ASSERT_TRUE(mirvo.waitForLog("alert shown: ")) << mirvo.log().toStdString();
+            EXPECT_TRUE(mirvo.log().contains("external quit notice: sh, 2 times"))
+                << mirvo.log().toStdString();
+        } else {
+            QThread::msleep(3500); // past the notice's delay
+        }
+        mirvo.signal(SIGINT);
+        ASSERT_TRUE(mirvo.finished());
+        EXPECT_EQ(mirvo.log().contains("external quit notice"), noticeExpected)
+            << mirvo.log().toStdString();
+    }
 }

@@ -2,6 +2,7 @@
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/TerminationGuard.h"
+#include "platform/time/ManualClock.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QSignalSpy>
@@ -42,7 +43,8 @@ protected:
 
     MemoryUserDefaults defaults;
     TerminationGuard guard;
-    QuitController quit{defaults, guard};
+    ManualClock clock;
+    QuitController quit{defaults, guard, clock};
     RecordingParticipant windows;
     RecordingParticipant store;
     QList<int> exitStatuses;
@@ -66,8 +68,9 @@ TEST_F(QuitControllerTest, ApprovedQuitFlushesThenRecordsTheCleanExitAndExitsZer
     runQueuedWork();
     EXPECT_EQ(exitStatuses, QList<int>{0});
     EXPECT_TRUE(defaults.value<bool>(QuitController::lastExitWasCleanKey).value_or(false));
-    EXPECT_EQ(windows.events, (QStringList{"flush", "approved", "terminate"}));
-    EXPECT_EQ(store.events, (QStringList{"flush", "approved", "terminate"}));
+    // Flushed again at termination: an edit queued in between reaches the disk too.
+    EXPECT_EQ(windows.events, (QStringList{"flush", "approved", "flush", "terminate"}));
+    EXPECT_EQ(store.events, (QStringList{"flush", "approved", "flush", "terminate"}));
     EXPECT_EQ(alerts.count(), 0);
 }
 
@@ -79,7 +82,7 @@ TEST_F(QuitControllerTest, RequestsWhileApprovedFlushOnceAndExitOnce)
     EXPECT_TRUE(quit.requestQuit(QuitSender::sessionManager()));
     runQueuedWork();
 
-    EXPECT_EQ(windows.events, (QStringList{"flush", "approved", "terminate"}));
+    EXPECT_EQ(windows.events, (QStringList{"flush", "approved", "flush", "terminate"}));
     EXPECT_EQ(exitStatuses, QList<int>{0});
 }
 
@@ -89,7 +92,7 @@ TEST_F(QuitControllerTest, FailedSaveRefusesWithTheSaveAlertAndAllowsARetry)
     store.failure = FlushFailure::SaveFailed;
     windows.failure = FlushFailure::EditorCommitFailed;
 
-    EXPECT_FALSE(quit.requestQuit(QuitSender::signal(SIGTERM, 1)));
+    EXPECT_FALSE(quit.requestQuit(QuitSender::application()));
     runQueuedWork();
 
     // Every participant flushed though the first failed; nothing was recorded as clean.
@@ -142,12 +145,84 @@ TEST_F(QuitControllerTest, EditorFailureOrPendingEditRefusesWithTheOpenNoteAlert
     EXPECT_TRUE(quit.requestQuit(QuitSender::application()));
 }
 
-TEST_F(QuitControllerTest, RemovedParticipantIsNotAskedAndQuitFromOutsideKeepsTheExternalRecord)
+TEST_F(QuitControllerTest, RemovedParticipantIsNotAskedAndQuitFromOutsideIsRecordedBySender)
 {
     quit.removeParticipant(&store);
     defaults.setValue(QuitController::externalQuitLastBundleIdKey, QStringLiteral("com.example"));
-    EXPECT_TRUE(quit.requestQuit(QuitSender::signal(SIGTERM, 7)));
+    EXPECT_TRUE(quit.requestQuit(QuitSender::signal(SIGTERM, 4242, QStringLiteral("tidy-apps"))));
     runQueuedWork();
     EXPECT_TRUE(store.events.isEmpty());
-    EXPECT_TRUE(defaults.contains(QuitController::externalQuitLastBundleIdKey));
+    EXPECT_EQ(defaults.value<QString>(QuitController::externalQuitLastBundleIdKey),
+              QStringLiteral("tidy-apps"));
+}
+
+TEST_F(QuitControllerTest, UntrackableSignalSendersClearTheExternalRecord)
+{
+    struct Case
+    {
+        qint64 pid;
+        QString name;
+    };
+    const Case cases[] = {{0, QString()},
+                          {1, QStringLiteral("systemd")},
+                          {QCoreApplication::applicationPid(), QStringLiteral("anything")},
+                          {4242, QStringLiteral("mirvo")},
+                          {4242, QStringLiteral("gnome-session-b")},
+                          {4242, QString()}};
+    for (const Case &c : cases) {
+        QuitController fresh(defaults, guard, clock);
+        fresh.setExitHandler([](int) {});
+        defaults.setValue(QuitController::externalQuitLastBundleIdKey, QStringLiteral("earlier"));
+        fresh.requestQuit(QuitSender::signal(SIGTERM, c.pid, c.name));
+        EXPECT_FALSE(defaults.contains(QuitController::externalQuitLastBundleIdKey))
+            << c.pid << " " << c.name.toStdString();
+    }
+}
+
+TEST_F(QuitControllerTest, UnaskedTerminationWithUnsavedNotesKeepsAnEmergencyCopyAndEnds)
+{
+    QSignalSpy alerts(&quit, &QuitController::alertRequested);
+    store.failure = FlushFailure::SaveFailed;
+    int copies = 0;
+    quit.setEmergencyCopyWriter([&]() -> std::expected<QString, QString> {
+        ++copies;
+        return QStringLiteral("/state/Mirvo/Emergency/notes.json");
+    });
+
+    // The user's own Quit is refused and nothing is copied: the user can fix the disk.
+    EXPECT_FALSE(quit.requestQuit(QuitSender::application()));
+    EXPECT_EQ(copies, 0);
+    EXPECT_EQ(alerts.count(), 1);
+
+    for (const QuitSender &sender :
+         {QuitSender::signal(SIGTERM, 0), QuitSender::sessionManager()}) {
+        QuitController unasked(defaults, guard, clock);
+        unasked.addParticipant(&store);
+        QList<int> statuses;
+        unasked.setExitHandler([&](int status) { statuses << status; });
+        unasked.setEmergencyCopyWriter([&]() -> std::expected<QString, QString> {
+            ++copies;
+            return QStringLiteral("/state/Mirvo/Emergency/notes.json");
+        });
+        EXPECT_TRUE(unasked.requestQuit(sender));
+        runQueuedWork();
+        EXPECT_EQ(statuses, QList<int>{0});
+    }
+    EXPECT_EQ(copies, 2);
+    EXPECT_EQ(alerts.count(), 1);
+}
+
+TEST_F(QuitControllerTest, WithoutAPlaceForTheEmergencyCopyAnUnaskedTerminationIsRefused)
+{
+    QSignalSpy alerts(&quit, &QuitController::alertRequested);
+    {
+        auto pendingEdit = guard.holdPendingEdit();
+        quit.setEmergencyCopyWriter([]() -> std::expected<QString, QString> {
+            return std::unexpected(QString("read-only"));
+        });
+        EXPECT_FALSE(quit.requestQuit(QuitSender::signal(SIGTERM, 0)));
+    }
+    runQueuedWork();
+    EXPECT_TRUE(exitStatuses.isEmpty());
+    EXPECT_EQ(alerts.count(), 1);
 }

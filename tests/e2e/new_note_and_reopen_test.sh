@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The global New Note shortcut makes a note window and saves the note at once; a window moved on
 # the display keeps its new place, and comes back there after SIGTERM and a new launch; a second
-# copy changes nothing.
+# copy only hands over: the running one brings the last used note forward and nothing else changes.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
@@ -24,11 +24,14 @@ e2e_wait_for '[ "$(jq -c ".notes[0].frame" "$(e2e_notes_file)")" != "$first_fram
 geometry=$(e2e_window_geometry "$window")
 frame=$(jq -c '.notes[0].frame' "$(e2e_notes_file)")
 
-before=$(e2e_file_states)
 second_status=0
 timeout 20 "$MIRVO_BINARY" >"$E2E_ROOT/second.log" 2>&1 || second_status=$?
 [ "$second_status" -eq 0 ] || e2e_fail "second copy exited with $second_status"
-[ "$(e2e_file_states)" = "$before" ] || e2e_fail "second copy touched files"
+grep -qF "Mirvo launched" "$E2E_ROOT/second.log" && e2e_fail "the second copy launched"
+e2e_wait_for_log "hand-off received: 0 arguments"
+[ "$(e2e_note_windows)" = "$window" ] || e2e_fail "the reopen changed the note windows"
+[ "$(e2e_note_count)" -eq 1 ] || e2e_fail "the reopen made a note"
+[ "$(jq -c '.notes[0].frame' "$(e2e_notes_file)")" = "$frame" ] || e2e_fail "the reopen moved the note"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"

@@ -188,3 +188,23 @@ TEST_F(StoreAttachmentsTest, FootprintCountsFilesAndIsReusedWhileTheNoteKeepsIts
 }
 
 } // namespace
+
+TEST_F(StoreAttachmentsTest, DeferredFilesArePurgedAtTheEndUnlessANoteStillUsesThem)
+{
+    const QUuid shown = Identifier::make();
+    const QUuid dropped = Identifier::make();
+    writeNotesFile(QStringLiteral("notes.json"), {noteWithImage(shown)});
+    writeAttachment(fileName(shown, QStringLiteral("png")));
+    startStore();
+    writeAttachment(fileName(dropped, QStringLiteral("png")));
+    // An undo could still want either; until the end both count as referenced.
+    store->attachmentPurgeQueue().pending.insert(dropped, {QStringLiteral("png"), {}});
+    store->attachmentPurgeQueue().pending.insert(shown, {QStringLiteral("png"), {}});
+    EXPECT_EQ(store->sweepOrphanAttachments(), 0);
+
+    store->purgeDeferredAttachments();
+    EXPECT_TRUE(store->attachmentPurgeQueue().pending.isEmpty());
+    EXPECT_FALSE(attachmentExists(fileName(dropped, QStringLiteral("png"))));
+    EXPECT_TRUE(attachmentExists(fileName(shown, QStringLiteral("png"))));
+    EXPECT_EQ(trash.trashed, QStringList{fileName(dropped, QStringLiteral("png"))});
+}

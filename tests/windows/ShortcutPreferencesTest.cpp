@@ -121,3 +121,18 @@ TEST_F(ShortcutPreferencesTest, DarkModeFollowsTheDesktopOnlyWhenAskedAndTheTray
     scheduler.runDue();
     EXPECT_TRUE(store->preferences().isDarkMode) << "not following: unchanged";
 }
+
+TEST_F(ShortcutPreferencesTest, LaunchAtLoginFollowsThePreferenceEachTimeItIsApplied)
+{
+    QList<bool> applied;
+    startManager(false);
+    manager->shell().setLaunchAtLogin = [&](bool enabled) {
+        applied << enabled;
+    };
+    manager->start();
+    AppPreferences preferences = store->preferences();
+    preferences.launchAtLogin = true;
+    store->setPreferences(preferences);
+    manager->applyShortcutPreferences();
+    EXPECT_EQ(applied, (QList<bool>{false, true}));
+}

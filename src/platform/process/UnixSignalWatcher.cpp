@@ -12,19 +12,53 @@ namespace {
 
 constexpr int watchedSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
+// The kernel's limit for a process name, with its terminating zero.
+constexpr int processNameSize = 16;
+
 // Fixed size and well under PIPE_BUF, so each write is atomic.
 struct SignalRecord
 {
     int signalNumber;
     pid_t senderPid;
+    char senderName[processNameSize];
 };
 
 int pipeFds[2] = {-1, -1};
 
+// Reads /proc/<pid>/comm with async-signal-safe calls only: the sender may be gone by the time the
+// event loop reads the pipe, and its pid reused.
+void readProcessName(pid_t pid, char (&name)[processNameSize])
+{
+    if (pid <= 0)
+        return;
+    char path[32] = "/proc/";
+    char digits[12];
+    int length = 0;
+    for (pid_t rest = pid; rest > 0 && length < int(sizeof digits); rest /= 10)
+        digits[length++] = char('0' + rest % 10);
+    int at = 6;
+    while (length > 0)
+        path[at++] = digits[--length];
+    for (const char c : {'/', 'c', 'o', 'm', 'm', '\0'})
+        path[at++] = c;
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const ssize_t read = ::read(fd, name, processNameSize - 1);
+    ::close(fd);
+    for (ssize_t i = 0; i < read; ++i) {
+        if (name[i] == '\n') {
+            name[i] = '\0';
+            break;
+        }
+    }
+}
+
 void onSignal(int signalNumber, siginfo_t *info, void *)
 {
     const int savedErrno = errno;
-    const SignalRecord record{signalNumber, info ? info->si_pid : 0};
+    SignalRecord record{signalNumber, info ? info->si_pid : 0, {}};
+    readProcessName(record.senderPid, record.senderName);
     // A full pipe means a quit is already waiting to be read; dropping this one loses nothing.
     [[maybe_unused]] const ssize_t written = ::write(pipeFds[1], &record, sizeof record);
     errno = savedErrno;
@@ -83,7 +117,10 @@ void UnixSignalWatcher::readPipe()
 {
     SignalRecord record;
     while (::read(pipeFds[0], &record, sizeof record) == sizeof record)
-        Q_EMIT quitSignalReceived(record.signalNumber, record.senderPid);
+        Q_EMIT quitSignalReceived(
+            record.signalNumber, record.senderPid,
+            QString::fromLocal8Bit(record.senderName,
+                                   qstrnlen(record.senderName, processNameSize)));
 }
 
 QString UnixSignalWatcher::signalName(int signalNumber)

@@ -20,8 +20,9 @@ public:
     static QString signalName(int signalNumber);
 
 Q_SIGNALS:
-    // senderPid is the process that sent the signal, 0 when the kernel did not say.
-    void quitSignalReceived(int signalNumber, qint64 senderPid);
+    // senderPid is the process that sent the signal, 0 when the kernel did not say; senderName
+    // its process name read as the signal arrived, empty when it could not be read.
+    void quitSignalReceived(int signalNumber, qint64 senderPid, const QString &senderName);
 
 private:
     void readPipe();

@@ -1,6 +1,7 @@
 #include "platform/process/UnixSignalWatcher.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtTest/QSignalSpy>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -20,10 +21,14 @@ TEST(UnixSignalWatcher, DeliversEachQuitSignalWithItsSenderOnTheEventLoop)
     }
 
     ASSERT_EQ(spy.count(), 3);
+    QFile comm(QStringLiteral("/proc/self/comm"));
+    ASSERT_TRUE(comm.open(QIODevice::ReadOnly));
+    const QString ownName = QString::fromLocal8Bit(comm.readAll().trimmed());
     QList<int> numbers;
     for (const auto &arguments : spy) {
         numbers << arguments.at(0).toInt();
         EXPECT_EQ(arguments.at(1).toLongLong(), ::getpid());
+        EXPECT_EQ(arguments.at(2).toString(), ownName);
     }
     EXPECT_EQ(numbers, (QList<int>{SIGHUP, SIGTERM, SIGINT}));
 }
