@@ -55,6 +55,17 @@ public:
     // Runs the kind's reconcile again with its current records (layout width changes).
     virtual void reconcile() = 0;
 
+    // Ending or storing what the kind's views hold in progress (typing, a resize, a held
+    // count) before the note closes, hides or is read for export or sync. Ending closes the
+    // editors; storing keeps them open. Set by the kinds whose views hold such work.
+    struct EditSweep
+    {
+        bool ending = true;
+        // Ending only: also end shape labels and text-box titles being typed.
+        bool endLabelEditors = false;
+    };
+    std::function<void(const EditSweep &)> sweepEdits;
+
 protected:
     std::optional<QUuid> m_selectedID;
 };

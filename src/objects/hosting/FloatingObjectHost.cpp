@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
 
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QScrollArea>
 #include <algorithm>
 
@@ -14,6 +15,18 @@ FloatingObjectHost::FloatingObjectHost(MirvoTextView &textView)
       m_footnotes(m_unavailableFootnotes.get())
 {
     installDefaultSlots();
+    // A new layout width moves and resizes the objects.
+    m_textView.viewport()->installEventFilter(this);
+}
+
+bool FloatingObjectHost::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_textView.viewport() && event->type() == QEvent::Resize) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        if (resize->size().width() != resize->oldSize().width())
+            reconcileAll();
+    }
+    return false;
 }
 
 FloatingObjectHost::~FloatingObjectHost() = default;
@@ -103,7 +116,8 @@ void FloatingObjectHost::updateFloatingContentHeight()
         return;
     constexpr double spareBelow = 24;
     const double lowest = lowestFloatingObjectBottom();
-    m_textView.setFloatingContentRequiredHeight(lowest > 0 ? lowest + spareBelow : 0);
+    m_textView.setFloatingContentRequiredHeight(
+        lowest > 0 ? clampOutsideCoordinate(lowest + spareBelow) : 0);
 }
 
 void FloatingObjectHost::reconcileAll()

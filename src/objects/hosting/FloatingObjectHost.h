@@ -126,6 +126,9 @@ public:
     QSet<QUuid> multiSelectedIDs() const override;
     void refreshWrapAndContentHeight() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void installDefaultSlots();
 

@@ -1,5 +1,6 @@
 #include "HostingTestSupport.h"
 #include "objects/cards/CountdownHosting.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 
 #include <gtest/gtest.h>
 
@@ -110,4 +111,27 @@ TEST(FloatingObjectHostTest, DeletingAMultiSelectionAcrossKindsIsOneStep)
     EXPECT_EQ(f.slot->records().size(), 2);
     EXPECT_EQ(f.countdowns.records().size(), 1);
     EXPECT_NE(f.countdowns.view(f.countdown.id), nullptr) << "views come back with undo";
+}
+
+TEST(FloatingObjectHostTest, TheContentHeightHoldsTheLowestObjectWithinTheCoordinateLimit)
+{
+    TwoKinds f;
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 200 + 102 + 6 + 24)
+        << "the countdown's frame bottom and 24 pt to spare";
+    f.countdown.y = 5e9;
+    f.countdowns.reload({f.countdown});
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 1'000'000);
+}
+
+TEST(FloatingObjectHostTest, ANewLayoutWidthLaysTheObjectsOutAgain)
+{
+    TwoKinds f;
+    f.countdown.x = 5000; // pinned at the right edge of the band
+    f.countdowns.reload({f.countdown});
+    const auto rightEdge = [&] { return FloatingObjectsShared::contentBand(*f.view).maxX + 6; };
+    EXPECT_EQ(f.countdowns.view(f.countdown.id)->frame().maxX(), rightEdge());
+    const double before = rightEdge();
+    f.area.resize(f.area.width() + 100, f.area.height());
+    ASSERT_GT(rightEdge(), before);
+    EXPECT_EQ(f.countdowns.view(f.countdown.id)->frame().maxX(), rightEdge());
 }
