@@ -5,7 +5,6 @@
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
 
-#include <QtGui/QResizeEvent>
 #include <QtWidgets/QScrollArea>
 #include <algorithm>
 
@@ -15,18 +14,6 @@ FloatingObjectHost::FloatingObjectHost(MirvoTextView &textView)
       m_footnotes(m_unavailableFootnotes.get())
 {
     installDefaultSlots();
-    // A new layout width moves and resizes the objects.
-    m_textView.viewport()->installEventFilter(this);
-}
-
-bool FloatingObjectHost::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_textView.viewport() && event->type() == QEvent::Resize) {
-        const auto *resize = static_cast<QResizeEvent *>(event);
-        if (resize->size().width() != resize->oldSize().width())
-            reconcileAll();
-    }
-    return false;
 }
 
 FloatingObjectHost::~FloatingObjectHost() = default;

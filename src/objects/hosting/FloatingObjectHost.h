@@ -126,9 +126,6 @@ public:
     QSet<QUuid> multiSelectedIDs() const override;
     void refreshWrapAndContentHeight() override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void installDefaultSlots();
 

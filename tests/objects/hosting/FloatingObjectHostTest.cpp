@@ -1,6 +1,5 @@
 #include "HostingTestSupport.h"
 #include "objects/cards/CountdownHosting.h"
-#include "objects/hosting/FloatingObjectsShared.h"
 
 #include <gtest/gtest.h>
 
@@ -121,17 +120,4 @@ TEST(FloatingObjectHostTest, TheContentHeightHoldsTheLowestObjectWithinTheCoordi
     f.countdown.y = 5e9;
     f.countdowns.reload({f.countdown});
     EXPECT_EQ(f.view->floatingContentRequiredHeight(), 1'000'000);
-}
-
-TEST(FloatingObjectHostTest, ANewLayoutWidthLaysTheObjectsOutAgain)
-{
-    TwoKinds f;
-    f.countdown.x = 5000; // pinned at the right edge of the band
-    f.countdowns.reload({f.countdown});
-    const auto rightEdge = [&] { return FloatingObjectsShared::contentBand(*f.view).maxX + 6; };
-    EXPECT_EQ(f.countdowns.view(f.countdown.id)->frame().maxX(), rightEdge());
-    const double before = rightEdge();
-    f.area.resize(f.area.width() + 100, f.area.height());
-    ASSERT_GT(rightEdge(), before);
-    EXPECT_EQ(f.countdowns.view(f.countdown.id)->frame().maxX(), rightEdge());
 }
