@@ -4,6 +4,7 @@
 #include "objects/hosting/FloatingKind.h"
 
 #include <QtCore/QList>
+#include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <functional>
@@ -67,5 +68,11 @@ public:
     std::function<void(const EditSweep &)> sweepEdits;
 
 protected:
+    // Lives exactly as long as the slot: undo steps that put the slot's lists back end with it.
+    QObject *lifetime() { return &m_lifetime; }
+
     std::optional<QUuid> m_selectedID;
+
+private:
+    QObject m_lifetime;
 };
