@@ -117,6 +117,9 @@ TEST(FloatingObjectHostTest, TheContentHeightHoldsTheLowestObjectWithinTheCoordi
     TwoKinds f;
     EXPECT_EQ(f.view->floatingContentRequiredHeight(), 200 + 102 + 6 + 24)
         << "the countdown's frame bottom and 24 pt to spare";
+    f.countdown.y = 2000;
+    f.countdowns.reload({f.countdown});
+    EXPECT_GE(f.view->height(), 2000 + 102 + 6 + 24) << "the text view grows to hold it";
     f.countdown.y = 5e9;
     f.countdowns.reload({f.countdown});
     EXPECT_EQ(f.view->floatingContentRequiredHeight(), 1'000'000);
