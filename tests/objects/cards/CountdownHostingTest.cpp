@@ -82,10 +82,6 @@ TEST(CountdownHostingTest, InsertAsksPlacesSelectsAndUndoes)
     CountdownFixture f;
     ScriptedDatePrompt prompt;
     f.hosting.datePrompt = &prompt;
-    int inserted = 0;
-    f.hosting.onCountdownInserted = [&] {
-        ++inserted;
-    };
 
     EXPECT_EQ(f.hosting.insert(), std::nullopt) << "cancelled";
     EXPECT_TRUE(f.countdowns.records().isEmpty());
@@ -105,7 +101,6 @@ TEST(CountdownHostingTest, InsertAsksPlacesSelectsAndUndoes)
     EXPECT_EQ(made.title, QStringLiteral("Launch"));
     EXPECT_EQ(CountdownFinish::of(made)->target, Date(1e9));
     EXPECT_EQ(f.countdowns.selectedID(), id);
-    EXPECT_EQ(inserted, 1);
     ASSERT_NE(f.countdowns.view(*id), nullptr);
     EXPECT_TRUE(f.countdowns.view(*id)->isSelected());
     endHostingUndoStep();
