@@ -221,3 +221,27 @@ TEST(CountdownHostingTest, ACornerResizeHoldsTheFrameThenStoresTheScale)
     f.undo().undo();
     EXPECT_EQ(view->frame().width(), 205 + 12);
 }
+
+TEST(CountdownHostingTest, AMultiDragIsToldOfEveryStepAndEndsBeforeTheCardCommits)
+{
+    CountdownFixture f;
+    const FloatingCountdown card = countdownAt(40, 40);
+    f.countdowns.reload({card});
+    QStringList calls;
+    f.host().continueMultiDrag = [&](const QUuid &id) {
+        EXPECT_EQ(id, card.id);
+        calls << QStringLiteral("continue");
+    };
+    f.host().endMultiDrag = [&](const QUuid &) {
+        calls << QStringLiteral("end y=%1").arg(f.countdowns.records().first().y);
+        return true;
+    };
+    QWidget *viewport = f.view->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(60, 60));
+    QTest::mouseMove(viewport, QPoint(60, 70));
+    QTest::mouseMove(viewport, QPoint(60, 80));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(60, 80));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("continue"), QStringLiteral("continue"),
+                                  QStringLiteral("end y=40")}));
+    EXPECT_EQ(f.countdowns.records().first().y, 60);
+}
