@@ -45,6 +45,9 @@ public:
     std::function<void(const Records &)> onChange;
     // The kind's own step after the change callback (a notification, the wrap bands).
     std::function<void()> afterApply;
+    // What undo and redo put back: by default the remembered list; a kind whose records carry
+    // live state (a running timer, a map's viewport) keeps that state from the current list.
+    std::function<Records(const Records &remembered, const Records &current)> restoreRule;
 
     void setAdapter(Adapter adapter) { m_adapter = std::move(adapter); }
     const Adapter &adapter() const { return m_adapter; }
@@ -60,7 +63,9 @@ public:
         if (NoteUndo *undo = m_host.undoManager()) {
             undo->registerChange(std::make_unique<NoteUndoListRestore<Records>>(
                 lifetime(), m_records, [this] { return m_records; },
-                [this](const Records &list) { restore(list); }));
+                [this](const Records &list) {
+                    restore(restoreRule ? restoreRule(list, m_records) : list);
+                }));
             if (actionName)
                 undo->setActionName(QCoreApplication::translate("FloatingObjects",
                                                                 actionName->toUtf8().constData()));
