@@ -45,12 +45,13 @@ public:
     std::function<void(const Records &)> onChange;
     // The kind's own step after the change callback (a notification, the wrap bands).
     std::function<void()> afterApply;
-    // What undo and redo put back: by default the remembered list; a kind whose records carry
-    // live state (a running timer, a map's viewport) keeps that state from the current list.
-    std::function<Records(const Records &remembered, const Records &current)> restoreRule;
 
     void setAdapter(Adapter adapter) { m_adapter = std::move(adapter); }
     const Adapter &adapter() const { return m_adapter; }
+
+    // What undo and redo put back: by default the remembered list; a kind whose records carry
+    // live state (a running timer, a map's viewport) keeps that state from the current list.
+    std::function<Records(const Records &remembered, const Records &current)> restoreRule;
 
     // Replaces the records with undo. An equal list does nothing. Otherwise: a list-restore
     // command, the action name (when given), the new list, the change callback, the kind's
