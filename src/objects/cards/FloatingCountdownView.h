@@ -1,0 +1,87 @@
+#pragma once
+
+#include "model/objects/FloatingCountdown.h"
+#include "objects/hosting/FloatingObjectView.h"
+#include "platform/time/ScheduledWork.h"
+
+#include <QtCore/QPointF>
+#include <functional>
+#include <memory>
+
+class FloatingObjectVisibility;
+class Scheduler;
+
+// A countdown card over the note's text: its body (205 × 102 pt at scale 1) inside a
+// transparent margin of 6 pt. It shows the title and the time left, and reports the user's
+// gestures to its hosting: a press selects it, a drag moves it, the context menu deletes it.
+// It ticks only while the user can see it.
+class FloatingCountdownView final : public FloatingObjectView
+{
+    Q_OBJECT
+
+public:
+    static constexpr double margin = 6;
+    // The body at scale 1, and the scales it is drawn at.
+    static constexpr double baseBodyWidth = 205;
+    static constexpr double baseBodyHeight = 102;
+    static constexpr double minimumScale = 0.75;
+    static constexpr double maximumScale = 3;
+    // The corner of the body that resizes the card.
+    static constexpr double resizeHandle = 14;
+
+    struct Delegate
+    {
+        std::function<void(FloatingCountdownView &)> select;
+        std::function<void(FloatingCountdownView &, QPointF proposedOrigin)> move;
+        std::function<void(FloatingCountdownView &)> commitMove;
+        // A step of a corner resize (the frame has changed), and its end with the new scale.
+        std::function<void(FloatingCountdownView &)> resizeStep;
+        std::function<void(FloatingCountdownView &, double scale)> commitResize;
+        std::function<void(FloatingCountdownView &)> remove;
+        // The current time, for the time left.
+        std::function<Date()> now;
+    };
+
+    FloatingCountdownView(const FloatingCountdown &countdown, Delegate delegate,
+                          Scheduler &scheduler);
+    ~FloatingCountdownView() override;
+
+    bool isTicking() const { return m_tick.isPending(); }
+
+    QUuid countdownID() const { return objectID(); }
+    const FloatingCountdown &countdown() const { return m_countdown; }
+    void setCountdown(const FloatingCountdown &countdown);
+
+    QRectF bodyRect() const override;
+    QString accessibleLabel() const override;
+    QString accessibleValue() const override;
+    QList<AccessibleAction> accessibleActions() const override;
+
+    // "3 days 4 hours", "12 minutes", "Finished": the time left, in words.
+    static QString timeLeftText(double secondsLeft);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void visibilityChanged();
+    void armTick();
+
+    FloatingCountdown m_countdown;
+    Scheduler &m_scheduler;
+    std::unique_ptr<FloatingObjectVisibility> m_visibility;
+    ScheduledWork m_tick;
+    Delegate m_delegate;
+    std::optional<QPointF> m_pressOffset; // the press point within the frame
+    struct ResizeStart
+    {
+        Rect frame;
+        QPointF press; // in the parent's coordinates
+    };
+    std::optional<ResizeStart> m_resizeStart;
+};

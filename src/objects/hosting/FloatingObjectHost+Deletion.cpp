@@ -1,0 +1,53 @@
+#include "objects/hosting/FloatingObjectHost.h"
+
+#include "editor/FloatingObjectDeletionConfirmation.h"
+#include "editor/MirvoTextView.h"
+
+QList<FloatingObjectDeletionAttachmentStatus>
+FloatingObjectHost::deletionStatuses(const std::optional<QSet<QUuid>> &ids) const
+{
+    QList<FloatingObjectDeletionAttachmentStatus> statuses;
+    for (const auto &s : m_slots)
+        if (ids || s->showsViews())
+            statuses += s->deletionStatuses(ids);
+    return statuses;
+}
+
+void FloatingObjectHost::removeFloatingObjects(const QSet<QUuid> &ids)
+{
+    beginLayoutBatch();
+    for (const auto &s : m_slots)
+        s->removeRecords(ids);
+    endLayoutBatch();
+}
+
+void FloatingObjectHost::removeAllFloatingObjects()
+{
+    // Select All reaches what the user can see: objects of kinds not shown yet stay.
+    beginLayoutBatch();
+    for (const auto &s : m_slots)
+        if (s->showsViews())
+            s->removeRecords(std::nullopt);
+    endLayoutBatch();
+}
+
+void FloatingObjectHost::setDeleteSelectedRule(FloatingKind kind, DeleteSelectedRule rule)
+{
+    m_deleteSelectedRules[floatingKindIndex(kind)] = std::move(rule);
+}
+
+bool FloatingObjectHost::deleteSelectedFloatingObject()
+{
+    for (const auto &rule : m_deleteSelectedRules)
+        if (rule && rule())
+            return true;
+    return false;
+}
+
+bool FloatingObjectHost::confirmDeletion(
+    const QList<FloatingObjectDeletionAttachmentStatus> &statuses)
+{
+    if (m_textView.confirmFloatingObjectDeletion)
+        return m_textView.confirmFloatingObjectDeletion(statuses);
+    return FloatingObjectDeletionConfirmation::ask(&m_textView, statuses);
+}

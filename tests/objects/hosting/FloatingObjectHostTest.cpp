@@ -1,0 +1,170 @@
+#include "HostingTestSupport.h"
+#include "objects/cards/CountdownHosting.h"
+#include "objects/hosting/FloatingFootnotes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+FloatingCountdown hostedCountdown(double y)
+{
+    FloatingCountdown countdown;
+    countdown.id = QUuid::createUuid();
+    countdown.x = 200;
+    countdown.y = y;
+    return countdown;
+}
+
+// Two kinds with views: test clickers and countdown cards.
+struct TwoKinds : HostingFixture
+{
+    TwoKinds()
+    {
+        slot->reload({clicker});
+        countdowns.reload({countdown});
+        host().onSingleSelection = [this] {
+            ++otherNotesCleared;
+        };
+    }
+
+    CountdownHosting::Slot &countdowns = CountdownHosting::of(host())->slot();
+    FloatingClicker clicker = testClicker(20, 20);
+    FloatingCountdown countdown = hostedCountdown(200);
+    int otherNotesCleared = 0;
+};
+
+} // namespace
+
+TEST(FloatingObjectHostTest, SelectingOneObjectEndsEveryOtherSelection)
+{
+    TwoKinds f;
+    f.host().select(FloatingKind::countdown, f.countdown.id);
+    EXPECT_EQ(f.otherNotesCleared, 1);
+    f.view->setFloatingMultiSelectedIDs({f.countdown.id});
+
+    f.host().select(FloatingKind::clicker, f.clicker.id);
+    EXPECT_EQ(f.slot->selectedID(), f.clicker.id);
+    EXPECT_EQ(f.countdowns.selectedID(), std::nullopt);
+    EXPECT_TRUE(f.view->floatingMultiSelectedIDs().isEmpty());
+    EXPECT_FALSE(f.countdowns.view(f.countdown.id)->isSelected());
+    EXPECT_TRUE(f.viewOf(f.clicker)->isSelected());
+    EXPECT_EQ(f.otherNotesCleared, 2);
+    EXPECT_EQ(f.host().selectedObject(), std::pair(FloatingKind::clicker, f.clicker.id));
+}
+
+TEST(FloatingObjectHostTest, SelectingNoneClearsOnlyItsOwnKind)
+{
+    TwoKinds f;
+    f.host().select(FloatingKind::clicker, f.clicker.id);
+    f.countdowns.setSelectedID(f.countdown.id); // as a reload might leave it
+    f.host().select(FloatingKind::clicker, std::nullopt);
+    EXPECT_EQ(f.slot->selectedID(), std::nullopt);
+    EXPECT_EQ(f.countdowns.selectedID(), f.countdown.id);
+    EXPECT_EQ(f.otherNotesCleared, 1) << "other notes are told only of a selection";
+}
+
+TEST(FloatingObjectHostTest, SelectingTheSelectedObjectAgainRunsOnlyAfterAGroupSelection)
+{
+    TwoKinds f;
+    f.host().select(FloatingKind::clicker, f.clicker.id);
+    f.host().select(FloatingKind::clicker, f.clicker.id);
+    EXPECT_EQ(f.otherNotesCleared, 1) << "nothing to do";
+
+    f.view->selectAll();
+    EXPECT_TRUE(f.countdowns.view(f.countdown.id)->isSelected());
+    f.host().select(FloatingKind::clicker, f.clicker.id);
+    EXPECT_EQ(f.otherNotesCleared, 2);
+    EXPECT_FALSE(f.view->isFloatingSelectAllActive());
+    EXPECT_FALSE(f.countdowns.view(f.countdown.id)->isSelected()) << "select-all shown no more";
+}
+
+TEST(FloatingObjectHostTest, DeselectingAllFromTheTextViewClearsEveryKind)
+{
+    TwoKinds f;
+    f.host().select(FloatingKind::countdown, f.countdown.id);
+    f.view->setFloatingMultiSelectedIDs({f.clicker.id});
+    f.slot->refreshSelectedStates();
+    ASSERT_TRUE(f.view->floatingSelectionIsActive());
+    f.view->deselectAllFloatingObjects();
+    EXPECT_FALSE(f.view->floatingSelectionIsActive());
+    EXPECT_FALSE(f.viewOf(f.clicker)->isSelected());
+    EXPECT_FALSE(f.countdowns.view(f.countdown.id)->isSelected());
+}
+
+TEST(FloatingObjectHostTest, DeletingAMultiSelectionAcrossKindsIsOneStep)
+{
+    TwoKinds f;
+    const FloatingClicker kept = testClicker(20, 300);
+    f.slot->reload({f.clicker, kept});
+    f.view->confirmFloatingObjectDeletion = [](const auto &) {
+        return true;
+    };
+    f.view->setFloatingMultiSelectedIDs({f.clicker.id, f.countdown.id});
+    endHostingUndoStep();
+
+    f.view->deleteFloatingMultiSelection();
+    EXPECT_EQ(f.slot->records(), QList<FloatingClicker>{kept});
+    EXPECT_TRUE(f.countdowns.records().isEmpty());
+    endHostingUndoStep();
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete Attachments"));
+    f.undo().undo();
+    EXPECT_EQ(f.slot->records().size(), 2);
+    EXPECT_EQ(f.countdowns.records().size(), 1);
+    EXPECT_NE(f.countdowns.view(f.countdown.id), nullptr) << "views come back with undo";
+}
+
+TEST(FloatingObjectHostTest, TheContentHeightHoldsTheLowestObjectWithinTheCoordinateLimit)
+{
+    TwoKinds f;
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 200 + 102 + 6 + 24)
+        << "the countdown's frame bottom and 24 pt to spare";
+    f.countdown.y = 2000;
+    f.countdowns.reload({f.countdown});
+    EXPECT_GE(f.view->height(), 2000 + 102 + 6 + 24) << "the text view grows to hold it";
+    f.countdown.y = 5e9;
+    f.countdowns.reload({f.countdown});
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 1'000'000);
+}
+
+TEST(FloatingObjectHostTest, SelectAllDeletesWhatIsShownAndKeepsKindsNotShownYet)
+{
+    TwoKinds f;
+    FloatingImage image;
+    image.id = QUuid::createUuid();
+    auto &images = f.host().slotFor<FloatingImage>();
+    images.reload({image});
+    f.view->confirmFloatingObjectDeletion = [](const auto &statuses) {
+        EXPECT_EQ(statuses.size(), 2) << "the clicker and the countdown";
+        return true;
+    };
+    f.view->selectAll();
+    f.view->deleteFloatingSelectAll();
+    EXPECT_TRUE(f.slot->records().isEmpty());
+    EXPECT_TRUE(f.countdowns.records().isEmpty());
+    EXPECT_EQ(images.records(), QList{image}) << "an object the note cannot show stays";
+}
+
+TEST(FloatingObjectHostTest, AScheduledFootnoteBalloonWaitsForTheNextTurnAndNeedsTheNote)
+{
+    struct Shown final : FloatingFootnotes
+    {
+        std::optional<QUuid> createFootnote() override { return std::nullopt; }
+        void removeFootnote(const QUuid &) override {}
+        void presentBalloon(const QUuid &id) override { shown.append(id); }
+        void dismissBalloonIfShowing(const QUuid &) override {}
+        QList<QUuid> shown;
+    } footnotes;
+    const QUuid footnote = QUuid::createUuid();
+
+    HostingFixture f;
+    f.host().setFootnotes(&footnotes);
+    f.host().scheduleFootnoteBalloon(footnote);
+    EXPECT_TRUE(footnotes.shown.isEmpty());
+    f.scheduler.runDue();
+    EXPECT_EQ(footnotes.shown, QList{footnote});
+
+    f.host().scheduleFootnoteBalloon(footnote);
+    delete f.view; // the note closes before the turn comes
+    f.scheduler.runDue();
+    EXPECT_EQ(footnotes.shown.size(), 1);
+}
