@@ -5,12 +5,14 @@
 #include "app/GlobalShortcutManager.h"
 #include "app/InstanceHandoffClient.h"
 #include "app/InstanceHandoffServer.h"
+#include "app/LaunchServices.h"
 #include "app/LocalKeyMonitor.h"
 #include "app/MenuBarMenuController.h"
 #include "app/QuitController.h"
 #include "app/StatusItem.h"
 #include "app/StatusMenuSource.h"
 #include "app/ToolTipDelayStyle.h"
+#include "app/WindowCommandKeys.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
 #include "objects/cards/CountdownFinishScheduler.h"
@@ -56,6 +58,7 @@ std::expected<qint64, HandoffError> handOff(const QString &socketPath,
 
 AppDelegate::AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults, QObject *parent)
     : QObject(parent), m_folders(std::move(folders)), m_defaults(std::move(defaults)),
+      m_launchServices(std::make_unique<LaunchServices>()),
       m_alerts(new AlertPresenter(Scheduler::main(), this)),
       m_quit(std::make_unique<QuitController>(*m_defaults, TerminationGuard::shared()))
 {
@@ -80,11 +83,13 @@ AppDelegate *AppDelegate::current()
 AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArguments)
 {
     s_current = this;
+    m_launchServices->writeRecorderProbe();
     // Before anything opens the store's files, shows a window or grabs a key.
     if (!enforceSingleInstance(ownArguments))
         return LaunchOutcome::AnotherInstanceRuns;
     installQuitSources();
     listenForHandoffs();
+    startEarlyServices();
     // Only the copy that runs may write, so the retired keys go after the instance check.
     m_defaults->remove(retiredKeywordGraphPositionsKey);
     m_defaults->remove(retiredKeywordGraphPinnedKey);
@@ -94,6 +99,7 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     installStatusItem();
     createGlobalShortcuts();
     startNotes();
+    scheduleLaunchFollowUps();
     installLocalKeyMonitor();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {

@@ -13,6 +13,7 @@ class DesktopNotifications;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
+class LaunchServices;
 class Keychain;
 class LocalKeyMonitor;
 class MenuBarMenuController;
@@ -28,6 +29,7 @@ class QuitController;
 class SingleInstanceLock;
 class UnixSignalWatcher;
 class UserDefaults;
+class WindowCommandKeys;
 
 // Runs the launch sequence and owns what lives as long as the process: the instance lock, the
 // quit path and its sources.
@@ -54,6 +56,12 @@ public:
 
     // The running delegate; empty before launch and once it is gone.
     static AppDelegate *current();
+
+    static constexpr double housekeepingDelaySeconds = 30;
+    static constexpr double previewWarmUpDelaySeconds = 3;
+
+    // The later subsystems' launch steps; stand-ins that do nothing until set. Before launch.
+    void setLaunchServices(std::unique_ptr<LaunchServices> services);
 
     // Runs the launch steps in order. A second copy hands its arguments to the running one and
     // answers AnotherInstanceRuns before it has touched any file.
@@ -89,12 +97,15 @@ private:
     void startNotes();
     void startCountdowns();
     void installLocalKeyMonitor();
+    void startEarlyServices();
+    void scheduleLaunchFollowUps();
     void commitSessionData(QSessionManager &manager);
 
     static inline QPointer<AppDelegate> s_current;
 
     Folders m_folders;
     std::unique_ptr<UserDefaults> m_defaults;
+    std::unique_ptr<LaunchServices> m_launchServices;
     AlertPresenter *m_alerts;
     std::unique_ptr<QuitController> m_quit;
     std::unique_ptr<SingleInstanceLock> m_instanceLock;
@@ -112,6 +123,7 @@ private:
     std::unique_ptr<RecentlyDeletedStore> m_recentlyDeleted; // uses m_store
     std::unique_ptr<NoteWindowManager> m_windowManager;   // uses m_store
     std::unique_ptr<StatusMenuSource> m_statusMenuSource; // uses m_windowManager
+    std::unique_ptr<WindowCommandKeys> m_windowKeys;      // uses m_statusMenuSource
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<CountdownFinishScheduler> m_countdowns; // uses the three above
 };
