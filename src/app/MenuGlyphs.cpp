@@ -129,6 +129,11 @@ std::optional<MenuGlyph> menuGlyphNamed(QStringView symbolName)
 
 QImage menuGlyphMask(MenuGlyph glyph, double points, double devicePixelRatio)
 {
+    // The menus are rebuilt on every open; their shapes are drawn once.
+    static QHash<QString, QImage> drawn;
+    const QString key = QString::asprintf("%d/%g/%g", int(glyph), points, devicePixelRatio);
+    if (const auto found = drawn.constFind(key); found != drawn.cend())
+        return *found;
     const int pixels = int(std::ceil(points * devicePixelRatio));
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -137,6 +142,8 @@ QImage menuGlyphMask(MenuGlyph glyph, double points, double devicePixelRatio)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(points / unit, points / unit);
     drawGlyph(painter, glyph, Qt::black);
+    painter.end();
+    drawn.insert(key, image);
     return image;
 }
 
@@ -164,6 +171,10 @@ std::optional<QImage> menuAssetImage(QStringView name, double devicePixelRatio)
 
 QIcon menuGlyphIcon(MenuGlyph glyph, const QColor &color)
 {
+    static QHash<std::pair<int, QRgb>, QIcon> drawn;
+    const auto key = std::pair(int(glyph), color.rgba());
+    if (const auto found = drawn.constFind(key); found != drawn.cend())
+        return *found;
     QIcon icon;
     for (const int size : {16, 32, 64}) {
         QPixmap pixmap(size, size);
@@ -175,5 +186,6 @@ QIcon menuGlyphIcon(MenuGlyph glyph, const QColor &color)
         painter.end();
         icon.addPixmap(pixmap);
     }
+    drawn.insert(key, icon);
     return icon;
 }
