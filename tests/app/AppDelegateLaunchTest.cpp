@@ -3,6 +3,7 @@
 #include "app/LaunchServices.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "store/NoteStore.h"
+#include "store/files/NotesFile.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -92,4 +93,20 @@ TEST(AppDelegateLaunch, TheNewNoteKeyIsLoggedAndRunOnce)
     qInstallMessageHandler(previous);
     EXPECT_EQ(newNoteLogLines.size(), 1);
     EXPECT_EQ(delegate.store()->notes().size(), notesBefore + 1);
+}
+
+TEST(AppDelegateLaunch, LeavingTheFrontWritesWhatIsPending)
+{
+    QTemporaryDir root;
+    const AppDelegate::Folders folders = launchFolders(root);
+    AppDelegate delegate(folders, std::make_unique<MemoryUserDefaults>());
+    ASSERT_EQ(delegate.launch({}), AppDelegate::LaunchOutcome::Continue);
+    const QString notesFile = QDir(folders.data).filePath(QStringLiteral("notes.json"));
+    const qsizetype savedBefore = NotesFile::read(notesFile).notes.size();
+
+    QWidget focus;
+    QTest::keyClick(&focus, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(NotesFile::read(notesFile).notes.size(), savedBefore); // the save waits a moment
+    Q_EMIT delegate.willResignActive();
+    EXPECT_EQ(NotesFile::read(notesFile).notes.size(), savedBefore + 1);
 }
