@@ -175,14 +175,14 @@ void TrailingSymbolMenuItemView::paint(QPainter &painter, const QRect &bounds, S
 
     const double midY = area.center().y();
     const bool trailing = m_placement == SymbolPlacement::Trailing;
-    const QRectF symbolRect(trailing ? area.right() + 1 - 28 : area.left() + edgeInset,
+    const QRectF symbolRect(trailing ? area.right() - 28 : area.left() + edgeInset,
                             midY - symbolSize / 2.0, symbolSize, symbolSize);
     const QColor symbolColor = (highlighted || !enabled) ? textColor : m_tint.value_or(textColor);
     if (!m_symbol.isNull())
         drawTintedImage(painter, m_symbol, symbolColor, symbolRect, m_isAssetImage);
 
     double spanStart = trailing ? area.left() + edgeInset : symbolRect.right() + symbolGap;
-    double spanEnd = trailing ? symbolRect.left() - 10 : area.right() + 1 - edgeInset;
+    double spanEnd = trailing ? symbolRect.left() - 10 : area.right() - edgeInset;
     painter.setFont(menuFont());
     const QFontMetricsF metrics(painter.font());
     if (!m_shortcutText.isEmpty()) {

@@ -119,3 +119,25 @@ TEST(SymbolRowMenu, RowsShareOneWidthAndAClickSendsOnlyWhenReleasedInside)
     EXPECT_EQ(triggered, 1);
     EXPECT_FALSE(menu.isVisible());
 }
+
+TEST(TrailingSymbolMenuItemView, SymbolsSitFourteenPointsFromTheirEdge)
+{
+    const QRect bounds(0, 0, 240, TrailingSymbolMenuItemView::rowHeight);
+    for (const bool trailing : {true, false}) {
+        QAction action; // no title: only the symbol is drawn
+        if (trailing)
+            TrailingSymbolMenuItemView::installTrailing(QStringLiteral("house"), &action);
+        else
+            TrailingSymbolMenuItemView::installLeading(QStringLiteral("house"), Qt::black,
+                                                       Qt::black, &action);
+        QImage image = canvas(bounds.size());
+        QPainter painter(&image);
+        TrailingSymbolMenuItemView::of(&action)->paint(painter, bounds, {});
+        painter.end();
+        const QRect symbol = paintedBounds(image);
+        const QRect square = trailing ? QRect(240 - 28, 5, 14, 14) : QRect(14, 5, 14, 14);
+        EXPECT_TRUE(square.contains(symbol))
+            << trailing << " " << symbol.x() << "+" << symbol.width();
+        EXPECT_GT(symbol.width(), 7);
+    }
+}
