@@ -6,6 +6,7 @@
 #include "store/files/NotesFile.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -21,6 +22,7 @@ public:
     void writeRecorderProbe() override { m_steps << QStringLiteral("probe"); }
     void startUpdater() override { m_steps << QStringLiteral("updater"); }
     void startCrashReporter() override { m_steps << QStringLiteral("crash reporter"); }
+    void warmPreviews() override { m_steps << QStringLiteral("previews"); }
 
 private:
     QStringList &m_steps;
@@ -74,6 +76,13 @@ TEST(AppDelegateLaunch, StartsLaterServicesInOrderAndSweepsOnlyWhatEarlierRunsLe
     EXPECT_FALSE(runtime.exists("mirvo-folder-archive-6"));
     for (const QString &name : kept)
         EXPECT_TRUE(runtime.exists(name)) << name.toStdString();
+
+    // The preview warm-up follows on its own, three seconds after launch.
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
+    ASSERT_TRUE(processEventsUntil([&] { return steps.size() == 4; }));
+    EXPECT_EQ(steps.last(), "previews");
+    EXPECT_GE(sinceLaunch.elapsed(), 2500);
 }
 
 TEST(AppDelegateLaunch, TheNewNoteKeyIsLoggedAndRunOnce)
