@@ -62,17 +62,20 @@ private:
 
 void addAccessory(QMessageBox &box, QWidget *accessory)
 {
+    accessory->setParent(&box);
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
     if (!grid)
         return;
-    // Under the texts, above the buttons, which the box keeps in its last row.
-    QLayoutItem *buttons = grid->itemAtPosition(grid->rowCount() - 1, 0);
+    // Under the texts and in their column (the last), above the buttons, which the box keeps
+    // in its last row across every column.
     const int buttonsRow = grid->rowCount() - 1;
+    const int textColumn = grid->columnCount() - 1;
+    QLayoutItem *buttons = grid->itemAtPosition(buttonsRow, 0);
     if (buttons)
         grid->removeItem(buttons);
-    grid->addWidget(accessory, buttonsRow, 1);
+    grid->addWidget(accessory, buttonsRow, textColumn);
     if (buttons)
-        grid->addItem(buttons, buttonsRow + 1, 0, 1, grid->columnCount());
+        grid->addItem(buttons, buttonsRow + 1, 0, 1, textColumn + 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 
@@ -60,6 +61,17 @@ TEST_F(NewFolderPromptTest, FromANoteOnePromptAtATimeFilesTheNoteIntoTheTrimmedN
     ASSERT_EQ(openPrompts().size(), 1);
     EXPECT_EQ(openPrompts().first()->parentWidget(), manager->window(record.id));
     EXPECT_TRUE(prompt.isOpenFor(record.id));
+    // The name field sits under the texts, in their column.
+    const QMessageBox *box = openPrompts().first();
+    const auto *field = box->findChild<QLineEdit *>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isVisible());
+    const QList<QLabel *> labels = box->findChildren<QLabel *>();
+    const auto informative = std::ranges::find_if(
+        labels, [](const QLabel *label) { return label->text() == "Give this folder a name."; });
+    ASSERT_NE(informative, labels.end());
+    EXPECT_EQ(field->geometry().left(), (*informative)->geometry().left());
+    EXPECT_GT(field->geometry().top(), (*informative)->geometry().top());
 
     answer(openPrompts().first(), QStringLiteral("  Work \n"), QStringLiteral("Create"));
     EXPECT_EQ(completed, QStringLiteral("Work"));
