@@ -2,32 +2,12 @@
 
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/AnchoredAlert.h"
 
 #include <QtGui/QCursor>
-#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
-#include <QtWidgets/QPushButton>
 #include <algorithm>
-
-namespace {
-
-constexpr int screenMargin = 4;
-
-QMessageBox::Icon iconFor(AlertRequest::Style style)
-{
-    switch (style) {
-    case AlertRequest::Style::Informational:
-        return QMessageBox::Information;
-    case AlertRequest::Style::Warning:
-        return QMessageBox::Warning;
-    case AlertRequest::Style::Critical:
-        return QMessageBox::Critical;
-    }
-    return QMessageBox::NoIcon;
-}
-
-} // namespace
 
 AlertPresenter::AlertPresenter(Scheduler &scheduler, QObject *parent)
     : QObject(parent), m_scheduler(scheduler)
@@ -35,6 +15,9 @@ AlertPresenter::AlertPresenter(Scheduler &scheduler, QObject *parent)
 
 AlertPresenter::~AlertPresenter()
 {
+    // Nobody is answered as the program goes.
+    m_waiting.clear();
+    m_active.reset();
     delete m_box;
 }
 
@@ -76,50 +59,25 @@ void AlertPresenter::drain()
     }
 
     m_active = m_waiting.takeFirst();
-    auto *box = new QMessageBox(iconFor(m_active->style), QGuiApplication::applicationDisplayName(),
-                                m_active->message);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    box->setInformativeText(m_active->informativeText);
-    const QStringList titles =
-        m_active->buttons.isEmpty() ? QStringList{tr("OK")} : m_active->buttons;
-    QList<QAbstractButton *> buttons;
-    for (const QString &title : titles) {
-        buttons << box->addButton(title, buttons.isEmpty() ? QMessageBox::AcceptRole
-                                                           : QMessageBox::RejectRole);
-    }
-    box->setDefaultButton(static_cast<QPushButton *>(buttons.first()));
-    connect(box, &QMessageBox::finished, this,
-            [this, box, buttons] { finish(int(buttons.indexOf(box->clickedButton()))); });
+    QMessageBox *box = AnchoredAlert::make(*m_active);
     m_box = box;
-    box->show();
+    // Hung at the pointer, on the note under it when there is one.
+    AnchoredAlert::begin(box, QCursor::pos(), nullptr, [this](int response) {
+        finish(response >= AnchoredAlert::firstButtonResponse
+                   ? response - AnchoredAlert::firstButtonResponse
+                   : -1);
+    });
     qCInfo(lcLifecycle).noquote() << QStringLiteral("alert shown: %1").arg(m_active->key);
-    const QPoint pointer = QCursor::pos();
-    const QScreen *screen = QGuiApplication::screenAt(pointer);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen)
-        box->move(
-            anchoredTopLeft(pointer, box->frameGeometry().size(), screen->availableGeometry()));
     Q_EMIT alertShown(box);
 }
 
 void AlertPresenter::finish(int buttonIndex)
 {
+    if (!m_active)
+        return;
     const AlertRequest finished = *std::exchange(m_active, std::nullopt);
     m_box = nullptr;
     if (finished.finished)
         finished.finished(buttonIndex);
     scheduleDrain();
-}
-
-QPoint AlertPresenter::anchoredTopLeft(QPoint pointer, QSize alertSize, QRect available)
-{
-    int x = pointer.x() - alertSize.width() / 2;
-    int y = pointer.y();
-    x = std::max(x, available.left() + screenMargin);
-    y = std::max(y, available.top() + screenMargin);
-    x = std::min(x, available.left() + available.width() - alertSize.width() - screenMargin);
-    y = std::min(y, available.top() + available.height() - alertSize.height() - screenMargin);
-    return {x, y};
 }

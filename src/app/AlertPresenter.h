@@ -5,18 +5,17 @@
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
-#include <QtCore/QPoint>
 #include <QtCore/QPointer>
-#include <QtCore/QRect>
 #include <optional>
 
 class QMessageBox;
 class Scheduler;
 
 // Shows the alerts that code below the UI asks for: one at a time, in the order asked, never
-// inside the caller's operation, and never over another program dialog. A request whose key is
-// already waiting or showing is dropped. A request's completion gets the index of the button
-// that closed the alert, or -1 when it was closed without one.
+// inside the caller's operation, and never over another program dialog. Each hangs at the
+// pointer, on the note under it. A request whose key is already waiting or showing is dropped.
+// A request's completion gets the index of the button that closed the alert, or -1 when it was
+// closed without one or its note went away.
 class AlertPresenter : public QObject
 {
     Q_OBJECT
@@ -29,10 +28,6 @@ public:
     // The alert on screen, if any.
     QMessageBox *currentAlert() const;
     qsizetype waitingCount() const { return m_waiting.size(); }
-
-    // Where an alert of this size goes for a pointer at this point: centred under the pointer,
-    // kept 4 points inside the available area (the right and bottom edges win on a small screen).
-    static QPoint anchoredTopLeft(QPoint pointer, QSize alertSize, QRect available);
 
     static constexpr double modalRetrySeconds = 0.1;
 

@@ -7,6 +7,7 @@
 #include "app/MenuBarMenuController.h"
 #include "app/QuitController.h"
 #include "app/StatusItem.h"
+#include "app/WindowCommandKeys.h"
 #include "app/WindowManagerMenuSource.h"
 #include "editor/TextColorPanel.h"
 #include "model/appearance/NoteFontRegistry.h"
@@ -49,11 +50,23 @@ void AppDelegate::startNotes()
 
     NoteWindowManager::Shell shell;
     shell.activateApplication = &activateApplication;
-    shell.setMenuBarVisibility = [this](bool visible) {
-        m_statusItem->setVisible(visible);
+    // The tray's four hooks; they do nothing once the delegate is gone.
+    const QPointer<AppDelegate> self(this);
+    shell.setMenuBarVisibility = [self](bool visible) {
+        if (self)
+            self->m_statusItem->setVisible(visible);
     };
-    shell.applyMenuBarIcon = [this](MenuBarIcon icon) {
-        m_statusItem->applyIcon(icon);
+    shell.applyMenuBarIcon = [self](MenuBarIcon icon) {
+        if (self)
+            self->m_statusItem->applyIcon(icon);
+    };
+    shell.openMenu = [self] {
+        if (self)
+            self->m_statusItem->openMenuFromCommand();
+    };
+    shell.closeMenu = [self] {
+        if (self)
+            self->m_statusItem->closeMenu();
     };
     shell.globalShortcuts = m_globalShortcuts.get();
     shell.setLaunchAtLogin = [](bool enabled) {
@@ -67,9 +80,13 @@ void AppDelegate::startNotes()
     m_statusMenuSource =
         std::make_unique<WindowManagerMenuSource>(*m_windowManager, &activateApplication);
     m_statusMenu->setSource(m_statusMenuSource.get());
+    m_windowKeys = std::make_unique<WindowCommandKeys>(*m_statusMenuSource);
     // Notes deleted elsewhere lose their windows when the program comes forward.
     connect(this, &AppDelegate::didBecomeActive, m_windowManager.get(),
             &NoteWindowManager::closeWindowsOfMissingNotes);
+    // Leaving the front brings the disk up to date; the answer matters only when quitting.
+    connect(this, &AppDelegate::willResignActive, m_windowManager.get(),
+            [this] { m_windowManager->flushAllEditors(false); });
     m_windowManager->start();
     m_recentlyDeleted->startExpiry();
     startCountdowns();
@@ -81,11 +98,7 @@ void AppDelegate::installLocalKeyMonitor()
     m_localKeys->setNewNoteShortcut([this]() -> std::optional<CapturedShortcut> {
         return m_store->preferences().newNoteLocalShortcut;
     });
-    m_localKeys->setNewNoteCommand([this] {
-        const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
-        qCInfo(lcNewNote).noquote()
-            << QStringLiteral("monitor: Cmd+N delivered (app active=%1)").arg(active ? 1 : 0);
-        activateApplication();
-        m_windowManager->performNewNoteCommand(false, false);
-    });
+    // The monitor logs the key and brings the program forward itself.
+    m_localKeys->setNewNoteCommand(
+        [this] { m_windowManager->performNewNoteCommand(false, false); });
 }

@@ -5,6 +5,7 @@
 #include "app/GlobalShortcutManager.h"
 #include "app/InstanceHandoffClient.h"
 #include "app/InstanceHandoffServer.h"
+#include "app/LaunchServices.h"
 #include "app/LocalKeyMonitor.h"
 #include "app/MenuBarMenuController.h"
 #include "app/MirvoApplication.h"
@@ -14,6 +15,7 @@
 #include "app/StatusMenuSource.h"
 #include "app/ToolTipDelayStyle.h"
 #include "app/UpdateController.h"
+#include "app/WindowCommandKeys.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
 #include "objects/cards/CountdownFinishScheduler.h"
@@ -60,6 +62,7 @@ std::expected<qint64, HandoffError> handOff(const QString &socketPath,
 
 AppDelegate::AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults, QObject *parent)
     : QObject(parent), m_folders(std::move(folders)), m_defaults(std::move(defaults)),
+      m_launchServices(std::make_unique<LaunchServices>()),
       m_alerts(new AlertPresenter(Scheduler::main(), this)),
       m_quit(std::make_unique<QuitController>(*m_defaults, TerminationGuard::shared(),
                                               Scheduler::main().clock())),
@@ -101,8 +104,7 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
         .writeProbe(MirvoApplication::isRecorderLive(), QGuiApplication::desktopFileName());
     installQuitSources();
     listenForHandoffs();
-    m_updates = new UpdateController(UpdateConfiguration::builtFeed(),
-                                     UpdateConfiguration::builtPublicKey(), *m_alerts, this);
+    startEarlyServices();
     // Only the copy that runs may write, so the retired keys go after the instance check.
     m_defaults->remove(retiredKeywordGraphPositionsKey);
     m_defaults->remove(retiredKeywordGraphPinnedKey);
@@ -113,6 +115,7 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     createGlobalShortcuts();
     startNotes();
     installTerminationTasks();
+    scheduleLaunchFollowUps();
     installLocalKeyMonitor();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
@@ -188,6 +191,8 @@ void AppDelegate::installStatusItem()
 {
     m_statusMenu = new MenuBarMenuController(Scheduler::main(), this);
     m_statusMenu->setQuitHandler([this] { m_quit->requestQuit(QuitSender::application()); });
+    connect(m_statusMenu, &MenuBarMenuController::checkForUpdatesRequested, m_updates,
+            &UpdateController::checkForUpdates);
     m_statusItem = new StatusItem(*m_statusMenu, Scheduler::main(), this);
     m_statusItem->install();
     // Shown until the window manager applies the preference that may hide it.

@@ -17,6 +17,7 @@ class FlushParticipant;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
+class LaunchServices;
 class Keychain;
 class LocalKeyMonitor;
 class MenuBarMenuController;
@@ -34,6 +35,7 @@ class SingleInstanceLock;
 class UnixSignalWatcher;
 class UpdateController;
 class UserDefaults;
+class WindowCommandKeys;
 
 // Runs the launch sequence and owns what lives as long as the process: the instance lock, the
 // quit path and its sources.
@@ -65,6 +67,12 @@ public:
 
     // The running delegate; empty before launch and once it is gone.
     static AppDelegate *current();
+
+    static constexpr double housekeepingDelaySeconds = 30;
+    static constexpr double previewWarmUpDelaySeconds = 3;
+
+    // The later subsystems' launch steps; stand-ins that do nothing until set. Before launch.
+    void setLaunchServices(std::unique_ptr<LaunchServices> services);
 
     // Runs the launch steps in order. A second copy hands its arguments to the running one and
     // answers AnotherInstanceRuns before it has touched any file.
@@ -111,6 +119,8 @@ private:
     void startNotes();
     void startCountdowns();
     void installLocalKeyMonitor();
+    void startEarlyServices();
+    void scheduleLaunchFollowUps();
     void commitSessionData(QSessionManager &manager);
     // AppDelegate+ExternalRequests.cpp.
     void newNoteFromLauncher();
@@ -127,6 +137,7 @@ private:
 
     Folders m_folders;
     std::unique_ptr<UserDefaults> m_defaults;
+    std::unique_ptr<LaunchServices> m_launchServices;
     AlertPresenter *m_alerts;
     std::unique_ptr<QuitController> m_quit;
     std::unique_ptr<SingleInstanceLock> m_instanceLock;
@@ -143,8 +154,9 @@ private:
     std::unique_ptr<RecentlyDeletedStoreLink> m_recentlyDeletedLink;
     std::unique_ptr<NoteStore> m_store; // uses m_crypto and m_recentlyDeletedLink
     std::unique_ptr<RecentlyDeletedStore> m_recentlyDeleted; // uses m_store
-    std::unique_ptr<NoteWindowManager> m_windowManager;      // uses m_store
-    std::unique_ptr<StatusMenuSource> m_statusMenuSource;    // uses m_windowManager
+    std::unique_ptr<NoteWindowManager> m_windowManager;   // uses m_store
+    std::unique_ptr<StatusMenuSource> m_statusMenuSource; // uses m_windowManager
+    std::unique_ptr<WindowCommandKeys> m_windowKeys;      // uses m_statusMenuSource
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<CountdownFinishScheduler> m_countdowns; // uses the three above
     std::unique_ptr<SharedNoteBundleImporter> m_bundleImporter;

@@ -1,8 +1,10 @@
 #include "app/MenuBarMenuController.h"
+
 #include "app/MenuGlyphs.h"
 #include "app/StatusMenuRules.h"
+#include "app/SymbolRowMenu.h"
+#include "app/TrailingSymbolMenuItemView.h"
 
-#include <QtWidgets/QMenu>
 #include <algorithm>
 
 namespace {
@@ -11,6 +13,15 @@ QList<StatusMenuNote> sortedRecentFirst(QList<StatusMenuNote> notes)
 {
     std::ranges::stable_sort(notes, StatusMenuRules::recentlyViewedFirst);
     return notes;
+}
+
+QString symbolNameFor(const StatusMenuNote &note)
+{
+    if (note.isLocked)
+        return QStringLiteral("lock.fill");
+    if (note.isFavorite)
+        return QStringLiteral("star.fill");
+    return QStringLiteral("note.text");
 }
 
 } // namespace
@@ -31,7 +42,9 @@ void MenuBarMenuController::addNotesSection()
     addNoteRows(m_menu.get(), ordered.first(std::min<qsizetype>(
                                   ordered.size(), StatusMenuRules::maximumNotesInSection)));
     if (ordered.size() > StatusMenuRules::maximumNotesInSection)
-        addCommand(m_menu.get(), tr("All Notes…"), [this] { m_source->openLibrary(); });
+        addCommand(m_menu.get(), tr("All Notes…"), [this] {
+            m_source->openLibrary();
+        })->setEnabled(m_source->provides(StatusMenuCommand::Library));
 }
 
 void MenuBarMenuController::addNoteRows(QMenu *menu, const QList<StatusMenuNote> &notes)
@@ -43,33 +56,39 @@ void MenuBarMenuController::addNoteRows(QMenu *menu, const QList<StatusMenuNote>
     const bool dark = isDarkAppearance();
     for (const StatusMenuNote &note : notes) {
         const QString title = titles.value(note.id, tr("Untitled"));
-        QAction *row = addCommand(menu, StatusMenuRules::cutTitle(title),
+        QAction *row = addCommand(menu, literalMenuText(StatusMenuRules::cutTitle(title)),
                                   [this, id = note.id] { m_source->openNote(id); });
-        const MenuGlyph glyph = note.isLocked     ? MenuGlyph::Locked
-                                : note.isFavorite ? MenuGlyph::Favorite
-                                                  : MenuGlyph::Note;
-        row->setIcon(menuGlyphIcon(
-            glyph, StatusMenuRules::legibleSymbolColor(note.symbolColorHex, dark).toQColor()));
         row->setData(note.id);
+        // Drawn and highlighted in the note's own colour, made legible on this menu.
+        const QColor color =
+            StatusMenuRules::legibleSymbolColor(note.symbolColorHex, dark).toQColor();
+        auto *view =
+            TrailingSymbolMenuItemView::installLeading(symbolNameFor(note), color, color, row);
+        if (note.isLocked)
+            view->setAccessibilityLabel(view->titleText() + u", " + tr("Locked"));
+        else if (note.isFavorite)
+            view->setAccessibilityLabel(view->titleText() + u", " + tr("Favorite"));
     }
 }
 
 void MenuBarMenuController::addFoldersItem()
 {
-    auto *folders = new QMenu(tr("Folders"), m_menu.get());
-    m_submenus << folders;
+    SymbolRowMenu *folders = makeSubmenu(tr("Folders"), m_menu.get());
     const QList<StatusMenuFolder> list = m_source->folders();
     for (const StatusMenuFolder &folder : list)
         folders->addMenu(makeFolderMenu(folder, folders));
     if (!list.isEmpty())
         folders->addSeparator();
-    addCommand(folders, tr("New Folder…"), [this] { m_source->newFolder(); });
+    addCommand(folders, tr("New Folder…"), [this] {
+        m_source->newFolder();
+    })->setEnabled(m_source->provides(StatusMenuCommand::NewFolder));
     m_menu->addMenu(folders);
 }
 
 QMenu *MenuBarMenuController::makeFolderMenu(const StatusMenuFolder &folder, QMenu *parent)
 {
-    auto *menu = new QMenu(StatusMenuRules::cutTitle(folder.name), parent);
+    SymbolRowMenu *menu =
+        makeSubmenu(literalMenuText(StatusMenuRules::cutTitle(folder.name)), parent);
     const QString colorHex =
         folder.colorHex.value_or(QLatin1String(StatusMenuRules::defaultFolderColorHex));
     menu->setIcon(menuGlyphIcon(
@@ -88,5 +107,6 @@ QMenu *MenuBarMenuController::makeFolderMenu(const StatusMenuFolder &folder, QMe
     addCommand(menu, tr("Open Notes on Desktop"), [this, id = folder.id] {
         m_source->openFolderNotes(id);
     })->setData(folder.id);
+    equalizeMenuRowWidths(menu);
     return menu;
 }

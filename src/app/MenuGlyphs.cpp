@@ -1,5 +1,6 @@
 #include "app/MenuGlyphs.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPixmap>
@@ -111,8 +112,69 @@ void drawGlyph(QPainter &p, MenuGlyph glyph, const QColor &color)
 
 } // namespace
 
+std::optional<MenuGlyph> menuGlyphNamed(QStringView symbolName)
+{
+    static const QHash<QString, MenuGlyph> named{
+        {QStringLiteral("house"), MenuGlyph::Library},
+        {QStringLiteral("note.text"), MenuGlyph::Note},
+        {QStringLiteral("star.fill"), MenuGlyph::Favorite},
+        {QStringLiteral("lock.fill"), MenuGlyph::Locked},
+        {QStringLiteral("folder.fill"), MenuGlyph::Folder},
+    };
+    const auto found = named.constFind(symbolName.toString());
+    if (found == named.cend())
+        return std::nullopt;
+    return *found;
+}
+
+QImage menuGlyphMask(MenuGlyph glyph, double points, double devicePixelRatio)
+{
+    // The menus are rebuilt on every open; their shapes are drawn once.
+    static QHash<QString, QImage> drawn;
+    const QString key = QString::asprintf("%d/%g/%g", int(glyph), points, devicePixelRatio);
+    if (const auto found = drawn.constFind(key); found != drawn.cend())
+        return *found;
+    const int pixels = int(std::ceil(points * devicePixelRatio));
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(points / unit, points / unit);
+    drawGlyph(painter, glyph, Qt::black);
+    painter.end();
+    drawn.insert(key, image);
+    return image;
+}
+
+std::optional<QImage> menuAssetImage(QStringView name, double devicePixelRatio)
+{
+    if (name != u"MenuFanGlyph")
+        return std::nullopt;
+    // Three cards fanned from one corner, wider than a glyph square.
+    const QSizeF points(20, 14);
+    QImage image((points * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.3));
+    for (const double angle : {-32.0, 0.0, 32.0}) {
+        painter.save();
+        painter.translate(10, 13.5);
+        painter.rotate(angle);
+        painter.drawRoundedRect(QRectF(-3, -12.5, 6, 10), 1.2, 1.2);
+        painter.restore();
+    }
+    return image;
+}
+
 QIcon menuGlyphIcon(MenuGlyph glyph, const QColor &color)
 {
+    static QHash<std::pair<int, QRgb>, QIcon> drawn;
+    const auto key = std::pair(int(glyph), color.rgba());
+    if (const auto found = drawn.constFind(key); found != drawn.cend())
+        return *found;
     QIcon icon;
     for (const int size : {16, 32, 64}) {
         QPixmap pixmap(size, size);
@@ -124,5 +186,6 @@ QIcon menuGlyphIcon(MenuGlyph glyph, const QColor &color)
         painter.end();
         icon.addPixmap(pixmap);
     }
+    drawn.insert(key, icon);
     return icon;
 }

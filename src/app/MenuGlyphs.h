@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QtCore/QStringView>
 #include <QtGui/QIcon>
+#include <QtGui/QImage>
+#include <optional>
 
 class QColor;
 
@@ -18,3 +21,11 @@ enum class MenuGlyph {
 };
 
 QIcon menuGlyphIcon(MenuGlyph glyph, const QColor &color);
+// The glyph the menus mean by a symbol name ("house", "note.text", "star.fill", "lock.fill",
+// "folder.fill"); none for a name we have no drawing of.
+std::optional<MenuGlyph> menuGlyphNamed(QStringView symbolName);
+// The glyph as an opaque shape on transparency, `points` square, for tinting.
+QImage menuGlyphMask(MenuGlyph glyph, double points, double devicePixelRatio);
+// The menus' own images that are not square glyphs ("MenuFanGlyph", 20 by 14 points), as shapes
+// for tinting; none for another name.
+std::optional<QImage> menuAssetImage(QStringView name, double devicePixelRatio);

@@ -28,6 +28,21 @@ struct StatusMenuFolder
     std::optional<QString> colorHex;
 };
 
+// The commands whose windows or services may not exist yet; their rows show disabled until they
+// do.
+enum class StatusMenuCommand {
+    Library,
+    FullPicture,
+    HideAllNotes,
+    ShowHiddenNotes,
+    StackOpenNotes,
+    NewFolder,
+    Settings,
+    Help,
+    RestartTour,
+    SendFeedback,
+};
+
 // The shortcuts the status menu shows beside its commands.
 enum class StatusMenuShortcut { NewNote, ShowAllNotes, FullPicture, StackNotes };
 
@@ -53,6 +68,7 @@ public:
     // Titles of notes shown together: untitled ones are numbered in the order given.
     virtual QHash<QUuid, QString> displayTitles(const QList<QUuid> &shown) const = 0;
     virtual std::optional<CapturedShortcut> shortcut(StatusMenuShortcut which) const = 0;
+    virtual bool provides(StatusMenuCommand command) const = 0;
 
     virtual void newNote() = 0; // always on the desktop, never into the library
     virtual void openLibrary() = 0;
@@ -63,12 +79,15 @@ public:
     virtual void closeAllNotes() = 0;
     virtual void newFolder() = 0;
     virtual void openSettings() = 0;
+    virtual void openHelp() = 0;
+    virtual void restartTour() = 0;
+    virtual void sendFeedback() = 0;
     virtual void openNote(const QUuid &noteId) = 0;
     virtual void openFolderNotes(const QUuid &folderId) = 0;
 };
 
-// Until the note window manager is attached: no notes, nothing on screen, and every command
-// logged as having nobody to run it.
+// Until the note window manager is attached: no notes, nothing on screen, no optional command,
+// and every command logged as having nobody to run it.
 class DetachedStatusMenuSource final : public StatusMenuSource
 {
 public:
@@ -85,6 +104,7 @@ public:
     {
         return std::nullopt;
     }
+    bool provides(StatusMenuCommand) const override { return false; }
 
     void newNote() override;
     void openLibrary() override { unhandled("Mirvo Library"); }
@@ -95,6 +115,9 @@ public:
     void closeAllNotes() override { unhandled("Close All Notes"); }
     void newFolder() override { unhandled("New Folder"); }
     void openSettings() override { unhandled("Settings"); }
+    void openHelp() override { unhandled("Mirvo Help"); }
+    void restartTour() override { unhandled("Restart Tour"); }
+    void sendFeedback() override { unhandled("Send Feedback"); }
     void openNote(const QUuid &) override { unhandled("open note"); }
     void openFolderNotes(const QUuid &) override { unhandled("open folder notes"); }
 

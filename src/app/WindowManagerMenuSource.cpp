@@ -5,6 +5,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
+#include "widgets/NewFolderPrompt.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
 
@@ -35,8 +36,17 @@ StatusMenuNote menuNote(const NoteRecord &note, NoteStore &store, bool dark)
 
 WindowManagerMenuSource::WindowManagerMenuSource(NoteWindowManager &manager,
                                                  std::function<void()> activateApplication)
-    : m_manager(manager), m_activate(std::move(activateApplication))
+    : m_manager(manager), m_activate(std::move(activateApplication)),
+      m_folderPrompt(std::make_unique<NewFolderPrompt>(
+          manager.store(), [&manager](const QUuid &id) -> QWidget * { return manager.window(id); }))
 {}
+
+WindowManagerMenuSource::~WindowManagerMenuSource() = default;
+
+bool WindowManagerMenuSource::provides(StatusMenuCommand command) const
+{
+    return command == StatusMenuCommand::NewFolder;
+}
 
 int WindowManagerMenuSource::noteCount() const
 {
@@ -87,7 +97,7 @@ QList<StatusMenuNote> WindowManagerMenuSource::notesInFolder(const QUuid &folder
 QList<StatusMenuFolder> WindowManagerMenuSource::folders() const
 {
     QList<NoteFolder> sorted = m_manager.store().preferences().folders;
-    std::ranges::stable_sort(sorted, {}, &NoteFolder::orderIndex);
+    NoteFolder::sortForDisplay(sorted);
     QList<StatusMenuFolder> result;
     for (const NoteFolder &folder : sorted)
         result.append({folder.id, folder.name, folder.colorHex});
@@ -131,8 +141,18 @@ void WindowManagerMenuSource::newNote()
 void WindowManagerMenuSource::closeAllNotes()
 {
     m_manager.flushAllEditors(false);
+    // Closing everything leaves the last viewed note as it was, though windows coming forward
+    // on the way record themselves.
+    const std::optional<QUuid> lastViewed = m_manager.lastViewedNoteID;
     for (const QUuid &id : m_manager.openWindowIDs())
         m_manager.closeNote(id);
+    if (lastViewed)
+        m_manager.noteDidShow(*lastViewed);
+}
+
+void WindowManagerMenuSource::newFolder()
+{
+    m_folderPrompt->prompt(std::nullopt);
 }
 
 void WindowManagerMenuSource::openNote(const QUuid &noteId)

@@ -108,6 +108,9 @@ void NoteWindowManager::applyWindowLevel(const QUuid &noteID)
 
 void NoteWindowManager::noteWindowDidBecomeKey(const QUuid &noteID)
 {
+    // A window already closed can still be activated on its way out; it is not viewed.
+    if (!window(noteID))
+        return;
     noteDidShow(noteID);
     // A key note with nothing focused puts the caret in its text, unless a collapse took it away.
     NoteWindow *noteWindow = window(noteID);

@@ -43,6 +43,9 @@ public:
         std::function<void()> activateApplication;
         std::function<void(bool)> setMenuBarVisibility;
         std::function<void(MenuBarIcon)> applyMenuBarIcon;
+        // The tray menu, opened under the tray item or closed.
+        std::function<void()> openMenu;
+        std::function<void()> closeMenu;
         GlobalShortcutRegistry *globalShortcuts = nullptr;
         // Starts the program at login, or stops doing so.
         std::function<void(bool)> setLaunchAtLogin;
@@ -141,6 +144,8 @@ public:
 
     // The last note the user worked in, kept across launches.
     std::optional<QUuid> lastUsedNoteID() const;
+    // Records the note as the one last viewed, now and for the next launch.
+    void noteDidShow(const QUuid &noteID);
 
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;
@@ -189,7 +194,6 @@ private:
     void applyNoteWindowSizeLimits(NoteWindow &window);
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
-    void noteDidShow(const QUuid &noteID);
     void activateApplication();
     void windowFrameChangedByUser(const QUuid &noteID, const Rect &frame);
     void flushPendingFrames();

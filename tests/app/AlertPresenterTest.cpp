@@ -122,28 +122,3 @@ TEST_F(AlertPresenterTest, WaitsWhileAnotherDialogIsModal)
     EXPECT_EQ(shownMessage(), "later");
     clickButton();
 }
-
-TEST(AlertPlacement, HangsUnderThePointerAndStaysInsideTheAvailableArea)
-{
-    const QRect available(0, 30, 1440, 870); // below a 30-point top bar
-    const QSize size(300, 120);
-    const struct
-    {
-        const char *name;
-        QPoint pointer;
-        QPoint expected;
-    } cases[] = {
-        {"middle", {700, 400}, {550, 400}},
-        {"right edge", {1439, 400}, {1440 - 300 - 4, 400}},
-        {"left edge", {10, 400}, {4, 400}},
-        {"in the top bar", {700, 5}, {550, 34}},
-        {"bottom edge", {700, 899}, {550, 900 - 120 - 4}},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(AlertPresenter::anchoredTopLeft(c.pointer, size, available), c.expected)
-            << c.name;
-
-    // Too small for both margins: the right and bottom ones win.
-    EXPECT_EQ(AlertPresenter::anchoredTopLeft({50, 50}, size, QRect(0, 0, 200, 100)),
-              QPoint(200 - 300 - 4, 100 - 120 - 4));
-}

@@ -1,76 +1,18 @@
+#include "FakeStatusMenuSource.h"
 #include "app/MenuBarMenuController.h"
+#include "app/StatusMenuRules.h"
+#include "app/TrailingSymbolMenuItemView.h"
 #include "platform/time/ManualScheduler.h"
 
+#include <QtCore/QSet>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeySequence>
+#include <QtGui/QPalette>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 
 namespace {
-
-QUuid idNumber(int n)
-{
-    return QUuid(QStringLiteral("{00000000-0000-4000-8000-%1}").arg(n, 12, 10, QLatin1Char('0')));
-}
-
-// Stands in for the note window manager with values the test sets; commands are recorded.
-class FakeSource final : public StatusMenuSource
-{
-public:
-    int noteCount() const override { return count; }
-    bool hasVisibleNotes() const override { return visible; }
-    bool hasHiddenItems() const override { return hidden; }
-    bool canStackOpenNotes() const override { return stackable; }
-    bool hasOpenNoteWindows() const override { return windowsOpen; }
-    QList<StatusMenuNote> notes() const override { return noteList; }
-    QList<StatusMenuNote> notesInFolder(const QUuid &folder) const override
-    {
-        return folderNotes.value(folder);
-    }
-    QList<StatusMenuFolder> folders() const override { return folderList; }
-    QHash<QUuid, QString> displayTitles(const QList<QUuid> &shown) const override
-    {
-        QHash<QUuid, QString> result;
-        int untitled = 0;
-        for (const QUuid &id : shown) {
-            const QString title = titles.value(id);
-            result.insert(id,
-                          title.isEmpty() ? QStringLiteral("Untitled %1").arg(++untitled) : title);
-        }
-        return result;
-    }
-    std::optional<CapturedShortcut> shortcut(StatusMenuShortcut which) const override
-    {
-        return shortcuts.value(which);
-    }
-
-    void newNote() override { commands << QStringLiteral("newNote"); }
-    void openLibrary() override { commands << QStringLiteral("openLibrary"); }
-    void toggleFullPicture() override { commands << QStringLiteral("toggleFullPicture"); }
-    void hideAllNotes() override { commands << QStringLiteral("hideAllNotes"); }
-    void showHiddenNotes() override { commands << QStringLiteral("showHiddenNotes"); }
-    void stackOpenNotes() override { commands << QStringLiteral("stackOpenNotes"); }
-    void closeAllNotes() override { commands << QStringLiteral("closeAllNotes"); }
-    void newFolder() override { commands << QStringLiteral("newFolder"); }
-    void openSettings() override { commands << QStringLiteral("openSettings"); }
-    void openNote(const QUuid &id) override { commands << u"openNote " + id.toString(); }
-    void openFolderNotes(const QUuid &id) override { commands << u"openFolder " + id.toString(); }
-
-    void addNote(int n, const QString &title, Date viewed, bool favorite = false)
-    {
-        noteList << StatusMenuNote{idNumber(n), QStringLiteral("FFD54F"), favorite, false, viewed};
-        titles.insert(idNumber(n), title);
-        count = int(noteList.size());
-    }
-
-    int count = 0;
-    bool visible = false, hidden = false, stackable = false, windowsOpen = false;
-    QList<StatusMenuNote> noteList;
-    QHash<QUuid, QString> titles;
-    QHash<QUuid, QList<StatusMenuNote>> folderNotes;
-    QList<StatusMenuFolder> folderList;
-    QHash<StatusMenuShortcut, CapturedShortcut> shortcuts;
-    QStringList commands;
-};
 
 class MenuBarMenuControllerTest : public ::testing::Test
 {
@@ -117,7 +59,7 @@ protected:
 
     ManualScheduler scheduler;
     MenuBarMenuController controller{scheduler};
-    FakeSource source;
+    FakeStatusMenuSource source;
 };
 
 } // namespace
@@ -125,10 +67,11 @@ protected:
 TEST_F(MenuBarMenuControllerTest, WithNoNotesTheMenuOffersOnlyWhatCanBeDone)
 {
     openAndClose();
-    EXPECT_EQ(titles(controller.menu()),
-              (QStringList{"New Note", "-", "Mirvo Library", "Fan View", "-", "Hide All Notes",
-                           "Show Hidden Notes", "Stack Open Notes", "Close All Notes", "-", "Notes",
-                           "No Notes Yet", "Folders", "-", "Settings…", "-", "Quit Mirvo"}));
+    EXPECT_EQ(
+        titles(controller.menu()),
+        (QStringList{"New Note", "-", "Mirvo Library", "Fan View", "-", "Hide All Notes",
+                     "Show Hidden Notes", "Stack Open Notes", "Close All Notes", "-", "Notes",
+                     "No Notes Yet", "Folders", "-", "Settings…", "Help", "-", "Quit Mirvo"}));
     EXPECT_TRUE(item("New Note")->isEnabled());
     EXPECT_TRUE(item("Mirvo Library")->isEnabled());
     EXPECT_FALSE(item("Fan View")->isEnabled());
@@ -190,9 +133,9 @@ TEST_F(MenuBarMenuControllerTest, NotesSectionListsFavouritesThenRecentOnesAndRe
 
     QStringList rows = titles(controller.menu());
     rows = rows.mid(rows.indexOf("Notes") + 1);
-    EXPECT_EQ(rows.mid(0, 10),
-              (QStringList{"Old favourite", "Untitled 1", "Note 8", "Note 7", "Untitled 2",
-                           "Note 5", "Note 4", "Untitled 3", "All Notes…", "Folders"}));
+    EXPECT_EQ(rows.mid(0, 10), (QStringList{"Old favourite, Favorite", "Untitled 1", "Note 8",
+                                            "Note 7", "Untitled 2", "Note 5", "Note 4",
+                                            "Untitled 3", "All Notes…", "Folders"}));
 
     source.noteList.removeLast();
     source.count = 8;
@@ -249,4 +192,93 @@ TEST_F(MenuBarMenuControllerTest, CommandsRunAfterTheMenuHasClosedAndNothingRuns
     EXPECT_NE(item("No Notes Yet"), nullptr);
     trigger(item("Close All Notes"));
     EXPECT_EQ(source.commands, QStringList{"openLibrary"});
+}
+
+TEST_F(MenuBarMenuControllerTest, RowsWithoutACommandShowDisabledAndHelpFollowsSettings)
+{
+    source.count = 3;
+    source.visible = source.hidden = source.stackable = true;
+    source.missing = {StatusMenuCommand::Library,        StatusMenuCommand::FullPicture,
+                      StatusMenuCommand::HideAllNotes,   StatusMenuCommand::ShowHiddenNotes,
+                      StatusMenuCommand::StackOpenNotes, StatusMenuCommand::NewFolder,
+                      StatusMenuCommand::Settings,       StatusMenuCommand::Help,
+                      StatusMenuCommand::RestartTour,    StatusMenuCommand::SendFeedback};
+    openAndClose();
+    for (const char *title : {"Mirvo Library", "Fan View", "Hide All Notes", "Show Hidden Notes",
+                              "Stack Open Notes", "Settings…"})
+        EXPECT_FALSE(item(title)->isEnabled()) << title;
+    EXPECT_FALSE(find(item("Folders")->menu(), "New Folder…")->isEnabled());
+
+    QMenu *help = item("Help")->menu();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(titles(help), (QStringList{"Mirvo Help", "Check for Updates…", "Restart Tour",
+                                         "Send Feedback…", "-", "Acknowledgements…"}));
+    for (const char *title : {"Mirvo Help", "Check for Updates…", "Restart Tour", "Send Feedback…"})
+        EXPECT_FALSE(find(help, title)->isEnabled()) << title;
+    EXPECT_TRUE(find(help, "Acknowledgements…")->isEnabled());
+
+    // The updater's row works once something listens to it.
+    int checks = 0;
+    QObject::connect(&controller, &MenuBarMenuController::checkForUpdatesRequested,
+                     [&] { ++checks; });
+    openAndClose();
+    help = item("Help")->menu();
+    EXPECT_TRUE(find(help, "Check for Updates…")->isEnabled());
+    trigger(find(help, "Check for Updates…"));
+    EXPECT_EQ(checks, 1);
+
+    trigger(find(help, "Acknowledgements…"));
+    const auto dialogs = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::ranges::any_of(dialogs, [](QWidget *widget) {
+        return widget->isVisible() && widget->windowTitle() == "Acknowledgements";
+    }));
+}
+
+TEST_F(MenuBarMenuControllerTest, NoteRowsAreDrawnInTheirColourWithStateInTheirLabel)
+{
+    source.addNote(1, QStringLiteral("Q&A"), Date(30));
+    source.addNote(2, QStringLiteral("Starred"), Date(20), true);
+    source.addNote(3, QStringLiteral("Secret"), Date(10), true);
+    source.noteList[2].isLocked = true;
+    source.noteList[0].symbolColorHex = QStringLiteral("0000FF");
+    openAndClose();
+
+    // Assistive technology reads the action's text; the row draws the title.
+    const struct
+    {
+        const char *actionText;
+        const char *title;
+        const char *symbol;
+    } rows[] = {{"Q&&A", "Q&A", "note.text"},
+                {"Starred, Favorite", "Starred", "star.fill"},
+                {"Secret, Locked", "Secret", "lock.fill"}};
+    for (const auto &row : rows) {
+        const auto *view = TrailingSymbolMenuItemView::of(item(row.actionText));
+        ASSERT_NE(view, nullptr) << row.actionText;
+        EXPECT_EQ(view->titleText(), row.title);
+        EXPECT_EQ(view->symbolName(), row.symbol);
+        EXPECT_EQ(view->placement(), TrailingSymbolMenuItemView::SymbolPlacement::Leading);
+        EXPECT_EQ(view->tint(), view->highlight());
+    }
+    const bool dark = QGuiApplication::palette().color(QPalette::Window).lightnessF() < 0.5;
+    EXPECT_EQ(TrailingSymbolMenuItemView::of(item("Q&&A"))->highlight(),
+              StatusMenuRules::legibleSymbolColor(u"0000FF", dark).toQColor());
+
+    const auto *library = TrailingSymbolMenuItemView::of(item("Mirvo Library"));
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->shortcutText(), "Ctrl+Shift+L");
+    EXPECT_EQ(library->placement(), TrailingSymbolMenuItemView::SymbolPlacement::Trailing);
+    EXPECT_TRUE(TrailingSymbolMenuItemView::of(item("Fan View"))->isAssetImage());
+
+    // Every custom row of the menu is one width, at least the menu's minimum, and 24 high.
+    controller.menu()->popup(QPoint(100, 100));
+    const int width = controller.menu()->actionGeometry(item("Q&&A")).width();
+    EXPECT_GE(width, MenuBarMenuController::minimumWidth);
+    for (const char *text :
+         {"Mirvo Library", "Fan View", "Q&&A", "Starred, Favorite", "Secret, Locked"}) {
+        EXPECT_EQ(controller.menu()->actionGeometry(item(text)).size(),
+                  QSize(width, TrailingSymbolMenuItemView::rowHeight))
+            << text;
+    }
+    controller.menu()->hide();
 }

@@ -1,5 +1,6 @@
 #include "model/appearance/ColorPickerRules.h"
 
+#include "model/appearance/HueStops.h"
 #include "model/values/HexColorText.h"
 #include "model/values/Rgb.h"
 
@@ -60,15 +61,7 @@ int wholeDegrees(double hue)
 
 QList<double> hueStops()
 {
-    constexpr double step = 1.0 / 6;
-    QList<double> stops;
-    for (int n = 0;; ++n) {
-        const double hue = std::fma(n, step, 0.0);
-        if (hue > 1)
-            break;
-        stops.append(hue);
-    }
-    return stops;
+    return hueSequence(0, 1, 1.0 / 6);
 }
 
 } // namespace ColorPickerRules

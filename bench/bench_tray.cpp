@@ -1,0 +1,81 @@
+#include "app/MenuBarMenuController.h"
+#include "app/WindowManagerMenuSource.h"
+#include "model/note/NoteCrypto.h"
+#include "model/values/Identifier.h"
+#include "platform/defaults/MemoryUserDefaults.h"
+#include "platform/security/InMemoryKeychain.h"
+#include "platform/time/ManualScheduler.h"
+#include "store/NoteStore.h"
+#include "store/files/NotesFile.h"
+#include "windows/NoteWindowManager.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QMenu>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Building the tray menu as it opens, over a real store of 200 notes (some favourite, some
+// locked) filed into 50 folders, with no note window open.
+void BM_TrayMenuBuild(benchmark::State &state)
+{
+    constexpr int noteCount = 200;
+    constexpr int folderCount = 50;
+    QTemporaryDir dir;
+    const QString dataFolder = dir.filePath(QStringLiteral("Mirvo"));
+    MemoryUserDefaults defaults;
+    ManualScheduler scheduler{Date(700000000)};
+    InMemoryKeychain keychain;
+    NoteCrypto crypto{keychain};
+
+    QList<QUuid> folderIDs;
+    for (int index = 0; index < folderCount; ++index)
+        folderIDs << Identifier::make();
+    QList<NoteRecord> notes;
+    for (int index = 0; index < noteCount; ++index) {
+        NoteRecord note;
+        note.id = Identifier::make();
+        note.text =
+            index % 7
+                ? QStringLiteral("Note %1 with a fairly long first line of text to cut").arg(index)
+                : QString();
+        note.isPinned = index % 10 == 0;
+        note.lastViewedAt = Date(600000000 + index);
+        note.folderIDs.insert(folderIDs.at(index % folderCount));
+        notes << note;
+    }
+    QDir().mkpath(dataFolder);
+    QFile file(dataFolder + u"/notes.json");
+    if (!file.open(QIODevice::WriteOnly) || !file.write(NotesFile::encode(notes, crypto).value())) {
+        state.SkipWithError("could not write the notes");
+        return;
+    }
+    file.close();
+
+    StoreEnvironment environment;
+    environment.dataFolder = dataFolder;
+    environment.userDefaults = &defaults;
+    environment.scheduler = &scheduler;
+    environment.crypto = &crypto;
+    NoteStore store(std::move(environment));
+    store.start();
+    for (int index = 0; index < folderCount; ++index)
+        store.createFolder(QStringLiteral("Folder %1").arg(folderCount - index), std::nullopt);
+    AppPreferences preferences = store.preferences();
+    for (int index = 0; index < folderCount; ++index)
+        preferences.folders[index].id = folderIDs.at(index);
+    store.setPreferences(preferences);
+
+    NoteWindowManager manager(store, scheduler, defaults, {});
+    WindowManagerMenuSource source(manager, {});
+    MenuBarMenuController controller(scheduler);
+    controller.setSource(&source);
+    for (auto _ : state) {
+        Q_EMIT controller.menu()->aboutToShow();
+        benchmark::DoNotOptimize(controller.menu()->actions().size());
+    }
+}
+BENCHMARK(BM_TrayMenuBuild)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,37 @@
+#include "app/AppDelegate.h"
+
+#include "app/LaunchServices.h"
+#include "app/LeftoverTemporaryFiles.h"
+#include "app/UpdateController.h"
+#include "model/values/Logging.h"
+#include "platform/process/PrivateTemporaryRoot.h"
+#include "platform/time/Scheduler.h"
+
+void AppDelegate::setLaunchServices(std::unique_ptr<LaunchServices> services)
+{
+    m_launchServices = services ? std::move(services) : std::make_unique<LaunchServices>();
+}
+
+// Only the copy that runs gets here, so a second copy never starts an updater or deletes files.
+void AppDelegate::startEarlyServices()
+{
+    m_updates = new UpdateController(UpdateConfiguration::builtFeed(),
+                                     UpdateConfiguration::builtPublicKey(), *m_alerts, this);
+    // Only a folder that is ours and closed to others is swept.
+    if (PrivateTemporaryRoot(m_folders.runtime).ensure()) {
+        const int media = LeftoverTemporaryFiles::sweepMedia(m_folders.runtime);
+        const int voice = LeftoverTemporaryFiles::sweepVoiceRecordings(m_folders.runtime);
+        if (media + voice > 0)
+            qCInfo(lcLifecycle) << "removed" << media + voice << "leftover temporary files";
+    }
+    m_launchServices->startCrashReporter();
+}
+
+void AppDelegate::scheduleLaunchFollowUps()
+{
+    Scheduler &scheduler = Scheduler::main();
+    scheduler.schedule(Clock::seconds(housekeepingDelaySeconds), this,
+                       [this] { m_launchServices->evaluateHousekeeping(); });
+    scheduler.schedule(Clock::seconds(previewWarmUpDelaySeconds), this,
+                       [this] { m_launchServices->warmPreviews(); });
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// The services of later subsystems that the launch starts. Each step here does nothing until
+// its subsystem overrides it; a failure inside one never stops the launch.
+class LaunchServices
+{
+public:
+    virtual ~LaunchServices() = default;
+
+    // Notes the launch and whether the previous run crashed.
+    virtual void startCrashReporter() {}
+    // The once-per-launch housekeeping evaluation, run 30 s after launch.
+    virtual void evaluateHousekeeping() {}
+    // Builds the note previews that are missing or older than their note, 3 s after launch.
+    virtual void warmPreviews() {}
+};

@@ -1,0 +1,60 @@
+#include "app/LeftoverTemporaryFiles.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <algorithm>
+#include <array>
+
+namespace LeftoverTemporaryFiles {
+
+namespace {
+
+bool isMediaLeftover(const QString &name)
+{
+    static constexpr std::array prefixes{u"mirvo-shrink-", u"mirvo-promised-drop-",
+                                         u"mirvo-folder-archive-", u"mirvo-pdf-src-",
+                                         u"mirvo-image-zip-"};
+    if (std::ranges::any_of(
+            prefixes, [&](const char16_t *prefix) { return name.startsWith(QStringView(prefix)); }))
+        return true;
+    static const QRegularExpression imageArchive(
+        QStringLiteral("^Image-[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-"
+                       "[0-9A-Fa-f]{12}\\.zip$"));
+    return imageArchive.match(name).hasMatch();
+}
+
+bool removeItem(const QFileInfo &item)
+{
+    if (item.isDir() && !item.isSymLink())
+        return QDir(item.filePath()).removeRecursively();
+    return QFile::remove(item.filePath());
+}
+
+template<typename Matches> int sweep(const QString &folder, Matches matches)
+{
+    int removed = 0;
+    const QFileInfoList items = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                           QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &item : items) {
+        if (matches(item) && removeItem(item))
+            ++removed;
+    }
+    return removed;
+}
+
+} // namespace
+
+int sweepMedia(const QString &folder)
+{
+    return sweep(folder, [](const QFileInfo &item) { return isMediaLeftover(item.fileName()); });
+}
+
+int sweepVoiceRecordings(const QString &folder)
+{
+    return sweep(folder, [](const QFileInfo &item) {
+        return item.isFile() && !item.isSymLink() && item.fileName().startsWith(u"mirvo-voice-");
+    });
+}
+
+} // namespace LeftoverTemporaryFiles

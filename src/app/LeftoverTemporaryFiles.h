@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtCore/QString>
+
+// Files earlier runs left in the program's private temporary folder. Only items directly in it
+// go, symlinks as links; a folder that cannot be read, or an item that cannot be removed,
+// stays.
+namespace LeftoverTemporaryFiles {
+
+// Shrunk media, promised drops, folder archives, PDF sources and image archives.
+int sweepMedia(const QString &folder);
+// Voice recordings: regular files only.
+int sweepVoiceRecordings(const QString &folder);
+
+} // namespace LeftoverTemporaryFiles

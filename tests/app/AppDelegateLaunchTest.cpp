@@ -1,0 +1,119 @@
+#include "TestSupport.h"
+#include "app/AppDelegate.h"
+#include "app/LaunchServices.h"
+#include "platform/defaults/MemoryUserDefaults.h"
+#include "store/NoteStore.h"
+#include "store/files/NotesFile.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordedLaunchServices final : public LaunchServices
+{
+public:
+    explicit RecordedLaunchServices(QStringList &steps) : m_steps(steps) {}
+    void startCrashReporter() override { m_steps << QStringLiteral("crash reporter"); }
+    void warmPreviews() override { m_steps << QStringLiteral("previews"); }
+
+private:
+    QStringList &m_steps;
+};
+
+AppDelegate::Folders launchFolders(const QTemporaryDir &root)
+{
+    return {root.filePath(QStringLiteral("data/Mirvo")),
+            root.filePath(QStringLiteral("runtime/Mirvo")), QStringLiteral("~/data/Mirvo")};
+}
+
+QStringList newNoteLogLines;
+
+void recordNewNoteLines(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains(u"Cmd+N delivered"))
+        newNoteLogLines << message;
+}
+
+} // namespace
+
+TEST(AppDelegateLaunch, StartsLaterServicesInOrderAndSweepsOnlyWhatEarlierRunsLeft)
+{
+    QTemporaryDir root;
+    const AppDelegate::Folders folders = launchFolders(root);
+    ASSERT_TRUE(QDir().mkpath(folders.runtime));
+    QFile::setPermissions(folders.runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QDir runtime(folders.runtime);
+    const QStringList leftovers = {"mirvo-shrink-1.mov",
+                                   "mirvo-promised-drop-x",
+                                   "mirvo-pdf-src-2.pdf",
+                                   "mirvo-image-zip-3",
+                                   "Image-0F8FAD5B-D9CB-469F-A165-70867728950E.zip",
+                                   "mirvo-voice-4.m4a"};
+    const QStringList kept = {"Image-not-a-uuid.zip", "voice-mirvo-5.m4a", "notes.json",
+                              "mirvo-voice-folder"};
+    for (const QString &name : leftovers + kept)
+        writeBytes(runtime.filePath(name), "x");
+    QFile::remove(runtime.filePath("mirvo-voice-folder"));
+    ASSERT_TRUE(runtime.mkpath("mirvo-voice-folder")); // voice sweeps take files only
+    ASSERT_TRUE(runtime.mkpath("mirvo-folder-archive-6/inside"));
+
+    QStringList steps;
+    AppDelegate delegate(folders, std::make_unique<MemoryUserDefaults>());
+    delegate.setLaunchServices(std::make_unique<RecordedLaunchServices>(steps));
+    ASSERT_EQ(delegate.launch({}), AppDelegate::LaunchOutcome::Continue);
+
+    EXPECT_EQ(steps, QStringList{"crash reporter"});
+    for (const QString &name : leftovers)
+        EXPECT_FALSE(runtime.exists(name)) << name.toStdString();
+    EXPECT_FALSE(runtime.exists("mirvo-folder-archive-6"));
+    for (const QString &name : kept)
+        EXPECT_TRUE(runtime.exists(name)) << name.toStdString();
+
+    // The preview warm-up follows on its own, three seconds after launch.
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
+    ASSERT_TRUE(processEventsUntil([&] { return steps.size() == 2; }));
+    EXPECT_EQ(steps.last(), "previews");
+    EXPECT_GE(sinceLaunch.elapsed(), 2500);
+}
+
+TEST(AppDelegateLaunch, TheNewNoteKeyIsLoggedAndRunOnce)
+{
+    QTemporaryDir root;
+    AppDelegate delegate(launchFolders(root), std::make_unique<MemoryUserDefaults>());
+    ASSERT_EQ(delegate.launch({}), AppDelegate::LaunchOutcome::Continue);
+    const qsizetype notesBefore = delegate.store()->notes().size();
+    QLineEdit window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    newNoteLogLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordNewNoteLines);
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(newNoteLogLines.size(), 1);
+    EXPECT_EQ(delegate.store()->notes().size(), notesBefore + 1);
+}
+
+TEST(AppDelegateLaunch, LeavingTheFrontWritesWhatIsPending)
+{
+    QTemporaryDir root;
+    const AppDelegate::Folders folders = launchFolders(root);
+    AppDelegate delegate(folders, std::make_unique<MemoryUserDefaults>());
+    ASSERT_EQ(delegate.launch({}), AppDelegate::LaunchOutcome::Continue);
+    const QString notesFile = QDir(folders.data).filePath(QStringLiteral("notes.json"));
+    const qsizetype savedBefore = NotesFile::read(notesFile).notes.size();
+
+    QWidget focus;
+    QTest::keyClick(&focus, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(NotesFile::read(notesFile).notes.size(), savedBefore); // the save waits a moment
+    Q_EMIT delegate.willResignActive();
+    EXPECT_EQ(NotesFile::read(notesFile).notes.size(), savedBefore + 1);
+}

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# With trayer as the tray host, a click on Mirvo's tray item opens its menu, and the keyboard
+# reaches Help ▸ "Acknowledgements…" through the menu's own rows, which opens that window, and
+# Help ▸ "Check for Updates…", which says updates are not ready.
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
+e2e_setup "$1"
+command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
+
+# Ends with the display it draws on.
+trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
+e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start"
+e2e_start_mirvo
+e2e_wait_for_log "Mirvo launched"
+icon=$(e2e_wait_for_window '^Mirvo$')
+
+open_tray_menu() {
+    local windows_before
+    windows_before=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '' | wc -l)
+    xdotool mousemove --window "$icon" 11 11 click 1
+    e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]" ||
+        e2e_fail "the tray menu did not open"
+}
+
+# From the top: up to "Quit Mirvo", up to "Help", into it: its first row that acts is
+# "Check for Updates…".
+open_tray_menu
+e2e_press Up Up Right Return
+e2e_wait_for_log "alert shown: updates-not-configured"
+
+# A fresh run, without the alert: down past the Help rows without a command to the last.
+e2e_stop_mirvo TERM
+e2e_start_mirvo
+e2e_wait_for_log "Mirvo launched"
+icon=$(e2e_wait_for_window '^Mirvo$')
+open_tray_menu
+e2e_press Up Up Right Down Return
+e2e_wait_for_window '^Acknowledgements$' >/dev/null
+
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
+echo "PASS"
