@@ -206,5 +206,9 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
     menu->addAction(tr("Paste"), this, &QTextEdit::paste)->setEnabled(editable && canPaste());
     menu->addSeparator();
     menu->addAction(tr("Select All"), this, &MirvoTextView::selectAll);
+    if (editable) {
+        menu->addSeparator();
+        menu->addAction(tr("Insert Divider"), this, &MirvoTextView::insertDividerRequested);
+    }
     menu->popup(event->globalPos());
 }

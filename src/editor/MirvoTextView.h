@@ -283,6 +283,8 @@ Q_SIGNALS:
     void textDidChange();
     void textDidEndEditing();
     void selectionDidChange();
+    // "Insert Divider" was chosen in the text's context menu.
+    void insertDividerRequested();
 
 protected:
     bool event(QEvent *event) override;

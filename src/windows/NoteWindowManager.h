@@ -17,6 +17,7 @@
 #include <optional>
 
 class GlobalShortcutRegistry;
+class MirvoTextView;
 class NoteChromeState;
 class NoteContentCoverState;
 class NoteStore;
@@ -126,6 +127,16 @@ public:
     Rect nextNewNoteFrame() const;
     // At the note limit: the note-limit alert; `retry` is what a freed slot would run again.
     void presentNoteLimitPrompt(std::function<void()> retry);
+
+    // Floating objects (NoteWindowManager+Objects.cpp).
+    // A full-width divider at the first free place of the note's visible text; one undo step.
+    // Nothing happens when the note has no open editor.
+    void insertDivider(const QUuid &noteID);
+    // Where a new floating object of the size goes: a free spot in the visible part of the
+    // text, kept inside the content area, in the text view's coordinates.
+    static Point insertionOrigin(const MirvoTextView &textView, const Size &size);
+    // The text view's object commands reach the note's window manager.
+    void connectObjectCommands(NoteWindow &noteWindow);
 
     // Flushing. True when the editors' content and the store were all saved.
     bool flushAllEditors(bool endEditing);

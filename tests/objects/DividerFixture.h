@@ -1,0 +1,83 @@
+#pragma once
+
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "objects/dividers/DividerHosting.h"
+#include "objects/dividers/FloatingDividerView.h"
+#include "platform/time/ManualScheduler.h"
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QScrollArea>
+#include <gtest/gtest.h>
+
+// A note text view in its scroll view, shown offscreen, with its dividers.
+class DividerFixture : public ::testing::Test
+{
+protected:
+    DividerFixture()
+    {
+        area.setWidgetResizable(true);
+        area.resize(320, 400);
+        textView = new MirvoTextView;
+        textView->setScheduler(scheduler);
+        area.setWidget(textView);
+        area.show();
+        textView->setFocus();
+        hosting = &DividerHosting::of(*textView);
+        hosting->onFloatingDividersChange = [this](const QList<FloatingDivider> &list) {
+            stored = list;
+        };
+    }
+
+    static FloatingDivider divider(double y, std::optional<double> x = std::nullopt,
+                                   std::optional<double> width = std::nullopt)
+    {
+        FloatingDivider record;
+        record.id = QUuid::createUuid();
+        record.y = y;
+        record.x = x;
+        record.widthPoints = width;
+        return record;
+    }
+
+    // Inserts one divider as the insert command does, and ends that undo step.
+    FloatingDividerView *insert(const FloatingDivider &record)
+    {
+        QList<FloatingDivider> list = hosting->cachedFloatingDividers();
+        list.append(record);
+        hosting->applyFloatingDividers(list, QStringLiteral("Insert Divider"));
+        endStep();
+        return hosting->view(record.id);
+    }
+
+    NoteUndo &history() { return *textView->mirvoUndoManager(); }
+    // Lets the event loop wait once, which ends the undo step being collected.
+    static void endStep()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    // A point on the viewport `offset` points below the middle of the divider's line.
+    static QPoint offLine(const FloatingDividerView &view, int x, int offset)
+    {
+        return QPoint(int(view.frame().minX()) + x, int(view.frame().midY()) + offset);
+    }
+    // Presses, drags and releases on the viewport, as the window delivers them.
+    void drag(QPoint from, QPoint to, int steps = 4)
+    {
+        QWidget *viewport = textView->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(viewport, from + (to - from) * i / steps);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    }
+
+    ManualScheduler scheduler;
+    QScrollArea area;
+    MirvoTextView *textView;
+    DividerHosting *hosting;
+    QList<FloatingDivider> stored;
+};
