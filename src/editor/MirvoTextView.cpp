@@ -1,5 +1,6 @@
 #include "editor/MirvoTextView.h"
 
+#include "editor/FloatingWrapBands.h"
 #include "editor/MirvoTextViewMutationObserver.h"
 #include "editor/MirvoTextViewScopes.h"
 #include "editor/NoteUndo.h"
@@ -22,6 +23,7 @@
 
 MirvoTextView::MirvoTextView(QWidget *parent) : QTextEdit(parent), m_scheduler(&Scheduler::main())
 {
+    installNoteLayout();
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -257,7 +259,7 @@ std::optional<QRectF> MirvoTextView::titleBand() const
 
 void MirvoTextView::setFloatingContentRequiredHeight(double height)
 {
-    m_floatingContentRequiredHeight = height;
+    m_floatingContentRequiredHeight = FloatingWrapBands::clamped(height);
     updateContentHeight();
 }
 

@@ -6,6 +6,7 @@
 #include "model/appearance/NoteFormattingState.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
+#include "model/values/Geometry.h"
 #include "model/values/TextRange.h"
 #include "platform/time/ScheduledWork.h"
 
@@ -18,6 +19,7 @@
 #include <optional>
 
 class MirvoTextViewMutationObserver;
+class NoteDocumentLayout;
 class NoteUndo;
 class QScrollArea;
 class Scheduler;
@@ -134,6 +136,16 @@ public:
     void deleteFloatingMultiSelection();
     double floatingContentRequiredHeight() const { return m_floatingContentRequiredHeight; }
     void setFloatingContentRequiredHeight(double height);
+
+    // Text flow around floating objects: the layout of the note's text, installed with the
+    // view; the width object frames are computed against; the wrap bands (text-container
+    // coordinates), true when they changed beyond half-point precision and the text below the
+    // highest old or new band was laid out again; the bottom of the text in view coordinates.
+    NoteDocumentLayout *noteLayout() const;
+    double floatingLayoutWidth() const;
+    bool setExclusionBands(const QList<Rect> &bands);
+    const QList<Rect> &exclusionBands() const { return m_exclusionBands; }
+    double textBottom() const;
 
     // Commands.
     void selectAll();
@@ -320,6 +332,7 @@ private:
         ScheduledWork countdown;
     };
 
+    void installNoteLayout();
     void documentContentsChanged();
     void cursorMoved();
     void updateContentHeight();
@@ -360,6 +373,7 @@ private:
     bool m_floatingSelectAllActive = false;
     QSet<QUuid> m_floatingMultiSelectedIDs;
     double m_floatingContentRequiredHeight = 0;
+    QList<Rect> m_exclusionBands;
 
     double m_baseFontSize = 18;
     bool m_baseFontIsBold = false;

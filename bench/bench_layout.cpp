@@ -1,0 +1,92 @@
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "platform/time/ManualScheduler.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QTextCursor>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr qsizetype noteLength = 20'000;
+
+// A long note in its scroll view, on screen (offscreen platform), with five objects down its
+// side, alternately left and right, as wrap bands in text-container coordinates.
+struct BandedNote
+{
+    BandedNote()
+    {
+        view = new MirvoTextView;
+        view->setScheduler(scheduler);
+        area.setWidgetResizable(true);
+        area.setWidget(view);
+        area.resize(330, 480);
+        const QString words = QStringLiteral(
+            u"Remember to call the garage about the brakes and pick up caf\u00E9 beans. ");
+        QString text;
+        while (text.size() < noteLength)
+            text += words + (text.size() % 5 == 0 ? QStringLiteral("\n") : QString());
+        QTextCursor(view->document()).insertText(text.left(noteLength));
+        area.show();
+        view->setFocus();
+        for (int i = 0; i < 5; ++i)
+            bands.append(i % 2 ? Rect(0, 120 + 260 * i, 150, 110)
+                               : Rect(140, 120 + 260 * i, 148, 110));
+        view->setExclusionBands(bands);
+        view->setSelectedRange(TextRange{600, 0});
+        QApplication::processEvents();
+    }
+
+    ManualScheduler scheduler;
+    QScrollArea area;
+    MirvoTextView *view;
+    QList<Rect> bands;
+};
+
+void typeKey(QWidget *target, Qt::Key key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// From the key event beside an object to the text re-wrapped and the view painted.
+void BM_KeystrokeBesideFiveBands(benchmark::State &state)
+{
+    BandedNote note;
+    bool typing = true;
+    for (auto _ : state) {
+        if (typing)
+            typeKey(note.view, Qt::Key_A, QStringLiteral("a"));
+        else
+            typeKey(note.view, Qt::Key_Backspace, QString());
+        note.view->viewport()->repaint();
+        state.PauseTiming();
+        typing = !typing;
+        note.view->mirvoUndoManager()->canUndo();
+        state.ResumeTiming();
+    }
+    state.counters["characters"] = double(note.view->textLength());
+}
+BENCHMARK(BM_KeystrokeBesideFiveBands)->Unit(benchmark::kMillisecond);
+
+// One step of dragging an object down the note: its band moves, the text re-wraps around it
+// and the view is painted.
+void BM_DragStepRewrap(benchmark::State &state)
+{
+    BandedNote note;
+    int step = 0;
+    for (auto _ : state) {
+        QList<Rect> bands = note.bands;
+        bands[1] = bands[1].offsetBy(0, 3 * (step % 40));
+        note.view->setExclusionBands(bands);
+        note.view->viewport()->repaint();
+        ++step;
+    }
+}
+BENCHMARK(BM_DragStepRewrap)->Unit(benchmark::kMillisecond);
+
+} // namespace

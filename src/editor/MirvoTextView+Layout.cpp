@@ -1,0 +1,45 @@
+#include "editor/MirvoTextView.h"
+
+#include "editor/FloatingWrapBands.h"
+#include "editor/NoteDocumentLayout.h"
+
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextFrame>
+
+void MirvoTextView::installNoteLayout()
+{
+    QTextDocument *document = this->document();
+    document->setDocumentLayout(new NoteDocumentLayout(document));
+}
+
+NoteDocumentLayout *MirvoTextView::noteLayout() const
+{
+    return static_cast<NoteDocumentLayout *>(document()->documentLayout());
+}
+
+double MirvoTextView::floatingLayoutWidth() const
+{
+    const QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+    const double containerWidth =
+        document()->textWidth() - frame.leftMargin() - frame.rightMargin();
+    return FloatingWrapBands::layoutWidth(containerWidth, width(), m_textContainerInset.width());
+}
+
+bool MirvoTextView::setExclusionBands(const QList<Rect> &bands)
+{
+    if (FloatingWrapBands::bandsEqual(bands, m_exclusionBands))
+        return false;
+    m_exclusionBands = bands;
+    QList<QRectF> rects;
+    rects.reserve(bands.size());
+    for (const Rect &band : bands)
+        rects.append(FloatingWrapBands::clamped(band).toQRectF());
+    noteLayout()->setExclusionBands(rects);
+    viewport()->update();
+    return true;
+}
+
+double MirvoTextView::textBottom() const
+{
+    return noteLayout()->textBottom();
+}

@@ -1,0 +1,454 @@
+#include "editor/NoteDocumentLayout.h"
+
+#include "editor/FloatingWrapBands.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextFrame>
+#include <QtGui/QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Qt's text engine measures in 1/64 units; positions are rounded to them as Qt's own layout
+// rounds them, so both place lines alike.
+double fixed(double value)
+{
+    return std::round(value * 64) / 64;
+}
+
+// The resolution at which Qt's text layout scales nothing.
+int unscaledDpi()
+{
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return 96;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return qRound(screen->logicalDotsPerInchY());
+    return 100;
+}
+
+Qt::Alignment visualAlignment(Qt::LayoutDirection direction, Qt::Alignment alignment)
+{
+    if (!(alignment & Qt::AlignHorizontal_Mask))
+        alignment |= Qt::AlignLeft;
+    if (!(alignment & Qt::AlignAbsolute) && (alignment & (Qt::AlignLeft | Qt::AlignRight))) {
+        if (direction == Qt::RightToLeft)
+            alignment ^= (Qt::AlignLeft | Qt::AlignRight);
+        alignment |= Qt::AlignAbsolute;
+    }
+    return alignment;
+}
+
+// How far a line moves the next one down, and how far it sits above its slot.
+struct LineAdvance
+{
+    double advance = 0;
+    double raise = 0;
+};
+
+LineAdvance lineAdvance(const QTextBlockFormat &format, const QTextLine &line, double scale)
+{
+    const double natural = std::ceil(line.ascent() + line.descent() + line.leading());
+    const double height = fixed(format.lineHeight(natural, scale));
+    switch (format.lineHeightType()) {
+    case QTextBlockFormat::FixedHeight:
+        return {height, fixed(line.ascent() + std::max(line.leading(), 0.0)) - height * 4 / 5};
+    case QTextBlockFormat::MinimumHeight:
+        return {height, fixed(line.height()) - height};
+    default:
+        return {height, 0};
+    }
+}
+
+bool meets(const QRectF &band, double top, double height)
+{
+    return band.top() < top + height && top < band.bottom();
+}
+
+} // namespace
+
+NoteDocumentLayout::NoteDocumentLayout(QTextDocument *document)
+    : QAbstractTextDocumentLayout(document)
+{
+    layoutAll();
+}
+
+void NoteDocumentLayout::setExclusionBands(const QList<QRectF> &bands)
+{
+    QList<QRectF> usable;
+    for (const QRectF &band : bands) {
+        if (std::isfinite(band.x()) && std::isfinite(band.y()) && std::isfinite(band.width()) &&
+            std::isfinite(band.height()) && band.width() > 0 && band.height() > 0)
+            usable.append(band);
+    }
+    if (usable == m_bands)
+        return;
+    const QList<QRectF> previous = m_documentBands;
+    m_bands = usable;
+    m_documentBands = bandsInDocument(m_bands);
+    if (m_boxes.empty())
+        return;
+    double highest = std::numeric_limits<double>::infinity();
+    for (const QRectF &band : previous + m_documentBands)
+        highest = std::min(highest, band.top());
+    const double from = std::max(highest - FloatingWrapBands::contentMargin, rootFrame().top);
+    const int first = blockIndexAt(from);
+    relayoutFrom(first, first - 1, previous);
+    finishRelayout(m_boxes[size_t(first)].top);
+}
+
+double NoteDocumentLayout::textBottom() const
+{
+    return m_boxes.empty() ? rootFrame().top : m_boxes.back().bottom();
+}
+
+NoteDocumentLayout::Frame NoteDocumentLayout::rootFrame() const
+{
+    const QTextFrameFormat format = document()->rootFrame()->frameFormat();
+    const double inner = format.border() + format.padding();
+    const double pageWidth = document()->pageSize().width();
+    Frame frame;
+    frame.left = fixed(format.leftMargin() + inner);
+    frame.top = fixed(format.topMargin() + inner);
+    frame.bottomMargin = fixed(format.bottomMargin() + inner);
+    frame.wraps = pageWidth >= 0;
+    frame.right =
+        frame.wraps ? fixed(pageWidth - format.rightMargin() - inner) : frame.left + 1'000'000;
+    return frame;
+}
+
+double NoteDocumentLayout::verticalScale() const
+{
+    const QPaintDevice *device = paintDevice();
+    return device ? double(device->logicalDpiY()) / unscaledDpi() : 1;
+}
+
+double NoteDocumentLayout::blockSpacing(const QTextBlock &block) const
+{
+    const QTextBlock previous = block.previous();
+    const double top = block.blockFormat().topMargin();
+    const double margin =
+        previous.isValid() ? std::max(top, previous.blockFormat().bottomMargin()) : top;
+    return margin > 0 ? fixed(margin * verticalScale()) : 0;
+}
+
+double NoteDocumentLayout::trailingSpacing() const
+{
+    const double margin = document()->lastBlock().blockFormat().bottomMargin();
+    return margin > 0 ? fixed(margin * verticalScale()) : 0;
+}
+
+QList<QRectF> NoteDocumentLayout::bandsInDocument(const QList<QRectF> &bands) const
+{
+    const Frame frame = rootFrame();
+    QList<QRectF> placed;
+    placed.reserve(bands.size());
+    for (const QRectF &band : bands)
+        placed.append(band.translated(frame.left, frame.top));
+    return placed;
+}
+
+bool NoteDocumentLayout::meetsBands(const QList<QRectF> &bands, double top, double height) const
+{
+    return std::ranges::any_of(bands, [&](const QRectF &band) { return meets(band, top, height); });
+}
+
+bool NoteDocumentLayout::cutToBands(double top, double height, double &left, double &right) const
+{
+    for (const QRectF &band : m_documentBands) {
+        if (!meets(band, top, height))
+            continue;
+        // A band touches one edge; one that touches neither leaves the wider side.
+        if (band.left() <= left)
+            left = std::max(left, band.right());
+        else if (band.right() >= right)
+            right = std::min(right, band.left());
+        else if (band.left() - left >= right - band.right())
+            right = band.left();
+        else
+            left = band.right();
+    }
+    return right > left;
+}
+
+double NoteDocumentLayout::bandBottomBelow(double top, double height, double left,
+                                           double right) const
+{
+    double bottom = std::numeric_limits<double>::infinity();
+    for (const QRectF &band : m_documentBands) {
+        if (meets(band, top, height) && band.left() < right && left < band.right())
+            bottom = std::min(bottom, band.bottom());
+    }
+    return std::isfinite(bottom) ? bottom : top + height;
+}
+
+double NoteDocumentLayout::layoutBlock(const QTextBlock &block, double y, const Frame &frame) const
+{
+    QTextLayout *layout = block.layout();
+    layout->setPosition(QPointF(frame.left, y));
+    if (!block.isVisible()) {
+        layout->clearLayout();
+        return 0;
+    }
+    const QTextBlockFormat format = block.blockFormat();
+    const Qt::LayoutDirection direction = block.textDirection();
+    const bool leftToRight = direction != Qt::RightToLeft;
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(direction);
+    option.setTabs(format.tabPositions());
+    option.setAlignment(visualAlignment(direction, format.hasProperty(QTextFormat::BlockAlignment)
+                                                       ? format.alignment()
+                                                       : option.alignment()));
+    if (format.nonBreakableLines() || !frame.wraps)
+        option.setWrapMode(QTextOption::ManualWrap);
+    layout->setTextOption(option);
+
+    const double scale = verticalScale();
+    const double indent = fixed(format.indent() * document()->indentWidth() * scale);
+    const double extentLeft = fixed(frame.left + format.leftMargin() + (leftToRight ? indent : 0));
+    const double extentRight =
+        fixed(frame.right - format.rightMargin() - (leftToRight ? 0 : indent));
+    double lineTop = y;
+    bool firstLine = true;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLeadingIncluded(true);
+        const double textIndent = firstLine ? fixed(format.textIndent()) : 0;
+        firstLine = false;
+        const auto indented = [&](double left, double right) {
+            return leftToRight ? std::pair{left + textIndent, right}
+                               : std::pair{left, right - textIndent};
+        };
+        auto [left, right] = indented(extentLeft, extentRight);
+        line.setLineWidth(right - left);
+        if (!m_documentBands.isEmpty()) {
+            // The line takes the free interval over its real height, or drops below the bands
+            // that leave it none; a taller result is checked again over its new height.
+            double height = line.height();
+            for (int attempt = 0;; ++attempt) {
+                double freeLeft = extentLeft;
+                double freeRight = extentRight;
+                const bool open = cutToBands(lineTop, height, freeLeft, freeRight);
+                if (open) {
+                    std::tie(freeLeft, freeRight) = indented(freeLeft, freeRight);
+                    const double width = freeRight - freeLeft;
+                    line.setLineWidth(std::max(width, 0.0));
+                    const bool narrowed = freeLeft > left || freeRight < right;
+                    if (width > 0 && !(narrowed && line.naturalTextWidth() > width)) {
+                        if (line.height() <= height || attempt >= 3) {
+                            left = freeLeft;
+                            right = freeRight;
+                            break;
+                        }
+                        height = line.height();
+                        continue;
+                    }
+                }
+                lineTop = bandBottomBelow(lineTop, height, extentLeft, extentRight);
+                line.setLineWidth(right - left);
+                height = line.height();
+            }
+        }
+        const LineAdvance advance = lineAdvance(format, line, scale);
+        line.setPosition(QPointF(left - frame.left, lineTop - y - advance.raise));
+        lineTop = fixed(lineTop + advance.advance);
+    }
+    layout->endLayout();
+    return lineTop - y;
+}
+
+void NoteDocumentLayout::layoutAll()
+{
+    m_documentBands = bandsInDocument(m_bands);
+    m_laidOutWidth = document()->pageSize().width();
+    m_laidOutFrame = rootFrame();
+    m_boxes.assign(size_t(document()->blockCount()), BlockBox{});
+    const int count = int(m_boxes.size());
+    relayoutFrom(0, count - 1, m_documentBands);
+    finishRelayout(0);
+}
+
+void NoteDocumentLayout::relayoutFrom(int first, int lastChanged,
+                                      const QList<QRectF> &previousBands)
+{
+    const Frame frame = rootFrame();
+    const bool bandsMoved = previousBands != m_documentBands;
+    double lowestBand = frame.top;
+    for (const QRectF &band : previousBands + m_documentBands)
+        lowestBand = std::max(lowestBand, band.bottom());
+    int index = first;
+    for (QTextBlock block = document()->findBlockByNumber(first); block.isValid();
+         block = block.next(), ++index) {
+        BlockBox &box = m_boxes[size_t(index)];
+        const double top =
+            (index == 0 ? frame.top : m_boxes[size_t(index) - 1].bottom()) + blockSpacing(block);
+        if (index > lastChanged) {
+            const double reachTop = std::min(top, box.top);
+            const double reach = std::max(top, box.top) - reachTop + box.height;
+            const bool nearBands = meetsBands(previousBands, reachTop, reach) ||
+                                   meetsBands(m_documentBands, reachTop, reach);
+            if (top == box.top && !(bandsMoved && nearBands)) {
+                // Everything below is where it was once no band can change it.
+                if (!bandsMoved || top >= lowestBand)
+                    break;
+                continue;
+            }
+            if (!nearBands) {
+                block.layout()->setPosition(QPointF(frame.left, top));
+                box.top = top;
+                continue;
+            }
+        }
+        box.top = top;
+        box.height = layoutBlock(block, top, frame);
+    }
+}
+
+void NoteDocumentLayout::finishRelayout(double changedTop)
+{
+    const Frame frame = rootFrame();
+    const double pageWidth = document()->pageSize().width();
+    const QSizeF size(std::max(pageWidth, 0.0),
+                      textBottom() + trailingSpacing() + frame.bottomMargin);
+    Q_EMIT update(QRectF(0, changedTop, 1e9, 1e9));
+    if (size != m_size) {
+        m_size = size;
+        Q_EMIT documentSizeChanged(m_size);
+    }
+}
+
+void NoteDocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded)
+{
+    Q_UNUSED(charsRemoved);
+    const int count = document()->blockCount();
+    if (m_boxes.empty() || document()->pageSize().width() != m_laidOutWidth ||
+        !(rootFrame() == m_laidOutFrame)) {
+        layoutAll();
+        return;
+    }
+    const QTextBlock firstBlock = document()->findBlock(std::max(from, 0));
+    const QTextBlock lastBlock = document()->findBlock(from + charsAdded);
+    const int first = firstBlock.isValid() ? firstBlock.blockNumber() : count - 1;
+    const int last = lastBlock.isValid() ? lastBlock.blockNumber() : count - 1;
+    const int grown = count - int(m_boxes.size());
+    const int oldLast = last - grown;
+    if (first > last || oldLast < first - 1 || oldLast >= int(m_boxes.size())) {
+        layoutAll();
+        return;
+    }
+    m_boxes.erase(m_boxes.begin() + first, m_boxes.begin() + oldLast + 1);
+    m_boxes.insert(m_boxes.begin() + first, size_t(last - first + 1), BlockBox{});
+    relayoutFrom(first, last, m_documentBands);
+    finishRelayout(first == 0 ? 0 : m_boxes[size_t(first) - 1].bottom());
+}
+
+int NoteDocumentLayout::blockIndexAt(double y) const
+{
+    const auto found = std::ranges::upper_bound(m_boxes, y, std::less<>{}, &BlockBox::bottom);
+    if (found == m_boxes.end())
+        return std::max(0, int(m_boxes.size()) - 1);
+    return int(found - m_boxes.begin());
+}
+
+void NoteDocumentLayout::draw(QPainter *painter, const PaintContext &context)
+{
+    if (m_boxes.empty())
+        return;
+    const QRectF clip = context.clip;
+    const Frame frame = rootFrame();
+    bool widthOk = false;
+    int cursorWidth = property("cursorWidth").toInt(&widthOk);
+    if (!widthOk)
+        cursorWidth = 1;
+    painter->setPen(context.palette.color(QPalette::Text));
+    int index = clip.isValid() ? blockIndexAt(clip.top()) : 0;
+    for (QTextBlock block = document()->findBlockByNumber(index); block.isValid();
+         block = block.next(), ++index) {
+        const BlockBox &box = m_boxes[size_t(index)];
+        if (clip.isValid() && box.top > clip.bottom())
+            break;
+        if (!block.isVisible())
+            continue;
+        QTextLayout *layout = block.layout();
+        const QBrush background = block.blockFormat().background();
+        if (background.style() != Qt::NoBrush)
+            painter->fillRect(QRectF(frame.left, box.top, frame.right - frame.left, box.height),
+                              background);
+        const int blockStart = block.position();
+        const int blockEnd = blockStart + block.length();
+        QList<QTextLayout::FormatRange> selections;
+        for (const Selection &selection : context.selections) {
+            int start = selection.cursor.selectionStart();
+            int end = selection.cursor.selectionEnd();
+            if (start == end && selection.format.boolProperty(QTextFormat::FullWidthSelection)) {
+                // A caret's full-width selection marks its whole line.
+                if (start < blockStart || start >= blockEnd)
+                    continue;
+                const QTextLine line = layout->lineForTextPosition(start - blockStart);
+                if (!line.isValid())
+                    continue;
+                start = blockStart + line.textStart();
+                end = start + std::max(line.textLength(), 1);
+            }
+            start = std::max(start, blockStart);
+            end = std::min(end, blockEnd);
+            if (start < end)
+                selections.append({start - blockStart, end - start, selection.format});
+        }
+        layout->draw(painter, QPointF(), selections, clip);
+        const int cursor = context.cursorPosition;
+        if (cursor >= blockStart && cursor < blockEnd)
+            layout->drawCursor(painter, QPointF(), cursor - blockStart, cursorWidth);
+    }
+}
+
+int NoteDocumentLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const
+{
+    if (m_boxes.empty())
+        return -1;
+    const QTextBlock block = document()->findBlockByNumber(blockIndexAt(point.y()));
+    const QTextLayout *layout = block.layout();
+    if (!block.isValid() || !layout || layout->lineCount() == 0)
+        return accuracy == Qt::ExactHit ? -1 : std::max(block.position(), 0);
+    const QPointF local = point - layout->position();
+    QTextLine line = layout->lineAt(layout->lineCount() - 1);
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine candidate = layout->lineAt(i);
+        if (local.y() < candidate.y() + candidate.height()) {
+            line = candidate;
+            break;
+        }
+    }
+    if (accuracy == Qt::ExactHit && !line.naturalTextRect().contains(local))
+        return -1;
+    return block.position() + line.xToCursor(local.x());
+}
+
+QSizeF NoteDocumentLayout::documentSize() const
+{
+    return m_size;
+}
+
+QRectF NoteDocumentLayout::frameBoundingRect(QTextFrame *frame) const
+{
+    if (!frame || frame == document()->rootFrame())
+        return QRectF(QPointF(), m_size);
+    const QRectF first = blockBoundingRect(document()->findBlock(frame->firstPosition()));
+    const QRectF last = blockBoundingRect(document()->findBlock(frame->lastPosition()));
+    return first.united(last);
+}
+
+QRectF NoteDocumentLayout::blockBoundingRect(const QTextBlock &block) const
+{
+    const int index = block.isValid() ? block.blockNumber() : -1;
+    if (index < 0 || index >= int(m_boxes.size()) || !block.isVisible())
+        return {};
+    const Frame frame = rootFrame();
+    const BlockBox &box = m_boxes[size_t(index)];
+    return QRectF(frame.left, box.top, frame.right - frame.left, box.height);
+}

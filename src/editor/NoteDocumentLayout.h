@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QRectF>
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <vector>
+
+class QTextBlock;
+class QTextLayout;
+
+// The layout of a note's text: its blocks one below the other, each laid out by QTextLayout
+// with the block's margins, indents, alignment, tabs and line height, as Qt's own layout does
+// for a flat document. Text flows around floating objects: every exclusion band touches one
+// edge of the text, so each line is cut to the one free interval beside the bands it meets
+// over its real height, or drops below them. Lines sit relative to their block's bounding
+// rectangle, where QTextEdit's caret and cursor moves expect them.
+class NoteDocumentLayout final : public QAbstractTextDocumentLayout
+{
+    Q_OBJECT
+
+public:
+    explicit NoteDocumentLayout(QTextDocument *document);
+
+    // Bands in text-container coordinates (the root frame's inner top-left is the origin).
+    // Only the text from a margin above the highest old or new band on is laid out again.
+    void setExclusionBands(const QList<QRectF> &bands);
+    const QList<QRectF> &exclusionBands() const { return m_bands; }
+
+    // The bottom of the last line, in document coordinates.
+    double textBottom() const;
+
+    void draw(QPainter *painter, const PaintContext &context) override;
+    int hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const override;
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override;
+    QRectF frameBoundingRect(QTextFrame *frame) const override;
+    QRectF blockBoundingRect(const QTextBlock &block) const override;
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override;
+
+private:
+    // Where a block was put: the top of its layout and the height its lines advance.
+    struct BlockBox
+    {
+        double top = 0;
+        double height = 0;
+        double bottom() const { return top + height; }
+    };
+    struct Frame
+    {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottomMargin = 0;
+        bool wraps = true;
+
+        bool operator==(const Frame &) const = default;
+    };
+
+    Frame rootFrame() const;
+    double verticalScale() const;
+    double blockSpacing(const QTextBlock &block) const;
+    double trailingSpacing() const;
+    // Lays out one block with its layout's top at y; returns the height its lines advance.
+    double layoutBlock(const QTextBlock &block, double y, const Frame &frame) const;
+    // The free interval [left, right] for a line over [top, top + height), or nothing.
+    bool cutToBands(double top, double height, double &left, double &right) const;
+    double bandBottomBelow(double top, double height, double left, double right) const;
+    bool meetsBands(const QList<QRectF> &bands, double top, double height) const;
+    QList<QRectF> bandsInDocument(const QList<QRectF> &bands) const;
+
+    void layoutAll();
+    // Lays out again the blocks from `first` to `lastChanged` and every later block whose
+    // lines meet a band (before or after), moving the others; stops where nothing moves.
+    void relayoutFrom(int first, int lastChanged, const QList<QRectF> &previousBands);
+    void finishRelayout(double changedTop);
+    int blockIndexAt(double y) const;
+
+    std::vector<BlockBox> m_boxes;
+    QList<QRectF> m_bands;
+    QList<QRectF> m_documentBands;
+    QSizeF m_size;
+    double m_laidOutWidth = -1;
+    Frame m_laidOutFrame;
+};
