@@ -1,11 +1,11 @@
 #include "objects/dividers/DividerHosting.h"
 
 #include "editor/FloatingObjectDeletionConfirmation.h"
+#include "editor/FloatingWrapBands.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
 #include "objects/dividers/FloatingDividerView.h"
 
-#include <QtGui/QTextDocument>
 #include <algorithm>
 #include <cmath>
 
@@ -97,11 +97,8 @@ void DividerHosting::applyFloatingDividers(const QList<FloatingDivider> &list,
 
 DividerGeometry::TextSpan DividerHosting::textSpanOf(const MirvoTextView &textView)
 {
-    const double inset = textView.textContainerInset().width();
-    const double containerWidth = textView.document()->textWidth() - 2 * inset;
-    const double layoutWidth =
-        containerWidth > 10 ? containerWidth : std::max(textView.width() - 2 * inset, 10.0);
-    return {inset, layoutWidth, floatingContentTopInset(textView) - 8};
+    return {textView.textContainerInset().width(), textView.floatingLayoutWidth(),
+            floatingContentTopInset(textView) - 8};
 }
 
 Rect DividerHosting::floatingDividerFrame(const FloatingDivider &record) const
@@ -280,5 +277,18 @@ void DividerHosting::raiseForGesture(FloatingDividerView &view)
 
 void DividerHosting::updateWrap()
 {
-    // The text flows around the rules once the layout takes wrap bands.
+    const QSizeF inset = m_textView.textContainerInset();
+    const double layoutWidth = m_textView.floatingLayoutWidth();
+    QList<Rect> bands;
+    QList<Rect> frames;
+    for (FloatingDividerView *view : views()) {
+        bands.append(FloatingWrapBands::band(DividerGeometry::wrapRect(view->frame()),
+                                             Size::from(inset), layoutWidth));
+        frames.append(view->frame());
+    }
+    m_textView.setExclusionBands(bands);
+    m_textView.setFloatingContentRequiredHeight(
+        frames.isEmpty() ? 0
+                         : FloatingWrapBands::requiredContentHeight(
+                               m_textView.textBottom(), FloatingWrapBands::lowestBottom(frames)));
 }

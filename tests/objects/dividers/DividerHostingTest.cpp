@@ -1,6 +1,11 @@
 #include "DividerFixture.h"
 #include "editor/FloatingObjectDeletionConfirmation.h"
 
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+
 using DividerHostingTest = DividerFixture;
 
 TEST_F(DividerHostingTest, InsertShowsTheViewAndIsOneNamedStep)
@@ -146,4 +151,22 @@ TEST_F(DividerHostingTest, SelectingFocusesTheViewAndNilKeepsTheMultiSelection)
     hosting->selectFloatingDivider(second.id);
     EXPECT_TRUE(textView->floatingMultiSelectedIDs().isEmpty());
     EXPECT_TRUE(hosting->view(second.id)->isSelected());
+}
+
+TEST_F(DividerHostingTest, TextUnderTheRuleMovesBelowItAndBackWhenItGoes)
+{
+    textView->setPlainText(QStringLiteral("first line\nsecond line\nthird line"));
+    const QTextBlock second = textView->document()->findBlockByNumber(1);
+    const double secondTop = textView->document()->documentLayout()->blockBoundingRect(second).top();
+    // The rule (the view's middle) runs through the second line.
+    const FloatingDivider record = divider(secondTop - 22 + 4);
+    insert(record);
+    const Rect rule = DividerGeometry::wrapRect(hosting->view(record.id)->frame());
+    QTextCursor cursor(second);
+    EXPECT_GE(textView->cursorRect(cursor).top(), rule.maxY());
+    EXPECT_FALSE(textView->exclusionBands().isEmpty());
+
+    hosting->deleteFloatingDivider(record.id);
+    EXPECT_TRUE(textView->exclusionBands().isEmpty());
+    EXPECT_LT(textView->cursorRect(QTextCursor(second)).top(), rule.minY());
 }
