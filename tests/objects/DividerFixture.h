@@ -65,14 +65,31 @@ protected:
     {
         return QPoint(int(view.frame().minX()) + x, int(view.frame().midY()) + offset);
     }
-    // Presses, drags and releases on the viewport, as the window delivers them.
+    // Mouse input at a point of the viewport, through the window as the display delivers it.
+    QPoint inWindow(QPoint viewportPoint) const
+    {
+        return textView->viewport()->mapTo(&area, viewportPoint);
+    }
+    void press(QPoint point, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mousePress(area.windowHandle(), Qt::LeftButton, modifiers, inWindow(point));
+    }
+    void moveTo(QPoint point) { QTest::mouseMove(area.windowHandle(), inWindow(point)); }
+    void release(QPoint point)
+    {
+        QTest::mouseRelease(area.windowHandle(), Qt::LeftButton, {}, inWindow(point));
+    }
+    void click(QPoint point, Qt::KeyboardModifiers modifiers = {})
+    {
+        press(point, modifiers);
+        release(point);
+    }
     void drag(QPoint from, QPoint to, int steps = 4)
     {
-        QWidget *viewport = textView->viewport();
-        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        press(from);
         for (int i = 1; i <= steps; ++i)
-            QTest::mouseMove(viewport, from + (to - from) * i / steps);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+            moveTo(from + (to - from) * i / steps);
+        release(to);
     }
 
     ManualScheduler scheduler;

@@ -157,7 +157,8 @@ TEST_F(DividerHostingTest, TextUnderTheRuleMovesBelowItAndBackWhenItGoes)
 {
     textView->setPlainText(QStringLiteral("first line\nsecond line\nthird line"));
     const QTextBlock second = textView->document()->findBlockByNumber(1);
-    const double secondTop = textView->document()->documentLayout()->blockBoundingRect(second).top();
+    const double secondTop =
+        textView->document()->documentLayout()->blockBoundingRect(second).top();
     // The rule (the view's middle) runs through the second line.
     const FloatingDivider record = divider(secondTop - 22 + 4);
     insert(record);

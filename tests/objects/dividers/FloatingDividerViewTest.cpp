@@ -13,7 +13,7 @@ TEST_F(FloatingDividerViewTest, EightPointsOffTheLineSelectsNineSetsTheCaret)
     FloatingDividerView *view = insert(divider(40));
     for (const int offset : {8, -8}) {
         hosting->selectFloatingDivider(std::nullopt);
-        QTest::mouseClick(textView->viewport(), Qt::LeftButton, {}, offLine(*view, 120, offset));
+        click(offLine(*view, 120, offset));
         EXPECT_TRUE(view->isSelected()) << offset;
     }
     for (const int offset : {9, -9}) {
@@ -22,7 +22,7 @@ TEST_F(FloatingDividerViewTest, EightPointsOffTheLineSelectsNineSetsTheCaret)
         cursor.movePosition(QTextCursor::End);
         textView->setTextCursor(cursor);
         const QPoint point = offLine(*view, 120, offset);
-        QTest::mouseClick(textView->viewport(), Qt::LeftButton, {}, point);
+        click(point);
         EXPECT_FALSE(view->isSelected()) << offset;
         EXPECT_EQ(textView->textCursor().position(), textView->cursorForPosition(point).position())
             << offset;
@@ -71,12 +71,11 @@ TEST_F(FloatingDividerViewTest, SnapIndicatorShowsWhileSnappedAndGoesAtMouseUp)
     FloatingDividerView *view = insert(divider(60, 40, 100));
     const QPoint start = offLine(*view, 50, 0);
     const double centreShift = hosting->textSpan().centerX() - view->frame().midX();
-    QWidget *viewport = textView->viewport();
-    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
-    QTest::mouseMove(viewport, start + QPoint(int(centreShift) + 5, 0));
+    press(start);
+    moveTo(start + QPoint(int(centreShift) + 5, 0));
     EXPECT_TRUE(view->isSnappedAtCenter());
     EXPECT_DOUBLE_EQ(view->frame().midX(), hosting->textSpan().centerX());
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(int(centreShift) + 5, 0));
+    release(start + QPoint(int(centreShift) + 5, 0));
     EXPECT_FALSE(view->isSnappedAtCenter());
 }
 
