@@ -1,7 +1,9 @@
-#include "editor/FloatingObjectDeletionConfirmation.h"
 #include "editor/MirvoTextView.h"
+
+#include "editor/FloatingObjectDeletionConfirmation.h"
 #include "editor/NoteUndo.h"
 #include "editor/TextFormats.h"
+#include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>

@@ -3,6 +3,7 @@
 #include "editor/TextFormats.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextFormatMapping.h"
+#include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>

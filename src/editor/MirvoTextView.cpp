@@ -8,6 +8,8 @@
 #include "editor/TextColorPanel.h"
 #include "editor/TextFormats.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "objects/hosting/FloatingHitRouter.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
 
@@ -34,6 +36,8 @@ MirvoTextView::MirvoTextView(QWidget *parent) : QTextEdit(parent), m_scheduler(&
     setCursorWidth(0);
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
+    m_floatingObjectHost = new FloatingObjectHost(*this);
+    new FloatingHitRouter(*viewport());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class FloatingObjectHost;
 class MirvoTextViewMutationObserver;
 class NoteDocumentLayout;
 class NoteUndo;
@@ -121,14 +122,19 @@ public:
     NoteUndo *mirvoUndoManager();
 
     // Floating objects.
-    void setFloatingObjectHost(FloatingObjectHost *host) { m_floatingObjectHost = host; }
-    FloatingObjectHost *floatingObjectHost() const { return m_floatingObjectHost; }
+    FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
     std::function<bool(const QList<FloatingObjectDeletionAttachmentStatus> &)>
         confirmFloatingObjectDeletion;
     bool isFloatingSelectAllActive() const { return m_floatingSelectAllActive; }
     QSet<QUuid> floatingMultiSelectedIDs() const { return m_floatingMultiSelectedIDs; }
     void setFloatingMultiSelectedIDs(const QSet<QUuid> &ids) { m_floatingMultiSelectedIDs = ids; }
     bool floatingSelectionIsActive() const;
+    // Ends select-all and the multi-selection (a single selection takes their place).
+    void endFloatingGroupSelection()
+    {
+        m_floatingSelectAllActive = false;
+        m_floatingMultiSelectedIDs.clear();
+    }
     void deselectAllFloatingObjects();
     bool handleFloatingObjectDeletion();
     // True when the deletion went ahead.
@@ -357,7 +363,7 @@ private:
     Scheduler *m_scheduler;
     std::unique_ptr<NoteUndo> m_undo;
     std::weak_ptr<MirvoTextViewMutationObserver> m_mutationObserver;
-    FloatingObjectHost *m_floatingObjectHost = nullptr;
+    FloatingObjectHost *m_floatingObjectHost; // a child, made with the view
 
     qint64 m_contentChangeStamp = 0;
     qint64 m_lastSyncedContentStamp = -1;
