@@ -9,6 +9,7 @@
 FloatingObjectHost::FloatingObjectHost(MirvoTextView &textView)
     : QObject(&textView), m_textView(textView)
 {
+    wrapRefresher = [this] { refreshWrapBands(); };
     installDefaultSlots();
 }
 

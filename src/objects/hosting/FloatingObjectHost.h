@@ -96,6 +96,9 @@ public:
     void updateFloatingContentHeight();
     double lowestFloatingObjectBottom() const;
     std::function<void()> wrapRefresher;
+    // The default wrap: one band per live view, from its frame shrunk by its kind's amount or
+    // from the view's own wrap rectangle, handed to the text view.
+    void refreshWrapBands();
     // Re-runs every kind's reconcile with its records, in one batch.
     void reconcileAll();
 

@@ -5,6 +5,7 @@
 #include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <optional>
 
 // The base of every floating-object view: a child of the text view's viewport placed at
 // document coordinates. It keeps the exact frame of its object (doubles, the view's own
@@ -50,6 +51,10 @@ public:
 
     // Runs once when the view's object is gone, before the view leaves the viewport.
     virtual void aboutToBeRemoved();
+
+    // The rectangle text wraps around for a kind that wraps by a shape of its own rather than
+    // by its shrunk frame (the divider's rule); none by default.
+    virtual std::optional<Rect> ownWrapRect() const { return std::nullopt; }
 
     // What assistive technology hears: name, help, value and the actions offered.
     virtual QString accessibleLabel() const;
