@@ -35,7 +35,7 @@ void BM_DividerDragStep(benchmark::State &state)
     textView.resize(360, 4000);
     textView.setPlainText(noteText());
     textView.show();
-    DividerHosting &hosting = DividerHosting::of(textView);
+    DividerHosting &hosting = *DividerHosting::of(textView);
     FloatingDivider divider;
     divider.id = QUuid::createUuid();
     divider.y = 200;

@@ -5,6 +5,7 @@
 #include "editor/NoteFonts.h"
 #include "editor/TextFormats.h"
 #include "model/appearance/ColorMath.h"
+#include "objects/dividers/DividerHosting.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
         value.notePaperHex ? std::optional(hexColour(*value.notePaperHex)) : std::nullopt;
     view.setNotePaperColor(paper);
     view.updateInsertionPointColor(colour, paper);
+    // Dividers draw their rule in the note's text colour.
+    if (DividerHosting *dividers = DividerHosting::of(view))
+        dividers->setForegroundHex(value.textColorHex);
 
     const bool first = m_lastAppliedTextColorHex == u"?" || m_lastAppliedPaperHex == u"?";
     const bool fontChanged =

@@ -2,8 +2,10 @@
 
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
+#include "model/note/NoteRecord.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/dividers/FloatingDividerView.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QEventLoop>
@@ -25,10 +27,13 @@ protected:
         area.setWidget(textView);
         area.show();
         textView->setFocus();
-        hosting = &DividerHosting::of(*textView);
-        hosting->onFloatingDividersChange = [this](const QList<FloatingDivider> &list) {
-            stored = list;
-        };
+        hosting = DividerHosting::of(*textView);
+        // Every change reaches the note as one record update, as the editor bridge hands it on.
+        textView->floatingObjectHost().setRecordMutationHandler(
+            [this](const FloatingKindSlotBase::RecordMutation &mutation) {
+                mutation(note);
+                stored = note.floatingDividers;
+            });
     }
 
     static FloatingDivider divider(double y, std::optional<double> x = std::nullopt,
@@ -96,5 +101,6 @@ protected:
     QScrollArea area;
     MirvoTextView *textView;
     DividerHosting *hosting;
+    NoteRecord note;
     QList<FloatingDivider> stored;
 };

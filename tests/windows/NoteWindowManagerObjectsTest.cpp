@@ -29,7 +29,7 @@ TEST_F(NoteWindowManagerObjectsTest, InsertDividerAddsOneNamedStepOnlyToAnOpenNo
     MirvoTextView *textView = textViewOf(windows, open.id);
     ASSERT_NE(textView, nullptr);
     windows.insertDivider(open.id);
-    const DividerHosting *dividers = DividerHosting::existing(*textView);
+    const DividerHosting *dividers = DividerHosting::of(*textView);
     ASSERT_NE(dividers, nullptr);
     ASSERT_EQ(dividers->cachedFloatingDividers().size(), 1);
     const FloatingDivider divider = dividers->cachedFloatingDividers()[0];

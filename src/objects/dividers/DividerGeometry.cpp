@@ -9,6 +9,11 @@ namespace DividerGeometry {
 
 namespace {
 
+Point clampedOrigin(const Point &proposed, double width, const Span &span)
+{
+    return FloatingObjectsShared::clampedOrigin(proposed, {0, 0, width, viewHeight}, span);
+}
+
 double middleY(const Size &bounds)
 {
     return bounds.height / 2;
@@ -22,28 +27,15 @@ double luma(const Rgb &color)
 
 } // namespace
 
-Point clampedOrigin(const Point &proposed, double width, const TextSpan &span)
+double centerX(const Span &span)
 {
-    const double maxLeft = std::max(span.maxX() - width, span.minX());
-    const double left = std::isfinite(proposed.x) ? proposed.x : span.minX();
-    const double top = std::isfinite(proposed.y) ? proposed.y : span.topLimit;
-    return {std::min(maxLeft, std::max(left, span.minX())), std::max(top, span.topLimit)};
+    return (span.minX + span.maxX) / 2;
 }
 
-double TextSpan::maxX() const
+Rect frame(const FloatingDivider &record, const Span &span)
 {
-    return inset + std::max(layoutWidth, 0.0) + overhang;
-}
-
-double TextSpan::centerX() const
-{
-    return inset + layoutWidth * 0.5;
-}
-
-Rect frame(const FloatingDivider &record, const TextSpan &span)
-{
-    const double left = span.minX();
-    const double right = span.maxX();
+    const double left = span.minX;
+    const double right = span.maxX;
     const double full = std::max(std::max(0.0, right - left), minimumWidth);
     double width = full;
     double x = left;
@@ -81,13 +73,13 @@ std::optional<ResizeEnd> resizeEndAt(const Size &bounds, const Point &point)
     return std::nullopt;
 }
 
-MoveStep moveStep(const MoveStart &start, const Point &delta, const TextSpan &span)
+MoveStep moveStep(const MoveStart &start, const Point &delta, const Span &span)
 {
     MoveStep step{{start.origin.x, start.origin.y + delta.y}, start.snapped};
     if (!start.autoResize) {
         step.origin.x = start.origin.x + delta.x;
-        const double centeredX = span.centerX() - start.width / 2;
-        const double distance = std::abs(step.origin.x + start.width / 2 - span.centerX());
+        const double centeredX = centerX(span) - start.width / 2;
+        const double distance = std::abs(step.origin.x + start.width / 2 - centerX(span));
         if (start.snapped) {
             step.snapped = distance <= unsnapDistance;
         } else {
@@ -103,18 +95,18 @@ MoveStep moveStep(const MoveStart &start, const Point &delta, const TextSpan &sp
 }
 
 std::optional<Span1D> resizeStep(ResizeEnd end, const Span1D &start, double dx,
-                                 const Span1D &current, const TextSpan &span)
+                                 const Span1D &current, const Span &span)
 {
     if (end == ResizeEnd::right) {
         const double width =
-            std::max(std::min(span.maxX() - start.x, start.width + dx), minimumHandleDragWidth);
+            std::max(std::min(span.maxX - start.x, start.width + dx), minimumHandleDragWidth);
         if (std::abs(width - current.width) <= stepTolerance)
             return std::nullopt;
         return Span1D{current.x, width};
     }
     const double width = start.width - dx;
     const double x = start.x + dx;
-    if (width < minimumHandleDragWidth || x < span.minX() ||
+    if (width < minimumHandleDragWidth || x < span.minX ||
         std::abs(width - current.width) <= stepTolerance)
         return std::nullopt;
     return Span1D{x, width};

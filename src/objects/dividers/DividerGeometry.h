@@ -2,6 +2,7 @@
 
 #include "model/values/Geometry.h"
 #include "model/values/Rgb.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtCore/QString>
 #include <optional>
@@ -31,25 +32,14 @@ constexpr double stepTolerance = 0.01;
 // Changes no larger than this do not count as a move or resize at mouse up.
 constexpr double gestureTolerance = 0.5;
 
-// The text column the divider lives in, in text view coordinates.
-struct TextSpan
-{
-    double inset = 0;       // the text container's horizontal inset
-    double layoutWidth = 0; // the text's layout width
-    double topLimit = 0;    // the least y of an object's top
-
-    double minX() const { return inset - overhang; }
-    double maxX() const;
-    double centerX() const;
-};
-
-// The clamp every dragged or inserted object goes through: the left edge between the span's
-// limits (the lower wins when they cross), the top at the limit or below, a non-finite value
-// at its limit. There is no bottom limit.
-Point clampedOrigin(const Point &proposed, double width, const TextSpan &span);
+// The text span a divider lives in: 9 points beyond the text column on either side, below the
+// objects' top limit (text view coordinates).
+using Span = FloatingObjectsShared::ContentBand;
+// The middle of the text column.
+double centerX(const Span &span);
 
 // The view frame of a record.
-Rect frame(const FloatingDivider &record, const TextSpan &span);
+Rect frame(const FloatingDivider &record, const Span &span);
 // The part of a divider's view that text wraps around: the rule, not the view.
 Rect wrapRect(const Rect &frame);
 
@@ -73,7 +63,7 @@ struct MoveStart
     bool autoResize = false;
     bool snapped = false; // the snap state before this step
 };
-MoveStep moveStep(const MoveStart &start, const Point &delta, const TextSpan &span);
+MoveStep moveStep(const MoveStart &start, const Point &delta, const Span &span);
 
 // A handle drag from the frame at mouse down; none when the step is to be ignored.
 struct Span1D
@@ -82,7 +72,7 @@ struct Span1D
     double width = 0;
 };
 std::optional<Span1D> resizeStep(ResizeEnd end, const Span1D &start, double dx,
-                                 const Span1D &current, const TextSpan &span);
+                                 const Span1D &current, const Span &span);
 
 // The two hairlines of the rule, upper first.
 struct Hairlines

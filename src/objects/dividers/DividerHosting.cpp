@@ -1,67 +1,68 @@
 #include "objects/dividers/DividerHosting.h"
 
 #include "editor/FloatingObjectDeletionConfirmation.h"
-#include "editor/FloatingWrapBands.h"
 #include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
 #include "objects/dividers/FloatingDividerView.h"
+#include "objects/hosting/FloatingObjectHost.h"
 
 #include <algorithm>
-#include <cmath>
 
-namespace {
-
-// The least y of an object's top on the text view.
-double floatingContentTopInset(const MirvoTextView &textView)
+DividerHosting &DividerHosting::install(FloatingObjectHost &host)
 {
-    const QSizeF inset = textView.textContainerInset();
-    if (textView.embeddedTitleHeight() > 0)
-        return inset.width() + textView.embeddedTitleHeight() - 1;
-    return inset.height() - 7;
-}
-
-// Equal at half-point precision: a change below it would not show.
-bool rectsEqualRounded(const Rect &a, const Rect &b)
-{
-    const auto half = [](double value) {
-        return std::round(value * 2) / 2;
+    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingDivider>());
+    Slot &installed = *slot;
+    host.installSlot(std::move(slot));
+    auto *hosting = new DividerHosting(host, installed);
+    Slot::Adapter adapter;
+    adapter.makeView = [hosting](const FloatingDivider &record) {
+        return hosting->makeView(record);
     };
-    return half(a.minX()) == half(b.minX()) && half(a.minY()) == half(b.minY()) &&
-           half(a.width()) == half(b.width()) && half(a.height()) == half(b.height());
+    adapter.updateView = [hosting](FloatingDividerView &view, const FloatingDivider &record) {
+        view.setRecord(record);
+        view.setForegroundHex(hosting->m_foregroundHex);
+    };
+    adapter.holdsFrame = [](FloatingDividerView &view, const FloatingDivider &) {
+        return view.isDragging();
+    };
+    adapter.applyFrame = [hosting](FloatingDividerView &view, const FloatingDivider &record) {
+        const Rect frame = hosting->floatingDividerFrame(record);
+        if (FloatingObjectsShared::rectsEqualRounded(frame, view.frame()))
+            return;
+        view.setFrame(frame);
+        view.update();
+    };
+    installed.setAdapter(std::move(adapter));
+    host.setDeleteSelectedRule(FloatingKind::divider,
+                               [hosting] { return hosting->deleteSelected(); });
+    return *hosting;
 }
 
-} // namespace
+DividerHosting *DividerHosting::of(const FloatingObjectHost &host)
+{
+    return host.findChild<DividerHosting *>(QString(), Qt::FindDirectChildrenOnly);
+}
 
-DividerHosting::DividerHosting(MirvoTextView &textView) : QObject(&textView), m_textView(textView)
+DividerHosting *DividerHosting::of(const MirvoTextView &textView)
+{
+    return of(textView.floatingObjectHost());
+}
+
+DividerHosting::DividerHosting(FloatingObjectHost &host, Slot &slot)
+    : QObject(&host), m_host(host), m_slot(slot)
 {}
 
-DividerHosting::~DividerHosting() = default;
-
-DividerHosting &DividerHosting::of(MirvoTextView &textView)
+MirvoTextView &DividerHosting::textView() const
 {
-    if (DividerHosting *hosting = existing(textView))
-        return *hosting;
-    return *new DividerHosting(textView);
+    return m_host.textView();
 }
 
-DividerHosting *DividerHosting::existing(const MirvoTextView &textView)
+FloatingDividerView *DividerHosting::makeView(const FloatingDivider &record)
 {
-    return textView.findChild<DividerHosting *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-FloatingDividerView *DividerHosting::view(const QUuid &id) const
-{
-    const auto found = m_views.find(id);
-    return found == m_views.end() ? nullptr : found->second.data();
-}
-
-QList<FloatingDividerView *> DividerHosting::views() const
-{
-    QList<FloatingDividerView *> live;
-    for (const auto &[id, view] : m_views)
-        if (view)
-            live.append(view);
-    return live;
+    auto *view = new FloatingDividerView(record, this, m_host.objectLayer());
+    view->setForegroundHex(m_foregroundHex);
+    view->setFrame(floatingDividerFrame(record));
+    view->show();
+    return view;
 }
 
 void DividerHosting::setForegroundHex(const std::optional<QString> &hex)
@@ -73,32 +74,12 @@ void DividerHosting::setForegroundHex(const std::optional<QString> &hex)
 void DividerHosting::applyFloatingDividers(const QList<FloatingDivider> &list,
                                            const std::optional<QString> &actionName)
 {
-    if (list == m_cached)
-        return;
-    const QList<FloatingDivider> old = std::exchange(m_cached, list);
-    NoteUndo *history = m_textView.mirvoUndoManager();
-    const QPointer<DividerHosting> self(this);
-    const QString name = actionName.value_or(QString());
-    history->registerChange(
-        [self, old, name] {
-            if (self)
-                self->applyFloatingDividers(old, name);
-        },
-        [self, list, name] {
-            if (self)
-                self->applyFloatingDividers(list, name);
-        });
-    if (actionName)
-        history->setActionName(*actionName);
-    if (onFloatingDividersChange)
-        onFloatingDividersChange(m_cached);
-    reconcile();
+    m_slot.apply(list, actionName);
 }
 
-DividerGeometry::TextSpan DividerHosting::textSpanOf(const MirvoTextView &textView)
+DividerGeometry::Span DividerHosting::textSpan() const
 {
-    return {textView.textContainerInset().width(), textView.floatingLayoutWidth(),
-            floatingContentTopInset(textView) - 8};
+    return FloatingObjectsShared::contentBand(textView());
 }
 
 Rect DividerHosting::floatingDividerFrame(const FloatingDivider &record) const
@@ -106,189 +87,120 @@ Rect DividerHosting::floatingDividerFrame(const FloatingDivider &record) const
     return DividerGeometry::frame(record, textSpan());
 }
 
-QList<Rect> DividerHosting::wrapRects() const
-{
-    QList<Rect> rects;
-    for (FloatingDividerView *view : views())
-        rects.append(DividerGeometry::wrapRect(view->frame()));
-    return rects;
-}
-
-void DividerHosting::reconcile()
-{
-    QSet<QUuid> wanted;
-    for (const FloatingDivider &record : std::as_const(m_cached)) {
-        wanted.insert(record.id);
-        FloatingDividerView *view = this->view(record.id);
-        if (!view) {
-            view = new FloatingDividerView(record, this, m_textView.viewport());
-            m_views[record.id] = view;
-            view->setForegroundHex(m_foregroundHex);
-            view->setSelected(m_selectedID == record.id);
-            view->setFrame(floatingDividerFrame(record));
-            view->show();
-            continue;
-        }
-        view->setRecord(record);
-        view->setForegroundHex(m_foregroundHex);
-        if (view->isDragging())
-            continue;
-        const Rect frame = floatingDividerFrame(record);
-        if (!rectsEqualRounded(frame, view->frame())) {
-            view->setFrame(frame);
-            view->update();
-        }
-    }
-    QList<QUuid> gone;
-    for (const auto &[id, view] : m_views)
-        if (!wanted.contains(id))
-            gone.append(id);
-    for (const QUuid &id : gone)
-        removeView(id);
-    if (m_selectedID && !wanted.contains(*m_selectedID))
-        m_selectedID.reset();
-    updateWrap();
-}
-
-void DividerHosting::removeView(const QUuid &id)
-{
-    const auto found = m_views.find(id);
-    if (found == m_views.end())
-        return;
-    if (FloatingDividerView *view = found->second) {
-        view->aboutToBeRemoved();
-        view->hide();
-        view->deleteLater();
-    }
-    m_views.erase(found);
-}
-
 void DividerHosting::selectFloatingDivider(const std::optional<QUuid> &id)
 {
-    if (id) {
-        m_textView.deselectAllFloatingObjects();
-        m_textView.setFloatingMultiSelectedIDs({});
-        m_selectedID = id;
-        if (FloatingDividerView *view = this->view(*id))
-            view->setFocus(Qt::OtherFocusReason);
-        else if (QWidget *window = m_textView.window())
-            window->setFocus(Qt::OtherFocusReason);
-    } else {
-        m_selectedID.reset();
+    if (!id) {
+        // Only the divider's own selection ends: select-all and the multi-selection stay.
+        m_slot.setSelectedID(std::nullopt);
+        return;
     }
-    for (const auto &[viewID, view] : m_views)
-        if (view)
-            view->setSelected(m_selectedID == viewID);
+    // Selecting the selected divider again still clears the others and takes the keys.
+    m_slot.setSelectedID(std::nullopt);
+    m_host.select(FloatingKind::divider, id);
+    if (FloatingDividerView *view = this->view(*id))
+        view->setFocus(Qt::OtherFocusReason);
+    else if (QWidget *window = textView().window())
+        window->setFocus(Qt::OtherFocusReason);
 }
 
 void DividerHosting::extendFloatingMultiSelection(const QUuid &id)
 {
-    QSet<QUuid> ids = m_textView.floatingMultiSelectedIDs();
-    if (m_selectedID) {
-        ids.insert(*m_selectedID);
-        m_selectedID.reset();
-    }
+    MirvoTextView &text = textView();
+    QSet<QUuid> ids = text.floatingMultiSelectedIDs();
+    if (const std::optional<std::pair<FloatingKind, QUuid>> single = m_host.selectedObject())
+        ids.insert(single->second);
+    m_host.deselectAll();
     if (!ids.remove(id))
         ids.insert(id);
-    m_textView.setFloatingMultiSelectedIDs(ids);
-    for (const auto &[viewID, view] : m_views)
-        if (view)
-            view->setSelected(ids.contains(viewID));
+    text.setFloatingMultiSelectedIDs(ids);
+    m_host.refreshSelectedStates();
 }
 
 void DividerHosting::moveFloatingDivider(const QUuid &id, std::optional<double> x, double y)
 {
-    QList<FloatingDivider> list = m_cached;
+    QList<FloatingDivider> list = m_slot.records();
     const auto found = std::ranges::find(list, id, &FloatingDivider::id);
     if (found == list.end())
         return;
     found->y = y;
     if (x)
         found->x = x;
-    applyFloatingDividers(list, tr("Move Divider"));
+    applyFloatingDividers(list, QStringLiteral("Move Divider"));
 }
 
 void DividerHosting::resizeFloatingDivider(const QUuid &id, std::optional<double> x, double width)
 {
-    QList<FloatingDivider> list = m_cached;
+    QList<FloatingDivider> list = m_slot.records();
     const auto found = std::ranges::find(list, id, &FloatingDivider::id);
     if (found == list.end() || !found->widthPoints)
         return;
     found->widthPoints = std::max(width, DividerGeometry::minimumWidth);
     if (x)
         found->x = x;
-    applyFloatingDividers(list, tr("Resize Divider"));
+    applyFloatingDividers(list, QStringLiteral("Resize Divider"));
 }
 
 void DividerHosting::toggleFloatingDividerAutoResize(const QUuid &id, double currentWidth)
 {
-    QList<FloatingDivider> list = m_cached;
+    QList<FloatingDivider> list = m_slot.records();
     const auto found = std::ranges::find(list, id, &FloatingDivider::id);
     if (found == list.end())
         return;
     if (!found->widthPoints) {
         found->widthPoints = std::max(currentWidth, DividerGeometry::minimumWidth);
-        applyFloatingDividers(list, tr("Lock Divider Width"));
+        applyFloatingDividers(list, QStringLiteral("Lock Divider Width"));
     } else {
         found->widthPoints.reset();
-        applyFloatingDividers(list, tr("Auto-Resize Divider"));
+        applyFloatingDividers(list, QStringLiteral("Auto-Resize Divider"));
     }
-    reconcile();
 }
 
 void DividerHosting::deleteFloatingDivider(const QUuid &id)
 {
-    if (std::ranges::find(m_cached, id, &FloatingDivider::id) == m_cached.end())
+    const FloatingDivider *record = m_slot.record(id);
+    if (!record)
         return;
     const QList<FloatingObjectDeletionAttachmentStatus> statuses{
-        {false, ReminderAnchor{ReminderAnchor::Kind::floatingDivider, id, {}}}};
+        floatingKindTraits<FloatingDivider>().deletionStatus(*record)};
+    MirvoTextView &text = textView();
     const QPointer<DividerHosting> self(this);
-    const bool confirmed = m_textView.confirmFloatingObjectDeletion
-                               ? m_textView.confirmFloatingObjectDeletion(statuses)
-                               : FloatingObjectDeletionConfirmation::ask(&m_textView, statuses);
+    const bool confirmed = text.confirmFloatingObjectDeletion
+                               ? text.confirmFloatingObjectDeletion(statuses)
+                               : FloatingObjectDeletionConfirmation::ask(&text, statuses);
     // The question runs its own event loop: the note may have gone meanwhile.
     if (!self || !confirmed)
         return;
-    QList<FloatingDivider> list = m_cached;
+    QList<FloatingDivider> list = m_slot.records();
     list.removeIf([&id](const FloatingDivider &divider) { return divider.id == id; });
-    removeView(id);
-    if (m_selectedID == id)
-        m_selectedID.reset();
-    applyFloatingDividers(list, tr("Delete Divider"));
+    if (m_slot.selectedID() == id)
+        m_slot.setSelectedIDQuietly(std::nullopt);
+    applyFloatingDividers(list, QStringLiteral("Delete Divider"));
+}
+
+bool DividerHosting::deleteSelected()
+{
+    const std::optional<QUuid> id = m_slot.selectedID();
+    if (!id)
+        return false;
+    deleteFloatingDivider(*id);
+    return true;
 }
 
 void DividerHosting::refreshFloatingDividerColors()
 {
-    for (FloatingDividerView *view : views()) {
-        view->setForegroundHex(m_foregroundHex);
-        view->update();
+    for (FloatingObjectView *view : m_slot.liveViews()) {
+        auto *divider = static_cast<FloatingDividerView *>(view);
+        divider->setForegroundHex(m_foregroundHex);
+        divider->update();
     }
 }
 
 void DividerHosting::viewMoved()
 {
-    updateWrap();
+    m_host.refreshWrapAndContentHeight();
 }
 
 void DividerHosting::raiseForGesture(FloatingDividerView &view)
 {
     view.raise();
-}
-
-void DividerHosting::updateWrap()
-{
-    const QSizeF inset = m_textView.textContainerInset();
-    const double layoutWidth = m_textView.floatingLayoutWidth();
-    QList<Rect> bands;
-    QList<Rect> frames;
-    for (FloatingDividerView *view : views()) {
-        bands.append(FloatingWrapBands::band(DividerGeometry::wrapRect(view->frame()),
-                                             Size::from(inset), layoutWidth));
-        frames.append(view->frame());
-    }
-    m_textView.setExclusionBands(bands);
-    m_textView.setFloatingContentRequiredHeight(
-        frames.isEmpty() ? 0
-                         : FloatingWrapBands::requiredContentHeight(
-                               m_textView.textBottom(), FloatingWrapBands::lowestBottom(frames)));
 }

@@ -30,15 +30,15 @@ void fillHairline(QPainter &painter, const QRectF &rect, const Rgb &color, doubl
 
 void FloatingDividerView::paintEvent(QPaintEvent *)
 {
-    const double width = m_frame.width();
+    const double width = frame().width();
     const double length = std::max(width - 2 * lineInset, 0.0);
     if (length <= 0)
         return;
-    const double midY = m_frame.height() / 2;
+    const double midY = frame().height() / 2;
     // The widget is the frame rounded outward: draw in the frame's own coordinates.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(m_frame.minX() - x(), m_frame.minY() - y());
+    painter.translate(frameInWidget().topLeft());
 
     const MirvoTextView *textView = m_owner ? &m_owner->textView() : nullptr;
     painter.setOpacity(textView ? textView->noteTextOpacity() : 1);
@@ -50,7 +50,7 @@ void FloatingDividerView::paintEvent(QPaintEvent *)
     fillHairline(painter, QRectF(lineInset, midY - 1, length, 1), lines.upper, lines.upperAlpha);
     fillHairline(painter, QRectF(lineInset, midY, length, 1), lines.lower, lines.lowerAlpha);
 
-    if (!m_selected && !m_snappedAtCenter)
+    if (!isSelected() && !m_snappedAtCenter)
         return;
     ObjectViewColors colors{
         FloatingObjectColors::resolvedColor(m_record.customColorHex, m_record.colorTheme),
@@ -59,7 +59,7 @@ void FloatingDividerView::paintEvent(QPaintEvent *)
         ObjectViewColors::NoteText{paper, std::nullopt}};
     const QColor selection = FloatingObjectPalette::forView(colors).selection.toQColor();
 
-    if (m_selected) {
+    if (isSelected()) {
         QPainterPath outline;
         outline.addRoundedRect(QRectF(lineInset, midY - 1, length, 2).adjusted(-3, -3, 3, 3), 3, 3);
         painter.setPen(QPen(selection, 1));

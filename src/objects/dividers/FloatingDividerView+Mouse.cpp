@@ -9,18 +9,15 @@
 
 using namespace DividerGeometry;
 
-QPointF FloatingDividerView::ownerPoint(const QPointF &viewPoint) const
+QPointF FloatingDividerView::ownerPoint(const QPointF &widgetPoint) const
 {
-    return viewPoint + QPointF(x(), y());
+    return widgetPoint + QPointF(x(), y());
 }
 
 void FloatingDividerView::mousePressEvent(QMouseEvent *event)
 {
-    // Above and below the line the press belongs to the text.
-    if (!m_owner || event->button() != Qt::LeftButton || !hitTest(event->position())) {
-        event->ignore();
+    if (!m_owner || event->button() != Qt::LeftButton)
         return;
-    }
     if (event->modifiers() & Qt::ControlModifier) {
         m_owner->extendFloatingMultiSelection(m_record.id);
         return;
@@ -34,10 +31,10 @@ void FloatingDividerView::mousePressEvent(QMouseEvent *event)
 
 void FloatingDividerView::beginGesture(const QPointF &pointInOwner, Qt::CursorShape cursor)
 {
-    m_dragging = true;
+    setDragging(true);
     m_owner->raiseForGesture(*this);
     m_dragStartInOwner = pointInOwner;
-    m_dragStartFrame = m_frame;
+    m_dragStartFrame = frame();
     if (!m_pushedGestureCursor) {
         QGuiApplication::setOverrideCursor(cursor);
         m_pushedGestureCursor = true;
@@ -46,12 +43,7 @@ void FloatingDividerView::beginGesture(const QPointF &pointInOwner, Qt::CursorSh
 
 void FloatingDividerView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_dragging) {
-        setCursor(cursorAt(event->position()));
-        event->setAccepted(hitTest(event->position()));
-        return;
-    }
-    if (!m_owner)
+    if (!isDragging() || !m_owner)
         return;
     const QPointF pointInOwner = ownerPoint(event->position());
     if (m_activeResizeEnd)
@@ -64,10 +56,10 @@ void FloatingDividerView::dragMove(const QPointF &pointInOwner)
 {
     const QPointF delta = pointInOwner - m_dragStartInOwner;
     const MoveStep step =
-        moveStep({m_dragStartFrame.origin, m_frame.width(), isAutoResize(), m_snappedAtCenter},
+        moveStep({m_dragStartFrame.origin, frame().width(), isAutoResize(), m_snappedAtCenter},
                  Point::from(delta), m_owner->textSpan());
     setSnapped(step.snapped);
-    Point origin = m_frame.origin;
+    Point origin = frame().origin;
     bool changed = false;
     if (std::abs(step.origin.y - origin.y) > stepTolerance) {
         origin.y = step.origin.y;
@@ -79,7 +71,7 @@ void FloatingDividerView::dragMove(const QPointF &pointInOwner)
     }
     if (!changed)
         return;
-    setFrame({origin.x, origin.y, m_frame.width(), m_frame.height()});
+    setFrame({origin.x, origin.y, frame().width(), frame().height()});
     update();
     m_owner->viewMoved();
 }
@@ -89,10 +81,10 @@ void FloatingDividerView::dragResize(const QPointF &pointInOwner)
     const double dx = pointInOwner.x() - m_dragStartInOwner.x();
     const std::optional<Span1D> next =
         resizeStep(*m_activeResizeEnd, {m_dragStartFrame.x(), m_dragStartFrame.width()}, dx,
-                   {m_frame.x(), m_frame.width()}, m_owner->textSpan());
+                   {frame().x(), frame().width()}, m_owner->textSpan());
     if (!next)
         return;
-    setFrame({next->x, m_frame.y(), next->width, m_frame.height()});
+    setFrame({next->x, frame().y(), next->width, frame().height()});
     update();
 }
 
@@ -104,42 +96,39 @@ void FloatingDividerView::setSnapped(bool snapped)
     update();
 }
 
-void FloatingDividerView::mouseReleaseEvent(QMouseEvent *event)
+void FloatingDividerView::mouseReleaseEvent(QMouseEvent *)
 {
-    if (!m_dragging) {
-        event->ignore();
-        return;
-    }
-    endGesture();
+    if (isDragging())
+        endGesture();
 }
 
 void FloatingDividerView::endGesture()
 {
     popGestureCursor();
     setSnapped(false);
-    m_dragging = false;
+    setDragging(false);
     const std::optional<ResizeEnd> resizeEnd = std::exchange(m_activeResizeEnd, std::nullopt);
     if (!m_owner)
         return;
     if (!resizeEnd) {
-        const bool movedY = std::abs(m_frame.y() - m_record.y) > gestureTolerance;
+        const bool movedY = std::abs(frame().y() - m_record.y) > gestureTolerance;
         const bool movedX =
-            !isAutoResize() && std::abs(m_frame.x() - m_record.x.value_or(0)) > gestureTolerance;
+            !isAutoResize() && std::abs(frame().x() - m_record.x.value_or(0)) > gestureTolerance;
         if (!movedY && !movedX)
             return;
         // The update coming back from the owner is then equal to what the view shows.
-        m_record.y = m_frame.y();
+        m_record.y = frame().y();
         std::optional<double> x;
         if (!isAutoResize()) {
-            m_record.x = m_frame.x();
-            x = m_frame.x();
+            m_record.x = frame().x();
+            x = frame().x();
         }
-        m_owner->moveFloatingDivider(m_record.id, x, m_frame.y());
+        m_owner->moveFloatingDivider(m_record.id, x, frame().y());
         return;
     }
-    if (std::abs(m_frame.x() - m_dragStartFrame.x()) > gestureTolerance ||
-        std::abs(m_frame.width() - m_dragStartFrame.width()) > gestureTolerance)
-        m_owner->resizeFloatingDivider(m_record.id, m_frame.x(), m_frame.width());
+    if (std::abs(frame().x() - m_dragStartFrame.x()) > gestureTolerance ||
+        std::abs(frame().width() - m_dragStartFrame.width()) > gestureTolerance)
+        m_owner->resizeFloatingDivider(m_record.id, frame().x(), frame().width());
 }
 
 void FloatingDividerView::popGestureCursor()

@@ -12,14 +12,9 @@
 
 FloatingDividerView::FloatingDividerView(const FloatingDivider &record, DividerHosting *owner,
                                          QWidget *parent)
-    : QWidget(parent), m_record(record), m_owner(owner)
+    : FloatingObjectView(record.id, parent), m_record(record), m_owner(owner)
 {
-    setFocusPolicy(Qt::ClickFocus);
-    setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
-    setAccessibleName(tr("Divider"));
-    setAccessibleDescription(tr("A floating divider in the note"));
-    refreshAccessibility();
 }
 
 FloatingDividerView::~FloatingDividerView()
@@ -33,7 +28,8 @@ void FloatingDividerView::setRecord(const FloatingDivider &record)
         return;
     m_record = record;
     update();
-    refreshAccessibility();
+    unsetCursor();
+    updateAccessibility();
 }
 
 void FloatingDividerView::setForegroundHex(const std::optional<QString> &hex)
@@ -44,44 +40,38 @@ void FloatingDividerView::setForegroundHex(const std::optional<QString> &hex)
     update();
 }
 
-void FloatingDividerView::setSelected(bool selected)
+Point FloatingDividerView::framePoint(const QPointF &widgetPoint) const
 {
-    if (m_selected == selected)
-        return;
-    m_selected = selected;
-    update();
-    refreshAccessibility();
+    return Point::from(widgetPoint - frameInWidget().topLeft());
 }
 
-void FloatingDividerView::setFrame(const Rect &frame)
+bool FloatingDividerView::isOnLine(const QPointF &widgetPoint) const
 {
-    m_frame = frame;
-    const double left = clampOutsideCoordinate(frame.minX());
-    const double top = clampOutsideCoordinate(frame.minY());
-    const double right = clampOutsideCoordinate(frame.maxX());
-    const double bottom = clampOutsideCoordinate(frame.maxY());
-    const QPoint topLeft(int(std::floor(left)), int(std::floor(top)));
-    setGeometry(QRect(topLeft, QPoint(int(std::ceil(right)) - 1, int(std::ceil(bottom)) - 1)));
+    return DividerGeometry::isOnLine(frame().size, framePoint(widgetPoint));
 }
 
-bool FloatingDividerView::hitTest(const QPointF &point) const
+QWidget *FloatingDividerView::hitTest(const QPointF &point)
 {
-    return DividerGeometry::isOnLine(m_frame.size, Point::from(point));
+    if (!isOnLine(point))
+        return nullptr;
+    // The router shows the hit widget's cursor: a handle's differs from the line's.
+    setCursor(cursorAt(point));
+    return this;
 }
 
 std::optional<DividerGeometry::ResizeEnd>
 FloatingDividerView::resizeEndAt(const QPointF &point) const
 {
-    if (!m_selected || isAutoResize())
+    if (!isSelected() || isAutoResize())
         return std::nullopt;
-    return DividerGeometry::resizeEndAt(m_frame.size, Point::from(point));
+    return DividerGeometry::resizeEndAt(frame().size, framePoint(point));
 }
 
 Qt::CursorShape FloatingDividerView::cursorAt(const QPointF &point) const
 {
     if (resizeEndAt(point))
         return Qt::SizeHorCursor;
-    return hitTest(point) ? Qt::OpenHandCursor : Qt::ArrowCursor;
+    return isOnLine(point) ? Qt::OpenHandCursor : Qt::ArrowCursor;
 }
 
 FloatingObjectColorController *FloatingDividerView::colorController()
@@ -137,7 +127,7 @@ QMenu *FloatingDividerView::makeContextMenu(QWidget *parent)
 void FloatingDividerView::toggleAutoResize()
 {
     if (m_owner)
-        m_owner->toggleFloatingDividerAutoResize(m_record.id, m_frame.width());
+        m_owner->toggleFloatingDividerAutoResize(m_record.id, frame().width());
 }
 
 void FloatingDividerView::deleteThisDivider()
@@ -148,10 +138,6 @@ void FloatingDividerView::deleteThisDivider()
 
 void FloatingDividerView::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (!hitTest(event->pos())) {
-        event->ignore();
-        return;
-    }
     if (m_owner)
         m_owner->selectFloatingDivider(m_record.id);
     QMenu *menu = makeContextMenu(this);
@@ -181,20 +167,45 @@ void FloatingDividerView::aboutToBeRemoved()
     if (m_colorController)
         m_colorController->closeSession();
     popGestureCursor();
-    m_dragging = false;
+    setDragging(false);
+    FloatingObjectView::aboutToBeRemoved();
 }
 
-QString FloatingDividerView::accessibleValue(bool selected, bool autoResize)
+QString FloatingDividerView::accessibleLabel() const
+{
+    return tr("Divider");
+}
+
+QString FloatingDividerView::accessibleHelp() const
+{
+    return tr("A floating divider in the note");
+}
+
+QString FloatingDividerView::accessibleValue() const
 {
     QStringList parts;
-    if (selected)
+    if (isSelected())
         parts.append(tr("Selected"));
-    parts.append(autoResize ? tr("Auto resize on") : tr("Auto resize off"));
+    parts.append(isAutoResize() ? tr("Auto resize on") : tr("Auto resize off"));
     return parts.join(QStringLiteral(", "));
 }
 
-void FloatingDividerView::refreshAccessibility()
+QList<FloatingObjectView::AccessibleAction> FloatingDividerView::accessibleActions() const
 {
-    setAccessibleDescription(tr("A floating divider in the note") + QStringLiteral(". ") +
-                             accessibleValue(m_selected, isAutoResize()));
+    const QPointer<FloatingDividerView> self(const_cast<FloatingDividerView *>(this));
+    const auto select = [self] {
+        if (self && self->m_owner)
+            self->m_owner->selectFloatingDivider(self->m_record.id);
+    };
+    const auto toggle = [self] {
+        if (self)
+            self->toggleAutoResize();
+    };
+    const auto remove = [self] {
+        if (self)
+            self->deleteThisDivider();
+    };
+    return {{tr("Select Divider"), select},
+            {isAutoResize() ? tr("Turn Off Auto Resize") : tr("Turn On Auto Resize"), toggle},
+            {tr("Delete Divider"), remove}};
 }

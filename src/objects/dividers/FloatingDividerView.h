@@ -1,11 +1,10 @@
 #pragma once
 
 #include "model/objects/FloatingDivider.h"
-#include "model/values/Geometry.h"
 #include "objects/dividers/DividerGeometry.h"
+#include "objects/hosting/FloatingObjectView.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QWidget>
 #include <optional>
 
 class DividerHosting;
@@ -16,7 +15,7 @@ class QMenu;
 // presses, drags, keys, its menu and accessibility actions into calls on its owner, which
 // makes every model change. Only the band within 8 points of the line is the divider's; a
 // press elsewhere in the view belongs to the text below.
-class FloatingDividerView : public QWidget
+class FloatingDividerView : public FloatingObjectView
 {
     Q_OBJECT
 
@@ -29,17 +28,10 @@ public:
     void setRecord(const FloatingDivider &record);
     std::optional<QString> foregroundHex() const { return m_foregroundHex; }
     void setForegroundHex(const std::optional<QString> &hex);
-    bool isSelected() const { return m_selected; }
-    // Acts only on a change.
-    void setSelected(bool selected);
-    bool isDragging() const { return m_dragging; }
     bool isSnappedAtCenter() const { return m_snappedAtCenter; }
 
-    // The exact frame in the text view's coordinates; the widget's geometry follows it.
-    Rect frame() const { return m_frame; }
-    void setFrame(const Rect &frame);
-    // Whether a point of the view, in its own coordinates, is the divider's.
-    bool hitTest(const QPointF &point) const;
+    // The rule's band, with the handles of a selected fixed-width divider.
+    QWidget *hitTest(const QPointF &point) override;
     Qt::CursorShape cursorAt(const QPointF &point) const;
 
     // Builds the context menu: "Auto Resize", "Color", "Delete Divider".
@@ -47,10 +39,14 @@ public:
     FloatingObjectColorController *colorController();
     void toggleAutoResize();
     void deleteThisDivider();
-    // Ends any session of the view before it leaves the owner.
-    void aboutToBeRemoved();
+    void aboutToBeRemoved() override;
+    // Text wraps around the rule, not the view.
+    std::optional<Rect> ownWrapRect() const override { return DividerGeometry::wrapRect(frame()); }
 
-    static QString accessibleValue(bool selected, bool autoResize);
+    QString accessibleLabel() const override;
+    QString accessibleHelp() const override;
+    QString accessibleValue() const override;
+    QList<AccessibleAction> accessibleActions() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -62,23 +58,22 @@ protected:
 
 private:
     bool isAutoResize() const { return !m_record.widthPoints; }
-    std::optional<DividerGeometry::ResizeEnd> resizeEndAt(const QPointF &point) const;
+    // Points of the frame, whatever the widget's rounding.
+    Point framePoint(const QPointF &widgetPoint) const;
+    bool isOnLine(const QPointF &widgetPoint) const;
+    std::optional<DividerGeometry::ResizeEnd> resizeEndAt(const QPointF &widgetPoint) const;
     void beginGesture(const QPointF &pointInOwner, Qt::CursorShape cursor);
     void dragMove(const QPointF &pointInOwner);
     void dragResize(const QPointF &pointInOwner);
     void endGesture();
     void setSnapped(bool snapped);
     void popGestureCursor();
-    void refreshAccessibility();
-    QPointF ownerPoint(const QPointF &viewPoint) const;
+    QPointF ownerPoint(const QPointF &widgetPoint) const;
 
     FloatingDivider m_record;
     QPointer<DividerHosting> m_owner;
     FloatingObjectColorController *m_colorController = nullptr;
     std::optional<QString> m_foregroundHex;
-    Rect m_frame;
-    bool m_selected = false;
-    bool m_dragging = false;
     QPointF m_dragStartInOwner;
     Rect m_dragStartFrame;
     std::optional<DividerGeometry::ResizeEnd> m_activeResizeEnd;

@@ -2,6 +2,7 @@
 
 #include "model/note/NoteRecord.h"
 #include "objects/cards/CountdownHosting.h"
+#include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 
 // Every kind gets a slot that carries its records, in kind order; a kind with a view of its own
@@ -49,4 +50,5 @@ void FloatingObjectHost::installDefaultSlots()
 
     // The kinds whose views exist install themselves.
     CountdownHosting::install(*this);
+    DividerHosting::install(*this);
 }

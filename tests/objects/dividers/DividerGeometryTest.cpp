@@ -8,8 +8,8 @@ using namespace DividerGeometry;
 
 namespace {
 
-// A 300-point text column at inset 20: the view may span 11...329.
-constexpr TextSpan column{20, 300, 3};
+// A 300-point text column at inset 20: the view may span 11...329, below y 3.
+constexpr Span column{11, 329, 3};
 
 FloatingDivider dividerRecord(double y, std::optional<double> x, std::optional<double> width)
 {
@@ -29,7 +29,7 @@ TEST(DividerGeometryTest, FrameFollowsTheTextOrKeepsItsWidthInside)
     {
         const char *what;
         FloatingDivider record;
-        TextSpan span;
+        Span span;
         Rect expected;
     };
     const Case cases[] = {
@@ -52,7 +52,7 @@ TEST(DividerGeometryTest, FrameFollowsTheTextOrKeepsItsWidthInside)
          {229, 50, 100, 44}},
         {"a narrow note still draws 40 from the left",
          dividerRecord(50, 30, 20),
-         {20, 0, 3},
+         {11, 29, 3},
          {11, 50, 40, 44}},
         {"above the top limit sits at the limit",
          dividerRecord(-80, std::nullopt, std::nullopt),

@@ -54,7 +54,7 @@ TEST_F(DividerHostingTest, ResizeOrLockToTooNarrowStores40)
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Auto-Resize Divider"));
     EXPECT_FALSE(hosting->cachedFloatingDividers()[1].widthPoints);
     EXPECT_EQ(hosting->view(automatic.id)->frame().width(),
-              hosting->textSpan().maxX() - hosting->textSpan().minX());
+              hosting->textSpan().maxX - hosting->textSpan().minX);
 }
 
 TEST_F(DividerHostingTest, UndoOfAMoveRestoresTheWholeListUnderOneName)

@@ -70,11 +70,11 @@ TEST_F(FloatingDividerViewTest, SnapIndicatorShowsWhileSnappedAndGoesAtMouseUp)
 {
     FloatingDividerView *view = insert(divider(60, 40, 100));
     const QPoint start = offLine(*view, 50, 0);
-    const double centreShift = hosting->textSpan().centerX() - view->frame().midX();
+    const double centreShift = DividerGeometry::centerX(hosting->textSpan()) - view->frame().midX();
     press(start);
     moveTo(start + QPoint(int(centreShift) + 5, 0));
     EXPECT_TRUE(view->isSnappedAtCenter());
-    EXPECT_DOUBLE_EQ(view->frame().midX(), hosting->textSpan().centerX());
+    EXPECT_DOUBLE_EQ(view->frame().midX(), DividerGeometry::centerX(hosting->textSpan()));
     release(start + QPoint(int(centreShift) + 5, 0));
     EXPECT_FALSE(view->isSnappedAtCenter());
 }
@@ -146,10 +146,24 @@ TEST_F(FloatingDividerViewTest, DeleteKeyRemovesItUnlessObjectsAreMultiSelected)
     EXPECT_TRUE(hosting->cachedFloatingDividers().isEmpty());
 }
 
-TEST_F(FloatingDividerViewTest, AccessibleValueJoinsSelectionAndAutoResize)
+TEST_F(FloatingDividerViewTest, AccessibilityNamesItsStateAndOffersItsActions)
 {
-    EXPECT_EQ(FloatingDividerView::accessibleValue(true, true),
-              QStringLiteral("Selected, Auto resize on"));
-    EXPECT_EQ(FloatingDividerView::accessibleValue(false, false),
-              QStringLiteral("Auto resize off"));
+    const FloatingDivider record = divider(60);
+    FloatingDividerView *view = insert(record);
+    EXPECT_EQ(view->accessibleLabel(), QStringLiteral("Divider"));
+    EXPECT_EQ(view->accessibleHelp(), QStringLiteral("A floating divider in the note"));
+    EXPECT_EQ(view->accessibleValue(), QStringLiteral("Auto resize on"));
+
+    QList<FloatingObjectView::AccessibleAction> actions = view->accessibleActions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0].name, QStringLiteral("Select Divider"));
+    EXPECT_EQ(actions[1].name, QStringLiteral("Turn Off Auto Resize"));
+    EXPECT_EQ(actions[2].name, QStringLiteral("Delete Divider"));
+    actions[0].trigger();
+    EXPECT_EQ(view->accessibleValue(), QStringLiteral("Selected, Auto resize on"));
+    actions[1].trigger();
+    EXPECT_EQ(view->accessibleValue(), QStringLiteral("Selected, Auto resize off"));
+    EXPECT_EQ(view->accessibleActions()[1].name, QStringLiteral("Turn On Auto Resize"));
+    view->accessibleActions()[2].trigger();
+    EXPECT_TRUE(hosting->cachedFloatingDividers().isEmpty());
 }
