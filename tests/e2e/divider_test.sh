@@ -87,8 +87,10 @@ done
 xdotool mouseup 1
 e2e_wait_for "[ \"\$(stored_y)\" = \"$(jq -n "$y0 + 40")\" ]" ||
     e2e_fail "stored y $(stored_y) after the drag, was $y0"
-e2e_wait_for "[ \"\$(rule_row)\" = $((rule0 + 40)) ]" || e2e_fail "the rule is drawn at $(rule_row)"
 rule1=$((rule0 + 40))
+# Selected, the outline drawn around the rule starts a few pixels above its hairline.
+e2e_wait_for "[ \"\$(rule_row)\" -ge $((rule1 - 5)) ] && [ \"\$(rule_row)\" -le $rule1 ]" ||
+    e2e_fail "the rule is drawn at $(rule_row), not $rule1"
 # No text under the rule, and the line it covered now lies below it.
 lines_after=$(ink_runs)
 echo "$lines_after" | awk -v r="$rule1" '$1 <= r + 2 && $2 >= r - 2 {exit 1}' ||
