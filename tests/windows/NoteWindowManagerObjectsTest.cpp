@@ -45,3 +45,28 @@ TEST_F(NoteWindowManagerObjectsTest, InsertDividerAddsOneNamedStepOnlyToAnOpenNo
     ASSERT_EQ(dividers->cachedFloatingDividers().size(), 2);
     EXPECT_GE(dividers->cachedFloatingDividers()[1].y, divider.y + DividerGeometry::viewHeight);
 }
+
+TEST_F(NoteWindowManagerObjectsTest, AMovedDividerIsStoredAndBackAfterRelaunch)
+{
+    const NoteRecord open = note(QStringLiteral("one\ntwo\nthree"), {100, 200, 330, 480});
+    seedNotes({open});
+    NoteWindowManager &windows = startManager();
+    windows.insertDivider(open.id);
+    DividerHosting *dividers = DividerHosting::of(*textViewOf(windows, open.id));
+    const FloatingDivider inserted = dividers->cachedFloatingDividers()[0];
+    dividers->moveFloatingDivider(inserted.id, std::nullopt, inserted.y + 40);
+    EXPECT_EQ(stored(open.id).floatingDividers, dividers->cachedFloatingDividers());
+    runDebouncedSave();
+    ASSERT_EQ(notesOnDisk().size(), 1);
+    ASSERT_EQ(notesOnDisk()[0].floatingDividers.size(), 1);
+    EXPECT_EQ(notesOnDisk()[0].floatingDividers[0].y, inserted.y + 40);
+
+    manager.reset();
+    store.reset();
+    NoteWindowManager &relaunched = startManager();
+    MirvoTextView *textView = textViewOf(relaunched, open.id);
+    ASSERT_NE(textView, nullptr);
+    const FloatingDividerView *view = DividerHosting::of(*textView)->view(inserted.id);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->frame().y(), inserted.y + 40);
+}
