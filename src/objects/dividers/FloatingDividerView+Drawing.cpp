@@ -52,11 +52,9 @@ void FloatingDividerView::paintEvent(QPaintEvent *)
 
     if (!isSelected() && !m_snappedAtCenter)
         return;
-    ObjectViewColors colors{
+    const ObjectViewColors colors{
         FloatingObjectColors::resolvedColor(m_record.customColorHex, m_record.colorTheme),
-        textView && textView->textColor().isValid() ? Rgb::fromQColor(textView->textColor())
-                                                    : Rgb{0.5, 0.5, 0.5},
-        ObjectViewColors::NoteText{paper, std::nullopt}};
+        accentColor(), ObjectViewColors::NoteText{paper, std::nullopt}};
     const QColor selection = FloatingObjectPalette::forView(colors).selection.toQColor();
 
     if (isSelected()) {

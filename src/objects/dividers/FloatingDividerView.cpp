@@ -1,14 +1,11 @@
 #include "objects/dividers/FloatingDividerView.h"
 
 #include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
-#include "model/appearance/NoteObjectAccent.h"
 #include "objects/dividers/DividerHosting.h"
 #include "widgets/ObjectColorController.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>
-#include <cmath>
 
 FloatingDividerView::FloatingDividerView(const FloatingDivider &record, DividerHosting *owner,
                                          QWidget *parent)
@@ -74,11 +71,17 @@ Qt::CursorShape FloatingDividerView::cursorAt(const QPointF &point) const
     return isOnLine(point) ? Qt::OpenHandCursor : Qt::ArrowCursor;
 }
 
+Rgb FloatingDividerView::accentColor() const
+{
+    const QColor text = m_owner ? m_owner->textView().textColor() : QColor();
+    return text.isValid() ? Rgb::fromQColor(text) : Rgb{0.5, 0.5, 0.5};
+}
+
 FloatingObjectColorController *FloatingDividerView::colorController()
 {
     if (!m_colorController) {
         m_colorController = new FloatingObjectColorController(
-            this, tr("Change Divider Color"),
+            this, QStringLiteral("Change Divider Color"),
             {.read =
                  [this] {
                      return FloatingObjectColorController::Selection{m_record.colorTheme,
@@ -104,8 +107,7 @@ FloatingObjectColorController *FloatingDividerView::colorController()
              },
              .accent =
                  [this] {
-                     const QColor text = m_owner ? m_owner->textView().textColor() : QColor();
-                     return text.isValid() ? Rgb::fromQColor(text) : Rgb{0.5, 0.5, 0.5};
+                     return accentColor();
                  }});
     }
     return m_colorController;

@@ -58,6 +58,8 @@ protected:
 
 private:
     bool isAutoResize() const { return !m_record.widthPoints; }
+    // The note's text colour, which a divider that follows the note takes its accents from.
+    Rgb accentColor() const;
     // Points of the frame, whatever the widget's rounding.
     Point framePoint(const QPointF &widgetPoint) const;
     bool isOnLine(const QPointF &widgetPoint) const;
