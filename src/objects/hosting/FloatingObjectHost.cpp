@@ -11,6 +11,7 @@ FloatingObjectHost::FloatingObjectHost(MirvoTextView &textView)
 {
     wrapRefresher = [this] { refreshWrapBands(); };
     installDefaultSlots();
+    textView.installEventFilter(this);
 }
 
 FloatingObjectHost::~FloatingObjectHost() = default;

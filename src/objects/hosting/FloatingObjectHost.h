@@ -101,6 +101,9 @@ public:
     void refreshWrapBands();
     // Re-runs every kind's reconcile with its records, in one batch.
     void reconcileAll();
+    // When the text column's width changed by more than half a point and no object is being
+    // dragged or resized, every kind lays its views out again for the new width.
+    void layoutWidthMayHaveChanged();
 
     // The editor bridge: every kind's list comes from the note and goes back as one record
     // mutation per change.
@@ -116,6 +119,9 @@ public:
     QSet<QUuid> multiSelectedIDs() const override;
     void refreshWrapAndContentHeight() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void installDefaultSlots();
 
@@ -125,4 +131,5 @@ private:
     std::array<DeleteSelectedRule, floatingKindCount> m_deleteSelectedRules;
     std::function<void(const FloatingKindSlotBase::RecordMutation &)> m_mutationHandler;
     int m_layoutBatchDepth = 0;
+    double m_lastLayoutWidth = 0;
 };
