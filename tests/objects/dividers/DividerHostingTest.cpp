@@ -171,3 +171,18 @@ TEST_F(DividerHostingTest, TextUnderTheRuleMovesBelowItAndBackWhenItGoes)
     EXPECT_TRUE(textView->exclusionBands().isEmpty());
     EXPECT_LT(textView->cursorRect(QTextCursor(second)).top(), rule.minY());
 }
+
+TEST_F(DividerHostingTest, AutoResizeDividersFollowTheNotesWidthAndFixedOnesStayInside)
+{
+    const FloatingDivider automatic = divider(60);
+    const FloatingDivider fixed = divider(160, 200, 100);
+    insert(automatic);
+    insert(fixed);
+    area.resize(220, 400);
+    QCoreApplication::processEvents();
+    const DividerGeometry::Span span = hosting->textSpan();
+    EXPECT_EQ(hosting->view(automatic.id)->frame().width(), span.maxX - span.minX);
+    // Pushed left to stay inside, its record untouched.
+    EXPECT_EQ(hosting->view(fixed.id)->frame().maxX(), span.maxX);
+    EXPECT_EQ(hosting->cachedFloatingDividers()[1].x, 200);
+}
