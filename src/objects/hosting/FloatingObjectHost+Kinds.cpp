@@ -2,6 +2,7 @@
 
 #include "model/note/NoteRecord.h"
 #include "objects/cards/CountdownHosting.h"
+#include "objects/checklists/ChecklistHosting.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 
@@ -49,6 +50,7 @@ void FloatingObjectHost::installDefaultSlots()
         *this, floatingKindTraits<FloatingShape>()));
 
     // The kinds whose views exist install themselves.
+    ChecklistHosting::install(*this);
     CountdownHosting::install(*this);
     DividerHosting::install(*this);
 }

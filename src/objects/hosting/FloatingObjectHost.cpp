@@ -1,13 +1,17 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "editor/MirvoTextView.h"
+#include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QScrollArea>
 #include <algorithm>
 
 FloatingObjectHost::FloatingObjectHost(MirvoTextView &textView)
-    : QObject(&textView), m_textView(textView)
+    : QObject(&textView), m_textView(textView),
+      m_unavailableFootnotes(std::make_unique<UnavailableFloatingFootnotes>()),
+      m_footnotes(m_unavailableFootnotes.get())
 {
     wrapRefresher = [this] { refreshWrapBands(); };
     installDefaultSlots();
@@ -127,4 +131,20 @@ void FloatingObjectHost::setRecordMutationHandler(
     m_mutationHandler = std::move(handler);
     for (const auto &s : m_slots)
         s->setRecordMutationHandler(m_mutationHandler);
+}
+
+void FloatingObjectHost::setFootnotes(FloatingFootnotes *footnotes)
+{
+    m_footnotes = footnotes ? footnotes : m_unavailableFootnotes.get();
+}
+
+void FloatingObjectHost::openFootnoteBalloon(const QUuid &footnoteID)
+{
+    m_footnotes->presentBalloon(footnoteID);
+}
+
+void FloatingObjectHost::scheduleFootnoteBalloon(const QUuid &footnoteID)
+{
+    // Posted with the host as context: a note closed meanwhile shows nothing.
+    m_textView.scheduler().post(this, [this, footnoteID] { openFootnoteBalloon(footnoteID); });
 }
