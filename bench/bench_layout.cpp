@@ -89,4 +89,19 @@ void BM_DragStepRewrap(benchmark::State &state)
 }
 BENCHMARK(BM_DragStepRewrap)->Unit(benchmark::kMillisecond);
 
+// One step of a live resize: the whole note is laid out again at the new width, around its
+// objects, and painted.
+void BM_ResizeStepRelayout(benchmark::State &state)
+{
+    BandedNote note;
+    int step = 0;
+    for (auto _ : state) {
+        note.area.resize(330 - step % 2 * 4, 480);
+        QApplication::processEvents();
+        note.view->viewport()->repaint();
+        ++step;
+    }
+}
+BENCHMARK(BM_ResizeStepRelayout)->Unit(benchmark::kMillisecond);
+
 } // namespace

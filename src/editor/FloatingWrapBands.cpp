@@ -66,14 +66,6 @@ bool bandsEqual(const QList<Rect> &a, const QList<Rect> &b)
     return std::ranges::equal(a, b, halfPointEqual);
 }
 
-double lowestBottom(const QList<Rect> &frames)
-{
-    double lowest = 0;
-    for (const Rect &frame : frames)
-        lowest = std::max(lowest, clamped(frame).maxY());
-    return lowest;
-}
-
 double requiredContentHeight(double textBottom, double lowestObjectBottom)
 {
     return clamped(std::max(clamped(textBottom), clamped(lowestObjectBottom)) + contentMargin);

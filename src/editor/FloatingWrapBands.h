@@ -38,9 +38,6 @@ Rect band(const Rect &wrapRect, Size inset, double layoutWidth);
 // Equal when both lists hold the same rectangles in the same order at half-point precision.
 bool bandsEqual(const QList<Rect> &a, const QList<Rect> &b);
 
-// The lowest bottom edge among frames, at least 0.
-double lowestBottom(const QList<Rect> &frames);
-
 // The height that the text (its bottom in view coordinates) and the objects need.
 double requiredContentHeight(double textBottom, double lowestObjectBottom);
 

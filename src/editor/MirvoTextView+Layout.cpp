@@ -39,7 +39,30 @@ bool MirvoTextView::setExclusionBands(const QList<Rect> &bands)
     return true;
 }
 
+bool MirvoTextView::wrapAroundFloatingObjects(const QList<Rect> &wrapRects)
+{
+    const Size inset = Size::from(m_textContainerInset);
+    const double width = floatingLayoutWidth();
+    QList<Rect> bands;
+    bands.reserve(wrapRects.size());
+    for (const Rect &rect : wrapRects)
+        bands.append(FloatingWrapBands::band(rect, inset, width));
+    return setExclusionBands(bands);
+}
+
 double MirvoTextView::textBottom() const
 {
     return noteLayout()->textBottom();
+}
+
+void MirvoTextView::updateFloatingContentHeight(std::optional<double> lowestObjectBottom)
+{
+    if (!lowestObjectBottom) {
+        m_floatingContentRequiredHeight = 0;
+        return;
+    }
+    const double required =
+        FloatingWrapBands::requiredContentHeight(textBottom(), *lowestObjectBottom);
+    m_heldFloatingContentHeight = std::max(m_heldFloatingContentHeight, required);
+    setFloatingContentRequiredHeight(required);
 }

@@ -286,6 +286,9 @@ double MirvoTextView::visibleTop() const
 
 void MirvoTextView::documentContentsChanged()
 {
+    // The height objects were granted holds only until the text changes.
+    if (std::exchange(m_heldFloatingContentHeight, 0) > 0)
+        updateContentHeight();
     // Loads and the view's own restyling are not edits; commands report their change once.
     if (m_applyingIncomingContent || m_programmaticDepth > 0 || m_commandDepth > 0)
         return;
@@ -313,7 +316,8 @@ void MirvoTextView::cursorMoved()
 void MirvoTextView::updateContentHeight()
 {
     const double documentHeight = document()->documentLayout()->documentSize().height();
-    const int required = int(std::ceil(std::max(documentHeight, m_floatingContentRequiredHeight)));
+    const int required = int(std::ceil(
+        std::max({documentHeight, m_floatingContentRequiredHeight, m_heldFloatingContentHeight})));
     if (minimumHeight() != required)
         setMinimumHeight(required);
 }

@@ -20,8 +20,8 @@
 
 class FloatingObjectHost;
 class MirvoTextViewMutationObserver;
-class NoteDocumentLayout;
 class NoteUndo;
+class NoteDocumentLayout;
 class QScrollArea;
 class Scheduler;
 struct FontRun;
@@ -151,7 +151,14 @@ public:
     double floatingLayoutWidth() const;
     bool setExclusionBands(const QList<Rect> &bands);
     const QList<Rect> &exclusionBands() const { return m_exclusionBands; }
+    // The bands of objects' wrapping rectangles (view coordinates, each already shrunk by its
+    // kind, in the objects' order): true when the wrap changed.
+    bool wrapAroundFloatingObjects(const QList<Rect> &wrapRects);
     double textBottom() const;
+    // The room text and objects need: the lowest object bottom (nothing when no object has a
+    // view) or the text, whichever is lower, and a margin. The view grows to it keeping its
+    // scroll position; it shrinks back only with the next text change.
+    void updateFloatingContentHeight(std::optional<double> lowestObjectBottom);
 
     // Commands.
     void selectAll();
@@ -380,6 +387,7 @@ private:
     QSet<QUuid> m_floatingMultiSelectedIDs;
     double m_floatingContentRequiredHeight = 0;
     QList<Rect> m_exclusionBands;
+    double m_heldFloatingContentHeight = 0;
 
     double m_baseFontSize = 18;
     bool m_baseFontIsBold = false;

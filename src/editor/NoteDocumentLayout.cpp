@@ -65,6 +65,15 @@ LineAdvance lineAdvance(const QTextBlockFormat &format, const QTextLine &line, d
     }
 }
 
+// QRectF's own == is fuzzy; a band that moved at all must be laid out.
+bool sameBands(const QList<QRectF> &a, const QList<QRectF> &b)
+{
+    return std::ranges::equal(a, b, [](const QRectF &x, const QRectF &y) {
+        return x.x() == y.x() && x.y() == y.y() && x.width() == y.width() &&
+               x.height() == y.height();
+    });
+}
+
 bool meets(const QRectF &band, double top, double height)
 {
     return band.top() < top + height && top < band.bottom();
@@ -86,7 +95,7 @@ void NoteDocumentLayout::setExclusionBands(const QList<QRectF> &bands)
             std::isfinite(band.height()) && band.width() > 0 && band.height() > 0)
             usable.append(band);
     }
-    if (usable == m_bands)
+    if (sameBands(usable, m_bands))
         return;
     const QList<QRectF> previous = m_documentBands;
     m_bands = usable;
@@ -184,7 +193,7 @@ double NoteDocumentLayout::bandBottomBelow(double top, double height, double lef
         if (meets(band, top, height) && band.left() < right && left < band.right())
             bottom = std::min(bottom, band.bottom());
     }
-    return std::isfinite(bottom) ? bottom : top + height;
+    return std::isfinite(bottom) ? bottom : top + std::max(height, 1.0);
 }
 
 double NoteDocumentLayout::layoutBlock(const QTextBlock &block, double y, const Frame &frame) const
@@ -213,6 +222,7 @@ double NoteDocumentLayout::layoutBlock(const QTextBlock &block, double y, const 
     const double extentLeft = fixed(frame.left + format.leftMargin() + (leftToRight ? indent : 0));
     const double extentRight =
         fixed(frame.right - format.rightMargin() - (leftToRight ? 0 : indent));
+    const LineSpan extent{extentLeft, extentRight};
     double lineTop = y;
     bool firstLine = true;
     layout->beginLayout();
@@ -220,46 +230,62 @@ double NoteDocumentLayout::layoutBlock(const QTextBlock &block, double y, const 
         line.setLeadingIncluded(true);
         const double textIndent = firstLine ? fixed(format.textIndent()) : 0;
         firstLine = false;
-        const auto indented = [&](double left, double right) {
-            return leftToRight ? std::pair{left + textIndent, right}
-                               : std::pair{left, right - textIndent};
-        };
-        auto [left, right] = indented(extentLeft, extentRight);
-        line.setLineWidth(right - left);
-        if (!m_documentBands.isEmpty()) {
-            // The line takes the free interval over its real height, or drops below the bands
-            // that leave it none; a taller result is checked again over its new height.
-            double height = line.height();
-            for (int attempt = 0;; ++attempt) {
-                double freeLeft = extentLeft;
-                double freeRight = extentRight;
-                const bool open = cutToBands(lineTop, height, freeLeft, freeRight);
-                if (open) {
-                    std::tie(freeLeft, freeRight) = indented(freeLeft, freeRight);
-                    const double width = freeRight - freeLeft;
-                    line.setLineWidth(std::max(width, 0.0));
-                    const bool narrowed = freeLeft > left || freeRight < right;
-                    if (width > 0 && !(narrowed && line.naturalTextWidth() > width)) {
-                        if (line.height() <= height || attempt >= 3) {
-                            left = freeLeft;
-                            right = freeRight;
-                            break;
-                        }
-                        height = line.height();
-                        continue;
-                    }
-                }
-                lineTop = bandBottomBelow(lineTop, height, extentLeft, extentRight);
-                line.setLineWidth(right - left);
-                height = line.height();
-            }
-        }
+        const LineSpan span = fitLine(line, lineTop, extent, textIndent, leftToRight);
         const LineAdvance advance = lineAdvance(format, line, scale);
-        line.setPosition(QPointF(left - frame.left, lineTop - y - advance.raise));
+        line.setPosition(QPointF(span.left - frame.left, lineTop - y - advance.raise));
         lineTop = fixed(lineTop + advance.advance);
     }
     layout->endLayout();
     return lineTop - y;
+}
+
+NoteDocumentLayout::LineSpan NoteDocumentLayout::fitLine(QTextLine &line, double &lineTop,
+                                                         LineSpan extent, double textIndent,
+                                                         bool leftToRight) const
+{
+    const auto indented = [&](LineSpan span) {
+        return leftToRight ? LineSpan{span.left + textIndent, span.right}
+                           : LineSpan{span.left, span.right - textIndent};
+    };
+    const LineSpan full = indented(extent);
+    // A page narrower than the margins, before the view has its width, still lays out.
+    const double fullWidth = std::max(full.right - full.left, 0.0);
+    line.setLineWidth(fullWidth);
+    if (m_documentBands.isEmpty())
+        return full;
+    // The free interval is taken over the line's real height; a line that grows taller in it is
+    // checked again, a few times at most.
+    constexpr int heightChecks = 3;
+    constexpr int attemptLimit = 10'000;
+    double height = line.height();
+    for (int attempt = 0, checks = 0; attempt < attemptLimit; ++attempt) {
+        LineSpan free = extent;
+        if (cutToBands(lineTop, height, free.left, free.right)) {
+            const bool cutLeft = free.left > extent.left;
+            const bool cutRight = free.right < extent.right;
+            // An indent never carries text into a band.
+            LineSpan span = indented(free);
+            if (cutLeft)
+                span.left = std::max(span.left, free.left);
+            if (cutRight)
+                span.right = std::min(span.right, free.right);
+            const double width = span.right - span.left;
+            if (width > 0) {
+                line.setLineWidth(width);
+                const bool fits = !(cutLeft || cutRight) || line.naturalTextWidth() <= width;
+                if (fits && (line.height() <= height || ++checks > heightChecks))
+                    return span;
+                if (fits) {
+                    height = line.height();
+                    continue;
+                }
+            }
+        }
+        lineTop = bandBottomBelow(lineTop, height, extent.left, extent.right);
+        line.setLineWidth(fullWidth);
+        height = line.height();
+    }
+    return full;
 }
 
 void NoteDocumentLayout::layoutAll()
@@ -277,7 +303,7 @@ void NoteDocumentLayout::relayoutFrom(int first, int lastChanged,
                                       const QList<QRectF> &previousBands)
 {
     const Frame frame = rootFrame();
-    const bool bandsMoved = previousBands != m_documentBands;
+    const bool bandsMoved = !sameBands(previousBands, m_documentBands);
     double lowestBand = frame.top;
     for (const QRectF &band : previousBands + m_documentBands)
         lowestBand = std::max(lowestBand, band.bottom());
@@ -355,6 +381,34 @@ int NoteDocumentLayout::blockIndexAt(double y) const
     return int(found - m_boxes.begin());
 }
 
+QList<QTextLayout::FormatRange> NoteDocumentLayout::selectionsIn(const QTextBlock &block,
+                                                                 const QList<Selection> &selections)
+{
+    const QTextLayout *layout = block.layout();
+    const int blockStart = block.position();
+    const int blockEnd = blockStart + block.length();
+    QList<QTextLayout::FormatRange> ranges;
+    for (const Selection &selection : selections) {
+        int start = selection.cursor.selectionStart();
+        int end = selection.cursor.selectionEnd();
+        if (start == end && selection.format.boolProperty(QTextFormat::FullWidthSelection)) {
+            // A caret's full-width selection marks its whole line.
+            if (start < blockStart || start >= blockEnd)
+                continue;
+            const QTextLine line = layout->lineForTextPosition(start - blockStart);
+            if (!line.isValid())
+                continue;
+            start = blockStart + line.textStart();
+            end = start + std::max(line.textLength(), 1);
+        }
+        start = std::max(start, blockStart);
+        end = std::min(end, blockEnd);
+        if (start < end)
+            ranges.append({start - blockStart, end - start, selection.format});
+    }
+    return ranges;
+}
+
 void NoteDocumentLayout::draw(QPainter *painter, const PaintContext &context)
 {
     if (m_boxes.empty())
@@ -365,10 +419,11 @@ void NoteDocumentLayout::draw(QPainter *painter, const PaintContext &context)
     int cursorWidth = property("cursorWidth").toInt(&widthOk);
     if (!widthOk)
         cursorWidth = 1;
+    painter->save();
     painter->setPen(context.palette.color(QPalette::Text));
     int index = clip.isValid() ? blockIndexAt(clip.top()) : 0;
-    for (QTextBlock block = document()->findBlockByNumber(index); block.isValid();
-         block = block.next(), ++index) {
+    for (QTextBlock block = document()->findBlockByNumber(index);
+         block.isValid() && index < int(m_boxes.size()); block = block.next(), ++index) {
         const BlockBox &box = m_boxes[size_t(index)];
         if (clip.isValid() && box.top > clip.bottom())
             break;
@@ -379,32 +434,12 @@ void NoteDocumentLayout::draw(QPainter *painter, const PaintContext &context)
         if (background.style() != Qt::NoBrush)
             painter->fillRect(QRectF(frame.left, box.top, frame.right - frame.left, box.height),
                               background);
-        const int blockStart = block.position();
-        const int blockEnd = blockStart + block.length();
-        QList<QTextLayout::FormatRange> selections;
-        for (const Selection &selection : context.selections) {
-            int start = selection.cursor.selectionStart();
-            int end = selection.cursor.selectionEnd();
-            if (start == end && selection.format.boolProperty(QTextFormat::FullWidthSelection)) {
-                // A caret's full-width selection marks its whole line.
-                if (start < blockStart || start >= blockEnd)
-                    continue;
-                const QTextLine line = layout->lineForTextPosition(start - blockStart);
-                if (!line.isValid())
-                    continue;
-                start = blockStart + line.textStart();
-                end = start + std::max(line.textLength(), 1);
-            }
-            start = std::max(start, blockStart);
-            end = std::min(end, blockEnd);
-            if (start < end)
-                selections.append({start - blockStart, end - start, selection.format});
-        }
-        layout->draw(painter, QPointF(), selections, clip);
-        const int cursor = context.cursorPosition;
-        if (cursor >= blockStart && cursor < blockEnd)
-            layout->drawCursor(painter, QPointF(), cursor - blockStart, cursorWidth);
+        layout->draw(painter, QPointF(), selectionsIn(block, context.selections), clip);
+        const int cursor = context.cursorPosition - block.position();
+        if (cursor >= 0 && cursor < block.length())
+            layout->drawCursor(painter, QPointF(), cursor, cursorWidth);
     }
+    painter->restore();
 }
 
 int NoteDocumentLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const

@@ -3,10 +3,10 @@
 #include <QtCore/QList>
 #include <QtCore/QRectF>
 #include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextLayout>
 #include <vector>
 
 class QTextBlock;
-class QTextLayout;
 
 // The layout of a note's text: its blocks one below the other, each laid out by QTextLayout
 // with the block's margins, indents, alignment, tabs and line height, as Qt's own layout does
@@ -47,6 +47,11 @@ private:
         double height = 0;
         double bottom() const { return top + height; }
     };
+    struct LineSpan
+    {
+        double left = 0;
+        double right = 0;
+    };
     struct Frame
     {
         double left = 0;
@@ -64,11 +69,19 @@ private:
     double trailingSpacing() const;
     // Lays out one block with its layout's top at y; returns the height its lines advance.
     double layoutBlock(const QTextBlock &block, double y, const Frame &frame) const;
+    // Sets the line's width to the block's extent with its first-line indent, cut to the free
+    // interval beside the bands it meets; moves lineTop below bands that leave no room.
+    LineSpan fitLine(QTextLine &line, double &lineTop, LineSpan extent, double textIndent,
+                     bool leftToRight) const;
     // The free interval [left, right] for a line over [top, top + height), or nothing.
     bool cutToBands(double top, double height, double &left, double &right) const;
     double bandBottomBelow(double top, double height, double left, double right) const;
     bool meetsBands(const QList<QRectF> &bands, double top, double height) const;
     QList<QRectF> bandsInDocument(const QList<QRectF> &bands) const;
+
+    // The selections of the paint context that fall in a block, in the block's positions.
+    static QList<QTextLayout::FormatRange> selectionsIn(const QTextBlock &block,
+                                                        const QList<Selection> &selections);
 
     void layoutAll();
     // Lays out again the blocks from `first` to `lastChanged` and every later block whose

@@ -83,9 +83,6 @@ TEST(FloatingWrapBandsTest, BandsCompareAtHalfPointPrecision)
 
 TEST(FloatingWrapBandsTest, ContentHeightKeepsRoomBelowTextAndObjects)
 {
-    EXPECT_EQ(FloatingWrapBands::lowestBottom({}), 0);
-    EXPECT_EQ(FloatingWrapBands::lowestBottom({{0, -50, 10, 10}}), 0);
-    EXPECT_EQ(FloatingWrapBands::lowestBottom({{0, 10, 10, 90}, {0, 300, 5, 20}}), 320);
     EXPECT_EQ(FloatingWrapBands::requiredContentHeight(400, 320), 424);
     EXPECT_EQ(FloatingWrapBands::requiredContentHeight(100, 320), 344);
     // A frame from a damaged record never overflows the conversion to int.

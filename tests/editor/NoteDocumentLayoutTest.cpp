@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/FloatingWrapBands.h"
 #include "editor/NoteDocumentLayout.h"
 #include "editor/PointPaintDevice.h"
 #include "platform/desktop/Fonts.h"
@@ -14,6 +15,7 @@
 #include <QtGui/QTextLayout>
 #include <QtGui/QTextObjectInterface>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 
 namespace NoteDocumentLayoutTesting {
@@ -146,9 +148,16 @@ class BandedViewFixture : public TextViewFixture
 public:
     BandedViewFixture()
     {
+        // Every third paragraph a list item with a hanging indent.
+        QTextBlockFormat hanging;
+        hanging.setLeftMargin(24);
+        hanging.setTextIndent(-24);
         QTextCursor cursor(view->document());
-        for (int i = 0; i < 30; ++i)
-            cursor.insertText((i ? QStringLiteral("\n") : QString()) + sentence);
+        for (int i = 0; i < 30; ++i) {
+            if (i)
+                cursor.insertBlock(i % 3 ? QTextBlockFormat() : hanging);
+            cursor.insertText((i % 3 ? QString() : QStringLiteral("\u2022\t")) + sentence);
+        }
         QApplication::processEvents();
     }
 
@@ -212,6 +221,7 @@ TEST(NoteDocumentLayoutTest, LinesBesideABandKeepTheFreeSideAndFullWidthBandsPus
     const double width = f.view->floatingLayoutWidth();
     const QRectF besideBand(0, 60, 150, 80);
     const QRectF acrossBand(0, 220, width, 40);
+    const auto unwrapped = placedLines(*f.view->document());
     ASSERT_TRUE(f.view->setExclusionBands({Rect::from(besideBand), Rect::from(acrossBand)}));
     const QRectF beside = besideBand.translated(f.inset());
     const QRectF across = acrossBand.translated(f.inset());
@@ -227,7 +237,7 @@ TEST(NoteDocumentLayoutTest, LinesBesideABandKeepTheFreeSideAndFullWidthBandsPus
                 EXPECT_GE(line.rect.left(), beside.right());
                 EXPECT_LE(line.rect.right(), f.inset().x() + width + 0.01);
             } else {
-                EXPECT_DOUBLE_EQ(line.rect.left(), f.inset().x());
+                EXPECT_LE(line.rect.left(), f.inset().x() + 24);
             }
         }
     }
@@ -235,10 +245,67 @@ TEST(NoteDocumentLayoutTest, LinesBesideABandKeepTheFreeSideAndFullWidthBandsPus
 
     // Taking the bands away gives every line its full width again.
     ASSERT_TRUE(f.view->setExclusionBands({}));
-    for (const auto &block : placedLines(*f.view->document())) {
-        for (const PlacedLine &line : block)
-            EXPECT_DOUBLE_EQ(line.rect.left(), f.inset().x());
-    }
+    expectSameLines(placedLines(*f.view->document()), unwrapped, 0);
+}
+
+TEST(NoteDocumentLayoutTest, TheViewWrapsObjectsByTheirBandsAgainstItsLayoutWidth)
+{
+    TextViewFixture f;
+    // The text starts exactly at the inset, in points, where the bands expect it.
+    EXPECT_EQ(f.view->document()->firstBlock().layout()->position(),
+              QPointF(f.view->textContainerInset().width(), f.view->textContainerInset().height()));
+    f.view->setTextContainerInset({0, 0});
+    f.area.resize(300 + f.area.width() - f.area.viewport()->width(), 240);
+    QApplication::processEvents();
+    ASSERT_EQ(f.view->floatingLayoutWidth(), 300);
+    EXPECT_TRUE(f.view->wrapAroundFloatingObjects({Rect(100, 50, 90, 40)}));
+    EXPECT_EQ(f.view->exclusionBands(), QList<Rect>{Rect(0, 50, 198, 48)});
+    EXPECT_FALSE(f.view->wrapAroundFloatingObjects({Rect(100, 50, 90, 40)}));
+    EXPECT_TRUE(f.view->wrapAroundFloatingObjects({}));
+    EXPECT_TRUE(f.view->exclusionBands().isEmpty());
+
+    // A frame from a damaged record never overflows the view's height.
+    f.view->setFloatingContentRequiredHeight(1e300);
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), FloatingWrapBands::coordinateLimit);
+    EXPECT_EQ(f.view->minimumHeight(), int(FloatingWrapBands::coordinateLimit));
+    f.view->setFloatingContentRequiredHeight(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 0);
+}
+
+TEST(NoteDocumentLayoutTest, ObjectsBelowTheTextGrowTheViewUntilTheTextChanges)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("Three short\nlines of\ntext"));
+    const double textBottom = f.view->textBottom();
+    ASSERT_LT(textBottom, 200);
+
+    f.view->updateFloatingContentHeight(600);
+    QApplication::processEvents();
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 624);
+    EXPECT_GE(f.view->height(), 624);
+    f.area.verticalScrollBar()->setValue(100);
+
+    // Dragged further down: the view grows and what is shown stays where it was.
+    f.view->updateFloatingContentHeight(900);
+    QApplication::processEvents();
+    EXPECT_GE(f.view->height(), 924);
+    EXPECT_EQ(f.area.verticalScrollBar()->value(), 100);
+
+    // Dragged back up: the height stays while the text is unchanged.
+    f.view->updateFloatingContentHeight(100);
+    QApplication::processEvents();
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), textBottom > 100 ? textBottom + 24 : 124);
+    EXPECT_GE(f.view->height(), 924);
+
+    // The last object gone: nothing is required, and the frame keeps its height for now.
+    f.view->updateFloatingContentHeight(std::nullopt);
+    QApplication::processEvents();
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 0);
+    EXPECT_GE(f.view->height(), 924);
+
+    f.type(QStringLiteral("!"));
+    QApplication::processEvents();
+    EXPECT_LT(f.view->height(), 924);
 }
 
 TEST(NoteDocumentLayoutTest, ABandMovingWithinHalfAPointLaysOutNothing)
@@ -262,6 +329,14 @@ TEST(NoteDocumentLayoutTest, ABandMovingWithinHalfAPointLaysOutNothing)
     EXPECT_TRUE(f.view->setExclusionBands(bandWithEdgeAt(100.3)));
     EXPECT_EQ(relayouts.count(), 1);
     EXPECT_EQ(f.layout()->exclusionBands(), QList<QRectF>{QRectF(0, 200, 100.3, 48)});
+
+    // Removing the last object lays the text out again from above where it was.
+    relayouts.clear();
+    EXPECT_TRUE(f.view->setExclusionBands({}));
+    ASSERT_EQ(relayouts.count(), 1);
+    const QRectF cleared = relayouts.takeFirst().at(0).toRectF();
+    EXPECT_GT(cleared.top(), 0);
+    EXPECT_LE(cleared.top(), 200 - 24 + f.inset().y());
 }
 
 TEST(NoteDocumentLayoutTest, EditsBesideBandsLeaveTheSameLinesAsAFreshLayout)
@@ -318,6 +393,14 @@ TEST(NoteDocumentLayoutTest, CaretClicksAndSelectionFollowTheLinesBesideABand)
     const QPointF onWord = lineMiddle + QPointF(line.cursorToX(line.textStart() + 3) - line.x(), 0);
     EXPECT_EQ(f.layout()->hitTest(onWord, Qt::FuzzyHit), line.textStart() + 3);
     EXPECT_EQ(f.layout()->hitTest(QPointF(band.center().x(), lineMiddle.y()), Qt::ExactHit), -1);
+
+    // Down keeps to the text beside the band: the caret lands on the next line.
+    f.view->setFocus();
+    f.caret(line.textStart() + 3);
+    f.key(Qt::Key_Down);
+    const QTextLine next = first.layout()->lineAt(2);
+    EXPECT_GE(f.view->textCursor().position(), next.textStart());
+    EXPECT_LE(f.view->textCursor().position(), next.textStart() + next.textLength());
 
     // The selection is painted over the selected words, beside the band, and nowhere else.
     f.select(line.textStart(), line.textLength());
