@@ -2,6 +2,8 @@
 
 #include "editor/MirvoTextView.h"
 #include "objects/dividers/DividerHosting.h"
+#include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
@@ -38,6 +40,7 @@ void FloatingDividerView::beginGesture(const QPointF &pointInOwner, Qt::CursorSh
     if (!m_pushedGestureCursor) {
         QGuiApplication::setOverrideCursor(cursor);
         m_pushedGestureCursor = true;
+        FloatingObjectsProcessState::noteGestureCursorPushed();
     }
 }
 
@@ -49,10 +52,10 @@ void FloatingDividerView::mouseMoveEvent(QMouseEvent *event)
     if (m_activeResizeEnd)
         dragResize(pointInOwner);
     else
-        dragMove(pointInOwner);
+        dragMove(pointInOwner, event->position());
 }
 
-void FloatingDividerView::dragMove(const QPointF &pointInOwner)
+void FloatingDividerView::dragMove(const QPointF &pointInOwner, const QPointF &pointInView)
 {
     const QPointF delta = pointInOwner - m_dragStartInOwner;
     const MoveStep step =
@@ -74,6 +77,16 @@ void FloatingDividerView::dragMove(const QPointF &pointInOwner)
     setFrame({origin.x, origin.y, frame().width(), frame().height()});
     update();
     m_owner->viewMoved();
+    // Near the note's top or bottom edge the note scrolls, and the divider goes with it.
+    const QPointer<FloatingDividerView> self(this);
+    FloatingDragAutoScroll::shared().begin(*this, pointInView, [self](double scrolled) {
+        if (!self)
+            return;
+        const Rect moved = self->frame().offsetBy(0, scrolled);
+        self->setFrame(moved);
+        if (self->m_owner)
+            self->m_owner->viewMoved();
+    });
 }
 
 void FloatingDividerView::dragResize(const QPointF &pointInOwner)
@@ -111,6 +124,7 @@ void FloatingDividerView::endGesture()
     if (!m_owner)
         return;
     if (!resizeEnd) {
+        FloatingDragAutoScroll::shared().stop();
         const bool movedY = std::abs(frame().y() - m_record.y) > gestureTolerance;
         const bool movedX =
             !isAutoResize() && std::abs(frame().x() - m_record.x.value_or(0)) > gestureTolerance;
@@ -136,4 +150,5 @@ void FloatingDividerView::popGestureCursor()
     if (!std::exchange(m_pushedGestureCursor, false))
         return;
     QGuiApplication::restoreOverrideCursor();
+    FloatingObjectsProcessState::noteGestureCursorPopped();
 }

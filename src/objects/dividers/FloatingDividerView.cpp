@@ -2,6 +2,7 @@
 
 #include "editor/MirvoTextView.h"
 #include "objects/dividers/DividerHosting.h"
+#include "objects/hosting/FloatingDragAutoScroll.h"
 #include "widgets/ObjectColorController.h"
 
 #include <QtGui/QKeyEvent>
@@ -71,10 +72,16 @@ Qt::CursorShape FloatingDividerView::cursorAt(const QPointF &point) const
     return isOnLine(point) ? Qt::OpenHandCursor : Qt::ArrowCursor;
 }
 
+std::optional<QColor> FloatingDividerView::overrideColor() const
+{
+    const std::optional<Rgb> own =
+        FloatingObjectColors::resolvedColor(m_record.customColorHex, m_record.colorTheme);
+    return own ? std::optional(own->toQColor()) : std::nullopt;
+}
+
 Rgb FloatingDividerView::accentColor() const
 {
-    const QColor text = m_owner ? m_owner->textView().textColor() : QColor();
-    return text.isValid() ? Rgb::fromQColor(text) : Rgb{0.5, 0.5, 0.5};
+    return Rgb::fromQColor(floatingObjectAccentColor(*this));
 }
 
 FloatingObjectColorController *FloatingDividerView::colorController()
@@ -169,6 +176,8 @@ void FloatingDividerView::aboutToBeRemoved()
     if (m_colorController)
         m_colorController->closeSession();
     popGestureCursor();
+    if (isDragging() && !m_activeResizeEnd)
+        FloatingDragAutoScroll::shared().stop();
     setDragging(false);
     FloatingObjectView::aboutToBeRemoved();
 }

@@ -2,6 +2,7 @@
 
 #include "model/objects/FloatingDivider.h"
 #include "objects/dividers/DividerGeometry.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
 
 #include <QtCore/QPointer>
@@ -15,7 +16,7 @@ class QMenu;
 // presses, drags, keys, its menu and accessibility actions into calls on its owner, which
 // makes every model change. Only the band within 8 points of the line is the divider's; a
 // press elsewhere in the view belongs to the text below.
-class FloatingDividerView : public FloatingObjectView
+class FloatingDividerView : public FloatingObjectView, public FloatingObjectColorOverriding
 {
     Q_OBJECT
 
@@ -33,6 +34,8 @@ public:
     // The rule's band, with the handles of a selected fixed-width divider.
     QWidget *hitTest(const QPointF &point) override;
     Qt::CursorShape cursorAt(const QPointF &point) const;
+    // The divider's own colour; none while it follows the note.
+    std::optional<QColor> overrideColor() const override;
 
     // Builds the context menu: "Auto Resize", "Color", "Delete Divider".
     QMenu *makeContextMenu(QWidget *parent);
@@ -58,14 +61,14 @@ protected:
 
 private:
     bool isAutoResize() const { return !m_record.widthPoints; }
-    // The note's text colour, which a divider that follows the note takes its accents from.
+    // The colour the selection, handles and snap mark are drawn from.
     Rgb accentColor() const;
     // Points of the frame, whatever the widget's rounding.
     Point framePoint(const QPointF &widgetPoint) const;
     bool isOnLine(const QPointF &widgetPoint) const;
     std::optional<DividerGeometry::ResizeEnd> resizeEndAt(const QPointF &widgetPoint) const;
     void beginGesture(const QPointF &pointInOwner, Qt::CursorShape cursor);
-    void dragMove(const QPointF &pointInOwner);
+    void dragMove(const QPointF &pointInOwner, const QPointF &pointInView);
     void dragResize(const QPointF &pointInOwner);
     void endGesture();
     void setSnapped(bool snapped);
