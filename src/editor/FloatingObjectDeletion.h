@@ -4,6 +4,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QSet>
+#include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <optional>
 
@@ -14,6 +15,13 @@ struct FloatingObjectDeletionAttachmentStatus
     std::optional<ReminderAnchor> reminderAnchor;
 
     bool operator==(const FloatingObjectDeletionAttachmentStatus &) const = default;
+};
+
+// What the deletion question says.
+struct FloatingObjectDeletionQuestion
+{
+    QString message;
+    QString informativeText;
 };
 
 // The floating objects of a note as the text view's deletion and selection rules see them.

@@ -1,7 +1,12 @@
-#include "editor/FloatingObjectDeletionConfirmation.h"
 #include "editor/MirvoTextView.h"
+
+#include "editor/FloatingObjectDeletionConfirmation.h"
 #include "editor/NoteUndo.h"
 #include "editor/TextFormats.h"
+#include "model/note/NoteRecord.h"
+#include "store/NoteStore.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -74,7 +79,53 @@ std::optional<TextRange> reminderAnchorDeletionRange(const QTextDocument &docume
     return cutsIntoAnchor ? std::optional(result) : std::nullopt;
 }
 
+// The note the view edits, reached through its window; none outside a note window.
+struct HostNote
+{
+    QPointer<NoteWindowManager> manager;
+    QUuid noteID;
+
+    QList<NoteReminder> reminders() const
+    {
+        const auto note = manager ? manager->store().noteByID(noteID) : std::nullopt;
+        return note ? note->reminders : QList<NoteReminder>();
+    }
+};
+
+std::optional<HostNote> hostNote(const QWidget *view)
+{
+    const auto *window = qobject_cast<const NoteWindow *>(view->window());
+    if (!window || !window->noteID || !window->windowManager)
+        return std::nullopt;
+    return HostNote{window->windowManager, *window->noteID};
+}
+
 } // namespace
+
+bool MirvoTextView::confirmFloatingObjectDeletionOf(
+    const QList<FloatingObjectDeletionAttachmentStatus> &statuses)
+{
+    namespace Confirmation = FloatingObjectDeletionConfirmation;
+    const auto host = hostNote(this);
+    const QList<NoteReminder> reminders = host ? host->reminders() : QList<NoteReminder>();
+    const auto asked = Confirmation::question(
+        statuses, [&reminders](const FloatingObjectDeletionAttachmentStatus &status) {
+            return Confirmation::hasLiveReminder(reminders, status);
+        });
+    if (asked) {
+        QPointer<MirvoTextView> self(this);
+        const bool confirmed = askFloatingObjectDeletion ? askFloatingObjectDeletion(*asked)
+                                                         : Confirmation::present(this, *asked);
+        // The question runs its own event loop: the view, and its history with it, may be gone.
+        if (!self || !confirmed)
+            return false;
+    }
+    if (host && host->manager) {
+        for (const QUuid &reminder : Confirmation::remindersOfDeletedObjects(reminders, statuses))
+            host->manager->deleteReminder(host->noteID, reminder);
+    }
+    return true;
+}
 
 void MirvoTextView::deleteBackward()
 {
@@ -159,10 +210,7 @@ bool MirvoTextView::deleteFloatingSelectAll()
                               ? m_floatingObjectHost->deletionStatuses(std::nullopt)
                               : QList<FloatingObjectDeletionAttachmentStatus>();
     QPointer<MirvoTextView> self(this);
-    const bool confirmed = confirmFloatingObjectDeletion
-                               ? confirmFloatingObjectDeletion(statuses)
-                               : FloatingObjectDeletionConfirmation::ask(this, statuses);
-    // The question runs its own event loop: the view, and its history with it, may be gone.
+    const bool confirmed = confirmFloatingObjectDeletionOf(statuses);
     if (!self)
         return false;
     if (confirmed) {
@@ -187,9 +235,7 @@ void MirvoTextView::deleteFloatingMultiSelection()
     const auto statuses = m_floatingObjectHost ? m_floatingObjectHost->deletionStatuses(ids)
                                                : QList<FloatingObjectDeletionAttachmentStatus>();
     QPointer<MirvoTextView> self(this);
-    const bool confirmed = confirmFloatingObjectDeletion
-                               ? confirmFloatingObjectDeletion(statuses)
-                               : FloatingObjectDeletionConfirmation::ask(this, statuses);
+    const bool confirmed = confirmFloatingObjectDeletionOf(statuses);
     if (!self)
         return;
     if (confirmed) {

@@ -15,6 +15,14 @@ void MirvoTextView::selectAll()
         m_floatingObjectHost->markAllSelected();
 }
 
+void MirvoTextView::endFloatingSelectAllUnlessAllTextSelected()
+{
+    // Select All holds only while everything stays selected: a caret move ends it, so a later
+    // deletion key cannot take every object unasked.
+    if (m_floatingSelectAllActive && selectedRange() != TextRange{0, textLength()})
+        deselectAllFloatingObjects();
+}
+
 QTextCharFormat MirvoTextView::typingAttributes() const
 {
     if (m_typingAttributes)

@@ -288,6 +288,7 @@ void MirvoTextView::documentContentsChanged()
 
 void MirvoTextView::cursorMoved()
 {
+    endFloatingSelectAllUnlessAllTextSelected();
     const TextRange selection = selectedRange();
     setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
     releaseKeywordTypingException(selection);

@@ -121,13 +121,18 @@ public:
     // Floating objects.
     void setFloatingObjectHost(FloatingObjectHost *host) { m_floatingObjectHost = host; }
     FloatingObjectHost *floatingObjectHost() const { return m_floatingObjectHost; }
-    std::function<bool(const QList<FloatingObjectDeletionAttachmentStatus> &)>
-        confirmFloatingObjectDeletion;
+    // Answers the deletion question in place of the modal alert (tests, scripted flows).
+    std::function<bool(const FloatingObjectDeletionQuestion &)> askFloatingObjectDeletion;
+    // Asks before objects with a footnote or a live reminder go; a yes also deletes their
+    // reminders. True means delete.
+    bool confirmFloatingObjectDeletionOf(
+        const QList<FloatingObjectDeletionAttachmentStatus> &statuses);
     bool isFloatingSelectAllActive() const { return m_floatingSelectAllActive; }
     QSet<QUuid> floatingMultiSelectedIDs() const { return m_floatingMultiSelectedIDs; }
     void setFloatingMultiSelectedIDs(const QSet<QUuid> &ids) { m_floatingMultiSelectedIDs = ids; }
     bool floatingSelectionIsActive() const;
     void deselectAllFloatingObjects();
+    void endFloatingSelectAllUnlessAllTextSelected();
     bool handleFloatingObjectDeletion();
     // True when the deletion went ahead.
     bool deleteFloatingSelectAll();

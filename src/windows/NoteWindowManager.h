@@ -17,6 +17,7 @@
 #include <optional>
 
 class GlobalShortcutRegistry;
+class MirvoTextView;
 class NoteChromeState;
 class NoteContentCoverState;
 class NoteStore;
@@ -126,6 +127,13 @@ public:
     Rect nextNewNoteFrame() const;
     // At the note limit: the note-limit alert; `retry` is what a freed slot would run again.
     void presentNoteLimitPrompt(std::function<void()> retry);
+
+    // A note keeps a floating selection only while no other note has one.
+    void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting);
+
+    // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
+    // window; nothing when the note or the reminder is missing.
+    void deleteReminder(const QUuid &noteID, const QUuid &reminderID);
 
     // Flushing. True when the editors' content and the store were all saved.
     bool flushAllEditors(bool endEditing);

@@ -163,12 +163,11 @@ TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
     f.view->setFloatingObjectHost(&objects);
     int asked = 0;
     bool answer = false;
-    f.view->confirmFloatingObjectDeletion =
-        [&](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
-            ++asked;
-            EXPECT_EQ(statuses.size(), 2);
-            return answer;
-        };
+    f.view->askFloatingObjectDeletion = [&](const FloatingObjectDeletionQuestion &question) {
+        ++asked;
+        EXPECT_EQ(question.message, QStringLiteral("Delete these objects?"));
+        return answer;
+    };
     const int steps = f.view->mirvoUndoManager()->stepCount();
 
     f.key(Qt::Key_A, Qt::ControlModifier);
@@ -188,6 +187,46 @@ TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
     f.key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(f.text(), QStringLiteral("keep me"));
     EXPECT_EQ(objects.ids.size(), 2);
+}
+
+TEST(MirvoTextViewTest, SelectAllEndsWithTheTextSelection)
+{
+    const struct
+    {
+        const char *gesture;
+        std::function<void(TextViewFixture &)> leave;
+    } cases[] = {
+        {"caret moved",
+         [](TextViewFixture &f) {
+             f.key(Qt::Key_Right);
+         }},
+        {"click in the text",
+         [](TextViewFixture &f) {
+             QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, QPoint(30, 14));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.gesture);
+        TextViewFixture f;
+        f.type(QStringLiteral("keep me"));
+        endUndoStep();
+        FootnotedObjects objects(*f.view->mirvoUndoManager());
+        f.view->setFloatingObjectHost(&objects);
+        int asked = 0;
+        f.view->askFloatingObjectDeletion = [&asked](const FloatingObjectDeletionQuestion &) {
+            ++asked;
+            return true;
+        };
+
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(f.view->isFloatingSelectAllActive());
+        c.leave(f);
+        EXPECT_FALSE(f.view->isFloatingSelectAllActive());
+        EXPECT_FALSE(objects.allSelected) << "the objects show unselected";
+        f.key(Qt::Key_Backspace);
+        EXPECT_EQ(asked, 0);
+        EXPECT_EQ(objects.ids.size(), 2) << "no object went unasked";
+    }
 }
 
 TEST(MirvoTextViewTest, DeletionsThatChangeNothingLeaveNoStep)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QtCore/QString>
+
+class QWidget;
+struct FloatingChecklist;
+struct FloatingClicker;
+struct FloatingCodeBlock;
+struct FloatingContactCard;
+struct FloatingCountdown;
+struct FloatingFileAttachment;
+struct FloatingFolderShortcut;
+struct FloatingImage;
+struct FloatingLinkPreview;
+struct FloatingShape;
+struct FloatingTable;
+struct FloatingTextBox;
+struct FloatingVideo;
+
+// The spoken labels of floating objects, read afresh from their records each time. A kind
+// whose record is missing reads its plain name.
+namespace FloatingAccessibility {
+
+QString label(const FloatingImage *image);
+QString label(const FloatingFileAttachment *file);
+QString label(const FloatingVideo *video);
+QString label(const FloatingCodeBlock *block);
+QString label(const FloatingTextBox *box);
+QString label(const FloatingChecklist *checklist);
+QString label(const FloatingTable *table);
+QString label(const FloatingFolderShortcut *folder);
+QString label(const FloatingLinkPreview *preview);
+QString label(const FloatingContactCard *card);
+QString label(const FloatingClicker *clicker);
+QString label(const FloatingCountdown *countdown);
+QString label(const FloatingShape *shape);
+QString dividerLabel();
+// Kinds whose views name themselves (note references, shortcuts, progress, mind maps, focus
+// timers): the view's own accessible name, else the kind's plain name.
+QString viewLabel(const QWidget *view, const QString &plainName);
+
+// The help a focused object carries: the keys that act on it.
+QString focusedObjectHelp();
+
+} // namespace FloatingAccessibility

@@ -1,0 +1,89 @@
+#include "ModalAnswers.h"
+#include "WindowsFixture.h"
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+
+namespace {
+
+class FloatingObjectRemindersTest : public WindowsFixture
+{
+protected:
+    // An open note with a divider whose reminder hangs on it, and one text reminder.
+    MirvoTextView &openNoteWithDividerReminder()
+    {
+        NoteRecord record = note(QStringLiteral("text"), {100, 200, 300, 400});
+        dividerReminder.id = QUuid::createUuid();
+        dividerReminder.anchor = dividerAnchor;
+        textReminder.id = QUuid::createUuid();
+        textReminder.anchor =
+            ReminderAnchor{ReminderAnchor::Kind::textRange, QUuid::createUuid(), {}};
+        record.reminders = {textReminder, dividerReminder};
+        noteID = record.id;
+        seedNotes({record});
+        NoteWindowManager &windows = startManager();
+        auto *view = qobject_cast<MirvoTextView *>(windows.window(noteID)->textView());
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+
+    QList<QUuid> storedReminderIDs() const
+    {
+        QList<QUuid> ids;
+        for (const NoteReminder &reminder : stored(noteID).reminders)
+            ids.append(reminder.id);
+        return ids;
+    }
+
+    const ReminderAnchor dividerAnchor{
+        ReminderAnchor::Kind::floatingDivider, QUuid::createUuid(), {}};
+    NoteReminder dividerReminder;
+    NoteReminder textReminder;
+    QUuid noteID;
+};
+
+} // namespace
+
+TEST_F(FloatingObjectRemindersTest, AnObjectWithAReminderAsksAndReturnKeepsEverything)
+{
+    MirvoTextView &view = openNoteWithDividerReminder();
+    const int steps = view.mirvoUndoManager()->stepCount();
+    ModalAnswer answer(ModalAnswer::pressKey(Qt::Key_Return));
+
+    EXPECT_FALSE(view.confirmFloatingObjectDeletionOf(
+        {FloatingObjectDeletionAttachmentStatus{false, dividerAnchor}}));
+    ASSERT_TRUE(answer.shown);
+    EXPECT_EQ(answer.text, QStringLiteral("Delete this object?"));
+    EXPECT_EQ(answer.informativeText,
+              QStringLiteral("This object has a reminder attached. Deleting will remove it."));
+    EXPECT_EQ(storedReminderIDs(), QList<QUuid>({textReminder.id, dividerReminder.id}));
+    EXPECT_EQ(view.mirvoUndoManager()->stepCount(), steps);
+}
+
+TEST_F(FloatingObjectRemindersTest, ConfirmingRemovesTheObjectsReminderUndoably)
+{
+    MirvoTextView &view = openNoteWithDividerReminder();
+    view.askFloatingObjectDeletion = [](const FloatingObjectDeletionQuestion &) {
+        return true;
+    };
+
+    EXPECT_TRUE(view.confirmFloatingObjectDeletionOf(
+        {FloatingObjectDeletionAttachmentStatus{false, dividerAnchor}}));
+    EXPECT_EQ(storedReminderIDs(), QList<QUuid>({textReminder.id}));
+    EXPECT_EQ(view.mirvoUndoManager()->undoActionName(), QStringLiteral("Delete Reminder"));
+
+    view.mirvoUndoManager()->undo();
+    EXPECT_EQ(storedReminderIDs(), QList<QUuid>({textReminder.id, dividerReminder.id}))
+        << "back in its place";
+    view.mirvoUndoManager()->redo();
+    EXPECT_EQ(storedReminderIDs(), QList<QUuid>({textReminder.id}));
+}
+
+TEST_F(FloatingObjectRemindersTest, DeletingAMissingReminderOrNoteChangesNothing)
+{
+    MirvoTextView &view = openNoteWithDividerReminder();
+    const int steps = view.mirvoUndoManager()->stepCount();
+    manager->deleteReminder(noteID, QUuid::createUuid());
+    manager->deleteReminder(QUuid::createUuid(), dividerReminder.id);
+    EXPECT_EQ(storedReminderIDs(), QList<QUuid>({textReminder.id, dividerReminder.id}));
+    EXPECT_EQ(view.mirvoUndoManager()->stepCount(), steps);
+}
