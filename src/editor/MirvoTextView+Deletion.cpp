@@ -4,10 +4,13 @@
 #include "editor/NoteUndo.h"
 #include "editor/TextFormats.h"
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
@@ -176,15 +179,14 @@ void MirvoTextView::selectInsteadOfDeleting(const TextRange &range)
 bool MirvoTextView::floatingSelectionIsActive() const
 {
     return m_floatingSelectAllActive || !m_floatingMultiSelectedIDs.isEmpty() ||
-           (m_floatingObjectHost && m_floatingObjectHost->hasSelectedFloatingObject());
+           m_floatingObjectHost->hasSelectedFloatingObject();
 }
 
 void MirvoTextView::deselectAllFloatingObjects()
 {
     m_floatingMultiSelectedIDs.clear();
     m_floatingSelectAllActive = false;
-    if (m_floatingObjectHost)
-        m_floatingObjectHost->deselectAll();
+    m_floatingObjectHost->deselectAll();
 }
 
 bool MirvoTextView::handleFloatingObjectDeletion()
@@ -199,28 +201,51 @@ bool MirvoTextView::handleFloatingObjectDeletion()
         deleteFloatingMultiSelection();
         return true;
     }
-    return m_floatingObjectHost && m_floatingObjectHost->deleteSelectedFloatingObject();
+    return m_floatingObjectHost->deleteSelectedFloatingObject() || deleteSelectedFloatingObject();
+}
+
+bool MirvoTextView::deleteSelectedFloatingObject()
+{
+    const auto selected = m_floatingObjectHost->selectedObject();
+    if (!selected)
+        return false;
+    const auto &[kind, id] = *selected;
+    FloatingKindSlotBase &slot = m_floatingObjectHost->slot(kind);
+    if (!slot.recordIDs().contains(id))
+        return false;
+    NoteUndo *history = mirvoUndoManager();
+    history->beginGroup();
+    QPointer<MirvoTextView> self(this);
+    const bool confirmed = confirmFloatingObjectDeletionOf(slot.deletionStatuses(QSet{id}));
+    if (!self)
+        return true;
+    if (confirmed) {
+        slot.setSelectedID(std::nullopt);
+        slot.removeRecords(QSet{id});
+        const QString action = QStringLiteral("Delete ") + slot.name();
+        history->setActionName(
+            QCoreApplication::translate("FloatingObjects", action.toUtf8().constData()));
+    }
+    history->endGroup();
+    // A cancelled question still uses the key: the text stays as it was.
+    return true;
 }
 
 bool MirvoTextView::deleteFloatingSelectAll()
 {
     NoteUndo *history = mirvoUndoManager();
     history->beginGroup();
-    const auto statuses = m_floatingObjectHost
-                              ? m_floatingObjectHost->deletionStatuses(std::nullopt)
-                              : QList<FloatingObjectDeletionAttachmentStatus>();
+    const auto statuses = m_floatingObjectHost->deletionStatuses(std::nullopt);
     QPointer<MirvoTextView> self(this);
     const bool confirmed = confirmFloatingObjectDeletionOf(statuses);
     if (!self)
         return false;
     if (confirmed) {
-        if (m_floatingObjectHost) {
-            history->beginGroup();
-            m_floatingObjectHost->removeAllFloatingObjects();
-            history->endGroup();
-            history->setActionName(tr("Delete Attachments"));
-            m_floatingObjectHost->updateFloatingExclusionPaths();
-        }
+        history->beginGroup();
+        m_floatingObjectHost->removeAllFloatingObjects();
+        history->endGroup();
+        history->setActionName(tr("Delete Attachments"));
+        m_floatingObjectHost->updateFloatingExclusionPaths();
         m_floatingSelectAllActive = false;
     }
     history->endGroup();
@@ -232,22 +257,19 @@ void MirvoTextView::deleteFloatingMultiSelection()
     const QSet<QUuid> ids = m_floatingMultiSelectedIDs;
     NoteUndo *history = mirvoUndoManager();
     history->beginGroup();
-    const auto statuses = m_floatingObjectHost ? m_floatingObjectHost->deletionStatuses(ids)
-                                               : QList<FloatingObjectDeletionAttachmentStatus>();
+    const auto statuses = m_floatingObjectHost->deletionStatuses(ids);
     QPointer<MirvoTextView> self(this);
     const bool confirmed = confirmFloatingObjectDeletionOf(statuses);
     if (!self)
         return;
     if (confirmed) {
         m_floatingMultiSelectedIDs.clear();
-        if (m_floatingObjectHost) {
-            m_floatingObjectHost->deselectAll();
-            history->beginGroup();
-            m_floatingObjectHost->removeFloatingObjects(ids);
-            history->endGroup();
-            history->setActionName(tr("Delete Attachments"));
-            m_floatingObjectHost->updateFloatingExclusionPaths();
-        }
+        m_floatingObjectHost->deselectAll();
+        history->beginGroup();
+        m_floatingObjectHost->removeFloatingObjects(ids);
+        history->endGroup();
+        history->setActionName(tr("Delete Attachments"));
+        m_floatingObjectHost->updateFloatingExclusionPaths();
     }
     history->endGroup();
 }

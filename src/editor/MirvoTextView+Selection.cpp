@@ -3,6 +3,12 @@
 #include "editor/TextFormats.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextFormatMapping.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/FloatingSelection.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -13,6 +19,37 @@ void MirvoTextView::selectAll()
     m_floatingSelectAllActive = true;
     if (m_floatingObjectHost)
         m_floatingObjectHost->markAllSelected();
+}
+
+void MirvoTextView::extendFloatingMultiSelection(const QUuid &id)
+{
+    FloatingObjectHost &host = floatingObjectHost();
+    // Select All and a single selection become members; checklists and tables never join.
+    for (const FloatingKind kind : allFloatingKinds) {
+        if (!FloatingSelection::joinsMultiSelection(kind))
+            continue;
+        FloatingKindSlotBase &slot = host.slot(kind);
+        if (m_floatingSelectAllActive) {
+            for (const FloatingObjectView *view : slot.liveViews())
+                m_floatingMultiSelectedIDs.insert(view->objectID());
+        }
+        if (const auto selected = slot.selectedID())
+            m_floatingMultiSelectedIDs.insert(*selected);
+    }
+    m_floatingSelectAllActive = false;
+    for (const FloatingKind kind : allFloatingKinds)
+        host.slot(kind).setSelectedID(std::nullopt);
+    if (!m_floatingMultiSelectedIDs.remove(id))
+        m_floatingMultiSelectedIDs.insert(id);
+    host.refreshSelectedStates();
+    clearFloatingSelectionInOtherNotes();
+}
+
+void MirvoTextView::clearFloatingSelectionInOtherNotes()
+{
+    const auto *noteWindow = qobject_cast<const NoteWindow *>(window());
+    if (noteWindow && noteWindow->windowManager)
+        noteWindow->windowManager->deselectFloatingObjectsInOtherNotes(this);
 }
 
 void MirvoTextView::endFloatingSelectAllUnlessAllTextSelected()

@@ -6,6 +6,7 @@
 #include "model/appearance/NoteFormattingState.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
+#include "model/values/Geometry.h"
 #include "model/values/TextRange.h"
 #include "platform/time/ScheduledWork.h"
 
@@ -18,6 +19,8 @@
 #include <optional>
 
 class MirvoTextViewMutationObserver;
+enum class FloatingKind;
+struct FloatingKeyboardObject;
 class NoteUndo;
 class QScrollArea;
 class Scheduler;
@@ -131,9 +134,31 @@ public:
     QSet<QUuid> floatingMultiSelectedIDs() const { return m_floatingMultiSelectedIDs; }
     void setFloatingMultiSelectedIDs(const QSet<QUuid> &ids) { m_floatingMultiSelectedIDs = ids; }
     bool floatingSelectionIsActive() const;
+    // The one way every floating selection of the note ends (single, multi, Select All).
     void deselectAllFloatingObjects();
     void endFloatingSelectAllUnlessAllTextSelected();
+    // The Ctrl-click toggle: the object joins or leaves the multi-selection, which takes in
+    // a single selection or Select All first and clears the other notes' selections.
+    void extendFloatingMultiSelection(const QUuid &id);
+    void clearFloatingSelectionInOtherNotes();
+    // Keyboard access (MirvoTextView+FloatingKeys.cpp): Alt+Tab or Ctrl+Tab (Shift: back)
+    // cycles the focus in reading order, arrows move the selected object, Escape deselects,
+    // Return and Space act on it. True when the key was used.
+    bool handleFloatingObjectKey(const QKeyEvent &event);
+    bool cycleFloatingKeyboardFocus(int direction);
+    QList<FloatingKeyboardObject> floatingKeyboardObjects() const;
+    std::optional<FloatingKeyboardObject> currentFloatingKeyboardObject() const;
+    void focusFloatingKeyboardObject(const FloatingKeyboardObject &object);
+    // One step of the selected object; a held key's repeats record no undo step of their own.
+    bool handleFloatingObjectArrowKey(const QKeyEvent &event);
+    bool nudgeFloatingObject(FloatingKind kind, const QUuid &id, Point step);
+    // Lands what floating objects hold in their views in the records; see FloatingEditPass.
+    void finishFloatingObjectEdits(bool ending, bool endLabelEditors);
     bool handleFloatingObjectDeletion();
+    // The selected object of any kind whose own rule did not take the key: asked about when
+    // it carries a footnote or a reminder, then removed as "Delete <Kind>". True when there
+    // was one, also when the question was cancelled.
+    bool deleteSelectedFloatingObject();
     // True when the deletion went ahead.
     bool deleteFloatingSelectAll();
     void deleteFloatingMultiSelection();

@@ -63,6 +63,20 @@ std::optional<Nudge> nudge(const QKeyEvent &event)
     return Nudge{delta, event.isAutoRepeat()};
 }
 
+bool isSelfNaming(FloatingKind kind)
+{
+    switch (kind) {
+    case FloatingKind::noteReference:
+    case FloatingKind::shortcut:
+    case FloatingKind::progress:
+    case FloatingKind::mindMap:
+    case FloatingKind::focusTimer:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool readsBefore(const Rect &a, const Rect &b)
 {
     const double rise = a.minY() - b.minY();

@@ -1,15 +1,43 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "objects/hosting/FloatingKind.h"
 
 #include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
 #include <optional>
 
 class QKeyEvent;
 
 // The keys that reach floating objects without the mouse, and the reading order in which
 // the keyboard visits them.
+// One live floating object as keyboard navigation sees it; built afresh for every key.
+struct FloatingKeyboardObject
+{
+    QUuid id;
+    FloatingKind kind;
+    // The whole view frame, margins included, in text-view coordinates.
+    Rect frame;
+    QString label;
+};
+
 namespace FloatingKeyboard {
+
+// The order the navigation list is built in, which breaks ties of equal position: kind
+// order, except that mind maps come before progress cards.
+inline constexpr std::array<FloatingKind, floatingKindCount> buildOrder{
+    FloatingKind::image,          FloatingKind::file,        FloatingKind::video,
+    FloatingKind::codeBlock,      FloatingKind::textBox,     FloatingKind::checklist,
+    FloatingKind::table,          FloatingKind::divider,     FloatingKind::noteReference,
+    FloatingKind::folderShortcut, FloatingKind::linkPreview, FloatingKind::contactCard,
+    FloatingKind::clicker,        FloatingKind::countdown,   FloatingKind::shortcut,
+    FloatingKind::mindMap,        FloatingKind::progress,    FloatingKind::focusTimer,
+    FloatingKind::shape,
+};
+
+// Kinds whose views name themselves rather than their records.
+bool isSelfNaming(FloatingKind kind);
 
 // Alt+Tab (when the window manager lets it through) or Ctrl+Tab: +1; with Shift, -1.
 std::optional<int> focusStep(const QKeyEvent &event);
