@@ -11,6 +11,7 @@
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QScrollArea>
+#include <cmath>
 
 namespace {
 
@@ -106,18 +107,21 @@ void MirvoTextView::focusFloatingKeyboardObject(const FloatingKeyboardObject &ob
     FloatingObjectHost &host = floatingObjectHost();
     host.select(object.kind, object.id);
     if (FloatingObjectView *view = host.liveView(object.id)) {
+        // The label stays on the view after the focus moves on; its help names the keys.
         view->setAccessibleName(object.label);
-        view->setAccessibleDescription(FloatingAccessibility::focusedObjectHelp());
         announceFloatingObject(*view);
     }
     QScrollArea *area = enclosingScrollArea();
     if (!area || !scrollGuardAllowsScrolling())
         return;
-    const QRect reveal = object.frame.toQRectF()
-                             .adjusted(-revealMargin, -revealMargin, revealMargin, revealMargin)
-                             .toAlignedRect();
-    const QPoint centre = viewport()->mapTo(area->widget(), reveal.center());
-    area->ensureVisible(centre.x(), centre.y(), reveal.width() / 2, reveal.height() / 2);
+    const QRectF reveal =
+        object.frame.toQRectF().adjusted(-revealMargin, -revealMargin, revealMargin, revealMargin);
+    // The far corner first, then the near one: a frame taller than the view shows its top.
+    for (const QPointF corner : {reveal.bottomRight(), reveal.topLeft()}) {
+        const QPoint point = viewport()->mapTo(
+            area->widget(), QPoint(int(std::ceil(corner.x())), int(std::ceil(corner.y()))));
+        area->ensureVisible(point.x(), point.y(), 0, 0);
+    }
 }
 
 bool MirvoTextView::handleFloatingObjectArrowKey(const QKeyEvent &event)

@@ -1,4 +1,5 @@
 #include "editor/MirvoTextView.h"
+
 #include "editor/TextFormats.h"
 
 #include <QtGui/QMouseEvent>

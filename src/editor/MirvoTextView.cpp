@@ -7,6 +7,9 @@
 #include "editor/TextColorPanel.h"
 #include "editor/TextFormats.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "objects/hosting/FloatingHitRouter.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingSelection.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
 
@@ -32,6 +35,9 @@ MirvoTextView::MirvoTextView(QWidget *parent) : QTextEdit(parent), m_scheduler(&
     setCursorWidth(0);
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
+    m_floatingObjectHost = new FloatingObjectHost(*this);
+    new FloatingHitRouter(*viewport());
+    FloatingSelection::install(*this);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class FloatingObjectHost;
 class MirvoTextViewMutationObserver;
 enum class FloatingKind;
 struct FloatingKeyboardObject;
@@ -122,18 +123,23 @@ public:
     NoteUndo *mirvoUndoManager();
 
     // Floating objects.
-    void setFloatingObjectHost(FloatingObjectHost *host) { m_floatingObjectHost = host; }
-    FloatingObjectHost *floatingObjectHost() const { return m_floatingObjectHost; }
+    FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
     // Answers the deletion question in place of the modal alert (tests, scripted flows).
     std::function<bool(const FloatingObjectDeletionQuestion &)> askFloatingObjectDeletion;
     // Asks before objects with a footnote or a live reminder go; a yes also deletes their
     // reminders. True means delete.
-    bool confirmFloatingObjectDeletionOf(
-        const QList<FloatingObjectDeletionAttachmentStatus> &statuses);
+    bool
+    confirmFloatingObjectDeletionOf(const QList<FloatingObjectDeletionAttachmentStatus> &statuses);
     bool isFloatingSelectAllActive() const { return m_floatingSelectAllActive; }
     QSet<QUuid> floatingMultiSelectedIDs() const { return m_floatingMultiSelectedIDs; }
     void setFloatingMultiSelectedIDs(const QSet<QUuid> &ids) { m_floatingMultiSelectedIDs = ids; }
     bool floatingSelectionIsActive() const;
+    // Ends select-all and the multi-selection (a single selection takes their place).
+    void endFloatingGroupSelection()
+    {
+        m_floatingSelectAllActive = false;
+        m_floatingMultiSelectedIDs.clear();
+    }
     // The one way every floating selection of the note ends (single, multi, Select All).
     void deselectAllFloatingObjects();
     void endFloatingSelectAllUnlessAllTextSelected();
@@ -372,7 +378,7 @@ private:
     Scheduler *m_scheduler;
     std::unique_ptr<NoteUndo> m_undo;
     std::weak_ptr<MirvoTextViewMutationObserver> m_mutationObserver;
-    FloatingObjectHost *m_floatingObjectHost = nullptr;
+    FloatingObjectHost *m_floatingObjectHost; // a child, made with the view
 
     qint64 m_contentChangeStamp = 0;
     qint64 m_lastSyncedContentStamp = -1;

@@ -20,6 +20,7 @@ void NoteUndo::Step::undo()
 {
     for (auto it = m_commands.rbegin(); it != m_commands.rend(); ++it)
         (*it)->undo();
+    dropIfObsolete();
 }
 
 void NoteUndo::Step::redo()
@@ -30,6 +31,15 @@ void NoteUndo::Step::redo()
     }
     for (const auto &command : m_commands)
         command->redo();
+    dropIfObsolete();
+}
+
+void NoteUndo::Step::dropIfObsolete()
+{
+    // A step whose every command lost what it addressed would do nothing; the stack drops it.
+    setObsolete(!m_commands.empty() &&
+                std::all_of(m_commands.begin(), m_commands.end(),
+                            [](const auto &command) { return command->isObsolete(); }));
 }
 
 void NoteUndo::DocumentEdit::undo()

@@ -24,6 +24,8 @@ public:
     void redo() override;
 
 private:
+    void dropIfObsolete();
+
     std::vector<std::unique_ptr<QUndoCommand>> m_commands;
     bool m_named = false;
     bool m_applied = true;

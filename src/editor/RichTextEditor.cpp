@@ -18,4 +18,5 @@ void RichTextEditor::setContent(const NoteRecord &record)
     headingRuns = record.headingRuns;
     textReminderAnchorPositions = record.textReminderAnchorPositions;
     inlineKeywords = record.inlineKeywords;
+    floatingObjects = std::make_shared<const NoteRecord>(record);
 }

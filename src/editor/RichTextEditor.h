@@ -15,6 +15,7 @@
 #include <QtCore/QUrl>
 #include <QtCore/QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct NoteRecord;
@@ -80,6 +81,11 @@ struct RichTextEditor
         onTextReminderAnchorPositionsChange;
     QList<InlineKeyword> inlineKeywords;
     std::function<void(const QList<InlineKeyword> &)> onInlineKeywordsChange;
+
+    // The note's floating objects: the text view's host takes every kind's list from it.
+    std::shared_ptr<const NoteRecord> floatingObjects;
+    // One change of one kind's list, as a mutation of the record: one store update each.
+    std::function<void(const std::function<void(NoteRecord &)> &)> onFloatingObjectsChange;
 
     bool cleanLinksEnabled = true;
     bool smartCalcEnabled = true;

@@ -5,6 +5,7 @@
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
 #include "model/richtext/ListMarkerNormalization.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 
 std::shared_ptr<RichTextEditor::Coordinator>
@@ -50,6 +51,19 @@ void RichTextEditor::Coordinator::attach(MirvoTextView &view)
     };
     view.flushPendingEditorPersistence = forward(&Coordinator::flushPendingPersistence);
     view.setMutationObserver(weak);
+    view.floatingObjectHost().setRecordMutationHandler(
+        [weak](const FloatingKindSlotBase::RecordMutation &mutation) {
+            const auto self = weak.lock();
+            if (self && self->m_parent.onFloatingObjectsChange)
+                self->m_parent.onFloatingObjectsChange(mutation);
+        });
+}
+
+void RichTextEditor::Coordinator::applyFloatingObjects(MirvoTextView &view,
+                                                       const RichTextEditor &value)
+{
+    if (value.floatingObjects)
+        view.floatingObjectHost().loadFrom(*value.floatingObjects);
 }
 
 void RichTextEditor::Coordinator::textDidChange()

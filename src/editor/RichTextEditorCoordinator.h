@@ -52,6 +52,9 @@ public:
     // Content and appearance, applied on creation and on every update.
     void applyIncomingContent(MirvoTextView &view, const RichTextEditor &value);
     void applyAppearance(MirvoTextView &view, const RichTextEditor &value);
+    // Every kind's list into the view's host; an equal list (our own change coming back
+    // through the store) does nothing.
+    void applyFloatingObjects(MirvoTextView &view, const RichTextEditor &value);
 
     // The view's notifications.
     void textDidChange();

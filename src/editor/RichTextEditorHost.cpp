@@ -34,6 +34,7 @@ RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, Scheduler &s
     m_textView->setAutoFillBackground(false);
 
     m_coordinator->applyIncomingContent(*m_textView, value);
+    m_coordinator->applyFloatingObjects(*m_textView, value);
     m_coordinator->applyAppearance(*m_textView, value);
     m_coordinator->publishFormattingState();
 
@@ -57,6 +58,7 @@ void RichTextEditorHost::update(const RichTextEditor &value)
     if (!m_textView || m_dismantled)
         return;
     m_coordinator->applyIncomingContent(*m_textView, value);
+    m_coordinator->applyFloatingObjects(*m_textView, value);
     m_coordinator->applyAppearance(*m_textView, value);
     m_coordinator->publishFormattingState();
 }

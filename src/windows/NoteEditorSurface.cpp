@@ -119,6 +119,11 @@ RichTextEditor NoteEditorSurface::editorValue() const
     value.rainbowTextHexes = appearance.rainbowTextHexes;
     value.textOpacity = m_inputs.effectiveTextOpacity;
 
+    value.onFloatingObjectsChange =
+        [store = m_store, id = m_inputs.noteID](const std::function<void(NoteRecord &)> &mutation) {
+            if (store)
+                store->updateNote(id, mutation);
+        };
     // The callback holds the long-lived store, never this widget: one update per persistence.
     value.onChanges = [store = m_store, id = m_inputs.noteID](const RichTextEditor::Changes &c) {
         if (!store)

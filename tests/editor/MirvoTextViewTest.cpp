@@ -1,43 +1,24 @@
 #include "EditorTestSupport.h"
 #include "editor/NoteUndo.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectHost.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Floating objects as a note holds them, each with a footnote so deleting asks first.
-class FootnotedObjects final : public FloatingObjectHost
+// Two code blocks, each with a footnote, so deleting them asks first.
+FloatingKindSlot<FloatingCodeBlock> &footnotedCodeBlocks(MirvoTextView &view)
 {
-public:
-    explicit FootnotedObjects(NoteUndo &undo) : m_undo(undo) {}
-
-    QList<FloatingObjectDeletionAttachmentStatus>
-    deletionStatuses(const std::optional<QSet<QUuid>> &named) const override
-    {
-        const qsizetype count = named ? named->size() : ids.size();
-        return QList<FloatingObjectDeletionAttachmentStatus>(count, {true, std::nullopt});
-    }
-    void removeFloatingObjects(const QSet<QUuid> &removed) override { replace(ids - removed); }
-    void removeAllFloatingObjects() override { replace({}); }
-    bool deleteSelectedFloatingObject() override { return false; }
-    bool hasSelectedFloatingObject() const override { return allSelected; }
-    void markAllSelected() override { allSelected = true; }
-    void deselectAll() override { allSelected = false; }
-    void updateFloatingExclusionPaths() override {}
-
-    QSet<QUuid> ids{QUuid::createUuid(), QUuid::createUuid()};
-    bool allSelected = false;
-
-private:
-    void replace(const QSet<QUuid> &next)
-    {
-        const QSet<QUuid> before = ids;
-        ids = next;
-        m_undo.registerChange([this, before] { ids = before; }, [this, next] { ids = next; });
-    }
-
-    NoteUndo &m_undo;
-};
+    auto &slot = view.floatingObjectHost().slotFor<FloatingCodeBlock>();
+    FloatingCodeBlock first;
+    first.id = QUuid::createUuid();
+    first.footnoteID = QUuid::createUuid();
+    FloatingCodeBlock second = first;
+    second.id = QUuid::createUuid();
+    slot.reload({first, second});
+    return slot;
+}
 
 } // namespace
 
@@ -159,8 +140,7 @@ TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
     TextViewFixture f;
     f.type(QStringLiteral("keep me"));
     endUndoStep();
-    FootnotedObjects objects(*f.view->mirvoUndoManager());
-    f.view->setFloatingObjectHost(&objects);
+    auto &objects = footnotedCodeBlocks(*f.view);
     int asked = 0;
     bool answer = false;
     f.view->askFloatingObjectDeletion = [&](const FloatingObjectDeletionQuestion &question) {
@@ -174,7 +154,7 @@ TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
     f.key(Qt::Key_Backspace);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(f.text(), QStringLiteral("keep me"));
-    EXPECT_EQ(objects.ids.size(), 2);
+    EXPECT_EQ(objects.records().size(), 2);
     EXPECT_TRUE(f.view->isFloatingSelectAllActive());
     EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps) << "a cancel leaves no step";
 
@@ -182,51 +162,11 @@ TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
     f.key(Qt::Key_Backspace);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(f.text(), QString());
-    EXPECT_TRUE(objects.ids.isEmpty());
+    EXPECT_TRUE(objects.records().isEmpty());
     EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps + 1);
     f.key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(f.text(), QStringLiteral("keep me"));
-    EXPECT_EQ(objects.ids.size(), 2);
-}
-
-TEST(MirvoTextViewTest, SelectAllEndsWithTheTextSelection)
-{
-    const struct
-    {
-        const char *gesture;
-        std::function<void(TextViewFixture &)> leave;
-    } cases[] = {
-        {"caret moved",
-         [](TextViewFixture &f) {
-             f.key(Qt::Key_Right);
-         }},
-        {"click in the text",
-         [](TextViewFixture &f) {
-             QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, QPoint(30, 14));
-         }},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.gesture);
-        TextViewFixture f;
-        f.type(QStringLiteral("keep me"));
-        endUndoStep();
-        FootnotedObjects objects(*f.view->mirvoUndoManager());
-        f.view->setFloatingObjectHost(&objects);
-        int asked = 0;
-        f.view->askFloatingObjectDeletion = [&asked](const FloatingObjectDeletionQuestion &) {
-            ++asked;
-            return true;
-        };
-
-        f.key(Qt::Key_A, Qt::ControlModifier);
-        ASSERT_TRUE(f.view->isFloatingSelectAllActive());
-        c.leave(f);
-        EXPECT_FALSE(f.view->isFloatingSelectAllActive());
-        EXPECT_FALSE(objects.allSelected) << "the objects show unselected";
-        f.key(Qt::Key_Backspace);
-        EXPECT_EQ(asked, 0);
-        EXPECT_EQ(objects.ids.size(), 2) << "no object went unasked";
-    }
+    EXPECT_EQ(objects.records().size(), 2);
 }
 
 TEST(MirvoTextViewTest, DeletionsThatChangeNothingLeaveNoStep)

@@ -1,4 +1,5 @@
 #include "editor/NoteUndo.h"
+#include "editor/NoteUndoListRestore.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
@@ -217,4 +218,39 @@ TEST(NoteUndoTest, RemoveAllForgetsTheDocumentHistoryToo)
     typeAt(edit, 3, QStringLiteral("d"));
     undo.undo();
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("abc"));
+}
+
+TEST(NoteUndoTest, AListRestoreSwapsListsAndIsDroppedOnceItsOwnerIsGone)
+{
+    NoteUndo undo;
+    auto owner = std::make_unique<QObject>();
+    QList<int> list{1, 2};
+    int restores = 0;
+    const auto registerChange = [&](const QList<int> &next) {
+        const QList<int> before = list;
+        list = next;
+        undo.registerChange(std::make_unique<NoteUndoListRestore<QList<int>>>(
+            owner.get(), before, [&] { return list; },
+            [&](const QList<int> &restored) {
+                ++restores;
+                list = restored;
+            }));
+    };
+    registerChange({1, 2, 3});
+    undo.undo();
+    EXPECT_EQ(list, (QList<int>{1, 2}));
+    // The opposite list is taken when the command runs: a change made meanwhile outside the
+    // history is what redo replaces, and what the next undo brings back.
+    list = {7};
+    undo.redo();
+    EXPECT_EQ(list, (QList<int>{1, 2, 3}));
+    undo.undo();
+    EXPECT_EQ(list, (QList<int>{7}));
+    EXPECT_EQ(restores, 3);
+
+    owner.reset();
+    undo.redo();
+    EXPECT_EQ(restores, 3) << "nothing left to address";
+    EXPECT_FALSE(undo.canRedo());
+    EXPECT_FALSE(undo.canUndo()) << "the obsolete step left the history";
 }

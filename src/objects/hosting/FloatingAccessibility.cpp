@@ -157,9 +157,34 @@ QString label(const FloatingShape *shape)
     return shape ? tr("Shape: %1").arg(shapeName(shape->kind)) : tr("Shape");
 }
 
-QString dividerLabel()
+QString label(const FloatingDivider *)
 {
     return tr("Divider");
+}
+
+QString label(const FloatingNoteReference *)
+{
+    return tr("Note reference");
+}
+
+QString label(const FloatingShortcut *)
+{
+    return tr("Shortcut");
+}
+
+QString label(const FloatingProgress *)
+{
+    return tr("Progress");
+}
+
+QString label(const FloatingMindMap *)
+{
+    return tr("Mind Map");
+}
+
+QString label(const FloatingFocusTimer *)
+{
+    return tr("Focus");
 }
 
 QString viewLabel(const QWidget *view, const QString &plainName)

@@ -8,6 +8,12 @@ struct FloatingClicker;
 struct FloatingCodeBlock;
 struct FloatingContactCard;
 struct FloatingCountdown;
+struct FloatingDivider;
+struct FloatingFocusTimer;
+struct FloatingMindMap;
+struct FloatingNoteReference;
+struct FloatingProgress;
+struct FloatingShortcut;
 struct FloatingFileAttachment;
 struct FloatingFolderShortcut;
 struct FloatingImage;
@@ -34,9 +40,14 @@ QString label(const FloatingContactCard *card);
 QString label(const FloatingClicker *clicker);
 QString label(const FloatingCountdown *countdown);
 QString label(const FloatingShape *shape);
-QString dividerLabel();
-// Kinds whose views name themselves (note references, shortcuts, progress, mind maps, focus
-// timers): the view's own accessible name, else the kind's plain name.
+QString label(const FloatingDivider *divider);
+// Kinds whose views name themselves: the plain name, which the view's own name replaces.
+QString label(const FloatingNoteReference *reference);
+QString label(const FloatingShortcut *shortcut);
+QString label(const FloatingProgress *progress);
+QString label(const FloatingMindMap *mindMap);
+QString label(const FloatingFocusTimer *timer);
+// The view's own accessible name, else the plain name.
 QString viewLabel(const QWidget *view, const QString &plainName);
 
 // The help a focused object carries: the keys that act on it.

@@ -1,6 +1,7 @@
 #include "model/objects/FloatingChecklist.h"
 #include "model/objects/FloatingClicker.h"
 #include "model/objects/FloatingCountdown.h"
+#include "model/objects/FloatingDivider.h"
 #include "model/objects/FloatingImage.h"
 #include "model/objects/FloatingLinkPreview.h"
 #include "model/objects/FloatingShape.h"
@@ -47,7 +48,7 @@ TEST(FloatingAccessibilityTest, CaptionsAndNamesAreReadAsStoredOrTrimmedByKind)
     FloatingShape sticker;
     sticker.kind = FloatingShapeKind::emoji;
     EXPECT_EQ(label(&sticker), "Shape: Emoji Sticker");
-    EXPECT_EQ(dividerLabel(), "Divider");
+    EXPECT_EQ(label(static_cast<const FloatingDivider *>(nullptr)), "Divider");
 }
 
 TEST(FloatingAccessibilityTest, CountsComeFromTheRecord)

@@ -136,3 +136,33 @@ TEST(FloatingDeletionTest, AMultiSelectionGoesAsOneStepAndComesBackWithOneUndo)
     f.undo().undo();
     EXPECT_EQ(f.slot->records(), QList<FloatingClicker>({a, b, c}));
 }
+
+TEST(FloatingDividerKeysTest, ADividerAtItsDefaultPlaceMovesOnlyUpAndDown)
+{
+    HostingFixture f;
+    DividerSlot &dividers = installTestDividers(f);
+    FloatingDivider rule = testDivider(60);
+    dividers.reload({rule});
+    f.host().select(FloatingKind::divider, rule.id);
+    endHostingUndoStep();
+    const int steps = f.undo().stepCount();
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+
+    EXPECT_TRUE(f.view->handleFloatingObjectArrowKey(left));
+    endHostingUndoStep();
+    EXPECT_EQ(dividers.records(), QList<FloatingDivider>({rule}));
+    EXPECT_EQ(f.undo().stepCount(), steps);
+
+    EXPECT_TRUE(f.view->handleFloatingObjectArrowKey(down));
+    endHostingUndoStep();
+    EXPECT_FALSE(dividers.records().first().x);
+    EXPECT_EQ(dividers.records().first().y, 61);
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Move Divider"));
+
+    // Once it has an x of its own, it moves both ways and keeps it.
+    rule.x = 50;
+    dividers.reload({rule});
+    EXPECT_TRUE(f.view->handleFloatingObjectArrowKey(left));
+    EXPECT_EQ(dividers.records().first().x, 49);
+}

@@ -3,6 +3,7 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,7 +49,7 @@ TEST(FloatingKeyboardAccessTest, AltTabCyclesInReadingOrderAndWraps)
     }
     TestObjectView *focused = f.viewOf(right);
     EXPECT_EQ(focused->accessibleName(), QStringLiteral("Clicker, count 0"));
-    EXPECT_TRUE(focused->accessibleDescription().startsWith(QStringLiteral("Selected embedded")));
+    EXPECT_TRUE(focused->accessibleHelp().startsWith(QStringLiteral("Selected embedded object.")));
 
     // With nothing selected, backwards starts at the last object.
     f.view->deselectAllFloatingObjects();
@@ -87,10 +88,13 @@ TEST(FloatingKeyboardAccessTest, DownHeldThroughTwentyRepeatsIsOneStep)
     endHostingUndoStep();
     const int steps = f.undo().stepCount();
 
+    // Each repeat comes as an event of its own, with the event loop waiting in between.
     sendKey(f.view, Qt::Key_Down);
-    for (int i = 0; i < 20; ++i)
-        sendKey(f.view, Qt::Key_Down, {}, true);
     endHostingUndoStep();
+    for (int i = 0; i < 20; ++i) {
+        sendKey(f.view, Qt::Key_Down, {}, true);
+        endHostingUndoStep();
+    }
     EXPECT_EQ(f.slot->record(a.id)->y, 30 + 21);
     EXPECT_EQ(f.viewOf(a)->frame().origin.y, 30 + 21 - TestObjectView::margin);
     EXPECT_EQ(f.undo().stepCount(), steps + 1);
@@ -153,4 +157,27 @@ TEST(FloatingKeyboardAccessTest, AMultiSelectionHasNoCurrentObject)
     sendKey(f.view, Qt::Key_Tab, Qt::AltModifier);
     EXPECT_EQ(selectedClicker(f), a.id) << "the cycle starts at the first object";
     EXPECT_TRUE(f.view->floatingMultiSelectedIDs().isEmpty());
+}
+
+TEST(FloatingKeyboardAccessTest, FocusingRevealsTheObjectUnlessScrollingIsHeldBack)
+{
+    for (const bool heldBack : {false, true}) {
+        SCOPED_TRACE(heldBack ? "held back" : "free");
+        HostingFixture f;
+        const FloatingClicker far = testClicker(20, 700);
+        f.slot->reload({far});
+        endHostingUndoStep();
+        if (heldBack)
+            f.view->setSuppressScrollToVisibleUntil(f.view->systemUptime() + 10);
+
+        sendKey(f.view, Qt::Key_Tab, Qt::AltModifier);
+        EXPECT_EQ(selectedClicker(f), far.id) << "selected either way";
+        const int top = f.area.verticalScrollBar()->value();
+        if (heldBack) {
+            EXPECT_EQ(top, 0);
+        } else {
+            const double revealedBottom = HostingFixture::frameOf(far).maxY() + 16;
+            EXPECT_GE(top + f.area.viewport()->height(), revealedBottom);
+        }
+    }
 }

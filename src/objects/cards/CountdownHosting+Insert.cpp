@@ -1,0 +1,84 @@
+#include "objects/cards/CountdownHosting.h"
+
+#include "editor/MirvoTextView.h"
+#include "model/note/ReminderSound.h"
+#include "objects/cards/CountdownDatePrompt.h"
+#include "objects/hosting/FloatingObjectHost.h"
+
+#include <QtCore/QDateTime>
+#include <QtWidgets/QScrollArea>
+
+namespace {
+
+constexpr double oneWeek = 604800;
+
+// A week from now, moved up to the next full hour.
+Date proposedTarget(Date now)
+{
+    const Date weekAhead(now.secondsSinceReference() + oneWeek);
+    QDateTime local = weekAhead.toQDateTime().toLocalTime();
+    const QTime time = local.time();
+    if (time.minute() == 0 && time.second() == 0 && time.msec() == 0)
+        return weekAhead;
+    local.setTime(QTime(time.hour(), 0));
+    local = local.addSecs(3600);
+    return local.isValid() ? Date::fromQDateTime(local) : weekAhead;
+}
+
+void retain(FloatingCountdown &record, QLatin1StringView key, const QJsonValue &value)
+{
+    record.retained.asRead.insert(key, value);
+    record.retained.unmodelled.insert(key, value);
+}
+
+double limitedCoordinate(double value)
+{
+    return std::isfinite(value) ? std::clamp(value, -1'000'000.0, 1'000'000.0) : 0;
+}
+
+} // namespace
+
+std::optional<QUuid> CountdownHosting::insert()
+{
+    MirvoTextView &textView = m_host.textView();
+    if (!datePrompt)
+        return std::nullopt;
+    const Date started = now();
+    QPointer<CountdownHosting> self(this);
+    const auto answer = datePrompt->ask(&textView, tr("New Countdown"), tr("Count down to when?"),
+                                        proposedTarget(started), true);
+    // The prompt may run its own event loop, in which the note may close.
+    if (!self || !answer)
+        return std::nullopt;
+
+    constexpr double m = FloatingCountdownView::margin;
+    const Size frame{baseWidth + 2 * m, baseHeight + 2 * m};
+    const Point spot = m_host.freeInsertionOrigin(frame, m_host.fallbackInsertionOrigin(frame));
+
+    FloatingCountdown record;
+    record.id = QUuid::createUuid();
+    record.title = answer->name;
+    record.x = limitedCoordinate(spot.x + m);
+    record.y = limitedCoordinate(spot.y + m);
+    retain(record, QLatin1StringView("targetDate"), Json<Date>::write(answer->date));
+    retain(record, QLatin1StringView("finishSound"),
+           Json<ReminderSound>::write(ReminderSound::none));
+    retain(record, QLatin1StringView("showsSeconds"), false);
+    retain(record, QLatin1StringView("addedAt"), Json<Date>::write(now()));
+    retain(record, QLatin1StringView("scale"), 1.0);
+
+    QList<FloatingCountdown> records = m_slot->records();
+    records.append(record);
+    apply(records, QStringLiteral("Insert Countdown"));
+    if (onCountdownInserted)
+        onCountdownInserted();
+    select(record.id);
+    QScrollArea *area = textView.enclosingScrollArea();
+    if (FloatingCountdownView *view = m_slot->view(record.id);
+        view && area && textView.scrollGuardAllowsScrolling()) {
+        const QRect shown = view->geometry().adjusted(-16, -16, 16, 16);
+        const QPoint centre = textView.viewport()->mapTo(&textView, shown.center());
+        area->ensureVisible(centre.x(), centre.y(), shown.width() / 2, shown.height() / 2);
+    }
+    return record.id;
+}

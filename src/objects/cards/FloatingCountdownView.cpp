@@ -1,0 +1,130 @@
+#include "objects/cards/FloatingCountdownView.h"
+
+#include "model/objects/CountdownFinish.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QMenu>
+#include <cmath>
+
+FloatingCountdownView::FloatingCountdownView(const FloatingCountdown &countdown, Delegate delegate)
+    : FloatingObjectView(countdown.id), m_countdown(countdown), m_delegate(std::move(delegate))
+{
+    setCursor(Qt::ArrowCursor);
+}
+
+void FloatingCountdownView::setCountdown(const FloatingCountdown &countdown)
+{
+    if (countdown == m_countdown)
+        return;
+    m_countdown = countdown;
+    update();
+    updateAccessibility();
+}
+
+QRectF FloatingCountdownView::bodyRect() const
+{
+    return frameInWidget().adjusted(margin, margin, -margin, -margin);
+}
+
+QString FloatingCountdownView::timeLeftText(double secondsLeft)
+{
+    if (!std::isfinite(secondsLeft) || secondsLeft <= 0)
+        return tr("Finished");
+    const qint64 minutes = qint64(std::ceil(std::min(secondsLeft, 1e12) / 60));
+    const qint64 days = minutes / (24 * 60);
+    const qint64 hours = minutes / 60 % 24;
+    if (days > 0)
+        return tr("%n day(s)", nullptr, int(std::min<qint64>(days, 1'000'000'000))) +
+               QLatin1Char(' ') + tr("%n hour(s)", nullptr, int(hours));
+    if (hours > 0)
+        return tr("%n hour(s)", nullptr, int(hours)) + QLatin1Char(' ') +
+               tr("%n minute(s)", nullptr, int(minutes % 60));
+    return tr("%n minute(s)", nullptr, int(minutes));
+}
+
+QString FloatingCountdownView::accessibleLabel() const
+{
+    const QString title = m_countdown.title.value_or(QString());
+    return title.isEmpty() ? tr("Countdown") : tr("Countdown %1").arg(title);
+}
+
+QString FloatingCountdownView::accessibleValue() const
+{
+    const auto finish = CountdownFinish::of(m_countdown);
+    if (!finish || !m_delegate.now)
+        return {};
+    return timeLeftText(finish->target.secondsSinceReference() -
+                        m_delegate.now().secondsSinceReference());
+}
+
+QList<FloatingObjectView::AccessibleAction> FloatingCountdownView::accessibleActions() const
+{
+    QPointer<FloatingCountdownView> self(const_cast<FloatingCountdownView *>(this));
+    return {{tr("Delete Countdown"), [self] {
+                 if (self && self->m_delegate.remove)
+                     self->m_delegate.remove(*self);
+             }}};
+}
+
+void FloatingCountdownView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = bodyRect();
+    QPainterPath card;
+    card.addRoundedRect(body, 14, 14);
+    painter.fillPath(card, palette().base());
+    painter.setPen(QPen(isSelected() ? palette().highlight().color() : palette().mid().color(),
+                        isSelected() ? 2 : 1));
+    painter.drawPath(card);
+    painter.setPen(palette().text().color());
+    const QRectF inner = body.adjusted(12, 10, -12, -10);
+    painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop, accessibleLabel());
+    painter.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, accessibleValue());
+}
+
+void FloatingCountdownView::mousePressEvent(QMouseEvent *event)
+{
+    if (m_delegate.select)
+        m_delegate.select(*this);
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressOffset = event->position() - frameInWidget().topLeft();
+}
+
+void FloatingCountdownView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressOffset || !(event->buttons() & Qt::LeftButton))
+        return;
+    if (!isDragging())
+        setDragging(true);
+    const QPointF inParent = mapToParent(event->position());
+    if (m_delegate.move)
+        m_delegate.move(*this, inParent - *m_pressOffset);
+}
+
+void FloatingCountdownView::mouseReleaseEvent(QMouseEvent *)
+{
+    const bool dragged = isDragging();
+    m_pressOffset.reset();
+    setDragging(false);
+    if (dragged && m_delegate.commitMove)
+        m_delegate.commitMove(*this);
+}
+
+void FloatingCountdownView::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_delegate.select)
+        m_delegate.select(*this);
+    QMenu menu;
+    QAction *remove = menu.addAction(tr("Delete Countdown"));
+    QPointer<FloatingCountdownView> self(this);
+    const QAction *chosen = menu.exec(event->globalPos());
+    // The menu ran its own event loop: the card may be gone.
+    if (self && chosen == remove && m_delegate.remove)
+        m_delegate.remove(*this);
+}

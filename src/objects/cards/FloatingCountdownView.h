@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/objects/FloatingCountdown.h"
+#include "objects/hosting/FloatingObjectView.h"
+
+#include <QtCore/QPointF>
+#include <functional>
+
+// A countdown card over the note's text: its body (205 × 102 pt at scale 1) inside a
+// transparent margin of 6 pt. It shows the title and the time left, and reports the user's
+// gestures to its hosting: a press selects it, a drag moves it, the context menu deletes it.
+class FloatingCountdownView final : public FloatingObjectView
+{
+    Q_OBJECT
+
+public:
+    static constexpr double margin = 6;
+
+    struct Delegate
+    {
+        std::function<void(FloatingCountdownView &)> select;
+        std::function<void(FloatingCountdownView &, QPointF proposedOrigin)> move;
+        std::function<void(FloatingCountdownView &)> commitMove;
+        std::function<void(FloatingCountdownView &)> remove;
+        // The current time, for the time left.
+        std::function<Date()> now;
+    };
+
+    FloatingCountdownView(const FloatingCountdown &countdown, Delegate delegate);
+
+    QUuid countdownID() const { return objectID(); }
+    const FloatingCountdown &countdown() const { return m_countdown; }
+    void setCountdown(const FloatingCountdown &countdown);
+
+    QRectF bodyRect() const override;
+    QString accessibleLabel() const override;
+    QString accessibleValue() const override;
+    QList<AccessibleAction> accessibleActions() const override;
+
+    // "3 days 4 hours", "12 minutes", "Finished": the time left, in words.
+    static QString timeLeftText(double secondsLeft);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    FloatingCountdown m_countdown;
+    Delegate m_delegate;
+    std::optional<QPointF> m_pressOffset; // the press point within the frame
+};

@@ -1,0 +1,101 @@
+#include "objects/hosting/FloatingHitRouter.h"
+
+#include "objects/hosting/FloatingObjectView.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QMouseEvent>
+
+FloatingHitRouter::FloatingHitRouter(QWidget &viewport) : QObject(&viewport), m_viewport(viewport)
+{
+    viewport.installEventFilter(this);
+}
+
+QWidget *FloatingHitRouter::widgetAt(const QPoint &viewportPoint) const
+{
+    const QObjectList &children = m_viewport.children();
+    // Later children lie above earlier ones.
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        auto *view = qobject_cast<FloatingObjectView *>(*it);
+        if (!view || !view->isVisible() || !view->geometry().contains(viewportPoint))
+            continue;
+        if (QWidget *hit = view->hitTest(QPointF(view->mapFromParent(viewportPoint))))
+            return hit;
+    }
+    return nullptr;
+}
+
+bool FloatingHitRouter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &m_viewport)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return routeMouse(static_cast<QMouseEvent &>(*event));
+    case QEvent::ContextMenu: {
+        auto &menu = static_cast<QContextMenuEvent &>(*event);
+        QWidget *target = widgetAt(menu.pos());
+        if (!target)
+            return false;
+        QContextMenuEvent mapped(menu.reason(), target->mapFrom(&m_viewport, menu.pos()),
+                                 menu.globalPos(), menu.modifiers());
+        QCoreApplication::sendEvent(target, &mapped);
+        return true;
+    }
+    case QEvent::Leave:
+        if (m_cursorFromObject) {
+            m_viewport.unsetCursor();
+            m_cursorFromObject = false;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool FloatingHitRouter::routeMouse(QMouseEvent &event)
+{
+    const QPoint point = event.position().toPoint();
+    if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick) {
+        QWidget *target = widgetAt(point);
+        if (!target)
+            return false;
+        m_grabber = target;
+        deliver(*target, event);
+        return true;
+    }
+    if (m_grabber) {
+        const QPointer<QWidget> target = m_grabber;
+        if (event.type() == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton)
+            m_grabber.clear();
+        deliver(*target, event);
+        return true;
+    }
+    // Hovering an object is the object's: the text would put its own cursor back.
+    if (event.type() == QEvent::MouseMove && event.buttons() == Qt::NoButton)
+        return updateCursor(point);
+    return false;
+}
+
+void FloatingHitRouter::deliver(QWidget &target, QMouseEvent &event)
+{
+    QMouseEvent mapped(event.type(), target.mapFrom(&m_viewport, event.position()),
+                       event.scenePosition(), event.globalPosition(), event.button(),
+                       event.buttons(), event.modifiers(), event.pointingDevice());
+    mapped.setTimestamp(event.timestamp());
+    QCoreApplication::sendEvent(&target, &mapped);
+}
+
+bool FloatingHitRouter::updateCursor(const QPoint &viewportPoint)
+{
+    if (QWidget *target = widgetAt(viewportPoint)) {
+        m_viewport.setCursor(target->cursor());
+        m_cursorFromObject = true;
+        return true;
+    }
+    m_cursorFromObject = false;
+    return false;
+}

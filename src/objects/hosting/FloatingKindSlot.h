@@ -1,0 +1,213 @@
+#pragma once
+
+#include "editor/NoteUndo.h"
+#include "editor/NoteUndoListRestore.h"
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingHostContext.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingKindTraits.h"
+#include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/FloatingViewAdapter.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+
+// One kind of floating object on a note's text view: its records in note order, one live view
+// per record id (kept in the order the views were made), the selected id and the change
+// callback, with the kind's traits. Changes go through apply(), which makes them undoable;
+// the views follow through reconcileFloatingViews with the kind's adapter.
+template<class Record, class View = FloatingObjectView>
+class FloatingKindSlot final : public FloatingKindSlotBase
+{
+    static_assert(std::is_base_of_v<FloatingObjectView, View>);
+
+public:
+    using Records = QList<Record>;
+    using Adapter = FloatingViewAdapter<Record, View>;
+
+    FloatingKindSlot(FloatingHostContext &host, FloatingKindTraits<Record> traits)
+        : m_host(host), m_traits(std::move(traits))
+    {}
+
+    const FloatingKindTraits<Record> &traits() const { return m_traits; }
+    FloatingHostContext &host() const { return m_host; }
+    const Records &records() const { return m_records; }
+    const Record *record(const QUuid &id) const
+    {
+        for (const Record &r : m_records)
+            if (r.id == id)
+                return &r;
+        return nullptr;
+    }
+
+    // Called with every list that apply or a view stores; set by the editor bridge.
+    std::function<void(const Records &)> onChange;
+    // The kind's own step after the change callback (a notification, the wrap bands).
+    std::function<void()> afterApply;
+
+    void setAdapter(Adapter adapter) { m_adapter = std::move(adapter); }
+    const Adapter &adapter() const { return m_adapter; }
+
+    // Replaces the records with undo. An equal list does nothing. Otherwise: a list-restore
+    // command, the action name (when given), the new list, the change callback, the kind's
+    // post-step and a reconcile of the views, all in this turn. Undo and redo put lists back
+    // through restore(), which does the same without registering.
+    void apply(const Records &records, const std::optional<QString> &actionName = std::nullopt)
+    {
+        if (records == m_records)
+            return;
+        if (NoteUndo *undo = m_host.undoManager()) {
+            undo->registerChange(std::make_unique<NoteUndoListRestore<Records>>(
+                m_host.undoOwner(), m_records, [this] { return m_records; },
+                [this](const Records &list) { restore(list); }));
+            if (actionName)
+                undo->setActionName(QCoreApplication::translate("FloatingObjects",
+                                                                actionName->toUtf8().constData()));
+        }
+        restore(records);
+    }
+
+    // Puts a list in place without registering: store, change callback, post-step, views.
+    void restore(const Records &records)
+    {
+        m_records = records;
+        if (onChange)
+            onChange(m_records);
+        if (afterApply)
+            afterApply();
+        reconcile();
+    }
+
+    // A view stored an edit of its own record: no undo (the view registered it), no reconcile.
+    void storeFromView(const Record &record)
+    {
+        for (Record &r : m_records) {
+            if (r.id == record.id) {
+                r = record;
+                if (onChange)
+                    onChange(m_records);
+                return;
+            }
+        }
+    }
+
+    // The records from the note, without undo or callback.
+    void reload(const Records &records)
+    {
+        m_records = records;
+        reconcile();
+    }
+
+    void reconcile() override;
+
+    View *view(const QUuid &id) const { return m_views.value(id).data(); }
+    QList<QUuid> viewOrder() const { return m_viewOrder; }
+
+    // Low-level steps of the reconciler.
+    void storeRecordsQuietly(const Records &records) { m_records = records; }
+    void enterView(const QUuid &id, View *view)
+    {
+        if (!m_views.contains(id))
+            m_viewOrder.append(id);
+        m_views.insert(id, view);
+    }
+    void forgetView(const QUuid &id)
+    {
+        m_views.remove(id);
+        m_viewOrder.removeOne(id);
+    }
+    void setSelectedIDQuietly(const std::optional<QUuid> &id) { m_selectedID = id; }
+
+    // FloatingKindSlotBase
+    FloatingKind kind() const override { return m_traits.kind; }
+    QString name() const override { return m_traits.name; }
+    std::optional<double> wrapShrink() const override { return m_traits.wrapShrink; }
+    QList<QUuid> recordIDs() const override
+    {
+        QList<QUuid> ids;
+        ids.reserve(m_records.size());
+        for (const Record &r : m_records)
+            ids.append(r.id);
+        return ids;
+    }
+    bool isEmpty() const override { return m_records.isEmpty() && m_views.isEmpty(); }
+    QList<FloatingObjectView *> liveViews() const override
+    {
+        QList<FloatingObjectView *> views;
+        for (const QUuid &id : m_viewOrder)
+            if (View *v = m_views.value(id))
+                views.append(v);
+        return views;
+    }
+    FloatingObjectView *liveView(const QUuid &id) const override { return view(id); }
+    QString label(const QUuid &id) const override
+    {
+        const Record *r = record(id);
+        return r && m_traits.label ? m_traits.label(*r) : QString();
+    }
+    void refreshSelectedStates() override
+    {
+        const bool all = m_host.isSelectAllActive();
+        const QSet<QUuid> multi = m_host.multiSelectedIDs();
+        for (auto it = m_views.cbegin(); it != m_views.cend(); ++it)
+            if (View *v = it.value())
+                v->setSelected(all || it.key() == m_selectedID || multi.contains(it.key()));
+    }
+    QList<FloatingObjectDeletionAttachmentStatus>
+    deletionStatuses(const std::optional<QSet<QUuid>> &ids) const override
+    {
+        QList<FloatingObjectDeletionAttachmentStatus> statuses;
+        for (const Record &r : m_records)
+            if (!ids || ids->contains(r.id))
+                statuses.append(m_traits.deletionStatus ? m_traits.deletionStatus(r)
+                                                        : FloatingObjectDeletionAttachmentStatus{});
+        return statuses;
+    }
+    bool removeRecords(const std::optional<QSet<QUuid>> &ids) override
+    {
+        Records kept;
+        for (const Record &r : m_records)
+            if (ids && !ids->contains(r.id))
+                kept.append(r);
+        if (kept.size() == m_records.size())
+            return false;
+        if (m_selectedID && !(ids && !ids->contains(*m_selectedID)))
+            m_selectedID.reset();
+        apply(kept);
+        return true;
+    }
+    void loadFrom(const NoteRecord &note) override
+    {
+        if (!m_traits.recordList)
+            return;
+        const Records &incoming = note.*(m_traits.recordList);
+        if (incoming != m_records)
+            reload(incoming);
+    }
+    void setRecordMutationHandler(std::function<void(const RecordMutation &)> handler) override
+    {
+        if (!handler || !m_traits.recordList) {
+            onChange = nullptr;
+            return;
+        }
+        onChange = [handler = std::move(handler), list = m_traits.recordList](const Records &r) {
+            handler([list, r](NoteRecord &note) { note.*list = r; });
+        };
+    }
+
+private:
+    FloatingHostContext &m_host;
+    FloatingKindTraits<Record> m_traits;
+    Adapter m_adapter;
+    Records m_records;
+    QHash<QUuid, QPointer<View>> m_views;
+    QList<QUuid> m_viewOrder;
+};
+
+#include "objects/hosting/FloatingViewReconciler.h"
+
+template<class Record, class View> void FloatingKindSlot<Record, View>::reconcile()
+{
+    reconcileFloatingViews(*this, m_records, m_adapter);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "editor/FloatingObjectDeletion.h"
+#include "objects/hosting/FloatingKind.h"
+
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+class FloatingObjectView;
+struct NoteRecord;
+
+// One kind's slot as the host sees every kind alike: ids, views, the selected id, deletion.
+class FloatingKindSlotBase
+{
+public:
+    virtual ~FloatingKindSlotBase() = default;
+
+    virtual FloatingKind kind() const = 0;
+    virtual QString name() const = 0;
+    virtual std::optional<double> wrapShrink() const = 0;
+
+    virtual QList<QUuid> recordIDs() const = 0;
+    virtual bool isEmpty() const = 0;
+    // The live views in the order they were made.
+    virtual QList<FloatingObjectView *> liveViews() const = 0;
+    virtual FloatingObjectView *liveView(const QUuid &id) const = 0;
+    virtual QString label(const QUuid &id) const = 0;
+
+    std::optional<QUuid> selectedID() const { return m_selectedID; }
+    // Stores the selected id and shows it on the views (the shared multi-selection and
+    // select-all included). Views react only where their state changes.
+    void setSelectedID(const std::optional<QUuid> &id)
+    {
+        m_selectedID = id;
+        refreshSelectedStates();
+    }
+    virtual void refreshSelectedStates() = 0;
+
+    // The statuses of the named objects, or of all of them.
+    virtual QList<FloatingObjectDeletionAttachmentStatus>
+    deletionStatuses(const std::optional<QSet<QUuid>> &ids) const = 0;
+    // Applies the list without the named objects (all of them when none are named); false when
+    // nothing was removed. The caller groups and names the step.
+    virtual bool removeRecords(const std::optional<QSet<QUuid>> &ids) = 0;
+
+    // The editor bridge: the note's list of this kind comes in without undo (an equal list is
+    // the echo of our own change and does nothing); changes go out as record mutations.
+    virtual void loadFrom(const NoteRecord &record) = 0;
+    using RecordMutation = std::function<void(NoteRecord &)>;
+    virtual void setRecordMutationHandler(std::function<void(const RecordMutation &)> handler) = 0;
+
+    // Runs the kind's reconcile again with its current records (layout width changes).
+    virtual void reconcile() = 0;
+
+protected:
+    std::optional<QUuid> m_selectedID;
+};

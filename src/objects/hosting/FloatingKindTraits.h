@@ -1,0 +1,45 @@
+#pragma once
+
+#include "editor/FloatingObjectDeletion.h"
+#include "objects/hosting/FloatingKind.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <functional>
+#include <optional>
+
+struct NoteRecord;
+
+// How the arrow keys move a kind's selected object.
+struct FloatingNudgeRule
+{
+    // Checklists and tables do not move by keyboard.
+    bool moves = false;
+    // The body lies this far inside the view frame on every side; the record's position is the
+    // body's corner.
+    double bodyInset = 0;
+    // "Move Divider" and the like.
+    QString actionName;
+};
+
+// What is true of one kind whatever its view: its names, how it takes part in wrapping,
+// moving, speaking and deleting. Each kind defines its own in one file, the specialisation of
+// floatingKindTraits below; nothing else lists the kinds' particulars.
+template<class Record> struct FloatingKindTraits
+{
+    FloatingKind kind;
+    // The kind as action names and messages say it: "Divider", "Countdown".
+    QString name;
+    // The note record's list of this kind.
+    QList<Record> NoteRecord::*recordList = nullptr;
+    // The wrap band is the view frame shrunk by this on every side; none when the kind wraps
+    // by a rule of its own (the divider's thin band) or not at all.
+    std::optional<double> wrapShrink;
+    FloatingNudgeRule nudge;
+    // The spoken label of one object.
+    std::function<QString(const Record &)> label;
+    // What deleting one object also takes away (footnote, anchored reminders).
+    std::function<FloatingObjectDeletionAttachmentStatus(const Record &)> deletionStatus;
+};
+
+template<class Record> FloatingKindTraits<Record> floatingKindTraits();

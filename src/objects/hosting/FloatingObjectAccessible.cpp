@@ -1,0 +1,97 @@
+#include "objects/hosting/FloatingObjectAccessible.h"
+
+#include "model/values/Logging.h"
+#include "objects/hosting/FloatingObjectView.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtGui/QAccessible>
+#include <QtWidgets/QAccessibleWidget>
+
+namespace {
+
+// QAccessibleWidget is already the action interface; the view's actions replace its own.
+class FloatingObjectAccessible final : public QAccessibleWidget
+{
+public:
+    explicit FloatingObjectAccessible(FloatingObjectView *view)
+        : QAccessibleWidget(view, QAccessible::Graphic)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return view()->accessibleLabel();
+        case QAccessible::Help:
+        case QAccessible::Description:
+            return view()->accessibleHelp();
+        case QAccessible::Value:
+            return view()->accessibleValue();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = view()->isSelected();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        for (const auto &action : view()->accessibleActions())
+            names << action.name;
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        for (const auto &action : view()->accessibleActions()) {
+            if (action.name == name && action.trigger) {
+                action.trigger();
+                return;
+            }
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    FloatingObjectView *view() const { return static_cast<FloatingObjectView *>(widget()); }
+};
+
+QAccessibleInterface *makeAccessible(const QString &, QObject *object)
+{
+    if (auto *view = qobject_cast<FloatingObjectView *>(object))
+        return new FloatingObjectAccessible(view);
+    return nullptr;
+}
+
+} // namespace
+
+void installFloatingObjectAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(makeAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void announceFloatingObject(FloatingObjectView &view)
+{
+    // The label may carry note content: only its hash reaches the log.
+    qCInfo(lcEditor) << "focused floating object"
+                     << QCryptographicHash::hash(view.accessibleLabel().toUtf8(),
+                                                 QCryptographicHash::Sha256)
+                            .toHex()
+                            .left(12);
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(&view, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}

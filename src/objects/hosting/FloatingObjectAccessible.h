@@ -1,0 +1,10 @@
+#pragma once
+
+class FloatingObjectView;
+
+// Floating-object views speak through their own accessible interface: name, help, value and
+// the actions the view offers. Installing the factory more than once does nothing.
+void installFloatingObjectAccessibleFactory();
+// Tells assistive technology that the view has the focus, with its label; logged as well,
+// since not every desktop reads focus changes of custom widgets aloud.
+void announceFloatingObject(FloatingObjectView &view);

@@ -1,0 +1,39 @@
+#include "objects/hosting/FloatingObjectHost.h"
+
+QList<FloatingObjectDeletionAttachmentStatus>
+FloatingObjectHost::deletionStatuses(const std::optional<QSet<QUuid>> &ids) const
+{
+    QList<FloatingObjectDeletionAttachmentStatus> statuses;
+    for (const auto &s : m_slots)
+        statuses += s->deletionStatuses(ids);
+    return statuses;
+}
+
+void FloatingObjectHost::removeFloatingObjects(const QSet<QUuid> &ids)
+{
+    beginLayoutBatch();
+    for (const auto &s : m_slots)
+        s->removeRecords(ids);
+    endLayoutBatch();
+}
+
+void FloatingObjectHost::removeAllFloatingObjects()
+{
+    beginLayoutBatch();
+    for (const auto &s : m_slots)
+        s->removeRecords(std::nullopt);
+    endLayoutBatch();
+}
+
+void FloatingObjectHost::setDeleteSelectedRule(FloatingKind kind, DeleteSelectedRule rule)
+{
+    m_deleteSelectedRules[floatingKindIndex(kind)] = std::move(rule);
+}
+
+bool FloatingObjectHost::deleteSelectedFloatingObject()
+{
+    for (const auto &rule : m_deleteSelectedRules)
+        if (rule && rule())
+            return true;
+    return false;
+}

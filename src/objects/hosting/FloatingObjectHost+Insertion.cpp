@@ -1,0 +1,64 @@
+#include "objects/hosting/FloatingObjectHost.h"
+
+#include "editor/MirvoTextView.h"
+#include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/FloatingObjectsShared.h"
+
+#include <QtWidgets/QScrollArea>
+
+namespace {
+
+constexpr double insertionTopGap = 24;
+// Room kept around a new object so it does not touch its neighbours.
+constexpr double insertionSpacing = 8;
+constexpr double insertionGridStep = 16;
+
+struct VisibleArea
+{
+    double top = 0;
+    double height = 0;
+};
+
+VisibleArea visibleArea(const MirvoTextView &view)
+{
+    const QScrollArea *area = view.enclosingScrollArea();
+    const double height = area ? area->viewport()->height() : view.height();
+    return {view.visibleTop(), std::max(height, 0.0)};
+}
+
+} // namespace
+
+Point FloatingObjectHost::fallbackInsertionOrigin(Size size) const
+{
+    using namespace FloatingObjectsShared;
+    const auto band = contentBand(m_textView);
+    const double column = floatingLayoutWidth(m_textView);
+    const double inset = m_textView.textContainerInset().width();
+    const double centred = inset + (column - size.width) / 2;
+    const double top = std::max(visibleArea(m_textView).top + insertionTopGap,
+                                floatingContentTopInset(m_textView));
+    return clampedOrigin({centred, top}, {0, 0, size.width, size.height}, band);
+}
+
+Point FloatingObjectHost::freeInsertionOrigin(Size size, Point fallback) const
+{
+    using namespace FloatingObjectsShared;
+    const auto band = contentBand(m_textView);
+    const VisibleArea visible = visibleArea(m_textView);
+    QList<Rect> taken;
+    for (const FloatingObjectView *view : liveViews())
+        taken.append(view->frame().insetBy(-insertionSpacing, -insertionSpacing));
+    const double firstTop = std::max(visible.top + insertionTopGap, band.minY);
+    const double lastTop = visible.top + visible.height - size.height;
+    const double lastLeft = band.maxX - size.width;
+    // Reading order: rows from the top, each from the left.
+    for (double top = firstTop; top <= lastTop; top += insertionGridStep) {
+        for (double left = band.minX; left <= lastLeft; left += insertionGridStep) {
+            const Rect candidate{left, top, size.width, size.height};
+            if (std::none_of(taken.begin(), taken.end(),
+                             [&](const Rect &r) { return r.intersects(candidate); }))
+                return {left, top};
+        }
+    }
+    return fallback;
+}

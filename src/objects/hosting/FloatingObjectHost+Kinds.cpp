@@ -1,0 +1,52 @@
+#include "objects/hosting/FloatingObjectHost.h"
+
+#include "model/note/NoteRecord.h"
+#include "objects/cards/CountdownHosting.h"
+#include "objects/hosting/FloatingKindSlot.h"
+
+// Every kind gets a slot that carries its records, in kind order; a kind with a view of its own
+// then replaces its slot with one that makes its views.
+void FloatingObjectHost::installDefaultSlots()
+{
+    installSlot(std::make_unique<FloatingKindSlot<FloatingImage>>(
+        *this, floatingKindTraits<FloatingImage>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingFileAttachment>>(
+        *this, floatingKindTraits<FloatingFileAttachment>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingVideo>>(
+        *this, floatingKindTraits<FloatingVideo>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingCodeBlock>>(
+        *this, floatingKindTraits<FloatingCodeBlock>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingTextBox>>(
+        *this, floatingKindTraits<FloatingTextBox>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingChecklist>>(
+        *this, floatingKindTraits<FloatingChecklist>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingTable>>(
+        *this, floatingKindTraits<FloatingTable>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingDivider>>(
+        *this, floatingKindTraits<FloatingDivider>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingNoteReference>>(
+        *this, floatingKindTraits<FloatingNoteReference>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingFolderShortcut>>(
+        *this, floatingKindTraits<FloatingFolderShortcut>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingLinkPreview>>(
+        *this, floatingKindTraits<FloatingLinkPreview>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingContactCard>>(
+        *this, floatingKindTraits<FloatingContactCard>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingClicker>>(
+        *this, floatingKindTraits<FloatingClicker>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingCountdown>>(
+        *this, floatingKindTraits<FloatingCountdown>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingShortcut>>(
+        *this, floatingKindTraits<FloatingShortcut>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingProgress>>(
+        *this, floatingKindTraits<FloatingProgress>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingMindMap>>(
+        *this, floatingKindTraits<FloatingMindMap>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingFocusTimer>>(
+        *this, floatingKindTraits<FloatingFocusTimer>()));
+    installSlot(std::make_unique<FloatingKindSlot<FloatingShape>>(
+        *this, floatingKindTraits<FloatingShape>()));
+
+    // The kinds whose views exist install themselves.
+    CountdownHosting::install(*this);
+}

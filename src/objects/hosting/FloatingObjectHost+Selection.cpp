@@ -1,0 +1,64 @@
+#include "objects/hosting/FloatingObjectHost.h"
+
+#include "editor/MirvoTextView.h"
+
+void FloatingObjectHost::setSelectHook(FloatingKind kind, std::function<void()> hook)
+{
+    m_selectHooks[floatingKindIndex(kind)] = std::move(hook);
+}
+
+void FloatingObjectHost::select(FloatingKind kind, const std::optional<QUuid> &id)
+{
+    const bool hadSelectAll = m_textView.isFloatingSelectAllActive();
+    const bool hadMulti = !m_textView.floatingMultiSelectedIDs().isEmpty();
+    m_textView.endFloatingGroupSelection();
+    if (const auto &hook = m_selectHooks[floatingKindIndex(kind)])
+        hook();
+    FloatingKindSlotBase &own = slot(kind);
+    if (id && !hadSelectAll && !hadMulti && own.selectedID() == id)
+        return;
+    own.setSelectedID(id);
+    if (!id) {
+        // The shared states ended above; the other kinds keep theirs, but their views no
+        // longer show select-all or the multi-selection.
+        if (hadSelectAll || hadMulti)
+            refreshSelectedStates();
+        return;
+    }
+    for (const auto &other : m_slots)
+        if (other.get() != &own && other->selectedID())
+            other->setSelectedID(std::nullopt);
+    refreshSelectedStates();
+    if (onSingleSelection)
+        onSingleSelection();
+}
+
+std::optional<std::pair<FloatingKind, QUuid>> FloatingObjectHost::selectedObject() const
+{
+    for (const auto &s : m_slots)
+        if (const auto id = s->selectedID())
+            return std::pair{s->kind(), *id};
+    return std::nullopt;
+}
+
+bool FloatingObjectHost::hasSelectedFloatingObject() const
+{
+    return selectedObject().has_value();
+}
+
+void FloatingObjectHost::deselectAll()
+{
+    for (const auto &s : m_slots)
+        s->setSelectedID(std::nullopt);
+}
+
+void FloatingObjectHost::markAllSelected()
+{
+    refreshSelectedStates();
+}
+
+void FloatingObjectHost::refreshSelectedStates()
+{
+    for (const auto &s : m_slots)
+        s->refreshSelectedStates();
+}

@@ -1,0 +1,128 @@
+#include "objects/hosting/FloatingObjectHost.h"
+
+#include "editor/MirvoTextView.h"
+#include "objects/hosting/FloatingObjectView.h"
+
+#include <QtWidgets/QScrollArea>
+#include <algorithm>
+
+FloatingObjectHost::FloatingObjectHost(MirvoTextView &textView)
+    : QObject(&textView), m_textView(textView)
+{
+    installDefaultSlots();
+}
+
+FloatingObjectHost::~FloatingObjectHost() = default;
+
+void FloatingObjectHost::installSlot(std::unique_ptr<FloatingKindSlotBase> slot)
+{
+    auto &place = m_slots[floatingKindIndex(slot->kind())];
+    place = std::move(slot);
+    if (m_mutationHandler)
+        place->setRecordMutationHandler(m_mutationHandler);
+}
+
+QWidget *FloatingObjectHost::objectLayer() const
+{
+    return m_textView.viewport();
+}
+
+NoteUndo *FloatingObjectHost::undoManager() const
+{
+    return m_textView.mirvoUndoManager();
+}
+
+bool FloatingObjectHost::isSelectAllActive() const
+{
+    return m_textView.isFloatingSelectAllActive();
+}
+
+QSet<QUuid> FloatingObjectHost::multiSelectedIDs() const
+{
+    return m_textView.floatingMultiSelectedIDs();
+}
+
+FloatingObjectView *FloatingObjectHost::liveView(const QUuid &id) const
+{
+    for (const auto &s : m_slots)
+        if (FloatingObjectView *view = s->liveView(id))
+            return view;
+    return nullptr;
+}
+
+QList<FloatingObjectView *> FloatingObjectHost::liveViews() const
+{
+    QList<FloatingObjectView *> views;
+    for (const auto &s : m_slots)
+        views += s->liveViews();
+    return views;
+}
+
+void FloatingObjectHost::beginLayoutBatch()
+{
+    ++m_layoutBatchDepth;
+}
+
+void FloatingObjectHost::endLayoutBatch()
+{
+    if (m_layoutBatchDepth <= 0)
+        return;
+    if (--m_layoutBatchDepth == 0)
+        refreshWrapAndContentHeight();
+}
+
+void FloatingObjectHost::refreshWrapAndContentHeight()
+{
+    updateFloatingExclusionPaths();
+    updateFloatingContentHeight();
+}
+
+void FloatingObjectHost::updateFloatingExclusionPaths()
+{
+    if (isLayoutBatchOpen())
+        return;
+    if (wrapRefresher)
+        wrapRefresher();
+}
+
+double FloatingObjectHost::lowestFloatingObjectBottom() const
+{
+    double lowest = 0;
+    for (const FloatingObjectView *view : liveViews())
+        lowest = std::max(lowest, view->frame().maxY());
+    return lowest;
+}
+
+void FloatingObjectHost::updateFloatingContentHeight()
+{
+    if (isLayoutBatchOpen())
+        return;
+    constexpr double spareBelow = 24;
+    const double lowest = lowestFloatingObjectBottom();
+    m_textView.setFloatingContentRequiredHeight(lowest > 0 ? lowest + spareBelow : 0);
+}
+
+void FloatingObjectHost::reconcileAll()
+{
+    beginLayoutBatch();
+    for (const auto &s : m_slots)
+        if (!s->isEmpty())
+            s->reconcile();
+    endLayoutBatch();
+}
+
+void FloatingObjectHost::loadFrom(const NoteRecord &record)
+{
+    beginLayoutBatch();
+    for (const auto &s : m_slots)
+        s->loadFrom(record);
+    endLayoutBatch();
+}
+
+void FloatingObjectHost::setRecordMutationHandler(
+    std::function<void(const FloatingKindSlotBase::RecordMutation &)> handler)
+{
+    m_mutationHandler = std::move(handler);
+    for (const auto &s : m_slots)
+        s->setRecordMutationHandler(m_mutationHandler);
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "editor/FloatingObjectDeletion.h"
+#include "model/values/Geometry.h"
+#include "objects/hosting/FloatingHostContext.h"
+#include "objects/hosting/FloatingKind.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+
+#include <QtCore/QObject>
+#include <array>
+#include <functional>
+#include <memory>
+
+class FloatingObjectView;
+class MirvoTextView;
+template<class Record, class View> class FloatingKindSlot;
+
+// The floating objects of one note's text view: one slot per kind (all nineteen, in kind
+// order), the selection across kinds, deletion, the frames the wrap and the content height
+// follow, and the hand-over of every kind's list to and from the editor bridge. Owned by the
+// text view; main thread only.
+class FloatingObjectHost final : public QObject, public FloatingHostContext
+{
+    Q_OBJECT
+
+public:
+    explicit FloatingObjectHost(MirvoTextView &textView);
+    ~FloatingObjectHost() override;
+
+    MirvoTextView &textView() const { return m_textView; }
+
+    FloatingKindSlotBase &slot(FloatingKind kind) const
+    {
+        return *m_slots[floatingKindIndex(kind)];
+    }
+    // The typed slot of a record type; a kind whose view type differs from the base installs
+    // its own slot with installSlot().
+    template<class Record, class View = FloatingObjectView>
+    FloatingKindSlot<Record, View> &slotFor() const
+    {
+        for (const auto &s : m_slots)
+            if (auto *typed = dynamic_cast<FloatingKindSlot<Record, View> *>(s.get()))
+                return *typed;
+        Q_UNREACHABLE();
+    }
+    void installSlot(std::unique_ptr<FloatingKindSlotBase> slot);
+
+    // Selection. Selecting one object ends select-all, the multi-selection and the selection
+    // of every other kind, and asks the window side to clear other notes. Selecting none
+    // clears only that kind (and the shared states).
+    void select(FloatingKind kind, const std::optional<QUuid> &id);
+    // Runs before a kind's selection is stored (a checklist commits its open edits).
+    void setSelectHook(FloatingKind kind, std::function<void()> hook);
+    std::function<void()> onSingleSelection;
+    // The selected object in kind order, if any.
+    std::optional<std::pair<FloatingKind, QUuid>> selectedObject() const;
+    // Ends every single selection and shows every view unselected.
+    void deselectAll();
+    // Every object shows itself selected (Select All).
+    void markAllSelected();
+    bool hasSelectedFloatingObject() const;
+    void refreshSelectedStates();
+
+    // Deletion as the text view's deletion keys use it.
+    QList<FloatingObjectDeletionAttachmentStatus>
+    deletionStatuses(const std::optional<QSet<QUuid>> &ids) const;
+    void removeFloatingObjects(const QSet<QUuid> &ids);
+    void removeAllFloatingObjects();
+    // The kinds' single-object delete rules, in kind order; true when one used the key.
+    bool deleteSelectedFloatingObject();
+    using DeleteSelectedRule = std::function<bool()>;
+    void setDeleteSelectedRule(FloatingKind kind, DeleteSelectedRule rule);
+
+    // A multi-selection drag: the dragged view has moved, the others follow; on release the
+    // followers' positions are committed. Installed by the selection; false when the object
+    // did not lead such a drag.
+    std::function<void(const QUuid &dragged)> continueMultiDrag;
+    std::function<bool(const QUuid &dragged)> endMultiDrag;
+
+    // Where a new object of a size goes: a default spot in the visible part of the text area,
+    // and a spot there that overlaps no other object (the fallback when there is none).
+    Point fallbackInsertionOrigin(Size size) const;
+    Point freeInsertionOrigin(Size size, Point fallback) const;
+
+    // The live view of an object of any kind.
+    FloatingObjectView *liveView(const QUuid &id) const;
+    // Every live view, kind by kind.
+    QList<FloatingObjectView *> liveViews() const;
+
+    // Layout. The wrap is refreshed by the handler the text layout installs; the content
+    // height grows the text view to hold the lowest object with 24 pt to spare.
+    void beginLayoutBatch();
+    void endLayoutBatch();
+    bool isLayoutBatchOpen() const { return m_layoutBatchDepth > 0; }
+    void updateFloatingExclusionPaths();
+    void updateFloatingContentHeight();
+    double lowestFloatingObjectBottom() const;
+    std::function<void()> wrapRefresher;
+    // Re-runs every kind's reconcile with its records, in one batch.
+    void reconcileAll();
+
+    // The editor bridge: every kind's list comes from the note and goes back as one record
+    // mutation per change.
+    void loadFrom(const NoteRecord &record);
+    void setRecordMutationHandler(
+        std::function<void(const FloatingKindSlotBase::RecordMutation &)> handler);
+
+    // FloatingHostContext
+    QWidget *objectLayer() const override;
+    NoteUndo *undoManager() const override;
+    QObject *undoOwner() const override { return const_cast<FloatingObjectHost *>(this); }
+    bool isSelectAllActive() const override;
+    QSet<QUuid> multiSelectedIDs() const override;
+    void refreshWrapAndContentHeight() override;
+
+private:
+    void installDefaultSlots();
+
+    MirvoTextView &m_textView;
+    std::array<std::unique_ptr<FloatingKindSlotBase>, floatingKindCount> m_slots;
+    std::array<std::function<void()>, floatingKindCount> m_selectHooks;
+    std::array<DeleteSelectedRule, floatingKindCount> m_deleteSelectedRules;
+    std::function<void(const FloatingKindSlotBase::RecordMutation &)> m_mutationHandler;
+    int m_layoutBatchDepth = 0;
+};

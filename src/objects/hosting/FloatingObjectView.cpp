@@ -1,0 +1,128 @@
+#include "objects/hosting/FloatingObjectView.h"
+
+#include "objects/hosting/FloatingObjectAccessible.h"
+
+#include <QtGui/QAccessible>
+#include <cmath>
+
+FloatingObjectView::FloatingObjectView(const QUuid &objectID, QWidget *parent)
+    : QWidget(parent), m_objectID(objectID)
+{
+    // Presses come through the hit router, which asks hitTest() first.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::ClickFocus);
+    installFloatingObjectAccessibleFactory();
+}
+
+FloatingObjectView::~FloatingObjectView() = default;
+
+void FloatingObjectView::setFrame(const Rect &frame)
+{
+    m_frame = Rect{clampOutsideCoordinate(frame.x()), clampOutsideCoordinate(frame.y()),
+                   clampOutsideCoordinate(frame.width()), clampOutsideCoordinate(frame.height())};
+    applyGeometry();
+}
+
+void FloatingObjectView::setOutset(double outset)
+{
+    m_outset = std::isfinite(outset) ? std::clamp(outset, 0.0, 1000.0) : 0.0;
+    applyGeometry();
+}
+
+void FloatingObjectView::applyGeometry()
+{
+    const double left = std::floor(m_frame.minX() - m_outset);
+    const double top = std::floor(m_frame.minY() - m_outset);
+    const double right = std::ceil(m_frame.maxX() + m_outset);
+    const double bottom = std::ceil(m_frame.maxY() + m_outset);
+    setGeometry(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+QRectF FloatingObjectView::frameInWidget() const
+{
+    return {m_frame.minX() - x(), m_frame.minY() - y(), m_frame.width(), m_frame.height()};
+}
+
+QRectF FloatingObjectView::bodyRect() const
+{
+    return frameInWidget();
+}
+
+QWidget *FloatingObjectView::hitTest(const QPointF &point)
+{
+    return bodyRect().contains(point) ? this : nullptr;
+}
+
+void FloatingObjectView::setSelected(bool selected)
+{
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    selectionDidChange();
+    Q_EMIT selectedChanged(selected);
+}
+
+void FloatingObjectView::selectionDidChange()
+{
+    update();
+    // The router sets the cursor on the next move; the view's own cursor may depend on state.
+    unsetCursor();
+    updateAccessibility();
+}
+
+void FloatingObjectView::setDragging(bool dragging)
+{
+    if (m_dragging == dragging)
+        return;
+    m_dragging = dragging;
+    Q_EMIT interactionChanged();
+}
+
+void FloatingObjectView::setResizing(bool resizing)
+{
+    if (m_resizing == resizing)
+        return;
+    m_resizing = resizing;
+    Q_EMIT interactionChanged();
+}
+
+void FloatingObjectView::aboutToBeRemoved() {}
+
+QString FloatingObjectView::accessibleLabel() const
+{
+    return accessibleName();
+}
+
+QString FloatingObjectView::accessibleHelp() const
+{
+    return tr("Press Alt-Tab to move to the next object, Return to open, Space to preview, "
+              "arrow keys to move, Delete to remove.");
+}
+
+QString FloatingObjectView::accessibleValue() const
+{
+    return {};
+}
+
+QList<FloatingObjectView::AccessibleAction> FloatingObjectView::accessibleActions() const
+{
+    return {};
+}
+
+void FloatingObjectView::updateAccessibility()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent state(this, changed);
+    QAccessible::updateAccessibility(&state);
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+}
+
+void FloatingObjectView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    announceFloatingObject(*this);
+}

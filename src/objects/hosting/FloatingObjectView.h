@@ -1,0 +1,83 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+
+#include <QtCore/QUuid>
+#include <QtWidgets/QWidget>
+#include <functional>
+
+// The base of every floating-object view: a child of the text view's viewport placed at
+// document coordinates. It keeps the exact frame of its object (doubles, the view's own
+// frame with its transparent margin); the widget geometry is derived from it, rounded outward
+// and grown by a fixed outset for shadows and handles. Rules read frame(), never geometry().
+// Mouse input reaches it only through the viewport's FloatingHitRouter, which asks hitTest()
+// first, so margins and thin shapes let clicks through to the text.
+class FloatingObjectView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct AccessibleAction
+    {
+        QString name;
+        std::function<void()> trigger;
+    };
+
+    explicit FloatingObjectView(const QUuid &objectID, QWidget *parent = nullptr);
+    ~FloatingObjectView() override;
+
+    QUuid objectID() const { return m_objectID; }
+
+    Rect frame() const { return m_frame; }
+    // Coordinates are clamped to ±1,000,000 before the widget geometry is derived.
+    void setFrame(const Rect &frame);
+    // The widget rectangle's distance outside the frame.
+    double outset() const { return m_outset; }
+    void setOutset(double outset);
+    // The frame in the widget's own coordinates.
+    QRectF frameInWidget() const;
+    // The drawn object without its margin, in the widget's own coordinates.
+    virtual QRectF bodyRect() const;
+    // The widget that takes a press at a point of the widget's own coordinates, or none to let
+    // it through to what lies below. By default the body takes it.
+    virtual QWidget *hitTest(const QPointF &point);
+
+    bool isSelected() const { return m_selected; }
+    // Acts only on a change: repaint, cursor and accessibility refresh.
+    void setSelected(bool selected);
+    bool isDragging() const { return m_dragging; }
+    bool isResizing() const { return m_resizing; }
+
+    // Runs once when the view's object is gone, before the view leaves the viewport.
+    virtual void aboutToBeRemoved();
+
+    // What assistive technology hears: name, help, value and the actions offered.
+    virtual QString accessibleLabel() const;
+    virtual QString accessibleHelp() const;
+    virtual QString accessibleValue() const;
+    virtual QList<AccessibleAction> accessibleActions() const;
+    // Tells assistive technology that name, value or state changed.
+    void updateAccessibility();
+
+Q_SIGNALS:
+    void selectedChanged(bool selected);
+    void interactionChanged();
+
+protected:
+    void setDragging(bool dragging);
+    void setResizing(bool resizing);
+    // After the selected state changed; by default repaints and refreshes cursor and
+    // accessibility.
+    virtual void selectionDidChange();
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void applyGeometry();
+
+    QUuid m_objectID;
+    Rect m_frame;
+    double m_outset = 0;
+    bool m_selected = false;
+    bool m_dragging = false;
+    bool m_resizing = false;
+};

@@ -1,0 +1,65 @@
+#include "objects/hosting/FloatingObjectsShared.h"
+
+#include "editor/MirvoTextView.h"
+
+#include <cmath>
+
+namespace FloatingObjectsShared {
+
+namespace {
+
+double roundedToHalf(double value)
+{
+    return std::round(value * 2) / 2;
+}
+
+} // namespace
+
+bool rectsEqualRounded(const Rect &a, const Rect &b)
+{
+    return roundedToHalf(a.minX()) == roundedToHalf(b.minX()) &&
+           roundedToHalf(a.minY()) == roundedToHalf(b.minY()) &&
+           roundedToHalf(a.width()) == roundedToHalf(b.width()) &&
+           roundedToHalf(a.height()) == roundedToHalf(b.height());
+}
+
+Point clampedOrigin(Point proposed, const Rect &body, const ContentBand &band)
+{
+    double left = proposed.x + body.minX();
+    double top = proposed.y + body.minY();
+    const double width = body.width();
+    double maxLeft = std::isfinite(width) && width >= 0 ? band.maxX - width : band.maxX;
+    maxLeft = std::max(maxLeft, band.minX);
+    if (!std::isfinite(left))
+        left = band.minX;
+    if (!std::isfinite(top))
+        top = band.minY;
+    left = std::min(maxLeft, std::max(left, band.minX));
+    top = std::max(top, band.minY);
+    return {left - body.minX(), top - body.minY()};
+}
+
+double floatingContentTopInset(const MirvoTextView &view, double a, double b)
+{
+    const QSizeF inset = view.textContainerInset();
+    if (view.embeddedTitleHeight() > 0)
+        return inset.width() + view.embeddedTitleHeight() - 1 - b;
+    return inset.height() + a - b;
+}
+
+double floatingLayoutWidth(const MirvoTextView &view)
+{
+    const double column = view.document()->textWidth() - 2 * view.textContainerInset().width();
+    if (column > 10)
+        return column;
+    return std::max(view.width() - 2 * view.textContainerInset().width(), 10.0);
+}
+
+ContentBand contentBand(const MirvoTextView &view)
+{
+    const double inset = view.textContainerInset().width();
+    return {inset - 9, inset + std::max(floatingLayoutWidth(view), 0.0) + 9,
+            floatingContentTopInset(view) - 8};
+}
+
+} // namespace FloatingObjectsShared

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+
+#include <optional>
+
+class MirvoTextView;
+
+// Small geometry rules every floating-object view shares. Text-view coordinates, y down.
+namespace FloatingObjectsShared {
+
+// Equal once minX, minY, width and height are each rounded to the nearest half point
+// (halves away from zero): frame changes below that are not worth making.
+bool rectsEqualRounded(const Rect &a, const Rect &b);
+
+// The limits of the band objects may be moved in: the body's left edge within
+// minX ... maxX − body width, its top edge not above minY; there is no bottom limit.
+struct ContentBand
+{
+    double minX = 0;
+    double maxX = 0;
+    double minY = 0;
+};
+
+// Where a view whose body lies at `body` (in the view's own coordinates) may go when proposed
+// at `proposed`. A non-finite edge becomes its minimum; a body wider than the band is pinned
+// at minX.
+Point clampedOrigin(Point proposed, const Rect &body, const ContentBand &band);
+
+// The top limit of objects on the text view, from its insets and embedded title.
+double floatingContentTopInset(const MirvoTextView &view, double a = -7, double b = 0);
+
+// The width of the text column the objects are laid out against.
+double floatingLayoutWidth(const MirvoTextView &view);
+
+// The band of the text view: 9 pt beyond the text column on each side, 8 pt above the top
+// limit.
+ContentBand contentBand(const MirvoTextView &view);
+
+} // namespace FloatingObjectsShared

@@ -1,0 +1,17 @@
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QCoreApplication>
+
+template<> FloatingKindTraits<FloatingClicker> floatingKindTraits<FloatingClicker>()
+{
+    FloatingKindTraits<FloatingClicker> traits{FloatingKind::clicker};
+    traits.name = QStringLiteral("Clicker");
+    traits.recordList = &NoteRecord::floatingClickers;
+    traits.wrapShrink = 6;
+    traits.nudge = {true, 6, QStringLiteral("Move Clicker")};
+    traits.label = [](const FloatingClicker &) {
+        return QCoreApplication::translate("FloatingObjects", "Clicker");
+    };
+    return traits;
+}

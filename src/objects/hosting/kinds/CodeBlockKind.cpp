@@ -1,0 +1,24 @@
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QCoreApplication>
+
+template<> FloatingKindTraits<FloatingCodeBlock> floatingKindTraits<FloatingCodeBlock>()
+{
+    FloatingKindTraits<FloatingCodeBlock> traits{FloatingKind::codeBlock};
+    traits.name = QStringLiteral("Code Block");
+    traits.recordList = &NoteRecord::floatingCodeBlocks;
+    traits.wrapShrink = 30;
+    traits.nudge = {true, 30, QStringLiteral("Move Code Block")};
+    traits.label = [](const FloatingCodeBlock &) {
+        return QCoreApplication::translate("FloatingObjects", "Code Block");
+    };
+    traits.deletionStatus = [](const FloatingCodeBlock &record) {
+        FloatingObjectDeletionAttachmentStatus status;
+        status.hasFootnote = record.footnoteID.has_value();
+        status.reminderAnchor =
+            ReminderAnchor{ReminderAnchor::Kind::floatingCodeBlock, record.id, {}};
+        return status;
+    };
+    return traits;
+}

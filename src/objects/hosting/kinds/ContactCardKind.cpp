@@ -1,0 +1,24 @@
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QCoreApplication>
+
+template<> FloatingKindTraits<FloatingContactCard> floatingKindTraits<FloatingContactCard>()
+{
+    FloatingKindTraits<FloatingContactCard> traits{FloatingKind::contactCard};
+    traits.name = QStringLiteral("Contact Card");
+    traits.recordList = &NoteRecord::floatingContactCards;
+    traits.wrapShrink = 6;
+    traits.nudge = {true, 6, QStringLiteral("Move Contact Card")};
+    traits.label = [](const FloatingContactCard &) {
+        return QCoreApplication::translate("FloatingObjects", "Contact Card");
+    };
+    traits.deletionStatus = [](const FloatingContactCard &record) {
+        FloatingObjectDeletionAttachmentStatus status;
+        status.hasFootnote = record.footnoteID.has_value();
+        status.reminderAnchor =
+            ReminderAnchor{ReminderAnchor::Kind::floatingContactCard, record.id, {}};
+        return status;
+    };
+    return traits;
+}

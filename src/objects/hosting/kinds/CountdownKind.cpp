@@ -1,0 +1,17 @@
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QCoreApplication>
+
+template<> FloatingKindTraits<FloatingCountdown> floatingKindTraits<FloatingCountdown>()
+{
+    FloatingKindTraits<FloatingCountdown> traits{FloatingKind::countdown};
+    traits.name = QStringLiteral("Countdown");
+    traits.recordList = &NoteRecord::floatingCountdowns;
+    traits.wrapShrink = 6;
+    traits.nudge = {true, 6, QStringLiteral("Move Countdown")};
+    traits.label = [](const FloatingCountdown &) {
+        return QCoreApplication::translate("FloatingObjects", "Countdown");
+    };
+    return traits;
+}

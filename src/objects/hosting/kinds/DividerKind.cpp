@@ -1,0 +1,24 @@
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QCoreApplication>
+
+template<> FloatingKindTraits<FloatingDivider> floatingKindTraits<FloatingDivider>()
+{
+    FloatingKindTraits<FloatingDivider> traits{FloatingKind::divider};
+    traits.name = QStringLiteral("Divider");
+    traits.recordList = &NoteRecord::floatingDividers;
+    // The divider wraps by its own thin band, not by its frame.
+    traits.wrapShrink = std::nullopt;
+    traits.nudge = {true, 0, QStringLiteral("Move Divider")};
+    traits.label = [](const FloatingDivider &) {
+        return QCoreApplication::translate("FloatingObjects", "Divider");
+    };
+    traits.deletionStatus = [](const FloatingDivider &record) {
+        FloatingObjectDeletionAttachmentStatus status;
+        status.reminderAnchor =
+            ReminderAnchor{ReminderAnchor::Kind::floatingDivider, record.id, {}};
+        return status;
+    };
+    return traits;
+}

@@ -1,0 +1,17 @@
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QCoreApplication>
+
+template<> FloatingKindTraits<FloatingFocusTimer> floatingKindTraits<FloatingFocusTimer>()
+{
+    FloatingKindTraits<FloatingFocusTimer> traits{FloatingKind::focusTimer};
+    traits.name = QStringLiteral("Timer");
+    traits.recordList = &NoteRecord::floatingFocusTimers;
+    traits.wrapShrink = 6;
+    traits.nudge = {true, 6, QStringLiteral("Move Timer")};
+    traits.label = [](const FloatingFocusTimer &) {
+        return QCoreApplication::translate("FloatingObjects", "Timer");
+    };
+    return traits;
+}

@@ -1,0 +1,24 @@
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QCoreApplication>
+
+template<> FloatingKindTraits<FloatingFolderShortcut> floatingKindTraits<FloatingFolderShortcut>()
+{
+    FloatingKindTraits<FloatingFolderShortcut> traits{FloatingKind::folderShortcut};
+    traits.name = QStringLiteral("Folder Embed");
+    traits.recordList = &NoteRecord::floatingFolderShortcuts;
+    traits.wrapShrink = 8;
+    traits.nudge = {true, 8, QStringLiteral("Move Folder Embed")};
+    traits.label = [](const FloatingFolderShortcut &) {
+        return QCoreApplication::translate("FloatingObjects", "Folder Embed");
+    };
+    traits.deletionStatus = [](const FloatingFolderShortcut &record) {
+        FloatingObjectDeletionAttachmentStatus status;
+        status.hasFootnote = record.footnoteID.has_value();
+        status.reminderAnchor =
+            ReminderAnchor{ReminderAnchor::Kind::floatingFolderShortcut, record.id, {}};
+        return status;
+    };
+    return traits;
+}

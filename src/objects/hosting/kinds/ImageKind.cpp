@@ -1,0 +1,23 @@
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QCoreApplication>
+
+template<> FloatingKindTraits<FloatingImage> floatingKindTraits<FloatingImage>()
+{
+    FloatingKindTraits<FloatingImage> traits{FloatingKind::image};
+    traits.name = QStringLiteral("Image");
+    traits.recordList = &NoteRecord::floatingImages;
+    traits.wrapShrink = 30;
+    traits.nudge = {true, 30, QStringLiteral("Move Image")};
+    traits.label = [](const FloatingImage &) {
+        return QCoreApplication::translate("FloatingObjects", "Image");
+    };
+    traits.deletionStatus = [](const FloatingImage &record) {
+        FloatingObjectDeletionAttachmentStatus status;
+        status.hasFootnote = record.footnoteID.has_value();
+        status.reminderAnchor = ReminderAnchor{ReminderAnchor::Kind::floatingImage, record.id, {}};
+        return status;
+    };
+    return traits;
+}

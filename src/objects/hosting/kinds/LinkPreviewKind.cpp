@@ -1,0 +1,24 @@
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QCoreApplication>
+
+template<> FloatingKindTraits<FloatingLinkPreview> floatingKindTraits<FloatingLinkPreview>()
+{
+    FloatingKindTraits<FloatingLinkPreview> traits{FloatingKind::linkPreview};
+    traits.name = QStringLiteral("Link");
+    traits.recordList = &NoteRecord::floatingLinkPreviews;
+    traits.wrapShrink = 6;
+    traits.nudge = {true, 6, QStringLiteral("Move Link")};
+    traits.label = [](const FloatingLinkPreview &) {
+        return QCoreApplication::translate("FloatingObjects", "Link");
+    };
+    traits.deletionStatus = [](const FloatingLinkPreview &record) {
+        FloatingObjectDeletionAttachmentStatus status;
+        status.hasFootnote = record.footnoteID.has_value();
+        status.reminderAnchor =
+            ReminderAnchor{ReminderAnchor::Kind::floatingLinkPreview, record.id, {}};
+        return status;
+    };
+    return traits;
+}

@@ -1,0 +1,24 @@
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QCoreApplication>
+
+template<> FloatingKindTraits<FloatingNoteReference> floatingKindTraits<FloatingNoteReference>()
+{
+    FloatingKindTraits<FloatingNoteReference> traits{FloatingKind::noteReference};
+    traits.name = QStringLiteral("Note Embed");
+    traits.recordList = &NoteRecord::floatingNoteReferences;
+    traits.wrapShrink = 8;
+    traits.nudge = {true, 8, QStringLiteral("Move Note Embed")};
+    traits.label = [](const FloatingNoteReference &) {
+        return QCoreApplication::translate("FloatingObjects", "Note Embed");
+    };
+    traits.deletionStatus = [](const FloatingNoteReference &record) {
+        FloatingObjectDeletionAttachmentStatus status;
+        status.hasFootnote = record.footnoteID.has_value();
+        status.reminderAnchor =
+            ReminderAnchor{ReminderAnchor::Kind::floatingNoteReference, record.id, {}};
+        return status;
+    };
+    return traits;
+}

@@ -1,0 +1,17 @@
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QCoreApplication>
+
+template<> FloatingKindTraits<FloatingProgress> floatingKindTraits<FloatingProgress>()
+{
+    FloatingKindTraits<FloatingProgress> traits{FloatingKind::progress};
+    traits.name = QStringLiteral("Progress");
+    traits.recordList = &NoteRecord::floatingProgress;
+    traits.wrapShrink = 6;
+    traits.nudge = {true, 6, QStringLiteral("Move Progress")};
+    traits.label = [](const FloatingProgress &) {
+        return QCoreApplication::translate("FloatingObjects", "Progress");
+    };
+    return traits;
+}

@@ -1,0 +1,17 @@
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QCoreApplication>
+
+template<> FloatingKindTraits<FloatingShape> floatingKindTraits<FloatingShape>()
+{
+    FloatingKindTraits<FloatingShape> traits{FloatingKind::shape};
+    traits.name = QStringLiteral("Shape");
+    traits.recordList = &NoteRecord::floatingShapes;
+    traits.wrapShrink = 30;
+    traits.nudge = {true, 30, QStringLiteral("Move Shape")};
+    traits.label = [](const FloatingShape &) {
+        return QCoreApplication::translate("FloatingObjects", "Shape");
+    };
+    return traits;
+}

@@ -1,0 +1,17 @@
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QCoreApplication>
+
+template<> FloatingKindTraits<FloatingShortcut> floatingKindTraits<FloatingShortcut>()
+{
+    FloatingKindTraits<FloatingShortcut> traits{FloatingKind::shortcut};
+    traits.name = QStringLiteral("Shortcut");
+    traits.recordList = &NoteRecord::floatingShortcuts;
+    traits.wrapShrink = 6;
+    traits.nudge = {true, 6, QStringLiteral("Move Shortcut")};
+    traits.label = [](const FloatingShortcut &) {
+        return QCoreApplication::translate("FloatingObjects", "Shortcut");
+    };
+    return traits;
+}

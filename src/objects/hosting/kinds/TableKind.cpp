@@ -1,0 +1,22 @@
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QCoreApplication>
+
+template<> FloatingKindTraits<FloatingTable> floatingKindTraits<FloatingTable>()
+{
+    FloatingKindTraits<FloatingTable> traits{FloatingKind::table};
+    traits.name = QStringLiteral("Table");
+    traits.recordList = &NoteRecord::floatingTables;
+    traits.wrapShrink = 0.0;
+    traits.label = [](const FloatingTable &) {
+        return QCoreApplication::translate("FloatingObjects", "Table");
+    };
+    traits.deletionStatus = [](const FloatingTable &record) {
+        FloatingObjectDeletionAttachmentStatus status;
+        status.hasFootnote = record.footnoteID.has_value();
+        status.reminderAnchor = ReminderAnchor{ReminderAnchor::Kind::floatingTable, record.id, {}};
+        return status;
+    };
+    return traits;
+}

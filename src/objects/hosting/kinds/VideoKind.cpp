@@ -1,0 +1,23 @@
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QCoreApplication>
+
+template<> FloatingKindTraits<FloatingVideo> floatingKindTraits<FloatingVideo>()
+{
+    FloatingKindTraits<FloatingVideo> traits{FloatingKind::video};
+    traits.name = QStringLiteral("Video");
+    traits.recordList = &NoteRecord::floatingVideos;
+    traits.wrapShrink = 8;
+    traits.nudge = {true, 8, QStringLiteral("Move Video")};
+    traits.label = [](const FloatingVideo &) {
+        return QCoreApplication::translate("FloatingObjects", "Video");
+    };
+    traits.deletionStatus = [](const FloatingVideo &record) {
+        FloatingObjectDeletionAttachmentStatus status;
+        status.hasFootnote = record.footnoteID.has_value();
+        status.reminderAnchor = ReminderAnchor{ReminderAnchor::Kind::floatingVideo, record.id, {}};
+        return status;
+    };
+    return traits;
+}

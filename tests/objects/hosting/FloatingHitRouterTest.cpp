@@ -1,0 +1,45 @@
+#include "HostingTestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(FloatingHitRouterTest, TheBodyTakesAPressAndTheMarginLetsItThroughToTheText)
+{
+    HostingFixture f;
+    f.view->setPlainText(QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix"));
+    const FloatingClicker a = testClicker(40, 20);
+    f.slot->reload({a});
+    TestObjectView *view = f.viewOf(a);
+    ASSERT_NE(view, nullptr);
+    f.view->setSelectedRange({0, 0});
+
+    // Inside the body.
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, QPoint(60, 40));
+    EXPECT_EQ(view->presses, 1);
+    EXPECT_EQ(view->releases, 1);
+    EXPECT_EQ(f.view->selectedRange().location, 0) << "the text saw nothing";
+
+    // In the view's transparent margin: the text below takes it.
+    const QPoint margin(40 + 40, 20 - 3);
+    ASSERT_TRUE(view->geometry().contains(margin));
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, margin);
+    EXPECT_EQ(view->presses, 1);
+    EXPECT_NE(f.view->selectedRange().location, 0) << "the caret moved";
+}
+
+TEST(FloatingHitRouterTest, TheFrontViewWinsAndTheCursorFollowsTheHit)
+{
+    HostingFixture f;
+    const FloatingClicker back = testClicker(20, 20);
+    const FloatingClicker front = testClicker(40, 30);
+    f.slot->reload({back, front});
+    f.viewOf(front)->setCursor(Qt::OpenHandCursor);
+
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, QPoint(50, 40));
+    EXPECT_EQ(f.viewOf(front)->presses, 1);
+    EXPECT_EQ(f.viewOf(back)->presses, 0);
+
+    QTest::mouseMove(f.view->viewport(), QPoint(52, 42));
+    EXPECT_EQ(f.view->viewport()->cursor().shape(), Qt::OpenHandCursor);
+    QTest::mouseMove(f.view->viewport(), QPoint(300, 250));
+    EXPECT_EQ(f.view->viewport()->cursor().shape(), Qt::IBeamCursor);
+}

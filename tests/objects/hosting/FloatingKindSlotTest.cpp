@@ -1,0 +1,66 @@
+#include "HostingTestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(FloatingKindSlotTest, AnEqualListDoesNothing)
+{
+    HostingFixture f;
+    const FloatingClicker a = testClicker(20, 20);
+    f.slot->reload({a});
+    int changes = 0;
+    f.slot->onChange = [&](const QList<FloatingClicker> &) {
+        ++changes;
+    };
+
+    f.slot->apply({a}, QStringLiteral("Move Clicker"));
+    endHostingUndoStep();
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(f.undo().canUndo());
+}
+
+TEST(FloatingKindSlotTest, ApplyIsOneNamedStepAndUndoRedoReconcileInTheSameTurn)
+{
+    HostingFixture f;
+    const FloatingClicker a = testClicker(20, 20);
+    QList<QList<FloatingClicker>> delivered;
+    f.slot->onChange = [&](const QList<FloatingClicker> &list) {
+        delivered.append(list);
+    };
+
+    f.slot->apply({a}, QStringLiteral("Insert Clicker"));
+    ASSERT_NE(f.viewOf(a), nullptr) << "the view follows at once";
+    endHostingUndoStep();
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Clicker"));
+
+    f.undo().undo();
+    EXPECT_TRUE(f.slot->records().isEmpty());
+    EXPECT_EQ(f.viewOf(a), nullptr) << "undo reconciles before returning";
+    EXPECT_EQ(f.undo().redoActionName(), QStringLiteral("Insert Clicker"));
+
+    f.undo().redo();
+    EXPECT_EQ(f.slot->records(), QList<FloatingClicker>{a});
+    EXPECT_NE(f.viewOf(a), nullptr);
+
+    const QList<QList<FloatingClicker>> expected{{a}, {}, {a}};
+    EXPECT_EQ(delivered, expected) << "every list reaches the change callback";
+}
+
+TEST(FloatingKindSlotTest, UndoRestoresTheListAsItWasWhenTheStepRan)
+{
+    HostingFixture f;
+    FloatingClicker a = testClicker(20, 20);
+    f.slot->apply({a}, QStringLiteral("Insert Clicker"));
+    endHostingUndoStep();
+    a.y = 80;
+    f.slot->apply({a}, QStringLiteral("Move Clicker"));
+    endHostingUndoStep();
+
+    f.undo().undo();
+    EXPECT_EQ(f.slot->records().first().y, 20);
+    f.undo().undo();
+    EXPECT_TRUE(f.slot->records().isEmpty());
+    f.undo().redo();
+    f.undo().redo();
+    EXPECT_EQ(f.slot->records().first().y, 80);
+    EXPECT_EQ(f.viewOf(a)->frame().y(), 74);
+}

@@ -1,0 +1,35 @@
+#include "HostingTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+TEST(FloatingObjectViewTest, GeometryIsTheFrameRoundedOutwardAndGrownByTheOutset)
+{
+    TestObjectView view(QUuid::createUuid());
+    view.setFrame({10.4, 20.6, 30.2, 10});
+    EXPECT_EQ(view.geometry(), QRect(10, 20, 31, 11));
+    view.setOutset(4);
+    EXPECT_EQ(view.geometry(), QRect(6, 16, 39, 19));
+    EXPECT_EQ(view.frame(), (Rect{10.4, 20.6, 30.2, 10})) << "the exact frame is kept";
+}
+
+TEST(FloatingObjectViewTest, HugeAndNonFiniteFramesAreClampedBeforeBecomingWidgetGeometry)
+{
+    TestObjectView view(QUuid::createUuid());
+    view.setFrame({1e12, -1e12, std::numeric_limits<double>::quiet_NaN(), 5e9});
+    EXPECT_EQ(view.frame(), (Rect{1'000'000, -1'000'000, 0, 1'000'000}));
+    EXPECT_EQ(view.geometry(), QRect(1'000'000, -1'000'000, 0, 1'000'000));
+}
+
+TEST(FloatingObjectViewTest, SelectionReactsOnlyToAChange)
+{
+    TestObjectView view(QUuid::createUuid());
+    int signals = 0;
+    QObject::connect(&view, &FloatingObjectView::selectedChanged, [&] { ++signals; });
+    view.setSelected(false);
+    view.setSelected(true);
+    view.setSelected(true);
+    view.setSelected(false);
+    EXPECT_EQ(view.selectionReactions, 2);
+    EXPECT_EQ(signals, 2);
+}
