@@ -17,6 +17,17 @@ namespace {
 // The band above the text where the paper itself takes the pointer: the note is moved there.
 constexpr int topInset = 30;
 
+bool sameObjectLists(const std::shared_ptr<const NoteRecord> &a,
+                     const std::shared_ptr<const NoteRecord> &b)
+{
+    if (!a || !b)
+        return a == b;
+    bool same = true;
+    visitObjectLists<NoteRecord>(
+        [&](const char *, auto list) { same = same && *a.*list == *b.*list; });
+    return same;
+}
+
 bool sameContent(const RichTextEditor &a, const RichTextEditor &b)
 {
     return a.noteID == b.noteID && a.text == b.text && a.richTextData == b.richTextData &&
@@ -27,7 +38,8 @@ bool sameContent(const RichTextEditor &a, const RichTextEditor &b)
            a.headingRuns == b.headingRuns &&
            a.textReminderAnchorPositions == b.textReminderAnchorPositions &&
            a.inlineKeywords == b.inlineKeywords && a.defaultBold == b.defaultBold &&
-           a.defaultItalic == b.defaultItalic && a.defaultUnderline == b.defaultUnderline;
+           a.defaultItalic == b.defaultItalic && a.defaultUnderline == b.defaultUnderline &&
+           sameObjectLists(a.floatingObjects, b.floatingObjects);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "model/note/NoteCrypto.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
+#include "objects/cards/CountdownHosting.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"
@@ -229,4 +231,42 @@ TEST_F(NoteEditorSurfaceTest, ANoteDeletedAndPutBackUnderItsIdentifierShowsWhatC
     store->insertNote(returning);
     ASSERT_EQ(record().text, QStringLiteral("came back"));
     EXPECT_EQ(view()->string(), QStringLiteral("came back"));
+}
+
+TEST_F(NoteEditorSurfaceTest, FloatingObjectsTravelBothWaysOneStoreUpdateEachAndTheEchoIsDropped)
+{
+    FloatingCountdown outside;
+    outside.id = QUuid::createUuid();
+    outside.x = 40;
+    outside.y = 40;
+    store->updateNote(noteID, [&](NoteRecord &r) { r.floatingCountdowns = {outside}; });
+    openWindow();
+    FloatingObjectHost &host = view()->floatingObjectHost();
+    auto *countdowns = CountdownHosting::of(host);
+    ASSERT_NE(countdowns, nullptr);
+    ASSERT_EQ(countdowns->slot().records(), QList<FloatingCountdown>{outside});
+    QPointer<FloatingObjectView> card = countdowns->slot().view(outside.id);
+    ASSERT_TRUE(card) << "the note's object has its view";
+
+    FloatingCountdown moved = outside;
+    moved.y = 90;
+    countdowns->apply({moved}, QStringLiteral("Move Countdown"));
+    EXPECT_EQ(updates.size(), 1) << "one change, one store update";
+    EXPECT_EQ(record().floatingCountdowns, QList<FloatingCountdown>{moved});
+    EXPECT_EQ(countdowns->slot().view(outside.id), card) << "the echo rebuilt nothing";
+
+    view()->undo();
+    EXPECT_EQ(updates.size(), 2);
+    EXPECT_EQ(record().floatingCountdowns, QList<FloatingCountdown>{outside});
+
+    // A change made elsewhere (sync, another window) reaches the views without a step.
+    const int steps = view()->mirvoUndoManager()->stepCount();
+    store->updateNote(noteID, [](NoteRecord &r) { r.floatingCountdowns.clear(); });
+    EXPECT_TRUE(countdowns->slot().records().isEmpty());
+    EXPECT_EQ(countdowns->slot().view(outside.id), nullptr);
+    EXPECT_EQ(view()->mirvoUndoManager()->stepCount(), steps);
+
+    view()->redo();
+    quitAndRelaunch();
+    EXPECT_EQ(record().floatingCountdowns, QList<FloatingCountdown>{moved}) << "kept on disk";
 }

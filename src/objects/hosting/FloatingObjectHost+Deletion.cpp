@@ -1,5 +1,8 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
+#include "editor/FloatingObjectDeletionConfirmation.h"
+#include "editor/MirvoTextView.h"
+
 QList<FloatingObjectDeletionAttachmentStatus>
 FloatingObjectHost::deletionStatuses(const std::optional<QSet<QUuid>> &ids) const
 {
@@ -36,4 +39,12 @@ bool FloatingObjectHost::deleteSelectedFloatingObject()
         if (rule && rule())
             return true;
     return false;
+}
+
+bool FloatingObjectHost::confirmDeletion(
+    const QList<FloatingObjectDeletionAttachmentStatus> &statuses)
+{
+    if (m_textView.confirmFloatingObjectDeletion)
+        return m_textView.confirmFloatingObjectDeletion(statuses);
+    return FloatingObjectDeletionConfirmation::ask(&m_textView, statuses);
 }

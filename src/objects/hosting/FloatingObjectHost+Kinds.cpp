@@ -2,6 +2,7 @@
 
 #include "model/note/NoteRecord.h"
 #include "objects/cards/CountdownHosting.h"
+#include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 
 // Every kind gets a slot that carries its records, in kind order; a kind with a view of its own
@@ -48,5 +49,6 @@ void FloatingObjectHost::installDefaultSlots()
         *this, floatingKindTraits<FloatingShape>()));
 
     // The kinds whose views exist install themselves.
+    ChecklistHosting::install(*this);
     CountdownHosting::install(*this);
 }

@@ -1,13 +1,16 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "editor/MirvoTextView.h"
+#include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectView.h"
 
 #include <QtWidgets/QScrollArea>
 #include <algorithm>
 
 FloatingObjectHost::FloatingObjectHost(MirvoTextView &textView)
-    : QObject(&textView), m_textView(textView)
+    : QObject(&textView), m_textView(textView),
+      m_unavailableFootnotes(std::make_unique<UnavailableFloatingFootnotes>()),
+      m_footnotes(m_unavailableFootnotes.get())
 {
     installDefaultSlots();
 }
@@ -125,4 +128,9 @@ void FloatingObjectHost::setRecordMutationHandler(
     m_mutationHandler = std::move(handler);
     for (const auto &s : m_slots)
         s->setRecordMutationHandler(m_mutationHandler);
+}
+
+void FloatingObjectHost::setFootnotes(FloatingFootnotes *footnotes)
+{
+    m_footnotes = footnotes ? footnotes : m_unavailableFootnotes.get();
 }

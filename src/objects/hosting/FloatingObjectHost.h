@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class FloatingFootnotes;
 class FloatingObjectView;
 class MirvoTextView;
 template<class Record, class View> class FloatingKindSlot;
@@ -82,6 +83,14 @@ public:
     Point fallbackInsertionOrigin(Size size) const;
     Point freeInsertionOrigin(Size size, Point fallback) const;
 
+    // The question before deleting objects that carry a footnote or a reminder; true means
+    // delete. The text view's own answer when it has one, else the warning dialog.
+    bool confirmDeletion(const QList<FloatingObjectDeletionAttachmentStatus> &statuses);
+
+    // The note's footnotes; without them none can be made.
+    FloatingFootnotes &footnotes() const { return *m_footnotes; }
+    void setFootnotes(FloatingFootnotes *footnotes);
+
     // The live view of an object of any kind.
     FloatingObjectView *liveView(const QUuid &id) const;
     // Every live view, kind by kind.
@@ -122,4 +131,6 @@ private:
     std::array<DeleteSelectedRule, floatingKindCount> m_deleteSelectedRules;
     std::function<void(const FloatingKindSlotBase::RecordMutation &)> m_mutationHandler;
     int m_layoutBatchDepth = 0;
+    std::unique_ptr<FloatingFootnotes> m_unavailableFootnotes;
+    FloatingFootnotes *m_footnotes;
 };

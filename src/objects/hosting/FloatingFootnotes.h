@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtCore/QUuid>
+#include <optional>
+
+// The note's footnotes as floating objects use them: made, removed, shown in their balloon.
+class FloatingFootnotes
+{
+public:
+    virtual ~FloatingFootnotes() = default;
+
+    // The new footnote's id; none when footnotes cannot be made.
+    virtual std::optional<QUuid> createFootnote() = 0;
+    virtual void removeFootnote(const QUuid &id) = 0;
+    virtual void presentBalloon(const QUuid &id) = 0;
+    virtual void dismissBalloonIfShowing(const QUuid &id) = 0;
+};
+
+// Until the footnotes arrive: none can be made, so there is none to remove or show.
+class UnavailableFloatingFootnotes final : public FloatingFootnotes
+{
+public:
+    std::optional<QUuid> createFootnote() override { return std::nullopt; }
+    void removeFootnote(const QUuid &) override {}
+    void presentBalloon(const QUuid &) override {}
+    void dismissBalloonIfShowing(const QUuid &) override {}
+};

@@ -1,0 +1,113 @@
+#include "HostingTestSupport.h"
+#include "objects/cards/CountdownHosting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+FloatingCountdown hostedCountdown(double y)
+{
+    FloatingCountdown countdown;
+    countdown.id = QUuid::createUuid();
+    countdown.x = 200;
+    countdown.y = y;
+    return countdown;
+}
+
+// Two kinds with views: test clickers and countdown cards.
+struct TwoKinds : HostingFixture
+{
+    TwoKinds()
+    {
+        slot->reload({clicker});
+        countdowns.reload({countdown});
+        host().onSingleSelection = [this] {
+            ++otherNotesCleared;
+        };
+    }
+
+    CountdownHosting::Slot &countdowns = CountdownHosting::of(host())->slot();
+    FloatingClicker clicker = testClicker(20, 20);
+    FloatingCountdown countdown = hostedCountdown(200);
+    int otherNotesCleared = 0;
+};
+
+} // namespace
+
+TEST(FloatingObjectHostTest, SelectingOneObjectEndsEveryOtherSelection)
+{
+    TwoKinds f;
+    f.host().select(FloatingKind::countdown, f.countdown.id);
+    EXPECT_EQ(f.otherNotesCleared, 1);
+    f.view->setFloatingMultiSelectedIDs({f.countdown.id});
+
+    f.host().select(FloatingKind::clicker, f.clicker.id);
+    EXPECT_EQ(f.slot->selectedID(), f.clicker.id);
+    EXPECT_EQ(f.countdowns.selectedID(), std::nullopt);
+    EXPECT_TRUE(f.view->floatingMultiSelectedIDs().isEmpty());
+    EXPECT_FALSE(f.countdowns.view(f.countdown.id)->isSelected());
+    EXPECT_TRUE(f.viewOf(f.clicker)->isSelected());
+    EXPECT_EQ(f.otherNotesCleared, 2);
+    EXPECT_EQ(f.host().selectedObject(), std::pair(FloatingKind::clicker, f.clicker.id));
+}
+
+TEST(FloatingObjectHostTest, SelectingNoneClearsOnlyItsOwnKind)
+{
+    TwoKinds f;
+    f.host().select(FloatingKind::clicker, f.clicker.id);
+    f.countdowns.setSelectedID(f.countdown.id); // as a reload might leave it
+    f.host().select(FloatingKind::clicker, std::nullopt);
+    EXPECT_EQ(f.slot->selectedID(), std::nullopt);
+    EXPECT_EQ(f.countdowns.selectedID(), f.countdown.id);
+    EXPECT_EQ(f.otherNotesCleared, 1) << "other notes are told only of a selection";
+}
+
+TEST(FloatingObjectHostTest, SelectingTheSelectedObjectAgainRunsOnlyAfterAGroupSelection)
+{
+    TwoKinds f;
+    f.host().select(FloatingKind::clicker, f.clicker.id);
+    f.host().select(FloatingKind::clicker, f.clicker.id);
+    EXPECT_EQ(f.otherNotesCleared, 1) << "nothing to do";
+
+    f.view->selectAll();
+    EXPECT_TRUE(f.countdowns.view(f.countdown.id)->isSelected());
+    f.host().select(FloatingKind::clicker, f.clicker.id);
+    EXPECT_EQ(f.otherNotesCleared, 2);
+    EXPECT_FALSE(f.view->isFloatingSelectAllActive());
+    EXPECT_FALSE(f.countdowns.view(f.countdown.id)->isSelected()) << "select-all shown no more";
+}
+
+TEST(FloatingObjectHostTest, DeselectingAllFromTheTextViewClearsEveryKind)
+{
+    TwoKinds f;
+    f.host().select(FloatingKind::countdown, f.countdown.id);
+    f.view->setFloatingMultiSelectedIDs({f.clicker.id});
+    f.slot->refreshSelectedStates();
+    ASSERT_TRUE(f.view->floatingSelectionIsActive());
+    f.view->deselectAllFloatingObjects();
+    EXPECT_FALSE(f.view->floatingSelectionIsActive());
+    EXPECT_FALSE(f.viewOf(f.clicker)->isSelected());
+    EXPECT_FALSE(f.countdowns.view(f.countdown.id)->isSelected());
+}
+
+TEST(FloatingObjectHostTest, DeletingAMultiSelectionAcrossKindsIsOneStep)
+{
+    TwoKinds f;
+    const FloatingClicker kept = testClicker(20, 300);
+    f.slot->reload({f.clicker, kept});
+    f.view->confirmFloatingObjectDeletion = [](const auto &) {
+        return true;
+    };
+    f.view->setFloatingMultiSelectedIDs({f.clicker.id, f.countdown.id});
+    endHostingUndoStep();
+
+    f.view->deleteFloatingMultiSelection();
+    EXPECT_EQ(f.slot->records(), QList<FloatingClicker>{kept});
+    EXPECT_TRUE(f.countdowns.records().isEmpty());
+    endHostingUndoStep();
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete Attachments"));
+    f.undo().undo();
+    EXPECT_EQ(f.slot->records().size(), 2);
+    EXPECT_EQ(f.countdowns.records().size(), 1);
+    EXPECT_NE(f.countdowns.view(f.countdown.id), nullptr) << "views come back with undo";
+}
