@@ -173,6 +173,35 @@ public:
         }
         return false;
     }
+    bool carriesFootnotes() const override
+    {
+        return requires(Record & r)
+        {
+            r.footnoteID = QUuid();
+        };
+    }
+    std::optional<QUuid> footnoteOf(const QUuid &id) const override
+    {
+        if constexpr (requires(const Record &r) { r.footnoteID; }) {
+            if (const Record *r = record(id))
+                return r->footnoteID;
+        }
+        return std::nullopt;
+    }
+    bool setFootnote(const QUuid &id, const QUuid &footnoteID, const QString &actionName) override
+    {
+        if constexpr (requires(Record & r) { r.footnoteID = QUuid(); }) {
+            Records changed = m_records;
+            for (Record &r : changed) {
+                if (r.id != id)
+                    continue;
+                r.footnoteID = footnoteID;
+                apply(changed, actionName);
+                return true;
+            }
+        }
+        return false;
+    }
     void refreshSelectedStates() override
     {
         const bool all = m_host.isSelectAllActive();

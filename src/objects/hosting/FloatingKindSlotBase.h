@@ -59,6 +59,13 @@ public:
     virtual const FloatingNudgeRule &nudgeRule() const = 0;
     virtual bool placeRecord(const QUuid &id, Point viewOrigin, const QString &actionName) = 0;
 
+    // Footnotes, for the kinds whose records carry one: the object's footnote, and a new one
+    // set with undo under the action name; false without such a record or kind.
+    virtual bool carriesFootnotes() const = 0;
+    virtual std::optional<QUuid> footnoteOf(const QUuid &id) const = 0;
+    virtual bool setFootnote(const QUuid &id, const QUuid &footnoteID,
+                             const QString &actionName) = 0;
+
     // Runs the kind's reconcile again with its current records (layout width changes).
     virtual void reconcile() = 0;
 
