@@ -2,7 +2,6 @@
 
 #include "model/note/ReminderAnchor.h"
 
-#include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <optional>
 
@@ -13,11 +12,4 @@ struct FloatingObjectDeletionAttachmentStatus
     std::optional<ReminderAnchor> reminderAnchor;
 
     bool operator==(const FloatingObjectDeletionAttachmentStatus &) const = default;
-};
-
-// What the deletion question says.
-struct FloatingObjectDeletionQuestion
-{
-    QString message;
-    QString informativeText;
 };

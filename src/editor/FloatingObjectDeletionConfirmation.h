@@ -2,6 +2,8 @@
 
 #include "editor/FloatingObjectDeletion.h"
 
+#include <QtCore/QList>
+#include <QtCore/QString>
 #include <functional>
 
 class QWidget;
@@ -13,7 +15,11 @@ namespace FloatingObjectDeletionConfirmation {
 // Whether a reminder of the note hangs on a status's object; the note's owner knows.
 using ReminderLookup = std::function<bool(const FloatingObjectDeletionAttachmentStatus &)>;
 
-using Question = FloatingObjectDeletionQuestion;
+struct Question
+{
+    QString message;
+    QString informativeText;
+};
 
 // Nothing to ask when no status has a footnote or a reminder.
 std::optional<Question> question(const QList<FloatingObjectDeletionAttachmentStatus> &statuses,

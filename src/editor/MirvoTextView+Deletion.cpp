@@ -111,18 +111,19 @@ bool MirvoTextView::confirmFloatingObjectDeletionOf(
     namespace Confirmation = FloatingObjectDeletionConfirmation;
     const auto host = hostNote(this);
     const QList<NoteReminder> reminders = host ? host->reminders() : QList<NoteReminder>();
-    const auto asked = Confirmation::question(
-        statuses, [&reminders](const FloatingObjectDeletionAttachmentStatus &status) {
-            return Confirmation::hasLiveReminder(reminders, status);
-        });
-    if (asked) {
-        QPointer<MirvoTextView> self(this);
-        const bool confirmed = askFloatingObjectDeletion ? askFloatingObjectDeletion(*asked)
-                                                         : Confirmation::present(this, *asked);
-        // The question runs its own event loop: the view, and its history with it, may be gone.
-        if (!self || !confirmed)
-            return false;
+    QPointer<MirvoTextView> self(this);
+    bool confirmed = true;
+    if (confirmFloatingObjectDeletion) {
+        confirmed = confirmFloatingObjectDeletion(statuses);
+    } else if (const auto asked = Confirmation::question(
+                   statuses, [&reminders](const FloatingObjectDeletionAttachmentStatus &status) {
+                       return Confirmation::hasLiveReminder(reminders, status);
+                   })) {
+        confirmed = Confirmation::present(this, *asked);
     }
+    // The question runs its own event loop: the view, and its history with it, may be gone.
+    if (!self || !confirmed)
+        return false;
     if (host && host->manager) {
         for (const QUuid &reminder : Confirmation::remindersOfDeletedObjects(reminders, statuses))
             host->manager->deleteReminder(host->noteID, reminder);

@@ -1,8 +1,10 @@
 #include "editor/MirvoTextView.h"
 
+#include "editor/NoteUndo.h"
 #include "editor/TextFormats.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextFormatMapping.h"
+#include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
@@ -43,6 +45,36 @@ void MirvoTextView::extendFloatingMultiSelection(const QUuid &id)
         m_floatingMultiSelectedIDs.insert(id);
     host.refreshSelectedStates();
     clearFloatingSelectionInOtherNotes();
+}
+
+bool MirvoTextView::insertOrOpenFootnoteForSelection()
+{
+    FloatingObjectHost &host = floatingObjectHost();
+    const auto selected = host.selectedObject();
+    if (!selected)
+        return false;
+    const auto &[kind, id] = *selected;
+    FloatingKindSlotBase &slot = host.slot(kind);
+    // An image needs its view as well; the multi-selection is never consulted.
+    if (!slot.carriesFootnotes() || !slot.recordIDs().contains(id) ||
+        (kind == FloatingKind::image && !slot.liveView(id)))
+        return false;
+    FloatingFootnotes &footnotes = host.footnotes();
+    if (const auto existing = slot.footnoteOf(id)) {
+        // The balloon opens once the command that asked has finished.
+        QMetaObject::invokeMethod(
+            &host, [&footnotes, footnote = *existing] { footnotes.presentBalloon(footnote); },
+            Qt::QueuedConnection);
+        return true;
+    }
+    NoteUndo *history = mirvoUndoManager();
+    history->beginGroup();
+    if (const auto made = footnotes.createFootnote()) {
+        slot.setFootnote(id, *made, QStringLiteral("Insert Footnote"));
+        footnotes.presentBalloon(*made);
+    }
+    history->endGroup();
+    return true;
 }
 
 void MirvoTextView::clearFloatingSelectionInOtherNotes()

@@ -124,8 +124,10 @@ public:
 
     // Floating objects.
     FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
-    // Answers the deletion question in place of the modal alert (tests, scripted flows).
-    std::function<bool(const FloatingObjectDeletionQuestion &)> askFloatingObjectDeletion;
+    // Decides in place of the user whether objects go, given every status (tests, scripted
+    // flows); without it the warning asks when there is something to ask.
+    std::function<bool(const QList<FloatingObjectDeletionAttachmentStatus> &)>
+        confirmFloatingObjectDeletion;
     // Asks before objects with a footnote or a live reminder go; a yes also deletes their
     // reminders. True means delete.
     bool
@@ -147,6 +149,10 @@ public:
     // a single selection or Select All first and clears the other notes' selections.
     void extendFloatingMultiSelection(const QUuid &id);
     void clearFloatingSelectionInOtherNotes();
+    // The footnote command on a selected object: opens its footnote, or makes one for it as
+    // "Insert Footnote". False when no object that can carry a footnote is selected, so the
+    // footnote goes into the text instead.
+    bool insertOrOpenFootnoteForSelection();
     // Keyboard access (MirvoTextView+FloatingKeys.cpp): Alt+Tab or Ctrl+Tab (Shift: back)
     // cycles the focus in reading order, arrows move the selected object, Escape deselects,
     // Return and Space act on it. True when the key was used.

@@ -143,11 +143,12 @@ TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
     auto &objects = footnotedCodeBlocks(*f.view);
     int asked = 0;
     bool answer = false;
-    f.view->askFloatingObjectDeletion = [&](const FloatingObjectDeletionQuestion &question) {
-        ++asked;
-        EXPECT_EQ(question.message, QStringLiteral("Delete these objects?"));
-        return answer;
-    };
+    f.view->confirmFloatingObjectDeletion =
+        [&](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
+            ++asked;
+            EXPECT_EQ(statuses.size(), 2);
+            return answer;
+        };
     const int steps = f.view->mirvoUndoManager()->stepCount();
 
     f.key(Qt::Key_A, Qt::ControlModifier);

@@ -101,12 +101,11 @@ TEST_F(FloatingObjectRemindersTest, DeletingTheDividerTakesItsReminderAndOneUndo
     selectDivider(view, dividerAnchor.id);
     letTheUndoStepClose();
     const int steps = view.mirvoUndoManager()->stepCount();
-    view.askFloatingObjectDeletion = [](const FloatingObjectDeletionQuestion &) {
-        return true;
-    };
+    ModalAnswer answer(ModalAnswer::clickButton(QStringLiteral("Delete")));
 
     QTest::keyClick(&view, Qt::Key_Delete);
     letTheUndoStepClose();
+    EXPECT_TRUE(answer.shown);
     EXPECT_TRUE(storedDividerIDs().isEmpty());
     EXPECT_EQ(storedReminderIDs(), QList<QUuid>({textReminder.id}));
     EXPECT_EQ(view.mirvoUndoManager()->stepCount(), steps + 1);

@@ -73,16 +73,19 @@ TEST(FloatingDeletionTest, ACancelledQuestionKeepsTheObjectAndLeavesNoStep)
     f.host().select(FloatingKind::image, image.id);
     endHostingUndoStep();
     const int steps = f.undo().stepCount();
-    QStringList asked;
-    f.view->askFloatingObjectDeletion = [&asked](const FloatingObjectDeletionQuestion &question) {
-        asked.append(question.informativeText);
-        return false;
-    };
+    QList<FloatingObjectDeletionAttachmentStatus> asked;
+    f.view->confirmFloatingObjectDeletion =
+        [&asked](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
+            asked += statuses;
+            return false;
+        };
 
     QTest::keyClick(f.view, Qt::Key_Delete);
     endHostingUndoStep();
-    EXPECT_EQ(asked, QStringList({QStringLiteral(
-                         "This object has a footnote attached. Deleting will remove it.")}));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().hasFootnote);
+    EXPECT_EQ(asked.first().reminderAnchor,
+              (ReminderAnchor{ReminderAnchor::Kind::floatingImage, image.id, {}}));
     EXPECT_EQ(images.records().size(), 1);
     EXPECT_EQ(f.view->string(), QStringLiteral("text"));
     EXPECT_EQ(f.undo().stepCount(), steps);
@@ -94,7 +97,7 @@ TEST(FloatingDeletionTest, SelectAllThenACaretMoveDeletesNothingUnasked)
     f.view->setPlainText(QStringLiteral("keep me"));
     f.slot->reload({testClicker(20, 20), testClicker(150, 20)});
     int asked = 0;
-    f.view->askFloatingObjectDeletion = [&asked](const FloatingObjectDeletionQuestion &) {
+    f.view->confirmFloatingObjectDeletion = [&asked](const auto &) {
         ++asked;
         return true;
     };
