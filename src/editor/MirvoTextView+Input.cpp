@@ -97,6 +97,8 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
     }
     if (handleSizeKey(event))
         return true;
+    if (handleFloatingObjectKey(*event))
+        return true;
 
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     switch (event->key()) {

@@ -138,6 +138,17 @@ public:
     // The text view's object commands reach the note's window manager.
     void connectObjectCommands(NoteWindow &noteWindow);
 
+    // A note keeps a floating selection only while no other note has one.
+    void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting);
+    // What floating objects still hold in their views lands in the records: ending closes
+    // their editors and gestures, persisting only stores what was typed.
+    void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors);
+    void finishAllFloatingObjectEdits(bool ending, bool endLabelEditors);
+
+    // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
+    // window; nothing when the note or the reminder is missing.
+    void deleteReminder(const QUuid &noteID, const QUuid &reminderID);
+
     // Flushing. True when the editors' content and the store were all saved.
     bool flushAllEditors(bool endEditing);
     std::expected<void, FlushFailure> flushForQuit() override;
@@ -202,7 +213,7 @@ private:
     void activateApplication();
     void windowFrameChangedByUser(const QUuid &noteID, const Rect &frame);
     void flushPendingFrames();
-    FlushOutcome flushEverything();
+    FlushOutcome flushEverything(bool endEditing);
     ScreenLayout screens() const;
     bool atNoteLimit() const;
 

@@ -4,6 +4,7 @@
 #include "editor/NoteUndo.h"
 #include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
 

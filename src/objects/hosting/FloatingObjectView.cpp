@@ -1,5 +1,6 @@
 #include "objects/hosting/FloatingObjectView.h"
 
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
 
 #include <QtGui/QAccessible>
@@ -95,8 +96,7 @@ QString FloatingObjectView::accessibleLabel() const
 
 QString FloatingObjectView::accessibleHelp() const
 {
-    return tr("Press Alt-Tab to move to the next object, Return to open, Space to preview, "
-              "arrow keys to move, Delete to remove.");
+    return FloatingAccessibility::focusedObjectHelp();
 }
 
 QString FloatingObjectView::accessibleValue() const
