@@ -1,7 +1,7 @@
 #include "objects/dividers/DividerHosting.h"
 
-#include "editor/FloatingObjectDeletionConfirmation.h"
 #include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
 #include "objects/dividers/FloatingDividerView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
@@ -103,19 +103,6 @@ void DividerHosting::selectFloatingDivider(const std::optional<QUuid> &id)
         window->setFocus(Qt::OtherFocusReason);
 }
 
-void DividerHosting::extendFloatingMultiSelection(const QUuid &id)
-{
-    MirvoTextView &text = textView();
-    QSet<QUuid> ids = text.floatingMultiSelectedIDs();
-    if (const std::optional<std::pair<FloatingKind, QUuid>> single = m_host.selectedObject())
-        ids.insert(single->second);
-    m_host.deselectAll();
-    if (!ids.remove(id))
-        ids.insert(id);
-    text.setFloatingMultiSelectedIDs(ids);
-    m_host.refreshSelectedStates();
-}
-
 void DividerHosting::moveFloatingDivider(const QUuid &id, std::optional<double> x, double y)
 {
     QList<FloatingDivider> list = m_slot.records();
@@ -157,24 +144,23 @@ void DividerHosting::toggleFloatingDividerAutoResize(const QUuid &id, double cur
 
 void DividerHosting::deleteFloatingDivider(const QUuid &id)
 {
-    const FloatingDivider *record = m_slot.record(id);
-    if (!record)
+    if (!m_slot.record(id))
         return;
-    const QList<FloatingObjectDeletionAttachmentStatus> statuses{
-        floatingKindTraits<FloatingDivider>().deletionStatus(*record)};
     MirvoTextView &text = textView();
+    NoteUndo *history = text.mirvoUndoManager();
+    // The divider and the reminders that go with it are one step.
+    history->beginGroup();
     const QPointer<DividerHosting> self(this);
-    const bool confirmed = text.confirmFloatingObjectDeletion
-                               ? text.confirmFloatingObjectDeletion(statuses)
-                               : FloatingObjectDeletionConfirmation::ask(&text, statuses);
+    const bool confirmed = text.confirmFloatingObjectDeletionOf(m_slot.deletionStatuses(QSet{id}));
     // The question runs its own event loop: the note may have gone meanwhile.
-    if (!self || !confirmed)
-        return;
-    QList<FloatingDivider> list = m_slot.records();
-    list.removeIf([&id](const FloatingDivider &divider) { return divider.id == id; });
-    if (m_slot.selectedID() == id)
-        m_slot.setSelectedIDQuietly(std::nullopt);
-    applyFloatingDividers(list, QStringLiteral("Delete Divider"));
+    if (self && confirmed) {
+        QList<FloatingDivider> list = m_slot.records();
+        list.removeIf([&id](const FloatingDivider &divider) { return divider.id == id; });
+        if (m_slot.selectedID() == id)
+            m_slot.setSelectedIDQuietly(std::nullopt);
+        applyFloatingDividers(list, QStringLiteral("Delete Divider"));
+    }
+    history->endGroup();
 }
 
 bool DividerHosting::deleteSelected()

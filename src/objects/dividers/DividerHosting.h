@@ -38,7 +38,6 @@ public:
     void applyFloatingDividers(const QList<FloatingDivider> &list,
                                const std::optional<QString> &actionName);
     void selectFloatingDivider(const std::optional<QUuid> &id);
-    void extendFloatingMultiSelection(const QUuid &id);
     void moveFloatingDivider(const QUuid &id, std::optional<double> x, double y);
     void resizeFloatingDivider(const QUuid &id, std::optional<double> x, double width);
     void toggleFloatingDividerAutoResize(const QUuid &id, double currentWidth);

@@ -21,7 +21,7 @@ void FloatingDividerView::mousePressEvent(QMouseEvent *event)
     if (!m_owner || event->button() != Qt::LeftButton)
         return;
     if (event->modifiers() & Qt::ControlModifier) {
-        m_owner->extendFloatingMultiSelection(m_record.id);
+        m_owner->textView().extendFloatingMultiSelection(m_record.id);
         return;
     }
     m_activeResizeEnd = resizeEndAt(event->position());
