@@ -22,6 +22,10 @@ void FloatingObjectHost::layoutWidthMayHaveChanged()
     if (std::abs(width - m_lastLayoutWidth) <= 0.5)
         return;
     const QList<FloatingObjectView *> views = liveViews();
+    if (views.isEmpty()) {
+        m_lastLayoutWidth = width;
+        return;
+    }
     if (std::ranges::any_of(views, [](const FloatingObjectView *view) {
             return view->isDragging() || view->isResizing();
         }))

@@ -103,9 +103,9 @@ void FloatingObjectHost::updateFloatingContentHeight()
 {
     if (isLayoutBatchOpen())
         return;
-    constexpr double spareBelow = 24;
-    const double lowest = lowestFloatingObjectBottom();
-    m_textView.setFloatingContentRequiredHeight(lowest > 0 ? lowest + spareBelow : 0);
+    // The text view weighs the lowest object against its text and keeps its scroll position.
+    m_textView.updateFloatingContentHeight(
+        liveViews().isEmpty() ? std::nullopt : std::optional(lowestFloatingObjectBottom()));
 }
 
 void FloatingObjectHost::reconcileAll()
