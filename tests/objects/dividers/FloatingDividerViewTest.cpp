@@ -1,5 +1,7 @@
 #include "DividerFixture.h"
+#include "TestSupport.h"
 #include "editor/FloatingObjectDeletion.h"
+#include "widgets/MirvoColorPicker.h"
 #include "widgets/ObjectColorController.h"
 
 #include <QtGui/QTextCursor>
@@ -122,6 +124,25 @@ TEST_F(FloatingDividerViewTest, ColourChoiceIsAppliedAsOneNamedStep)
     EXPECT_EQ(hosting->cachedFloatingDividers()[0].colorTheme, FloatingObjectColorTheme::rose);
     EXPECT_EQ(stored[0].colorTheme, FloatingObjectColorTheme::rose);
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Change Divider Color"));
+}
+
+TEST_F(FloatingDividerViewTest, CustomColourSessionIsOneStepOfTheNotesHistory)
+{
+    FloatingDividerView *view = insert(divider(60));
+    const int steps = history().stepCount();
+    FloatingObjectColorController *colors = view->colorController();
+    colors->customSelected();
+    ASSERT_TRUE(processEventsUntil([colors] { return colors->picker() != nullptr; }));
+    for (const QString &hex : {QStringLiteral("AA0000"), QStringLiteral("00AA00")})
+        Q_EMIT colors->picker()->hexChanged(hex);
+    EXPECT_EQ(stored[0].customColorHex, QStringLiteral("00AA00"));
+    EXPECT_EQ(history().stepCount(), steps);
+    colors->popover()->close();
+    endStep();
+    EXPECT_EQ(history().stepCount(), steps + 1);
+    EXPECT_EQ(history().undoActionName(), QStringLiteral("Change Divider Color"));
+    history().undo();
+    EXPECT_EQ(hosting->cachedFloatingDividers()[0].customColorHex, std::nullopt);
 }
 
 TEST_F(FloatingDividerViewTest, DeleteKeyRemovesItUnlessObjectsAreMultiSelected)
