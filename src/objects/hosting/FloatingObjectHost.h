@@ -127,7 +127,6 @@ public:
     // FloatingHostContext
     QWidget *objectLayer() const override;
     NoteUndo *undoManager() const override;
-    QObject *undoOwner() const override { return const_cast<FloatingObjectHost *>(this); }
     bool isSelectAllActive() const override;
     QSet<QUuid> multiSelectedIDs() const override;
     void refreshWrapAndContentHeight() override;
