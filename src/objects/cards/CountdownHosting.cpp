@@ -59,7 +59,8 @@ FloatingCountdownView *CountdownHosting::makeView(const FloatingCountdown &recor
     delegate.now = [this] {
         return now();
     };
-    auto *view = new FloatingCountdownView(record, std::move(delegate));
+    auto *view =
+        new FloatingCountdownView(record, std::move(delegate), m_host.textView().scheduler());
     view->setFrame(frameFor(record));
     return view;
 }

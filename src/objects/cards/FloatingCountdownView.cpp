@@ -1,6 +1,8 @@
 #include "objects/cards/FloatingCountdownView.h"
 
 #include "model/objects/CountdownFinish.h"
+#include "objects/hosting/FloatingObjectVisibility.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QContextMenuEvent>
@@ -10,10 +12,51 @@
 #include <QtWidgets/QMenu>
 #include <cmath>
 
-FloatingCountdownView::FloatingCountdownView(const FloatingCountdown &countdown, Delegate delegate)
-    : FloatingObjectView(countdown.id), m_countdown(countdown), m_delegate(std::move(delegate))
+namespace {
+
+constexpr double tickSeconds = 1;
+
+} // namespace
+
+FloatingCountdownView::FloatingCountdownView(const FloatingCountdown &countdown, Delegate delegate,
+                                             Scheduler &scheduler)
+    : FloatingObjectView(countdown.id), m_countdown(countdown), m_scheduler(scheduler),
+      m_visibility(
+          std::make_unique<FloatingObjectVisibility>(*this, [this] { visibilityChanged(); })),
+      m_delegate(std::move(delegate))
 {
     setCursor(Qt::ArrowCursor);
+}
+
+FloatingCountdownView::~FloatingCountdownView()
+{
+    m_tick.cancel();
+}
+
+bool FloatingCountdownView::event(QEvent *event)
+{
+    // Moving to a window, or out of one, starts the tracker anew.
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show ||
+        event->type() == QEvent::Hide)
+        m_visibility->start();
+    return FloatingObjectView::event(event);
+}
+
+void FloatingCountdownView::visibilityChanged()
+{
+    m_tick.cancel();
+    if (m_visibility->isVisible())
+        armTick();
+    update();
+}
+
+void FloatingCountdownView::armTick()
+{
+    m_tick = m_scheduler.schedule(Clock::seconds(tickSeconds), this, [this] {
+        update();
+        updateAccessibility();
+        armTick();
+    });
 }
 
 void FloatingCountdownView::setCountdown(const FloatingCountdown &countdown)

@@ -2,13 +2,19 @@
 
 #include "model/objects/FloatingCountdown.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QPointF>
 #include <functional>
+#include <memory>
+
+class FloatingObjectVisibility;
+class Scheduler;
 
 // A countdown card over the note's text: its body (205 × 102 pt at scale 1) inside a
 // transparent margin of 6 pt. It shows the title and the time left, and reports the user's
 // gestures to its hosting: a press selects it, a drag moves it, the context menu deletes it.
+// It ticks only while the user can see it.
 class FloatingCountdownView final : public FloatingObjectView
 {
     Q_OBJECT
@@ -26,7 +32,11 @@ public:
         std::function<Date()> now;
     };
 
-    FloatingCountdownView(const FloatingCountdown &countdown, Delegate delegate);
+    FloatingCountdownView(const FloatingCountdown &countdown, Delegate delegate,
+                          Scheduler &scheduler);
+    ~FloatingCountdownView() override;
+
+    bool isTicking() const { return m_tick.isPending(); }
 
     QUuid countdownID() const { return objectID(); }
     const FloatingCountdown &countdown() const { return m_countdown; }
@@ -46,9 +56,16 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void visibilityChanged();
+    void armTick();
+
     FloatingCountdown m_countdown;
+    Scheduler &m_scheduler;
+    std::unique_ptr<FloatingObjectVisibility> m_visibility;
+    ScheduledWork m_tick;
     Delegate m_delegate;
     std::optional<QPointF> m_pressOffset; // the press point within the frame
 };

@@ -148,11 +148,7 @@ void ChecklistHosting::addItemFootnote(const QUuid &checklistID, const QUuid &it
     undo.endGroup();
     if (!made)
         return;
-    QPointer<ChecklistHosting> self(this);
-    m_host.textView().scheduler().post(this, [self, footnote = *made] {
-        if (self)
-            self->m_host.footnotes().presentBalloon(footnote);
-    });
+    m_host.scheduleFootnoteBalloon(*made);
 }
 
 void ChecklistHosting::removeItemFootnote(const QUuid &checklistID, const QUuid &itemID)

@@ -1,6 +1,7 @@
 #include "objects/hosting/FloatingHitRouter.h"
 
 #include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QContextMenuEvent>
@@ -75,8 +76,11 @@ bool FloatingHitRouter::routeMouse(QMouseEvent &event)
         return true;
     }
     // Hovering an object is the object's: the text would put its own cursor back.
-    if (event.type() == QEvent::MouseMove && event.buttons() == Qt::NoButton)
+    if (event.type() == QEvent::MouseMove && event.buttons() == Qt::NoButton) {
+        // A gesture cursor whose pop went astray ends with the button.
+        FloatingObjectsProcessState::resetGestureCursorPushCount();
         return updateCursor(point);
+    }
     return false;
 }
 

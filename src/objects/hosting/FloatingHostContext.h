@@ -4,7 +4,6 @@
 #include <QtCore/QUuid>
 
 class NoteUndo;
-class QObject;
 class QWidget;
 
 // What a kind's slot needs of the text view that hosts it.
@@ -16,8 +15,6 @@ public:
     // The widget the object views are children of (the text view's viewport).
     virtual QWidget *objectLayer() const = 0;
     virtual NoteUndo *undoManager() const = 0;
-    // List-restore commands become obsolete once this is gone.
-    virtual QObject *undoOwner() const = 0;
     virtual bool isSelectAllActive() const = 0;
     virtual QSet<QUuid> multiSelectedIDs() const = 0;
     // The default end of a reconcile: the wrap bands and the content height follow the views.

@@ -73,7 +73,7 @@ public:
             return;
         if (NoteUndo *undo = m_host.undoManager()) {
             undo->registerChange(std::make_unique<NoteUndoListRestore<Records>>(
-                m_host.undoOwner(), m_records, [this] { return m_records; },
+                lifetime(), m_records, [this] { return m_records; },
                 [this](const Records &list) { restore(list); }));
             if (actionName)
                 undo->setActionName(QCoreApplication::translate("FloatingObjects",

@@ -6,6 +6,7 @@
 #include "objects/hosting/FloatingKindTraits.h"
 
 #include <QtCore/QList>
+#include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <functional>
@@ -69,6 +70,23 @@ public:
     // Runs the kind's reconcile again with its current records (layout width changes).
     virtual void reconcile() = 0;
 
+    // Ending or storing what the kind's views hold in progress (typing, a resize, a held
+    // count) before the note closes, hides or is read for export or sync. Ending closes the
+    // editors; storing keeps them open. Set by the kinds whose views hold such work.
+    struct EditSweep
+    {
+        bool ending = true;
+        // Ending only: also end shape labels and text-box titles being typed.
+        bool endLabelEditors = false;
+    };
+    std::function<void(const EditSweep &)> sweepEdits;
+
 protected:
+    // Lives exactly as long as the slot: undo steps that put the slot's lists back end with it.
+    QObject *lifetime() { return &m_lifetime; }
+
     std::optional<QUuid> m_selectedID;
+
+private:
+    QObject m_lifetime;
 };

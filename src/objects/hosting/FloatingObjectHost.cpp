@@ -3,6 +3,7 @@
 #include "editor/MirvoTextView.h"
 #include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QScrollArea>
 #include <algorithm>
@@ -102,7 +103,8 @@ void FloatingObjectHost::updateFloatingContentHeight()
         return;
     constexpr double spareBelow = 24;
     const double lowest = lowestFloatingObjectBottom();
-    m_textView.setFloatingContentRequiredHeight(lowest > 0 ? lowest + spareBelow : 0);
+    m_textView.setFloatingContentRequiredHeight(
+        lowest > 0 ? clampOutsideCoordinate(lowest + spareBelow) : 0);
 }
 
 void FloatingObjectHost::reconcileAll()
@@ -133,4 +135,15 @@ void FloatingObjectHost::setRecordMutationHandler(
 void FloatingObjectHost::setFootnotes(FloatingFootnotes *footnotes)
 {
     m_footnotes = footnotes ? footnotes : m_unavailableFootnotes.get();
+}
+
+void FloatingObjectHost::openFootnoteBalloon(const QUuid &footnoteID)
+{
+    m_footnotes->presentBalloon(footnoteID);
+}
+
+void FloatingObjectHost::scheduleFootnoteBalloon(const QUuid &footnoteID)
+{
+    // Posted with the host as context: a note closed meanwhile shows nothing.
+    m_textView.scheduler().post(this, [this, footnoteID] { openFootnoteBalloon(footnoteID); });
 }

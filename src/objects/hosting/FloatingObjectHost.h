@@ -90,6 +90,10 @@ public:
     // The note's footnotes; without them none can be made.
     FloatingFootnotes &footnotes() const { return *m_footnotes; }
     void setFootnotes(FloatingFootnotes *footnotes);
+    // Shows an object's footnote in its balloon, now or on the next turn (if the note is still
+    // open then).
+    void openFootnoteBalloon(const QUuid &footnoteID);
+    void scheduleFootnoteBalloon(const QUuid &footnoteID);
 
     // The live view of an object of any kind.
     FloatingObjectView *liveView(const QUuid &id) const;
@@ -117,7 +121,6 @@ public:
     // FloatingHostContext
     QWidget *objectLayer() const override;
     NoteUndo *undoManager() const override;
-    QObject *undoOwner() const override { return const_cast<FloatingObjectHost *>(this); }
     bool isSelectAllActive() const override;
     QSet<QUuid> multiSelectedIDs() const override;
     void refreshWrapAndContentHeight() override;

@@ -49,7 +49,8 @@ double floatingContentTopInset(const MirvoTextView &view, double a, double b)
 
 double floatingLayoutWidth(const MirvoTextView &view)
 {
-    const double column = view.document()->textWidth() - 2 * view.textContainerInset().width();
+    // The text column: the text wraps at the viewport's width, less the insets on both sides.
+    const double column = view.viewport()->width() - 2 * view.textContainerInset().width();
     if (column > 10)
         return column;
     return std::max(view.width() - 2 * view.textContainerInset().width(), 10.0);

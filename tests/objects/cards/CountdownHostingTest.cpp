@@ -182,3 +182,20 @@ TEST(CountdownHostingTest, DeletingBySelectionAndByCard)
     endHostingUndoStep();
     EXPECT_EQ(f.undo().stepCount(), steps) << "nothing to delete, no step";
 }
+
+TEST(CountdownHostingTest, ACardTicksOnlyWhileItCanBeSeen)
+{
+    CountdownFixture f;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.area));
+    const FloatingCountdown card = countdownAt(40, 40);
+    f.countdowns.reload({card});
+    FloatingCountdownView *view = f.countdowns.view(card.id);
+    EXPECT_TRUE(view->isTicking());
+    f.scheduler.advanceSeconds(3);
+    EXPECT_TRUE(view->isTicking()) << "each tick arms the next";
+    f.area.hide();
+    EXPECT_FALSE(view->isTicking());
+    f.area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.area));
+    EXPECT_TRUE(view->isTicking());
+}

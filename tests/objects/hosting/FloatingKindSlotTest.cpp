@@ -64,3 +64,16 @@ TEST(FloatingKindSlotTest, UndoRestoresTheListAsItWasWhenTheStepRan)
     EXPECT_EQ(f.slot->records().first().y, 80);
     EXPECT_EQ(f.viewOf(a)->frame().y(), 74);
 }
+
+TEST(FloatingKindSlotTest, UndoForASlotThatWasReplacedIsDroppedNotRun)
+{
+    HostingFixture f;
+    f.slot->apply({testClicker(20, 20)}, QStringLiteral("Insert Clicker"));
+    endHostingUndoStep();
+    // A kind installs a slot of its own in place of the one that registered the step.
+    f.host().installSlot(
+        std::make_unique<TestSlot>(f.host(), floatingKindTraits<FloatingClicker>()));
+    f.undo().undo();
+    EXPECT_FALSE(f.undo().canUndo());
+    EXPECT_FALSE(f.undo().canRedo()) << "the step had nothing left to address";
+}

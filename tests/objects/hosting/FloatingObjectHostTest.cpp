@@ -111,3 +111,13 @@ TEST(FloatingObjectHostTest, DeletingAMultiSelectionAcrossKindsIsOneStep)
     EXPECT_EQ(f.countdowns.records().size(), 1);
     EXPECT_NE(f.countdowns.view(f.countdown.id), nullptr) << "views come back with undo";
 }
+
+TEST(FloatingObjectHostTest, TheContentHeightHoldsTheLowestObjectWithinTheCoordinateLimit)
+{
+    TwoKinds f;
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 200 + 102 + 6 + 24)
+        << "the countdown's frame bottom and 24 pt to spare";
+    f.countdown.y = 5e9;
+    f.countdowns.reload({f.countdown});
+    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 1'000'000);
+}

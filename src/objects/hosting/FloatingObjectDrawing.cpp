@@ -1,0 +1,98 @@
+#include "objects/hosting/FloatingObjectDrawing.h"
+
+#include "editor/MirvoTextView.h"
+#include "model/appearance/AppDarkMode.h"
+#include "model/appearance/ColorMath.h"
+#include "model/appearance/NoteTheme.h"
+#include "model/appearance/StickyColor.h"
+#include "model/note/NoteRecord.h"
+#include "store/NoteStore.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+namespace FloatingObjectDrawing {
+
+void drawCopyGlyph(QPainter &painter, const QColor &color, bool showsCheckmark, const QRectF &rect)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    if (showsCheckmark) {
+        QPen pen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        // y grows downward here: the tick's low point is at the bottom.
+        QPainterPath tick;
+        tick.moveTo(rect.left() + 3.5, rect.center().y());
+        tick.lineTo(rect.center().x() - 1, rect.bottom() - 4);
+        tick.lineTo(rect.right() - 3, rect.top() + 4.5);
+        painter.drawPath(tick);
+        painter.restore();
+        return;
+    }
+    painter.setPen(QPen(color, 1.2));
+    const QRectF front(rect.center().x() - 6, rect.center().y() - 3, 9, 9);
+    const QRectF back = front.translated(3, -3);
+    // The back square stops 0.9 pt short of the front one.
+    QPainterPath clip;
+    clip.setFillRule(Qt::OddEvenFill);
+    clip.addRect(rect.adjusted(-6, -6, 6, 6));
+    clip.addRoundedRect(front.adjusted(-0.9, -0.9, 0.9, 0.9), 2.6, 2.6);
+    painter.save();
+    painter.setClipPath(clip);
+    painter.drawRoundedRect(back, 2, 2);
+    painter.restore();
+    painter.drawRoundedRect(front, 2, 2);
+    painter.restore();
+}
+
+void drawCornerHandles(QPainter &painter, const QColor &stroke, const QRectF &rect, double diameter)
+{
+    painter.save();
+    painter.setPen(QPen(stroke, 1.5));
+    painter.setBrush(Qt::white);
+    const double r = diameter / 2;
+    for (const QPointF corner :
+         {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()})
+        painter.drawEllipse(corner, r, r);
+    painter.restore();
+}
+
+} // namespace FloatingObjectDrawing
+
+namespace {
+
+std::optional<QString> noteAccentHex(const QWidget &view)
+{
+    const auto *window = qobject_cast<const NoteWindow *>(view.window());
+    if (!window || !window->noteID || !window->windowManager)
+        return std::nullopt;
+    const auto note = window->windowManager->store().noteByID(*window->noteID);
+    if (!note)
+        return std::nullopt;
+    if (const auto custom = note->validCustomTextColorHex())
+        return custom;
+    if (const auto paper = note->validCustomColorHex())
+        return NoteTheme::fromCustomHex(*paper).textHex;
+    if (appIsInDarkMode())
+        if (const auto dark = StickyPalette::darkAccentHex(note->color))
+            return dark;
+    return StickyPalette::textHex(note->color);
+}
+
+} // namespace
+
+QColor floatingObjectAccentColor(const QWidget &view)
+{
+    if (const auto *overriding = dynamic_cast<const FloatingObjectColorOverriding *>(&view))
+        if (const auto color = overriding->overrideColor())
+            return *color;
+    if (const auto hex = noteAccentHex(view))
+        return ColorMath::colorFromHex(*hex).toQColor();
+    for (const QWidget *w = &view; w; w = w->parentWidget())
+        if (const auto *text = qobject_cast<const MirvoTextView *>(w))
+            if (text->textColor().isValid())
+                return text->textColor();
+    return view.palette().color(QPalette::WindowText);
+}

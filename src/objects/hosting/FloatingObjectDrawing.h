@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtCore/QRectF>
+#include <QtGui/QColor>
+#include <optional>
+
+class QColor;
+class QPainter;
+class QWidget;
+
+namespace FloatingObjectDrawing {
+
+// The copy button of code and text blocks: two overlapping rounded squares, or a check mark
+// while the copied feedback shows.
+void drawCopyGlyph(QPainter &painter, const QColor &color, bool showsCheckmark, const QRectF &rect);
+// White circles with a coloured ring on the four corners of a selected object.
+void drawCornerHandles(QPainter &painter, const QColor &stroke, const QRectF &rect,
+                       double diameter);
+
+} // namespace FloatingObjectDrawing
+
+// A view whose accents follow a colour of its own, when it has one.
+class FloatingObjectColorOverriding
+{
+public:
+    virtual ~FloatingObjectColorOverriding() = default;
+    virtual std::optional<QColor> overrideColor() const = 0;
+};
+
+// The colour an object view draws its accents in when it has none of its own: its override,
+// else its note's text colour (custom, theme or sticky colour, the dark accent in dark mode),
+// else the text colour of the text view it sits in, else the palette's text colour.
+QColor floatingObjectAccentColor(const QWidget &view);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtCore/QtGlobal>
+#include <optional>
+
+// Values every floating-object view of the process shares. Main thread only.
+namespace FloatingObjectsProcessState {
+
+// Cursors pushed for a gesture (the closed hand of a drag): while any is pushed and the left
+// button is down, the text leaves the cursor alone. Popping never goes below zero.
+int gestureCursorPushCount();
+void noteGestureCursorPushed();
+void noteGestureCursorPopped();
+void resetGestureCursorPushCount();
+
+// When a footnote balloon, a note's context popover or its reminder panel last closed, in
+// monotonic seconds: a press within 0.18 s of it is the dismissing click, not the view's.
+inline constexpr double panelDismissalGraceSeconds = 0.18;
+std::optional<double> lastPanelDismissal();
+void notePanelDismissed(double monotonicSeconds);
+bool isWithinPanelDismissalGrace(double monotonicSeconds);
+
+// The press that activated a note window, so views can tell it from a plain click.
+std::optional<qulonglong> firstMouseEventNumber();
+void setFirstMouseEventNumber(std::optional<qulonglong> number);
+
+} // namespace FloatingObjectsProcessState

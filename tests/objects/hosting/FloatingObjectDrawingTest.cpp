@@ -1,0 +1,59 @@
+#include "HostingTestSupport.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TintedView final : public QWidget, public FloatingObjectColorOverriding
+{
+public:
+    std::optional<QColor> overrideColor() const override { return tint; }
+    std::optional<QColor> tint;
+};
+
+} // namespace
+
+TEST(FloatingObjectDrawingTest, CornerHandlesAreWhiteDotsRingedInTheStroke)
+{
+    QImage image(60, 60, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    FloatingObjectDrawing::drawCornerHandles(painter, Qt::red, QRectF(10, 10, 40, 40), 12);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white)) << "filled at the corner";
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(16, 10).red(), 255) << "the ring";
+    EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::black)) << "nothing between";
+}
+
+TEST(FloatingObjectDrawingTest, AccentColourPrefersTheOverrideThenTheTextView)
+{
+    HostingFixture f;
+    f.view->setTextColor(QColor(0x12, 0x34, 0x56));
+    auto *tinted = new TintedView;
+    tinted->setParent(f.view->viewport());
+    EXPECT_EQ(floatingObjectAccentColor(*tinted), QColor(0x12, 0x34, 0x56)) << "no note window";
+    tinted->tint = QColor(Qt::green);
+    EXPECT_EQ(floatingObjectAccentColor(*tinted), QColor(Qt::green));
+
+    QWidget alone;
+    EXPECT_EQ(floatingObjectAccentColor(alone), alone.palette().color(QPalette::WindowText));
+}
+
+TEST(FloatingObjectDrawingTest, SharedGestureAndDismissalState)
+{
+    using namespace FloatingObjectsProcessState;
+    resetGestureCursorPushCount();
+    noteGestureCursorPushed();
+    noteGestureCursorPopped();
+    noteGestureCursorPopped();
+    EXPECT_EQ(gestureCursorPushCount(), 0) << "never below zero";
+
+    notePanelDismissed(10);
+    EXPECT_TRUE(isWithinPanelDismissalGrace(10.1));
+    EXPECT_FALSE(isWithinPanelDismissalGrace(10.25));
+}
