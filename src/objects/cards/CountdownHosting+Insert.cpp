@@ -25,12 +25,6 @@ Date proposedTarget(Date now)
     return local.isValid() ? Date::fromQDateTime(local) : weekAhead;
 }
 
-void retain(FloatingCountdown &record, QLatin1StringView key, const QJsonValue &value)
-{
-    record.retained.asRead.insert(key, value);
-    record.retained.unmodelled.insert(key, value);
-}
-
 double limitedCoordinate(double value)
 {
     return std::isfinite(value) ? std::clamp(value, -1'000'000.0, 1'000'000.0) : 0;
@@ -52,7 +46,8 @@ std::optional<QUuid> CountdownHosting::insert()
         return std::nullopt;
 
     constexpr double m = FloatingCountdownView::margin;
-    const Size frame{baseWidth + 2 * m, baseHeight + 2 * m};
+    const Size frame{FloatingCountdownView::baseBodyWidth + 2 * m,
+                     FloatingCountdownView::baseBodyHeight + 2 * m};
     const Point spot = m_host.freeInsertionOrigin(frame, m_host.fallbackInsertionOrigin(frame));
 
     FloatingCountdown record;
@@ -60,12 +55,12 @@ std::optional<QUuid> CountdownHosting::insert()
     record.title = answer->name;
     record.x = limitedCoordinate(spot.x + m);
     record.y = limitedCoordinate(spot.y + m);
-    retain(record, QLatin1StringView("targetDate"), Json<Date>::write(answer->date));
-    retain(record, QLatin1StringView("finishSound"),
-           Json<ReminderSound>::write(ReminderSound::none));
-    retain(record, QLatin1StringView("showsSeconds"), false);
-    retain(record, QLatin1StringView("addedAt"), Json<Date>::write(now()));
-    retain(record, QLatin1StringView("scale"), 1.0);
+    setRetainedMember(record, QLatin1StringView("targetDate"), Json<Date>::write(answer->date));
+    setRetainedMember(record, QLatin1StringView("finishSound"),
+                      Json<ReminderSound>::write(ReminderSound::none));
+    setRetainedMember(record, QLatin1StringView("showsSeconds"), false);
+    setRetainedMember(record, QLatin1StringView("addedAt"), Json<Date>::write(now()));
+    setRetainedMember(record, QLatin1StringView("scale"), 1.0);
 
     QList<FloatingCountdown> records = m_slot->records();
     records.append(record);

@@ -53,6 +53,12 @@ FloatingCountdownView *CountdownHosting::makeView(const FloatingCountdown &recor
     delegate.commitMove = [this](FloatingCountdownView &view) {
         commitMove(view);
     };
+    delegate.resizeStep = [this](FloatingCountdownView &) {
+        m_host.refreshWrapAndContentHeight();
+    };
+    delegate.commitResize = [this](FloatingCountdownView &view, double scale) {
+        commitResize(view, scale);
+    };
     delegate.remove = [this](FloatingCountdownView &view) {
         deleteCard(view);
     };
@@ -74,7 +80,9 @@ double CountdownHosting::drawnScale(const FloatingCountdown &countdown)
 {
     const QJsonValue stored = countdown.retained.asRead.value(QLatin1StringView("scale"));
     const double scale = stored.isDouble() ? stored.toDouble() : 1;
-    return std::isfinite(scale) ? std::clamp(scale, minimumScale, maximumScale) : 1;
+    return std::isfinite(scale) ? std::clamp(scale, FloatingCountdownView::minimumScale,
+                                             FloatingCountdownView::maximumScale)
+                                : 1;
 }
 
 Rect CountdownHosting::frameFor(const FloatingCountdown &countdown) const
@@ -83,8 +91,9 @@ Rect CountdownHosting::frameFor(const FloatingCountdown &countdown) const
     const MirvoTextView &view = m_host.textView();
     const double scale = drawnScale(countdown);
     const double maximumWidth = std::max(floatingLayoutWidth(view) + 18, 80.0);
-    const double width = std::min(maximumWidth, baseWidth * scale);
-    const double height = baseHeight * width / baseWidth;
+    const double width = std::min(maximumWidth, FloatingCountdownView::baseBodyWidth * scale);
+    const double height =
+        FloatingCountdownView::baseBodyHeight * width / FloatingCountdownView::baseBodyWidth;
     const Point body =
         clampedOrigin({countdown.x, countdown.y}, {0, 0, width, height}, contentBand(view));
     constexpr double m = FloatingCountdownView::margin;
@@ -171,4 +180,24 @@ void CountdownHosting::redrawViews()
 {
     for (FloatingObjectView *view : m_slot->liveViews())
         view->update();
+}
+
+void CountdownHosting::commitResize(FloatingCountdownView &view, double scale)
+{
+    const FloatingCountdown *found = m_slot->record(view.countdownID());
+    if (!found)
+        return;
+    FloatingCountdown record = *found;
+    constexpr double m = FloatingCountdownView::margin;
+    record.x = view.frame().minX() + m;
+    record.y = view.frame().minY() + m;
+    setRetainedMember(record, QLatin1StringView("scale"), scale);
+    update(record, QStringLiteral("Resize Countdown"));
+}
+
+void CountdownHosting::setRetainedMember(FloatingCountdown &record, QLatin1StringView key,
+                                         const QJsonValue &value)
+{
+    record.retained.asRead.insert(key, value);
+    record.retained.unmodelled.insert(key, value);
 }

@@ -4,6 +4,7 @@
 #include "objects/cards/FloatingCountdownView.h"
 #include "objects/hosting/FloatingKindSlot.h"
 
+#include <QtCore/QJsonValue>
 #include <QtCore/QObject>
 
 class CountdownDatePrompt;
@@ -18,11 +19,6 @@ class CountdownHosting final : public QObject
 
 public:
     using Slot = FloatingKindSlot<FloatingCountdown, FloatingCountdownView>;
-
-    static constexpr double baseWidth = 205;
-    static constexpr double baseHeight = 102;
-    static constexpr double minimumScale = 0.75;
-    static constexpr double maximumScale = 3;
 
     // Installs the kind on the host; the hosting lives as long as the host.
     static CountdownHosting &install(FloatingObjectHost &host);
@@ -42,6 +38,8 @@ public:
     std::optional<QUuid> insert();
     void moveView(FloatingCountdownView &view, Point proposedOrigin);
     void commitMove(FloatingCountdownView &view);
+    // A corner resize ended: the new scale and the body's corner, as "Resize Countdown".
+    void commitResize(FloatingCountdownView &view, double scale);
     bool deleteSelected();
     void deleteCard(FloatingCountdownView &view);
     void update(const FloatingCountdown &record, const std::optional<QString> &actionName);
@@ -51,6 +49,10 @@ public:
     CountdownDatePrompt *datePrompt = nullptr;
     // Told after a card was inserted, so the finish scheduler looks at the notes again.
     std::function<void()> onCountdownInserted;
+
+    // Sets a member the record keeps as read (its own rules come with the card widgets).
+    static void setRetainedMember(FloatingCountdown &record, QLatin1StringView key,
+                                  const QJsonValue &value);
 
 private:
     CountdownHosting(FloatingObjectHost &host, Slot &slot);

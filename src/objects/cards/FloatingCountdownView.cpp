@@ -136,11 +136,33 @@ void FloatingCountdownView::mousePressEvent(QMouseEvent *event)
         m_delegate.select(*this);
     if (event->button() != Qt::LeftButton)
         return;
+    const QRectF body = bodyRect();
+    const QRectF handle(body.right() - resizeHandle, body.bottom() - resizeHandle, resizeHandle,
+                        resizeHandle);
+    if (handle.contains(event->position())) {
+        m_resizeStart = ResizeStart{frame(), mapToParent(event->position())};
+        setResizing(true);
+        return;
+    }
     m_pressOffset = event->position() - frameInWidget().topLeft();
 }
 
 void FloatingCountdownView::mouseMoveEvent(QMouseEvent *event)
 {
+    if (m_resizeStart && (event->buttons() & Qt::LeftButton)) {
+        // The body keeps its proportions; its width follows the pointer within the scales.
+        const double startWidth = m_resizeStart->frame.width() - 2 * margin;
+        const double startHeight = m_resizeStart->frame.height() - 2 * margin;
+        const double dx = mapToParent(event->position()).x() - m_resizeStart->press.x();
+        const double width =
+            std::clamp(startWidth + dx, baseBodyWidth * minimumScale, baseBodyWidth * maximumScale);
+        const double height = startHeight * width / std::max(startWidth, 1.0);
+        setFrame({m_resizeStart->frame.x(), m_resizeStart->frame.y(), width + 2 * margin,
+                  height + 2 * margin});
+        if (m_delegate.resizeStep)
+            m_delegate.resizeStep(*this);
+        return;
+    }
     if (!m_pressOffset || !(event->buttons() & Qt::LeftButton))
         return;
     if (!isDragging())
@@ -152,6 +174,12 @@ void FloatingCountdownView::mouseMoveEvent(QMouseEvent *event)
 
 void FloatingCountdownView::mouseReleaseEvent(QMouseEvent *)
 {
+    if (const auto start = std::exchange(m_resizeStart, std::nullopt)) {
+        setResizing(false);
+        if (frame() != start->frame && m_delegate.commitResize)
+            m_delegate.commitResize(*this, (frame().width() - 2 * margin) / baseBodyWidth);
+        return;
+    }
     const bool dragged = isDragging();
     m_pressOffset.reset();
     setDragging(false);

@@ -21,12 +21,22 @@ class FloatingCountdownView final : public FloatingObjectView
 
 public:
     static constexpr double margin = 6;
+    // The body at scale 1, and the scales it is drawn at.
+    static constexpr double baseBodyWidth = 205;
+    static constexpr double baseBodyHeight = 102;
+    static constexpr double minimumScale = 0.75;
+    static constexpr double maximumScale = 3;
+    // The corner of the body that resizes the card.
+    static constexpr double resizeHandle = 14;
 
     struct Delegate
     {
         std::function<void(FloatingCountdownView &)> select;
         std::function<void(FloatingCountdownView &, QPointF proposedOrigin)> move;
         std::function<void(FloatingCountdownView &)> commitMove;
+        // A step of a corner resize (the frame has changed), and its end with the new scale.
+        std::function<void(FloatingCountdownView &)> resizeStep;
+        std::function<void(FloatingCountdownView &, double scale)> commitResize;
         std::function<void(FloatingCountdownView &)> remove;
         // The current time, for the time left.
         std::function<Date()> now;
@@ -68,4 +78,10 @@ private:
     ScheduledWork m_tick;
     Delegate m_delegate;
     std::optional<QPointF> m_pressOffset; // the press point within the frame
+    struct ResizeStart
+    {
+        Rect frame;
+        QPointF press; // in the parent's coordinates
+    };
+    std::optional<ResizeStart> m_resizeStart;
 };

@@ -61,6 +61,9 @@ bool FloatingHitRouter::routeMouse(QMouseEvent &event)
 {
     const QPoint point = event.position().toPoint();
     if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick) {
+        // A press that brings its note forward is marked, so objects can tell it from a click.
+        if (event.button() == Qt::LeftButton && !m_viewport.isActiveWindow())
+            FloatingObjectsProcessState::setFirstMouseEventNumber(event.timestamp());
         QWidget *target = widgetAt(point);
         if (!target)
             return false;

@@ -20,7 +20,8 @@ std::optional<double> lastPanelDismissal();
 void notePanelDismissed(double monotonicSeconds);
 bool isWithinPanelDismissalGrace(double monotonicSeconds);
 
-// The press that activated a note window, so views can tell it from a plain click.
+// The press that activated a note window (its event timestamp), so views can tell it from a
+// plain click. The viewport's hit router marks it.
 std::optional<qulonglong> firstMouseEventNumber();
 void setFirstMouseEventNumber(std::optional<qulonglong> number);
 

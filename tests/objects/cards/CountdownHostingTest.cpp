@@ -199,3 +199,30 @@ TEST(CountdownHostingTest, ACardTicksOnlyWhileItCanBeSeen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.area));
     EXPECT_TRUE(view->isTicking());
 }
+
+TEST(CountdownHostingTest, ACornerResizeHoldsTheFrameThenStoresTheScale)
+{
+    CountdownFixture f;
+    const FloatingCountdown card = countdownAt(40, 40);
+    f.countdowns.reload({card});
+    endHostingUndoStep();
+    QWidget *viewport = f.view->viewport();
+    FloatingCountdownView *view = f.countdowns.view(card.id);
+
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(240, 138));
+    QTest::mouseMove(viewport, QPoint(281, 138));
+    EXPECT_TRUE(view->isResizing());
+    EXPECT_EQ(view->frame().width(), 205 + 41 + 12);
+    f.countdowns.reload(f.countdowns.records());
+    EXPECT_EQ(view->frame().width(), 205 + 41 + 12) << "a reload leaves the resized frame alone";
+
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(281, 138));
+    EXPECT_FALSE(view->isResizing());
+    const FloatingCountdown stored = f.countdowns.records().first();
+    EXPECT_DOUBLE_EQ(CountdownHosting::drawnScale(stored), 1.2);
+    EXPECT_EQ(stored.x, 40);
+    endHostingUndoStep();
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Countdown"));
+    f.undo().undo();
+    EXPECT_EQ(view->frame().width(), 205 + 12);
+}

@@ -1,5 +1,7 @@
 #include "HostingTestSupport.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 
+#include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
 TEST(FloatingHitRouterTest, TheBodyTakesAPressAndTheMarginLetsItThroughToTheText)
@@ -42,4 +44,17 @@ TEST(FloatingHitRouterTest, TheFrontViewWinsAndTheCursorFollowsTheHit)
     EXPECT_EQ(f.view->viewport()->cursor().shape(), Qt::OpenHandCursor);
     QTest::mouseMove(f.view->viewport(), QPoint(300, 250));
     EXPECT_EQ(f.view->viewport()->cursor().shape(), Qt::IBeamCursor);
+}
+
+TEST(FloatingHitRouterTest, APressIntoAnInactiveNoteIsMarkedAsTheActivatingOne)
+{
+    HostingFixture f;
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::setActiveWindow(&other);
+    ASSERT_FALSE(f.view->isActiveWindow());
+    FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, QPoint(300, 250));
+    EXPECT_TRUE(FloatingObjectsProcessState::firstMouseEventNumber().has_value());
 }

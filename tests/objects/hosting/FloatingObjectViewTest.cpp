@@ -1,5 +1,7 @@
 #include "HostingTestSupport.h"
+#include "objects/cards/CountdownHosting.h"
 
+#include <QtGui/QAccessible>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -32,4 +34,30 @@ TEST(FloatingObjectViewTest, SelectionReactsOnlyToAChange)
     view.setSelected(false);
     EXPECT_EQ(view.selectionReactions, 2);
     EXPECT_EQ(signals, 2);
+}
+
+TEST(FloatingObjectViewTest, AssistiveTechnologyHearsTheViewsOwnNameValueAndActions)
+{
+    HostingFixture f;
+    FloatingCountdown countdown;
+    countdown.id = QUuid::createUuid();
+    countdown.title = QStringLiteral("Launch");
+    countdown.x = 40;
+    countdown.y = 40;
+    auto &slot = CountdownHosting::of(f.host())->slot();
+    slot.reload({countdown});
+    QAccessibleInterface *accessible =
+        QAccessible::queryAccessibleInterface(slot.view(countdown.id));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Countdown Launch"));
+    EXPECT_FALSE(accessible->text(QAccessible::Help).isEmpty());
+    EXPECT_FALSE(accessible->state().selected);
+    slot.setSelectedID(countdown.id);
+    EXPECT_TRUE(accessible->state().selected);
+
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), QStringList{QStringLiteral("Delete Countdown")});
+    actions->doAction(QStringLiteral("Delete Countdown"));
+    EXPECT_TRUE(slot.records().isEmpty()) << "the action deletes the card";
 }
