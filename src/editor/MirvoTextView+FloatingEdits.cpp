@@ -4,5 +4,5 @@
 
 void MirvoTextView::finishFloatingObjectEdits(bool ending, bool endLabelEditors)
 {
-    FloatingEditFinisher::of(*this).run({ending, endLabelEditors});
+    FloatingEditFinisher::of(*this).run({ending, endLabelEditors}, floatingObjectHost());
 }

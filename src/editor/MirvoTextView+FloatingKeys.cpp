@@ -42,17 +42,12 @@ bool MirvoTextView::handleFloatingObjectKey(const QKeyEvent &event)
         deselectAllFloatingObjects();
         return true;
     }
-    if (FloatingKeyboard::activation(event)) {
+    if (const auto activation = FloatingKeyboard::activation(event)) {
         const auto current = currentFloatingKeyboardObject();
         if (!current)
             return false;
-        // The object's first accessible action is what Return and Space do to it; a kind
-        // without one (the divider) takes the key and does nothing.
-        if (FloatingObjectView *view = floatingObjectHost().liveView(current->id)) {
-            const auto actions = view->accessibleActions();
-            if (!actions.isEmpty() && actions.first().trigger)
-                actions.first().trigger();
-        }
+        if (FloatingObjectView *view = floatingObjectHost().liveView(current->id))
+            view->activateFromKeyboard(*activation == FloatingKeyboard::Activation::Preview);
         return true;
     }
     return false;

@@ -23,15 +23,14 @@ protected:
         startManager();
         auto *view = qobject_cast<MirvoTextView *>(manager->window(noteID)->textView());
         EXPECT_NE(view, nullptr);
-        FloatingEditFinisher::of(*view).addHook(
-            FloatingEditPass::Step::clickers, view, [this, view](const FloatingEditPass &pass) {
-                passes.append({pass.ending, pass.endLabelEditors});
-                // A count held down lands in the record as the pass runs.
-                auto &slot = view->floatingObjectHost().slotFor<FloatingClicker>();
-                auto moved = slot.records();
-                moved.first().y += 10;
-                slot.apply(moved, QStringLiteral("Change Count"));
-            });
+        // The clicker kind's sweep lands a count held down in the record as the pass runs.
+        auto &slot = view->floatingObjectHost().slotFor<FloatingClicker>();
+        slot.sweepEdits = [this, &slot](const FloatingEditPass &pass) {
+            passes.append({pass.ending, pass.endLabelEditors});
+            auto moved = slot.records();
+            moved.first().y += 10;
+            slot.apply(moved, QStringLiteral("Change Count"));
+        };
         return *view;
     }
 

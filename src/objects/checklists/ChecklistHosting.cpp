@@ -18,6 +18,11 @@ ChecklistHosting &ChecklistHosting::install(FloatingObjectHost &host)
     hosting->m_slot->afterApply = [&host] {
         host.updateFloatingExclusionPaths();
     };
+    // Deleting a multi-selection or everything takes the checklists' footnotes along too.
+    hosting->m_slot->willRemoveRecords = [hosting](const QList<FloatingChecklist> &removed) {
+        for (const FloatingChecklist &record : removed)
+            hosting->removeFootnotes(record);
+    };
     host.setDeleteSelectedRule(FloatingKind::checklist, [hosting] {
         const auto selected = hosting->m_slot->selectedID();
         return selected && hosting->deleteChecklist(*selected);

@@ -59,6 +59,9 @@ public:
     std::function<void(const Records &)> onChange;
     // The kind's own step after the change callback (a notification, the wrap bands).
     std::function<void()> afterApply;
+    // Runs inside the removal's undo group before removeRecords takes objects away (a
+    // checklist's footnotes go with it).
+    std::function<void(const Records &removed)> willRemoveRecords;
 
     void setAdapter(Adapter adapter) { m_adapter = std::move(adapter); }
     const Adapter &adapter() const { return m_adapter; }
@@ -223,13 +226,15 @@ public:
     bool removeRecords(const std::optional<QSet<QUuid>> &ids) override
     {
         Records kept;
+        Records removed;
         for (const Record &r : m_records)
-            if (ids && !ids->contains(r.id))
-                kept.append(r);
-        if (kept.size() == m_records.size())
+            (ids && !ids->contains(r.id) ? kept : removed).append(r);
+        if (removed.isEmpty())
             return false;
         if (m_selectedID && !(ids && !ids->contains(*m_selectedID)))
             m_selectedID.reset();
+        if (willRemoveRecords)
+            willRemoveRecords(removed);
         apply(kept);
         return true;
     }

@@ -94,6 +94,11 @@ QString FloatingObjectView::accessibleLabel() const
     return accessibleName();
 }
 
+void FloatingObjectView::activateFromKeyboard(bool preview)
+{
+    Q_UNUSED(preview)
+}
+
 QString FloatingObjectView::accessibleHelp() const
 {
     return FloatingAccessibility::focusedObjectHelp();

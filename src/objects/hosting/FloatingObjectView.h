@@ -49,6 +49,11 @@ public:
     bool isDragging() const { return m_dragging; }
     bool isResizing() const { return m_resizing; }
 
+    // Return (open or edit; `preview` false) or Space (preview where there is one) on the
+    // object the keyboard selected. By default nothing happens; the key is used up all the
+    // same.
+    virtual void activateFromKeyboard(bool preview);
+
     // Runs once when the view's object is gone, before the view leaves the viewport.
     virtual void aboutToBeRemoved();
 

@@ -1,6 +1,8 @@
 #include "HostingTestSupport.h"
+#include "model/objects/FloatingChecklist.h"
 #include "model/objects/FloatingDivider.h"
 #include "model/objects/FloatingImage.h"
+#include "objects/hosting/FloatingFootnotes.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,18 @@ DividerSlot &installTestDividers(HostingFixture &f)
     f.host().installSlot(std::move(made));
     return slot;
 }
+
+// Footnotes that remember which were removed.
+class RemovedFootnotes final : public FloatingFootnotes
+{
+public:
+    std::optional<QUuid> createFootnote() override { return std::nullopt; }
+    void removeFootnote(const QUuid &id) override { removed.append(id); }
+    void presentBalloon(const QUuid &) override {}
+    void dismissBalloonIfShowing(const QUuid &) override {}
+
+    QList<QUuid> removed;
+};
 
 FloatingDivider testDivider(double y)
 {
@@ -168,4 +182,32 @@ TEST(FloatingDividerKeysTest, ADividerAtItsDefaultPlaceMovesOnlyUpAndDown)
     dividers.reload({rule});
     EXPECT_TRUE(f.view->handleFloatingObjectArrowKey(left));
     EXPECT_EQ(dividers.records().first().x, 49);
+}
+
+TEST(FloatingDeletionTest, ChecklistsTakeTheirFootnotesAlongWhenEverythingGoes)
+{
+    HostingFixture f;
+    RemovedFootnotes footnotes;
+    f.host().setFootnotes(&footnotes);
+    FloatingChecklist list;
+    list.id = QUuid::createUuid();
+    list.footnoteID = QUuid::createUuid();
+    InlineChecklistItem item;
+    item.id = QUuid::createUuid();
+    item.footnoteID = QUuid::createUuid();
+    list.items = {item};
+    FloatingImage image;
+    image.id = QUuid::createUuid();
+    image.footnoteID = QUuid::createUuid();
+    f.host().slotFor<FloatingChecklist>().reload({list});
+    f.host().slotFor<FloatingImage>().reload({image});
+    f.view->confirmFloatingObjectDeletion = [](const auto &) {
+        return true;
+    };
+
+    f.view->selectAll();
+    EXPECT_TRUE(f.view->deleteFloatingSelectAll());
+    EXPECT_TRUE(f.host().slotFor<FloatingChecklist>().records().isEmpty());
+    EXPECT_EQ(footnotes.removed, QList<QUuid>({*list.footnoteID, *item.footnoteID}))
+        << "an image's footnote stays with the text";
 }

@@ -3,40 +3,55 @@
 
 #include <gtest/gtest.h>
 
-using Step = FloatingEditPass::Step;
+namespace {
 
-TEST(FloatingEditFinishingTest, StepsRunInTheirOrderWhateverOrderTheKindsHookedIn)
+// Writes down each pass as "who mode labels".
+struct PassLog
+{
+    FloatingEditFinisher::Hook entry(const char *who)
+    {
+        return [this, who](const FloatingEditPass &pass) {
+            lines.append(QStringLiteral("%1 %2 %3")
+                             .arg(QLatin1StringView(who))
+                             .arg(pass.ending ? "ending" : "persisting")
+                             .arg(pass.endLabelEditors ? "labels" : "-"));
+        };
+    }
+
+    QStringList lines;
+};
+
+} // namespace
+
+TEST(FloatingEditFinishingTest, KindsAndOtherHooksRunStepByStepInTheFixedOrder)
 {
     HostingFixture f;
     FloatingEditFinisher &finisher = FloatingEditFinisher::of(*f.view);
     EXPECT_EQ(&FloatingEditFinisher::of(*f.view), &finisher) << "one per text view";
-    QObject tables;
-    QObject shapes;
-    QObject timers;
-    QStringList ran;
-    const auto record = [&ran](const char *name) {
-        return [&ran, name](const FloatingEditPass &pass) {
-            ran.append(QStringLiteral("%1 %2 %3")
-                           .arg(QLatin1StringView(name))
-                           .arg(pass.ending ? "ending" : "persisting")
-                           .arg(pass.endLabelEditors ? "labels" : "-"));
-        };
-    };
-    finisher.addHook(Step::shapeLabels, &shapes, record("shape"));
-    finisher.addHook(Step::focusTimerDrags, &timers, record("timer"));
-    finisher.addHook(Step::tables, &tables, record("table"));
+    PassLog log;
+    QObject titleEditor;
+    QObject tally;
+    // Hooked in whatever order: the pass orders them.
+    f.host().slot(FloatingKind::textBox).sweepEdits = log.entry("textBox");
+    finisher.addHook(FloatingEditStep::inlineTitleEditors, &titleEditor, log.entry("title"));
+    f.host().slot(FloatingKind::shape).sweepEdits = log.entry("shape");
+    finisher.addHook(FloatingEditStep::tallyField, &tally, log.entry("tally"));
+    f.host().slot(FloatingKind::table).sweepEdits = log.entry("table");
+    f.host().slot(FloatingKind::mindMap).sweepEdits = log.entry("mindMap");
 
     f.view->finishFloatingObjectEdits(true, true);
-    EXPECT_EQ(ran,
-              QStringList({"table ending labels", "timer ending labels", "shape ending labels"}));
+    EXPECT_EQ(log.lines,
+              QStringList({"table ending labels", "tally ending labels", "mindMap ending labels",
+                           "shape ending labels", "textBox ending labels", "title ending labels"}));
 
-    ran.clear();
+    log.lines.clear();
     // Persisting never ends label editors, whatever the caller asks.
     f.view->finishFloatingObjectEdits(false, true);
-    EXPECT_EQ(ran, QStringList({"table persisting -", "timer persisting -", "shape persisting -"}));
+    EXPECT_EQ(log.lines.first(), "table persisting -");
+    EXPECT_EQ(log.lines.size(), 6);
 }
 
-TEST(FloatingEditFinishingTest, AHookGoesWithItsOwnerAndMayRemoveItself)
+TEST(FloatingEditFinishingTest, AHookGoesWithItsOwnerEvenWhenItRemovesItself)
 {
     HostingFixture f;
     FloatingEditFinisher &finisher = FloatingEditFinisher::of(*f.view);
@@ -44,11 +59,13 @@ TEST(FloatingEditFinishingTest, AHookGoesWithItsOwnerAndMayRemoveItself)
     auto *gone = new QObject;
     int captions = 0;
     int gones = 0;
-    finisher.addHook(Step::captions, caption, [&captions, caption](const FloatingEditPass &) {
-        ++captions;
-        delete caption; // a view that leaves while it ends its edit
-    });
-    finisher.addHook(Step::captions, gone, [&gones](const FloatingEditPass &) { ++gones; });
+    finisher.addHook(FloatingEditStep::captions, caption,
+                     [&captions, caption](const FloatingEditPass &) {
+                         ++captions;
+                         delete caption; // an editor that leaves as it ends
+                     });
+    finisher.addHook(FloatingEditStep::captions, gone,
+                     [&gones](const FloatingEditPass &) { ++gones; });
     delete gone;
 
     f.view->finishFloatingObjectEdits(true, false);

@@ -77,6 +77,7 @@ TEST(FloatingKeyboardAccessTest, ReturnAndSpaceOnASelectedObjectAreUsedUp)
     sendKey(f.view, Qt::Key_Space, Qt::ShiftModifier);
     EXPECT_EQ(f.view->string(), QStringLiteral("text"));
     EXPECT_EQ(selectedClicker(f), a.id);
+    EXPECT_EQ(f.slot->records().size(), 1);
 }
 
 TEST(FloatingKeyboardAccessTest, DownHeldThroughTwentyRepeatsIsOneStep)
