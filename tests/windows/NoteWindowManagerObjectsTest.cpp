@@ -8,7 +8,7 @@ using NoteWindowManagerObjectsTest = WindowsFixture;
 
 namespace {
 
-MirvoTextView *textViewOf(NoteWindowManager &windows, const QUuid &noteID)
+MirvoTextView *noteTextViewOf(NoteWindowManager &windows, const QUuid &noteID)
 {
     NoteWindow *window = windows.window(noteID);
     return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
@@ -26,7 +26,7 @@ TEST_F(NoteWindowManagerObjectsTest, InsertDividerAddsOneNamedStepOnlyToAnOpenNo
     windows.insertDivider(closed.id);
     EXPECT_TRUE(stored(closed.id).floatingDividers.isEmpty());
 
-    MirvoTextView *textView = textViewOf(windows, open.id);
+    MirvoTextView *textView = noteTextViewOf(windows, open.id);
     ASSERT_NE(textView, nullptr);
     windows.insertDivider(open.id);
     const DividerHosting *dividers = DividerHosting::of(*textView);
@@ -52,7 +52,7 @@ TEST_F(NoteWindowManagerObjectsTest, AMovedDividerIsStoredAndBackAfterRelaunch)
     seedNotes({open});
     NoteWindowManager &windows = startManager();
     windows.insertDivider(open.id);
-    DividerHosting *dividers = DividerHosting::of(*textViewOf(windows, open.id));
+    DividerHosting *dividers = DividerHosting::of(*noteTextViewOf(windows, open.id));
     const FloatingDivider inserted = dividers->cachedFloatingDividers()[0];
     dividers->moveFloatingDivider(inserted.id, std::nullopt, inserted.y + 40);
     EXPECT_EQ(stored(open.id).floatingDividers, dividers->cachedFloatingDividers());
@@ -64,7 +64,7 @@ TEST_F(NoteWindowManagerObjectsTest, AMovedDividerIsStoredAndBackAfterRelaunch)
     manager.reset();
     store.reset();
     NoteWindowManager &relaunched = startManager();
-    MirvoTextView *textView = textViewOf(relaunched, open.id);
+    MirvoTextView *textView = noteTextViewOf(relaunched, open.id);
     ASSERT_NE(textView, nullptr);
     const FloatingDividerView *view = DividerHosting::of(*textView)->view(inserted.id);
     ASSERT_NE(view, nullptr);

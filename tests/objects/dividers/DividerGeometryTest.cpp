@@ -9,7 +9,7 @@ using namespace DividerGeometry;
 namespace {
 
 // A 300-point text column at inset 20: the view may span 11...329, below y 3.
-constexpr Span column{11, 329, 3};
+constexpr Span dividerColumn{11, 329, 3};
 
 FloatingDivider dividerRecord(double y, std::optional<double> x, std::optional<double> width)
 {
@@ -35,20 +35,20 @@ TEST(DividerGeometryTest, FrameFollowsTheTextOrKeepsItsWidthInside)
     const Case cases[] = {
         {"auto resize spans the text plus 9 a side",
          dividerRecord(50, 100, std::nullopt),
-         column,
+         dividerColumn,
          {11, 50, 318, 44}},
-        {"fixed width at its x", dividerRecord(50, 60, 120), column, {60, 50, 120, 44}},
+        {"fixed width at its x", dividerRecord(50, 60, 120), dividerColumn, {60, 50, 120, 44}},
         {"no x starts at the left edge",
          dividerRecord(50, std::nullopt, 120),
-         column,
+         dividerColumn,
          {11, 50, 120, 44}},
         {"wider than the text is the full width",
          dividerRecord(50, 40, 900),
-         column,
+         dividerColumn,
          {11, 50, 318, 44}},
         {"x beyond the right edge is flush right",
          dividerRecord(50, 5000, 100),
-         column,
+         dividerColumn,
          {229, 50, 100, 44}},
         {"a narrow note still draws 40 from the left",
          dividerRecord(50, 30, 20),
@@ -56,11 +56,11 @@ TEST(DividerGeometryTest, FrameFollowsTheTextOrKeepsItsWidthInside)
          {11, 50, 40, 44}},
         {"above the top limit sits at the limit",
          dividerRecord(-80, std::nullopt, std::nullopt),
-         column,
+         dividerColumn,
          {11, 3, 318, 44}},
         {"a non-finite y sits at the top limit",
          dividerRecord(nan, nan, 100),
-         column,
+         dividerColumn,
          {11, 3, 100, 44}},
     };
     for (const Case &c : cases)
@@ -90,24 +90,24 @@ TEST(DividerGeometryTest, FixedWidthMoveSnapsToTheCentreAndLetsGoPast14)
 {
     // The text centre is at 170; a 100-wide divider centred there starts at 120.
     MoveStart start{{50, 100}, 100, false, false};
-    MoveStep step = moveStep(start, {77, 10}, column); // centre 177: 7 off
+    MoveStep step = moveStep(start, {77, 10}, dividerColumn); // centre 177: 7 off
     EXPECT_TRUE(step.snapped);
     EXPECT_EQ(step.origin, (Point{120, 110}));
 
-    step = moveStep(start, {78, 0}, column); // 8 off: not yet
+    step = moveStep(start, {78, 0}, dividerColumn); // 8 off: not yet
     EXPECT_FALSE(step.snapped);
     EXPECT_EQ(step.origin.x, 128);
 
     start.snapped = true;
-    EXPECT_TRUE(moveStep(start, {84, 0}, column).snapped); // 14 off: held
-    step = moveStep(start, {85, 0}, column);               // 15 off: released
+    EXPECT_TRUE(moveStep(start, {84, 0}, dividerColumn).snapped); // 14 off: held
+    step = moveStep(start, {85, 0}, dividerColumn);               // 15 off: released
     EXPECT_FALSE(step.snapped);
     EXPECT_EQ(step.origin.x, 135);
 }
 
 TEST(DividerGeometryTest, AutoResizeMovesOnlyVerticallyAndStaysBelowTheTop)
 {
-    const MoveStep step = moveStep({{11, 100}, 318, true, false}, {60, -500}, column);
+    const MoveStep step = moveStep({{11, 100}, 318, true, false}, {60, -500}, dividerColumn);
     EXPECT_EQ(step.origin, (Point{11, 3}));
     EXPECT_FALSE(step.snapped);
 }
@@ -116,16 +116,17 @@ TEST(DividerGeometryTest, HandlesKeepAtLeast80AndStayInTheSpan)
 {
     const Span1D start{100, 120};
     // Right: never below 80, never past the span's right end (329).
-    EXPECT_EQ(resizeStep(ResizeEnd::right, start, -100, start, column)->width, 80);
-    EXPECT_EQ(resizeStep(ResizeEnd::right, start, 500, start, column)->width, 229);
-    EXPECT_EQ(resizeStep(ResizeEnd::right, start, 0.005, start, column), std::nullopt);
+    EXPECT_EQ(resizeStep(ResizeEnd::right, start, -100, start, dividerColumn)->width, 80);
+    EXPECT_EQ(resizeStep(ResizeEnd::right, start, 500, start, dividerColumn)->width, 229);
+    EXPECT_EQ(resizeStep(ResizeEnd::right, start, 0.005, start, dividerColumn), std::nullopt);
     // Left: steps that would go below 80 or left of the span are ignored.
-    const std::optional<Span1D> wider = resizeStep(ResizeEnd::left, start, -30, start, column);
+    const std::optional<Span1D> wider =
+        resizeStep(ResizeEnd::left, start, -30, start, dividerColumn);
     ASSERT_TRUE(wider);
     EXPECT_EQ(wider->x, 70);
     EXPECT_EQ(wider->width, 150);
-    EXPECT_EQ(resizeStep(ResizeEnd::left, start, 41, start, column), std::nullopt);
-    EXPECT_EQ(resizeStep(ResizeEnd::left, start, -90, start, column), std::nullopt);
+    EXPECT_EQ(resizeStep(ResizeEnd::left, start, 41, start, dividerColumn), std::nullopt);
+    EXPECT_EQ(resizeStep(ResizeEnd::left, start, -90, start, dividerColumn), std::nullopt);
 }
 
 TEST(DividerGeometryTest, HairlinesFollowTheBackground)
