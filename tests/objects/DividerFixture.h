@@ -26,6 +26,7 @@ protected:
         textView->setScheduler(scheduler);
         area.setWidget(textView);
         area.show();
+        QApplication::setActiveWindow(&area);
         textView->setFocus();
         hosting = DividerHosting::of(*textView);
         // Every change reaches the note as one record update, as the editor bridge hands it on.

@@ -20,12 +20,16 @@ void FloatingDividerView::mousePressEvent(QMouseEvent *event)
 {
     if (!m_owner || event->button() != Qt::LeftButton)
         return;
+    // The press that brought the note forward moves the divider but selects nothing.
+    const bool focusClick =
+        FloatingObjectsProcessState::firstMouseEventNumber() == event->timestamp();
     if (event->modifiers() & Qt::ControlModifier) {
-        m_owner->textView().extendFloatingMultiSelection(m_record.id);
+        if (!focusClick)
+            m_owner->textView().extendFloatingMultiSelection(m_record.id);
         return;
     }
     m_activeResizeEnd = resizeEndAt(event->position());
-    if (!m_activeResizeEnd)
+    if (!m_activeResizeEnd && !focusClick)
         m_owner->selectFloatingDivider(m_record.id);
     beginGesture(ownerPoint(event->position()),
                  m_activeResizeEnd ? Qt::SizeHorCursor : Qt::ClosedHandCursor);

@@ -55,6 +55,23 @@ TEST_F(FloatingDividerViewTest, DragMovesTheRuleAndIsOneUndoableStep)
     EXPECT_EQ(view->frame().y(), 100);
 }
 
+TEST_F(FloatingDividerViewTest, ThePressThatBringsTheNoteForwardMovesWithoutSelecting)
+{
+    const FloatingDivider record = divider(60);
+    FloatingDividerView *view = insert(record);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    const QPoint start = offLine(*view, 100, 0);
+    drag(start, start + QPoint(0, 30));
+    EXPECT_FALSE(view->isSelected());
+    EXPECT_EQ(hosting->cachedFloatingDividers()[0].y, 90);
+
+    QApplication::setActiveWindow(&area);
+    click(offLine(*view, 100, 0));
+    EXPECT_TRUE(view->isSelected());
+}
+
 TEST_F(FloatingDividerViewTest, FixedWidthMoveSendsXAndASmallDragNothing)
 {
     FloatingDividerView *view = insert(divider(60, 40, 100));
