@@ -2,6 +2,7 @@
 
 #include "objects/cards/CountdownFinishScheduler.h"
 #include "objects/cards/SoundPlayer.h"
+#include "objects/hosting/FloatingObjectVisibility.h"
 #include "platform/desktop/FreedesktopNotifications.h"
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/LogindSleepMonitor.h"
@@ -23,6 +24,9 @@ void AppDelegate::startCountdowns()
     };
     m_countdowns = std::make_unique<CountdownFinishScheduler>(
         *m_store, Scheduler::main(), *m_notifications, SoundPlayer::shared(), std::move(hooks));
-    m_countdowns->start(std::make_unique<LogindSleepMonitor>(),
-                        std::make_unique<ClockChangeMonitor>(Scheduler::main()));
+    auto sleep = std::make_unique<LogindSleepMonitor>();
+    auto clockChanges = std::make_unique<ClockChangeMonitor>(Scheduler::main());
+    // Cards on screen hear of the same clock, zone and wake events as the finish scheduler.
+    FloatingObjectVisibility::setTimeSources(clockChanges.get(), sleep.get());
+    m_countdowns->start(std::move(sleep), std::move(clockChanges));
 }

@@ -1,21 +1,21 @@
 #include "EditorTestSupport.h"
 #include "editor/NoteUndo.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/cards/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Two code blocks, each with a footnote, so deleting them asks first.
-FloatingKindSlot<FloatingCodeBlock> &footnotedCodeBlocks(MirvoTextView &view)
+// Two countdown cards on the note.
+FloatingKindSlot<FloatingCountdown, FloatingCountdownView> &twoCountdowns(MirvoTextView &view)
 {
-    auto &slot = view.floatingObjectHost().slotFor<FloatingCodeBlock>();
-    FloatingCodeBlock first;
+    auto &slot = CountdownHosting::of(view.floatingObjectHost())->slot();
+    FloatingCountdown first;
     first.id = QUuid::createUuid();
-    first.footnoteID = QUuid::createUuid();
-    FloatingCodeBlock second = first;
+    FloatingCountdown second = first;
     second.id = QUuid::createUuid();
+    second.y = 200;
     slot.reload({first, second});
     return slot;
 }
@@ -140,7 +140,7 @@ TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
     TextViewFixture f;
     f.type(QStringLiteral("keep me"));
     endUndoStep();
-    auto &objects = footnotedCodeBlocks(*f.view);
+    auto &objects = twoCountdowns(*f.view);
     int asked = 0;
     bool answer = false;
     f.view->confirmFloatingObjectDeletion =

@@ -65,8 +65,6 @@ std::optional<QUuid> CountdownHosting::insert()
     QList<FloatingCountdown> records = m_slot->records();
     records.append(record);
     apply(records, QStringLiteral("Insert Countdown"));
-    if (onCountdownInserted)
-        onCountdownInserted();
     select(record.id);
     QScrollArea *area = textView.enclosingScrollArea();
     if (FloatingCountdownView *view = m_slot->view(record.id);

@@ -45,10 +45,9 @@ public:
     void update(const FloatingCountdown &record, const std::optional<QString> &actionName);
     void redrawViews();
 
-    // Where the insert asks; without one nothing can be inserted.
+    // Where the insert asks; without one nothing can be inserted. The finish scheduler sees
+    // a new card through the store's change, so the insert need not tell it.
     CountdownDatePrompt *datePrompt = nullptr;
-    // Told after a card was inserted, so the finish scheduler looks at the notes again.
-    std::function<void()> onCountdownInserted;
 
     // Sets a member the record keeps as read (its own rules come with the card widgets).
     static void setRetainedMember(FloatingCountdown &record, QLatin1StringView key,

@@ -148,6 +148,7 @@ public:
             ids.append(r.id);
         return ids;
     }
+    bool showsViews() const override { return m_adapter.canMakeViews(); }
     bool isEmpty() const override { return m_records.isEmpty() && m_views.isEmpty(); }
     QList<FloatingObjectView *> liveViews() const override
     {

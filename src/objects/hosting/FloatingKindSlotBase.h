@@ -26,6 +26,8 @@ public:
     virtual std::optional<double> wrapShrink() const = 0;
 
     virtual QList<QUuid> recordIDs() const = 0;
+    // Whether the kind shows its objects; a kind whose views come later only carries them.
+    virtual bool showsViews() const = 0;
     virtual bool isEmpty() const = 0;
     // The live views in the order they were made.
     virtual QList<FloatingObjectView *> liveViews() const = 0;

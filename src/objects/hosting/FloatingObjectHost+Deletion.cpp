@@ -7,7 +7,8 @@ FloatingObjectHost::deletionStatuses(const std::optional<QSet<QUuid>> &ids) cons
 {
     QList<FloatingObjectDeletionAttachmentStatus> statuses;
     for (const auto &s : m_slots)
-        statuses += s->deletionStatuses(ids);
+        if (ids || s->showsViews())
+            statuses += s->deletionStatuses(ids);
     return statuses;
 }
 
@@ -21,9 +22,11 @@ void FloatingObjectHost::removeFloatingObjects(const QSet<QUuid> &ids)
 
 void FloatingObjectHost::removeAllFloatingObjects()
 {
+    // Select All reaches what the user can see: objects of kinds not shown yet stay.
     beginLayoutBatch();
     for (const auto &s : m_slots)
-        s->removeRecords(std::nullopt);
+        if (s->showsViews())
+            s->removeRecords(std::nullopt);
     endLayoutBatch();
 }
 

@@ -62,7 +62,8 @@ public:
     bool hasSelectedFloatingObject() const;
     void refreshSelectedStates();
 
-    // Deletion as the text view's deletion keys use it.
+    // Deletion as the text view's deletion keys use it. Without ids they reach every object
+    // the note shows; objects of kinds whose views come later are carried, never deleted.
     QList<FloatingObjectDeletionAttachmentStatus>
     deletionStatuses(const std::optional<QSet<QUuid>> &ids) const;
     void removeFloatingObjects(const QSet<QUuid> &ids);

@@ -82,10 +82,6 @@ TEST(CountdownHostingTest, InsertAsksPlacesSelectsAndUndoes)
     CountdownFixture f;
     ScriptedDatePrompt prompt;
     f.hosting.datePrompt = &prompt;
-    int inserted = 0;
-    f.hosting.onCountdownInserted = [&] {
-        ++inserted;
-    };
 
     EXPECT_EQ(f.hosting.insert(), std::nullopt) << "cancelled";
     EXPECT_TRUE(f.countdowns.records().isEmpty());
@@ -105,7 +101,6 @@ TEST(CountdownHostingTest, InsertAsksPlacesSelectsAndUndoes)
     EXPECT_EQ(made.title, QStringLiteral("Launch"));
     EXPECT_EQ(CountdownFinish::of(made)->target, Date(1e9));
     EXPECT_EQ(f.countdowns.selectedID(), id);
-    EXPECT_EQ(inserted, 1);
     ASSERT_NE(f.countdowns.view(*id), nullptr);
     EXPECT_TRUE(f.countdowns.view(*id)->isSelected());
     endHostingUndoStep();
@@ -225,4 +220,28 @@ TEST(CountdownHostingTest, ACornerResizeHoldsTheFrameThenStoresTheScale)
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Countdown"));
     f.undo().undo();
     EXPECT_EQ(view->frame().width(), 205 + 12);
+}
+
+TEST(CountdownHostingTest, AMultiDragIsToldOfEveryStepAndEndsBeforeTheCardCommits)
+{
+    CountdownFixture f;
+    const FloatingCountdown card = countdownAt(40, 40);
+    f.countdowns.reload({card});
+    QStringList calls;
+    f.host().continueMultiDrag = [&](const QUuid &id) {
+        EXPECT_EQ(id, card.id);
+        calls << QStringLiteral("continue");
+    };
+    f.host().endMultiDrag = [&](const QUuid &) {
+        calls << QStringLiteral("end y=%1").arg(f.countdowns.records().first().y);
+        return true;
+    };
+    QWidget *viewport = f.view->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(60, 60));
+    QTest::mouseMove(viewport, QPoint(60, 70));
+    QTest::mouseMove(viewport, QPoint(60, 80));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(60, 80));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("continue"), QStringLiteral("continue"),
+                                  QStringLiteral("end y=40")}));
+    EXPECT_EQ(f.countdowns.records().first().y, 60);
 }

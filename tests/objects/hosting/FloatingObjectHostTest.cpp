@@ -117,7 +117,28 @@ TEST(FloatingObjectHostTest, TheContentHeightHoldsTheLowestObjectWithinTheCoordi
     TwoKinds f;
     EXPECT_EQ(f.view->floatingContentRequiredHeight(), 200 + 102 + 6 + 24)
         << "the countdown's frame bottom and 24 pt to spare";
+    f.countdown.y = 2000;
+    f.countdowns.reload({f.countdown});
+    EXPECT_GE(f.view->height(), 2000 + 102 + 6 + 24) << "the text view grows to hold it";
     f.countdown.y = 5e9;
     f.countdowns.reload({f.countdown});
     EXPECT_EQ(f.view->floatingContentRequiredHeight(), 1'000'000);
+}
+
+TEST(FloatingObjectHostTest, SelectAllDeletesWhatIsShownAndKeepsKindsNotShownYet)
+{
+    TwoKinds f;
+    FloatingImage image;
+    image.id = QUuid::createUuid();
+    auto &images = f.host().slotFor<FloatingImage>();
+    images.reload({image});
+    f.view->confirmFloatingObjectDeletion = [](const auto &statuses) {
+        EXPECT_EQ(statuses.size(), 2) << "the clicker and the countdown";
+        return true;
+    };
+    f.view->selectAll();
+    f.view->deleteFloatingSelectAll();
+    EXPECT_TRUE(f.slot->records().isEmpty());
+    EXPECT_TRUE(f.countdowns.records().isEmpty());
+    EXPECT_EQ(images.records(), QList{image}) << "an object the note cannot show stays";
 }
