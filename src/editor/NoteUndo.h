@@ -19,6 +19,8 @@ class QUndoStack;
 //   it and fold into it; a group that closes empty leaves no step.
 // - Within a step the last action name set wins.
 // - A counted switch suspends registration; nothing registers while undoing or redoing.
+// - Lists are put back by NoteUndoListRestore, which swaps lists when it runs and is dropped
+//   once what owns the list is gone.
 // - An attached text edit's own document edits become commands of the same stack, so the
 //   document's undo history and this one stay in step; QTextEdit's own undo is never used.
 class NoteUndo : public QObject

@@ -71,6 +71,13 @@ bool FloatingHitRouter::routeMouse(QMouseEvent &event)
         deliver(*target, event);
         return true;
     }
+    // An object removed during its gesture hears no more of it; the rest of the gesture is
+    // swallowed rather than handed to the text halfway.
+    if (m_grabber && !m_viewport.isAncestorOf(m_grabber)) {
+        if (event.buttons() == Qt::NoButton)
+            m_grabber.clear();
+        return true;
+    }
     if (m_grabber) {
         const QPointer<QWidget> target = m_grabber;
         if (event.type() == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton)

@@ -66,6 +66,10 @@ public:
     void setAdapter(Adapter adapter) { m_adapter = std::move(adapter); }
     const Adapter &adapter() const { return m_adapter; }
 
+    // What undo and redo put back: by default the remembered list; a kind whose records carry
+    // live state (a running timer, a map's viewport) keeps that state from the current list.
+    std::function<Records(const Records &remembered, const Records &current)> restoreRule;
+
     // Replaces the records with undo. An equal list does nothing. Otherwise: a list-restore
     // command, the action name (when given), the new list, the change callback, the kind's
     // post-step and a reconcile of the views, all in this turn. Undo and redo put lists back
@@ -77,7 +81,9 @@ public:
         if (NoteUndo *undo = m_host.undoManager()) {
             undo->registerChange(std::make_unique<NoteUndoListRestore<Records>>(
                 lifetime(), m_records, [this] { return m_records; },
-                [this](const Records &list) { restore(list); }));
+                [this](const Records &list) {
+                    restore(restoreRule ? restoreRule(list, m_records) : list);
+                }));
             if (actionName)
                 undo->setActionName(QCoreApplication::translate("FloatingObjects",
                                                                 actionName->toUtf8().constData()));

@@ -58,3 +58,21 @@ TEST(FloatingHitRouterTest, APressIntoAnInactiveNoteIsMarkedAsTheActivatingOne)
     QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, QPoint(300, 250));
     EXPECT_TRUE(FloatingObjectsProcessState::firstMouseEventNumber().has_value());
 }
+
+TEST(FloatingHitRouterTest, AViewRemovedDuringItsGestureHearsNoMoreOfIt)
+{
+    HostingFixture f;
+    const FloatingClicker a = testClicker(40, 20);
+    f.slot->reload({a});
+    QPointer<TestObjectView> view = f.viewOf(a);
+    QWidget *viewport = f.view->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(60, 40));
+    ASSERT_EQ(view->presses, 1);
+    f.slot->reload({}); // the object is deleted elsewhere mid-press
+    ASSERT_TRUE(view);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(60, 40));
+    EXPECT_EQ(view->releases, 0);
+    ASSERT_EQ(f.view->selectedRange().length, 0);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(300, 250));
+    EXPECT_EQ(view->presses, 1) << "the next press goes to the text again";
+}

@@ -77,3 +77,28 @@ TEST(FloatingKindSlotTest, UndoForASlotThatWasReplacedIsDroppedNotRun)
     EXPECT_FALSE(f.undo().canUndo());
     EXPECT_FALSE(f.undo().canRedo()) << "the step had nothing left to address";
 }
+
+TEST(FloatingKindSlotTest, UndoFollowsTheKindsRestoreRule)
+{
+    HostingFixture f;
+    // Titles stand for live state the kind keeps across undo.
+    f.slot->restoreRule = [](QList<FloatingClicker> remembered,
+                             const QList<FloatingClicker> &current) {
+        for (FloatingClicker &r : remembered)
+            for (const FloatingClicker &c : current)
+                if (c.id == r.id)
+                    r.title = c.title;
+        return remembered;
+    };
+    FloatingClicker a = testClicker(20, 20);
+    f.slot->reload({a});
+    a.y = 90;
+    f.slot->apply({a}, QStringLiteral("Move Clicker"));
+    a.title = QStringLiteral("live");
+    f.slot->storeFromView(a);
+    endHostingUndoStep();
+
+    f.undo().undo();
+    EXPECT_EQ(f.slot->records().first().y, 20);
+    EXPECT_EQ(f.slot->records().first().title, QStringLiteral("live"));
+}

@@ -1,5 +1,6 @@
 #include "HostingTestSupport.h"
 #include "objects/cards/CountdownHosting.h"
+#include "objects/hosting/FloatingFootnotes.h"
 
 #include <gtest/gtest.h>
 
@@ -141,4 +142,29 @@ TEST(FloatingObjectHostTest, SelectAllDeletesWhatIsShownAndKeepsKindsNotShownYet
     EXPECT_TRUE(f.slot->records().isEmpty());
     EXPECT_TRUE(f.countdowns.records().isEmpty());
     EXPECT_EQ(images.records(), QList{image}) << "an object the note cannot show stays";
+}
+
+TEST(FloatingObjectHostTest, AScheduledFootnoteBalloonWaitsForTheNextTurnAndNeedsTheNote)
+{
+    struct Shown final : FloatingFootnotes
+    {
+        std::optional<QUuid> createFootnote() override { return std::nullopt; }
+        void removeFootnote(const QUuid &) override {}
+        void presentBalloon(const QUuid &id) override { shown.append(id); }
+        void dismissBalloonIfShowing(const QUuid &) override {}
+        QList<QUuid> shown;
+    } footnotes;
+    const QUuid footnote = QUuid::createUuid();
+
+    HostingFixture f;
+    f.host().setFootnotes(&footnotes);
+    f.host().scheduleFootnoteBalloon(footnote);
+    EXPECT_TRUE(footnotes.shown.isEmpty());
+    f.scheduler.runDue();
+    EXPECT_EQ(footnotes.shown, QList{footnote});
+
+    f.host().scheduleFootnoteBalloon(footnote);
+    delete f.view; // the note closes before the turn comes
+    f.scheduler.runDue();
+    EXPECT_EQ(footnotes.shown.size(), 1);
 }
