@@ -35,7 +35,6 @@ public:
     // The leader's drag ended: the followers' positions are committed in one group; false when
     // the object led no such drag.
     bool endMultiDrag(const QUuid &dragged);
-    std::optional<QUuid> multiDragLeader() const { return m_leader; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

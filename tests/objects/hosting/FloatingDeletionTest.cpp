@@ -199,15 +199,29 @@ TEST(FloatingDeletionTest, ChecklistsTakeTheirFootnotesAlongWhenEverythingGoes)
     FloatingImage image;
     image.id = QUuid::createUuid();
     image.footnoteID = QUuid::createUuid();
-    f.host().slotFor<FloatingChecklist>().reload({list});
-    f.host().slotFor<FloatingImage>().reload({image});
+    // Both kinds shown, so that Select All reaches them.
+    auto &checklists = f.host().slotFor<FloatingChecklist>();
+    checklists.setAdapter({.makeView = [](const FloatingChecklist &record) {
+        auto *view = new FloatingObjectView(record.id);
+        view->setFrame({20, 20, 120, 80});
+        return view;
+    }});
+    auto &images = f.host().slotFor<FloatingImage>();
+    images.setAdapter({.makeView = [](const FloatingImage &record) {
+        auto *view = new FloatingObjectView(record.id);
+        view->setFrame({200, 20, 80, 80});
+        return view;
+    }});
+    checklists.reload({list});
+    images.reload({image});
     f.view->confirmFloatingObjectDeletion = [](const auto &) {
         return true;
     };
 
     f.view->selectAll();
     EXPECT_TRUE(f.view->deleteFloatingSelectAll());
-    EXPECT_TRUE(f.host().slotFor<FloatingChecklist>().records().isEmpty());
+    EXPECT_TRUE(checklists.records().isEmpty());
+    EXPECT_TRUE(images.records().isEmpty());
     EXPECT_EQ(footnotes.removed, QList<QUuid>({*list.footnoteID, *item.footnoteID}))
         << "an image's footnote stays with the text";
 }

@@ -1,4 +1,5 @@
 #include "HostingTestSupport.h"
+#include "objects/cards/CountdownHosting.h"
 #include "objects/hosting/FloatingEditFinishing.h"
 
 #include <gtest/gtest.h>
@@ -72,4 +73,38 @@ TEST(FloatingEditFinishingTest, AHookGoesWithItsOwnerEvenWhenItRemovesItself)
     f.view->finishFloatingObjectEdits(true, false);
     EXPECT_EQ(captions, 1);
     EXPECT_EQ(gones, 0);
+}
+
+TEST(FloatingEditFinishingTest, ACardResizeUnderWayLandsWhenTheNoteIsFinished)
+{
+    HostingFixture f;
+    CountdownHosting::Slot &countdowns = CountdownHosting::of(f.host())->slot();
+    FloatingCountdown card;
+    card.id = QUuid::createUuid();
+    card.x = 40;
+    card.y = 40;
+    countdowns.reload({card});
+    endHostingUndoStep();
+    QWidget *viewport = f.view->viewport();
+    FloatingCountdownView *view = countdowns.view(card.id);
+    const int steps = f.undo().stepCount();
+
+    // A corner held without moving: ending it changes nothing and leaves no step.
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(240, 138));
+    ASSERT_TRUE(view->isResizing());
+    f.view->finishFloatingObjectEdits(true, false);
+    EXPECT_FALSE(view->isResizing());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(240, 138));
+    endHostingUndoStep();
+    EXPECT_EQ(f.undo().stepCount(), steps);
+
+    // Dragged wider, then the note is read for export: the new size is stored.
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(240, 138));
+    QTest::mouseMove(viewport, QPoint(281, 138));
+    f.view->finishFloatingObjectEdits(false, false);
+    EXPECT_FALSE(view->isResizing());
+    EXPECT_DOUBLE_EQ(CountdownHosting::drawnScale(countdowns.records().first()), 1.2);
+    endHostingUndoStep();
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Countdown"));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(281, 138));
 }
