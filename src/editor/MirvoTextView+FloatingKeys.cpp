@@ -26,10 +26,31 @@ QString keyboardLabel(const FloatingKindSlotBase &slot, const FloatingObjectView
                : plain;
 }
 
+bool movesTheCaret(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool MirvoTextView::handleFloatingObjectKey(const QKeyEvent &event)
 {
+    // A caret key ends Select All even where the caret cannot move (an empty note), so a
+    // later deletion key cannot take every object unasked.
+    if (m_floatingSelectAllActive && movesTheCaret(event))
+        deselectAllFloatingObjects();
     if (const auto step = FloatingKeyboard::focusStep(event))
         return cycleFloatingKeyboardFocus(*step);
     if (handleFloatingObjectArrowKey(event))

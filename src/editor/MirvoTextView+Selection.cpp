@@ -59,19 +59,16 @@ bool MirvoTextView::insertOrOpenFootnoteForSelection()
     if (!slot.carriesFootnotes() || !slot.recordIDs().contains(id) ||
         (kind == FloatingKind::image && !slot.liveView(id)))
         return false;
-    FloatingFootnotes &footnotes = host.footnotes();
     if (const auto existing = slot.footnoteOf(id)) {
         // The balloon opens once the command that asked has finished.
-        QMetaObject::invokeMethod(
-            &host, [&footnotes, footnote = *existing] { footnotes.presentBalloon(footnote); },
-            Qt::QueuedConnection);
+        host.scheduleFootnoteBalloon(*existing);
         return true;
     }
     NoteUndo *history = mirvoUndoManager();
     history->beginGroup();
-    if (const auto made = footnotes.createFootnote()) {
+    if (const auto made = host.footnotes().createFootnote()) {
         slot.setFootnote(id, *made, QStringLiteral("Insert Footnote"));
-        footnotes.presentBalloon(*made);
+        host.openFootnoteBalloon(*made);
     }
     history->endGroup();
     return true;

@@ -126,6 +126,14 @@ TEST(FloatingDeletionTest, SelectAllThenACaretMoveDeletesNothingUnasked)
     EXPECT_EQ(f.view->string(), QStringLiteral("keep m"));
     EXPECT_EQ(asked, 0);
 
+    // In an empty note the caret cannot move, and the key ends it all the same.
+    f.view->setPlainText(QString());
+    QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.view, Qt::Key_Right);
+    EXPECT_FALSE(f.view->isFloatingSelectAllActive());
+    QTest::keyClick(f.view, Qt::Key_Backspace);
+    EXPECT_EQ(f.slot->records().size(), 2);
+
     // A click in the text ends it as well, even where the caret stays.
     QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
     QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, QPoint(300, 250));

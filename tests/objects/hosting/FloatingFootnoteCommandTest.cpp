@@ -46,7 +46,7 @@ TEST(FloatingFootnoteCommandTest, AnExistingFootnoteOpensOnceTheCommandIsDone)
 
     EXPECT_TRUE(f.view->insertOrOpenFootnoteForSelection());
     EXPECT_TRUE(footnotes.shown.isEmpty());
-    endHostingUndoStep();
+    f.scheduler.runDue();
     EXPECT_EQ(footnotes.shown, QList<QUuid>({footnote}));
     EXPECT_TRUE(footnotes.made.isEmpty());
     EXPECT_FALSE(f.undo().canUndo());
