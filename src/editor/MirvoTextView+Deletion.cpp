@@ -3,8 +3,14 @@
 #include "editor/FloatingObjectDeletionConfirmation.h"
 #include "editor/NoteUndo.h"
 #include "editor/TextFormats.h"
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "store/NoteStore.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
@@ -76,7 +82,54 @@ std::optional<TextRange> reminderAnchorDeletionRange(const QTextDocument &docume
     return cutsIntoAnchor ? std::optional(result) : std::nullopt;
 }
 
+// The note the view edits, reached through its window; none outside a note window.
+struct HostNote
+{
+    QPointer<NoteWindowManager> manager;
+    QUuid noteID;
+
+    QList<NoteReminder> reminders() const
+    {
+        const auto note = manager ? manager->store().noteByID(noteID) : std::nullopt;
+        return note ? note->reminders : QList<NoteReminder>();
+    }
+};
+
+std::optional<HostNote> hostNote(const QWidget *view)
+{
+    const auto *window = qobject_cast<const NoteWindow *>(view->window());
+    if (!window || !window->noteID || !window->windowManager)
+        return std::nullopt;
+    return HostNote{window->windowManager, *window->noteID};
+}
+
 } // namespace
+
+bool MirvoTextView::confirmFloatingObjectDeletionOf(
+    const QList<FloatingObjectDeletionAttachmentStatus> &statuses)
+{
+    namespace Confirmation = FloatingObjectDeletionConfirmation;
+    const auto host = hostNote(this);
+    const QList<NoteReminder> reminders = host ? host->reminders() : QList<NoteReminder>();
+    QPointer<MirvoTextView> self(this);
+    bool confirmed = true;
+    if (confirmFloatingObjectDeletion) {
+        confirmed = confirmFloatingObjectDeletion(statuses);
+    } else if (const auto asked = Confirmation::question(
+                   statuses, [&reminders](const FloatingObjectDeletionAttachmentStatus &status) {
+                       return Confirmation::hasLiveReminder(reminders, status);
+                   })) {
+        confirmed = Confirmation::present(this, *asked);
+    }
+    // The question runs its own event loop: the view, and its history with it, may be gone.
+    if (!self || !confirmed)
+        return false;
+    if (host && host->manager) {
+        for (const QUuid &reminder : Confirmation::remindersOfDeletedObjects(reminders, statuses))
+            host->manager->deleteReminder(host->noteID, reminder);
+    }
+    return true;
+}
 
 void MirvoTextView::deleteBackward()
 {
@@ -127,15 +180,14 @@ void MirvoTextView::selectInsteadOfDeleting(const TextRange &range)
 bool MirvoTextView::floatingSelectionIsActive() const
 {
     return m_floatingSelectAllActive || !m_floatingMultiSelectedIDs.isEmpty() ||
-           (m_floatingObjectHost && m_floatingObjectHost->hasSelectedFloatingObject());
+           m_floatingObjectHost->hasSelectedFloatingObject();
 }
 
 void MirvoTextView::deselectAllFloatingObjects()
 {
     m_floatingMultiSelectedIDs.clear();
     m_floatingSelectAllActive = false;
-    if (m_floatingObjectHost)
-        m_floatingObjectHost->deselectAll();
+    m_floatingObjectHost->deselectAll();
 }
 
 bool MirvoTextView::handleFloatingObjectDeletion()
@@ -150,31 +202,51 @@ bool MirvoTextView::handleFloatingObjectDeletion()
         deleteFloatingMultiSelection();
         return true;
     }
-    return m_floatingObjectHost && m_floatingObjectHost->deleteSelectedFloatingObject();
+    return m_floatingObjectHost->deleteSelectedFloatingObject() || deleteSelectedFloatingObject();
+}
+
+bool MirvoTextView::deleteSelectedFloatingObject()
+{
+    const auto selected = m_floatingObjectHost->selectedObject();
+    if (!selected)
+        return false;
+    const auto &[kind, id] = *selected;
+    FloatingKindSlotBase &slot = m_floatingObjectHost->slot(kind);
+    if (!slot.recordIDs().contains(id))
+        return false;
+    NoteUndo *history = mirvoUndoManager();
+    history->beginGroup();
+    QPointer<MirvoTextView> self(this);
+    const bool confirmed = confirmFloatingObjectDeletionOf(slot.deletionStatuses(QSet{id}));
+    if (!self)
+        return true;
+    if (confirmed) {
+        slot.setSelectedID(std::nullopt);
+        slot.removeRecords(QSet{id});
+        const QString action = QStringLiteral("Delete ") + slot.name();
+        history->setActionName(
+            QCoreApplication::translate("FloatingObjects", action.toUtf8().constData()));
+    }
+    history->endGroup();
+    // A cancelled question still uses the key: the text stays as it was.
+    return true;
 }
 
 bool MirvoTextView::deleteFloatingSelectAll()
 {
     NoteUndo *history = mirvoUndoManager();
     history->beginGroup();
-    const auto statuses = m_floatingObjectHost
-                              ? m_floatingObjectHost->deletionStatuses(std::nullopt)
-                              : QList<FloatingObjectDeletionAttachmentStatus>();
+    const auto statuses = m_floatingObjectHost->deletionStatuses(std::nullopt);
     QPointer<MirvoTextView> self(this);
-    const bool confirmed = confirmFloatingObjectDeletion
-                               ? confirmFloatingObjectDeletion(statuses)
-                               : FloatingObjectDeletionConfirmation::ask(this, statuses);
-    // The question runs its own event loop: the view, and its history with it, may be gone.
+    const bool confirmed = confirmFloatingObjectDeletionOf(statuses);
     if (!self)
         return false;
     if (confirmed) {
-        if (m_floatingObjectHost) {
-            history->beginGroup();
-            m_floatingObjectHost->removeAllFloatingObjects();
-            history->endGroup();
-            history->setActionName(tr("Delete Attachments"));
-            m_floatingObjectHost->updateFloatingExclusionPaths();
-        }
+        history->beginGroup();
+        m_floatingObjectHost->removeAllFloatingObjects();
+        history->endGroup();
+        history->setActionName(tr("Delete Attachments"));
+        m_floatingObjectHost->updateFloatingExclusionPaths();
         m_floatingSelectAllActive = false;
     }
     history->endGroup();
@@ -186,24 +258,19 @@ void MirvoTextView::deleteFloatingMultiSelection()
     const QSet<QUuid> ids = m_floatingMultiSelectedIDs;
     NoteUndo *history = mirvoUndoManager();
     history->beginGroup();
-    const auto statuses = m_floatingObjectHost ? m_floatingObjectHost->deletionStatuses(ids)
-                                               : QList<FloatingObjectDeletionAttachmentStatus>();
+    const auto statuses = m_floatingObjectHost->deletionStatuses(ids);
     QPointer<MirvoTextView> self(this);
-    const bool confirmed = confirmFloatingObjectDeletion
-                               ? confirmFloatingObjectDeletion(statuses)
-                               : FloatingObjectDeletionConfirmation::ask(this, statuses);
+    const bool confirmed = confirmFloatingObjectDeletionOf(statuses);
     if (!self)
         return;
     if (confirmed) {
         m_floatingMultiSelectedIDs.clear();
-        if (m_floatingObjectHost) {
-            m_floatingObjectHost->deselectAll();
-            history->beginGroup();
-            m_floatingObjectHost->removeFloatingObjects(ids);
-            history->endGroup();
-            history->setActionName(tr("Delete Attachments"));
-            m_floatingObjectHost->updateFloatingExclusionPaths();
-        }
+        m_floatingObjectHost->deselectAll();
+        history->beginGroup();
+        m_floatingObjectHost->removeFloatingObjects(ids);
+        history->endGroup();
+        history->setActionName(tr("Delete Attachments"));
+        m_floatingObjectHost->updateFloatingExclusionPaths();
     }
     history->endGroup();
 }

@@ -97,6 +97,8 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
     }
     if (handleSizeKey(event))
         return true;
+    if (handleFloatingObjectKey(*event))
+        return true;
 
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     switch (event->key()) {
@@ -206,5 +208,9 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
     menu->addAction(tr("Paste"), this, &QTextEdit::paste)->setEnabled(editable && canPaste());
     menu->addSeparator();
     menu->addAction(tr("Select All"), this, &MirvoTextView::selectAll);
+    if (editable) {
+        menu->addSeparator();
+        menu->addAction(tr("Insert Divider"), this, &MirvoTextView::insertDividerRequested);
+    }
     menu->popup(event->globalPos());
 }

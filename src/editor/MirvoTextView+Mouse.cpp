@@ -1,4 +1,5 @@
 #include "editor/MirvoTextView.h"
+
 #include "editor/TextFormats.h"
 
 #include <QtGui/QMouseEvent>
@@ -37,6 +38,9 @@ void MirvoTextView::mousePressEvent(QMouseEvent *event)
 {
     m_inUserMouseEvent = true;
     m_pressedChecklistLine.reset();
+    // A click in the text ends Select All, even where the caret stays put.
+    if (m_floatingSelectAllActive)
+        deselectAllFloatingObjects();
     const bool singlePlainClick = event->button() == Qt::LeftButton &&
                                   event->modifiers() == Qt::NoModifier &&
                                   event->type() == QEvent::MouseButtonPress;

@@ -10,6 +10,7 @@
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/hosting/FloatingHitRouter.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingSelection.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
 
@@ -38,6 +39,7 @@ MirvoTextView::MirvoTextView(QWidget *parent) : QTextEdit(parent), m_scheduler(&
     viewport()->setMouseTracking(true);
     m_floatingObjectHost = new FloatingObjectHost(*this);
     new FloatingHitRouter(*viewport());
+    FloatingSelection::install(*this);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);
@@ -297,6 +299,7 @@ void MirvoTextView::documentContentsChanged()
 
 void MirvoTextView::cursorMoved()
 {
+    endFloatingSelectAllUnlessAllTextSelected();
     const TextRange selection = selectedRange();
     setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
     releaseKeywordTypingException(selection);

@@ -20,6 +20,8 @@
 
 class FloatingObjectHost;
 class MirvoTextViewMutationObserver;
+enum class FloatingKind;
+struct FloatingKeyboardObject;
 class NoteUndo;
 class NoteDocumentLayout;
 class QScrollArea;
@@ -123,8 +125,14 @@ public:
 
     // Floating objects.
     FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
+    // Decides in place of the user whether objects go, given every status (tests, scripted
+    // flows); without it the warning asks when there is something to ask.
     std::function<bool(const QList<FloatingObjectDeletionAttachmentStatus> &)>
         confirmFloatingObjectDeletion;
+    // Asks before objects with a footnote or a live reminder go; a yes also deletes their
+    // reminders. True means delete.
+    bool
+    confirmFloatingObjectDeletionOf(const QList<FloatingObjectDeletionAttachmentStatus> &statuses);
     bool isFloatingSelectAllActive() const { return m_floatingSelectAllActive; }
     QSet<QUuid> floatingMultiSelectedIDs() const { return m_floatingMultiSelectedIDs; }
     void setFloatingMultiSelectedIDs(const QSet<QUuid> &ids) { m_floatingMultiSelectedIDs = ids; }
@@ -135,8 +143,35 @@ public:
         m_floatingSelectAllActive = false;
         m_floatingMultiSelectedIDs.clear();
     }
+    // The one way every floating selection of the note ends (single, multi, Select All).
     void deselectAllFloatingObjects();
+    void endFloatingSelectAllUnlessAllTextSelected();
+    // The Ctrl-click toggle: the object joins or leaves the multi-selection, which takes in
+    // a single selection or Select All first and clears the other notes' selections.
+    void extendFloatingMultiSelection(const QUuid &id);
+    void clearFloatingSelectionInOtherNotes();
+    // The footnote command on a selected object: opens its footnote, or makes one for it as
+    // "Insert Footnote". False when no object that can carry a footnote is selected, so the
+    // footnote goes into the text instead.
+    bool insertOrOpenFootnoteForSelection();
+    // Keyboard access (MirvoTextView+FloatingKeys.cpp): Alt+Tab or Ctrl+Tab (Shift: back)
+    // cycles the focus in reading order, arrows move the selected object, Escape deselects,
+    // Return and Space act on it. True when the key was used.
+    bool handleFloatingObjectKey(const QKeyEvent &event);
+    bool cycleFloatingKeyboardFocus(int direction);
+    QList<FloatingKeyboardObject> floatingKeyboardObjects() const;
+    std::optional<FloatingKeyboardObject> currentFloatingKeyboardObject() const;
+    void focusFloatingKeyboardObject(const FloatingKeyboardObject &object);
+    // One step of the selected object; a held key's repeats record no undo step of their own.
+    bool handleFloatingObjectArrowKey(const QKeyEvent &event);
+    bool nudgeFloatingObject(FloatingKind kind, const QUuid &id, Point step);
+    // Lands what floating objects hold in their views in the records; see FloatingEditPass.
+    void finishFloatingObjectEdits(bool ending, bool endLabelEditors);
     bool handleFloatingObjectDeletion();
+    // The selected object of any kind whose own rule did not take the key: asked about when
+    // it carries a footnote or a reminder, then removed as "Delete <Kind>". True when there
+    // was one, also when the question was cancelled.
+    bool deleteSelectedFloatingObject();
     // True when the deletion went ahead.
     bool deleteFloatingSelectAll();
     void deleteFloatingMultiSelection();
@@ -308,6 +343,8 @@ Q_SIGNALS:
     void textDidChange();
     void textDidEndEditing();
     void selectionDidChange();
+    // "Insert Divider" was chosen in the text's context menu.
+    void insertDividerRequested();
 
 protected:
     bool event(QEvent *event) override;

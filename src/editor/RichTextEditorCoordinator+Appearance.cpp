@@ -6,6 +6,7 @@
 #include "editor/TextFormats.h"
 #include "model/appearance/ColorMath.h"
 #include "model/values/HexColorText.h"
+#include "objects/hosting/FloatingObjectHost.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
         value.notePaperHex ? std::optional(hexColour(*value.notePaperHex)) : std::nullopt;
     view.setNotePaperColor(paper);
     view.updateInsertionPointColor(colour, paper);
+    view.floatingObjectHost().setForegroundHex(value.textColorHex);
 
     const bool first = m_lastAppliedTextColorHex == u"?" || m_lastAppliedPaperHex == u"?";
     const bool fontChanged =

@@ -4,9 +4,11 @@
 #include "store/NoteStore.h"
 #include "windows/NoteEditorSurface.h"
 
-NoteWindowManager::FlushOutcome NoteWindowManager::flushEverything()
+NoteWindowManager::FlushOutcome NoteWindowManager::flushEverything(bool endEditing)
 {
     FlushOutcome outcome;
+    // Edits still held by floating objects reach the records before the editors hand them on.
+    finishAllFloatingObjectEdits(endEditing, endEditing);
     // Typed text still waiting for its debounce, including that of a window just closed.
     outcome.editorsCommitted = NoteEditorSurface::flushAllPendingEdits();
     if (!outcome.editorsCommitted)
@@ -21,14 +23,14 @@ NoteWindowManager::FlushOutcome NoteWindowManager::flushEverything()
 
 bool NoteWindowManager::flushAllEditors(bool endEditing)
 {
-    Q_UNUSED(endEditing) // editors stay: the next keystroke simply starts a new pending edit
-    const FlushOutcome outcome = flushEverything();
+    // Without ending, text editors stay and floating objects keep their editors open.
+    const FlushOutcome outcome = flushEverything(endEditing);
     return outcome.editorsCommitted && outcome.saved;
 }
 
 std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()
 {
-    const FlushOutcome outcome = flushEverything();
+    const FlushOutcome outcome = flushEverything(true);
     if (!outcome.saved)
         return std::unexpected(FlushFailure::SaveFailed);
     if (!outcome.editorsCommitted)

@@ -143,6 +143,7 @@ void NoteWindowManager::closeNote(const QUuid &noteID)
 
 void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
 {
+    finishFloatingObjectEdits(noteID, true, false);
     if (auto pending = m_pendingFrameUpdates.find(noteID); pending != m_pendingFrameUpdates.end()) {
         pending->work.cancel();
         m_pendingFrameUpdates.erase(pending);

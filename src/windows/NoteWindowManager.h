@@ -17,6 +17,7 @@
 #include <optional>
 
 class GlobalShortcutRegistry;
+class MirvoTextView;
 class NoteChromeState;
 class NoteContentCoverState;
 class NoteStore;
@@ -132,6 +133,27 @@ public:
     // At the note limit: the note-limit alert; `retry` is what a freed slot would run again.
     void presentNoteLimitPrompt(std::function<void()> retry);
 
+    // Floating objects (NoteWindowManager+Objects.cpp).
+    // A full-width divider at the first free place of the note's visible text; one undo step.
+    // Nothing happens when the note has no open editor.
+    void insertDivider(const QUuid &noteID);
+    // Where a new floating object of the size goes: a free spot in the visible part of the
+    // text, kept inside the content area, in the text view's coordinates.
+    static Point insertionOrigin(const MirvoTextView &textView, const Size &size);
+    // The text view's object commands reach the note's window manager.
+    void connectObjectCommands(NoteWindow &noteWindow);
+
+    // A note keeps a floating selection only while no other note has one.
+    void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting);
+    // What floating objects still hold in their views lands in the records: ending closes
+    // their editors and gestures, persisting only stores what was typed.
+    void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors);
+    void finishAllFloatingObjectEdits(bool ending, bool endLabelEditors);
+
+    // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
+    // window; nothing when the note or the reminder is missing.
+    void deleteReminder(const QUuid &noteID, const QUuid &reminderID);
+
     // Flushing. True when the editors' content and the store were all saved.
     bool flushAllEditors(bool endEditing);
     std::expected<void, FlushFailure> flushForQuit() override;
@@ -197,7 +219,7 @@ private:
     void activateApplication();
     void windowFrameChangedByUser(const QUuid &noteID, const Rect &frame);
     void flushPendingFrames();
-    FlushOutcome flushEverything();
+    FlushOutcome flushEverything(bool endEditing);
     ScreenLayout screens() const;
     bool atNoteLimit() const;
 

@@ -27,6 +27,11 @@ CountdownHosting &CountdownHosting::install(FloatingObjectHost &host)
         view.setFrame(hosting->frameFor(record));
     };
     installed.setAdapter(std::move(adapter));
+    // A resize still under way when the note closes or quits lands as it stands; both modes.
+    installed.sweepEdits = [&installed](const FloatingKindSlotBase::EditSweep &) {
+        for (FloatingObjectView *view : installed.liveViews())
+            static_cast<FloatingCountdownView *>(view)->finishResize();
+    };
     host.setDeleteSelectedRule(FloatingKind::countdown,
                                [hosting] { return hosting->deleteSelected(); });
     return *hosting;

@@ -172,14 +172,21 @@ void FloatingCountdownView::mouseMoveEvent(QMouseEvent *event)
         m_delegate.move(*this, inParent - *m_pressOffset);
 }
 
+bool FloatingCountdownView::finishResize()
+{
+    const auto start = std::exchange(m_resizeStart, std::nullopt);
+    if (!start)
+        return false;
+    setResizing(false);
+    if (frame() != start->frame && m_delegate.commitResize)
+        m_delegate.commitResize(*this, (frame().width() - 2 * margin) / baseBodyWidth);
+    return true;
+}
+
 void FloatingCountdownView::mouseReleaseEvent(QMouseEvent *)
 {
-    if (const auto start = std::exchange(m_resizeStart, std::nullopt)) {
-        setResizing(false);
-        if (frame() != start->frame && m_delegate.commitResize)
-            m_delegate.commitResize(*this, (frame().width() - 2 * margin) / baseBodyWidth);
+    if (finishResize())
         return;
-    }
     const bool dragged = isDragging();
     m_pressOffset.reset();
     setDragging(false);

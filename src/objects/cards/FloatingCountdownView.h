@@ -57,6 +57,10 @@ public:
     QString accessibleValue() const override;
     QList<AccessibleAction> accessibleActions() const override;
 
+    // Ends a corner resize under way (the release, or a note closing meanwhile); a changed
+    // size is committed. False when none was under way.
+    bool finishResize();
+
     // "3 days 4 hours", "12 minutes", "Finished": the time left, in words.
     static QString timeLeftText(double secondsLeft);
 

@@ -4,6 +4,7 @@
 #include "editor/NoteUndo.h"
 #include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
 
@@ -16,6 +17,11 @@ ChecklistHosting &ChecklistHosting::install(FloatingObjectHost &host)
     });
     hosting->m_slot->afterApply = [&host] {
         host.updateFloatingExclusionPaths();
+    };
+    // Deleting a multi-selection or everything takes the checklists' footnotes along too.
+    hosting->m_slot->willRemoveRecords = [hosting](const QList<FloatingChecklist> &removed) {
+        for (const FloatingChecklist &record : removed)
+            hosting->removeFootnotes(record);
     };
     host.setDeleteSelectedRule(FloatingKind::checklist, [hosting] {
         const auto selected = hosting->m_slot->selectedID();

@@ -13,6 +13,20 @@
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 
+// A record's position is its body's corner, `inset` inside its view's frame. A record whose x
+// is optional and absent (a divider at its default place) keeps it absent: only y moves.
+template<class Record> void placeAtViewOrigin(Record &record, Point viewOrigin, double inset)
+{
+    if constexpr (requires { record.x.has_value(); }) {
+        if (record.x)
+            record.x = viewOrigin.x + inset;
+    } else if constexpr (requires { record.x = 0.0; }) {
+        record.x = viewOrigin.x + inset;
+    }
+    if constexpr (requires { record.y = 0.0; })
+        record.y = viewOrigin.y + inset;
+}
+
 // One kind of floating object on a note's text view: its records in note order, one live view
 // per record id (kept in the order the views were made), the selected id and the change
 // callback, with the kind's traits. Changes go through apply(), which makes them undoable;
@@ -45,6 +59,9 @@ public:
     std::function<void(const Records &)> onChange;
     // The kind's own step after the change callback (a notification, the wrap bands).
     std::function<void()> afterApply;
+    // Runs inside the removal's undo group before removeRecords takes objects away (a
+    // checklist's footnotes go with it).
+    std::function<void(const Records &removed)> willRemoveRecords;
 
     void setAdapter(Adapter adapter) { m_adapter = std::move(adapter); }
     const Adapter &adapter() const { return m_adapter; }
@@ -153,6 +170,48 @@ public:
         const Record *r = record(id);
         return r && m_traits.label ? m_traits.label(*r) : QString();
     }
+    const FloatingNudgeRule &nudgeRule() const override { return m_traits.nudge; }
+    bool placeRecord(const QUuid &id, Point viewOrigin, const QString &actionName) override
+    {
+        Records placed = m_records;
+        for (Record &r : placed) {
+            if (r.id != id)
+                continue;
+            placeAtViewOrigin(r, viewOrigin, m_traits.nudge.bodyInset);
+            apply(placed, actionName);
+            return true;
+        }
+        return false;
+    }
+    bool carriesFootnotes() const override
+    {
+        return requires(Record & r)
+        {
+            r.footnoteID = QUuid();
+        };
+    }
+    std::optional<QUuid> footnoteOf(const QUuid &id) const override
+    {
+        if constexpr (requires(const Record &r) { r.footnoteID; }) {
+            if (const Record *r = record(id))
+                return r->footnoteID;
+        }
+        return std::nullopt;
+    }
+    bool setFootnote(const QUuid &id, const QUuid &footnoteID, const QString &actionName) override
+    {
+        if constexpr (requires(Record & r) { r.footnoteID = QUuid(); }) {
+            Records changed = m_records;
+            for (Record &r : changed) {
+                if (r.id != id)
+                    continue;
+                r.footnoteID = footnoteID;
+                apply(changed, actionName);
+                return true;
+            }
+        }
+        return false;
+    }
     void refreshSelectedStates() override
     {
         const bool all = m_host.isSelectAllActive();
@@ -174,13 +233,15 @@ public:
     bool removeRecords(const std::optional<QSet<QUuid>> &ids) override
     {
         Records kept;
+        Records removed;
         for (const Record &r : m_records)
-            if (ids && !ids->contains(r.id))
-                kept.append(r);
-        if (kept.size() == m_records.size())
+            (ids && !ids->contains(r.id) ? kept : removed).append(r);
+        if (removed.isEmpty())
             return false;
         if (m_selectedID && !(ids && !ids->contains(*m_selectedID)))
             m_selectedID.reset();
+        if (willRemoveRecords)
+            willRemoveRecords(removed);
         apply(kept);
         return true;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "editor/FloatingObjectDeletion.h"
+#include "model/values/Geometry.h"
 #include "objects/hosting/FloatingKind.h"
+#include "objects/hosting/FloatingKindTraits.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -54,6 +56,18 @@ public:
     virtual void loadFrom(const NoteRecord &record) = 0;
     using RecordMutation = std::function<void(NoteRecord &)>;
     virtual void setRecordMutationHandler(std::function<void(const RecordMutation &)> handler) = 0;
+
+    // The keyboard's move: how the kind moves, and its record placed so that its view's frame
+    // starts at `viewOrigin`, applied under the action name; false without such a record.
+    virtual const FloatingNudgeRule &nudgeRule() const = 0;
+    virtual bool placeRecord(const QUuid &id, Point viewOrigin, const QString &actionName) = 0;
+
+    // Footnotes, for the kinds whose records carry one: the object's footnote, and a new one
+    // set with undo under the action name; false without such a record or kind.
+    virtual bool carriesFootnotes() const = 0;
+    virtual std::optional<QUuid> footnoteOf(const QUuid &id) const = 0;
+    virtual bool setFootnote(const QUuid &id, const QUuid &footnoteID,
+                             const QString &actionName) = 0;
 
     // Runs the kind's reconcile again with its current records (layout width changes).
     virtual void reconcile() = 0;

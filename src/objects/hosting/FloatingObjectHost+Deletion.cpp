@@ -1,6 +1,5 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
-#include "editor/FloatingObjectDeletionConfirmation.h"
 #include "editor/MirvoTextView.h"
 
 QList<FloatingObjectDeletionAttachmentStatus>
@@ -47,7 +46,5 @@ bool FloatingObjectHost::deleteSelectedFloatingObject()
 bool FloatingObjectHost::confirmDeletion(
     const QList<FloatingObjectDeletionAttachmentStatus> &statuses)
 {
-    if (m_textView.confirmFloatingObjectDeletion)
-        return m_textView.confirmFloatingObjectDeletion(statuses);
-    return FloatingObjectDeletionConfirmation::ask(&m_textView, statuses);
+    return m_textView.confirmFloatingObjectDeletionOf(statuses);
 }

@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtWidgets/QScrollArea>
+#include <algorithm>
 
 namespace {
 
@@ -50,7 +51,8 @@ Point FloatingObjectHost::freeInsertionOrigin(Size size, Point fallback) const
         taken.append(view->frame().insetBy(-insertionSpacing, -insertionSpacing));
     const double firstTop = std::max(visible.top + insertionTopGap, band.minY);
     const double lastTop = visible.top + visible.height - size.height;
-    const double lastLeft = band.maxX - size.width;
+    // An object wider than the band (a full-width divider) still gets the band's left edge.
+    const double lastLeft = std::max(band.minX, band.maxX - size.width);
     // Reading order: rows from the top, each from the left.
     for (double top = firstTop; top <= lastTop; top += insertionGridStep) {
         for (double left = band.minX; left <= lastLeft; left += insertionGridStep) {

@@ -3,6 +3,7 @@
 #include "model/note/NoteRecord.h"
 #include "objects/cards/CountdownHosting.h"
 #include "objects/checklists/ChecklistHosting.h"
+#include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 
 // Every kind gets a slot that carries its records, in kind order; a kind with a view of its own
@@ -51,4 +52,5 @@ void FloatingObjectHost::installDefaultSlots()
     // The kinds whose views exist install themselves.
     ChecklistHosting::install(*this);
     CountdownHosting::install(*this);
+    DividerHosting::install(*this);
 }

@@ -13,7 +13,11 @@ FloatingObjectHost::FloatingObjectHost(MirvoTextView &textView)
       m_unavailableFootnotes(std::make_unique<UnavailableFloatingFootnotes>()),
       m_footnotes(m_unavailableFootnotes.get())
 {
+    wrapRefresher = [this] {
+        refreshWrapBands();
+    };
     installDefaultSlots();
+    textView.installEventFilter(this);
 }
 
 FloatingObjectHost::~FloatingObjectHost() = default;
@@ -101,10 +105,9 @@ void FloatingObjectHost::updateFloatingContentHeight()
 {
     if (isLayoutBatchOpen())
         return;
-    constexpr double spareBelow = 24;
-    const double lowest = lowestFloatingObjectBottom();
-    m_textView.setFloatingContentRequiredHeight(
-        lowest > 0 ? clampOutsideCoordinate(lowest + spareBelow) : 0);
+    // The text view weighs the lowest object against its text and keeps its scroll position.
+    m_textView.updateFloatingContentHeight(
+        liveViews().isEmpty() ? std::nullopt : std::optional(lowestFloatingObjectBottom()));
 }
 
 void FloatingObjectHost::reconcileAll()
@@ -146,4 +149,12 @@ void FloatingObjectHost::scheduleFootnoteBalloon(const QUuid &footnoteID)
 {
     // Posted with the host as context: a note closed meanwhile shows nothing.
     m_textView.scheduler().post(this, [this, footnoteID] { openFootnoteBalloon(footnoteID); });
+}
+
+void FloatingObjectHost::setForegroundHex(const std::optional<QString> &hex)
+{
+    if (m_foregroundHex == hex)
+        return;
+    m_foregroundHex = hex;
+    Q_EMIT foregroundHexChanged();
 }

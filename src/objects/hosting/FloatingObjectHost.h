@@ -7,9 +7,11 @@
 #include "objects/hosting/FloatingKindSlotBase.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QString>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class FloatingFootnotes;
 class FloatingObjectView;
@@ -110,8 +112,14 @@ public:
     void updateFloatingContentHeight();
     double lowestFloatingObjectBottom() const;
     std::function<void()> wrapRefresher;
+    // The default wrap: one band per live view, from its frame shrunk by its kind's amount or
+    // from the view's own wrap rectangle, handed to the text view.
+    void refreshWrapBands();
     // Re-runs every kind's reconcile with its records, in one batch.
     void reconcileAll();
+    // When the text column's width changed by more than half a point and no object is being
+    // dragged or resized, every kind lays its views out again for the new width.
+    void layoutWidthMayHaveChanged();
 
     // The editor bridge: every kind's list comes from the note and goes back as one record
     // mutation per change.
@@ -119,12 +127,22 @@ public:
     void setRecordMutationHandler(
         std::function<void(const FloatingKindSlotBase::RecordMutation &)> handler);
 
+    // The note's text colour as hex; kinds that draw in it listen for the change.
+    const std::optional<QString> &foregroundHex() const { return m_foregroundHex; }
+    void setForegroundHex(const std::optional<QString> &hex);
+
     // FloatingHostContext
     QWidget *objectLayer() const override;
     NoteUndo *undoManager() const override;
     bool isSelectAllActive() const override;
     QSet<QUuid> multiSelectedIDs() const override;
     void refreshWrapAndContentHeight() override;
+
+Q_SIGNALS:
+    void foregroundHexChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void installDefaultSlots();
@@ -135,6 +153,8 @@ private:
     std::array<DeleteSelectedRule, floatingKindCount> m_deleteSelectedRules;
     std::function<void(const FloatingKindSlotBase::RecordMutation &)> m_mutationHandler;
     int m_layoutBatchDepth = 0;
+    double m_lastLayoutWidth = 0;
     std::unique_ptr<FloatingFootnotes> m_unavailableFootnotes;
     FloatingFootnotes *m_footnotes;
+    std::optional<QString> m_foregroundHex;
 };

@@ -1,5 +1,6 @@
 #include "objects/hosting/FloatingObjectView.h"
 
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
 
 #include <QtGui/QAccessible>
@@ -93,10 +94,14 @@ QString FloatingObjectView::accessibleLabel() const
     return accessibleName();
 }
 
+void FloatingObjectView::activateFromKeyboard(bool preview)
+{
+    Q_UNUSED(preview)
+}
+
 QString FloatingObjectView::accessibleHelp() const
 {
-    return tr("Press Alt-Tab to move to the next object, Return to open, Space to preview, "
-              "arrow keys to move, Delete to remove.");
+    return FloatingAccessibility::focusedObjectHelp();
 }
 
 QString FloatingObjectView::accessibleValue() const

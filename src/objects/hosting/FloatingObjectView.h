@@ -5,6 +5,7 @@
 #include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <optional>
 
 // The base of every floating-object view: a child of the text view's viewport placed at
 // document coordinates. It keeps the exact frame of its object (doubles, the view's own
@@ -48,8 +49,17 @@ public:
     bool isDragging() const { return m_dragging; }
     bool isResizing() const { return m_resizing; }
 
+    // Return (open or edit; `preview` false) or Space (preview where there is one) on the
+    // object the keyboard selected. By default nothing happens; the key is used up all the
+    // same.
+    virtual void activateFromKeyboard(bool preview);
+
     // Runs once when the view's object is gone, before the view leaves the viewport.
     virtual void aboutToBeRemoved();
+
+    // The rectangle text wraps around for a kind that wraps by a shape of its own rather than
+    // by its shrunk frame (the divider's rule); none by default.
+    virtual std::optional<Rect> ownWrapRect() const { return std::nullopt; }
 
     // What assistive technology hears: name, help, value and the actions offered.
     virtual QString accessibleLabel() const;

@@ -12,20 +12,23 @@ TEST(FloatingHitRouterTest, TheBodyTakesAPressAndTheMarginLetsItThroughToTheText
     f.slot->reload({a});
     TestObjectView *view = f.viewOf(a);
     ASSERT_NE(view, nullptr);
-    f.view->setSelectedRange({0, 0});
+    // The caret at the end: the text wraps around the object, so a press near the top lands
+    // before it whatever the wrap does.
+    const qsizetype end = f.view->textLength();
+    f.view->setSelectedRange({end, 0});
 
     // Inside the body.
     QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, QPoint(60, 40));
     EXPECT_EQ(view->presses, 1);
     EXPECT_EQ(view->releases, 1);
-    EXPECT_EQ(f.view->selectedRange().location, 0) << "the text saw nothing";
+    EXPECT_EQ(f.view->selectedRange().location, end) << "the text saw nothing";
 
     // In the view's transparent margin: the text below takes it.
     const QPoint margin(40 + 40, 20 - 3);
     ASSERT_TRUE(view->geometry().contains(margin));
     QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, margin);
     EXPECT_EQ(view->presses, 1);
-    EXPECT_NE(f.view->selectedRange().location, 0) << "the caret moved";
+    EXPECT_NE(f.view->selectedRange().location, end) << "the caret moved";
 }
 
 TEST(FloatingHitRouterTest, TheFrontViewWinsAndTheCursorFollowsTheHit)

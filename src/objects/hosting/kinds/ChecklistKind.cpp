@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingChecklist> floatingKindTraits<FloatingChecklist>()
 {
@@ -9,8 +8,8 @@ template<> FloatingKindTraits<FloatingChecklist> floatingKindTraits<FloatingChec
     traits.name = QStringLiteral("Checklist");
     traits.recordList = &NoteRecord::floatingChecklists;
     traits.wrapShrink = 0.0;
-    traits.label = [](const FloatingChecklist &) {
-        return QCoreApplication::translate("FloatingObjects", "Checklist");
+    traits.label = [](const FloatingChecklist &record) {
+        return FloatingAccessibility::label(&record);
     };
     traits.deletionStatus = [](const FloatingChecklist &record) {
         FloatingObjectDeletionAttachmentStatus status;

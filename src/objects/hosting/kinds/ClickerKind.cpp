@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingClicker> floatingKindTraits<FloatingClicker>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingClicker> floatingKindTraits<FloatingClicke
     traits.recordList = &NoteRecord::floatingClickers;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Clicker")};
-    traits.label = [](const FloatingClicker &) {
-        return QCoreApplication::translate("FloatingObjects", "Clicker");
+    traits.label = [](const FloatingClicker &record) {
+        return FloatingAccessibility::label(&record);
     };
     return traits;
 }

@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingCodeBlock> floatingKindTraits<FloatingCodeBlock>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingCodeBlock> floatingKindTraits<FloatingCode
     traits.recordList = &NoteRecord::floatingCodeBlocks;
     traits.wrapShrink = 30;
     traits.nudge = {true, 30, QStringLiteral("Move Code Block")};
-    traits.label = [](const FloatingCodeBlock &) {
-        return QCoreApplication::translate("FloatingObjects", "Code Block");
+    traits.label = [](const FloatingCodeBlock &record) {
+        return FloatingAccessibility::label(&record);
     };
     traits.deletionStatus = [](const FloatingCodeBlock &record) {
         FloatingObjectDeletionAttachmentStatus status;

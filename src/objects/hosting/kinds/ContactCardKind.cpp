@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingContactCard> floatingKindTraits<FloatingContactCard>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingContactCard> floatingKindTraits<FloatingCo
     traits.recordList = &NoteRecord::floatingContactCards;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Contact Card")};
-    traits.label = [](const FloatingContactCard &) {
-        return QCoreApplication::translate("FloatingObjects", "Contact Card");
+    traits.label = [](const FloatingContactCard &record) {
+        return FloatingAccessibility::label(&record);
     };
     traits.deletionStatus = [](const FloatingContactCard &record) {
         FloatingObjectDeletionAttachmentStatus status;

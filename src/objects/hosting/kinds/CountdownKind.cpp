@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingCountdown> floatingKindTraits<FloatingCountdown>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingCountdown> floatingKindTraits<FloatingCoun
     traits.recordList = &NoteRecord::floatingCountdowns;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Countdown")};
-    traits.label = [](const FloatingCountdown &) {
-        return QCoreApplication::translate("FloatingObjects", "Countdown");
+    traits.label = [](const FloatingCountdown &record) {
+        return FloatingAccessibility::label(&record);
     };
     return traits;
 }

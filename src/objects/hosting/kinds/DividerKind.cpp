@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingDivider> floatingKindTraits<FloatingDivider>()
 {
@@ -11,8 +10,8 @@ template<> FloatingKindTraits<FloatingDivider> floatingKindTraits<FloatingDivide
     // The divider wraps by its own thin band, not by its frame.
     traits.wrapShrink = std::nullopt;
     traits.nudge = {true, 0, QStringLiteral("Move Divider")};
-    traits.label = [](const FloatingDivider &) {
-        return QCoreApplication::translate("FloatingObjects", "Divider");
+    traits.label = [](const FloatingDivider &record) {
+        return FloatingAccessibility::label(&record);
     };
     traits.deletionStatus = [](const FloatingDivider &record) {
         FloatingObjectDeletionAttachmentStatus status;

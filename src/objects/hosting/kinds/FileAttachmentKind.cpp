@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingFileAttachment> floatingKindTraits<FloatingFileAttachment>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingFileAttachment> floatingKindTraits<Floatin
     traits.recordList = &NoteRecord::floatingFileAttachments;
     traits.wrapShrink = 3;
     traits.nudge = {true, 3, QStringLiteral("Move File")};
-    traits.label = [](const FloatingFileAttachment &) {
-        return QCoreApplication::translate("FloatingObjects", "File");
+    traits.label = [](const FloatingFileAttachment &record) {
+        return FloatingAccessibility::label(&record);
     };
     traits.deletionStatus = [](const FloatingFileAttachment &record) {
         FloatingObjectDeletionAttachmentStatus status;

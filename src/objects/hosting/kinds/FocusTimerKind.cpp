@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingFocusTimer> floatingKindTraits<FloatingFocusTimer>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingFocusTimer> floatingKindTraits<FloatingFoc
     traits.recordList = &NoteRecord::floatingFocusTimers;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Timer")};
-    traits.label = [](const FloatingFocusTimer &) {
-        return QCoreApplication::translate("FloatingObjects", "Timer");
+    traits.label = [](const FloatingFocusTimer &record) {
+        return FloatingAccessibility::label(&record);
     };
     return traits;
 }

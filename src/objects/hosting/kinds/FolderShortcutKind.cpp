@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingFolderShortcut> floatingKindTraits<FloatingFolderShortcut>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingFolderShortcut> floatingKindTraits<Floatin
     traits.recordList = &NoteRecord::floatingFolderShortcuts;
     traits.wrapShrink = 8;
     traits.nudge = {true, 8, QStringLiteral("Move Folder Embed")};
-    traits.label = [](const FloatingFolderShortcut &) {
-        return QCoreApplication::translate("FloatingObjects", "Folder Embed");
+    traits.label = [](const FloatingFolderShortcut &record) {
+        return FloatingAccessibility::label(&record);
     };
     traits.deletionStatus = [](const FloatingFolderShortcut &record) {
         FloatingObjectDeletionAttachmentStatus status;

@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingImage> floatingKindTraits<FloatingImage>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingImage> floatingKindTraits<FloatingImage>()
     traits.recordList = &NoteRecord::floatingImages;
     traits.wrapShrink = 30;
     traits.nudge = {true, 30, QStringLiteral("Move Image")};
-    traits.label = [](const FloatingImage &) {
-        return QCoreApplication::translate("FloatingObjects", "Image");
+    traits.label = [](const FloatingImage &record) {
+        return FloatingAccessibility::label(&record);
     };
     traits.deletionStatus = [](const FloatingImage &record) {
         FloatingObjectDeletionAttachmentStatus status;

@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingLinkPreview> floatingKindTraits<FloatingLinkPreview>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingLinkPreview> floatingKindTraits<FloatingLi
     traits.recordList = &NoteRecord::floatingLinkPreviews;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Link")};
-    traits.label = [](const FloatingLinkPreview &) {
-        return QCoreApplication::translate("FloatingObjects", "Link");
+    traits.label = [](const FloatingLinkPreview &record) {
+        return FloatingAccessibility::label(&record);
     };
     traits.deletionStatus = [](const FloatingLinkPreview &record) {
         FloatingObjectDeletionAttachmentStatus status;

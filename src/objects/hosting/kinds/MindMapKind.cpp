@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingMindMap> floatingKindTraits<FloatingMindMap>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingMindMap> floatingKindTraits<FloatingMindMa
     traits.recordList = &NoteRecord::floatingMindMaps;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Mind Map")};
-    traits.label = [](const FloatingMindMap &) {
-        return QCoreApplication::translate("FloatingObjects", "Mind Map");
+    traits.label = [](const FloatingMindMap &record) {
+        return FloatingAccessibility::label(&record);
     };
     return traits;
 }

@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingNoteReference> floatingKindTraits<FloatingNoteReference>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingNoteReference> floatingKindTraits<Floating
     traits.recordList = &NoteRecord::floatingNoteReferences;
     traits.wrapShrink = 8;
     traits.nudge = {true, 8, QStringLiteral("Move Note Embed")};
-    traits.label = [](const FloatingNoteReference &) {
-        return QCoreApplication::translate("FloatingObjects", "Note Embed");
+    traits.label = [](const FloatingNoteReference &record) {
+        return FloatingAccessibility::label(&record);
     };
     traits.deletionStatus = [](const FloatingNoteReference &record) {
         FloatingObjectDeletionAttachmentStatus status;

@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingProgress> floatingKindTraits<FloatingProgress>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingProgress> floatingKindTraits<FloatingProgr
     traits.recordList = &NoteRecord::floatingProgress;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Progress")};
-    traits.label = [](const FloatingProgress &) {
-        return QCoreApplication::translate("FloatingObjects", "Progress");
+    traits.label = [](const FloatingProgress &record) {
+        return FloatingAccessibility::label(&record);
     };
     return traits;
 }

@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingShape> floatingKindTraits<FloatingShape>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingShape> floatingKindTraits<FloatingShape>()
     traits.recordList = &NoteRecord::floatingShapes;
     traits.wrapShrink = 30;
     traits.nudge = {true, 30, QStringLiteral("Move Shape")};
-    traits.label = [](const FloatingShape &) {
-        return QCoreApplication::translate("FloatingObjects", "Shape");
+    traits.label = [](const FloatingShape &record) {
+        return FloatingAccessibility::label(&record);
     };
     return traits;
 }

@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingShortcut> floatingKindTraits<FloatingShortcut>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingShortcut> floatingKindTraits<FloatingShort
     traits.recordList = &NoteRecord::floatingShortcuts;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Shortcut")};
-    traits.label = [](const FloatingShortcut &) {
-        return QCoreApplication::translate("FloatingObjects", "Shortcut");
+    traits.label = [](const FloatingShortcut &record) {
+        return FloatingAccessibility::label(&record);
     };
     return traits;
 }

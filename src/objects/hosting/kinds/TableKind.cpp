@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingTable> floatingKindTraits<FloatingTable>()
 {
@@ -9,8 +8,8 @@ template<> FloatingKindTraits<FloatingTable> floatingKindTraits<FloatingTable>()
     traits.name = QStringLiteral("Table");
     traits.recordList = &NoteRecord::floatingTables;
     traits.wrapShrink = 0.0;
-    traits.label = [](const FloatingTable &) {
-        return QCoreApplication::translate("FloatingObjects", "Table");
+    traits.label = [](const FloatingTable &record) {
+        return FloatingAccessibility::label(&record);
     };
     traits.deletionStatus = [](const FloatingTable &record) {
         FloatingObjectDeletionAttachmentStatus status;

@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingTextBox> floatingKindTraits<FloatingTextBox>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingTextBox> floatingKindTraits<FloatingTextBo
     traits.recordList = &NoteRecord::floatingTextBoxes;
     traits.wrapShrink = 3;
     traits.nudge = {true, 3, QStringLiteral("Move Text Box")};
-    traits.label = [](const FloatingTextBox &) {
-        return QCoreApplication::translate("FloatingObjects", "Text Box");
+    traits.label = [](const FloatingTextBox &record) {
+        return FloatingAccessibility::label(&record);
     };
     traits.deletionStatus = [](const FloatingTextBox &record) {
         FloatingObjectDeletionAttachmentStatus status;

@@ -1,7 +1,6 @@
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QCoreApplication>
 
 template<> FloatingKindTraits<FloatingVideo> floatingKindTraits<FloatingVideo>()
 {
@@ -10,8 +9,8 @@ template<> FloatingKindTraits<FloatingVideo> floatingKindTraits<FloatingVideo>()
     traits.recordList = &NoteRecord::floatingVideos;
     traits.wrapShrink = 8;
     traits.nudge = {true, 8, QStringLiteral("Move Video")};
-    traits.label = [](const FloatingVideo &) {
-        return QCoreApplication::translate("FloatingObjects", "Video");
+    traits.label = [](const FloatingVideo &record) {
+        return FloatingAccessibility::label(&record);
     };
     traits.deletionStatus = [](const FloatingVideo &record) {
         FloatingObjectDeletionAttachmentStatus status;

@@ -1,0 +1,190 @@
+#include "objects/dividers/DividerHosting.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "objects/dividers/FloatingDividerView.h"
+#include "objects/hosting/FloatingObjectHost.h"
+
+#include <algorithm>
+
+DividerHosting &DividerHosting::install(FloatingObjectHost &host)
+{
+    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingDivider>());
+    Slot &installed = *slot;
+    host.installSlot(std::move(slot));
+    auto *hosting = new DividerHosting(host, installed);
+    Slot::Adapter adapter;
+    adapter.makeView = [hosting](const FloatingDivider &record) {
+        return hosting->makeView(record);
+    };
+    adapter.updateView = [hosting](FloatingDividerView &view, const FloatingDivider &record) {
+        view.setRecord(record);
+        view.setForegroundHex(hosting->m_host.foregroundHex());
+    };
+    adapter.holdsFrame = [](FloatingDividerView &view, const FloatingDivider &) {
+        return view.isDragging();
+    };
+    adapter.applyFrame = [hosting](FloatingDividerView &view, const FloatingDivider &record) {
+        const Rect frame = hosting->floatingDividerFrame(record);
+        if (FloatingObjectsShared::rectsEqualRounded(frame, view.frame()))
+            return;
+        view.setFrame(frame);
+        view.update();
+    };
+    installed.setAdapter(std::move(adapter));
+    host.setDeleteSelectedRule(FloatingKind::divider,
+                               [hosting] { return hosting->deleteSelected(); });
+    return *hosting;
+}
+
+DividerHosting *DividerHosting::of(const FloatingObjectHost &host)
+{
+    return host.findChild<DividerHosting *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+DividerHosting *DividerHosting::of(const MirvoTextView &textView)
+{
+    return of(textView.floatingObjectHost());
+}
+
+DividerHosting::DividerHosting(FloatingObjectHost &host, Slot &slot)
+    : QObject(&host), m_host(host), m_slot(slot)
+{
+    // The rule is drawn in the note's text colour.
+    connect(&host, &FloatingObjectHost::foregroundHexChanged, this,
+            &DividerHosting::refreshFloatingDividerColors);
+}
+
+MirvoTextView &DividerHosting::textView() const
+{
+    return m_host.textView();
+}
+
+FloatingDividerView *DividerHosting::makeView(const FloatingDivider &record)
+{
+    auto *view = new FloatingDividerView(record, this, m_host.objectLayer());
+    view->setForegroundHex(m_host.foregroundHex());
+    view->setFrame(floatingDividerFrame(record));
+    view->show();
+    return view;
+}
+
+void DividerHosting::applyFloatingDividers(const QList<FloatingDivider> &list,
+                                           const std::optional<QString> &actionName)
+{
+    m_slot.apply(list, actionName);
+}
+
+DividerGeometry::Span DividerHosting::textSpan() const
+{
+    return FloatingObjectsShared::contentBand(textView());
+}
+
+Rect DividerHosting::floatingDividerFrame(const FloatingDivider &record) const
+{
+    return DividerGeometry::frame(record, textSpan());
+}
+
+void DividerHosting::selectFloatingDivider(const std::optional<QUuid> &id)
+{
+    if (!id) {
+        // Only the divider's own selection ends: select-all and the multi-selection stay.
+        m_slot.setSelectedID(std::nullopt);
+        return;
+    }
+    // Selecting the selected divider again still clears the others and takes the keys.
+    m_slot.setSelectedID(std::nullopt);
+    m_host.select(FloatingKind::divider, id);
+    if (FloatingDividerView *view = this->view(*id))
+        view->setFocus(Qt::OtherFocusReason);
+    else if (QWidget *window = textView().window())
+        window->setFocus(Qt::OtherFocusReason);
+}
+
+void DividerHosting::moveFloatingDivider(const QUuid &id, std::optional<double> x, double y)
+{
+    QList<FloatingDivider> list = m_slot.records();
+    const auto found = std::ranges::find(list, id, &FloatingDivider::id);
+    if (found == list.end())
+        return;
+    found->y = y;
+    if (x)
+        found->x = x;
+    applyFloatingDividers(list, QStringLiteral("Move Divider"));
+}
+
+void DividerHosting::resizeFloatingDivider(const QUuid &id, std::optional<double> x, double width)
+{
+    QList<FloatingDivider> list = m_slot.records();
+    const auto found = std::ranges::find(list, id, &FloatingDivider::id);
+    if (found == list.end() || !found->widthPoints)
+        return;
+    found->widthPoints = std::max(width, DividerGeometry::minimumWidth);
+    if (x)
+        found->x = x;
+    applyFloatingDividers(list, QStringLiteral("Resize Divider"));
+}
+
+void DividerHosting::toggleFloatingDividerAutoResize(const QUuid &id, double currentWidth)
+{
+    QList<FloatingDivider> list = m_slot.records();
+    const auto found = std::ranges::find(list, id, &FloatingDivider::id);
+    if (found == list.end())
+        return;
+    if (!found->widthPoints) {
+        found->widthPoints = std::max(currentWidth, DividerGeometry::minimumWidth);
+        applyFloatingDividers(list, QStringLiteral("Lock Divider Width"));
+    } else {
+        found->widthPoints.reset();
+        applyFloatingDividers(list, QStringLiteral("Auto-Resize Divider"));
+    }
+}
+
+void DividerHosting::deleteFloatingDivider(const QUuid &id)
+{
+    if (!m_slot.record(id))
+        return;
+    MirvoTextView &text = textView();
+    NoteUndo *history = text.mirvoUndoManager();
+    // The divider and the reminders that go with it are one step.
+    history->beginGroup();
+    const QPointer<DividerHosting> self(this);
+    const bool confirmed = text.confirmFloatingObjectDeletionOf(m_slot.deletionStatuses(QSet{id}));
+    // The question runs its own event loop: the note may have gone meanwhile.
+    if (self && confirmed) {
+        QList<FloatingDivider> list = m_slot.records();
+        list.removeIf([&id](const FloatingDivider &divider) { return divider.id == id; });
+        if (m_slot.selectedID() == id)
+            m_slot.setSelectedIDQuietly(std::nullopt);
+        applyFloatingDividers(list, QStringLiteral("Delete Divider"));
+    }
+    history->endGroup();
+}
+
+bool DividerHosting::deleteSelected()
+{
+    const std::optional<QUuid> id = m_slot.selectedID();
+    if (!id)
+        return false;
+    deleteFloatingDivider(*id);
+    return true;
+}
+
+void DividerHosting::refreshFloatingDividerColors()
+{
+    for (FloatingObjectView *view : m_slot.liveViews()) {
+        auto *divider = static_cast<FloatingDividerView *>(view);
+        divider->setForegroundHex(m_host.foregroundHex());
+        divider->update();
+    }
+}
+
+void DividerHosting::viewMoved()
+{
+    m_host.refreshWrapAndContentHeight();
+}
+
+void DividerHosting::raiseForGesture(FloatingDividerView &view)
+{
+    view.raise();
+}

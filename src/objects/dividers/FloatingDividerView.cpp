@@ -1,0 +1,222 @@
+#include "objects/dividers/FloatingDividerView.h"
+
+#include "editor/MirvoTextView.h"
+#include "objects/dividers/DividerHosting.h"
+#include "objects/hosting/FloatingDragAutoScroll.h"
+#include "widgets/ObjectColorController.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QMenu>
+
+FloatingDividerView::FloatingDividerView(const FloatingDivider &record, DividerHosting *owner,
+                                         QWidget *parent)
+    : FloatingObjectView(record.id, parent), m_record(record), m_owner(owner)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+FloatingDividerView::~FloatingDividerView()
+{
+    popGestureCursor();
+}
+
+void FloatingDividerView::setRecord(const FloatingDivider &record)
+{
+    if (m_record == record)
+        return;
+    m_record = record;
+    update();
+    unsetCursor();
+    updateAccessibility();
+}
+
+void FloatingDividerView::setForegroundHex(const std::optional<QString> &hex)
+{
+    if (m_foregroundHex == hex)
+        return;
+    m_foregroundHex = hex;
+    update();
+}
+
+Point FloatingDividerView::framePoint(const QPointF &widgetPoint) const
+{
+    return Point::from(widgetPoint - frameInWidget().topLeft());
+}
+
+bool FloatingDividerView::isOnLine(const QPointF &widgetPoint) const
+{
+    return DividerGeometry::isOnLine(frame().size, framePoint(widgetPoint));
+}
+
+QWidget *FloatingDividerView::hitTest(const QPointF &point)
+{
+    if (!isOnLine(point))
+        return nullptr;
+    // The router shows the hit widget's cursor: a handle's differs from the line's.
+    setCursor(cursorAt(point));
+    return this;
+}
+
+std::optional<DividerGeometry::ResizeEnd>
+FloatingDividerView::resizeEndAt(const QPointF &point) const
+{
+    if (!isSelected() || isAutoResize())
+        return std::nullopt;
+    return DividerGeometry::resizeEndAt(frame().size, framePoint(point));
+}
+
+Qt::CursorShape FloatingDividerView::cursorAt(const QPointF &point) const
+{
+    if (resizeEndAt(point))
+        return Qt::SizeHorCursor;
+    return isOnLine(point) ? Qt::OpenHandCursor : Qt::ArrowCursor;
+}
+
+std::optional<QColor> FloatingDividerView::overrideColor() const
+{
+    const std::optional<Rgb> own =
+        FloatingObjectColors::resolvedColor(m_record.customColorHex, m_record.colorTheme);
+    return own ? std::optional(own->toQColor()) : std::nullopt;
+}
+
+Rgb FloatingDividerView::accentColor() const
+{
+    return Rgb::fromQColor(floatingObjectAccentColor(*this));
+}
+
+FloatingObjectColorController *FloatingDividerView::colorController()
+{
+    if (!m_colorController) {
+        m_colorController = new FloatingObjectColorController(
+            this, QStringLiteral("Change Divider Color"),
+            {.read =
+                 [this] {
+                     return FloatingObjectColorController::Selection{m_record.colorTheme,
+                                                                     m_record.customColorHex};
+                 },
+             .commit =
+                 [this](const FloatingObjectColorController::Selection &choice,
+                        const QString &actionName) {
+                     if (!m_owner)
+                         return;
+                     QList<FloatingDivider> list = m_owner->cachedFloatingDividers();
+                     for (FloatingDivider &divider : list) {
+                         if (divider.id == m_record.id) {
+                             divider.colorTheme = choice.theme;
+                             divider.customColorHex = choice.customHex;
+                         }
+                     }
+                     m_owner->applyFloatingDividers(list, actionName);
+                     update();
+                 },
+             .undoManager = [this]() -> NoteUndo * {
+                 return m_owner ? m_owner->textView().mirvoUndoManager() : nullptr;
+             },
+             .accent =
+                 [this] {
+                     return accentColor();
+                 }});
+    }
+    return m_colorController;
+}
+
+QMenu *FloatingDividerView::makeContextMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    QAction *autoResize =
+        menu->addAction(tr("Auto Resize"), this, &FloatingDividerView::toggleAutoResize);
+    autoResize->setCheckable(true);
+    autoResize->setChecked(isAutoResize());
+    menu->addMenu(colorController()->colorMenu(menu));
+    menu->addSeparator();
+    menu->addAction(tr("Delete Divider"), this, &FloatingDividerView::deleteThisDivider);
+    return menu;
+}
+
+void FloatingDividerView::toggleAutoResize()
+{
+    if (m_owner)
+        m_owner->toggleFloatingDividerAutoResize(m_record.id, frame().width());
+}
+
+void FloatingDividerView::deleteThisDivider()
+{
+    if (m_owner)
+        m_owner->deleteFloatingDivider(m_record.id);
+}
+
+void FloatingDividerView::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_owner)
+        m_owner->selectFloatingDivider(m_record.id);
+    QMenu *menu = makeContextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void FloatingDividerView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Delete && event->key() != Qt::Key_Backspace) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!m_owner)
+        return;
+    MirvoTextView &textView = m_owner->textView();
+    if (!textView.floatingMultiSelectedIDs().isEmpty()) {
+        // The text view's own deletion handles the whole multi-selection.
+        QCoreApplication::sendEvent(&textView, event);
+        return;
+    }
+    deleteThisDivider();
+}
+
+void FloatingDividerView::aboutToBeRemoved()
+{
+    if (m_colorController)
+        m_colorController->closeSession();
+    popGestureCursor();
+    if (isDragging() && !m_activeResizeEnd)
+        FloatingDragAutoScroll::shared().stop();
+    setDragging(false);
+    FloatingObjectView::aboutToBeRemoved();
+}
+
+QString FloatingDividerView::accessibleLabel() const
+{
+    return tr("Divider");
+}
+
+QString FloatingDividerView::accessibleHelp() const
+{
+    return tr("A floating divider in the note");
+}
+
+QString FloatingDividerView::accessibleValue() const
+{
+    QStringList parts;
+    if (isSelected())
+        parts.append(tr("Selected"));
+    parts.append(isAutoResize() ? tr("Auto resize on") : tr("Auto resize off"));
+    return parts.join(QStringLiteral(", "));
+}
+
+QList<FloatingObjectView::AccessibleAction> FloatingDividerView::accessibleActions() const
+{
+    const QPointer<FloatingDividerView> self(const_cast<FloatingDividerView *>(this));
+    const auto select = [self] {
+        if (self && self->m_owner)
+            self->m_owner->selectFloatingDivider(self->m_record.id);
+    };
+    const auto toggle = [self] {
+        if (self)
+            self->toggleAutoResize();
+    };
+    const auto remove = [self] {
+        if (self)
+            self->deleteThisDivider();
+    };
+    return {{tr("Select Divider"), select},
+            {isAutoResize() ? tr("Turn Off Auto Resize") : tr("Turn On Auto Resize"), toggle},
+            {tr("Delete Divider"), remove}};
+}

@@ -1,0 +1,35 @@
+#include "windows/NoteWindowManager.h"
+
+#include "editor/MirvoTextView.h"
+#include "windows/NoteWindow.h"
+
+namespace {
+
+MirvoTextView *textViewOf(NoteWindow *noteWindow)
+{
+    return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+}
+
+} // namespace
+
+void NoteWindowManager::deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting)
+{
+    for (const QUuid &noteID : m_windowOrder) {
+        MirvoTextView *textView = textViewOf(window(noteID));
+        if (textView && textView != selecting)
+            textView->deselectAllFloatingObjects();
+    }
+}
+
+void NoteWindowManager::finishFloatingObjectEdits(const QUuid &noteID, bool ending,
+                                                  bool endLabelEditors)
+{
+    if (MirvoTextView *textView = textViewOf(window(noteID)))
+        textView->finishFloatingObjectEdits(ending, endLabelEditors);
+}
+
+void NoteWindowManager::finishAllFloatingObjectEdits(bool ending, bool endLabelEditors)
+{
+    for (const QUuid &noteID : m_windowOrder)
+        finishFloatingObjectEdits(noteID, ending, endLabelEditors);
+}

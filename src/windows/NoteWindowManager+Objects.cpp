@@ -1,0 +1,55 @@
+#include "windows/NoteWindowManager.h"
+
+#include "editor/MirvoTextView.h"
+#include "objects/dividers/DividerHosting.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectsShared.h"
+#include "windows/NoteWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+MirvoTextView *noteTextView(const NoteWindow *noteWindow)
+{
+    return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+}
+
+} // namespace
+
+Point NoteWindowManager::insertionOrigin(const MirvoTextView &textView, const Size &size)
+{
+    const Size body{std::max(size.width, 0.0), std::max(size.height, 0.0)};
+    const FloatingObjectHost &host = textView.floatingObjectHost();
+    const Point spot = host.freeInsertionOrigin(body, host.fallbackInsertionOrigin(body));
+    return FloatingObjectsShared::clampedOrigin(spot, {0, 0, body.width, body.height},
+                                                FloatingObjectsShared::contentBand(textView));
+}
+
+void NoteWindowManager::insertDivider(const QUuid &noteID)
+{
+    MirvoTextView *textView = noteTextView(window(noteID));
+    if (!textView)
+        return;
+    DividerHosting *dividers = DividerHosting::of(*textView);
+    if (!dividers)
+        return;
+    const Point origin =
+        insertionOrigin(*textView, {double(textView->width()), DividerGeometry::viewHeight});
+    FloatingDivider divider;
+    divider.id = QUuid::createUuid();
+    divider.y = std::isfinite(origin.y) ? std::clamp(origin.y, 0.0, 1'000'000.0) : 0;
+    QList<FloatingDivider> list = dividers->cachedFloatingDividers();
+    list.append(divider);
+    dividers->applyFloatingDividers(list, QStringLiteral("Insert Divider"));
+}
+
+void NoteWindowManager::connectObjectCommands(NoteWindow &noteWindow)
+{
+    MirvoTextView *textView = noteTextView(&noteWindow);
+    if (!textView || !noteWindow.noteID)
+        return;
+    connect(textView, &MirvoTextView::insertDividerRequested, this,
+            [this, noteID = *noteWindow.noteID] { insertDivider(noteID); });
+}

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# A divider inserted from the text's context menu and dragged down into the text: the stored y
+# grows by the drag, the line it covers moves below it, undo and redo move it back and forth,
+# it keeps its place through SIGTERM and relaunch, and Delete removes it from notes.json.
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
+e2e_setup "$1"
+
+# Reads an xwd screenshot of a window and prints, for the columns x0...x1:
+#   rule Y          the first row the divider's hairline crosses nearly from end to end
+#   ink TOP BOTTOM  each run of rows holding text ink, one per line of text
+analyse_screenshot()
+{
+    python3 - "$@" <<'PY'
+import struct, sys
+path, x0, x1 = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+data = open(path, 'rb').read()
+header = struct.unpack('>25I', data[:100])
+header_size, width, height = header[0], header[4], header[5]
+byte_order, bits_per_pixel, bytes_per_line, ncolors = header[7], header[11], header[12], header[19]
+assert bits_per_pixel == 32, bits_per_pixel
+pixels = data[header_size + ncolors * 12:]
+def rgb(x, y):
+    offset = y * bytes_per_line + x * 4
+    b0, b1, b2, b3 = pixels[offset:offset + 4]
+    return (b2, b1, b0) if byte_order == 0 else (b1, b2, b3)
+def luma(c):
+    return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]
+columns = range(x0, min(x1, width))
+counts = {}
+for y in range(height):
+    for x in columns:
+        counts[rgb(x, y)] = counts.get(rgb(x, y), 0) + 1
+paper = luma(max(counts, key=counts.get))
+rule, runs, start = None, [], None
+for y in range(height):
+    shades = [paper - luma(rgb(x, y)) for x in columns]
+    faint = sum(1 for s in shades if s > 6)
+    if rule is None and faint > 0.8 * len(shades):
+        rule = y
+    ink = any(s > 120 for s in shades)
+    if ink and start is None:
+        start = y
+    if not ink and start is not None:
+        runs.append((start, y - 1))
+        start = None
+print('rule', rule if rule is not None else -1)
+for top, bottom in runs:
+    print('ink', top, bottom)
+PY
+}
+
+screenshot() { xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd" && analyse_screenshot "$E2E_ROOT/shot.xwd" 40 220; }
+rule_row() { screenshot | awk '$1 == "rule" {print $2}'; }
+ink_runs() { screenshot | awk '$1 == "ink" {print $2, $3}'; }
+stored_y() { jq -r '.notes[0].floatingDividers[0].y // empty' "$(e2e_notes_file)"; }
+divider_count() { jq '.notes[0].floatingDividers // [] | length' "$(e2e_notes_file)"; }
+
+e2e_start_mirvo
+e2e_wait_for_log "Mirvo launched"
+e2e_press ctrl+alt+n
+note=$(e2e_wait_for_window '^Mirvo note: ')
+xdotool mousemove --window "$note" 120 160 click 1
+e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $note ]" || e2e_fail "the note did not take the keyboard"
+xdotool type --delay 30 "first line"
+xdotool key Return
+xdotool type --delay 30 "second line"
+xdotool key Return
+xdotool type --delay 30 "third line"
+e2e_wait_for '[ "$(ink_runs | wc -l)" -eq 3 ]' || e2e_fail "three lines not drawn: $(ink_runs)"
+lines_before=$(ink_runs)
+
+# The context menu's last item is "Insert Divider".
+xdotool mousemove --window "$note" 120 160 click 3
+sleep 0.3
+xdotool key Up Return
+e2e_wait_for '[ "$(divider_count)" = 1 ]' || e2e_fail "no divider saved after Insert Divider"
+y0=$(stored_y)
+e2e_wait_for '[ "$(rule_row)" -ge 0 ]' || e2e_fail "the divider is not drawn"
+rule0=$(rule_row)
+
+# Drag the rule 40 px down in small steps.
+xdotool mousemove --window "$note" 130 "$rule0" mousedown 1
+for step in 5 10 15 20 25 30 35 40; do
+    xdotool mousemove --window "$note" 130 $((rule0 + step))
+    sleep 0.03
+done
+xdotool mouseup 1
+e2e_wait_for "[ \"\$(stored_y)\" = \"$(jq -n "$y0 + 40")\" ]" ||
+    e2e_fail "stored y $(stored_y) after the drag, was $y0"
+rule1=$((rule0 + 40))
+# Selected, the outline drawn around the rule starts a few pixels above its hairline.
+e2e_wait_for "[ \"\$(rule_row)\" -ge $((rule1 - 5)) ] && [ \"\$(rule_row)\" -le $rule1 ]" ||
+    e2e_fail "the rule is drawn at $(rule_row), not $rule1"
+# No text under the rule, and the line it covered now lies below it.
+lines_after=$(ink_runs)
+echo "$lines_after" | awk -v r="$rule1" '$1 <= r + 2 && $2 >= r - 2 {exit 1}' ||
+    e2e_fail "text drawn through the rule at $rule1: $lines_after"
+[ "$lines_after" != "$lines_before" ] || e2e_fail "no line moved for the rule: $lines_after"
+[ "$(echo "$lines_after" | awk -v r="$rule1" '$1 > r' | wc -l)" -ge 1 ] ||
+    e2e_fail "no line below the rule: $lines_after"
+
+e2e_press ctrl+z
+e2e_wait_for "[ \"\$(stored_y)\" = \"$y0\" ]" || e2e_fail "undo left y at $(stored_y)"
+e2e_press ctrl+shift+z
+e2e_wait_for "[ \"\$(stored_y)\" = \"$(jq -n "$y0 + 40")\" ]" || e2e_fail "redo left y at $(stored_y)"
+y1=$(stored_y)
+
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
+[ "$(stored_y)" = "$y1" ] || e2e_fail "after quit the stored y is $(stored_y)"
+
+e2e_start_mirvo
+e2e_wait_for_log "window manager started: 1 notes, 1 open"
+note=$(e2e_wait_for_window '^Mirvo note: ')
+e2e_wait_for "[ \"\$(rule_row)\" = $rule1 ]" || e2e_fail "relaunched rule at $(rule_row), was $rule1"
+
+xdotool mousemove --window "$note" 130 "$rule1" click 1
+sleep 0.2
+xdotool key Delete
+e2e_wait_for '[ "$(divider_count)" = 0 ]' || e2e_fail "Delete left the divider in notes.json"
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS at the end"
+echo "PASS"

@@ -1,0 +1,235 @@
+#include "HostingTestSupport.h"
+#include "model/objects/FloatingChecklist.h"
+#include "model/objects/FloatingDivider.h"
+#include "model/objects/FloatingImage.h"
+#include "objects/hosting/FloatingFootnotes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using DividerSlot = FloatingKindSlot<FloatingDivider, TestObjectView>;
+
+// Dividers with test views: a 200 × 12 frame at the record's position.
+DividerSlot &installTestDividers(HostingFixture &f)
+{
+    auto made = std::make_unique<DividerSlot>(f.host(), floatingKindTraits<FloatingDivider>());
+    DividerSlot &slot = *made;
+    DividerSlot::Adapter adapter;
+    adapter.makeView = [](const FloatingDivider &record) {
+        auto *view = new TestObjectView(record.id);
+        view->setFrame({record.x.value_or(0), record.y, 200, 12});
+        return view;
+    };
+    adapter.applyFrame = [](TestObjectView &view, const FloatingDivider &record) {
+        view.setFrame({record.x.value_or(0), record.y, 200, 12});
+    };
+    slot.setAdapter(std::move(adapter));
+    f.host().installSlot(std::move(made));
+    return slot;
+}
+
+// Footnotes that remember which were removed.
+class RemovedFootnotes final : public FloatingFootnotes
+{
+public:
+    std::optional<QUuid> createFootnote() override { return std::nullopt; }
+    void removeFootnote(const QUuid &id) override { removed.append(id); }
+    void presentBalloon(const QUuid &) override {}
+    void dismissBalloonIfShowing(const QUuid &) override {}
+
+    QList<QUuid> removed;
+};
+
+FloatingDivider testDivider(double y)
+{
+    FloatingDivider divider;
+    divider.id = QUuid::createUuid();
+    divider.y = y;
+    return divider;
+}
+
+} // namespace
+
+TEST(FloatingDeletionTest, UndoOfDeleteDividerShowsItAtOnce)
+{
+    HostingFixture f;
+    DividerSlot &dividers = installTestDividers(f);
+    const FloatingDivider rule = testDivider(60);
+    dividers.reload({rule});
+    f.view->setPlainText(QStringLiteral("text"));
+    f.host().select(FloatingKind::divider, rule.id);
+    endHostingUndoStep();
+
+    QTest::keyClick(f.view, Qt::Key_Backspace);
+    EXPECT_TRUE(dividers.records().isEmpty());
+    EXPECT_EQ(f.view->string(), QStringLiteral("text")) << "the key went to the divider";
+    EXPECT_FALSE(dividers.selectedID());
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete Divider"));
+
+    f.undo().undo();
+    ASSERT_EQ(dividers.records(), QList<FloatingDivider>({rule}));
+    ASSERT_NE(dividers.view(rule.id), nullptr) << "back in the same turn";
+    EXPECT_EQ(dividers.view(rule.id)->frame().origin.y, 60);
+    f.undo().redo();
+    EXPECT_TRUE(dividers.records().isEmpty());
+}
+
+TEST(FloatingDeletionTest, ACancelledQuestionKeepsTheObjectAndLeavesNoStep)
+{
+    HostingFixture f;
+    f.view->setPlainText(QStringLiteral("text"));
+    FloatingImage image;
+    image.id = QUuid::createUuid();
+    image.footnoteID = QUuid::createUuid();
+    auto &images = f.host().slotFor<FloatingImage>();
+    images.reload({image});
+    f.host().select(FloatingKind::image, image.id);
+    endHostingUndoStep();
+    const int steps = f.undo().stepCount();
+    QList<FloatingObjectDeletionAttachmentStatus> asked;
+    f.view->confirmFloatingObjectDeletion =
+        [&asked](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
+            asked += statuses;
+            return false;
+        };
+
+    QTest::keyClick(f.view, Qt::Key_Delete);
+    endHostingUndoStep();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().hasFootnote);
+    EXPECT_EQ(asked.first().reminderAnchor,
+              (ReminderAnchor{ReminderAnchor::Kind::floatingImage, image.id, {}}));
+    EXPECT_EQ(images.records().size(), 1);
+    EXPECT_EQ(f.view->string(), QStringLiteral("text"));
+    EXPECT_EQ(f.undo().stepCount(), steps);
+}
+
+TEST(FloatingDeletionTest, SelectAllThenACaretMoveDeletesNothingUnasked)
+{
+    HostingFixture f;
+    f.view->setPlainText(QStringLiteral("keep me"));
+    f.slot->reload({testClicker(20, 20), testClicker(150, 20)});
+    int asked = 0;
+    f.view->confirmFloatingObjectDeletion = [&asked](const auto &) {
+        ++asked;
+        return true;
+    };
+
+    QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(f.view->isFloatingSelectAllActive());
+    QTest::keyClick(f.view, Qt::Key_Right);
+    EXPECT_FALSE(f.view->isFloatingSelectAllActive());
+    EXPECT_FALSE(f.slot->liveViews().first()->isSelected());
+    QTest::keyClick(f.view, Qt::Key_Backspace);
+    EXPECT_EQ(f.slot->records().size(), 2) << "no object went";
+    EXPECT_EQ(f.view->string(), QStringLiteral("keep m"));
+    EXPECT_EQ(asked, 0);
+
+    // In an empty note the caret cannot move, and the key ends it all the same.
+    f.view->setPlainText(QString());
+    QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.view, Qt::Key_Right);
+    EXPECT_FALSE(f.view->isFloatingSelectAllActive());
+    QTest::keyClick(f.view, Qt::Key_Backspace);
+    EXPECT_EQ(f.slot->records().size(), 2);
+
+    // A click in the text ends it as well, even where the caret stays.
+    QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, QPoint(300, 250));
+    EXPECT_FALSE(f.view->isFloatingSelectAllActive());
+}
+
+TEST(FloatingDeletionTest, AMultiSelectionGoesAsOneStepAndComesBackWithOneUndo)
+{
+    HostingFixture f;
+    const FloatingClicker a = testClicker(20, 20);
+    const FloatingClicker b = testClicker(150, 20);
+    const FloatingClicker c = testClicker(20, 150);
+    f.slot->reload({a, b, c});
+    f.view->extendFloatingMultiSelection(a.id);
+    f.view->extendFloatingMultiSelection(c.id);
+    endHostingUndoStep();
+    const int steps = f.undo().stepCount();
+
+    QTest::keyClick(f.view, Qt::Key_Backspace);
+    endHostingUndoStep();
+    EXPECT_EQ(f.slot->records(), QList<FloatingClicker>({b}));
+    EXPECT_TRUE(f.view->floatingMultiSelectedIDs().isEmpty());
+    EXPECT_EQ(f.undo().stepCount(), steps + 1);
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete Attachments"));
+    f.undo().undo();
+    EXPECT_EQ(f.slot->records(), QList<FloatingClicker>({a, b, c}));
+}
+
+TEST(FloatingDividerKeysTest, ADividerAtItsDefaultPlaceMovesOnlyUpAndDown)
+{
+    HostingFixture f;
+    DividerSlot &dividers = installTestDividers(f);
+    FloatingDivider rule = testDivider(60);
+    dividers.reload({rule});
+    f.host().select(FloatingKind::divider, rule.id);
+    endHostingUndoStep();
+    const int steps = f.undo().stepCount();
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+
+    EXPECT_TRUE(f.view->handleFloatingObjectArrowKey(left));
+    endHostingUndoStep();
+    EXPECT_EQ(dividers.records(), QList<FloatingDivider>({rule}));
+    EXPECT_EQ(f.undo().stepCount(), steps);
+
+    EXPECT_TRUE(f.view->handleFloatingObjectArrowKey(down));
+    endHostingUndoStep();
+    EXPECT_FALSE(dividers.records().first().x);
+    EXPECT_EQ(dividers.records().first().y, 61);
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Move Divider"));
+
+    // Once it has an x of its own, it moves both ways and keeps it.
+    rule.x = 50;
+    dividers.reload({rule});
+    EXPECT_TRUE(f.view->handleFloatingObjectArrowKey(left));
+    EXPECT_EQ(dividers.records().first().x, 49);
+}
+
+TEST(FloatingDeletionTest, ChecklistsTakeTheirFootnotesAlongWhenEverythingGoes)
+{
+    HostingFixture f;
+    RemovedFootnotes footnotes;
+    f.host().setFootnotes(&footnotes);
+    FloatingChecklist list;
+    list.id = QUuid::createUuid();
+    list.footnoteID = QUuid::createUuid();
+    InlineChecklistItem item;
+    item.id = QUuid::createUuid();
+    item.footnoteID = QUuid::createUuid();
+    list.items = {item};
+    FloatingImage image;
+    image.id = QUuid::createUuid();
+    image.footnoteID = QUuid::createUuid();
+    // Both kinds shown, so that Select All reaches them.
+    auto &checklists = f.host().slotFor<FloatingChecklist>();
+    checklists.setAdapter({.makeView = [](const FloatingChecklist &record) {
+        auto *view = new FloatingObjectView(record.id);
+        view->setFrame({20, 20, 120, 80});
+        return view;
+    }});
+    auto &images = f.host().slotFor<FloatingImage>();
+    images.setAdapter({.makeView = [](const FloatingImage &record) {
+        auto *view = new FloatingObjectView(record.id);
+        view->setFrame({200, 20, 80, 80});
+        return view;
+    }});
+    checklists.reload({list});
+    images.reload({image});
+    f.view->confirmFloatingObjectDeletion = [](const auto &) {
+        return true;
+    };
+
+    f.view->selectAll();
+    EXPECT_TRUE(f.view->deleteFloatingSelectAll());
+    EXPECT_TRUE(checklists.records().isEmpty());
+    EXPECT_TRUE(images.records().isEmpty());
+    EXPECT_EQ(footnotes.removed, QList<QUuid>({*list.footnoteID, *item.footnoteID}))
+        << "an image's footnote stays with the text";
+}

@@ -1,0 +1,110 @@
+#include "HostingTestSupport.h"
+#include "objects/cards/CountdownHosting.h"
+#include "objects/hosting/FloatingEditFinishing.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Writes down each pass as "who mode labels".
+struct PassLog
+{
+    FloatingEditFinisher::Hook entry(const char *who)
+    {
+        return [this, who](const FloatingEditPass &pass) {
+            lines.append(QStringLiteral("%1 %2 %3")
+                             .arg(QLatin1StringView(who))
+                             .arg(pass.ending ? "ending" : "persisting")
+                             .arg(pass.endLabelEditors ? "labels" : "-"));
+        };
+    }
+
+    QStringList lines;
+};
+
+} // namespace
+
+TEST(FloatingEditFinishingTest, KindsAndOtherHooksRunStepByStepInTheFixedOrder)
+{
+    HostingFixture f;
+    FloatingEditFinisher &finisher = FloatingEditFinisher::of(*f.view);
+    EXPECT_EQ(&FloatingEditFinisher::of(*f.view), &finisher) << "one per text view";
+    PassLog log;
+    QObject titleEditor;
+    QObject tally;
+    // Hooked in whatever order: the pass orders them.
+    f.host().slot(FloatingKind::textBox).sweepEdits = log.entry("textBox");
+    finisher.addHook(FloatingEditStep::inlineTitleEditors, &titleEditor, log.entry("title"));
+    f.host().slot(FloatingKind::shape).sweepEdits = log.entry("shape");
+    finisher.addHook(FloatingEditStep::tallyField, &tally, log.entry("tally"));
+    f.host().slot(FloatingKind::table).sweepEdits = log.entry("table");
+    f.host().slot(FloatingKind::mindMap).sweepEdits = log.entry("mindMap");
+
+    f.view->finishFloatingObjectEdits(true, true);
+    EXPECT_EQ(log.lines,
+              QStringList({"table ending labels", "tally ending labels", "mindMap ending labels",
+                           "shape ending labels", "textBox ending labels", "title ending labels"}));
+
+    log.lines.clear();
+    // Persisting never ends label editors, whatever the caller asks.
+    f.view->finishFloatingObjectEdits(false, true);
+    EXPECT_EQ(log.lines.first(), "table persisting -");
+    EXPECT_EQ(log.lines.size(), 6);
+}
+
+TEST(FloatingEditFinishingTest, AHookGoesWithItsOwnerEvenWhenItRemovesItself)
+{
+    HostingFixture f;
+    FloatingEditFinisher &finisher = FloatingEditFinisher::of(*f.view);
+    auto *caption = new QObject;
+    auto *gone = new QObject;
+    int captions = 0;
+    int gones = 0;
+    finisher.addHook(FloatingEditStep::captions, caption,
+                     [&captions, caption](const FloatingEditPass &) {
+                         ++captions;
+                         delete caption; // an editor that leaves as it ends
+                     });
+    finisher.addHook(FloatingEditStep::captions, gone,
+                     [&gones](const FloatingEditPass &) { ++gones; });
+    delete gone;
+
+    f.view->finishFloatingObjectEdits(true, false);
+    f.view->finishFloatingObjectEdits(true, false);
+    EXPECT_EQ(captions, 1);
+    EXPECT_EQ(gones, 0);
+}
+
+TEST(FloatingEditFinishingTest, ACardResizeUnderWayLandsWhenTheNoteIsFinished)
+{
+    HostingFixture f;
+    CountdownHosting::Slot &countdowns = CountdownHosting::of(f.host())->slot();
+    FloatingCountdown card;
+    card.id = QUuid::createUuid();
+    card.x = 40;
+    card.y = 40;
+    countdowns.reload({card});
+    endHostingUndoStep();
+    QWidget *viewport = f.view->viewport();
+    FloatingCountdownView *view = countdowns.view(card.id);
+    const int steps = f.undo().stepCount();
+
+    // A corner held without moving: ending it changes nothing and leaves no step.
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(240, 138));
+    ASSERT_TRUE(view->isResizing());
+    f.view->finishFloatingObjectEdits(true, false);
+    EXPECT_FALSE(view->isResizing());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(240, 138));
+    endHostingUndoStep();
+    EXPECT_EQ(f.undo().stepCount(), steps);
+
+    // Dragged wider, then the note is read for export: the new size is stored.
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(240, 138));
+    QTest::mouseMove(viewport, QPoint(281, 138));
+    f.view->finishFloatingObjectEdits(false, false);
+    EXPECT_FALSE(view->isResizing());
+    EXPECT_DOUBLE_EQ(CountdownHosting::drawnScale(countdowns.records().first()), 1.2);
+    endHostingUndoStep();
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Countdown"));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(281, 138));
+}
