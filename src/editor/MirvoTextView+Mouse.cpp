@@ -38,9 +38,9 @@ void MirvoTextView::mousePressEvent(QMouseEvent *event)
 {
     m_inUserMouseEvent = true;
     m_pressedChecklistLine.reset();
-    // A click in the text ends Select All, even where the caret stays put.
-    if (m_floatingSelectAllActive)
-        deselectAllFloatingObjects();
+    // A click in the text ends every floating selection, Select All too, even where the caret
+    // stays put: the next Backspace must edit the text, not delete an object.
+    deselectAllFloatingObjects();
     const bool singlePlainClick = event->button() == Qt::LeftButton &&
                                   event->modifiers() == Qt::NoModifier &&
                                   event->type() == QEvent::MouseButtonPress;

@@ -162,6 +162,22 @@ TEST_F(FloatingDividerViewTest, CustomColourSessionIsOneStepOfTheNotesHistory)
     EXPECT_EQ(hosting->cachedFloatingDividers()[0].customColorHex, std::nullopt);
 }
 
+TEST_F(FloatingDividerViewTest, AClickInTheTextEndsItsSelectionSoBackspaceEditsTheText)
+{
+    textView->setPlainText(QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven"));
+    FloatingDividerView *view = insert(divider(40));
+    click(offLine(*view, 120, 0));
+    ASSERT_TRUE(view->isSelected());
+    const int characters = textView->document()->characterCount();
+
+    click(offLine(*view, 120, 30));
+    EXPECT_FALSE(view->isSelected());
+    EXPECT_FALSE(textView->floatingObjectHost().selectedObject());
+    QTest::keyClick(textView, Qt::Key_Backspace);
+    EXPECT_EQ(hosting->cachedFloatingDividers().size(), 1);
+    EXPECT_EQ(textView->document()->characterCount(), characters - 1);
+}
+
 TEST_F(FloatingDividerViewTest, DeleteKeyRemovesItUnlessObjectsAreMultiSelected)
 {
     const FloatingDivider record = divider(60);
