@@ -19,6 +19,7 @@
 #include <optional>
 
 class FloatingObjectHost;
+class FloatingObjectView;
 class MirvoTextViewMutationObserver;
 enum class FloatingKind;
 struct FloatingKeyboardObject;
@@ -154,6 +155,12 @@ public:
     // "Insert Footnote". False when no object that can carry a footnote is selected, so the
     // footnote goes into the text instead.
     bool insertOrOpenFootnoteForSelection();
+    // The live view of the selected object, for bringing it back to the front: the first kind
+    // in the selected-view order with a selected id decides, even when its view is missing;
+    // tables never take part.
+    FloatingObjectView *selectedFloatingView() const;
+    // The note's object alpha on the live views of every kind that takes it.
+    void applyFloatingObjectAlpha(double alpha);
     // Keyboard access (MirvoTextView+FloatingKeys.cpp): Alt+Tab or Ctrl+Tab (Shift: back)
     // cycles the focus in reading order, arrows move the selected object, Escape deselects,
     // Return and Space act on it. True when the key was used.

@@ -32,9 +32,11 @@ public:
     int releases = 0;
     int selectionReactions = 0;
     int aboutToBeRemovedCalls = 0;
+    int paints = 0;
     using FloatingObjectView::setDragging;
 
 protected:
+    void paintObject(QPainter &) override { ++paints; }
     void mousePressEvent(QMouseEvent *) override { ++presses; }
     void mouseReleaseEvent(QMouseEvent *) override { ++releases; }
     void selectionDidChange() override
@@ -43,6 +45,33 @@ protected:
         FloatingObjectView::selectionDidChange();
     }
 };
+
+// A slot of any kind whose views are test views, 60 × 40 frames at the record's position.
+template<class Record>
+FloatingKindSlot<Record, TestObjectView> &installTestViewSlot(FloatingObjectHost &host)
+{
+    using Slot = FloatingKindSlot<Record, TestObjectView>;
+    auto made = std::make_unique<Slot>(host, floatingKindTraits<Record>());
+    typename Slot::Adapter adapter;
+    adapter.makeView = [](const Record &record) {
+        auto *view = new TestObjectView(record.id);
+        view->setFrame({record.x, record.y, 60, 40});
+        return view;
+    };
+    Slot &slot = *made;
+    slot.setAdapter(adapter);
+    host.installSlot(std::move(made));
+    return slot;
+}
+
+template<class Record> Record testRecordAt(double x, double y)
+{
+    Record record;
+    record.id = QUuid::createUuid();
+    record.x = x;
+    record.y = y;
+    return record;
+}
 
 inline FloatingClicker testClicker(double x, double y)
 {

@@ -95,7 +95,7 @@ Rect CountdownHosting::frameFor(const FloatingCountdown &countdown) const
     using namespace FloatingObjectsShared;
     const MirvoTextView &view = m_host.textView();
     const double scale = drawnScale(countdown);
-    const double maximumWidth = std::max(floatingLayoutWidth(view) + 18, 80.0);
+    const double maximumWidth = std::max(view.floatingLayoutWidth() + 18, 80.0);
     const double width = std::min(maximumWidth, FloatingCountdownView::baseBodyWidth * scale);
     const double height =
         FloatingCountdownView::baseBodyHeight * width / FloatingCountdownView::baseBodyWidth;

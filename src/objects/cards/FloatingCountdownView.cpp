@@ -113,9 +113,8 @@ QList<FloatingObjectView::AccessibleAction> FloatingCountdownView::accessibleAct
              }}};
 }
 
-void FloatingCountdownView::paintEvent(QPaintEvent *)
+void FloatingCountdownView::paintObject(QPainter &painter)
 {
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF body = bodyRect();
     QPainterPath card;

@@ -65,7 +65,7 @@ public:
     static QString timeLeftText(double secondsLeft);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintObject(QPainter &painter) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -28,7 +28,7 @@ void fillHairline(QPainter &painter, const QRectF &rect, const Rgb &color, doubl
 
 } // namespace
 
-void FloatingDividerView::paintEvent(QPaintEvent *)
+void FloatingDividerView::paintObject(QPainter &painter)
 {
     const double width = frame().width();
     const double length = std::max(width - 2 * lineInset, 0.0);
@@ -36,12 +36,11 @@ void FloatingDividerView::paintEvent(QPaintEvent *)
         return;
     const double midY = frame().height() / 2;
     // The widget is the frame rounded outward: draw in the frame's own coordinates.
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(frameInWidget().topLeft());
 
     const MirvoTextView *textView = m_owner ? &m_owner->textView() : nullptr;
-    painter.setOpacity(textView ? textView->noteTextOpacity() : 1);
+    painter.setOpacity(painter.opacity() * (textView ? textView->noteTextOpacity() : 1));
     std::optional<Rgb> paper;
     if (textView && textView->notePaperColor())
         paper = Rgb::fromQColor(*textView->notePaperColor());

@@ -52,7 +52,7 @@ public:
     QList<AccessibleAction> accessibleActions() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintObject(QPainter &painter) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

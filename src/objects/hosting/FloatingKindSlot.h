@@ -170,6 +170,7 @@ public:
         const Record *r = record(id);
         return r && m_traits.label ? m_traits.label(*r) : QString();
     }
+    bool takesObjectAlpha() const override { return m_traits.takesObjectAlpha; }
     const FloatingNudgeRule &nudgeRule() const override { return m_traits.nudge; }
     bool placeRecord(const QUuid &id, Point viewOrigin, const QString &actionName) override
     {
@@ -177,7 +178,11 @@ public:
         for (Record &r : placed) {
             if (r.id != id)
                 continue;
-            placeAtViewOrigin(r, viewOrigin, m_traits.nudge.bodyInset);
+            const View *v = view(id);
+            if (m_traits.placeInFrame && v)
+                m_traits.placeInFrame(r, *v, Rect{viewOrigin, v->frame().size});
+            else
+                placeAtViewOrigin(r, viewOrigin, m_traits.nudge.bodyInset);
             apply(placed, actionName);
             return true;
         }

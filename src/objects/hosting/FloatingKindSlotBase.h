@@ -33,6 +33,7 @@ public:
     virtual QList<FloatingObjectView *> liveViews() const = 0;
     virtual FloatingObjectView *liveView(const QUuid &id) const = 0;
     virtual QString label(const QUuid &id) const = 0;
+    virtual bool takesObjectAlpha() const = 0;
 
     std::optional<QUuid> selectedID() const { return m_selectedID; }
     // Stores the selected id and shows it on the views (the shared multi-selection and

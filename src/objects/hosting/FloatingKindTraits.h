@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/FloatingObjectDeletion.h"
+#include "model/values/Geometry.h"
 #include "objects/hosting/FloatingKind.h"
 
 #include <QtCore/QList>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class FloatingObjectView;
 struct NoteRecord;
 
 // How the arrow keys move a kind's selected object.
@@ -36,6 +38,11 @@ template<class Record> struct FloatingKindTraits
     // by a rule of its own (the divider's thin band) or not at all.
     std::optional<double> wrapShrink;
     FloatingNudgeRule nudge;
+    // Where the record goes once its view has moved to `frame`, for a kind whose record is not
+    // simply its body's corner (the image's); none: the corner, nudge.bodyInset inside.
+    std::function<void(Record &, const FloatingObjectView &, const Rect &frame)> placeInFrame;
+    // Whether the note's object alpha reaches the kind's views.
+    bool takesObjectAlpha = false;
     // The spoken label of one object.
     std::function<QString(const Record &)> label;
     // What deleting one object also takes away (footnote, anchored reminders).

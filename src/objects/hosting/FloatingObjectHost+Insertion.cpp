@@ -33,7 +33,7 @@ Point FloatingObjectHost::fallbackInsertionOrigin(Size size) const
 {
     using namespace FloatingObjectsShared;
     const auto band = contentBand(m_textView);
-    const double column = floatingLayoutWidth(m_textView);
+    const double column = m_textView.floatingLayoutWidth();
     const double inset = m_textView.textContainerInset().width();
     const double centred = inset + (column - size.width) / 2;
     const double top = std::max(visibleArea(m_textView).top + insertionTopGap,

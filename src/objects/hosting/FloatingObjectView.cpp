@@ -4,6 +4,7 @@
 #include "objects/hosting/FloatingObjectAccessible.h"
 
 #include <QtGui/QAccessible>
+#include <QtGui/QPainter>
 #include <cmath>
 
 FloatingObjectView::FloatingObjectView(const QUuid &objectID, QWidget *parent)
@@ -38,6 +39,24 @@ void FloatingObjectView::applyGeometry()
     const double bottom = std::ceil(m_frame.maxY() + m_outset);
     setGeometry(int(left), int(top), int(right - left), int(bottom - top));
 }
+
+void FloatingObjectView::setObjectAlpha(double alpha)
+{
+    if (alpha == m_objectAlpha)
+        return;
+    m_objectAlpha = alpha;
+    update();
+}
+
+void FloatingObjectView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    // Not a number draws the object opaque, as it was before any alpha came.
+    painter.setOpacity(std::isnan(m_objectAlpha) ? 1.0 : m_objectAlpha);
+    paintObject(painter);
+}
+
+void FloatingObjectView::paintObject(QPainter &) {}
 
 QRectF FloatingObjectView::frameInWidget() const
 {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QPainter;
+
 // The base of every floating-object view: a child of the text view's viewport placed at
 // document coordinates. It keeps the exact frame of its object (doubles, the view's own
 // frame with its transparent margin); the widget geometry is derived from it, rounded outward
@@ -49,6 +51,11 @@ public:
     bool isDragging() const { return m_dragging; }
     bool isResizing() const { return m_resizing; }
 
+    // The opacity the whole object is drawn with, on top of any of its own; 1 by default.
+    double objectAlpha() const { return m_objectAlpha; }
+    // Repaints only on a change; a value that is not a number always counts as one.
+    void setObjectAlpha(double alpha);
+
     // Return (open or edit; `preview` false) or Space (preview where there is one) on the
     // object the keyboard selected. By default nothing happens; the key is used up all the
     // same.
@@ -80,8 +87,12 @@ protected:
     // accessibility.
     virtual void selectionDidChange();
     void focusInEvent(QFocusEvent *event) override;
+    // Views draw in paintObject() on the painter handed to them, which already carries
+    // objectAlpha(); they scale opacity from there rather than set it outright.
+    virtual void paintObject(QPainter &painter);
 
 private:
+    void paintEvent(QPaintEvent *event) final;
     void applyGeometry();
 
     QUuid m_objectID;
@@ -90,4 +101,5 @@ private:
     bool m_selected = false;
     bool m_dragging = false;
     bool m_resizing = false;
+    double m_objectAlpha = 1;
 };

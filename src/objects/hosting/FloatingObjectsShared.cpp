@@ -47,19 +47,10 @@ double floatingContentTopInset(const MirvoTextView &view, double a, double b)
     return inset.height() + a - b;
 }
 
-double floatingLayoutWidth(const MirvoTextView &view)
-{
-    // The text column: the text wraps at the viewport's width, less the insets on both sides.
-    const double column = view.viewport()->width() - 2 * view.textContainerInset().width();
-    if (column > 10)
-        return column;
-    return std::max(view.width() - 2 * view.textContainerInset().width(), 10.0);
-}
-
 ContentBand contentBand(const MirvoTextView &view)
 {
     const double inset = view.textContainerInset().width();
-    return {inset - 9, inset + std::max(floatingLayoutWidth(view), 0.0) + 9,
+    return {inset - 9, inset + std::max(view.floatingLayoutWidth(), 0.0) + 9,
             floatingContentTopInset(view) - 8};
 }
 

@@ -30,11 +30,8 @@ Point clampedOrigin(Point proposed, const Rect &body, const ContentBand &band);
 // The top limit of objects on the text view, from its insets and embedded title.
 double floatingContentTopInset(const MirvoTextView &view, double a = -7, double b = 0);
 
-// The width of the text column the objects are laid out against.
-double floatingLayoutWidth(const MirvoTextView &view);
-
-// The band of the text view: 9 pt beyond the text column on each side, 8 pt above the top
-// limit.
+// The band of the text view: 9 pt beyond its text column (MirvoTextView::floatingLayoutWidth)
+// on each side, 8 pt above the top limit.
 ContentBand contentBand(const MirvoTextView &view);
 
 } // namespace FloatingObjectsShared

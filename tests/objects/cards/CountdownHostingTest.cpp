@@ -60,7 +60,7 @@ TEST(CountdownHostingTest, TheFrameRuleClampsScaleAndShrinksInANarrowNote)
 
     const int inset = int(f.view->textContainerInset().width());
     f.area.resize(100 + 2 * inset + 2 * f.area.frameWidth(), f.area.height());
-    ASSERT_EQ(FloatingObjectsShared::floatingLayoutWidth(*f.view), 100);
+    ASSERT_EQ(f.view->floatingLayoutWidth(), 100);
     const Rect narrow = f.hosting.frameFor(countdownAt(40, 40, 1));
     EXPECT_EQ(narrow.width(), 118 + 12) << "at most layout width + 18";
     EXPECT_DOUBLE_EQ(narrow.height(), 102 * 118.0 / 205 + 12);

@@ -4,6 +4,7 @@
 #include "widgets/MirvoColorPicker.h"
 #include "widgets/ObjectColorController.h"
 
+#include <QtGui/QImage>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QMenu>
 
@@ -220,4 +221,25 @@ TEST_F(FloatingDividerViewTest, AccessibilityNamesItsStateAndOffersItsActions)
     EXPECT_EQ(view->accessibleActions()[1].name, QStringLiteral("Turn On Auto Resize"));
     view->accessibleActions()[2].trigger();
     EXPECT_TRUE(hosting->cachedFloatingDividers().isEmpty());
+}
+
+TEST_F(FloatingDividerViewTest, TheObjectAlphaFadesThePaintedRule)
+{
+    FloatingDividerView *view = insert(divider(60));
+    const auto strongestAlpha = [view] {
+        QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        view->render(&image, {}, {}, QWidget::RenderFlags());
+        int strongest = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                strongest = std::max(strongest, qAlpha(image.pixel(x, y)));
+        return strongest;
+    };
+    const int opaque = strongestAlpha();
+    ASSERT_GT(opaque, 40);
+
+    textView->applyFloatingObjectAlpha(0.25);
+    EXPECT_EQ(view->objectAlpha(), 0.25);
+    EXPECT_NEAR(strongestAlpha(), opaque * 0.25, 2);
 }

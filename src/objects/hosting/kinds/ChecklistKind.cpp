@@ -8,6 +8,7 @@ template<> FloatingKindTraits<FloatingChecklist> floatingKindTraits<FloatingChec
     traits.name = QStringLiteral("Checklist");
     traits.recordList = &NoteRecord::floatingChecklists;
     traits.wrapShrink = 0.0;
+    traits.takesObjectAlpha = true;
     traits.label = [](const FloatingChecklist &record) {
         return FloatingAccessibility::label(&record);
     };

@@ -9,6 +9,7 @@ template<> FloatingKindTraits<FloatingClicker> floatingKindTraits<FloatingClicke
     traits.recordList = &NoteRecord::floatingClickers;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Clicker")};
+    traits.takesObjectAlpha = true;
     traits.label = [](const FloatingClicker &record) {
         return FloatingAccessibility::label(&record);
     };

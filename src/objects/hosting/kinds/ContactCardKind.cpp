@@ -9,6 +9,7 @@ template<> FloatingKindTraits<FloatingContactCard> floatingKindTraits<FloatingCo
     traits.recordList = &NoteRecord::floatingContactCards;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Contact Card")};
+    traits.takesObjectAlpha = true;
     traits.label = [](const FloatingContactCard &record) {
         return FloatingAccessibility::label(&record);
     };

@@ -9,6 +9,7 @@ template<> FloatingKindTraits<FloatingCountdown> floatingKindTraits<FloatingCoun
     traits.recordList = &NoteRecord::floatingCountdowns;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Countdown")};
+    traits.takesObjectAlpha = true;
     traits.label = [](const FloatingCountdown &record) {
         return FloatingAccessibility::label(&record);
     };

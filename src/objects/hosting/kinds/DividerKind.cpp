@@ -10,6 +10,7 @@ template<> FloatingKindTraits<FloatingDivider> floatingKindTraits<FloatingDivide
     // The divider wraps by its own thin band, not by its frame.
     traits.wrapShrink = std::nullopt;
     traits.nudge = {true, 0, QStringLiteral("Move Divider")};
+    traits.takesObjectAlpha = true;
     traits.label = [](const FloatingDivider &record) {
         return FloatingAccessibility::label(&record);
     };

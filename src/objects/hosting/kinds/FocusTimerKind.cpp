@@ -9,6 +9,7 @@ template<> FloatingKindTraits<FloatingFocusTimer> floatingKindTraits<FloatingFoc
     traits.recordList = &NoteRecord::floatingFocusTimers;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Timer")};
+    traits.takesObjectAlpha = true;
     traits.label = [](const FloatingFocusTimer &record) {
         return FloatingAccessibility::label(&record);
     };

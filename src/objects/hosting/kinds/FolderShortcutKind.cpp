@@ -9,6 +9,7 @@ template<> FloatingKindTraits<FloatingFolderShortcut> floatingKindTraits<Floatin
     traits.recordList = &NoteRecord::floatingFolderShortcuts;
     traits.wrapShrink = 8;
     traits.nudge = {true, 8, QStringLiteral("Move Folder Embed")};
+    traits.takesObjectAlpha = true;
     traits.label = [](const FloatingFolderShortcut &record) {
         return FloatingAccessibility::label(&record);
     };

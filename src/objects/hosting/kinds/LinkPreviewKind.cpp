@@ -9,6 +9,7 @@ template<> FloatingKindTraits<FloatingLinkPreview> floatingKindTraits<FloatingLi
     traits.recordList = &NoteRecord::floatingLinkPreviews;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Link")};
+    traits.takesObjectAlpha = true;
     traits.label = [](const FloatingLinkPreview &record) {
         return FloatingAccessibility::label(&record);
     };

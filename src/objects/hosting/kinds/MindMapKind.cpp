@@ -9,6 +9,7 @@ template<> FloatingKindTraits<FloatingMindMap> floatingKindTraits<FloatingMindMa
     traits.recordList = &NoteRecord::floatingMindMaps;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Mind Map")};
+    traits.takesObjectAlpha = true;
     traits.label = [](const FloatingMindMap &record) {
         return FloatingAccessibility::label(&record);
     };

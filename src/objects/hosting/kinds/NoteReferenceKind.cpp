@@ -9,6 +9,7 @@ template<> FloatingKindTraits<FloatingNoteReference> floatingKindTraits<Floating
     traits.recordList = &NoteRecord::floatingNoteReferences;
     traits.wrapShrink = 8;
     traits.nudge = {true, 8, QStringLiteral("Move Note Embed")};
+    traits.takesObjectAlpha = true;
     traits.label = [](const FloatingNoteReference &record) {
         return FloatingAccessibility::label(&record);
     };

@@ -9,6 +9,7 @@ template<> FloatingKindTraits<FloatingProgress> floatingKindTraits<FloatingProgr
     traits.recordList = &NoteRecord::floatingProgress;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Progress")};
+    traits.takesObjectAlpha = true;
     traits.label = [](const FloatingProgress &record) {
         return FloatingAccessibility::label(&record);
     };

@@ -9,6 +9,7 @@ template<> FloatingKindTraits<FloatingShape> floatingKindTraits<FloatingShape>()
     traits.recordList = &NoteRecord::floatingShapes;
     traits.wrapShrink = 30;
     traits.nudge = {true, 30, QStringLiteral("Move Shape")};
+    traits.takesObjectAlpha = true;
     traits.label = [](const FloatingShape &record) {
         return FloatingAccessibility::label(&record);
     };

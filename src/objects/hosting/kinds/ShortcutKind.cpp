@@ -9,6 +9,7 @@ template<> FloatingKindTraits<FloatingShortcut> floatingKindTraits<FloatingShort
     traits.recordList = &NoteRecord::floatingShortcuts;
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Shortcut")};
+    traits.takesObjectAlpha = true;
     traits.label = [](const FloatingShortcut &record) {
         return FloatingAccessibility::label(&record);
     };

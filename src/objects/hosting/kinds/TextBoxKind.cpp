@@ -9,6 +9,7 @@ template<> FloatingKindTraits<FloatingTextBox> floatingKindTraits<FloatingTextBo
     traits.recordList = &NoteRecord::floatingTextBoxes;
     traits.wrapShrink = 3;
     traits.nudge = {true, 3, QStringLiteral("Move Text Box")};
+    traits.takesObjectAlpha = true;
     traits.label = [](const FloatingTextBox &record) {
         return FloatingAccessibility::label(&record);
     };

@@ -9,6 +9,7 @@ template<> FloatingKindTraits<FloatingVideo> floatingKindTraits<FloatingVideo>()
     traits.recordList = &NoteRecord::floatingVideos;
     traits.wrapShrink = 8;
     traits.nudge = {true, 8, QStringLiteral("Move Video")};
+    traits.takesObjectAlpha = true;
     traits.label = [](const FloatingVideo &record) {
         return FloatingAccessibility::label(&record);
     };
