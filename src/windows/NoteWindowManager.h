@@ -6,6 +6,7 @@
 #include "platform/process/FlushParticipant.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
+#include "windows/LaunchVisibilitySnapshot.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -157,6 +158,20 @@ public:
     // Flushing. True when the editors' content and the store were all saved.
     bool flushAllEditors(bool endEditing);
     std::expected<void, FlushFailure> flushForQuit() override;
+    // Both record the launch visibility; the second writes the same state again.
+    void quitApproved() override;
+    void willTerminate() override;
+
+    // Launch visibility (NoteWindowManager+LaunchVisibility.cpp). A snapshot consumed at launch
+    // stays pending until applied, so a quit before then saves it again rather than losing it.
+    LaunchVisibilitySnapshot captureLaunchVisibility() const;
+    void saveLaunchVisibility();
+    // A window that will end up hidden or minimised stays clear while it is built.
+    void veilIfLaunchHidden(const QUuid &noteID);
+    void applyLaunchVisibility();
+    void restoreLaunchVeiledAlphas();
+    std::optional<LaunchVisibilitySnapshot> pendingLaunchVisibility;
+    QHash<QUuid, double> launchVeiledAlphas;
 
     // Shell preferences, each idempotent.
     void applyShortcutPreferences();
