@@ -24,6 +24,7 @@ class NoteContentCoverState;
 class NoteStore;
 class NoteViewModel;
 class NoteWindow;
+class RecentlyDeletedStore;
 class Scheduler;
 class UserDefaults;
 struct NoteRecord;
@@ -55,6 +56,8 @@ public:
         std::function<ScreenLayout()> screens;
         // Whether note windows may be translucent; the compositor's answer by default.
         std::function<bool()> compositorRuns;
+        // Where deleted notes are kept; without it only blank notes can be deleted.
+        RecentlyDeletedStore *recentlyDeleted = nullptr;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -154,6 +157,22 @@ public:
     // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
     // window; nothing when the note or the reminder is missing.
     void deleteReminder(const QUuid &noteID, const QUuid &reminderID);
+
+    // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
+    // unless it holds nothing at all; a locked note is left alone until it can be
+    // authenticated. False when the note stays.
+    bool deleteNote(const QUuid &noteID);
+    // The completion runs only after a successful deletion.
+    void deleteNoteNow(const QUuid &noteID, std::function<void()> completion = {});
+    void deleteNotesNow(const QList<QUuid> &noteIDs);
+    // Removed for good, without a copy, only while it still has a placeholder title and no content.
+    void deleteNoteIfStillBlank(const QUuid &noteID);
+    // Notes with nothing the user added, whatever their title.
+    int cleanableEmptyNoteCount() const;
+    // Deletes blank notes after asking, then offers the titled empty ones.
+    void deleteBlankNotes();
+    void offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
+                                 std::function<void()> completion = {});
 
     // Flushing. True when the editors' content and the store were all saved.
     bool flushAllEditors(bool endEditing);

@@ -1,0 +1,133 @@
+#include "WindowsFixture.h"
+#include "store/deleted/RecentlyDeletedStore.h"
+
+class NoteDeletionTest : public WindowsFixture
+{
+protected:
+    NoteWindowManager &startWithRecentlyDeleted()
+    {
+        NoteWindowManager &windows = startManager();
+        recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
+        windows.shell().recentlyDeleted = recentlyDeleted.get();
+        QObject::connect(&windows, &NoteWindowManager::alertRequested,
+                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        return windows;
+    }
+
+    // Answers the oldest alert still waiting.
+    void answer(int button)
+    {
+        ASSERT_FALSE(alerts.isEmpty());
+        const AlertRequest alert = alerts.takeFirst();
+        if (alert.finished)
+            alert.finished(button);
+    }
+
+    bool isKept(const QUuid &noteID) const
+    {
+        return recentlyDeleted->entryByID(noteID).has_value();
+    }
+
+    static NoteRecord titled(const QString &title, const QString &text)
+    {
+        NoteRecord record = note(text, {100, 200, 300, 400}, false);
+        record.title = title;
+        return record;
+    }
+
+    std::unique_ptr<RecentlyDeletedStore> recentlyDeleted;
+    QList<AlertRequest> alerts;
+};
+
+TEST_F(NoteDeletionTest, BlankNotesGoForGoodAndTitledEmptyOnesAreOfferedNext)
+{
+    const NoteRecord blank = titled(QStringLiteral("Untitled 3"), QStringLiteral(" \n"));
+    const NoteRecord groceries = titled(QStringLiteral("Groceries"), QString());
+    const NoteRecord ideas = titled(QStringLiteral("Ideas"), QString());
+    const NoteRecord full = titled(QString(), QStringLiteral("keep me"));
+    seedNotes({blank, groceries, ideas, full});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    EXPECT_EQ(windows.cleanableEmptyNoteCount(), 3);
+
+    windows.deleteBlankNotes();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().message, "Delete 1 blank notes?");
+    EXPECT_EQ(alerts.first().buttons, (QStringList{"Delete", "Cancel"}));
+    answer(0);
+    EXPECT_FALSE(store->noteByID(blank.id));
+    EXPECT_FALSE(isKept(blank.id));
+
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().message, "Delete 2 titled notes with no content?");
+    EXPECT_EQ(alerts.first().buttons, (QStringList{"Delete 2 Notes", "Keep"}));
+    // Written into while the question was up: no longer empty, so it stays.
+    store->updateNote(ideas.id, [](NoteRecord &record) { record.text = QStringLiteral("a"); });
+    answer(0);
+    EXPECT_FALSE(store->noteByID(groceries.id));
+    EXPECT_TRUE(isKept(groceries.id));
+    EXPECT_TRUE(store->noteByID(ideas.id));
+    EXPECT_TRUE(store->noteByID(full.id));
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(NoteDeletionTest, CancellingAsksNothingMoreAndWithNothingToDeleteSaysSo)
+{
+    const NoteRecord blank = titled(QString(), QString());
+    const NoteRecord soup = titled(QStringLiteral("Soup"), QString());
+    seedNotes({blank, soup});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+
+    windows.deleteBlankNotes();
+    answer(1);
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_EQ(store->notes().size(), 2);
+
+    store->deleteNote(blank.id, false);
+    windows.deleteBlankNotes();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().message, "Delete 1 titled note with no content?");
+    EXPECT_EQ(alerts.first().buttons, (QStringList{"Delete Note", "Keep"}));
+    int completions = 0;
+    answer(1);
+    EXPECT_TRUE(store->noteByID(soup.id));
+
+    windows.offerTitledEmptyCleanup({}, [&completions] { ++completions; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(alerts.isEmpty());
+
+    store->deleteNote(soup.id, false);
+    windows.deleteBlankNotes();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().message, "Nothing to delete");
+    EXPECT_EQ(alerts.first().buttons, QStringList{"OK"});
+}
+
+TEST_F(NoteDeletionTest, DeletingKeepsACopyClosesTheWindowAndLeavesLockedAndChangedNotes)
+{
+    NoteRecord open = titled(QStringLiteral("Plan"), QStringLiteral("steps"));
+    open.isOpen = true;
+    NoteRecord locked = titled(QStringLiteral("Secret"), QString());
+    locked.isLocked = true;
+    const NoteRecord blank = titled(QStringLiteral("Untitled"), QString());
+    seedNotes({open, locked, blank});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    ASSERT_NE(windows.window(open.id), nullptr);
+
+    int completions = 0;
+    windows.deleteNoteNow(open.id, [&completions] { ++completions; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(store->noteByID(open.id));
+    EXPECT_TRUE(isKept(open.id));
+    EXPECT_EQ(windows.window(open.id), nullptr);
+
+    windows.deleteNoteNow(locked.id, [&completions] { ++completions; });
+    windows.deleteNoteNow(QUuid::createUuid(), [&completions] { ++completions; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(store->noteByID(locked.id));
+
+    // A folder gained since it was found blank keeps it.
+    const QUuid folder = QUuid::createUuid();
+    store->updateNote(blank.id, [&folder](NoteRecord &record) { record.folderIDs = {folder}; });
+    windows.deleteNoteIfStillBlank(blank.id);
+    EXPECT_TRUE(store->noteByID(blank.id));
+}
