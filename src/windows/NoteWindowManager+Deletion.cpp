@@ -1,5 +1,6 @@
 #include "windows/NoteWindowManager.h"
 
+#include "model/note/NoteFolder.h"
 #include "model/note/NoteTitles.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/values/Logging.h"
@@ -144,6 +145,44 @@ void NoteWindowManager::offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
                     self->deleteNote(listed.id);
             }
         }
+        if (completion)
+            completion();
+    };
+    Q_EMIT alertRequested(alert);
+}
+
+void NoteWindowManager::confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion)
+{
+    const QList<NoteFolder> &folders = m_store.preferences().folders;
+    const auto folder = std::ranges::find(folders, folderID, &NoteFolder::id);
+    if (folder == folders.end())
+        return;
+    QList<QUuid> noteIDs;
+    for (const NoteRecord &note : m_store.notes()) {
+        if (note.folderIDs.contains(folderID))
+            noteIDs.append(note.id);
+    }
+    if (noteIDs.isEmpty()) {
+        m_store.deleteFolder(folderID);
+        if (completion)
+            completion();
+        return;
+    }
+
+    AlertRequest alert;
+    alert.style = AlertRequest::Style::Warning;
+    alert.message = tr("Delete \u201C%1\u201D?").arg(folder->name);
+    alert.informativeText = tr("This folder has %1 notes.").arg(noteIDs.size()) + u' ' +
+                            tr("Keep the notes or delete them?");
+    alert.buttons = {tr("Keep Notes"), tr("Delete Notes"), tr("Cancel")};
+    alert.finished = [self = QPointer(this), folderID, noteIDs, completion](int button) {
+        enum { keepNotes, deleteNotes };
+        if (!self || (button != keepNotes && button != deleteNotes))
+            return;
+        // Only the notes that were in the folder when asked; later ones just lose the folder.
+        if (button == deleteNotes)
+            self->deleteNotesNow(noteIDs);
+        self->m_store.deleteFolder(folderID);
         if (completion)
             completion();
     };

@@ -167,6 +167,9 @@ public:
     void deleteNotesNow(const QList<QUuid> &noteIDs);
     // Removed for good, without a copy, only while it still has a placeholder title and no content.
     void deleteNoteIfStillBlank(const QUuid &noteID);
+    // Deletes a folder; one that holds notes first asks whether they go with it. The
+    // completion runs only once the folder is gone.
+    void confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion = {});
     // Notes with nothing the user added, whatever their title.
     int cleanableEmptyNoteCount() const;
     // Deletes blank notes after asking, then offers the titled empty ones.

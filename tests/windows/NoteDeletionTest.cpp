@@ -131,3 +131,59 @@ TEST_F(NoteDeletionTest, DeletingKeepsACopyClosesTheWindowAndLeavesLockedAndChan
     windows.deleteNoteIfStillBlank(blank.id);
     EXPECT_TRUE(store->noteByID(blank.id));
 }
+
+TEST_F(NoteDeletionTest, AFolderWithNotesAsksWhetherTheyStayOrGoWithIt)
+{
+    const NoteRecord first = titled(QStringLiteral("One"), QStringLiteral("a"));
+    const NoteRecord second = titled(QStringLiteral("Two"), QStringLiteral("b"));
+    const NoteRecord later = titled(QStringLiteral("Three"), QStringLiteral("c"));
+    seedNotes({first, second, later});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    const auto folderWith = [this](const QList<QUuid> &noteIDs) {
+        const NoteFolder folder = store->createFolder(QStringLiteral("Work"), std::nullopt);
+        store->addNotesToFolder(noteIDs, folder.id);
+        return folder.id;
+    };
+    int completions = 0;
+    const auto countCompletion = [&completions] {
+        ++completions;
+    };
+
+    const QUuid empty = store->createFolder(QStringLiteral("Empty"), std::nullopt).id;
+    windows.confirmDeleteFolder(empty, countCompletion);
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(store->preferences().folders.isEmpty());
+
+    const QUuid cancelled = folderWith({first.id, second.id});
+    windows.confirmDeleteFolder(cancelled, countCompletion);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().message, u"Delete \u201CWork\u201D?");
+    EXPECT_EQ(alerts.first().informativeText,
+              "This folder has 2 notes. Keep the notes or delete them?");
+    EXPECT_EQ(alerts.first().buttons, (QStringList{"Keep Notes", "Delete Notes", "Cancel"}));
+    answer(2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(store->preferences().folders.size(), 1);
+    store->deleteFolder(cancelled);
+
+    const QUuid kept = folderWith({first.id});
+    windows.confirmDeleteFolder(kept, countCompletion);
+    answer(0);
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(stored(first.id).folderIDs.isEmpty());
+
+    const QUuid deleted = folderWith({first.id, second.id});
+    windows.confirmDeleteFolder(deleted, countCompletion);
+    store->addNotesToFolder({later.id}, deleted);
+    answer(1);
+    EXPECT_EQ(completions, 3);
+    EXPECT_TRUE(isKept(first.id) && isKept(second.id));
+    EXPECT_FALSE(store->noteByID(first.id) || store->noteByID(second.id));
+    EXPECT_TRUE(stored(later.id).folderIDs.isEmpty());
+    EXPECT_TRUE(store->preferences().folders.isEmpty());
+
+    windows.confirmDeleteFolder(QUuid::createUuid(), countCompletion);
+    EXPECT_EQ(completions, 3);
+    EXPECT_TRUE(alerts.isEmpty());
+}
