@@ -58,6 +58,9 @@ public:
         std::function<bool()> compositorRuns;
         // Where deleted notes are kept; without it only blank notes can be deleted.
         RecentlyDeletedStore *recentlyDeleted = nullptr;
+        // Whether an overlay the user is busy with is up: the full picture, the tour, or a
+        // cloud sync start still being prepared. None by default.
+        std::function<bool()> overlayIsUp;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -67,6 +70,7 @@ public:
     static constexpr double frameUpdateDebounceSeconds = 0.1;
     static constexpr double collapsedTitleBandHeight = 37;
     static constexpr int fadeInMs = 180;
+    static constexpr double screenClearRetrySeconds = 0.5;
 
     NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults, Shell shell,
                       QObject *parent = nullptr);
@@ -176,6 +180,14 @@ public:
     void deleteBlankNotes();
     void offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
                                  std::function<void()> completion = {});
+
+    // Deferred presentation (NoteWindowManager+DeferredPresentation.cpp). Runs the action once
+    // nothing modal or overlaid is on screen, now or on a later retry; dropped with the manager.
+    void performWhenScreenIsClear(std::function<void()> action);
+    bool isScreenClear() const;
+    // When a stack was last looked at: the latest last-viewed date of its members, the
+    // distant past for a stack without any.
+    Date stackLastViewedDate(const QList<QUuid> &orderedNoteIDs) const;
 
     // Flushing. True when the editors' content and the store were all saved.
     bool flushAllEditors(bool endEditing);
