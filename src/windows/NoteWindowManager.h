@@ -171,6 +171,13 @@ public:
     void deleteNotesNow(const QList<QUuid> &noteIDs);
     // Removed for good, without a copy, only while it still has a placeholder title and no content.
     void deleteNoteIfStillBlank(const QUuid &noteID);
+    // Deletes one note at the user's request, asking first unless nothing in its body would be
+    // lost or the user said not to ask again; a note with an enabled reminder is always asked
+    // about. Space deletes only while the question has the focus. The completion runs only
+    // once the note is gone.
+    void confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
+                           std::function<void()> completion = {});
+    bool hasEnabledReminders(const QList<QUuid> &noteIDs) const;
     // Deletes a folder; one that holds notes first asks whether they go with it. The
     // completion runs only once the folder is gone.
     void confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion = {});

@@ -1,6 +1,12 @@
 #include "WindowsFixture.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+
 class NoteDeletionTest : public WindowsFixture
 {
 protected:
@@ -186,4 +192,95 @@ TEST_F(NoteDeletionTest, AFolderWithNotesAsksWhetherTheyStayOrGoWithIt)
     windows.confirmDeleteFolder(QUuid::createUuid(), countCompletion);
     EXPECT_EQ(completions, 3);
     EXPECT_TRUE(alerts.isEmpty());
+}
+
+namespace {
+
+QMessageBox *deleteQuestion()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == u"deleteNoteConfirmation" && widget->isVisible())
+            return qobject_cast<QMessageBox *>(widget);
+    }
+    return nullptr;
+}
+
+QAbstractButton *questionButton(QMessageBox &box, const QString &text)
+{
+    for (QAbstractButton *button : box.buttons()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(NoteDeletionTest, DeletingANoteAsksOnlyWhenSomethingWouldBeLost)
+{
+    const NoteRecord bodyless = titled(QStringLiteral("Title only"), QStringLiteral(" \n\uFFFC"));
+    const NoteRecord written = titled(QStringLiteral("Plan"), QStringLiteral("steps"));
+    NoteRecord reminded = titled(QStringLiteral("Call"), QString());
+    NoteReminder reminder;
+    reminder.id = QUuid::createUuid();
+    reminded.reminders = {reminder};
+    seedNotes({bodyless, written, reminded});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    int completions = 0;
+    const auto countCompletion = [&completions] {
+        ++completions;
+    };
+
+    windows.confirmDeleteNote(bodyless.id, false, countCompletion);
+    EXPECT_EQ(deleteQuestion(), nullptr);
+    EXPECT_FALSE(store->noteByID(bodyless.id));
+    EXPECT_EQ(completions, 1);
+
+    windows.confirmDeleteNote(written.id, false, countCompletion);
+    QMessageBox *question = deleteQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->informativeText(),
+              "This note will remain in Recently Deleted for 30 days.");
+    ASSERT_NE(question->checkBox(), nullptr);
+    question->checkBox()->setChecked(true);
+    questionButton(*question, "Cancel")->click();
+    EXPECT_TRUE(store->noteByID(written.id));
+    EXPECT_FALSE(store->preferences().suppressDeleteNoteWarning);
+    EXPECT_EQ(completions, 1);
+
+    // A reminder always asks, without the choice to stop asking.
+    AppPreferences preferences = store->preferences();
+    preferences.suppressDeleteNoteWarning = true;
+    store->setPreferences(preferences);
+    windows.confirmDeleteNote(reminded.id, false, countCompletion);
+    question = deleteQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->checkBox(), nullptr);
+    EXPECT_EQ(question->informativeText(), "This note will remain in Recently Deleted for 30 "
+                                           "days. Active reminders will also be removed.");
+    questionButton(*question, "Cancel")->click();
+    EXPECT_TRUE(store->noteByID(reminded.id));
+}
+
+TEST_F(NoteDeletionTest, SpaceDeletesOnlyWhileTheQuestionHasTheFocus)
+{
+    const NoteRecord written = titled(QStringLiteral("Plan"), QStringLiteral("steps"));
+    seedNotes({written});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    QWidget elsewhere;
+    QLineEdit field(&elsewhere);
+    elsewhere.show();
+
+    windows.confirmDeleteNote(written.id, false);
+    QMessageBox *question = deleteQuestion();
+    ASSERT_NE(question, nullptr);
+    question->checkBox()->setChecked(true);
+    QTest::keyClick(&field, Qt::Key_Space);
+    EXPECT_EQ(field.text(), " ");
+    EXPECT_TRUE(store->noteByID(written.id));
+
+    QTest::keyClick(question->focusWidget() ? question->focusWidget() : question, Qt::Key_Space);
+    EXPECT_FALSE(store->noteByID(written.id));
+    EXPECT_TRUE(isKept(written.id));
+    EXPECT_TRUE(store->preferences().suppressDeleteNoteWarning);
 }
