@@ -69,6 +69,7 @@ void AppDelegate::startNotes()
             self->m_statusItem->closeMenu();
     };
     shell.globalShortcuts = m_globalShortcuts.get();
+    shell.recentlyDeleted = m_recentlyDeleted.get();
     shell.setLaunchAtLogin = [](bool enabled) {
         LaunchAtLogin::forCurrentUser().setEnabled(enabled);
     };

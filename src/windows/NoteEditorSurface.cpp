@@ -7,6 +7,7 @@
 #include "editor/RichTextEditorCoordinator.h"
 #include "editor/RichTextEditorHost.h"
 #include "model/note/NoteRecord.h"
+#include "model/richtext/NoteListPrefix.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 
@@ -26,6 +27,16 @@ bool sameObjectLists(const std::shared_ptr<const NoteRecord> &a,
     visitObjectLists<NoteRecord>(
         [&](const char *, auto list) { same = same && *a.*list == *b.*list; });
     return same;
+}
+
+bool hasRowOfType(QStringView text, NoteListPrefix::RowKind::Type type)
+{
+    for (const QStringView line : text.tokenize(u'\n')) {
+        const std::optional<NoteListPrefix::Row> row = NoteListPrefix::parseRow(line);
+        if (row && row->kind.type == type)
+            return true;
+    }
+    return false;
 }
 
 bool sameContent(const RichTextEditor &a, const RichTextEditor &b)
@@ -144,6 +155,10 @@ RichTextEditor NoteEditorSurface::editorValue() const
             record.text = c.text;
             record.richTextData = c.richTextData;
             record.richTextDataV2 = c.richTextDataV2;
+            // A list note whose last row of its kind is gone is a list note no more.
+            using Type = NoteListPrefix::RowKind::Type;
+            record.isChecklist = record.isChecklist && hasRowOfType(c.text, Type::Checklist);
+            record.isBulletList = record.isBulletList && hasRowOfType(c.text, Type::Bullet);
             if (c.liveCalcs)
                 record.liveCalcs = *c.liveCalcs;
             if (c.fontRuns)

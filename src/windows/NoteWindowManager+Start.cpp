@@ -12,6 +12,8 @@ void NoteWindowManager::start()
     if (m_started)
         return;
     m_started = true;
+    // Gone from the defaults from here on: a crash during this launch cannot replay it.
+    pendingLaunchVisibility = LaunchVisibilitySnapshot::consume(m_defaults);
     bindViewModelsToStore();
     applyShortcutPreferences();
     // The desktop's appearance: followed on a later turn whenever its palette changes.
@@ -20,6 +22,8 @@ void NoteWindowManager::start()
     applyMenuBarPresence();
     lastViewedNoteID = lastUsedNoteID();
     reopenNotesAtLaunch();
+    // On the next turn, once everything reopened has been built.
+    m_scheduler.post(this, [this] { applyLaunchVisibility(); });
     qCInfo(lcWindows).noquote() << QStringLiteral("window manager started: %1 notes, %2 open")
                                        .arg(m_store.notes().size())
                                        .arg(m_windowOrder.size());
@@ -33,8 +37,10 @@ void NoteWindowManager::reopenNotesAtLaunch()
             m_store.updateNote(note.id, true, &NoteStore::markOpen);
     }
     const QList<NoteRecord> open = m_store.openNotes();
-    for (const NoteRecord &note : open)
+    for (const NoteRecord &note : open) {
         openNoteWindow(note.id, false, false, false);
+        veilIfLaunchHidden(note.id);
+    }
     if (open.isEmpty())
         return;
 

@@ -6,6 +6,7 @@
 #include "platform/process/FlushParticipant.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
+#include "windows/LaunchVisibilitySnapshot.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -23,6 +24,7 @@ class NoteContentCoverState;
 class NoteStore;
 class NoteViewModel;
 class NoteWindow;
+class RecentlyDeletedStore;
 class Scheduler;
 class UserDefaults;
 struct NoteRecord;
@@ -54,6 +56,11 @@ public:
         std::function<ScreenLayout()> screens;
         // Whether note windows may be translucent; the compositor's answer by default.
         std::function<bool()> compositorRuns;
+        // Where deleted notes are kept; without it only blank notes can be deleted.
+        RecentlyDeletedStore *recentlyDeleted = nullptr;
+        // Whether an overlay the user is busy with is up: the full picture, the tour, or a
+        // cloud sync start still being prepared. None by default.
+        std::function<bool()> overlayIsUp;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -63,6 +70,7 @@ public:
     static constexpr double frameUpdateDebounceSeconds = 0.1;
     static constexpr double collapsedTitleBandHeight = 37;
     static constexpr int fadeInMs = 180;
+    static constexpr double screenClearRetrySeconds = 0.5;
 
     NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults, Shell shell,
                       QObject *parent = nullptr);
@@ -154,9 +162,57 @@ public:
     // window; nothing when the note or the reminder is missing.
     void deleteReminder(const QUuid &noteID, const QUuid &reminderID);
 
+    // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
+    // unless it holds nothing at all; a locked note is left alone until it can be
+    // authenticated. False when the note stays.
+    bool deleteNote(const QUuid &noteID);
+    // The completion runs only after a successful deletion.
+    void deleteNoteNow(const QUuid &noteID, std::function<void()> completion = {});
+    void deleteNotesNow(const QList<QUuid> &noteIDs);
+    // Removed for good, without a copy, only while it still has a placeholder title and no content.
+    void deleteNoteIfStillBlank(const QUuid &noteID);
+    // Deletes one note at the user's request, asking first unless nothing in its body would be
+    // lost or the user said not to ask again; a note with an enabled reminder is always asked
+    // about. Space deletes only while the question has the focus. The completion runs only
+    // once the note is gone.
+    void confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
+                           std::function<void()> completion = {});
+    bool hasEnabledReminders(const QList<QUuid> &noteIDs) const;
+    // Deletes a folder; one that holds notes first asks whether they go with it. The
+    // completion runs only once the folder is gone.
+    void confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion = {});
+    // Notes with nothing the user added, whatever their title.
+    int cleanableEmptyNoteCount() const;
+    // Deletes blank notes after asking, then offers the titled empty ones.
+    void deleteBlankNotes();
+    void offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
+                                 std::function<void()> completion = {});
+
+    // Deferred presentation (NoteWindowManager+DeferredPresentation.cpp). Runs the action once
+    // nothing modal or overlaid is on screen, now or on a later retry; dropped with the manager.
+    void performWhenScreenIsClear(std::function<void()> action);
+    bool isScreenClear() const;
+    // When a stack was last looked at: the latest last-viewed date of its members, the
+    // distant past for a stack without any.
+    Date stackLastViewedDate(const QList<QUuid> &orderedNoteIDs) const;
+
     // Flushing. True when the editors' content and the store were all saved.
     bool flushAllEditors(bool endEditing);
     std::expected<void, FlushFailure> flushForQuit() override;
+    // Both record the launch visibility; the second writes the same state again.
+    void quitApproved() override;
+    void willTerminate() override;
+
+    // Launch visibility (NoteWindowManager+LaunchVisibility.cpp). A snapshot consumed at launch
+    // stays pending until applied, so a quit before then saves it again rather than losing it.
+    LaunchVisibilitySnapshot captureLaunchVisibility() const;
+    void saveLaunchVisibility();
+    // A window that will end up hidden or minimised stays clear while it is built.
+    void veilIfLaunchHidden(const QUuid &noteID);
+    void applyLaunchVisibility();
+    void restoreLaunchVeiledAlphas();
+    std::optional<LaunchVisibilitySnapshot> pendingLaunchVisibility;
+    QHash<QUuid, double> launchVeiledAlphas;
 
     // Shell preferences, each idempotent.
     void applyShortcutPreferences();

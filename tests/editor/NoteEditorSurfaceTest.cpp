@@ -270,3 +270,27 @@ TEST_F(NoteEditorSurfaceTest, FloatingObjectsTravelBothWaysOneStoreUpdateEachAnd
     quitAndRelaunch();
     EXPECT_EQ(record().floatingCountdowns, QList<FloatingCountdown>{moved}) << "kept on disk";
 }
+
+TEST_F(NoteEditorSurfaceTest, AListNoteStopsBeingOneWhenItsLastRowOfThatKindGoes)
+{
+    store->updateNote(noteID, [](NoteRecord &r) {
+        r.isChecklist = true;
+        r.isBulletList = true;
+    });
+    openWindow(u"\u25EF milk\n\u25EF eggs\n\u2022 shop"_s);
+    // Down to one checklist row and no bullet row.
+    QTest::keyClick(view(), Qt::Key_End, Qt::ControlModifier);
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(view(), Qt::Key_Backspace);
+    QTest::keyClicks(view(), QStringLiteral("x"));
+    scheduler.advanceSeconds(1);
+    ASSERT_FALSE(record().text.contains(u'\u2022')) << record().text.toStdString();
+    EXPECT_TRUE(record().isChecklist);
+    EXPECT_FALSE(record().isBulletList);
+
+    QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(view(), QStringLiteral("plain"));
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(record().text, QStringLiteral("plain"));
+    EXPECT_FALSE(record().isChecklist);
+}

@@ -3,6 +3,7 @@
 #include "model/values/HexColorText.h"
 #include "model/values/TextCharacters.h"
 
+#include <QtCore/QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -39,7 +40,7 @@ bool NoteRecord::hasContent() const
     return !TextCharacters::isBlank(text) || !floatingImages.isEmpty() || hasEmbeddedContent();
 }
 
-bool NoteRecord::isBodyEmpty() const
+bool NoteRecord::hasNoBodyContent() const
 {
     if (isLocked)
         return false;
@@ -48,6 +49,22 @@ bool NoteRecord::isBodyEmpty() const
                TextCharacters::isWhitespaceOrNewline(c.unicode());
     });
     return textIsEmpty && floatingImages.isEmpty() && !hasEmbeddedContent();
+}
+
+bool NoteRecord::isEmptyNote(const QList<FloatingImage> &defaultImages) const
+{
+    if (isLocked || isPinned || !folderIDs.isEmpty() || !reminders.isEmpty() ||
+        hasEmbeddedContent() || !TextCharacters::isBlank(text))
+        return false;
+    QHash<QUuid, const FloatingImage *> templatesByID;
+    for (const FloatingImage &image : defaultImages)
+        templatesByID.insert(image.id, &image);
+    return std::ranges::all_of(floatingImages, [&](const FloatingImage &image) {
+        const FloatingImage *source = image.defaultTemplateSourceID
+                                          ? templatesByID.value(*image.defaultTemplateSourceID)
+                                          : nullptr;
+        return source && image.matchesDefaultTemplate(*source);
+    });
 }
 
 bool NoteRecord::isBlank() const

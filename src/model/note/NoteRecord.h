@@ -224,7 +224,11 @@ struct NoteRecord
 
     bool hasEmbeddedContent() const;
     bool hasContent() const;
-    bool isBodyEmpty() const;
+    // Not locked, and nothing in the body once whitespace and attachment characters go.
+    bool hasNoBodyContent() const;
+    // Holds nothing the user added: the title is not looked at, and floating images count only
+    // when they are not untouched copies of the given templates.
+    bool isEmptyNote(const QList<FloatingImage> &defaultImages) const;
     bool isBlank() const;
     qsizetype floatingObjectCount() const;
     QList<QUuid> codeSnippetIDs() const;

@@ -5,6 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
+#include <algorithm>
 
 namespace NoteTitles {
 
@@ -73,6 +74,18 @@ QString localizedUntitledTitle()
 QString localizedNumberedTitle(qint64 number)
 {
     return QCoreApplication::translate("NoteRecord", "Untitled %1").arg(number);
+}
+
+bool isPlaceholderTitle(QStringView title)
+{
+    const QString trimmed = TextCharacters::trimmedWhitespaceAndNewlines(title);
+    if (trimmed.isEmpty() || trimmed == untitled)
+        return true;
+    const QString prefix = untitled + u' ';
+    if (!trimmed.startsWith(prefix))
+        return false;
+    const QList<uint> rest = QStringView(trimmed).sliced(prefix.size()).toUcs4();
+    return std::ranges::all_of(rest, [](uint scalar) { return QChar::isNumber(char32_t(scalar)); });
 }
 
 } // namespace NoteTitles

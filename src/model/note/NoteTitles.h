@@ -18,6 +18,10 @@ std::optional<QString> fromBodyText(QStringView text);
 // title.
 std::optional<QString> localizedUntitled(QStringView title);
 
+// Empty, or a title the program gives new notes: "Untitled", or "Untitled " followed only by
+// numeric characters of any script (fractions and Roman numerals included).
+bool isPlaceholderTitle(QStringView title);
+
 QString localizedUntitledTitle();
 QString localizedNumberedTitle(qint64 number);
 

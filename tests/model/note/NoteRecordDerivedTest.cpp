@@ -156,7 +156,7 @@ TEST(NoteRecordContentTest, ContentTests)
 {
     NoteRecord placeholders;
     placeholders.text = QStringLiteral("\uFFFC\uFFFC\uFFFC\n");
-    EXPECT_TRUE(placeholders.isBodyEmpty());
+    EXPECT_TRUE(placeholders.hasNoBodyContent());
     EXPECT_TRUE(placeholders.hasContent());
     EXPECT_FALSE(placeholders.isBlank());
 
@@ -169,7 +169,7 @@ TEST(NoteRecordContentTest, ContentTests)
 
     NoteRecord locked;
     locked.isLocked = true;
-    EXPECT_FALSE(locked.isBodyEmpty());
+    EXPECT_FALSE(locked.hasNoBodyContent());
     EXPECT_TRUE(locked.isBlank());
 
     NoteRecord reminded;

@@ -43,3 +43,31 @@ TEST(NoteTitlesTest, LocalizedUntitled)
     for (const auto &c : cases)
         EXPECT_EQ(NoteTitles::localizedUntitled(QString::fromUtf8(c.stored)), c.shown) << c.stored;
 }
+
+TEST(NoteTitlesTest, PlaceholderTitles)
+{
+    const struct
+    {
+        const char16_t *title;
+        bool placeholder;
+    } cases[] = {
+        {u"", true},
+        {u" \n\t", true},
+        {u"Untitled", true},
+        {u"  Untitled \n", true},
+        {u"Untitled 12", true},
+        {u"Untitled \u00BD", true},       // a fraction is numeric
+        {u"Untitled \u2167", true},       // Roman numeral eight
+        {u"Untitled \u0663\u0664", true}, // Arabic-Indic digits
+        {u"Untitled \U0001D7D8", true},   // a digit outside the basic plane
+        {u"untitled", false},
+        {u"Untitled 2b", false},
+        {u"Untitled  2", false},
+        {u"Untitled-2", false},
+        {u"Untitled2", false},
+        {u"Shopping", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NoteTitles::isPlaceholderTitle(QString::fromUtf16(c.title)), c.placeholder)
+            << QString::fromUtf16(c.title).toStdString();
+}

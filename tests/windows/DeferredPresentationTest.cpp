@@ -1,0 +1,64 @@
+#include "WindowsFixture.h"
+
+#include <QtWidgets/QDialog>
+
+class DeferredPresentationTest : public WindowsFixture
+{};
+
+TEST_F(DeferredPresentationTest, AnActionWaitsForModalDialogsAndOverlaysAndRunsOnce)
+{
+    NoteWindowManager &windows = startManager();
+    bool overlay = false;
+    windows.shell().overlayIsUp = [&overlay] {
+        return overlay;
+    };
+    int runs = 0;
+    const auto count = [&runs] {
+        ++runs;
+    };
+
+    windows.performWhenScreenIsClear(count);
+    EXPECT_EQ(runs, 1);
+
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    windows.performWhenScreenIsClear(count);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(runs, 1);
+    dialog.close();
+    // The dialog is gone but an overlay came up in the meantime.
+    overlay = true;
+    scheduler.advanceSeconds(NoteWindowManager::screenClearRetrySeconds);
+    EXPECT_EQ(runs, 1);
+    overlay = false;
+    scheduler.advanceSeconds(NoteWindowManager::screenClearRetrySeconds);
+    EXPECT_EQ(runs, 2);
+    scheduler.advanceSeconds(5);
+    EXPECT_EQ(runs, 2);
+
+    overlay = true;
+    windows.performWhenScreenIsClear(count);
+    manager.reset();
+    overlay = false;
+    scheduler.advanceSeconds(5);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(DeferredPresentationTest, AStackCountsItsLatestViewedMemberLiveDatesFirst)
+{
+    NoteRecord older = note(QStringLiteral("older"), {100, 200, 300, 400}, false);
+    older.lastViewedAt = Date(600000000);
+    NoteRecord newer = note(QStringLiteral("newer"), {100, 200, 300, 400}, false);
+    newer.lastViewedAt = Date(650000000);
+    seedNotes({older, newer});
+    NoteWindowManager &windows = startManager();
+
+    EXPECT_EQ(windows.stackLastViewedDate({older.id, newer.id}), Date(650000000));
+    EXPECT_EQ(windows.stackLastViewedDate({}), Date::distantPast());
+    EXPECT_EQ(windows.stackLastViewedDate({QUuid::createUuid()}), Date::distantPast());
+
+    // Viewed just now, not yet saved.
+    store->recordLastViewed(older.id);
+    EXPECT_EQ(windows.stackLastViewedDate({older.id, newer.id}), Date(launchTime));
+}

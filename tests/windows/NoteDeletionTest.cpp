@@ -1,0 +1,286 @@
+#include "WindowsFixture.h"
+#include "store/deleted/RecentlyDeletedStore.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+
+class NoteDeletionTest : public WindowsFixture
+{
+protected:
+    NoteWindowManager &startWithRecentlyDeleted()
+    {
+        NoteWindowManager &windows = startManager();
+        recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
+        windows.shell().recentlyDeleted = recentlyDeleted.get();
+        QObject::connect(&windows, &NoteWindowManager::alertRequested,
+                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        return windows;
+    }
+
+    // Answers the oldest alert still waiting.
+    void answer(int button)
+    {
+        ASSERT_FALSE(alerts.isEmpty());
+        const AlertRequest alert = alerts.takeFirst();
+        if (alert.finished)
+            alert.finished(button);
+    }
+
+    bool isKept(const QUuid &noteID) const
+    {
+        return recentlyDeleted->entryByID(noteID).has_value();
+    }
+
+    static NoteRecord titled(const QString &title, const QString &text)
+    {
+        NoteRecord record = note(text, {100, 200, 300, 400}, false);
+        record.title = title;
+        return record;
+    }
+
+    std::unique_ptr<RecentlyDeletedStore> recentlyDeleted;
+    QList<AlertRequest> alerts;
+};
+
+TEST_F(NoteDeletionTest, BlankNotesGoForGoodAndTitledEmptyOnesAreOfferedNext)
+{
+    const NoteRecord blank = titled(QStringLiteral("Untitled 3"), QStringLiteral(" \n"));
+    const NoteRecord groceries = titled(QStringLiteral("Groceries"), QString());
+    const NoteRecord ideas = titled(QStringLiteral("Ideas"), QString());
+    const NoteRecord full = titled(QString(), QStringLiteral("keep me"));
+    seedNotes({blank, groceries, ideas, full});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    EXPECT_EQ(windows.cleanableEmptyNoteCount(), 3);
+
+    windows.deleteBlankNotes();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().message, "Delete 1 blank notes?");
+    EXPECT_EQ(alerts.first().buttons, (QStringList{"Delete", "Cancel"}));
+    answer(0);
+    EXPECT_FALSE(store->noteByID(blank.id));
+    EXPECT_FALSE(isKept(blank.id));
+
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().message, "Delete 2 titled notes with no content?");
+    EXPECT_EQ(alerts.first().buttons, (QStringList{"Delete 2 Notes", "Keep"}));
+    // Written into while the question was up: no longer empty, so it stays.
+    store->updateNote(ideas.id, [](NoteRecord &record) { record.text = QStringLiteral("a"); });
+    answer(0);
+    EXPECT_FALSE(store->noteByID(groceries.id));
+    EXPECT_TRUE(isKept(groceries.id));
+    EXPECT_TRUE(store->noteByID(ideas.id));
+    EXPECT_TRUE(store->noteByID(full.id));
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(NoteDeletionTest, CancellingAsksNothingMoreAndWithNothingToDeleteSaysSo)
+{
+    const NoteRecord blank = titled(QString(), QString());
+    const NoteRecord soup = titled(QStringLiteral("Soup"), QString());
+    seedNotes({blank, soup});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+
+    windows.deleteBlankNotes();
+    answer(1);
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_EQ(store->notes().size(), 2);
+
+    store->deleteNote(blank.id, false);
+    windows.deleteBlankNotes();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().message, "Delete 1 titled note with no content?");
+    EXPECT_EQ(alerts.first().buttons, (QStringList{"Delete Note", "Keep"}));
+    int completions = 0;
+    answer(1);
+    EXPECT_TRUE(store->noteByID(soup.id));
+
+    windows.offerTitledEmptyCleanup({}, [&completions] { ++completions; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(alerts.isEmpty());
+
+    store->deleteNote(soup.id, false);
+    windows.deleteBlankNotes();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().message, "Nothing to delete");
+    EXPECT_EQ(alerts.first().buttons, QStringList{"OK"});
+}
+
+TEST_F(NoteDeletionTest, DeletingKeepsACopyClosesTheWindowAndLeavesLockedAndChangedNotes)
+{
+    NoteRecord open = titled(QStringLiteral("Plan"), QStringLiteral("steps"));
+    open.isOpen = true;
+    NoteRecord locked = titled(QStringLiteral("Secret"), QString());
+    locked.isLocked = true;
+    const NoteRecord blank = titled(QStringLiteral("Untitled"), QString());
+    seedNotes({open, locked, blank});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    ASSERT_NE(windows.window(open.id), nullptr);
+
+    int completions = 0;
+    windows.deleteNoteNow(open.id, [&completions] { ++completions; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(store->noteByID(open.id));
+    EXPECT_TRUE(isKept(open.id));
+    EXPECT_EQ(windows.window(open.id), nullptr);
+
+    windows.deleteNoteNow(locked.id, [&completions] { ++completions; });
+    windows.deleteNoteNow(QUuid::createUuid(), [&completions] { ++completions; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(store->noteByID(locked.id));
+
+    // A folder gained since it was found blank keeps it.
+    const QUuid folder = QUuid::createUuid();
+    store->updateNote(blank.id, [&folder](NoteRecord &record) { record.folderIDs = {folder}; });
+    windows.deleteNoteIfStillBlank(blank.id);
+    EXPECT_TRUE(store->noteByID(blank.id));
+}
+
+TEST_F(NoteDeletionTest, AFolderWithNotesAsksWhetherTheyStayOrGoWithIt)
+{
+    const NoteRecord first = titled(QStringLiteral("One"), QStringLiteral("a"));
+    const NoteRecord second = titled(QStringLiteral("Two"), QStringLiteral("b"));
+    const NoteRecord later = titled(QStringLiteral("Three"), QStringLiteral("c"));
+    seedNotes({first, second, later});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    const auto folderWith = [this](const QList<QUuid> &noteIDs) {
+        const NoteFolder folder = store->createFolder(QStringLiteral("Work"), std::nullopt);
+        store->addNotesToFolder(noteIDs, folder.id);
+        return folder.id;
+    };
+    int completions = 0;
+    const auto countCompletion = [&completions] {
+        ++completions;
+    };
+
+    const QUuid empty = store->createFolder(QStringLiteral("Empty"), std::nullopt).id;
+    windows.confirmDeleteFolder(empty, countCompletion);
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(store->preferences().folders.isEmpty());
+
+    const QUuid cancelled = folderWith({first.id, second.id});
+    windows.confirmDeleteFolder(cancelled, countCompletion);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().message, u"Delete \u201CWork\u201D?");
+    EXPECT_EQ(alerts.first().informativeText,
+              "This folder has 2 notes. Keep the notes or delete them?");
+    EXPECT_EQ(alerts.first().buttons, (QStringList{"Keep Notes", "Delete Notes", "Cancel"}));
+    answer(2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(store->preferences().folders.size(), 1);
+    store->deleteFolder(cancelled);
+
+    const QUuid kept = folderWith({first.id});
+    windows.confirmDeleteFolder(kept, countCompletion);
+    answer(0);
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(stored(first.id).folderIDs.isEmpty());
+
+    const QUuid deleted = folderWith({first.id, second.id});
+    windows.confirmDeleteFolder(deleted, countCompletion);
+    store->addNotesToFolder({later.id}, deleted);
+    answer(1);
+    EXPECT_EQ(completions, 3);
+    EXPECT_TRUE(isKept(first.id) && isKept(second.id));
+    EXPECT_FALSE(store->noteByID(first.id) || store->noteByID(second.id));
+    EXPECT_TRUE(stored(later.id).folderIDs.isEmpty());
+    EXPECT_TRUE(store->preferences().folders.isEmpty());
+
+    windows.confirmDeleteFolder(QUuid::createUuid(), countCompletion);
+    EXPECT_EQ(completions, 3);
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+namespace {
+
+QMessageBox *deleteQuestion()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == u"deleteNoteConfirmation" && widget->isVisible())
+            return qobject_cast<QMessageBox *>(widget);
+    }
+    return nullptr;
+}
+
+QAbstractButton *questionButton(QMessageBox &box, const QString &text)
+{
+    for (QAbstractButton *button : box.buttons()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(NoteDeletionTest, DeletingANoteAsksOnlyWhenSomethingWouldBeLost)
+{
+    const NoteRecord bodyless = titled(QStringLiteral("Title only"), QStringLiteral(" \n\uFFFC"));
+    const NoteRecord written = titled(QStringLiteral("Plan"), QStringLiteral("steps"));
+    NoteRecord reminded = titled(QStringLiteral("Call"), QString());
+    NoteReminder reminder;
+    reminder.id = QUuid::createUuid();
+    reminded.reminders = {reminder};
+    seedNotes({bodyless, written, reminded});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    int completions = 0;
+    const auto countCompletion = [&completions] {
+        ++completions;
+    };
+
+    windows.confirmDeleteNote(bodyless.id, false, countCompletion);
+    EXPECT_EQ(deleteQuestion(), nullptr);
+    EXPECT_FALSE(store->noteByID(bodyless.id));
+    EXPECT_EQ(completions, 1);
+
+    windows.confirmDeleteNote(written.id, false, countCompletion);
+    QMessageBox *question = deleteQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->informativeText(),
+              "This note will remain in Recently Deleted for 30 days.");
+    ASSERT_NE(question->checkBox(), nullptr);
+    question->checkBox()->setChecked(true);
+    questionButton(*question, "Cancel")->click();
+    EXPECT_TRUE(store->noteByID(written.id));
+    EXPECT_FALSE(store->preferences().suppressDeleteNoteWarning);
+    EXPECT_EQ(completions, 1);
+
+    // A reminder always asks, without the choice to stop asking.
+    AppPreferences preferences = store->preferences();
+    preferences.suppressDeleteNoteWarning = true;
+    store->setPreferences(preferences);
+    windows.confirmDeleteNote(reminded.id, false, countCompletion);
+    question = deleteQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->checkBox(), nullptr);
+    EXPECT_EQ(question->informativeText(), "This note will remain in Recently Deleted for 30 "
+                                           "days. Active reminders will also be removed.");
+    questionButton(*question, "Cancel")->click();
+    EXPECT_TRUE(store->noteByID(reminded.id));
+}
+
+TEST_F(NoteDeletionTest, SpaceDeletesOnlyWhileTheQuestionHasTheFocus)
+{
+    const NoteRecord written = titled(QStringLiteral("Plan"), QStringLiteral("steps"));
+    seedNotes({written});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    QWidget elsewhere;
+    QLineEdit field(&elsewhere);
+    elsewhere.show();
+
+    windows.confirmDeleteNote(written.id, false);
+    QMessageBox *question = deleteQuestion();
+    ASSERT_NE(question, nullptr);
+    question->checkBox()->setChecked(true);
+    QTest::keyClick(&field, Qt::Key_Space);
+    EXPECT_EQ(field.text(), " ");
+    EXPECT_TRUE(store->noteByID(written.id));
+
+    QTest::keyClick(question->focusWidget() ? question->focusWidget() : question, Qt::Key_Space);
+    EXPECT_FALSE(store->noteByID(written.id));
+    EXPECT_TRUE(isKept(written.id));
+    EXPECT_TRUE(store->preferences().suppressDeleteNoteWarning);
+}
