@@ -160,36 +160,3 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     }
     Q_EMIT windowsChanged();
 }
-
-void NoteWindowManager::windowFrameChangedByUser(const QUuid &noteID, const Rect &frame)
-{
-    Rect stored = frame;
-    // A collapsed window is only the title band: the record keeps the expanded height.
-    if (collapsedNoteIDs.contains(noteID)) {
-        if (const std::optional<NoteRecord> record = m_store.noteByID(noteID)) {
-            const double height = record->frame.size.height;
-            stored = Rect(frame.minX(), frame.maxY() - height, frame.size.width, height);
-        }
-    }
-    PendingFrame &pending = m_pendingFrameUpdates[noteID];
-    pending.work.cancel();
-    pending.frame = stored;
-    pending.work =
-        m_scheduler.schedule(Clock::seconds(frameUpdateDebounceSeconds), this, [this, noteID] {
-            const PendingFrame entry = m_pendingFrameUpdates.take(noteID);
-            m_store.applyWindowFrames({{noteID, entry.frame}});
-        });
-}
-
-void NoteWindowManager::flushPendingFrames()
-{
-    if (m_pendingFrameUpdates.isEmpty())
-        return;
-    QHash<QUuid, Rect> frames;
-    for (auto it = m_pendingFrameUpdates.begin(); it != m_pendingFrameUpdates.end(); ++it) {
-        it->work.cancel();
-        frames.insert(it.key(), it->frame);
-    }
-    m_pendingFrameUpdates.clear();
-    m_store.applyWindowFrames(frames);
-}

@@ -32,6 +32,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         m_shell.screens = &ScreenLayout::current;
     if (!m_shell.compositorRuns)
         m_shell.compositorRuns = &DesktopCompositor::isActive;
+    watchDisplays();
 }
 
 NoteWindowManager::~NoteWindowManager()
