@@ -1,5 +1,6 @@
 #include "windows/NoteWindowManager.h"
 
+#include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "windows/ScreenLayout.h"
 
@@ -57,6 +58,8 @@ void NoteWindowManager::displaysDidChange()
     m_suppressFramePersistenceUntil =
         m_scheduler.clock().monotonicNow() + Clock::seconds(displayChangeSuppressionSeconds);
     rememberDisplays();
+    qCInfo(lcWindows).noquote()
+        << QStringLiteral("displays changed: %1 connected").arg(m_lastDisplayFrames.size());
 }
 
 bool NoteWindowManager::shouldSuppressFramePersistence()
