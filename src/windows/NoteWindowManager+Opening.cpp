@@ -55,6 +55,12 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
     const bool fade = fadeIn && !window.isVisible();
     window.setAlphaValue(fade ? 0 : 1);
     orderIn(window, activate);
+    if (!window.isOnActiveSpace()) {
+        window.bringToActiveSpace([this, noteID, moved = QPointer<NoteWindow>(&window)] {
+            if (moved && m_windows.value(noteID) == moved)
+                applyWindowLevel(noteID);
+        });
+    }
     if (activate)
         noteDidShow(noteID);
     if (fade)

@@ -109,6 +109,18 @@ TEST_F(NoteSpacesTest, AWindowThatNeverArrivesOrIsOnEveryDesktopGetsNoCompletion
     EXPECT_FALSE(noteWindow.isVisible()) << "nor shown";
 }
 
+TEST_F(NoteSpacesTest, ShowingANoteOnAnotherDesktopPullsItOverButLeavesOneInViewAlone)
+{
+    NoteWindow &noteWindow = openNoteOnAnotherDesktop();
+    EXPECT_TRUE(manager->openNoteWindow(noteID, true, false, false));
+    EXPECT_EQ(desktops.moveRequests, 1);
+    EXPECT_TRUE(noteWindow.isVisible());
+
+    desktops.onActiveDesktop = true;
+    EXPECT_TRUE(manager->openNoteWindow(noteID, true, false, false));
+    EXPECT_EQ(desktops.moveRequests, 1);
+}
+
 TEST_F(NoteSpacesTest, OnlyAVisibleNoteOnTheDesktopInViewCounts)
 {
     NoteWindow &noteWindow = openNoteOnAnotherDesktop();
