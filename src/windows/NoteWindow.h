@@ -1,13 +1,17 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "platform/time/Clock.h"
+#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
+#include <functional>
 #include <optional>
 
 class NoteWindowManager;
+class VirtualDesktops;
 
 // The floating panel of one open note: a frameless tool window shown without taking the focus.
 // Its frame lives in the design's screen space; the conversion to Qt happens here and only
@@ -70,6 +74,16 @@ public:
     // it cannot run one (no window manager), and the caller follows the pointer itself.
     bool beginUserResize();
 
+    // Pulls the window onto the desktop in view and brings it forward; `arrived` runs once it
+    // is there, which is watched for a second. A window on every desktop is left alone. A new
+    // call replaces the watch of the one before.
+    static constexpr double spaceArrivalWatchSeconds = 1.0;
+    static constexpr double spaceArrivalPollSeconds = 0.05;
+    void bringToActiveSpace(std::function<void()> arrived = {});
+    bool isOnActiveSpace() const;
+    // The desktops the window lives on; the system's unless a test lends its own.
+    VirtualDesktops *virtualDesktops = nullptr;
+
     // Front-to-back order of the application's visible top-level windows: note windows by when
     // they were last brought forward, then the others.
     static QList<QWidget *> visibleWindowsFrontToBack();
@@ -88,6 +102,8 @@ private:
     void noteBroughtForward();
     void updateShapeMask();
     void reportFrameChange();
+    VirtualDesktops &desktops() const;
+    void watchSpaceArrival(Clock::Instant deadline, std::function<void()> arrived);
 
     bool m_translucent;
     bool m_opaque = false;
@@ -95,4 +111,10 @@ private:
     bool m_settingFrame = false;
     Level m_level = Level::Normal;
     quint64 m_forwardStamp = 0;
+    ScheduledWork m_spaceArrivalWatch;
 };
+
+// True at the first window of the list that is a visible note window on the desktop in view.
+bool noteWindowVisibleOnActiveSpace(const QList<QWidget *> &windows);
+// Whether the peek shortcut brings the program forward before it acts, as it once did.
+bool isLegacyFullscreenPeekActivation();

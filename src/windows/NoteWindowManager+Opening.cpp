@@ -55,6 +55,12 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
     const bool fade = fadeIn && !window.isVisible();
     window.setAlphaValue(fade ? 0 : 1);
     orderIn(window, activate);
+    if (!window.isOnActiveSpace()) {
+        window.bringToActiveSpace([this, noteID, moved = QPointer<NoteWindow>(&window)] {
+            if (moved && m_windows.value(noteID) == moved)
+                applyWindowLevel(noteID);
+        });
+    }
     if (activate)
         noteDidShow(noteID);
     if (fade)
@@ -159,37 +165,4 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
         noteWindow->deleteLater();
     }
     Q_EMIT windowsChanged();
-}
-
-void NoteWindowManager::windowFrameChangedByUser(const QUuid &noteID, const Rect &frame)
-{
-    Rect stored = frame;
-    // A collapsed window is only the title band: the record keeps the expanded height.
-    if (collapsedNoteIDs.contains(noteID)) {
-        if (const std::optional<NoteRecord> record = m_store.noteByID(noteID)) {
-            const double height = record->frame.size.height;
-            stored = Rect(frame.minX(), frame.maxY() - height, frame.size.width, height);
-        }
-    }
-    PendingFrame &pending = m_pendingFrameUpdates[noteID];
-    pending.work.cancel();
-    pending.frame = stored;
-    pending.work =
-        m_scheduler.schedule(Clock::seconds(frameUpdateDebounceSeconds), this, [this, noteID] {
-            const PendingFrame entry = m_pendingFrameUpdates.take(noteID);
-            m_store.applyWindowFrames({{noteID, entry.frame}});
-        });
-}
-
-void NoteWindowManager::flushPendingFrames()
-{
-    if (m_pendingFrameUpdates.isEmpty())
-        return;
-    QHash<QUuid, Rect> frames;
-    for (auto it = m_pendingFrameUpdates.begin(); it != m_pendingFrameUpdates.end(); ++it) {
-        it->work.cancel();
-        frames.insert(it.key(), it->frame);
-    }
-    m_pendingFrameUpdates.clear();
-    m_store.applyWindowFrames(frames);
 }

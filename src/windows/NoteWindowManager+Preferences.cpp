@@ -3,6 +3,7 @@
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "windows/GlobalShortcutRegistry.h"
+#include "windows/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPalette>
@@ -53,7 +54,7 @@ void NoteWindowManager::applyShortcutPreferences()
                      },
                      true, false});
     bindings.append({peekNoteHotKey, bound(preferences.peekNoteShortcut), unavailable("Peek Note"),
-                     false, true});
+                     isLegacyFullscreenPeekActivation(), true});
     const CapturedShortcut &fullPicture = preferences.fullPictureShortcut;
     bindings.append({fullPictureHotKey, isOptionF(fullPicture) ? std::nullopt : bound(fullPicture),
                      unavailable("Full Picture"), false, false});

@@ -3,35 +3,22 @@
 #include "model/values/Logging.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/DesktopCompositor.h"
+#include "platform/process/InstalledMemory.h"
 #include "store/NoteStore.h"
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
 #include "windows/ScreenLayout.h"
 
-#include <unistd.h>
-
-namespace {
-
-double installedMemoryGiB()
-{
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0)
-        return 0;
-    return double(pages) * double(pageSize) / double(1ULL << 30);
-}
-
-} // namespace
-
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
                                      Shell shell, QObject *parent)
-    : QObject(parent), liveEditorBudget(liveEditorBudgetFor(installedMemoryGiB())), m_store(store),
-      m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell))
+    : QObject(parent), liveEditorBudget(liveEditorBudgetFor(InstalledMemory::gibibytes())),
+      m_store(store), m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell))
 {
     if (!m_shell.screens)
         m_shell.screens = &ScreenLayout::current;
     if (!m_shell.compositorRuns)
         m_shell.compositorRuns = &DesktopCompositor::isActive;
+    watchDisplays();
 }
 
 NoteWindowManager::~NoteWindowManager()

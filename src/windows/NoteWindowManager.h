@@ -196,6 +196,23 @@ public:
     // distant past for a stack without any.
     Date stackLastViewedDate(const QList<QUuid> &orderedNoteIDs) const;
 
+    // Frame bookkeeping (NoteWindowManager+Frames.cpp). Frames reach the store 0.1 s after the
+    // last change, every pending note in one update; a collapsed note keeps its expanded height.
+    void noteWindowFrameDidChange(const QUuid &noteID, const Rect &frame);
+    void collapsedNoteFrameDidChange(const QUuid &noteID, const Rect &collapsedFrame);
+    Rect expandedFrameForCollapsedNote(const QUuid &noteID, const Rect &current,
+                                       const Rect &fallback) const;
+    void recordCollapsedState(const QUuid &noteID, bool collapsed,
+                              const std::optional<Rect> &expandedFrame);
+
+    // Displays (NoteWindowManager+Displays.cpp). While the display set changes, and for a
+    // while after, the moves it forces on windows are not the user's and are not recorded.
+    static constexpr double displayChangeSuppressionSeconds = 2;
+    bool shouldSuppressFramePersistence();
+    void displaysDidChange();
+    // The display, by name, the note was last placed on by the user.
+    std::optional<QString> homeDisplay(const QUuid &noteID) const;
+
     // Flushing. True when the editors' content and the store were all saved.
     bool flushAllEditors(bool endEditing);
     std::expected<void, FlushFailure> flushForQuit() override;
@@ -275,6 +292,12 @@ private:
     void activateApplication();
     void windowFrameChangedByUser(const QUuid &noteID, const Rect &frame);
     void flushPendingFrames();
+    void commitPendingFrame(const QUuid &noteID);
+    void cancelPendingFrame(const QUuid &noteID);
+    void rememberNoteGeometry(const QUuid &noteID, const Rect &frame);
+    void watchDisplays();
+    void rememberDisplays();
+    void recordHomeDisplay(const QUuid &noteID, const Rect &frame);
     FlushOutcome flushEverything(bool endEditing);
     ScreenLayout screens() const;
     bool atNoteLimit() const;
@@ -295,6 +318,11 @@ private:
     std::optional<QUuid> m_stackTitleChromePinnedOwnerID;
     QSet<QUuid> m_constructingWindowNoteIDs;
     QHash<QUuid, PendingFrame> m_pendingFrameUpdates;
+    std::optional<Clock::Instant> m_suppressFramePersistenceUntil;
+    // The displays last seen, by name, and each one's frame.
+    QHash<QString, Rect> m_lastDisplayFrames;
+    QHash<QUuid, Rect> m_noteDisplayGeometryFrames;
+    QHash<QUuid, QString> m_noteHomeDisplay;
     // Monotonic: a change of the wall clock must not swallow the command.
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
 };

@@ -53,7 +53,7 @@ ScreenLayout ScreenLayout::current()
         if (screen == primary)
             layout.mainIndex = layout.screens.size();
         layout.screens.append(
-            {ScreenSpace::frameOf(*screen), ScreenSpace::visibleFrameOf(*screen)});
+            {ScreenSpace::frameOf(*screen), ScreenSpace::visibleFrameOf(*screen), screen->name()});
     }
     layout.pointer = ScreenSpace::fromQt(QPointF(QCursor::pos()));
     return layout;

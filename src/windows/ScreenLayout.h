@@ -3,6 +3,7 @@
 #include "model/values/Geometry.h"
 
 #include <QtCore/QList>
+#include <QtCore/QString>
 #include <optional>
 
 // One connected display, in the design's y-up screen space.
@@ -11,6 +12,8 @@ struct ScreenInfo
     Rect frame;
     // The frame less panels and docks.
     Rect visibleFrame;
+    // What the system calls the display; it survives a reordering of the screen list.
+    QString name;
 
     bool operator==(const ScreenInfo &) const = default;
 };

@@ -1,32 +1,14 @@
 #include "platform/desktop/DesktopCompositor.h"
 
+#include "platform/desktop/X11Connection.h"
+
 #include <QtCore/QByteArray>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
-#include <QtGui/qguiapplication_platform.h>
 #include <memory>
-#include <xcb/xcb.h>
 
 namespace DesktopCompositor {
 namespace {
-
-xcb_connection_t *x11Connection()
-{
-    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const QByteArray &name)
-{
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
-        xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()),
-            nullptr),
-        &free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 // The screen number of DISPLAY (":0.1" is screen 1); 0 when none is given.
 int displayScreenNumber()
@@ -50,11 +32,11 @@ bool isActive()
     const QString platform = QGuiApplication::platformName();
     if (platform.startsWith(QLatin1String("wayland")) || platform == QLatin1String("offscreen"))
         return true;
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = X11Connection::current();
     if (!connection)
         return false;
-    const xcb_atom_t selection =
-        internAtom(connection, "_NET_WM_CM_S" + QByteArray::number(displayScreenNumber()));
+    const xcb_atom_t selection = X11Connection::internAtom(
+        connection, "_NET_WM_CM_S" + QByteArray::number(displayScreenNumber()));
     if (selection == XCB_ATOM_NONE)
         return false;
     const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
@@ -66,10 +48,10 @@ bool isActive()
 
 bool setBlurBehind(QWindow &window, bool enabled)
 {
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = X11Connection::current();
     if (!connection)
         return false;
-    const xcb_atom_t hint = internAtom(connection, "_KDE_NET_WM_BLUR_BEHIND_REGION");
+    const xcb_atom_t hint = X11Connection::internAtom(connection, "_KDE_NET_WM_BLUR_BEHIND_REGION");
     if (hint == XCB_ATOM_NONE)
         return false;
     const auto id = xcb_window_t(window.winId());

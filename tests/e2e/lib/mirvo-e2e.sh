@@ -10,6 +10,9 @@
 set -euo pipefail
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+# The X screen, and further server options (a test that sets up monitors keeps them with -noreset).
+E2E_XVFB_SCREEN=${E2E_XVFB_SCREEN:-1440x900x24}
+E2E_XVFB_OPTIONS=${E2E_XVFB_OPTIONS:-}
 E2E_ROOT=""
 E2E_XVFB_PID=""
 MIRVO_BINARY=""
@@ -69,7 +72,8 @@ e2e_start_xvfb()
     # -displayfd: the server picks a free display itself and writes its number once it is ready.
     local number_file="$E2E_ROOT/xvfb.display"
     : >"$number_file"
-    Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$number_file" >"$E2E_ROOT/xvfb.log" 2>&1 &
+    # shellcheck disable=SC2086 # the options are words
+    Xvfb -displayfd 3 -screen 0 "$E2E_XVFB_SCREEN" -nolisten tcp $E2E_XVFB_OPTIONS 3>"$number_file" >"$E2E_ROOT/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     e2e_wait_until grep -q . "$number_file" || e2e_fail "Xvfb did not start: $(cat "$E2E_ROOT/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$number_file")"

@@ -1,0 +1,100 @@
+#include "platform/desktop/VirtualDesktops.h"
+
+#include "platform/desktop/X11Connection.h"
+
+#include <QtGui/QWindow>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The desktop number EWMH uses for "on every desktop".
+constexpr quint32 allDesktops = 0xFFFFFFFF;
+
+std::optional<quint32> cardinalProperty(xcb_connection_t *connection, xcb_window_t window,
+                                        const QByteArray &name)
+{
+    const xcb_atom_t atom = X11Connection::internAtom(connection, name);
+    if (atom == XCB_ATOM_NONE)
+        return {};
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, atom, XCB_ATOM_CARDINAL, 0, 1),
+            nullptr),
+        &free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return {};
+    return *static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
+}
+
+xcb_window_t rootWindow(xcb_connection_t *connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+class EwmhVirtualDesktops final : public VirtualDesktops
+{
+public:
+    bool isOnAllDesktops(const QWindow &window) const override
+    {
+        return windowDesktop(window) == allDesktops;
+    }
+
+    bool isOnActiveDesktop(const QWindow &window) const override
+    {
+        const std::optional<quint32> desktop = windowDesktop(window);
+        const std::optional<quint32> active = activeDesktop();
+        return !desktop || !active || *desktop == allDesktops || *desktop == *active;
+    }
+
+    void moveToActiveDesktop(QWindow &window) override
+    {
+        xcb_connection_t *connection = X11Connection::current();
+        const std::optional<quint32> active = activeDesktop();
+        if (!connection || !active)
+            return;
+        const xcb_atom_t atom = X11Connection::internAtom(connection, "_NET_WM_DESKTOP");
+        if (atom == XCB_ATOM_NONE)
+            return;
+        const auto id = xcb_window_t(window.winId());
+        // A window not shown yet carries the hint itself; a shown one asks the window manager.
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom, XCB_ATOM_CARDINAL, 32, 1,
+                            &*active);
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id;
+        message.type = atom;
+        message.data.data32[0] = *active;
+        message.data.data32[1] = 1; // from an application
+        xcb_send_event(connection, 0, rootWindow(connection),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(connection);
+    }
+
+private:
+    static std::optional<quint32> activeDesktop()
+    {
+        xcb_connection_t *connection = X11Connection::current();
+        if (!connection)
+            return {};
+        return cardinalProperty(connection, rootWindow(connection), "_NET_CURRENT_DESKTOP");
+    }
+
+    static std::optional<quint32> windowDesktop(const QWindow &window)
+    {
+        xcb_connection_t *connection = X11Connection::current();
+        if (!connection)
+            return {};
+        return cardinalProperty(connection, xcb_window_t(window.winId()), "_NET_WM_DESKTOP");
+    }
+};
+
+} // namespace
+
+VirtualDesktops &VirtualDesktops::system()
+{
+    static EwmhVirtualDesktops desktops;
+    return desktops;
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A note on the right of two monitors; the right one is unplugged. Moves within two seconds of
+# the change are the system's doing and leave the saved frame alone; a move three seconds later
+# is the user's and is saved.
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
+command -v xrandr >/dev/null || e2e_fail "xrandr is not installed (scripts/install-deps.sh)"
+E2E_XVFB_SCREEN=2880x900x24 E2E_XVFB_OPTIONS=-noreset e2e_setup "$1"
+xrandr --setmonitor L 1440/381x900/238+0+0 screen
+xrandr --setmonitor R 1440/381x900/238+1440+0 none
+
+mkdir -p "$(e2e_data_folder)"
+jq -n '{formatVersion: 3, notes: [{id: "0B7E3D1A-5C2F-4E8B-9A61-2D4F6B8C0E13", text: "Right",
+        color: "yellow", frame: [[1800, 200], [300, 330]], isOpen: true}]}' >"$(e2e_notes_file)"
+e2e_start_mirvo
+window=$(e2e_wait_for_window '^Mirvo note: ')
+saved_frame() { jq -c '.notes[0].frame' "$(e2e_notes_file)"; }
+e2e_wait_for '[ "$(saved_frame)" = "[[1800,200],[300,330]]" ]' ||
+    e2e_fail "the note did not open at its frame: $(saved_frame)"
+
+xrandr --delmonitor R
+e2e_wait_for_log "displays changed: 1 connected"
+xdotool windowmove "$window" 200 300
+sleep 1.5
+[ "$(saved_frame)" = "[[1800,200],[300,330]]" ] ||
+    e2e_fail "a move right after the unplug was saved: $(saved_frame)"
+
+sleep 1.5
+xdotool windowmove "$window" 250 300
+e2e_wait_for '[ "$(saved_frame)" != "[[1800,200],[300,330]]" ]' ||
+    e2e_fail "a move three seconds after the unplug was not saved"
+[ "$(jq -c '.notes[0].frame[0][0]' "$(e2e_notes_file)")" = 250 ] ||
+    e2e_fail "the saved frame is not the moved one: $(saved_frame)"
+
+e2e_stop_mirvo TERM
+echo "PASS"

@@ -1,0 +1,158 @@
+#include "WindowsFixture.h"
+
+#include <QtTest/QSignalSpy>
+
+namespace {
+
+const ScreenInfo leftDisplay{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900), QStringLiteral("L")};
+const ScreenInfo rightDisplay{Rect(1440, 0, 1440, 900), Rect(1440, 0, 1440, 900),
+                              QStringLiteral("R")};
+
+} // namespace
+
+class NoteFramesTest : public WindowsFixture
+{
+protected:
+    void moveBy(const QUuid &noteID, int dx, int dy)
+    {
+        NoteWindow *noteWindow = manager->window(noteID);
+        noteWindow->move(noteWindow->pos() + QPoint(dx, dy));
+    }
+    void letDebounceRun()
+    {
+        scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
+    }
+};
+
+TEST_F(NoteFramesTest, NotesMovedTogetherReachTheStoreInOneUpdate)
+{
+    const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
+    const NoteRecord b = note(QStringLiteral("b"), {500, 200, 300, 400});
+    const NoteRecord c = note(QStringLiteral("c"), {900, 200, 300, 400});
+    seedNotes({a, b, c});
+    startManager();
+    QSignalSpy storeChanges(store.get(), &NoteStore::notesChanged);
+
+    moveBy(a.id, 10, 0);
+    scheduler.advanceSeconds(0.03);
+    moveBy(b.id, 20, 0);
+    scheduler.advanceSeconds(0.03);
+    moveBy(c.id, 30, 0);
+    letDebounceRun();
+
+    EXPECT_EQ(storeChanges.count(), 1);
+    EXPECT_EQ(stored(a.id).frame, Rect(110, 200, 300, 400));
+    EXPECT_EQ(stored(b.id).frame, Rect(520, 200, 300, 400));
+    EXPECT_EQ(stored(c.id).frame, Rect(930, 200, 300, 400));
+}
+
+TEST_F(NoteFramesTest, MovesAroundADisplayChangeAreNotRecordedUntilTheDisplaysSettle)
+{
+    screens = ScreenLayout{{leftDisplay, rightDisplay}, 0, Point(10, 10)};
+    const NoteRecord onRight = note(QStringLiteral("r"), {1600, 200, 300, 400});
+    const NoteRecord onLeft = note(QStringLiteral("l"), {100, 200, 300, 400});
+    seedNotes({onRight, onLeft});
+    NoteWindowManager &windows = startManager();
+
+    // A move made by the user just before the change is theirs: the change writes it.
+    moveBy(onLeft.id, 10, 0);
+    // The display goes before the change is announced; the system moves the note.
+    screens = ScreenLayout{{leftDisplay}, 0, Point(10, 10)};
+    EXPECT_TRUE(windows.shouldSuppressFramePersistence());
+    moveBy(onRight.id, -900, 0);
+    windows.displaysDidChange();
+    EXPECT_EQ(stored(onLeft.id).frame, Rect(110, 200, 300, 400));
+    moveBy(onRight.id, 0, 10);
+    letDebounceRun();
+    scheduler.advanceSeconds(1.5);
+    moveBy(onRight.id, 0, 10);
+    letDebounceRun();
+    EXPECT_EQ(stored(onRight.id).frame, onRight.frame) << "the system's moves are not saved";
+
+    scheduler.advanceSeconds(NoteWindowManager::displayChangeSuppressionSeconds);
+    EXPECT_FALSE(windows.shouldSuppressFramePersistence());
+    moveBy(onRight.id, 5, 0);
+    letDebounceRun();
+    EXPECT_EQ(stored(onRight.id).frame, Rect(705, 180, 300, 400));
+    EXPECT_EQ(windows.homeDisplay(onRight.id), QStringLiteral("L"));
+}
+
+TEST_F(NoteFramesTest, AMoveRecordsTheDisplayTheNoteMostlyLiesOn)
+{
+    screens = ScreenLayout{{leftDisplay, rightDisplay}, 0, Point(10, 10)};
+    const NoteRecord straddling = note(QStringLiteral("s"), {1200, 200, 300, 400});
+    seedNotes({straddling});
+    NoteWindowManager &windows = startManager();
+    EXPECT_EQ(windows.homeDisplay(straddling.id), std::nullopt);
+
+    moveBy(straddling.id, -100, 0);
+    EXPECT_EQ(windows.homeDisplay(straddling.id), QStringLiteral("L"));
+    moveBy(straddling.id, 200, 0);
+    EXPECT_EQ(windows.homeDisplay(straddling.id), QStringLiteral("R"));
+}
+
+TEST_F(NoteFramesTest, ACollapsedNoteExpandsToAUsableHeightBelowItsBand)
+{
+    const NoteRecord tall = note(QStringLiteral("t"), {100, 200, 300, 300});
+    const NoteRecord flat = note(QStringLiteral("f"), {500, 200, 300, 40});
+    seedNotes({tall, flat});
+    NoteWindowManager &windows = startManager();
+    const Rect band(100, 700, 300, 37);
+    const Rect fallback(0, 0, 300, 250);
+
+    struct Case
+    {
+        QUuid noteID;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {tall.id, Rect(100, 437, 300, 300)},             // the record's height, top edge kept
+        {flat.id, Rect(100, 685, 300, 52)},              // too flat: the floor
+        {QUuid::createUuid(), Rect(100, 487, 300, 250)}, // no record: the fallback
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(windows.expandedFrameForCollapsedNote(c.noteID, band, fallback), c.expected);
+
+    // A pending frame wins over the record.
+    windows.recordCollapsedState(tall.id, true, std::nullopt);
+    windows.collapsedNoteFrameDidChange(tall.id, Rect(100, 600, 300, 37));
+    EXPECT_EQ(windows.expandedFrameForCollapsedNote(tall.id, band, fallback),
+              Rect(100, 437, 300, 300));
+}
+
+TEST_F(NoteFramesTest, CollapsingAndMovingTheBandKeepsTheExpandedHeight)
+{
+    const NoteRecord tall = note(QStringLiteral("t"), {100, 200, 300, 300});
+    seedNotes({tall});
+    NoteWindowManager &windows = startManager();
+
+    windows.recordCollapsedState(tall.id, true, std::nullopt);
+    EXPECT_TRUE(stored(tall.id).isCollapsed);
+    EXPECT_TRUE(windows.collapsedNoteIDs.contains(tall.id));
+    EXPECT_TRUE(windows.window(tall.id)->noteIsCollapsed);
+    EXPECT_EQ(windows.window(tall.id)->minimumHeight(),
+              int(NoteWindowManager::collapsedTitleBandHeight));
+
+    windows.collapsedNoteFrameDidChange(tall.id, Rect(150, 600, 300, 37));
+    letDebounceRun();
+    EXPECT_EQ(stored(tall.id).frame, Rect(150, 337, 300, 300));
+
+    windows.recordCollapsedState(tall.id, false, Rect(150, 337, 300, 320));
+    EXPECT_FALSE(stored(tall.id).isCollapsed);
+    EXPECT_EQ(stored(tall.id).frame, Rect(150, 337, 300, 320));
+    EXPECT_FALSE(windows.collapsedNoteIDs.contains(tall.id));
+    EXPECT_EQ(windows.window(tall.id)->minimumHeight(), 52);
+}
+
+TEST_F(NoteFramesTest, ABandWhoseNoteWasDeletedRecordsNothing)
+{
+    const NoteRecord gone = note(QStringLiteral("g"), {100, 200, 300, 300});
+    seedNotes({gone});
+    NoteWindowManager &windows = startManager();
+    windows.recordCollapsedState(gone.id, true, std::nullopt);
+    store->setNotes({});
+
+    windows.collapsedNoteFrameDidChange(gone.id, Rect(150, 600, 300, 37));
+    letDebounceRun();
+    EXPECT_TRUE(store->notes().isEmpty());
+}
