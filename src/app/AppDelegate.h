@@ -45,7 +45,7 @@ class AppDelegate : public QObject
 public:
     struct Folders
     {
-        QString data;    // the notes store's folder; holds the instance lock
+        QString data;    // the notes store's folder; the instance lock sits beside it
         QString runtime; // the private temporary root; holds the hand-off socket
         QString dataForDisplay;
         QString state; // $XDG_STATE_HOME/Mirvo: logs, quit records, emergency copies
