@@ -1,3 +1,4 @@
+#include "ArchiveTestSupport.h"
 #include "store/archive/DataArchive.h"
 
 #include <QtCore/QDate>
@@ -9,20 +10,6 @@
 #include <zip.h>
 
 namespace {
-
-void writeArchiveTestFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readArchiveTestFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every entry of a zip archive with its bytes (folders map to empty bytes).
 std::map<QString, QByteArray> readZipEntries(const QString &path)
@@ -52,7 +39,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
-        writeArchiveTestFile(dataFolder() + "/notes.json", R"({"formatVersion":3,"notes":[]})");
+        writeArchiveTestFile(dataFolder() + "/notes.json", validNotesJson);
         writeArchiveTestFile(dataFolder() + "/.hidden", "dot");
         writeArchiveTestFile(dataFolder() + "/Attachments/a.png", QByteArray(70000, 'x'));
         writeArchiveTestFile(dataFolder() + "/Backups/notes-old.json", "old");
@@ -81,7 +68,7 @@ TEST_F(DataArchiveTest, PacksReadmeAndDataFolderWithoutBackups)
 
     const auto entries = readZipEntries(destination());
     EXPECT_EQ(entries.at("Mirvo Data/README.txt"), "read me");
-    EXPECT_EQ(entries.at("Mirvo Data/Mirvo/notes.json"), R"({"formatVersion":3,"notes":[]})");
+    EXPECT_EQ(entries.at("Mirvo Data/Mirvo/notes.json"), validNotesJson);
     EXPECT_EQ(entries.at("Mirvo Data/Mirvo/.hidden"), "dot");
     EXPECT_EQ(entries.at("Mirvo Data/Mirvo/Attachments/a.png"), QByteArray(70000, 'x'));
     EXPECT_EQ(entries.at("Mirvo Data/Mirvo/Sub/Backups/kept.txt"), "nested");
