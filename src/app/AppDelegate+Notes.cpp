@@ -21,7 +21,13 @@
 #include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "windows/NoteWindowManager.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 
 void AppDelegate::startNotes()
 {
@@ -71,6 +77,18 @@ void AppDelegate::startNotes()
     shell.globalShortcuts = m_globalShortcuts.get();
     shell.setLaunchAtLogin = [](bool enabled) {
         LaunchAtLogin::forCurrentUser().setEnabled(enabled);
+    };
+    shell.chooseExportDestination = [](const QString &proposedName) -> std::optional<QString> {
+        const QString chosen = QFileDialog::getSaveFileName(
+            nullptr, QCoreApplication::translate("AppDelegate", "Export Mirvo Data"),
+            QDir::home().filePath(proposedName),
+            QCoreApplication::translate("AppDelegate", "Zip archives (*.zip)"));
+        return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+    };
+    shell.beep = &QApplication::beep;
+    // File managers differ in how they select a file; opening its folder works everywhere.
+    shell.revealFile = [](const QString &path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
     };
     m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
                                                           std::move(shell));

@@ -145,6 +145,8 @@ void MenuBarMenuController::rebuild()
         addCommand(m_menu.get(), tr("Settings…"), [this] { m_source->openSettings(); });
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     settings->setEnabled(provides(StatusMenuCommand::Settings));
+    // Here until the preferences window, where this belongs, exists.
+    addCommand(m_menu.get(), tr("Export Note Data…"), [this] { m_source->exportNoteData(); });
     addHelpMenu();
     m_menu->addSeparator();
     QAction *quit = addCommand(m_menu.get(), tr("Quit Mirvo"), [this] {

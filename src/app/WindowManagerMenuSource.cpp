@@ -138,6 +138,11 @@ void WindowManagerMenuSource::newNote()
     m_manager.performNewNoteCommand(true, false);
 }
 
+void WindowManagerMenuSource::exportNoteData()
+{
+    m_manager.exportNoteData();
+}
+
 void WindowManagerMenuSource::closeAllNotes()
 {
     m_manager.flushAllEditors(false);

@@ -54,6 +54,11 @@ public:
         std::function<ScreenLayout()> screens;
         // Whether note windows may be translucent; the compositor's answer by default.
         std::function<bool()> compositorRuns;
+        // Data export: where the archive goes (none when cancelled), the system beep, and
+        // showing the finished archive in the file manager.
+        std::function<std::optional<QString>(const QString &proposedName)> chooseExportDestination;
+        std::function<void()> beep;
+        std::function<void(const QString &path)> revealFile;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -154,6 +159,11 @@ public:
     // window; nothing when the note or the reminder is missing.
     void deleteReminder(const QUuid &noteID, const QUuid &reminderID);
 
+    // Data export (NoteWindowManager+DataExport.cpp): packs the data folder into a zip archive
+    // at a place the user chooses, from a snapshot taken after the editors are flushed.
+    void exportNoteData();
+    bool isExportingData() const { return m_isExportingData; }
+
     // Flushing. True when the editors' content and the store were all saved.
     bool flushAllEditors(bool endEditing);
     std::expected<void, FlushFailure> flushForQuit() override;
@@ -186,12 +196,16 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
+    // The export's background work is over; the failure text is empty on success.
+    void dataExportFinished(const QString &failure);
     // A window entered or left the registry.
     void windowsChanged();
     // An alert for the shell to show; nothing here waits for the answer.
     void alertRequested(const AlertRequest &alert);
 
 private:
+    void presentSaveFailure();
+    void finishDataExport(const QString &failure, const QString &destination);
     struct FlushOutcome
     {
         bool editorsCommitted = true;
@@ -228,6 +242,7 @@ private:
     UserDefaults &m_defaults;
     Shell m_shell;
     bool m_started = false;
+    bool m_isExportingData = false;
 
     QHash<QUuid, QPointer<NoteWindow>> m_windows;
     QList<QUuid> m_windowOrder; // registry order: when each window was built

@@ -33,30 +33,6 @@ bool pathExists(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-// Links and special files are left out; validation refuses a tree that holds them anyway.
-std::expected<void, QString> copyTree(const QString &source, const QString &destination)
-{
-    if (!QDir().mkpath(destination))
-        return std::unexpected(
-            QCoreApplication::translate("DataFolderSwap", "Could not create %1.").arg(destination));
-    const QFileInfoList entries = QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden |
-                                                             QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink())
-            continue;
-        const QString target = QDir(destination).filePath(entry.fileName());
-        if (entry.isDir()) {
-            if (auto copied = copyTree(entry.filePath(), target); !copied)
-                return copied;
-        } else if (entry.isFile()) {
-            QFile file(entry.filePath());
-            if (!file.copy(target))
-                return std::unexpected(file.errorString());
-        }
-    }
-    return {};
-}
-
 // The stamp and the count of a backup's name: "2026-03-01 101500) (3)" gives the stamp and 3.
 std::pair<QString, int> ageOf(const QString &backupFolderName)
 {
@@ -111,6 +87,29 @@ std::expected<void, QString> swapIn(const QString &staging, const QString &live,
 
 } // namespace
 
+std::expected<void, QString> copyFilesAndFolders(const QString &source, const QString &destination)
+{
+    if (!QDir().mkpath(destination))
+        return std::unexpected(
+            QCoreApplication::translate("DataFolderSwap", "Could not create %1.").arg(destination));
+    const QFileInfoList entries = QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                             QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink())
+            continue;
+        const QString target = QDir(destination).filePath(entry.fileName());
+        if (entry.isDir()) {
+            if (auto copied = copyFilesAndFolders(entry.filePath(), target); !copied)
+                return copied;
+        } else if (entry.isFile()) {
+            QFile file(entry.filePath());
+            if (!file.copy(target))
+                return std::unexpected(file.errorString());
+        }
+    }
+    return {};
+}
+
 QString timeStamp(const QDateTime &time)
 {
     return time.toString(u"yyyy-MM-dd HHmmss");
@@ -152,7 +151,7 @@ std::expected<void, QString> replace(const Request &request, const Operations &o
     auto outcome = [&]() -> std::expected<void, QString> {
         if (!BackupImport::isValidDataFolder(request.backupFolder, request.limits))
             return std::unexpected(corruptBackupText());
-        if (auto copied = copyTree(request.backupFolder, staging); !copied)
+        if (auto copied = copyFilesAndFolders(request.backupFolder, staging); !copied)
             return copied;
         if (!BackupImport::isValidDataFolder(staging, request.limits))
             return std::unexpected(corruptBackupText());

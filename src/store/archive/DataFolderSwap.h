@@ -15,6 +15,9 @@ namespace DataFolderSwap {
 inline constexpr auto backupPrefix = "Mirvo (backup before import ";
 inline constexpr int keptBackups = 3;
 
+// Copies a tree following no link: links and special files are left out.
+std::expected<void, QString> copyFilesAndFolders(const QString &source, const QString &destination);
+
 // "yyyy-MM-dd HHmmss" in the Gregorian calendar whatever the locale.
 QString timeStamp(const QDateTime &time);
 // The first of "<prefix><stamp>)", "<prefix><stamp>) (2)", … that is free in parentFolder.
