@@ -80,6 +80,7 @@ public:
     virtual void newFolder() = 0;
     virtual void openSettings() = 0;
     virtual void exportNoteData() = 0;
+    virtual void importNoteData() = 0;
     virtual void openHelp() = 0;
     virtual void restartTour() = 0;
     virtual void sendFeedback() = 0;
@@ -117,6 +118,7 @@ public:
     void newFolder() override { unhandled("New Folder"); }
     void openSettings() override { unhandled("Settings"); }
     void exportNoteData() override { unhandled("Export Note Data"); }
+    void importNoteData() override { unhandled("Import Note Data"); }
     void openHelp() override { unhandled("Mirvo Help"); }
     void restartTour() override { unhandled("Restart Tour"); }
     void sendFeedback() override { unhandled("Send Feedback"); }

@@ -143,6 +143,11 @@ void WindowManagerMenuSource::exportNoteData()
     m_manager.exportNoteData();
 }
 
+void WindowManagerMenuSource::importNoteData()
+{
+    m_manager.importNoteData();
+}
+
 void WindowManagerMenuSource::closeAllNotes()
 {
     m_manager.flushAllEditors(false);

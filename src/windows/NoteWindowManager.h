@@ -59,6 +59,11 @@ public:
         std::function<std::optional<QString>(const QString &proposedName)> chooseExportDestination;
         std::function<void()> beep;
         std::function<void(const QString &path)> revealFile;
+        // Data import: the confirmation (true to go on), the folder picked (none when
+        // cancelled), and the restart that ends the process.
+        std::function<bool(const QString &informativeText)> confirmImport;
+        std::function<std::optional<QString>()> chooseImportFolder;
+        std::function<void()> relaunch;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -163,6 +168,10 @@ public:
     // at a place the user chooses, from a snapshot taken after the editors are flushed.
     void exportNoteData();
     bool isExportingData() const { return m_isExportingData; }
+    // Data import (NoteWindowManager+DataImport.cpp): puts a backup's data folder in place of
+    // the live one, keeping the old one beside it, then restarts.
+    void importNoteData();
+    bool isImportingData() const { return m_isImportingData; }
 
     // Flushing. True when the editors' content and the store were all saved.
     bool flushAllEditors(bool endEditing);
@@ -206,6 +215,7 @@ Q_SIGNALS:
 private:
     void presentSaveFailure();
     void finishDataExport(const QString &failure, const QString &destination);
+    void finishDataImport(const QString &failure);
     struct FlushOutcome
     {
         bool editorsCommitted = true;
@@ -243,6 +253,7 @@ private:
     Shell m_shell;
     bool m_started = false;
     bool m_isExportingData = false;
+    bool m_isImportingData = false;
 
     QHash<QUuid, QPointer<NoteWindow>> m_windows;
     QList<QUuid> m_windowOrder; // registry order: when each window was built
