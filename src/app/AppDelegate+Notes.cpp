@@ -3,6 +3,7 @@
 #include "app/AlertPresenter.h"
 #include "app/ApplicationActivation.h"
 #include "app/GlobalShortcutManager.h"
+#include "app/InstanceHandoffServer.h"
 #include "app/LocalKeyMonitor.h"
 #include "app/MenuBarMenuController.h"
 #include "app/QuitController.h"
@@ -14,6 +15,7 @@
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/LaunchAtLogin.h"
+#include "platform/process/SingleInstanceLock.h"
 #include "platform/security/SecretServiceKeychain.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -21,7 +23,19 @@
 #include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "windows/NoteWindowManager.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <cstdio>
+#include <cstdlib>
 
 void AppDelegate::startNotes()
 {
@@ -73,6 +87,39 @@ void AppDelegate::startNotes()
     shell.setLaunchAtLogin = [](bool enabled) {
         LaunchAtLogin::forCurrentUser().setEnabled(enabled);
     };
+    shell.chooseExportDestination = [](const QString &proposedName) -> std::optional<QString> {
+        const QString chosen = QFileDialog::getSaveFileName(
+            nullptr, QCoreApplication::translate("AppDelegate", "Export Mirvo Data"),
+            QDir::home().filePath(proposedName),
+            QCoreApplication::translate("AppDelegate", "Zip archives (*.zip)"));
+        return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+    };
+    shell.confirmImport = [](const QString &informativeText) {
+        QMessageBox box(QMessageBox::Warning,
+                        QCoreApplication::translate("AppDelegate", "Import Note Data?"),
+                        QCoreApplication::translate("AppDelegate", "Import Note Data?"));
+        box.setInformativeText(informativeText);
+        QPushButton *choose = box.addButton(
+            QCoreApplication::translate("AppDelegate", "Choose Backup…"), QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Cancel);
+        box.exec();
+        return box.clickedButton() == choose;
+    };
+    shell.chooseImportFolder = []() -> std::optional<QString> {
+        const QString chosen = QFileDialog::getExistingDirectory(
+            nullptr, QCoreApplication::translate("AppDelegate", "Import Mirvo Data"),
+            QDir::homePath());
+        return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+    };
+    shell.relaunch = [self] {
+        if (self)
+            self->relaunch();
+    };
+    shell.beep = &QApplication::beep;
+    // File managers differ in how they select a file; opening its folder works everywhere.
+    shell.revealFile = [](const QString &path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    };
     m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
                                                           std::move(shell));
     connect(m_windowManager.get(), &NoteWindowManager::alertRequested, m_alerts,
@@ -102,4 +149,17 @@ void AppDelegate::installLocalKeyMonitor()
     // The monitor logs the key and brings the program forward itself.
     m_localKeys->setNewNoteCommand(
         [this] { m_windowManager->performNewNoteCommand(false, false); });
+}
+
+void AppDelegate::relaunch()
+{
+    delete m_handoffServer; // closes the listener and removes its socket
+    m_handoffServer = nullptr;
+    m_instanceLock.reset();
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {}))
+        qCWarning(lcLifecycle) << "restart after the data import failed; start Mirvo again";
+    QTimer::singleShot(0, [] {
+        std::fflush(nullptr);
+        std::_Exit(0); // no quit path: it would write the data folder that was just replaced
+    });
 }

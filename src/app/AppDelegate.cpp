@@ -34,6 +34,7 @@
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QSessionManager>
@@ -136,8 +137,9 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
 
 bool AppDelegate::enforceSingleInstance(const InstanceHandoff &ownArguments)
 {
-    const QString lockPath =
-        QDir(m_folders.data).filePath(QLatin1String(SingleInstanceLock::fileName));
+    const QString lockPath = QFileInfo(m_folders.data)
+                                 .absoluteDir()
+                                 .filePath(QLatin1String(SingleInstanceLock::fileName));
     const QString socketPath =
         QDir(m_folders.runtime).filePath(QLatin1String(InstanceHandoff::socketName));
     auto lock = SingleInstanceLock::acquire(lockPath);

@@ -45,7 +45,7 @@ class AppDelegate : public QObject
 public:
     struct Folders
     {
-        QString data;    // the notes store's folder; holds the instance lock
+        QString data;    // the notes store's folder; the instance lock sits beside it
         QString runtime; // the private temporary root; holds the hand-off socket
         QString dataForDisplay;
         QString state; // $XDG_STATE_HOME/Mirvo: logs, quit records, emergency copies
@@ -117,6 +117,9 @@ private:
     void createGlobalShortcuts();
     void installStatusItem();
     void startNotes();
+    // After a data import: frees the listener and the lock for a new copy, starts it and ends
+    // this one with nothing more written (saving is suspended by then).
+    void relaunch();
     void startCountdowns();
     void installLocalKeyMonitor();
     void startEarlyServices();
@@ -154,9 +157,9 @@ private:
     std::unique_ptr<RecentlyDeletedStoreLink> m_recentlyDeletedLink;
     std::unique_ptr<NoteStore> m_store; // uses m_crypto and m_recentlyDeletedLink
     std::unique_ptr<RecentlyDeletedStore> m_recentlyDeleted; // uses m_store
-    std::unique_ptr<NoteWindowManager> m_windowManager;   // uses m_store
-    std::unique_ptr<StatusMenuSource> m_statusMenuSource; // uses m_windowManager
-    std::unique_ptr<WindowCommandKeys> m_windowKeys;      // uses m_statusMenuSource
+    std::unique_ptr<NoteWindowManager> m_windowManager;      // uses m_store
+    std::unique_ptr<StatusMenuSource> m_statusMenuSource;    // uses m_windowManager
+    std::unique_ptr<WindowCommandKeys> m_windowKeys;         // uses m_statusMenuSource
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<CountdownFinishScheduler> m_countdowns; // uses the three above
     std::unique_ptr<SharedNoteBundleImporter> m_bundleImporter;

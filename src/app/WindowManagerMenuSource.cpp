@@ -138,6 +138,16 @@ void WindowManagerMenuSource::newNote()
     m_manager.performNewNoteCommand(true, false);
 }
 
+void WindowManagerMenuSource::exportNoteData()
+{
+    m_manager.exportNoteData();
+}
+
+void WindowManagerMenuSource::importNoteData()
+{
+    m_manager.importNoteData();
+}
+
 void WindowManagerMenuSource::closeAllNotes()
 {
     m_manager.flushAllEditors(false);

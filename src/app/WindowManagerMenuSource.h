@@ -38,6 +38,8 @@ public:
     void closeAllNotes() override;
     void newFolder() override;
     void openSettings() override { unavailable("Settings"); }
+    void exportNoteData() override;
+    void importNoteData() override;
     void openHelp() override { unavailable("Mirvo Help"); }
     void restartTour() override { unavailable("Restart Tour"); }
     void sendFeedback() override { unavailable("Send Feedback"); }

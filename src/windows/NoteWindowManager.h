@@ -61,6 +61,16 @@ public:
         // Whether an overlay the user is busy with is up: the full picture, the tour, or a
         // cloud sync start still being prepared. None by default.
         std::function<bool()> overlayIsUp;
+        // Data export: where the archive goes (none when cancelled), the system beep, and
+        // showing the finished archive in the file manager.
+        std::function<std::optional<QString>(const QString &proposedName)> chooseExportDestination;
+        std::function<void()> beep;
+        std::function<void(const QString &path)> revealFile;
+        // Data import: the confirmation (true to go on), the folder picked (none when
+        // cancelled), and the restart that ends the process.
+        std::function<bool(const QString &informativeText)> confirmImport;
+        std::function<std::optional<QString>()> chooseImportFolder;
+        std::function<void()> relaunch;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -213,6 +223,15 @@ public:
     // The display, by name, the note was last placed on by the user.
     std::optional<QString> homeDisplay(const QUuid &noteID) const;
 
+    // Data export (NoteWindowManager+DataExport.cpp): packs the data folder into a zip archive
+    // at a place the user chooses, from a snapshot taken after the editors are flushed.
+    void exportNoteData();
+    bool isExportingData() const { return m_isExportingData; }
+    // Data import (NoteWindowManager+DataImport.cpp): puts a backup's data folder in place of
+    // the live one, keeping the old one beside it, then restarts.
+    void importNoteData();
+    bool isImportingData() const { return m_isImportingData; }
+
     // Flushing. True when the editors' content and the store were all saved.
     bool flushAllEditors(bool endEditing);
     std::expected<void, FlushFailure> flushForQuit() override;
@@ -259,12 +278,17 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
+    // The export's background work is over; the failure text is empty on success.
+    void dataExportFinished(const QString &failure);
     // A window entered or left the registry.
     void windowsChanged();
     // An alert for the shell to show; nothing here waits for the answer.
     void alertRequested(const AlertRequest &alert);
 
 private:
+    void presentSaveFailure();
+    void finishDataExport(const QString &failure, const QString &destination);
+    void finishDataImport(const QString &failure);
     struct FlushOutcome
     {
         bool editorsCommitted = true;
@@ -307,6 +331,8 @@ private:
     UserDefaults &m_defaults;
     Shell m_shell;
     bool m_started = false;
+    bool m_isExportingData = false;
+    bool m_isImportingData = false;
 
     QHash<QUuid, QPointer<NoteWindow>> m_windows;
     QList<QUuid> m_windowOrder; // registry order: when each window was built

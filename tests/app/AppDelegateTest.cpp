@@ -10,6 +10,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -40,8 +41,12 @@ TEST(AppDelegate, LaunchHoldsTheInstanceLockListensForHandoffsAndSetsItsDefaults
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 400);
     EXPECT_NE(delegate.globalShortcuts(), nullptr);
 
-    const auto second = SingleInstanceLock::acquire(
-        QDir(folders.data).filePath(QLatin1String(SingleInstanceLock::fileName)));
+    // The lock sits beside the data folder, which the data export packs and the import swaps.
+    EXPECT_FALSE(QDir(folders.data).exists(QLatin1String(SingleInstanceLock::fileName)));
+    const auto second =
+        SingleInstanceLock::acquire(QFileInfo(folders.data)
+                                        .absoluteDir()
+                                        .filePath(QLatin1String(SingleInstanceLock::fileName)));
     ASSERT_FALSE(second.has_value());
     EXPECT_EQ(second.error(), InstanceLockError::HeldByAnotherProcess);
 

@@ -67,11 +67,26 @@ protected:
 TEST_F(MenuBarMenuControllerTest, WithNoNotesTheMenuOffersOnlyWhatCanBeDone)
 {
     openAndClose();
-    EXPECT_EQ(
-        titles(controller.menu()),
-        (QStringList{"New Note", "-", "Mirvo Library", "Fan View", "-", "Hide All Notes",
-                     "Show Hidden Notes", "Stack Open Notes", "Close All Notes", "-", "Notes",
-                     "No Notes Yet", "Folders", "-", "Settings…", "Help", "-", "Quit Mirvo"}));
+    EXPECT_EQ(titles(controller.menu()), (QStringList{"New Note",
+                                                      "-",
+                                                      "Mirvo Library",
+                                                      "Fan View",
+                                                      "-",
+                                                      "Hide All Notes",
+                                                      "Show Hidden Notes",
+                                                      "Stack Open Notes",
+                                                      "Close All Notes",
+                                                      "-",
+                                                      "Notes",
+                                                      "No Notes Yet",
+                                                      "Folders",
+                                                      "-",
+                                                      "Settings…",
+                                                      "Export Note Data…",
+                                                      "Import Note Data…",
+                                                      "Help",
+                                                      "-",
+                                                      "Quit Mirvo"}));
     EXPECT_TRUE(item("New Note")->isEnabled());
     EXPECT_TRUE(item("Mirvo Library")->isEnabled());
     EXPECT_FALSE(item("Fan View")->isEnabled());

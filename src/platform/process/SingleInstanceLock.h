@@ -13,7 +13,9 @@ enum class InstanceLockError {
 class SingleInstanceLock
 {
 public:
-    static constexpr auto fileName = ".instance.lock";
+    // Kept beside the data folder, not in it: the data export packs that folder and the import
+    // swaps it while the lock is held.
+    static constexpr auto fileName = "zbr.Mirvo.instance.lock";
 
     // Creates the folder when missing; the file is created empty (0600) and never written.
     static std::expected<SingleInstanceLock, InstanceLockError>

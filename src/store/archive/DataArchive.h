@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <expected>
+#include <functional>
+
+class QDate;
+
+// The full data export: one zip archive holding "Mirvo Data/README.txt" and the data folder
+// under "Mirvo Data/<its name>/", without its "Backups" folder.
+namespace DataArchive {
+
+inline constexpr auto topFolderName = "Mirvo Data";
+inline constexpr auto excludedFolderName = "Backups";
+
+// "yyyy-MM-dd" in the Gregorian calendar whatever the locale.
+QString dateStamp(const QDate &date);
+QString proposedFileName(const QString &dateStamp);
+
+// The restore instructions; folderLocation is the folder holding the data folder, with the home
+// folder shortened to "~" by abbreviatedLocation.
+QString readmeText(const QString &dataFolderName, const QString &folderLocation,
+                   const QString &dateStamp);
+QString abbreviatedLocation(const QString &absolutePath, const QString &homePath);
+
+struct WriteRequest
+{
+    QString sourceFolder; // its last path component names the data folder in the archive
+    QString destination;
+    QString readme;
+    // Runs after every entry is queued and before the files are read; lets a test take a file
+    // away so that the write fails the way a vanishing or unreadable file makes it fail.
+    std::function<void()> beforeCommit;
+};
+
+// Streams every regular file and folder (hidden ones too; links and special files are left out)
+// into a zip64 archive written beside the destination and renamed over it only when complete,
+// so a failure leaves an existing destination as it was. The error is for the user.
+std::expected<void, QString> write(const WriteRequest &request);
+
+} // namespace DataArchive

@@ -1,0 +1,99 @@
+#include "TestSupport.h"
+#include "WindowsFixture.h"
+
+#include <QtTest/QTest>
+
+namespace {
+
+class DataImportTest : public WindowsFixture
+{
+protected:
+    NoteWindowManager &startImporting()
+    {
+        seedNotes({note("Live note", Rect{100, 100, 330, 480})});
+        NoteWindowManager &windows = startManager();
+        windows.shell().confirmImport = [this](const QString &text) {
+            confirmations.append(text);
+            return confirm;
+        };
+        windows.shell().chooseImportFolder = [this] {
+            return picked;
+        };
+        windows.shell().beep = [this] {
+            ++beeps;
+        };
+        windows.shell().relaunch = [this] {
+            ++relaunches;
+        };
+        QObject::connect(&windows, &NoteWindowManager::alertRequested,
+                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        return windows;
+    }
+
+    QString backupNotes(const QByteArray &notes)
+    {
+        writeBytes(dir.filePath("Downloads/Mirvo Data/Mirvo/notes.json"), notes);
+        return dir.filePath("Downloads/Mirvo Data");
+    }
+
+    QStringList siblingsOfDataFolder() const
+    {
+        return QDir(dir.path())
+            .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    bool confirm = true;
+    std::optional<QString> picked;
+    QStringList confirmations;
+    QList<AlertRequest> alerts;
+    int beeps = 0;
+    int relaunches = 0;
+};
+
+} // namespace
+
+TEST_F(DataImportTest, ANewerBackupIsRefusedWithItsReasonAndNothingChanges)
+{
+    NoteWindowManager &windows = startImporting();
+    confirm = false;
+    windows.importNoteData();
+    EXPECT_EQ(confirmations.size(), 1);
+    EXPECT_TRUE(alerts.isEmpty());
+
+    confirm = true;
+    picked = backupNotes(R"({"formatVersion":4,"notes":[]})");
+    windows.importNoteData();
+
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0].message, "Not a Mirvo Backup");
+    EXPECT_EQ(alerts[0].informativeText, "That backup was made by a newer version of Mirvo. "
+                                         "Update Mirvo, then try importing it again.");
+    EXPECT_EQ(beeps, 1);
+    EXPECT_FALSE(windows.isImportingData());
+    EXPECT_EQ(windows.openWindowIDs().size(), 1);
+    EXPECT_EQ(notesOnDisk().value(0).text, "Live note");
+}
+
+TEST_F(DataImportTest, ASuccessfulImportSwapsTheFolderKeepsABackupAndRestarts)
+{
+    NoteWindowManager &windows = startImporting();
+    picked = backupNotes(R"({"formatVersion":3,"notes":[]})");
+
+    windows.importNoteData();
+    EXPECT_TRUE(windows.isImportingData());
+    EXPECT_TRUE(windows.openWindowIDs().isEmpty());
+    windows.importNoteData(); // a second request while one runs only beeps
+    EXPECT_EQ(beeps, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(relaunches, 1, 5000);
+
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_TRUE(notesOnDisk().isEmpty());
+    const QStringList siblings = siblingsOfDataFolder();
+    EXPECT_EQ(siblings.size(), 3) << siblings.join(", ").toStdString(); // Downloads, Mirvo, backup
+    EXPECT_TRUE(siblings.value(2).startsWith("Mirvo (backup before import "));
+    QStringList keptNotes;
+    for (const NoteRecord &record :
+         NotesFile::read(dir.filePath(siblings.value(2) + "/notes.json")).notes)
+        keptNotes.append(record.text);
+    EXPECT_EQ(keptNotes, QStringList{"Live note"});
+}
