@@ -6,7 +6,7 @@ e2e_setup "$1"
 
 e2e_start_mirvo
 e2e_wait_for_log "Mirvo launched"
-[ -e "$(e2e_data_folder)/.instance.lock" ] || e2e_fail "no instance lock"
+[ -e "$(dirname "$(e2e_data_folder)")/zbr.Mirvo.instance.lock" ] || e2e_fail "no instance lock beside the data folder"
 
 before=$(e2e_file_states)
 second_status=0
