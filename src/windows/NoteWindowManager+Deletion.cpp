@@ -33,8 +33,7 @@ bool NoteWindowManager::deleteNote(const QUuid &noteID)
         return false;
     }
     // Whatever the window still holds reaches the record, and so the kept copy.
-    if (window(noteID))
-        flushAllEditors(true);
+    commitNoteEditors(noteID);
     const NoteRecord current = m_store.noteByID(noteID).value_or(*note);
     const bool keepCopy = !current.isBlank();
     if (keepCopy) {

@@ -3,6 +3,7 @@
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "windows/NoteEditorSurface.h"
+#include "windows/NoteWindow.h"
 
 NoteWindowManager::FlushOutcome NoteWindowManager::flushEverything(bool endEditing)
 {
@@ -26,6 +27,14 @@ bool NoteWindowManager::flushAllEditors(bool endEditing)
     // Without ending, text editors stay and floating objects keep their editors open.
     const FlushOutcome outcome = flushEverything(endEditing);
     return outcome.editorsCommitted && outcome.saved;
+}
+
+bool NoteWindowManager::commitNoteEditors(const QUuid &noteID)
+{
+    finishFloatingObjectEdits(noteID, true, false);
+    NoteWindow *noteWindow = window(noteID);
+    auto *surface = noteWindow ? noteWindow->findChild<NoteEditorSurface *>() : nullptr;
+    return !surface || surface->flushPendingEdits();
 }
 
 std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()

@@ -234,6 +234,8 @@ public:
 
     // Flushing. True when the editors' content and the store were all saved.
     bool flushAllEditors(bool endEditing);
+    // Hands one note's object and text edits to its record, without writing anything to disk.
+    bool commitNoteEditors(const QUuid &noteID);
     std::expected<void, FlushFailure> flushForQuit() override;
     // Both record the launch visibility; the second writes the same state again.
     void quitApproved() override;
