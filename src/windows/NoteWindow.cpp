@@ -249,8 +249,12 @@ void NoteWindow::showEvent(QShowEvent *event)
 void NoteWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && noteID && windowManager)
+    if (event->type() != QEvent::ActivationChange || !noteID || !windowManager)
+        return;
+    if (isActiveWindow())
         windowManager->noteWindowDidBecomeKey(*noteID);
+    else
+        windowManager->noteWindowDidResignKey(*noteID);
 }
 
 bool NoteWindow::beginUserResize()

@@ -27,9 +27,3 @@ void NoteWindowManager::finishFloatingObjectEdits(const QUuid &noteID, bool endi
     if (MirvoTextView *textView = textViewOf(window(noteID)))
         textView->finishFloatingObjectEdits(ending, endLabelEditors);
 }
-
-void NoteWindowManager::finishAllFloatingObjectEdits(bool ending, bool endLabelEditors)
-{
-    for (const QUuid &noteID : m_windowOrder)
-        finishFloatingObjectEdits(noteID, ending, endLabelEditors);
-}

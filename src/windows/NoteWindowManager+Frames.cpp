@@ -129,9 +129,7 @@ void NoteWindowManager::recordCollapsedState(const QUuid &noteID, bool collapsed
 {
     cancelPendingFrame(noteID);
     m_store.updateNote(noteID, false, [&](NoteRecord &record) {
-        if (expandedFrame)
-            record.frame = *expandedFrame;
-        record.isCollapsed = collapsed;
+        collapseRecordMutation(record, expandedFrame, collapsed);
     });
     const bool changed =
         collapsed ? !collapsedNoteIDs.contains(noteID) : collapsedNoteIDs.contains(noteID);

@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/process/InstalledMemory.h"
 #include "store/NoteStore.h"
+#include "windows/EditorCommitList.h"
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
 #include "windows/ScreenLayout.h"
@@ -12,17 +13,22 @@
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
                                      Shell shell, QObject *parent)
     : QObject(parent), liveEditorBudget(liveEditorBudgetFor(InstalledMemory::gibibytes())),
-      m_store(store), m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell))
+      m_store(store), m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell)),
+      m_editorCommits(std::make_unique<EditorCommitList>())
 {
     if (!m_shell.screens)
         m_shell.screens = &ScreenLayout::current;
     if (!m_shell.compositorRuns)
         m_shell.compositorRuns = &DesktopCompositor::isActive;
     watchDisplays();
+    connectStoreHooks();
 }
 
 NoteWindowManager::~NoteWindowManager()
 {
+    // A manager made on its own (tests, an import's restart) writes no frame on its way out.
+    for (PendingFrame &pending : m_pendingFrameUpdates)
+        pending.work.cancel();
     for (const QPointer<NoteWindow> &window : std::as_const(m_windows))
         delete window.data();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/note/NoteFolder.h"
 #include "model/preferences/PreferenceEnums.h"
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
@@ -15,8 +16,10 @@
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class EditorCommitList;
 class GlobalShortcutRegistry;
 class MirvoTextView;
 class NoteChromeState;
@@ -27,6 +30,8 @@ class NoteWindow;
 class RecentlyDeletedStore;
 class Scheduler;
 class UserDefaults;
+struct CodeSnippet;
+struct InlineChecklist;
 struct NoteRecord;
 struct NoteRootViewInputs;
 struct ScreenLayout;
@@ -71,6 +76,9 @@ public:
         std::function<bool(const QString &informativeText)> confirmImport;
         std::function<std::optional<QString>()> chooseImportFolder;
         std::function<void()> relaunch;
+        // Writes the cloud sync engine's note baselines now; false when that failed. Without
+        // a sync engine there is nothing to write.
+        std::function<bool()> flushSyncBaselines;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -166,7 +174,6 @@ public:
     // What floating objects still hold in their views lands in the records: ending closes
     // their editors and gestures, persisting only stores what was typed.
     void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors);
-    void finishAllFloatingObjectEdits(bool ending, bool endLabelEditors);
 
     // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
     // window; nothing when the note or the reminder is missing.
@@ -232,14 +239,64 @@ public:
     void importNoteData();
     bool isImportingData() const { return m_isImportingData; }
 
-    // Flushing. True when the editors' content and the store were all saved.
+    // Flushing (NoteWindowManager+Flush.cpp). True when the editors' content, the store and
+    // the sync baselines were all saved; every step runs even after one failed.
     bool flushAllEditors(bool endEditing);
+    // Editors that live outside the note text views (inline checklist and tally editors,
+    // table cells, code-block viewers, titles) join the flush here, in order.
+    EditorCommitList &editorCommits() { return *m_editorCommits; }
+    // Only the open notes' text and checklists reach their records; nothing is written.
+    void syncOpenNoteContents();
     // Hands one note's object and text edits to its record, without writing anything to disk.
     bool commitNoteEditors(const QUuid &noteID);
     std::expected<void, FlushFailure> flushForQuit() override;
     // Both record the launch visibility; the second writes the same state again.
     void quitApproved() override;
     void willTerminate() override;
+
+    // Window bookkeeping (NoteWindowManager+Bookkeeping.cpp). The inline checklists and code
+    // blocks of the note's text view reach its record when they differ from it. The readers
+    // are installed by the inline controllers; a text view without one holds none of its kind.
+    std::function<QList<InlineChecklist>(const MirvoTextView &)> readInlineChecklists;
+    std::function<QList<CodeSnippet>(const MirvoTextView &)> readCodeBlocks;
+    void syncChecklists(const QUuid &noteID);
+    void syncCodeBlocks(const QUuid &noteID);
+    // Once no window of the program is active, a note glued to the desktop goes back behind
+    // the other windows, unless it lives on another desktop.
+    void reburyDesktopNote(const QUuid &noteID);
+    // On the next turn: activates the program and brings the windows forward, in order.
+    void refrontWindows(const QList<QPointer<QWidget>> &windows);
+
+    // Marks a window (a note's context popover or reminder panel) whose activation leaves the
+    // note it belongs to as it was.
+    static constexpr auto contextMenuPanelProperty = "mirvoContextMenuPanel";
+    // Called by a note window that stopped being the active window: the note loses its caret
+    // and its object selection, and a desktop-glued note is sent back (+ResignKey.cpp).
+    void noteWindowDidResignKey(const QUuid &noteID);
+
+    // Store hooks (NoteWindowManager+StoreHooks.cpp): the folder signals below, and the record change made when a note is collapsed or expanded.
+    static void collapseRecordMutation(NoteRecord &record, const std::optional<Rect> &frame,
+                                       bool collapsed);
+
+    // Per-note state the note views read from here (NoteWindowManager+ObservedState.cpp).
+    // Assigning through a setter makes every note whose state changed re-read it.
+    void setCollapsedNoteIDs(const QSet<QUuid> &noteIDs);
+    void setUnlockedNoteIDs(const QSet<QUuid> &noteIDs);
+    const QSet<QUuid> &notesHiddenForFullPicture() const { return m_notesHiddenForFullPicture; }
+    void setNotesHiddenForFullPicture(const QSet<QUuid> &noteIDs);
+    std::optional<QUuid> dropGlowSuppressedRadioNoteID() const
+    {
+        return m_dropGlowSuppressedRadioNoteID;
+    }
+    void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID);
+    std::optional<QUuid> radioSuppressedForCloseNoteID() const
+    {
+        return m_radioSuppressedForCloseNoteID;
+    }
+    void setRadioSuppressedForCloseNoteID(const std::optional<QUuid> &noteID);
+    std::optional<QUuid> draggingNoteID() const { return m_draggingNoteID; }
+    void setDraggingNoteID(const std::optional<QUuid> &noteID);
+    bool isDesktopDragActive() const { return m_draggingNoteID.has_value(); }
 
     // Launch visibility (NoteWindowManager+LaunchVisibility.cpp). A snapshot consumed at launch
     // stays pending until applied, so a quit before then saves it again rather than losing it.
@@ -286,6 +343,12 @@ Q_SIGNALS:
     void windowsChanged();
     // An alert for the shell to show; nothing here waits for the answer.
     void alertRequested(const AlertRequest &alert);
+    // A note started or stopped being dragged on the desktop.
+    void desktopDragActiveChanged(bool active);
+    // For the stacks and the full picture: a folder is gone, or the folders changed (given
+    // sorted by name, as the overview lists them).
+    void folderDeleted(const QUuid &folderID);
+    void foldersChanged(const QList<NoteFolder> &foldersByName);
 
 private:
     void presentSaveFailure();
@@ -325,6 +388,11 @@ private:
     void rememberDisplays();
     void recordHomeDisplay(const QUuid &noteID, const Rect &frame);
     FlushOutcome flushEverything(bool endEditing);
+    FlushOutcome commitOpenNotes(bool endEditing);
+    void connectStoreHooks();
+    void foldersDidChange();
+    void replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs);
+    bool replaceObservedNoteID(std::optional<QUuid> &stored, const std::optional<QUuid> &noteID);
     ScreenLayout screens() const;
     bool atNoteLimit() const;
 
@@ -351,6 +419,11 @@ private:
     QHash<QString, Rect> m_lastDisplayFrames;
     QHash<QUuid, Rect> m_noteDisplayGeometryFrames;
     QHash<QUuid, QString> m_noteHomeDisplay;
+    std::unique_ptr<EditorCommitList> m_editorCommits;
+    QSet<QUuid> m_notesHiddenForFullPicture;
+    std::optional<QUuid> m_dropGlowSuppressedRadioNoteID;
+    std::optional<QUuid> m_radioSuppressedForCloseNoteID;
+    std::optional<QUuid> m_draggingNoteID;
     // Monotonic: a change of the wall clock must not swallow the command.
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
 };

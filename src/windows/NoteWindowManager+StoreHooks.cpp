@@ -1,0 +1,31 @@
+#include "windows/NoteWindowManager.h"
+
+#include "model/note/NoteFolder.h"
+#include "model/values/DisplayNameOrder.h"
+#include "store/NoteStore.h"
+
+#include <QtCore/QMetaMethod>
+
+void NoteWindowManager::connectStoreHooks()
+{
+    connect(&m_store, &NoteStore::folderDeleted, this, &NoteWindowManager::folderDeleted);
+    connect(&m_store, &NoteStore::foldersChanged, this, &NoteWindowManager::foldersDidChange);
+}
+
+void NoteWindowManager::foldersDidChange()
+{
+    // Nobody shows folders yet (no stack tied to one, the overview closed): nothing to sort.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&NoteWindowManager::foldersChanged)))
+        return;
+    QList<NoteFolder> folders = m_store.preferences().folders;
+    sortByDisplayName(folders, [](const NoteFolder &folder) { return folder.name; });
+    Q_EMIT foldersChanged(folders);
+}
+
+void NoteWindowManager::collapseRecordMutation(NoteRecord &record, const std::optional<Rect> &frame,
+                                               bool collapsed)
+{
+    if (frame)
+        record.frame = *frame;
+    record.isCollapsed = collapsed;
+}
