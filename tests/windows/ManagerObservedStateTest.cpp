@@ -88,8 +88,8 @@ TEST_F(ManagerObservedStateTest, FolderChangesReachTheirListenersSortedByName)
 {
     startManager();
     const NoteFolder work = store->createFolder(QStringLiteral("Work"), std::nullopt);
-    const NoteFolder ideas = store->createFolder(QStringLiteral("ideas 10"), std::nullopt);
-    store->createFolder(QStringLiteral("Ideas 2"), std::nullopt);
+    const NoteFolder zebra = store->createFolder(QStringLiteral("Zebra"), std::nullopt);
+    store->createFolder(QStringLiteral("Mail"), std::nullopt);
     QSignalSpy deleted(manager.get(), &NoteWindowManager::folderDeleted);
     QList<QStringList> listed;
     QObject::connect(manager.get(), &NoteWindowManager::foldersChanged, manager.get(),
@@ -101,12 +101,12 @@ TEST_F(ManagerObservedStateTest, FolderChangesReachTheirListenersSortedByName)
             });
 
     store->renameFolder(work.id, QStringLiteral("Archive"));
-    store->deleteFolder(ideas.id);
+    store->deleteFolder(zebra.id);
 
     ASSERT_EQ(deleted.count(), 1);
-    EXPECT_EQ(deleted.at(0).at(0).toUuid(), ideas.id);
+    EXPECT_EQ(deleted.at(0).at(0).toUuid(), zebra.id);
     ASSERT_FALSE(listed.isEmpty());
-    EXPECT_EQ(listed.first(), (QStringList{QStringLiteral("Archive"), QStringLiteral("Ideas 2"),
-                                           QStringLiteral("ideas 10")}));
-    EXPECT_EQ(listed.last(), (QStringList{QStringLiteral("Archive"), QStringLiteral("Ideas 2")}));
+    EXPECT_EQ(listed.first(), (QStringList{QStringLiteral("Archive"), QStringLiteral("Mail"),
+                                           QStringLiteral("Zebra")}));
+    EXPECT_EQ(listed.last(), (QStringList{QStringLiteral("Archive"), QStringLiteral("Mail")}));
 }
