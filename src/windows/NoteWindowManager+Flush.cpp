@@ -29,7 +29,8 @@ NoteWindowManager::FlushOutcome NoteWindowManager::commitOpenNotes(bool endEditi
         syncCodeBlocks(noteID);
     }
     // Typed text of windows closed moments ago, still waiting for its debounce.
-    outcome.editorsCommitted = NoteEditorSurface::flushAllPendingEdits() && outcome.editorsCommitted;
+    outcome.editorsCommitted =
+        NoteEditorSurface::flushAllPendingEdits() && outcome.editorsCommitted;
     return outcome;
 }
 

@@ -93,8 +93,8 @@ TEST_F(EditorFlushTest, TheAnswerIsFalseWhenTheStoreOrTheSyncBaselinesFailed)
     };
     for (const Case &c : {Case{false, false, true}, Case{true, false, false},
                           Case{false, true, false}, Case{true, true, false}}) {
-        SCOPED_TRACE(testing::Message() << "store fails " << c.storeFails << ", baselines fail "
-                                        << c.baselinesFail);
+        SCOPED_TRACE(testing::Message()
+                     << "store fails " << c.storeFails << ", baselines fail " << c.baselinesFail);
         manager.reset();
         store.reset();
         startManager();
@@ -134,7 +134,9 @@ TEST_F(EditorFlushTest, InlineListsReachTheRecordOnlyWhenTheyDiffer)
 {
     const QUuid noteID = openOneNote();
     QList<InlineChecklist> inView{checklistNamed(QStringLiteral("eggs"))};
-    manager->readInlineChecklists = [&](const MirvoTextView &) { return inView; };
+    manager->readInlineChecklists = [&](const MirvoTextView &) {
+        return inView;
+    };
     QSignalSpy storeChanges(store.get(), &NoteStore::notesChanged);
 
     manager->syncChecklists(noteID);

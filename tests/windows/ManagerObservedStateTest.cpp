@@ -42,9 +42,9 @@ TEST_F(ManagerObservedStateTest, OnlyNotesThatEnteredOrLeftASetReReadIt)
 {
     openNotes();
     using Setter = void (NoteWindowManager::*)(const QSet<QUuid> &);
-    for (Setter set : {&NoteWindowManager::setCollapsedNoteIDs,
-                       &NoteWindowManager::setUnlockedNoteIDs,
-                       &NoteWindowManager::setNotesHiddenForFullPicture}) {
+    for (Setter set :
+         {&NoteWindowManager::setCollapsedNoteIDs, &NoteWindowManager::setUnlockedNoteIDs,
+          &NoteWindowManager::setNotesHiddenForFullPicture}) {
         (manager.get()->*set)({b});
         bumps();
         (manager.get()->*set)({a, b});
@@ -93,12 +93,12 @@ TEST_F(ManagerObservedStateTest, FolderChangesReachTheirListenersSortedByName)
     QSignalSpy deleted(manager.get(), &NoteWindowManager::folderDeleted);
     QList<QStringList> listed;
     QObject::connect(manager.get(), &NoteWindowManager::foldersChanged, manager.get(),
-            [&](const QList<NoteFolder> &folders) {
-                QStringList names;
-                for (const NoteFolder &folder : folders)
-                    names << folder.name;
-                listed << names;
-            });
+                     [&](const QList<NoteFolder> &folders) {
+                         QStringList names;
+                         for (const NoteFolder &folder : folders)
+                             names << folder.name;
+                         listed << names;
+                     });
 
     store->renameFolder(work.id, QStringLiteral("Archive"));
     store->deleteFolder(zebra.id);
