@@ -39,7 +39,8 @@ TEST_F(ClipboardFileCopyFixture, NamedFileGoesOutStagedWithItsBytesAndImage)
     const QString staged = data.urls().first().toLocalFile();
     EXPECT_TRUE(PrivateTemporaryRoot::isInside(staged, m_root.path()));
     EXPECT_TRUE(staged.endsWith(u"/Photo.png"));
-    EXPECT_EQ(data.data(QString(ClipboardFormats::fileAttachmentFilename)), QByteArray("Photo.png"));
+    EXPECT_EQ(data.data(QString(ClipboardFormats::fileAttachmentFilename)),
+              QByteArray("Photo.png"));
     QFile file(stored);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(data.data(QStringLiteral("image/png")), file.readAll());
@@ -54,9 +55,8 @@ TEST_F(ClipboardFileCopyFixture, UnnamedFileGoesOutAsItsUrlAlone)
     FileCopyWriter::write(data, stored, std::nullopt, m_root);
 
     EXPECT_EQ(data.urls(), QList<QUrl>{QUrl::fromLocalFile(stored)});
-    EXPECT_EQ(data.formats(),
-              (QStringList{QStringLiteral("text/uri-list"),
-                           QString(ClipboardFormats::fileAttachmentPayload)}));
+    EXPECT_EQ(data.formats(), (QStringList{QStringLiteral("text/uri-list"),
+                                           QString(ClipboardFormats::fileAttachmentPayload)}));
 }
 
 TEST_F(ClipboardFileCopyFixture, LargeOrVanishedFilesGiveNoBytes)

@@ -40,16 +40,21 @@ TEST(ClipboardFormats, TextBoxBundleKeysThatMayBeMissing)
         {"no sidecars", [](QJsonObject &json) { json.remove(u"sidecars"); }, false},
         {"no box", [](QJsonObject &json) { json.remove(u"box"); }, false},
         {"sidecar under a malformed id",
-         [](QJsonObject &json) { json[u"sidecars"] = QJsonObject{{QStringLiteral("nope"), QStringLiteral("AA==")}}; }, false},
+         [](QJsonObject &json) {
+             json[u"sidecars"] = QJsonObject{{QStringLiteral("nope"), QStringLiteral("AA==")}};
+         },
+         false},
         {"staged file",
          [&](QJsonObject &json) {
-             json[u"stagedSidecarURLs"] = QJsonObject{{id, QStringLiteral("file:///run/user/1/Mirvo/a.bin")}};
+             json[u"stagedSidecarURLs"] =
+                 QJsonObject{{id, QStringLiteral("file:///run/user/1/Mirvo/a.bin")}};
          },
          true},
         // Only staged files travel by path; a web address is not one.
         {"staged address that is no file",
          [&](QJsonObject &json) {
-             json[u"stagedSidecarURLs"] = QJsonObject{{id, QStringLiteral("https://example.com/a.bin")}};
+             json[u"stagedSidecarURLs"] =
+                 QJsonObject{{id, QStringLiteral("https://example.com/a.bin")}};
          },
          false},
     };
@@ -66,7 +71,8 @@ TEST(ClipboardFormats, TextBoxBundleMapsAreKeyedByUpperCaseIds)
     FloatingTextBoxClipboardBundle bundle;
     const QUuid id = QUuid::createUuid();
     bundle.sidecars.insert(id, QByteArray("bytes"));
-    bundle.stagedSidecarURLs = QMap<QUuid, QUrl>{{id, QUrl::fromLocalFile(QStringLiteral("/tmp/a b.bin"))}};
+    bundle.stagedSidecarURLs =
+        QMap<QUuid, QUrl>{{id, QUrl::fromLocalFile(QStringLiteral("/tmp/a b.bin"))}};
 
     const QByteArray payload = ClipboardFormats::encodeJson(bundle);
     const QJsonObject json = QJsonDocument::fromJson(payload).object();
@@ -84,8 +90,8 @@ TEST(ClipboardFormats, TextBoxBundleMapsAreKeyedByUpperCaseIds)
 
 TEST(ClipboardFormats, SmallerPayloads)
 {
-    const auto footnotes = ClipboardFormats::decodeJson<FootnotePasteBundle>(
-        R"({"version":1,"footnotesByOldID":{}})");
+    const auto footnotes =
+        ClipboardFormats::decodeJson<FootnotePasteBundle>(R"({"version":1,"footnotesByOldID":{}})");
     ASSERT_TRUE(footnotes);
     EXPECT_TRUE(footnotes->footnotesByOldID.isEmpty());
 
@@ -112,8 +118,9 @@ TEST(ClipboardFormats, ObjectFootnoteIsOneJsonString)
               QByteArray("\"Buy milk\""));
     EXPECT_EQ(ClipboardFormats::encodeObjectFootnote(QString()), QByteArray("\"\""));
     const QString awkward = QStringLiteral("say \"hi\"\n\\ \u00e9");
-    EXPECT_EQ(ClipboardFormats::decodeObjectFootnote(ClipboardFormats::encodeObjectFootnote(awkward)),
-              awkward);
+    EXPECT_EQ(
+        ClipboardFormats::decodeObjectFootnote(ClipboardFormats::encodeObjectFootnote(awkward)),
+        awkward);
     for (const char *notOne : {"42", "\"a\",\"b\"", "\"a\"]", "", "{}"})
         EXPECT_FALSE(ClipboardFormats::decodeObjectFootnote(notOne)) << notOne;
 }

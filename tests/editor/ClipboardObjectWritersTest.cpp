@@ -75,10 +75,11 @@ TEST(ClipboardObjectWriters, PlainTextOfEachKind)
         {"link", objectWritersCopyOf<FloatingLinkPreview>(R"({"urlString":"https://a.example"})"),
          "https://a.example"},
         {"contact", objectWritersCopyOf<FloatingContactCard>(R"({"value":"+44 1"})"), "+44 1"},
-        {"empty checklist has no text", objectWritersCopyOf<FloatingChecklist>("{}"),
-         std::nullopt},
+        {"empty checklist has no text", objectWritersCopyOf<FloatingChecklist>("{}"), std::nullopt},
         {"note reference with a title",
-         [&](QMimeData &data) { ObjectCopyWriters::write(data, reference, QStringLiteral("Plans")); },
+         [&](QMimeData &data) {
+             ObjectCopyWriters::write(data, reference, QStringLiteral("Plans"));
+         },
          "Plans"},
         {"note reference with an empty title",
          [&](QMimeData &data) { ObjectCopyWriters::write(data, reference, QString()); },
@@ -104,7 +105,8 @@ TEST(ClipboardObjectWriters, PlainTextOfEachKind)
                  {"cells":[{"rawValue":"2"},{"rawValue":"3"},{"rawValue":"4"}]}]})"),
          "\"Na\tme\"\tB\n1\t\n2\t3"},
         {"header off and no rows",
-         objectWritersCopyOf<FloatingTable>(R"({"style":{"showsHeader":false},"columns":[{"title":"A"}]})"),
+         objectWritersCopyOf<FloatingTable>(
+             R"({"style":{"showsHeader":false},"columns":[{"title":"A"}]})"),
          std::nullopt},
     };
     for (const ObjectWritersTextCase &testCase : cases) {
@@ -128,7 +130,8 @@ TEST(ClipboardObjectWriters, EachRecordReadsBackUnderItsOwnFormat)
             EXPECT_EQ(*back, record) << format.data();
     };
     using namespace ClipboardFormats;
-    roundTrip(objectWritersRecord<FloatingClicker>(R"({"id":"00000000-0000-0000-0000-0000000000C1","count":12})"),
+    roundTrip(objectWritersRecord<FloatingClicker>(
+                  R"({"id":"00000000-0000-0000-0000-0000000000C1","count":12})"),
               floatingClicker);
     roundTrip(objectWritersRecord<FloatingCountdown>(R"({"title":"Exam","targetDate":800000000})"),
               floatingCountdown);

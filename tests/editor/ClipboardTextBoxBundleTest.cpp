@@ -2,8 +2,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -75,7 +75,8 @@ TEST_F(TextBoxBundleFixture, EmbedsWithinTheBudgetAndStagesTheRest)
     ASSERT_TRUE(bundle.stagedSidecarURLs);
     ASSERT_EQ(bundle.stagedSidecarURLs->keys(), QList<QUuid>{third.id});
     const QString staged = bundle.stagedSidecarURLs->value(third.id).toLocalFile();
-    EXPECT_TRUE(staged.startsWith(m_sources.stagingRoot.path() + QStringLiteral("/MirvoClipboard/")));
+    EXPECT_TRUE(
+        staged.startsWith(m_sources.stagingRoot.path() + QStringLiteral("/MirvoClipboard/")));
     EXPECT_TRUE(staged.endsWith(QStringLiteral("/three.bin")));
     EXPECT_EQ(QFileInfo(staged).size(), 12 * textBoxBundleMiB);
     EXPECT_EQ(QFileInfo(staged).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);

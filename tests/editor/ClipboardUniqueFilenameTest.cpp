@@ -23,7 +23,8 @@ TEST(ClipboardUniqueFilename, NumbersLikeAFileBrowser)
         {QStringLiteral("Caf\u00e9.txt"), {decomposedCafe}, QStringLiteral("Caf\u00e9 1.txt")},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(uniqueAttachmentFilename(c.proposed, c.inUse), c.expected) << c.proposed.toStdString();
+        EXPECT_EQ(uniqueAttachmentFilename(c.proposed, c.inUse), c.expected)
+            << c.proposed.toStdString();
 }
 
 TEST(ClipboardUniqueFilename, GivesUpAtTheLastNumber)
@@ -31,7 +32,8 @@ TEST(ClipboardUniqueFilename, GivesUpAtTheLastNumber)
     QSet<QString> taken{QStringLiteral("a.txt")};
     for (int n = 1; n <= 9999; ++n)
         taken.insert(QStringLiteral("a %1.txt").arg(n));
-    EXPECT_EQ(uniqueAttachmentFilename(QStringLiteral("a.txt"), taken), QStringLiteral("a 9999.txt"));
+    EXPECT_EQ(uniqueAttachmentFilename(QStringLiteral("a.txt"), taken),
+              QStringLiteral("a 9999.txt"));
 }
 
 TEST(ClipboardUniqueFilename, FilesAndVideosAreInUseImagesAreNot)
@@ -42,5 +44,6 @@ TEST(ClipboardUniqueFilename, FilesAndVideosAreInUseImagesAreNot)
     video.filename = QStringLiteral("Talk.mov");
     const QSet<QString> inUse = floatingAttachmentFilenames({file}, {video});
     EXPECT_EQ(inUse, (QSet<QString>{"Report.pdf", "Talk.mov"}));
-    EXPECT_EQ(uniqueAttachmentFilename(QStringLiteral("Talk.mov"), inUse), QStringLiteral("Talk 1.mov"));
+    EXPECT_EQ(uniqueAttachmentFilename(QStringLiteral("Talk.mov"), inUse),
+              QStringLiteral("Talk 1.mov"));
 }

@@ -73,13 +73,13 @@ Json<FloatingTextBoxClipboardBundle>::read(const QJsonValue &value)
     auto contactCards = reader->optional<QList<FloatingContactCard>>("contactCards");
     auto nested = reader->required<QList<FloatingTextBox>>("nestedTextBoxes");
     auto version = reader->required<int>("version");
-    if (auto error = firstClipboardJsonError(box, images, files, videos, codeBlocks,
-                                             linkPreviews, contactCards, nested, version))
+    if (auto error = firstClipboardJsonError(box, images, files, videos, codeBlocks, linkPreviews,
+                                             contactCards, nested, version))
         return std::unexpected(*error);
     if (!reader->has("sidecars"))
         return std::unexpected(JsonError{QStringLiteral("sidecars"), QStringLiteral("missing")});
-    auto sidecars = readClipboardIdMap<QByteArray>(reader->object().value("sidecars"),
-                                                   &Json<QByteArray>::read);
+    auto sidecars =
+        readClipboardIdMap<QByteArray>(reader->object().value("sidecars"), &Json<QByteArray>::read);
     if (!sidecars)
         return std::unexpected(sidecars.error().under(QStringLiteral("sidecars")));
     if (reader->has("stagedSidecarURLs")) {
@@ -184,8 +184,8 @@ Json<FloatingChecklistItemFootnotePayload>::read(const QJsonValue &value)
     return FloatingChecklistItemFootnotePayload{*id, std::move(*text)};
 }
 
-QJsonValue
-Json<FloatingChecklistItemFootnotePayload>::write(const FloatingChecklistItemFootnotePayload &payload)
+QJsonValue Json<FloatingChecklistItemFootnotePayload>::write(
+    const FloatingChecklistItemFootnotePayload &payload)
 {
     JsonObjectWriter writer;
     writer.write("sourceItemID", payload.sourceItemID);

@@ -25,6 +25,15 @@ void objectCopyRecord(QMimeData &data, QLatin1StringView format, const Record &r
     data.setData(QString(format), ClipboardFormats::encodeJson(record));
 }
 
+// The card kinds: their plain line, then the record.
+template<class Record>
+void objectCopyLineAndRecord(QMimeData &data, const QString &line, QLatin1StringView format,
+                             const Record &record)
+{
+    data.setText(line);
+    objectCopyRecord(data, format, record);
+}
+
 void objectCopyTextUnlessEmpty(QMimeData &data, const QString &text)
 {
     if (!text.isEmpty())
@@ -92,38 +101,33 @@ void write(QMimeData &data, const FloatingTable &table)
 
 void write(QMimeData &data, const FloatingClicker &clicker)
 {
-    data.setText(ObjectPlainText::clicker(clicker));
-    objectCopyRecord(data, floatingClicker, clicker);
+    objectCopyLineAndRecord(data, ObjectPlainText::clicker(clicker), floatingClicker, clicker);
 }
 
 void write(QMimeData &data, const FloatingCountdown &countdown)
 {
-    data.setText(ObjectPlainText::countdown(countdown));
-    objectCopyRecord(data, floatingCountdown, countdown);
+    objectCopyLineAndRecord(data, ObjectPlainText::countdown(countdown), floatingCountdown,
+                            countdown);
 }
 
 void write(QMimeData &data, const FloatingShortcut &shortcut)
 {
-    data.setText(ObjectPlainText::shortcut(shortcut));
-    objectCopyRecord(data, floatingShortcut, shortcut);
+    objectCopyLineAndRecord(data, ObjectPlainText::shortcut(shortcut), floatingShortcut, shortcut);
 }
 
 void write(QMimeData &data, const FloatingProgress &progress)
 {
-    data.setText(ObjectPlainText::progress(progress));
-    objectCopyRecord(data, floatingProgress, progress);
+    objectCopyLineAndRecord(data, ObjectPlainText::progress(progress), floatingProgress, progress);
 }
 
 void write(QMimeData &data, const FloatingMindMap &map)
 {
-    data.setText(ObjectPlainText::mindMapOutline(map));
-    objectCopyRecord(data, floatingMindMap, map);
+    objectCopyLineAndRecord(data, ObjectPlainText::mindMapOutline(map), floatingMindMap, map);
 }
 
 void write(QMimeData &data, const FloatingFocusTimer &timer)
 {
-    data.setText(ObjectPlainText::focusTimer(timer));
-    objectCopyRecord(data, floatingFocusTimer, timer);
+    objectCopyLineAndRecord(data, ObjectPlainText::focusTimer(timer), floatingFocusTimer, timer);
 }
 
 void write(QMimeData &data, const FloatingShape &shape)

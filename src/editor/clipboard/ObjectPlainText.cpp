@@ -23,7 +23,8 @@ namespace {
 // The count a clicker keeps among the members held as read; 0 when it cannot be read.
 qint64 objectPlainTextClickerCount(const FloatingClicker &clicker)
 {
-    const auto count = Json<qint64>::read(clicker.retained.asRead.value(QLatin1StringView("count")));
+    const auto count =
+        Json<qint64>::read(clicker.retained.asRead.value(QLatin1StringView("count")));
     return count.value_or(0);
 }
 

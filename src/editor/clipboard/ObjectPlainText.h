@@ -18,7 +18,7 @@ namespace ObjectPlainText {
 // A card's title trimmed, or the kind's translated fallback word when nothing is left.
 QString cardLabel(const std::optional<QString> &title, const char *fallbackWord);
 
-QString clicker(const FloatingClicker &clicker);    // "Laps: 12"
+QString clicker(const FloatingClicker &clicker);       // "Laps: 12"
 QString countdown(const FloatingCountdown &countdown); // "Exam: Jun 3, 9:00"
 QString shortcut(const FloatingShortcut &shortcut);
 QString progress(const FloatingProgress &progress);

@@ -97,7 +97,8 @@ std::optional<QString> textBoxBundleStoredPath(const TextBoxBundleSources::Store
 
 namespace TextBoxClipboardBundle {
 
-FloatingTextBoxClipboardBundle build(const FloatingTextBox &box, const TextBoxBundleSources &sources)
+FloatingTextBoxClipboardBundle build(const FloatingTextBox &box,
+                                     const TextBoxBundleSources &sources)
 {
     FloatingTextBoxClipboardBundle bundle;
     bundle.box = box;
@@ -119,21 +120,20 @@ FloatingTextBoxClipboardBundle build(const FloatingTextBox &box, const TextBoxBu
         if (image.data)
             files.addInlineBytes(image.id, *image.data, textBoxBundleImageName(image));
         else
-            files.addStoredFile(image.id,
-                                textBoxBundleStoredPath(sources.attachmentFilePath, image.id,
-                                                        image.fileExtension),
-                                textBoxBundleImageName(image));
+            files.addStoredFile(
+                image.id,
+                textBoxBundleStoredPath(sources.attachmentFilePath, image.id, image.fileExtension),
+                textBoxBundleImageName(image));
     }
     for (const FloatingFileAttachment &file : std::as_const(bundle.files))
-        files.addStoredFile(file.id,
-                            textBoxBundleStoredPath(sources.attachmentFilePath, file.id,
-                                                    file.fileExtension),
-                            file.filename);
+        files.addStoredFile(
+            file.id,
+            textBoxBundleStoredPath(sources.attachmentFilePath, file.id, file.fileExtension),
+            file.filename);
     for (const FloatingVideo &video : std::as_const(bundle.videos))
-        files.addStoredFile(video.id,
-                            textBoxBundleStoredPath(sources.videoFilePath, video.id,
-                                                    video.fileExtension),
-                            video.filename);
+        files.addStoredFile(
+            video.id, textBoxBundleStoredPath(sources.videoFilePath, video.id, video.fileExtension),
+            video.filename);
     return bundle;
 }
 

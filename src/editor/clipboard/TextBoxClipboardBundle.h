@@ -41,7 +41,8 @@ inline constexpr qint64 embeddingBudgetBytes = 33'554'432;
 // The box, the images, files, videos, code blocks, link previews, contact cards and other text
 // boxes lying on it, and their files: embedded while they fit, else staged. Never fails: what
 // cannot be read or staged is carried without its bytes.
-FloatingTextBoxClipboardBundle build(const FloatingTextBox &box, const TextBoxBundleSources &sources);
+FloatingTextBoxClipboardBundle build(const FloatingTextBox &box,
+                                     const TextBoxBundleSources &sources);
 
 // The objects of every kind whose view frame has its centre in the body of the text box's
 // view, the box excepted; none when the box has no view.

@@ -63,8 +63,8 @@ stageFileCopy(const PrivateTemporaryRoot &root, const QString &sourcePath, QStri
     return url;
 }
 
-std::expected<QUrl, TemporaryFilesError>
-stageBytes(const PrivateTemporaryRoot &root, QStringView fileName, const QByteArray &bytes)
+std::expected<QUrl, TemporaryFilesError> stageBytes(const PrivateTemporaryRoot &root,
+                                                    QStringView fileName, const QByteArray &bytes)
 {
     auto staged = clipboardStagingCreate(root, fileName);
     if (!staged)

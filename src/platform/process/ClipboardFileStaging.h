@@ -18,8 +18,8 @@ std::expected<QUrl, TemporaryFilesError>
 stageFileCopy(const PrivateTemporaryRoot &root, const QString &sourcePath, QStringView fileName);
 
 // A new file named `fileName` (cleaned) holding `bytes`.
-std::expected<QUrl, TemporaryFilesError>
-stageBytes(const PrivateTemporaryRoot &root, QStringView fileName, const QByteArray &bytes);
+std::expected<QUrl, TemporaryFilesError> stageBytes(const PrivateTemporaryRoot &root,
+                                                    QStringView fileName, const QByteArray &bytes);
 
 // Removes the staged entries last changed more than keptSeconds ago.
 void pruneStaleEntries(const PrivateTemporaryRoot &root);

@@ -39,7 +39,8 @@ TEST(ClipboardFileStaging, StagesCopiesAndBytesPrivately)
     EXPECT_NE(QFileInfo(copy->toLocalFile()).path(), QFileInfo(bytes->toLocalFile()).path());
     EXPECT_EQ(QFile::permissions(copy->toLocalFile()) & (QFile::ReadOther | QFile::ReadGroup), 0);
 
-    EXPECT_FALSE(ClipboardFileStaging::stageFileCopy(root, temporary.filePath(QStringLiteral("missing")), u"x"));
+    EXPECT_FALSE(ClipboardFileStaging::stageFileCopy(
+        root, temporary.filePath(QStringLiteral("missing")), u"x"));
 }
 
 TEST(ClipboardFileStaging, StagingRemovesEntriesOlderThanTenMinutes)
