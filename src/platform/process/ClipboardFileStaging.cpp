@@ -78,7 +78,8 @@ std::expected<QUrl, TemporaryFilesError> stageBytes(const PrivateTemporaryRoot &
 void pruneStaleEntries(const PrivateTemporaryRoot &root)
 {
     const QString stagingPath = root.path() + u'/' + ClipboardTemporaryFiles::folderName;
-    if (!PrivateTemporaryRoot(stagingPath).ensure())
+    // Only a folder of our own is pruned: never one that leads elsewhere.
+    if (!root.ensure() || !PrivateTemporaryRoot(stagingPath).ensure())
         return;
     const QDateTime cutoff = QDateTime::currentDateTimeUtc().addSecs(-keptSeconds);
     const QFileInfoList entries =
