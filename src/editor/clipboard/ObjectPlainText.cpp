@@ -1,0 +1,156 @@
+#include "editor/clipboard/ObjectPlainText.h"
+
+#include "model/objects/CountdownFinish.h"
+#include "model/objects/FloatingClicker.h"
+#include "model/objects/FloatingCountdown.h"
+#include "model/objects/FloatingFocusTimer.h"
+#include "model/objects/FloatingMindMap.h"
+#include "model/objects/FloatingProgress.h"
+#include "model/objects/FloatingShape.h"
+#include "model/objects/FloatingShortcut.h"
+#include "model/objects/FloatingTable.h"
+#include "model/values/TextCharacters.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QHash>
+#include <QtCore/QLocale>
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
+
+namespace {
+
+// The count a clicker keeps among the members held as read; 0 when it cannot be read.
+qint64 objectPlainTextClickerCount(const FloatingClicker &clicker)
+{
+    const auto count =
+        Json<qint64>::read(clicker.retained.asRead.value(QLatin1StringView("count")));
+    return count.value_or(0);
+}
+
+// The header row shows unless the table's style turns it off.
+bool objectPlainTextShowsHeader(const FloatingTable &table)
+{
+    const QJsonValue shows = table.retained.asRead.value(QLatin1StringView("style"))
+                                 .toObject()
+                                 .value(QLatin1StringView("showsHeader"));
+    return shows.isBool() ? shows.toBool() : true;
+}
+
+QString objectPlainTextTableField(const QString &field)
+{
+    if (!field.contains(u'\t') && !field.contains(u'\n') && !field.contains(u'"'))
+        return field;
+    QString quoted = field;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+} // namespace
+
+namespace ObjectPlainText {
+
+QString cardLabel(const std::optional<QString> &title, const char *fallbackWord)
+{
+    const QString trimmed =
+        title ? TextCharacters::trimmedWhitespaceAndNewlines(*title) : QString();
+    return trimmed.isEmpty() ? QCoreApplication::translate("ObjectPlainText", fallbackWord)
+                             : trimmed;
+}
+
+QString clicker(const FloatingClicker &clicker)
+{
+    return cardLabel(clicker.title, QT_TRANSLATE_NOOP("ObjectPlainText", "Clicker")) +
+           QStringLiteral(": ") + QString::number(objectPlainTextClickerCount(clicker));
+}
+
+QString countdown(const FloatingCountdown &countdown)
+{
+    QString text = cardLabel(countdown.title, QT_TRANSLATE_NOOP("ObjectPlainText", "Countdown")) +
+                   QStringLiteral(": ");
+    if (const auto finish = CountdownFinish::of(countdown)) {
+        // Month, day and time in the user's own order and clock.
+        const QDateTime target = finish->target.toQDateTime().toLocalTime();
+        const QLocale locale;
+        text += locale.toString(target.date(), QStringLiteral("MMM d")) + QStringLiteral(", ") +
+                locale.toString(target.time(), QLocale::ShortFormat);
+    }
+    return text;
+}
+
+QString shortcut(const FloatingShortcut &shortcut)
+{
+    return cardLabel(shortcut.name, QT_TRANSLATE_NOOP("ObjectPlainText", "Shortcut"));
+}
+
+QString progress(const FloatingProgress &progress)
+{
+    return cardLabel(progress.title, QT_TRANSLATE_NOOP("ObjectPlainText", "Progress"));
+}
+
+QString focusTimer(const FloatingFocusTimer &timer)
+{
+    return cardLabel(timer.title, QT_TRANSLATE_NOOP("ObjectPlainText", "Timer"));
+}
+
+QString mindMapOutline(const FloatingMindMap &map)
+{
+    QSet<QUuid> ids;
+    for (const MindMapNode &node : map.nodes)
+        ids.insert(node.id);
+    // Nodes whose parent is missing stand at the top, like roots.
+    QHash<QUuid, QList<const MindMapNode *>> children;
+    QList<const MindMapNode *> roots;
+    for (const MindMapNode &node : map.nodes) {
+        if (node.parentID && ids.contains(*node.parentID) && *node.parentID != node.id)
+            children[*node.parentID].append(&node);
+        else
+            roots.append(&node);
+    }
+    QStringList lines;
+    QSet<QUuid> visited;
+    // Depth first, in stored order; a cycle or a repeated id is written once.
+    QList<std::pair<const MindMapNode *, int>> stack;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        stack.append({*it, 0});
+    while (!stack.isEmpty()) {
+        const auto [node, depth] = stack.takeLast();
+        if (visited.contains(node->id))
+            continue;
+        visited.insert(node->id);
+        lines.append(QStringLiteral("  ").repeated(depth) + QStringLiteral("- ") + node->text);
+        const auto &below = children.value(node->id);
+        for (auto it = below.rbegin(); it != below.rend(); ++it)
+            stack.append({*it, depth + 1});
+    }
+    return lines.join(u'\n');
+}
+
+std::optional<QString> shape(const FloatingShape &shape)
+{
+    const QString label = TextCharacters::trimmedWhitespaceAndNewlines(shape.text);
+    return label.isEmpty() ? std::nullopt : std::optional<QString>(label);
+}
+
+QString tableTabSeparated(const FloatingTable &table)
+{
+    QStringList lines;
+    // A header without columns would be a line of nothing.
+    if (objectPlainTextShowsHeader(table) && !table.columns.isEmpty()) {
+        QStringList titles;
+        for (const TableColumn &column : table.columns)
+            titles.append(objectPlainTextTableField(column.title));
+        lines.append(titles.join(u'\t'));
+    }
+    for (const TableRow &row : table.rows) {
+        QStringList fields;
+        for (qsizetype column = 0; column < table.columns.size(); ++column)
+            fields.append(column < row.cells.size()
+                              ? objectPlainTextTableField(row.cells.at(column).rawValue)
+                              : QString());
+        lines.append(fields.join(u'\t'));
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace ObjectPlainText

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <optional>
+
+struct FloatingClicker;
+struct FloatingCountdown;
+struct FloatingFocusTimer;
+struct FloatingMindMap;
+struct FloatingProgress;
+struct FloatingShape;
+struct FloatingShortcut;
+struct FloatingTable;
+
+// The plain text a single copied object offers other programs.
+namespace ObjectPlainText {
+
+// A card's title trimmed, or the kind's translated fallback word when nothing is left.
+QString cardLabel(const std::optional<QString> &title, const char *fallbackWord);
+
+QString clicker(const FloatingClicker &clicker);       // "Laps: 12"
+QString countdown(const FloatingCountdown &countdown); // "Exam: Jun 3, 9:00"
+QString shortcut(const FloatingShortcut &shortcut);
+QString progress(const FloatingProgress &progress);
+QString focusTimer(const FloatingFocusTimer &timer);
+// The outline: "- root", "  - child", one line per node, depth first.
+QString mindMapOutline(const FloatingMindMap &map);
+// The trimmed label; none when blank.
+std::optional<QString> shape(const FloatingShape &shape);
+// Tab-separated rows, the header first when shown; fields holding a tab, a line feed or a
+// double quote are quoted. Formulas go out as typed.
+QString tableTabSeparated(const FloatingTable &table);
+
+} // namespace ObjectPlainText
