@@ -6,30 +6,39 @@
 #include "store/NoteStore.h"
 #include "windows/CrashReportSource.h"
 #include "windows/OnboardingTour.h"
+#include "windows/PreferenceAssignment.h"
 #include "windows/WelcomePicker.h"
+
+namespace {
+
+// A service the shell lent, or the stand-in that answers "unavailable".
+template<class StandIn, class Service>
+Service &lentOrStandIn(Service *lent)
+{
+    static StandIn standIn;
+    return lent ? *lent : standIn;
+}
+
+} // namespace
 
 WelcomePicker &NoteWindowManager::welcomePicker() const
 {
-    static UnavailableWelcomePicker unavailable;
-    return m_shell.welcomePicker ? *m_shell.welcomePicker : unavailable;
+    return lentOrStandIn<UnavailableWelcomePicker>(m_shell.welcomePicker);
 }
 
 OnboardingTour &NoteWindowManager::onboardingTour() const
 {
-    static UnavailableOnboardingTour unavailable;
-    return m_shell.onboardingTour ? *m_shell.onboardingTour : unavailable;
+    return lentOrStandIn<UnavailableOnboardingTour>(m_shell.onboardingTour);
 }
 
 CloudSyncEnabling &NoteWindowManager::cloudSync() const
 {
-    static UnavailableCloudSync unavailable;
-    return m_shell.cloudSync ? *m_shell.cloudSync : unavailable;
+    return lentOrStandIn<UnavailableCloudSync>(m_shell.cloudSync);
 }
 
 CrashReportSource &NoteWindowManager::crashReports() const
 {
-    static NoCrashReports none;
-    return m_shell.crashReports ? *m_shell.crashReports : none;
+    return lentOrStandIn<NoCrashReports>(m_shell.crashReports);
 }
 
 void NoteWindowManager::scheduleLaunchPrompts()
@@ -89,12 +98,8 @@ void NoteWindowManager::applyCloudConsentGate()
     if (!cloudSync().isAvailable() || m_defaults.value<qint64>(cloudConsentGateVersionKey, 0) > 0)
         return;
     // Sync goes off and the offer becomes due again, so consent is asked for on this machine.
-    AppPreferences preferences = m_store.preferences();
-    preferences.iCloudSyncEnabled = false;
-    m_store.setPreferences(preferences);
-    preferences = m_store.preferences();
-    preferences.hasSeenICloudPrompt = false;
-    m_store.setPreferences(preferences);
+    assignPreference(m_store, &AppPreferences::iCloudSyncEnabled, false);
+    assignPreference(m_store, &AppPreferences::hasSeenICloudPrompt, false);
     // Only once both are on disk; otherwise the gate runs again at the next launch.
     if (!m_store.flushPendingSaves()) {
         qCWarning(lcWindows) << "cloud consent gate: preferences not saved, kept pending";
@@ -105,13 +110,12 @@ void NoteWindowManager::applyCloudConsentGate()
 
 void NoteWindowManager::presentICloudOffer()
 {
-    AppPreferences preferences = m_store.preferences();
+    const AppPreferences &preferences = m_store.preferences();
     if (preferences.hasSeenICloudPrompt || preferences.iCloudSyncEnabled ||
         !preferences.hasSeenOnboarding)
         return;
     // Marked before it shows: the offer is made once, even if the program ends meanwhile.
-    preferences.hasSeenICloudPrompt = true;
-    m_store.setPreferences(preferences);
+    assignPreference(m_store, &AppPreferences::hasSeenICloudPrompt, true);
 
     AlertRequest alert;
     alert.style = AlertRequest::Style::Informational;

@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
 #include "windows/OnboardingTour.h"
+#include "windows/PreferenceAssignment.h"
 
 void NoteWindowManager::replayOnboardingTour()
 {
@@ -40,12 +41,8 @@ void NoteWindowManager::resetForOnboardingTour()
         if (note.isOpen)
             m_store.updateNote(note.id, false, &NoteStore::markClosed);
     }
-    AppPreferences preferences = m_store.preferences();
-    preferences.hasChosenDefaultTheme = false;
-    m_store.setPreferences(preferences);
-    preferences = m_store.preferences();
-    preferences.hasSeenOnboarding = false;
-    m_store.setPreferences(preferences);
+    assignPreference(m_store, &AppPreferences::hasChosenDefaultTheme, false);
+    assignPreference(m_store, &AppPreferences::hasSeenOnboarding, false);
 
     const QUuid welcomeID = makeWelcomeNote();
     m_scheduler.schedule(Clock::seconds(welcomeReopenDelaySeconds), this, [this, welcomeID] {

@@ -4,24 +4,10 @@
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
 #include "windows/OnboardingTour.h"
+#include "windows/PreferenceAssignment.h"
 #include "windows/WelcomePicker.h"
 
 #include <QtGui/QWindow>
-
-namespace {
-
-// One field per assignment, so each change is stamped and published on its own.
-template <class Field, class Value>
-void setWelcomePreference(NoteStore &store, Field AppPreferences::*field, const Value &value)
-{
-    AppPreferences preferences = store.preferences();
-    if (preferences.*field == value)
-        return;
-    preferences.*field = value;
-    store.setPreferences(std::move(preferences));
-}
-
-} // namespace
 
 void NoteWindowManager::presentWelcomePicker()
 {
@@ -78,40 +64,40 @@ void NoteWindowManager::previewWelcomeTheme(WelcomeThemeChoice theme)
 
 void NoteWindowManager::previewWelcomeCloseButton(CloseButtonXStyle style, bool onRight)
 {
-    setWelcomePreference(m_store, &AppPreferences::closeButtonXStyle, style);
-    setWelcomePreference(m_store, &AppPreferences::chromeBadgesOnLeft, onRight);
+    assignPreference(m_store, &AppPreferences::closeButtonXStyle, style);
+    assignPreference(m_store, &AppPreferences::chromeBadgesOnLeft, onRight);
 }
 
 void NoteWindowManager::confirmWelcomeSetup(const WelcomeSetupChoices &choices, bool skipTour)
 {
     setDarkMode(choices.theme == WelcomeThemeChoice::Dark);
-    setWelcomePreference(m_store, &AppPreferences::themeFollowsSystem, choices.themeFollowsSystem);
+    assignPreference(m_store, &AppPreferences::themeFollowsSystem, choices.themeFollowsSystem);
     if (choices.themeFollowsSystem)
         syncDarkModeWithSystem();
     if (const std::optional<QUuid> welcomeID = std::exchange(welcomeNoteIDForThemeRestamp, {}))
         m_store.updateNote(*welcomeID, false,
                            [this](NoteRecord &record) { restampWelcomeNote(record); });
 
-    setWelcomePreference(m_store, &AppPreferences::smartCalcEnabled, choices.smartCalcEnabled);
-    setWelcomePreference(m_store, &AppPreferences::slashCommandsEnabled,
+    assignPreference(m_store, &AppPreferences::smartCalcEnabled, choices.smartCalcEnabled);
+    assignPreference(m_store, &AppPreferences::slashCommandsEnabled,
                          choices.slashCommandsEnabled);
-    setWelcomePreference(m_store, &AppPreferences::stackNotesByDraggingEnabled,
+    assignPreference(m_store, &AppPreferences::stackNotesByDraggingEnabled,
                          choices.stackNotesByDraggingEnabled);
-    setWelcomePreference(m_store, &AppPreferences::reminderSuggestionsEnabled,
+    assignPreference(m_store, &AppPreferences::reminderSuggestionsEnabled,
                          choices.reminderSuggestionsEnabled);
-    setWelcomePreference(m_store, &AppPreferences::chromeBadgesOnLeft, choices.closeButtonOnRight);
-    setWelcomePreference(m_store, &AppPreferences::closeButtonXStyle, choices.closeButtonStyle);
+    assignPreference(m_store, &AppPreferences::chromeBadgesOnLeft, choices.closeButtonOnRight);
+    assignPreference(m_store, &AppPreferences::closeButtonXStyle, choices.closeButtonStyle);
     if (m_store.preferences().launchAtLogin != choices.launchAtLogin) {
-        setWelcomePreference(m_store, &AppPreferences::launchAtLogin, choices.launchAtLogin);
+        assignPreference(m_store, &AppPreferences::launchAtLogin, choices.launchAtLogin);
         applyShortcutPreferences();
     }
-    setWelcomePreference(m_store, &AppPreferences::hasChosenDefaultTheme, true);
+    assignPreference(m_store, &AppPreferences::hasChosenDefaultTheme, true);
     m_welcomePickerOpen = false;
     revealDeferredWelcomeNote();
 
     if (skipTour) {
         settleOnboardingWelcomeNote();
-        setWelcomePreference(m_store, &AppPreferences::hasSeenOnboarding, true);
+        assignPreference(m_store, &AppPreferences::hasSeenOnboarding, true);
         return;
     }
     if (m_store.preferences().hasSeenOnboarding)

@@ -148,8 +148,7 @@ TEST_F(LaunchPromptsWelcomeTest, TheTourFollowsUnlessSkippedOrSeen)
         EXPECT_EQ(tour.starts, c.tours) << c.skip << c.seenBefore;
         EXPECT_EQ(stored(welcome).text != onboardingText, c.settled);
         EXPECT_TRUE(stored(welcome).text.startsWith(u"Welcome to Mirvo.\n"));
-        if (c.skip)
-            EXPECT_TRUE(store->preferences().hasSeenOnboarding);
+        EXPECT_EQ(store->preferences().hasSeenOnboarding, c.skip || c.seenBefore);
         manager.reset();
     }
 }
