@@ -5,9 +5,29 @@
 #include "widgets/AnchoredAlert.h"
 
 #include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <algorithm>
+
+namespace {
+
+constexpr double alertRaise = 0.15;
+
+// Centred on the primary screen's free area, then raised by a share of its height.
+void placeRaisedOnPrimaryScreen(QMessageBox &box)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QSize size = box.frameGeometry().size();
+    box.move(free.x() + (free.width() - size.width()) / 2,
+             free.y() + (free.height() - size.height()) / 2 - qRound(alertRaise * free.height()));
+}
+
+} // namespace
 
 AlertPresenter::AlertPresenter(Scheduler &scheduler, QObject *parent)
     : QObject(parent), m_scheduler(scheduler)
@@ -67,6 +87,8 @@ void AlertPresenter::drain()
                    ? response - AnchoredAlert::firstButtonResponse
                    : -1);
     });
+    if (m_active->raisedOnPrimaryScreen)
+        placeRaisedOnPrimaryScreen(*box);
     qCInfo(lcLifecycle).noquote() << QStringLiteral("alert shown: %1").arg(m_active->key);
     Q_EMIT alertShown(box);
 }

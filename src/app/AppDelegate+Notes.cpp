@@ -2,6 +2,7 @@
 
 #include "app/AlertPresenter.h"
 #include "app/ApplicationActivation.h"
+#include "app/ExternalQuitNotice.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/InstanceHandoffServer.h"
 #include "app/LocalKeyMonitor.h"
@@ -119,6 +120,14 @@ void AppDelegate::startNotes()
     // File managers differ in how they select a file; opening its folder works everywhere.
     shell.revealFile = [](const QString &path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    };
+    shell.externalQuitNoticeIsDue = [self] {
+        return self && ExternalQuitNotice::pendingNotice(Scheduler::main().clock().now(),
+                                                         *self->m_defaults);
+    };
+    shell.showExternalQuitNotice = [self] {
+        if (self)
+            self->showExternalQuitNotice();
     };
     m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
                                                           std::move(shell));

@@ -17,15 +17,9 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
-#include <QtWidgets/QMessageBox>
 #include <memory>
 
 namespace {
-
-// The share of the screen's height by which the quit notice sits above the centre.
-constexpr double quitNoticeRaise = 0.15;
 
 const auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 const auto privateFolder = privateFile | QFileDevice::ExeOwner;
@@ -41,19 +35,6 @@ public:
 private:
     NoteStore &m_store;
 };
-
-// Centred on the primary screen's free area, then raised, where the eye goes first.
-void placeOnPrimaryScreen(QMessageBox &box)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect free = screen->availableGeometry();
-    const QSize size = box.frameGeometry().size();
-    box.move(free.x() + (free.width() - size.width()) / 2,
-             free.y() + (free.height() - size.height()) / 2 -
-                 qRound(quitNoticeRaise * free.height()));
-}
 
 } // namespace
 
@@ -124,12 +105,6 @@ void AppDelegate::offerEmergencyCopy()
     m_alerts->present(alert);
 }
 
-void AppDelegate::scheduleExternalQuitNotice()
-{
-    m_externalQuitNotice = Scheduler::main().schedule(
-        Clock::seconds(externalQuitNoticeDelaySeconds), this, [this] { showExternalQuitNotice(); });
-}
-
 void AppDelegate::showExternalQuitNotice()
 {
     const auto notice =
@@ -154,15 +129,7 @@ void AppDelegate::showExternalQuitNotice()
            "that feature off.")
             .arg(notice->name)
             .arg(notice->count);
-    const QString message = alert.message;
-    auto placement = std::make_shared<QMetaObject::Connection>();
-    *placement = connect(m_alerts, &AlertPresenter::alertShown, this,
-                         [message, placement](QMessageBox *box) {
-                             if (box->text() != message)
-                                 return;
-                             QObject::disconnect(*placement);
-                             placeOnPrimaryScreen(*box);
-                         });
+    alert.raisedOnPrimaryScreen = true;
     activateApplication();
     m_alerts->present(alert);
 }

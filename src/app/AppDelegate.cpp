@@ -130,7 +130,6 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     });
     qCInfo(lcLifecycle) << "Mirvo launched";
     offerEmergencyCopy();
-    scheduleExternalQuitNotice();
     handleExternalRequests(ownArguments, RequestOrigin::Launch);
     return LaunchOutcome::Continue;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/InstanceHandoff.h"
-#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -60,7 +59,6 @@ public:
     static constexpr auto retiredKeywordGraphPinnedKey = "keywordGraph.pinned.v2";
     static constexpr auto emergencyFolderName = "Emergency";
     static constexpr auto emergencyCopyOfferedKey = "Mirvo.emergencyCopyOffered";
-    static constexpr double externalQuitNoticeDelaySeconds = 2.5;
 
     AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults, QObject *parent = nullptr);
     ~AppDelegate() override;
@@ -133,7 +131,6 @@ private:
     QString emergencyFolder() const;
     std::expected<QString, QString> writeEmergencyCopy();
     void offerEmergencyCopy();
-    void scheduleExternalQuitNotice();
     void showExternalQuitNotice();
 
     static inline QPointer<AppDelegate> s_current;
@@ -164,5 +161,4 @@ private:
     std::unique_ptr<CountdownFinishScheduler> m_countdowns; // uses the three above
     std::unique_ptr<SharedNoteBundleImporter> m_bundleImporter;
     std::unique_ptr<FlushParticipant> m_storeAtExit; // uses m_store
-    ScheduledWork m_externalQuitNotice;
 };

@@ -24,6 +24,7 @@ void NoteWindowManager::start()
     reopenNotesAtLaunch();
     // On the next turn, once everything reopened has been built.
     m_scheduler.post(this, [this] { applyLaunchVisibility(); });
+    scheduleLaunchPrompts();
     qCInfo(lcWindows).noquote() << QStringLiteral("window manager started: %1 notes, %2 open")
                                        .arg(m_store.notes().size())
                                        .arg(m_windowOrder.size());

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "model/note/NoteFolder.h"
+#include "model/preferences/CloseButtonXStyle.h"
 #include "model/preferences/PreferenceEnums.h"
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
+#include "windows/CloudSyncEnabling.h"
 #include "windows/LaunchVisibilitySnapshot.h"
 
 #include <QtCore/QHash>
@@ -19,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+class CrashReportSource;
 class EditorCommitList;
 class GlobalShortcutRegistry;
 class MirvoTextView;
@@ -27,14 +30,18 @@ class NoteContentCoverState;
 class NoteStore;
 class NoteViewModel;
 class NoteWindow;
+class OnboardingTour;
 class RecentlyDeletedStore;
 class Scheduler;
 class UserDefaults;
+class WelcomePicker;
 struct CodeSnippet;
 struct InlineChecklist;
 struct NoteRecord;
 struct NoteRootViewInputs;
 struct ScreenLayout;
+struct WelcomeSetupChoices;
+enum class WelcomeThemeChoice;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
 // models, the per-note state that lives outside the note records, the launch that reopens what
@@ -79,6 +86,16 @@ public:
         // Writes the cloud sync engine's note baselines now; false when that failed. Without
         // a sync engine there is nothing to write.
         std::function<bool()> flushSyncBaselines;
+        // The first-run picker, the tour, turning cloud sync on and what the crash reporter
+        // knows; each left empty is unavailable.
+        WelcomePicker *welcomePicker = nullptr;
+        OnboardingTour *onboardingTour = nullptr;
+        CloudSyncEnabling *cloudSync = nullptr;
+        CrashReportSource *crashReports = nullptr;
+        // The notice about a program that keeps ending Mirvo: whether one is due at launch,
+        // and showing it.
+        std::function<bool()> externalQuitNoticeIsDue;
+        std::function<void()> showExternalQuitNotice;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -239,6 +256,59 @@ public:
     void importNoteData();
     bool isImportingData() const { return m_isImportingData; }
 
+    // Launch prompts (NoteWindowManager+LaunchPrompts.cpp): the welcome picker or the tour,
+    // then the cloud sync offer, the crash prompt and the external quit notice, each at its
+    // delay and then once the screen is clear, so they come one after the other. The cloud
+    // consent gate runs at once and may turn sync off: call this before sync is started.
+    static constexpr double firstRunFlowDelaySeconds = 0.6;
+    static constexpr double cloudOfferDelaySeconds = 1.0;
+    static constexpr double crashPromptDelaySeconds = 2.0;
+    static constexpr double externalQuitNoticeDelaySeconds = 2.5;
+    static constexpr auto cloudConsentGateVersionKey = "mirvo.webCloudKitConsentGateVersion";
+    void scheduleLaunchPrompts();
+    void applyCloudConsentGate();
+    void presentICloudOffer();
+    void presentCrashReportPrompt();
+    // What turning sync on from the offer ended in (NoteWindowManager+CloudOutcome.cpp).
+    void presentICloudEnableOutcome(const CloudSyncEnableResult::Value &result);
+
+    // The welcome picker and its outcome (NoteWindowManager+WelcomeOutcome.cpp).
+    static constexpr int welcomeNoteRevealMs = 340;
+    static constexpr double tourStartDelaySeconds = 0.4;
+    void presentWelcomePicker();
+    bool isWelcomePickerOpen() const { return m_welcomePickerOpen; }
+    void startOnboardingTour();
+    void previewWelcomeTheme(WelcomeThemeChoice theme);
+    void previewWelcomeCloseButton(CloseButtonXStyle style, bool onRight);
+    void confirmWelcomeSetup(const WelcomeSetupChoices &choices, bool skipTour);
+
+    // The welcome note (NoteWindowManager+WelcomeNote.cpp). Making it records it as the
+    // tour's note and as the one whose heading follows the theme.
+    QUuid makeWelcomeNote();
+    // Sets the heading in bold at the default size, coloured for the current theme.
+    void restampWelcomeNote(NoteRecord &record) const;
+    // Without the tour the welcome note gets the plain welcome text.
+    void settleOnboardingWelcomeNote();
+    std::optional<QUuid> deferredWelcomeNoteID;
+    std::optional<QUuid> welcomeNoteIDForThemeRestamp;
+    std::optional<QUuid> onboardingWelcomeNoteID;
+
+    // Replaying the first run (NoteWindowManager+Tour.cpp): ends a running tour, fades the
+    // visible notes out and closes them, then a fresh welcome note and the picker.
+    static constexpr int tourReplayFadeMs = 300;
+    static constexpr double welcomeReopenDelaySeconds = 0.15;
+    void replayOnboardingTour();
+    void resetForOnboardingTour();
+
+    // Opens the preferences window; the crash prompt offers "Send Report…" only while it is set.
+    std::function<void()> openPreferencesAction;
+    // The report the feedback card of the preferences shows when it opens.
+    std::optional<QString> pendingFeedbackPrefill() const { return m_pendingFeedbackPrefill; }
+    void setPendingFeedbackPrefill(const std::optional<QString> &text)
+    {
+        m_pendingFeedbackPrefill = text;
+    }
+
     // Flushing (NoteWindowManager+Flush.cpp). True when the editors' content, the store and
     // the sync baselines were all saved; every step runs even after one failed.
     bool flushAllEditors(bool endEditing);
@@ -352,6 +422,19 @@ Q_SIGNALS:
 
 private:
     void presentSaveFailure();
+    WelcomePicker &welcomePicker() const;
+    OnboardingTour &onboardingTour() const;
+    CloudSyncEnabling &cloudSync() const;
+    CrashReportSource &crashReports() const;
+    // Due prompts wait in one queue, so they come in the order they fell due.
+    void deliverLaunchPrompt(double delaySeconds, std::function<void()> prompt);
+    void runNextLaunchPrompt();
+    void enableCloudSyncFromOffer();
+    void revealDeferredWelcomeNote();
+    // Eases each window's alpha from where it is to the target; `finished` runs at the end
+    // even when a window went away meanwhile.
+    void animateWindowAlphas(const QList<NoteWindow *> &windows, double target, int durationMs,
+                             std::function<void()> finished = {});
     void finishDataExport(const QString &failure, const QString &destination);
     void finishDataImport(const QString &failure);
     struct FlushOutcome
@@ -403,6 +486,9 @@ private:
     bool m_started = false;
     bool m_isExportingData = false;
     bool m_isImportingData = false;
+    bool m_welcomePickerOpen = false;
+    QList<std::function<void()>> m_dueLaunchPrompts;
+    std::optional<QString> m_pendingFeedbackPrefill;
 
     QHash<QUuid, QPointer<NoteWindow>> m_windows;
     QList<QUuid> m_windowOrder; // registry order: when each window was built

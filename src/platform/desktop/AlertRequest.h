@@ -18,6 +18,9 @@ struct AlertRequest
     QStringList buttons; // empty means one "OK" button
     // Requests with the same non-empty key show once while one of them waits or shows.
     QString key;
+    // Centred on the primary screen and raised, where the eye goes first, instead of hung at
+    // the pointer.
+    bool raisedOnPrimaryScreen = false;
     std::function<void(int buttonIndex)> finished;
 };
 

@@ -1,0 +1,52 @@
+#include "windows/NoteWindowManager.h"
+
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/NoteWindow.h"
+#include "windows/OnboardingTour.h"
+#include "windows/PreferenceAssignment.h"
+
+void NoteWindowManager::replayOnboardingTour()
+{
+    OnboardingTour &tour = onboardingTour();
+    if (tour.isActive())
+        tour.stop();
+
+    QList<NoteWindow *> visible;
+    for (const QUuid &noteID : std::as_const(m_windowOrder)) {
+        NoteWindow *noteWindow = window(noteID);
+        if (noteWindow && noteWindow->isVisible() && noteWindow->alphaValue() > 0)
+            visible.append(noteWindow);
+    }
+    if (visible.isEmpty()) {
+        resetForOnboardingTour();
+        return;
+    }
+    QList<QPointer<NoteWindow>> fading(visible.cbegin(), visible.cend());
+    animateWindowAlphas(visible, 0, tourReplayFadeMs, [this, fading] {
+        for (const QPointer<NoteWindow> &noteWindow : fading) {
+            if (!noteWindow)
+                continue;
+            noteWindow->orderOut();
+            // Fully opaque again for whenever the note is opened later.
+            noteWindow->setAlphaValue(1);
+        }
+        resetForOnboardingTour();
+    });
+}
+
+void NoteWindowManager::resetForOnboardingTour()
+{
+    for (const NoteRecord &note : QList<NoteRecord>(m_store.notes())) {
+        if (note.isOpen)
+            m_store.updateNote(note.id, false, &NoteStore::markClosed);
+    }
+    assignPreference(m_store, &AppPreferences::hasChosenDefaultTheme, false);
+    assignPreference(m_store, &AppPreferences::hasSeenOnboarding, false);
+
+    const QUuid welcomeID = makeWelcomeNote();
+    m_scheduler.schedule(Clock::seconds(welcomeReopenDelaySeconds), this, [this, welcomeID] {
+        openNoteWindow(welcomeID, true, true, false);
+        presentWelcomePicker();
+    });
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// The guided tour that follows the welcome picker.
+class OnboardingTour
+{
+public:
+    virtual ~OnboardingTour() = default;
+
+    virtual bool isActive() const = 0;
+    virtual void start() = 0;
+    // Ends a running tour at once, taking its panels and demos down; the steps it had
+    // scheduled no longer act. The preferences window is closed with it.
+    virtual void stop() = 0;
+};
+
+// Until the tour exists: never running, and starting it does nothing.
+class UnavailableOnboardingTour final : public OnboardingTour
+{
+public:
+    bool isActive() const override { return false; }
+    void start() override {}
+    void stop() override {}
+};

@@ -1,0 +1,72 @@
+#include "LaunchPromptFakes.h"
+#include "WindowsFixture.h"
+
+// Replaying the first run: the desk is cleared, then a fresh welcome note and the picker.
+class LaunchPromptsTourReplayTest : public WindowsFixture
+{
+protected:
+    NoteWindowManager &startReplayable()
+    {
+        NoteWindowManager &windows = startManager(false);
+        AppPreferences preferences = store->preferences();
+        preferences.hasChosenDefaultTheme = true;
+        preferences.hasSeenOnboarding = true;
+        store->setPreferences(preferences);
+        windows.shell().welcomePicker = &picker;
+        windows.shell().onboardingTour = &tour;
+        windows.start();
+        return windows;
+    }
+
+    void expectFreshWelcome(NoteWindowManager &windows, const QList<QUuid> &before)
+    {
+        for (const QUuid &noteID : before)
+            EXPECT_FALSE(stored(noteID).isOpen);
+        EXPECT_FALSE(store->preferences().hasChosenDefaultTheme);
+        EXPECT_FALSE(store->preferences().hasSeenOnboarding);
+        EXPECT_TRUE(store->preferences().hasShownWelcomeNote);
+        ASSERT_TRUE(windows.onboardingWelcomeNoteID);
+        const QUuid welcome = *windows.onboardingWelcomeNoteID;
+        EXPECT_EQ(picker.presentations, 0);
+        scheduler.advanceSeconds(NoteWindowManager::welcomeReopenDelaySeconds);
+        ASSERT_NE(windows.window(welcome), nullptr);
+        EXPECT_TRUE(windows.window(welcome)->isVisible());
+        EXPECT_TRUE(stored(welcome).isOpen);
+        EXPECT_EQ(picker.presentations, 1);
+    }
+
+    FakeWelcomePicker picker;
+    FakeOnboardingTour tour;
+};
+
+TEST_F(LaunchPromptsTourReplayTest, WithNothingVisibleTheResetRunsAtOnce)
+{
+    NoteRecord closed = note(QStringLiteral("closed"), {100, 100, 300, 400}, false);
+    seedNotes({closed});
+    NoteWindowManager &windows = startReplayable();
+
+    windows.replayOnboardingTour();
+    EXPECT_EQ(tour.stops, 0);
+    expectFreshWelcome(windows, {closed.id});
+}
+
+TEST_F(LaunchPromptsTourReplayTest, VisibleNotesFadeOutAndCloseAndARunningTourEnds)
+{
+    NoteRecord shownNote = note(QStringLiteral("shown"), {100, 100, 300, 400});
+    NoteRecord clearNote = note(QStringLiteral("clear"), {500, 100, 300, 400});
+    seedNotes({shownNote, clearNote});
+    NoteWindowManager &windows = startReplayable();
+    tour.active = true;
+    NoteWindow *shown = windows.window(shownNote.id);
+    NoteWindow *clear = windows.window(clearNote.id);
+    clear->setAlphaValue(0);
+
+    windows.replayOnboardingTour();
+    EXPECT_EQ(tour.stops, 1);
+    EXPECT_FALSE(tour.active);
+    EXPECT_TRUE(stored(shownNote.id).isOpen); // not before the fade is over
+    ASSERT_TRUE(processEventsUntil([&] { return !shown->isVisible(); }));
+    EXPECT_EQ(shown->alphaValue(), 1.0);
+    EXPECT_EQ(clear->alphaValue(), 0.0); // never animated
+    expectFreshWelcome(windows, {shownNote.id, clearNote.id});
+}

@@ -1,0 +1,198 @@
+#include "LaunchPromptFakes.h"
+#include "WindowsFixture.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/StoredRichText.h"
+
+#include <QtGui/QWindow>
+
+// The welcome picker's three reports and what the manager makes of them.
+class LaunchPromptsWelcomeTest : public WindowsFixture
+{
+protected:
+    NoteWindowManager &startWithPicker(WelcomePicker *welcomePicker)
+    {
+        NoteWindowManager &windows = startManager(false);
+        AppPreferences preferences = store->preferences();
+        preferences.hasChosenDefaultTheme = true;
+        preferences.hasSeenOnboarding = true;
+        store->setPreferences(preferences);
+        windows.shell().welcomePicker = welcomePicker;
+        windows.shell().onboardingTour = &tour;
+        windows.shell().setLaunchAtLogin = [this](bool) { ++launchAtLoginApplied; };
+        windows.start();
+        launchAtLoginApplied = 0;
+        return windows;
+    }
+
+    // The welcome note's heading colour, as stored.
+    std::optional<Rgb> headingInk(const QUuid &noteID) const
+    {
+        const NoteRecord record = stored(noteID);
+        const auto text = StoredRichText::attributedTextFromStoredRichText(record.richTextDataV2,
+                                                                          record.richTextData);
+        return text ? text->attributesAt(0).get<Rgb>(TextAttribute::ForegroundColor)
+                    : std::nullopt;
+    }
+
+    FakeWelcomePicker picker;
+    FakeOnboardingTour tour;
+    int launchAtLoginApplied = 0;
+};
+
+TEST_F(LaunchPromptsWelcomeTest, ThePickerIsSeededFromThePreferencesAndShownOnce)
+{
+    NoteWindowManager &windows = startWithPicker(&picker);
+    AppPreferences preferences = store->preferences();
+    preferences.isDarkMode = true;
+    preferences.chromeBadgesOnLeft = true;
+    preferences.closeButtonXStyle = CloseButtonXStyle::Heart;
+    preferences.smartCalcEnabled = false;
+    store->setPreferences(preferences);
+
+    windows.presentWelcomePicker();
+    windows.presentWelcomePicker();
+    EXPECT_EQ(picker.presentations, 1);
+    EXPECT_TRUE(windows.isWelcomePickerOpen());
+    EXPECT_EQ(picker.seededWith.theme, WelcomeThemeChoice::Dark);
+    EXPECT_TRUE(picker.seededWith.closeButtonOnRight);
+    EXPECT_EQ(picker.seededWith.closeButtonStyle, CloseButtonXStyle::Heart);
+    EXPECT_FALSE(picker.seededWith.smartCalcEnabled);
+
+    picker.actions.closeButtonPreview(CloseButtonXStyle::Dot, false);
+    EXPECT_EQ(store->preferences().closeButtonXStyle, CloseButtonXStyle::Dot);
+    EXPECT_FALSE(store->preferences().chromeBadgesOnLeft);
+}
+
+TEST_F(LaunchPromptsWelcomeTest, ThemePreviewsRestampTheWelcomeNoteUntilTheChoiceIsConfirmed)
+{
+    NoteWindowManager &windows = startWithPicker(&picker);
+    const QUuid welcome = windows.makeWelcomeNote();
+    EXPECT_TRUE(store->preferences().hasShownWelcomeNote);
+    windows.presentWelcomePicker();
+    const std::optional<Rgb> lightInk = headingInk(welcome);
+    ASSERT_TRUE(lightInk);
+
+    picker.actions.themePreview(WelcomeThemeChoice::Dark);
+    EXPECT_TRUE(store->preferences().isDarkMode);
+    const std::optional<Rgb> darkInk = headingInk(welcome);
+    EXPECT_NE(darkInk, lightInk);
+    const NoteRecord afterDark = stored(welcome);
+    picker.actions.themePreview(WelcomeThemeChoice::Dark);
+    EXPECT_EQ(stored(welcome), afterDark); // the theme in effect: nothing re-stamped
+    picker.actions.themePreview(WelcomeThemeChoice::Light);
+    EXPECT_EQ(headingInk(welcome), lightInk);
+
+    WelcomeSetupChoices choices;
+    choices.theme = WelcomeThemeChoice::Dark;
+    picker.actions.confirm(choices, true);
+    EXPECT_TRUE(store->preferences().isDarkMode);
+    EXPECT_EQ(headingInk(welcome), darkInk);
+    EXPECT_FALSE(windows.welcomeNoteIDForThemeRestamp);
+    EXPECT_FALSE(windows.isWelcomePickerOpen());
+}
+
+TEST_F(LaunchPromptsWelcomeTest, ConfirmingWritesEveryChoiceAndAppliesLoginOnlyWhenItChanged)
+{
+    NoteWindowManager &windows = startWithPicker(&picker);
+    windows.presentWelcomePicker();
+    WelcomeSetupChoices choices;
+    choices.smartCalcEnabled = false;
+    choices.slashCommandsEnabled = false;
+    choices.stackNotesByDraggingEnabled = false;
+    choices.reminderSuggestionsEnabled = false;
+    choices.closeButtonOnRight = true;
+    choices.closeButtonStyle = CloseButtonXStyle::Pixel;
+    choices.launchAtLogin = store->preferences().launchAtLogin;
+    picker.actions.confirm(choices, true);
+
+    const AppPreferences &preferences = store->preferences();
+    EXPECT_FALSE(preferences.smartCalcEnabled);
+    EXPECT_FALSE(preferences.slashCommandsEnabled);
+    EXPECT_FALSE(preferences.stackNotesByDraggingEnabled);
+    EXPECT_FALSE(preferences.reminderSuggestionsEnabled);
+    EXPECT_TRUE(preferences.chromeBadgesOnLeft);
+    EXPECT_EQ(preferences.closeButtonXStyle, CloseButtonXStyle::Pixel);
+    EXPECT_TRUE(preferences.hasChosenDefaultTheme);
+    EXPECT_EQ(launchAtLoginApplied, 0);
+
+    windows.presentWelcomePicker();
+    choices.launchAtLogin = !choices.launchAtLogin;
+    picker.actions.confirm(choices, true);
+    EXPECT_EQ(store->preferences().launchAtLogin, choices.launchAtLogin);
+    EXPECT_EQ(launchAtLoginApplied, 1);
+}
+
+TEST_F(LaunchPromptsWelcomeTest, TheTourFollowsUnlessSkippedOrSeen)
+{
+    const struct
+    {
+        bool skip;
+        bool seenBefore;
+        int tours;
+        bool settled;
+    } cases[] = {{false, false, 1, false}, {false, true, 0, false}, {true, false, 0, true}};
+    for (const auto &c : cases) {
+        tour = {};
+        NoteWindowManager &windows = startWithPicker(&picker);
+        AppPreferences preferences = store->preferences();
+        preferences.hasSeenOnboarding = c.seenBefore;
+        store->setPreferences(preferences);
+        const QUuid welcome = windows.makeWelcomeNote();
+        const QString onboardingText = stored(welcome).text;
+        windows.presentWelcomePicker();
+
+        picker.actions.confirm(WelcomeSetupChoices{}, c.skip);
+        scheduler.advanceSeconds(NoteWindowManager::tourStartDelaySeconds - 0.01);
+        EXPECT_EQ(tour.starts, 0);
+        scheduler.advanceSeconds(0.01);
+        EXPECT_EQ(tour.starts, c.tours) << c.skip << c.seenBefore;
+        EXPECT_EQ(stored(welcome).text != onboardingText, c.settled);
+        EXPECT_TRUE(stored(welcome).text.startsWith(u"Welcome to Mirvo.\n"));
+        EXPECT_EQ(store->preferences().hasSeenOnboarding, c.skip || c.seenBefore);
+        manager.reset();
+    }
+}
+
+TEST_F(LaunchPromptsWelcomeTest, TheNoteHeldBackForThePickerIsRevealedOnConfirmation)
+{
+    NoteRecord welcome = note(QStringLiteral("Welcome to Mirvo."), {100, 100, 300, 400});
+    NoteRecord closed = note(QStringLiteral("closed"), {100, 100, 300, 400}, false);
+    seedNotes({welcome, closed});
+    NoteWindowManager &windows = startWithPicker(&picker);
+    NoteWindow *veiled = windows.window(welcome.id);
+    ASSERT_NE(veiled, nullptr);
+    veiled->setAlphaValue(0);
+    veiled->windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
+    windows.deferredWelcomeNoteID = welcome.id;
+    windows.presentWelcomePicker();
+
+    picker.actions.confirm(WelcomeSetupChoices{}, true);
+    EXPECT_FALSE(windows.deferredWelcomeNoteID);
+    EXPECT_FALSE(veiled->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(veiled->isVisible());
+    EXPECT_TRUE(processEventsUntil([&] { return veiled->alphaValue() == 1.0; }));
+
+    // Without a window the note is simply opened.
+    windows.deferredWelcomeNoteID = closed.id;
+    windows.presentWelcomePicker();
+    picker.actions.confirm(WelcomeSetupChoices{}, true);
+    EXPECT_NE(windows.window(closed.id), nullptr);
+}
+
+TEST_F(LaunchPromptsWelcomeTest, WithoutAPickerTheHeldBackNoteIsRevealedAtOnce)
+{
+    NoteRecord welcome = note(QStringLiteral("Welcome to Mirvo."), {100, 100, 300, 400});
+    seedNotes({welcome});
+    NoteWindowManager &windows = startWithPicker(nullptr);
+    AppPreferences preferences = store->preferences();
+    preferences.hasChosenDefaultTheme = false;
+    store->setPreferences(preferences);
+    windows.window(welcome.id)->setAlphaValue(0);
+    windows.deferredWelcomeNoteID = welcome.id;
+
+    windows.presentWelcomePicker();
+    EXPECT_FALSE(windows.isWelcomePickerOpen());
+    EXPECT_FALSE(windows.deferredWelcomeNoteID);
+    EXPECT_TRUE(processEventsUntil([&] { return windows.window(welcome.id)->alphaValue() == 1.0; }));
+    EXPECT_FALSE(store->preferences().hasChosenDefaultTheme);
+}
