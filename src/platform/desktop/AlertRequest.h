@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QtCore/QMetaType>
+#include <QtCore/QPoint>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
+#include <optional>
 
 // An alert asked for by code below the UI (the store, the model, sync). It never opens a
 // dialog itself: the UI shows requests queued, one at a time, with these fixed texts, and
@@ -18,6 +20,8 @@ struct AlertRequest
     QStringList buttons; // empty means one "OK" button
     // Requests with the same non-empty key show once while one of them waits or shows.
     QString key;
+    // Where the alert hangs, in Qt's global coordinates; at the pointer when none.
+    std::optional<QPoint> anchor;
     std::function<void(int buttonIndex)> finished;
 };
 
