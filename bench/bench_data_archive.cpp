@@ -37,7 +37,7 @@ void BM_ExportTwoGiB(benchmark::State &state)
 {
     QTemporaryDir root;
     const QString folder = root.filePath("Mirvo");
-    fillDataFolder(folder, 1000, qint64(2) << 20); // 1,000 files of 2 MiB
+    fillDataFolder(folder, 1000, (qint64(2) << 30) / 1000); // 2 GiB in 1,000 files
     const double before = peakRssMB();
     for (auto _ : state) {
         const auto written =

@@ -81,12 +81,13 @@ void AlertPresenter::drain()
     m_active = m_waiting.takeFirst();
     QMessageBox *box = AnchoredAlert::make(*m_active);
     m_box = box;
-    // Hung at the pointer, on the note under it when there is one.
-    AnchoredAlert::begin(box, QCursor::pos(), nullptr, [this](int response) {
-        finish(response >= AnchoredAlert::firstButtonResponse
-                   ? response - AnchoredAlert::firstButtonResponse
-                   : -1);
-    });
+    // Hung where asked or at the pointer, on the note under it when there is one.
+    AnchoredAlert::begin(box, m_active->anchor.value_or(QCursor::pos()), nullptr,
+                         [this](int response) {
+                             finish(response >= AnchoredAlert::firstButtonResponse
+                                        ? response - AnchoredAlert::firstButtonResponse
+                                        : -1);
+                         });
     if (m_active->raisedOnPrimaryScreen)
         placeRaisedOnPrimaryScreen(*box);
     qCInfo(lcLifecycle).noquote() << QStringLiteral("alert shown: %1").arg(m_active->key);

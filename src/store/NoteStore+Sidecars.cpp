@@ -11,6 +11,10 @@ constexpr double launchSidecarCheckDelaySeconds = 2.0;
 
 void NoteStore::flushRTFDSidecars()
 {
+    // A save already on the queue may finish after saving was suspended (an import is
+    // copying the data folder): its sidecars stay in memory.
+    if (m_savesSuspended)
+        return;
     m_sidecars.flush(m_notes, m_sync.rtfdSidecarDirtyIDs, m_sync.rtfdSidecarDeletedIDs);
 }
 

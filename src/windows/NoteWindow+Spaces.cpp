@@ -26,6 +26,7 @@ void NoteWindow::bringToActiveSpace(std::function<void()> arrived)
     if (!native || desktops().isOnAllDesktops(*native))
         return;
     m_spaceArrivalWatch.cancel();
+    takeDownStackChromeBeforeSpaceMove();
     // Hidden while it moves, so the window manager maps it anew on the desktop in view.
     orderOut();
     desktops().moveToActiveDesktop(*native);
@@ -33,6 +34,18 @@ void NoteWindow::bringToActiveSpace(std::function<void()> arrived)
     Scheduler &scheduler = windowManager ? windowManager->scheduler() : Scheduler::main();
     watchSpaceArrival(scheduler.clock().monotonicNow() + Clock::seconds(spaceArrivalWatchSeconds),
                       std::move(arrived));
+}
+
+void NoteWindow::takeDownStackChromeBeforeSpaceMove()
+{
+    if (!noteID || !windowManager)
+        return;
+    // The chrome of a pile stays on its desktop; a member that leaves it must not drag it along.
+    const std::optional<StackMemberPlacement> member = windowManager->stackPlacement(*noteID);
+    if (!member || member->membersShowOnAllDesktops || !member->layoutFrame || member->peekedOut)
+        return;
+    if (const auto &tearDown = windowManager->shell().tearDownStackChrome)
+        tearDown(member->stackID);
 }
 
 void NoteWindow::watchSpaceArrival(Clock::Instant deadline, std::function<void()> arrived)

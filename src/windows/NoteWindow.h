@@ -32,6 +32,8 @@ public:
     QPointer<NoteWindowManager> windowManager;
     std::optional<QUuid> noteID;
     bool noteIsCollapsed = false;
+    // While the window animates to or from its title band, its frames are not the note's.
+    bool collapseAnimationInFlight = false;
     bool suppressOrderFront = false;
     quint64 suppressOrderFrontGeneration = 0;
     bool keepsEditorBlurredOnActivation = false;
@@ -104,6 +106,7 @@ private:
     void reportFrameChange();
     VirtualDesktops &desktops() const;
     void watchSpaceArrival(Clock::Instant deadline, std::function<void()> arrived);
+    void takeDownStackChromeBeforeSpaceMove();
 
     bool m_translucent;
     bool m_opaque = false;

@@ -1,6 +1,7 @@
 #include "windows/NoteWindowManager.h"
 
 #include "model/preferences/AppPreferences.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/archive/BackupFolderValidation.h"
 #include "store/archive/DataFolderSwap.h"
@@ -42,6 +43,7 @@ void NoteWindowManager::importNoteData()
         alert.style = AlertRequest::Style::Warning;
         alert.message = tr("Not a Mirvo Backup");
         alert.informativeText = BackupImport::verdictText(BackupImport::diagnose(*picked, limits));
+        alert.anchor = alertAnchor();
         Q_EMIT alertRequested(alert);
         return;
     }
@@ -57,9 +59,9 @@ void NoteWindowManager::importNoteData()
     for (const QUuid &id : openWindowIDs())
         closeNote(id);
 
-    DataFolderSwap::Request request{m_store.paths().dataFolder, *backup,
-                                    DataFolderSwap::timeStamp(QDateTime::currentDateTime()),
-                                    limits};
+    DataFolderSwap::Request request{
+        m_store.paths().dataFolder, *backup,
+        DataFolderSwap::timeStamp(m_scheduler.clock().now().toQDateTime().toLocalTime()), limits};
     auto *watcher = new QFutureWatcher<QString>(this);
     connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher] {
         watcher->deleteLater();

@@ -1,8 +1,8 @@
 #include "windows/NoteWindowManager.h"
 
 #include "store/NoteStore.h"
+#include "widgets/AnchoredAlert.h"
 
-#include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -59,32 +59,30 @@ void NoteWindowManager::confirmDeleteNote(const QUuid &noteID, bool alwaysConfir
         }
     }
 
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Delete note?"), tr("Delete note?"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setObjectName(QStringLiteral("deleteNoteConfirmation"));
-    QString informative = tr("This note will remain in Recently Deleted for 30 days.");
+    AlertRequest question;
+    question.style = AlertRequest::Style::Warning;
+    question.message = tr("Delete note?");
+    question.informativeText = tr("This note will remain in Recently Deleted for 30 days.");
     if (remindersActive)
-        informative += u' ' + tr("Active reminders will also be removed.");
-    box->setInformativeText(informative);
-    QPushButton *deleteButton = box->addButton(tr("Delete"), QMessageBox::AcceptRole);
-    box->addButton(tr("Cancel"), QMessageBox::RejectRole);
-    box->setDefaultButton(deleteButton);
+        question.informativeText += u' ' + tr("Active reminders will also be removed.");
+    question.buttons = {tr("Delete"), tr("Cancel")};
+    QMessageBox *box = AnchoredAlert::make(question);
+    box->setObjectName(QStringLiteral("deleteNoteConfirmation"));
     if (!alwaysConfirm && !remindersActive)
         box->setCheckBox(new QCheckBox(tr("Don't ask again"), box));
-    new SpaceConfirms(*box, *deleteButton);
+    new SpaceConfirms(*box, *box->defaultButton());
 
-    connect(box, &QMessageBox::finished, this,
-            [this, box, deleteButton, noteID, completion = std::move(completion)] {
-                if (box->clickedButton() != deleteButton)
-                    return;
-                if (box->checkBox() && box->checkBox()->isChecked()) {
-                    AppPreferences preferences = m_store.preferences();
-                    preferences.suppressDeleteNoteWarning = true;
-                    m_store.setPreferences(std::move(preferences));
-                }
-                deleteNoteNow(noteID, completion);
-            });
-    box->adjustSize();
-    box->move(QCursor::pos() - box->rect().center());
-    box->open();
+    QPointer<QCheckBox> dontAskAgain = box->checkBox();
+    AnchoredAlert::begin(box, alertAnchor(), nullptr,
+                         [self = QPointer(this), dontAskAgain, noteID,
+                          completion = std::move(completion)](int response) {
+                             if (!self || response != AnchoredAlert::firstButtonResponse)
+                                 return;
+                             if (dontAskAgain && dontAskAgain->isChecked()) {
+                                 AppPreferences preferences = self->m_store.preferences();
+                                 preferences.suppressDeleteNoteWarning = true;
+                                 self->m_store.setPreferences(std::move(preferences));
+                             }
+                             self->deleteNoteNow(noteID, completion);
+                         });
 }

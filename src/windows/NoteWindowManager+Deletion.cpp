@@ -4,6 +4,7 @@
 #include "model/note/NoteTitles.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/values/Logging.h"
+#include "platform/security/DeviceOwnerAuthentication.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
@@ -22,16 +23,30 @@ bool isBlankNote(const NoteRecord &note, const QList<FloatingImage> &defaultImag
 
 } // namespace
 
+DeviceOwnerAuthentication &NoteWindowManager::authentication() const
+{
+    return m_shell.authentication ? *m_shell.authentication
+                                  : DeviceOwnerAuthentication::unavailable();
+}
+
 bool NoteWindowManager::deleteNote(const QUuid &noteID)
 {
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note)
         return false;
     if (note->isLocked) {
-        // No device-owner authentication here yet: a locked note is never deleted unseen.
+        // A locked note goes only through the owner's authentication.
         qCInfo(lcWindows) << "delete refused: the note is locked";
         return false;
     }
+    return removeNote(noteID);
+}
+
+bool NoteWindowManager::removeNote(const QUuid &noteID)
+{
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!note)
+        return false;
     // Whatever the window still holds reaches the record, and so the kept copy.
     commitNoteEditors(noteID);
     const NoteRecord current = m_store.noteByID(noteID).value_or(*note);
@@ -54,14 +69,56 @@ bool NoteWindowManager::deleteNote(const QUuid &noteID)
 
 void NoteWindowManager::deleteNoteNow(const QUuid &noteID, std::function<void()> completion)
 {
-    if (deleteNote(noteID) && completion)
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (note && note->isLocked) {
+        deleteLockedNoteAfterAuthentication(noteID, std::move(completion));
+        return;
+    }
+    if (!deleteNote(noteID))
+        return;
+    announce(tr("Note deleted"));
+    if (completion)
         completion();
+}
+
+void NoteWindowManager::deleteLockedNoteAfterAuthentication(const QUuid &noteID,
+                                                            std::function<void()> completion)
+{
+    authentication().authenticate(
+        tr("Delete Note"), [self = QPointer(this), noteID, completion = std::move(completion)](
+                               DeviceOwnerAuthentication::Outcome outcome) {
+            if (!self || outcome != DeviceOwnerAuthentication::Outcome::Authenticated ||
+                !self->removeNote(noteID))
+                return;
+            self->announce(tr("Note deleted"));
+            if (completion)
+                completion();
+        });
 }
 
 void NoteWindowManager::deleteNotesNow(const QList<QUuid> &noteIDs)
 {
-    for (const QUuid &noteID : noteIDs)
-        deleteNote(noteID);
+    QList<QUuid> locked;
+    for (const QUuid &noteID : noteIDs) {
+        const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+        if (note && note->isLocked)
+            locked.append(noteID);
+        else
+            deleteNoteNow(noteID);
+    }
+    if (locked.isEmpty())
+        return;
+    // One question for all of them.
+    authentication().authenticate(
+        tr("Delete Notes"),
+        [self = QPointer(this), locked](DeviceOwnerAuthentication::Outcome outcome) {
+            if (!self || outcome != DeviceOwnerAuthentication::Outcome::Authenticated)
+                return;
+            for (const QUuid &noteID : locked) {
+                if (self->removeNote(noteID))
+                    self->announce(tr("Note deleted"));
+            }
+        });
 }
 
 void NoteWindowManager::deleteNoteIfStillBlank(const QUuid &noteID)
@@ -97,6 +154,7 @@ void NoteWindowManager::deleteBlankNotes()
         alert.message = tr("Delete %1 blank notes?").arg(blank.size());
         alert.informativeText = tr("Removes notes with no title, body, attachments, or reminders.");
         alert.buttons = {tr("Delete"), tr("Cancel")};
+        alert.anchor = alertAnchor();
         alert.finished = [self = QPointer(this), blank, titledEmpty](int button) {
             if (!self || button != 0)
                 return;
@@ -116,6 +174,7 @@ void NoteWindowManager::deleteBlankNotes()
     alert.message = tr("Nothing to delete");
     alert.informativeText = tr("There are no blank notes right now.");
     alert.buttons = {tr("OK")};
+    alert.anchor = alertAnchor();
     Q_EMIT alertRequested(alert);
 }
 
@@ -134,14 +193,16 @@ void NoteWindowManager::offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
                         : tr("Delete %1 titled notes with no content?").arg(notes.size());
     alert.informativeText = tr("These notes have a title but no body, attachments, or reminders.");
     alert.buttons = {one ? tr("Delete Note") : tr("Delete %1 Notes").arg(notes.size()), tr("Keep")};
+    alert.anchor = alertAnchor();
     alert.finished = [self = QPointer(this), notes, completion](int button) {
         if (self && button == 0) {
             const QList<FloatingImage> defaultImages = defaultImagesOf(self->m_store);
             for (const NoteRecord &listed : notes) {
-                // A note that gained content while the question was up is no longer empty.
+                // A note that gained content (or a lock) while the question was up is no longer
+                // empty, and stays.
                 const std::optional<NoteRecord> note = self->m_store.noteByID(listed.id);
-                if (note && note->isEmptyNote(defaultImages))
-                    self->deleteNote(listed.id);
+                if (note && note->isEmptyNote(defaultImages) && self->deleteNote(listed.id))
+                    self->announce(tr("Note deleted"));
             }
         }
         if (completion)
@@ -174,6 +235,7 @@ void NoteWindowManager::confirmDeleteFolder(const QUuid &folderID, std::function
     alert.informativeText = tr("This folder has %1 notes.").arg(noteIDs.size()) + u' ' +
                             tr("Keep the notes or delete them?");
     alert.buttons = {tr("Keep Notes"), tr("Delete Notes"), tr("Cancel")};
+    alert.anchor = alertAnchor();
     alert.finished = [self = QPointer(this), folderID, noteIDs, completion](int button) {
         enum { keepNotes, deleteNotes };
         if (!self || (button != keepNotes && button != deleteNotes))

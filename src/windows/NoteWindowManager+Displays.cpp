@@ -88,10 +88,11 @@ void NoteWindowManager::recordHomeDisplay(const QUuid &noteID, const Rect &frame
         }
     }
     if (home)
-        m_noteHomeDisplay.insert(noteID, home->name);
+        m_noteHomeDisplay.insert(noteID, {home->name, frame});
 }
 
-std::optional<QString> NoteWindowManager::homeDisplay(const QUuid &noteID) const
+std::optional<NoteWindowManager::HomeDisplay>
+NoteWindowManager::homeDisplay(const QUuid &noteID) const
 {
     if (const auto found = m_noteHomeDisplay.constFind(noteID); found != m_noteHomeDisplay.cend())
         return *found;

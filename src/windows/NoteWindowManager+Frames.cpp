@@ -22,6 +22,18 @@ Rect hangBelowTopEdge(const Rect &band, double height)
     return {band.minX(), band.maxY() - height, band.width(), height};
 }
 
+// Where a stack member belongs: its place in the pile, or, in a compressed stack, the frame it
+// expands back to, moved as far as its strip was moved. Frameless note windows have no border,
+// so the window frame is the content rectangle.
+Rect pileFrame(const StackMemberPlacement &member)
+{
+    const Rect &laidOut = *member.layoutFrame;
+    if (!member.compressed || !member.compressedRestore || !member.compressedFrame)
+        return laidOut;
+    return member.compressedRestore->offsetBy(laidOut.minX() - member.compressedFrame->minX(),
+                                              laidOut.minY() - member.compressedFrame->minY());
+}
+
 } // namespace
 
 void NoteWindowManager::windowFrameChangedByUser(const QUuid &noteID, const Rect &frame)
@@ -36,15 +48,27 @@ void NoteWindowManager::rememberNoteGeometry(const QUuid &noteID, const Rect &fr
 {
     const NoteWindow *noteWindow = window(noteID);
     m_noteDisplayGeometryFrames.insert(noteID, noteWindow ? noteWindow->frame() : frame);
-    recordHomeDisplay(noteID, frame);
 }
 
-void NoteWindowManager::noteWindowFrameDidChange(const QUuid &noteID, const Rect &frame)
+void NoteWindowManager::noteWindowFrameDidChange(const QUuid &noteID, const Rect &reported)
 {
     if (shouldSuppressFramePersistence())
         return;
-    rememberNoteGeometry(noteID, frame);
-    if (collapsedNoteIDs.contains(noteID)) {
+    rememberNoteGeometry(noteID, reported);
+    Rect frame = reported;
+    if (const std::optional<StackMemberPlacement> member = stackPlacement(noteID);
+        member && !member->peekedOut && member->layoutFrame) {
+        // A member in flight is never recorded at a passing position.
+        if (member->inFlight) {
+            cancelPendingFrame(noteID);
+            return;
+        }
+        frame = pileFrame(*member);
+    }
+    recordHomeDisplay(noteID, frame);
+    const NoteWindow *noteWindow = window(noteID);
+    if (collapsedNoteIDs.contains(noteID) ||
+        (noteWindow && noteWindow->collapseAnimationInFlight)) {
         cancelPendingFrame(noteID);
         return;
     }
@@ -73,6 +97,7 @@ void NoteWindowManager::collapsedNoteFrameDidChange(const QUuid &noteID, const R
     if (shouldSuppressFramePersistence())
         return;
     rememberNoteGeometry(noteID, collapsedFrame);
+    recordHomeDisplay(noteID, collapsedFrame);
     std::optional<Rect> reference;
     if (const auto pending = m_pendingFrameUpdates.constFind(noteID);
         pending != m_pendingFrameUpdates.cend())

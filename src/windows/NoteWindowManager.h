@@ -10,11 +10,13 @@
 #include "platform/time/ScheduledWork.h"
 #include "windows/CloudSyncEnabling.h"
 #include "windows/LaunchVisibilitySnapshot.h"
+#include "windows/StackMemberPlacement.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QRect>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <functional>
@@ -22,6 +24,7 @@
 #include <optional>
 
 class CrashReportSource;
+class DeviceOwnerAuthentication;
 class EditorCommitList;
 class GlobalShortcutRegistry;
 class MirvoTextView;
@@ -96,6 +99,17 @@ public:
         // and showing it.
         std::function<bool()> externalQuitNoticeIsDue;
         std::function<void()> showExternalQuitNotice;
+        // Where a note stands in its stack; none for a note in no stack (the default: there
+        // are no stacks yet).
+        std::function<std::optional<StackMemberPlacement>(const QUuid &noteID)> stackPlacement;
+        // Takes a stack's chrome panels down before one of its members moves to another desktop.
+        std::function<void(const QUuid &stackID)> tearDownStackChrome;
+        // The full-picture overview's panel in Qt's global coordinates while it exists; the
+        // manager's questions then hang at its centre rather than at the pointer.
+        std::function<std::optional<QRect>()> fullPicturePanelGeometry;
+        // Proves the device owner before a locked note goes; without one the answer is
+        // "unavailable" and locked notes stay.
+        DeviceOwnerAuthentication *authentication = nullptr;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -143,6 +157,7 @@ public:
     bool isBuriedInStack(const QUuid &noteID) const;
     bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
     bool isInStackLayout(const QUuid &noteID) const;
+    std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const;
 
     // Launch: reopens the notes that were open and applies the shell preferences. Once.
     void start();
@@ -203,6 +218,11 @@ public:
     // The completion runs only after a successful deletion.
     void deleteNoteNow(const QUuid &noteID, std::function<void()> completion = {});
     void deleteNotesNow(const QList<QUuid> &noteIDs);
+    // Asks the device owner first; the note goes only once they proved who they are.
+    void deleteLockedNoteAfterAuthentication(const QUuid &noteID,
+                                             std::function<void()> completion = {});
+    // Tells assistive technology, where one listens; Qt has no announcements, so it is logged.
+    void announce(const QString &text);
     // Removed for good, without a copy, only while it still has a placeholder title and no content.
     void deleteNoteIfStillBlank(const QUuid &noteID);
     // Deletes one note at the user's request, asking first unless nothing in its body would be
@@ -244,8 +264,15 @@ public:
     static constexpr double displayChangeSuppressionSeconds = 2;
     bool shouldSuppressFramePersistence();
     void displaysDidChange();
-    // The display, by name, the note was last placed on by the user.
-    std::optional<QString> homeDisplay(const QUuid &noteID) const;
+    // The display, by name, the note was last placed on, and the frame it had there: where a
+    // note goes back to when its display returns.
+    struct HomeDisplay
+    {
+        QString displayName;
+        Rect frame;
+        bool operator==(const HomeDisplay &) const = default;
+    };
+    std::optional<HomeDisplay> homeDisplay(const QUuid &noteID) const;
 
     // Data export (NoteWindowManager+DataExport.cpp): packs the data folder into a zip archive
     // at a place the user chooses, from a snapshot taken after the editors are flushed.
@@ -435,6 +462,12 @@ private:
     // even when a window went away meanwhile.
     void animateWindowAlphas(const QList<NoteWindow *> &windows, double target, int durationMs,
                              std::function<void()> finished = {});
+    // Where the manager's questions hang: the full picture's centre while it exists, else the
+    // pointer.
+    QPoint alertAnchor() const;
+    DeviceOwnerAuthentication &authentication() const;
+    // Deletes without the locked-note check: the caller has authenticated the owner.
+    bool removeNote(const QUuid &noteID);
     void finishDataExport(const QString &failure, const QString &destination);
     void finishDataImport(const QString &failure);
     struct FlushOutcome
@@ -504,12 +537,12 @@ private:
     // The displays last seen, by name, and each one's frame.
     QHash<QString, Rect> m_lastDisplayFrames;
     QHash<QUuid, Rect> m_noteDisplayGeometryFrames;
-    QHash<QUuid, QString> m_noteHomeDisplay;
     std::unique_ptr<EditorCommitList> m_editorCommits;
     QSet<QUuid> m_notesHiddenForFullPicture;
     std::optional<QUuid> m_dropGlowSuppressedRadioNoteID;
     std::optional<QUuid> m_radioSuppressedForCloseNoteID;
     std::optional<QUuid> m_draggingNoteID;
+    QHash<QUuid, HomeDisplay> m_noteHomeDisplay;
     // Monotonic: a change of the wall clock must not swallow the command.
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
 };

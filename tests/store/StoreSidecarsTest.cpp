@@ -39,6 +39,21 @@ TEST_F(StoreSidecarsTest, SavedRichTextReachesItsSidecarAndTheOldBytesItsBackup)
     EXPECT_TRUE(store->syncBookkeeping().rtfdSidecarDirtyIDs.isEmpty());
 }
 
+TEST_F(StoreSidecarsTest, ASaveFinishingAfterSavingWasSuspendedLeavesTheSidecarsAlone)
+{
+    writeNotesFile(QStringLiteral("notes.json"), {});
+    startStore();
+    const QUuid id = store->createNote(Rect(0, 0, 200, 200)).id;
+    setRichText(id, "rtfd-during-import");
+
+    // The data folder is being copied for an import: a save already on its way lands, and the
+    // sidecar it would write must not follow it.
+    store->suspendSaves();
+    store->flushRTFDSidecars();
+    EXPECT_FALSE(exists(sidecar(id)));
+    EXPECT_TRUE(store->syncBookkeeping().rtfdSidecarDirtyIDs.contains(id));
+}
+
 TEST_F(StoreSidecarsTest, LaunchReleasesWhatIsOnDiskAndWritesTheRestTwoSecondsLater)
 {
     NoteRecord onDisk = note(QStringLiteral("on disk"));

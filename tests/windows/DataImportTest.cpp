@@ -78,6 +78,8 @@ TEST_F(DataImportTest, ASuccessfulImportSwapsTheFolderKeepsABackupAndRestarts)
 {
     NoteWindowManager &windows = startImporting();
     picked = backupNotes(R"({"formatVersion":3,"notes":[]})");
+    scheduler.manualClock().setWallTime(
+        Date::fromQDateTime(QDateTime(QDate(2026, 3, 1), QTime(10, 15, 0))));
 
     windows.importNoteData();
     EXPECT_TRUE(windows.isImportingData());
@@ -90,7 +92,7 @@ TEST_F(DataImportTest, ASuccessfulImportSwapsTheFolderKeepsABackupAndRestarts)
     EXPECT_TRUE(notesOnDisk().isEmpty());
     const QStringList siblings = siblingsOfDataFolder();
     EXPECT_EQ(siblings.size(), 3) << siblings.join(", ").toStdString(); // Downloads, Mirvo, backup
-    EXPECT_TRUE(siblings.value(2).startsWith("Mirvo (backup before import "));
+    EXPECT_EQ(siblings.value(2), "Mirvo (backup before import 2026-03-01 101500)");
     QStringList keptNotes;
     for (const NoteRecord &record :
          NotesFile::read(dir.filePath(siblings.value(2) + "/notes.json")).notes)

@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "platform/security/DeviceOwnerAuthentication.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 
 #include <QtTest/QTest>
@@ -6,6 +7,29 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
+
+namespace {
+
+// An owner who answers when the test says so.
+class NoteDeletionAskedOwner final : public DeviceOwnerAuthentication
+{
+public:
+    void authenticate(const QString &reason, std::function<void(Outcome)> done) override
+    {
+        reasons.append(reason);
+        pending.append(std::move(done));
+    }
+    void answer(Outcome outcome)
+    {
+        ASSERT_FALSE(pending.isEmpty());
+        pending.takeFirst()(outcome);
+    }
+
+    QStringList reasons;
+    QList<std::function<void(Outcome)>> pending;
+};
+
+} // namespace
 
 class NoteDeletionTest : public WindowsFixture
 {
@@ -283,4 +307,68 @@ TEST_F(NoteDeletionTest, SpaceDeletesOnlyWhileTheQuestionHasTheFocus)
     EXPECT_FALSE(store->noteByID(written.id));
     EXPECT_TRUE(isKept(written.id));
     EXPECT_TRUE(store->preferences().suppressDeleteNoteWarning);
+}
+
+TEST_F(NoteDeletionTest, ALockedNoteGoesOnlyOnceItsOwnerHasAuthenticated)
+{
+    NoteRecord secret = titled(QStringLiteral("Secret"), QStringLiteral("sealed"));
+    secret.isLocked = true;
+    NoteRecord diary = secret;
+    diary.id = Identifier::make();
+    NoteRecord plans = diary;
+    plans.id = Identifier::make();
+    const NoteRecord open = titled(QStringLiteral("Open"), QStringLiteral("text"));
+    seedNotes({secret, diary, plans, open});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    NoteDeletionAskedOwner owner;
+    windows.shell().authentication = &owner;
+    int completions = 0;
+    const auto countCompletion = [&completions] {
+        ++completions;
+    };
+
+    windows.deleteNoteNow(secret.id, countCompletion);
+    EXPECT_EQ(owner.reasons, QStringList{"Delete Note"});
+    owner.answer(DeviceOwnerAuthentication::Outcome::Refused);
+    EXPECT_TRUE(store->noteByID(secret.id));
+    EXPECT_EQ(completions, 0);
+
+    windows.deleteNoteNow(secret.id, countCompletion);
+    owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
+    EXPECT_FALSE(store->noteByID(secret.id));
+    EXPECT_TRUE(isKept(secret.id));
+    EXPECT_EQ(completions, 1);
+
+    // Several at once: the unlocked one goes now, the locked ones after one question.
+    windows.deleteNotesNow({diary.id, open.id, plans.id});
+    EXPECT_FALSE(store->noteByID(open.id));
+    EXPECT_EQ(owner.reasons.last(), "Delete Notes");
+    EXPECT_TRUE(store->noteByID(diary.id) && store->noteByID(plans.id));
+    owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
+    EXPECT_FALSE(store->noteByID(diary.id) || store->noteByID(plans.id));
+    EXPECT_TRUE(isKept(diary.id) && isKept(plans.id));
+    EXPECT_TRUE(owner.pending.isEmpty());
+}
+
+TEST_F(NoteDeletionTest, QuestionsHangAtTheFullPictureWhileItIsThere)
+{
+    const NoteRecord blank = titled(QString(), QString());
+    const NoteRecord written = titled(QStringLiteral("Plan"), QStringLiteral("steps"));
+    seedNotes({blank, written});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    const QRect panel(100, 80, 400, 300);
+    windows.shell().fullPicturePanelGeometry = [&panel]() -> std::optional<QRect> {
+        return panel;
+    };
+
+    windows.deleteBlankNotes();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().anchor, panel.center());
+
+    windows.confirmDeleteNote(written.id, false);
+    QMessageBox *question = deleteQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->frameGeometry().top(), panel.center().y());
+    EXPECT_NEAR(question->frameGeometry().center().x(), panel.center().x(), 1);
+    questionButton(*question, "Cancel")->click();
 }

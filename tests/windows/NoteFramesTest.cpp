@@ -74,7 +74,7 @@ TEST_F(NoteFramesTest, MovesAroundADisplayChangeAreNotRecordedUntilTheDisplaysSe
     moveBy(onRight.id, 5, 0);
     letDebounceRun();
     EXPECT_EQ(stored(onRight.id).frame, Rect(705, 180, 300, 400));
-    EXPECT_EQ(windows.homeDisplay(onRight.id), QStringLiteral("L"));
+    EXPECT_EQ(windows.homeDisplay(onRight.id)->displayName, QStringLiteral("L"));
 }
 
 TEST_F(NoteFramesTest, AMoveRecordsTheDisplayTheNoteMostlyLiesOn)
@@ -86,9 +86,11 @@ TEST_F(NoteFramesTest, AMoveRecordsTheDisplayTheNoteMostlyLiesOn)
     EXPECT_EQ(windows.homeDisplay(straddling.id), std::nullopt);
 
     moveBy(straddling.id, -100, 0);
-    EXPECT_EQ(windows.homeDisplay(straddling.id), QStringLiteral("L"));
+    EXPECT_EQ(windows.homeDisplay(straddling.id),
+              (NoteWindowManager::HomeDisplay{QStringLiteral("L"), Rect(1100, 200, 300, 400)}));
     moveBy(straddling.id, 200, 0);
-    EXPECT_EQ(windows.homeDisplay(straddling.id), QStringLiteral("R"));
+    EXPECT_EQ(windows.homeDisplay(straddling.id),
+              (NoteWindowManager::HomeDisplay{QStringLiteral("R"), Rect(1300, 200, 300, 400)}));
 }
 
 TEST_F(NoteFramesTest, ACollapsedNoteExpandsToAUsableHeightBelowItsBand)
@@ -155,4 +157,74 @@ TEST_F(NoteFramesTest, ABandWhoseNoteWasDeletedRecordsNothing)
     windows.collapsedNoteFrameDidChange(gone.id, Rect(150, 600, 300, 37));
     letDebounceRun();
     EXPECT_TRUE(store->notes().isEmpty());
+}
+
+TEST_F(NoteFramesTest, AStackMemberIsRecordedAtItsPlaceInThePileNeverInFlight)
+{
+    const NoteRecord member = note(QStringLiteral("m"), {100, 200, 300, 400});
+    seedNotes({member});
+    NoteWindowManager &windows = startManager();
+    std::optional<StackMemberPlacement> placement;
+    windows.shell().stackPlacement = [&placement](const QUuid &) {
+        return placement;
+    };
+    const Rect reported(130, 260, 300, 400);
+
+    StackMemberPlacement laidOut;
+    laidOut.layoutFrame = Rect(100, 250, 300, 400);
+    StackMemberPlacement unplaced;
+    StackMemberPlacement compressed = laidOut;
+    compressed.compressed = true;
+    compressed.compressedFrame = Rect(60, 250, 300, 37); // the strip, since dragged 40 right
+    compressed.compressedRestore = Rect(60, 100, 300, 400);
+    StackMemberPlacement peeked = laidOut;
+    peeked.peekedOut = true;
+    struct Case
+    {
+        const char *name;
+        StackMemberPlacement placement;
+        Rect reported;
+        Rect recorded;
+    };
+    // Each case records a frame unlike the one before, so every write shows.
+    const Rect movedAgain = reported.offsetBy(5, 0);
+    const Case cases[] = {
+        {"in the pile", laidOut, reported, *laidOut.layoutFrame},
+        {"not laid out yet", unplaced, reported, reported},
+        {"compressed: expands where the strip went", compressed, reported,
+         Rect(100, 100, 300, 400)},
+        {"peeked out", peeked, movedAgain, movedAgain},
+    };
+    for (const Case &c : cases) {
+        placement = c.placement;
+        windows.noteWindowFrameDidChange(member.id, c.reported);
+        letDebounceRun();
+        EXPECT_EQ(stored(member.id).frame, c.recorded) << c.name;
+    }
+
+    // Lifted by the hover effect: the pending move is dropped, the lifted place never saved.
+    placement.reset();
+    windows.noteWindowFrameDidChange(member.id, Rect(0, 0, 300, 400));
+    placement = laidOut;
+    placement->inFlight = true;
+    windows.noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
+    letDebounceRun();
+    EXPECT_EQ(stored(member.id).frame, movedAgain);
+    placement->inFlight = false;
+    windows.noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
+    letDebounceRun();
+    EXPECT_EQ(stored(member.id).frame, *laidOut.layoutFrame);
+}
+
+TEST_F(NoteFramesTest, FramesPassedWhileTheWindowAnimatesItsCollapseAreNotRecorded)
+{
+    const NoteRecord animating = note(QStringLiteral("a"), {100, 200, 300, 400});
+    seedNotes({animating});
+    NoteWindowManager &windows = startManager();
+    windows.noteWindowFrameDidChange(animating.id, Rect(100, 300, 300, 300));
+    windows.window(animating.id)->collapseAnimationInFlight = true;
+
+    windows.noteWindowFrameDidChange(animating.id, Rect(100, 400, 300, 200));
+    letDebounceRun();
+    EXPECT_EQ(stored(animating.id).frame, animating.frame);
 }

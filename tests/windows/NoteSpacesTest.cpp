@@ -156,3 +156,37 @@ TEST_F(NoteSpacesTest, OnlyTheExactLegacyValueMakesThePeekKeyBringTheProgramForw
     manager->applyShortcutPreferences();
     EXPECT_FALSE(peekActivatesApp());
 }
+
+TEST_F(NoteSpacesTest, AStackMemberLeavingForTheDesktopInViewTakesItsPilesChromeDown)
+{
+    NoteWindow &noteWindow = openNoteOnAnotherDesktop();
+    std::optional<StackMemberPlacement> placement;
+    manager->shell().stackPlacement = [&placement](const QUuid &) {
+        return placement;
+    };
+    QList<QUuid> tornDown;
+    manager->shell().tearDownStackChrome = [&tornDown](const QUuid &stackID) {
+        tornDown.append(stackID);
+    };
+    StackMemberPlacement inPile;
+    inPile.stackID = QUuid::createUuid();
+    inPile.layoutFrame = Rect(100, 200, 300, 400);
+    StackMemberPlacement onEveryDesktop = inPile;
+    onEveryDesktop.membersShowOnAllDesktops = true;
+    StackMemberPlacement peeked = inPile;
+    peeked.peekedOut = true;
+    StackMemberPlacement notLaidOut = inPile;
+    notLaidOut.layoutFrame.reset();
+
+    for (const std::optional<StackMemberPlacement> &staysUp :
+         {std::optional<StackMemberPlacement>(), std::optional(onEveryDesktop),
+          std::optional(peeked), std::optional(notLaidOut)}) {
+        placement = staysUp;
+        noteWindow.bringToActiveSpace();
+    }
+    EXPECT_TRUE(tornDown.isEmpty());
+
+    placement = inPile;
+    noteWindow.bringToActiveSpace();
+    EXPECT_EQ(tornDown, QList<QUuid>{inPile.stackID});
+}

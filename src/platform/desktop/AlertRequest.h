@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QtCore/QMetaType>
+#include <QtCore/QPoint>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
+#include <optional>
 
 // An alert asked for by code below the UI (the store, the model, sync). It never opens a
 // dialog itself: the UI shows requests queued, one at a time, with these fixed texts, and
@@ -21,6 +23,8 @@ struct AlertRequest
     // Centred on the primary screen and raised, where the eye goes first, instead of hung at
     // the pointer.
     bool raisedOnPrimaryScreen = false;
+    // Where the alert hangs, in Qt's global coordinates; at the pointer when none.
+    std::optional<QPoint> anchor;
     std::function<void(int buttonIndex)> finished;
 };
 
