@@ -7,6 +7,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "windows/LaunchVisibilitySnapshot.h"
+#include "windows/PrefsTab.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -15,6 +16,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class GlobalShortcutRegistry;
@@ -26,6 +28,7 @@ class NoteViewModel;
 class NoteWindow;
 class RecentlyDeletedStore;
 class Scheduler;
+class StackController;
 class UserDefaults;
 struct NoteRecord;
 struct NoteRootViewInputs;
@@ -49,6 +52,8 @@ public:
         // The tray menu, opened under the tray item or closed.
         std::function<void()> openMenu;
         std::function<void()> closeMenu;
+        std::function<void()> openPreferences;
+        std::function<void()> openLibrary;
         GlobalShortcutRegistry *globalShortcuts = nullptr;
         // Starts the program at login, or stops doing so.
         std::function<void(bool)> setLaunchAtLogin;
@@ -71,6 +76,13 @@ public:
         std::function<bool(const QString &informativeText)> confirmImport;
         std::function<std::optional<QString>()> chooseImportFolder;
         std::function<void()> relaunch;
+        // Later subsystems the launch starts. Stacks are made on first use; without a maker
+        // there are none to restore.
+        std::function<std::unique_ptr<StackController>(NoteWindowManager &)> makeStackController;
+        // The reminder, countdown and focus-timer schedulers.
+        std::function<void()> startSchedulers;
+        // Where fetched web content is cached on disk; empty keeps the network uncached.
+        QString networkCacheFolder;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -119,8 +131,35 @@ public:
     bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
     bool isInStackLayout(const QUuid &noteID) const;
 
-    // Launch: reopens the notes that were open and applies the shell preferences. Once.
+    // Launch (NoteWindowManager+Start.cpp): reopens the notes that were open and applies the
+    // shell preferences, then queues the rest. Once.
     void start();
+    // The prompts that follow the launch: the welcome picker or the tour, the cloud offer,
+    // the crash report and the external quit notice.
+    void scheduleLaunchPrompts();
+    // What the launch queues (NoteWindowManager+DeferredLaunch.cpp). The welcome note opens in
+    // front, or clear and click-through while it waits behind the welcome picker.
+    void openWelcomeNote(const QUuid &noteID);
+    void openWelcomeNoteVeiled(const QUuid &noteID);
+    void restoreStacksAndLaunchVisibility();
+    // The welcome note of a first launch (NoteWindowManager+WelcomeNote.cpp): made when the
+    // store holds no notes, and its id given; none when notes exist.
+    std::optional<QUuid> ensureWelcomeNote();
+    QUuid makeWelcomeNote();
+    std::optional<QUuid> deferredWelcomeNoteID;
+    std::optional<QUuid> welcomeNoteIDForThemeRestamp;
+    std::optional<QUuid> onboardingWelcomeNoteID;
+
+    // Made on first use and kept.
+    StackController &stack();
+
+    // What the preferences window opens at next: a tab, or the feedback form with its text.
+    std::optional<PrefsTab> pendingPreferencesTab() const { return m_pendingPreferencesTab; }
+    void setPendingPreferencesTab(std::optional<PrefsTab> tab);
+    std::optional<QString> pendingFeedbackPrefill() const { return m_pendingFeedbackPrefill; }
+    void setPendingFeedbackPrefill(const std::optional<QString> &text);
+    bool pendingFeedbackOpen() const { return m_pendingFeedbackOpen; }
+    void setPendingFeedbackOpen(bool open);
 
     // Opening and showing. False when the store has no such note.
     bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn);
@@ -286,6 +325,9 @@ Q_SIGNALS:
     void windowsChanged();
     // An alert for the shell to show; nothing here waits for the answer.
     void alertRequested(const AlertRequest &alert);
+    void pendingPreferencesTabChanged();
+    void pendingFeedbackPrefillChanged();
+    void pendingFeedbackOpenChanged();
 
 private:
     void presentSaveFailure();
@@ -305,7 +347,10 @@ private:
 
     void bindViewModelsToStore();
     void syncViewModels();
-    void reopenNotesAtLaunch();
+    void reopenNotesAtLaunch(const std::optional<QUuid> &welcomeNoteID);
+    void openPinnedNotes();
+    void bringReopenedNotesForward();
+    void dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs);
     void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate, bool fadeIn);
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool fadeIn);
     void orderIn(NoteWindow &window, bool activate);
@@ -335,6 +380,10 @@ private:
     bool m_started = false;
     bool m_isExportingData = false;
     bool m_isImportingData = false;
+    std::unique_ptr<StackController> m_stack;
+    std::optional<PrefsTab> m_pendingPreferencesTab;
+    std::optional<QString> m_pendingFeedbackPrefill;
+    bool m_pendingFeedbackOpen = false;
 
     QHash<QUuid, QPointer<NoteWindow>> m_windows;
     QList<QUuid> m_windowOrder; // registry order: when each window was built

@@ -1,0 +1,3 @@
+#include "windows/NoteWindowManager.h"
+
+void NoteWindowManager::scheduleLaunchPrompts() {}
