@@ -27,6 +27,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
@@ -85,6 +86,12 @@ void AppDelegate::startNotes()
     };
     shell.globalShortcuts = m_globalShortcuts.get();
     shell.recentlyDeleted = m_recentlyDeleted.get();
+    shell.startSchedulers = [self] {
+        if (self)
+            self->startCountdowns();
+    };
+    shell.networkCacheFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u"/Mirvo/network";
     shell.setLaunchAtLogin = [](bool enabled) {
         LaunchAtLogin::forCurrentUser().setEnabled(enabled);
     };
@@ -145,8 +152,6 @@ void AppDelegate::startNotes()
     connect(this, &AppDelegate::willResignActive, m_windowManager.get(),
             [this] { m_windowManager->flushAllEditors(false); });
     m_windowManager->start();
-    m_recentlyDeleted->startExpiry();
-    startCountdowns();
 }
 
 void AppDelegate::installLocalKeyMonitor()

@@ -220,6 +220,8 @@ public:
     }
     // Seals locked bodies when a record is written elsewhere; nothing without one.
     NoteCrypto *crypto() const { return m_env.crypto; }
+    CloudSyncLink &cloudSync() const { return *m_env.cloudSync; }
+    ConflictCopyNoticesLink &conflictCopyNotices() const { return *m_env.conflictCopyNotices; }
     void presentSaveFailureAlert(const QString &errorDescription);
 
     // Duplication and inline file chips (NoteStore+Duplication.cpp).

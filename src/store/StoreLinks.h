@@ -28,6 +28,8 @@ public:
     virtual void schedulePreferencesPush() = 0;
     // Cancels the armed push and queues a push pass at once.
     virtual void requestPushPass() = 0;
+    // Begins syncing; asked only of a link that is available.
+    virtual void start() {}
 };
 
 // System search. Indexing completes with `succeeded` on the main thread.

@@ -94,6 +94,17 @@ void NoteWindow::setLevel(Level level)
     overrideWindowFlags(flags);
 }
 
+void NoteWindow::setIgnoresMouseEvents(bool ignores)
+{
+    if (ignores == ignoresMouseEvents())
+        return;
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowTransparentForInput, ignores);
+    if (QWindow *native = windowHandle())
+        native->setFlags(flags);
+    overrideWindowFlags(flags);
+}
+
 void NoteWindow::orderBack()
 {
     if (isVisible())

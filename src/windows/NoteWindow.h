@@ -53,6 +53,12 @@ public:
     bool isBackdropBlurRequested() const { return m_backdropBlurRequested; }
     Level level() const { return m_level; }
     void setLevel(Level level);
+    // A window that ignores the mouse lets clicks through to whatever lies below it.
+    bool ignoresMouseEvents() const
+    {
+        return windowFlags().testFlag(Qt::WindowTransparentForInput);
+    }
+    void setIgnoresMouseEvents(bool ignores);
     // Sends the window behind the others of its level.
     void orderBack();
 

@@ -1,8 +1,11 @@
 #include "windows/NoteWindowManager.h"
 
 #include "model/values/Logging.h"
+#include "platform/network/SharedNetworkAccess.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "store/StoreLinks.h"
+#include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
@@ -15,46 +18,84 @@ void NoteWindowManager::start()
     // Gone from the defaults from here on: a crash during this launch cannot replay it.
     pendingLaunchVisibility = LaunchVisibilitySnapshot::consume(m_defaults);
     bindViewModelsToStore();
+    if (m_shell.recentlyDeleted)
+        m_shell.recentlyDeleted->startExpiry();
     applyShortcutPreferences();
     // The desktop's appearance: followed on a later turn whenever its palette changes.
     qGuiApp->installEventFilter(this);
     syncDarkModeWithSystem();
     applyMenuBarPresence();
     lastViewedNoteID = lastUsedNoteID();
-    reopenNotesAtLaunch();
-    // On the next turn, once everything reopened has been built.
-    m_scheduler.post(this, [this] { applyLaunchVisibility(); });
+
+    const std::optional<QUuid> welcomeNoteID = ensureWelcomeNote();
+    if (welcomeNoteID) {
+        const bool themeChosen = m_store.preferences().hasChosenDefaultTheme;
+        if (!themeChosen)
+            deferredWelcomeNoteID = welcomeNoteID;
+        // Queued before the deferred restore below, so it runs first.
+        m_scheduler.post(this, [this, id = *welcomeNoteID, themeChosen] {
+            if (themeChosen)
+                openWelcomeNote(id);
+            else
+                openWelcomeNoteVeiled(id);
+        });
+    }
+    reopenNotesAtLaunch(welcomeNoteID);
+    if (!welcomeNoteID && !m_store.openNotes().isEmpty())
+        bringReopenedNotesForward();
+    m_scheduler.post(this, [this] { restoreStacksAndLaunchVisibility(); });
+    lastViewedNoteID = lastUsedNoteID();
+
     scheduleLaunchPrompts();
+    if (m_shell.startSchedulers)
+        m_shell.startSchedulers();
+    CloudSyncLink &sync = m_store.cloudSync();
+    if (sync.isAvailable() && m_store.preferences().iCloudSyncEnabled)
+        sync.start();
+    if (!m_shell.networkCacheFolder.isEmpty())
+        SharedNetworkAccess::installCache(m_shell.networkCacheFolder);
     qCInfo(lcWindows).noquote() << QStringLiteral("window manager started: %1 notes, %2 open")
                                        .arg(m_store.notes().size())
                                        .arg(m_windowOrder.size());
 }
 
-void NoteWindowManager::reopenNotesAtLaunch()
+void NoteWindowManager::openPinnedNotes()
+{
+    ConflictCopyNoticesLink &notices = m_store.conflictCopyNotices();
+    for (const NoteRecord &note : QList<NoteRecord>(m_store.notes())) {
+        if (!note.isPinned || note.isOpen)
+            continue;
+        // Opening a note acknowledges its conflict copy notice.
+        notices.keepIDs([&note](const QUuid &id) { return id != note.id; });
+        m_store.updateNote(note.id, true, &NoteStore::markOpen);
+    }
+}
+
+void NoteWindowManager::reopenNotesAtLaunch(const std::optional<QUuid> &welcomeNoteID)
 {
     // Favourites always come back open.
-    for (const NoteRecord &note : QList<NoteRecord>(m_store.notes())) {
-        if (note.isPinned && !note.isOpen)
-            m_store.updateNote(note.id, true, &NoteStore::markOpen);
-    }
-    const QList<NoteRecord> open = m_store.openNotes();
-    for (const NoteRecord &note : open) {
+    openPinnedNotes();
+    for (const NoteRecord &note : m_store.openNotes()) {
+        if (note.id == welcomeNoteID)
+            continue;
         openNoteWindow(note.id, false, false, false);
         veilIfLaunchHidden(note.id);
     }
-    if (open.isEmpty())
-        return;
+}
 
-    for (const NoteRecord &note : open) {
+void NoteWindowManager::bringReopenedNotesForward()
+{
+    for (const NoteRecord &note : m_store.openNotes()) {
         NoteWindow *noteWindow = window(note.id);
-        if (note.isGluedToDesktop || !noteWindow || noteWindow->suppressOrderFront)
+        if (note.isGluedToDesktop || launchVeiledAlphas.contains(note.id) || !noteWindow ||
+            noteWindow->suppressOrderFront)
             continue;
         noteWindow->orderFrontRegardless();
     }
     const std::optional<QUuid> last = lastUsedNoteID();
     const std::optional<NoteRecord> record = last ? m_store.noteByID(*last) : std::nullopt;
     NoteWindow *lastWindow = last ? window(*last) : nullptr;
-    if (record && lastWindow && !record->isGluedToDesktop) {
+    if (record && lastWindow && !launchVeiledAlphas.contains(*last) && !record->isGluedToDesktop) {
         lastWindow->orderFrontRegardless();
         lastWindow->makeKeyWindow();
         return;

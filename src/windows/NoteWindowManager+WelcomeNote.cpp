@@ -2,6 +2,7 @@
 
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
+#include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "windows/ScreenLayout.h"
 
@@ -38,6 +39,19 @@ QString welcomeText(bool withTour)
 
 } // namespace
 
+std::optional<QUuid> NoteWindowManager::ensureWelcomeNote()
+{
+    // Once shown, never again: a user who deleted every note wants an empty desktop.
+    if (m_store.preferences().hasShownWelcomeNote)
+        return std::nullopt;
+    if (m_store.notes().isEmpty())
+        return makeWelcomeNote();
+    AppPreferences preferences = m_store.preferences();
+    preferences.hasShownWelcomeNote = true;
+    m_store.setPreferences(preferences);
+    return std::nullopt;
+}
+
 QUuid NoteWindowManager::makeWelcomeNote()
 {
     const Size size = nextNewNoteFrame().size;
@@ -58,6 +72,7 @@ QUuid NoteWindowManager::makeWelcomeNote()
     AppPreferences preferences = m_store.preferences();
     preferences.hasShownWelcomeNote = true;
     m_store.setPreferences(preferences);
+    qCInfo(lcWindows) << "welcome note made for a first launch";
     return created.id;
 }
 

@@ -9,6 +9,7 @@
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
 #include "windows/ScreenLayout.h"
+#include "windows/StackController.h"
 
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
                                      Shell shell, QObject *parent)
@@ -72,6 +73,49 @@ void NoteWindowManager::closeWindowsOfMissingNotes()
         if (!existing.contains(id))
             tearDownNoteWindow(id);
     }
+}
+
+StackController &NoteWindowManager::stack()
+{
+    if (!m_stack) {
+        m_stack = m_shell.makeStackController ? m_shell.makeStackController(*this)
+                                              : std::make_unique<NoStackController>();
+    }
+    return *m_stack;
+}
+
+void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs)
+{
+    for (const QUuid &id : noteIDs) {
+        launchVeiledAlphas.remove(id);
+        userHiddenNoteIDs.remove(id);
+        if (window(id))
+            tearDownNoteWindow(id);
+    }
+}
+
+void NoteWindowManager::setPendingPreferencesTab(std::optional<PrefsTab> tab)
+{
+    if (tab == m_pendingPreferencesTab)
+        return;
+    m_pendingPreferencesTab = tab;
+    Q_EMIT pendingPreferencesTabChanged();
+}
+
+void NoteWindowManager::setPendingFeedbackPrefill(const std::optional<QString> &text)
+{
+    if (text == m_pendingFeedbackPrefill)
+        return;
+    m_pendingFeedbackPrefill = text;
+    Q_EMIT pendingFeedbackPrefillChanged();
+}
+
+void NoteWindowManager::setPendingFeedbackOpen(bool open)
+{
+    if (open == m_pendingFeedbackOpen)
+        return;
+    m_pendingFeedbackOpen = open;
+    Q_EMIT pendingFeedbackOpenChanged();
 }
 
 bool NoteWindowManager::isBuriedInStack(const QUuid &) const

@@ -11,6 +11,7 @@
 #include "windows/CloudSyncEnabling.h"
 #include "windows/LaunchVisibilitySnapshot.h"
 #include "windows/StackMemberPlacement.h"
+#include "windows/PrefsTab.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -36,6 +37,7 @@ class NoteWindow;
 class OnboardingTour;
 class RecentlyDeletedStore;
 class Scheduler;
+class StackController;
 class UserDefaults;
 class WelcomePicker;
 struct CodeSnippet;
@@ -64,6 +66,8 @@ public:
         // The tray menu, opened under the tray item or closed.
         std::function<void()> openMenu;
         std::function<void()> closeMenu;
+        std::function<void()> openPreferences;
+        std::function<void()> openLibrary;
         GlobalShortcutRegistry *globalShortcuts = nullptr;
         // Starts the program at login, or stops doing so.
         std::function<void(bool)> setLaunchAtLogin;
@@ -110,6 +114,13 @@ public:
         // Proves the device owner before a locked note goes; without one the answer is
         // "unavailable" and locked notes stay.
         DeviceOwnerAuthentication *authentication = nullptr;
+        // Later subsystems the launch starts. Stacks are made on first use; without a maker
+        // there are none to restore.
+        std::function<std::unique_ptr<StackController>(NoteWindowManager &)> makeStackController;
+        // The reminder, countdown and focus-timer schedulers.
+        std::function<void()> startSchedulers;
+        // Where fetched web content is cached on disk; empty keeps the network uncached.
+        QString networkCacheFolder;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -159,8 +170,28 @@ public:
     bool isInStackLayout(const QUuid &noteID) const;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const;
 
-    // Launch: reopens the notes that were open and applies the shell preferences. Once.
+    // Launch (NoteWindowManager+Start.cpp): reopens the notes that were open and applies the
+    // shell preferences, then queues the rest. Once.
     void start();
+    // What the launch queues (NoteWindowManager+DeferredLaunch.cpp). The welcome note opens in
+    // front, or clear and click-through while it waits behind the welcome picker.
+    void openWelcomeNote(const QUuid &noteID);
+    void openWelcomeNoteVeiled(const QUuid &noteID);
+    void restoreStacksAndLaunchVisibility();
+    // The welcome note of a first launch (NoteWindowManager+WelcomeNote.cpp): made when the
+    // store holds no notes, and its id given; none when notes exist.
+    std::optional<QUuid> ensureWelcomeNote();
+
+    // Made on first use and kept.
+    StackController &stack();
+
+    // What the preferences window opens at next: a tab, or the feedback form with its text.
+    std::optional<PrefsTab> pendingPreferencesTab() const { return m_pendingPreferencesTab; }
+    void setPendingPreferencesTab(std::optional<PrefsTab> tab);
+    std::optional<QString> pendingFeedbackPrefill() const { return m_pendingFeedbackPrefill; }
+    void setPendingFeedbackPrefill(const std::optional<QString> &text);
+    bool pendingFeedbackOpen() const { return m_pendingFeedbackOpen; }
+    void setPendingFeedbackOpen(bool open);
 
     // Opening and showing. False when the store has no such note.
     bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn);
@@ -329,12 +360,6 @@ public:
 
     // Opens the preferences window; the crash prompt offers "Send Report…" only while it is set.
     std::function<void()> openPreferencesAction;
-    // The report the feedback card of the preferences shows when it opens.
-    std::optional<QString> pendingFeedbackPrefill() const { return m_pendingFeedbackPrefill; }
-    void setPendingFeedbackPrefill(const std::optional<QString> &text)
-    {
-        m_pendingFeedbackPrefill = text;
-    }
 
     // Flushing (NoteWindowManager+Flush.cpp). True when the editors' content, the store and
     // the sync baselines were all saved; every step runs even after one failed.
@@ -446,6 +471,9 @@ Q_SIGNALS:
     // sorted by name, as the overview lists them).
     void folderDeleted(const QUuid &folderID);
     void foldersChanged(const QList<NoteFolder> &foldersByName);
+    void pendingPreferencesTabChanged();
+    void pendingFeedbackPrefillChanged();
+    void pendingFeedbackOpenChanged();
 
 private:
     void presentSaveFailure();
@@ -484,7 +512,10 @@ private:
 
     void bindViewModelsToStore();
     void syncViewModels();
-    void reopenNotesAtLaunch();
+    void reopenNotesAtLaunch(const std::optional<QUuid> &welcomeNoteID);
+    void openPinnedNotes();
+    void bringReopenedNotesForward();
+    void dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs);
     void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate, bool fadeIn);
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool fadeIn);
     void orderIn(NoteWindow &window, bool activate);
@@ -521,7 +552,10 @@ private:
     bool m_isImportingData = false;
     bool m_welcomePickerOpen = false;
     QList<std::function<void()>> m_dueLaunchPrompts;
+    std::unique_ptr<StackController> m_stack;
+    std::optional<PrefsTab> m_pendingPreferencesTab;
     std::optional<QString> m_pendingFeedbackPrefill;
+    bool m_pendingFeedbackOpen = false;
 
     QHash<QUuid, QPointer<NoteWindow>> m_windows;
     QList<QUuid> m_windowOrder; // registry order: when each window was built

@@ -28,6 +28,7 @@ private:
 
 AppDelegate::Folders launchFolders(const QTemporaryDir &root)
 {
+    writeReturningUserPreferences(root.filePath(QStringLiteral("data/Mirvo")));
     return {root.filePath(QStringLiteral("data/Mirvo")),
             root.filePath(QStringLiteral("runtime/Mirvo")), QStringLiteral("~/data/Mirvo")};
 }

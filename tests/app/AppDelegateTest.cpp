@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "app/AppDelegate.h"
 #include "app/InstanceHandoffClient.h"
 #include "app/QuitController.h"
@@ -67,6 +68,7 @@ TEST(AppDelegate, LaunchHoldsTheInstanceLockListensForHandoffsAndSetsItsDefaults
 TEST(AppDelegate, LaunchOpensTheNotesAndTheQuitPathSavesThem)
 {
     QTemporaryDir root;
+    writeReturningUserPreferences(root.filePath(QStringLiteral("data/Mirvo")));
     const AppDelegate::Folders folders{root.filePath(QStringLiteral("data/Mirvo")),
                                        root.filePath(QStringLiteral("runtime/Mirvo")),
                                        QStringLiteral("~/data/Mirvo")};

@@ -93,6 +93,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
+        writeReturningUserPreferences(root.filePath(QStringLiteral("data/Mirvo")));
         delegate = std::make_unique<AppDelegate>(
             AppDelegate::Folders{root.filePath(QStringLiteral("data/Mirvo")),
                                  root.filePath(QStringLiteral("runtime/Mirvo")),

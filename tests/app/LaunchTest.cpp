@@ -104,6 +104,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
+        writeReturningUserPreferences(root.filePath(QStringLiteral("data/Mirvo")));
         ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("runtime"))));
         QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -142,7 +143,15 @@ TEST_F(LaunchTest, SecondCopyHandsOverAndExitsWithoutTouchingAnyFile)
     MirvoProcess first(root.path());
     first.start();
     ASSERT_TRUE(first.waitForLog("Mirvo launched")) << first.log().toStdString();
-    const auto before = snapshotTree(root.path());
+    // The first copy completes the few preferences it was given once it is up: the second copy
+    // is started once the tree has been still for a while.
+    auto before = snapshotTree(root.path());
+    for (int settled = 0, round = 0; settled < 2 && round < 20; ++round) {
+        processEventsUntil([] { return false; }, 700);
+        const auto now = snapshotTree(root.path());
+        settled = now == before ? settled + 1 : 0;
+        before = now;
+    }
 
     MirvoProcess second(root.path());
     second.start({QStringLiteral("mirvo://note/x"), QStringLiteral("extra")});

@@ -28,6 +28,12 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// Preferences of a user who has had the welcome note, so a launch adds no note of its own.
+inline void writeReturningUserPreferences(const QString &dataFolder)
+{
+    writeBytes(dataFolder + u"/preferences.json", R"({"hasShownWelcomeNote": true})");
+}
+
 // The file's bytes, or empty when it cannot be read.
 inline QByteArray bytesOf(const QString &path)
 {

@@ -43,12 +43,16 @@ protected:
         environment.scheduler = &scheduler;
         environment.crypto = &crypto;
         environment.notesWriter = &writer;
+        environment.cloudSync = cloudSync;
+        environment.conflictCopyNotices = conflictCopyNotices;
         store = std::make_unique<NoteStore>(std::move(environment));
         store->start();
         AppPreferences preferences = store->preferences();
         preferences.defaultWidth = 330;
         preferences.defaultHeight = 480;
         preferences.defaultColorRandom = false;
+        // Not a first launch: no welcome note joins the notes of a test.
+        preferences.hasShownWelcomeNote = true;
         store->setPreferences(preferences);
 
         NoteWindowManager::Shell shell;
@@ -61,6 +65,8 @@ protected:
         shell.compositorRuns = [] {
             return true;
         };
+        if (adjustShell)
+            adjustShell(shell);
         manager = std::make_unique<NoteWindowManager>(*store, scheduler, defaults, shell);
         if (startLaunch)
             manager->start();
@@ -104,6 +110,10 @@ protected:
     TestNotesWriter writer;
     ScreenLayout screens{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(10, 10)};
     int activations = 0;
+    // Links and shell hooks a test puts in before the manager is made.
+    CloudSyncLink *cloudSync = nullptr;
+    ConflictCopyNoticesLink *conflictCopyNotices = nullptr;
+    std::function<void(NoteWindowManager::Shell &)> adjustShell;
     std::unique_ptr<NoteStore> store;
     std::unique_ptr<NoteWindowManager> manager;
 };

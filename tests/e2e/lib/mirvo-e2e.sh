@@ -93,6 +93,12 @@ e2e_setup()
     export XDG_RUNTIME_DIR="$E2E_ROOT/runtime"
     # The real desktop platform, whatever the unit tests use.
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    # Not a first launch, so no welcome note joins the notes a test counts; a script that
+    # wants the first launch sets E2E_FIRST_LAUNCH=1.
+    if [ "${E2E_FIRST_LAUNCH:-0}" != 1 ]; then
+        mkdir -p "$XDG_DATA_HOME/Mirvo"
+        echo '{"hasShownWelcomeNote": true}' >"$XDG_DATA_HOME/Mirvo/preferences.json"
+    fi
     e2e_start_xvfb
 }
 
