@@ -5,8 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
-
-#include <QtCore/QVariantAnimation>
+#include "windows/WindowFadeIn.h"
 
 bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool animated,
                                        bool fadeIn)
@@ -88,14 +87,7 @@ void NoteWindowManager::orderIn(NoteWindow &window, bool activate)
 
 void NoteWindowManager::fadeWindowIn(NoteWindow &window)
 {
-    auto *fade = new QVariantAnimation(&window);
-    fade->setDuration(fadeInMs);
-    fade->setStartValue(window.alphaValue());
-    fade->setEndValue(1.0);
-    fade->setEasingCurve(QEasingCurve::OutCubic);
-    connect(fade, &QVariantAnimation::valueChanged, &window,
-            [target = &window](const QVariant &alpha) { target->setAlphaValue(alpha.toDouble()); });
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    ::fadeWindowIn(window, fadeInMs);
 }
 
 void NoteWindowManager::applyWindowLevel(const QUuid &noteID)

@@ -15,6 +15,7 @@ void NoteWindowManager::start()
     // Gone from the defaults from here on: a crash during this launch cannot replay it.
     pendingLaunchVisibility = LaunchVisibilitySnapshot::consume(m_defaults);
     bindViewModelsToStore();
+    applyDockIconVisibility();
     applyShortcutPreferences();
     // The desktop's appearance: followed on a later turn whenever its palette changes.
     qGuiApp->installEventFilter(this);

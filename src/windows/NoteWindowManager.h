@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/preferences/PreferenceEnums.h"
+#include "model/preferences/PrefsTab.h"
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/FlushParticipant.h"
@@ -17,18 +18,23 @@
 #include <functional>
 #include <optional>
 
+class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
+class JotDoubleTapMonitor;
 class MirvoTextView;
 class NoteChromeState;
 class NoteContentCoverState;
 class NoteStore;
 class NoteViewModel;
 class NoteWindow;
+class QWidget;
 class RecentlyDeletedStore;
 class Scheduler;
 class UserDefaults;
+struct CapturedShortcut;
 struct NoteRecord;
 struct NoteRootViewInputs;
+struct ScreenInfo;
 struct ScreenLayout;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
@@ -71,6 +77,15 @@ public:
         std::function<bool(const QString &informativeText)> confirmImport;
         std::function<std::optional<QString>()> chooseImportFolder;
         std::function<void()> relaunch;
+        // Subsystems still to come; each one left empty does nothing. The tour answers whether
+        // it took the Full Picture shortcut for its lesson; stacking answers whether it made a
+        // stack.
+        std::function<bool()> tourTakesFullPictureShortcut;
+        std::function<void()> toggleFullPicture;
+        std::function<void(bool preservesMouseDrag)> peekNote;
+        std::function<void()> stackVisibleNotes;
+        std::function<void()> scheduleUserBoundarySync;
+        std::function<void(const QString &event)> recordBreadcrumb;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -257,6 +272,33 @@ public:
     void applyMenuBarPresence();
     void syncDarkModeWithSystem();
     void setDarkMode(bool dark);
+    static constexpr int darkModeTransitionMs = 700;
+    // The program's icon in the chosen note colour (NoteWindowManager+DockIcon.cpp). No dock
+    // here: the icon's presence follows the desktop, so applying it only redraws the icon.
+    void applyDockIconVisibility();
+    void refreshDockIcon();
+
+    // Global shortcut actions (NoteWindowManager+ShortcutActions.cpp).
+    void toggleFullPictureFromShortcut();
+    void stackVisibleNotesFromShortcut();
+    // Alt+F alone as the Full Picture shortcut is served only while the program is in front;
+    // any other shortcut goes to the global keys and removes the monitor.
+    void installAppLocalFullPictureMonitor(const CapturedShortcut &fullPictureShortcut);
+    bool hasAppLocalFullPictureMonitor() const;
+    JotDoubleTapMonitor &modifierDoubleTapMonitor() const { return *m_modifierDoubleTapMonitor; }
+
+    // The preferences window (NoteWindowManager+PreferencesWindow.cpp), made by the program
+    // through `openWindow`, which may build it now or later. It is shown on the screen under
+    // the pointer, on the desktop in view, not resizable, fading in.
+    static constexpr double preferencesPlacementDelaySeconds = 0.02;
+    static constexpr double preferencesObserverExpirySeconds = 2.0;
+    static constexpr int preferencesFadeInMs = 280;
+    void openPreferences(const std::function<void()> &openWindow);
+    static bool isPreferencesWindow(const QWidget &window);
+    // Opens the preferences window; installed by the program once that window exists.
+    std::function<void()> openPreferencesAction;
+    // The tab the next opening of the preferences shows; the preferences window consumes it.
+    std::optional<PrefsTab> pendingPreferencesTab;
 
     // The last note the user worked in, kept across launches.
     std::optional<QUuid> lastUsedNoteID() const;
@@ -327,6 +369,9 @@ private:
     FlushOutcome flushEverything(bool endEditing);
     ScreenLayout screens() const;
     bool atNoteLimit() const;
+    void placePreferencesWindow(bool wasVisible, const std::optional<ScreenInfo> &target,
+                                const QPointer<QWidget> &foundBefore);
+    void revealPreferencesWhenFirstFocused();
 
     NoteStore &m_store;
     Scheduler &m_scheduler;
@@ -353,4 +398,6 @@ private:
     QHash<QUuid, QString> m_noteHomeDisplay;
     // Monotonic: a change of the wall clock must not swallow the command.
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
+    QPointer<FullPictureKeyMonitor> m_appLocalFullPictureMonitor;
+    JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
 };
