@@ -84,8 +84,11 @@ bool JotDoubleTapMonitor::eventFilter(QObject *watched, QEvent *event)
     if (isWatchedKey(key->key())) {
         if (type == QEvent::KeyPress)
             m_tap.press(at);
-        else if (m_tap.release(at) && m_action)
-            std::function<void()>(m_action)(); // a copy: the action may restart the monitor
+        else if (m_tap.release(at) && m_action) {
+            // A copy: the action may restart the monitor.
+            const std::function<void()> action = m_action;
+            action();
+        }
     } else if (isModifierKey(key->key()) || type == QEvent::KeyPress) {
         m_tap.reset();
     }

@@ -47,6 +47,7 @@ bool FullPictureKeyMonitor::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     // A copy: the toggle may replace this monitor.
-    std::function<void()>(m_toggle)();
+    const std::function<void()> toggle = m_toggle;
+    toggle();
     return true;
 }

@@ -41,7 +41,7 @@ void NoteWindowManager::refreshDockIcon()
     const bool dark = preferences.isDarkMode;
     const bool knownColor = DockIcon::assetName(preferences.dockIconColor, false).has_value();
     const QString color = preferences.hideDockIcon || !knownColor ? QStringLiteral("yellow")
-                                                                   : preferences.dockIconColor;
+                                                                  : preferences.dockIconColor;
     if (dark || color != QLatin1String("yellow")) {
         if (const std::optional<QImage> artwork = DockIcon::image(color, dark)) {
             QGuiApplication::setWindowIcon(QIcon(insetDockIcon(*artwork)));

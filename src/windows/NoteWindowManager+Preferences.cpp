@@ -58,13 +58,14 @@ void NoteWindowManager::applyShortcutPreferences()
                                  peekUnavailable();
                          },
                          isLegacyFullscreenPeekActivation(), true});
-        bindings.append({fullPictureHotKey,
-                         isAppLocalFullPictureShortcut(fullPicture) ? std::nullopt : bound(fullPicture),
-                         [self](GlobalShortcutInvocation) {
-                             if (self)
-                                 self->toggleFullPictureFromShortcut();
-                         },
-                         false, false});
+        bindings.append(
+            {fullPictureHotKey,
+             isAppLocalFullPictureShortcut(fullPicture) ? std::nullopt : bound(fullPicture),
+             [self](GlobalShortcutInvocation) {
+                 if (self)
+                     self->toggleFullPictureFromShortcut();
+             },
+             false, false});
         bindings.append({stackNotesHotKey, bound(preferences.stackNotesShortcut),
                          [self](GlobalShortcutInvocation) {
                              if (self)

@@ -84,9 +84,9 @@ void NoteWindowManager::openPreferences(const std::function<void()> &openWindow)
     QWidget *found = findPreferencesWindow();
     const bool wasVisible = found && found->isVisible();
     // The General tab shows the cloud status, so it asks for a fresh one.
-    const bool showsGeneral =
-        pendingPreferencesTab ? *pendingPreferencesTab == PrefsTab::General
-                              : !found || found->windowTitle() == tr("General");
+    const bool showsGeneral = pendingPreferencesTab
+                                  ? *pendingPreferencesTab == PrefsTab::General
+                                  : !found || found->windowTitle() == tr("General");
     if (showsGeneral && m_shell.scheduleUserBoundarySync)
         m_shell.scheduleUserBoundarySync();
     if (!found)
@@ -107,20 +107,19 @@ void NoteWindowManager::openPreferences(const std::function<void()> &openWindow)
 void NoteWindowManager::revealPreferencesWhenFirstFocused()
 {
     auto observer = std::make_shared<QMetaObject::Connection>();
-    *observer = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-                        [this, observer](QWindow *focused) {
-                            QWidget *window = focused ? widgetOf(focused) : nullptr;
-                            if (!window || qobject_cast<NoteWindow *>(window) ||
-                                !isPreferencesWindow(*window))
-                                return;
-                            disconnect(*observer);
-                            window->setWindowOpacity(0);
-                            const QPointer<QWidget> revealed(window);
-                            m_scheduler.post(window, [revealed] {
-                                if (revealed)
-                                    ::fadeWindowIn(*revealed, preferencesFadeInMs);
-                            });
-                        });
+    *observer = connect(
+        qGuiApp, &QGuiApplication::focusWindowChanged, this, [this, observer](QWindow *focused) {
+            QWidget *window = focused ? widgetOf(focused) : nullptr;
+            if (!window || qobject_cast<NoteWindow *>(window) || !isPreferencesWindow(*window))
+                return;
+            disconnect(*observer);
+            window->setWindowOpacity(0);
+            const QPointer<QWidget> revealed(window);
+            m_scheduler.post(window, [revealed] {
+                if (revealed)
+                    ::fadeWindowIn(*revealed, preferencesFadeInMs);
+            });
+        });
     m_scheduler.schedule(Clock::seconds(preferencesObserverExpirySeconds), this,
                          [observer] { QObject::disconnect(*observer); });
 }

@@ -51,7 +51,8 @@ void NoteWindowManager::stackVisibleNotesFromShortcut()
         qCInfo(lcShortcuts) << "Stack Notes shortcut used; not available";
 }
 
-void NoteWindowManager::installAppLocalFullPictureMonitor(const CapturedShortcut &fullPictureShortcut)
+void NoteWindowManager::installAppLocalFullPictureMonitor(
+    const CapturedShortcut &fullPictureShortcut)
 {
     delete m_appLocalFullPictureMonitor.data();
     if (!isAppLocalFullPictureShortcut(fullPictureShortcut))

@@ -10,9 +10,8 @@ void fadeWindowIn(QWidget &window, int durationMs)
     fade->setStartValue(window.windowOpacity());
     fade->setEndValue(1.0);
     fade->setEasingCurve(QEasingCurve::OutCubic);
-    QObject::connect(fade, &QVariantAnimation::valueChanged, &window,
-                     [target = &window](const QVariant &alpha) {
-                         target->setWindowOpacity(alpha.toDouble());
-                     });
+    QObject::connect(
+        fade, &QVariantAnimation::valueChanged, &window,
+        [target = &window](const QVariant &alpha) { target->setWindowOpacity(alpha.toDouble()); });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 }

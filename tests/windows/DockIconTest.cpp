@@ -5,8 +5,7 @@
 #include <QtGui/QIcon>
 
 class DockIconTest : public WindowsFixture
-{
-};
+{};
 
 TEST_F(DockIconTest, TheIconShowsTheChosenColourInsetOrTheInstalledIconForLightYellow)
 {

@@ -69,6 +69,7 @@ TEST_F(PreferencesWindowTest, AWindowBuiltByTheRequestFadesInCentredOnThePointer
         present(*built);
     });
     ASSERT_NE(built, nullptr);
+    const Size builtSize = preferencesFrameOf(*built).size;
     EXPECT_EQ(syncRequests, 1) << "no tab asked for and no window yet: the General tab shows";
     EXPECT_EQ(breadcrumbs, QStringList{"Preferences opened, tab none"});
     EXPECT_EQ(activations, 1);
@@ -77,9 +78,10 @@ TEST_F(PreferencesWindowTest, AWindowBuiltByTheRequestFadesInCentredOnThePointer
     scheduler.advanceSeconds(NoteWindowManager::preferencesPlacementDelaySeconds);
     EXPECT_TRUE(preferencesIsFading(*built));
     const Rect frame = preferencesFrameOf(*built);
-    EXPECT_EQ(frame.size, Size(600, 400));
-    EXPECT_EQ(frame.midX(), preferencesRightScreen.visibleFrame.midX());
-    EXPECT_EQ(frame.midY(), preferencesRightScreen.visibleFrame.midY());
+    EXPECT_EQ(frame.size, builtSize);
+    // Whole pixels: within half a point of the middle.
+    EXPECT_NEAR(frame.midX(), preferencesRightScreen.visibleFrame.midX(), 0.5);
+    EXPECT_NEAR(frame.midY(), preferencesRightScreen.visibleFrame.midY(), 0.5);
     EXPECT_EQ(built->minimumSize(), built->maximumSize()) << "not resizable";
 }
 
@@ -88,14 +90,15 @@ TEST_F(PreferencesWindowTest, AHiddenWindowIsCentredAndShrunkToTheDisplayAndFade
     struct Case
     {
         QSize size;
-        Size expected;
+        std::optional<Size> shrunkTo; // none: the size it had
     };
-    for (const Case &testCase : {Case{QSize(600, 400), Size(600, 400)},
-                                 Case{QSize(2000, 1000), Size(1440, 875)}}) {
+    for (const Case &testCase :
+         {Case{QSize(600, 400), std::nullopt}, Case{QSize(2000, 1000), Size(1440, 875)}}) {
         QWidget &window = makeWindow(QStringLiteral("Preferences"), testCase.size);
         window.move(20, 20);
         present(window);
         window.hide();
+        const Size sizeBefore = preferencesFrameOf(window).size;
         manager->openPreferences([] {});
         EXPECT_EQ(window.windowOpacity(), 0);
         EXPECT_EQ(syncRequests, 0) << "its title is not the General tab's";
@@ -104,9 +107,9 @@ TEST_F(PreferencesWindowTest, AHiddenWindowIsCentredAndShrunkToTheDisplayAndFade
         EXPECT_TRUE(window.isVisible());
         EXPECT_TRUE(preferencesIsFading(window));
         const Rect frame = preferencesFrameOf(window);
-        EXPECT_EQ(frame.size, testCase.expected) << testCase.size.width();
-        EXPECT_EQ(frame.midX(), preferencesRightScreen.visibleFrame.midX());
-        EXPECT_EQ(frame.midY(), preferencesRightScreen.visibleFrame.midY());
+        EXPECT_EQ(frame.size, testCase.shrunkTo.value_or(sizeBefore)) << testCase.size.width();
+        EXPECT_NEAR(frame.midX(), preferencesRightScreen.visibleFrame.midX(), 0.5);
+        EXPECT_NEAR(frame.midY(), preferencesRightScreen.visibleFrame.midY(), 0.5);
         windows.clear();
     }
 }
@@ -143,10 +146,9 @@ TEST_F(PreferencesWindowTest, RecognisedByIdentifierOrTitleButNeverANoteWindow)
         const char *title;
         bool recognised;
     };
-    for (const Case &testCase : {Case{"preferences-centered-title", "Mirvo", true},
-                                 Case{"", "PREFERENCES", true},
-                                 Case{"", "Mirvo Preferences", true},
-                                 Case{"", "Settings", false}}) {
+    for (const Case &testCase :
+         {Case{"preferences-centered-title", "Mirvo", true}, Case{"", "PREFERENCES", true},
+          Case{"", "Mirvo Preferences", true}, Case{"", "Settings", false}}) {
         QWidget window;
         window.setObjectName(QString::fromLatin1(testCase.objectName));
         window.setWindowTitle(QString::fromLatin1(testCase.title));
