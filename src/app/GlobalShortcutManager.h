@@ -25,7 +25,7 @@ public:
     // Releases every key while a shortcut is recorded; presses meanwhile do nothing.
     void pauseForCapture();
 
-    bool isPausedForCapture() const { return m_pausedForCapture; }
+    bool isPausedForCapture() const override { return m_pausedForCapture; }
     // Whether the program was in front when the latest shortcut was pressed.
     bool appWasAlreadyActive() const { return m_appWasAlreadyActive; }
     // Ids that hold a key now.

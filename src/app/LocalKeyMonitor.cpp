@@ -3,6 +3,7 @@
 #include "app/ApplicationActivation.h"
 #include "model/values/Logging.h"
 #include "platform/input/KeyCodeMap.h"
+#include "platform/input/KeyEventCode.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -11,20 +12,6 @@ namespace {
 
 constexpr Qt::KeyboardModifiers countedModifiers =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-
-// The stored key of the pressed key: by its place on the keyboard where the desktop says it,
-// else by the key it types.
-std::optional<quint16> storedKeyCode(const QKeyEvent &event)
-{
-    if (event.nativeScanCode() > 0 && event.nativeScanCode() <= 0xff) {
-        if (const auto code = KeyCodeMap::fromX11KeyCode(quint8(event.nativeScanCode())))
-            return code;
-    }
-    const auto stored = KeyCodeMap::fromQt(QKeyCombination(Qt::NoModifier, Qt::Key(event.key())));
-    if (!stored)
-        return std::nullopt;
-    return stored->keyCode;
-}
 
 } // namespace
 
@@ -60,7 +47,7 @@ bool LocalKeyMonitor::matchesNewNote(const QKeyEvent &event) const
         return false;
     const quint64 modifiers = KeyCodeMap::fromQtModifiers(event.modifiers() & countedModifiers);
     return modifiers == (shortcut->modifierRawValue & CapturedShortcut::recordedModifiers) &&
-           storedKeyCode(event) == shortcut->keyCode;
+           KeyCodeMap::storedKeyCode(event) == shortcut->keyCode;
 }
 
 bool LocalKeyMonitor::matchesDictation(const QKeyEvent &event)

@@ -31,4 +31,6 @@ public:
 
     // Replaces every binding and key.
     virtual void registerBindings(const QList<GlobalShortcutBinding> &bindings) = 0;
+    // While a new shortcut is recorded, the program's own shortcut keys stand aside too.
+    virtual bool isPausedForCapture() const = 0;
 };

@@ -6,8 +6,6 @@
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
 
-#include <QtCore/QVariantAnimation>
-
 bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool animated,
                                        bool fadeIn)
 {

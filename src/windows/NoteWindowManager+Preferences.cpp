@@ -1,7 +1,10 @@
 #include "windows/NoteWindowManager.h"
 
+#include "capture/JotDoubleTapMonitor.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
+#include "windows/AppearanceCrossfade.h"
+#include "windows/FullPictureShortcut.h"
 #include "windows/GlobalShortcutRegistry.h"
 #include "windows/NoteWindow.h"
 
@@ -22,18 +25,10 @@ std::optional<CapturedShortcut> bound(const CapturedShortcut &shortcut)
     return shortcut.isEmpty() ? std::nullopt : std::optional(shortcut);
 }
 
-// Option-F alone is served only while the program is in front, never grabbed globally.
-bool isOptionF(const CapturedShortcut &shortcut)
+// The peek subsystem is not here yet: a press is logged.
+void peekUnavailable()
 {
-    return shortcut.keyCode == 3 && shortcut.modifierRawValue == CapturedShortcut::optionBit;
-}
-
-// The commands behind these keys do not exist on this desktop yet: the press is logged.
-std::function<void(GlobalShortcutInvocation)> unavailable(const char *command)
-{
-    return [command](GlobalShortcutInvocation) {
-        qCInfo(lcShortcuts) << "global shortcut for" << command << "pressed; not available";
-    };
+    qCInfo(lcShortcuts) << "global shortcut for Peek Note pressed; not available";
 }
 
 } // namespace
@@ -43,24 +38,47 @@ void NoteWindowManager::applyShortcutPreferences()
     const AppPreferences &preferences = m_store.preferences();
     if (m_shell.setLaunchAtLogin)
         m_shell.setLaunchAtLogin(preferences.launchAtLogin);
-    if (!m_shell.globalShortcuts)
-        return;
-    QPointer<NoteWindowManager> self(this);
-    QList<GlobalShortcutBinding> bindings;
-    bindings.append({newNoteHotKey, bound(preferences.newNoteGlobalShortcut),
-                     [self](GlobalShortcutInvocation) {
-                         if (self)
-                             self->performNewNoteCommand(true, true);
-                     },
-                     true, false});
-    bindings.append({peekNoteHotKey, bound(preferences.peekNoteShortcut), unavailable("Peek Note"),
-                     isLegacyFullscreenPeekActivation(), true});
+    const QPointer<NoteWindowManager> self(this);
     const CapturedShortcut &fullPicture = preferences.fullPictureShortcut;
-    bindings.append({fullPictureHotKey, isOptionF(fullPicture) ? std::nullopt : bound(fullPicture),
-                     unavailable("Full Picture"), false, false});
-    bindings.append({stackNotesHotKey, bound(preferences.stackNotesShortcut),
-                     unavailable("Stack Notes"), false, false});
-    m_shell.globalShortcuts->registerBindings(bindings);
+    if (m_shell.globalShortcuts) {
+        QList<GlobalShortcutBinding> bindings;
+        bindings.append({newNoteHotKey, bound(preferences.newNoteGlobalShortcut),
+                         [self](GlobalShortcutInvocation) {
+                             if (self)
+                                 self->performNewNoteCommand(true, true);
+                         },
+                         true, false});
+        bindings.append({peekNoteHotKey, bound(preferences.peekNoteShortcut),
+                         [self](GlobalShortcutInvocation invocation) {
+                             if (!self)
+                                 return;
+                             if (self->m_shell.peekNote)
+                                 self->m_shell.peekNote(invocation.preservesMouseDrag);
+                             else
+                                 peekUnavailable();
+                         },
+                         isLegacyFullscreenPeekActivation(), true});
+        bindings.append(
+            {fullPictureHotKey,
+             isAppLocalFullPictureShortcut(fullPicture) ? std::nullopt : bound(fullPicture),
+             [self](GlobalShortcutInvocation) {
+                 if (self)
+                     self->toggleFullPictureFromShortcut();
+             },
+             false, false});
+        bindings.append({stackNotesHotKey, bound(preferences.stackNotesShortcut),
+                         [self](GlobalShortcutInvocation) {
+                             if (self)
+                                 self->stackVisibleNotesFromShortcut();
+                         },
+                         false, false});
+        m_shell.globalShortcuts->registerBindings(bindings);
+    }
+    installAppLocalFullPictureMonitor(fullPicture);
+    m_modifierDoubleTapMonitor->start(preferences.fanDoubleTapModifier, [self] {
+        if (self)
+            self->toggleFullPictureFromShortcut();
+    });
 }
 
 void NoteWindowManager::applyMenuBarPresence()
@@ -77,8 +95,16 @@ void NoteWindowManager::syncDarkModeWithSystem()
         return;
     // The desktop's palette is the appearance this toolkit version can read.
     const bool systemIsDark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
-    if (m_store.preferences().isDarkMode != systemIsDark)
-        setDarkMode(systemIsDark);
+    if (m_store.preferences().isDarkMode == systemIsDark)
+        return;
+    QList<QWidget *> noteWindows;
+    for (const QPointer<NoteWindow> &noteWindow : std::as_const(m_windows)) {
+        if (noteWindow)
+            noteWindows.append(noteWindow);
+    }
+    crossfadeAppearance(noteWindows, darkModeTransitionMs);
+    setDarkMode(systemIsDark);
+    refreshDockIcon();
 }
 
 void NoteWindowManager::setDarkMode(bool dark)

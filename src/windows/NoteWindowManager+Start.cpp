@@ -20,6 +20,7 @@ void NoteWindowManager::start()
     bindViewModelsToStore();
     if (m_shell.recentlyDeleted)
         m_shell.recentlyDeleted->startExpiry();
+    applyDockIconVisibility();
     applyShortcutPreferences();
     // The desktop's appearance: followed on a later turn whenever its palette changes.
     qGuiApp->installEventFilter(this);

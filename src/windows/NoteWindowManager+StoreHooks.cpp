@@ -10,6 +10,8 @@ void NoteWindowManager::connectStoreHooks()
 {
     connect(&m_store, &NoteStore::folderDeleted, this, &NoteWindowManager::folderDeleted);
     connect(&m_store, &NoteStore::foldersChanged, this, &NoteWindowManager::foldersDidChange);
+    connect(&m_store, &NoteStore::notesDeletedFromCloud, this,
+            &NoteWindowManager::dropWindowsOfNotesDeletedFromCloud);
 }
 
 void NoteWindowManager::foldersDidChange()

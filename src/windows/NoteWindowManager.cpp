@@ -1,5 +1,6 @@
 #include "windows/NoteWindowManager.h"
 
+#include "capture/JotDoubleTapMonitor.h"
 #include "model/values/Logging.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/DesktopCompositor.h"
@@ -15,7 +16,8 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
                                      Shell shell, QObject *parent)
     : QObject(parent), liveEditorBudget(liveEditorBudgetFor(InstalledMemory::gibibytes())),
       m_store(store), m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell)),
-      m_editorCommits(std::make_unique<EditorCommitList>())
+      m_editorCommits(std::make_unique<EditorCommitList>()),
+      m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this))
 {
     if (!m_shell.screens)
         m_shell.screens = &ScreenLayout::current;

@@ -3,6 +3,7 @@
 #include "model/note/NoteFolder.h"
 #include "model/preferences/CloseButtonXStyle.h"
 #include "model/preferences/PreferenceEnums.h"
+#include "model/preferences/PrefsTab.h"
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/FlushParticipant.h"
@@ -11,7 +12,6 @@
 #include "windows/CloudSyncEnabling.h"
 #include "windows/LaunchVisibilitySnapshot.h"
 #include "windows/StackMemberPlacement.h"
-#include "windows/PrefsTab.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -27,7 +27,9 @@
 class CrashReportSource;
 class DeviceOwnerAuthentication;
 class EditorCommitList;
+class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
+class JotDoubleTapMonitor;
 class MirvoTextView;
 class NoteChromeState;
 class NoteContentCoverState;
@@ -35,15 +37,18 @@ class NoteStore;
 class NoteViewModel;
 class NoteWindow;
 class OnboardingTour;
+class QWidget;
 class RecentlyDeletedStore;
 class Scheduler;
 class StackController;
 class UserDefaults;
 class WelcomePicker;
+struct CapturedShortcut;
 struct CodeSnippet;
 struct InlineChecklist;
 struct NoteRecord;
 struct NoteRootViewInputs;
+struct ScreenInfo;
 struct ScreenLayout;
 struct WelcomeSetupChoices;
 enum class WelcomeThemeChoice;
@@ -121,6 +126,15 @@ public:
         std::function<void()> startSchedulers;
         // Where fetched web content is cached on disk; empty keeps the network uncached.
         QString networkCacheFolder;
+        // Subsystems still to come; each one left empty does nothing. The tour answers whether
+        // it took the Full Picture shortcut for its lesson; stacking answers whether it made a
+        // stack.
+        std::function<bool()> tourTakesFullPictureShortcut;
+        std::function<void()> toggleFullPicture;
+        std::function<void(bool preservesMouseDrag)> peekNote;
+        std::function<void()> stackVisibleNotes;
+        std::function<void()> scheduleUserBoundarySync;
+        std::function<void(const QString &event)> recordBreadcrumb;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -436,6 +450,29 @@ public:
     void applyMenuBarPresence();
     void syncDarkModeWithSystem();
     void setDarkMode(bool dark);
+    static constexpr int darkModeTransitionMs = 700;
+    // The program's icon in the chosen note colour (NoteWindowManager+DockIcon.cpp). No dock
+    // here: the icon's presence follows the desktop, so applying it only redraws the icon.
+    void applyDockIconVisibility();
+    void refreshDockIcon();
+
+    // Global shortcut actions (NoteWindowManager+ShortcutActions.cpp).
+    void toggleFullPictureFromShortcut();
+    void stackVisibleNotesFromShortcut();
+    // Alt+F alone as the Full Picture shortcut is served only while the program is in front;
+    // any other shortcut goes to the global keys and removes the monitor.
+    void installAppLocalFullPictureMonitor(const CapturedShortcut &fullPictureShortcut);
+    bool hasAppLocalFullPictureMonitor() const;
+    JotDoubleTapMonitor &modifierDoubleTapMonitor() const { return *m_modifierDoubleTapMonitor; }
+
+    // The preferences window (NoteWindowManager+PreferencesWindow.cpp), made by the program
+    // through `openWindow`, which may build it now or later. It is shown on the screen under
+    // the pointer, on the desktop in view, not resizable, fading in.
+    static constexpr double preferencesPlacementDelaySeconds = 0.02;
+    static constexpr double preferencesObserverExpirySeconds = 2.0;
+    static constexpr int preferencesFadeInMs = 280;
+    void openPreferences(const std::function<void()> &openWindow);
+    static bool isPreferencesWindow(const QWidget &window);
 
     // The last note the user worked in, kept across launches.
     std::optional<QUuid> lastUsedNoteID() const;
@@ -542,6 +579,9 @@ private:
     bool replaceObservedNoteID(std::optional<QUuid> &stored, const std::optional<QUuid> &noteID);
     ScreenLayout screens() const;
     bool atNoteLimit() const;
+    void placePreferencesWindow(bool wasVisible, const std::optional<ScreenInfo> &target,
+                                const QPointer<QWidget> &foundBefore);
+    void revealPreferencesWhenFirstFocused();
 
     NoteStore &m_store;
     Scheduler &m_scheduler;
@@ -579,4 +619,6 @@ private:
     QHash<QUuid, HomeDisplay> m_noteHomeDisplay;
     // Monotonic: a change of the wall clock must not swallow the command.
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
+    QPointer<FullPictureKeyMonitor> m_appLocalFullPictureMonitor;
+    JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
 };

@@ -36,6 +36,7 @@ public:
     {
         bindings = registered;
     }
+    bool isPausedForCapture() const override { return false; }
     QList<GlobalShortcutBinding> bindings;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The tabs of the preferences window, in their order.
+// The tabs of the preferences window, in the order it shows them.
 enum class PrefsTab {
     DefaultNote,
     General,

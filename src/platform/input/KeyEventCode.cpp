@@ -1,0 +1,21 @@
+#include "platform/input/KeyEventCode.h"
+
+#include "platform/input/KeyCodeMap.h"
+
+#include <QtGui/QKeyEvent>
+
+namespace KeyCodeMap {
+
+std::optional<quint16> storedKeyCode(const QKeyEvent &event)
+{
+    if (event.nativeScanCode() > 0 && event.nativeScanCode() <= 0xff) {
+        if (const auto code = fromX11KeyCode(quint8(event.nativeScanCode())))
+            return code;
+    }
+    const auto stored = fromQt(QKeyCombination(Qt::NoModifier, Qt::Key(event.key())));
+    if (!stored)
+        return std::nullopt;
+    return stored->keyCode;
+}
+
+} // namespace KeyCodeMap

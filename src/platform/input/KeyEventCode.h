@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtCore/QtGlobal>
+#include <optional>
+
+class QKeyEvent;
+
+namespace KeyCodeMap {
+
+// The stored key number of a pressed key: by its place on the keyboard where the desktop says
+// it, else by the key it types.
+std::optional<quint16> storedKeyCode(const QKeyEvent &event);
+
+} // namespace KeyCodeMap

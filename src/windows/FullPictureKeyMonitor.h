@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <functional>
+
+// Catches Alt+F while the program is in front, before any window sees it, and runs the Full
+// Picture toggle instead of typing. Held keys toggle once; Alt+Shift+F and friends pass on, as
+// does everything while `standsAside` answers true.
+class FullPictureKeyMonitor : public QObject
+{
+    Q_OBJECT
+public:
+    FullPictureKeyMonitor(std::function<bool()> standsAside, std::function<void()> toggle,
+                          QObject *parent = nullptr);
+    ~FullPictureKeyMonitor() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::function<bool()> m_standsAside;
+    std::function<void()> m_toggle;
+};
