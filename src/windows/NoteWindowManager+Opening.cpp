@@ -6,6 +6,9 @@
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QVariantAnimation>
+
 bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool animated,
                                        bool fadeIn)
 {
