@@ -16,6 +16,7 @@ NoteWindowManager::FlushOutcome NoteWindowManager::flushEverything(bool endEditi
         qCWarning(lcSaveLoad) << "flush: an editor could not hand its text to the store";
     // A window moved moments ago: its frame reaches the record before the write.
     flushPendingFrames();
+    flushPendingTitleCommits();
     outcome.saved = m_store.flushPendingSaves();
     if (!outcome.saved)
         qCWarning(lcSaveLoad) << "flush: the store could not write everything";

@@ -20,7 +20,7 @@ void NoteWindowManager::start()
     qGuiApp->installEventFilter(this);
     syncDarkModeWithSystem();
     applyMenuBarPresence();
-    lastViewedNoteID = lastUsedNoteID();
+    restoreLastViewedAtLaunch();
     reopenNotesAtLaunch();
     // On the next turn, once everything reopened has been built.
     m_scheduler.post(this, [this] { applyLaunchVisibility(); });
