@@ -68,9 +68,12 @@ void NoteWindowManager::applyFont(const QUuid &noteID, const NoteFontChoice &cho
         record.fontStyle = choice.preset.value_or(choice.fallback);
         record.fontRuns = runs;
     });
-    // A note without an editor shows the stored font once its editor is built.
+    // A note without an editor shows the stored font once its editor is built. While its
+    // history is replayed, the text's own recorded edits put the fonts back: editing the text
+    // then would cut the history it replays.
     MirvoTextView *textView = noteTextView(noteID);
-    if (!textView)
+    const NoteUndo *history = textView ? textView->mirvoUndoManager() : nullptr;
+    if (!textView || history->isUndoing() || history->isRedoing())
         return;
     textView->applyNoteFontChoice(choice);
     if (!runs.isEmpty())

@@ -55,20 +55,22 @@ TEST_F(NoteFontsTest, CommittedSizesAreClampedAndUndoneInTheNote)
 
 TEST_F(NoteFontsTest, APreviewChangesTheOpenTextOnly)
 {
+    const int steps = history->stepCount();
     manager->previewTextSize(styled.id, 40);
     EXPECT_EQ(textView->baseFontSize(), 40);
     manager->previewTextSize(styled.id, 99);
     EXPECT_EQ(textView->baseFontSize(), 50);
     EXPECT_EQ(stored(styled.id).fontSize, 18);
-    EXPECT_EQ(history->stepCount(), 0);
+    EXPECT_EQ(history->stepCount(), steps);
 }
 
 TEST_F(NoteFontsTest, ANewFontDropsTheRunFontsUntilUndone)
 {
     const NoteFontChoice serif = NoteFontChoice::forPreset(NoteFontStyle::Serif);
+    const int steps = history->stepCount();
     manager->changeFont(styled.id, NoteFontChoice::systemDefault());
     EXPECT_EQ(stored(styled.id).fontRuns, styled.fontRuns) << "the font it already has";
-    EXPECT_EQ(history->stepCount(), 0);
+    EXPECT_EQ(history->stepCount(), steps);
 
     manager->changeFont(styled.id, serif);
     EXPECT_EQ(stored(styled.id).fontChoice, serif);
