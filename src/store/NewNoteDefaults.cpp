@@ -14,11 +14,6 @@
 namespace NewNoteDefaults {
 namespace {
 
-double clampedOpacity(double value)
-{
-    return std::isfinite(value) ? std::clamp(value, 0.1, 1.0) : 1.0;
-}
-
 NewNoteAppearance themeAppearance(StickyColor color, const AppPreferences &preferences)
 {
     return {StickyPalette::defaultOpacity(color).value_or(preferences.effectiveDefaultOpacity()),
@@ -32,6 +27,11 @@ NewNoteAppearance preferredAppearance(const AppPreferences &preferences)
 }
 
 } // namespace
+
+double boundedOpacity(double value)
+{
+    return std::isfinite(value) ? std::clamp(value, 0.1, 1.0) : 1.0;
+}
 
 QList<StickyColor> randomColorPool(bool includeThemes)
 {
@@ -57,8 +57,8 @@ AppPreferences preferencesAdoptingColor(StickyColor color, const AppPreferences 
     adopted.defaultColorRandom = false;
     adopted.customDefaultTextColorHex = look.customTextColorHex;
     adopted.isDefaultTextOpacityLinked = look.isTextOpacityLinked;
-    adopted.defaultOpacity = clampedOpacity(look.opacity);
-    adopted.defaultTextOpacity = clampedOpacity(look.textOpacity);
+    adopted.defaultOpacity = boundedOpacity(look.opacity);
+    adopted.defaultTextOpacity = boundedOpacity(look.textOpacity);
     adopted.hasCustomDefaultOpacity = true;
     adopted.hasCustomDefaultTextOpacity = true;
     return adopted;

@@ -36,6 +36,8 @@ AppPreferences preferencesAdoptingColor(StickyColor color, const AppPreferences 
 QString nextUntitledTitle(const QList<NoteRecord> &notes);
 // The default images of the preferences, read leniently and sanitised.
 QList<FloatingImage> defaultImages(const AppPreferences &preferences);
+// A default opacity as the preferences keep it: 0.1 to 1, and 1 for a value that is not finite.
+double boundedOpacity(double value);
 // The per-note title options of `id` as a new note gets them.
 AppPreferences titleOptionsResetToDefaults(const QUuid &id, AppPreferences preferences);
 

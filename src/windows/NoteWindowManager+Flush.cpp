@@ -42,6 +42,7 @@ NoteWindowManager::FlushOutcome NoteWindowManager::flushEverything(bool endEditi
         qCWarning(lcSaveLoad) << "flush: an editor could not hand its text to the store";
     // A window moved moments ago: its frame reaches the record before the write.
     flushPendingFrames();
+    flushPendingTitleCommits();
     m_editorCommits->run(EditorCommitList::Stage::AfterFrames, endEditing);
     outcome.saved = m_store.flushPendingSaves();
     if (!outcome.saved)

@@ -11,7 +11,7 @@
 
 namespace {
 
-MirvoTextView *noteTextView(const NoteWindow *noteWindow)
+MirvoTextView *textViewOfWindow(const NoteWindow *noteWindow)
 {
     return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
 }
@@ -29,7 +29,7 @@ Point NoteWindowManager::insertionOrigin(const MirvoTextView &textView, const Si
 
 void NoteWindowManager::insertDivider(const QUuid &noteID)
 {
-    MirvoTextView *textView = noteTextView(window(noteID));
+    MirvoTextView *textView = textViewOfWindow(window(noteID));
     if (!textView)
         return;
     DividerHosting *dividers = DividerHosting::of(*textView);
@@ -47,7 +47,7 @@ void NoteWindowManager::insertDivider(const QUuid &noteID)
 
 void NoteWindowManager::connectObjectCommands(NoteWindow &noteWindow)
 {
-    MirvoTextView *textView = noteTextView(&noteWindow);
+    MirvoTextView *textView = textViewOfWindow(&noteWindow);
     if (!textView || !noteWindow.noteID)
         return;
     connect(textView, &MirvoTextView::insertDividerRequested, this,

@@ -26,7 +26,7 @@ void NoteWindowManager::start()
     qGuiApp->installEventFilter(this);
     syncDarkModeWithSystem();
     applyMenuBarPresence();
-    lastViewedNoteID = lastUsedNoteID();
+    restoreLastViewedAtLaunch();
 
     const std::optional<QUuid> welcomeNoteID = ensureWelcomeNote();
     if (welcomeNoteID) {

@@ -2,7 +2,6 @@
 
 #include "capture/JotDoubleTapMonitor.h"
 #include "model/values/Logging.h"
-#include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/process/InstalledMemory.h"
 #include "store/NoteStore.h"
@@ -144,24 +143,4 @@ void NoteWindowManager::activateApplication()
 {
     if (m_shell.activateApplication)
         m_shell.activateApplication();
-}
-
-std::optional<QUuid> NoteWindowManager::lastUsedNoteID() const
-{
-    const auto stored = m_defaults.value<QString>(lastUsedNoteKey);
-    if (!stored)
-        return std::nullopt;
-    const QUuid id(*stored);
-    if (id.isNull() || !m_store.noteByID(id))
-        return std::nullopt;
-    return id;
-}
-
-void NoteWindowManager::noteDidShow(const QUuid &noteID)
-{
-    if (!m_store.noteExists(noteID))
-        return;
-    lastViewedNoteID = noteID;
-    m_store.recordLastViewed(noteID);
-    m_defaults.setValue(lastUsedNoteKey, noteID.toString(QUuid::WithoutBraces).toUpper());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/note/LastUsedNoteResolver.h"
 #include "model/note/NoteFolder.h"
 #include "model/preferences/CloseButtonXStyle.h"
 #include "model/preferences/PreferenceEnums.h"
@@ -34,9 +35,11 @@ class MirvoTextView;
 class NoteChromeState;
 class NoteContentCoverState;
 class NoteStore;
+class NoteUndo;
 class NoteViewModel;
 class NoteWindow;
 class OnboardingTour;
+class QColor;
 class QWidget;
 class RecentlyDeletedStore;
 class Scheduler;
@@ -45,13 +48,17 @@ class UserDefaults;
 class WelcomePicker;
 struct CapturedShortcut;
 struct CodeSnippet;
+struct FontRun;
 struct InlineChecklist;
+struct NoteFontChoice;
+struct NotePaletteSnapshot;
 struct NoteRecord;
 struct NoteRootViewInputs;
 struct ScreenInfo;
 struct ScreenLayout;
 struct WelcomeSetupChoices;
 enum class WelcomeThemeChoice;
+enum class StickyColor : quint8;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
 // models, the per-note state that lives outside the note records, the launch that reopens what
@@ -474,10 +481,60 @@ public:
     void openPreferences(const std::function<void()> &openWindow);
     static bool isPreferencesWindow(const QWidget &window);
 
-    // The last note the user worked in, kept across launches.
-    std::optional<QUuid> lastUsedNoteID() const;
-    // Records the note as the one last viewed, now and for the next launch.
+    // The last viewed note (NoteWindowManager+LastUsed.cpp), kept across launches under
+    // lastUsedNoteKey and resolved against the notes that exist.
+    void recordLastViewed(const QUuid &noteID);
+    // After a note window was shown.
     void noteDidShow(const QUuid &noteID);
+    void restoreLastViewedAtLaunch();
+    std::optional<QUuid> resolveLastViewedNoteID();
+    std::optional<QUuid> lastUsedNoteID() { return resolveLastViewedNoteID(); }
+    void forgetLastViewed();
+    QList<LastUsedNoteResolver::Candidate> lastUsedCandidates();
+    void writeLastUsedNoteID(const std::optional<QUuid> &noteID);
+    // The most recently viewed note with a window on the named screen, else the last viewed
+    // note anywhere; the second makes a first note when the store has none.
+    std::optional<QUuid> lastViewedNoteOnScreen(const QString &screenName);
+    std::optional<QUuid> noteForPeekOnScreen(const QString &screenName);
+
+    // Titles (NoteWindowManager+Titles.cpp). Typing is written 0.35 s after the last keystroke;
+    // every write keeps titles distinct (uniqueNoteTitle) except a restore on cancel.
+    static constexpr double titleCommitDelaySeconds = 0.35;
+    void scheduleTitleCommit(const QUuid &noteID, const QString &title);
+    void commitTitle(const QUuid &noteID);
+    void restoreTitle(const QUuid &noteID, const QString &title);
+    // In the order the notes were first typed into, so the numbering is reproducible.
+    void flushPendingTitleCommits();
+    bool hasPendingTitleCommit(const QUuid &noteID) const;
+    QString uniqueNoteTitle(const QString &proposed, const QUuid &noteID) const;
+
+    // Colours (NoteWindowManager+Colors.cpp). With an undo history, colouring several notes is
+    // one "Color" step on it.
+    void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo);
+    void setNoteColor(const QUuid &noteID, StickyColor color);
+    void resetNoteTextColor(const QUuid &noteID);
+
+    // What the shared colour panel edits (NoteWindowManager+ColorPanel.cpp): a note's paper
+    // or text colour, or one of the defaults for new notes. A change made by other means
+    // releases the panel from it.
+    struct ColorPanelTarget
+    {
+        enum class Kind { NoteBackground, NoteText, DefaultBackground, DefaultText };
+        Kind kind;
+        QUuid noteID; // for the note kinds
+        bool operator==(const ColorPanelTarget &) const = default;
+    };
+    std::optional<ColorPanelTarget> colorPanelTarget;
+    void releaseColorPanel(const ColorPanelTarget &target);
+    void colorPanelColorChanged(const QColor &color);
+    void setDefaultColor(StickyColor color);
+    void clearDefaultTextColor();
+
+    // Font and text size (NoteWindowManager+Fonts.cpp); undone in the note's open editor.
+    void changeFont(const QUuid &noteID, const NoteFontChoice &choice);
+    void applyFont(const QUuid &noteID, const NoteFontChoice &choice, const QList<FontRun> &runs);
+    void setTextSize(const QUuid &noteID, double size);
+    void previewTextSize(const QUuid &noteID, double size);
 
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;
@@ -513,6 +570,20 @@ Q_SIGNALS:
     void pendingFeedbackOpenChanged();
 
 private:
+    struct PendingTitleCommit
+    {
+        QUuid noteID;
+        QString title;
+        QUuid token;
+        ScheduledWork work;
+    };
+    std::optional<QUuid> storedLastUsedNoteID() const;
+    void commitScheduledTitle(const QUuid &noteID, const QUuid &token);
+    std::optional<PendingTitleCommit> takePendingTitleCommit(const QUuid &noteID);
+    void writeTitle(const QUuid &noteID, const QString &title);
+    QList<NotePaletteSnapshot> restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots);
+    MirvoTextView *noteTextView(const QUuid &noteID) const;
+
     void presentSaveFailure();
     WelcomePicker &welcomePicker() const;
     OnboardingTour &onboardingTour() const;
@@ -617,6 +688,7 @@ private:
     std::optional<QUuid> m_radioSuppressedForCloseNoteID;
     std::optional<QUuid> m_draggingNoteID;
     QHash<QUuid, HomeDisplay> m_noteHomeDisplay;
+    QList<PendingTitleCommit> m_pendingTitleCommits; // first typed first
     // Monotonic: a change of the wall clock must not swallow the command.
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
     QPointer<FullPictureKeyMonitor> m_appLocalFullPictureMonitor;

@@ -23,7 +23,8 @@ class NoteWindowManagerTest : public WindowsFixture
 TEST_F(NoteWindowManagerTest, LaunchReopensOpenAndFavouriteNotesAtTheirFrames)
 {
     const NoteRecord open = note(QStringLiteral("open"), {100, 200, 300, 400});
-    const NoteRecord closed = note(QStringLiteral("closed"), {400, 200, 300, 400}, false);
+    NoteRecord closed = note(QStringLiteral("closed"), {400, 200, 300, 400}, false);
+    closed.lastViewedAt = Date(600000001);
     NoteRecord favourite = note(QStringLiteral("favourite"), {700, 200, 300, 400}, false);
     favourite.isPinned = true;
     seedNotes({open, closed, favourite});
@@ -37,7 +38,7 @@ TEST_F(NoteWindowManagerTest, LaunchReopensOpenAndFavouriteNotesAtTheirFrames)
     EXPECT_EQ(windows.window(closed.id), nullptr);
     EXPECT_TRUE(stored(favourite.id).isOpen);
     EXPECT_FALSE(stored(closed.id).isOpen);
-    // Nothing was used last: the program comes forward without choosing a note.
+    // The note viewed last has no window: the program comes forward without choosing one.
     EXPECT_EQ(activations, 1);
 }
 

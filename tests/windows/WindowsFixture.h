@@ -26,6 +26,13 @@ protected:
     static constexpr double launchTime = 700000000.0;
 
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    // Windows closed during the test go before the scheduler their views hold: a closed key
+    // window must not be activated in the next test.
+    void TearDown() override
+    {
+        manager.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     // Notes written to the data folder before the store starts.
     void seedNotes(const QList<NoteRecord> &notes)

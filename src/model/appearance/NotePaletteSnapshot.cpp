@@ -3,6 +3,8 @@
 #include "model/note/NoteRecord.h"
 #include "model/richtext/StoredRichText.h"
 
+#include <cmath>
+
 namespace {
 
 std::optional<Rgb> textColor(const NoteRecord &record)
@@ -11,7 +13,23 @@ std::optional<Rgb> textColor(const NoteRecord &record)
     return Rgb::fromHex(hex.remove(u'#'));
 }
 
-// Runs that wore the note's old text colour wear the new one; chosen colours stay.
+// The most a channel may be off for a run to count as drawn in the note's text colour.
+constexpr double sameChannel = 3.0 / 255.0 + 1e-9;
+
+bool isDrawnIn(const Rgb &run, const Rgb &noteColour)
+{
+    return std::abs(run.red - noteColour.red) <= sameChannel &&
+           std::abs(run.green - noteColour.green) <= sameChannel &&
+           std::abs(run.blue - noteColour.blue) <= sameChannel;
+}
+
+bool carriesLine(const TextAttributes &attributes, TextAttribute style)
+{
+    return attributes.get<qint64>(style).value_or(0) != 0;
+}
+
+// Runs that wore the note's old text colour wear the new one, their lines too; chosen colours
+// stay.
 void retintText(NoteRecord &record, const std::optional<Rgb> &from)
 {
     const std::optional<Rgb> to = textColor(record);
@@ -24,14 +42,23 @@ void retintText(NoteRecord &record, const std::optional<Rgb> &from)
     bool changed = false;
     text->editAttributes(0, text->length(), [&](TextAttributes &attributes) {
         const std::optional<Rgb> colour = attributes.get<Rgb>(TextAttribute::ForegroundColor);
-        if (colour && colour->hex() == from->hex()) {
-            attributes.set(TextAttribute::ForegroundColor, to->withAlpha(colour->alpha));
-            changed = true;
-        }
+        if (!colour || !isDrawnIn(*colour, *from))
+            return;
+        const Rgb retinted = to->withAlpha(colour->alpha);
+        attributes.set(TextAttribute::ForegroundColor, retinted);
+        if (carriesLine(attributes, TextAttribute::UnderlineStyle))
+            attributes.set(TextAttribute::UnderlineColor, retinted);
+        if (carriesLine(attributes, TextAttribute::StrikethroughStyle))
+            attributes.set(TextAttribute::StrikethroughColor, retinted);
+        changed = true;
     });
     if (!changed)
         return;
-    record.richTextDataV2 = StoredRichText::richTextDataV2(*text);
+    // A text the writer cannot store keeps the rich text it had.
+    std::optional<QByteArray> data = StoredRichText::richTextDataV2(*text);
+    if (!data)
+        return;
+    record.richTextDataV2 = std::move(data);
     record.richTextData.reset();
 }
 
@@ -75,5 +102,12 @@ void applyPaletteSnapshotToRecord(const NotePaletteSnapshot &snapshot, NoteRecor
     record.opacity = snapshot.opacity;
     record.textOpacity = snapshot.textOpacity;
     record.isTextOpacityLinked = snapshot.isTextOpacityLinked;
+    retintText(record, oldTextColor);
+}
+
+void clearCustomTextColor(NoteRecord &record)
+{
+    const std::optional<Rgb> oldTextColor = textColor(record);
+    record.customTextColorHex.reset();
     retintText(record, oldTextColor);
 }

@@ -32,3 +32,5 @@ double themeTextOpacity(StickyColor color);
 void applyColorToRecord(StickyColor color, NoteRecord &record);
 // Puts back the colours and opacities of the snapshot and re-tints the text to match.
 void applyPaletteSnapshotToRecord(const NotePaletteSnapshot &snapshot, NoteRecord &record);
+// Drops the custom text colour; text drawn in it takes the colour the note shows without it.
+void clearCustomTextColor(NoteRecord &record);

@@ -1,0 +1,98 @@
+#include "WindowsFixture.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+
+namespace {
+
+class NoteLastUsedTest : public WindowsFixture
+{
+protected:
+    std::optional<QString> storedKey() const
+    {
+        return defaults.value<QString>(NoteWindowManager::lastUsedNoteKey);
+    }
+
+    void storeKey(const QUuid &id)
+    {
+        defaults.setValue(NoteWindowManager::lastUsedNoteKey, Identifier::text(id));
+    }
+
+    NoteRecord viewedAt(const QString &text, double viewed, bool open = false)
+    {
+        NoteRecord record = note(text, {100, 200, 300, 400}, open);
+        record.lastViewedAt = Date(viewed);
+        return record;
+    }
+};
+
+TEST_F(NoteLastUsedTest, LaunchKeepsAnExistingKeyAndCorrectsAStaleOne)
+{
+    const NoteRecord old = viewedAt(QStringLiteral("old"), 100);
+    const NoteRecord recent = viewedAt(QStringLiteral("recent"), 300);
+    seedNotes({old, recent});
+    storeKey(old.id);
+    EXPECT_EQ(startManager().lastViewedNoteID, old.id);
+    EXPECT_EQ(storedKey(), Identifier::text(old.id));
+}
+
+TEST_F(NoteLastUsedTest, LaunchWithAMissingOrStaleKeyTakesTheLatestViewedNote)
+{
+    const NoteRecord old = viewedAt(QStringLiteral("old"), 100);
+    const NoteRecord recent = viewedAt(QStringLiteral("recent"), 300);
+    seedNotes({old, recent});
+    storeKey(Identifier::make());
+    EXPECT_EQ(startManager().lastViewedNoteID, recent.id);
+    EXPECT_EQ(storedKey(), Identifier::text(recent.id));
+}
+
+TEST_F(NoteLastUsedTest, LaunchWithNoNotesRemovesTheKey)
+{
+    storeKey(Identifier::make());
+    EXPECT_EQ(startManager().lastViewedNoteID, std::nullopt);
+    EXPECT_EQ(storedKey(), std::nullopt);
+}
+
+TEST_F(NoteLastUsedTest, RecordingAMissingNoteChangesNothing)
+{
+    const NoteRecord kept = viewedAt(QStringLiteral("kept"), 100);
+    seedNotes({kept});
+    NoteWindowManager &windows = startManager();
+    windows.recordLastViewed(kept.id);
+    windows.recordLastViewed(Identifier::make());
+    EXPECT_EQ(windows.lastViewedNoteID, kept.id);
+    EXPECT_EQ(storedKey(), Identifier::text(kept.id));
+
+    windows.forgetLastViewed();
+    EXPECT_EQ(windows.lastViewedNoteID, std::nullopt);
+    EXPECT_EQ(storedKey(), std::nullopt);
+}
+
+TEST_F(NoteLastUsedTest, TheLatestViewedWindowOnTheScreenWinsHiddenOrNot)
+{
+    const NoteRecord first = viewedAt(QStringLiteral("first"), 100, true);
+    const NoteRecord second = viewedAt(QStringLiteral("second"), 200, true);
+    const NoteRecord closed = viewedAt(QStringLiteral("closed"), 900);
+    seedNotes({first, second, closed});
+    NoteWindowManager &windows = startManager();
+    const QString screen = QGuiApplication::primaryScreen()->name();
+    windows.window(second.id)->hide();
+    EXPECT_EQ(windows.lastViewedNoteOnScreen(screen), second.id);
+    windows.recordLastViewed(first.id);
+    EXPECT_EQ(windows.lastViewedNoteOnScreen(screen), first.id);
+    // No window there: the last viewed note anywhere.
+    EXPECT_EQ(windows.noteForPeekOnScreen(QStringLiteral("elsewhere")), first.id);
+}
+
+TEST_F(NoteLastUsedTest, PeekingOnAnEmptyStoreMakesExactlyOneNote)
+{
+    NoteWindowManager &windows = startManager();
+    const std::optional<QUuid> made = windows.noteForPeekOnScreen(QStringLiteral("elsewhere"));
+    ASSERT_EQ(store->notes().size(), 1);
+    EXPECT_EQ(made, store->notes().constFirst().id);
+    EXPECT_EQ(windows.lastViewedNoteID, made);
+    EXPECT_EQ(windows.noteForPeekOnScreen(QStringLiteral("elsewhere")), made);
+    EXPECT_EQ(store->notes().size(), 1);
+}
+
+} // namespace
