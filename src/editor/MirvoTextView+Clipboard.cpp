@@ -6,14 +6,13 @@
 #include "editor/clipboard/MultiSelectionClipboard.h"
 #include "editor/clipboard/PastedFontChoice.h"
 #include "editor/clipboard/SelectionClipboardWriter.h"
-#include "model/inline/CodeSnippet.h"
+#include "editor/clipboard/SelectionTextForms.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/TextRange.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
-#include <QtCore/QJsonDocument>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -93,13 +92,7 @@ std::optional<QString> clipboardSelectedCodeBlockChip(const MirvoTextView &view)
     if (TextFormats::has(format, TextAttribute::Blackout))
         return std::nullopt;
     const auto attachment = TextDocumentBridge::attachment(*view.document(), format);
-    if (!attachment || attachment->kind != AttachmentKind::CodeBlock || !attachment->contents)
-        return std::nullopt;
-    const QJsonDocument json = QJsonDocument::fromJson(*attachment->contents);
-    const auto snippet = Json<CodeSnippet>::read(json.object());
-    if (!json.isObject() || !snippet)
-        return std::nullopt;
-    return snippet->code;
+    return attachment ? SelectionTextForms::codeBlockCode(*attachment) : std::nullopt;
 }
 
 std::optional<QString> clipboardFontFamily(const QTextCharFormat &format)

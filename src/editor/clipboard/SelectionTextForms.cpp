@@ -126,7 +126,11 @@ TextAttributes formsWithoutAttachmentIds(TextAttributes attributes)
     return attributes;
 }
 
-std::optional<QString> formsCodeOf(const TextAttachment &attachment)
+} // namespace
+
+namespace SelectionTextForms {
+
+std::optional<QString> codeBlockCode(const TextAttachment &attachment)
 {
     if (attachment.kind != AttachmentKind::CodeBlock || !attachment.contents)
         return std::nullopt;
@@ -136,10 +140,6 @@ std::optional<QString> formsCodeOf(const TextAttachment &attachment)
         return std::nullopt;
     return snippet->code;
 }
-
-} // namespace
-
-namespace SelectionTextForms {
 
 std::optional<AttributedText> blackoutMasked(const AttributedText &selection)
 {
@@ -179,7 +179,7 @@ AttributedText withoutAttachments(const AttributedText &text)
         if (text.text()[i] != AttributedText::attachmentCharacter)
             continue;
         const TextAttachment *attachment = text.attachmentAt(i);
-        const QString code = attachment ? formsCodeOf(*attachment).value_or(QString()) : QString();
+        const QString code = attachment ? codeBlockCode(*attachment).value_or(QString()) : QString();
         result.replace(i, 1, AttributedText(code, formsWithoutAttachmentIds(text.attributesAt(i))));
     }
     return result;
