@@ -14,7 +14,7 @@ packages=(
   libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev
-  xvfb xdotool x11-utils x11-apps x11-xserver-utils xauth jq dbus-daemon python3
+  xvfb xdotool xclip x11-utils x11-apps x11-xserver-utils xauth jq dbus-daemon python3
   fonts-dejavu-core
   xdg-utils desktop-file-utils libglib2.0-bin shared-mime-info trayer
 )

@@ -1,7 +1,6 @@
 #include "editor/MirvoTextView.h"
 
 #include "editor/NoteUndo.h"
-#include "editor/TextFormats.h"
 #include "model/richtext/TextAttribute.h"
 
 #include <QtCore/QMimeData>
@@ -11,10 +10,6 @@
 #include <QtWidgets/QMenu>
 
 namespace {
-
-// Clipboard managers leave alone what carries these marks: copied redacted text does.
-constexpr QLatin1StringView concealedType("org.nspasteboard.ConcealedType");
-constexpr QLatin1StringView passwordManagerHint("x-kde-passwordManagerHint");
 
 Qt::KeyboardModifiers editingModifiers(const QKeyEvent *event)
 {
@@ -59,12 +54,11 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
         return true;
     }
     if (event == QKeySequence::Copy) {
-        copy();
+        copyToClipboard();
         return true;
     }
     if (event == QKeySequence::Cut) {
-        if (textCursor().hasSelection() && shouldChangeText(selectedRange(), 0))
-            cut();
+        cutToClipboard();
         return true;
     }
     if (event == QKeySequence::Paste) {
@@ -155,23 +149,6 @@ void MirvoTextView::inputMethodEvent(QInputMethodEvent *event)
     QTextEdit::inputMethodEvent(event);
 }
 
-QMimeData *MirvoTextView::createMimeDataFromSelection() const
-{
-    auto *data = new QMimeData;
-    const TextRange selection = selectedRange();
-    data->setText(string().mid(selection.location, selection.length));
-    bool redacted = false;
-    TextFormats::forEachRun(
-        *document(), selection, [&redacted](const TextRange &, const QTextCharFormat &format) {
-            redacted = redacted || TextFormats::has(format, TextAttribute::Blackout);
-        });
-    if (redacted) {
-        data->setData(concealedType, QByteArray());
-        data->setData(passwordManagerHint, QByteArrayLiteral("secret"));
-    }
-    return data;
-}
-
 bool MirvoTextView::canInsertFromMimeData(const QMimeData *source) const
 {
     return source->hasText();
@@ -188,9 +165,14 @@ void MirvoTextView::insertFromMimeData(const QMimeData *source)
         QApplication::beep();
         return;
     }
+    const QTextCharFormat typingBefore = typingAttributes();
     QTextCursor cursor = textCursor();
-    cursor.insertText(text, typingAttributes());
+    const qsizetype start = cursor.selectionStart();
+    cursor.insertText(text, typingBefore);
     setTextCursor(cursor);
+    const qsizetype inserted = std::max<qsizetype>(0, cursor.position() - start);
+    tagPastedFontChoices(start, inserted, typingBefore);
+    restoreHeadingRuns(*source, start, inserted);
 }
 
 void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
@@ -203,9 +185,10 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
     menu->addAction(tr("Undo"), this, &MirvoTextView::undo)->setEnabled(history->canUndo());
     menu->addAction(tr("Redo"), this, &MirvoTextView::redo)->setEnabled(history->canRedo());
     menu->addSeparator();
-    menu->addAction(tr("Cut"), this, &QTextEdit::cut)->setEnabled(editable && selected);
-    menu->addAction(tr("Copy"), this, &QTextEdit::copy)->setEnabled(selected);
-    menu->addAction(tr("Paste"), this, &QTextEdit::paste)->setEnabled(editable && canPaste());
+    menu->addAction(tr("Cut"), this, &MirvoTextView::cutToClipboard)->setEnabled(editable && selected);
+    menu->addAction(tr("Copy"), this, &MirvoTextView::copyToClipboard)
+        ->setEnabled(canCopyToClipboard());
+    menu->addAction(tr("Paste"), this, &QTextEdit::paste)->setEnabled(canPasteFromClipboard());
     menu->addSeparator();
     menu->addAction(tr("Select All"), this, &MirvoTextView::selectAll);
     if (editable) {

@@ -121,6 +121,24 @@ public:
     std::optional<QTextCharFormat> formatAtInsertionPoint() const;
     NoteFormattingState formattingState() const;
 
+    // The clipboard. Copy follows what the user works on: a floating multi-selection, one
+    // selected object, a code block chip, else the text, written with redacted characters
+    // masked for other programs. Cut is the text copy, then the deletion.
+    void copyToClipboard();
+    void cutToClipboard();
+    // Copy is available with a floating selection even when no text is selected; Paste
+    // while the clipboard holds one of our objects or a file, or text the view takes.
+    bool hasFloatingObjectSelection() const;
+    bool canCopyToClipboard() const;
+    bool canPasteFromClipboard() const;
+    // After an insertion: every untagged run of the inserted range gets a font choice, the
+    // caret's own where the family is the caret's.
+    void tagPastedFontChoices(qsizetype location, qsizetype length,
+                              const QTextCharFormat &typingAttributesBefore);
+    // Heading levels of copied text, given back to pasted text of the same length where it
+    // is still bold.
+    void restoreHeadingRuns(const QMimeData &source, qsizetype location, qsizetype length);
+
     // The note's own undo history.
     NoteUndo *mirvoUndoManager();
 

@@ -15,20 +15,12 @@ struct Stretch
     qsizetype end = 0;
 };
 
-bool isRedacted(const TextAttributes &attributes)
-{
-    if (attributes.contains(TextAttribute::Blackout))
-        return true;
-    const auto background = attributes.get<Rgb>(TextAttribute::BackgroundColor);
-    return background && RedactionStoredForm::isBlackoutColor(*background);
-}
-
 // Redacted runs, in order, with overlapping or touching ones merged.
 QList<Stretch> redactedStretches(const AttributedText &text)
 {
     QList<Stretch> stretches;
     for (const AttributeRun &run : text.runs()) {
-        if (run.length == 0 || !isRedacted(run.attributes))
+        if (run.length == 0 || !RedactedText::isRedacted(run.attributes))
             continue;
         if (!stretches.isEmpty() && run.location <= stretches.last().end)
             stretches.last().end = std::max(stretches.last().end, run.end());
@@ -41,6 +33,14 @@ QList<Stretch> redactedStretches(const AttributedText &text)
 } // namespace
 
 namespace RedactedText {
+
+bool isRedacted(const TextAttributes &attributes)
+{
+    if (attributes.contains(TextAttribute::Blackout))
+        return true;
+    const auto background = attributes.get<Rgb>(TextAttribute::BackgroundColor);
+    return background && RedactionStoredForm::isBlackoutColor(*background);
+}
 
 QString plainText(const AttributedText &text)
 {

@@ -5,10 +5,13 @@
 #include <optional>
 
 class AttributedText;
+class TextAttributes;
 
 // What may be shown of a note's body outside its editor: redacted runs ("mirvoBlackout", or
 // a blackout background colour) never leave the note.
 namespace RedactedText {
+
+bool isRedacted(const TextAttributes &attributes);
 
 // The plain text with every stretch of redacted runs (overlapping or touching runs merged)
 // replaced by one space.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <optional>
 
@@ -14,6 +15,10 @@ public:
     virtual void removeFootnote(const QUuid &id) = 0;
     virtual void presentBalloon(const QUuid &id) = 0;
     virtual void dismissBalloonIfShowing(const QUuid &id) = 0;
+    // The footnote's text; none when there is no such footnote.
+    virtual std::optional<QString> footnoteText(const QUuid &) const { return std::nullopt; }
+    // Keeps at most the first 1,000 characters.
+    virtual void setFootnoteText(const QUuid &, const QString &) {}
 };
 
 // Until the footnotes arrive: none can be made, so there is none to remove or show.

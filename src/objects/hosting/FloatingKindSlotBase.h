@@ -2,6 +2,7 @@
 
 #include "editor/FloatingObjectDeletion.h"
 #include "model/values/Geometry.h"
+#include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindTraits.h"
 
@@ -65,6 +66,12 @@ public:
 
     // Footnotes, for the kinds whose records carry one: the object's footnote, and a new one
     // set with undo under the action name; false without such a record or kind.
+    // Copying, installed by the kind with its clipboard writer: the object alone (false when it
+    // could not be copied, a stored file gone), and its part of a copy of several objects.
+    // Kinds without them are never copied.
+    std::function<bool(const QUuid &id)> copyToClipboard;
+    std::function<std::optional<FloatingCopyShare>(const QUuid &id)> copyShare;
+
     virtual bool carriesFootnotes() const = 0;
     virtual std::optional<QUuid> footnoteOf(const QUuid &id) const = 0;
     virtual bool setFootnote(const QUuid &id, const QUuid &footnoteID,

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "objects/hosting/FloatingCopyShare.h"
+
+#include <QtCore/QList>
+#include <memory>
+
+class QMimeData;
+
+// A copy of several floating objects holds what any program takes: their files as file URLs,
+// and one plain text of their lines with a blank line between neighbours.
+namespace MultiSelectionClipboard {
+
+// Nothing when no share holds a file or a line: the clipboard then keeps what it had.
+std::unique_ptr<QMimeData> mimeData(const QList<FloatingCopyShare> &shares);
+
+} // namespace MultiSelectionClipboard

@@ -1,0 +1,160 @@
+#include "editor/clipboard/SelectionClipboardWriter.h"
+
+#include "editor/clipboard/ClipboardFormats.h"
+#include "editor/clipboard/SelectionTextForms.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/RtfWriter.h"
+#include "model/richtext/RtfdCodec.h"
+#include "model/richtext/TextDocumentBridge.h"
+
+#include <QtCore/QMimeData>
+#include <algorithm>
+#include <QtGui/QTextDocument>
+
+namespace {
+
+// KDE's clipboard keeps no history of data marked like this.
+constexpr QLatin1StringView selectionWriterPasswordManagerHint("x-kde-passwordManagerHint");
+
+QByteArray writerFlatRtfd(const AttributedText &text)
+{
+    return RtfdCodec::write(text).serialized();
+}
+
+QByteArray writerHtml(const AttributedText &text)
+{
+    QTextDocument document;
+    TextDocumentBridge::setContent(document, text);
+    return document.toHtml().toUtf8();
+}
+
+void writerWritePublic(QMimeData &data, const AttributedText &publicText)
+{
+    const AttributedText shown = SelectionTextForms::withoutAttachments(publicText);
+    data.setText(shown.text());
+    data.setData(ClipboardFormats::rtf, RtfWriter::write(shown));
+    data.setData(ClipboardFormats::html, writerHtml(shown));
+}
+
+void writerWriteConcealedMarkers(QMimeData &data)
+{
+    data.setData(ClipboardFormats::concealed, QByteArray());
+    data.setData(ClipboardFormats::transient, QByteArray());
+    data.setData(selectionWriterPasswordManagerHint, QByteArrayLiteral("secret"));
+}
+
+QString writerTrimmedText(const AttributedText &text, qsizetype from, qsizetype to)
+{
+    return QStringView(text.text()).sliced(from, to - from).trimmed().toString();
+}
+
+// A keyword pill cut by the selection is no pill in the copy.
+void writerRemovePartialPills(AttributedText &copy, const AttributedText &note, qsizetype location,
+                        qsizetype length)
+{
+    const qsizetype end = location + length;
+    for (const ValueRun &pill : note.valueRuns(TextAttribute::Keyword)) {
+        const qsizetype from = std::max(pill.location, location);
+        const qsizetype to = std::min(pill.location + pill.length, end);
+        if (from >= to)
+            continue;
+        if (writerTrimmedText(note, from, to) != writerTrimmedText(note, pill.location, pill.location + pill.length))
+            copy.removeAttribute(TextAttribute::Keyword, from - location, to - from);
+    }
+}
+
+bool writerHoldsKeywordPill(const AttributedText &text)
+{
+    const QList<ValueRun> runs = text.valueRuns(TextAttribute::Keyword);
+    return std::any_of(runs.cbegin(), runs.cend(), [](const ValueRun &run) {
+        const QString *id = std::get_if<QString>(&run.value);
+        return id && !QUuid::fromString(*id).isNull();
+    });
+}
+
+QMap<QString, InlineFootnote> writerCopiedFootnotes(const AttributedText &selection,
+                                              const SelectionClipboardSources &sources)
+{
+    QMap<QString, InlineFootnote> footnotes;
+    if (!sources.footnote)
+        return footnotes;
+    for (const ValueRun &run : selection.valueRuns(TextAttribute::FootnoteId)) {
+        const QString *id = std::get_if<QString>(&run.value);
+        // A marker inside redacted text is not carried.
+        if (!id || selection.attributesAt(run.location).contains(TextAttribute::Blackout))
+            continue;
+        const QUuid uuid = QUuid::fromString(*id);
+        if (uuid.isNull())
+            continue;
+        if (std::optional<InlineFootnote> footnote = sources.footnote(uuid))
+            footnotes.insert(*id, *footnote);
+    }
+    return footnotes;
+}
+
+void writerWriteFootnoteBundle(QMimeData &data, const AttributedText &note, qsizetype location,
+                         qsizetype length, const AttributedText &selection,
+                         const std::optional<AttributedText> &masked,
+                         const SelectionClipboardSources &sources)
+{
+    FootnotePasteBundle bundle;
+    bundle.footnotesByOldID = writerCopiedFootnotes(selection, sources);
+    AttributedText bearing = masked.value_or(selection);
+    writerRemovePartialPills(bearing, note, location, length);
+    if (bundle.footnotesByOldID.isEmpty() && !writerHoldsKeywordPill(bearing))
+        return;
+    data.setData(ClipboardFormats::footnoteBundle, ClipboardFormats::encodeJson(bundle));
+    data.setData(ClipboardFormats::footnoteBearingRichText, writerFlatRtfd(bearing));
+}
+
+void writerWriteHeadingRuns(QMimeData &data, const AttributedText &selection)
+{
+    CopiedHeadingRuns copied;
+    copied.length = selection.length();
+    for (const ValueRun &run : selection.valueRuns(TextAttribute::HeadingLevel)) {
+        const qint64 *level = std::get_if<qint64>(&run.value);
+        if (run.length < 1 || !level || *level < 1 || *level > 3)
+            continue;
+        HeadingRun heading;
+        heading.location = run.location;
+        heading.length = run.length;
+        heading.level = *level;
+        copied.runs.append(heading);
+    }
+    if (!copied.runs.isEmpty())
+        data.setData(ClipboardFormats::headingRuns, ClipboardFormats::encodeJson(copied));
+}
+
+} // namespace
+
+namespace SelectionClipboardWriter {
+
+void write(QMimeData &data, const AttributedText &note, qsizetype location, qsizetype length,
+           const SelectionClipboardSources &sources, ClipboardAudience audience)
+{
+    if (length <= 0 || !AttributedText::isValidRange(location, length, note.length()))
+        return;
+    const AttributedText selection = note.mid(location, length);
+    const std::optional<AttributedText> masked = SelectionTextForms::blackoutMasked(selection);
+    const AttributedText &base = masked ? *masked : selection;
+    const std::optional<AttributedText> flattened =
+        SelectionTextForms::flattenRatingsAndTallies(base, sources.ratings);
+    const AttributedText &publicText = flattened ? *flattened : base;
+
+    writerWritePublic(data, publicText);
+    if (audience == ClipboardAudience::Primary)
+        return;
+
+    data.setData(ClipboardFormats::flatRTFD, writerFlatRtfd(publicText));
+    if (masked) {
+        data.setData(ClipboardFormats::redactedRichText,
+                     writerFlatRtfd(SelectionTextForms::withRedactionShownBlack(selection)));
+        writerWriteConcealedMarkers(data);
+    }
+    if (flattened)
+        data.setData(ClipboardFormats::inlineObjectsRichText, writerFlatRtfd(base));
+    writerWriteFootnoteBundle(data, note, location, length, selection, masked, sources);
+    writerWriteHeadingRuns(data, selection);
+}
+
+} // namespace SelectionClipboardWriter

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/inline/InlineFootnote.h"
+#include "model/inline/InlineRating.h"
+
+#include <QtCore/QList>
+#include <functional>
+#include <optional>
+
+class AttributedText;
+class QMimeData;
+
+// Where copied note text goes. PRIMARY is filled on every mouse selection and read by any
+// program, so it gets the public flavours only.
+enum class ClipboardAudience { Clipboard, Primary };
+
+// What the note knows beside its text: its ratings and its footnotes.
+struct SelectionClipboardSources
+{
+    QList<InlineRating> ratings;
+    std::function<std::optional<InlineFootnote>(const QUuid &)> footnote;
+};
+
+// Writes a selection of note text. Other programs get plain text, RTF and HTML in which
+// redacted characters are masked, ratings are stars, tallies are gone and code blocks are
+// their code; our own paste gets flat RTFD of what they lose (the redacted characters, the
+// inline items, footnotes with their texts, keyword pills and heading levels).
+namespace SelectionClipboardWriter {
+
+// `data` is expected empty; an invalid or empty range writes nothing.
+void write(QMimeData &data, const AttributedText &note, qsizetype location, qsizetype length,
+           const SelectionClipboardSources &sources, ClipboardAudience audience);
+
+} // namespace SelectionClipboardWriter

@@ -1,0 +1,110 @@
+#include "EditorTestSupport.h"
+
+#include "editor/clipboard/MultiSelectionClipboard.h"
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectHost.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString clipboardRoutingText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+// A note with one divider and one clicker whose copies write their kind's name; the clicker's
+// copy can be made to fail, as a copy of a missing file does.
+class ClipboardRoutingFixture : public TextViewFixture
+{
+public:
+    ClipboardRoutingFixture()
+    {
+        NoteRecord note;
+        FloatingDivider divider;
+        divider.id = dividerId;
+        note.floatingDividers = {divider};
+        FloatingClicker clicker;
+        clicker.id = clickerId;
+        note.floatingClickers = {clicker};
+        host().loadFrom(note);
+        install(FloatingKind::divider, QStringLiteral("divider"), true);
+        install(FloatingKind::clicker, QStringLiteral("clicker"), true);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    }
+
+    FloatingObjectHost &host() { return view->floatingObjectHost(); }
+
+    void install(FloatingKind kind, const QString &name, bool succeeds)
+    {
+        FloatingKindSlotBase &slot = host().slot(kind);
+        slot.copyToClipboard = [name, succeeds](const QUuid &) {
+            if (succeeds)
+                QGuiApplication::clipboard()->setText(name);
+            return succeeds;
+        };
+        slot.copyShare = [name](const QUuid &) {
+            return FloatingCopyShare{std::nullopt, QString(), name + QStringLiteral(" line")};
+        };
+    }
+
+    const QUuid dividerId = QUuid::createUuid();
+    const QUuid clickerId = QUuid::createUuid();
+};
+
+} // namespace
+
+TEST(ClipboardRoutingTest, TheSelectedObjectIsCopiedBeforeTheText)
+{
+    ClipboardRoutingFixture f;
+    f.type(QStringLiteral("text"));
+    f.select(0, 4);
+    f.host().select(FloatingKind::divider, f.dividerId);
+    EXPECT_TRUE(f.view->canCopyToClipboard());
+    f.view->copyToClipboard();
+    EXPECT_EQ(clipboardRoutingText(), QStringLiteral("divider"));
+
+    // A copy that fails (a stored file gone) leaves the routing to the text.
+    f.install(FloatingKind::divider, QStringLiteral("divider"), false);
+    f.view->copyToClipboard();
+    EXPECT_EQ(clipboardRoutingText(), QStringLiteral("text"));
+
+    // An id that names no record is passed over.
+    f.host().select(FloatingKind::divider, QUuid::createUuid());
+    f.select(0, 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    f.view->copyToClipboard();
+    EXPECT_EQ(clipboardRoutingText(), QStringLiteral("before"));
+}
+
+TEST(ClipboardRoutingTest, AMultiSelectionCopiesLinesOrItsOneObject)
+{
+    ClipboardRoutingFixture f;
+    EXPECT_FALSE(f.view->canCopyToClipboard());
+    f.view->setFloatingMultiSelectedIDs({f.clickerId});
+    EXPECT_TRUE(f.view->canCopyToClipboard());
+    f.view->copyToClipboard();
+    EXPECT_EQ(clipboardRoutingText(), QStringLiteral("clicker"));
+
+    f.view->setFloatingMultiSelectedIDs({f.clickerId, f.dividerId});
+    f.view->copyToClipboard();
+    EXPECT_EQ(clipboardRoutingText(), QStringLiteral("clicker line\n\ndivider line"));
+}
+
+TEST(ClipboardRoutingTest, MultiSelectionDataHoldsFilesThenLines)
+{
+    EXPECT_EQ(MultiSelectionClipboard::mimeData({}), nullptr);
+    EXPECT_EQ(MultiSelectionClipboard::mimeData({FloatingCopyShare{}}), nullptr);
+    const QUrl file = QUrl::fromLocalFile(QStringLiteral("/tmp/MirvoClipboard/a/image.png"));
+    const auto data = MultiSelectionClipboard::mimeData(
+        {{file, QStringLiteral("image.png"), std::nullopt},
+         {std::nullopt, QString(), QString()},
+         {std::nullopt, QString(), QStringLiteral("Laps: 12")}});
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->urls(), QList<QUrl>{file});
+    EXPECT_EQ(data->text(), QStringLiteral("\n\nLaps: 12"));
+}
