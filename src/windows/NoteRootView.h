@@ -13,6 +13,7 @@ class NoteEditorSurface;
 class NoteResizeCornerOverlay;
 class NoteViewModel;
 class NoteWindowManager;
+class OpacityFader;
 class StackFadeContentCover;
 
 // The content of a note window: the paper with its border and shadow, the editor surface, and
@@ -37,8 +38,18 @@ public:
     // The pointer is over the note below its top band, or over the band.
     bool isHovered() const { return m_isHovered; }
     bool isTitleAreaHovered() const { return m_titleAreaHovered; }
+    // The paper's scale: smaller while the note is pressed.
+    double pressScale() const;
+    // The editor's opacity, which fades in after the note is unlocked.
+    double bodyReveal() const;
+    // Reads the hover from the pointer and the window, for when the view's own tracking may
+    // have missed the pointer (after a drag of the window).
+    void refreshHoverFromWindow();
 
     static constexpr double titleHoverBandHeight = 52;
+    static constexpr double pressedScale = 0.97;
+    static constexpr int pressAnimationMs = 120;
+    static constexpr int unlockRevealMs = 220;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -53,7 +64,12 @@ protected:
 
 private:
     void placeChildren();
-    void trackPointer(const QPoint &local, bool inside);
+    void trackPointer(const QPointF &local, bool inside, Qt::MouseButtons buttons);
+    void setHover(bool titleArea, bool body);
+    void followPressed(bool pressed);
+    void followShownLocked(bool showLocked);
+    void followDragging(bool dragging);
+    void applyBodyReveal();
     void updateOverlays();
     void updateBackdropBlur();
 
@@ -71,4 +87,8 @@ private:
     StackFadeContentCover *m_cover;
     QImage m_shadowMask;
     NoteBackdropBlur m_blur;
+    OpacityFader *m_pressScale;
+    OpacityFader *m_bodyReveal;
+    bool m_pressed = false;
+    bool m_dragging = false;
 };

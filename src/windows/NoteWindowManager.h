@@ -424,6 +424,9 @@ private:
     std::optional<QUuid> m_dropGlowSuppressedRadioNoteID;
     std::optional<QUuid> m_radioSuppressedForCloseNoteID;
     std::optional<QUuid> m_draggingNoteID;
+    // Which notes are blank, in order, as of the last publish: untitled notes are numbered
+    // among them.
+    size_t m_blankNotesFingerprint = 0;
     // Monotonic: a change of the wall clock must not swallow the command.
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
 };
