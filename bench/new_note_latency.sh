@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole-process latency of the global New Note key under Xvfb with 100 open notes: the time from
-# the key to the new note's window holding the keyboard, and from the last typed key to the text
-# in notes.json. Each run starts mirvo afresh and measures once within the first second after all
+# the key to the new note's window holding the X input focus, and from the last typed key to the
+# text in notes.json (both polled, a few milliseconds apart). Each run starts mirvo afresh and measures once within the first second after all
 # windows are up, then again once the launch has settled. Several runs.
 #   bench/new_note_latency.sh [build-dir]      MIRVO_BENCH_RUNS=5 by default
 set -euo pipefail
@@ -39,8 +39,10 @@ measure()
 {
     local marker=$1 known started focus typed saved
     known=$(e2e_note_windows)
-    started=$(e2e_now_us)
+    # From when xdotool has handed the key to the X server: its own start-up (tens of
+    # milliseconds on a loaded machine) is not the program's.
     e2e_press ctrl+alt+n
+    started=$(e2e_now_us)
     focus=$(wait_for_new_focus "$started" "$known")
     xdotool type --delay 0 "$marker"
     typed=$(e2e_now_us)

@@ -65,6 +65,9 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_editor->setScheduler(manager.scheduler());
     m_editor->setStore(&manager.store());
     m_editor->setMouseTracking(true);
+    // The glyphs stay above the fade cover. Raising repaints, so it is done once.
+    m_resizeCorner->raise();
+    m_hiddenTitleClose->raise();
     setObjectName(QStringLiteral("note-window"));
     connect(&model, &NoteViewModel::changed, this, &NoteRootView::refresh);
     connect(manager.chromeState(model.id()), &NoteChromeState::changed, this,
@@ -201,8 +204,6 @@ void NoteRootView::placeChildren()
                                 NoteResizeCornerOverlay::side, NoteResizeCornerOverlay::side);
     m_hiddenTitleClose->setGeometry(
         HiddenTitleCloseOverlay::glyphRect(width(), m_badgesOnLeft).toAlignedRect());
-    m_resizeCorner->raise();
-    m_hiddenTitleClose->raise();
 }
 
 void NoteRootView::resizeEvent(QResizeEvent *event)
