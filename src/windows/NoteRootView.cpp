@@ -33,6 +33,19 @@ CloseButtonXStyle closeButtonStyle(const AppPreferences &preferences, const Note
     return NoteTitleOptions::defaultCloseButtonStyle(preferences, &note);
 }
 
+// Notes mostly share a few sizes, and blurring a mask is the dearest step of painting one: the
+// masks are shared. QImage copies are shallow.
+QImage sharedShadowMask(const QSize &pixelSize, qreal ratio)
+{
+    static QHash<std::pair<QSize, qreal>, QImage> masks;
+    const std::pair key(pixelSize, ratio);
+    if (const auto found = masks.constFind(key); found != masks.cend())
+        return *found;
+    if (masks.size() >= 32)
+        masks.clear();
+    return *masks.insert(key, NotePaperPainter::shadowMask(pixelSize, ratio));
+}
+
 } // namespace
 
 NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWidget *parent)
@@ -229,7 +242,7 @@ void NoteRootView::paintEvent(QPaintEvent *)
     if (m_state->shadow.enabled) {
         const qreal ratio = devicePixelRatioF();
         if (m_shadowMask.isNull())
-            m_shadowMask = NotePaperPainter::shadowMask(size() * ratio, ratio);
+            m_shadowMask = sharedShadowMask(size() * ratio, ratio);
         NotePaperPainter::paintShadow(painter, bounds, m_state->shadow, m_shadowMask,
                                       m_state->surface.paperOpacity());
     }
