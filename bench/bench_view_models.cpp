@@ -1,16 +1,9 @@
-#include "model/note/NoteCrypto.h"
+#include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
-#include "platform/defaults/MemoryUserDefaults.h"
-#include "platform/security/InMemoryKeychain.h"
-#include "platform/time/ManualScheduler.h"
 #include "store/NoteStore.h"
-#include "store/files/NotesFile.h"
 #include "windows/NoteWindowManager.h"
 #include "windows/ScreenLayout.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -21,13 +14,6 @@ void BM_ViewModelRefreshOfOnePublish(benchmark::State &state)
 {
     const int openCount = int(state.range(0));
     constexpr int noteCount = 100;
-    QTemporaryDir dir;
-    const QString dataFolder = dir.filePath(QStringLiteral("Mirvo"));
-    MemoryUserDefaults defaults;
-    ManualScheduler scheduler{Date(700000000)};
-    InMemoryKeychain keychain;
-    NoteCrypto crypto{keychain};
-
     QList<NoteRecord> notes;
     for (int index = 0; index < noteCount; ++index) {
         NoteRecord note;
@@ -39,21 +25,12 @@ void BM_ViewModelRefreshOfOnePublish(benchmark::State &state)
         note.isOpen = index < openCount;
         notes << note;
     }
-    QDir().mkpath(dataFolder);
-    QFile file(dataFolder + u"/notes.json");
-    if (!file.open(QIODevice::WriteOnly) || !file.write(NotesFile::encode(notes, crypto).value())) {
+    BenchNoteStore bench;
+    if (!bench.start(notes)) {
         state.SkipWithError("could not write the notes");
         return;
     }
-    file.close();
-
-    StoreEnvironment environment;
-    environment.dataFolder = dataFolder;
-    environment.userDefaults = &defaults;
-    environment.scheduler = &scheduler;
-    environment.crypto = &crypto;
-    NoteStore store(std::move(environment));
-    store.start();
+    NoteStore &store = *bench.store;
     NoteWindowManager::Shell shell;
     shell.screens = [] {
         return ScreenLayout{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(10, 10)};
@@ -61,7 +38,7 @@ void BM_ViewModelRefreshOfOnePublish(benchmark::State &state)
     shell.compositorRuns = [] {
         return true;
     };
-    NoteWindowManager manager(store, scheduler, defaults, shell);
+    NoteWindowManager manager(store, bench.scheduler, bench.defaults, shell);
     manager.start();
     if (manager.openWindowIDs().size() != openCount) {
         state.SkipWithError("the notes did not open");
