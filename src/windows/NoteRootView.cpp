@@ -1,11 +1,13 @@
 #include "windows/NoteRootView.h"
 
+#include "model/appearance/ColorMath.h"
 #include "model/values/Identifier.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/NoteTitleOptions.h"
 #include "windows/HiddenTitleCloseOverlay.h"
+#include "windows/LockedNoteSealedView.h"
 #include "windows/NoteChromeState.h"
 #include "windows/NoteEditorSurface.h"
 #include "windows/NoteResizeCornerOverlay.h"
@@ -50,6 +52,7 @@ QImage sharedShadowMask(const QSize &pixelSize, qreal ratio)
 
 NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWidget *parent)
     : QWidget(parent), m_manager(manager), m_model(&model), m_editor(new NoteEditorSurface(this)),
+      m_sealed(new LockedNoteSealedView([this] { requestUnlock(); }, this)),
       m_resizeCorner(new NoteResizeCornerOverlay(
           [this] {
               auto *note = qobject_cast<NoteWindow *>(window());
@@ -106,6 +109,7 @@ void NoteRootView::refresh()
     if (!m_model || !m_model->note()) {
         m_state.reset();
         m_editor->hide();
+        m_sealed->hide();
         m_resizeCorner->hide();
         m_hiddenTitleClose->hide();
         update();
@@ -150,6 +154,9 @@ void NoteRootView::refresh()
     if (!m_editor->setInputs(editor))
         m_editor->syncWithStore();
     m_editor->setVisible(!state.showLocked);
+    m_sealed->setVisible(state.showLocked);
+    m_sealed->setInputs(
+        {ColorMath::colorFromHex(state.textHex).withAlpha(state.textOpacity), inputs.collapsed});
     if (m_state && m_state->showLocked != state.showLocked)
         followShownLocked(state.showLocked);
     followPressed(m_manager.chromeState(m_model->id())->pressed());
@@ -211,6 +218,7 @@ void NoteRootView::updateOverlays()
 void NoteRootView::placeChildren()
 {
     m_editor->setGeometry(rect());
+    m_sealed->setGeometry(rect());
     m_cover->setGeometry(rect());
     m_resizeCorner->setGeometry(width() - NoteResizeCornerOverlay::side,
                                 height() - NoteResizeCornerOverlay::side,
@@ -310,6 +318,12 @@ void NoteRootView::followShownLocked(bool showLocked)
         else
             self->m_bodyReveal->animateTo(1, unlockRevealMs, QEasingCurve::OutCubic);
     });
+}
+
+void NoteRootView::requestUnlock()
+{
+    if (m_model && m_manager.unlockNote)
+        m_manager.unlockNote(m_model->id(), tr("Unlock note"));
 }
 
 void NoteRootView::applyBodyReveal()

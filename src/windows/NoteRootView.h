@@ -9,6 +9,7 @@
 #include <optional>
 
 class HiddenTitleCloseOverlay;
+class LockedNoteSealedView;
 class NoteEditorSurface;
 class NoteResizeCornerOverlay;
 class NoteViewModel;
@@ -35,6 +36,7 @@ public:
     NoteEditorSurface *editorSurface() const { return m_editor; }
     NoteResizeCornerOverlay *resizeCorner() const { return m_resizeCorner; }
     HiddenTitleCloseOverlay *hiddenTitleClose() const { return m_hiddenTitleClose; }
+    LockedNoteSealedView *sealedView() const { return m_sealed; }
     // The pointer is over the note below its top band, or over the band.
     bool isHovered() const { return m_isHovered; }
     bool isTitleAreaHovered() const { return m_titleAreaHovered; }
@@ -70,6 +72,7 @@ private:
     void followShownLocked(bool showLocked);
     void followDragging(bool dragging);
     void applyBodyReveal();
+    void requestUnlock();
     void updateOverlays();
     void updateBackdropBlur();
 
@@ -82,6 +85,7 @@ private:
     // Where a drag of the paper grabbed the window, while the window system does not run it.
     std::optional<QPoint> m_dragGrab;
     NoteEditorSurface *m_editor;
+    LockedNoteSealedView *m_sealed;
     NoteResizeCornerOverlay *m_resizeCorner;
     HiddenTitleCloseOverlay *m_hiddenTitleClose;
     StackFadeContentCover *m_cover;

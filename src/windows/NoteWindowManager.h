@@ -260,6 +260,9 @@ public:
     std::function<QList<InlineChecklist>(const MirvoTextView &)> readInlineChecklists;
     std::function<QList<CodeSnippet>(const MirvoTextView &)> readCodeBlocks;
     void syncChecklists(const QUuid &noteID);
+    // Asks the owner to authenticate and unlocks the note; given by the locked-notes feature.
+    // Without it unlocking is unavailable and a request does nothing.
+    std::function<void(const QUuid &noteID, const QString &reason)> unlockNote;
     void syncCodeBlocks(const QUuid &noteID);
     // Once no window of the program is active, a note glued to the desktop goes back behind
     // the other windows, unless it lives on another desktop.

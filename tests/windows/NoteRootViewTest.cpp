@@ -1,16 +1,18 @@
 #include "WindowsFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "windows/LockedNoteSealedView.h"
 #include "windows/NoteChromeState.h"
 #include "windows/NoteEditorSurface.h"
 #include "windows/NoteRootView.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QPushButton>
 
 namespace {
 
 // One open note's root view, with pointer moves sent as the window system sends them.
-class NoteRootViewHoverTest : public WindowsFixture
+class NoteRootViewTest : public WindowsFixture
 {
 protected:
     void SetUp() override
@@ -42,7 +44,7 @@ protected:
 
 } // namespace
 
-TEST_F(NoteRootViewHoverTest, TheTopBandEndsAtFiftyTwoPoints)
+TEST_F(NoteRootViewTest, TheTopBandEndsAtFiftyTwoPoints)
 {
     const struct
     {
@@ -55,7 +57,7 @@ TEST_F(NoteRootViewHoverTest, TheTopBandEndsAtFiftyTwoPoints)
     }
 }
 
-TEST_F(NoteRootViewHoverTest, AHeldButtonFreezesTheHoverUntilTheNextFreeMove)
+TEST_F(NoteRootViewTest, AHeldButtonFreezesTheHoverUntilTheNextFreeMove)
 {
     moveTo(300);
     moveTo(20, Qt::LeftButton);
@@ -69,7 +71,7 @@ TEST_F(NoteRootViewHoverTest, AHeldButtonFreezesTheHoverUntilTheNextFreeMove)
     EXPECT_EQ(hover(), std::make_pair(true, false));
 }
 
-TEST_F(NoteRootViewHoverTest, TheEndOfADragReadsTheHoverFromTheWindow)
+TEST_F(NoteRootViewTest, TheEndOfADragReadsTheHoverFromTheWindow)
 {
     moveTo(300);
     manager->setDraggingNoteID(id);
@@ -85,7 +87,7 @@ TEST_F(NoteRootViewHoverTest, TheEndOfADragReadsTheHoverFromTheWindow)
     EXPECT_EQ(hover(), std::make_pair(false, false));
 }
 
-TEST_F(NoteRootViewHoverTest, APressedNoteShrinksAndUnlockingFadesTheEditorIn)
+TEST_F(NoteRootViewTest, APressedNoteShrinksAndALockedNoteShowsItsSealUntilUnlocked)
 {
     AccessibilitySettings::setReduceMotion(true);
     manager->chromeState(id)->setPressed(true);
@@ -93,10 +95,21 @@ TEST_F(NoteRootViewHoverTest, APressedNoteShrinksAndUnlockingFadesTheEditorIn)
     manager->chromeState(id)->setPressed(false);
     EXPECT_DOUBLE_EQ(root->pressScale(), 1.0);
 
+    QList<std::pair<QUuid, QString>> unlockRequests;
+    manager->unlockNote = [&](const QUuid &note, const QString &reason) {
+        unlockRequests.append({note, reason});
+    };
     store->updateNote(id, [](NoteRecord &record) { record.isLocked = true; });
     ASSERT_TRUE(root->state()->showLocked);
     EXPECT_FALSE(root->editorSurface()->isVisibleTo(root));
+    ASSERT_TRUE(root->sealedView()->isVisibleTo(root));
+    QTest::mouseClick(root->sealedView()->unlockButton(), Qt::LeftButton);
+    EXPECT_EQ(unlockRequests,
+              (QList<std::pair<QUuid, QString>>{{id, QStringLiteral("Unlock note")}}));
+    EXPECT_TRUE(root->state()->showLocked) << "asking is not unlocking";
+
     manager->setUnlockedNoteIDs({id});
+    EXPECT_FALSE(root->sealedView()->isVisibleTo(root));
     EXPECT_TRUE(root->editorSurface()->isVisibleTo(root));
     EXPECT_DOUBLE_EQ(root->bodyReveal(), 0.0) << "hidden at once";
     scheduler.runDue();
