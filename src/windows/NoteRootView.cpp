@@ -53,6 +53,7 @@ QImage sharedShadowMask(const QSize &pixelSize, qreal ratio)
 NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWidget *parent)
     : QWidget(parent), m_manager(manager), m_model(&model), m_editor(new NoteEditorSurface(this)),
       m_sealed(new LockedNoteSealedView([this] { requestUnlock(); }, this)),
+      m_chrome(manager.chromeState(model.id())),
       m_resizeCorner(new NoteResizeCornerOverlay(
           [this] {
               auto *note = qobject_cast<NoteWindow *>(window());
@@ -86,8 +87,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_hiddenTitleClose->raise();
     setObjectName(QStringLiteral("note-window"));
     connect(&model, &NoteViewModel::changed, this, &NoteRootView::refresh);
-    connect(manager.chromeState(model.id()), &NoteChromeState::changed, this,
-            &NoteRootView::refresh);
+    connect(m_chrome, &NoteChromeState::changed, this, &NoteRootView::refresh);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &NoteRootView::refresh);
     connect(m_pressScale, &OpacityFader::valueChanged, this, qOverload<>(&QWidget::update));
     connect(m_bodyReveal, &OpacityFader::valueChanged, this, &NoteRootView::applyBodyReveal);
@@ -148,7 +148,7 @@ void NoteRootView::refresh()
     editor.markdownShortcutsEnabled = preferences.markdownShortcutsEnabled;
     editor.coloredScrollersEnabled = preferences.coloredScrollersEnabled;
     editor.badgesOnLeft = inputs.badgesOnLeft;
-    editor.isSlidingPeek = [chrome = QPointer(m_manager.chromeState(note.id))] {
+    editor.isSlidingPeek = [chrome = m_chrome] {
         return chrome && chrome->isSlidingPeek();
     };
     if (!m_editor->setInputs(editor))
@@ -159,7 +159,7 @@ void NoteRootView::refresh()
         {ColorMath::colorFromHex(state.textHex).withAlpha(state.textOpacity), inputs.collapsed});
     if (m_state && m_state->showLocked != state.showLocked)
         followShownLocked(state.showLocked);
-    followPressed(m_manager.chromeState(m_model->id())->pressed());
+    followPressed(m_chrome && m_chrome->pressed());
     followDragging(inputs.draggingThisNote);
 
     const bool paperChanged = !m_state || !(m_state->surface == state.surface) ||

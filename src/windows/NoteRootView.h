@@ -10,6 +10,7 @@
 
 class HiddenTitleCloseOverlay;
 class LockedNoteSealedView;
+class NoteChromeState;
 class NoteEditorSurface;
 class NoteResizeCornerOverlay;
 class NoteViewModel;
@@ -86,6 +87,8 @@ private:
     std::optional<QPoint> m_dragGrab;
     NoteEditorSurface *m_editor;
     LockedNoteSealedView *m_sealed;
+    // The manager keeps it while the note's window lives; read, never asked for again.
+    QPointer<NoteChromeState> m_chrome;
     NoteResizeCornerOverlay *m_resizeCorner;
     HiddenTitleCloseOverlay *m_hiddenTitleClose;
     StackFadeContentCover *m_cover;
