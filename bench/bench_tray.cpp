@@ -1,16 +1,10 @@
+#include "BenchNoteStore.h"
 #include "app/MenuBarMenuController.h"
 #include "app/WindowManagerMenuSource.h"
-#include "model/note/NoteCrypto.h"
 #include "model/values/Identifier.h"
-#include "platform/defaults/MemoryUserDefaults.h"
-#include "platform/security/InMemoryKeychain.h"
-#include "platform/time/ManualScheduler.h"
 #include "store/NoteStore.h"
-#include "store/files/NotesFile.h"
 #include "windows/NoteWindowManager.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QMenu>
 #include <benchmark/benchmark.h>
 
@@ -22,13 +16,7 @@ void BM_TrayMenuBuild(benchmark::State &state)
 {
     constexpr int noteCount = 200;
     constexpr int folderCount = 50;
-    QTemporaryDir dir;
-    const QString dataFolder = dir.filePath(QStringLiteral("Mirvo"));
-    MemoryUserDefaults defaults;
-    ManualScheduler scheduler{Date(700000000)};
-    InMemoryKeychain keychain;
-    NoteCrypto crypto{keychain};
-
+    BenchNoteStore bench;
     QList<QUuid> folderIDs;
     for (int index = 0; index < folderCount; ++index)
         folderIDs << Identifier::make();
@@ -45,21 +33,11 @@ void BM_TrayMenuBuild(benchmark::State &state)
         note.folderIDs.insert(folderIDs.at(index % folderCount));
         notes << note;
     }
-    QDir().mkpath(dataFolder);
-    QFile file(dataFolder + u"/notes.json");
-    if (!file.open(QIODevice::WriteOnly) || !file.write(NotesFile::encode(notes, crypto).value())) {
+    if (!bench.start(notes)) {
         state.SkipWithError("could not write the notes");
         return;
     }
-    file.close();
-
-    StoreEnvironment environment;
-    environment.dataFolder = dataFolder;
-    environment.userDefaults = &defaults;
-    environment.scheduler = &scheduler;
-    environment.crypto = &crypto;
-    NoteStore store(std::move(environment));
-    store.start();
+    NoteStore &store = *bench.store;
     for (int index = 0; index < folderCount; ++index)
         store.createFolder(QStringLiteral("Folder %1").arg(folderCount - index), std::nullopt);
     AppPreferences preferences = store.preferences();
@@ -67,9 +45,9 @@ void BM_TrayMenuBuild(benchmark::State &state)
         preferences.folders[index].id = folderIDs.at(index);
     store.setPreferences(preferences);
 
-    NoteWindowManager manager(store, scheduler, defaults, {});
+    NoteWindowManager manager(store, bench.scheduler, bench.defaults, {});
     WindowManagerMenuSource source(manager, {});
-    MenuBarMenuController controller(scheduler);
+    MenuBarMenuController controller(bench.scheduler);
     controller.setSource(&source);
     for (auto _ : state) {
         Q_EMIT controller.menu()->aboutToShow();

@@ -7,16 +7,12 @@ set -euo pipefail
 build_dir=${1:-build}
 runs=${MIRVO_BENCH_RUNS:-5}
 source "$(dirname "$0")/../tests/e2e/lib/mirvo-e2e.sh"
+source "$(dirname "$0")/lib/seed-notes.sh"
 e2e_setup "$build_dir/mirvo"
 
 seed="$E2E_ROOT/seed.json"
 # 200 notes with a few lines each; the first 20 open, cascaded across the screen.
-jq -n '{formatVersion: 3, notes: [range(200) as $i | {
-    id: ("00000000-0000-4000-8000-" + ("000000000000" + ($i | tostring))[-12:]),
-    text: ("Note \($i)\nMilk, eggs and the long list of things to do today.\n" * 3),
-    color: (["yellow", "blue", "pink", "green"][$i % 4]),
-    frame: [[(40 + ($i % 20) * 50), (100 + ($i % 20) * 20)], [300, 330]],
-    isOpen: ($i < 20), opacity: 1}]}' >"$seed"
+bench_seed_notes 200 20 "$seed"
 
 # Starts mirvo on fresh folders holding the seed (all closed when asked); answers
 # "<microseconds to the first note window> <RSS kB once `open` windows show>".

@@ -10,6 +10,7 @@
 #include "model/richtext/NoteListPrefix.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "store/sidecars/RichTextSidecars.h"
 
 #include <QtWidgets/QVBoxLayout>
 
@@ -82,13 +83,20 @@ void NoteEditorSurface::setStore(NoteStore *store)
 {
     if (m_store == store)
         return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
     m_store = store;
-    if (m_store)
-        connect(m_store, &NoteStore::notesChanged, this, &NoteEditorSurface::storeChanged);
     if (!m_inputs.noteID.isNull())
         rebuild();
+}
+
+const NoteRecord *NoteEditorSurface::storedRecord() const
+{
+    if (!m_store)
+        return nullptr;
+    const QList<NoteRecord> &notes = m_store->notes();
+    const auto found = std::find_if(notes.cbegin(), notes.cend(), [this](const NoteRecord &note) {
+        return note.id == m_inputs.noteID;
+    });
+    return found == notes.cend() ? nullptr : &*found;
 }
 
 bool NoteEditorSurface::setInputs(const Inputs &inputs)
@@ -123,8 +131,7 @@ RichTextEditor NoteEditorSurface::editorValue() const
     value.fontSize = m_inputs.fontSize;
     value.fontChoice = m_inputs.fontChoice;
     if (m_store) {
-        // A note's rich text may wait in its sidecar until the note is shown.
-        m_store->ensureRichTextLoaded(m_inputs.noteID);
+        loadRichTextIfMissing();
         if (const std::optional<NoteRecord> record = m_store->noteByID(m_inputs.noteID))
             value.setContent(*record);
         const AppPreferences &preferences = m_store->preferences();
@@ -133,6 +140,13 @@ RichTextEditor NoteEditorSurface::editorValue() const
         value.defaultUnderline = preferences.defaultUnderline;
     }
     value.isDormant = m_inputs.isDormant;
+    value.suppressScrollerPresentation = m_inputs.isCollapsed || m_inputs.isStackColumnMember ||
+                                         (m_inputs.isSlidingPeek && m_inputs.isSlidingPeek());
+    value.cleanLinksEnabled = m_inputs.cleanLinksEnabled;
+    value.smartCalcEnabled = m_inputs.smartCalcEnabled;
+    value.slashCommandsEnabled = m_inputs.slashCommandsEnabled;
+    value.markdownShortcutsEnabled = m_inputs.markdownShortcutsEnabled;
+    value.coloredScrollerEnabled = m_inputs.coloredScrollersEnabled;
     const NoteEditorResolvedAppearance &appearance = m_inputs.appearance;
     if (!appearance.textHex.isEmpty())
         value.textColorHex = appearance.textHex;
@@ -174,9 +188,28 @@ RichTextEditor NoteEditorSurface::editorValue() const
     return value;
 }
 
+// A note's rich text may wait in its sidecar until the note is shown, or come back there after
+// memory relief dropped it. Looking reads files, and for a note that never had rich text the
+// whole notes file too: a note found without any is not looked for again until it had some.
+void NoteEditorSurface::loadRichTextIfMissing() const
+{
+    const NoteRecord *stored = storedRecord();
+    if (!stored || !RichTextSidecars::mayTakeRichTextFromDisk(*stored))
+        return;
+    if (RichTextSidecars::richTextInMemory(*stored)) {
+        m_richTextMissingOnDisk = false;
+        return;
+    }
+    if (m_richTextMissingOnDisk)
+        return;
+    m_store->ensureRichTextLoaded(m_inputs.noteID);
+    stored = storedRecord();
+    m_richTextMissingOnDisk = stored && !RichTextSidecars::richTextInMemory(*stored);
+}
+
 std::optional<NoteEditorSurface::ShownStamp> NoteEditorSurface::currentStamp() const
 {
-    if (!m_store || !m_store->noteExists(m_inputs.noteID))
+    if (!storedRecord())
         return std::nullopt;
     const AppPreferences &preferences = m_store->preferences();
     return ShownStamp{m_store->contentRevision(m_inputs.noteID), preferences.defaultBold,
@@ -191,10 +224,12 @@ void NoteEditorSurface::rebuild()
         dropEditor();
         return;
     }
+    if (m_host && m_host->coordinator()->parent().noteID != m_inputs.noteID) {
+        dropEditor();
+        m_richTextMissingOnDisk = false;
+    }
     const RichTextEditor value = editorValue();
     const std::optional<ShownStamp> stamp = currentStamp();
-    if (m_host && m_host->coordinator()->parent().noteID != value.noteID)
-        dropEditor();
     if (!m_host) {
         m_host = std::make_unique<RichTextEditorHost>(value, *m_scheduler,
                                                       EditorPersistenceSafety::shared());
@@ -207,15 +242,15 @@ void NoteEditorSurface::rebuild()
         scrollView->setVisible(!m_inputs.isCollapsed);
 }
 
-void NoteEditorSurface::storeChanged()
+void NoteEditorSurface::syncWithStore()
 {
+    const NoteRecord *stored = storedRecord();
     // A note the store no longer holds keeps what the editor shows until its window goes.
-    if (!m_host || m_host->isDismantled() || !m_store->noteExists(m_inputs.noteID)) {
+    if (!m_host || m_host->isDismantled() || !stored) {
         m_shownStamp.reset();
         return;
     }
-    // A missing sidecar is retried on every change, whatever the stamp says.
-    m_store->ensureRichTextLoaded(m_inputs.noteID);
+    loadRichTextIfMissing();
     if (m_shownStamp && m_shownStamp == currentStamp())
         return;
     const RichTextEditor value = editorValue();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/NoteFontChoice.h"
+#include "model/values/Rgb.h"
 #include "windows/NoteEditorResolvedAppearance.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,6 +17,7 @@ class NoteStore;
 class QVBoxLayout;
 class RichTextEditorHost;
 class Scheduler;
+enum class StickyColor : quint8;
 struct NoteRecord;
 struct RichTextEditor;
 
@@ -21,7 +25,7 @@ struct RichTextEditor;
 // record and writing what is typed back through the store's single update entry. The callbacks
 // hold the store and the note's identifier, never this widget, so an edit made just before the
 // window closes still reaches the store. It is updated only when one of its inputs changes or
-// the store publishes a change.
+// the note's record moved.
 class NoteEditorSurface : public QWidget
 {
     Q_OBJECT
@@ -39,11 +43,45 @@ public:
         bool isDormant = false;
         bool isCollapsed = false;
         bool titleShown = false;
+        bool nativeTitleAreaHovered = false;
+        bool isStackColumnMember = false;
+        bool customSortActive = false;
+        bool peekArrowOnCloseEdge = false;
+        TitleAlignment titleAlignment = TitleAlignment::Center;
+        bool titleDividerHidden = false;
+        bool titleRainbow = false;
+        bool titleAlwaysShown = false;
         double effectiveOpacity = 1;
         double effectiveTextOpacity = 1;
+        ImagePlacement imagePlacement = ImagePlacement::Inline;
+        bool cleanLinksEnabled = true;
+        bool smartCalcEnabled = true;
+        bool slashCommandsEnabled = true;
+        bool markdownShortcutsEnabled = true;
+        bool coloredScrollersEnabled = true;
+        bool badgesOnLeft = false;
+        double titleRightReserved = 0;
+        // The chrome's sliding peek hides the scrollers; read when the editor is updated and
+        // no part of the comparison.
+        std::function<bool()> isSlidingPeek;
 
-        bool operator==(const Inputs &) const = default;
+        // The hover of a stack column member's title area changes nothing in its editor.
+        bool operator==(const Inputs &other) const;
     };
+
+    // The title embedded above the text, as its features will show it.
+    struct EmbeddedTitle
+    {
+        QString text;
+        Rgb color;
+        Rgb closeColor;
+        std::optional<QList<Rgb>> rainbowPalette;
+        bool showsClose = true;
+    };
+    // None while the title is hidden.
+    std::optional<EmbeddedTitle> embeddedTitle(const NoteRecord &record) const;
+    // The note colour the automatic code theme follows: none for a custom colour.
+    static std::optional<StickyColor> noteColorForAutomaticCodeTheme(const NoteRecord &record);
 
     explicit NoteEditorSurface(QWidget *parent = nullptr);
     ~NoteEditorSurface() override;
@@ -59,6 +97,10 @@ public:
     // How many times the editor was updated.
     int buildCount() const { return m_buildCount; }
     MirvoTextView *textView() const;
+
+    // Shows what the store now holds of the note when its content revision moved. The note
+    // window calls it for each change of its note, so other notes' changes cost nothing here.
+    void syncWithStore();
 
     // Hands this note's pending edit to the store now; true when nothing is left pending.
     bool flushPendingEdits();
@@ -83,7 +125,8 @@ private:
     std::optional<ShownStamp> currentStamp() const;
     void rebuild();
     void dropEditor();
-    void storeChanged();
+    const NoteRecord *storedRecord() const;
+    void loadRichTextIfMissing() const;
     RichTextEditor editorValue() const;
 
     Inputs m_inputs;
@@ -92,5 +135,6 @@ private:
     QVBoxLayout *m_layout;
     std::unique_ptr<RichTextEditorHost> m_host;
     std::optional<ShownStamp> m_shownStamp;
+    mutable bool m_richTextMissingOnDisk = false;
     int m_buildCount = 0;
 };

@@ -1,15 +1,20 @@
 #include "windows/NoteRootView.h"
 
+#include "model/appearance/ColorMath.h"
 #include "model/values/Identifier.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/NoteTitleOptions.h"
 #include "windows/HiddenTitleCloseOverlay.h"
+#include "windows/LockedNoteSealedView.h"
 #include "windows/NoteChromeState.h"
 #include "windows/NoteEditorSurface.h"
 #include "windows/NoteResizeCornerOverlay.h"
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
+#include "windows/OpacityFader.h"
 #include "windows/StackFadeContentCover.h"
 
 #include <QtGui/QCursor>
@@ -17,6 +22,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsOpacityEffect>
 
 namespace {
 
@@ -29,10 +35,25 @@ CloseButtonXStyle closeButtonStyle(const AppPreferences &preferences, const Note
     return NoteTitleOptions::defaultCloseButtonStyle(preferences, &note);
 }
 
+// Notes mostly share a few sizes, and blurring a mask is the dearest step of painting one: the
+// masks are shared. QImage copies are shallow.
+QImage sharedShadowMask(const QSize &pixelSize, qreal ratio)
+{
+    static QHash<std::pair<QSize, qreal>, QImage> masks;
+    const std::pair key(pixelSize, ratio);
+    if (const auto found = masks.constFind(key); found != masks.cend())
+        return *found;
+    if (masks.size() >= 32)
+        masks.clear();
+    return *masks.insert(key, NotePaperPainter::shadowMask(pixelSize, ratio));
+}
+
 } // namespace
 
 NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWidget *parent)
     : QWidget(parent), m_manager(manager), m_model(&model), m_editor(new NoteEditorSurface(this)),
+      m_sealed(new LockedNoteSealedView([this] { requestUnlock(); }, this)),
+      m_chrome(manager.chromeState(model.id())),
       m_resizeCorner(new NoteResizeCornerOverlay(
           [this] {
               auto *note = qobject_cast<NoteWindow *>(window());
@@ -52,7 +73,8 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
                   Qt::QueuedConnection);
           },
           this)),
-      m_cover(new StackFadeContentCover(manager.contentCoverState(model.id()), this))
+      m_cover(new StackFadeContentCover(manager.contentCoverState(model.id()), this)),
+      m_pressScale(new OpacityFader(1, this)), m_bodyReveal(new OpacityFader(1, this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -60,12 +82,26 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_editor->setScheduler(manager.scheduler());
     m_editor->setStore(&manager.store());
     m_editor->setMouseTracking(true);
+    // The glyphs stay above the fade cover. Raising repaints, so it is done once.
+    m_resizeCorner->raise();
+    m_hiddenTitleClose->raise();
     setObjectName(QStringLiteral("note-window"));
     connect(&model, &NoteViewModel::changed, this, &NoteRootView::refresh);
-    connect(manager.chromeState(model.id()), &NoteChromeState::changed, this,
-            &NoteRootView::refresh);
+    connect(m_chrome, &NoteChromeState::changed, this, &NoteRootView::refresh);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &NoteRootView::refresh);
+    connect(m_pressScale, &OpacityFader::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(m_bodyReveal, &OpacityFader::valueChanged, this, &NoteRootView::applyBodyReveal);
     refresh();
+}
+
+double NoteRootView::pressScale() const
+{
+    return m_pressScale->value();
+}
+
+double NoteRootView::bodyReveal() const
+{
+    return m_bodyReveal->value();
 }
 
 void NoteRootView::refresh()
@@ -73,6 +109,7 @@ void NoteRootView::refresh()
     if (!m_model || !m_model->note()) {
         m_state.reset();
         m_editor->hide();
+        m_sealed->hide();
         m_resizeCorner->hide();
         m_hiddenTitleClose->hide();
         update();
@@ -95,8 +132,35 @@ void NoteRootView::refresh()
     editor.titleShown = inputs.titleShown;
     editor.effectiveOpacity = state.opacity;
     editor.effectiveTextOpacity = state.textOpacity;
-    m_editor->setInputs(editor);
+    editor.nativeTitleAreaHovered = m_titleAreaHovered;
+    editor.isStackColumnMember = inputs.stackColumnMember;
+    editor.customSortActive = inputs.customSortActive;
+    NoteStore &store = m_manager.store();
+    const AppPreferences &preferences = store.preferences();
+    editor.titleAlignment = store.titleAlignment(note.id);
+    editor.titleDividerHidden = preferences.notesWithHiddenTitleDividers.contains(note.id);
+    editor.titleRainbow = NoteTitleOptions::usesRainbowTitle(preferences, note.id, &note);
+    editor.titleAlwaysShown = preferences.notesWithAlwaysShownTitles.contains(note.id);
+    editor.imagePlacement = preferences.defaultImagePlacement;
+    editor.cleanLinksEnabled = preferences.cleanLinksEnabled;
+    editor.smartCalcEnabled = preferences.smartCalcEnabled;
+    editor.slashCommandsEnabled = preferences.slashCommandsEnabled;
+    editor.markdownShortcutsEnabled = preferences.markdownShortcutsEnabled;
+    editor.coloredScrollersEnabled = preferences.coloredScrollersEnabled;
+    editor.badgesOnLeft = inputs.badgesOnLeft;
+    editor.isSlidingPeek = [chrome = m_chrome] {
+        return chrome && chrome->isSlidingPeek();
+    };
+    if (!m_editor->setInputs(editor))
+        m_editor->syncWithStore();
     m_editor->setVisible(!state.showLocked);
+    m_sealed->setVisible(state.showLocked);
+    m_sealed->setInputs(
+        {ColorMath::colorFromHex(state.textHex).withAlpha(state.textOpacity), inputs.collapsed});
+    if (m_state && m_state->showLocked != state.showLocked)
+        followShownLocked(state.showLocked);
+    followPressed(m_chrome && m_chrome->pressed());
+    followDragging(inputs.draggingThisNote);
 
     const bool paperChanged = !m_state || !(m_state->surface == state.surface) ||
                               !(m_state->chrome == state.chrome) ||
@@ -154,14 +218,13 @@ void NoteRootView::updateOverlays()
 void NoteRootView::placeChildren()
 {
     m_editor->setGeometry(rect());
+    m_sealed->setGeometry(rect());
     m_cover->setGeometry(rect());
     m_resizeCorner->setGeometry(width() - NoteResizeCornerOverlay::side,
                                 height() - NoteResizeCornerOverlay::side,
                                 NoteResizeCornerOverlay::side, NoteResizeCornerOverlay::side);
     m_hiddenTitleClose->setGeometry(
         HiddenTitleCloseOverlay::glyphRect(width(), m_badgesOnLeft).toAlignedRect());
-    m_resizeCorner->raise();
-    m_hiddenTitleClose->raise();
 }
 
 void NoteRootView::resizeEvent(QResizeEvent *event)
@@ -178,10 +241,16 @@ void NoteRootView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
+    // The pressed note shrinks about its centre; the children keep their places.
+    if (const double scale = m_pressScale->value(); scale != 1) {
+        painter.translate(bounds.center());
+        painter.scale(scale, scale);
+        painter.translate(-bounds.center());
+    }
     if (m_state->shadow.enabled) {
         const qreal ratio = devicePixelRatioF();
         if (m_shadowMask.isNull())
-            m_shadowMask = NotePaperPainter::shadowMask(size() * ratio, ratio);
+            m_shadowMask = sharedShadowMask(size() * ratio, ratio);
         NotePaperPainter::paintShadow(painter, bounds, m_state->shadow, m_shadowMask,
                                       m_state->surface.paperOpacity());
     }
@@ -189,15 +258,96 @@ void NoteRootView::paintEvent(QPaintEvent *)
     NotePaperPainter::paintChrome(painter, bounds, m_state->chrome);
 }
 
-void NoteRootView::trackPointer(const QPoint &local, bool inside)
+void NoteRootView::trackPointer(const QPointF &local, bool inside, Qt::MouseButtons buttons)
 {
-    const bool inBand = inside && local.y() < titleHoverBandHeight;
-    const bool inBody = inside && !inBand;
-    if (inBand == m_titleAreaHovered && inBody == m_isHovered)
+    // A held button is a drag or a selection under way: the hover stays as it was.
+    if (inside && buttons != Qt::NoButton)
         return;
-    m_titleAreaHovered = inBand;
-    m_isHovered = inBody;
+    const bool inBand = inside && local.y() <= titleHoverBandHeight;
+    setHover(inBand, inside && !inBand);
+}
+
+void NoteRootView::setHover(bool titleArea, bool body)
+{
+    if (titleArea == m_titleAreaHovered && body == m_isHovered)
+        return;
+    m_titleAreaHovered = titleArea;
+    m_isHovered = body;
     updateOverlays();
+}
+
+void NoteRootView::refreshHoverFromWindow()
+{
+    const auto *note = m_model ? m_manager.window(m_model->id()) : nullptr;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || !note || !note->isVisible() ||
+        note->windowOpacity() <= 0.01 || !note->isOnActiveSpace()) {
+        setHover(false, false);
+        return;
+    }
+    const QPoint local = mapFromGlobal(QCursor::pos());
+    const bool inside = rect().contains(local);
+    const bool inBand = inside && local.y() <= std::min<double>(height(), titleHoverBandHeight);
+    setHover(inBand, inside && !inBand);
+}
+
+void NoteRootView::followPressed(bool pressed)
+{
+    if (pressed == m_pressed)
+        return;
+    m_pressed = pressed;
+    const double target = pressed ? pressedScale : 1.0;
+    if (AccessibilitySettings::reduceMotion())
+        m_pressScale->jumpTo(target);
+    else
+        m_pressScale->animateTo(target, pressAnimationMs, QEasingCurve::OutCubic);
+}
+
+// The editor fades in once the note stops showing its sealed view; a note that locks keeps
+// whatever opacity the editor has.
+void NoteRootView::followShownLocked(bool showLocked)
+{
+    if (showLocked)
+        return;
+    m_bodyReveal->jumpTo(0);
+    QPointer<NoteRootView> self(this);
+    m_manager.scheduler().post(this, [self] {
+        if (!self)
+            return;
+        if (AccessibilitySettings::reduceMotion())
+            self->m_bodyReveal->jumpTo(1);
+        else
+            self->m_bodyReveal->animateTo(1, unlockRevealMs, QEasingCurve::OutCubic);
+    });
+}
+
+void NoteRootView::requestUnlock()
+{
+    if (m_model && m_manager.unlockNote)
+        m_manager.unlockNote(m_model->id(), tr("Unlock note"));
+}
+
+void NoteRootView::applyBodyReveal()
+{
+    const double reveal = m_bodyReveal->value();
+    if (reveal >= 1) {
+        m_editor->setGraphicsEffect(nullptr);
+        return;
+    }
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(m_editor->graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(m_editor);
+        m_editor->setGraphicsEffect(effect);
+    }
+    effect->setOpacity(reveal);
+}
+
+// The window system ran the drag, so the view saw no pointer moves: look again once it ends.
+void NoteRootView::followDragging(bool dragging)
+{
+    const bool ended = m_dragging && !dragging;
+    m_dragging = dragging;
+    if (ended)
+        m_manager.scheduler().post(this, [this] { refreshHoverFromWindow(); });
 }
 
 void NoteRootView::mousePressEvent(QMouseEvent *event)
@@ -219,7 +369,7 @@ void NoteRootView::mouseMoveEvent(QMouseEvent *event)
         window()->move(event->globalPosition().toPoint() - *m_dragGrab);
         return;
     }
-    trackPointer(event->position().toPoint(), rect().contains(event->position().toPoint()));
+    trackPointer(event->position(), QRectF(rect()).contains(event->position()), event->buttons());
     QWidget::mouseMoveEvent(event);
 }
 
@@ -234,15 +384,15 @@ void NoteRootView::enterEvent(QEnterEvent *event)
     // While the pointer is inside, every move over the note's views (the text takes them
     // first) tells where it is.
     qApp->installEventFilter(this);
-    const QPoint local = mapFromGlobal(QCursor::pos());
-    trackPointer(local, rect().contains(local));
+    const QPointF local = mapFromGlobal(QPointF(QCursor::pos()));
+    trackPointer(local, QRectF(rect()).contains(local), QGuiApplication::mouseButtons());
     QWidget::enterEvent(event);
 }
 
 void NoteRootView::leaveEvent(QEvent *event)
 {
     qApp->removeEventFilter(this);
-    trackPointer({}, false);
+    trackPointer({}, false, Qt::NoButton);
     QWidget::leaveEvent(event);
 }
 
@@ -251,8 +401,8 @@ bool NoteRootView::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseMove && watched != this && watched->isWidgetType() &&
         static_cast<QWidget *>(watched)->window() == window()) {
         const auto *move = static_cast<QMouseEvent *>(event);
-        const QPoint local = mapFromGlobal(move->globalPosition().toPoint());
-        trackPointer(local, rect().contains(local));
+        const QPointF local = mapFromGlobal(move->globalPosition());
+        trackPointer(local, QRectF(rect()).contains(local), move->buttons());
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -9,10 +9,13 @@
 #include <optional>
 
 class HiddenTitleCloseOverlay;
+class LockedNoteSealedView;
+class NoteChromeState;
 class NoteEditorSurface;
 class NoteResizeCornerOverlay;
 class NoteViewModel;
 class NoteWindowManager;
+class OpacityFader;
 class StackFadeContentCover;
 
 // The content of a note window: the paper with its border and shadow, the editor surface, and
@@ -34,11 +37,22 @@ public:
     NoteEditorSurface *editorSurface() const { return m_editor; }
     NoteResizeCornerOverlay *resizeCorner() const { return m_resizeCorner; }
     HiddenTitleCloseOverlay *hiddenTitleClose() const { return m_hiddenTitleClose; }
+    LockedNoteSealedView *sealedView() const { return m_sealed; }
     // The pointer is over the note below its top band, or over the band.
     bool isHovered() const { return m_isHovered; }
     bool isTitleAreaHovered() const { return m_titleAreaHovered; }
+    // The paper's scale: smaller while the note is pressed.
+    double pressScale() const;
+    // The editor's opacity, which fades in after the note is unlocked.
+    double bodyReveal() const;
+    // Reads the hover from the pointer and the window, for when the view's own tracking may
+    // have missed the pointer (after a drag of the window).
+    void refreshHoverFromWindow();
 
     static constexpr double titleHoverBandHeight = 52;
+    static constexpr double pressedScale = 0.97;
+    static constexpr int pressAnimationMs = 120;
+    static constexpr int unlockRevealMs = 220;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -53,7 +67,13 @@ protected:
 
 private:
     void placeChildren();
-    void trackPointer(const QPoint &local, bool inside);
+    void trackPointer(const QPointF &local, bool inside, Qt::MouseButtons buttons);
+    void setHover(bool titleArea, bool body);
+    void followPressed(bool pressed);
+    void followShownLocked(bool showLocked);
+    void followDragging(bool dragging);
+    void applyBodyReveal();
+    void requestUnlock();
     void updateOverlays();
     void updateBackdropBlur();
 
@@ -66,9 +86,16 @@ private:
     // Where a drag of the paper grabbed the window, while the window system does not run it.
     std::optional<QPoint> m_dragGrab;
     NoteEditorSurface *m_editor;
+    LockedNoteSealedView *m_sealed;
+    // The manager keeps it while the note's window lives; read, never asked for again.
+    QPointer<NoteChromeState> m_chrome;
     NoteResizeCornerOverlay *m_resizeCorner;
     HiddenTitleCloseOverlay *m_hiddenTitleClose;
     StackFadeContentCover *m_cover;
     QImage m_shadowMask;
     NoteBackdropBlur m_blur;
+    OpacityFader *m_pressScale;
+    OpacityFader *m_bodyReveal;
+    bool m_pressed = false;
+    bool m_dragging = false;
 };

@@ -147,32 +147,7 @@ NoteRootViewInputs NoteWindowManager::rootViewInputs(const QUuid &noteID)
         preferences.notesWithVisibleTitles.contains(noteID) || isTitleForcedVisible(noteID);
     inputs.unlocked = unlockedNoteIDs.contains(noteID);
     inputs.collapsed = collapsedNoteIDs.contains(noteID);
+    inputs.draggingThisNote = m_draggingNoteID == noteID;
     inputs.reduceTransparency = AccessibilitySettings::reduceTransparency();
     return inputs;
-}
-
-void NoteWindowManager::bindViewModelsToStore()
-{
-    connect(&m_store, &NoteStore::notesChanged, this, &NoteWindowManager::syncViewModels,
-            Qt::UniqueConnection);
-}
-
-void NoteWindowManager::syncViewModels()
-{
-    for (auto it = m_viewModels.cbegin(); it != m_viewModels.cend(); ++it) {
-        NoteViewModel *model = it.value();
-        std::optional<NoteRecord> record = m_store.noteByID(it.key());
-        if (record == model->note())
-            continue;
-        const bool levelChanged = record && model->note() &&
-                                  (record->isFloating != model->note()->isFloating ||
-                                   record->isGluedToDesktop != model->note()->isGluedToDesktop);
-        model->setNote(std::move(record));
-        if (levelChanged)
-            applyWindowLevel(it.key());
-        model->lastSyncedRevision = m_store.contentRevision(it.key());
-    }
-    // Untitled notes are numbered among all notes: one note's change can renumber another's.
-    for (const QUuid &id : std::as_const(m_windowOrder))
-        refreshWindowTitle(id);
 }

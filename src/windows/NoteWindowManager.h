@@ -403,6 +403,9 @@ public:
     std::function<QList<InlineChecklist>(const MirvoTextView &)> readInlineChecklists;
     std::function<QList<CodeSnippet>(const MirvoTextView &)> readCodeBlocks;
     void syncChecklists(const QUuid &noteID);
+    // Asks the owner to authenticate and unlocks the note; given by the locked-notes feature.
+    // Without it unlocking is unavailable and a request does nothing.
+    std::function<void(const QUuid &noteID, const QString &reason)> unlockNote;
     void syncCodeBlocks(const QUuid &noteID);
     // Once no window of the program is active, a note glued to the desktop goes back behind
     // the other windows, unless it lives on another desktop.
@@ -689,6 +692,9 @@ private:
     std::optional<QUuid> m_draggingNoteID;
     QHash<QUuid, HomeDisplay> m_noteHomeDisplay;
     QList<PendingTitleCommit> m_pendingTitleCommits; // first typed first
+    // Which notes are blank, in order, as of the last publish: untitled notes are numbered
+    // among them.
+    size_t m_blankNotesFingerprint = 0;
     // Monotonic: a change of the wall clock must not swallow the command.
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
     QPointer<FullPictureKeyMonitor> m_appLocalFullPictureMonitor;

@@ -66,6 +66,9 @@ protected:
         surface = new NoteEditorSurface(window.get());
         surface->setScheduler(scheduler);
         surface->setStore(store.get());
+        // As the note window does for each change of its note.
+        QObject::connect(store.get(), &NoteStore::notesChanged, surface,
+                         &NoteEditorSurface::syncWithStore);
         NoteEditorSurface::Inputs inputs;
         inputs.noteID = noteID;
         inputs.text = record().text;
