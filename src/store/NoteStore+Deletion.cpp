@@ -155,7 +155,18 @@ void NoteStore::resetAllData()
     m_redactionScanCache.clear();
     m_footprintCache.clear();
 
+    forgetSearchIndex();
+    flushPendingSaves();
+}
+
+void NoteStore::withdrawFromIndexAndSync()
+{
+    forgetSearchIndex();
+    m_env.cloudSync->stop();
+}
+
+void NoteStore::forgetSearchIndex()
+{
     m_env.searchIndex->deleteAllItems();
     m_env.userDefaults->remove(spotlightIndexVersionKey);
-    flushPendingSaves();
 }

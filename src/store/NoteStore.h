@@ -338,6 +338,9 @@ public:
     bool flushPendingSaves();
     // Stops every store write until the process restarts (a data import).
     void suspendSaves();
+    // Before the data folder is replaced: our items leave the system search index (so the next
+    // launch indexes the new data afresh) and sync stops.
+    void withdrawFromIndexAndSync();
 
     // State.
     bool savesSuspended() const { return m_savesSuspended; }
@@ -395,6 +398,8 @@ private:
     void enterReadOnlyMode(int versionFound);
     std::optional<QString> quarantine(const QString &path) const;
     void markLocalStoreReplacementPending();
+    // Our items and the index version go, so the next launch indexes everything afresh.
+    void forgetSearchIndex();
     void postAlert(AlertRequest alert);
 
     // Changes.

@@ -30,6 +30,8 @@ public:
     virtual void requestPushPass() = 0;
     // Begins syncing; asked only of a link that is available.
     virtual void start() {}
+    // Ends syncing for the rest of the process: the data folder is about to be replaced.
+    virtual void stop() {}
 };
 
 // System search. Indexing completes with `succeeded` on the main thread.

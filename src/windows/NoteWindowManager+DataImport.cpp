@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "store/archive/BackupFolderValidation.h"
 #include "store/archive/DataFolderSwap.h"
+#include "store/cloud/LocalStoreReplacement.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDateTime>
@@ -54,6 +55,7 @@ void NoteWindowManager::importNoteData()
 
     // From here on the process only restarts; nothing of it may write the data folder again.
     m_isImportingData = true;
+    m_store.withdrawFromIndexAndSync();
     m_store.suspendSaves();
     flushAllEditors(false);
     for (const QUuid &id : openWindowIDs())
@@ -76,6 +78,8 @@ void NoteWindowManager::importNoteData()
 void NoteWindowManager::finishDataImport(const QString &failure)
 {
     if (failure.isEmpty()) {
+        // Sync must treat the imported store as new, not push it over the cloud's copy.
+        LocalStoreReplacement::markPending(m_defaults);
         if (m_shell.relaunch)
             m_shell.relaunch();
         return;

@@ -26,6 +26,7 @@ void NoteWindowManager::start()
     qGuiApp->installEventFilter(this);
     syncDarkModeWithSystem();
     applyMenuBarPresence();
+    refreshDockIcon();
     restoreLastViewedAtLaunch();
 
     const std::optional<QUuid> welcomeNoteID = ensureWelcomeNote();
@@ -47,9 +48,10 @@ void NoteWindowManager::start()
     m_scheduler.post(this, [this] { restoreStacksAndLaunchVisibility(); });
     lastViewedNoteID = lastUsedNoteID();
 
-    scheduleLaunchPrompts();
     if (m_shell.startSchedulers)
         m_shell.startSchedulers();
+    // Before sync starts: the consent gate may turn it off.
+    scheduleLaunchPrompts();
     CloudSyncLink &sync = m_store.cloudSync();
     if (sync.isAvailable() && m_store.preferences().iCloudSyncEnabled)
         sync.start();

@@ -56,6 +56,7 @@ void NoteWindowManager::previewWelcomeTheme(WelcomeThemeChoice theme)
     if (m_store.preferences().isDarkMode == dark)
         return;
     setDarkMode(dark);
+    refreshDockIcon();
     // The identifier stays: every later change of theme re-stamps the note again.
     if (welcomeNoteIDForThemeRestamp)
         m_store.updateNote(*welcomeNoteIDForThemeRestamp, false,
@@ -91,6 +92,7 @@ void NoteWindowManager::confirmWelcomeSetup(const WelcomeSetupChoices &choices, 
         assignPreference(m_store, &AppPreferences::launchAtLogin, choices.launchAtLogin);
         applyShortcutPreferences();
     }
+    refreshDockIcon();
     assignPreference(m_store, &AppPreferences::hasChosenDefaultTheme, true);
     m_welcomePickerOpen = false;
     revealDeferredWelcomeNote();

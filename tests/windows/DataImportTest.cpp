@@ -1,15 +1,32 @@
 #include "TestSupport.h"
 #include "WindowsFixture.h"
 
+#include "store/StoreLinks.h"
+#include "store/cloud/LocalStoreReplacement.h"
+
 #include <QtTest/QTest>
 
 namespace {
+
+class ImportTestCloudSync final : public CloudSyncLink
+{
+public:
+    bool isAvailable() const override { return true; }
+    bool isStarted() const override { return !stopped; }
+    bool hasPendingLocalChanges(Date) const override { return false; }
+    void schedulePush(Date) override {}
+    void schedulePreferencesPush() override {}
+    void requestPushPass() override {}
+    void stop() override { stopped = true; }
+    bool stopped = false;
+};
 
 class DataImportTest : public WindowsFixture
 {
 protected:
     NoteWindowManager &startImporting()
     {
+        cloudSync = &importCloudSync;
         seedNotes({note("Live note", Rect{100, 100, 330, 480})});
         NoteWindowManager &windows = startManager();
         windows.shell().confirmImport = [this](const QString &text) {
@@ -42,6 +59,7 @@ protected:
             .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
+    ImportTestCloudSync importCloudSync;
     bool confirm = true;
     std::optional<QString> picked;
     QStringList confirmations;
@@ -81,14 +99,18 @@ TEST_F(DataImportTest, ASuccessfulImportSwapsTheFolderKeepsABackupAndRestarts)
     scheduler.manualClock().setWallTime(
         Date::fromQDateTime(QDateTime(QDate(2026, 3, 1), QTime(10, 15, 0))));
 
+    defaults.setValue("Mirvo.spotlightIndexVersion", 3);
     windows.importNoteData();
     EXPECT_TRUE(windows.isImportingData());
     EXPECT_TRUE(windows.openWindowIDs().isEmpty());
+    EXPECT_TRUE(importCloudSync.stopped);
+    EXPECT_FALSE(defaults.contains("Mirvo.spotlightIndexVersion"));
     windows.importNoteData(); // a second request while one runs only beeps
     EXPECT_EQ(beeps, 1);
     QTRY_COMPARE_WITH_TIMEOUT(relaunches, 1, 5000);
 
     EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_TRUE(defaults.value<bool>(LocalStoreReplacement::pendingKey).value_or(false));
     EXPECT_TRUE(notesOnDisk().isEmpty());
     const QStringList siblings = siblingsOfDataFolder();
     EXPECT_EQ(siblings.size(), 3) << siblings.join(", ").toStdString(); // Downloads, Mirvo, backup
