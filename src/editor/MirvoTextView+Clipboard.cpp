@@ -12,6 +12,7 @@
 #include "model/values/TextRange.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "platform/process/PrivateTemporaryRoot.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -58,7 +59,8 @@ bool clipboardCopyMultiSelection(const FloatingObjectHost &host, const QSet<QUui
                 shares.append(std::move(*share));
         }
     }
-    if (std::unique_ptr<QMimeData> data = MultiSelectionClipboard::mimeData(shares))
+    if (std::unique_ptr<QMimeData> data = MultiSelectionClipboard::mimeData(
+            shares, PrivateTemporaryRoot::forCurrentUser()))
         QGuiApplication::clipboard()->setMimeData(data.release(), QClipboard::Clipboard);
     return true;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A divider inserted from the text's context menu and dragged down into the text: the stored y
 # grows by the drag, the line it covers moves below it, undo and redo move it back and forth,
-# it keeps its place through SIGTERM and relaunch, and Delete removes it from notes.json.
+# it keeps its place through SIGTERM and relaunch, Ctrl+C copies it, and Delete removes it from
+# notes.json.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
@@ -116,6 +117,12 @@ e2e_wait_for "[ \"\$(rule_row)\" = $rule1 ]" || e2e_fail "relaunched rule at $(r
 
 xdotool mousemove --window "$note" 130 "$rule1" click 1
 sleep 0.2
+# Selected, Ctrl+C puts the divider alone on the clipboard: its own format, no text.
+xdotool key --clearmodifiers ctrl+c
+e2e_wait_for "xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qxF com.mirvo.floatingDivider" ||
+    e2e_fail "no divider on the clipboard: $(xclip -selection clipboard -t TARGETS -o 2>&1 | tr '\n' ' ')"
+xclip -selection clipboard -t TARGETS -o | grep -qx 'text/plain.*\|UTF8_STRING' &&
+    e2e_fail "the divider's copy offers text"
 xdotool key Delete
 e2e_wait_for '[ "$(divider_count)" = 0 ]' || e2e_fail "Delete left the divider in notes.json"
 e2e_stop_mirvo TERM

@@ -1,11 +1,12 @@
 #include "EditorTestSupport.h"
-
 #include "editor/clipboard/MultiSelectionClipboard.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "platform/process/PrivateTemporaryRoot.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <gtest/gtest.h>
@@ -97,13 +98,16 @@ TEST(ClipboardRoutingTest, AMultiSelectionCopiesLinesOrItsOneObject)
 
 TEST(ClipboardRoutingTest, MultiSelectionDataHoldsFilesThenLines)
 {
-    EXPECT_EQ(MultiSelectionClipboard::mimeData({}), nullptr);
-    EXPECT_EQ(MultiSelectionClipboard::mimeData({FloatingCopyShare{}}), nullptr);
+    QTemporaryDir temporary;
+    const PrivateTemporaryRoot root(temporary.filePath(QStringLiteral("root")));
+    EXPECT_EQ(MultiSelectionClipboard::mimeData({}, root), nullptr);
+    EXPECT_EQ(MultiSelectionClipboard::mimeData({FloatingCopyShare{}}, root), nullptr);
     const QUrl file = QUrl::fromLocalFile(QStringLiteral("/tmp/MirvoClipboard/a/image.png"));
-    const auto data = MultiSelectionClipboard::mimeData(
-        {{file, QStringLiteral("image.png"), std::nullopt},
-         {std::nullopt, QString(), QString()},
-         {std::nullopt, QString(), QStringLiteral("Laps: 12")}});
+    const auto data =
+        MultiSelectionClipboard::mimeData({{file, QStringLiteral("image.png"), std::nullopt},
+                                           {std::nullopt, QString(), QString()},
+                                           {std::nullopt, QString(), QStringLiteral("Laps: 12")}},
+                                          root);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->urls(), QList<QUrl>{file});
     EXPECT_EQ(data->text(), QStringLiteral("\n\nLaps: 12"));

@@ -28,6 +28,13 @@ qint64 objectPlainTextClickerCount(const FloatingClicker &clicker)
     return count.value_or(0);
 }
 
+// The clicker's goal, held as read like its count; none when unset or unreadable.
+std::optional<qint64> objectPlainTextClickerGoal(const FloatingClicker &clicker)
+{
+    const auto goal = Json<qint64>::read(clicker.retained.asRead.value(QLatin1StringView("goal")));
+    return goal ? std::optional(*goal) : std::nullopt;
+}
+
 // The header row shows unless the table's style turns it off.
 bool objectPlainTextShowsHeader(const FloatingTable &table)
 {
@@ -62,6 +69,13 @@ QString clicker(const FloatingClicker &clicker)
 {
     return cardLabel(clicker.title, QT_TRANSLATE_NOOP("ObjectPlainText", "Clicker")) +
            QStringLiteral(": ") + QString::number(objectPlainTextClickerCount(clicker));
+}
+
+QString clickerLine(const FloatingClicker &clicker)
+{
+    const std::optional<qint64> goal = objectPlainTextClickerGoal(clicker);
+    return goal ? ObjectPlainText::clicker(clicker) + QStringLiteral(" / ") + QString::number(*goal)
+                : ObjectPlainText::clicker(clicker);
 }
 
 QString countdown(const FloatingCountdown &countdown)

@@ -23,6 +23,8 @@ QString countdown(const FloatingCountdown &countdown); // "Exam: Jun 3, 9:00"
 QString shortcut(const FloatingShortcut &shortcut);
 QString progress(const FloatingProgress &progress);
 QString focusTimer(const FloatingFocusTimer &timer);
+// In a copy of several objects the clicker also shows its goal when it has one: "Laps: 7 / 10".
+QString clickerLine(const FloatingClicker &clicker);
 // The outline: "- root", "  - child", one line per node, depth first.
 QString mindMapOutline(const FloatingMindMap &map);
 // The trimmed label; none when blank.

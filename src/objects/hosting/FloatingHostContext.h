@@ -3,6 +3,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 
+class FloatingFootnotes;
 class NoteUndo;
 class QWidget;
 
@@ -16,6 +17,8 @@ public:
     virtual QWidget *objectLayer() const = 0;
     virtual NoteUndo *undoManager() const = 0;
     virtual bool isSelectAllActive() const = 0;
+    // The note's footnotes (a copied object carries its own).
+    virtual FloatingFootnotes &footnotes() const = 0;
     virtual QSet<QUuid> multiSelectedIDs() const = 0;
     // The default end of a reconcile: the wrap bands and the content height follow the views.
     // Does nothing while a layout batch is open.

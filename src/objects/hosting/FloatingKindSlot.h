@@ -3,6 +3,7 @@
 #include "editor/NoteUndo.h"
 #include "editor/NoteUndoListRestore.h"
 #include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingHostContext.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingKindTraits.h"
@@ -42,7 +43,9 @@ public:
 
     FloatingKindSlot(FloatingHostContext &host, FloatingKindTraits<Record> traits)
         : m_host(host), m_traits(std::move(traits))
-    {}
+    {
+        installCopying();
+    }
 
     const FloatingKindTraits<Record> &traits() const { return m_traits; }
     FloatingHostContext &host() const { return m_host; }
@@ -270,6 +273,30 @@ public:
     }
 
 private:
+    void installCopying()
+    {
+        if (m_traits.writeClipboard) {
+            copyToClipboard = [this](const QUuid &id) {
+                const Record *r = record(id);
+                if (!r)
+                    return false;
+                const FloatingFootnotes &footnotes = m_host.footnotes();
+                FloatingClipboardCopy::put(
+                    [&](QMimeData &data) { m_traits.writeClipboard(data, *r, footnotes); },
+                    footnotes, footnoteOf(id));
+                return true;
+            };
+        }
+        if (m_traits.copyLine) {
+            copyShare = [this](const QUuid &id) -> std::optional<FloatingCopyShare> {
+                const Record *r = record(id);
+                if (!r)
+                    return std::nullopt;
+                return FloatingCopyShare{std::nullopt, QString(), m_traits.copyLine(*r)};
+            };
+        }
+    }
+
     FloatingHostContext &m_host;
     FloatingKindTraits<Record> m_traits;
     Adapter m_adapter;

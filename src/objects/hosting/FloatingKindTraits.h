@@ -9,7 +9,9 @@
 #include <functional>
 #include <optional>
 
+class FloatingFootnotes;
 class FloatingObjectView;
+class QMimeData;
 struct NoteRecord;
 
 // How the arrow keys move a kind's selected object.
@@ -47,6 +49,11 @@ template<class Record> struct FloatingKindTraits
     std::function<QString(const Record &)> label;
     // What deleting one object also takes away (footnote, anchored reminders).
     std::function<FloatingObjectDeletionAttachmentStatus(const Record &)> deletionStatus;
+    // Copying one object: its clipboard writer (the object's own footnote is added after it),
+    // and the line it adds to a copy of several objects. A kind without a writer is never
+    // copied; one without a line adds nothing to a copy of several.
+    std::function<void(QMimeData &, const Record &, const FloatingFootnotes &)> writeClipboard;
+    std::function<QString(const Record &)> copyLine;
 };
 
 template<class Record> FloatingKindTraits<Record> floatingKindTraits();

@@ -91,7 +91,7 @@ public:
     bool confirmDeletion(const QList<FloatingObjectDeletionAttachmentStatus> &statuses);
 
     // The note's footnotes; without them none can be made.
-    FloatingFootnotes &footnotes() const { return *m_footnotes; }
+    FloatingFootnotes &footnotes() const override { return *m_footnotes; }
     void setFootnotes(FloatingFootnotes *footnotes);
     // Shows an object's footnote in its balloon, now or on the next turn (if the note is still
     // open then).

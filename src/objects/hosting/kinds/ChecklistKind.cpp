@@ -1,6 +1,11 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
+#include "editor/clipboard/ObjectFootnoteClipboard.h"
 #include "model/note/NoteRecord.h"
+#include "model/note/SearchText.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingChecklist> floatingKindTraits<FloatingChecklist>()
 {
@@ -21,6 +26,14 @@ template<> FloatingKindTraits<FloatingChecklist> floatingKindTraits<FloatingChec
         status.reminderAnchor =
             ReminderAnchor{ReminderAnchor::Kind::floatingChecklist, record.id, {}};
         return status;
+    };
+    traits.writeClipboard = [](QMimeData &data, const FloatingChecklist &record,
+                               const FloatingFootnotes &footnotes) {
+        ObjectCopyWriters::write(data, record);
+        ObjectFootnoteClipboard::writeItemFootnotes(data, footnotes, record);
+    };
+    traits.copyLine = [](const FloatingChecklist &record) {
+        return floatingChecklistSearchText(record);
     };
     return traits;
 }

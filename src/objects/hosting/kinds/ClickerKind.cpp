@@ -1,6 +1,10 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
+#include "editor/clipboard/ObjectPlainText.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingClicker> floatingKindTraits<FloatingClicker>()
 {
@@ -12,6 +16,13 @@ template<> FloatingKindTraits<FloatingClicker> floatingKindTraits<FloatingClicke
     traits.takesObjectAlpha = true;
     traits.label = [](const FloatingClicker &record) {
         return FloatingAccessibility::label(&record);
+    };
+    traits.writeClipboard = [](QMimeData &data, const FloatingClicker &record,
+                               const FloatingFootnotes &) {
+        ObjectCopyWriters::write(data, record);
+    };
+    traits.copyLine = [](const FloatingClicker &record) {
+        return ObjectPlainText::clickerLine(record);
     };
     return traits;
 }

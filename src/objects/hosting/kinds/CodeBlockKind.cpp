@@ -1,6 +1,9 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingCodeBlock> floatingKindTraits<FloatingCodeBlock>()
 {
@@ -18,6 +21,13 @@ template<> FloatingKindTraits<FloatingCodeBlock> floatingKindTraits<FloatingCode
         status.reminderAnchor =
             ReminderAnchor{ReminderAnchor::Kind::floatingCodeBlock, record.id, {}};
         return status;
+    };
+    traits.writeClipboard = [](QMimeData &data, const FloatingCodeBlock &record,
+                               const FloatingFootnotes &) {
+        ObjectCopyWriters::write(data, record);
+    };
+    traits.copyLine = [](const FloatingCodeBlock &record) {
+        return record.code;
     };
     return traits;
 }

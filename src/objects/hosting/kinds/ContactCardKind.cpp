@@ -1,6 +1,9 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingContactCard> floatingKindTraits<FloatingContactCard>()
 {
@@ -19,6 +22,13 @@ template<> FloatingKindTraits<FloatingContactCard> floatingKindTraits<FloatingCo
         status.reminderAnchor =
             ReminderAnchor{ReminderAnchor::Kind::floatingContactCard, record.id, {}};
         return status;
+    };
+    traits.writeClipboard = [](QMimeData &data, const FloatingContactCard &record,
+                               const FloatingFootnotes &) {
+        ObjectCopyWriters::write(data, record);
+    };
+    traits.copyLine = [](const FloatingContactCard &record) {
+        return record.value;
     };
     return traits;
 }

@@ -1,6 +1,10 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
+#include "editor/clipboard/ObjectPlainText.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingCountdown> floatingKindTraits<FloatingCountdown>()
 {
@@ -12,6 +16,13 @@ template<> FloatingKindTraits<FloatingCountdown> floatingKindTraits<FloatingCoun
     traits.takesObjectAlpha = true;
     traits.label = [](const FloatingCountdown &record) {
         return FloatingAccessibility::label(&record);
+    };
+    traits.writeClipboard = [](QMimeData &data, const FloatingCountdown &record,
+                               const FloatingFootnotes &) {
+        ObjectCopyWriters::write(data, record);
+    };
+    traits.copyLine = [](const FloatingCountdown &record) {
+        return ObjectPlainText::countdown(record);
     };
     return traits;
 }

@@ -1,6 +1,9 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingDivider> floatingKindTraits<FloatingDivider>()
 {
@@ -19,6 +22,10 @@ template<> FloatingKindTraits<FloatingDivider> floatingKindTraits<FloatingDivide
         status.reminderAnchor =
             ReminderAnchor{ReminderAnchor::Kind::floatingDivider, record.id, {}};
         return status;
+    };
+    traits.writeClipboard = [](QMimeData &data, const FloatingDivider &record,
+                               const FloatingFootnotes &) {
+        ObjectCopyWriters::write(data, record);
     };
     return traits;
 }

@@ -1,6 +1,10 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
+#include "editor/clipboard/ObjectPlainText.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingFocusTimer> floatingKindTraits<FloatingFocusTimer>()
 {
@@ -12,6 +16,13 @@ template<> FloatingKindTraits<FloatingFocusTimer> floatingKindTraits<FloatingFoc
     traits.takesObjectAlpha = true;
     traits.label = [](const FloatingFocusTimer &record) {
         return FloatingAccessibility::label(&record);
+    };
+    traits.writeClipboard = [](QMimeData &data, const FloatingFocusTimer &record,
+                               const FloatingFootnotes &) {
+        ObjectCopyWriters::write(data, record);
+    };
+    traits.copyLine = [](const FloatingFocusTimer &record) {
+        return ObjectPlainText::focusTimer(record);
     };
     return traits;
 }

@@ -1,6 +1,9 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingFolderShortcut> floatingKindTraits<FloatingFolderShortcut>()
 {
@@ -19,6 +22,10 @@ template<> FloatingKindTraits<FloatingFolderShortcut> floatingKindTraits<Floatin
         status.reminderAnchor =
             ReminderAnchor{ReminderAnchor::Kind::floatingFolderShortcut, record.id, {}};
         return status;
+    };
+    traits.writeClipboard = [](QMimeData &data, const FloatingFolderShortcut &record,
+                               const FloatingFootnotes &) {
+        ObjectCopyWriters::write(data, record);
     };
     return traits;
 }

@@ -1,6 +1,9 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingLinkPreview> floatingKindTraits<FloatingLinkPreview>()
 {
@@ -19,6 +22,13 @@ template<> FloatingKindTraits<FloatingLinkPreview> floatingKindTraits<FloatingLi
         status.reminderAnchor =
             ReminderAnchor{ReminderAnchor::Kind::floatingLinkPreview, record.id, {}};
         return status;
+    };
+    traits.writeClipboard = [](QMimeData &data, const FloatingLinkPreview &record,
+                               const FloatingFootnotes &) {
+        ObjectCopyWriters::write(data, record);
+    };
+    traits.copyLine = [](const FloatingLinkPreview &record) {
+        return record.urlString;
     };
     return traits;
 }

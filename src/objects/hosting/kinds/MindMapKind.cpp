@@ -1,6 +1,10 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/NoteRecord.h"
+#include "model/note/SearchText.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingMindMap> floatingKindTraits<FloatingMindMap>()
 {
@@ -12,6 +16,13 @@ template<> FloatingKindTraits<FloatingMindMap> floatingKindTraits<FloatingMindMa
     traits.takesObjectAlpha = true;
     traits.label = [](const FloatingMindMap &record) {
         return FloatingAccessibility::label(&record);
+    };
+    traits.writeClipboard = [](QMimeData &data, const FloatingMindMap &record,
+                               const FloatingFootnotes &) {
+        ObjectCopyWriters::write(data, record);
+    };
+    traits.copyLine = [](const FloatingMindMap &record) {
+        return mindMapSearchText(record);
     };
     return traits;
 }

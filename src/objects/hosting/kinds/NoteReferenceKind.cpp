@@ -1,6 +1,9 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingNoteReference> floatingKindTraits<FloatingNoteReference>()
 {
@@ -19,6 +22,10 @@ template<> FloatingKindTraits<FloatingNoteReference> floatingKindTraits<Floating
         status.reminderAnchor =
             ReminderAnchor{ReminderAnchor::Kind::floatingNoteReference, record.id, {}};
         return status;
+    };
+    traits.writeClipboard = [](QMimeData &data, const FloatingNoteReference &record,
+                               const FloatingFootnotes &) {
+        ObjectCopyWriters::write(data, record, std::nullopt);
     };
     return traits;
 }

@@ -1,6 +1,10 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
+#include "editor/clipboard/ObjectPlainText.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingProgress> floatingKindTraits<FloatingProgress>()
 {
@@ -12,6 +16,13 @@ template<> FloatingKindTraits<FloatingProgress> floatingKindTraits<FloatingProgr
     traits.takesObjectAlpha = true;
     traits.label = [](const FloatingProgress &record) {
         return FloatingAccessibility::label(&record);
+    };
+    traits.writeClipboard = [](QMimeData &data, const FloatingProgress &record,
+                               const FloatingFootnotes &) {
+        ObjectCopyWriters::write(data, record);
+    };
+    traits.copyLine = [](const FloatingProgress &record) {
+        return ObjectPlainText::progress(record);
     };
     return traits;
 }

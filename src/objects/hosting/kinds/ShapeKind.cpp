@@ -1,6 +1,9 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingShape> floatingKindTraits<FloatingShape>()
 {
@@ -12,6 +15,10 @@ template<> FloatingKindTraits<FloatingShape> floatingKindTraits<FloatingShape>()
     traits.takesObjectAlpha = true;
     traits.label = [](const FloatingShape &record) {
         return FloatingAccessibility::label(&record);
+    };
+    traits.writeClipboard = [](QMimeData &data, const FloatingShape &record,
+                               const FloatingFootnotes &) {
+        ObjectCopyWriters::write(data, record);
     };
     return traits;
 }

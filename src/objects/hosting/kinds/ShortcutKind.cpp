@@ -1,6 +1,9 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingShortcut> floatingKindTraits<FloatingShortcut>()
 {
@@ -12,6 +15,13 @@ template<> FloatingKindTraits<FloatingShortcut> floatingKindTraits<FloatingShort
     traits.takesObjectAlpha = true;
     traits.label = [](const FloatingShortcut &record) {
         return FloatingAccessibility::label(&record);
+    };
+    traits.writeClipboard = [](QMimeData &data, const FloatingShortcut &record,
+                               const FloatingFootnotes &) {
+        ObjectCopyWriters::write(data, record);
+    };
+    traits.copyLine = [](const FloatingShortcut &record) {
+        return record.name;
     };
     return traits;
 }

@@ -1,6 +1,10 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
+#include "editor/clipboard/ObjectPlainText.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingTable> floatingKindTraits<FloatingTable>()
 {
@@ -16,6 +20,13 @@ template<> FloatingKindTraits<FloatingTable> floatingKindTraits<FloatingTable>()
         status.hasFootnote = record.footnoteID.has_value();
         status.reminderAnchor = ReminderAnchor{ReminderAnchor::Kind::floatingTable, record.id, {}};
         return status;
+    };
+    traits.writeClipboard = [](QMimeData &data, const FloatingTable &record,
+                               const FloatingFootnotes &) {
+        ObjectCopyWriters::write(data, record);
+    };
+    traits.copyLine = [](const FloatingTable &record) {
+        return ObjectPlainText::tableTabSeparated(record);
     };
     return traits;
 }

@@ -1,6 +1,10 @@
+#include "editor/clipboard/ObjectCopyWriters.h"
+#include "editor/clipboard/TextBoxClipboardBundle.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingTextBox> floatingKindTraits<FloatingTextBox>()
 {
@@ -19,6 +23,15 @@ template<> FloatingKindTraits<FloatingTextBox> floatingKindTraits<FloatingTextBo
         status.reminderAnchor =
             ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, record.id, {}};
         return status;
+    };
+    // A box without a view carries nothing of what lies on it; text boxes have none yet.
+    traits.writeClipboard = [](QMimeData &data, const FloatingTextBox &record,
+                               const FloatingFootnotes &) {
+        ObjectCopyWriters::write(data, record,
+                                 TextBoxClipboardBundle::build(record, TextBoxBundleSources{}));
+    };
+    traits.copyLine = [](const FloatingTextBox &record) {
+        return record.text;
     };
     return traits;
 }
