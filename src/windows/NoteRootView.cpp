@@ -47,7 +47,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
                   &m_manager,
                   [manager, id] {
                       if (manager)
-                          manager->closeNote(id);
+                          manager->closeNote(id, true, true);
                   },
                   Qt::QueuedConnection);
           },

@@ -123,6 +123,8 @@ void NoteWindowManager::deleteNotesNow(const QList<QUuid> &noteIDs)
 
 void NoteWindowManager::deleteNoteIfStillBlank(const QUuid &noteID)
 {
+    // What the editor still holds decides, not the record as last saved.
+    commitNoteEditors(noteID);
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note || !isBlankNote(*note, defaultImagesOf(m_store)))
         return;

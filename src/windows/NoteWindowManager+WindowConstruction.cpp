@@ -36,7 +36,10 @@ Rect NoteWindowManager::nextNewNoteFrame() const
 {
     QList<Point> taken;
     for (const QUuid &id : m_windowOrder) {
-        if (NoteWindow *open = window(id); open && open->isVisible())
+        // Hidden and minimised notes come back where they were: their places are taken too.
+        const NoteWindow *open = window(id);
+        if (open && (open->isVisible() || userHiddenNoteIDs.contains(id) ||
+                     minimizedNoteIDs.contains(id)))
             taken.append(open->frame().origin);
     }
     return NotePlacement::nextNewNoteFrame(screens(), preferredNoteSize(m_store.preferences()),
@@ -89,7 +92,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     return noteWindow;
 }
 
-// Ctrl+W closes the note in front, whatever inside it has the focus.
+// Ctrl+W closes the note in front and Ctrl+M minimises it, whatever inside it has the focus.
 void NoteWindowManager::addCloseShortcut(NoteWindow &noteWindow, const QUuid &noteID)
 {
     auto *close = new QAction(&noteWindow);
@@ -98,7 +101,14 @@ void NoteWindowManager::addCloseShortcut(NoteWindow &noteWindow, const QUuid &no
     noteWindow.addAction(close);
     connect(close, &QAction::triggered, this, [this, noteID] {
         // The window goes away: not inside its own key handling.
-        m_scheduler.post(this, [this, noteID] { closeNote(noteID); });
+        m_scheduler.post(this, [this, noteID] { closeNoteFromShortcut(noteID); });
+    });
+    auto *minimize = new QAction(&noteWindow);
+    minimize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    minimize->setShortcutContext(Qt::WindowShortcut);
+    noteWindow.addAction(minimize);
+    connect(minimize, &QAction::triggered, this, [this, noteID] {
+        m_scheduler.post(this, [this, noteID] { minimizeNote(noteID); });
     });
 }
 
