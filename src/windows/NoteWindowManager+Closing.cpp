@@ -1,5 +1,6 @@
 #include "windows/NoteWindowManager.h"
 
+#include "model/note/NoteTitles.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/Logging.h"
 #include "model/values/TextCharacters.h"
@@ -8,9 +9,11 @@
 
 void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed)
 {
-    // What the window still holds reaches the record before it leaves.
+    // What the window still holds reaches the record before it leaves; the blank check needs
+    // the typed text at once, tear-down saves the rest.
     flushPendingFrames();
-    commitNoteEditors(noteID);
+    if (discardIfBlank)
+        commitNoteEditors(noteID);
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note) {
         tearDownNoteWindow(noteID);
@@ -67,7 +70,8 @@ bool NoteWindowManager::isBlankForClose(const NoteRecord &note) const
     const auto typing = std::ranges::find(m_pendingTitleCommits, note.id,
                                           &PendingTitleCommit::noteID);
     const QString &title = typing != m_pendingTitleCommits.end() ? typing->title : note.title;
-    if (note.isLocked || !TextCharacters::isBlank(title) || !note.floatingImages.isEmpty() ||
+    // The store writes the shown "Untitled N" into the record: that is no title of the user's.
+    if (note.isLocked || !NoteTitles::isPlaceholderTitle(title) || !note.floatingImages.isEmpty() ||
         note.hasEmbeddedContent() || !note.reminders.isEmpty())
         return false;
     QString body;

@@ -18,7 +18,7 @@ e2e_wait_for '[ "$(e2e_note_count)" -eq 0 ]' || e2e_fail "the blank note is stil
 sleep 1
 e2e_press ctrl+alt+n
 window=$(e2e_wait_for_window '^Mirvo note: ')
-e2e_wait_for '[ "$(xdotool getactivewindow)" = "$window" ]' || e2e_fail "the new note is not key"
+e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $window ]" || e2e_fail "the new note is not key"
 xdotool type --delay 20 "Keep me"
 e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = "Keep me" ]' ||
     e2e_fail "the typed text was not saved"

@@ -49,8 +49,9 @@ TEST_F(NoteClosingTest, CtrlWDeletesABlankNewNoteAndClosesOneWithText)
         scheduler.runDue();
         EXPECT_EQ(windows.window(id), nullptr);
         runDebouncedSave();
-        const auto onDisk = std::ranges::find(notesOnDisk(), id, &NoteRecord::id);
-        ASSERT_EQ(onDisk != notesOnDisk().end(), c.kept) << c.text.toStdString();
+        const QList<NoteRecord> saved = notesOnDisk();
+        const auto onDisk = std::ranges::find(saved, id, &NoteRecord::id);
+        ASSERT_EQ(onDisk != saved.end(), c.kept) << c.text.toStdString();
         if (c.kept) {
             EXPECT_FALSE(onDisk->isOpen);
             EXPECT_EQ(onDisk->text, c.text);
@@ -62,6 +63,8 @@ TEST_F(NoteClosingTest, BlanknessForCloseLooksAtTitleTextMarkersAndContent)
 {
     NoteWindowManager &windows = startManager();
     NoteRecord markersOnly = note(QStringLiteral(u"\u2022\u00A0\n  \n\u25EF\u00A0 "), Rect(100, 200, 300, 400));
+    NoteRecord placeholder = markersOnly;
+    placeholder.title = QStringLiteral("Untitled 3");
     NoteRecord titled = markersOnly;
     titled.title = QStringLiteral("Plan");
     NoteRecord reminded = markersOnly;
@@ -70,7 +73,7 @@ TEST_F(NoteClosingTest, BlanknessForCloseLooksAtTitleTextMarkersAndContent)
     locked.isLocked = true;
     NoteRecord written = note(QStringLiteral(u"\u2022\u00A0milk"), Rect(100, 200, 300, 400));
     const QList<std::pair<NoteRecord, bool>> cases{
-        {markersOnly, true}, {titled, false}, {reminded, false}, {locked, false}, {written, false}};
+        {markersOnly, true}, {placeholder, true}, {titled, false}, {reminded, false}, {locked, false}, {written, false}};
     for (const auto &[record, blank] : cases)
         EXPECT_EQ(windows.isBlankForClose(record), blank) << record.text.toStdString();
 }

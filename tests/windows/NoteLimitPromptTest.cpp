@@ -18,15 +18,15 @@ protected:
         return windows;
     }
 
+    static NoteRecord noteLimitEmpty(const QString &title)
+    {
+        NoteRecord record = note(QString(), {100, 200, 300, 400}, false);
+        record.title = title;
+        return record;
+    }
+
     QList<AlertRequest> alerts;
 };
-
-NoteRecord noteLimitEmpty(const QString &title)
-{
-    NoteRecord record = WindowsFixture::note(QString(), {100, 200, 300, 400}, false);
-    record.title = title;
-    return record;
-}
 
 } // namespace
 

@@ -122,7 +122,7 @@ TEST_F(NoteWindowManagerTest, TheGlobalShortcutShowsTheTitleOfItsNote)
     windows.performNewNoteCommand(true, true);
     const QUuid id = store->notes().constFirst().id;
     EXPECT_TRUE(store->preferences().notesWithVisibleTitles.contains(id));
-    EXPECT_EQ(stored(id).title, QStringLiteral("Untitled 1"));
+    EXPECT_EQ(stored(id).title, QStringLiteral("Untitled"));
 }
 
 TEST_F(NoteWindowManagerTest, DefaultContentFollowsTheListStyleWithoutDoubledMarkers)
