@@ -95,21 +95,19 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
 // Ctrl+W closes the note in front and Ctrl+M minimises it, whatever inside it has the focus.
 void NoteWindowManager::addCloseShortcut(NoteWindow &noteWindow, const QUuid &noteID)
 {
-    auto *close = new QAction(&noteWindow);
-    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    close->setShortcutContext(Qt::WindowShortcut);
-    noteWindow.addAction(close);
-    connect(close, &QAction::triggered, this, [this, noteID] {
-        // The window goes away: not inside its own key handling.
-        m_scheduler.post(this, [this, noteID] { closeNoteFromShortcut(noteID); });
-    });
-    auto *minimize = new QAction(&noteWindow);
-    minimize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    minimize->setShortcutContext(Qt::WindowShortcut);
-    noteWindow.addAction(minimize);
-    connect(minimize, &QAction::triggered, this, [this, noteID] {
-        m_scheduler.post(this, [this, noteID] { minimizeNote(noteID); });
-    });
+    using Command = void (NoteWindowManager::*)(const QUuid &);
+    const auto add = [&](QKeyCombination key, Command command) {
+        auto *action = new QAction(&noteWindow);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        noteWindow.addAction(action);
+        connect(action, &QAction::triggered, this, [this, noteID, command] {
+            // The window goes away: not inside its own key handling.
+            m_scheduler.post(this, [this, noteID, command] { (this->*command)(noteID); });
+        });
+    };
+    add(Qt::CTRL | Qt::Key_W, &NoteWindowManager::closeNoteFromShortcut);
+    add(Qt::CTRL | Qt::Key_M, &NoteWindowManager::minimizeNote);
 }
 
 void NoteWindowManager::applyNoteWindowSizeLimits(NoteWindow &noteWindow)
