@@ -45,7 +45,8 @@ WindowManagerMenuSource::~WindowManagerMenuSource() = default;
 
 bool WindowManagerMenuSource::provides(StatusMenuCommand command) const
 {
-    return command == StatusMenuCommand::NewFolder;
+    return command == StatusMenuCommand::NewFolder || command == StatusMenuCommand::HideAllNotes ||
+           command == StatusMenuCommand::ShowHiddenNotes;
 }
 
 int WindowManagerMenuSource::noteCount() const
@@ -55,16 +56,12 @@ int WindowManagerMenuSource::noteCount() const
 
 bool WindowManagerMenuSource::hasVisibleNotes() const
 {
-    const QList<QUuid> open = m_manager.openWindowIDs();
-    return std::ranges::any_of(open, [this](const QUuid &id) {
-        const NoteWindow *window = m_manager.window(id);
-        return window && window->isVisible() && window->alphaValue() > 0;
-    });
+    return m_manager.isAnyNoteShowing();
 }
 
 bool WindowManagerMenuSource::hasHiddenItems() const
 {
-    return !m_manager.userHiddenNoteIDs.isEmpty();
+    return !m_manager.hiddenNotesToShow().isEmpty();
 }
 
 bool WindowManagerMenuSource::hasOpenNoteWindows() const
@@ -155,9 +152,19 @@ void WindowManagerMenuSource::closeAllNotes()
     // on the way record themselves.
     const std::optional<QUuid> lastViewed = m_manager.lastViewedNoteID;
     for (const QUuid &id : m_manager.openWindowIDs())
-        m_manager.closeNote(id);
+        m_manager.closeNote(id, true, false);
     if (lastViewed)
         m_manager.noteDidShow(*lastViewed);
+}
+
+void WindowManagerMenuSource::hideAllNotes()
+{
+    m_manager.hideAllNotes();
+}
+
+void WindowManagerMenuSource::showHiddenNotes()
+{
+    m_manager.showHiddenNotes();
 }
 
 void WindowManagerMenuSource::newFolder()

@@ -32,8 +32,8 @@ public:
     void newNote() override;
     void openLibrary() override { unavailable("Mirvo Library"); }
     void toggleFullPicture() override { unavailable("Fan View"); }
-    void hideAllNotes() override { unavailable("Hide All Notes"); }
-    void showHiddenNotes() override { unavailable("Show Hidden Notes"); }
+    void hideAllNotes() override;
+    void showHiddenNotes() override;
     void stackOpenNotes() override { unavailable("Stack Open Notes"); }
     void closeAllNotes() override;
     void newFolder() override;

@@ -68,7 +68,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
                   &m_manager,
                   [manager, id] {
                       if (manager)
-                          manager->closeNote(id);
+                          manager->closeNote(id, true, true);
                   },
                   Qt::QueuedConnection);
           },

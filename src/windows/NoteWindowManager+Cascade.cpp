@@ -67,11 +67,12 @@ void NoteWindowManager::openNotesCascaded(const QList<QUuid> &noteIDs)
                 (*it)->orderFrontRegardless();
         }
     };
-    const auto storeFrames = [this, opened] {
+    // Every note's record gets its slot, whichever flights end or are cut short.
+    const auto storeFrames = [this, opened, slots] {
         QHash<QUuid, Rect> frames;
-        for (const QPointer<NoteWindow> &noteWindow : opened) {
-            if (noteWindow && noteWindow->noteID)
-                frames.insert(*noteWindow->noteID, noteWindow->frame());
+        for (qsizetype i = 0; i < opened.size(); ++i) {
+            if (const NoteWindow *noteWindow = opened.at(i); noteWindow && noteWindow->noteID)
+                frames.insert(*noteWindow->noteID, slots.at(i));
         }
         m_store.applyWindowFrames(frames);
     };
@@ -90,6 +91,7 @@ void NoteWindowManager::openNotesCascaded(const QList<QUuid> &noteIDs)
         noteWindow->setFrame(Rect(slots.constFirst().origin, noteWindow->frame().size));
     orderFrontLastToFirst();
     m_scheduler.schedule(Clock::seconds(spreadDelaySeconds), this, [opened, slots, storeFrames] {
+        storeFrames();
         for (qsizetype i = 0; i < opened.size(); ++i) {
             NoteWindow *noteWindow = opened.at(i);
             if (!noteWindow)
@@ -106,14 +108,10 @@ void NoteWindowManager::openNotesCascaded(const QList<QUuid> &noteIDs)
                              [noteWindow, from, to](const QVariant &t) {
                                  noteWindow->setFrame(lerp(from, to, t.toDouble()));
                              });
-            const bool last = i == opened.size() - 1;
-            QObject::connect(flight, &QVariantAnimation::finished, noteWindow,
-                             [noteWindow, to, last, storeFrames] {
-                                 noteWindow->setFrame(to);
-                                 --noteWindow->programmaticFrameFlightDepth;
-                                 if (last)
-                                     storeFrames();
-                             });
+            QObject::connect(flight, &QVariantAnimation::finished, noteWindow, [noteWindow, to] {
+                noteWindow->setFrame(to);
+                --noteWindow->programmaticFrameFlightDepth;
+            });
             flight->start(QAbstractAnimation::DeleteWhenStopped);
         }
         if (NoteWindow *first = opened.constFirst())

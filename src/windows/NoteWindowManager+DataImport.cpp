@@ -59,7 +59,7 @@ void NoteWindowManager::importNoteData()
     m_store.suspendSaves();
     flushAllEditors(false);
     for (const QUuid &id : openWindowIDs())
-        closeNote(id);
+        tearDownNoteWindow(id);
 
     DataFolderSwap::Request request{
         m_store.paths().dataFolder, *backup,

@@ -50,7 +50,8 @@ bool NoteWindowManager::removeNote(const QUuid &noteID)
     // Whatever the window still holds reaches the record, and so the kept copy.
     commitNoteEditors(noteID);
     const NoteRecord current = m_store.noteByID(noteID).value_or(*note);
-    const bool keepCopy = !current.isBlank();
+    // A stored "Untitled N" is the store's name, not the user's: such a note holds nothing.
+    const bool keepCopy = !current.isBlank() && !isBlankNote(current, defaultImagesOf(m_store));
     if (keepCopy) {
         if (!m_shell.recentlyDeleted) {
             qCWarning(lcWindows) << "delete refused: nowhere to keep the note";
@@ -123,6 +124,8 @@ void NoteWindowManager::deleteNotesNow(const QList<QUuid> &noteIDs)
 
 void NoteWindowManager::deleteNoteIfStillBlank(const QUuid &noteID)
 {
+    // What the editor still holds decides, not the record as last saved.
+    commitNoteEditors(noteID);
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note || !isBlankNote(*note, defaultImagesOf(m_store)))
         return;

@@ -21,11 +21,14 @@ LaunchVisibilitySnapshot NoteWindowManager::captureLaunchVisibility() const
         return *pendingLaunchVisibility;
     // No stacks or bubbles exist yet, so only notes are hidden or minimised.
     LaunchVisibilitySnapshot snapshot;
-    snapshot.hiddenNoteIDs = userHiddenNoteIDs;
     for (const QUuid &noteID : m_windowOrder) {
         const NoteWindow *noteWindow = window(noteID);
-        if (noteWindow && noteWindow->isMinimized())
+        if (!noteWindow || noteWindow->isVisible())
+            continue;
+        if (minimizedNoteIDs.contains(noteID))
             snapshot.minimizedNoteIDs.insert(noteID);
+        else if (userHiddenNoteIDs.contains(noteID))
+            snapshot.hiddenNoteIDs.insert(noteID);
     }
     return snapshot;
 }
@@ -69,8 +72,10 @@ void NoteWindowManager::applyLaunchVisibility()
         }
     }
     for (const QUuid &noteID : snapshot.minimizedNoteIDs) {
-        if (NoteWindow *noteWindow = window(noteID))
-            noteWindow->showMinimized();
+        if (NoteWindow *noteWindow = window(noteID)) {
+            noteWindow->orderOut();
+            minimizedNoteIDs.insert(noteID);
+        }
     }
     if (!snapshot.isEmpty())
         m_store.setLaunchVisibilityNeedsQuitFlow(true);

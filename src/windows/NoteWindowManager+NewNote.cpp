@@ -37,27 +37,6 @@ QString markedLines(const QString &text, const QString &marker)
 
 } // namespace
 
-bool NoteWindowManager::atNoteLimit() const
-{
-    return m_store.notes().size() >= noteLimit;
-}
-
-void NoteWindowManager::presentNoteLimitPrompt(std::function<void()> retry)
-{
-    // Notes cannot be deleted from here yet, so there is no slot to free and nothing to retry.
-    Q_UNUSED(retry)
-    qCWarning(lcNewNote).noquote()
-        << QStringLiteral("note limit of %1 reached; no note created").arg(noteLimit);
-    AlertRequest alert;
-    alert.style = AlertRequest::Style::Informational;
-    alert.message = tr("Note limit reached");
-    alert.informativeText =
-        tr("You've reached the maximum of %1 notes. Delete some before creating another.")
-            .arg(noteLimit);
-    alert.buttons = {tr("OK")};
-    Q_EMIT alertRequested(alert);
-}
-
 void NoteWindowManager::performNewNoteCommand(bool skipLibraryRouting, bool titleFirst)
 {
     Q_UNUSED(skipLibraryRouting) // no library window yet: every command is for the desktop
@@ -96,13 +75,9 @@ void NoteWindowManager::makeNewNote(bool titleFirst)
     const Rect frame = nextNewNoteFrame();
     const NoteRecord record = m_store.createNote(frame);
     const QUuid id = record.id;
-    if (titleFirst) {
-        AppPreferences preferences = m_store.preferences();
-        if (!preferences.notesWithVisibleTitles.contains(id)) {
-            preferences.notesWithVisibleTitles.append(id);
-            m_store.setPreferences(std::move(preferences));
-        }
-    }
+    // The store names the shown title ("Untitled N") as it makes it visible.
+    if (titleFirst)
+        m_store.setTitleVisible(id, true);
     qCInfo(lcNewNote).noquote() << QStringLiteral("makeNewNote: created %1 frame=%2")
                                        .arg(id.toString(QUuid::WithoutBraces).toUpper(),
                                             frameText(frame));

@@ -3,7 +3,6 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -45,6 +44,7 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
                                        bool fadeIn)
 {
     userHiddenNoteIDs.remove(noteID);
+    minimizedNoteIDs.remove(noteID);
     // A window left where no screen shows it (a display went away) comes back onto one. A
     // collapsed band is not a note's frame and keeps its own.
     if (!collapsedNoteIDs.contains(noteID)) {
@@ -153,34 +153,4 @@ void NoteWindowManager::noteWindowDidBecomeKey(const QUuid &noteID)
         if (QWidget *textView = later ? later->textView() : nullptr)
             later->makeFirstResponder(textView);
     });
-}
-
-void NoteWindowManager::closeNote(const QUuid &noteID)
-{
-    if (!window(noteID))
-        return;
-    // Whatever the window still holds goes to the record before it leaves.
-    flushPendingFrames();
-    m_store.updateNote(noteID, false, &NoteStore::markClosed);
-    tearDownNoteWindow(noteID);
-}
-
-void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
-{
-    finishFloatingObjectEdits(noteID, true, false);
-    if (auto pending = m_pendingFrameUpdates.find(noteID); pending != m_pendingFrameUpdates.end()) {
-        pending->work.cancel();
-        m_pendingFrameUpdates.erase(pending);
-    }
-    const QPointer<NoteWindow> noteWindow = m_windows.take(noteID);
-    m_windowOrder.removeAll(noteID);
-    if (NoteViewModel *model = m_viewModels.take(noteID))
-        model->deleteLater();
-    collapsedNoteIDs.remove(noteID);
-    discardChromeState(noteID);
-    if (noteWindow) {
-        noteWindow->hide();
-        noteWindow->deleteLater();
-    }
-    Q_EMIT windowsChanged();
 }

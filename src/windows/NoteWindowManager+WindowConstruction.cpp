@@ -36,7 +36,10 @@ Rect NoteWindowManager::nextNewNoteFrame() const
 {
     QList<Point> taken;
     for (const QUuid &id : m_windowOrder) {
-        if (NoteWindow *open = window(id); open && open->isVisible())
+        // Hidden and minimised notes come back where they were: their places are taken too.
+        const NoteWindow *open = window(id);
+        if (open && (open->isVisible() || userHiddenNoteIDs.contains(id) ||
+                     minimizedNoteIDs.contains(id)))
             taken.append(open->frame().origin);
     }
     return NotePlacement::nextNewNoteFrame(screens(), preferredNoteSize(m_store.preferences()),
@@ -89,17 +92,22 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     return noteWindow;
 }
 
-// Ctrl+W closes the note in front, whatever inside it has the focus.
+// Ctrl+W closes the note in front and Ctrl+M minimises it, whatever inside it has the focus.
 void NoteWindowManager::addCloseShortcut(NoteWindow &noteWindow, const QUuid &noteID)
 {
-    auto *close = new QAction(&noteWindow);
-    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    close->setShortcutContext(Qt::WindowShortcut);
-    noteWindow.addAction(close);
-    connect(close, &QAction::triggered, this, [this, noteID] {
-        // The window goes away: not inside its own key handling.
-        m_scheduler.post(this, [this, noteID] { closeNote(noteID); });
-    });
+    using Command = void (NoteWindowManager::*)(const QUuid &);
+    const auto add = [&](QKeyCombination key, Command command) {
+        auto *action = new QAction(&noteWindow);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        noteWindow.addAction(action);
+        connect(action, &QAction::triggered, this, [this, noteID, command] {
+            // The window goes away: not inside its own key handling.
+            m_scheduler.post(this, [this, noteID, command] { (this->*command)(noteID); });
+        });
+    };
+    add(Qt::CTRL | Qt::Key_W, &NoteWindowManager::closeNoteFromShortcut);
+    add(Qt::CTRL | Qt::Key_M, &NoteWindowManager::minimizeNote);
 }
 
 void NoteWindowManager::applyNoteWindowSizeLimits(NoteWindow &noteWindow)

@@ -217,9 +217,36 @@ public:
     // Opening and showing. False when the store has no such note.
     bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn);
     void noteWindowDidBecomeKey(const QUuid &noteID);
-    // Closes the note's window and records it as closed.
-    void closeNote(const QUuid &noteID);
+    // Closing (NoteWindowManager+Closing.cpp). The window goes and the record stays, closed;
+    // with `discardIfBlank` a note holding nothing is deleted instead. `markViewed` records the
+    // note as the last one viewed.
+    void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed);
+    // Ctrl+W in a note window: a note glued to the desktop goes back to its place behind the
+    // others instead of closing.
+    void closeNoteFromShortcut(const QUuid &noteID);
+    // Ctrl+M. Tool windows get no taskbar entry here, so minimising orders the window out and
+    // keeps the note in `minimizedNoteIDs`; opening the note brings it back.
+    void minimizeNote(const QUuid &noteID);
+    // Nothing worth keeping: no title (a title being typed counts), no content, only list
+    // markers and white space in the text.
+    bool isBlankForClose(const NoteRecord &note) const;
+    // Tear-down (NoteWindowManager+TearDown.cpp): the window's open edits are saved, it is
+    // ordered out and everything the manager keeps for it is forgotten. Fine without a window.
     void tearDownNoteWindow(const QUuid &noteID);
+    // The front-most note window that may take the keyboard becomes key, unless one has it.
+    void promoteNextNoteWindowToKey();
+    // Notes whose window was key when a close began; tear-down hands the key focus on for them.
+    QSet<QUuid> keyHandoffOnCloseNoteIDs;
+    QSet<QUuid> minimizedNoteIDs;
+
+    // Hide All Notes / Show Hidden Notes (NoteWindowManager+HideAll.cpp).
+    void hideAllNotes();
+    // The hidden notes come back and the most recently viewed of them becomes key.
+    void showHiddenNotes();
+    bool isNoteShowing(const QUuid &noteID) const;
+    bool isAnyNoteShowing() const;
+    // The hidden notes that are still open, in the order the windows were opened.
+    QList<QUuid> hiddenNotesToShow() const;
     // Opens the notes and lays them out as a centred cascade, the first highest and left-most.
     void openNotesCascaded(const QList<QUuid> &noteIDs);
     void openNotesInFolder(const QUuid &folderID);
@@ -240,7 +267,8 @@ public:
     void applyDefaultNewNoteContent(const QUuid &noteID);
     std::optional<NoteRecord> createNoteInLibrary();
     Rect nextNewNoteFrame() const;
-    // At the note limit: the note-limit alert; `retry` is what a freed slot would run again.
+    // At the note limit (NoteWindowManager+NoteLimit.cpp): offers to delete the notes that hold
+    // nothing and runs `retry` once room may have been made; a cancel drops it.
     void presentNoteLimitPrompt(std::function<void()> retry);
 
     // Floating objects (NoteWindowManager+Objects.cpp).

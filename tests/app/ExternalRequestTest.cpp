@@ -126,7 +126,7 @@ TEST_F(ExternalRequestRouting, TheThreeLinkFormsOpenTheOneNoteAndAMalformedOneNo
     const QStringList links = {u"mirvo://note/" + text.toUpper(), u"mirvo://" + text.toUpper(),
                                u"MIRVO:///" + text.toLower()};
     for (const QString &link : links) {
-        manager().closeNote(id);
+        manager().closeNote(id, false, false);
         ASSERT_EQ(manager().window(id), nullptr);
         route({link});
         ASSERT_NE(manager().window(id), nullptr) << link.toStdString();
@@ -134,7 +134,7 @@ TEST_F(ExternalRequestRouting, TheThreeLinkFormsOpenTheOneNoteAndAMalformedOneNo
         EXPECT_EQ(manager().openWindowIDs(), QList<QUuid>{id});
     }
 
-    manager().closeNote(id);
+    manager().closeNote(id, false, false);
     const qsizetype notes = delegate->store()->notes().size();
     route({QStringLiteral("mirvo://note/abc"),
            u"mirvo://note/" + Identifier::text(QUuid::createUuid())});
@@ -151,7 +151,7 @@ TEST_F(ExternalRequestRouting, NewNoteBundlesAndTheReopenEachReachTheirCommand)
     EXPECT_NE(manager().window(id), nullptr);
 
     // A later copy without arguments brings the last used note back.
-    manager().closeNote(id);
+    manager().closeNote(id, false, false);
     route({});
     EXPECT_NE(manager().window(id), nullptr);
     EXPECT_EQ(delegate->store()->notes().size(), 1);

@@ -95,7 +95,7 @@ TEST_F(AnchoredAlertTest, HangsOnTheNoteUnderThePointAndEndsWithZeroWhenItCloses
     EXPECT_EQ(box->parentWidget(), noteWindow);
     EXPECT_EQ(box->windowModality(), Qt::WindowModal);
 
-    manager->closeNote(record.id);
+    manager->closeNote(record.id, false, false);
     EXPECT_EQ(response, AnchoredAlert::dismissedResponse);
     EXPECT_TRUE(processEventsUntil([&] { return alive.isNull(); }));
 }

@@ -146,7 +146,7 @@ TEST_F(EditorFlushTest, InlineListsReachTheRecordOnlyWhenTheyDiffer)
     manager->syncChecklists(noteID);
     EXPECT_EQ(storeChanges.count(), 1) << "an equal list makes no update";
 
-    manager->closeNote(noteID);
+    manager->closeNote(noteID, false, false);
     storeChanges.clear();
     inView = {checklistNamed(QStringLiteral("ham"))};
     manager->syncChecklists(noteID);

@@ -57,7 +57,7 @@ TEST_F(FloatingEditFinishingWindowsTest, CommittingPendingEditsPersistsAndClosin
     openNoteWithClicker();
     EXPECT_TRUE(manager->flushAllEditors(false));
     EXPECT_EQ(stored(noteID).floatingClickers.first().y, 60);
-    manager->closeNote(noteID);
+    manager->closeNote(noteID, false, false);
     EXPECT_EQ(passes, (QList<std::pair<bool, bool>>{{false, false}, {true, false}}));
     EXPECT_EQ(stored(noteID).floatingClickers.first().y, 70);
 }

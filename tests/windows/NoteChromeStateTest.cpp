@@ -93,7 +93,7 @@ TEST_F(NoteChromeStateTest, TearingDownAWindowDropsItsStates)
     const QPointer<NoteChromeState> chrome = windows.chromeState(record.id);
     const QPointer<NoteContentCoverState> cover = windows.contentCoverState(record.id);
 
-    windows.closeNote(record.id);
+    windows.closeNote(record.id, false, false);
     EXPECT_EQ(windows.stackTitleHoverOwnerID(), std::nullopt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!chrome && !cover);

@@ -122,6 +122,7 @@ TEST_F(NoteWindowManagerTest, TheGlobalShortcutShowsTheTitleOfItsNote)
     windows.performNewNoteCommand(true, true);
     const QUuid id = store->notes().constFirst().id;
     EXPECT_TRUE(store->preferences().notesWithVisibleTitles.contains(id));
+    EXPECT_EQ(stored(id).title, QStringLiteral("Untitled"));
 }
 
 TEST_F(NoteWindowManagerTest, DefaultContentFollowsTheListStyleWithoutDoubledMarkers)
@@ -261,7 +262,7 @@ TEST_F(NoteWindowManagerTest, WindowsOfNotesThatVanishedAreTornDownAndClosingIsR
     EXPECT_EQ(windows.openWindowIDs(), QList<QUuid>{kept.id});
     EXPECT_EQ(windows.viewModel(gone.id), nullptr);
 
-    windows.closeNote(kept.id);
+    windows.closeNote(kept.id, false, false);
     EXPECT_TRUE(windows.openWindowIDs().isEmpty());
     EXPECT_FALSE(stored(kept.id).isOpen);
 }
@@ -461,6 +462,23 @@ TEST_F(NoteWindowManagerTest, WithMotionTheCascadeStartsStackedAndSpreadsOut)
     }));
     EXPECT_EQ(second->frame().minX() - first->frame().minX(), 46);
     EXPECT_EQ(first->frame().minY() - second->frame().minY(), 16);
+}
+
+TEST_F(NoteWindowManagerTest, ACascadeCutShortStillStoresEveryNotesSlot)
+{
+    QList<NoteRecord> notes;
+    for (int i = 0; i < 2; ++i)
+        notes.append(note(QStringLiteral("n%1").arg(i), {100.0 + 50 * i, 200, 330, 480}, false));
+    seedNotes(notes);
+    NoteWindowManager &windows = startManager();
+    windows.openNotesCascaded({notes.at(0).id, notes.at(1).id});
+    NoteWindow *first = windows.window(notes.at(0).id);
+    scheduler.advanceSeconds(0.16);
+    // The last window goes while it is still flying.
+    windows.closeNote(notes.at(1).id, false, false);
+    ASSERT_TRUE(processEventsUntil([&] { return first->programmaticFrameFlightDepth == 0; }));
+    EXPECT_EQ(stored(notes.at(0).id).frame, first->frame());
+    EXPECT_EQ(stored(notes.at(1).id).frame.minX() - first->frame().minX(), 46);
 }
 
 TEST_F(NoteWindowManagerTest, MovesOverTheTextTellTheNoteWhereThePointerIs)
