@@ -17,6 +17,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 namespace {
 
@@ -61,6 +62,12 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_editor->setStore(&manager.store());
     m_editor->setMouseTracking(true);
     setObjectName(QStringLiteral("note-window"));
+    m_hiddenTitleClose->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_hiddenTitleClose, &QWidget::customContextMenuRequested, this,
+            [this, id = model.id()](const QPoint &at) {
+                m_manager.closeButtonStyleMenu(id, this)->popup(
+                    m_hiddenTitleClose->mapToGlobal(at));
+            });
     connect(&model, &NoteViewModel::changed, this, &NoteRootView::refresh);
     connect(manager.chromeState(model.id()), &NoteChromeState::changed, this,
             &NoteRootView::refresh);
@@ -207,6 +214,9 @@ void NoteRootView::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
+    // The rest of the double click that collapsed or expanded the note is not a new press.
+    if (auto *note = qobject_cast<NoteWindow *>(window()); note && note->chromeClicksSuppressed())
+        return;
     QWindow *native = window()->windowHandle();
     if (native && native->startSystemMove())
         return;
@@ -227,6 +237,18 @@ void NoteRootView::mouseReleaseEvent(QMouseEvent *event)
 {
     m_dragGrab.reset();
     QWidget::mouseReleaseEvent(event);
+}
+
+void NoteRootView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    auto *note = qobject_cast<NoteWindow *>(window());
+    if (note && event->button() == Qt::LeftButton &&
+        event->position().y() < titleHoverBandHeight) {
+        m_dragGrab.reset();
+        note->toggleCollapsed(true);
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 void NoteRootView::enterEvent(QEnterEvent *event)
