@@ -11,7 +11,7 @@ PointerButtons &NoteWindow::buttons() const
 
 void NoteWindow::reportFrameChange(bool moved)
 {
-    if (m_settingFrame || !isVisible() || !noteID || collapseAnimationInFlight ||
+    if (m_settingFrame || !isVisible() || collapseAnimationInFlight ||
         programmaticFrameFlightDepth > 0)
         return;
     if (!hasIssuedDragPause && !buttons().primaryButtonPressed()) {

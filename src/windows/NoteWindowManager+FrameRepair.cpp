@@ -6,6 +6,7 @@
 #include "windows/NoteFrameRules.h"
 #include "windows/NotePlacement.h"
 #include "windows/NoteWindow.h"
+#include "windows/ScreenLayout.h"
 
 #include <cmath>
 
