@@ -23,6 +23,7 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QMenu>
 
 namespace {
 
@@ -86,6 +87,12 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_resizeCorner->raise();
     m_hiddenTitleClose->raise();
     setObjectName(QStringLiteral("note-window"));
+    m_hiddenTitleClose->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_hiddenTitleClose, &QWidget::customContextMenuRequested, this,
+            [this, id = model.id()](const QPoint &at) {
+                m_manager.closeButtonStyleMenu(id, this)->popup(
+                    m_hiddenTitleClose->mapToGlobal(at));
+            });
     connect(&model, &NoteViewModel::changed, this, &NoteRootView::refresh);
     connect(m_chrome, &NoteChromeState::changed, this, &NoteRootView::refresh);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &NoteRootView::refresh);
@@ -357,6 +364,9 @@ void NoteRootView::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
+    // The rest of the double click that collapsed or expanded the note is not a new press.
+    if (auto *note = qobject_cast<NoteWindow *>(window()); note && note->chromeClicksSuppressed())
+        return;
     QWindow *native = window()->windowHandle();
     if (native && native->startSystemMove())
         return;
@@ -377,6 +387,18 @@ void NoteRootView::mouseReleaseEvent(QMouseEvent *event)
 {
     m_dragGrab.reset();
     QWidget::mouseReleaseEvent(event);
+}
+
+void NoteRootView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    auto *note = qobject_cast<NoteWindow *>(window());
+    if (note && event->button() == Qt::LeftButton &&
+        event->position().y() < titleHoverBandHeight) {
+        m_dragGrab.reset();
+        note->toggleCollapsed(true);
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 void NoteRootView::enterEvent(QEnterEvent *event)

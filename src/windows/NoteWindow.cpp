@@ -2,7 +2,6 @@
 
 #include "editor/MirvoTextView.h"
 #include "platform/desktop/DesktopCompositor.h"
-#include "platform/desktop/ScreenSpace.h"
 #include "windows/ContinuousRoundedRect.h"
 #include "windows/NoteWindowManager.h"
 #include "windows/PaperStyle.h"
@@ -40,22 +39,6 @@ NoteWindow::~NoteWindow() = default;
 QWidget *NoteWindow::textView() const
 {
     return findChild<MirvoTextView *>();
-}
-
-Rect NoteWindow::frame() const
-{
-    return ScreenSpace::fromQt(QRectF(geometry()));
-}
-
-void NoteWindow::setFrame(const Rect &frame)
-{
-    // Widget geometry is whole pixels: the stored frame keeps its exact values.
-    const QRect target = ScreenSpace::toQt(frame).toRect();
-    if (target == geometry())
-        return;
-    m_settingFrame = true;
-    setGeometry(target);
-    m_settingFrame = false;
 }
 
 double NoteWindow::alphaValue() const
@@ -250,6 +233,8 @@ void NoteWindow::noteBroughtForward()
 void NoteWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    connect(windowHandle(), &QWindow::screenChanged, this, &NoteWindow::screenDidChange,
+            Qt::UniqueConnection);
     if (m_backdropBlurRequested)
         DesktopCompositor::setBlurBehind(*windowHandle(), true);
     if (m_forwardStamp == 0)
@@ -272,26 +257,6 @@ bool NoteWindow::beginUserResize()
 {
     QWindow *native = windowHandle();
     return native && native->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
-}
-
-void NoteWindow::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    reportFrameChange();
-}
-
-void NoteWindow::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    updateShapeMask();
-    reportFrameChange();
-}
-
-void NoteWindow::reportFrameChange()
-{
-    if (m_settingFrame || programmaticFrameFlightDepth > 0 || !isVisible())
-        return;
-    Q_EMIT frameChangedByUser(frame());
 }
 
 void NoteWindow::updateShapeMask()

@@ -11,6 +11,8 @@
 #include <optional>
 
 class NoteWindowManager;
+class PointerButtons;
+class Scheduler;
 class VirtualDesktops;
 
 // The floating panel of one open note: a frameless tool window shown without taking the focus.
@@ -42,7 +44,38 @@ public:
     std::optional<double> currentTitleBandHeight;
 
     Rect frame() const;
+    // Every frame goes through `sanitizeFrame` first (NoteWindow+Frames.cpp).
     void setFrame(const Rect &frame);
+    Rect sanitizeFrame(const Rect &proposed) const;
+
+    // Collapse to the title band and back (NoteWindow+Collapse.cpp). `fromClick` when a click
+    // in the note asked, so the rest of its double click does not act on the chrome. False
+    // when it declined: an animation runs, the note is in a stack or has no record.
+    static constexpr double collapseAnimationSeconds = 0.34;
+    static constexpr double collapseAnimationTickSeconds = 1.0 / 60;
+    bool toggleCollapsed(bool fromClick);
+    // Eases the frame to `target`; the frames on the way are not the note's.
+    void animateFrame(const Rect &target, std::function<void()> completion = {});
+    void stopCollapseAnimation();
+    void suppressChromeClicks();
+    bool chromeClicksSuppressed() const;
+
+    // A caller that animates the frame itself brackets the flight; the landing frame is
+    // recorded once, when the last flight on the window ends.
+    void beginProgrammaticFrameFlight();
+    void endProgrammaticFrameFlight();
+
+    // User moves and resizes (NoteWindow+Drags.cpp): while the pointer's button is held they
+    // are one gesture whose frame is recorded once, at the release, or after a quiet spell
+    // when the release is never seen.
+    static constexpr double dragQuietEndSeconds = 1.5;
+    static constexpr double dragReleasePollSeconds = 0.04;
+    bool hasIssuedDragPause = false;
+    bool liveResizePauseActive = false;
+    std::optional<Rect> pendingDragFrame;
+    // Where the pointer's button is read; the system's unless a test lends its own.
+    PointerButtons *pointerButtons = nullptr;
+    void endDragPause();
     double alphaValue() const;
     void setAlphaValue(double alpha);
     bool isOpaque() const { return m_opaque; }
@@ -97,8 +130,15 @@ public:
     static QList<QWidget *> visibleWindowsFrontToBack();
 
 Q_SIGNALS:
-    // The user moved or resized the window (not a frame the program set).
+    // A frame that is the note's: the end of the user's move or resize, or where a flight
+    // landed; never a frame on the way.
     void frameChangedByUser(const Rect &frame);
+    // "mirvoNoteDragDidBegin", "mirvoNoteDragDidEnd", "mirvoNoteCollapseDidBegin".
+    void dragDidBegin();
+    void dragDidEnd();
+    void collapseDidBegin();
+    // The window moved to another screen: its size limits follow that screen.
+    void screenDidChange();
 
 protected:
     void moveEvent(QMoveEvent *event) override;
@@ -109,7 +149,15 @@ protected:
 private:
     void noteBroughtForward();
     void updateShapeMask();
-    void reportFrameChange();
+    void reportFrameChange(bool moved);
+    void setFrameDirectly(const Rect &frame);
+    void commitFrameAfterFlight();
+    void animationTick();
+    void beginDragPause();
+    void armDragQuietEnd();
+    void pollDragRelease();
+    PointerButtons &buttons() const;
+    Scheduler &scheduler() const;
     VirtualDesktops &desktops() const;
     void watchSpaceArrival(Clock::Instant deadline, std::function<void()> arrived);
     void takeDownStackChromeBeforeSpaceMove();
@@ -121,6 +169,18 @@ private:
     Level m_level = Level::Normal;
     quint64 m_forwardStamp = 0;
     ScheduledWork m_spaceArrivalWatch;
+    struct FrameAnimation
+    {
+        Clock::Instant start;
+        Rect from;
+        Rect to;
+        std::function<void()> completion;
+    };
+    std::optional<FrameAnimation> m_animation;
+    ScheduledWork m_animationTick;
+    std::optional<Clock::Instant> m_chromeClicksIgnoredUntil;
+    ScheduledWork m_dragQuietEnd;
+    ScheduledWork m_dragReleasePoll;
 };
 
 // True at the first window of the list that is a visible note window on the desktop in view.

@@ -31,5 +31,6 @@ void NoteWindowManager::restoreStacksAndLaunchVisibility()
 {
     // Stacks first, so a stack hidden at quit is hidden again before anyone sees its members.
     stack().restoreStacks();
+    repairHardCappedFrames();
     applyLaunchVisibility();
 }

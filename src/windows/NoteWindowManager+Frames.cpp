@@ -81,6 +81,11 @@ void NoteWindowManager::noteWindowFrameDidChange(const QUuid &noteID, const Rect
 
 void NoteWindowManager::flushPendingFrames()
 {
+    // A drag still under way lands where it stands now.
+    for (const QPointer<NoteWindow> &noteWindow : std::as_const(m_windows)) {
+        if (noteWindow && noteWindow->hasIssuedDragPause)
+            noteWindow->endDragPause();
+    }
     if (m_pendingFrameUpdates.isEmpty())
         return;
     QHash<QUuid, Rect> frames;

@@ -45,6 +45,7 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
 {
     userHiddenNoteIDs.remove(noteID);
     minimizedNoteIDs.remove(noteID);
+    repairHardCappedLooseNoteFrame(window);
     // A window left where no screen shows it (a display went away) comes back onto one. A
     // collapsed band is not a note's frame and keeps its own.
     if (!collapsedNoteIDs.contains(noteID)) {

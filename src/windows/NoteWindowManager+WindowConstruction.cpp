@@ -7,12 +7,14 @@
 #include "windows/NoteRootView.h"
 #include "windows/NoteRootViewState.h"
 #include "windows/NoteViewModel.h"
+#include "windows/NoteFrameRules.h"
 #include "windows/NoteWindow.h"
 #include "windows/ScreenLayout.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>
 #include <QtWidgets/QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -69,6 +71,8 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     noteWindow->noteID = noteID;
     noteWindow->windowManager = this;
     noteWindow->noteIsCollapsed = record.isCollapsed;
+    // Built expanded: the band of a collapsed note is only its frame once it is collapsed.
+    noteWindow->setFrame(placed);
     if (record.isCollapsed)
         collapsedNoteIDs.insert(noteID);
     else
@@ -88,6 +92,8 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     connectObjectCommands(*noteWindow);
     connect(noteWindow, &NoteWindow::frameChangedByUser, this,
             [this, noteID](const Rect &changed) { windowFrameChangedByUser(noteID, changed); });
+    connect(noteWindow, &NoteWindow::screenDidChange, this,
+            [this, noteWindow] { applyNoteWindowSizeLimits(*noteWindow); });
     addCloseShortcut(*noteWindow, noteID);
     return noteWindow;
 }
@@ -112,9 +118,29 @@ void NoteWindowManager::addCloseShortcut(NoteWindow &noteWindow, const QUuid &no
 
 void NoteWindowManager::applyNoteWindowSizeLimits(NoteWindow &noteWindow)
 {
-    const double minimumHeight =
-        noteWindow.noteIsCollapsed ? collapsedTitleBandHeight : minimumNoteContentSize.height;
-    noteWindow.setMinimumSize(int(minimumNoteContentSize.width), int(minimumHeight));
+    const bool collapsed = noteWindow.noteID && collapsedNoteIDs.contains(*noteWindow.noteID);
+    const std::optional<StackMemberPlacement> member =
+        noteWindow.noteID ? stackPlacement(*noteWindow.noteID) : std::nullopt;
+    const NoteFrameRules::SizeLimits limits = NoteFrameRules::noteWindowSizeLimits(
+        collapsed, member && member->layoutFrame, visibleFrameOf(noteWindow.frame()));
+    // Frameless: the window's frame is its content rectangle. Pixels are whole, so a maximum
+    // never rounds below the frame the rules allow.
+    noteWindow.setMinimumSize(int(std::ceil(limits.minimum.width)),
+                              int(std::ceil(limits.minimum.height)));
+    noteWindow.setMaximumSize(int(std::floor(limits.maximum.width)),
+                              int(std::floor(limits.maximum.height)));
+}
+
+Rect NoteWindowManager::visibleFrameOf(const Rect &frame) const
+{
+    const ScreenLayout layout = screens();
+    const std::optional<qsizetype> index =
+        NotePlacement::screenIndexForFrame(layout.visibleFrames(), std::nullopt, frame);
+    if (index)
+        return layout.screens.at(*index).visibleFrame;
+    if (const std::optional<ScreenInfo> main = layout.mainScreen())
+        return main->visibleFrame;
+    return layout.screens.isEmpty() ? Rect(0, 0, 1400, 900) : layout.screens.first().visibleFrame;
 }
 
 void NoteWindowManager::refreshWindowTitle(const QUuid &noteID)

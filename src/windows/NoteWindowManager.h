@@ -43,6 +43,7 @@ class QColor;
 class QWidget;
 class RecentlyDeletedStore;
 class Scheduler;
+class QMenu;
 class StackController;
 class UserDefaults;
 class WelcomePicker;
@@ -338,6 +339,16 @@ public:
                                        const Rect &fallback) const;
     void recordCollapsedState(const QUuid &noteID, bool collapsed,
                               const std::optional<Rect> &expandedFrame);
+    // Collapses or expands an open note from a command and says which it did; a note in a
+    // stack or in the middle of an animation stays as it is.
+    void toggleCollapse(const QUuid &noteID);
+    // A note that left a stack can keep a side at the stack's hard cap: such a side gets the
+    // default size back (NoteWindowManager+FrameRepair.cpp). Notes in a stack are left alone.
+    void repairHardCappedLooseNoteFrame(NoteWindow &window);
+    void repairHardCappedFrames();
+    // The menu of a secondary click on the note's close glyph: the glyph styles, and going
+    // back to the default style when the note has one of its own.
+    QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent);
 
     // Displays (NoteWindowManager+Displays.cpp). While the display set changes, and for a
     // while after, the moves it forces on windows are not the user's and are not recorded.
@@ -662,6 +673,8 @@ private:
     void presentNewNote(const QUuid &noteID, bool titleFirst);
     void applyWindowLevel(const QUuid &noteID);
     void applyNoteWindowSizeLimits(NoteWindow &window);
+    // The visible frame of the screen a frame mostly lies on, else the main one's.
+    Rect visibleFrameOf(const Rect &frame) const;
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
     void activateApplication();

@@ -328,6 +328,8 @@ TEST_F(NoteWindowManagerTest, DraggingThePaperMovesTheNoteAndItsRecord)
     QTest::mouseRelease(root, Qt::LeftButton, {}, grab + QPoint(40, 25));
 
     EXPECT_EQ(noteWindow->frame(), Rect(140, 175, 300, 400));
+    // The drag ends when the release is next polled; its frame is written then.
+    scheduler.advanceSeconds(NoteWindow::dragReleasePollSeconds);
     scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
     EXPECT_EQ(stored(a.id).frame, Rect(140, 175, 300, 400));
 }

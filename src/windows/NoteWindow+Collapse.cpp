@@ -1,0 +1,118 @@
+#include "windows/NoteWindow.h"
+
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/NoteFrameRules.h"
+#include "windows/NoteWindowManager.h"
+
+#include <QtCore/QScopedValueRollback>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QStyleHints>
+#include <algorithm>
+
+namespace {
+
+// The expanded height used when the note has none worth going back to.
+constexpr double smallestRestoredHeight = 300;
+
+} // namespace
+
+bool NoteWindow::toggleCollapsed(bool fromClick)
+{
+    if (collapseAnimationInFlight || !noteID || !windowManager ||
+        !windowManager->store().noteByID(*noteID) || windowManager->stackPlacement(*noteID))
+        return false;
+    const QUuid id = *noteID;
+    const Rect current = frame();
+    const double band = currentTitleBandHeight.value_or(NoteFrameRules::collapsedBandHeight);
+    Rect target;
+    if (windowManager->collapsedNoteIDs.contains(id)) {
+        pendingDragFrame.reset();
+        const Rect fallback{current.minX(), current.minY(), current.size.width,
+                            std::max(band, smallestRestoredHeight)};
+        target = windowManager->expandedFrameForCollapsedNote(id, current, fallback);
+        const QScopedValueRollback settingFrame(m_settingFrame, true);
+        windowManager->recordCollapsedState(id, false, target);
+    } else {
+        // The caret goes with the text: nothing in the band keeps the keyboard.
+        if (QWidget *focused = focusWidget(); focused && focused != this) {
+            setFocus(Qt::OtherFocusReason);
+            keepsEditorBlurredOnActivation = true;
+        }
+        const QScopedValueRollback settingFrame(m_settingFrame, true);
+        windowManager->recordCollapsedState(id, true, current);
+        target = Rect(current.minX(), current.maxY() - band, current.size.width, band);
+    }
+    if (fromClick)
+        suppressChromeClicks();
+    animateFrame(target);
+    return true;
+}
+
+void NoteWindow::animateFrame(const Rect &target, std::function<void()> completion)
+{
+    stopCollapseAnimation();
+    if (!NoteFrameRules::isUsableRect(frame()) || !NoteFrameRules::isUsableRect(target) ||
+        AccessibilitySettings::reduceMotion()) {
+        setFrameDirectly(sanitizeFrame(target));
+        if (completion)
+            completion();
+        return;
+    }
+    m_animation = FrameAnimation{scheduler().clock().monotonicNow(), frame(), target,
+                                 std::move(completion)};
+    collapseAnimationInFlight = true;
+    Q_EMIT collapseDidBegin();
+    m_animationTick = scheduler().schedule(Clock::seconds(collapseAnimationTickSeconds), this,
+                                           [this] { animationTick(); });
+}
+
+void NoteWindow::animationTick()
+{
+    if (!m_animation)
+        return;
+    const double elapsed =
+        std::chrono::duration<double>(scheduler().clock().monotonicNow() - m_animation->start)
+            .count();
+    const double t = std::clamp(elapsed / collapseAnimationSeconds, 0.0, 1.0);
+    const double eased = t * t * (3 - 2 * t);
+    const Rect &from = m_animation->from;
+    const Rect to = m_animation->to;
+    const auto step = [eased](double a, double b) { return a + (b - a) * eased; };
+    setFrameDirectly(sanitizeFrame({step(from.minX(), to.minX()), step(from.minY(), to.minY()),
+                                    step(from.size.width, to.size.width),
+                                    step(from.size.height, to.size.height)}));
+    if (t < 1) {
+        m_animationTick = scheduler().schedule(Clock::seconds(collapseAnimationTickSeconds), this,
+                                               [this] { animationTick(); });
+        return;
+    }
+    // The last frame is set while the flag still holds, so it is not taken for the user's.
+    std::function<void()> completion = std::move(m_animation->completion);
+    stopCollapseAnimation();
+    setFrameDirectly(sanitizeFrame(to));
+    if (completion)
+        completion();
+    collapseAnimationInFlight = false;
+}
+
+void NoteWindow::stopCollapseAnimation()
+{
+    m_animationTick.cancel();
+    m_animation.reset();
+}
+
+void NoteWindow::suppressChromeClicks()
+{
+    const int interval = std::max(0, QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    const Clock::Instant until =
+        scheduler().clock().monotonicNow() + std::chrono::milliseconds(interval);
+    m_chromeClicksIgnoredUntil = std::max(m_chromeClicksIgnoredUntil.value_or(until), until);
+}
+
+bool NoteWindow::chromeClicksSuppressed() const
+{
+    return m_chromeClicksIgnoredUntil &&
+           scheduler().clock().monotonicNow() < *m_chromeClicksIgnoredUntil;
+}
