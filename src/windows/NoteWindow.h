@@ -10,7 +10,9 @@
 #include <functional>
 #include <optional>
 
+class MirvoTextView;
 class NoteWindowManager;
+class QKeyEvent;
 class VirtualDesktops;
 
 // The floating panel of one open note: a frameless tool window shown without taking the focus.
@@ -96,17 +98,32 @@ public:
     // they were last brought forward, then the others.
     static QList<QWidget *> visibleWindowsFrontToBack();
 
+    // Keys the note answers before the views inside it (NoteWindow+Keys.cpp): true when used.
+    bool performKeyEquivalent(const QKeyEvent &event);
+    bool focusEditorOnReturn(const QKeyEvent &event);
+
+    // Right and middle clicks (NoteWindow+Events.cpp). `position` is in window coordinates.
+    static constexpr double defaultHitTitleBandHeight = 32;
+    bool isInTitleBand(const QPointF &position) const;
+    void handleTitleBandRightClick(const QPointF &position, const QPoint &globalPosition);
+    void openContextPopoverAtClick(const QPoint &globalPosition);
+
 Q_SIGNALS:
     // The user moved or resized the window (not a frame the program set).
     void frameChangedByUser(const Rect &frame);
 
 protected:
+    // Every mouse and key event of the window passes here first.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void undoOrRedoCommittingEdits(MirvoTextView &text, bool redo);
     void noteBroughtForward();
     void updateShapeMask();
     void reportFrameChange();
@@ -118,6 +135,7 @@ private:
     bool m_opaque = false;
     bool m_backdropBlurRequested = false;
     bool m_settingFrame = false;
+    bool m_preDispatchInstalled = false;
     Level m_level = Level::Normal;
     quint64 m_forwardStamp = 0;
     ScheduledWork m_spaceArrivalWatch;

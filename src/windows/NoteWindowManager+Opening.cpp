@@ -79,12 +79,7 @@ void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate, 
 
 void NoteWindowManager::orderIn(NoteWindow &window, bool activate)
 {
-    if (activate) {
-        activateApplication();
-        window.makeKeyAndOrderFront();
-    } else {
-        window.orderFront();
-    }
+    activateForNoteWindow(&window, activate, [&window] { window.orderFrontRegardless(); });
 }
 
 void NoteWindowManager::fadeWindowIn(NoteWindow &window)

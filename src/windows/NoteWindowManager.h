@@ -26,6 +26,7 @@
 #include <optional>
 
 class CrashReportSource;
+class ContextMenuPanel;
 class DeviceOwnerAuthentication;
 class EditorCommitList;
 class FullPictureKeyMonitor;
@@ -486,6 +487,15 @@ public:
     void recordLastViewed(const QUuid &noteID);
     // After a note window was shown.
     void noteDidShow(const QUuid &noteID);
+    // Every key pressed in a note window; the note becomes the last viewed.
+    void noteWindowReceivedKeyDown(const QUuid &noteID);
+
+    // The panel of a note's commands at the pointer (NoteWindowManager+ContextPanel.cpp): its
+    // colours, text colour, level, desktops, collapse, deletion and closing. One per note.
+    void showContextPanel(const QUuid &noteID, const QPoint &globalPosition);
+    QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
+    void toggleCollapse(const QUuid &noteID);
+    void minimizeNote(const QUuid &noteID);
     void restoreLastViewedAtLaunch();
     std::optional<QUuid> resolveLastViewedNoteID();
     std::optional<QUuid> lastUsedNoteID() { return resolveLastViewedNoteID(); }
@@ -627,9 +637,15 @@ private:
     void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate, bool fadeIn);
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool fadeIn);
     void orderIn(NoteWindow &window, bool activate);
+    // Brings `target` forward by the steps the program's state calls for; `orderTargetFront`
+    // puts it in front (it may run twice).
+    void activateForNoteWindow(QWidget *target, bool activate,
+                               const std::function<void()> &orderTargetFront);
     void fadeWindowIn(NoteWindow &window);
     void presentNewNote(const QUuid &noteID, bool titleFirst);
     void applyWindowLevel(const QUuid &noteID);
+    // A change of the floating, glued or all-desktops flags, applied to the window at once.
+    void setNoteLevelFlags(const QUuid &noteID, const std::function<void(NoteRecord &)> &change);
     void applyNoteWindowSizeLimits(NoteWindow &window);
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
