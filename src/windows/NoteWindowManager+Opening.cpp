@@ -79,7 +79,12 @@ void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate, 
 
 void NoteWindowManager::orderIn(NoteWindow &window, bool activate)
 {
-    activateForNoteWindow(&window, activate, [&window] { window.orderFrontRegardless(); });
+    if (activate) {
+        activateApplication();
+        window.makeKeyAndOrderFront();
+    } else {
+        window.orderFront();
+    }
 }
 
 void NoteWindowManager::fadeWindowIn(NoteWindow &window)

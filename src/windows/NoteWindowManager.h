@@ -637,10 +637,6 @@ private:
     void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate, bool fadeIn);
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool fadeIn);
     void orderIn(NoteWindow &window, bool activate);
-    // Brings `target` forward by the steps the program's state calls for; `orderTargetFront`
-    // puts it in front (it may run twice).
-    void activateForNoteWindow(QWidget *target, bool activate,
-                               const std::function<void()> &orderTargetFront);
     void fadeWindowIn(NoteWindow &window);
     void presentNewNote(const QUuid &noteID, bool titleFirst);
     void applyWindowLevel(const QUuid &noteID);
