@@ -182,6 +182,8 @@ void NoteWindow::orderOut()
     QWidget *key = QApplication::activeWindow();
     const qsizetype keyIndex = key ? candidates.indexOf(key) : -1;
     if (key && key != this && !qobject_cast<NoteWindow *>(key) && keyIndex > 0) {
+        // The window the system made key keeps the place it had in the stacking order.
+        key->stackUnder(candidates.at(keyIndex - 1));
         windowManager->suppressNoteKeyPromotion = false;
         for (QWidget *candidate : std::as_const(candidates)) {
             auto *note = qobject_cast<NoteWindow *>(candidate);
@@ -235,6 +237,10 @@ void NoteWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     connect(windowHandle(), &QWindow::screenChanged, this, &NoteWindow::screenDidChange,
             Qt::UniqueConnection);
+    if (!m_preDispatchInstalled && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        m_preDispatchInstalled = true;
+    }
     if (m_backdropBlurRequested)
         DesktopCompositor::setBlurBehind(*windowHandle(), true);
     if (m_forwardStamp == 0)

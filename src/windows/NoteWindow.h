@@ -10,9 +10,11 @@
 #include <functional>
 #include <optional>
 
+class MirvoTextView;
 class NoteWindowManager;
 class PointerButtons;
 class Scheduler;
+class QKeyEvent;
 class VirtualDesktops;
 
 // The floating panel of one open note: a frameless tool window shown without taking the focus.
@@ -129,6 +131,16 @@ public:
     // they were last brought forward, then the others.
     static QList<QWidget *> visibleWindowsFrontToBack();
 
+    // Keys the note answers before the views inside it (NoteWindow+Keys.cpp): true when used.
+    bool performKeyEquivalent(const QKeyEvent &event);
+    bool focusEditorOnReturn(const QKeyEvent &event);
+
+    // Right and middle clicks (NoteWindow+Events.cpp). `position` is in window coordinates.
+    static constexpr double defaultHitTitleBandHeight = 32;
+    bool isInTitleBand(const QPointF &position) const;
+    void handleTitleBandRightClick(const QPointF &position, const QPoint &globalPosition);
+    void openContextPopoverAtClick(const QPoint &globalPosition);
+
 Q_SIGNALS:
     // A frame that is the note's: the end of the user's move or resize, or where a flight
     // landed; never a frame on the way.
@@ -141,12 +153,17 @@ Q_SIGNALS:
     void screenDidChange();
 
 protected:
+    // Every mouse and key event of the window passes here first.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void undoOrRedoCommittingEdits(MirvoTextView &text, bool redo);
     void noteBroughtForward();
     void updateShapeMask();
     void reportFrameChange(bool moved);
@@ -166,6 +183,7 @@ private:
     bool m_opaque = false;
     bool m_backdropBlurRequested = false;
     bool m_settingFrame = false;
+    bool m_preDispatchInstalled = false;
     Level m_level = Level::Normal;
     quint64 m_forwardStamp = 0;
     ScheduledWork m_spaceArrivalWatch;

@@ -99,3 +99,14 @@ std::optional<QUuid> NoteWindowManager::noteForPeekOnScreen(const QString &scree
     recordLastViewed(created.id);
     return created.id;
 }
+
+void NoteWindowManager::noteWindowReceivedKeyDown(const QUuid &noteID)
+{
+    if (lastViewedNoteID == noteID)
+        return;
+    // A locked note is not viewed until it is open.
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (record && record->isLocked && !unlockedNoteIDs.contains(noteID))
+        return;
+    recordLastViewed(noteID);
+}

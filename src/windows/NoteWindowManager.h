@@ -26,6 +26,7 @@
 #include <optional>
 
 class CrashReportSource;
+class ContextMenuPanel;
 class DeviceOwnerAuthentication;
 class EditorCommitList;
 class FullPictureKeyMonitor;
@@ -528,6 +529,13 @@ public:
     void recordLastViewed(const QUuid &noteID);
     // After a note window was shown.
     void noteDidShow(const QUuid &noteID);
+    // Every key pressed in a note window; the note becomes the last viewed.
+    void noteWindowReceivedKeyDown(const QUuid &noteID);
+
+    // The panel of a note's commands at the pointer (NoteWindowManager+ContextPanel.cpp): its
+    // colours, text colour, level, desktops, collapse, deletion and closing. One per note.
+    void showContextPanel(const QUuid &noteID, const QPoint &globalPosition);
+    QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
     void restoreLastViewedAtLaunch();
     std::optional<QUuid> resolveLastViewedNoteID();
     std::optional<QUuid> lastUsedNoteID() { return resolveLastViewedNoteID(); }
@@ -672,6 +680,8 @@ private:
     void fadeWindowIn(NoteWindow &window);
     void presentNewNote(const QUuid &noteID, bool titleFirst);
     void applyWindowLevel(const QUuid &noteID);
+    // A change of the floating, glued or all-desktops flags, applied to the window at once.
+    void setNoteLevelFlags(const QUuid &noteID, const std::function<void(NoteRecord &)> &change);
     void applyNoteWindowSizeLimits(NoteWindow &window);
     // The visible frame of the screen a frame mostly lies on, else the main one's.
     Rect visibleFrameOf(const Rect &frame) const;

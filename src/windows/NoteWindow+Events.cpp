@@ -1,0 +1,84 @@
+#include "windows/NoteWindow.h"
+
+#include "store/NoteStore.h"
+#include "windows/NoteWindowManager.h"
+
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
+
+#include <cmath>
+
+bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != windowHandle())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (noteID && windowManager)
+            windowManager->recordLastViewed(*noteID);
+        // In the band the window decides; below it the views inside get the first say.
+        const bool secondary = mouse->button() == Qt::RightButton ||
+                               mouse->button() == Qt::MiddleButton;
+        if (secondary && isInTitleBand(mouse->position())) {
+            handleTitleBandRightClick(mouse->position(), mouse->globalPosition().toPoint());
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (noteID && windowManager)
+            windowManager->noteWindowReceivedKeyDown(*noteID);
+        return performKeyEquivalent(*key) || focusEditorOnReturn(*key);
+    }
+    default:
+        return false;
+    }
+}
+
+bool NoteWindow::isInTitleBand(const QPointF &position) const
+{
+    const double band = currentTitleBandHeight && std::isfinite(*currentTitleBandHeight) &&
+                                *currentTitleBandHeight > 0
+                            ? *currentTitleBandHeight
+                            : defaultHitTitleBandHeight;
+    const double height = this->height();
+    return std::isfinite(position.y()) && height > 0 && position.y() >= 0 &&
+           position.y() <= std::min(band, height);
+}
+
+void NoteWindow::handleTitleBandRightClick(const QPointF &position, const QPoint &globalPosition)
+{
+    Q_UNUSED(position) // the stack menu and the title menu read it once they exist
+    openContextPopoverAtClick(globalPosition);
+}
+
+void NoteWindow::openContextPopoverAtClick(const QPoint &globalPosition)
+{
+    if (!noteID || !windowManager)
+        return;
+    const std::optional<NoteRecord> record = windowManager->store().noteByID(*noteID);
+    if (record && record->isLocked && !windowManager->unlockedNoteIDs.contains(*noteID))
+        return;
+    windowManager->showContextPanel(*noteID, globalPosition);
+}
+
+void NoteWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Reached only when nothing inside the note had a menu of its own.
+    openContextPopoverAtClick(event->globalPos());
+    event->accept();
+}
+
+void NoteWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        openContextPopoverAtClick(event->globalPosition().toPoint());
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}

@@ -1,0 +1,105 @@
+#include "windows/NoteWindow.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "model/values/Logging.h"
+#include "platform/input/KeyCodeMap.h"
+#include "store/NoteStore.h"
+#include "windows/NoteWindowManager.h"
+
+#include <QtGui/QKeyEvent>
+
+namespace {
+
+constexpr quint64 comparedModifierBits = 0x1E0000; // shift, control, option, command
+constexpr Qt::KeyboardModifiers comparedModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool isLocalNewNoteShortcut(const NoteWindowManager &manager, const QKeyEvent &event)
+{
+    const auto pressed = KeyCodeMap::fromQt(
+        QKeyCombination(event.modifiers() & comparedModifiers, Qt::Key(event.key())));
+    const CapturedShortcut &shortcut = manager.store().preferences().newNoteLocalShortcut;
+    return pressed && pressed->keyCode == shortcut.keyCode &&
+           (pressed->modifierBits & comparedModifierBits) ==
+               (shortcut.modifierRawValue & comparedModifierBits);
+}
+
+} // namespace
+
+bool NoteWindow::performKeyEquivalent(const QKeyEvent &event)
+{
+    // Only combinations with Ctrl (the stored shortcuts' command) are the window's.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & comparedModifiers;
+    if (!modifiers.testFlag(Qt::ControlModifier))
+        return false;
+
+    if (windowManager && isLocalNewNoteShortcut(*windowManager, event)) {
+        if (!event.isAutoRepeat()) {
+            qCInfo(lcNewNote) << "NoteWindow.performKeyEquivalent: Cmd+N delivered";
+            windowManager->performNewNoteCommand(false, false);
+        }
+        return true;
+    }
+
+    const bool shifted = modifiers.testFlag(Qt::ShiftModifier);
+    const bool plain = modifiers == Qt::ControlModifier;
+    auto *text = qobject_cast<MirvoTextView *>(textView());
+    switch (event.key()) {
+    case Qt::Key_M:
+        if (!plain || !noteID)
+            return false;
+        if (windowManager)
+            windowManager->minimizeNote(*noteID);
+        return true;
+    case Qt::Key_Z:
+        if (!(plain || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) || !text)
+            return false;
+        undoOrRedoCommittingEdits(*text, shifted);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void NoteWindow::undoOrRedoCommittingEdits(MirvoTextView &text, bool redo)
+{
+    NoteUndo *undo = text.mirvoUndoManager();
+    // Rows and cells still being typed in become steps first, so the key takes them back.
+    if (noteID && windowManager) {
+        undo->beginGroup();
+        windowManager->finishFloatingObjectEdits(*noteID, false, false);
+        undo->endGroup();
+    }
+    if (redo ? undo->canRedo() : undo->canUndo())
+        redo ? undo->redo() : undo->undo();
+}
+
+bool NoteWindow::focusEditorOnReturn(const QKeyEvent &event)
+{
+    const bool isReturn = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & comparedModifiers & ~Qt::KeypadModifier;
+    const QWidget *focused = focusWidget();
+    const bool editorBlurred = !focused || focused == this;
+    if (!isReturn || modifiers != Qt::NoModifier || !editorBlurred || noteIsCollapsed ||
+        !noteID || !windowManager || !textView())
+        return false;
+    QPointer<NoteWindow> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (!self || self->noteIsCollapsed)
+                return;
+            const QWidget *focusedNow = self->focusWidget();
+            if (focusedNow && focusedNow != self)
+                return;
+            auto *text = qobject_cast<MirvoTextView *>(self->textView());
+            if (!text)
+                return;
+            text->setFocus(Qt::OtherFocusReason);
+            self->keepsEditorBlurredOnActivation = false;
+        },
+        Qt::QueuedConnection);
+    return true;
+}

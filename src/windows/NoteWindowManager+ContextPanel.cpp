@@ -1,0 +1,111 @@
+#include "windows/NoteWindowManager.h"
+
+#include "editor/MirvoTextView.h"
+#include "model/appearance/StickyColor.h"
+#include "store/NoteStore.h"
+#include "windows/ContextMenuPanel.h"
+#include "windows/NoteWindow.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+QPushButton *contextPanelButton(ContextMenuPanel &panel, const QString &text,
+                                std::function<void()> action)
+{
+    auto *button = new QPushButton(text, &panel);
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(button, &QPushButton::clicked, &panel, [&panel, action = std::move(action)] {
+        panel.close();
+        action();
+    });
+    panel.layout()->addWidget(button);
+    return button;
+}
+
+void setContextPanelChecked(QPushButton *button, bool checked)
+{
+    button->setCheckable(true);
+    button->setChecked(checked);
+}
+
+} // namespace
+
+void NoteWindowManager::showContextPanel(const QUuid &noteID, const QPoint &globalPosition)
+{
+    NoteWindow *noteWindow = window(noteID);
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!noteWindow || !record)
+        return;
+    if (ContextMenuPanel *open = contextPopovers.value(noteID))
+        open->close();
+
+    auto *panel = new ContextMenuPanel(noteWindow);
+    contextPopovers.insert(noteID, panel);
+    const QPointer<NoteWindow> owner(noteWindow);
+    panel->undoManagerProvider = [owner]() -> NoteUndo * {
+        auto *text = owner ? qobject_cast<MirvoTextView *>(owner->textView()) : nullptr;
+        return text ? text->mirvoUndoManager() : nullptr;
+    };
+    panel->setLayout(new QVBoxLayout);
+    panel->layout()->setContentsMargins(6, 6, 6, 6);
+    panel->layout()->setSpacing(0);
+
+    auto *colors = new QHBoxLayout;
+    for (const StickyColor color : StickyPalette::paperColors()) {
+        auto *swatch = new QPushButton(panel);
+        swatch->setAccessibleName(StickyPalette::displayName(color));
+        swatch->setToolTip(StickyPalette::displayName(color));
+        swatch->setFixedSize(20, 20);
+        swatch->setStyleSheet(
+            QStringLiteral("background-color: #%1;").arg(StickyPalette::topHex(color)));
+        connect(swatch, &QPushButton::clicked, panel, [this, panel, noteID, color] {
+            panel->close();
+            setNoteColor(noteID, color);
+        });
+        colors->addWidget(swatch);
+    }
+    static_cast<QVBoxLayout *>(panel->layout())->addLayout(colors);
+
+    contextPanelButton(*panel, tr("Reset Text Color"), [this, noteID] {
+        resetNoteTextColor(noteID);
+    });
+    setContextPanelChecked(contextPanelButton(*panel, tr("Float on Top"), [this, noteID] {
+        setNoteLevelFlags(noteID, [](NoteRecord &note) {
+            note.isFloating = !note.isFloating;
+            if (note.isFloating)
+                note.isGluedToDesktop = false;
+        });
+    }), record->isFloating);
+    setContextPanelChecked(contextPanelButton(*panel, tr("Glue to Desktop"), [this, noteID] {
+        setNoteLevelFlags(noteID, [](NoteRecord &note) {
+            note.isGluedToDesktop = !note.isGluedToDesktop;
+            if (note.isGluedToDesktop)
+                note.isFloating = false;
+        });
+    }), record->isGluedToDesktop);
+    setContextPanelChecked(contextPanelButton(*panel, tr("Show on All Desktops"), [this, noteID] {
+        setNoteLevelFlags(noteID, [](NoteRecord &note) {
+            note.showsOnAllSpaces = !note.showsOnAllSpaces;
+        });
+    }), record->showsOnAllSpaces);
+    contextPanelButton(*panel, tr("Collapse"), [this, noteID] { toggleCollapse(noteID); });
+    contextPanelButton(*panel, tr("Delete Note…"), [this, noteID] {
+        confirmDeleteNote(noteID, false);
+    });
+    contextPanelButton(*panel, tr("Close"), [this, noteID] { closeNote(noteID, true, true); });
+
+    panel->adjustSize();
+    panel->move(globalPosition);
+    panel->show();
+    panel->activateWindow();
+}
+
+void NoteWindowManager::setNoteLevelFlags(const QUuid &noteID,
+                                          const std::function<void(NoteRecord &)> &change)
+{
+    m_store.updateNote(noteID, false, change);
+    applyWindowLevel(noteID);
+}
