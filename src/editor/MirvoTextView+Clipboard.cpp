@@ -241,6 +241,7 @@ void MirvoTextView::restoreHeadingRuns(const QMimeData &source, qsizetype locati
         cursor.setPosition(int(places[i].location + places[i].length), QTextCursor::KeepAnchor);
         QTextCharFormat format;
         TextFormats::set(format, TextAttribute::HeadingLevel, levels[i]);
+        format.setFontPointSize(headingFontSize(int(levels[i]), baseFontSize()));
         cursor.mergeCharFormat(format);
     }
     cursor.endEditBlock();
