@@ -8,6 +8,7 @@ e2e_start_mirvo
 e2e_wait_for_log "Mirvo launched"
 [ -e "$(dirname "$(e2e_data_folder)")/zbr.Mirvo.instance.lock" ] || e2e_fail "no instance lock beside the data folder"
 
+e2e_wait_until_files_settle
 before=$(e2e_file_states)
 second_status=0
 timeout 20 "$MIRVO_BINARY" --second-copy >"$E2E_ROOT/second.log" 2>&1 || second_status=$?

@@ -148,6 +148,21 @@ e2e_file_states()
     find "$E2E_ROOT"/{data,config,cache,state,runtime} -printf '%p %s %m %T@\n' | sort
 }
 
+# Waits until no file of the program changes for half a second (the launch's own first writes,
+# such as repairing a partial preferences file, are over).
+e2e_wait_until_files_settle()
+{
+    local previous current
+    previous=$(e2e_file_states)
+    for _ in $(seq 40); do
+        sleep 0.5
+        current=$(e2e_file_states)
+        [ "$current" = "$previous" ] && return 0
+        previous=$current
+    done
+    e2e_fail "the program kept writing files"
+}
+
 e2e_notes_file() { echo "$(e2e_data_folder)/notes.json"; }
 
 # How many notes notes.json holds (0 while it does not exist).
