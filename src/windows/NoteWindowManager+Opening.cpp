@@ -4,9 +4,8 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
+#include "windows/WindowFadeIn.h"
 
-#include <QtCore/QPointer>
-#include <QtCore/QVariantAnimation>
 
 bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool animated,
                                        bool fadeIn)
@@ -90,31 +89,7 @@ void NoteWindowManager::orderIn(NoteWindow &window, bool activate)
 
 void NoteWindowManager::fadeWindowIn(NoteWindow &window)
 {
-    animateWindowAlphas({&window}, 1.0, fadeInMs);
-}
-
-void NoteWindowManager::animateWindowAlphas(const QList<NoteWindow *> &windows, double target,
-                                            int durationMs, std::function<void()> finished)
-{
-    QList<std::pair<QPointer<NoteWindow>, double>> starts;
-    for (NoteWindow *noteWindow : windows)
-        starts.append({noteWindow, noteWindow->alphaValue()});
-    // Owned by the manager, so the end comes even if every window is torn down on the way.
-    auto *fade = new QVariantAnimation(this);
-    fade->setDuration(durationMs);
-    fade->setStartValue(0.0);
-    fade->setEndValue(1.0);
-    fade->setEasingCurve(QEasingCurve::OutCubic);
-    connect(fade, &QVariantAnimation::valueChanged, this,
-            [starts, target](const QVariant &progress) {
-                for (const auto &[noteWindow, start] : starts) {
-                    if (noteWindow)
-                        noteWindow->setAlphaValue(start + (target - start) * progress.toDouble());
-                }
-            });
-    if (finished)
-        connect(fade, &QAbstractAnimation::finished, this, std::move(finished));
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    ::fadeWindowIn(window, fadeInMs);
 }
 
 void NoteWindowManager::applyWindowLevel(const QUuid &noteID)

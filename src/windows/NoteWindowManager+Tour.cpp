@@ -3,6 +3,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
+#include "windows/WindowFadeIn.h"
 #include "windows/OnboardingTour.h"
 #include "windows/PreferenceAssignment.h"
 
@@ -12,7 +13,7 @@ void NoteWindowManager::replayOnboardingTour()
     if (tour.isActive())
         tour.stop();
 
-    QList<NoteWindow *> visible;
+    QList<QWidget *> visible;
     for (const QUuid &noteID : std::as_const(m_windowOrder)) {
         NoteWindow *noteWindow = window(noteID);
         if (noteWindow && noteWindow->isVisible() && noteWindow->alphaValue() > 0)
@@ -22,8 +23,11 @@ void NoteWindowManager::replayOnboardingTour()
         resetForOnboardingTour();
         return;
     }
-    QList<QPointer<NoteWindow>> fading(visible.cbegin(), visible.cend());
-    animateWindowAlphas(visible, 0, tourReplayFadeMs, [this, fading] {
+    QList<QPointer<NoteWindow>> fading;
+    for (QWidget *fadingWindow : std::as_const(visible))
+        fading.append(static_cast<NoteWindow *>(fadingWindow));
+    // Owned by the manager: the reset comes even if every window is torn down on the way.
+    animateWindowOpacity(*this, visible, 0, tourReplayFadeMs, [this, fading] {
         for (const QPointer<NoteWindow> &noteWindow : fading) {
             if (!noteWindow)
                 continue;

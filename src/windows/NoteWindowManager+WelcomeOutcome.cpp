@@ -3,6 +3,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
+#include "windows/WindowFadeIn.h"
 #include "windows/OnboardingTour.h"
 #include "windows/PreferenceAssignment.h"
 #include "windows/WelcomePicker.h"
@@ -125,5 +126,5 @@ void NoteWindowManager::revealDeferredWelcomeNote()
     noteWindow->setAlphaValue(0);
     activateApplication();
     noteWindow->makeKeyAndOrderFront();
-    animateWindowAlphas({noteWindow}, 1, welcomeNoteRevealMs);
+    animateWindowOpacity(*this, {noteWindow}, 1, welcomeNoteRevealMs);
 }

@@ -644,10 +644,6 @@ private:
     void runNextLaunchPrompt();
     void enableCloudSyncFromOffer();
     void revealDeferredWelcomeNote();
-    // Eases each window's alpha from where it is to the target; `finished` runs at the end
-    // even when a window went away meanwhile.
-    void animateWindowAlphas(const QList<NoteWindow *> &windows, double target, int durationMs,
-                             std::function<void()> finished = {});
     // Where the manager's questions hang: the full picture's centre while it exists, else the
     // pointer.
     QPoint alertAnchor() const;
