@@ -8,6 +8,7 @@
 #include "editor/RichTextEditorHost.h"
 #include "model/note/NoteRecord.h"
 #include "model/richtext/NoteListPrefix.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/sidecars/RichTextSidecars.h"
@@ -234,6 +235,13 @@ void NoteEditorSurface::rebuild()
         m_host = std::make_unique<RichTextEditorHost>(value, *m_scheduler,
                                                       EditorPersistenceSafety::shared());
         m_layout->addWidget(m_host->scrollView());
+        // A copied note reference carries its target's title for other programs.
+        m_host->textView()->floatingObjectHost().noteReferenceTitleResolver =
+            [this](const QUuid &noteID) -> std::optional<QString> {
+            const std::optional<NoteRecord> target =
+                m_store ? m_store->noteByID(noteID) : std::nullopt;
+            return target ? std::optional(target->title) : std::nullopt;
+        };
     } else {
         m_host->update(value);
     }

@@ -58,7 +58,15 @@ public:
         note.floatingChecklists = {checklist};
         note.floatingCodeBlocks = {kindCopyRecord<FloatingCodeBlock>(
             R"({"id":"00000000-0000-0000-0000-0000000000F1","code":"x = 1"})")};
+        note.floatingNoteReferences = {kindCopyRecord<FloatingNoteReference>(
+            R"({"id":"00000000-0000-0000-0000-0000000000A1",
+                "targetNoteID":"00000000-0000-0000-0000-0000000000A2"})")};
         host().setFootnotes(&footnotes);
+        host().noteReferenceTitleResolver = [](const QUuid &noteID) -> std::optional<QString> {
+            if (noteID == QUuid("00000000-0000-0000-0000-0000000000A2"))
+                return QStringLiteral("Shopping");
+            return std::nullopt;
+        };
         host().loadFrom(note);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
@@ -72,6 +80,7 @@ public:
     const QUuid dividerID{"00000000-0000-0000-0000-0000000000D1"};
     const QUuid checklistID{"00000000-0000-0000-0000-0000000000E1"};
     const QUuid codeBlockID{"00000000-0000-0000-0000-0000000000F1"};
+    const QUuid noteReferenceID{"00000000-0000-0000-0000-0000000000A1"};
 };
 
 } // namespace
@@ -96,6 +105,8 @@ TEST(ClipboardKindCopyTest, TheSelectedObjectGoesOnTheClipboardWithItsFootnote)
          true},
         {FloatingKind::codeBlock, f.codeBlockID, QStringLiteral("x = 1"),
          ClipboardFormats::floatingCodeBlock, false},
+        {FloatingKind::noteReference, f.noteReferenceID, QStringLiteral("Shopping"),
+         ClipboardFormats::floatingNoteReference, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString(c.format).toStdString());

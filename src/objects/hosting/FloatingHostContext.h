@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QtCore/QSet>
+#include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <optional>
 
 class FloatingFootnotes;
 class NoteUndo;
@@ -20,6 +22,8 @@ public:
     // The note's footnotes (a copied object carries its own).
     virtual FloatingFootnotes &footnotes() const = 0;
     virtual QSet<QUuid> multiSelectedIDs() const = 0;
+    // What a note reference shows of its target: the note's title; none when unknown.
+    virtual std::optional<QString> noteReferenceTitle(const QUuid &noteID) const = 0;
     // The default end of a reconcile: the wrap bands and the content height follow the views.
     // Does nothing while a layout batch is open.
     virtual void refreshWrapAndContentHeight() = 0;

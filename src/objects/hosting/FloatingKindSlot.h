@@ -282,7 +282,7 @@ private:
                     return false;
                 const FloatingFootnotes &footnotes = m_host.footnotes();
                 FloatingClipboardCopy::put(
-                    [&](QMimeData &data) { m_traits.writeClipboard(data, *r, footnotes); },
+                    [&](QMimeData &data) { m_traits.writeClipboard(data, *r, m_host); },
                     footnotes, footnoteOf(id));
                 return true;
             };

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-class FloatingFootnotes;
+class FloatingHostContext;
 class FloatingObjectView;
 class QMimeData;
 struct NoteRecord;
@@ -52,7 +52,7 @@ template<class Record> struct FloatingKindTraits
     // Copying one object: its clipboard writer (the object's own footnote is added after it),
     // and the line it adds to a copy of several objects. A kind without a writer is never
     // copied; one without a line adds nothing to a copy of several.
-    std::function<void(QMimeData &, const Record &, const FloatingFootnotes &)> writeClipboard;
+    std::function<void(QMimeData &, const Record &, const FloatingHostContext &)> writeClipboard;
     std::function<QString(const Record &)> copyLine;
 };
 

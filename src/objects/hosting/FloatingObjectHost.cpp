@@ -140,6 +140,11 @@ void FloatingObjectHost::setFootnotes(FloatingFootnotes *footnotes)
     m_footnotes = footnotes ? footnotes : m_unavailableFootnotes.get();
 }
 
+std::optional<QString> FloatingObjectHost::noteReferenceTitle(const QUuid &noteID) const
+{
+    return noteReferenceTitleResolver ? noteReferenceTitleResolver(noteID) : std::nullopt;
+}
+
 void FloatingObjectHost::openFootnoteBalloon(const QUuid &footnoteID)
 {
     m_footnotes->presentBalloon(footnoteID);

@@ -93,6 +93,9 @@ public:
     // The note's footnotes; without them none can be made.
     FloatingFootnotes &footnotes() const override { return *m_footnotes; }
     void setFootnotes(FloatingFootnotes *footnotes);
+    std::optional<QString> noteReferenceTitle(const QUuid &noteID) const override;
+    // The note's host tells what a note reference shows of its target; unset knows nothing.
+    std::function<std::optional<QString>(const QUuid &noteID)> noteReferenceTitleResolver;
     // Shows an object's footnote in its balloon, now or on the next turn (if the note is still
     // open then).
     void openFootnoteBalloon(const QUuid &footnoteID);

@@ -3,6 +3,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/note/SearchText.h"
 #include "objects/hosting/FloatingAccessibility.h"
+#include "objects/hosting/FloatingHostContext.h"
 #include "objects/hosting/FloatingKindTraits.h"
 
 #include <QtCore/QMimeData>
@@ -28,9 +29,9 @@ template<> FloatingKindTraits<FloatingChecklist> floatingKindTraits<FloatingChec
         return status;
     };
     traits.writeClipboard = [](QMimeData &data, const FloatingChecklist &record,
-                               const FloatingFootnotes &footnotes) {
+                               const FloatingHostContext &host) {
         ObjectCopyWriters::write(data, record);
-        ObjectFootnoteClipboard::writeItemFootnotes(data, footnotes, record);
+        ObjectFootnoteClipboard::writeItemFootnotes(data, host.footnotes(), record);
     };
     traits.copyLine = [](const FloatingChecklist &record) {
         return floatingChecklistSearchText(record);

@@ -18,7 +18,7 @@ template<> FloatingKindTraits<FloatingClicker> floatingKindTraits<FloatingClicke
         return FloatingAccessibility::label(&record);
     };
     traits.writeClipboard = [](QMimeData &data, const FloatingClicker &record,
-                               const FloatingFootnotes &) {
+                               const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
     traits.copyLine = [](const FloatingClicker &record) {

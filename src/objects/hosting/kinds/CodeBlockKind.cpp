@@ -23,7 +23,7 @@ template<> FloatingKindTraits<FloatingCodeBlock> floatingKindTraits<FloatingCode
         return status;
     };
     traits.writeClipboard = [](QMimeData &data, const FloatingCodeBlock &record,
-                               const FloatingFootnotes &) {
+                               const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
     traits.copyLine = [](const FloatingCodeBlock &record) {

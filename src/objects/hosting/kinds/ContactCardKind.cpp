@@ -24,7 +24,7 @@ template<> FloatingKindTraits<FloatingContactCard> floatingKindTraits<FloatingCo
         return status;
     };
     traits.writeClipboard = [](QMimeData &data, const FloatingContactCard &record,
-                               const FloatingFootnotes &) {
+                               const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
     traits.copyLine = [](const FloatingContactCard &record) {

@@ -18,7 +18,7 @@ template<> FloatingKindTraits<FloatingCountdown> floatingKindTraits<FloatingCoun
         return FloatingAccessibility::label(&record);
     };
     traits.writeClipboard = [](QMimeData &data, const FloatingCountdown &record,
-                               const FloatingFootnotes &) {
+                               const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
     traits.copyLine = [](const FloatingCountdown &record) {

@@ -24,7 +24,7 @@ template<> FloatingKindTraits<FloatingDivider> floatingKindTraits<FloatingDivide
         return status;
     };
     traits.writeClipboard = [](QMimeData &data, const FloatingDivider &record,
-                               const FloatingFootnotes &) {
+                               const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
     return traits;

@@ -18,7 +18,7 @@ template<> FloatingKindTraits<FloatingFocusTimer> floatingKindTraits<FloatingFoc
         return FloatingAccessibility::label(&record);
     };
     traits.writeClipboard = [](QMimeData &data, const FloatingFocusTimer &record,
-                               const FloatingFootnotes &) {
+                               const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
     traits.copyLine = [](const FloatingFocusTimer &record) {

@@ -24,7 +24,7 @@ template<> FloatingKindTraits<FloatingFolderShortcut> floatingKindTraits<Floatin
         return status;
     };
     traits.writeClipboard = [](QMimeData &data, const FloatingFolderShortcut &record,
-                               const FloatingFootnotes &) {
+                               const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
     return traits;

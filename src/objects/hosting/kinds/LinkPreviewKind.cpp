@@ -24,7 +24,7 @@ template<> FloatingKindTraits<FloatingLinkPreview> floatingKindTraits<FloatingLi
         return status;
     };
     traits.writeClipboard = [](QMimeData &data, const FloatingLinkPreview &record,
-                               const FloatingFootnotes &) {
+                               const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
     traits.copyLine = [](const FloatingLinkPreview &record) {

@@ -18,7 +18,7 @@ template<> FloatingKindTraits<FloatingMindMap> floatingKindTraits<FloatingMindMa
         return FloatingAccessibility::label(&record);
     };
     traits.writeClipboard = [](QMimeData &data, const FloatingMindMap &record,
-                               const FloatingFootnotes &) {
+                               const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
     traits.copyLine = [](const FloatingMindMap &record) {

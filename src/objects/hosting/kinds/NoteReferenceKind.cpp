@@ -1,6 +1,7 @@
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
+#include "objects/hosting/FloatingHostContext.h"
 #include "objects/hosting/FloatingKindTraits.h"
 
 #include <QtCore/QMimeData>
@@ -24,8 +25,8 @@ template<> FloatingKindTraits<FloatingNoteReference> floatingKindTraits<Floating
         return status;
     };
     traits.writeClipboard = [](QMimeData &data, const FloatingNoteReference &record,
-                               const FloatingFootnotes &) {
-        ObjectCopyWriters::write(data, record, std::nullopt);
+                               const FloatingHostContext &host) {
+        ObjectCopyWriters::write(data, record, host.noteReferenceTitle(record.targetNoteID));
     };
     return traits;
 }

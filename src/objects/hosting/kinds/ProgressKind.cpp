@@ -18,7 +18,7 @@ template<> FloatingKindTraits<FloatingProgress> floatingKindTraits<FloatingProgr
         return FloatingAccessibility::label(&record);
     };
     traits.writeClipboard = [](QMimeData &data, const FloatingProgress &record,
-                               const FloatingFootnotes &) {
+                               const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
     traits.copyLine = [](const FloatingProgress &record) {

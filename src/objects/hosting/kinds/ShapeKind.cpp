@@ -17,7 +17,7 @@ template<> FloatingKindTraits<FloatingShape> floatingKindTraits<FloatingShape>()
         return FloatingAccessibility::label(&record);
     };
     traits.writeClipboard = [](QMimeData &data, const FloatingShape &record,
-                               const FloatingFootnotes &) {
+                               const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
     return traits;

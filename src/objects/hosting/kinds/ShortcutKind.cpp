@@ -17,7 +17,7 @@ template<> FloatingKindTraits<FloatingShortcut> floatingKindTraits<FloatingShort
         return FloatingAccessibility::label(&record);
     };
     traits.writeClipboard = [](QMimeData &data, const FloatingShortcut &record,
-                               const FloatingFootnotes &) {
+                               const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
     traits.copyLine = [](const FloatingShortcut &record) {

@@ -22,7 +22,7 @@ template<> FloatingKindTraits<FloatingTable> floatingKindTraits<FloatingTable>()
         return status;
     };
     traits.writeClipboard = [](QMimeData &data, const FloatingTable &record,
-                               const FloatingFootnotes &) {
+                               const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
     traits.copyLine = [](const FloatingTable &record) {

@@ -26,7 +26,7 @@ template<> FloatingKindTraits<FloatingTextBox> floatingKindTraits<FloatingTextBo
     };
     // A box without a view carries nothing of what lies on it; text boxes have none yet.
     traits.writeClipboard = [](QMimeData &data, const FloatingTextBox &record,
-                               const FloatingFootnotes &) {
+                               const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record,
                                  TextBoxClipboardBundle::build(record, TextBoxBundleSources{}));
     };
