@@ -40,20 +40,40 @@ void appendCorner(QPainterPath &path, QPointF corner, QPointF in, QPointF out, d
 
 QPainterPath continuousRoundedRect(const QRectF &rect, double radius)
 {
+    return continuousRoundedRect(rect, CornerRadii{radius, radius, radius, radius});
+}
+
+QPainterPath continuousRoundedRect(const QRectF &rect, const CornerRadii &radii)
+{
     QPainterPath path;
     const QRectF r = rect.normalized();
     if (r.isEmpty())
         return path;
-    const double fitted = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / (2.0 * span));
-    if (fitted <= 0) {
+    const auto positive = [](double radius) { return std::max(radius, 0.0); };
+    CornerRadii fitted{positive(radii.topLeft), positive(radii.topRight),
+                       positive(radii.bottomRight), positive(radii.bottomLeft)};
+    // The largest share of an edge that two corners may take, as a factor on every radius.
+    double factor = 1;
+    const auto fit = [&](double length, double a, double b) {
+        if (a + b > 0)
+            factor = std::min(factor, length / (span * (a + b)));
+    };
+    fit(r.width(), fitted.topLeft, fitted.topRight);
+    fit(r.width(), fitted.bottomLeft, fitted.bottomRight);
+    fit(r.height(), fitted.topLeft, fitted.bottomLeft);
+    fit(r.height(), fitted.topRight, fitted.bottomRight);
+    fitted = {fitted.topLeft * factor, fitted.topRight * factor, fitted.bottomRight * factor,
+              fitted.bottomLeft * factor};
+    if (fitted.topLeft <= 0 && fitted.topRight <= 0 && fitted.bottomRight <= 0 &&
+        fitted.bottomLeft <= 0) {
         path.addRect(r);
         return path;
     }
-    path.moveTo(r.left() + span * fitted, r.top());
-    appendCorner(path, r.topRight(), {1, 0}, {0, 1}, fitted);
-    appendCorner(path, r.bottomRight(), {0, 1}, {-1, 0}, fitted);
-    appendCorner(path, r.bottomLeft(), {-1, 0}, {0, -1}, fitted);
-    appendCorner(path, r.topLeft(), {0, -1}, {1, 0}, fitted);
+    path.moveTo(r.left() + span * fitted.topLeft, r.top());
+    appendCorner(path, r.topRight(), {1, 0}, {0, 1}, fitted.topRight);
+    appendCorner(path, r.bottomRight(), {0, 1}, {-1, 0}, fitted.bottomRight);
+    appendCorner(path, r.bottomLeft(), {-1, 0}, {0, -1}, fitted.bottomLeft);
+    appendCorner(path, r.topLeft(), {0, -1}, {1, 0}, fitted.topLeft);
     path.closeSubpath();
     return path;
 }

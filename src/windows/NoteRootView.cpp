@@ -11,10 +11,12 @@
 #include "windows/NoteChromeState.h"
 #include "windows/NoteEditorSurface.h"
 #include "windows/NoteResizeCornerOverlay.h"
+#include "windows/NoteTitleBadgeAccessory.h"
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
 #include "windows/OpacityFader.h"
+#include "windows/PeekEdgeGlyphPair.h"
 #include "windows/StackFadeContentCover.h"
 
 #include <QtGui/QCursor>
@@ -61,20 +63,10 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
               return note && note->beginUserResize();
           },
           this)),
-      m_hiddenTitleClose(new HiddenTitleCloseOverlay(
-          [this, id = model.id()] {
-              // Closing tears this view down: leave the event first.
-              QPointer<NoteWindowManager> manager(&m_manager);
-              QMetaObject::invokeMethod(
-                  &m_manager,
-                  [manager, id] {
-                      if (manager)
-                          manager->closeNote(id, true, true);
-                  },
-                  Qt::QueuedConnection);
-          },
-          this)),
+      m_hiddenTitleClose(new HiddenTitleCloseOverlay([this] { closeNoteSoon(); }, this)),
       m_cover(new StackFadeContentCover(manager.contentCoverState(model.id()), this)),
+      m_titleBadges(new NoteTitleBadgeAccessory(manager, m_chrome, this)),
+      m_peekEdgePair(new PeekEdgeGlyphPair(this)),
       m_pressScale(new OpacityFader(1, this)), m_bodyReveal(new OpacityFader(1, this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
@@ -86,6 +78,9 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     // The glyphs stay above the fade cover. Raising repaints, so it is done once.
     m_resizeCorner->raise();
     m_hiddenTitleClose->raise();
+    m_titleBadges->raise();
+    m_peekEdgePair->raise();
+    m_peekEdgePair->hide();
     setObjectName(QStringLiteral("note-window"));
     m_hiddenTitleClose->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_hiddenTitleClose, &QWidget::customContextMenuRequested, this,
@@ -119,6 +114,8 @@ void NoteRootView::refresh()
         m_sealed->hide();
         m_resizeCorner->hide();
         m_hiddenTitleClose->hide();
+        m_titleBadges->hide();
+        m_peekEdgePair->hide();
         update();
         return;
     }
@@ -174,6 +171,7 @@ void NoteRootView::refresh()
                               !(m_state->shadow == state.shadow);
     m_state = state;
     m_cover->setColors(state.cover);
+    updateTitleChrome(inputs);
     updateBackdropBlur();
     updateOverlays();
     if (paperChanged)
@@ -222,6 +220,25 @@ void NoteRootView::updateOverlays()
     placeChildren();
 }
 
+// Until the embedded title exists, the badge cluster lies over the top edge on the badges' side
+// and the peek arrow over the opposite corner.
+void NoteRootView::updateTitleChrome(const NoteRootViewInputs &inputs)
+{
+    const NoteRecord &note = *m_model->note();
+    m_titleBadges->setInputs({note, true, !inputs.stackColumnMember, inputs.titleShown,
+                              m_titleAreaHovered, inputs.stackColumnMember});
+    m_titleBadges->show();
+    const bool showsPeekPair = PeekEdgeGlyphPair::isShown(inputs);
+    m_peekEdgePair->setVisible(showsPeekPair);
+    if (!showsPeekPair)
+        return;
+    m_peekEdgePair->setInputs({inputs.sitsRightOfPile, m_state->textHex,
+                               note.chromeAccentPalette().closeHex, m_state->textOpacity,
+                               closeButtonStyle(m_manager.store().preferences(), note),
+                               inputs.badgesOnLeft, inputs.titleShown, inputs.draggingThisNote});
+    m_peekEdgePair->setActions({}, [this] { closeNoteSoon(); });
+}
+
 void NoteRootView::placeChildren()
 {
     m_editor->setGeometry(rect());
@@ -232,6 +249,8 @@ void NoteRootView::placeChildren()
                                 NoteResizeCornerOverlay::side, NoteResizeCornerOverlay::side);
     m_hiddenTitleClose->setGeometry(
         HiddenTitleCloseOverlay::glyphRect(width(), m_badgesOnLeft).toAlignedRect());
+    m_titleBadges->place();
+    m_peekEdgePair->place(NoteTitleBadgeAccessory::bandHeight);
 }
 
 void NoteRootView::resizeEvent(QResizeEvent *event)
@@ -280,6 +299,7 @@ void NoteRootView::setHover(bool titleArea, bool body)
         return;
     m_titleAreaHovered = titleArea;
     m_isHovered = body;
+    m_titleBadges->setNativeTitleAreaHovered(titleArea);
     updateOverlays();
 }
 
@@ -325,6 +345,21 @@ void NoteRootView::followShownLocked(bool showLocked)
         else
             self->m_bodyReveal->animateTo(1, unlockRevealMs, QEasingCurve::OutCubic);
     });
+}
+
+void NoteRootView::closeNoteSoon()
+{
+    if (!m_model)
+        return;
+    // Closing tears this view down: leave the event first.
+    QPointer<NoteWindowManager> manager(&m_manager);
+    QMetaObject::invokeMethod(
+        &m_manager,
+        [manager, id = m_model->id()] {
+            if (manager)
+                manager->closeNote(id, true, true);
+        },
+        Qt::QueuedConnection);
 }
 
 void NoteRootView::requestUnlock()

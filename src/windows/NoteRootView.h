@@ -13,9 +13,11 @@ class LockedNoteSealedView;
 class NoteChromeState;
 class NoteEditorSurface;
 class NoteResizeCornerOverlay;
+class NoteTitleBadgeAccessory;
 class NoteViewModel;
 class NoteWindowManager;
 class OpacityFader;
+class PeekEdgeGlyphPair;
 class StackFadeContentCover;
 
 // The content of a note window: the paper with its border and shadow, the editor surface, and
@@ -38,6 +40,8 @@ public:
     NoteResizeCornerOverlay *resizeCorner() const { return m_resizeCorner; }
     HiddenTitleCloseOverlay *hiddenTitleClose() const { return m_hiddenTitleClose; }
     LockedNoteSealedView *sealedView() const { return m_sealed; }
+    NoteTitleBadgeAccessory *titleBadges() const { return m_titleBadges; }
+    PeekEdgeGlyphPair *peekEdgePair() const { return m_peekEdgePair; }
     // The pointer is over the note below its top band, or over the band.
     bool isHovered() const { return m_isHovered; }
     bool isTitleAreaHovered() const { return m_titleAreaHovered; }
@@ -75,7 +79,9 @@ private:
     void followDragging(bool dragging);
     void applyBodyReveal();
     void requestUnlock();
+    void closeNoteSoon();
     void updateOverlays();
+    void updateTitleChrome(const NoteRootViewInputs &inputs);
     void updateBackdropBlur();
 
     NoteWindowManager &m_manager;
@@ -93,6 +99,8 @@ private:
     NoteResizeCornerOverlay *m_resizeCorner;
     HiddenTitleCloseOverlay *m_hiddenTitleClose;
     StackFadeContentCover *m_cover;
+    NoteTitleBadgeAccessory *m_titleBadges;
+    PeekEdgeGlyphPair *m_peekEdgePair;
     QImage m_shadowMask;
     NoteBackdropBlur m_blur;
     OpacityFader *m_pressScale;

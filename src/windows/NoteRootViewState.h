@@ -22,6 +22,7 @@ struct NoteRootViewInputs
     bool collapsed = false;
     bool stackColumnMember = false;
     bool peekedOut = false;
+    bool sitsRightOfPile = false; // a stack member left of its pile's centre is not
     bool draggingThisNote = false;
     bool customSortActive = false;
     bool reduceTransparency = false;

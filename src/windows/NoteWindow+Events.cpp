@@ -22,6 +22,10 @@ bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
         // In the band the window decides; below it the views inside get the first say.
         const bool secondary = mouse->button() == Qt::RightButton ||
                                mouse->button() == Qt::MiddleButton;
+        const QWidget *target = childAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::RightButton && target &&
+            target->property(ownsRightClickProperty).toBool())
+            return false;
         if (secondary && isInTitleBand(mouse->position())) {
             handleTitleBandRightClick(mouse->position(), mouse->globalPosition().toPoint());
             return true;

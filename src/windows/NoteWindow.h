@@ -137,6 +137,9 @@ public:
 
     // Right and middle clicks (NoteWindow+Events.cpp). `position` is in window coordinates.
     static constexpr double defaultHitTitleBandHeight = 32;
+    // Set on a control in the band with a menu of its own (a title badge): its right clicks
+    // are its own.
+    static constexpr auto ownsRightClickProperty = "mirvoOwnsRightClick";
     bool isInTitleBand(const QPointF &position) const;
     void handleTitleBandRightClick(const QPointF &position, const QPoint &globalPosition);
     void openContextPopoverAtClick(const QPoint &globalPosition);

@@ -46,6 +46,7 @@ class RecentlyDeletedStore;
 class Scheduler;
 class QMenu;
 class StackController;
+class TitleBadgeServices;
 class UserDefaults;
 class WelcomePicker;
 struct CapturedShortcut;
@@ -55,9 +56,11 @@ struct InlineChecklist;
 struct NoteFontChoice;
 struct NotePaletteSnapshot;
 struct NoteRecord;
+struct NoteReminder;
 struct NoteRootViewInputs;
 struct ScreenInfo;
 struct ScreenLayout;
+enum class TitleBadgeAction;
 struct WelcomeSetupChoices;
 enum class WelcomeThemeChoice;
 enum class StickyColor : quint8;
@@ -113,6 +116,9 @@ public:
         OnboardingTour *onboardingTour = nullptr;
         CloudSyncEnabling *cloudSync = nullptr;
         CrashReportSource *crashReports = nullptr;
+        // The reminder panel and the lock commands the title badges ask for; empty, they are
+        // unavailable.
+        TitleBadgeServices *titleBadgeServices = nullptr;
         // The notice about a program that keeps ending Mirvo: whether one is due at launch,
         // and showing it.
         std::function<bool()> externalQuitNoticeIsDue;
@@ -535,6 +541,14 @@ public:
     // The panel of a note's commands at the pointer (NoteWindowManager+ContextPanel.cpp): its
     // colours, text colour, level, desktops, collapse, deletion and closing. One per note.
     void showContextPanel(const QUuid &noteID, const QPoint &globalPosition);
+
+    // The title badges' commands (NoteWindowManager+TitleBadges.cpp). Unfavouring and
+    // silencing are store updates that the stored record decides; the others go to the
+    // reminders and locked-notes features.
+    void performTitleBadgeAction(const QUuid &noteID, TitleBadgeAction action);
+    void setRemindersEnabled(const QUuid &noteID, bool enabled,
+                             const std::function<bool(const NoteReminder &)> &filter);
+    TitleBadgeServices &titleBadgeServices() const;
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
     void restoreLastViewedAtLaunch();
     std::optional<QUuid> resolveLastViewedNoteID();

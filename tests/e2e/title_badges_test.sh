@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A favourite note shows its star badge at the top right of its window; right-clicking the badge
+# offers "Unfavorite Note", and choosing it stores the note as no longer a favourite.
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
+e2e_setup "$1"
+
+e2e_start_mirvo
+e2e_wait_for_log "Mirvo launched"
+e2e_press ctrl+alt+n
+e2e_wait_for_window '^Mirvo note: ' >/dev/null
+xdotool type --delay 30 "Starred"
+e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = Starred ]' ||
+    e2e_fail "the typed text was not saved"
+e2e_stop_mirvo TERM
+
+notes=$(e2e_notes_file)
+jq '.notes[0].isPinned = true' "$notes" >"$notes.new" && mv "$notes.new" "$notes"
+
+e2e_start_mirvo
+e2e_wait_for_log "window manager started: 1 notes, 1 open"
+window=$(e2e_wait_for_window '^Mirvo note: ')
+width=$(e2e_window_geometry "$window" | cut -d" " -f3)
+# The badge's centre: 10 in from the right edge, then half of its 28 points; 16 down.
+visible_windows() { xdotool search --onlyvisible --pid "$MIRVO_PID" --class . 2>/dev/null | wc -l; }
+before=$(visible_windows)
+xdotool mousemove --window "$window" $((width - 24)) 16 click 3
+e2e_wait_for '[ "$(visible_windows)" -gt "$before" ]' || e2e_fail "no menu opened on the badge"
+e2e_press Down Return
+e2e_wait_for '[ "$(jq ".notes[0].isPinned" "$(e2e_notes_file)")" = false ]' ||
+    e2e_fail "notes.json still holds the note as a favourite"
+[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = Starred ] ||
+    e2e_fail "the note's text changed to '$(jq -r ".notes[0].text" "$(e2e_notes_file)")'"
+
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
+echo "PASS"
