@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A favourite note shows its star badge at the top right of its window; right-clicking the badge
-# offers "Unfavorite Note", and choosing it stores the note as no longer a favourite.
+# offers "Unfavorite Note" (not the note's panel), and choosing it stores the note as no longer a
+# favourite.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
@@ -20,10 +21,13 @@ e2e_start_mirvo
 e2e_wait_for_log "window manager started: 1 notes, 1 open"
 window=$(e2e_wait_for_window '^Mirvo note: ')
 width=$(e2e_window_geometry "$window" | cut -d" " -f3)
-# The badge's centre: 10 in from the right edge, then half of its 28 points; 16 down.
 visible_windows() { xdotool search --onlyvisible --pid "$MIRVO_PID" --class . 2>/dev/null | wc -l; }
 before=$(visible_windows)
-xdotool mousemove --window "$window" $((width - 24)) 16 click 3
+# The pointer in the top band brings the settings gear in at the outer end of the cluster, 10 in
+# from the right edge; the 28-point star stands 2 points left of the 30 of the gear.
+xdotool mousemove --window "$window" 150 16
+sleep 0.5
+xdotool mousemove --window "$window" $((width - 10 - 30 - 2 - 14)) 16 click 3
 e2e_wait_for '[ "$(visible_windows)" -gt "$before" ]' || e2e_fail "no menu opened on the badge"
 e2e_press Down Return
 e2e_wait_for '[ "$(jq ".notes[0].isPinned" "$(e2e_notes_file)")" = false ]' ||
