@@ -98,26 +98,22 @@ QList<TitleStatusBadge> TitleStatusBadge::forNote(const NoteRecord &note, const 
                                                     TitleBadgeAction::UnsilenceReminders}}});
     }
     if (note.isLocked && context.includesLockBadge) {
-        if (context.unlocked) {
-            badges.append({TitleBadgeKind::Lock,
-                           badgeLabel(note, context, QStringLiteral("lock.open.fill"), 11, 1),
-                           text("Unlocked"),
-                           text("Unlocked note"),
-                           {},
-                           text("Locks this note now"),
-                           TitleBadgeAction::Relock,
-                           {{text("Lock Now"), TitleBadgeAction::Relock},
-                            {text("Remove Lock\u2026"), TitleBadgeAction::RemoveLock}}});
-        } else {
-            badges.append({TitleBadgeKind::Lock,
-                           badgeLabel(note, context, QStringLiteral("lock.fill"), 11, 1),
-                           text("Locked"),
-                           text("Locked note"),
-                           {},
-                           text("Unlocks this note"),
-                           TitleBadgeAction::Unlock,
-                           {{text("Unlock Note\u2026"), TitleBadgeAction::Unlock}}});
-        }
+        const bool open = context.unlocked;
+        badges.append(
+            {TitleBadgeKind::Lock,
+             badgeLabel(note, context,
+                        open ? QStringLiteral("lock.open.fill") : QStringLiteral("lock.fill"), 11,
+                        1),
+             open ? text("Unlocked") : text("Locked"),
+             open ? text("Unlocked note") : text("Locked note"),
+             {},
+             open ? text("Locks this note now") : text("Unlocks this note"),
+             open ? TitleBadgeAction::Relock : TitleBadgeAction::Unlock,
+             open ? QList<TitleBadgeMenuItem>{{text("Lock Now"), TitleBadgeAction::Relock},
+                                              {text("Remove Lock\u2026"),
+                                               TitleBadgeAction::RemoveLock}}
+                  : QList<TitleBadgeMenuItem>{
+                        {text("Unlock Note\u2026"), TitleBadgeAction::Unlock}}});
     }
     return badges;
 }
