@@ -185,3 +185,16 @@ TEST_F(NoteTitleBadgesWindowTest, WithoutTheFeaturesTheCommandsChangeNothing)
     EXPECT_TRUE(stored(record.id).isLocked);
     EXPECT_FALSE(manager->unlockedNoteIDs.contains(record.id));
 }
+
+TEST_F(NoteTitleBadgesWindowTest, TheClusterFollowsTheBadgeSidePreference)
+{
+    NoteRecord record = note(u"starred"_s, {100, 100, 330, 480});
+    record.isPinned = true;
+    NoteTitleBadgeAccessory &badges = open(record);
+    AppPreferences preferences = store->preferences();
+    preferences.chromeBadgesOnLeft = true;
+    store->setPreferences(preferences);
+    ASSERT_TRUE(processEventsUntil([&] {
+        return !badges.badgeRects().isEmpty() && badges.badgeRects().first().left() == 10;
+    }));
+}
