@@ -191,6 +191,8 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
     menu->addAction(tr("Paste"), this, &QTextEdit::paste)->setEnabled(canPasteFromClipboard());
     menu->addSeparator();
     menu->addAction(tr("Select All"), this, &MirvoTextView::selectAll);
+    if (selected)
+        menu->addAction(tr("Open in New Note"), this, &MirvoTextView::openSelectionInNewNote);
     if (editable) {
         menu->addSeparator();
         menu->addAction(tr("Insert Divider"), this, &MirvoTextView::insertDividerRequested);

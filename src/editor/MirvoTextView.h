@@ -28,6 +28,7 @@ class NoteDocumentLayout;
 class QScrollArea;
 class Scheduler;
 struct FontRun;
+struct SelectedTextNewNoteContent;
 
 // The editing view of one note. Its own scroll bars are off and its height follows its
 // content; it sits in the note's scroll view. It draws its own caret and paints in ordered
@@ -141,6 +142,11 @@ public:
 
     // The note's own undo history.
     NoteUndo *mirvoUndoManager();
+
+    // "Open in New Note": the selection as the body of a new note; nothing without a
+    // selection or when it holds only inline objects and white space.
+    std::optional<SelectedTextNewNoteContent> selectedTextNewNoteContent() const;
+    void openSelectionInNewNote();
 
     // Floating objects.
     FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
@@ -370,6 +376,8 @@ Q_SIGNALS:
     void selectionDidChange();
     // "Insert Divider" was chosen in the text's context menu.
     void insertDividerRequested();
+    // "Open in New Note" was chosen for a non-empty selection.
+    void openSelectionInNewNoteRequested();
 
 protected:
     bool event(QEvent *event) override;

@@ -30,11 +30,11 @@ RichTextEditor::Coordinator::capture(MirvoTextView &view) const
         FontRun::appendRun(body, run.location, run.length, &run.value, snapshot.fontRuns);
 
     for (const ValueRun &run : attributed.valueRuns(TextAttribute::HeadingLevel)) {
-        const auto *level = std::get_if<qint64>(&run.value);
-        if (run.length <= 0 || !level || *level < 1 || *level > 3)
+        std::optional<HeadingRun> found =
+            HeadingRun::fromLevelRun(body, run.location, run.length, run.value);
+        if (!found)
             continue;
-        HeadingRun heading{
-            run.location, run.length, *level, body.mid(run.location, run.length), {}};
+        HeadingRun &heading = *found;
         if (const auto *known = findKnown(
                 m_parent.headingRuns.value_or(QList<HeadingRun>()), [&](const HeadingRun &h) {
                     return h.location == heading.location && h.length == heading.length &&

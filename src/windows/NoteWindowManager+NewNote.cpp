@@ -1,13 +1,16 @@
 #include "windows/NoteWindowManager.h"
 
+#include "editor/MirvoTextView.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/Logging.h"
 #include "platform/defaults/UserDefaults.h"
+#include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
 
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTextEdit>
 
@@ -35,11 +38,18 @@ QString markedLines(const QString &text, const QString &marker)
     return lines.join(u'\n');
 }
 
+// Shown, not minimised, on the desktop in view and not wholly covered.
+bool libraryWindowIsInView(const QWidget &library)
+{
+    const QWindow *native = library.windowHandle();
+    return library.isVisible() && !library.isMinimized() && native && native->isExposed() &&
+           VirtualDesktops::system().isOnActiveDesktop(*native);
+}
+
 } // namespace
 
 void NoteWindowManager::performNewNoteCommand(bool skipLibraryRouting, bool titleFirst)
 {
-    Q_UNUSED(skipLibraryRouting) // no library window yet: every command is for the desktop
     const Clock::Instant now = m_scheduler.clock().monotonicNow();
     if (m_lastNewNoteCommandAt &&
         now - *m_lastNewNoteCommandAt < Clock::seconds(newNoteDebounceSeconds)) {
@@ -55,9 +65,20 @@ void NoteWindowManager::performNewNoteCommand(bool skipLibraryRouting, bool titl
                   .arg(QString::fromLatin1(key->metaObject()->className()),
                        key->objectName().isEmpty() ? QStringLiteral("nil") : key->objectName())
             : QStringLiteral("nil");
-    qCInfo(lcNewNote).noquote()
-        << QStringLiteral("perform: route=DESKTOP key=[%1]").arg(keyDescription);
-    makeNewNote(titleFirst);
+    const QWidget *library = keyLibraryWindow();
+    if (library && !skipLibraryRouting && libraryWindowIsInView(*library)) {
+        qCInfo(lcNewNote).noquote()
+            << QStringLiteral("perform: route=LIBRARY key=[%1] posting notification")
+                   .arg(keyDescription);
+        Q_EMIT libraryCreateNoteRequested();
+    } else {
+        qCInfo(lcNewNote).noquote()
+            << (library ? QStringLiteral("perform: route=DESKTOP (library key but NOT in view) "
+                                         "key=[%1]")
+                        : QStringLiteral("perform: route=DESKTOP key=[%1]"))
+                   .arg(keyDescription);
+        makeNewNote(titleFirst);
+    }
     qCInfo(lcNewNote) << "perform: done";
 }
 
@@ -89,7 +110,6 @@ void NoteWindowManager::makeNewNote(bool titleFirst)
 
 void NoteWindowManager::presentNewNote(const QUuid &noteID, bool titleFirst)
 {
-    Q_UNUSED(titleFirst) // the title field is the editor's; the note keeps the focus it has
     const QString name = noteID.toString(QUuid::WithoutBraces).toUpper();
     NoteWindow *noteWindow = window(noteID);
     if (!noteWindow) {
@@ -105,10 +125,40 @@ void NoteWindowManager::presentNewNote(const QUuid &noteID, bool titleFirst)
                                             screen ? screen->name() : QStringLiteral("nil"));
     activateApplication();
     noteWindow->makeKeyAndOrderFront();
-    if (auto *textView = qobject_cast<QTextEdit *>(noteWindow->textView())) {
-        noteWindow->makeFirstResponder(textView);
+    if (titleFirst)
+        beginTitleEditingWhenReady(noteID, titleEditingAttempts);
+    else
+        putCaretAtEndOfText(*noteWindow);
+}
+
+void NoteWindowManager::putCaretAtEndOfText(NoteWindow &noteWindow)
+{
+    if (auto *textView = qobject_cast<QTextEdit *>(noteWindow.textView())) {
+        noteWindow.makeFirstResponder(textView);
         textView->moveCursor(QTextCursor::End);
     }
+}
+
+void NoteWindowManager::beginTitleEditingWhenReady(const QUuid &noteID, int attemptsLeft)
+{
+    const NoteWindow *noteWindow = window(noteID);
+    if (!m_store.noteByID(noteID) || !noteWindow || !noteWindow->isVisible())
+        return;
+    MirvoTextView *textView = noteTextView(noteID);
+    if (textView && beginEmbeddedTitleEditing && beginEmbeddedTitleEditing(*textView))
+        return;
+    if (attemptsLeft <= 0)
+        return;
+    m_scheduler.schedule(Clock::seconds(titleEditingRetrySeconds), this,
+                         [this, noteID, attemptsLeft] {
+                             beginTitleEditingWhenReady(noteID, attemptsLeft - 1);
+                         });
+}
+
+QWidget *NoteWindowManager::keyLibraryWindow() const
+{
+    QWidget *key = QApplication::activeWindow();
+    return key && key->objectName() == QLatin1StringView(libraryWindowID) ? key : nullptr;
 }
 
 void NoteWindowManager::applyDefaultNewNoteContent(const QUuid &noteID)

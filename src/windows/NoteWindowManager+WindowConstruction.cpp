@@ -90,6 +90,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new NoteRootView(*this, *model, noteWindow));
     connectObjectCommands(*noteWindow);
+    connectNewNoteFromSelection(*noteWindow);
     connect(noteWindow, &NoteWindow::frameChangedByUser, this,
             [this, noteID](const Rect &changed) { windowFrameChangedByUser(noteID, changed); });
     connect(noteWindow, &NoteWindow::screenDidChange, this,

@@ -59,6 +59,7 @@ struct NoteRecord;
 struct NoteReminder;
 struct NoteRootViewInputs;
 struct ScreenInfo;
+struct SelectedTextNewNoteContent;
 struct ScreenLayout;
 enum class TitleBadgeAction;
 struct WelcomeSetupChoices;
@@ -224,6 +225,15 @@ public:
 
     // Opening and showing. False when the store has no such note.
     bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn);
+    // Shows the note, bringing its stack back first once stacks exist; the completion runs on
+    // the next turn, once the note is shown (NoteWindowManager+Reveal.cpp).
+    void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
+                                std::function<void()> completion = {});
+    // Selects the keyword's first range in the note's open text (else the first occurrence of
+    // the search text, in any case) and scrolls it into view when the text view allows.
+    // Nothing for a locked note, or a range that is partly redacted.
+    void revealKeywordInNote(const QUuid &noteID, const std::optional<QUuid> &keywordID,
+                             const QString &searchText);
     void noteWindowDidBecomeKey(const QUuid &noteID);
     // Closing (NoteWindowManager+Closing.cpp). The window goes and the record stays, closed;
     // with `discardIfBlank` a note holding nothing is deleted instead. `markViewed` records the
@@ -269,11 +279,27 @@ public:
     Rect frameOnVisibleScreen(const Rect &frame) const;
     NoteRootViewInputs rootViewInputs(const QUuid &noteID);
 
-    // New notes.
+    // New notes. The command goes to the library window instead while that is the active
+    // window and in view, unless the trigger skips the library (the tray, the global key).
+    static constexpr auto libraryWindowID = "mirvo-library";
+    static constexpr auto libraryCreateNoteNotification = "mirvoLibraryCreateNote";
     void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst);
     void makeNewNote(bool titleFirst);
     void applyDefaultNewNoteContent(const QUuid &noteID);
     std::optional<NoteRecord> createNoteInLibrary();
+    // A note made from text selected in another (NoteWindowManager+NewNoteFromSelection.cpp):
+    // the selection is its body, without default content or title; its window comes to the
+    // front with the caret at the end of the text.
+    void makeNoteFromSelection(const SelectedTextNewNoteContent &content);
+    void openSelectedTextInNewNote(const QUuid &noteID);
+    // A title-first note puts its title field into editing once the field exists, looking for
+    // it every 0.025 s while attempts are left; after that the note keeps the focus it has.
+    static constexpr int titleEditingAttempts = 12;
+    static constexpr double titleEditingRetrySeconds = 0.025;
+    void beginTitleEditingWhenReady(const QUuid &noteID, int attemptsLeft);
+    // Puts the text view's embedded title field into editing; false while the view holds none.
+    // Installed by the title field; until it is, no note has one.
+    std::function<bool(MirvoTextView &)> beginEmbeddedTitleEditing;
     Rect nextNewNoteFrame() const;
     // At the note limit (NoteWindowManager+NoteLimit.cpp): offers to delete the notes that hold
     // nothing and runs `retry` once room may have been made; a cancel drops it.
@@ -621,6 +647,9 @@ Q_SIGNALS:
     void dataExportFinished(const QString &failure);
     // A window entered or left the registry.
     void windowsChanged();
+    // The New Note command goes to the library window, which makes the note
+    // (libraryCreateNoteNotification).
+    void libraryCreateNoteRequested();
     // An alert for the shell to show; nothing here waits for the answer.
     void alertRequested(const AlertRequest &alert);
     // A note started or stopped being dragged on the desktop.
@@ -689,6 +718,10 @@ private:
     void orderIn(NoteWindow &window, bool activate);
     void fadeWindowIn(NoteWindow &window);
     void presentNewNote(const QUuid &noteID, bool titleFirst);
+    void putCaretAtEndOfText(NoteWindow &window);
+    // The active window when it is the library window; none while there is no library window.
+    QWidget *keyLibraryWindow() const;
+    void connectNewNoteFromSelection(NoteWindow &window);
     void applyWindowLevel(const QUuid &noteID);
     // A change of the floating, glued or all-desktops flags, applied to the window at once.
     void setNoteLevelFlags(const QUuid &noteID, const std::function<void(NoteRecord &)> &change);

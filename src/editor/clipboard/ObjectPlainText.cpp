@@ -9,6 +9,7 @@
 #include "model/objects/FloatingShape.h"
 #include "model/objects/FloatingShortcut.h"
 #include "model/objects/FloatingTable.h"
+#include "model/objects/ProgressAmounts.h"
 #include "model/values/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
@@ -105,6 +106,22 @@ QString progress(const FloatingProgress &progress)
 QString focusTimer(const FloatingFocusTimer &timer)
 {
     return cardLabel(timer.title, QT_TRANSLATE_NOOP("ObjectPlainText", "Timer"));
+}
+
+QString progressLine(const FloatingProgress &progress)
+{
+    const ProgressAmounts amounts = ProgressAmounts::of(progress);
+    const bool whole = amounts.usesWholeNumbers();
+    const QLocale locale;
+    return ObjectPlainText::progress(progress) + QStringLiteral(": ") +
+           amounts.formatted(amounts.current, whole, locale) + QStringLiteral(" / ") +
+           amounts.formatted(amounts.target, whole, locale);
+}
+
+QString focusTimerLine(const FloatingFocusTimer &timer, Date now)
+{
+    return focusTimer(timer) + QStringLiteral(": ") +
+           FloatingFocusTimer::clockText(timer.clockInterval(now));
 }
 
 QString mindMapOutline(const FloatingMindMap &map)

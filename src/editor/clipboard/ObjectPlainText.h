@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/values/Date.h"
+
 #include <QtCore/QString>
 #include <optional>
 
@@ -23,8 +25,12 @@ QString countdown(const FloatingCountdown &countdown); // "Exam: Jun 3, 9:00"
 QString shortcut(const FloatingShortcut &shortcut);
 QString progress(const FloatingProgress &progress);
 QString focusTimer(const FloatingFocusTimer &timer);
-// In a copy of several objects the clicker also shows its goal when it has one: "Laps: 7 / 10".
+// In a copy of several objects the clicker also shows its goal when it has one: "Laps: 7 / 10",
+// a progress bar its amounts ("Pages: 3 / 10", fractions only where either is fractional), and
+// a focus timer its clock at the moment ("Focus: 24:59").
 QString clickerLine(const FloatingClicker &clicker);
+QString progressLine(const FloatingProgress &progress);
+QString focusTimerLine(const FloatingFocusTimer &timer, Date now);
 // The outline: "- root", "  - child", one line per node, depth first.
 QString mindMapOutline(const FloatingMindMap &map);
 // The trimmed label; none when blank.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/richtext/TextAttribute.h"
 #include "model/values/RetainedJson.h"
 
 #include <QtCore/QUuid>
@@ -15,6 +16,11 @@ struct HeadingRun
     RetainedJson retained;
 
     bool operator==(const HeadingRun &other) const;
+
+    // The run of a "mirvoHeadingLevel" range of the body: nothing for an empty range or a value
+    // that is not a level from 1 to 3.
+    static std::optional<HeadingRun> fromLevelRun(const QString &body, qint64 location,
+                                                  qint64 length, const AttributeValue &level);
 };
 
 MIRVO_DECLARE_JSON(HeadingRun)

@@ -55,11 +55,7 @@ void pause(FloatingFocusTimer &timer)
 {
     if (!timer.runMark)
         return;
-    const Date now = Date::now();
-    const double shown = timer.mode == FloatingFocusTimer::Mode::stopwatch
-                             ? timer.pausedInterval + now.secondsSince(*timer.runMark)
-                             : timer.runMark->secondsSince(now);
-    timer.pausedInterval = std::max(shown, 0.0);
+    timer.pausedInterval = timer.clockInterval(Date::now());
     timer.runMark.reset();
 }
 

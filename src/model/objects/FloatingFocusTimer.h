@@ -28,6 +28,12 @@ struct FloatingFocusTimer
     RetainedJson retained;
 
     bool operator==(const FloatingFocusTimer &other) const;
+
+    // The seconds the clock shows at the moment: the time left, or for a stopwatch the time
+    // counted; never below 0.
+    double clockInterval(Date at) const;
+    // "mm:ss" under an hour, else "h:mm:ss"; seconds rounded and kept within 0...359999.
+    static QString clockText(double seconds);
 };
 
 template<> struct EnumTable<FloatingFocusTimer::Mode>

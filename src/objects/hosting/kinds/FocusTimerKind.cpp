@@ -3,6 +3,7 @@
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtCore/QMimeData>
 
@@ -22,7 +23,7 @@ template<> FloatingKindTraits<FloatingFocusTimer> floatingKindTraits<FloatingFoc
         ObjectCopyWriters::write(data, record);
     };
     traits.copyLine = [](const FloatingFocusTimer &record) {
-        return ObjectPlainText::focusTimer(record);
+        return ObjectPlainText::focusTimerLine(record, Scheduler::main().clock().now());
     };
     return traits;
 }

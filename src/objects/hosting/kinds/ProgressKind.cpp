@@ -22,7 +22,7 @@ template<> FloatingKindTraits<FloatingProgress> floatingKindTraits<FloatingProgr
         ObjectCopyWriters::write(data, record);
     };
     traits.copyLine = [](const FloatingProgress &record) {
-        return ObjectPlainText::progress(record);
+        return ObjectPlainText::progressLine(record);
     };
     return traits;
 }

@@ -1,6 +1,6 @@
 #include "editor/clipboard/ObjectCopyWriters.h"
-#include "editor/clipboard/ObjectPlainText.h"
 #include "model/note/NoteRecord.h"
+#include "model/objects/TableMarkdown.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
 
@@ -25,8 +25,6 @@ template<> FloatingKindTraits<FloatingTable> floatingKindTraits<FloatingTable>()
                                const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
-    traits.copyLine = [](const FloatingTable &record) {
-        return ObjectPlainText::tableTabSeparated(record);
-    };
+    traits.copyLine = [](const FloatingTable &record) { return TableMarkdown::text(record); };
     return traits;
 }
