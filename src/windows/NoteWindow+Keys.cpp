@@ -1,11 +1,13 @@
 #include "windows/NoteWindow.h"
 
 #include "editor/MirvoTextView.h"
+#include "editor/NoteFindBar.h"
 #include "editor/NoteUndo.h"
 #include "model/values/Logging.h"
 #include "platform/input/KeyCodeMap.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindowManager.h"
+#include "windows/StackController.h"
 
 #include <QtGui/QKeyEvent>
 
@@ -42,24 +44,54 @@ bool NoteWindow::performKeyEquivalent(const QKeyEvent &event)
         return true;
     }
 
-    const bool shifted = modifiers.testFlag(Qt::ShiftModifier);
+    // Ctrl+W and Ctrl+M are the window's shortcuts (NoteWindowManager::addCloseShortcut):
+    // they act whatever inside the note has the focus.
     const bool plain = modifiers == Qt::ControlModifier;
+    const bool shifted = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
     auto *text = qobject_cast<MirvoTextView *>(textView());
     switch (event.key()) {
-    case Qt::Key_M:
-        if (!plain || !noteID)
+    case Qt::Key_V: {
+        auto *focusedText = qobject_cast<MirvoTextView *>(focusWidget());
+        if (!shifted || !focusedText)
             return false;
-        if (windowManager)
-            windowManager->minimizeNote(*noteID);
+        focusedText->pasteKeepingFormatting();
+        return true;
+    }
+    case Qt::Key_F:
+        if (!(plain || shifted) || !text)
+            return false;
+        if (shifted && noteID) {
+            if (windowManager)
+                windowManager->showCodeBlockSearch(*noteID);
+            return true;
+        }
+        NoteFindBar::open(*text);
         return true;
     case Qt::Key_Z:
-        if (!(plain || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) || !text)
+        if (!(plain || shifted) || !text)
             return false;
         undoOrRedoCommittingEdits(*text, shifted);
         return true;
     default:
         return false;
     }
+}
+
+bool NoteWindow::cancelOperationOnEscape(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Escape &&
+           (event.modifiers() & comparedModifiers) == Qt::NoModifier && cancelOperation();
+}
+
+bool NoteWindow::cancelOperation()
+{
+    if (auto *text = qobject_cast<MirvoTextView *>(textView())) {
+        if (NoteFindBar *bar = NoteFindBar::of(*text); bar && bar->isVisible()) {
+            bar->dismiss();
+            return true;
+        }
+    }
+    return noteID && windowManager && windowManager->stack().returnPeekedNoteIfOut(*noteID);
 }
 
 void NoteWindow::undoOrRedoCommittingEdits(MirvoTextView &text, bool redo)

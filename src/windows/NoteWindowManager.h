@@ -536,6 +536,11 @@ public:
     // colours, text colour, level, desktops, collapse, deletion and closing. One per note.
     void showContextPanel(const QUuid &noteID, const QPoint &globalPosition);
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
+    // Ctrl+Shift+F in a note (NoteWindowManager+CodeBlockSearch.cpp): closes the note's panel
+    // and opens the search of its code blocks, which the code-block feature gives; until then
+    // nothing opens.
+    std::function<void(MirvoTextView &)> openCodeBlockSearch;
+    void showCodeBlockSearch(const QUuid &noteID);
     void restoreLastViewedAtLaunch();
     std::optional<QUuid> resolveLastViewedNoteID();
     std::optional<QUuid> lastUsedNoteID() { return resolveLastViewedNoteID(); }
