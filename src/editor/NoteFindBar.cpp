@@ -35,6 +35,15 @@ NoteFindBar *NoteFindBar::of(const MirvoTextView &text)
     return area ? area->findChild<NoteFindBar *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+bool NoteFindBar::contains(const QWidget &widget)
+{
+    for (const QWidget *part = &widget; part; part = part->parentWidget()) {
+        if (qobject_cast<const NoteFindBar *>(part))
+            return true;
+    }
+    return false;
+}
+
 NoteFindBar *NoteFindBar::open(MirvoTextView &text)
 {
     NoteFindBar *bar = of(text);

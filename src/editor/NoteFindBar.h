@@ -30,6 +30,8 @@ public:
     static NoteFindBar *open(MirvoTextView &text);
     // The bar the view's scroll view already has, if any.
     static NoteFindBar *of(const MirvoTextView &text);
+    // Whether the widget is part of a find bar.
+    static bool contains(const QWidget &widget);
 
     QLineEdit *field() const { return m_field; }
     const QList<TextRange> &matches() const { return m_matches; }

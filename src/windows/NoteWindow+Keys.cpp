@@ -68,7 +68,8 @@ bool NoteWindow::performKeyEquivalent(const QKeyEvent &event)
         NoteFindBar::open(*text);
         return true;
     case Qt::Key_Z:
-        if (!(plain || shifted) || !text)
+        // The find field undoes its own typing.
+        if (!(plain || shifted) || !text || (focusWidget() && NoteFindBar::contains(*focusWidget())))
             return false;
         undoOrRedoCommittingEdits(*text, shifted);
         return true;

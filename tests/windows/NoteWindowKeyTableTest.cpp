@@ -182,6 +182,11 @@ TEST_F(NoteWindowKeyTableTest, EscapeClosesTheFindBarBeforeItSendsAPeekedNoteHom
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
     QTest::keyClick(window.windowHandle(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(text(window).string().contains(QStringLiteral("pasted")));
+    const QString noteText = text(window).string();
+    QTest::keyClicks(bar.field(), QStringLiteral("ab"));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(bar.field()->text(), QString()) << "the field undoes its own typing";
+    EXPECT_EQ(text(window).string(), noteText);
 
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(findBarShown(window));
