@@ -10,6 +10,7 @@
 #include "windows/StackController.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QScrollArea>
 
 namespace {
 
@@ -25,6 +26,15 @@ bool isLocalNewNoteShortcut(const NoteWindowManager &manager, const QKeyEvent &e
     return pressed && pressed->keyCode == shortcut.keyCode &&
            (pressed->modifierBits & comparedModifierBits) ==
                (shortcut.modifierRawValue & comparedModifierBits);
+}
+
+// Nothing that takes typing has the keyboard: the window itself, or the scroll view that a
+// window's activation hands the focus to.
+bool keysEditorBlurred(const NoteWindow &window)
+{
+    const QWidget *focused = window.focusWidget();
+    const auto *text = qobject_cast<const MirvoTextView *>(window.textView());
+    return !focused || focused == &window || (text && focused == text->enclosingScrollArea());
 }
 
 } // namespace
@@ -113,19 +123,14 @@ bool NoteWindow::focusEditorOnReturn(const QKeyEvent &event)
     const bool isReturn = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers modifiers =
         event.modifiers() & comparedModifiers & ~Qt::KeypadModifier;
-    const QWidget *focused = focusWidget();
-    const bool editorBlurred = !focused || focused == this;
-    if (!isReturn || modifiers != Qt::NoModifier || !editorBlurred || noteIsCollapsed ||
+    if (!isReturn || modifiers != Qt::NoModifier || !keysEditorBlurred(*this) || noteIsCollapsed ||
         !noteID || !windowManager || !textView())
         return false;
     QPointer<NoteWindow> self(this);
     QMetaObject::invokeMethod(
         this,
         [self] {
-            if (!self || self->noteIsCollapsed)
-                return;
-            const QWidget *focusedNow = self->focusWidget();
-            if (focusedNow && focusedNow != self)
+            if (!self || self->noteIsCollapsed || !keysEditorBlurred(*self))
                 return;
             auto *text = qobject_cast<MirvoTextView *>(self->textView());
             if (!text)

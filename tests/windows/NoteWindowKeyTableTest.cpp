@@ -19,6 +19,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollArea>
 
 namespace {
 
@@ -161,6 +162,7 @@ TEST_F(NoteWindowKeyTableTest, EachKeyOfTheTableReachesItsCommandThroughTheWindo
         // Keys reach the window the user works in.
         window.activateWindow();
         ASSERT_TRUE(processEventsUntil([&] { return window.isActiveWindow(); }));
+        window.textView()->setFocus();
         if (row.prepare)
             row.prepare(window);
         notesBefore = store->notes().size();
@@ -268,4 +270,14 @@ TEST_F(NoteWindowKeyTableTest, ASecondaryClickOnALockedNoteOffersOnlyUnlockNote)
     EXPECT_EQ(unlockRequests,
               (QList<std::pair<QUuid, QString>>{{id, QStringLiteral("Unlock note")}}));
     EXPECT_EQ(willOpen.count(), 2);
+}
+
+TEST_F(NoteWindowKeyTableTest, ReturnWithTheScrollViewFocusedPutsTheCaretInTheText)
+{
+    NoteWindow &window = *openNotes(1, false).first();
+    MirvoTextView &view = text(window);
+    view.enclosingScrollArea()->setFocus();
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    EXPECT_TRUE(processEventsUntil([&] { return window.focusWidget() == &view; }));
+    EXPECT_FALSE(view.string().contains(u'\n')) << "the key itself types nothing";
 }
