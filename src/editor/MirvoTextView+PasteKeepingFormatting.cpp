@@ -18,9 +18,9 @@ void MirvoTextView::pasteKeepingFormatting()
     if (!source || !(textInteractionFlags() & Qt::TextEditable))
         return;
     // Objects and files keep their own paste; so does text that carries no formatting.
-    const std::optional<AttributedText> rich =
-        ClipboardPasteOffer::instance().hasPastableObjects() ? std::nullopt
-                                                            : PastedRichText::read(*source);
+    const std::optional<AttributedText> rich = ClipboardPasteOffer::instance().hasPastableObjects()
+                                                   ? std::nullopt
+                                                   : PastedRichText::read(*source);
     if (!rich) {
         paste();
         return;

@@ -68,8 +68,8 @@ NoteFindBar *NoteFindBar::open(MirvoTextView &text)
 }
 
 NoteFindBar::NoteFindBar(MirvoTextView &text, QScrollArea &scrollView)
-    : QWidget(&scrollView), m_text(&text), m_scrollView(scrollView),
-      m_field(new QLineEdit(this)), m_count(new QLabel(this)),
+    : QWidget(&scrollView), m_text(&text), m_scrollView(scrollView), m_field(new QLineEdit(this)),
+      m_count(new QLabel(this)),
       m_previous(findBarArrowButton(Qt::LeftArrow, tr("Previous"), this)),
       m_next(findBarArrowButton(Qt::RightArrow, tr("Next"), this)),
       m_done(new QPushButton(tr("Done"), this))
@@ -139,8 +139,8 @@ void NoteFindBar::step(int direction)
     if (m_matches.isEmpty())
         return;
     const qsizetype count = m_matches.size();
-    m_current = m_current ? (*m_current + direction + count) % count
-                          : (direction > 0 ? 0 : count - 1);
+    m_current =
+        m_current ? (*m_current + direction + count) % count : (direction > 0 ? 0 : count - 1);
     selectCurrentMatch();
     updateCount();
 }
@@ -166,7 +166,8 @@ void NoteFindBar::refreshMatches(qsizetype from)
         QTextDocument *document = m_text->document();
         QTextCursor found = document->find(query, 0);
         while (!found.isNull()) {
-            m_matches.append({found.selectionStart(), found.selectionEnd() - found.selectionStart()});
+            m_matches.append(
+                {found.selectionStart(), found.selectionEnd() - found.selectionStart()});
             if (!m_current && found.selectionStart() >= from)
                 m_current = m_matches.size() - 1;
             found = document->find(query, found);

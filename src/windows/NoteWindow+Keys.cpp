@@ -79,7 +79,8 @@ bool NoteWindow::performKeyEquivalent(const QKeyEvent &event)
         return true;
     case Qt::Key_Z:
         // The find field undoes its own typing.
-        if (!(plain || shifted) || !text || (focusWidget() && NoteFindBar::contains(*focusWidget())))
+        if (!(plain || shifted) || !text ||
+            (focusWidget() && NoteFindBar::contains(*focusWidget())))
             return false;
         undoOrRedoCommittingEdits(*text, shifted);
         return true;

@@ -64,7 +64,8 @@ TEST_F(NoteFindBarFixture, TypingSearchesOnFromTheCaretAndAMissLeavesTheTextAlon
 {
     caret(15);
     NoteFindBar &bar = openAndSearch(QStringLiteral("APP"));
-    EXPECT_EQ(view->selectedRange(), (TextRange{findBarThird, 3})) << "the first match after the caret";
+    EXPECT_EQ(view->selectedRange(), (TextRange{findBarThird, 3}))
+        << "the first match after the caret";
 
     bar.field()->setText(QStringLiteral("pear"));
     EXPECT_TRUE(bar.matches().isEmpty());

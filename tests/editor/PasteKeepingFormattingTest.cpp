@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/NoteUndo.h"
 #include "editor/clipboard/ClipboardFormats.h"
+#include "model/richtext/StoredRichText.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -77,4 +78,23 @@ TEST(PasteKeepingFormattingTest, OurOwnCopyComesBackFormattedAndUndoesAsOneStep)
     fixture.view->paste();
     EXPECT_EQ(fixture.text(), QStringLiteral("big wordbig word"));
     EXPECT_FALSE(TextFormats::isBold(fixture.formatAt(9))) << "the ordinary paste matches the style";
+}
+
+TEST(PasteKeepingFormattingTest, InlineItemsStayBehindTheirRecordsAndTheRestKeepsItsFormatting)
+{
+    TextAttributes bold;
+    bold.set(TextAttribute::FontWeight, qint64(700));
+    AttributedText copied;
+    copied.append(u"rated ", bold);
+    copied.appendAttachment(TextAttachment{AttachmentKind::Rating, {}, {}, {}}, bold);
+    copied.append(u" here", {});
+    const std::optional<QByteArray> flat = StoredRichText::richTextDataV2(copied);
+    ASSERT_TRUE(flat.has_value());
+
+    TextViewFixture fixture;
+    keepFormattingClipboard({{ClipboardFormats::flatRTFD, *flat}});
+    fixture.view->pasteKeepingFormatting();
+    EXPECT_EQ(fixture.text(), QStringLiteral("rated  here"));
+    EXPECT_TRUE(TextFormats::isBold(fixture.formatAt(0)));
+    EXPECT_FALSE(TextFormats::isBold(fixture.formatAt(7)));
 }
