@@ -233,6 +233,11 @@ bool NoteFindBar::eventFilter(QObject *watched, QEvent *event)
             step(key->modifiers().testFlag(Qt::ShiftModifier) ? -1 : 1);
             return true;
         }
+        // The desktop's own find keys (F3, Ctrl+G and their Shift forms) step as well.
+        if (key->matches(QKeySequence::FindNext) || key->matches(QKeySequence::FindPrevious)) {
+            step(key->matches(QKeySequence::FindNext) ? 1 : -1);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -58,6 +58,8 @@ TEST_F(NoteFindBarFixture, MatchesIgnoreLetterCaseAndStepWrapsBothWays)
     EXPECT_EQ(view->selectedRange(), (TextRange{findBarThird, 5})) << "Return finds the next";
     QTest::keyClick(bar.field(), Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(view->selectedRange(), (TextRange{findBarSecond, 5})) << "Shift+Return goes back";
+    QTest::keyClick(bar.field(), Qt::Key_F3);
+    EXPECT_EQ(view->selectedRange(), (TextRange{findBarThird, 5})) << "F3 finds the next";
 }
 
 TEST_F(NoteFindBarFixture, TypingSearchesOnFromTheCaretAndAMissLeavesTheTextAlone)
