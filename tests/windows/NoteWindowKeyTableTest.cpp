@@ -9,7 +9,6 @@
 #include "windows/StackController.h"
 
 #include <QtCore/QMimeData>
-#include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
@@ -38,13 +37,6 @@ public:
 private:
     int &m_returns;
 };
-
-void keyTableEndInputEvent()
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 class NoteWindowKeyTableTest : public WindowsFixture
 {
@@ -104,7 +96,7 @@ TEST_F(NoteWindowKeyTableTest, EachKeyOfTheTableReachesItsCommandThroughTheWindo
     };
     const auto typed = [](NoteWindow &window) {
         QTest::keyClicks(window.textView(), QStringLiteral("xy"));
-        keyTableEndInputEvent();
+        letTheUndoStepClose();
     };
     const auto typedAndUndone = [typed](NoteWindow &window) {
         typed(window);
@@ -206,7 +198,7 @@ TEST_F(NoteWindowKeyTableTest, CtrlZOnAButtonOfTheNotesPanelUndoesTheNoteThenBee
     NoteWindow &window = *openNotes(1).first();
     const QString before = text(window).string();
     QTest::keyClicks(window.textView(), QStringLiteral("x"));
-    keyTableEndInputEvent();
+    letTheUndoStepClose();
     ASSERT_NE(text(window).string(), before);
 
     QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, QPoint(150, 10));
