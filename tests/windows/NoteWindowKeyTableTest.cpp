@@ -273,3 +273,25 @@ TEST_F(NoteWindowKeyTableTest, ReturnWithTheScrollViewFocusedPutsTheCaretInTheTe
     EXPECT_TRUE(processEventsUntil([&] { return window.focusWidget() == &view; }));
     EXPECT_FALSE(view.string().contains(u'\n')) << "the key itself types nothing";
 }
+
+TEST_F(NoteWindowKeyTableTest, AUserDefinedNewNoteKeyMakesOneNoteAndFreesCtrlN)
+{
+    NoteWindow &window = *openNotes(1).first();
+    AppPreferences preferences = store->preferences();
+    preferences.newNoteLocalShortcut = {
+        45, CapturedShortcut::optionBit | CapturedShortcut::commandBit, QStringLiteral("n")};
+    store->setPreferences(preferences);
+    const qsizetype before = store->notes().size();
+    const auto newNoteKey = [](Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+        return QKeyEvent(QEvent::KeyPress, Qt::Key_N, modifiers, QString(), autoRepeat);
+    };
+
+    EXPECT_TRUE(window.performKeyEquivalent(newNoteKey(Qt::ControlModifier | Qt::AltModifier, true)));
+    EXPECT_EQ(store->notes().size(), before) << "a held key's repeats make nothing";
+    EXPECT_TRUE(window.performKeyEquivalent(newNoteKey(Qt::ControlModifier | Qt::AltModifier, false)));
+    EXPECT_EQ(store->notes().size(), before + 1);
+
+    scheduler.advanceSeconds(1);
+    EXPECT_FALSE(window.performKeyEquivalent(newNoteKey(Qt::ControlModifier, false)));
+    EXPECT_EQ(store->notes().size(), before + 1) << "Ctrl+N goes on to the views";
+}
