@@ -35,6 +35,7 @@ TEST(PasteKeepingFormattingTest, TheRichestReadableFormKeepsItsFormatting)
         {"HTML alone", {{ClipboardFormats::html, html}, {ClipboardFormats::plainText, plain}}, true},
         {"damaged flat RTFD falls back to the RTF",
          {{ClipboardFormats::flatRTFD, "rtfd garbage"}, {ClipboardFormats::rtf, rtf}}, true},
+        {"HTML with an image", {{ClipboardFormats::html, "<b>Bold</b><img src=\"x.png\"> plain"}}, true},
         {"plain text only", {{ClipboardFormats::plainText, plain}}, false},
     };
     for (const auto &c : cases) {

@@ -39,11 +39,12 @@ std::optional<AttributedText> pastedHtml(const QMimeData &source)
     return TextDocumentBridge::content(document);
 }
 
+// Every object character goes, ours and other programs' images alike.
 AttributedText pastedWithoutAttachments(AttributedText text)
 {
-    const QList<PlacedAttachment> attachments = text.attachments();
-    for (auto it = attachments.crbegin(); it != attachments.crend(); ++it)
-        text.replace(it->position, 1, {});
+    for (qsizetype at = text.text().lastIndexOf(AttributedText::attachmentCharacter); at >= 0;
+         at = at > 0 ? text.text().lastIndexOf(AttributedText::attachmentCharacter, at - 1) : -1)
+        text.replace(at, 1, {});
     return text;
 }
 
