@@ -210,6 +210,18 @@ e2e_focus_note_text()
     e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $1 ]" || e2e_fail "the note did not take the keyboard"
 }
 
+# Makes a note with the global New Note key and gives its text the keyboard; its window goes
+# to E2E_NOTE. Not to be called in a subshell.
+e2e_new_note_with_keyboard()
+{
+    e2e_press ctrl+alt+n
+    E2E_NOTE=$(e2e_wait_for_window '^Mirvo note: ')
+    e2e_focus_note_text "$E2E_NOTE"
+}
+
+# Whether a stored note reads exactly as the line given (see e2e_stored_notes).
+e2e_stored_note_is() { e2e_stored_notes | grep -qxF -- "$1"; }
+
 # One "E2E-NOTE text=... rich=... bold=..." line per stored note, read back through the
 # program's own rich-text reader (the StoredNoteReader of the editor tests).
 e2e_stored_notes()
