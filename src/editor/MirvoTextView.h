@@ -127,6 +127,9 @@ public:
     // masked for other programs. Cut is the text copy, then the deletion.
     void copyToClipboard();
     void cutToClipboard();
+    // Pastes the clipboard's formatted text with its own formatting (our copies, RTF, HTML);
+    // objects, files and text without formatting take the ordinary paste.
+    void pasteKeepingFormatting();
     // Copy is available with a floating selection even when no text is selected; Paste
     // while the clipboard holds one of our objects or a file, or text the view takes.
     bool hasFloatingObjectSelection() const;

@@ -10,6 +10,17 @@
 
 #include <cmath>
 
+namespace {
+
+// A locked note shows its content only while it is unlocked.
+bool eventsNoteIsSealed(const NoteWindowManager &manager, const QUuid &noteID)
+{
+    const std::optional<NoteRecord> record = manager.store().noteByID(noteID);
+    return record && record->isLocked && !manager.unlockedNoteIDs.contains(noteID);
+}
+
+} // namespace
+
 bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != windowHandle())
@@ -36,7 +47,8 @@ bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (noteID && windowManager)
             windowManager->noteWindowReceivedKeyDown(*noteID);
-        return performKeyEquivalent(*key) || focusEditorOnReturn(*key);
+        return performKeyEquivalent(*key) || focusEditorOnReturn(*key) ||
+               cancelOperationOnEscape(*key);
     }
     default:
         return false;
@@ -57,6 +69,12 @@ bool NoteWindow::isInTitleBand(const QPointF &position) const
 void NoteWindow::handleTitleBandRightClick(const QPointF &position, const QPoint &globalPosition)
 {
     Q_UNUSED(position) // the stack menu and the title menu read it once they exist
+    if (noteID)
+        Q_EMIT contextMenuWillOpen();
+    if (noteID && windowManager && eventsNoteIsSealed(*windowManager, *noteID)) {
+        showUnlockMenu(globalPosition, *noteID);
+        return;
+    }
     openContextPopoverAtClick(globalPosition);
 }
 
@@ -64,8 +82,7 @@ void NoteWindow::openContextPopoverAtClick(const QPoint &globalPosition)
 {
     if (!noteID || !windowManager)
         return;
-    const std::optional<NoteRecord> record = windowManager->store().noteByID(*noteID);
-    if (record && record->isLocked && !windowManager->unlockedNoteIDs.contains(*noteID))
+    if (eventsNoteIsSealed(*windowManager, *noteID))
         return;
     windowManager->showContextPanel(*noteID, globalPosition);
 }
@@ -73,14 +90,14 @@ void NoteWindow::openContextPopoverAtClick(const QPoint &globalPosition)
 void NoteWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     // Reached only when nothing inside the note had a menu of its own.
-    openContextPopoverAtClick(event->globalPos());
+    handleTitleBandRightClick(event->pos(), event->globalPos());
     event->accept();
 }
 
 void NoteWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::MiddleButton) {
-        openContextPopoverAtClick(event->globalPosition().toPoint());
+        handleTitleBandRightClick(event->position(), event->globalPosition().toPoint());
         event->accept();
         return;
     }

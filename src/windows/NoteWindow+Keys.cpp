@@ -1,13 +1,16 @@
 #include "windows/NoteWindow.h"
 
 #include "editor/MirvoTextView.h"
+#include "editor/NoteFindBar.h"
 #include "editor/NoteUndo.h"
 #include "model/values/Logging.h"
 #include "platform/input/KeyCodeMap.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindowManager.h"
+#include "windows/StackController.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QScrollArea>
 
 namespace {
 
@@ -23,6 +26,15 @@ bool isLocalNewNoteShortcut(const NoteWindowManager &manager, const QKeyEvent &e
     return pressed && pressed->keyCode == shortcut.keyCode &&
            (pressed->modifierBits & comparedModifierBits) ==
                (shortcut.modifierRawValue & comparedModifierBits);
+}
+
+// Nothing that takes typing has the keyboard: the window itself, or the scroll view that a
+// window's activation hands the focus to.
+bool keysEditorBlurred(const NoteWindow &window)
+{
+    const QWidget *focused = window.focusWidget();
+    const auto *text = qobject_cast<const MirvoTextView *>(window.textView());
+    return !focused || focused == &window || (text && focused == text->enclosingScrollArea());
 }
 
 } // namespace
@@ -42,24 +54,56 @@ bool NoteWindow::performKeyEquivalent(const QKeyEvent &event)
         return true;
     }
 
-    const bool shifted = modifiers.testFlag(Qt::ShiftModifier);
+    // Ctrl+W and Ctrl+M are the window's shortcuts (NoteWindowManager::addCloseShortcut):
+    // they act whatever inside the note has the focus.
     const bool plain = modifiers == Qt::ControlModifier;
+    const bool shifted = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
     auto *text = qobject_cast<MirvoTextView *>(textView());
     switch (event.key()) {
-    case Qt::Key_M:
-        if (!plain || !noteID)
+    case Qt::Key_V: {
+        auto *focusedText = qobject_cast<MirvoTextView *>(focusWidget());
+        if (!shifted || !focusedText)
             return false;
-        if (windowManager)
-            windowManager->minimizeNote(*noteID);
+        focusedText->pasteKeepingFormatting();
+        return true;
+    }
+    case Qt::Key_F:
+        if (!(plain || shifted) || !text)
+            return false;
+        if (shifted && noteID) {
+            if (windowManager)
+                windowManager->showCodeBlockSearch(*noteID);
+            return true;
+        }
+        NoteFindBar::open(*text);
         return true;
     case Qt::Key_Z:
-        if (!(plain || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) || !text)
+        // The find field undoes its own typing.
+        if (!(plain || shifted) || !text ||
+            (focusWidget() && NoteFindBar::contains(*focusWidget())))
             return false;
         undoOrRedoCommittingEdits(*text, shifted);
         return true;
     default:
         return false;
     }
+}
+
+bool NoteWindow::cancelOperationOnEscape(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Escape &&
+           (event.modifiers() & comparedModifiers) == Qt::NoModifier && cancelOperation();
+}
+
+bool NoteWindow::cancelOperation()
+{
+    if (auto *text = qobject_cast<MirvoTextView *>(textView())) {
+        if (NoteFindBar *bar = NoteFindBar::of(*text); bar && bar->isVisible()) {
+            bar->dismiss();
+            return true;
+        }
+    }
+    return noteID && windowManager && windowManager->stack().returnPeekedNoteIfOut(*noteID);
 }
 
 void NoteWindow::undoOrRedoCommittingEdits(MirvoTextView &text, bool redo)
@@ -80,19 +124,14 @@ bool NoteWindow::focusEditorOnReturn(const QKeyEvent &event)
     const bool isReturn = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers modifiers =
         event.modifiers() & comparedModifiers & ~Qt::KeypadModifier;
-    const QWidget *focused = focusWidget();
-    const bool editorBlurred = !focused || focused == this;
-    if (!isReturn || modifiers != Qt::NoModifier || !editorBlurred || noteIsCollapsed ||
+    if (!isReturn || modifiers != Qt::NoModifier || !keysEditorBlurred(*this) || noteIsCollapsed ||
         !noteID || !windowManager || !textView())
         return false;
     QPointer<NoteWindow> self(this);
     QMetaObject::invokeMethod(
         this,
         [self] {
-            if (!self || self->noteIsCollapsed)
-                return;
-            const QWidget *focusedNow = self->focusWidget();
-            if (focusedNow && focusedNow != self)
+            if (!self || self->noteIsCollapsed || !keysEditorBlurred(*self))
                 return;
             auto *text = qobject_cast<MirvoTextView *>(self->textView());
             if (!text)

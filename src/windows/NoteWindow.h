@@ -134,6 +134,9 @@ public:
     // Keys the note answers before the views inside it (NoteWindow+Keys.cpp): true when used.
     bool performKeyEquivalent(const QKeyEvent &event);
     bool focusEditorOnReturn(const QKeyEvent &event);
+    // Escape: closes the find bar, else sends a peeked-out stack member home; true when it did.
+    bool cancelOperationOnEscape(const QKeyEvent &event);
+    bool cancelOperation();
 
     // Right and middle clicks (NoteWindow+Events.cpp). `position` is in window coordinates.
     static constexpr double defaultHitTitleBandHeight = 32;
@@ -143,15 +146,21 @@ public:
     bool isInTitleBand(const QPointF &position) const;
     void handleTitleBandRightClick(const QPointF &position, const QPoint &globalPosition);
     void openContextPopoverAtClick(const QPoint &globalPosition);
+    // The one-item menu of a locked note (NoteWindow+Unlock.cpp); its item asks the manager to
+    // unlock the note and is disabled while unlocking is unavailable.
+    void showUnlockMenu(const QPoint &globalPosition, const QUuid &noteID);
+    void handleUnlockFromContextMenu(const QUuid &noteID);
 
 Q_SIGNALS:
     // A frame that is the note's: the end of the user's move or resize, or where a flight
     // landed; never a frame on the way.
     void frameChangedByUser(const Rect &frame);
-    // "mirvoNoteDragDidBegin", "mirvoNoteDragDidEnd", "mirvoNoteCollapseDidBegin".
+    // "mirvoNoteDragDidBegin", "mirvoNoteDragDidEnd", "mirvoNoteCollapseDidBegin",
+    // "mirvoNoteContextMenuWillOpen" (every secondary click on a note, menu or not).
     void dragDidBegin();
     void dragDidEnd();
     void collapseDidBegin();
+    void contextMenuWillOpen();
     // The window moved to another screen: its size limits follow that screen.
     void screenDidChange();
 

@@ -576,6 +576,11 @@ public:
                              const std::function<bool(const NoteReminder &)> &filter);
     TitleBadgeServices &titleBadgeServices() const;
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
+    // Ctrl+Shift+F in a note (NoteWindowManager+CodeBlockSearch.cpp): closes the note's panel
+    // and opens the search of its code blocks, which the code-block feature gives; until then
+    // nothing opens.
+    std::function<void(MirvoTextView &)> openCodeBlockSearch;
+    void showCodeBlockSearch(const QUuid &noteID);
     void restoreLastViewedAtLaunch();
     std::optional<QUuid> resolveLastViewedNoteID();
     std::optional<QUuid> lastUsedNoteID() { return resolveLastViewedNoteID(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+class QUuid;
+
 // The stacks, bubbles and the Spring of the desktop, as the window manager drives them.
 class StackController
 {
@@ -7,6 +9,9 @@ public:
     virtual ~StackController() = default;
     // Brings back what the stacks file holds; a file that cannot be read restores nothing.
     virtual void restoreStacks() = 0;
+    // Sends a stack member that peeks out at a screen side back into its stack; true when it
+    // did. Nothing peeks out where there are no stacks.
+    virtual bool returnPeekedNoteIfOut(const QUuid & /*noteID*/) { return false; }
 };
 
 // Until stacks exist there is no stacks file to read: nothing to restore.

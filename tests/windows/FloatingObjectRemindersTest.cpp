@@ -12,14 +12,6 @@
 
 namespace {
 
-// Lets the event loop wait once, which ends the undo step being collected.
-void letTheUndoStepClose()
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 class FloatingObjectRemindersTest : public WindowsFixture
 {
 protected:

@@ -15,7 +15,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QEventLoop>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <gtest/gtest.h>
 
 // A started store on a temporary folder with a manual clock, and a window manager over it on a
@@ -78,6 +80,14 @@ protected:
         if (startLaunch)
             manager->start();
         return *manager;
+    }
+
+    // Lets the event loop wait once, which ends the undo step being collected.
+    static void letTheUndoStepClose()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
     }
 
     static NoteRecord note(const QString &text, Rect frame, bool open = true)

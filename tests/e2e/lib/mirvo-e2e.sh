@@ -202,3 +202,33 @@ e2e_window_geometry()
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
                              /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
 }
+
+# Clicks into a note's text and waits until its window has the keyboard.
+e2e_focus_note_text()
+{
+    xdotool mousemove --window "$1" 120 160 click 1
+    e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $1 ]" || e2e_fail "the note did not take the keyboard"
+}
+
+# Makes a note with the global New Note key and gives its text the keyboard; its window goes
+# to E2E_NOTE. Not to be called in a subshell.
+e2e_new_note_with_keyboard()
+{
+    e2e_press ctrl+alt+n
+    E2E_NOTE=$(e2e_wait_for_window '^Mirvo note: ')
+    e2e_focus_note_text "$E2E_NOTE"
+}
+
+# Whether a stored note reads exactly as the line given (see e2e_stored_notes).
+e2e_stored_note_is() { e2e_stored_notes | grep -qxF -- "$1"; }
+
+# One "E2E-NOTE text=... rich=... bold=..." line per stored note, read back through the
+# program's own rich-text reader (the StoredNoteReader of the editor tests).
+e2e_stored_notes()
+{
+    local reader
+    reader="$(dirname "$MIRVO_BINARY")/tests/test_editor"
+    [ -x "$reader" ] || e2e_fail "no $reader"
+    MIRVO_E2E_DATA_FOLDER="$(e2e_data_folder)" QT_QPA_PLATFORM=offscreen \
+        "$reader" --gtest_filter='StoredNoteReader.*' | grep '^E2E-NOTE' || true
+}

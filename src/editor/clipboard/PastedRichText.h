@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/richtext/AttributedText.h"
+
+#include <optional>
+
+class QMimeData;
+
+// The formatted text a paste that keeps the source formatting takes from the clipboard: our own
+// flat RTFD first, then other programs' RTF, then their HTML. Attachments stay behind: objects
+// and inline items need their records, which travel only through the program's object payloads.
+namespace PastedRichText {
+
+// Larger rich payloads are not read; the paste falls back to the plain text.
+inline constexpr qint64 maximumPayloadBytes = 64LL << 20;
+
+std::optional<AttributedText> read(const QMimeData &source);
+
+} // namespace PastedRichText
