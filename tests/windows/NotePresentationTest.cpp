@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "RecordingConflictNotices.h"
 #include "WindowsFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/input/PointerButtons.h"
@@ -7,18 +8,6 @@
 #include "windows/ContextMenuPanel.h"
 
 namespace {
-
-class PresentationConflictNotices final : public ConflictCopyNoticesLink
-{
-public:
-    bool isEmpty() const override { return ids.isEmpty(); }
-    void keepIDs(const std::function<bool(const QUuid &)> &keep) override
-    {
-        ids.removeIf([&keep](const QUuid &id) { return !keep(id); });
-    }
-    void add(const QUuid &id) override { ids.append(id); }
-    QList<QUuid> ids;
-};
 
 class PresentationPointer final : public PointerButtons
 {
@@ -95,7 +84,7 @@ TEST_F(NotePresentationTest, WithReducedMotionOrNoAnimationANewWindowAppearsInPl
 
 TEST_F(NotePresentationTest, ShowingAgainRestoresTheWindowAndTheNotesState)
 {
-    PresentationConflictNotices notices;
+    RecordingConflictNotices notices;
     conflictCopyNotices = &notices;
     const NoteRecord record = note(QStringLiteral("shown"), placed);
     const NoteRecord other = note(QStringLiteral("other"), {500, 200, 300, 400});

@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "ZOrderSpy.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "windows/CollectionBehavior.h"
 #include "windows/ContextMenuPanel.h"
@@ -28,18 +29,6 @@ public:
     }
 };
 
-// Counts the stacking changes of one window.
-class NoteLevelZOrderSpy : public QObject
-{
-public:
-    int changes = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::ZOrderChange)
-            ++changes;
-        return false;
-    }
-};
 
 class NoteWindowLevelTest : public WindowsFixture
 {
@@ -100,7 +89,7 @@ TEST_F(NoteWindowLevelTest, AGluedNoteStaysAmongOrdinaryWindowsAndGoesToTheBackW
         record.isGluedToDesktop = true;
     });
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Normal) << "glued is never floating";
-    NoteLevelZOrderSpy spy;
+    ZOrderSpy spy;
     noteWindow.installEventFilter(&spy);
     manager->applyWindowLevel(noteID);
     EXPECT_EQ(spy.changes, 1) << "sent behind the others";

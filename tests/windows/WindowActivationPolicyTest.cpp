@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "ZOrderSpy.h"
 #include "windows/TargetedWindowActivationPolicy.h"
 
 #include <QtTest/QTest>
@@ -42,18 +43,6 @@ TEST(TargetedWindowActivationPolicyTest, StateDecidesTheSteps)
 
 namespace {
 
-// Counts the stacking changes of one window.
-class ActivationZOrderSpy : public QObject
-{
-public:
-    int changes = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::ZOrderChange)
-            ++changes;
-        return false;
-    }
-};
 
 class ActivationExecutorTest : public WindowsFixture
 {
@@ -118,7 +107,7 @@ TEST_F(ActivationExecutorTest, ThePeekSendsAnInactiveProgramsLibraryBackUnlessIt
     QWidget library;
     library.setObjectName(NoteWindowManager::libraryWindowIdentifier);
     library.show();
-    ActivationZOrderSpy spy;
+    ZOrderSpy spy;
     library.installEventFilter(&spy);
 
     manager->activateForNoteWindow(&library, true, true, orderStep());

@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "ZOrderSpy.h"
 #include "editor/MirvoTextView.h"
 #include "model/objects/FloatingClicker.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -18,18 +19,6 @@ public:
     void moveToActiveDesktop(QWindow &) override {}
 };
 
-// Counts the stacking changes of one window.
-class FocusBookkeepingZOrderSpy : public QObject
-{
-public:
-    int changes = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::ZOrderChange)
-            ++changes;
-        return false;
-    }
-};
 
 class WindowFocusBookkeepingTest : public WindowsFixture
 {
@@ -107,7 +96,7 @@ TEST_F(WindowFocusBookkeepingTest, AGluedNoteGoesBackOnlyWhenNoWindowIsActiveAnd
         desktops.onActiveDesktop = c.onActiveDesktop;
         QWidget other;
         QApplication::setActiveWindow(c.anotherWindowActive ? &other : nullptr);
-        FocusBookkeepingZOrderSpy zOrder;
+        ZOrderSpy zOrder;
         noteWindow.installEventFilter(&zOrder);
 
         manager->noteWindowDidResignKey(noteID);
