@@ -69,12 +69,14 @@ TEST_F(NoteWindowManagerTest, NewNotesCascadeAndAreSavedAsOpen)
     const QUuid first = store->notes().constFirst().id;
     EXPECT_EQ(stored(first).frame, firstSlot);
     ASSERT_NE(windows.window(first), nullptr);
-    scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds + 0.05);
-    EXPECT_EQ(windows.window(first)->frame(), firstSlot) << "where its entrance lands";
 
+    // The first is still sliding into its slot.
+    scheduler.advanceSeconds(0.25);
     windows.performNewNoteCommand(true, false);
     ASSERT_EQ(store->notes().size(), 2);
     EXPECT_EQ(store->notes().constLast().frame, secondSlot);
+    scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds);
+    EXPECT_EQ(windows.window(first)->frame(), firstSlot) << "where its entrance lands";
 
     runDebouncedSave();
     const QList<NoteRecord> onDisk = notesOnDisk();
