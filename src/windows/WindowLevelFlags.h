@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QtCore/QtGlobal>
-#include <Qt>
+#include <QtCore/qnamespace.h>
 
 class QWidget;
 class VirtualDesktops;

@@ -3,7 +3,6 @@
 #include "WindowsFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/input/PointerButtons.h"
-#include "store/StoreLinks.h"
 #include "windows/CollectionBehavior.h"
 #include "windows/ContextMenuPanel.h"
 
