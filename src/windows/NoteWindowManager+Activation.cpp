@@ -35,8 +35,7 @@ bool NoteWindowManager::isApplicationActive() const
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
-void NoteWindowManager::activateForNoteWindow(QWidget *target, bool activate,
-                                              bool sendLibraryBack,
+void NoteWindowManager::activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
                                               const std::function<void()> &orderFront)
 {
     if (!target && activate) {
@@ -46,10 +45,10 @@ void NoteWindowManager::activateForNoteWindow(QWidget *target, bool activate,
     }
     const bool applicationActive = isApplicationActive();
     QWidget *library = visibleLibraryWindow();
-    const bool libraryGoesBack = activate && sendLibraryBack && !applicationActive && library &&
-                                 library != target &&
-                                 (!library->windowHandle() ||
-                                  VirtualDesktops::system().isOnActiveDesktop(*library->windowHandle()));
+    const bool libraryGoesBack =
+        activate && sendLibraryBack && !applicationActive && library && library != target &&
+        (!library->windowHandle() ||
+         VirtualDesktops::system().isOnActiveDesktop(*library->windowHandle()));
 
     using Action = TargetedWindowActivationPolicy::Action;
     // The program is never hidden here: its windows are shown or hidden one by one.

@@ -5,7 +5,6 @@
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
 
-
 bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool animated,
                                        bool fadeIn)
 {

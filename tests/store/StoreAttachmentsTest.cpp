@@ -219,7 +219,8 @@ TEST_F(StoreAttachmentsTest, ANotesOwnDeferredFilesGoWhenItsWindowDoesAndOthersW
     writeAttachment(fileName(mine, QStringLiteral("png")));
     writeAttachment(fileName(theirs, QStringLiteral("png")));
     store->attachmentPurgeQueue().pending.insert(mine, {QStringLiteral("png"), closing});
-    store->attachmentPurgeQueue().pending.insert(theirs, {QStringLiteral("png"), Identifier::make()});
+    store->attachmentPurgeQueue().pending.insert(theirs,
+                                                 {QStringLiteral("png"), Identifier::make()});
 
     store->purgeDeferredAttachments(closing);
     EXPECT_FALSE(attachmentExists(fileName(mine, QStringLiteral("png"))));

@@ -1,5 +1,5 @@
-#include "TestSupport.h"
 #include "RecordingConflictNotices.h"
+#include "TestSupport.h"
 #include "WindowsFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/input/PointerButtons.h"
@@ -128,7 +128,8 @@ TEST_F(NotePresentationTest, TearDownClosesThePopoverAndPurgesOnlyTheNotesDeferr
     const QUuid mine = Identifier::make();
     const QUuid theirs = Identifier::make();
     store->attachmentPurgeQueue().pending.insert(mine, {QStringLiteral("png"), noteID});
-    store->attachmentPurgeQueue().pending.insert(theirs, {QStringLiteral("png"), Identifier::make()});
+    store->attachmentPurgeQueue().pending.insert(theirs,
+                                                 {QStringLiteral("png"), Identifier::make()});
 
     manager->closeNote(noteID, false, false);
     EXPECT_FALSE(manager->contextPopovers.contains(noteID));

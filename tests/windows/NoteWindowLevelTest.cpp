@@ -29,7 +29,6 @@ public:
     }
 };
 
-
 class NoteWindowLevelTest : public WindowsFixture
 {
 protected:
@@ -103,7 +102,9 @@ TEST_F(NoteWindowLevelTest, AStackDecidesForItsMemberAndTheNotesOwnFlagComesBack
 {
     std::optional<StackMemberPlacement> member;
     adjustShell = [&member](NoteWindowManager::Shell &shell) {
-        shell.stackPlacement = [&member](const QUuid &) { return member; };
+        shell.stackPlacement = [&member](const QUuid &) {
+            return member;
+        };
     };
     NoteWindow &noteWindow = openNote([](NoteRecord &record) { record.isFloating = true; });
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Floating);

@@ -43,7 +43,6 @@ TEST(TargetedWindowActivationPolicyTest, StateDecidesTheSteps)
 
 namespace {
 
-
 class ActivationExecutorTest : public WindowsFixture
 {
 protected:
@@ -51,8 +50,12 @@ protected:
     {
         WindowsFixture::SetUp();
         adjustShell = [this](NoteWindowManager::Shell &shell) {
-            shell.applicationIsActive = [this] { return applicationActive; };
-            shell.activateApplication = [this] { steps.append(QStringLiteral("activate")); };
+            shell.applicationIsActive = [this] {
+                return applicationActive;
+            };
+            shell.activateApplication = [this] {
+                steps.append(QStringLiteral("activate"));
+            };
         };
         const NoteRecord record = note(QStringLiteral("target"), {100, 200, 300, 400});
         seedNotes({record});
@@ -68,7 +71,9 @@ protected:
 
     std::function<void()> orderStep()
     {
-        return [this] { steps.append(QStringLiteral("order")); };
+        return [this] {
+            steps.append(QStringLiteral("order"));
+        };
     }
 
     bool applicationActive = false;

@@ -19,7 +19,6 @@ public:
     void moveToActiveDesktop(QWindow &) override {}
 };
 
-
 class WindowFocusBookkeepingTest : public WindowsFixture
 {
 protected:
