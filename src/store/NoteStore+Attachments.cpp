@@ -64,11 +64,10 @@ void NoteStore::removeAttachmentFilesWithIDPrefix(const QUuid &id)
         .removeFilesWithIDPrefix(id, attachmentReferences());
 }
 
-void NoteStore::purgeDeferredAttachments()
+void NoteStore::purgeDeferredAttachments(const std::optional<QUuid> &noteID)
 {
     // Taken first: while listed, a file counts as referenced and would be kept.
-    const QHash<QUuid, AttachmentPurgeQueue::Entry> pending =
-        std::exchange(m_attachmentPurgeQueue.pending, {});
+    const QHash<QUuid, AttachmentPurgeQueue::Entry> pending = m_attachmentPurgeQueue.take(noteID);
     const QSet<QUuid> referenced = allReferencedAttachmentIDs();
     for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
         if (!referenced.contains(it.key()))

@@ -142,8 +142,9 @@ public:
     void markMissingAttachmentFilesDirty(const QSet<QUuid> &noteIDs);
     QHash<QUuid, QString> attachmentFileExtensionsOnDisk(const QSet<QUuid> &ids) const;
     AttachmentPurgeQueue &attachmentPurgeQueue() { return m_attachmentPurgeQueue; }
-    // At the end of the process: removes the deferred files that nothing refers to any more.
-    void purgeDeferredAttachments();
+    // Removes the deferred files that nothing refers to any more: one note's when its window
+    // goes, all of them at the end of the process.
+    void purgeDeferredAttachments(const std::optional<QUuid> &noteID = std::nullopt);
     QSet<QUuid> &unclaimedCloudAttachmentIDs() { return m_unclaimedCloudAttachmentIDs; }
 
     // Storage footprint (NoteStore+Storage.cpp): the note's measured objects and attachment

@@ -10,6 +10,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QStyleHints>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -52,18 +53,34 @@ bool NoteWindow::toggleCollapsed(bool fromClick)
 
 void NoteWindow::animateFrame(const Rect &target, std::function<void()> completion)
 {
+    startFrameAnimation(target, true, std::move(completion));
+}
+
+void NoteWindow::flyFrame(const Rect &target, std::function<void()> completion)
+{
+    beginProgrammaticFrameFlight();
+    startFrameAnimation(target, false, std::move(completion));
+}
+
+void NoteWindow::startFrameAnimation(const Rect &target, bool collapse,
+                                     std::function<void()> completion)
+{
     stopCollapseAnimation();
     if (!NoteFrameRules::isUsableRect(frame()) || !NoteFrameRules::isUsableRect(target) ||
         AccessibilitySettings::reduceMotion()) {
         setFrameDirectly(sanitizeFrame(target));
+        if (!collapse)
+            endProgrammaticFrameFlight();
         if (completion)
             completion();
         return;
     }
     m_animation = FrameAnimation{scheduler().clock().monotonicNow(), frame(), target,
-                                 std::move(completion)};
-    collapseAnimationInFlight = true;
-    Q_EMIT collapseDidBegin();
+                                 std::move(completion), collapse};
+    if (collapse) {
+        collapseAnimationInFlight = true;
+        Q_EMIT collapseDidBegin();
+    }
     m_animationTick = scheduler().schedule(Clock::seconds(collapseAnimationTickSeconds), this,
                                            [this] { animationTick(); });
 }
@@ -76,7 +93,8 @@ void NoteWindow::animationTick()
         std::chrono::duration<double>(scheduler().clock().monotonicNow() - m_animation->start)
             .count();
     const double t = std::clamp(elapsed / collapseAnimationSeconds, 0.0, 1.0);
-    const double eased = t * t * (3 - 2 * t);
+    // A collapse eases in and out; a flight lands softly.
+    const double eased = m_animation->collapse ? t * t * (3 - 2 * t) : 1 - std::pow(1 - t, 3);
     const Rect &from = m_animation->from;
     const Rect to = m_animation->to;
     const auto step = [eased](double a, double b) { return a + (b - a) * eased; };
@@ -88,10 +106,11 @@ void NoteWindow::animationTick()
                                                [this] { animationTick(); });
         return;
     }
-    // The last frame is set while the flag still holds, so it is not taken for the user's.
+    // The last frame is set while the flag still holds, so it is not taken for the user's; a
+    // flight ends after it, so its landing frame is.
     std::function<void()> completion = std::move(m_animation->completion);
-    stopCollapseAnimation();
     setFrameDirectly(sanitizeFrame(to));
+    stopCollapseAnimation();
     if (completion)
         completion();
     collapseAnimationInFlight = false;
@@ -100,7 +119,10 @@ void NoteWindow::animationTick()
 void NoteWindow::stopCollapseAnimation()
 {
     m_animationTick.cancel();
+    const bool endsFlight = m_animation && !m_animation->collapse;
     m_animation.reset();
+    if (endsFlight)
+        endProgrammaticFrameFlight();
 }
 
 void NoteWindow::suppressChromeClicks()

@@ -77,3 +77,16 @@ void NoteWindow::endDragPause()
     if (wasPaused && !wasResize && noteID)
         Q_EMIT dragDidEnd();
 }
+
+void NoteWindow::abandonDragPause()
+{
+    m_dragQuietEnd.cancel();
+    m_dragReleasePoll.cancel();
+    // The desktop must not go on counting a drag of a window that is gone.
+    if (hasIssuedDragPause && !liveResizePauseActive && windowManager &&
+        windowManager->draggingNoteID() == noteID)
+        windowManager->setDraggingNoteID(std::nullopt);
+    hasIssuedDragPause = false;
+    liveResizePauseActive = false;
+    pendingDragFrame.reset();
+}

@@ -5,6 +5,7 @@
 #include "windows/ContinuousRoundedRect.h"
 #include "windows/NoteWindowManager.h"
 #include "windows/PaperStyle.h"
+#include "windows/WindowLevelFlags.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QPainterPath>
@@ -34,7 +35,14 @@ NoteWindow::NoteWindow(const Rect &contentRect, bool translucent)
     setFrame(contentRect);
 }
 
-NoteWindow::~NoteWindow() = default;
+NoteWindow::~NoteWindow()
+{
+    // What the window had under way ends with it, without reporting frames for a window that
+    // is gone.
+    m_animationTick.cancel();
+    m_animation.reset();
+    abandonDragPause();
+}
 
 QWidget *NoteWindow::textView() const
 {
@@ -60,38 +68,9 @@ void NoteWindow::setBackdropBlurRequested(bool requested)
         DesktopCompositor::setBlurBehind(*native, requested);
 }
 
-void NoteWindow::setLevel(Level level)
-{
-    if (level == m_level)
-        return;
-    m_level = level;
-    Qt::WindowFlags flags =
-        windowFlags() & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);
-    if (level == Level::Floating)
-        flags |= Qt::WindowStaysOnTopHint;
-    else if (level == Level::Desktop)
-        flags |= Qt::WindowStaysOnBottomHint;
-    // QWidget::setWindowFlags would hide the window; the native window takes them in place.
-    if (QWindow *native = windowHandle())
-        native->setFlags(flags);
-    overrideWindowFlags(flags);
-}
-
 void NoteWindow::setIgnoresMouseEvents(bool ignores)
 {
-    if (ignores == ignoresMouseEvents())
-        return;
-    Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowTransparentForInput, ignores);
-    if (QWindow *native = windowHandle())
-        native->setFlags(flags);
-    overrideWindowFlags(flags);
-}
-
-void NoteWindow::orderBack()
-{
-    if (isVisible())
-        lower();
+    WindowLevelFlags::setNativeFlag(*this, Qt::WindowTransparentForInput, ignores);
 }
 
 bool NoteWindow::isKeyWindow() const
@@ -243,6 +222,7 @@ void NoteWindow::showEvent(QShowEvent *event)
     }
     if (m_backdropBlurRequested)
         DesktopCompositor::setBlurBehind(*windowHandle(), true);
+    WindowLevelFlags::reassertDesktops(*this, desktops());
     if (m_forwardStamp == 0)
         noteBroughtForward();
     updateShapeMask();

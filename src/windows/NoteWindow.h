@@ -26,7 +26,9 @@ class NoteWindow : public QWidget
     Q_OBJECT
 
 public:
-    enum class Level { Normal, Floating, Desktop };
+    // Floating stays above every ordinary window; a note glued to the desktop is Normal and
+    // sent behind the others instead.
+    enum class Level { Normal, Floating };
 
     // `translucent` asks for a window with an alpha channel (a compositor runs); without one
     // the paper's rounded shape is cut out with a mask instead.
@@ -58,6 +60,8 @@ public:
     bool toggleCollapsed(bool fromClick);
     // Eases the frame to `target`; the frames on the way are not the note's.
     void animateFrame(const Rect &target, std::function<void()> completion = {});
+    // A programmatic flight over the same time, landing softly: only where it lands is recorded.
+    void flyFrame(const Rect &target, std::function<void()> completion = {});
     void stopCollapseAnimation();
     void suppressChromeClicks();
     bool chromeClicksSuppressed() const;
@@ -86,8 +90,14 @@ public:
     // Asks the compositor to blur what lies behind the window (a no-op where none can).
     void setBackdropBlurRequested(bool requested);
     bool isBackdropBlurRequested() const { return m_backdropBlurRequested; }
-    Level level() const { return m_level; }
+    // Window level and desktops (NoteWindow+Level.cpp). Written only when they change.
+    Level level() const;
     void setLevel(Level level);
+    quint64 collectionBehavior() const;
+    void setCollectionBehavior(quint64 behavior);
+    void updateCollectionBehavior(quint64 insert, quint64 remove);
+    // True while a due reminder surfaces the window with fullscreen bits of its own.
+    bool reminderSurfacingActive = false;
     // A window that ignores the mouse lets clicks through to whatever lies below it.
     bool ignoresMouseEvents() const
     {
@@ -126,6 +136,7 @@ public:
     bool isOnActiveSpace() const;
     // The desktops the window lives on; the system's unless a test lends its own.
     VirtualDesktops *virtualDesktops = nullptr;
+    VirtualDesktops &desktops() const;
 
     // Front-to-back order of the application's visible top-level windows: note windows by when
     // they were last brought forward, then the others.
@@ -181,13 +192,14 @@ private:
     void reportFrameChange(bool moved);
     void setFrameDirectly(const Rect &frame);
     void commitFrameAfterFlight();
+    void startFrameAnimation(const Rect &target, bool collapse, std::function<void()> completion);
     void animationTick();
     void beginDragPause();
     void armDragQuietEnd();
     void pollDragRelease();
+    void abandonDragPause();
     PointerButtons &buttons() const;
     Scheduler &scheduler() const;
-    VirtualDesktops &desktops() const;
     void watchSpaceArrival(Clock::Instant deadline, std::function<void()> arrived);
     void takeDownStackChromeBeforeSpaceMove();
 
@@ -196,7 +208,6 @@ private:
     bool m_backdropBlurRequested = false;
     bool m_settingFrame = false;
     bool m_preDispatchInstalled = false;
-    Level m_level = Level::Normal;
     quint64 m_forwardStamp = 0;
     ScheduledWork m_spaceArrivalWatch;
     struct FrameAnimation
@@ -205,6 +216,7 @@ private:
         Rect from;
         Rect to;
         std::function<void()> completion;
+        bool collapse = true;
     };
     std::optional<FrameAnimation> m_animation;
     ScheduledWork m_animationTick;

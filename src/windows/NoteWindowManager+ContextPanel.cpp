@@ -98,6 +98,7 @@ void NoteWindowManager::showContextPanel(const QUuid &noteID, const QPoint &glob
     contextPanelButton(*panel, tr("Close"), [this, noteID] { closeNote(noteID, true, true); });
 
     panel->adjustSize();
+    placePopoverWithNote(*panel, noteID);
     panel->move(globalPosition);
     panel->show();
     panel->activateWindow();

@@ -61,10 +61,8 @@ void NoteWindowManager::showHiddenNotes()
                 frontViewed = viewed;
             }
         }
-        if (NoteWindow *noteWindow = window(front)) {
-            activateApplication();
-            noteWindow->makeKeyAndOrderFront();
-        }
+        if (NoteWindow *noteWindow = window(front))
+            activateAndOrderFrontNoteWindow(noteWindow, true, false, *noteWindow);
     }
     announce(tr("Hidden notes shown"));
 }

@@ -99,8 +99,7 @@ void NoteWindowManager::bringReopenedNotesForward()
     const std::optional<NoteRecord> record = last ? m_store.noteByID(*last) : std::nullopt;
     NoteWindow *lastWindow = last ? window(*last) : nullptr;
     if (record && lastWindow && !launchVeiledAlphas.contains(*last) && !record->isGluedToDesktop) {
-        lastWindow->orderFrontRegardless();
-        lastWindow->makeKeyWindow();
+        activateAndOrderFrontNoteWindow(lastWindow, true, false, *lastWindow);
         return;
     }
     activateApplication();

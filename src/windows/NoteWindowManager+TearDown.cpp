@@ -1,5 +1,7 @@
 #include "windows/NoteWindowManager.h"
 
+#include "store/NoteStore.h"
+#include "windows/ContextMenuPanel.h"
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
 
@@ -15,7 +17,12 @@ constexpr double tearDownKeyCandidateMinimumAlpha = 0.05;
 
 void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
 {
+    // Open edits land in the record first, while the views that hold them still exist.
     finishFloatingObjectEdits(noteID, true, false);
+    syncChecklists(noteID);
+    syncCodeBlocks(noteID);
+    if (ContextMenuPanel *popover = contextPopovers.take(noteID))
+        popover->close();
     if (auto pending = m_pendingFrameUpdates.find(noteID); pending != m_pendingFrameUpdates.end()) {
         pending->work.cancel();
         m_pendingFrameUpdates.erase(pending);
@@ -42,6 +49,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
         model->deleteLater();
     releaseColorPanel({ColorPanelTarget::Kind::NoteBackground, noteID});
     releaseColorPanel({ColorPanelTarget::Kind::NoteText, noteID});
+    m_store.purgeDeferredAttachments(noteID);
     Q_EMIT windowsChanged();
 }
 

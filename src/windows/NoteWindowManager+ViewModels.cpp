@@ -79,7 +79,8 @@ void NoteWindowManager::syncViewModels()
         const std::optional<NoteRecord> &shown = model->note();
         untitledFlipped = untitledFlipped || showsUntitled(shown) != showsUntitled(record);
         const bool levelChanged = shown && (record.isFloating != shown->isFloating ||
-                                            record.isGluedToDesktop != shown->isGluedToDesktop);
+                                            record.isGluedToDesktop != shown->isGluedToDesktop ||
+                                            record.showsOnAllSpaces != shown->showsOnAllSpaces);
         model->lastSyncedRevision = revision;
         updates.append({model, record, levelChanged});
         changed.insert(it.key());

@@ -151,6 +151,8 @@ public:
         std::function<void()> stackVisibleNotes;
         std::function<void()> scheduleUserBoundarySync;
         std::function<void(const QString &event)> recordBreadcrumb;
+        // Whether the program is the active one; Qt's application state by default.
+        std::function<bool()> applicationIsActive;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -199,6 +201,11 @@ public:
     bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
     bool isInStackLayout(const QUuid &noteID) const;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const;
+    // Level, desktops and back-ordering of the note's window and its popover, from the note's
+    // flags or its stack's (NoteWindowManager+WindowLevel.cpp).
+    void applyWindowLevel(const QUuid &noteID);
+    // A popover of the note opens on the note's level and desktops.
+    void placePopoverWithNote(QWidget &popover, const QUuid &noteID);
 
     // Launch (NoteWindowManager+Start.cpp): reopens the notes that were open and applies the
     // shell preferences, then queues the rest. Once.
@@ -235,6 +242,15 @@ public:
     void revealKeywordInNote(const QUuid &noteID, const std::optional<QUuid> &keywordID,
                              const QString &searchText);
     void noteWindowDidBecomeKey(const QUuid &noteID);
+    // Brings a window forward (NoteWindowManager+Activation.cpp): `orderFront` orders it in,
+    // and with `activate` it takes the keyboard; the program itself is activated only for a
+    // window that is not a note's. With `sendLibraryBack` an inactive program's library window
+    // goes back behind the target afterwards, unless it took the keyboard.
+    static constexpr auto libraryWindowIdentifier = "mirvo-library";
+    void activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
+                               const std::function<void()> &orderFront);
+    void activateAndOrderFrontNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
+                                         NoteWindow &toOrderFront);
     // Closing (NoteWindowManager+Closing.cpp). The window goes and the record stays, closed;
     // with `discardIfBlank` a note holding nothing is deleted instead. `markViewed` records the
     // note as the last one viewed.
@@ -718,16 +734,17 @@ private:
     void openPinnedNotes();
     void bringReopenedNotesForward();
     void dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs);
+    // Showing (NoteWindowManager+Presentation.cpp): an existing window comes back whole, on
+    // the desktop in view; a new one slides into place, or fades in with reduced motion.
     void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate, bool fadeIn);
-    void presentNewNoteWindow(NoteWindow &window, bool activate, bool fadeIn);
-    void orderIn(NoteWindow &window, bool activate);
-    void fadeWindowIn(NoteWindow &window);
+    void presentNewNoteWindow(NoteWindow &window, bool activate, bool animated, bool fadeIn);
     void presentNewNote(const QUuid &noteID, bool titleFirst);
     void putCaretAtEndOfText(NoteWindow &window);
     // The active window when it is the library window; none while there is no library window.
     QWidget *keyLibraryWindow() const;
     void connectNewNoteFromSelection(NoteWindow &window);
-    void applyWindowLevel(const QUuid &noteID);
+    bool isApplicationActive() const;
+    void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
     // A change of the floating, glued or all-desktops flags, applied to the window at once.
     void setNoteLevelFlags(const QUuid &noteID, const std::function<void(NoteRecord &)> &change);
     void applyNoteWindowSizeLimits(NoteWindow &window);

@@ -13,6 +13,9 @@ struct StackMemberPlacement
     // Peeked out to a screen side: the window stands on its own for now.
     bool peekedOut = false;
     bool membersShowOnAllDesktops = false;
+    // The stack's own level for its members, in place of their notes' flags.
+    bool membersFloatOnTop = false;
+    bool membersGluedToDesktop = false;
     // The member's place in the pile; none while the stack has not laid it out.
     std::optional<Rect> layoutFrame;
     // Lifted by the hover effect, dragged, or settling after a drag: not where it will stay.

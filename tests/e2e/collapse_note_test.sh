@@ -1,14 +1,43 @@
 #!/usr/bin/env bash
-# A note collapses to its title band on a double click there and keeps its expanded frame in
-# notes.json; it is still collapsed after a relaunch, and a second double click brings it back to
-# its stored height, where typing goes on.
+# A right click on a note's top band opens the panel of its commands at the pointer. "Collapse"
+# there folds the note to its band and notes.json keeps the expanded frame; the note is still
+# collapsed after a relaunch, a double click on the band opens it to its stored height, Return
+# puts the caret back in the text, and another double click folds it again. "Show on All
+# Desktops" puts the window on every desktop (_NET_WM_DESKTOP 0xFFFFFFFF), again after a relaunch.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
 window_height() { e2e_window_geometry "$1" | cut -d" " -f4; }
-double_click_band() {
-    xdotool mousemove --window "$1" 150 15 click --repeat 2 --delay 80 1
+# The program's visible window that is not a note: the panel.
+panel_window()
+{
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$MIRVO_PID" 2>/dev/null); do
+        case "$(xdotool getwindowname "$id" 2>/dev/null)" in
+        "Mirvo note: "*) ;;
+        *) echo "$id" && return ;;
+        esac
+    done
 }
+# Right-clicks the note's band at (150, 12) and echoes the panel's id once it is up.
+open_panel()
+{
+    xdotool mousemove --window "$1" 150 12 click 3
+    e2e_wait_for '[ -n "$(panel_window)" ]' || e2e_fail "no panel opened on the right click"
+    panel_window
+}
+# Clicks one of the panel's seven command rows (0 "Reset Text Color" … 4 "Collapse" … 6 "Close"),
+# which stand below its row of colour swatches.
+click_panel_row()
+{
+    local x y width height
+    read -r x y width height < <(e2e_window_geometry "$1")
+    local rows_top=26 row_height=$(((height - 32) / 7))
+    xdotool mousemove --window "$1" $((width / 2)) $((rows_top + $2 * row_height + row_height / 2)) click 1
+    e2e_wait_for '[ -z "$(panel_window)" ]' || e2e_fail "the panel stayed open after its command"
+}
+double_click_band() { xdotool mousemove --window "$1" 150 15 click --repeat 2 --delay 80 1; }
+desktop_hint() { xprop -id "$1" _NET_WM_DESKTOP | awk '{print $NF}'; }
 
 e2e_start_mirvo
 e2e_wait_for_log "Mirvo launched"
@@ -20,7 +49,12 @@ e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = Hello ]' ||
 expanded=$(jq -c '.notes[0].frame' "$(e2e_notes_file)")
 expanded_height=$(window_height "$window")
 
-double_click_band "$window"
+panel=$(open_panel "$window")
+read -r note_x note_y _ < <(e2e_window_geometry "$window")
+read -r panel_x panel_y _ < <(e2e_window_geometry "$panel")
+[ "$panel_x $panel_y" = "$((note_x + 150)) $((note_y + 12))" ] ||
+    e2e_fail "the panel opened at $panel_x,$panel_y, not at the pointer"
+click_panel_row "$panel" 4
 e2e_wait_for '[ "$(window_height "$window")" = 37 ]' ||
     e2e_fail "the window is $(window_height "$window") high, not the 37 of its band"
 e2e_wait_for '[ "$(jq ".notes[0].isCollapsed" "$(e2e_notes_file)")" = true ]' ||
@@ -41,12 +75,28 @@ e2e_wait_for '[ "$(window_height "$window")" = "$expanded_height" ]' ||
     e2e_fail "expanded to $(window_height "$window"), not $expanded_height"
 e2e_wait_for '[ "$(jq ".notes[0].isCollapsed" "$(e2e_notes_file)")" = false ]' ||
     e2e_fail "notes.json still holds the note as collapsed"
-
-xdotool mousemove --window "$window" 150 120 click 1
+e2e_press Return
 e2e_press ctrl+End
 xdotool type --delay 30 " again"
 e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = "Hello again" ]' ||
     e2e_fail "notes.json holds '$(jq -r ".notes[0].text" "$(e2e_notes_file)")'"
+double_click_band "$window"
+e2e_wait_for '[ "$(window_height "$window")" = 37 ]' ||
+    e2e_fail "a double click on the band left the window $(window_height "$window") high"
+
+[ "$(desktop_hint "$window")" != 4294967295 ] || e2e_fail "the note is on every desktop already"
+click_panel_row "$(open_panel "$window")" 3
+e2e_wait_for '[ "$(desktop_hint "$window")" = 4294967295 ]' ||
+    e2e_fail "_NET_WM_DESKTOP is $(desktop_hint "$window") after Show on All Desktops"
+e2e_wait_for '[ "$(jq ".notes[0].showsOnAllSpaces" "$(e2e_notes_file)")" = true ]' ||
+    e2e_fail "notes.json does not hold the note as on all desktops"
+
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after the second SIGTERM"
+e2e_start_mirvo
+e2e_wait_for_log "window manager started: 1 notes, 1 open"
+window=$(e2e_wait_for_window '^Mirvo note: ')
+e2e_wait_for '[ "$(desktop_hint "$window")" = 4294967295 ]' ||
+    e2e_fail "after the relaunch _NET_WM_DESKTOP is $(desktop_hint "$window")"
+e2e_stop_mirvo TERM
 echo "PASS"

@@ -208,3 +208,22 @@ TEST_F(StoreAttachmentsTest, DeferredFilesArePurgedAtTheEndUnlessANoteStillUsesT
     EXPECT_TRUE(attachmentExists(fileName(shown, QStringLiteral("png"))));
     EXPECT_EQ(trash.trashed, QStringList{fileName(dropped, QStringLiteral("png"))});
 }
+
+TEST_F(StoreAttachmentsTest, ANotesOwnDeferredFilesGoWhenItsWindowDoesAndOthersWait)
+{
+    const QUuid closing = Identifier::make();
+    const QUuid mine = Identifier::make();
+    const QUuid theirs = Identifier::make();
+    writeNotesFile(QStringLiteral("notes.json"), {note(QStringLiteral("closing"))});
+    startStore();
+    writeAttachment(fileName(mine, QStringLiteral("png")));
+    writeAttachment(fileName(theirs, QStringLiteral("png")));
+    store->attachmentPurgeQueue().pending.insert(mine, {QStringLiteral("png"), closing});
+    store->attachmentPurgeQueue().pending.insert(theirs,
+                                                 {QStringLiteral("png"), Identifier::make()});
+
+    store->purgeDeferredAttachments(closing);
+    EXPECT_FALSE(attachmentExists(fileName(mine, QStringLiteral("png"))));
+    EXPECT_TRUE(attachmentExists(fileName(theirs, QStringLiteral("png"))));
+    EXPECT_EQ(store->attachmentPurgeQueue().pending.keys(), QList<QUuid>{theirs});
+}

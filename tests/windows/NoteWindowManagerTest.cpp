@@ -69,12 +69,14 @@ TEST_F(NoteWindowManagerTest, NewNotesCascadeAndAreSavedAsOpen)
     const QUuid first = store->notes().constFirst().id;
     EXPECT_EQ(stored(first).frame, firstSlot);
     ASSERT_NE(windows.window(first), nullptr);
-    EXPECT_EQ(windows.window(first)->frame(), firstSlot);
 
+    // The first is still sliding into its slot.
     scheduler.advanceSeconds(0.25);
     windows.performNewNoteCommand(true, false);
     ASSERT_EQ(store->notes().size(), 2);
     EXPECT_EQ(store->notes().constLast().frame, secondSlot);
+    scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds);
+    EXPECT_EQ(windows.window(first)->frame(), firstSlot) << "where its entrance lands";
 
     runDebouncedSave();
     const QList<NoteRecord> onDisk = notesOnDisk();
@@ -109,9 +111,9 @@ TEST_F(NoteWindowManagerTest, ANewNoteIsPresentedAsKeyAfterAShortDelay)
     const int before = activations;
     windows.performNewNoteCommand(true, false);
     const QUuid id = store->notes().constFirst().id;
-    EXPECT_EQ(activations, before + 1) << "opening activates";
+    EXPECT_EQ(activations, before) << "a note window takes the keyboard by itself";
     scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
-    EXPECT_EQ(activations, before + 2) << "and the presentation step again";
+    EXPECT_EQ(activations, before + 1) << "the presentation step brings the program forward";
     EXPECT_TRUE(windows.window(id)->isVisible());
     EXPECT_EQ(windows.lastUsedNoteID(), id);
 }
@@ -371,7 +373,7 @@ TEST_F(NoteWindowManagerTest, TheWindowLevelFollowsTheRecord)
     seedNotes({floating, glued});
     NoteWindowManager &windows = startManager();
     EXPECT_EQ(windows.window(floating.id)->level(), NoteWindow::Level::Floating);
-    EXPECT_EQ(windows.window(glued.id)->level(), NoteWindow::Level::Desktop);
+    EXPECT_EQ(windows.window(glued.id)->level(), NoteWindow::Level::Normal) << "sent back instead";
 
     store->updateNote(floating.id, [](NoteRecord &record) { record.isFloating = false; });
     EXPECT_EQ(windows.window(floating.id)->level(), NoteWindow::Level::Normal);

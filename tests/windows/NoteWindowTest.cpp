@@ -57,10 +57,9 @@ TEST(NoteWindowTest, LevelChangesKeepTheWindowOnScreen)
     window.setLevel(NoteWindow::Level::Floating);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    window.setLevel(NoteWindow::Level::Desktop);
+    window.setLevel(NoteWindow::Level::Normal);
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(window.windowHandle()->flags() & Qt::WindowStaysOnBottomHint);
     EXPECT_EQ(window.windowType(), Qt::Tool);
 }
 

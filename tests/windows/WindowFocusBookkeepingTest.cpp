@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "ZOrderSpy.h"
 #include "editor/MirvoTextView.h"
 #include "model/objects/FloatingClicker.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -16,19 +17,6 @@ public:
     bool isOnAllDesktops(const QWindow &) const override { return false; }
     bool isOnActiveDesktop(const QWindow &) const override { return onActiveDesktop; }
     void moveToActiveDesktop(QWindow &) override {}
-};
-
-// Counts the stacking changes of one window.
-class FocusBookkeepingZOrderSpy : public QObject
-{
-public:
-    int changes = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::ZOrderChange)
-            ++changes;
-        return false;
-    }
 };
 
 class WindowFocusBookkeepingTest : public WindowsFixture
@@ -107,7 +95,7 @@ TEST_F(WindowFocusBookkeepingTest, AGluedNoteGoesBackOnlyWhenNoWindowIsActiveAnd
         desktops.onActiveDesktop = c.onActiveDesktop;
         QWidget other;
         QApplication::setActiveWindow(c.anotherWindowActive ? &other : nullptr);
-        FocusBookkeepingZOrderSpy zOrder;
+        ZOrderSpy zOrder;
         noteWindow.installEventFilter(&zOrder);
 
         manager->noteWindowDidResignKey(noteID);

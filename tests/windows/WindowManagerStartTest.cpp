@@ -1,3 +1,4 @@
+#include "RecordingConflictNotices.h"
 #include "WindowsFixture.h"
 #include "platform/network/SharedNetworkAccess.h"
 #include "store/StoreLinks.h"
@@ -26,18 +27,6 @@ public:
 
 private:
     bool m_available;
-};
-
-class StartTestConflictNotices final : public ConflictCopyNoticesLink
-{
-public:
-    bool isEmpty() const override { return ids.isEmpty(); }
-    void keepIDs(const std::function<bool(const QUuid &)> &keep) override
-    {
-        ids.removeIf([&keep](const QUuid &id) { return !keep(id); });
-    }
-    void add(const QUuid &id) override { ids.append(id); }
-    QList<QUuid> ids;
 };
 
 // Records, at the restore, whether the launch visibility had been applied yet.
@@ -128,7 +117,7 @@ TEST_F(WindowManagerStartTest, AClosedFavouriteComesBackOpenWithItsConflictNotic
     favourite.isPinned = true;
     const NoteRecord other = note(QStringLiteral("other copy"), {500, 100, 300, 300}, false);
     seedNotes({favourite, other});
-    StartTestConflictNotices notices;
+    RecordingConflictNotices notices;
     notices.ids = {favourite.id, other.id};
     conflictCopyNotices = &notices;
 

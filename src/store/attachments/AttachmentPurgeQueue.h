@@ -3,6 +3,8 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <optional>
+#include <utility>
 
 // Attachment files whose removal is deferred (an undo may still want them). Until drained,
 // every file listed here counts as referenced.
@@ -17,4 +19,21 @@ struct AttachmentPurgeQueue
     };
 
     QHash<QUuid, Entry> pending;
+
+    // Removes and returns the entries of one note, or all of them.
+    QHash<QUuid, Entry> take(const std::optional<QUuid> &noteID = std::nullopt)
+    {
+        if (!noteID)
+            return std::exchange(pending, {});
+        QHash<QUuid, Entry> taken;
+        for (auto it = pending.begin(); it != pending.end();) {
+            if (it->noteID == *noteID) {
+                taken.insert(it.key(), it.value());
+                it = pending.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return taken;
+    }
 };

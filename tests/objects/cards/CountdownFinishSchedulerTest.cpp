@@ -124,9 +124,10 @@ TEST_F(CountdownFinishSchedulerTest, AClosedNoteShowsOneBannerAndComesForwardWhe
     EXPECT_EQ(notifications.shown.size(), 1);
 
     // The banner's action brings the note to the front to be worked in.
-    const int activationsBefore = activations;
+    NoteWindow *noteWindow = manager->window(groceries.id);
+    EXPECT_FALSE(noteWindow->isActiveWindow());
     Q_EMIT notifications.actionInvoked(banner.key);
-    EXPECT_GT(activations, activationsBefore);
+    EXPECT_TRUE(QTest::qWaitFor([noteWindow] { return noteWindow->isActiveWindow(); }));
     Q_EMIT notifications.actionInvoked(u"countdown-unknown"_s);
     EXPECT_EQ(shownNotes.size(), 2);
 }
