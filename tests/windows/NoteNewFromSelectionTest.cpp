@@ -87,7 +87,7 @@ TEST_F(NoteNewFromSelectionTest, OpenInNewNoteMakesANoteOfTheSelectionWithTheCar
     ASSERT_NE(windows.window(made), nullptr);
 
     scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
-    EXPECT_EQ(activations, activationsBefore + 2) << "opening, then the presentation step";
+    EXPECT_EQ(activations, activationsBefore + 1) << "the presentation step; opening lets the window take the keyboard itself";
     MirvoTextView *madeView = fromSelectionTextView(made);
     ASSERT_NE(madeView, nullptr);
     EXPECT_EQ(madeView->string(), record.text);
