@@ -396,7 +396,8 @@ public:
     // Widgets laid over the view that act as the title's controls (close button, badges,
     // gear): the arrow over their visible parts.
     void setTitleControls(const QList<QWidget *> &controls);
-    // Stacks tell where a member's band and sort badge are; none for a note in no stack.
+    // Stacks tell where a member's band and sort badge are; none for a note in no stack or
+    // peeked out of it. Until stacks exist nothing answers.
     struct StackMembership
     {
         std::optional<double> titleBandHeight;
