@@ -20,8 +20,7 @@ public:
     TextViewCursorContent(const MirvoTextView &view, const FloatingHitRouter &router,
                           const QPointF &point)
         : m_view(view), m_router(router), m_point(point)
-    {
-    }
+    {}
 
     bool isOverChecklistMarker() override
     {
@@ -44,9 +43,8 @@ public:
     bool isOverHiddenRedaction() override
     {
         const std::optional<qsizetype> index = m_view.characterIndexAt(m_point);
-        if (!index ||
-            !TextFormats::has(TextFormats::formatAt(*m_view.document(), *index),
-                              TextAttribute::Blackout))
+        if (!index || !TextFormats::has(TextFormats::formatAt(*m_view.document(), *index),
+                                        TextAttribute::Blackout))
             return false;
         const std::optional<TextRange> revealed = m_view.currentRevealedBlackoutRange();
         return !(revealed && *index >= revealed->location && *index < revealed->end());
@@ -89,10 +87,9 @@ NoteCursorZones MirvoTextView::cursorZones() const
         // The stack formulas are for the window; the window's top-left in the view moves them.
         const QPointF windowOrigin = mapFrom(window, QPointF(0, 0));
         if (member->customSort && member->columnHead)
-            zones.customSortBadge =
-                NoteCursorZones::customSortBadgeRect(window->width(), window->height(),
-                                                     member->titleBandHeight)
-                    .offsetBy(windowOrigin.x(), windowOrigin.y());
+            zones.customSortBadge = NoteCursorZones::customSortBadgeRect(
+                                        window->width(), window->height(), member->titleBandHeight)
+                                        .offsetBy(windowOrigin.x(), windowOrigin.y());
         zones.stackTitleBand = NoteCursorZones::StackTitleBand{
             NoteCursorZones::stackTitleBandBottom(member->titleBandHeight,
                                                   member->memberStripHeight) +

@@ -12,7 +12,8 @@ namespace {
 std::optional<QUuid> hoverIdentifierAt(const QTextDocument &document, qsizetype index,
                                        TextAttribute key)
 {
-    const std::optional<QString> text = TextFormats::text(TextFormats::formatAt(document, index), key);
+    const std::optional<QString> text =
+        TextFormats::text(TextFormats::formatAt(document, index), key);
     return text ? Identifier::parse(*text) : std::nullopt;
 }
 
@@ -64,8 +65,8 @@ void MirvoTextView::trackPointerMove(const QPointF &point)
                            : std::nullopt;
     setHoveredInlineReminderAnchorID(reminder);
     setHoveredInlineKeywordID(keyword);
-    applyCursor(cursorDecisionAt(point, NoteCursorResolver::PointerHover{reminder.has_value(),
-                                                                         keyword.has_value()}));
+    applyCursor(cursorDecisionAt(
+        point, NoteCursorResolver::PointerHover{reminder.has_value(), keyword.has_value()}));
     // Resting on a revealed redaction keeps it shown, until its fade has begun.
     const std::optional<TextRange> revealed = m_reveal.range;
     if (index && revealed && !m_reveal.fadeStart && *index >= revealed->location &&

@@ -4,8 +4,8 @@
 
 bool NoteCursorZones::isOverTitleControls(Point viewPoint) const
 {
-    return std::ranges::any_of(titleControls,
-                               [viewPoint](const Rect &control) { return control.contains(viewPoint); });
+    return std::ranges::any_of(
+        titleControls, [viewPoint](const Rect &control) { return control.contains(viewPoint); });
 }
 
 bool NoteCursorZones::isOverTitleText(Point viewPoint) const

@@ -391,8 +391,8 @@ void NoteRootView::followChromeDrag(const ChromeDragPhase &phase)
     case ChromeDragPhase::Kind::Moved:
         // The offset's height is downward in the window: positive when the pointer went down.
         if (m_dragOrigin)
-            window()->move(*m_dragOrigin + QPointF(phase.offset.width(), phase.offset.height())
-                                               .toPoint());
+            window()->move(*m_dragOrigin +
+                           QPointF(phase.offset.width(), phase.offset.height()).toPoint());
         break;
     case ChromeDragPhase::Kind::Ended:
         m_dragOrigin.reset();
@@ -420,8 +420,7 @@ void NoteRootView::mouseReleaseEvent(QMouseEvent *event)
 void NoteRootView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     auto *note = qobject_cast<NoteWindow *>(window());
-    if (note && event->button() == Qt::LeftButton &&
-        event->position().y() < titleHoverBandHeight) {
+    if (note && event->button() == Qt::LeftButton && event->position().y() < titleHoverBandHeight) {
         m_dragOrigin.reset();
         note->toggleCollapsed(true);
         return;

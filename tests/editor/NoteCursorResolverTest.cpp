@@ -90,8 +90,8 @@ TEST(NoteCursorResolverTest, ChromeRulesTakeTheirOrder)
     zones.titleControls = {Rect{250, 0, 30, 30}};
     zones.titleTextHit = Rect{100, 0, 132, 30};
     zones.scrolledTopBand = std::pair(100.0, 148.0);
-    EXPECT_EQ(cursorAt(zones, {260, 10}), (NoteCursorResolver::Decision{Rule::TitleControls,
-                                                                        Qt::ArrowCursor}));
+    EXPECT_EQ(cursorAt(zones, {260, 10}),
+              (NoteCursorResolver::Decision{Rule::TitleControls, Qt::ArrowCursor}));
     EXPECT_EQ(cursorAt(zones, {150, 10}),
               (NoteCursorResolver::Decision{Rule::TitleText, Qt::IBeamCursor}));
     EXPECT_EQ(cursorAt(zones, {150, 120}),
@@ -150,10 +150,14 @@ TEST(NoteCursorResolverTest, ContentIsAskedInOrderAndOnlyBelowTheChrome)
         {Rule::Text, std::nullopt},
     };
     const std::function<void()> dropAnswer[] = {
-        [&] { content.inlineChecklist.reset(); },  [&] { content.tally.reset(); },
-        [&] { content.rating.reset(); },           [&] { content.checklistMarker = false; },
-        [&] { content.tableToolbar.reset(); },     [&] { content.floatingObject.reset(); },
-        [&] { content.draggable = false; },        [&] { content.redaction = false; },
+        [&] { content.inlineChecklist.reset(); },
+        [&] { content.tally.reset(); },
+        [&] { content.rating.reset(); },
+        [&] { content.checklistMarker = false; },
+        [&] { content.tableToolbar.reset(); },
+        [&] { content.floatingObject.reset(); },
+        [&] { content.draggable = false; },
+        [&] { content.redaction = false; },
         [&] { content.link = false; },
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -174,8 +178,8 @@ TEST(NoteCursorResolverTest, TheWindowDragZoneIsTheBandsAndTheMargins)
         Point point;
         bool drags;
     } cases[] = {
-        {{150, -0.1}, false}, {{150, 0}, true},    {{150, 31.9}, true}, {{150, 32}, false},
-        {{150, 100}, true},   {{150, 147.9}, true}, {{150, 148}, false}, {{20.9, 300}, true},
+        {{150, -0.1}, false}, {{150, 0}, true},     {{150, 31.9}, true},   {{150, 32}, false},
+        {{150, 100}, true},   {{150, 147.9}, true}, {{150, 148}, false},   {{20.9, 300}, true},
         {{21, 300}, false},   {{288, 300}, true},   {{287.9, 300}, false},
     };
     for (const auto &c : cases)

@@ -80,9 +80,9 @@ TEST(TextViewCursorTest, ThePointerShowsWhatAClickWillDo)
         QPoint point;
         Qt::CursorShape shape;
     } cases[] = {
-        {{150, 10}, Qt::ArrowCursor},         // the band above the text
-        {{10, 200}, Qt::OpenHandCursor},      // the left margin
-        {{w - 5, 200}, Qt::OpenHandCursor},   // the right margin
+        {{150, 10}, Qt::ArrowCursor},       // the band above the text
+        {{10, 200}, Qt::OpenHandCursor},    // the left margin
+        {{w - 5, 200}, Qt::OpenHandCursor}, // the right margin
         {glyphPointOf(view, 2), Qt::IBeamCursor},
         {{w - 20, h - 20}, Qt::SizeFDiagCursor},
     };
@@ -94,7 +94,8 @@ TEST(TextViewCursorTest, ThePointerShowsWhatAClickWillDo)
 TEST(TextViewCursorTest, LinksRedactionsAndChecklistBoxesGetTheirCursors)
 {
     // An open checklist item and a bullet item, as the editor writes them.
-    EditorFixture f(QStringLiteral("see \n\u25EF\u00A0buy milk\n\u2022\u00A0bullet\nmy secret pin"));
+    EditorFixture f(
+        QStringLiteral("see \n\u25EF\u00A0buy milk\n\u2022\u00A0bullet\nmy secret pin"));
     MirvoTextView *view = f.view();
     QTextCharFormat link;
     link.setAnchor(true);
@@ -106,16 +107,14 @@ TEST(TextViewCursorTest, LinksRedactionsAndChecklistBoxesGetTheirCursors)
     const qsizetype secret = text.indexOf(u"secret");
     view->applyBlackout(TextRange{secret, 6});
 
-    EXPECT_EQ(shapeAfterMoveTo(view, glyphPointOf(view, 6)), Qt::PointingHandCursor)
-        << "a link";
+    EXPECT_EQ(shapeAfterMoveTo(view, glyphPointOf(view, 6)), Qt::PointingHandCursor) << "a link";
     const qsizetype boxLine = text.indexOf(QChar(0x25EF));
     ASSERT_GT(boxLine, 0);
     EXPECT_EQ(shapeAfterMoveTo(view, glyphPointOf(view, boxLine)), Qt::ArrowCursor)
         << "a checklist box toggles";
     EXPECT_EQ(shapeAfterMoveTo(view, glyphPointOf(view, boxLine + 4)), Qt::IBeamCursor)
         << "its item is text";
-    EXPECT_EQ(shapeAfterMoveTo(view, glyphPointOf(view, text.indexOf(u"•"))),
-              Qt::IBeamCursor)
+    EXPECT_EQ(shapeAfterMoveTo(view, glyphPointOf(view, text.indexOf(u"•"))), Qt::IBeamCursor)
         << "a bullet is no box";
     const QPoint onSecret = glyphPointOf(view, secret + 2);
     EXPECT_EQ(shapeAfterMoveTo(view, onSecret), Qt::PointingHandCursor) << "redacted";
@@ -192,7 +191,9 @@ TEST(TextViewCursorTest, APressInTheDragZoneDragsTheWindowAndItsDoubleClickGoesO
     MirvoTextView *view = f.view();
     QWidget *viewport = view->viewport();
     QList<ChromeDragPhase> phases;
-    view->chromeDragHandler = [&](const ChromeDragPhase &phase) { phases.append(phase); };
+    view->chromeDragHandler = [&](const ChromeDragPhase &phase) {
+        phases.append(phase);
+    };
     view->setSelectedRange({5, 0});
 
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(8, 100));

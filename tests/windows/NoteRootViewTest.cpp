@@ -3,9 +3,9 @@
 #include "editor/NoteCursorResolver.h"
 #include "editor/NoteCursorZones.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "windows/HiddenTitleCloseOverlay.h"
 #include "windows/LockedNoteSealedView.h"
 #include "windows/NoteChromeState.h"
-#include "windows/HiddenTitleCloseOverlay.h"
 #include "windows/NoteEditorSurface.h"
 #include "windows/NoteRootView.h"
 
@@ -150,6 +150,5 @@ TEST_F(NoteRootViewTest, TheCloseGlyphIsATitleControlOfTheText)
     const NoteCursorZones zones = text->cursorZones();
     ASSERT_EQ(zones.titleControls.size(), 1);
     EXPECT_EQ(zones.titleControls[0], Rect::from(QRectF(glyph)));
-    EXPECT_EQ(text->cursorDecisionAt(QRectF(glyph).center(), std::nullopt).cursor,
-              Qt::ArrowCursor);
+    EXPECT_EQ(text->cursorDecisionAt(QRectF(glyph).center(), std::nullopt).cursor, Qt::ArrowCursor);
 }

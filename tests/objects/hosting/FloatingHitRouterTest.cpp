@@ -86,7 +86,9 @@ TEST(FloatingHitRouterTest, TheWindowDragZoneIsChromeEvenWhereAnObjectReachesInt
     const FloatingClicker inMargin = testClicker(4, 60);
     f.slot->reload({inMargin});
     QList<ChromeDragPhase> phases;
-    f.view->chromeDragHandler = [&](const ChromeDragPhase &phase) { phases.append(phase); };
+    f.view->chromeDragHandler = [&](const ChromeDragPhase &phase) {
+        phases.append(phase);
+    };
     QWidget *viewport = f.view->viewport();
 
     // Over the object's body inside the margin: the margin's cursor, and a press drags the
