@@ -28,16 +28,20 @@ public:
     }
 
     // The object that would take a press here gives its cursor, or the nearest of its
-    // ancestors below the viewport that has one.
+    // ancestors below the viewport that has one; an object naming none shows the arrow, since
+    // the press is the object's and not the text's.
     std::optional<Qt::CursorShape> floatingObjectCursor() override
     {
+        const QWidget *hit = m_router.widgetAt(m_point.toPoint());
+        if (!hit)
+            return std::nullopt;
         const QWidget *viewport = m_view.viewport();
-        for (const QWidget *widget = m_router.widgetAt(m_point.toPoint());
-             widget && widget != viewport; widget = widget->parentWidget()) {
+        for (const QWidget *widget = hit; widget && widget != viewport;
+             widget = widget->parentWidget()) {
             if (widget->testAttribute(Qt::WA_SetCursor))
                 return widget->cursor().shape();
         }
-        return std::nullopt;
+        return Qt::ArrowCursor;
     }
 
     bool isOverHiddenRedaction() override

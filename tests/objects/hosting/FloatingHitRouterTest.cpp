@@ -104,4 +104,8 @@ TEST(FloatingHitRouterTest, TheWindowDragZoneIsChromeEvenWhereAnObjectReachesInt
     EXPECT_EQ(viewport->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(40, 80));
     EXPECT_EQ(f.viewOf(inMargin)->presses, 1);
+
+    f.viewOf(inMargin)->unsetCursor();
+    QTest::mouseMove(viewport, QPoint(42, 80));
+    EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor) << "a press there is no text's";
 }
