@@ -243,3 +243,22 @@ TEST(TextViewCursorTest, ScrollingAsksForTheCursorWhereThePointerRests)
     EXPECT_EQ(viewport->cursor().shape(), Qt::OpenHandCursor);
     EXPECT_TRUE(view->isInWindowDragZone(QPointF(150, 230)));
 }
+
+TEST(TextViewCursorTest, AStackedMembersBandAndSortBadgeComeFromItsWindow)
+{
+    EditorFixture f(QStringLiteral("member"));
+    MirvoTextView *view = f.view();
+    MirvoTextView::StackMembership member{30, 12, false, true};
+    view->stackMembership = [&] {
+        return std::optional(member);
+    };
+    EXPECT_EQ(shapeAfterMoveTo(view, QPoint(150, 42)), Qt::OpenHandCursor) << "band and strip";
+    EXPECT_EQ(shapeAfterMoveTo(view, QPoint(150, 150)), Qt::IBeamCursor);
+
+    member.customSort = true;
+    const NoteCursorZones zones = view->cursorZones();
+    ASSERT_EQ(view->window()->size(), QSize(320, 400));
+    EXPECT_EQ(zones.customSortBadge, (Rect{98, 142, 124, 38}));
+    EXPECT_EQ(shapeAfterMoveTo(view, QPoint(150, 150)), Qt::PointingHandCursor) << "the badge";
+    EXPECT_EQ(shapeAfterMoveTo(view, QPoint(150, 20)), Qt::PointingHandCursor) << "sorting";
+}
