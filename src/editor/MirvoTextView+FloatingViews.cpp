@@ -17,7 +17,27 @@ constexpr FloatingKind selectedViewOrder[] = {
     FloatingKind::focusTimer,     FloatingKind::countdown,   FloatingKind::shortcut,
 };
 
+// The order a note lists all its views in, for export and the text-opacity redraw.
+constexpr FloatingKind listingOrder[] = {
+    FloatingKind::image,          FloatingKind::file,        FloatingKind::noteReference,
+    FloatingKind::folderShortcut, FloatingKind::linkPreview, FloatingKind::contactCard,
+    FloatingKind::video,          FloatingKind::codeBlock,   FloatingKind::textBox,
+    FloatingKind::checklist,      FloatingKind::table,       FloatingKind::divider,
+    FloatingKind::shape,          FloatingKind::clicker,     FloatingKind::progress,
+    FloatingKind::mindMap,        FloatingKind::focusTimer,  FloatingKind::countdown,
+    FloatingKind::shortcut,
+};
+static_assert(std::size(listingOrder) == floatingKindCount);
+
 } // namespace
+
+QList<FloatingObjectView *> MirvoTextView::allFloatingObjectViews() const
+{
+    QList<FloatingObjectView *> views;
+    for (const FloatingKind kind : listingOrder)
+        views.append(floatingObjectHost().slot(kind).liveViews());
+    return views;
+}
 
 FloatingObjectView *MirvoTextView::selectedFloatingView() const
 {

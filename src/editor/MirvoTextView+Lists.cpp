@@ -284,8 +284,9 @@ void MirvoTextView::clearChecklistStrikeTyping(const ListLineContext &context)
 
 std::optional<qsizetype> MirvoTextView::checklistMarkerHit(const QPointF &point) const
 {
-    const QString text = string();
-    if (text.isEmpty())
+    // The pointer asks on every move: the test reads one paragraph, never the whole text.
+    const qsizetype length = textLength();
+    if (length == 0)
         return std::nullopt;
     // The character nearest the point.
     const QPointF documentPoint =
@@ -297,17 +298,18 @@ std::optional<qsizetype> MirvoTextView::checklistMarkerHit(const QPointF &point)
     cursor.setPosition(position);
     const QRect caret = cursorRect(cursor);
     qsizetype index = position;
-    if (point.x() < caret.x() && index > 0 && text.at(index - 1) != u'\n')
+    if (point.x() < caret.x() && index > 0 && !cursor.atBlockStart())
         index -= 1;
-    index = std::min(index, text.size() - 1);
-    const TextRange line = TextLines::lineRange(text, index);
-    const QStringView lineText = TextLines::lineText(text, line);
+    index = std::min(index, length - 1);
+    // A paragraph is one line of the text.
+    const QTextBlock line = document()->findBlock(int(index));
+    const QString lineText = line.text();
     const auto row = parseRow(lineText);
     if (lineText.size() < 2 || !row || !row->kind.isChecklist())
         return std::nullopt;
-    const qsizetype marker = line.location + row->depth;
+    const qsizetype marker = line.position() + row->depth;
     if (index == marker || index == marker + 1)
-        return line.location;
+        return line.position();
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/TextFormats.h"
 
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
@@ -12,24 +13,26 @@ std::optional<qsizetype> MirvoTextView::characterIndexAt(const QPointF &point) c
 {
     const QPointF documentPoint =
         point + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout *layout = block.layout();
-        if (!layout)
+    // The layout finds the block under the point without walking the document: this runs on
+    // every pointer move.
+    const int nearest = document()->documentLayout()->hitTest(documentPoint, Qt::FuzzyHit);
+    const QTextBlock block = document()->findBlock(std::max(nearest, 0));
+    const QTextLayout *layout = block.layout();
+    if (nearest < 0 || !layout)
+        return std::nullopt;
+    const QPointF local = documentPoint - layout->position();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        if (local.y() < line.y() || local.y() >= line.y() + line.height())
             continue;
-        const QPointF local = documentPoint - layout->position();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            if (local.y() < line.y() || local.y() >= line.y() + line.height())
-                continue;
-            const QRectF glyphs = line.naturalTextRect();
-            if (local.x() < glyphs.left() || local.x() >= glyphs.right())
-                return std::nullopt;
-            const int position = line.xToCursor(local.x(), QTextLine::CursorOnCharacter);
-            const qsizetype index = block.position() + position;
-            if (position >= line.textStart() + line.textLength() || index >= textLength())
-                return std::nullopt;
-            return index;
-        }
+        const QRectF glyphs = line.naturalTextRect();
+        if (local.x() < glyphs.left() || local.x() >= glyphs.right())
+            return std::nullopt;
+        const int position = line.xToCursor(local.x(), QTextLine::CursorOnCharacter);
+        const qsizetype index = block.position() + position;
+        if (position >= line.textStart() + line.textLength() || index >= textLength())
+            return std::nullopt;
+        return index;
     }
     return std::nullopt;
 }
@@ -77,17 +80,4 @@ void MirvoTextView::mouseReleaseEvent(QMouseEvent *event)
             linkClickHandler(link);
     }
     m_inUserMouseEvent = false;
-}
-
-void MirvoTextView::mouseMoveEvent(QMouseEvent *event)
-{
-    QTextEdit::mouseMoveEvent(event);
-    const auto index = characterIndexAt(event->position());
-    const auto revealed = m_reveal.range;
-    const bool overRevealed =
-        index && revealed && *index >= revealed->location && *index < revealed->end();
-    if (overRevealed && !m_reveal.fadeStart)
-        restartBlackoutRehideCountdown();
-    const bool overRedacted = index && !overRevealed && blackoutRange(*index);
-    viewport()->setCursor(overRedacted ? Qt::PointingHandCursor : Qt::IBeamCursor);
 }

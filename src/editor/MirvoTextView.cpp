@@ -38,7 +38,10 @@ MirvoTextView::MirvoTextView(QWidget *parent) : QTextEdit(parent), m_scheduler(&
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
     m_floatingObjectHost = new FloatingObjectHost(*this);
-    new FloatingHitRouter(*viewport());
+    m_hitRouter = new FloatingHitRouter(*viewport());
+    // Installed after the router, so it sees presses first: the window drag zone is chrome
+    // even where an object reaches into it.
+    viewport()->installEventFilter(this);
     FloatingSelection::install(*this);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
@@ -60,6 +63,8 @@ MirvoTextView::MirvoTextView(QWidget *parent) : QTextEdit(parent), m_scheduler(&
             &MirvoTextView::documentContentsChanged);
     connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &MirvoTextView::updateContentHeight);
+    connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &MirvoTextView::refreshCursorAtPointer);
     connect(this, &QTextEdit::cursorPositionChanged, this, &MirvoTextView::cursorMoved);
     connect(this, &QTextEdit::selectionChanged, this, &MirvoTextView::cursorMoved);
 }
@@ -70,6 +75,7 @@ MirvoTextView::~MirvoTextView()
         teardown();
     // Nothing scheduled outlives the view, and no callback runs while it goes.
     clearBlackoutRevealState();
+    disconnect(m_cursorScrollConnection);
     m_caretBlink.cancel();
     m_caretSteadyEnd.cancel();
     flushPendingEditorPersistence = nullptr;

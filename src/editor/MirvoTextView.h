@@ -18,9 +18,11 @@
 #include <memory>
 #include <optional>
 
+class FloatingHitRouter;
 class FloatingObjectHost;
 class FloatingObjectView;
 class MirvoTextViewMutationObserver;
+class PointerButtons;
 enum class FloatingKind;
 struct FloatingKeyboardObject;
 class NoteUndo;
@@ -29,6 +31,11 @@ class QScrollArea;
 class Scheduler;
 struct FontRun;
 struct SelectedTextNewNoteContent;
+struct NoteCursorZones;
+namespace NoteCursorResolver {
+struct Decision;
+struct PointerHover;
+} // namespace NoteCursorResolver
 
 // The editing view of one note. Its own scroll bars are off and its height follows its
 // content; it sits in the note's scroll view. It draws its own caret and paints in ordered
@@ -370,7 +377,52 @@ public:
     void endContextPopoverCaret();
 
     void setLayerPainter(TextLayer layer, LayerPainter painter);
+    // A press in the window drag zone is the note's chrome: its drag is reported here, and the
+    // host moves the window. A double click there goes on to the host.
     std::function<void(const ChromeDragPhase &)> chromeDragHandler;
+
+    // Hover over inline items (MirvoTextView+Hover.cpp): each redraws the view when it changes.
+    std::optional<QUuid> hoveredCodeBlockID() const { return m_hoveredCodeBlockID; }
+    void setHoveredCodeBlockID(const std::optional<QUuid> &id);
+    std::optional<QUuid> hoveredInlineReminderAnchorID() const
+    {
+        return m_hoveredInlineReminderAnchorID;
+    }
+    void setHoveredInlineReminderAnchorID(const std::optional<QUuid> &id);
+    std::optional<QUuid> hoveredInlineKeywordID() const { return m_hoveredInlineKeywordID; }
+    void setHoveredInlineKeywordID(const std::optional<QUuid> &id);
+
+    // Cursors (MirvoTextView+Cursor.cpp). Points are the view's own: top-left origin, the
+    // scroll offset included.
+    NoteCursorZones cursorZones() const;
+    bool isInWindowDragZone(const QPointF &viewPoint) const;
+    NoteCursorResolver::Decision
+    cursorDecisionAt(const QPointF &viewPoint,
+                     const std::optional<NoteCursorResolver::PointerHover> &hover) const;
+    // Qt has no cursor rectangles: where the pointer rests the cursor is asked for again on
+    // entering, after every scroll and after the layout changed.
+    void refreshCursorAtPointer();
+    // Widgets laid over the view that act as the title's controls (close button, badges,
+    // gear): the arrow over their visible parts.
+    void setTitleControls(const QList<QWidget *> &controls);
+    // Stacks tell where a member's band and sort badge are; none for a note in no stack or
+    // peeked out of it. Until stacks exist nothing answers.
+    struct StackMembership
+    {
+        std::optional<double> titleBandHeight;
+        double memberStripHeight = 0;
+        bool customSort = false;
+        bool columnHead = false;
+    };
+    std::function<std::optional<StackMembership>()> stackMembership;
+    // Where the pointer's button is read while an object's gesture holds its cursor: the
+    // system's unless set.
+    PointerButtons *pointerButtons = nullptr;
+
+    // Every hosted floating-object view, kind by kind: image, file attachment, note reference,
+    // folder shortcut, link preview, contact card, video, code block, text box, checklist,
+    // table, divider, shape, clicker, progress, mind map, focus timer, countdown, shortcut.
+    QList<FloatingObjectView *> allFloatingObjectViews() const;
 
 Q_SIGNALS:
     // The delegate's notifications.
@@ -389,6 +441,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -437,11 +492,19 @@ private:
     void clearBlackoutRevealState();
     void restartCaretBlink();
     void applyListParagraphStyle(qsizetype index);
+    void trackPointerMove(const QPointF &point);
+    void applyCursor(const NoteCursorResolver::Decision &decision);
+    // False while a floating object's gesture holds its cursor with the button down.
+    bool cursorMayChange() const;
+    void observeScrollForCursor();
+    bool handleWindowDragEvent(QMouseEvent &event);
+    void endWindowDrag();
 
     Scheduler *m_scheduler;
     std::unique_ptr<NoteUndo> m_undo;
     std::weak_ptr<MirvoTextViewMutationObserver> m_mutationObserver;
     FloatingObjectHost *m_floatingObjectHost; // a child, made with the view
+    FloatingHitRouter *m_hitRouter;           // the viewport's child
 
     qint64 m_contentChangeStamp = 0;
     qint64 m_lastSyncedContentStamp = -1;
@@ -487,4 +550,14 @@ private:
 
     RevealState m_reveal;
     std::map<TextLayer, LayerPainter> m_layerPainters;
+
+    std::optional<QUuid> m_hoveredCodeBlockID;
+    std::optional<QUuid> m_hoveredInlineReminderAnchorID;
+    std::optional<QUuid> m_hoveredInlineKeywordID;
+    QList<QPointer<QWidget>> m_titleControls;
+    QPointer<QScrollArea> m_cursorScrollArea;
+    QMetaObject::Connection m_cursorScrollConnection;
+    // Where the press that drags the window was, in global coordinates: the window moves
+    // under the pointer, so window coordinates would chase themselves.
+    std::optional<QPointF> m_windowDragStart;
 };

@@ -17,9 +17,6 @@
 
 namespace {
 
-// The band above the text where the paper itself takes the pointer: the note is moved there.
-constexpr int topInset = 30;
-
 bool sameObjectLists(const std::shared_ptr<const NoteRecord> &a,
                      const std::shared_ptr<const NoteRecord> &b)
 {
@@ -62,7 +59,8 @@ NoteEditorSurface::NoteEditorSurface(QWidget *parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
-    m_layout->setContentsMargins(0, topInset, 0, 0);
+    // The text covers the whole note: its own chrome zones move the window.
+    m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
 }
 
@@ -112,6 +110,30 @@ bool NoteEditorSurface::setInputs(const Inputs &inputs)
 MirvoTextView *NoteEditorSurface::textView() const
 {
     return m_host ? m_host->textView() : nullptr;
+}
+
+void NoteEditorSurface::setChrome(std::function<void(const ChromeDragPhase &)> dragHandler,
+                                  const QList<QWidget *> &titleControls)
+{
+    m_chromeDragHandler = std::move(dragHandler);
+    m_titleControls.clear();
+    for (QWidget *control : titleControls)
+        m_titleControls.append(control);
+    applyChrome();
+}
+
+void NoteEditorSurface::applyChrome()
+{
+    MirvoTextView *view = textView();
+    if (!view)
+        return;
+    view->chromeDragHandler = m_chromeDragHandler;
+    QList<QWidget *> controls;
+    for (const QPointer<QWidget> &control : m_titleControls) {
+        if (control)
+            controls.append(control);
+    }
+    view->setTitleControls(controls);
 }
 
 bool NoteEditorSurface::flushPendingEdits()
@@ -242,6 +264,7 @@ void NoteEditorSurface::rebuild()
                 m_store ? m_store->noteByID(noteID) : std::nullopt;
             return target ? std::optional(target->title) : std::nullopt;
         };
+        applyChrome();
     } else {
         m_host->update(value);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/ChromeDragPhase.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/NoteFontChoice.h"
 #include "model/values/Rgb.h"
@@ -97,6 +98,11 @@ public:
     // How many times the editor was updated.
     int buildCount() const { return m_buildCount; }
     MirvoTextView *textView() const;
+    // The note's chrome around the text, kept for every editor built: where a drag of the
+    // text's window drag zone is reported, and the widgets over the text that are the title's
+    // controls.
+    void setChrome(std::function<void(const ChromeDragPhase &)> dragHandler,
+                   const QList<QWidget *> &titleControls);
 
     // Shows what the store now holds of the note when its content revision moved. The note
     // window calls it for each change of its note, so other notes' changes cost nothing here.
@@ -128,6 +134,7 @@ private:
     const NoteRecord *storedRecord() const;
     void loadRichTextIfMissing() const;
     RichTextEditor editorValue() const;
+    void applyChrome();
 
     Inputs m_inputs;
     QPointer<NoteStore> m_store;
@@ -135,6 +142,8 @@ private:
     QVBoxLayout *m_layout;
     std::unique_ptr<RichTextEditorHost> m_host;
     std::optional<ShownStamp> m_shownStamp;
+    std::function<void(const ChromeDragPhase &)> m_chromeDragHandler;
+    QList<QPointer<QWidget>> m_titleControls;
     mutable bool m_richTextMissingOnDisk = false;
     int m_buildCount = 0;
 };

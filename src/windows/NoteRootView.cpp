@@ -75,6 +75,8 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_editor->setScheduler(manager.scheduler());
     m_editor->setStore(&manager.store());
     m_editor->setMouseTracking(true);
+    m_editor->setChrome([this](const ChromeDragPhase &phase) { followChromeDrag(phase); },
+                        {m_hiddenTitleClose});
     // The glyphs stay above the fade cover. Raising repaints, so it is done once.
     m_resizeCorner->raise();
     m_hiddenTitleClose->raise();
@@ -394,24 +396,50 @@ void NoteRootView::followDragging(bool dragging)
 
 void NoteRootView::mousePressEvent(QMouseEvent *event)
 {
-    // The paper moves the window; the window system runs the drag where it can.
+    // The paper moves the window.
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
+    m_dragPress = event->globalPosition();
+    beginWindowDrag();
+}
+
+void NoteRootView::beginWindowDrag()
+{
+    m_dragOrigin.reset();
     // The rest of the double click that collapsed or expanded the note is not a new press.
     if (auto *note = qobject_cast<NoteWindow *>(window()); note && note->chromeClicksSuppressed())
         return;
     QWindow *native = window()->windowHandle();
     if (native && native->startSystemMove())
         return;
-    m_dragGrab = event->globalPosition().toPoint() - window()->pos();
+    m_dragOrigin = window()->pos();
+}
+
+void NoteRootView::followChromeDrag(const ChromeDragPhase &phase)
+{
+    switch (phase.kind) {
+    case ChromeDragPhase::Kind::Began:
+        beginWindowDrag();
+        break;
+    case ChromeDragPhase::Kind::Moved:
+        // The offset's height is downward in the window: positive when the pointer went down.
+        if (m_dragOrigin)
+            window()->move(*m_dragOrigin +
+                           QPointF(phase.offset.width(), phase.offset.height()).toPoint());
+        break;
+    case ChromeDragPhase::Kind::Ended:
+        m_dragOrigin.reset();
+        break;
+    }
 }
 
 void NoteRootView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_dragGrab && (event->buttons() & Qt::LeftButton)) {
-        window()->move(event->globalPosition().toPoint() - *m_dragGrab);
+    if (m_dragOrigin && (event->buttons() & Qt::LeftButton)) {
+        const QPointF offset = event->globalPosition() - m_dragPress;
+        followChromeDrag(ChromeDragPhase::moved(QSizeF(offset.x(), offset.y())));
         return;
     }
     trackPointer(event->position(), QRectF(rect()).contains(event->position()), event->buttons());
@@ -420,16 +448,15 @@ void NoteRootView::mouseMoveEvent(QMouseEvent *event)
 
 void NoteRootView::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_dragGrab.reset();
+    m_dragOrigin.reset();
     QWidget::mouseReleaseEvent(event);
 }
 
 void NoteRootView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     auto *note = qobject_cast<NoteWindow *>(window());
-    if (note && event->button() == Qt::LeftButton &&
-        event->position().y() < titleHoverBandHeight) {
-        m_dragGrab.reset();
+    if (note && event->button() == Qt::LeftButton && event->position().y() < titleHoverBandHeight) {
+        m_dragOrigin.reset();
         note->toggleCollapsed(true);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/ChromeDragPhase.h"
 #include "windows/NoteBackdropBlur.h"
 #include "windows/NoteRootViewState.h"
 
@@ -73,6 +74,10 @@ protected:
 private:
     void placeChildren();
     void trackPointer(const QPointF &local, bool inside, Qt::MouseButtons buttons);
+    // Moves the window for a press on the note's chrome: the window system runs the move where
+    // it can, else the window follows the pointer's offset from the press.
+    void beginWindowDrag();
+    void followChromeDrag(const ChromeDragPhase &phase);
     void setHover(bool titleArea, bool body);
     void followPressed(bool pressed);
     void followShownLocked(bool showLocked);
@@ -90,8 +95,10 @@ private:
     bool m_badgesOnLeft = false;
     bool m_isHovered = false;
     bool m_titleAreaHovered = false;
-    // Where a drag of the paper grabbed the window, while the window system does not run it.
-    std::optional<QPoint> m_dragGrab;
+    // Where the window stood when a drag the window system does not run began, and where the
+    // pointer pressed the paper itself.
+    std::optional<QPoint> m_dragOrigin;
+    QPointF m_dragPress;
     NoteEditorSurface *m_editor;
     LockedNoteSealedView *m_sealed;
     // The manager keeps it while the note's window lives; read, never asked for again.

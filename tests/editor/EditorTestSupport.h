@@ -28,6 +28,15 @@ inline void typeInto(QWidget *widget, const QString &text)
     }
 }
 
+// A point a little inside the glyph of a character, in the view's coordinates.
+inline QPoint glyphPointOf(MirvoTextView *view, qsizetype index)
+{
+    QTextCursor cursor(view->document());
+    cursor.setPosition(int(index));
+    const QRect caret = view->cursorRect(cursor);
+    return QPoint(caret.left() + 3, caret.center().y());
+}
+
 // Lets the event loop wait once, which ends the undo step being collected.
 inline void endUndoStep()
 {

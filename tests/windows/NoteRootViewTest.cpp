@@ -1,5 +1,9 @@
 #include "WindowsFixture.h"
+#include "editor/MirvoTextView.h"
+#include "editor/NoteCursorResolver.h"
+#include "editor/NoteCursorZones.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "windows/HiddenTitleCloseOverlay.h"
 #include "windows/LockedNoteSealedView.h"
 #include "windows/NoteChromeState.h"
 #include "windows/NoteEditorSurface.h"
@@ -114,4 +118,37 @@ TEST_F(NoteRootViewTest, APressedNoteShrinksAndALockedNoteShowsItsSealUntilUnloc
     EXPECT_DOUBLE_EQ(root->bodyReveal(), 0.0) << "hidden at once";
     scheduler.runDue();
     EXPECT_DOUBLE_EQ(root->bodyReveal(), 1.0) << "reduce motion: full at once, on the next turn";
+}
+
+TEST_F(NoteRootViewTest, TheTextsChromeMovesTheWindowAndItsBandCollapsesTheNote)
+{
+    MirvoTextView *text = root->editorSurface()->textView();
+    ASSERT_TRUE(text);
+    QWidget *viewport = text->viewport();
+    EXPECT_EQ(text->mapTo(root, QPoint(0, 0)), QPoint(0, 0)) << "no paper band above the text";
+
+    // The offscreen platform runs no window moves: the window follows the pointer itself.
+    NoteWindow *noteWindow = manager->window(id);
+    const QPoint before = noteWindow->pos();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(8, 150));
+    QTest::mouseMove(viewport, QPoint(38, 170));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(38, 170));
+    EXPECT_EQ(noteWindow->pos(), before + QPoint(30, 20));
+
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(150, 10));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(150, 10));
+    EXPECT_TRUE(noteWindow->collapseAnimationInFlight || noteWindow->noteIsCollapsed)
+        << "a double click on the band above the text collapses the note";
+}
+
+TEST_F(NoteRootViewTest, TheCloseGlyphIsATitleControlOfTheText)
+{
+    MirvoTextView *text = root->editorSurface()->textView();
+    ASSERT_TRUE(text);
+    root->hiddenTitleClose()->show();
+    const QRect glyph = root->hiddenTitleClose()->geometry();
+    const NoteCursorZones zones = text->cursorZones();
+    ASSERT_EQ(zones.titleControls.size(), 1);
+    EXPECT_EQ(zones.titleControls[0], Rect::from(QRectF(glyph)));
+    EXPECT_EQ(text->cursorDecisionAt(QRectF(glyph).center(), std::nullopt).cursor, Qt::ArrowCursor);
 }

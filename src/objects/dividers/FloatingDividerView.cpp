@@ -52,7 +52,7 @@ QWidget *FloatingDividerView::hitTest(const QPointF &point)
 {
     if (!isOnLine(point))
         return nullptr;
-    // The router shows the hit widget's cursor: a handle's differs from the line's.
+    // The pointer shows the hit widget's cursor: a handle's differs from the line's.
     setCursor(cursorAt(point));
     return this;
 }

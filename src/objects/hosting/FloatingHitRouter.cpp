@@ -46,12 +46,6 @@ bool FloatingHitRouter::eventFilter(QObject *watched, QEvent *event)
         QCoreApplication::sendEvent(target, &mapped);
         return true;
     }
-    case QEvent::Leave:
-        if (m_cursorFromObject) {
-            m_viewport.unsetCursor();
-            m_cursorFromObject = false;
-        }
-        return false;
     default:
         return false;
     }
@@ -85,12 +79,6 @@ bool FloatingHitRouter::routeMouse(QMouseEvent &event)
         deliver(*target, event);
         return true;
     }
-    // Hovering an object is the object's: the text would put its own cursor back.
-    if (event.type() == QEvent::MouseMove && event.buttons() == Qt::NoButton) {
-        // A gesture cursor whose pop went astray ends with the button.
-        FloatingObjectsProcessState::resetGestureCursorPushCount();
-        return updateCursor(point);
-    }
     return false;
 }
 
@@ -101,15 +89,4 @@ void FloatingHitRouter::deliver(QWidget &target, QMouseEvent &event)
                        event.buttons(), event.modifiers(), event.pointingDevice());
     mapped.setTimestamp(event.timestamp());
     QCoreApplication::sendEvent(&target, &mapped);
-}
-
-bool FloatingHitRouter::updateCursor(const QPoint &viewportPoint)
-{
-    if (QWidget *target = widgetAt(viewportPoint)) {
-        m_viewport.setCursor(target->cursor());
-        m_cursorFromObject = true;
-        return true;
-    }
-    m_cursorFromObject = false;
-    return false;
 }

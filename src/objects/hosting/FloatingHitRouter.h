@@ -9,8 +9,7 @@ class QWidget;
 // Sits on the text view's viewport. Floating-object views take no mouse events of their own;
 // the router asks them front to back whether a point is theirs (FloatingObjectView::hitTest)
 // and gives a press, its moves and its release to the first that answers, else lets the event
-// through to the text. Without a button held it shows the cursor of what lies under the
-// pointer the same way.
+// through to the text. Hovering is the text view's: its cursor rules ask widgetAt() too.
 class FloatingHitRouter final : public QObject
 {
     Q_OBJECT
@@ -28,11 +27,8 @@ protected:
 
 private:
     bool routeMouse(QMouseEvent &event);
-    // True when an object lies under the point.
-    bool updateCursor(const QPoint &viewportPoint);
     void deliver(QWidget &target, QMouseEvent &event);
 
     QWidget &m_viewport;
     QPointer<QWidget> m_grabber;
-    bool m_cursorFromObject = false;
 };

@@ -85,7 +85,7 @@ void FloatingObjectView::setSelected(bool selected)
 void FloatingObjectView::selectionDidChange()
 {
     update();
-    // The router sets the cursor on the next move; the view's own cursor may depend on state.
+    // The text view asks for the cursor again on the next move; it may depend on state.
     unsetCursor();
     updateAccessibility();
 }

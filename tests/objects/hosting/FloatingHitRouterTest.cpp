@@ -79,3 +79,33 @@ TEST(FloatingHitRouterTest, AViewRemovedDuringItsGestureHearsNoMoreOfIt)
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(300, 250));
     EXPECT_EQ(view->presses, 1) << "the next press goes to the text again";
 }
+
+TEST(FloatingHitRouterTest, TheWindowDragZoneIsChromeEvenWhereAnObjectReachesIntoIt)
+{
+    HostingFixture f;
+    const FloatingClicker inMargin = testClicker(4, 60);
+    f.slot->reload({inMargin});
+    QList<ChromeDragPhase> phases;
+    f.view->chromeDragHandler = [&](const ChromeDragPhase &phase) {
+        phases.append(phase);
+    };
+    QWidget *viewport = f.view->viewport();
+
+    // Over the object's body inside the margin: the margin's cursor, and a press drags the
+    // window; further in, the object's own.
+    f.viewOf(inMargin)->setCursor(Qt::PointingHandCursor);
+    QTest::mouseMove(viewport, QPoint(12, 80));
+    EXPECT_EQ(viewport->cursor().shape(), Qt::OpenHandCursor);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(12, 80));
+    EXPECT_EQ(f.viewOf(inMargin)->presses, 0);
+    EXPECT_EQ(phases.size(), 2) << "began and ended";
+
+    QTest::mouseMove(viewport, QPoint(40, 80));
+    EXPECT_EQ(viewport->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(40, 80));
+    EXPECT_EQ(f.viewOf(inMargin)->presses, 1);
+
+    f.viewOf(inMargin)->unsetCursor();
+    QTest::mouseMove(viewport, QPoint(42, 80));
+    EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor) << "a press there is no text's";
+}

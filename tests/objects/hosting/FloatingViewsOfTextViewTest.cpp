@@ -79,3 +79,25 @@ TEST(FloatingViewsOfTextViewTest, TheAlphaReachesTheKindsThatTakeItAndOnlyWhenIt
         EXPECT_GT(clickerView.paints, 0) << "not a number always counts as a change";
     }
 }
+
+TEST(FloatingViewsOfTextViewTest, EveryViewIsListedKindByKindInTheListingOrder)
+{
+    HostingFixture f;
+    EXPECT_TRUE(f.view->allFloatingObjectViews().isEmpty());
+    auto &tables = installTestViewSlot<FloatingTable>(f.host());
+    auto &images = installTestViewSlot<FloatingImage>(f.host());
+    auto &videos = installTestViewSlot<FloatingVideo>(f.host());
+    const auto table = testRecordAt<FloatingTable>(20, 100);
+    const auto image = testRecordAt<FloatingImage>(100, 100);
+    const auto video = testRecordAt<FloatingVideo>(200, 100);
+    const FloatingClicker clicker = testClicker(20, 20);
+    f.slot->reload({clicker});
+    tables.reload({table});
+    videos.reload({video});
+    images.reload({image});
+    // Videos come after the cards of links and contacts but before text boxes and tables;
+    // clickers come after shapes.
+    EXPECT_EQ(f.view->allFloatingObjectViews(),
+              (QList<FloatingObjectView *>{images.view(image.id), videos.view(video.id),
+                                           tables.view(table.id), f.viewOf(clicker)}));
+}

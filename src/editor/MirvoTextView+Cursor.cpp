@@ -1,0 +1,168 @@
+#include "editor/MirvoTextView.h"
+
+#include "editor/NoteCursorResolver.h"
+#include "editor/NoteCursorZones.h"
+#include "editor/TextFormats.h"
+#include "objects/hosting/FloatingHitRouter.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
+#include "platform/input/PointerButtons.h"
+
+#include <QtGui/QCursor>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+namespace {
+
+// What the text view holds under one point, each asked only when the rules get that far.
+class TextViewCursorContent final : public NoteCursorContent
+{
+public:
+    TextViewCursorContent(const MirvoTextView &view, const FloatingHitRouter &router,
+                          const QPointF &point)
+        : m_view(view), m_router(router), m_point(point)
+    {}
+
+    bool isOverChecklistMarker() override
+    {
+        return !m_view.disableChecklistToggle && m_view.checklistMarkerHit(m_point);
+    }
+
+    // The object that would take a press here gives its cursor, or the nearest of its
+    // ancestors below the viewport that has one; an object naming none shows the arrow, since
+    // the press is the object's and not the text's.
+    std::optional<Qt::CursorShape> floatingObjectCursor() override
+    {
+        const QWidget *hit = m_router.widgetAt(m_point.toPoint());
+        if (!hit)
+            return std::nullopt;
+        const QWidget *viewport = m_view.viewport();
+        for (const QWidget *widget = hit; widget && widget != viewport;
+             widget = widget->parentWidget()) {
+            if (widget->testAttribute(Qt::WA_SetCursor))
+                return widget->cursor().shape();
+        }
+        return Qt::ArrowCursor;
+    }
+
+    bool isOverHiddenRedaction() override
+    {
+        const std::optional<qsizetype> index = m_view.characterIndexAt(m_point);
+        if (!index || !TextFormats::has(TextFormats::formatAt(*m_view.document(), *index),
+                                        TextAttribute::Blackout))
+            return false;
+        const std::optional<TextRange> revealed = m_view.currentRevealedBlackoutRange();
+        return !(revealed && *index >= revealed->location && *index < revealed->end());
+    }
+
+    bool isOverLink() override { return !m_view.anchorAt(m_point.toPoint()).isEmpty(); }
+
+private:
+    const MirvoTextView &m_view;
+    const FloatingHitRouter &m_router;
+    QPointF m_point;
+};
+
+} // namespace
+
+NoteCursorZones MirvoTextView::cursorZones() const
+{
+    NoteCursorZones zones;
+    zones.width = width();
+    zones.height = height();
+    // Until the title is embedded in the text view, the band is the text's top inset.
+    zones.titleBandHeight = m_textContainerInset.height();
+    if (enclosingScrollArea())
+        zones.scrolledTopBand =
+            NoteCursorZones::scrolledTopBandAt(visibleTop(), zones.titleBandHeight, std::nullopt);
+
+    const QWidget *window = this->window();
+    for (const QPointer<QWidget> &control : m_titleControls) {
+        if (!control || !control->isVisible() || control->window() != window)
+            continue;
+        const QRect visible = control->visibleRegion().boundingRect();
+        if (visible.isEmpty())
+            continue;
+        const QPoint origin = mapFrom(window, control->mapTo(window, visible.topLeft()));
+        zones.titleControls.append(Rect::from(QRectF(QRect(origin, visible.size()))));
+    }
+
+    if (const std::optional<StackMembership> member =
+            stackMembership ? stackMembership() : std::nullopt) {
+        // The stack formulas are for the window; the window's top-left in the view moves them.
+        const QPointF windowOrigin = mapFrom(window, QPointF(0, 0));
+        if (member->customSort && member->columnHead)
+            zones.customSortBadge = NoteCursorZones::customSortBadgeRect(
+                                        window->width(), window->height(), member->titleBandHeight)
+                                        .offsetBy(windowOrigin.x(), windowOrigin.y());
+        zones.stackTitleBand = NoteCursorZones::StackTitleBand{
+            NoteCursorZones::stackTitleBandBottom(member->titleBandHeight,
+                                                  member->memberStripHeight) +
+                windowOrigin.y(),
+            member->customSort};
+    }
+    return zones;
+}
+
+bool MirvoTextView::isInWindowDragZone(const QPointF &viewPoint) const
+{
+    return cursorZones().isInWindowDragZone(Point::from(viewPoint));
+}
+
+NoteCursorResolver::Decision
+MirvoTextView::cursorDecisionAt(const QPointF &viewPoint,
+                                const std::optional<NoteCursorResolver::PointerHover> &hover) const
+{
+    TextViewCursorContent content(*this, *m_hitRouter, viewPoint);
+    return NoteCursorResolver::resolve(cursorZones(), Point::from(viewPoint), hover, content);
+}
+
+void MirvoTextView::applyCursor(const NoteCursorResolver::Decision &decision)
+{
+    const bool textCursor = textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByMouse);
+    const Qt::CursorShape shape =
+        decision.cursor.value_or(textCursor ? Qt::IBeamCursor : Qt::ArrowCursor);
+    if (viewport()->cursor().shape() != shape)
+        viewport()->setCursor(shape);
+}
+
+bool MirvoTextView::cursorMayChange() const
+{
+    if (FloatingObjectsProcessState::gestureCursorPushCount() == 0)
+        return true;
+    if ((pointerButtons ? *pointerButtons : PointerButtons::system()).primaryButtonPressed())
+        return false;
+    // The button is up: a pop that went astray ends here.
+    FloatingObjectsProcessState::resetGestureCursorPushCount();
+    return true;
+}
+
+void MirvoTextView::refreshCursorAtPointer()
+{
+    observeScrollForCursor();
+    if (!underMouse() || !cursorMayChange())
+        return;
+    const QPoint point = viewport()->mapFromGlobal(QCursor::pos());
+    if (viewport()->visibleRegion().contains(point))
+        applyCursor(cursorDecisionAt(point, std::nullopt));
+}
+
+// The title band and the scrolled-top band move with the scroll, so every scroll asks again.
+void MirvoTextView::observeScrollForCursor()
+{
+    QScrollArea *area = enclosingScrollArea();
+    if (area == m_cursorScrollArea)
+        return;
+    disconnect(m_cursorScrollConnection);
+    m_cursorScrollArea = area;
+    if (area)
+        m_cursorScrollConnection = connect(area->verticalScrollBar(), &QScrollBar::valueChanged,
+                                           this, &MirvoTextView::refreshCursorAtPointer);
+}
+
+void MirvoTextView::setTitleControls(const QList<QWidget *> &controls)
+{
+    m_titleControls.clear();
+    for (QWidget *control : controls)
+        m_titleControls.append(control);
+    refreshCursorAtPointer();
+}
