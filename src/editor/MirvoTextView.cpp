@@ -40,6 +40,7 @@ MirvoTextView::MirvoTextView(QWidget *parent) : QTextEdit(parent), m_scheduler(&
     m_floatingObjectHost = new FloatingObjectHost(*this);
     new FloatingHitRouter(*viewport());
     FloatingSelection::install(*this);
+    installAccessibleFactory();
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);
@@ -312,6 +313,7 @@ void MirvoTextView::cursorMoved()
         setTextCursor(cursor);
     }
     restartCaretBlink();
+    scrollCaretToVisible();
     viewport()->update();
     Q_EMIT selectionDidChange();
 }

@@ -82,6 +82,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     setMouseTracking(true);
     m_editor->setScheduler(manager.scheduler());
     m_editor->setStore(&manager.store());
+    m_editor->setLinkOpener(manager.shell().linkOpener);
     m_editor->setMouseTracking(true);
     // The glyphs stay above the fade cover. Raising repaints, so it is done once.
     m_resizeCorner->raise();

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A divider inserted from the text's context menu and dragged down into the text: the stored y
+# A divider inserted from the note's panel and dragged down into the text: the stored y
 # grows by the drag, the line it covers moves below it, undo and redo move it back and forth,
 # it keeps its place through SIGTERM and relaunch, Ctrl+C copies it, and Delete removes it from
 # notes.json.
@@ -70,10 +70,10 @@ xdotool type --delay 30 "third line"
 e2e_wait_for '[ "$(ink_runs | wc -l)" -eq 3 ]' || e2e_fail "three lines not drawn: $(ink_runs)"
 lines_before=$(ink_runs)
 
-# The context menu's last item is "Insert Divider".
+# A right click below the text opens the note's panel, whose last button is "Insert Divider".
 xdotool mousemove --window "$note" 120 160 click 3
-sleep 0.3
-xdotool key Up Return
+sleep 0.5
+xdotool key shift+Tab space
 e2e_wait_for '[ "$(divider_count)" = 1 ]' || e2e_fail "no divider saved after Insert Divider"
 y0=$(stored_y)
 e2e_wait_for '[ "$(rule_row)" -ge 0 ]' || e2e_fail "the divider is not drawn"
