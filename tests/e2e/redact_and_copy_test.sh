@@ -25,22 +25,32 @@ xdotool type --delay 40 "my secret pin"
 e2e_wait_until stored_redactions_match "E2E-REDACTED text=my secret pin redacted=" ||
     e2e_fail "the typed note was not saved: $(stored_redactions)"
 
-# Double-click "secret": a user finds it on the first line; the mouse selection (PRIMARY)
-# tells when the word is selected.
-word_x=""
-word_y=""
-for y in $(seq 34 4 90); do
-    for x in 50 56 62; do
-        printf '' | xclip -selection primary
-        xdotool mousemove --window "$note" "$x" "$y" click --repeat 2 --delay 80 1
-        sleep 0.2
-        if [ "$(xclip -selection primary -o 2>/dev/null)" = secret ]; then
-            word_x=$x word_y=$y
-            break 2
-        fi
-    done
+# Double-click "secret" on the line of text: the mouse selection (PRIMARY) tells where a double
+# click selects the word; the middle of those places lies on the word itself.
+xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"
+read -r top bottom < <(e2e_analyse_screenshot "$E2E_ROOT/shot.xwd" 30 220 | awk '$1 == "ink" && $2 > 32 {print $2, $3; exit}')
+[ -n "$top" ] || e2e_fail "the typed text is not drawn"
+word_y=$(((top + bottom) / 2))
+selects_secret()
+{
+    printf '' | xclip -selection primary
+    xdotool mousemove --window "$note" "$1" "$word_y" click --repeat 2 --delay 80 1
+    sleep 0.2
+    [ "$(xclip -selection primary -o 2>/dev/null)" = secret ]
+}
+first=""
+last=""
+for x in $(seq 40 4 160); do
+    if selects_secret "$x"; then
+        first=${first:-$x}
+        last=$x
+    elif [ -n "$first" ]; then
+        break
+    fi
 done
-[ -n "$word_y" ] || e2e_fail "no double-click selected \"secret\""
+[ -n "$first" ] || e2e_fail "no double-click on row $word_y selected \"secret\""
+word_x=$(((first + last) / 2))
+selects_secret "$word_x" || e2e_fail "the double-click at $word_x,$word_y did not select \"secret\""
 
 # Right-click the selected word and choose "Redact", the last item of its menu.
 xdotool mousemove --window "$note" "$word_x" "$word_y" click 3
