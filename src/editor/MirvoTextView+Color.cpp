@@ -6,11 +6,11 @@
 #include "editor/TextFormats.h"
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"
+#include "model/values/Rgb.h"
+#include "model/values/TextCharacters.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
-#include "model/values/Rgb.h"
-#include "model/values/TextCharacters.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QTextBoundaryFinder>
@@ -301,8 +301,8 @@ FindBarTheme MirvoTextView::findBarTheme() const
     const QColor paper =
         m_findBarThemePaperColor.value_or(m_notePaperColor.value_or(backgroundColor()));
     const QColor systemText = palette().color(QPalette::WindowText);
-    const QColor text = m_findBarThemeTextColor.value_or(
-        m_textColor.isValid() ? m_textColor : systemText);
+    const QColor text =
+        m_findBarThemeTextColor.value_or(m_textColor.isValid() ? m_textColor : systemText);
     return FindBarTheme::make(Rgb::fromQColor(text), Rgb::fromQColor(paper),
                               Rgb::fromQColor(systemText));
 }

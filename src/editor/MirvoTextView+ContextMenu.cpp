@@ -117,7 +117,9 @@ QMenu *MirvoTextView::selectionContextMenu(const QPointF &point)
                 self->toggleTextAttribute(key, value);
         };
     };
-    const auto hasItalic = [](const QTextCharFormat &f) { return f.fontItalic(); };
+    const auto hasItalic = [](const QTextCharFormat &f) {
+        return f.fontItalic();
+    };
     const auto hasUnderline = [](const QTextCharFormat &f) {
         return TextFormats::has(f, TextAttribute::UnderlineStyle);
     };
@@ -134,15 +136,15 @@ QMenu *MirvoTextView::selectionContextMenu(const QPointF &point)
     connect(addContextMenuToggle(*menu, tr("Underline"), uniformly(hasUnderline), editable),
             &QAction::triggered, menu,
             toggleAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single));
-    connect(addContextMenuToggle(*menu, tr("Strikethrough"), uniformly(hasStrikethrough),
-                                 editable),
+    connect(addContextMenuToggle(*menu, tr("Strikethrough"), uniformly(hasStrikethrough), editable),
             &QAction::triggered, menu,
             toggleAttribute(TextAttribute::StrikethroughStyle,
                             UnderlineStyleBits::Single | UnderlineStyleBits::Thick));
     menu->addSeparator();
-    const bool redacted = !contextMenuRangeIsUniformly(
-        text, selection,
-        [](const QTextCharFormat &f) { return !TextFormats::has(f, TextAttribute::Blackout); });
+    const bool redacted =
+        !contextMenuRangeIsUniformly(text, selection, [](const QTextCharFormat &f) {
+            return !TextFormats::has(f, TextAttribute::Blackout);
+        });
     QAction *redaction = menu->addAction(redacted ? tr("Remove Redaction") : tr("Redact"));
     redaction->setEnabled(editable);
     connect(redaction, &QAction::triggered, menu, [self, selection, redacted] {

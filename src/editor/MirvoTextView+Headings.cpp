@@ -94,8 +94,7 @@ void MirvoTextView::applyLineJoinHeading(const LineJoinHeading &join)
     if (!needed)
         return;
     const TextRange selection = selectedRange();
-    const QString actionName =
-        join.level ? tr("Heading %1").arg(*join.level) : tr("Body Text");
+    const QString actionName = join.level ? tr("Heading %1").arg(*join.level) : tr("Body Text");
     performFormattingEdit(joined, actionName, [this, &join](QTextCharFormat &format) {
         applyHeadingState(format, join.level);
     });
@@ -126,9 +125,8 @@ bool MirvoTextView::clearHeadingOnEmptyLine()
         const ProgrammaticChange change(*this);
         QTextCursor cursor(document());
         cursor.beginEditBlock();
-        restyleRuns(cursor, TextRange{caret, 1}, [this](QTextCharFormat &format) {
-            applyHeadingState(format, std::nullopt);
-        });
+        restyleRuns(cursor, TextRange{caret, 1},
+                    [this](QTextCharFormat &format) { applyHeadingState(format, std::nullopt); });
         cursor.endEditBlock();
     }
     QTextCharFormat typing = typingAttributes();

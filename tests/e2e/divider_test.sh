@@ -12,12 +12,7 @@ ink_runs() { screenshot | awk '$1 == "ink" {print $2, $3}'; }
 stored_y() { jq -r '.notes[0].floatingDividers[0].y // empty' "$(e2e_notes_file)"; }
 divider_count() { jq '.notes[0].floatingDividers // [] | length' "$(e2e_notes_file)"; }
 
-e2e_start_mirvo
-e2e_wait_for_log "Mirvo launched"
-e2e_press ctrl+alt+n
-note=$(e2e_wait_for_window '^Mirvo note: ')
-xdotool mousemove --window "$note" 120 160 click 1
-e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $note ]" || e2e_fail "the note did not take the keyboard"
+e2e_start_with_new_note
 xdotool type --delay 30 "first line"
 xdotool key Return
 xdotool type --delay 30 "second line"

@@ -15,12 +15,7 @@ stored_redactions()
 }
 stored_redactions_match() { stored_redactions | grep -qxF -- "$1"; }
 
-e2e_start_mirvo
-e2e_wait_for_log "Mirvo launched"
-e2e_press ctrl+alt+n
-note=$(e2e_wait_for_window '^Mirvo note: ')
-xdotool mousemove --window "$note" 120 160 click 1
-e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $note ]" || e2e_fail "the note did not take the keyboard"
+e2e_start_with_new_note
 xdotool type --delay 40 "my secret pin"
 e2e_wait_until stored_redactions_match "E2E-REDACTED text=my secret pin redacted=" ||
     e2e_fail "the typed note was not saved: $(stored_redactions)"

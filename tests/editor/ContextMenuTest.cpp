@@ -38,9 +38,8 @@ TEST(ContextMenuTest, TheSelectionMenuOffersTheTextCommandsInOrderAndRedacts)
     f.select(3, 6);
     std::unique_ptr<QMenu> menu(f.view->selectionContextMenu(characterPoint(*f.view, 5)));
     ASSERT_TRUE(menu);
-    EXPECT_EQ(contextMenuTitles(*menu),
-              (QStringList{"Cut", "Copy", "Paste", "-", "Bold", "Italic", "Underline",
-                           "Strikethrough", "-", "Redact"}));
+    EXPECT_EQ(contextMenuTitles(*menu), (QStringList{"Cut", "Copy", "Paste", "-", "Bold", "Italic",
+                                                     "Underline", "Strikethrough", "-", "Redact"}));
     EXPECT_FALSE(contextMenuItem(*menu, "Bold")->isChecked());
     contextMenuItem(*menu, "Redact")->trigger();
     for (qsizetype i = 0; i < f.view->textLength(); ++i)

@@ -18,10 +18,9 @@ void headingRulesLines(TextViewFixture &f, const QList<std::pair<QString, int>> 
         // The line with its line break, where it has one.
         const qsizetype length = std::min(text.size() + 1, f.view->textLength() - start);
         if (level > 0) {
-            f.view->performFormattingEdit(TextRange{start, length}, QString(),
-                                          [&f, level](QTextCharFormat &format) {
-                                              f.view->applyHeadingState(format, level);
-                                          });
+            f.view->performFormattingEdit(
+                TextRange{start, length}, QString(),
+                [&f, level](QTextCharFormat &format) { f.view->applyHeadingState(format, level); });
         }
         start += text.size() + 1;
     }
@@ -54,8 +53,8 @@ TEST(HeadingRulesTest, JoiningTwoLinesGivesTheSecondTheFirstLinesHeading)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         TextViewFixture f;
-        headingRulesLines(f, {{QStringLiteral("Title"), c.firstLevel},
-                              {QStringLiteral("body"), c.secondLevel}});
+        headingRulesLines(
+            f, {{QStringLiteral("Title"), c.firstLevel}, {QStringLiteral("body"), c.secondLevel}});
         f.caret(c.caret);
         f.key(c.key);
         endUndoStep();
@@ -64,9 +63,8 @@ TEST(HeadingRulesTest, JoiningTwoLinesGivesTheSecondTheFirstLinesHeading)
             c.firstLevel ? std::optional(c.firstLevel) : std::nullopt;
         for (qsizetype i = 5; i < 9; ++i)
             EXPECT_EQ(headingRulesLevel(f, i), expected) << i;
-        const double size = c.firstLevel
-                                ? MirvoTextView::headingFontSize(c.firstLevel, 18)
-                                : f.view->baseFontSize();
+        const double size = c.firstLevel ? MirvoTextView::headingFontSize(c.firstLevel, 18)
+                                         : f.view->baseFontSize();
         EXPECT_EQ(f.formatAt(7).fontPointSize(), size);
         EXPECT_EQ(f.view->mirvoUndoManager()->undoActionName(), QString::fromUtf8(c.actionName));
         EXPECT_EQ(f.view->selectedRange(), (TextRange{5, 0}));
@@ -81,8 +79,8 @@ TEST(HeadingRulesTest, NoJoinRuleAfterAListLineOrAnEmptyLine)
 {
     TextViewFixture f;
     headingRulesLines(f, {{QStringLiteral("• item"), 0}, {QStringLiteral("Next"), 2}});
-    EXPECT_FALSE(f.view->captureLineJoinHeading(MirvoTextView::DeletionDirection::Forward)
-                     .has_value());
+    EXPECT_FALSE(
+        f.view->captureLineJoinHeading(MirvoTextView::DeletionDirection::Forward).has_value());
     f.caret(6);
     EXPECT_FALSE(f.view->captureLineJoinHeading(MirvoTextView::DeletionDirection::Forward));
     headingRulesLines(f, {{QStringLiteral("Title"), 1}, {QString(), 0}, {QStringLiteral("x"), 0}});

@@ -33,7 +33,9 @@ int noteColorsPaintsSince(NoteColorsPaintCounter &counter)
 
 bool noteColorsNear(const Rgb &a, const Rgb &b)
 {
-    const auto near = [](double x, double y) { return std::abs(x - y) < 1e-12; };
+    const auto near = [](double x, double y) {
+        return std::abs(x - y) < 1e-12;
+    };
     return near(a.red, b.red) && near(a.green, b.green) && near(a.blue, b.blue) &&
            near(a.alpha, b.alpha);
 }
@@ -43,7 +45,9 @@ bool noteColorsNear(const Rgb &a, const Rgb &b)
 TEST(NoteColorsTest, TheCaretTakesTheTextColourBlendedUntilItReadsOnThePaper)
 {
     TextViewFixture f;
-    const auto caret = [&f] { return f.view->insertionPointColor(); };
+    const auto caret = [&f] {
+        return f.view->insertionPointColor();
+    };
     f.view->updateInsertionPointColor(Qt::black, QColor(Qt::white));
     EXPECT_EQ(caret(), QColor(Qt::black));
     f.view->updateInsertionPointColor(Qt::white, QColor(Qt::white));

@@ -20,8 +20,8 @@ void scrollGuardFortyLines(TextViewFixture &f)
 // Whether the whole caret lies inside the part of the view the scroll view shows.
 bool scrollGuardCaretIsShown(const TextViewFixture &f)
 {
-    const QRect caret = f.view->cursorRect().translated(
-        f.view->viewport()->mapTo(f.area.viewport(), QPoint(0, 0)));
+    const QRect caret =
+        f.view->cursorRect().translated(f.view->viewport()->mapTo(f.area.viewport(), QPoint(0, 0)));
     return f.area.viewport()->rect().contains(caret);
 }
 
@@ -72,9 +72,8 @@ TEST(ScrollGuardTest, WhileArmedNothingScrollsUnlessTheUserIsMidGesture)
     ASSERT_TRUE(f.view->isInUserMouseEvent());
     EXPECT_TRUE(f.view->scrollRectToVisible(QRectF(0, f.view->height() - 10, 10, 10)));
     EXPECT_GT(scrollGuardOffset(f), 0);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside,
-                        f.view->viewport()->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, f.view->viewport()->mapToGlobal(inside),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(f.view->viewport(), &release);
 
     // Once the uptime reaches the stored value the guard is gone, with no reset.

@@ -60,7 +60,7 @@ TEST(StoredNoteReader, PrintsTheNotesOfTheDataFolderInMirvoE2EDataFolder)
         });
         std::cout << "E2E-NOTE text=" << note.text.toStdString()
                   << " rich=" << body->text().toStdString() << " bold=" << bold << std::endl;
-        std::cout << "E2E-REDACTED text=" << note.text.toStdString()
-                  << " redacted=" << redacted << std::endl;
+        std::cout << "E2E-REDACTED text=" << note.text.toStdString() << " redacted=" << redacted
+                  << std::endl;
     }
 }

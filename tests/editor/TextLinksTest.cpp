@@ -31,7 +31,9 @@ struct TextLinksNote
     TextLinksNote()
         : editor(QString(), [this](RichTextEditor &value) {
               value.linkOpener = &opener;
-              value.onLinkActivated = [this](const QUrl &url) { activated.append(url); };
+              value.onLinkActivated = [this](const QUrl &url) {
+                  activated.append(url);
+              };
           })
     {
         QTextCursor cursor(editor.view()->document());
@@ -99,7 +101,8 @@ TEST(TextLinksTest, TheLinkMenuOpensAndCopiesTheLinkUnderThePointer)
     TextLinksNote note;
     MirvoTextView *view = note.editor.view();
     EXPECT_EQ(view->linkContextMenu(characterPoint(*view, 1)), nullptr);
-    std::unique_ptr<QMenu> menu(view->linkContextMenu(characterPoint(*view, TextLinksNote::webIndex)));
+    std::unique_ptr<QMenu> menu(
+        view->linkContextMenu(characterPoint(*view, TextLinksNote::webIndex)));
     ASSERT_TRUE(menu);
     const QList<QAction *> items = menu->actions();
     ASSERT_EQ(items.size(), 2);

@@ -58,8 +58,8 @@ void FloatingObjectHost::markAllSelected()
     // divider or folder shortcut stays selected, and tables keep theirs inside the table.
     using enum FloatingKind;
     static constexpr FloatingKind taken[] = {
-        image,   file,        video,   codeBlock, textBox,  noteReference, linkPreview, contactCard,
-        shape,   clicker,     countdown, shortcut, progress, mindMap,       focusTimer,
+        image, file,    video,     codeBlock, textBox,  noteReference, linkPreview, contactCard,
+        shape, clicker, countdown, shortcut,  progress, mindMap,       focusTimer,
     };
     for (const FloatingKind kind : taken)
         slot(kind).setSelectedID(std::nullopt);

@@ -246,3 +246,15 @@ for top, bottom in runs:
     print('ink', top, bottom)
 PY
 }
+
+# Starts the program, makes a new note with the hot key and clicks into its text until the note
+# has the keyboard; the note's window is left in $note.
+e2e_start_with_new_note()
+{
+    e2e_start_mirvo
+    e2e_wait_for_log "Mirvo launched"
+    e2e_press ctrl+alt+n
+    note=$(e2e_wait_for_window '^Mirvo note: ')
+    xdotool mousemove --window "$note" 120 160 click 1
+    e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $note ]" || e2e_fail "the note did not take the keyboard"
+}

@@ -52,7 +52,9 @@ TEST(FloatingEmbedDeletionTest, AStaleEmbedSelectionUsesTheKeyAndChangesNothing)
     f.view->setPlainText(QStringLiteral("text"));
     auto &slot = installTestViewSlot<FloatingFolderShortcut>(f.host());
     slot.reload({testRecordAt<FloatingFolderShortcut>(20, 120)});
-    f.view->confirmFloatingObjectDeletion = [](const auto &) { return true; };
+    f.view->confirmFloatingObjectDeletion = [](const auto &) {
+        return true;
+    };
     QTest::keyClick(f.view, Qt::Key_End, Qt::ControlModifier);
     f.host().select(FloatingKind::folderShortcut, QUuid::createUuid());
     QTest::keyClick(f.view, Qt::Key_Backspace);
