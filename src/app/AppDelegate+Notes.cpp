@@ -15,7 +15,9 @@
 #include "model/appearance/NoteFontRegistry.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
+#include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LaunchAtLogin.h"
+#include "platform/desktop/LinkOpener.h"
 #include "platform/process/SingleInstanceLock.h"
 #include "platform/security/SecretServiceKeychain.h"
 #include "platform/time/Scheduler.h"
@@ -128,6 +130,15 @@ void AppDelegate::startNotes()
     shell.revealFile = [](const QString &path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
     };
+    // Links clicked in note text; the program's own come back to the one router.
+    static SystemDesktopLauncher desktopLauncher;
+    auto *linkOpener = new LinkOpener(desktopLauncher, this);
+    connect(linkOpener, &LinkOpener::alertRequested, m_alerts, &AlertPresenter::present);
+    connect(linkOpener, &LinkOpener::inProgramLinkRequested, this, [this](const QUrl &url) {
+        handleExternalRequests(InstanceHandoff{{url.toString(QUrl::FullyEncoded)}, QString()},
+                               RequestOrigin::Launch);
+    });
+    shell.linkOpener = linkOpener;
     shell.externalQuitNoticeIsDue = [self] {
         return self && ExternalQuitNotice::pendingNotice(Scheduler::main().clock().now(),
                                                          *self->m_defaults);

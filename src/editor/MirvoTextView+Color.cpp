@@ -1,11 +1,16 @@
 #include "editor/MirvoTextView.h"
 
+#include "editor/FindBarTheme.h"
 #include "editor/MirvoTextViewScopes.h"
 #include "editor/TextColorPanel.h"
 #include "editor/TextFormats.h"
+#include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"
 #include "model/values/Rgb.h"
 #include "model/values/TextCharacters.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QTextBoundaryFinder>
@@ -15,7 +20,6 @@
 namespace {
 
 constexpr double channelTolerance = 3.0 / 255;
-constexpr double minimumCaretContrast = 1.5;
 
 bool near(const Rgb &a, const Rgb &b)
 {
@@ -244,10 +248,13 @@ void MirvoTextView::handleColorPanelChange(const QColor &color)
 
 void MirvoTextView::setNoteTextOpacity(double opacity)
 {
-    if (std::abs(opacity - m_noteTextOpacity) <= 0.001)
-        return;
+    const bool visible = std::abs(opacity - m_noteTextOpacity) > 0.001;
     m_noteTextOpacity = opacity;
+    if (!visible)
+        return;
     viewport()->update();
+    for (FloatingObjectView *view : m_floatingObjectHost->liveViews())
+        view->update();
 }
 
 void MirvoTextView::setNotePaperColor(const std::optional<QColor> &color)
@@ -256,19 +263,46 @@ void MirvoTextView::setNotePaperColor(const std::optional<QColor> &color)
         return;
     m_notePaperColor = color;
     viewport()->update();
+    // The kinds that draw on the paper's colour.
+    for (const FloatingKind kind :
+         {FloatingKind::checklist, FloatingKind::linkPreview, FloatingKind::contactCard}) {
+        for (FloatingObjectView *view : m_floatingObjectHost->slot(kind).liveViews())
+            view->update();
+    }
+    Q_EMIT findBarThemeChanged();
+}
+
+QColor MirvoTextView::backgroundColor() const
+{
+    return palette().color(QPalette::Window);
 }
 
 void MirvoTextView::updateInsertionPointColor(const QColor &text,
                                               const std::optional<QColor> &paper)
 {
-    QColor caret = text;
-    caret.setAlphaF(1);
-    // A caret that would vanish on the paper takes black or white instead.
-    if (paper &&
-        Rgb::contrastRatio(Rgb::fromQColor(caret), Rgb::fromQColor(*paper)) < minimumCaretContrast)
-        caret = Rgb::fromQColor(*paper).relativeLuminance() > 0.5 ? Qt::black : Qt::white;
+    const Rgb background = Rgb::fromQColor(paper.value_or(backgroundColor()));
+    const QColor caret =
+        ColorMath::contrastAdjustedColor(Rgb::fromQColor(text), background).toQColor();
     if (caret == m_insertionPointColor)
         return;
     m_insertionPointColor = caret;
     viewport()->update();
+}
+
+void MirvoTextView::setFindBarTheme(const QColor &text, const std::optional<QColor> &paper)
+{
+    m_findBarThemeTextColor = text;
+    m_findBarThemePaperColor = paper.value_or(backgroundColor());
+    Q_EMIT findBarThemeChanged();
+}
+
+FindBarTheme MirvoTextView::findBarTheme() const
+{
+    const QColor paper =
+        m_findBarThemePaperColor.value_or(m_notePaperColor.value_or(backgroundColor()));
+    const QColor systemText = palette().color(QPalette::WindowText);
+    const QColor text =
+        m_findBarThemeTextColor.value_or(m_textColor.isValid() ? m_textColor : systemText);
+    return FindBarTheme::make(Rgb::fromQColor(text), Rgb::fromQColor(paper),
+                              Rgb::fromQColor(systemText));
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-enum class Direction { Backward, Forward };
+using Direction = MirvoTextView::DeletionDirection;
 
 // The characters a deletion key would remove: the selection, else the one character (both
 // halves of a surrogate pair) beside the caret.
@@ -135,7 +135,13 @@ void MirvoTextView::deleteBackward()
 {
     if (handleFloatingObjectDeletion())
         return;
-    if (handleListBackspace())
+    const auto join = captureLineJoinHeading(Direction::Backward);
+    if (handleListBackspace()) {
+        if (join)
+            applyLineJoinHeading(*join);
+        return;
+    }
+    if (clearHeadingOnEmptyLine())
         return;
     const QString text = string();
     const TextRange selection = selectedRange();
@@ -152,6 +158,8 @@ void MirvoTextView::deleteBackward()
     QTextCursor cursor = textCursor();
     cursor.deletePreviousChar();
     setTextCursor(cursor);
+    if (join)
+        applyLineJoinHeading(*join);
 }
 
 void MirvoTextView::deleteForward()
@@ -164,9 +172,12 @@ void MirvoTextView::deleteForward()
         selectInsteadOfDeleting(*anchored);
         return;
     }
+    const auto join = captureLineJoinHeading(Direction::Forward);
     QTextCursor cursor = textCursor();
     cursor.deleteChar();
     setTextCursor(cursor);
+    if (join)
+        applyLineJoinHeading(*join);
 }
 
 void MirvoTextView::selectInsteadOfDeleting(const TextRange &range)
@@ -212,8 +223,10 @@ bool MirvoTextView::deleteSelectedFloatingObject()
         return false;
     const auto &[kind, id] = *selected;
     FloatingKindSlotBase &slot = m_floatingObjectHost->slot(kind);
+    // A note or folder embed that is gone still takes the key, and nothing changes.
+    const bool embed = kind == FloatingKind::noteReference || kind == FloatingKind::folderShortcut;
     if (!slot.recordIDs().contains(id))
-        return false;
+        return embed;
     NoteUndo *history = mirvoUndoManager();
     history->beginGroup();
     QPointer<MirvoTextView> self(this);
@@ -223,9 +236,13 @@ bool MirvoTextView::deleteSelectedFloatingObject()
     if (confirmed) {
         slot.setSelectedID(std::nullopt);
         slot.removeRecords(QSet{id});
-        const QString action = QStringLiteral("Delete ") + slot.name();
+        const QString action = kind == FloatingKind::folderShortcut
+                                   ? QStringLiteral("Remove Folder Embed")
+                                   : QStringLiteral("Delete ") + slot.name();
         history->setActionName(
             QCoreApplication::translate("FloatingObjects", action.toUtf8().constData()));
+        if (embed)
+            m_floatingObjectHost->updateFloatingExclusionPaths();
     }
     history->endGroup();
     // A cancelled question still uses the key: the text stays as it was.

@@ -1,13 +1,11 @@
 #include "editor/MirvoTextView.h"
 
-#include "editor/NoteUndo.h"
 #include "model/richtext/TextAttribute.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMenu>
 
 namespace {
 
@@ -173,29 +171,4 @@ void MirvoTextView::insertFromMimeData(const QMimeData *source)
     const qsizetype inserted = std::max<qsizetype>(0, cursor.position() - start);
     tagPastedFontChoices(start, inserted, typingBefore);
     restoreHeadingRuns(*source, start, inserted);
-}
-
-void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
-{
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    NoteUndo *history = mirvoUndoManager();
-    const bool editable = textInteractionFlags() & Qt::TextEditable;
-    const bool selected = textCursor().hasSelection();
-    menu->addAction(tr("Undo"), this, &MirvoTextView::undo)->setEnabled(history->canUndo());
-    menu->addAction(tr("Redo"), this, &MirvoTextView::redo)->setEnabled(history->canRedo());
-    menu->addSeparator();
-    menu->addAction(tr("Cut"), this, &MirvoTextView::cutToClipboard)->setEnabled(editable && selected);
-    menu->addAction(tr("Copy"), this, &MirvoTextView::copyToClipboard)
-        ->setEnabled(canCopyToClipboard());
-    menu->addAction(tr("Paste"), this, &QTextEdit::paste)->setEnabled(canPasteFromClipboard());
-    menu->addSeparator();
-    menu->addAction(tr("Select All"), this, &MirvoTextView::selectAll);
-    if (selected)
-        menu->addAction(tr("Open in New Note"), this, &MirvoTextView::openSelectionInNewNote);
-    if (editable) {
-        menu->addSeparator();
-        menu->addAction(tr("Insert Divider"), this, &MirvoTextView::insertDividerRequested);
-    }
-    menu->popup(event->globalPos());
 }

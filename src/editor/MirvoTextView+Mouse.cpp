@@ -74,10 +74,9 @@ void MirvoTextView::mouseReleaseEvent(QMouseEvent *event)
         if (selection.length == 0 || selection == TextRange{*line, 1})
             toggleChecklistLine(*line);
     }
-    if (event->button() == Qt::LeftButton && linkClickHandler && selectedRange().length == 0) {
-        const QString link = anchorAt(event->position().toPoint());
-        if (!link.isEmpty())
-            linkClickHandler(link);
+    if (event->button() == Qt::LeftButton && selectedRange().length == 0) {
+        if (const auto link = linkAt(event->position()))
+            activateLink(*link);
     }
     m_inUserMouseEvent = false;
 }

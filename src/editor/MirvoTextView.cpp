@@ -43,6 +43,7 @@ MirvoTextView::MirvoTextView(QWidget *parent) : QTextEdit(parent), m_scheduler(&
     // even where an object reaches into it.
     viewport()->installEventFilter(this);
     FloatingSelection::install(*this);
+    installAccessibleFactory();
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);
@@ -318,6 +319,7 @@ void MirvoTextView::cursorMoved()
         setTextCursor(cursor);
     }
     restartCaretBlink();
+    scrollCaretToVisible();
     viewport()->update();
     Q_EMIT selectionDidChange();
 }

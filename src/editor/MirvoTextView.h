@@ -20,6 +20,7 @@
 
 class FloatingHitRouter;
 class FloatingObjectHost;
+struct FindBarTheme;
 class FloatingObjectView;
 class MirvoTextViewMutationObserver;
 class PointerButtons;
@@ -27,6 +28,7 @@ enum class FloatingKind;
 struct FloatingKeyboardObject;
 class NoteUndo;
 class NoteDocumentLayout;
+class QMenu;
 class QScrollArea;
 class Scheduler;
 struct FontRun;
@@ -118,6 +120,18 @@ public:
     bool shouldChangeText(const TextRange &range, qsizetype replacementLength) const;
     // Handles a click on a link; true when the program took it. Installed by the bridge.
     std::function<bool(const QString &link)> linkClickHandler;
+    // Links (MirvoTextView+Links.cpp): the link of the character under a viewport point,
+    // none inside redacted text; opening one, as a click does; copying its target.
+    std::optional<QString> linkAt(const QPointF &point) const;
+    void activateLink(const QString &link);
+    static void copyLink(const QString &link);
+
+    // Right-click menus (MirvoTextView+ContextMenu.cpp), each new and owned by the caller:
+    // the selection's, only for a click on a selection that holds more than white space; the
+    // link's, for a click on a link outside redacted text. Points are in the viewport.
+    QMenu *selectionContextMenu(const QPointF &point);
+    QMenu *linkContextMenu(const QPointF &point);
+    bool pointHitsSelection(const QPointF &point) const;
 
     // Typing attributes: the format the next typed character gets.
     QTextCharFormat typingAttributes() const;
@@ -236,6 +250,25 @@ public:
     // scroll position; it shrinks back only with the next text change.
     void updateFloatingContentHeight(std::optional<double> lowestObjectBottom);
 
+    // Heading rules around deletions (MirvoTextView+Headings.cpp). A join record: the line feed a
+    // deletion is about to remove between two lines with content (the first no list line),
+    // and the heading level of the first line (none for body text).
+    enum class DeletionDirection { Backward, Forward };
+    struct LineJoinHeading
+    {
+        qsizetype joinIndex = 0;
+        std::optional<int> level;
+    };
+    std::optional<LineJoinHeading> captureLineJoinHeading(DeletionDirection direction) const;
+    // After the deletion: the text that came from the second line takes the first line's
+    // heading, as one step named after it; the caret stays.
+    void applyLineJoinHeading(const LineJoinHeading &join);
+    // Backspace on an empty line that only the typing carries a heading on: the heading goes.
+    bool clearHeadingOnEmptyLine();
+    std::optional<int> headingLevelAt(qsizetype index) const;
+    void applyHeadingState(QTextCharFormat &format, std::optional<int> level) const;
+    bool hasMarkedText() const;
+
     // Commands.
     void selectAll();
     void deleteBackward();
@@ -301,8 +334,15 @@ public:
     void setNoteTextOpacity(double opacity);
     std::optional<QColor> notePaperColor() const { return m_notePaperColor; }
     void setNotePaperColor(const std::optional<QColor> &color);
+    // The colour behind the text where the note has no paper of its own.
+    QColor backgroundColor() const;
+    // A text opacity change of 0.001 or less is stored without a redraw.
     QColor insertionPointColor() const { return m_insertionPointColor; }
+    // The text colour, blended until it reads on the paper (or the background).
     void updateInsertionPointColor(const QColor &text, const std::optional<QColor> &paper);
+    // The find bar takes the note's colours: the text and the paper (the background without).
+    void setFindBarTheme(const QColor &text, const std::optional<QColor> &paper);
+    FindBarTheme findBarTheme() const;
 
     // Lists.
     struct ListLineContext
@@ -361,7 +401,11 @@ public:
     void setSuppressScrollToVisibleUntil(double uptime) { m_suppressScrollToVisibleUntil = uptime; }
     bool isInUserMouseEvent() const { return m_inUserMouseEvent; }
     bool scrollGuardAllowsScrolling() const;
+    // Guarded scrolling: a rect (view coordinates; true when the view moved), a text range,
+    // and the caret, which every caret move brings into view.
+    bool scrollRectToVisible(const QRectF &rect);
     void scrollRangeToVisible(const TextRange &range);
+    void scrollCaretToVisible();
     QScrollArea *enclosingScrollArea() const;
     // The top of the part of the view the scroll view shows.
     double visibleTop() const;
@@ -375,6 +419,12 @@ public:
     void revealInsertionIndicator();
     void preserveInsertionIndicatorForContextPopover(QWidget *popover);
     void endContextPopoverCaret();
+
+    // Accessibility (MirvoTextView+Accessibility.cpp): what assistive technology finds on the
+    // text, besides the text itself: the shown child widgets of the text area, then every
+    // floating object that is neither hidden nor fully transparent, once each.
+    QList<QWidget *> accessibilityChildren() const;
+    static void installAccessibleFactory();
 
     void setLayerPainter(TextLayer layer, LayerPainter painter);
     // A press in the window drag zone is the note's chrome: its drag is reported here, and the
@@ -429,10 +479,10 @@ Q_SIGNALS:
     void textDidChange();
     void textDidEndEditing();
     void selectionDidChange();
-    // "Insert Divider" was chosen in the text's context menu.
-    void insertDividerRequested();
     // "Open in New Note" was chosen for a non-empty selection.
     void openSelectionInNewNoteRequested();
+    // The find bar's colours changed: the paper, or the theme the bridge set.
+    void findBarThemeChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -531,6 +581,8 @@ private:
     QColor m_textColor;
     double m_noteTextOpacity = 1;
     std::optional<QColor> m_notePaperColor;
+    std::optional<QColor> m_findBarThemeTextColor;
+    std::optional<QColor> m_findBarThemePaperColor;
     bool m_colorPanelTarget = false;
     QColor m_insertionPointColor;
     QSizeF m_textContainerInset{21, 10};

@@ -1,5 +1,6 @@
 #include "editor/NoteFindBar.h"
 
+#include "editor/FindBarTheme.h"
 #include "editor/MirvoTextView.h"
 
 #include <QtGui/QKeyEvent>
@@ -106,15 +107,29 @@ NoteFindBar::NoteFindBar(MirvoTextView &text, QScrollArea &scrollView)
     });
     m_field->installEventFilter(this);
     scrollView.installEventFilter(this);
+    connect(&text, &MirvoTextView::findBarThemeChanged, this, &NoteFindBar::applyColors);
 }
 
 void NoteFindBar::applyColors()
 {
-    // Every colour of the bar comes from here, so a theme can take them over in one place.
+    // The bar takes the note's text and paper, not the desktop's look.
+    if (!m_text)
+        return;
+    const FindBarTheme theme = m_text->findBarTheme();
     QPalette colors = palette();
-    colors.setColor(QPalette::Window, colors.color(QPalette::Base));
+    colors.setColor(QPalette::Window, theme.barFill.toQColor());
+    colors.setColor(QPalette::Base, theme.fieldFill.toQColor());
+    colors.setColor(QPalette::Text, theme.fieldText.toQColor());
+    colors.setColor(QPalette::Button, theme.buttonFill.toQColor());
+    colors.setColor(QPalette::ButtonText, theme.accent.toQColor());
+    colors.setColor(QPalette::WindowText, theme.labelText.toQColor());
     setPalette(colors);
     setAutoFillBackground(true);
+    m_field->setStyleSheet(
+        QStringLiteral("QLineEdit { border: %1px solid %2; border-radius: %3px; padding: 0 6px; }")
+            .arg(FindBarTheme::fieldBorderWidth)
+            .arg(theme.fieldBorder.toQColor().name(QColor::HexArgb))
+            .arg(FindBarTheme::fieldCornerRadius));
     m_matchHighlight = QColor(255, 214, 0, 110);
 }
 

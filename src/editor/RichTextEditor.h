@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class LinkOpener;
 struct NoteRecord;
 
 // What a note's editor shows, as the note window builds it from the record and the resolved
@@ -54,6 +55,8 @@ struct RichTextEditor
     std::function<void(const NoteFormattingState &)> onFormattingStateChange;
     // Links of the program's own "mirvo" scheme clicked in the text.
     std::function<void(const QUrl &)> onLinkActivated;
+    // Opens every other link clicked in the text; without one they stay closed.
+    LinkOpener *linkOpener = nullptr;
 
     // One persistence at once: the text, and each list only when it changed. When set it is
     // called in place of the single callbacks, so the record takes one update.

@@ -50,6 +50,7 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
         value.notePaperHex ? std::optional(hexColour(*value.notePaperHex)) : std::nullopt;
     view.setNotePaperColor(paper);
     view.updateInsertionPointColor(colour, paper);
+    view.setFindBarTheme(colour, paper);
     view.floatingObjectHost().setForegroundHex(value.textColorHex);
 
     const bool first = m_lastAppliedTextColorHex == u"?" || m_lastAppliedPaperHex == u"?";

@@ -6,6 +6,7 @@
 #include "editor/NoteUndo.h"
 #include "model/richtext/ListMarkerNormalization.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
 
 std::shared_ptr<RichTextEditor::Coordinator>
@@ -121,14 +122,18 @@ bool RichTextEditor::Coordinator::routeEditorLinkClick(const QString &link)
 {
     // The scheme as written: "mirvo" exactly, in this case.
     const qsizetype colon = link.indexOf(QLatin1Char(':'));
-    if (colon <= 0 || QStringView(link).first(colon) != u"mirvo")
+    if (colon > 0 && QStringView(link).first(colon) == u"mirvo") {
+        const QUrl url(link);
+        if (!url.isValid())
+            return false;
+        // The program's own links never leave it, handled or not.
+        if (m_parent.onLinkActivated)
+            m_parent.onLinkActivated(url);
+        return true;
+    }
+    if (!m_parent.linkOpener)
         return false;
-    const QUrl url(link);
-    if (!url.isValid())
-        return false;
-    // The program's own links never leave it, handled or not.
-    if (m_parent.onLinkActivated)
-        m_parent.onLinkActivated(url);
+    m_parent.linkOpener->openUrl(QUrl(link, QUrl::StrictMode));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/sidecars/RichTextSidecars.h"
@@ -178,6 +179,12 @@ RichTextEditor NoteEditorSurface::editorValue() const
         value.notePaperHex = appearance.bottomHex;
     value.rainbowTextHexes = appearance.rainbowTextHexes;
     value.textOpacity = m_inputs.effectiveTextOpacity;
+    // The program's own links go through the opener too, which hands them back in-program.
+    value.linkOpener = m_linkOpener;
+    value.onLinkActivated = [opener = m_linkOpener](const QUrl &url) {
+        if (opener)
+            opener->openUrl(url);
+    };
 
     value.onFloatingObjectsChange =
         [store = m_store, id = m_inputs.noteID](const std::function<void(NoteRecord &)> &mutation) {

@@ -14,6 +14,7 @@
 #include <optional>
 
 class MirvoTextView;
+class LinkOpener;
 class NoteStore;
 class QVBoxLayout;
 class RichTextEditorHost;
@@ -90,6 +91,8 @@ public:
     // The store the note is read from and edits are written to; without one the editor shows
     // the inputs' text and persists nothing.
     void setStore(NoteStore *store);
+    // Where links clicked in the text open; without it they stay closed.
+    void setLinkOpener(LinkOpener *opener) { m_linkOpener = opener; }
     // The clock the editor's delays run on, the application's own unless set before the note.
     void setScheduler(Scheduler &scheduler) { m_scheduler = &scheduler; }
     // Applies new inputs; answers whether the editor was updated.
@@ -138,6 +141,7 @@ private:
 
     Inputs m_inputs;
     QPointer<NoteStore> m_store;
+    LinkOpener *m_linkOpener = nullptr; // lives as long as the program
     Scheduler *m_scheduler;
     QVBoxLayout *m_layout;
     std::unique_ptr<RichTextEditorHost> m_host;

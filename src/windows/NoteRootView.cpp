@@ -74,6 +74,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     setMouseTracking(true);
     m_editor->setScheduler(manager.scheduler());
     m_editor->setStore(&manager.store());
+    m_editor->setLinkOpener(manager.shell().linkOpener);
     m_editor->setMouseTracking(true);
     m_editor->setChrome([this](const ChromeDragPhase &phase) { followChromeDrag(phase); },
                         {m_hiddenTitleClose});

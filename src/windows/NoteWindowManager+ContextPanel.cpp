@@ -96,6 +96,8 @@ void NoteWindowManager::showContextPanel(const QUuid &noteID, const QPoint &glob
         confirmDeleteNote(noteID, false);
     });
     contextPanelButton(*panel, tr("Close"), [this, noteID] { closeNote(noteID, true, true); });
+    // Until the insert grid exists, the one object a note can insert from here.
+    contextPanelButton(*panel, tr("Insert Divider"), [this, noteID] { insertDivider(noteID); });
 
     panel->adjustSize();
     placePopoverWithNote(*panel, noteID);

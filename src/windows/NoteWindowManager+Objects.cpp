@@ -44,12 +44,3 @@ void NoteWindowManager::insertDivider(const QUuid &noteID)
     list.append(divider);
     dividers->applyFloatingDividers(list, QStringLiteral("Insert Divider"));
 }
-
-void NoteWindowManager::connectObjectCommands(NoteWindow &noteWindow)
-{
-    MirvoTextView *textView = textViewOfWindow(&noteWindow);
-    if (!textView || !noteWindow.noteID)
-        return;
-    connect(textView, &MirvoTextView::insertDividerRequested, this,
-            [this, noteID = *noteWindow.noteID] { insertDivider(noteID); });
-}

@@ -89,7 +89,6 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     auto *layout = new QVBoxLayout(noteWindow);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new NoteRootView(*this, *model, noteWindow));
-    connectObjectCommands(*noteWindow);
     connectNewNoteFromSelection(*noteWindow);
     connect(noteWindow, &NoteWindow::frameChangedByUser, this,
             [this, noteID](const Rect &changed) { windowFrameChangedByUser(noteID, changed); });

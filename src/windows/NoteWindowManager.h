@@ -32,6 +32,7 @@ class EditorCommitList;
 class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
 class JotDoubleTapMonitor;
+class LinkOpener;
 class MirvoTextView;
 class NoteChromeState;
 class NoteContentCoverState;
@@ -120,6 +121,8 @@ public:
         // The reminder panel and the lock commands the title badges ask for; empty, they are
         // unavailable.
         TitleBadgeServices *titleBadgeServices = nullptr;
+        // Opens the links clicked in note text; without it they stay closed.
+        LinkOpener *linkOpener = nullptr;
         // The notice about a program that keeps ending Mirvo: whether one is due at launch,
         // and showing it.
         std::function<bool()> externalQuitNoticeIsDue;
@@ -328,8 +331,6 @@ public:
     // Where a new floating object of the size goes: a free spot in the visible part of the
     // text, kept inside the content area, in the text view's coordinates.
     static Point insertionOrigin(const MirvoTextView &textView, const Size &size);
-    // The text view's object commands reach the note's window manager.
-    void connectObjectCommands(NoteWindow &noteWindow);
 
     // A note keeps a floating selection only while no other note has one.
     void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting);

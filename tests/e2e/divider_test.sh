@@ -1,67 +1,18 @@
 #!/usr/bin/env bash
-# A divider inserted from the text's context menu and dragged down into the text: the stored y
+# A divider inserted from the note's panel and dragged down into the text: the stored y
 # grows by the drag, the line it covers moves below it, undo and redo move it back and forth,
 # it keeps its place through SIGTERM and relaunch, Ctrl+C copies it, and Delete removes it from
 # notes.json.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
-# Reads an xwd screenshot of a window and prints, for the columns x0...x1:
-#   rule Y          the first row the divider's hairline crosses nearly from end to end
-#   ink TOP BOTTOM  each run of rows holding text ink, one per line of text
-analyse_screenshot()
-{
-    python3 - "$@" <<'PY'
-import struct, sys
-path, x0, x1 = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-data = open(path, 'rb').read()
-header = struct.unpack('>25I', data[:100])
-header_size, width, height = header[0], header[4], header[5]
-byte_order, bits_per_pixel, bytes_per_line, ncolors = header[7], header[11], header[12], header[19]
-assert bits_per_pixel == 32, bits_per_pixel
-pixels = data[header_size + ncolors * 12:]
-def rgb(x, y):
-    offset = y * bytes_per_line + x * 4
-    b0, b1, b2, b3 = pixels[offset:offset + 4]
-    return (b2, b1, b0) if byte_order == 0 else (b1, b2, b3)
-def luma(c):
-    return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]
-columns = range(x0, min(x1, width))
-counts = {}
-for y in range(height):
-    for x in columns:
-        counts[rgb(x, y)] = counts.get(rgb(x, y), 0) + 1
-paper = luma(max(counts, key=counts.get))
-rule, runs, start = None, [], None
-for y in range(height):
-    shades = [paper - luma(rgb(x, y)) for x in columns]
-    faint = sum(1 for s in shades if s > 6)
-    if rule is None and faint > 0.8 * len(shades):
-        rule = y
-    ink = any(s > 120 for s in shades)
-    if ink and start is None:
-        start = y
-    if not ink and start is not None:
-        runs.append((start, y - 1))
-        start = None
-print('rule', rule if rule is not None else -1)
-for top, bottom in runs:
-    print('ink', top, bottom)
-PY
-}
-
-screenshot() { xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd" && analyse_screenshot "$E2E_ROOT/shot.xwd" 40 220; }
+screenshot() { xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd" && e2e_analyse_screenshot "$E2E_ROOT/shot.xwd" 40 220; }
 rule_row() { screenshot | awk '$1 == "rule" {print $2}'; }
 ink_runs() { screenshot | awk '$1 == "ink" {print $2, $3}'; }
 stored_y() { jq -r '.notes[0].floatingDividers[0].y // empty' "$(e2e_notes_file)"; }
 divider_count() { jq '.notes[0].floatingDividers // [] | length' "$(e2e_notes_file)"; }
 
-e2e_start_mirvo
-e2e_wait_for_log "Mirvo launched"
-e2e_press ctrl+alt+n
-note=$(e2e_wait_for_window '^Mirvo note: ')
-xdotool mousemove --window "$note" 120 160 click 1
-e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $note ]" || e2e_fail "the note did not take the keyboard"
+e2e_start_with_new_note
 xdotool type --delay 30 "first line"
 xdotool key Return
 xdotool type --delay 30 "second line"
@@ -70,10 +21,20 @@ xdotool type --delay 30 "third line"
 e2e_wait_for '[ "$(ink_runs | wc -l)" -eq 3 ]' || e2e_fail "three lines not drawn: $(ink_runs)"
 lines_before=$(ink_runs)
 
-# The context menu's last item is "Insert Divider".
+# A right click below the text opens the note's panel, whose last button is "Insert Divider".
 xdotool mousemove --window "$note" 120 160 click 3
-sleep 0.3
-xdotool key Up Return
+# The panel is the note's other window, titled with the program's name alone.
+panel_window()
+{
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$MIRVO_PID" --name Mirvo 2>/dev/null); do
+        [ "$(xdotool getwindowname "$w")" = Mirvo ] && echo "$w" && return
+    done
+}
+e2e_wait_for '[ -n "$(panel_window)" ]' || e2e_fail "no panel after the right click"
+panel=$(panel_window)
+eval "$(xdotool getwindowgeometry --shell "$panel")"
+xdotool mousemove --window "$panel" $((WIDTH / 2)) $((HEIGHT - 16)) click 1
 e2e_wait_for '[ "$(divider_count)" = 1 ]' || e2e_fail "no divider saved after Insert Divider"
 y0=$(stored_y)
 e2e_wait_for '[ "$(rule_row)" -ge 0 ]' || e2e_fail "the divider is not drawn"

@@ -28,13 +28,15 @@ inline void typeInto(QWidget *widget, const QString &text)
     }
 }
 
-// A point a little inside the glyph of a character, in the view's coordinates.
-inline QPoint glyphPointOf(MirvoTextView *view, qsizetype index)
+// A point of the viewport inside the glyph of the character at the index.
+inline QPoint characterPoint(const MirvoTextView &view, qsizetype index)
 {
-    QTextCursor cursor(view->document());
+    QTextCursor cursor(view.document());
     cursor.setPosition(int(index));
-    const QRect caret = view->cursorRect(cursor);
-    return QPoint(caret.left() + 3, caret.center().y());
+    const QRect left = view.cursorRect(cursor);
+    cursor.setPosition(int(index + 1));
+    const QRect right = view.cursorRect(cursor);
+    return QPoint((left.x() + right.x()) / 2, left.center().y());
 }
 
 // Lets the event loop wait once, which ends the undo step being collected.

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/FindBarTheme.h"
 #include "editor/NoteFindBar.h"
 
 #include <QtWidgets/QLineEdit>
@@ -106,4 +107,16 @@ TEST_F(NoteFindBarFixture, EscapeAndDoneCloseTheBarKeepingTheMatchSelected)
         EXPECT_EQ(view->selectedRange(), (TextRange{17, 4}));
         EXPECT_EQ(NoteFindBar::of(*view), &bar) << "one bar per scroll view";
     }
+}
+
+TEST_F(NoteFindBarFixture, TheBarTakesTheNotesThemeAndFollowsItsChanges)
+{
+    NoteFindBar &bar = openAndSearch(QStringLiteral("apple"));
+    EXPECT_EQ(bar.palette().color(QPalette::Window), view->findBarTheme().barFill.toQColor());
+
+    view->setFindBarTheme(Qt::white, QColor(20, 20, 30));
+    const FindBarTheme dark = view->findBarTheme();
+    ASSERT_TRUE(dark.dark);
+    EXPECT_EQ(bar.palette().color(QPalette::Window), dark.barFill.toQColor());
+    EXPECT_EQ(bar.palette().color(QPalette::Text), dark.fieldText.toQColor());
 }

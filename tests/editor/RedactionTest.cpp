@@ -11,7 +11,7 @@ TEST(RedactionTest, AClickRevealsARedactedRunForAWhileWithoutMovingTheCaret)
     f.scheduler.advanceSeconds(0.2);
     EXPECT_EQ(f.deliveries.size(), 1) << "redacting is an edit of the note";
 
-    QTest::mouseClick(f.view()->viewport(), Qt::LeftButton, {}, glyphPointOf(f.view(), 5));
+    QTest::mouseClick(f.view()->viewport(), Qt::LeftButton, {}, characterPoint(*f.view(), 5));
     EXPECT_EQ(f.view()->currentRevealedBlackoutRange(), (TextRange{3, 6}));
     EXPECT_EQ(f.view()->selectedRange(), (TextRange{9, 0}));
     // About 0.22 s to show, 3.5 s shown, 0.28 s to hide again.
@@ -22,7 +22,7 @@ TEST(RedactionTest, AClickRevealsARedactedRunForAWhileWithoutMovingTheCaret)
 
     // A click with a modifier held is an ordinary click.
     QTest::mouseClick(f.view()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                      glyphPointOf(f.view(), 5));
+                      characterPoint(*f.view(), 5));
     EXPECT_FALSE(f.view()->currentRevealedBlackoutRange());
 }
 
@@ -30,7 +30,7 @@ TEST(RedactionTest, TypingHidesTheRevealedRunAtOnce)
 {
     EditorFixture f(QStringLiteral("code 1234 end"));
     f.view()->applyBlackout(TextRange{5, 4});
-    QTest::mouseClick(f.view()->viewport(), Qt::LeftButton, {}, glyphPointOf(f.view(), 6));
+    QTest::mouseClick(f.view()->viewport(), Qt::LeftButton, {}, characterPoint(*f.view(), 6));
     ASSERT_TRUE(f.view()->currentRevealedBlackoutRange());
     f.caret(13);
     f.type(QStringLiteral("!"));

@@ -9,9 +9,31 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
+namespace {
+
+// The ranges of the runs that pass the test, neighbouring runs as one: "6+5,12+3".
+template<class Test> std::string storedNoteRanges(const AttributedText &body, const Test &test)
+{
+    QList<std::pair<qsizetype, qsizetype>> ranges;
+    for (const auto &run : body.runs()) {
+        if (!test(run.attributes))
+            continue;
+        if (!ranges.isEmpty() && ranges.last().first + ranges.last().second == run.location)
+            ranges.last().second += run.length;
+        else
+            ranges.append({run.location, run.length});
+    }
+    QStringList text;
+    for (const auto &[location, length] : ranges)
+        text.append(QStringLiteral("%1+%2").arg(location).arg(length));
+    return text.join(u',').toStdString();
+}
+
+} // namespace
+
 // Not a test of its own: the end-to-end editing test runs it to read what the real program
 // saved, through the same reader and rich-text codec the program uses. It prints each note's
-// text and its bold ranges.
+// text with its bold ranges, and again with its redacted ranges.
 TEST(StoredNoteReader, PrintsTheNotesOfTheDataFolderInMirvoE2EDataFolder)
 {
     const QString folder = qEnvironmentVariable("MIRVO_E2E_DATA_FOLDER");
@@ -29,22 +51,16 @@ TEST(StoredNoteReader, PrintsTheNotesOfTheDataFolderInMirvoE2EDataFolder)
         }
         const auto body = StoredRichText::attributedTextFromStoredRichText(data, note.richTextData);
         ASSERT_TRUE(body) << "the stored rich text does not read back";
-        QList<std::pair<qsizetype, qsizetype>> ranges; // neighbouring bold runs as one
-        for (const auto &run : body->runs()) {
-            const qint64 weight = run.attributes.template get<qint64>(TextAttribute::FontWeight)
-                                      .value_or(QFont::Normal);
-            if (weight < QFont::Bold)
-                continue;
-            if (!ranges.isEmpty() && ranges.last().first + ranges.last().second == run.location)
-                ranges.last().second += run.length;
-            else
-                ranges.append({run.location, run.length});
-        }
-        QStringList bold;
-        for (const auto &[location, length] : ranges)
-            bold.append(QStringLiteral("%1+%2").arg(location).arg(length));
+        const auto bold = storedNoteRanges(*body, [](const auto &attributes) {
+            return attributes.template get<qint64>(TextAttribute::FontWeight)
+                       .value_or(QFont::Normal) >= QFont::Bold;
+        });
+        const auto redacted = storedNoteRanges(*body, [](const auto &attributes) {
+            return attributes.contains(TextAttribute::Blackout);
+        });
         std::cout << "E2E-NOTE text=" << note.text.toStdString()
-                  << " rich=" << body->text().toStdString()
-                  << " bold=" << bold.join(u',').toStdString() << std::endl;
+                  << " rich=" << body->text().toStdString() << " bold=" << bold << std::endl;
+        std::cout << "E2E-REDACTED text=" << note.text.toStdString() << " redacted=" << redacted
+                  << std::endl;
     }
 }

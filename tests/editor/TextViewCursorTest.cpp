@@ -83,7 +83,7 @@ TEST(TextViewCursorTest, ThePointerShowsWhatAClickWillDo)
         {{150, 10}, Qt::ArrowCursor},       // the band above the text
         {{10, 200}, Qt::OpenHandCursor},    // the left margin
         {{w - 5, 200}, Qt::OpenHandCursor}, // the right margin
-        {glyphPointOf(view, 2), Qt::IBeamCursor},
+        {characterPoint(*view, 2), Qt::IBeamCursor},
         {{w - 20, h - 20}, Qt::SizeFDiagCursor},
     };
     for (const auto &c : cases)
@@ -107,22 +107,22 @@ TEST(TextViewCursorTest, LinksRedactionsAndChecklistBoxesGetTheirCursors)
     const qsizetype secret = text.indexOf(u"secret");
     view->applyBlackout(TextRange{secret, 6});
 
-    EXPECT_EQ(shapeAfterMoveTo(view, glyphPointOf(view, 6)), Qt::PointingHandCursor) << "a link";
+    EXPECT_EQ(shapeAfterMoveTo(view, characterPoint(*view, 6)), Qt::PointingHandCursor) << "a link";
     const qsizetype boxLine = text.indexOf(QChar(0x25EF));
     ASSERT_GT(boxLine, 0);
-    EXPECT_EQ(shapeAfterMoveTo(view, glyphPointOf(view, boxLine)), Qt::ArrowCursor)
+    EXPECT_EQ(shapeAfterMoveTo(view, characterPoint(*view, boxLine)), Qt::ArrowCursor)
         << "a checklist box toggles";
-    EXPECT_EQ(shapeAfterMoveTo(view, glyphPointOf(view, boxLine + 4)), Qt::IBeamCursor)
+    EXPECT_EQ(shapeAfterMoveTo(view, characterPoint(*view, boxLine + 4)), Qt::IBeamCursor)
         << "its item is text";
-    EXPECT_EQ(shapeAfterMoveTo(view, glyphPointOf(view, text.indexOf(u"•"))), Qt::IBeamCursor)
+    EXPECT_EQ(shapeAfterMoveTo(view, characterPoint(*view, text.indexOf(u"•"))), Qt::IBeamCursor)
         << "a bullet is no box";
-    const QPoint onSecret = glyphPointOf(view, secret + 2);
+    const QPoint onSecret = characterPoint(*view, secret + 2);
     EXPECT_EQ(shapeAfterMoveTo(view, onSecret), Qt::PointingHandCursor) << "redacted";
     ASSERT_TRUE(view->revealBlackout(secret + 2));
     EXPECT_EQ(shapeAfterMoveTo(view, onSecret), Qt::IBeamCursor) << "revealed, it is text again";
 
     view->disableChecklistToggle = true;
-    EXPECT_EQ(shapeAfterMoveTo(view, glyphPointOf(view, boxLine)), Qt::IBeamCursor);
+    EXPECT_EQ(shapeAfterMoveTo(view, characterPoint(*view, boxLine)), Qt::IBeamCursor);
 }
 
 TEST(TextViewCursorTest, HoverFollowsAnchorsBeforeKeywordsAndRedrawsOnlyOnAChange)
@@ -136,18 +136,18 @@ TEST(TextViewCursorTest, HoverFollowsAnchorsBeforeKeywordsAndRedrawsOnlyOnAChang
     view->applyAttributeQuietly({4, 3}, TextAttribute::ReminderAnchor, Identifier::text(anchor));
     view->applyAttributeQuietly({8, 5}, TextAttribute::Keyword, Identifier::text(other));
 
-    EXPECT_EQ(shapeAfterMoveTo(view, glyphPointOf(view, 1)), Qt::PointingHandCursor);
+    EXPECT_EQ(shapeAfterMoveTo(view, characterPoint(*view, 1)), Qt::PointingHandCursor);
     EXPECT_EQ(view->hoveredInlineKeywordID(), keyword);
     EXPECT_EQ(view->hoveredInlineReminderAnchorID(), std::nullopt);
-    shapeAfterMoveTo(view, glyphPointOf(view, 5));
+    shapeAfterMoveTo(view, characterPoint(*view, 5));
     EXPECT_EQ(view->hoveredInlineReminderAnchorID(), anchor);
     EXPECT_EQ(view->hoveredInlineKeywordID(), std::nullopt) << "the anchor wins";
 
     CursorTestPaintCounter paints(*view->viewport());
     paints.settledCount();
-    shapeAfterMoveTo(view, glyphPointOf(view, 6));
+    shapeAfterMoveTo(view, characterPoint(*view, 6));
     EXPECT_EQ(paints.settledCount(), 0) << "within the same anchor";
-    shapeAfterMoveTo(view, glyphPointOf(view, 9));
+    shapeAfterMoveTo(view, characterPoint(*view, 9));
     EXPECT_EQ(view->hoveredInlineKeywordID(), other);
     EXPECT_GT(paints.settledCount(), 0);
     view->setHoveredCodeBlockID(std::nullopt);
@@ -206,7 +206,7 @@ TEST(TextViewCursorTest, APressInTheDragZoneDragsTheWindowAndItsDoubleClickGoesO
 
     // In the text, a press is the text's.
     phases.clear();
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, glyphPointOf(view, 1));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, characterPoint(*view, 1));
     EXPECT_TRUE(phases.isEmpty());
     EXPECT_EQ(view->selectedRange(), (TextRange{1, 0}));
 

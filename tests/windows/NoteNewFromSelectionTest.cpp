@@ -4,6 +4,7 @@
 #include "model/richtext/AttributedText.h"
 
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QTextCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -12,7 +13,11 @@ namespace {
 
 QAction *fromSelectionMenuAction(MirvoTextView &view, const QString &text)
 {
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), view.mapToGlobal(QPoint(5, 5)));
+    // A right click on the first selected character, or on the first character without one.
+    QTextCursor cursor(view.document());
+    cursor.setPosition(int(view.selectedRange().location));
+    const QPoint point = view.cursorRect(cursor).center() + QPoint(3, 0);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, point, view.viewport()->mapToGlobal(point));
     QApplication::sendEvent(view.viewport(), &request);
     const QList<QMenu *> menus = view.findChildren<QMenu *>();
     if (menus.isEmpty())

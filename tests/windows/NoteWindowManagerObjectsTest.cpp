@@ -40,8 +40,8 @@ TEST_F(NoteWindowManagerObjectsTest, InsertDividerAddsOneNamedStepOnlyToAnOpenNo
     EXPECT_EQ(textView->mirvoUndoManager()->stepCount(), 1);
     EXPECT_EQ(textView->mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Divider"));
 
-    // The text's context menu asks for the next one, which lands below the first, not on it.
-    Q_EMIT textView->insertDividerRequested();
+    // The next one lands below the first, not on it.
+    windows.insertDivider(open.id);
     ASSERT_EQ(dividers->cachedFloatingDividers().size(), 2);
     EXPECT_GE(dividers->cachedFloatingDividers()[1].y, divider.y + DividerGeometry::viewHeight);
 }

@@ -93,6 +93,22 @@ Rgb adjustedForContrast(const Rgb &color, const QList<Rgb> &backgrounds, double 
     return target;
 }
 
+Rgb contrastAdjustedColor(const Rgb &color, const Rgb &background)
+{
+    constexpr double readable = 3;
+    if (Rgb::contrastRatio(color, background) >= readable)
+        return color;
+    const Rgb target = background.relativeLuminance() < 0.5 ? Rgb{1, 1, 1} : Rgb{0, 0, 0};
+    Rgb result = color;
+    for (int i = 1; i <= 10; ++i) {
+        // Each blend starts from the colour itself, not from the previous blend.
+        result = blend(color, target, std::min(0.8, 0.08 * i)).withAlpha(color.alpha);
+        if (Rgb::contrastRatio(result, background) >= readable)
+            break;
+    }
+    return result;
+}
+
 Hsv hsvFromRgb(double red, double green, double blue)
 {
     const double max = std::max({red, green, blue});

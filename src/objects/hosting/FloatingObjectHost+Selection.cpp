@@ -54,6 +54,16 @@ void FloatingObjectHost::deselectAll()
 
 void FloatingObjectHost::markAllSelected()
 {
+    // The single selections Select All takes over, in this order; a selected checklist,
+    // divider or folder shortcut stays selected, and tables keep theirs inside the table.
+    using enum FloatingKind;
+    static constexpr FloatingKind taken[] = {
+        image, file,    video,     codeBlock, textBox,  noteReference, linkPreview, contactCard,
+        shape, clicker, countdown, shortcut,  progress, mindMap,       focusTimer,
+    };
+    for (const FloatingKind kind : taken)
+        slot(kind).setSelectedID(std::nullopt);
+    // Every view shows the Select All the caller has just set.
     refreshSelectedStates();
 }
 

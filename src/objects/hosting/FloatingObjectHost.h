@@ -59,7 +59,8 @@ public:
     std::optional<std::pair<FloatingKind, QUuid>> selectedObject() const;
     // Ends every single selection and shows every view unselected.
     void deselectAll();
-    // Every object shows itself selected (Select All).
+    // Select All, once the text view has set it: most kinds' single selections end (a selected
+    // checklist, divider or folder embed keeps its own) and every object shows itself selected.
     void markAllSelected();
     bool hasSelectedFloatingObject() const;
     void refreshSelectedStates();

@@ -232,3 +232,57 @@ e2e_stored_notes()
     MIRVO_E2E_DATA_FOLDER="$(e2e_data_folder)" QT_QPA_PLATFORM=offscreen \
         "$reader" --gtest_filter='StoredNoteReader.*' | grep '^E2E-NOTE' || true
 }
+
+# Reads an xwd screenshot of a window and prints, for the columns x0...x1:
+#   rule Y          the first row the divider's hairline crosses nearly from end to end
+#   ink TOP BOTTOM  each run of rows holding text ink, one per line of text
+e2e_analyse_screenshot()
+{
+    python3 - "$@" <<'PY'
+import struct, sys
+path, x0, x1 = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+data = open(path, 'rb').read()
+header = struct.unpack('>25I', data[:100])
+header_size, width, height = header[0], header[4], header[5]
+byte_order, bits_per_pixel, bytes_per_line, ncolors = header[7], header[11], header[12], header[19]
+assert bits_per_pixel == 32, bits_per_pixel
+pixels = data[header_size + ncolors * 12:]
+def rgb(x, y):
+    offset = y * bytes_per_line + x * 4
+    b0, b1, b2, b3 = pixels[offset:offset + 4]
+    return (b2, b1, b0) if byte_order == 0 else (b1, b2, b3)
+def luma(c):
+    return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]
+columns = range(x0, min(x1, width))
+counts = {}
+for y in range(height):
+    for x in columns:
+        counts[rgb(x, y)] = counts.get(rgb(x, y), 0) + 1
+paper = luma(max(counts, key=counts.get))
+rule, runs, start = None, [], None
+for y in range(height):
+    shades = [paper - luma(rgb(x, y)) for x in columns]
+    faint = sum(1 for s in shades if s > 6)
+    if rule is None and faint > 0.8 * len(shades):
+        rule = y
+    ink = any(s > 120 for s in shades)
+    if ink and start is None:
+        start = y
+    if not ink and start is not None:
+        runs.append((start, y - 1))
+        start = None
+print('rule', rule if rule is not None else -1)
+for top, bottom in runs:
+    print('ink', top, bottom)
+PY
+}
+
+# Starts the program, makes a new note with the hot key and clicks into its text until the note
+# has the keyboard; the note's window is left in $note.
+e2e_start_with_new_note()
+{
+    e2e_start_mirvo
+    e2e_wait_for_log "Mirvo launched"
+    e2e_new_note_with_keyboard
+    note=$E2E_NOTE
+}

@@ -111,3 +111,28 @@ TEST(ColorMathTest, CustomThemeWithNonHexDigitsReadsTheirLeadingDigits)
     EXPECT_EQ(partly.legacyTextHex, blue.legacyTextHex);
     EXPECT_NE(partly.textHex, blue.textHex);
 }
+
+TEST(ColorMathTest, ContrastAdjustedColorBlendsUntilTheTextReadsAndKeepsItsAlpha)
+{
+    const Rgb white{1, 1, 1};
+    const Rgb black{0, 0, 0};
+    // Ratio 21 stays as given.
+    EXPECT_EQ(ColorMath::contrastAdjustedColor(black, white), black);
+    // White on white: the sixth blend toward black (0.48) is the first that reaches ratio 3.
+    const Rgb grey = ColorMath::contrastAdjustedColor(white, white);
+    EXPECT_NEAR(grey.red, 0.52, 1e-12);
+    EXPECT_EQ(grey.red, grey.green);
+    EXPECT_EQ(grey.green, grey.blue);
+    EXPECT_GE(Rgb::contrastRatio(grey, white), 3);
+    EXPECT_LT(Rgb::contrastRatio(ColorMath::blend(white, black, 0.40), white), 3);
+    // Half-transparent text keeps its alpha after blending.
+    EXPECT_EQ(ColorMath::contrastAdjustedColor(white.withAlpha(0.5), white).alpha, 0.5);
+    // On dark paper the blend goes toward white.
+    const Rgb onDark = ColorMath::contrastAdjustedColor(black, Rgb{0.1, 0.1, 0.1});
+    EXPECT_GT(onDark.red, 0.1);
+    EXPECT_GE(Rgb::contrastRatio(onDark, Rgb{0.1, 0.1, 0.1}), 3);
+    // On a grey of luminance 0.32 not even white reads: the last blend (0.8) stands.
+    const Rgb grey60{0.6, 0.6, 0.6};
+    EXPECT_EQ(ColorMath::contrastAdjustedColor(grey60, grey60),
+              ColorMath::blend(grey60, white, 0.8));
+}

@@ -1,0 +1,176 @@
+#include "editor/MirvoTextView.h"
+
+#include "editor/TextFormats.h"
+#include "model/values/TextCharacters.h"
+#include "windows/NoteWindow.h"
+
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QMenu>
+
+namespace {
+
+// Whether every run of the range carries the attribute.
+bool contextMenuRangeIsUniformly(const QTextDocument &document, const TextRange &range,
+                                 const std::function<bool(const QTextCharFormat &)> &test)
+{
+    bool all = true;
+    TextFormats::forEachRun(document, range, [&](const TextRange &, const QTextCharFormat &f) {
+        all = all && test(f);
+    });
+    return all;
+}
+
+QAction *addContextMenuToggle(QMenu &menu, const QString &title, bool on, bool enabled)
+{
+    QAction *action = menu.addAction(title);
+    action->setCheckable(true);
+    action->setChecked(on);
+    action->setEnabled(enabled);
+    return action;
+}
+
+} // namespace
+
+void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The first thing under the pointer that has a menu answers; the right click itself moves
+    // neither the selection nor the caret.
+    const QPointF point = event->pos();
+    const QPointF inView = viewport()->mapTo(this, event->pos());
+    auto *noteWindow = qobject_cast<NoteWindow *>(window());
+    if (const auto band = titleBand();
+        band && inView.y() >= band->top() && inView.y() < band->bottom()) {
+        // The note window's own handling stands in for the title menu.
+        if (noteWindow)
+            noteWindow->handleTitleBandRightClick(noteWindow->mapFromGlobal(event->globalPos()),
+                                                  event->globalPos());
+        event->accept();
+        return;
+    }
+    QMenu *menu = selectionContextMenu(point);
+    if (!menu)
+        menu = linkContextMenu(point);
+    if (menu) {
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+        event->accept();
+        return;
+    }
+    if (noteWindow) {
+        noteWindow->handleTitleBandRightClick(noteWindow->mapFromGlobal(event->globalPos()),
+                                              event->globalPos());
+        event->accept();
+        return;
+    }
+    // QTextEdit's own menu would act on the document's own history, which is never used.
+    event->ignore();
+}
+
+bool MirvoTextView::pointHitsSelection(const QPointF &point) const
+{
+    const TextRange selection = selectedRange();
+    if (selection.length <= 0)
+        return false;
+    if (const auto index = characterIndexAt(point);
+        index && *index >= selection.location && *index < selection.end())
+        return true;
+    const QList<QRectF> rects = rangeRects(selection);
+    return std::any_of(rects.cbegin(), rects.cend(),
+                       [&point](const QRectF &rect) { return rect.contains(point); });
+}
+
+QMenu *MirvoTextView::selectionContextMenu(const QPointF &point)
+{
+    const TextRange selection = selectedRange();
+    if (selection.length <= 0 ||
+        TextCharacters::isBlank(QStringView(string()).mid(selection.location, selection.length)) ||
+        !pointHitsSelection(point))
+        return nullptr;
+    const QTextDocument &text = *document();
+    const bool editable = textInteractionFlags() & Qt::TextEditable;
+    const QPointer<MirvoTextView> self(this);
+    const auto on = [self](auto member) {
+        return [self, member] {
+            if (self)
+                (self.get()->*member)();
+        };
+    };
+
+    auto *menu = new QMenu(this);
+    menu->addAction(tr("Open in New Note"), menu, on(&MirvoTextView::openSelectionInNewNote));
+    menu->addSeparator();
+    menu->addAction(tr("Cut"), menu, on(&MirvoTextView::cutToClipboard))->setEnabled(editable);
+    menu->addAction(tr("Copy"), menu, on(&MirvoTextView::copyToClipboard));
+    menu->addAction(tr("Paste"), menu, on(&QTextEdit::paste))
+        ->setEnabled(editable && canPasteFromClipboard());
+    menu->addSeparator();
+    const auto toggleTrait = [self](FontTrait trait) {
+        return [self, trait] {
+            if (!self)
+                return;
+            self->toggleFontTrait(trait);
+            self->notifyMutationObserver();
+        };
+    };
+    const auto toggleAttribute = [self](TextAttribute key, qint64 value) {
+        return [self, key, value] {
+            if (self)
+                self->toggleTextAttribute(key, value);
+        };
+    };
+    const auto hasItalic = [](const QTextCharFormat &f) {
+        return f.fontItalic();
+    };
+    const auto hasUnderline = [](const QTextCharFormat &f) {
+        return TextFormats::has(f, TextAttribute::UnderlineStyle);
+    };
+    const auto hasStrikethrough = [](const QTextCharFormat &f) {
+        return TextFormats::has(f, TextAttribute::StrikethroughStyle);
+    };
+    const auto uniformly = [&text, &selection](const auto &test) {
+        return contextMenuRangeIsUniformly(text, selection, test);
+    };
+    connect(addContextMenuToggle(*menu, tr("Bold"), uniformly(&TextFormats::isBold), editable),
+            &QAction::triggered, menu, toggleTrait(FontTrait::Bold));
+    connect(addContextMenuToggle(*menu, tr("Italic"), uniformly(hasItalic), editable),
+            &QAction::triggered, menu, toggleTrait(FontTrait::Italic));
+    connect(addContextMenuToggle(*menu, tr("Underline"), uniformly(hasUnderline), editable),
+            &QAction::triggered, menu,
+            toggleAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single));
+    connect(addContextMenuToggle(*menu, tr("Strikethrough"), uniformly(hasStrikethrough), editable),
+            &QAction::triggered, menu,
+            toggleAttribute(TextAttribute::StrikethroughStyle,
+                            UnderlineStyleBits::Single | UnderlineStyleBits::Thick));
+    menu->addSeparator();
+    const bool redacted =
+        !contextMenuRangeIsUniformly(text, selection, [](const QTextCharFormat &f) {
+            return !TextFormats::has(f, TextAttribute::Blackout);
+        });
+    QAction *redaction = menu->addAction(redacted ? tr("Remove Redaction") : tr("Redact"));
+    redaction->setEnabled(editable);
+    connect(redaction, &QAction::triggered, menu, [self, selection, redacted] {
+        if (!self)
+            return;
+        if (redacted)
+            self->removeBlackout(selection);
+        else
+            self->applyBlackout(selection);
+    });
+    return menu;
+}
+
+QMenu *MirvoTextView::linkContextMenu(const QPointF &point)
+{
+    const auto link = linkAt(point);
+    if (!link)
+        return nullptr;
+    auto *menu = new QMenu(this);
+    const QPointer<MirvoTextView> self(this);
+    menu->addAction(tr("Open Link"), menu, [self, target = *link] {
+        if (self)
+            self->activateLink(target);
+    });
+    menu->addAction(tr("Copy Link"), menu, [target = *link] { copyLink(target); });
+    return menu;
+}

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# A word redacted from the text's right-click menu is stored redacted, and a copy of the whole
+# note reaches other programs with that word masked.
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
+e2e_setup "$1"
+STORED_NOTE_READER="$(dirname "$MIRVO_BINARY")/tests/test_editor"
+[ -x "$STORED_NOTE_READER" ] || e2e_fail "no $STORED_NOTE_READER"
+command -v xclip >/dev/null || e2e_fail "xclip is not installed (scripts/install-deps.sh)"
+
+# Prints one "E2E-REDACTED text=... redacted=..." line per stored note.
+stored_redactions()
+{
+    MIRVO_E2E_DATA_FOLDER="$(e2e_data_folder)" QT_QPA_PLATFORM=offscreen \
+        "$STORED_NOTE_READER" --gtest_filter='StoredNoteReader.*' | grep '^E2E-REDACTED' || true
+}
+stored_redactions_match() { stored_redactions | grep -qxF -- "$1"; }
+
+e2e_start_with_new_note
+xdotool type --delay 40 "my secret pin"
+e2e_wait_until stored_redactions_match "E2E-REDACTED text=my secret pin redacted=" ||
+    e2e_fail "the typed note was not saved: $(stored_redactions)"
+
+# Double-click "secret" on the line of text: the mouse selection (PRIMARY) tells where a double
+# click selects the word; the middle of those places lies on the word itself.
+xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"
+read -r top bottom < <(e2e_analyse_screenshot "$E2E_ROOT/shot.xwd" 30 220 | awk '$1 == "ink" && $2 > 32 {print $2, $3; exit}')
+[ -n "$top" ] || e2e_fail "the typed text is not drawn"
+word_y=$(((top + bottom) / 2))
+selects_secret()
+{
+    printf '' | xclip -selection primary
+    xdotool mousemove --window "$note" "$1" "$word_y" click --repeat 2 --delay 80 1
+    sleep 0.2
+    [ "$(xclip -selection primary -o 2>/dev/null)" = secret ]
+}
+first=""
+last=""
+for x in $(seq 40 4 160); do
+    if selects_secret "$x"; then
+        first=${first:-$x}
+        last=$x
+    elif [ -n "$first" ]; then
+        break
+    fi
+done
+[ -n "$first" ] || e2e_fail "no double-click on row $word_y selected \"secret\""
+word_x=$(((first + last) / 2))
+selects_secret "$word_x" || e2e_fail "the double-click at $word_x,$word_y did not select \"secret\""
+
+# Right-click the selected word and choose "Redact", the last item of its menu.
+xdotool mousemove --window "$note" "$word_x" "$word_y" click 3
+sleep 0.4
+xdotool key Up Return
+e2e_wait_until stored_redactions_match "E2E-REDACTED text=my secret pin redacted=3+6" ||
+    e2e_fail "\"secret\" was not stored redacted: $(stored_redactions)"
+
+masked='my ██████ pin'
+xdotool key --clearmodifiers ctrl+a ctrl+c
+e2e_wait_for "[ \"\$(xclip -selection clipboard -o 2>/dev/null)\" = '$masked' ]" ||
+    e2e_fail "the clipboard holds '$(xclip -selection clipboard -o 2>&1)'"
+
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
+stored_redactions_match "E2E-REDACTED text=my secret pin redacted=3+6" ||
+    e2e_fail "after quit: $(stored_redactions)"
+echo "PASS"

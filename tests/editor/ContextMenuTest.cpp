@@ -1,0 +1,107 @@
+#include "EditorTestSupport.h"
+
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList contextMenuTitles(const QMenu &menu)
+{
+    QStringList titles;
+    for (const QAction *action : menu.actions())
+        titles.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return titles;
+}
+
+QAction *contextMenuItem(const QMenu &menu, const QString &title)
+{
+    for (QAction *action : menu.actions())
+        if (action->text() == title)
+            return action;
+    return nullptr;
+}
+
+void contextMenuRightClick(MirvoTextView &view, const QPoint &point)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, view.viewport()->mapToGlobal(point));
+    QApplication::sendEvent(view.viewport(), &event);
+}
+
+} // namespace
+
+TEST(ContextMenuTest, TheSelectionMenuOffersTheTextCommandsInOrderAndRedacts)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("my secret pin"));
+    f.select(3, 6);
+    std::unique_ptr<QMenu> menu(f.view->selectionContextMenu(characterPoint(*f.view, 5)));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(contextMenuTitles(*menu),
+              (QStringList{"Open in New Note", "-", "Cut", "Copy", "Paste", "-", "Bold", "Italic",
+                           "Underline", "Strikethrough", "-", "Redact"}));
+    EXPECT_FALSE(contextMenuItem(*menu, "Bold")->isChecked());
+    contextMenuItem(*menu, "Redact")->trigger();
+    for (qsizetype i = 0; i < f.view->textLength(); ++i)
+        EXPECT_EQ(f.has(i, TextAttribute::Blackout), i >= 3 && i < 9) << i;
+
+    // Over redacted text the same place offers to take the redaction off.
+    f.select(3, 6);
+    menu.reset(f.view->selectionContextMenu(characterPoint(*f.view, 5)));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->actions().last()->text(), QStringLiteral("Remove Redaction"));
+    contextMenuItem(*menu, "Bold")->trigger();
+    EXPECT_EQ(f.formatAt(4).fontWeight(), QFont::Bold);
+    menu.reset(f.view->selectionContextMenu(characterPoint(*f.view, 5)));
+    EXPECT_TRUE(contextMenuItem(*menu, "Bold")->isChecked());
+    menu->actions().last()->trigger();
+    EXPECT_FALSE(f.has(5, TextAttribute::Blackout));
+}
+
+TEST(ContextMenuTest, NoSelectionMenuOffTheSelectionOrForWhiteSpace)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("one   two"));
+    f.caret(1);
+    EXPECT_EQ(f.view->selectionContextMenu(characterPoint(*f.view, 1)), nullptr);
+    f.select(0, 3);
+    EXPECT_EQ(f.view->selectionContextMenu(characterPoint(*f.view, 7)), nullptr);
+    f.select(3, 3);
+    EXPECT_EQ(f.view->selectionContextMenu(characterPoint(*f.view, 4)), nullptr);
+}
+
+TEST(ContextMenuTest, ARightClickPicksTheMenuOfWhatLiesUnderItAndKeepsTheSelection)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("alpha beta"));
+    QTextCursor cursor(f.view->document());
+    cursor.setPosition(6);
+    cursor.setPosition(10, QTextCursor::KeepAnchor);
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref(QStringLiteral("https://example.org/"));
+    cursor.mergeCharFormat(link);
+    f.select(0, 5);
+
+    // On the selection: the text menu, and the selection stays.
+    contextMenuRightClick(*f.view, characterPoint(*f.view, 2));
+    auto *shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(contextMenuTitles(*shown).contains(QStringLiteral("Redact")));
+    shown->close();
+    EXPECT_EQ(f.view->selectedRange(), (TextRange{0, 5}));
+
+    // On a link outside the selection: the link menu.
+    contextMenuRightClick(*f.view, characterPoint(*f.view, 8));
+    shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(contextMenuTitles(*shown), (QStringList{"Open Link", "Copy Link"}));
+    shown->close();
+    QApplication::processEvents();
+
+    // Elsewhere, outside a note window: no menu of QTextEdit's own.
+    f.caret(0);
+    contextMenuRightClick(*f.view, characterPoint(*f.view, 2));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}

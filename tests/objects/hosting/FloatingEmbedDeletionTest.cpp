@@ -1,0 +1,63 @@
+#include "HostingTestSupport.h"
+#include "editor/NoteUndo.h"
+#include "model/objects/FloatingFolderShortcut.h"
+#include "model/objects/FloatingNoteReference.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template<class Record>
+void embedDeletionGoesAndComesBack(FloatingKind kind, const QString &actionName)
+{
+    HostingFixture f;
+    f.view->setPlainText(QStringLiteral("text"));
+    auto &slot = installTestViewSlot<Record>(f.host());
+    const auto embed = testRecordAt<Record>(20, 120);
+    slot.reload({embed});
+    f.view->confirmFloatingObjectDeletion = [](const auto &statuses) {
+        // Asked with the embed as a possible reminder anchor.
+        return statuses.size() == 1 && statuses.first().reminderAnchor.has_value();
+    };
+    f.host().select(kind, embed.id);
+    endHostingUndoStep();
+    QTest::keyClick(f.view, Qt::Key_Backspace);
+    endHostingUndoStep();
+    EXPECT_TRUE(slot.records().isEmpty());
+    EXPECT_FALSE(slot.selectedID());
+    EXPECT_EQ(f.view->string(), QStringLiteral("text"));
+    EXPECT_EQ(f.undo().undoActionName(), actionName);
+    f.undo().undo();
+    ASSERT_EQ(slot.records().size(), 1);
+    EXPECT_EQ(slot.records().first().id, embed.id);
+}
+
+} // namespace
+
+TEST(FloatingEmbedDeletionTest, BackspaceRemovesANoteEmbedAsOneUndoableStep)
+{
+    embedDeletionGoesAndComesBack<FloatingNoteReference>(FloatingKind::noteReference,
+                                                         QStringLiteral("Delete Note Embed"));
+}
+
+TEST(FloatingEmbedDeletionTest, BackspaceRemovesAFolderEmbedAsOneUndoableStep)
+{
+    embedDeletionGoesAndComesBack<FloatingFolderShortcut>(FloatingKind::folderShortcut,
+                                                          QStringLiteral("Remove Folder Embed"));
+}
+
+TEST(FloatingEmbedDeletionTest, AStaleEmbedSelectionUsesTheKeyAndChangesNothing)
+{
+    HostingFixture f;
+    f.view->setPlainText(QStringLiteral("text"));
+    auto &slot = installTestViewSlot<FloatingFolderShortcut>(f.host());
+    slot.reload({testRecordAt<FloatingFolderShortcut>(20, 120)});
+    f.view->confirmFloatingObjectDeletion = [](const auto &) {
+        return true;
+    };
+    QTest::keyClick(f.view, Qt::Key_End, Qt::ControlModifier);
+    f.host().select(FloatingKind::folderShortcut, QUuid::createUuid());
+    QTest::keyClick(f.view, Qt::Key_Backspace);
+    EXPECT_EQ(f.view->string(), QStringLiteral("text"));
+    EXPECT_EQ(slot.records().size(), 1);
+}

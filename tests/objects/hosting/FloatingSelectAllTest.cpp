@@ -1,0 +1,38 @@
+#include "HostingTestSupport.h"
+#include "model/objects/FloatingFolderShortcut.h"
+#include "model/objects/FloatingNoteReference.h"
+
+#include <gtest/gtest.h>
+
+TEST(FloatingSelectAllTest, SelectAllTakesOverSingleSelectionsButAFolderEmbedKeepsItsOwn)
+{
+    HostingFixture f;
+    f.view->setPlainText(QStringLiteral("text"));
+    const FloatingClicker first = testClicker(20, 20);
+    const FloatingClicker second = testClicker(150, 20);
+    f.slot->reload({first, second});
+    auto &references = installTestViewSlot<FloatingNoteReference>(f.host());
+    const auto reference = testRecordAt<FloatingNoteReference>(20, 120);
+    references.reload({reference});
+    auto &shortcuts = installTestViewSlot<FloatingFolderShortcut>(f.host());
+    const auto shortcut = testRecordAt<FloatingFolderShortcut>(150, 120);
+    shortcuts.reload({shortcut});
+
+    f.host().select(FloatingKind::clicker, first.id);
+    QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(f.view->isFloatingSelectAllActive());
+    EXPECT_EQ(f.view->selectedRange(), (TextRange{0, 4}));
+    EXPECT_FALSE(f.slot->selectedID());
+    for (FloatingObjectView *view : f.host().liveViews())
+        EXPECT_TRUE(view->isSelected());
+
+    f.host().select(FloatingKind::folderShortcut, shortcut.id);
+    QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(shortcuts.selectedID(), shortcut.id);
+    EXPECT_TRUE(references.view(reference.id)->isSelected());
+
+    // A second Select All changes nothing.
+    QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(shortcuts.selectedID(), shortcut.id);
+    EXPECT_TRUE(f.viewOf(second)->isSelected());
+}
