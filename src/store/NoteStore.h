@@ -403,7 +403,7 @@ private:
     void postAlert(AlertRequest alert);
 
     // Changes.
-    void rebuildNoteIndex();
+    void rebuildNoteIndex() const;
     void preferencesDidChange(const AppPreferences &old);
     // A guarded assignment: nothing stamped, marked, saved or published.
     void assignPreferencesQuietly(AppPreferences preferences);
@@ -453,8 +453,9 @@ private:
     StorePaths m_paths;
 
     QList<NoteRecord> m_notes;
-    QHash<QUuid, qsizetype> m_noteIndexByID;
-    bool m_noteIndexDirty = true;
+    // Positions by identifier, rebuilt on the next look-up after the list itself changed.
+    mutable QHash<QUuid, qsizetype> m_noteIndexByID;
+    mutable bool m_noteIndexDirty = true;
     QHash<QUuid, Date> m_liveLastViewed;
     AppPreferences m_preferences;
 

@@ -138,6 +138,21 @@ QString plainText(const QTextDocument &document)
     return text;
 }
 
+QString plainText(const QTextDocument &document, const TextRange &range)
+{
+    const qsizetype total = length(document);
+    const qsizetype start = std::clamp<qsizetype>(range.location, 0, total);
+    const qsizetype end = std::clamp<qsizetype>(range.end(), start, total);
+    if (end == start)
+        return {};
+    QTextCursor cursor(document.begin());
+    cursor.setPosition(int(start));
+    cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+    QString text = cursor.selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
 qsizetype length(const QTextDocument &document)
 {
     return std::max(document.characterCount() - 1, 0);
