@@ -83,6 +83,10 @@ public:
     // what changed (content is stamped and marked for sync; placement is only saved).
     void updateNote(const QUuid &id, bool countsAsContentEdit,
                     const std::function<void(NoteRecord &)> &mutation);
+    // A content edit the editor already held back until typing paused for `quiet`: the save
+    // waits only for the rest of its delay, so the two waits for one pause do not add up.
+    void updateNoteAfterTypingPause(const QUuid &id, Clock::Duration quiet,
+                                    const std::function<void(NoteRecord &)> &mutation);
     void updateNote(const QUuid &id, const std::function<void(NoteRecord &)> &mutation)
     {
         updateNote(id, true, mutation);
@@ -497,5 +501,7 @@ private:
 
     NotesSavePipeline m_notesSave;
     Debouncer m_pendingNotesSave;
+    // What the next arming of the notes save may count as already waited.
+    Clock::Duration m_notesSaveWaitCredit = Clock::Duration::zero();
     Debouncer m_pendingPreferencesSave;
 };
