@@ -3,7 +3,6 @@
 #include "model/appearance/ColorMath.h"
 #include "windows/ContinuousRoundedRect.h"
 
-#include <QtCore/QHash>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -197,28 +196,6 @@ void paintOutline(QPainter &painter, const QRectF &bounds, const NoteOutlineEffe
     innerStroke(painter, bounds, 0, effect.lineWidth, outlineBrush(bounds, effect));
 }
 
-// The mask filled with the colour. Notes share a few sizes and colours, and every paint of every
-// note asks: the images are kept, keyed by the shared mask and the colour. QImage copies are
-// shallow.
-QImage tintedShadow(const QImage &blurredMask, const QColor &colour)
-{
-    static QHash<std::pair<qint64, QRgb>, QImage> tinted;
-    const std::pair key(blurredMask.cacheKey(), colour.rgba());
-    if (const auto found = tinted.constFind(key); found != tinted.cend())
-        return *found;
-    QImage image(blurredMask.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(colour);
-    {
-        QPainter tint(&image);
-        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        tint.drawImage(0, 0, blurredMask);
-    }
-    image.setDevicePixelRatio(blurredMask.devicePixelRatio());
-    if (tinted.size() >= 64)
-        tinted.clear();
-    return *tinted.insert(key, image);
-}
-
 } // namespace
 
 void paintSurface(QPainter &painter, const QRectF &bounds, const StickySurfaceStyle &style)
@@ -288,8 +265,54 @@ void paintShadow(QPainter &painter, const QRectF &bounds, const NoteShadowStyle 
     const double alpha = 0.16 * style.opacity * std::clamp(contentAlpha, 0.0, 1.0);
     if (!(alpha > 0))
         return;
-    painter.drawImage(bounds.translated(0, NoteShadowStyle::downwardOffset),
-                      tintedShadow(blurredMask, withAlpha(style.edgeTint, alpha)));
+    QImage tinted(blurredMask.size(), QImage::Format_ARGB32_Premultiplied);
+    tinted.fill(withAlpha(style.edgeTint, alpha));
+    {
+        QPainter tint(&tinted);
+        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        tint.drawImage(0, 0, blurredMask);
+    }
+    tinted.setDevicePixelRatio(blurredMask.devicePixelRatio());
+    painter.drawImage(bounds.translated(0, NoteShadowStyle::downwardOffset), tinted);
+}
+
+QImage noteImage(const QSize &pixelSize, double devicePixelRatio, const NotePaperLayers &layers)
+{
+    struct Kept
+    {
+        QSize pixelSize;
+        double devicePixelRatio;
+        NotePaperLayers layers;
+        QImage image;
+    };
+    // Most recently used first.
+    static QList<Kept> kept;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const Kept &entry = kept.at(i);
+        if (entry.pixelSize == pixelSize && entry.devicePixelRatio == devicePixelRatio &&
+            entry.layers == layers) {
+            kept.move(i, 0);
+            return kept.constFirst().image;
+        }
+    }
+    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(devicePixelRatio);
+    if (!pixelSize.isEmpty()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF bounds(0, 0, pixelSize.width() / devicePixelRatio,
+                            pixelSize.height() / devicePixelRatio);
+        if (layers.shadow.enabled)
+            paintShadow(painter, bounds, layers.shadow, shadowMask(pixelSize, devicePixelRatio),
+                        layers.surface.paperOpacity());
+        paintSurface(painter, bounds, layers.surface);
+        paintChrome(painter, bounds, layers.chrome);
+    }
+    kept.prepend({pixelSize, devicePixelRatio, layers, image});
+    if (kept.size() > 24)
+        kept.removeLast();
+    return image;
 }
 
 } // namespace NotePaperPainter

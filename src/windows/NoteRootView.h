@@ -4,7 +4,6 @@
 #include "windows/NoteRootViewState.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 #include <optional>
 
@@ -93,7 +92,6 @@ private:
     NoteResizeCornerOverlay *m_resizeCorner;
     HiddenTitleCloseOverlay *m_hiddenTitleClose;
     StackFadeContentCover *m_cover;
-    QImage m_shadowMask;
     NoteBackdropBlur m_blur;
     OpacityFader *m_pressScale;
     OpacityFader *m_bodyReveal;
