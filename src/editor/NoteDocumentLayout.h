@@ -38,8 +38,9 @@ public:
     // Lays out every waiting block now.
     void finishLayout();
 
-    // Characters laid out at once after a change, and in each later slice.
-    static constexpr qsizetype immediateBudget = 50'000;
+    // Characters laid out at once after a change (more than a tall note shows), and in each
+    // later slice.
+    static constexpr qsizetype immediateBudget = 10'000;
     static constexpr qsizetype sliceBudget = 20'000;
 
     void draw(QPainter *painter, const PaintContext &context) override;

@@ -2,6 +2,7 @@
 
 #include "model/richtext/TextFormatMapping.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QUrl>
 #include <QtCore/QUuid>
 #include <QtGui/QTextBlock>
@@ -57,6 +58,12 @@ std::optional<TextAttachment> attachment(const QTextDocument &document, const QT
 
 void setContent(QTextDocument &document, const AttributedText &text)
 {
+    // Clearing ends the history anyway: recording each paragraph of the load as an undo item
+    // would only cost time and memory.
+    const bool recordsUndo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    const auto restore =
+        qScopeGuard([&document, recordsUndo] { document.setUndoRedoEnabled(recordsUndo); });
     document.clear();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
