@@ -339,7 +339,8 @@ double NoteDocumentLayout::estimatedHeight(const QTextBlock &block, const Frame 
     if (!block.isVisible())
         return 0;
     const double width = std::max(frame.right - frame.left, 1.0);
-    const double lines = std::max(1.0, std::ceil(block.length() * m_estimatedCharacterWidth / width));
+    const double lines =
+        std::max(1.0, std::ceil(block.length() * m_estimatedCharacterWidth / width));
     return lines * m_estimatedLineHeight;
 }
 
@@ -365,8 +366,8 @@ void NoteDocumentLayout::layOutInOrder(qsizetype budget)
          block.isValid() && index < count && budget > 0; block = block.next(), ++index) {
         BlockBox &box = m_boxes[size_t(index)];
         box.spacing = blockSpacing(block);
-        const double top = (index == 0 ? frame.top : m_boxes[size_t(index) - 1].bottom()) +
-                           box.spacing;
+        const double top =
+            (index == 0 ? frame.top : m_boxes[size_t(index) - 1].bottom()) + box.spacing;
         // A block laid out early keeps its lines unless a band may cut them where it lands.
         const double reachTop = std::min(top, box.top);
         const double reach = std::max(top, box.top) - reachTop + box.height;

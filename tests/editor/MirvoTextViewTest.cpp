@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/NoteUndo.h"
-#include "objects/cards/CountdownHosting.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "objects/cards/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <gtest/gtest.h>
@@ -287,11 +287,27 @@ TEST(MirvoTextViewTest, TheKeptStringFollowsEveryKindOfEdit)
         return cursor;
     };
     const QList<std::pair<const char *, std::function<void()>>> edits{
-        {"typing", [&] { f.type(QStringLiteral("Hello there\nsecond line")); }},
-        {"backspace", [&] { f.key(Qt::Key_Backspace); }},
-        {"undo", [&] { endUndoStep(); f.key(Qt::Key_Z, Qt::ControlModifier); }},
-        {"redo", [&] { f.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }},
-        {"same-length replacement", [&] { cursorOver(0, 1).insertText(QStringLiteral("J")); }},
+        {"typing",
+         [&] {
+             f.type(QStringLiteral("Hello there\nsecond line"));
+         }},
+        {"backspace",
+         [&] {
+             f.key(Qt::Key_Backspace);
+         }},
+        {"undo",
+         [&] {
+             endUndoStep();
+             f.key(Qt::Key_Z, Qt::ControlModifier);
+         }},
+        {"redo",
+         [&] {
+             f.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
+        {"same-length replacement",
+         [&] {
+             cursorOver(0, 1).insertText(QStringLiteral("J"));
+         }},
         {"two changes in one edit block",
          [&] {
              QTextCursor cursor = cursorOver(1, 2);
@@ -302,14 +318,28 @@ TEST(MirvoTextViewTest, TheKeptStringFollowsEveryKindOfEdit)
              cursor.insertText(QStringLiteral("L"));
              cursor.endEditBlock();
          }},
-        {"a new paragraph", [&] { cursorOver(5, 5).insertBlock(); }},
+        {"a new paragraph",
+         [&] {
+             cursorOver(5, 5).insertBlock();
+         }},
         {"a load of new content",
          [&] {
-             TextDocumentBridge::setContent(document, AttributedText(QStringLiteral("loaded\ntext")));
+             TextDocumentBridge::setContent(document,
+                                            AttributedText(QStringLiteral("loaded\ntext")));
          }},
-        {"clearing", [&] { document.clear(); }},
-        {"plain text set", [&] { document.setPlainText(QStringLiteral("x\u2029y")); }},
-        {"select all and type", [&] { f.key(Qt::Key_A, Qt::ControlModifier); f.type(QStringLiteral("z")); }},
+        {"clearing",
+         [&] {
+             document.clear();
+         }},
+        {"plain text set",
+         [&] {
+             document.setPlainText(QStringLiteral("x\u2029y"));
+         }},
+        {"select all and type",
+         [&] {
+             f.key(Qt::Key_A, Qt::ControlModifier);
+             f.type(QStringLiteral("z"));
+         }},
     };
     for (const auto &[name, edit] : edits) {
         (void)f.view->string();
