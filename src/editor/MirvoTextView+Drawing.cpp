@@ -3,6 +3,7 @@
 #include "editor/TextFormats.h"
 #include "model/values/TextCharacters.h"
 
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTextBlock>
@@ -110,7 +111,30 @@ void MirvoTextView::paintBlackoutBoxes(QPainter &painter) const
     const qsizetype length = textLength();
     if (length == 0)
         return;
-    const QString text = string();
+    // Only the blocks the paint reaches, widened to whole redacted runs: a long note is never
+    // walked through on every paint.
+    const QRectF painted =
+        (painter.hasClipping() ? painter.clipBoundingRect() : QRectF(viewport()->rect()))
+            .translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    const QTextBlock firstBlock =
+        document()->findBlock(std::max(layout->hitTest(painted.topLeft(), Qt::FuzzyHit), 0));
+    const QTextBlock lastBlock =
+        document()->findBlock(std::max(layout->hitTest(painted.bottomRight(), Qt::FuzzyHit), 0));
+    qsizetype start = firstBlock.isValid() ? firstBlock.position() : 0;
+    qsizetype end = lastBlock.isValid()
+                        ? std::min<qsizetype>(lastBlock.position() + lastBlock.length(), length)
+                        : length;
+    const auto redactedAt = [this](qsizetype index) {
+        return TextFormats::has(TextFormats::formatAt(*document(), index), TextAttribute::Blackout);
+    };
+    while (start > 0 && redactedAt(start - 1))
+        start = document()->findBlock(int(start - 1)).position();
+    while (end < length && redactedAt(end)) {
+        const QTextBlock block = document()->findBlock(int(end));
+        end = std::min<qsizetype>(block.position() + block.length(), length);
+    }
+
     const TextRange selection = selectedRange();
     const QColor selectionColour = palette().color(QPalette::Highlight);
     QColor fill = m_textColor;
@@ -119,9 +143,10 @@ void MirvoTextView::paintBlackoutBoxes(QPainter &painter) const
     const auto paintRun = [&](const TextRange &redacted) {
         if (m_reveal.range == redacted)
             return;
-        const auto trimmed = trimmedBlackoutRange(text, redacted);
+        auto trimmed = trimmedBlackoutRange(string(redacted), TextRange{0, redacted.length});
         if (!trimmed)
             return;
+        trimmed->location += redacted.location;
         const bool selected = selection.length > 0 && selection.location < trimmed->end() &&
                               trimmed->location < selection.end();
         for (const QRectF &rect : rangeRects(*trimmed)) {
@@ -139,7 +164,7 @@ void MirvoTextView::paintBlackoutBoxes(QPainter &painter) const
         }
     };
     TextFormats::forEachRun(
-        *document(), TextRange{0, length},
+        *document(), TextRange{start, end - start},
         [&](const TextRange &piece, const QTextCharFormat &format) {
             if (TextFormats::has(format, TextAttribute::Blackout)) {
                 run = run ? TextRange{run->location, piece.end() - run->location} : piece;

@@ -177,7 +177,7 @@ NoteFormattingState MirvoTextView::formattingState() const
     NoteFormattingState state;
     const TextRange selection = selectedRange();
     state.hasSelection = selection.length > 0;
-    state.selectedText = string().mid(selection.location, selection.length);
+    state.selectedText = string(selection);
     if (const auto format = formatAtInsertionPoint()) {
         const TextAttributes attributes = TextFormatMapping::characterAttributes(*format);
         state.caretFontChoice =

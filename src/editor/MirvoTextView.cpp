@@ -60,6 +60,7 @@ MirvoTextView::MirvoTextView(QWidget *parent) : QTextEdit(parent), m_scheduler(&
     setTextContainerInset(m_textContainerInset);
     document->clearUndoRedoStacks();
 
+    connect(document, &QTextDocument::contentsChange, this, [this] { ++m_documentChanges; });
     connect(document, &QTextDocument::contentsChanged, this,
             &MirvoTextView::documentContentsChanged);
     connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
@@ -95,9 +96,29 @@ double MirvoTextView::systemUptime() const
         .count();
 }
 
+MirvoTextView::StringStamp MirvoTextView::stringStamp() const
+{
+    // The revision moves with every outermost edit, before any slot hears of it; the count of
+    // changes covers what resets the revision (clearing the document).
+    const QTextDocument *document = this->document();
+    return StringStamp{m_documentChanges, document->revision(), document->characterCount()};
+}
+
 QString MirvoTextView::string() const
 {
-    return TextDocumentBridge::plainText(*document());
+    const StringStamp stamp = stringStamp();
+    if (m_cachedStringStamp != stamp) {
+        m_cachedString = TextDocumentBridge::plainText(*document());
+        m_cachedStringStamp = stamp;
+    }
+    return m_cachedString;
+}
+
+QString MirvoTextView::string(const TextRange &range) const
+{
+    if (m_cachedStringStamp == stringStamp())
+        return m_cachedString.mid(range.location, range.length);
+    return TextDocumentBridge::plainText(*document(), range);
 }
 
 qsizetype MirvoTextView::textLength() const

@@ -77,8 +77,11 @@ public:
     Scheduler &scheduler() const { return *m_scheduler; }
     double systemUptime() const;
 
-    // Text. The string is the document's raw text with paragraph ends as "\n".
+    // Text. The string is the document's raw text with paragraph ends as "\n", kept until the
+    // document changes: rebuilding it costs as much as the text is long.
     QString string() const;
+    // The text of a range alone, clamped to the text.
+    QString string(const TextRange &range) const;
     qsizetype textLength() const;
     TextRange selectedRange() const;
     // The selection as the user or a command sets it: remembers a non-empty selection for
@@ -557,6 +560,19 @@ private:
     FloatingHitRouter *m_hitRouter;           // the viewport's child
 
     qint64 m_contentChangeStamp = 0;
+    // The string as it was when the document stood at this stamp.
+    struct StringStamp
+    {
+        quint64 changes = 0;
+        int revision = 0;
+        int characterCount = 0;
+
+        bool operator==(const StringStamp &) const = default;
+    };
+    StringStamp stringStamp() const;
+    quint64 m_documentChanges = 0;
+    mutable std::optional<StringStamp> m_cachedStringStamp;
+    mutable QString m_cachedString;
     qint64 m_lastSyncedContentStamp = -1;
     bool m_applyingIncomingContent = false;
     int m_programmaticDepth = 0;

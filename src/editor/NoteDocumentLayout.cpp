@@ -2,6 +2,8 @@
 
 #include "editor/FloatingWrapBands.h"
 
+#include <QtCore/QTimer>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
@@ -294,9 +296,135 @@ void NoteDocumentLayout::layoutAll()
     m_laidOutWidth = document()->pageSize().width();
     m_laidOutFrame = rootFrame();
     m_boxes.assign(size_t(document()->blockCount()), BlockBox{});
-    const int count = int(m_boxes.size());
-    relayoutFrom(0, count - 1, m_documentBands);
+    m_laidOutCount = 0;
+    estimateBoxes(0, int(m_boxes.size()) - 1);
+    layOutInOrder(immediateBudget);
     finishRelayout(0);
+}
+
+void NoteDocumentLayout::finishLayout()
+{
+    if (!isLayingOut())
+        return;
+    const double changedTop = m_boxes[size_t(m_laidOutCount)].top;
+    layOutInOrder(std::numeric_limits<qsizetype>::max());
+    finishRelayout(changedTop);
+}
+
+void NoteDocumentLayout::estimateBoxes(int first, int last)
+{
+    if (first > last)
+        return;
+    const QFontMetricsF metrics(document()->defaultFont(), paintDevice());
+    m_estimatedLineHeight = std::ceil(metrics.lineSpacing());
+    m_estimatedCharacterWidth = metrics.averageCharWidth();
+    const Frame frame = rootFrame();
+    int index = first;
+    for (QTextBlock block = document()->findBlockByNumber(first); block.isValid() && index <= last;
+         block = block.next(), ++index) {
+        BlockBox &box = m_boxes[size_t(index)];
+        if (box.laidOut)
+            continue;
+        box.spacing = blockSpacing(block);
+        box.height = estimatedHeight(block, frame);
+        // Lines of an earlier width would be taken for this one's by Qt's cursor moves.
+        if (QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0)
+            layout->clearLayout();
+    }
+    placeFrom(first);
+}
+
+double NoteDocumentLayout::estimatedHeight(const QTextBlock &block, const Frame &frame) const
+{
+    if (!block.isVisible())
+        return 0;
+    const double width = std::max(frame.right - frame.left, 1.0);
+    const double lines =
+        std::max(1.0, std::ceil(block.length() * m_estimatedCharacterWidth / width));
+    return lines * m_estimatedLineHeight;
+}
+
+void NoteDocumentLayout::placeFrom(int index) const
+{
+    const int count = int(m_boxes.size());
+    if (index >= count)
+        return;
+    double bottom = index == 0 ? rootFrame().top : m_boxes[size_t(index) - 1].bottom();
+    for (int i = std::max(index, 0); i < count; ++i) {
+        BlockBox &box = m_boxes[size_t(i)];
+        box.top = bottom + box.spacing;
+        bottom = box.bottom();
+    }
+}
+
+void NoteDocumentLayout::layOutInOrder(qsizetype budget)
+{
+    const Frame frame = rootFrame();
+    const int count = int(m_boxes.size());
+    int index = m_laidOutCount;
+    for (QTextBlock block = document()->findBlockByNumber(index);
+         block.isValid() && index < count && budget > 0; block = block.next(), ++index) {
+        BlockBox &box = m_boxes[size_t(index)];
+        box.spacing = blockSpacing(block);
+        const double top =
+            (index == 0 ? frame.top : m_boxes[size_t(index) - 1].bottom()) + box.spacing;
+        // A block laid out early keeps its lines unless a band may cut them where it lands.
+        const double reachTop = std::min(top, box.top);
+        const double reach = std::max(top, box.top) - reachTop + box.height;
+        if (box.laidOut && !meetsBands(m_documentBands, reachTop, reach)) {
+            block.layout()->setPosition(QPointF(frame.left, top));
+        } else {
+            box.height = layoutBlock(block, top, frame);
+            box.laidOut = true;
+            budget -= block.length();
+        }
+        box.top = top;
+    }
+    m_laidOutCount = index;
+    placeFrom(index);
+}
+
+void NoteDocumentLayout::postContinuation()
+{
+    if (m_continuationPosted || !isLayingOut())
+        return;
+    m_continuationPosted = true;
+    QTimer::singleShot(0, this, &NoteDocumentLayout::continueLayout);
+}
+
+void NoteDocumentLayout::continueLayout()
+{
+    m_continuationPosted = false;
+    if (!isLayingOut())
+        return;
+    const double changedTop = m_boxes[size_t(m_laidOutCount)].top;
+    layOutInOrder(sliceBudget);
+    finishRelayout(changedTop);
+}
+
+void NoteDocumentLayout::ensureLaidOut(int index) const
+{
+    if (index < m_laidOutCount || index >= int(m_boxes.size()))
+        return;
+    BlockBox &box = m_boxes[size_t(index)];
+    if (box.laidOut)
+        return;
+    const double height = layoutBlock(document()->findBlockByNumber(index), box.top, rootFrame());
+    const double moved = height - box.height;
+    box.height = height;
+    box.laidOut = true;
+    if (moved != 0)
+        placeFrom(index + 1);
+}
+
+QTextLayout *NoteDocumentLayout::placedLayout(const QTextBlock &block, int index) const
+{
+    ensureLaidOut(index);
+    QTextLayout *layout = block.layout();
+    const QPointF position(rootFrame().left, m_boxes[size_t(index)].top);
+    if (layout->position() != position)
+        layout->setPosition(position);
+    return layout;
 }
 
 void NoteDocumentLayout::relayoutFrom(int first, int lastChanged,
@@ -310,9 +438,15 @@ void NoteDocumentLayout::relayoutFrom(int first, int lastChanged,
     int index = first;
     for (QTextBlock block = document()->findBlockByNumber(first); block.isValid();
          block = block.next(), ++index) {
+        if (index >= m_laidOutCount) {
+            // The rest waits for its turn in order; it only moves along.
+            placeFrom(index);
+            return;
+        }
         BlockBox &box = m_boxes[size_t(index)];
+        box.spacing = blockSpacing(block);
         const double top =
-            (index == 0 ? frame.top : m_boxes[size_t(index) - 1].bottom()) + blockSpacing(block);
+            (index == 0 ? frame.top : m_boxes[size_t(index) - 1].bottom()) + box.spacing;
         if (index > lastChanged) {
             const double reachTop = std::min(top, box.top);
             const double reach = std::max(top, box.top) - reachTop + box.height;
@@ -332,6 +466,7 @@ void NoteDocumentLayout::relayoutFrom(int first, int lastChanged,
         }
         box.top = top;
         box.height = layoutBlock(block, top, frame);
+        box.laidOut = true;
     }
 }
 
@@ -346,6 +481,7 @@ void NoteDocumentLayout::finishRelayout(double changedTop)
         m_size = size;
         Q_EMIT documentSizeChanged(m_size);
     }
+    postContinuation();
 }
 
 void NoteDocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded)
@@ -369,7 +505,16 @@ void NoteDocumentLayout::documentChanged(int from, int charsRemoved, int charsAd
     }
     m_boxes.erase(m_boxes.begin() + first, m_boxes.begin() + oldLast + 1);
     m_boxes.insert(m_boxes.begin() + first, size_t(last - first + 1), BlockBox{});
+    // The laid-out run ends before the change unless the change lies wholly inside it, and
+    // a long insertion waits its turn like a fresh text.
+    if (oldLast >= m_laidOutCount || charsAdded > immediateBudget)
+        m_laidOutCount = std::min(m_laidOutCount, first);
+    else
+        m_laidOutCount += grown;
+    estimateBoxes(std::max(first, m_laidOutCount), last);
     relayoutFrom(first, last, m_documentBands);
+    if (m_laidOutCount <= last)
+        layOutInOrder(immediateBudget);
     finishRelayout(first == 0 ? 0 : m_boxes[size_t(first) - 1].bottom());
 }
 
@@ -429,7 +574,7 @@ void NoteDocumentLayout::draw(QPainter *painter, const PaintContext &context)
             break;
         if (!block.isVisible())
             continue;
-        QTextLayout *layout = block.layout();
+        QTextLayout *layout = placedLayout(block, index);
         const QBrush background = block.blockFormat().background();
         if (background.style() != Qt::NoBrush)
             painter->fillRect(QRectF(frame.left, box.top, frame.right - frame.left, box.height),
@@ -446,8 +591,9 @@ int NoteDocumentLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accura
 {
     if (m_boxes.empty())
         return -1;
-    const QTextBlock block = document()->findBlockByNumber(blockIndexAt(point.y()));
-    const QTextLayout *layout = block.layout();
+    const int index = blockIndexAt(point.y());
+    const QTextBlock block = document()->findBlockByNumber(index);
+    const QTextLayout *layout = block.isValid() ? placedLayout(block, index) : nullptr;
     if (!block.isValid() || !layout || layout->lineCount() == 0)
         return accuracy == Qt::ExactHit ? -1 : std::max(block.position(), 0);
     const QPointF local = point - layout->position();
@@ -483,6 +629,7 @@ QRectF NoteDocumentLayout::blockBoundingRect(const QTextBlock &block) const
     const int index = block.isValid() ? block.blockNumber() : -1;
     if (index < 0 || index >= int(m_boxes.size()) || !block.isVisible())
         return {};
+    placedLayout(block, index);
     const Frame frame = rootFrame();
     const BlockBox &box = m_boxes[size_t(index)];
     return QRectF(frame.left, box.top, frame.right - frame.left, box.height);

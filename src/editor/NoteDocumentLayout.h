@@ -14,6 +14,11 @@ class QTextBlock;
 // edge of the text, so each line is cut to the one free interval beside the bands it meets
 // over its real height, or drops below them. Lines sit relative to their block's bounding
 // rectangle, where QTextEdit's caret and cursor moves expect them.
+//
+// A long text is laid out lazily: the first stretch at once, the rest a slice per turn of the
+// event loop, so a huge note opens and the program keeps answering. Until its turn a block is
+// placed by an estimate of its height, and laid out on its own as soon as it is drawn, hit or
+// asked for its rectangle (where the caret goes).
 class NoteDocumentLayout final : public QAbstractTextDocumentLayout
 {
     Q_OBJECT
@@ -28,6 +33,15 @@ public:
 
     // The bottom of the last line, in document coordinates.
     double textBottom() const;
+    // True while blocks wait for their turn to be laid out in order.
+    bool isLayingOut() const { return m_laidOutCount < int(m_boxes.size()); }
+    // Lays out every waiting block now.
+    void finishLayout();
+
+    // Characters laid out at once after a change (more than a tall note shows), and in each
+    // later slice.
+    static constexpr qsizetype immediateBudget = 10'000;
+    static constexpr qsizetype sliceBudget = 20'000;
 
     void draw(QPainter *painter, const PaintContext &context) override;
     int hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const override;
@@ -40,11 +54,14 @@ protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
 private:
-    // Where a block was put: the top of its layout and the height its lines advance.
+    // Where a block was put: the top of its layout, the height its lines advance (estimated
+    // until it is laid out) and the space above it.
     struct BlockBox
     {
         double top = 0;
         double height = 0;
+        double spacing = 0;
+        bool laidOut = false;
         double bottom() const { return top + height; }
     };
     struct LineSpan
@@ -84,13 +101,31 @@ private:
                                                         const QList<Selection> &selections);
 
     void layoutAll();
+    // Spacing and estimated heights of the blocks from `first` to `last` not yet laid out.
+    void estimateBoxes(int first, int last);
+    double estimatedHeight(const QTextBlock &block, const Frame &frame) const;
+    // The tops of the blocks from `index` on, each below the one before.
+    void placeFrom(int index) const;
+    // Lays out waiting blocks in order until about `budget` characters are done.
+    void layOutInOrder(qsizetype budget);
+    void continueLayout();
+    void postContinuation();
+    // A waiting block laid out where its estimate put it; the ones below move by the difference.
+    void ensureLaidOut(int index) const;
+    // The block's layout, laid out and at its box's top.
+    QTextLayout *placedLayout(const QTextBlock &block, int index) const;
     // Lays out again the blocks from `first` to `lastChanged` and every later block whose
     // lines meet a band (before or after), moving the others; stops where nothing moves.
     void relayoutFrom(int first, int lastChanged, const QList<QRectF> &previousBands);
     void finishRelayout(double changedTop);
     int blockIndexAt(double y) const;
 
-    std::vector<BlockBox> m_boxes;
+    mutable std::vector<BlockBox> m_boxes;
+    // Blocks before this one are laid out in order.
+    int m_laidOutCount = 0;
+    bool m_continuationPosted = false;
+    double m_estimatedLineHeight = 0;
+    double m_estimatedCharacterWidth = 0;
     QList<QRectF> m_bands;
     QList<QRectF> m_documentBands;
     QSizeF m_size;

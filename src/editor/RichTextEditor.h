@@ -70,6 +70,8 @@ struct RichTextEditor
         std::optional<QList<HeadingRun>> headingRuns;
         std::optional<QList<TextReminderAnchorPosition>> textReminderAnchorPositions;
         std::optional<QList<InlineKeyword>> inlineKeywords;
+        // How long the editor held these back after the last change before handing them on.
+        double typingPauseSeconds = 0;
     };
     std::function<void(const Changes &)> onChanges;
 

@@ -155,6 +155,7 @@ void RichTextEditor::Coordinator::deliver(const Delivery &delivery)
     if (parent.onChanges) {
         const PersistenceSnapshot &snapshot = delivery.snapshot;
         RichTextEditor::Changes changes{delivery.text, std::nullopt, delivery.richTextDataV2};
+        changes.typingPauseSeconds = m_persistingAfterTypingPause ? typingDelay : 0;
         if (delivery.liveCalcsChanged)
             changes.liveCalcs = snapshot.liveCalcs;
         if (delivery.fontRunsChanged)

@@ -166,16 +166,21 @@ void RichTextEditor::Coordinator::schedulePersistenceWork(double delaySeconds)
 {
     m_pendingPersistence.cancel();
     // The work keeps the coordinator alive until it has run.
-    m_pendingPersistence =
-        m_scheduler.schedule(Clock::seconds(delaySeconds), &m_context,
-                             [self = shared_from_this()] { self->runScheduledPersistence(); });
+    m_pendingPersistence = m_scheduler.schedule(
+        Clock::seconds(delaySeconds), &m_context,
+        [self = shared_from_this(), afterTyping = delaySeconds == typingDelay] {
+            self->runScheduledPersistence(afterTyping);
+        });
 }
 
-void RichTextEditor::Coordinator::runScheduledPersistence()
+void RichTextEditor::Coordinator::runScheduledPersistence(bool afterTypingPause)
 {
     m_pendingPersistence = {};
     takeLease();
-    if (!persistEditorSnapshot())
+    m_persistingAfterTypingPause = afterTypingPause;
+    const bool persisted = persistEditorSnapshot();
+    m_persistingAfterTypingPause = false;
+    if (!persisted)
         schedulePersistenceWork(retryDelay);
 }
 

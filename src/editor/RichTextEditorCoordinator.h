@@ -65,7 +65,8 @@ public:
     // Persistence.
     void scheduleEditorPersistence() override;
     void schedulePersistenceWork(double delaySeconds);
-    void runScheduledPersistence();
+    // `afterTypingPause`: the work waited out the typing delay, and the store may count it.
+    void runScheduledPersistence(bool afterTypingPause);
     bool persistEditorSnapshot();
     bool persistEditorSnapshotDeferred();
     void flushPendingPersistence();
@@ -146,6 +147,7 @@ private:
     std::optional<FontCheckInputs> m_lastFontCheck;
 
     ScheduledWork m_pendingPersistence;
+    bool m_persistingAfterTypingPause = false;
     QUuid m_persistenceToken;
     bool m_hasPersistenceLease = false;
     std::optional<PersistenceSnapshot> m_detachedSnapshot;

@@ -7,9 +7,19 @@
 #include "store/files/NotesFileWriter.h"
 #include "store/files/StoreFiles.h"
 
+#include <QtCore/QScopeGuard>
+
 void NoteStore::scheduleNotesSave()
 {
-    m_pendingNotesSave.poke();
+    m_pendingNotesSave.poke(m_notesSaveWaitCredit);
+}
+
+void NoteStore::updateNoteAfterTypingPause(const QUuid &id, Clock::Duration quiet,
+                                           const std::function<void(NoteRecord &)> &mutation)
+{
+    m_notesSaveWaitCredit = quiet;
+    const auto reset = qScopeGuard([this] { m_notesSaveWaitCredit = Clock::Duration::zero(); });
+    updateNote(id, true, mutation);
 }
 
 NotesSaveClient::WriteJob NoteStore::takeNotesWriteJob()

@@ -62,15 +62,6 @@ QSet<QUuid> NoteStore::attachmentIDsOfNote(const NoteRecord &record)
     return NoteAttachments::idsOfNote(record);
 }
 
-qsizetype NoteStore::positionOf(const QUuid &id) const
-{
-    for (qsizetype i = 0; i < m_notes.size(); ++i) {
-        if (m_notes.at(i).id == id)
-            return i;
-    }
-    return -1;
-}
-
 void NoteStore::updateNote(const QUuid &id, bool countsAsContentEdit,
                            const std::function<void(NoteRecord &)> &mutation)
 {
@@ -153,8 +144,9 @@ void NoteStore::updateNote(const QUuid &id, bool countsAsContentEdit,
     if (contentChanged || imageTextsChanged || !(updated.floatingMindMaps == old.floatingMindMaps))
         bumpContentRevision(id);
 
+    // The index holds as it is unless the record took another identifier.
+    m_noteIndexDirty = m_noteIndexDirty || updated.id != old.id;
     m_notes[position] = std::move(updated);
-    m_noteIndexDirty = true;
     if (becameLocked)
         m_sidecars.noteRichTextLoaded(id);
     Q_EMIT notesChanged();

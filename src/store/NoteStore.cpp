@@ -156,7 +156,7 @@ void NoteStore::preferencesDidChange(const AppPreferences &old)
     Q_EMIT preferencesChanged(m_preferences);
 }
 
-void NoteStore::rebuildNoteIndex()
+void NoteStore::rebuildNoteIndex() const
 {
     m_noteIndexByID.clear();
     // The first record of a repeated identifier wins.
@@ -169,15 +169,21 @@ void NoteStore::rebuildNoteIndex()
 
 std::optional<NoteRecord> NoteStore::noteByID(const QUuid &id)
 {
+    const qsizetype position = positionOf(id);
+    if (position < 0)
+        return std::nullopt;
+    return m_notes.at(position);
+}
+
+qsizetype NoteStore::positionOf(const QUuid &id) const
+{
     if (m_noteIndexDirty)
         rebuildNoteIndex();
     const auto found = m_noteIndexByID.constFind(id);
-    if (found == m_noteIndexByID.constEnd() || *found >= m_notes.size())
-        return std::nullopt;
-    const NoteRecord &record = m_notes.at(*found);
-    if (record.id != id)
-        return std::nullopt;
-    return record;
+    if (found == m_noteIndexByID.constEnd() || *found >= m_notes.size() ||
+        m_notes.at(*found).id != id)
+        return -1;
+    return *found;
 }
 
 Date NoteStore::lastViewedAt(const QUuid &id)

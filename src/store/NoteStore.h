@@ -83,6 +83,10 @@ public:
     // what changed (content is stamped and marked for sync; placement is only saved).
     void updateNote(const QUuid &id, bool countsAsContentEdit,
                     const std::function<void(NoteRecord &)> &mutation);
+    // A content edit the editor already held back until typing paused for `quiet`: the save
+    // waits only for the rest of its delay, so the two waits for one pause do not add up.
+    void updateNoteAfterTypingPause(const QUuid &id, Clock::Duration quiet,
+                                    const std::function<void(NoteRecord &)> &mutation);
     void updateNote(const QUuid &id, const std::function<void(NoteRecord &)> &mutation)
     {
         updateNote(id, true, mutation);
@@ -404,7 +408,7 @@ private:
     void postAlert(AlertRequest alert);
 
     // Changes.
-    void rebuildNoteIndex();
+    void rebuildNoteIndex() const;
     void preferencesDidChange(const AppPreferences &old);
     // A guarded assignment: nothing stamped, marked, saved or published.
     void assignPreferencesQuietly(AppPreferences preferences);
@@ -454,8 +458,9 @@ private:
     StorePaths m_paths;
 
     QList<NoteRecord> m_notes;
-    QHash<QUuid, qsizetype> m_noteIndexByID;
-    bool m_noteIndexDirty = true;
+    // Positions by identifier, rebuilt on the next look-up after the list itself changed.
+    mutable QHash<QUuid, qsizetype> m_noteIndexByID;
+    mutable bool m_noteIndexDirty = true;
     QHash<QUuid, Date> m_liveLastViewed;
     AppPreferences m_preferences;
 
@@ -497,5 +502,7 @@ private:
 
     NotesSavePipeline m_notesSave;
     Debouncer m_pendingNotesSave;
+    // What the next arming of the notes save may count as already waited.
+    Clock::Duration m_notesSaveWaitCredit = Clock::Duration::zero();
     Debouncer m_pendingPreferencesSave;
 };

@@ -195,7 +195,8 @@ RichTextEditor NoteEditorSurface::editorValue() const
     value.onChanges = [store = m_store, id = m_inputs.noteID](const RichTextEditor::Changes &c) {
         if (!store)
             return;
-        store->updateNote(id, [&c](NoteRecord &record) {
+        const Clock::Duration pause = Clock::seconds(c.typingPauseSeconds);
+        store->updateNoteAfterTypingPause(id, pause, [&c](NoteRecord &record) {
             record.text = c.text;
             record.richTextData = c.richTextData;
             record.richTextDataV2 = c.richTextDataV2;

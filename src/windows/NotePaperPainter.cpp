@@ -276,4 +276,43 @@ void paintShadow(QPainter &painter, const QRectF &bounds, const NoteShadowStyle 
     painter.drawImage(bounds.translated(0, NoteShadowStyle::downwardOffset), tinted);
 }
 
+QImage noteImage(const QSize &pixelSize, double devicePixelRatio, const NotePaperLayers &layers)
+{
+    struct Kept
+    {
+        QSize pixelSize;
+        double devicePixelRatio;
+        NotePaperLayers layers;
+        QImage image;
+    };
+    // Most recently used first.
+    static QList<Kept> kept;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const Kept &entry = kept.at(i);
+        if (entry.pixelSize == pixelSize && entry.devicePixelRatio == devicePixelRatio &&
+            entry.layers == layers) {
+            kept.move(i, 0);
+            return kept.constFirst().image;
+        }
+    }
+    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(devicePixelRatio);
+    if (!pixelSize.isEmpty()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF bounds(0, 0, pixelSize.width() / devicePixelRatio,
+                            pixelSize.height() / devicePixelRatio);
+        if (layers.shadow.enabled)
+            paintShadow(painter, bounds, layers.shadow, shadowMask(pixelSize, devicePixelRatio),
+                        layers.surface.paperOpacity());
+        paintSurface(painter, bounds, layers.surface);
+        paintChrome(painter, bounds, layers.chrome);
+    }
+    kept.prepend({pixelSize, devicePixelRatio, layers, image});
+    if (kept.size() > 24)
+        kept.removeLast();
+    return image;
+}
+
 } // namespace NotePaperPainter

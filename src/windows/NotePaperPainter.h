@@ -37,6 +37,16 @@ struct NoteShadowStyle
     static constexpr double downwardOffset = 1;
 };
 
+// Everything a note's paper is drawn from.
+struct NotePaperLayers
+{
+    StickySurfaceStyle surface;
+    NoteChromeStyle chrome;
+    NoteShadowStyle shadow;
+
+    bool operator==(const NotePaperLayers &) const = default;
+};
+
 // Draws the paper, its border and its shadow in a widget's own top-left coordinates.
 namespace NotePaperPainter {
 
@@ -50,5 +60,9 @@ void paintShadow(QPainter &painter, const QRectF &bounds, const NoteShadowStyle 
                  const QImage &blurredMask, double contentAlpha);
 // The paper shape as an alpha mask, blurred by the shadow radius, at the given pixel size.
 QImage shadowMask(const QSize &pixelSize, double devicePixelRatio);
+// The shadow, paper and border together at a pixel size, drawn once and kept: notes share a few
+// sizes and styles, and drawing every layer again for every exposure of every note was most of
+// the work of showing many notes. QImage copies are shallow.
+QImage noteImage(const QSize &pixelSize, double devicePixelRatio, const NotePaperLayers &layers);
 
 } // namespace NotePaperPainter

@@ -38,19 +38,6 @@ CloseButtonXStyle closeButtonStyle(const AppPreferences &preferences, const Note
     return NoteTitleOptions::defaultCloseButtonStyle(preferences, &note);
 }
 
-// Notes mostly share a few sizes, and blurring a mask is the dearest step of painting one: the
-// masks are shared. QImage copies are shallow.
-QImage sharedShadowMask(const QSize &pixelSize, qreal ratio)
-{
-    static QHash<std::pair<QSize, qreal>, QImage> masks;
-    const std::pair key(pixelSize, ratio);
-    if (const auto found = masks.constFind(key); found != masks.cend())
-        return *found;
-    if (masks.size() >= 32)
-        masks.clear();
-    return *masks.insert(key, NotePaperPainter::shadowMask(pixelSize, ratio));
-}
-
 } // namespace
 
 NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWidget *parent)
@@ -259,7 +246,6 @@ void NoteRootView::placeChildren()
 void NoteRootView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_shadowMask = QImage();
     placeChildren();
 }
 
@@ -276,15 +262,11 @@ void NoteRootView::paintEvent(QPaintEvent *)
         painter.scale(scale, scale);
         painter.translate(-bounds.center());
     }
-    if (m_state->shadow.enabled) {
-        const qreal ratio = devicePixelRatioF();
-        if (m_shadowMask.isNull())
-            m_shadowMask = sharedShadowMask(size() * ratio, ratio);
-        NotePaperPainter::paintShadow(painter, bounds, m_state->shadow, m_shadowMask,
-                                      m_state->surface.paperOpacity());
-    }
-    NotePaperPainter::paintSurface(painter, bounds, m_state->surface);
-    NotePaperPainter::paintChrome(painter, bounds, m_state->chrome);
+    const qreal ratio = devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPointF(0, 0), NotePaperPainter::noteImage(
+                                         (QSizeF(size()) * ratio).toSize(), ratio,
+                                         {m_state->surface, m_state->chrome, m_state->shadow}));
 }
 
 void NoteRootView::trackPointer(const QPointF &local, bool inside, Qt::MouseButtons buttons)

@@ -5,7 +5,6 @@
 #include "windows/NoteRootViewState.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 #include <optional>
 
@@ -108,7 +107,6 @@ private:
     StackFadeContentCover *m_cover;
     NoteTitleBadgeAccessory *m_titleBadges;
     PeekEdgeGlyphPair *m_peekEdgePair;
-    QImage m_shadowMask;
     NoteBackdropBlur m_blur;
     OpacityFader *m_pressScale;
     OpacityFader *m_bodyReveal;

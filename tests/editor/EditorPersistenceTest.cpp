@@ -100,6 +100,23 @@ TEST(EditorPersistenceTest, CommandsPersistAtOnce)
     EXPECT_EQ(f.deliveries.size(), 1) << "the command cancelled the typing persistence";
 }
 
+// The store counts the typing pause as part of its own save delay; a command waited for nothing.
+TEST(EditorPersistenceTest, OnlyTypingTellsTheStoreItWaitedForAPause)
+{
+    QList<double> pauses;
+    EditorFixture f(QStringLiteral("plain"), [&pauses](RichTextEditor &value) {
+        value.onChanges = [&pauses](const RichTextEditor::Changes &changes) {
+            pauses.append(changes.typingPauseSeconds);
+        };
+    });
+    f.caret(5);
+    f.type(QStringLiteral(" text"));
+    f.scheduler.advanceSeconds(RichTextEditor::Coordinator::typingDelay);
+    f.view()->setSelectedRange(TextRange{0, 5});
+    QTest::keyClick(f.view(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(pauses, (QList<double>{RichTextEditor::Coordinator::typingDelay, 0}));
+}
+
 TEST(EditorPersistenceTest, LeaseIsHeldPerEditorAndNote)
 {
     const QUuid note = QUuid::createUuid();

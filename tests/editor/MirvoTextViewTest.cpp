@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/NoteUndo.h"
+#include "model/richtext/TextDocumentBridge.h"
 #include "objects/cards/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
@@ -271,4 +272,85 @@ TEST(MirvoTextViewTest, NothingOfTheTextIsDrawnInTheTitleBand)
     ASSERT_FALSE(banded.isEmpty()) << "the text below the band is still drawn";
     EXPECT_GE(banded.first(), 30);
     EXPECT_EQ(banded.last(), free.last());
+}
+
+// The view keeps its string between changes: a copy that missed one edit would be saved over the
+// note. Each edit comes right after the string was read, so a kept copy is there to go stale.
+TEST(MirvoTextViewTest, TheKeptStringFollowsEveryKindOfEdit)
+{
+    TextViewFixture f;
+    QTextDocument &document = *f.view->document();
+    const auto cursorOver = [&document](int from, int to) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        return cursor;
+    };
+    const QList<std::pair<const char *, std::function<void()>>> edits{
+        {"typing",
+         [&] {
+             f.type(QStringLiteral("Hello there\nsecond line"));
+         }},
+        {"backspace",
+         [&] {
+             f.key(Qt::Key_Backspace);
+         }},
+        {"undo",
+         [&] {
+             endUndoStep();
+             f.key(Qt::Key_Z, Qt::ControlModifier);
+         }},
+        {"redo",
+         [&] {
+             f.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
+        {"same-length replacement",
+         [&] {
+             cursorOver(0, 1).insertText(QStringLiteral("J"));
+         }},
+        {"two changes in one edit block",
+         [&] {
+             QTextCursor cursor = cursorOver(1, 2);
+             cursor.beginEditBlock();
+             cursor.insertText(QStringLiteral("a"));
+             cursor.setPosition(3);
+             cursor.setPosition(4, QTextCursor::KeepAnchor);
+             cursor.insertText(QStringLiteral("L"));
+             cursor.endEditBlock();
+         }},
+        {"a new paragraph",
+         [&] {
+             cursorOver(5, 5).insertBlock();
+         }},
+        {"a load of new content",
+         [&] {
+             TextDocumentBridge::setContent(document,
+                                            AttributedText(QStringLiteral("loaded\ntext")));
+         }},
+        {"clearing",
+         [&] {
+             document.clear();
+         }},
+        {"plain text set",
+         [&] {
+             document.setPlainText(QStringLiteral("x\u2029y"));
+         }},
+        {"select all and type",
+         [&] {
+             f.key(Qt::Key_A, Qt::ControlModifier);
+             f.type(QStringLiteral("z"));
+         }},
+    };
+    for (const auto &[name, edit] : edits) {
+        (void)f.view->string();
+        edit();
+        const QString fresh = TextDocumentBridge::plainText(document);
+        // A range first, read from the document itself, then through the kept string.
+        const TextRange middle{1, std::max<qsizetype>(fresh.size() - 2, 0)};
+        EXPECT_EQ(f.view->string(middle), fresh.mid(middle.location, middle.length)) << name;
+        EXPECT_EQ(f.view->string(), fresh) << name;
+        EXPECT_EQ(f.view->string(middle), fresh.mid(middle.location, middle.length)) << name;
+    }
+    EXPECT_EQ(f.view->string(), QStringLiteral("z"));
+    EXPECT_EQ(f.view->string(TextRange{-5, 100}), QStringLiteral("z")) << "clamped to the text";
 }

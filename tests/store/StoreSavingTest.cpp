@@ -42,6 +42,31 @@ TEST_F(StoreSavingTest, ABurstOfChangesIsWrittenOnceAfterTheDebounce)
     EXPECT_TRUE(store->suddenTerminationAllowed());
 }
 
+// Typing already waited for its pause before it reached the store: the save waits only for the
+// rest of the delay, so text is on disk 0.2 s after the last key, not 0.35 s. The credit holds
+// for that one edit: the next ordinary change waits the whole delay again.
+TEST_F(StoreSavingTest, AnEditHeldBackForATypingPauseIsWrittenAfterTheRestOfTheDelay)
+{
+    store->updateNoteAfterTypingPause(first.id, Clock::seconds(0.15),
+                                      [](NoteRecord &record) { record.text = "typed"; });
+    scheduler.advanceSeconds(0.04);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(writer.completedWrites, 0);
+    scheduler.advanceSeconds(0.02);
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return writer.completedWrites == 1 && !store->isWritingNotes(); }));
+    EXPECT_EQ(textOnDisk(), "typed");
+
+    setText("ordinary");
+    scheduler.advanceSeconds(0.19);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(writer.completedWrites, 1);
+    scheduler.advanceSeconds(0.02);
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return writer.completedWrites == 2 && !store->isWritingNotes(); }));
+    EXPECT_EQ(textOnDisk(), "ordinary");
+}
+
 TEST_F(StoreSavingTest, ChangesDuringAWriteGiveExactlyOneMoreWrite)
 {
     writer.holdWrites = true;

@@ -169,6 +169,31 @@ TEST(PaperStyleTest, ShadowSitsBelowAndCanBeSwitchedOff)
     EXPECT_EQ(shadowAlphaAt(false, {50, 50}), 0);
 }
 
+// The kept image of a note is what drawing its layers one by one gives, and it is drawn once for
+// every note of the same size and style.
+TEST(PaperStyleTest, TheKeptNoteImageIsTheLayersDrawnOnceForEachSizeAndStyle)
+{
+    const Rgb tint = Rgb::fromBytes(0x20, 0x40, 0xC0);
+    const NotePaperLayers layers{
+        {u"FCF098"_qs, u"F2E688"_qs, 0.8, false, false}, {tint, 1, false, false}, {tint, 1, true}};
+    const QImage kept = NotePaperPainter::noteImage({200, 300}, 1, layers);
+    const QImage drawn = render({200, 300}, [&](QPainter &p, const QRectF &r) {
+        p.setRenderHint(QPainter::Antialiasing);
+        NotePaperPainter::paintShadow(p, r, layers.shadow,
+                                      NotePaperPainter::shadowMask({200, 300}, 1),
+                                      layers.surface.paperOpacity());
+        NotePaperPainter::paintSurface(p, r, layers.surface);
+        NotePaperPainter::paintChrome(p, r, layers.chrome);
+    });
+    EXPECT_EQ(kept.convertToFormat(drawn.format()), drawn);
+    EXPECT_EQ(NotePaperPainter::noteImage({200, 300}, 1, layers).cacheKey(), kept.cacheKey());
+
+    NotePaperLayers flat = layers;
+    flat.chrome.flatBorder = true;
+    EXPECT_NE(NotePaperPainter::noteImage({200, 300}, 1, flat).cacheKey(), kept.cacheKey());
+    EXPECT_EQ(NotePaperPainter::noteImage({200, 301}, 1, layers).size(), QSize(200, 301));
+}
+
 TEST(PaperStyleTest, OutlineEffectDrawsItsColoursAndGivesWayToGlass)
 {
     const Rgb tint = Rgb::fromBytes(0x20, 0x40, 0xC0);

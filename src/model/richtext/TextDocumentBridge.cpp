@@ -2,6 +2,7 @@
 
 #include "model/richtext/TextFormatMapping.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QUrl>
 #include <QtCore/QUuid>
 #include <QtGui/QTextBlock>
@@ -57,6 +58,12 @@ std::optional<TextAttachment> attachment(const QTextDocument &document, const QT
 
 void setContent(QTextDocument &document, const AttributedText &text)
 {
+    // Clearing ends the history anyway: recording each paragraph of the load as an undo item
+    // would only cost time and memory.
+    const bool recordsUndo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    const auto restore =
+        qScopeGuard([&document, recordsUndo] { document.setUndoRedoEnabled(recordsUndo); });
     document.clear();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
@@ -135,6 +142,21 @@ QString plainText(const QTextDocument &document)
     QString text = document.toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.truncate(length(document));
+    return text;
+}
+
+QString plainText(const QTextDocument &document, const TextRange &range)
+{
+    const qsizetype total = length(document);
+    const qsizetype start = std::clamp<qsizetype>(range.location, 0, total);
+    const qsizetype end = std::clamp<qsizetype>(range.end(), start, total);
+    if (end == start)
+        return {};
+    QTextCursor cursor(document.begin());
+    cursor.setPosition(int(start));
+    cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+    QString text = cursor.selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/richtext/AttributedText.h"
+#include "model/values/TextRange.h"
 
 class QTextDocument;
 class QTextFormat;
@@ -19,6 +20,8 @@ AttributedText content(const QTextDocument &document);
 // The document's text: toRawText() with U+2029 read as "\n" (never toPlainText(), which
 // rewrites no-break spaces), without the final paragraph separator.
 QString plainText(const QTextDocument &document);
+// The same for one range of it, clamped to the text: reads only that range.
+QString plainText(const QTextDocument &document, const TextRange &range);
 // characterCount() - 1: the length of plainText().
 qsizetype length(const QTextDocument &document);
 

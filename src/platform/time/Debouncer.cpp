@@ -12,12 +12,13 @@ Debouncer::~Debouncer()
     cancel();
 }
 
-void Debouncer::poke()
+void Debouncer::poke(Clock::Duration alreadyWaited)
 {
     m_pending.cancel();
     if (!m_context)
         return;
-    m_pending = m_scheduler.schedule(m_delay, m_context, [this] { m_action(); });
+    m_pending = m_scheduler.schedule(std::max(m_delay - alreadyWaited, Clock::Duration::zero()),
+                                     m_context, [this] { m_action(); });
 }
 
 void Debouncer::cancel()

@@ -19,8 +19,8 @@ public:
     Debouncer(const Debouncer &) = delete;
     Debouncer &operator=(const Debouncer &) = delete;
 
-    // Starts the delay again.
-    void poke();
+    // Starts the delay again, less what the caller already waited for the same burst to end.
+    void poke(Clock::Duration alreadyWaited = Clock::Duration::zero());
     void cancel();
     // Runs the action now when a run is pending (before quitting, for instance).
     void flush();
