@@ -24,7 +24,9 @@ e2e_wait_for "[ \"\$(xclip -selection clipboard -o 2>/dev/null)\" = '$masked' ]"
 xclip -selection clipboard -t TARGETS -o | grep -qxF org.nspasteboard.ConcealedType ||
     e2e_fail "no concealed marker among: $(xclip -selection clipboard -t TARGETS -o | tr '\n' ' ')"
 
-# A drag from below the text to above it selects all of it with the mouse.
+# A drag from below the text to above it selects all of it with the mouse. It waits out the
+# double-click time first: a press that soon after the focus click would select by words.
+sleep 0.5
 xdotool mousemove --window "$note" 120 160 mousedown 1
 for y in 140 110 80 50 30 10; do xdotool mousemove --window "$note" 20 "$y"; sleep 0.05; done
 xdotool mouseup 1

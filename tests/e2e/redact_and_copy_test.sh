@@ -23,7 +23,7 @@ e2e_wait_until stored_redactions_match "E2E-REDACTED text=my secret pin redacted
 # Double-click "secret" on the line of text: the mouse selection (PRIMARY) tells where a double
 # click selects the word; the middle of those places lies on the word itself.
 xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"
-read -r top bottom < <(e2e_analyse_screenshot "$E2E_ROOT/shot.xwd" 30 220 | awk '$1 == "ink" && $2 > 32 {print $2, $3; exit}')
+read -r top bottom < <(e2e_analyse_screenshot "$E2E_ROOT/shot.xwd" 30 220 | awk '$1 == "ink" && $2 >= 30 {print $2, $3; exit}')
 [ -n "$top" ] || e2e_fail "the typed text is not drawn"
 word_y=$(((top + bottom) / 2))
 selects_secret()
