@@ -1,3 +1,4 @@
+#include "ZipTestSupport.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "store/attachments/FolderAttachmentArchive.h"
 #include "store/files/SerialQueue.h"
@@ -7,38 +8,15 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
-#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
 #include <unistd.h>
-#include <zip.h>
 
 namespace {
 
 namespace FolderArchive = FolderAttachmentArchive;
-
-std::map<QString, QByteArray> folderArchiveEntries(const QString &path)
-{
-    std::map<QString, QByteArray> entries;
-    int errorCode = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &errorCode);
-    if (!archive)
-        return entries;
-    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
-        zip_stat_t stat;
-        zip_stat_index(archive, index, 0, &stat);
-        QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
-        if (zip_file_t *file = zip_fopen_index(archive, index, 0)) {
-            zip_fread(file, bytes.data(), stat.size);
-            zip_fclose(file);
-        }
-        entries[QString::fromUtf8(stat.name)] = bytes;
-    }
-    zip_discard(archive);
-    return entries;
-}
 
 bool writeFolderArchiveFile(const QString &path, const QByteArray &bytes)
 {
@@ -90,7 +68,7 @@ TEST_F(FolderAttachmentArchiveTest, ZipsTheFolderUnderItsOwnNameWithoutFollowing
     const QFileInfo directory(QFileInfo(*archive).absolutePath());
     EXPECT_TRUE(directory.fileName().startsWith("mirvo-folder-archive-"));
     EXPECT_EQ(directory.absolutePath(), QFileInfo(root.path()).canonicalFilePath());
-    const auto entries = folderArchiveEntries(*archive);
+    const auto entries = readZipTestEntries(*archive);
     const std::map<QString, QByteArray> expected = {
         {"Photos/", ""},           {"Photos/.hidden", "dot"},
         {"Photos/Trip/", ""},      {"Photos/Trip/b.jpg", QByteArray(5000, 'b')},
@@ -112,7 +90,7 @@ TEST_F(FolderAttachmentArchiveTest, NamesEmptyAndZipNamedFolders)
     ASSERT_TRUE(empty.has_value());
     ASSERT_TRUE(zipNamed.has_value());
     EXPECT_EQ(QFileInfo(*empty).fileName(), "Empty.zip");
-    EXPECT_EQ(folderArchiveEntries(*empty), (std::map<QString, QByteArray>{{"Empty/", ""}}));
+    EXPECT_EQ(readZipTestEntries(*empty), (std::map<QString, QByteArray>{{"Empty/", ""}}));
     EXPECT_EQ(QFileInfo(*zipNamed).fileName(), "Backup.zip.zip");
     EXPECT_NE(QFileInfo(*empty).absolutePath(), QFileInfo(*zipNamed).absolutePath());
 }
@@ -239,7 +217,7 @@ TEST_F(FolderAttachmentArchiveTest, CreateWorksOnTheQueueAndAnswersOnTheMainThre
     ASSERT_TRUE(results[0].has_value());
     ASSERT_TRUE(results[1].has_value());
     EXPECT_NE(*results[0], *results[1]);
-    EXPECT_EQ(folderArchiveEntries(*results[1]).at("Photos/a.jpg"), "a");
+    EXPECT_EQ(readZipTestEntries(*results[1]).at("Photos/a.jpg"), "a");
     EXPECT_EQ(archiveFolders().size(), 2);
 }
 
