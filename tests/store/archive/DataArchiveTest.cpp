@@ -1,4 +1,5 @@
 #include "ArchiveTestSupport.h"
+#include "ZipTestSupport.h"
 #include "store/archive/DataArchive.h"
 
 #include <QtCore/QDate>
@@ -7,31 +8,8 @@
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
-#include <zip.h>
 
 namespace {
-
-// Every entry of a zip archive with its bytes (folders map to empty bytes).
-std::map<QString, QByteArray> readZipEntries(const QString &path)
-{
-    std::map<QString, QByteArray> entries;
-    int errorCode = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &errorCode);
-    if (!archive)
-        return entries;
-    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
-        zip_stat_t stat;
-        zip_stat_index(archive, index, 0, &stat);
-        QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
-        if (zip_file_t *file = zip_fopen_index(archive, index, 0)) {
-            zip_fread(file, bytes.data(), stat.size);
-            zip_fclose(file);
-        }
-        entries[QString::fromUtf8(stat.name)] = bytes;
-    }
-    zip_discard(archive);
-    return entries;
-}
 
 class DataArchiveTest : public ::testing::Test
 {
@@ -66,7 +44,7 @@ TEST_F(DataArchiveTest, PacksReadmeAndDataFolderWithoutBackups)
 
     ASSERT_TRUE(DataArchive::write(request()).has_value());
 
-    const auto entries = readZipEntries(destination());
+    const auto entries = readZipTestEntries(destination());
     EXPECT_EQ(entries.at("Mirvo Data/README.txt"), "read me");
     EXPECT_EQ(entries.at("Mirvo Data/Mirvo/notes.json"), validNotesJson);
     EXPECT_EQ(entries.at("Mirvo Data/Mirvo/.hidden"), "dot");
@@ -101,7 +79,7 @@ TEST_F(DataArchiveTest, ReplacesExistingDestinationOnSuccess)
 {
     writeArchiveTestFile(destination(), "earlier export");
     ASSERT_TRUE(DataArchive::write(request()).has_value());
-    EXPECT_TRUE(readZipEntries(destination()).contains("Mirvo Data/README.txt"));
+    EXPECT_TRUE(readZipTestEntries(destination()).contains("Mirvo Data/README.txt"));
 }
 
 TEST(DataArchiveText, NameStampAndReadme)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <expected>
+
+struct zip;
+
+// A zip64 archive being written with libzip. Entries are queued and their files read only at
+// commit, which writes beside the destination and renames over it when complete; an archive
+// that is never committed is discarded and leaves the destination as it was. Errors are for
+// the user.
+class ZipArchiveWriter
+{
+public:
+    static std::expected<ZipArchiveWriter, QString> open(const QString &destination);
+
+    ZipArchiveWriter(ZipArchiveWriter &&other) noexcept;
+    ZipArchiveWriter(const ZipArchiveWriter &) = delete;
+    ZipArchiveWriter &operator=(const ZipArchiveWriter &) = delete;
+    ZipArchiveWriter &operator=(ZipArchiveWriter &&) = delete;
+    ~ZipArchiveWriter();
+
+    std::expected<void, QString> addFolder(const QString &entryName);
+    std::expected<void, QString> addFile(const QString &entryName, const QString &filePath);
+    std::expected<void, QString> addBytes(const QString &entryName, const QByteArray &bytes);
+
+    // Adds `folder` as "<entryPrefix>/" with every regular file and folder below it, hidden
+    // ones too; symbolic links and special files are left out and never followed. A folder
+    // named `excludedChild` directly inside `folder` is left out with its contents.
+    std::expected<void, QString> addTree(const QString &folder, const QString &entryPrefix,
+                                         const QString &excludedChild = {});
+
+    std::expected<void, QString> commit();
+
+private:
+    explicit ZipArchiveWriter(zip *archive) : m_archive(archive) {}
+
+    zip *m_archive = nullptr;
+    QList<QByteArray> m_buffers;
+};
