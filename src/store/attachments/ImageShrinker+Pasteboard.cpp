@@ -102,15 +102,34 @@ std::optional<QString> imageTypeOnPasteboard(const QMimeData &pasteboard)
     return std::nullopt;
 }
 
-// Whatever image the clipboard offers, in any format Qt reads; no size guard applies here.
+// Any other image the clipboard offers. Image data from outside still passes the size guards
+// before it is decoded; only an image handed over already decoded, in process, skips them.
 std::optional<ReadImage> readWholePasteboard(const QMimeData &pasteboard)
 {
-    if (!pasteboard.hasImage())
+    std::optional<QImage> image;
+    bool offersImageData = false;
+    for (const QString &format : pasteboard.formats()) {
+        if (!format.startsWith(u"image/"))
+            continue;
+        offersImageData = true;
+        // The readable types were tried already.
+        if (readableImageTypes().contains(format))
+            continue;
+        const QByteArray bytes = pasteboard.data(format);
+        if (!isAcceptableImageData(bytes))
+            continue;
+        image = decoded(bytes);
+        if (image)
+            break;
+    }
+    if (!offersImageData && pasteboard.hasImage()) {
+        const auto handed = qvariant_cast<QImage>(pasteboard.imageData());
+        if (!handed.isNull())
+            image = handed;
+    }
+    if (!image)
         return std::nullopt;
-    const auto image = qvariant_cast<QImage>(pasteboard.imageData());
-    if (image.isNull())
-        return std::nullopt;
-    return ReadImage{image, std::nullopt, imageTypeOnPasteboard(pasteboard)};
+    return ReadImage{*image, std::nullopt, imageTypeOnPasteboard(pasteboard)};
 }
 
 } // namespace

@@ -295,6 +295,14 @@ TEST(ImageShrinkerTest, ReadsTheClipboardInOrderOfPreference)
     EXPECT_FALSE(decoded->bytes);
     EXPECT_EQ(decoded->image.size(), QSize(7, 7));
 
+    // Other image formats are decoded too, but never past the size guards.
+    QMimeData bitmap;
+    bitmap.setData("image/bmp", imageShrinkerEncode(imageShrinkerNoise(6, 3), "bmp"));
+    EXPECT_EQ(ImageShrinker::readImage(bitmap, later)->image.size(), QSize(6, 3));
+    QMimeData bomb;
+    bomb.setData("image/bmp", imageShrinkerBMPHeader(10'000, 5'001));
+    EXPECT_FALSE(ImageShrinker::readImage(bomb, later));
+
     QMimeData nothing;
     nothing.setText("just words");
     EXPECT_FALSE(ImageShrinker::readImage(nothing, later));
