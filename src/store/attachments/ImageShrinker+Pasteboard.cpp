@@ -1,11 +1,9 @@
 #include "store/attachments/ImageShrinker.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QMimeDatabase>
 #include <QtCore/QUrl>
-#include <QtGui/QImageReader>
 
 namespace ImageShrinker {
 
@@ -24,26 +22,12 @@ bool isImageType(const QMimeType &type)
     return type.isValid() && type.name().startsWith(u"image/");
 }
 
-// Decoded with its orientation applied; none when the bytes do not decode.
-std::optional<QImage> decoded(const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    return image;
-}
-
 std::optional<ReadImage> readOwnCopy(const PasteboardStamp &stamp)
 {
     const auto copy = cachedCopy(stamp);
     if (!copy || !isAcceptableImageData(copy->data))
         return std::nullopt;
-    auto image = decoded(copy->data);
+    auto image = decodeImage(copy->data);
     if (!image)
         return std::nullopt;
     const QMimeType type = QMimeDatabase().mimeTypeForData(copy->data);
@@ -73,7 +57,7 @@ std::optional<ReadImage> readFileURL(const QMimeData &pasteboard)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QByteArray bytes = file.readAll();
-    auto image = decoded(bytes);
+    auto image = decodeImage(bytes);
     if (!image)
         return std::nullopt;
     return ReadImage{*image, std::move(bytes), type.name()};
@@ -87,7 +71,7 @@ std::optional<ReadImage> readTypedData(const QMimeData &pasteboard)
         const QByteArray bytes = pasteboard.data(type);
         if (!isAcceptableImageData(bytes))
             continue;
-        if (auto image = decoded(bytes))
+        if (auto image = decodeImage(bytes))
             return ReadImage{*image, bytes, type};
     }
     return std::nullopt;
@@ -118,7 +102,7 @@ std::optional<ReadImage> readWholePasteboard(const QMimeData &pasteboard)
         const QByteArray bytes = pasteboard.data(format);
         if (!isAcceptableImageData(bytes))
             continue;
-        image = decoded(bytes);
+        image = decodeImage(bytes);
         if (image)
             break;
     }

@@ -27,6 +27,19 @@ constexpr std::array<ImageShrinkerKeptFormat, 3> imageShrinkerKeptFormats{{
     {QLatin1StringView("gif"), QLatin1StringView("image/gif")},
 }};
 
+// A reader over bytes in memory; the reader keeps a pointer to the buffer, so they live together.
+struct InMemoryImageReader
+{
+    explicit InMemoryImageReader(const QByteArray &bytes)
+    {
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+    }
+    QBuffer buffer;
+    QImageReader reader;
+};
+
 constexpr std::array<double, 5> imageShrinkerJPEGFactors{0.9, 0.75, 0.6, 0.45, 0.3};
 constexpr double imageShrinkerLastRowFactor = 0.3;
 
@@ -68,7 +81,7 @@ bool mayHaveAlpha(const QImage &image, const std::optional<QString> &type)
     return image.hasAlphaChannel();
 }
 
-std::optional<QByteArray> encoded(const QImage &bitmap, const char *format, int quality)
+std::optional<QByteArray> encodedBitmap(const QImage &bitmap, const char *format, int quality)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -101,10 +114,8 @@ QSize fittedSize(QSize size, int maxEdge)
 // Decodes straight to the row's size, which for JPEG skips the full-size bitmap.
 std::optional<QImage> thumbnailOf(const QByteArray &bytes, int maxEdge)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    InMemoryImageReader source(bytes);
+    QImageReader &reader = source.reader;
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (!size.isValid())
@@ -118,15 +129,22 @@ std::optional<QImage> thumbnailOf(const QByteArray &bytes, int maxEdge)
 
 } // namespace
 
+std::optional<QImage> decodeImage(const QByteArray &bytes)
+{
+    InMemoryImageReader source(bytes);
+    source.reader.setAutoTransform(true);
+    QImage image = source.reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return image;
+}
+
 bool isAcceptableImageData(const QByteArray &bytes)
 {
     if (bytes.isEmpty() || bytes.size() > maximumSourceBytes)
         return false;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return hasAcceptableHeader(reader);
+    InMemoryImageReader source(bytes);
+    return hasAcceptableHeader(source.reader);
 }
 
 bool isAcceptableImageFile(const QString &path)
@@ -141,12 +159,8 @@ bool isAcceptableImageFile(const QString &path)
 
 bool isAnimatedGIF(const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    return reader.format() == "gif" && reader.imageCount() > 1;
+    InMemoryImageReader source(bytes);
+    return source.reader.format() == "gif" && source.reader.imageCount() > 1;
 }
 
 std::optional<QImage> renderBitmap(const QImage &image, const std::optional<QByteArray> &bytes,
@@ -211,7 +225,7 @@ std::optional<Output> shrink(const QImage &image, const std::optional<QByteArray
         if (!bitmap)
             continue;
         if (alphaPresumed) {
-            const auto png = encoded(*bitmap, "png", -1);
+            const auto png = encodedBitmap(*bitmap, "png", -1);
             if (png && png->size() <= limit)
                 return makeOutput(*png, imageShrinkerKeptFormats[1]);
             // Real transparency would turn black in a JPEG: try a smaller PNG first.
@@ -221,7 +235,7 @@ std::optional<Output> shrink(const QImage &image, const std::optional<QByteArray
         for (const double factor : imageShrinkerJPEGFactors) {
             if (last && factor != imageShrinkerLastRowFactor)
                 continue;
-            const auto jpeg = encoded(*bitmap, "jpeg", int(std::lround(factor * 100)));
+            const auto jpeg = encodedBitmap(*bitmap, "jpeg", int(std::lround(factor * 100)));
             if (jpeg && jpeg->size() <= limit)
                 return makeOutput(*jpeg, imageShrinkerKeptFormats[0]);
         }

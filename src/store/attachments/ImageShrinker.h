@@ -80,6 +80,10 @@ std::optional<CachedCopy> cachedCopy(const PasteboardStamp &pasteboard);
 // whatever image the clipboard offers as a whole. None when there is no usable image.
 std::optional<ReadImage> readImage(const QMimeData &pasteboard, const PasteboardStamp &stamp);
 
+// Decoded with its orientation applied; none when the bytes do not decode. Check the bytes
+// with isAcceptableImageData first when they come from outside.
+std::optional<QImage> decodeImage(const QByteArray &bytes);
+
 // These read only the header, never pixels, so a hostile file is refused before any decode.
 bool isAcceptableImageData(const QByteArray &bytes);
 // A regular file (not a link) of 1 to 300,000,000 bytes holding an acceptable image.
