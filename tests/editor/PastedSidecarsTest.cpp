@@ -1,7 +1,6 @@
-#include "editor/clipboard/PastedSidecars.h"
-
 #include "TestSupport.h"
 #include "editor/clipboard/ClipboardFormats.h"
+#include "editor/clipboard/PastedSidecars.h"
 
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,8 +20,8 @@ struct PastedSidecarsFixture
     PastedSidecars::Lookup lookup() const
     {
         return {[this](const QUuid &fileID, const QString &extension) {
-                    return QUrl::fromLocalFile(store + u'/' + fileID.toString(QUuid::WithoutBraces)
-                                               + u'.' + extension);
+                    return QUrl::fromLocalFile(
+                        store + u'/' + fileID.toString(QUuid::WithoutBraces) + u'.' + extension);
                 },
                 {privateRoot, store}};
     }
@@ -69,9 +68,9 @@ TEST(PastedSidecars, StagedFilesOutsideTheTrustedFoldersAreNoSource)
     const QString link = f.privateRoot + u"/link.pdf";
     ASSERT_TRUE(QFile::link(elsewhere, link));
 
-    for (const QUrl &url : {QUrl::fromLocalFile(elsewhere), QUrl::fromLocalFile(escaping),
-                            QUrl::fromLocalFile(link), QUrl(u"https://example.com/a.pdf"_s),
-                            QUrl::fromLocalFile(f.privateRoot)}) {
+    for (const QUrl &url :
+         {QUrl::fromLocalFile(elsewhere), QUrl::fromLocalFile(escaping), QUrl::fromLocalFile(link),
+          QUrl(u"https://example.com/a.pdf"_s), QUrl::fromLocalFile(f.privateRoot)}) {
         SCOPED_TRACE(url.toString().toStdString());
         f.bundle.stagedSidecarURLs = QMap<QUuid, QUrl>{{f.id, url}};
         EXPECT_EQ(PastedSidecars::pastedSidecarURL(f.bundle, f.id, u"pdf"_s, f.lookup()),
@@ -81,6 +80,7 @@ TEST(PastedSidecars, StagedFilesOutsideTheTrustedFoldersAreNoSource)
     // An extension that would climb out of the store is not looked up.
     QDir().mkpath(f.store + u'/' + f.id.toString(QUuid::WithoutBraces) + u".d");
     f.bundle.stagedSidecarURLs.reset();
-    EXPECT_EQ(PastedSidecars::pastedSidecarURL(f.bundle, f.id, u"d/../../private/kept"_s, f.lookup()),
-              std::nullopt);
+    EXPECT_EQ(
+        PastedSidecars::pastedSidecarURL(f.bundle, f.id, u"d/../../private/kept"_s, f.lookup()),
+        std::nullopt);
 }

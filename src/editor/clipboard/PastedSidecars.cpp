@@ -23,8 +23,8 @@ bool pastedSidecarIsFileInside(const QUrl &url, const QStringList &folders)
 // The extension comes from the bundle and becomes part of a path.
 bool pastedSidecarExtensionIsSafe(const QString &fileExtension)
 {
-    return !fileExtension.contains(u'/') && !fileExtension.contains(u"..")
-           && !fileExtension.contains(QChar(0));
+    return !fileExtension.contains(u'/') && !fileExtension.contains(u"..") &&
+           !fileExtension.contains(QChar(0));
 }
 
 } // namespace
@@ -36,8 +36,8 @@ std::optional<QUrl> pastedSidecarURL(const FloatingTextBoxClipboardBundle &bundl
 {
     if (bundle.stagedSidecarURLs) {
         const auto staged = bundle.stagedSidecarURLs->constFind(id);
-        if (staged != bundle.stagedSidecarURLs->cend()
-            && pastedSidecarIsFileInside(*staged, lookup.trustedFolders))
+        if (staged != bundle.stagedSidecarURLs->cend() &&
+            pastedSidecarIsFileInside(*staged, lookup.trustedFolders))
             return *staged;
     }
     if (!lookup.noteSidecarURL || !pastedSidecarExtensionIsSafe(fileExtension))

@@ -27,8 +27,7 @@ bool mediaInspectorIsCoverArt(const QJsonObject &stream)
 
 FfprobeMediaFileInspector::FfprobeMediaFileInspector(QString program)
     : m_program(std::move(program))
-{
-}
+{}
 
 MediaInspection FfprobeMediaFileInspector::inspect(const QString &path, bool audioOnly,
                                                    std::chrono::milliseconds timeout) const
@@ -38,13 +37,13 @@ MediaInspection FfprobeMediaFileInspector::inspect(const QString &path, bool aud
     probe.setStandardInputFile(QProcess::nullDevice());
     // "file:" keeps a name with a colon or a leading dash from being read as a protocol or an
     // option.
-    probe.start(m_program,
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-protocol_whitelist"),
-                 QStringLiteral("file"), QStringLiteral("-show_entries"),
-                 QStringLiteral("stream=codec_type,codec_name,width,height"
-                                ":stream_disposition=attached_pic"),
-                 QStringLiteral("-of"), QStringLiteral("json"),
-                 u"file:" + QFileInfo(path).absoluteFilePath()});
+    probe.start(m_program, {QStringLiteral("-v"), QStringLiteral("error"),
+                            QStringLiteral("-protocol_whitelist"), QStringLiteral("file"),
+                            QStringLiteral("-show_entries"),
+                            QStringLiteral("stream=codec_type,codec_name,width,height"
+                                           ":stream_disposition=attached_pic"),
+                            QStringLiteral("-of"), QStringLiteral("json"),
+                            u"file:" + QFileInfo(path).absoluteFilePath()});
     if (!probe.waitForStarted(int(timeout.count()))) {
         qCWarning(lcAttachments) << "media inspector could not start:" << probe.errorString();
         return {};

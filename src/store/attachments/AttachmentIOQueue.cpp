@@ -6,8 +6,7 @@
 
 AttachmentIOQueue::AttachmentIOQueue()
     : m_queue(std::make_unique<SerialQueue>(QStringLiteral("com.mirvo.file-attachment-io")))
-{
-}
+{}
 
 AttachmentIOQueue::~AttachmentIOQueue() = default;
 

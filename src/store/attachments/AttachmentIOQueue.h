@@ -33,12 +33,11 @@ public:
     static AttachmentIOQueue &shared();
 
     // Runs `work` on the queue, then `deliver` on the main thread with the origin and the result.
-    template <typename Result>
+    template<typename Result>
     void submit(AttachmentJobOrigin origin, std::function<Result()> work,
                 std::function<void(const AttachmentJobOrigin &, Result)> deliver)
     {
-        enqueue([origin = std::move(origin), work = std::move(work),
-                 deliver = std::move(deliver)] {
+        enqueue([origin = std::move(origin), work = std::move(work), deliver = std::move(deliver)] {
             postToMainThread([origin, deliver, result = work()]() mutable {
                 deliver(origin, std::move(result));
             });

@@ -32,7 +32,8 @@ std::expected<void, MediaStagingFailure> mediaStagingCopyChecked(const MediaStag
     if (!source.exists() || !source.isFile()) {
         qCCritical(lcAttachments).noquote()
             << QStringLiteral("Attachment staging copy failed for %1: %2")
-                   .arg(privateHash(source.fileName()), QStringLiteral("the source cannot be read"));
+                   .arg(privateHash(source.fileName()),
+                        QStringLiteral("the source cannot be read"));
         return mediaStagingFailure(Kind::CopyFailed);
     }
     if (source.size() != job.expectedSize)
@@ -64,8 +65,8 @@ void mediaStagingDeliver(const MediaStagingJob &job, MediaStagingResult result)
 void mediaStagingInspect(std::shared_ptr<const MediaFileInspector> inspector, MediaStagingJob job)
 {
     QThreadPool::globalInstance()->start([inspector = std::move(inspector), job = std::move(job)] {
-        const MediaInspection inspection =
-            inspector->inspect(job.destinationPath, job.audioOnly, MediaStaging::inspectionTimeLimit);
+        const MediaInspection inspection = inspector->inspect(job.destinationPath, job.audioOnly,
+                                                              MediaStaging::inspectionTimeLimit);
         if (inspection.isPlayable) {
             mediaStagingDeliver(job, inspection);
             return;
@@ -107,8 +108,9 @@ std::expected<QString, TemporaryFilesError> shrinkSourcePath(const PrivateTempor
 {
     if (auto ready = root.ensure(); !ready)
         return std::unexpected(ready.error());
-    return root.path() + u"/mirvo-shrink-src-" + QUuid::createUuid().toString(QUuid::WithoutBraces)
-           + u'.' + sanitizedFileExtension(fileExtension);
+    return root.path() + u"/mirvo-shrink-src-" +
+           QUuid::createUuid().toString(QUuid::WithoutBraces) + u'.' +
+           sanitizedFileExtension(fileExtension);
 }
 
 } // namespace MediaStaging

@@ -1,6 +1,5 @@
-#include "platform/process/MediaFileInspector.h"
-
 #include "TestSupport.h"
+#include "platform/process/MediaFileInspector.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
@@ -30,19 +29,28 @@ TEST(MediaFileInspector, ReadsTheTracksOfTheKindAskedFor)
         {"video past its cover art", video, false, {true, Size{1920, 1080}}},
         {"audio of a film", video, true, {true, std::nullopt}},
         {"cover art is no video", coverOnly, false, {}},
-        {"video without a size", R"({"streams":[{"codec_type":"video","codec_name":"vp9"}]})",
-         false, {true, std::nullopt}},
-        {"a size of nothing", R"({"streams":[{"codec_type":"video","codec_name":"vp9","width":0,"height":0}]})",
-         false, {true, Size{0, 0}}},
-        {"a codec ffprobe cannot name", R"({"streams":[{"codec_type":"audio","codec_name":""}]})",
-         true, {}},
-        {"absurd sizes are clamped", R"({"streams":[{"codec_type":"video","codec_name":"h264","width":1e12,"height":-5}]})",
-         false, {true, Size{1'000'000, 0}}},
+        {"video without a size",
+         R"({"streams":[{"codec_type":"video","codec_name":"vp9"}]})",
+         false,
+         {true, std::nullopt}},
+        {"a size of nothing",
+         R"({"streams":[{"codec_type":"video","codec_name":"vp9","width":0,"height":0}]})",
+         false,
+         {true, Size{0, 0}}},
+        {"a codec ffprobe cannot name",
+         R"({"streams":[{"codec_type":"audio","codec_name":""}]})",
+         true,
+         {}},
+        {"absurd sizes are clamped",
+         R"({"streams":[{"codec_type":"video","codec_name":"h264","width":1e12,"height":-5}]})",
+         false,
+         {true, Size{1'000'000, 0}}},
         {"no report", "", false, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FfprobeMediaFileInspector::inspectionFromReport(c.report, c.audioOnly), c.expected);
+        EXPECT_EQ(FfprobeMediaFileInspector::inspectionFromReport(c.report, c.audioOnly),
+                  c.expected);
     }
 }
 

@@ -1,6 +1,5 @@
-#include "store/attachments/AttachmentIOQueue.h"
-
 #include "TestSupport.h"
+#include "store/attachments/AttachmentIOQueue.h"
 
 #include <QtCore/QThread>
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
-#include "store/attachments/MediaStaging.h"
-
 #include "TestSupport.h"
 #include "platform/process/PrivateTemporaryRoot.h"
+#include "store/attachments/MediaStaging.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
@@ -14,7 +13,11 @@ namespace {
 class MediaStagingLogCapture
 {
 public:
-    MediaStagingLogCapture() { s_lines.clear(), m_previous = qInstallMessageHandler(record); }
+    MediaStagingLogCapture()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(record);
+    }
     ~MediaStagingLogCapture() { qInstallMessageHandler(m_previous); }
     static QStringList lines() { return s_lines; }
 
@@ -32,14 +35,16 @@ private:
 QString mediaStagingMakeClip(const QTemporaryDir &folder, const QString &kind)
 {
     const bool audio = kind == u"audio";
-    const QString path = folder.filePath(audio ? QStringLiteral("clip.wav") : QStringLiteral("clip.mp4"));
+    const QString path =
+        folder.filePath(audio ? QStringLiteral("clip.wav") : QStringLiteral("clip.mp4"));
     QStringList arguments{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i")};
     if (audio)
         arguments << QStringLiteral("sine=frequency=440:duration=0.3");
     else
         arguments << QStringLiteral("testsrc=size=64x48:rate=5") << QStringLiteral("-t")
-                  << QStringLiteral("0.4") << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p");
+                  << QStringLiteral("0.4") << QStringLiteral("-pix_fmt")
+                  << QStringLiteral("yuv420p");
     arguments << path;
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
@@ -52,8 +57,8 @@ struct MediaStagingRun
     AttachmentJobOrigin origin;
 };
 
-MediaStagingJob mediaStagingJob(const QString &source, const QString &destination,
-                                qint64 expected, qint64 maximum)
+MediaStagingJob mediaStagingJob(const QString &source, const QString &destination, qint64 expected,
+                                qint64 maximum)
 {
     return {.origin = {},
             .sourcePath = source,
@@ -80,7 +85,8 @@ TEST(MediaStaging, CopiesUpToTheMaximumAndRefusesOneByteMore)
         SCOPED_TRACE(c.size);
         const QString source = folder.filePath(QStringLiteral("source.mov"));
         writeBytes(source, QByteArray(c.size, 'x'));
-        const auto outcome = MediaStaging::copySource(mediaStagingJob(source, destination, c.size, 64));
+        const auto outcome =
+            MediaStaging::copySource(mediaStagingJob(source, destination, c.size, 64));
         if (c.copied) {
             ASSERT_TRUE(outcome);
             EXPECT_EQ(bytesOf(destination), QByteArray(c.size, 'x'));
@@ -156,8 +162,10 @@ TEST(MediaStaging, StagesOnTheQueueAndInspectsBeforeAnsweringOnTheMainThread)
     const QList<Case> cases{
         {video, false, MediaInspection{true, Size{64, 48}}},
         {audio, true, MediaInspection{true, std::nullopt}},
-        {audio, false, std::unexpected(MediaStagingFailure{MediaStagingFailure::Kind::Unplayable, 0})},
-        {text, false, std::unexpected(MediaStagingFailure{MediaStagingFailure::Kind::Unplayable, 0})},
+        {audio, false,
+         std::unexpected(MediaStagingFailure{MediaStagingFailure::Kind::Unplayable, 0})},
+        {text, false,
+         std::unexpected(MediaStagingFailure{MediaStagingFailure::Kind::Unplayable, 0})},
     };
     AttachmentIOQueue queue;
     const auto inspector = std::make_shared<FfprobeMediaFileInspector>();
@@ -165,9 +173,9 @@ TEST(MediaStaging, StagesOnTheQueueAndInspectsBeforeAnsweringOnTheMainThread)
     const QUuid noteID = QUuid::createUuid();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.source.toStdString() + (c.audioOnly ? " audio" : " video"));
-        const QString destination =
-            folder.filePath((c.audioOnly ? QStringLiteral("staged-audio.") : QStringLiteral("staged-video."))
-                            + QFileInfo(c.source).suffix());
+        const QString destination = folder.filePath(
+            (c.audioOnly ? QStringLiteral("staged-audio.") : QStringLiteral("staged-video.")) +
+            QFileInfo(c.source).suffix());
         auto job = mediaStagingJob(c.source, destination, QFileInfo(c.source).size(),
                                    MediaStaging::directRoadMaximum);
         job.audioOnly = c.audioOnly;
