@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/process/MediaFileInspector.h"
+#include "store/attachments/AttachmentIOQueue.h"
+
+#include <QtCore/QString>
+#include <expected>
+#include <functional>
+#include <memory>
+
+class PrivateTemporaryRoot;
+struct TemporaryFilesError;
+
+// Why a staging copy refused its source.
+struct MediaStagingError
+{
+    enum class Kind {
+        // The expected size exceeds the maximum of this staging.
+        TooLarge,
+        // The source's size, before the copy, or the copy's size differs from the expected size.
+        SourceChanged,
+    };
+    Kind kind = Kind::SourceChanged;
+    // For TooLarge: the expected size in bytes.
+    qint64 expectedSize = 0;
+
+    bool operator==(const MediaStagingError &) const = default;
+};
+
+// How a staging ended when it gave no playable file. Nothing of the copy is left behind.
+struct MediaStagingFailure
+{
+    enum class Kind { TooLarge, Unplayable, SourceChanged, CopyFailed };
+    Kind kind = Kind::CopyFailed;
+    // For TooLarge: the expected size in bytes.
+    qint64 expectedSize = 0;
+
+    bool operator==(const MediaStagingFailure &) const = default;
+};
+
+using MediaStagingResult = std::expected<MediaInspection, MediaStagingFailure>;
+
+// A video or audio file to copy to its staging place (its stored file on the direct road, a
+// temporary file for the shrinker otherwise) and to inspect there.
+struct MediaStagingJob
+{
+    AttachmentJobOrigin origin;
+    QString sourcePath;
+    QString destinationPath;
+    // The size the intake measured.
+    qint64 expectedSize = 0;
+    qint64 maximumSize = 0;
+    // The source is a temporary file of the program, deleted once the copy has been tried.
+    bool removeSource = false;
+    bool audioOnly = false;
+    // Runs on the main thread with the result; a playable result leaves the staged file for it.
+    std::function<void(const AttachmentJobOrigin &, MediaStagingResult)> continuation;
+};
+
+namespace MediaStaging {
+
+inline constexpr qint64 directRoadMaximum = 300'000'000;
+inline constexpr qint64 shrinkRoadMaximum = 1'000'000'000;
+inline constexpr std::chrono::seconds inspectionTimeLimit{10};
+
+// The copy with its checks, on the calling thread: clears the destination, refuses a source
+// whose size moved or exceeds the maximum, copies, checks the copy's size, deletes the source
+// when asked and the destination after a failure. Only unexpected errors are logged.
+std::expected<void, MediaStagingFailure> copySource(const MediaStagingJob &job);
+
+// Copies on `queue`, inspects a good copy on a pool thread within the time limit (deleting an
+// unplayable one), and hands the result to the job's continuation on the main thread.
+void stage(AttachmentIOQueue &queue, std::shared_ptr<const MediaFileInspector> inspector,
+           MediaStagingJob job);
+
+// A fresh path for a shrink road's temporary source, "mirvo-shrink-src-<UUID>.<extension>"
+// directly in `root`, which is made when missing.
+std::expected<QString, TemporaryFilesError> shrinkSourcePath(const PrivateTemporaryRoot &root,
+                                                             QStringView fileExtension);
+
+} // namespace MediaStaging
