@@ -2,6 +2,7 @@
 
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QScrollArea>
+#include <cmath>
 
 bool MirvoTextView::scrollGuardAllowsScrolling() const
 {
@@ -23,4 +24,17 @@ void MirvoTextView::scrollRangeToVisible(const TextRange &range)
     const int above = int(std::ceil(titleBand() ? m_embeddedTitleHeight : 0));
     const QRect padded = target.adjusted(0, -above, 0, below);
     area->ensureVisible(padded.center().x(), padded.center().y(), 0, padded.height() / 2);
+}
+
+void MirvoTextView::scrollViewportRectToVisible(const QRectF &rect)
+{
+    QScrollArea *area = enclosingScrollArea();
+    if (!area)
+        return;
+    // The far corner first, then the near one: a rectangle taller than the view shows its top.
+    for (const QPointF corner : {rect.bottomRight(), rect.topLeft()}) {
+        const QPoint point = viewport()->mapTo(
+            area->widget(), QPoint(int(std::ceil(corner.x())), int(std::ceil(corner.y()))));
+        area->ensureVisible(point.x(), point.y(), 0, 0);
+    }
 }

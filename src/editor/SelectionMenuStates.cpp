@@ -2,8 +2,8 @@
 
 #include "editor/TextFormats.h"
 #include "model/richtext/TextAttributes.h"
-#include "model/richtext/TextFormatMapping.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "model/richtext/TextFormatMapping.h"
 #include "model/values/Rgb.h"
 
 #include <QtGui/QTextCharFormat>
@@ -33,10 +33,11 @@ RunUniformity<Value> walk(const QTextDocument &document, const QList<TextRange> 
             continue;
         TextFormats::forEachRun(document, range,
                                 [&](const TextRange &, const QTextCharFormat &format) {
-            // The enumeration has no stop of its own: runs after a mixed answer are passed by.
-            if (!uniformity.mixed)
-                uniformity.absorb(runValue(format));
-        });
+                                    // The enumeration has no stop of its own: runs after a mixed
+                                    // answer are passed by.
+                                    if (!uniformity.mixed)
+                                        uniformity.absorb(runValue(format));
+                                });
     }
     return uniformity;
 }

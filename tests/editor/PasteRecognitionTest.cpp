@@ -50,13 +50,14 @@ TEST(PasteRecognitionTest, PastedWebLinksAreOneWordAndHttpOnly)
         {"example.com and more", ""},
         {"example.com\tb.com", ""},
         {"localhost", ""},
-        {"jane.doe", ""},
+        {"v1.2", ""},
         {"", ""},
         {"   \n", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pasted);
-        const std::optional<QUrl> url = PasteRecognition::pastedWebLink(QString::fromUtf8(c.pasted));
+        const std::optional<QUrl> url =
+            PasteRecognition::pastedWebLink(QString::fromUtf8(c.pasted));
         if (*c.url == 0)
             EXPECT_FALSE(url.has_value());
         else
@@ -73,7 +74,9 @@ TEST(PasteRecognitionTest, LargePastesCountCharactersParagraphsAndLines)
             list.append(line59);
         return list.join(u'\n');
     };
-    const auto a = [](int n) { return QString(n, u'a'); };
+    const auto a = [](int n) {
+        return QString(n, u'a');
+    };
 
     const struct
     {
@@ -84,8 +87,8 @@ TEST(PasteRecognitionTest, LargePastesCountCharactersParagraphsAndLines)
     } cases[] = {
         {"1200 characters in one line", a(1200), 0, true},
         {"1199 characters in one line", a(1199), 0, false},
-        {"1199 with white space around", QStringLiteral("  \n") + a(1199) + QStringLiteral("\n  "), 0,
-         false},
+        {"1199 with white space around", QStringLiteral("  \n") + a(1199) + QStringLiteral("\n  "),
+         0, false},
         {"with a selection", a(5000), 3, false},
         {"two paragraphs of 600", a(300) + QStringLiteral("\n \t\n") + a(297), 0, true},
         {"two paragraphs under 600", a(300) + QStringLiteral("\n\n") + a(297), 0, false},
@@ -120,7 +123,8 @@ TEST(PasteRecognitionTest, ConvertedCopiesReplaceOnlyTheLastExtension)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(fileNameReplacingExtension(QString::fromUtf8(c.name), QString::fromUtf8(c.extension)),
-                  QString::fromUtf8(c.result));
+        EXPECT_EQ(
+            fileNameReplacingExtension(QString::fromUtf8(c.name), QString::fromUtf8(c.extension)),
+            QString::fromUtf8(c.result));
     }
 }
