@@ -1,5 +1,6 @@
 #include "editor/MirvoTextView.h"
 
+#include "editor/SelectionMenuStates.h"
 #include "editor/TextFormats.h"
 #include "model/values/TextCharacters.h"
 #include "windows/NoteWindow.h"
@@ -9,17 +10,6 @@
 #include <QtWidgets/QMenu>
 
 namespace {
-
-// Whether every run of the range carries the attribute.
-bool contextMenuRangeIsUniformly(const QTextDocument &document, const TextRange &range,
-                                 const std::function<bool(const QTextCharFormat &)> &test)
-{
-    bool all = true;
-    TextFormats::forEachRun(document, range, [&](const TextRange &, const QTextCharFormat &f) {
-        all = all && test(f);
-    });
-    return all;
-}
 
 QAction *addContextMenuToggle(QMenu &menu, const QString &title, bool on, bool enabled)
 {
@@ -75,9 +65,7 @@ bool MirvoTextView::pointHitsSelection(const QPointF &point) const
     if (const auto index = characterIndexAt(point);
         index && *index >= selection.location && *index < selection.end())
         return true;
-    const QList<QRectF> rects = rangeRects(selection);
-    return std::any_of(rects.cbegin(), rects.cend(),
-                       [&point](const QRectF &rect) { return rect.contains(point); });
+    return eventHitsSelection(point);
 }
 
 QMenu *MirvoTextView::selectionContextMenu(const QPointF &point)
@@ -102,7 +90,7 @@ QMenu *MirvoTextView::selectionContextMenu(const QPointF &point)
     menu->addSeparator();
     menu->addAction(tr("Cut"), menu, on(&MirvoTextView::cutToClipboard))->setEnabled(editable);
     menu->addAction(tr("Copy"), menu, on(&MirvoTextView::copyToClipboard));
-    menu->addAction(tr("Paste"), menu, on(&QTextEdit::paste))
+    menu->addAction(tr("Paste"), menu, on(&MirvoTextView::pasteFromClipboard))
         ->setEnabled(editable && canPasteFromClipboard());
     menu->addSeparator();
     const auto toggleTrait = [self](FontTrait trait) {
@@ -119,34 +107,31 @@ QMenu *MirvoTextView::selectionContextMenu(const QPointF &point)
                 self->toggleTextAttribute(key, value);
         };
     };
-    const auto hasItalic = [](const QTextCharFormat &f) {
-        return f.fontItalic();
+    // A mixed selection shows its item unticked.
+    const auto ticked = [&text, &selection](bool (*runValue)(const QTextCharFormat &),
+                                            const QList<TextRange> &ranges = {}) {
+        return SelectionMenuStates::toggleState(text, ranges.isEmpty() ? QList{selection} : ranges,
+                                                runValue) == SelectionMenuStates::ToggleState::on;
     };
-    const auto hasUnderline = [](const QTextCharFormat &f) {
-        return TextFormats::has(f, TextAttribute::UnderlineStyle);
-    };
-    const auto hasStrikethrough = [](const QTextCharFormat &f) {
-        return TextFormats::has(f, TextAttribute::StrikethroughStyle);
-    };
-    const auto uniformly = [&text, &selection](const auto &test) {
-        return contextMenuRangeIsUniformly(text, selection, test);
-    };
-    connect(addContextMenuToggle(*menu, tr("Bold"), uniformly(&TextFormats::isBold), editable),
+    using namespace SelectionMenuStates;
+    connect(addContextMenuToggle(*menu, tr("Bold"), ticked(runIsBold), editable),
             &QAction::triggered, menu, toggleTrait(FontTrait::Bold));
-    connect(addContextMenuToggle(*menu, tr("Italic"), uniformly(hasItalic), editable),
+    connect(addContextMenuToggle(*menu, tr("Italic"), ticked(runIsItalic), editable),
             &QAction::triggered, menu, toggleTrait(FontTrait::Italic));
-    connect(addContextMenuToggle(*menu, tr("Underline"), uniformly(hasUnderline), editable),
+    connect(addContextMenuToggle(*menu, tr("Underline"),
+                                 ticked(runIsUnderlined, rangesAfterListMarkers(selection)),
+                                 editable),
             &QAction::triggered, menu,
             toggleAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single));
-    connect(addContextMenuToggle(*menu, tr("Strikethrough"), uniformly(hasStrikethrough), editable),
+    connect(addContextMenuToggle(*menu, tr("Strikethrough"), ticked(runIsStruckThrough), editable),
             &QAction::triggered, menu,
             toggleAttribute(TextAttribute::StrikethroughStyle,
                             UnderlineStyleBits::Single | UnderlineStyleBits::Thick));
     menu->addSeparator();
     const bool redacted =
-        !contextMenuRangeIsUniformly(text, selection, [](const QTextCharFormat &f) {
-            return !TextFormats::has(f, TextAttribute::Blackout);
-        });
+        SelectionMenuStates::walk<bool>(text, {selection}, [](const QTextCharFormat &f) {
+            return TextFormats::has(f, TextAttribute::Blackout);
+        }).uniformValue() != false;
     QAction *redaction = menu->addAction(redacted ? tr("Remove Redaction") : tr("Redact"));
     redaction->setEnabled(editable);
     connect(redaction, &QAction::triggered, menu, [self, selection, redacted] {

@@ -10,7 +10,6 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QScrollArea>
 #include <cmath>
 
 namespace {
@@ -127,17 +126,9 @@ void MirvoTextView::focusFloatingKeyboardObject(const FloatingKeyboardObject &ob
         view->setAccessibleName(object.label);
         announceFloatingObject(*view);
     }
-    QScrollArea *area = enclosingScrollArea();
-    if (!area || !scrollGuardAllowsScrolling())
-        return;
-    const QRectF reveal =
-        object.frame.toQRectF().adjusted(-revealMargin, -revealMargin, revealMargin, revealMargin);
-    // The far corner first, then the near one: a frame taller than the view shows its top.
-    for (const QPointF corner : {reveal.bottomRight(), reveal.topLeft()}) {
-        const QPoint point = viewport()->mapTo(
-            area->widget(), QPoint(int(std::ceil(corner.x())), int(std::ceil(corner.y()))));
-        area->ensureVisible(point.x(), point.y(), 0, 0);
-    }
+    if (scrollGuardAllowsScrolling())
+        scrollViewportRectToVisible(
+            object.frame.toQRectF().adjusted(-revealMargin, -revealMargin, revealMargin, revealMargin));
 }
 
 bool MirvoTextView::handleFloatingObjectArrowKey(const QKeyEvent &event)

@@ -60,7 +60,7 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
         return true;
     }
     if (event == QKeySequence::Paste) {
-        paste();
+        pasteFromClipboard();
         return true;
     }
 

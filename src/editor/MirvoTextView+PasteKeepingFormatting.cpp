@@ -22,7 +22,7 @@ void MirvoTextView::pasteKeepingFormatting()
                                                    ? std::nullopt
                                                    : PastedRichText::read(*source);
     if (!rich) {
-        paste();
+        pasteFromClipboard();
         return;
     }
     if (!shouldChangeText(selectedRange(), rich->length())) {

@@ -52,3 +52,16 @@ void MirvoTextView::scrollCaretToVisible()
 {
     scrollRangeToVisible(TextRange{textCursor().position(), 0});
 }
+
+void MirvoTextView::scrollViewportRectToVisible(const QRectF &rect)
+{
+    QScrollArea *area = enclosingScrollArea();
+    if (!area)
+        return;
+    // The far corner first, then the near one: a rectangle taller than the view shows its top.
+    for (const QPointF corner : {rect.bottomRight(), rect.topLeft()}) {
+        const QPoint point = viewport()->mapTo(
+            area->widget(), QPoint(int(std::ceil(corner.x())), int(std::ceil(corner.y()))));
+        area->ensureVisible(point.x(), point.y(), 0, 0);
+    }
+}

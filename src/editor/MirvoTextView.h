@@ -30,6 +30,7 @@ class NoteUndo;
 class NoteDocumentLayout;
 class QMenu;
 class QScrollArea;
+class QUrl;
 class Scheduler;
 struct FontRun;
 struct SelectedTextNewNoteContent;
@@ -166,6 +167,35 @@ public:
     // Heading levels of copied text, given back to pasted text of the same length where it
     // is still bold.
     void restoreHeadingRuns(const QMimeData &source, qsizetype location, qsizetype length);
+
+    // Paste of the clipboard: plain text that is one contact, one web link or a long text is
+    // offered as an object too, in a small menu at the caret; everything else pastes at once.
+    void pasteFromClipboard();
+    // Shows the menu for the pasted plain text when it takes one; true when it did.
+    bool offerPasteChoices(const QString &pasted);
+    QMenu *showContactPasteMenu(const QString &pasted);
+    QMenu *showLinkPasteMenu(const QString &pasted, const QUrl &url);
+    QMenu *showLargeTextPasteMenu(const QString &pasted);
+    // The menus' choices, working only from what the chosen item carries (the pasted string,
+    // or the web address for a link object); anything else changes nothing.
+    void pasteContactAsCardSelected(const QVariant &pasted);
+    void pasteLinkAsObjectSelected(const QVariant &url);
+    void pasteLargeAsTextBlockSelected(const QVariant &pasted);
+    // "Paste Normally", "Paste" and "Paste as Plain Text": the string as pasted, untrimmed.
+    void pasteChoiceAsTextSelected(const QVariant &pasted);
+    // Set on the view that edits the default content of new notes: drops and pastes bring in
+    // images only, so no contact card is made.
+    bool restrictDropsToImagesOnly = false;
+    // Where a small menu or object goes at the caret: below the caret line, kept inside the
+    // visible part of the view (view coordinates).
+    Point caretInsertionOrigin(double height) const;
+    // Brings a just-inserted object with a 12-point margin into sight on the next turn, when
+    // the scroll guard allows; nothing once the view or the object's view is gone.
+    void revealInsertedObject(const QUuid &id);
+
+    // Whether a viewport point lies in one of the rectangles enclosing the selected text;
+    // false without a selection.
+    bool eventHitsSelection(const QPointF &viewportPoint) const;
 
     // The note's own undo history.
     NoteUndo *mirvoUndoManager();
@@ -409,6 +439,8 @@ public:
     bool scrollRectToVisible(const QRectF &rect);
     void scrollRangeToVisible(const TextRange &range);
     void scrollCaretToVisible();
+    // Scrolls a rectangle of the viewport into sight, without asking the guard.
+    void scrollViewportRectToVisible(const QRectF &rect);
     QScrollArea *enclosingScrollArea() const;
     // The top of the part of the view the scroll view shows.
     double visibleTop() const;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/values/Date.h"
+#include "model/values/Geometry.h"
+
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <QtCore/QUuid>
+#include <optional>
+
+class FloatingObjectHost;
+
+// Floating objects made from pasted text. Each is placed at a free spot of the visible text
+// area and enters through its kind's apply operation as one named undo step.
+namespace PastedObjects {
+
+// A contact card (300 x 64) for the phone number or e-mail address the text is, as "Insert
+// Contact"; none when the text is not one contact.
+std::optional<QUuid> insertContactCard(FloatingObjectHost &host, QStringView pasted, Date now);
+
+// A link card (250 x 56) for the web address, at its place or else at a free spot, under the
+// action name.
+QUuid insertLinkPreview(FloatingObjectHost &host, const QUrl &url,
+                        const std::optional<Point> &position, const QString &actionName, Date now);
+
+// A code block 150 points high, selected; for the language "Text" a text block, as "Insert
+// Text Block", else as "Insert Code Block".
+QUuid insertCodeBlock(FloatingObjectHost &host, const QString &text, const QString &language);
+
+} // namespace PastedObjects
