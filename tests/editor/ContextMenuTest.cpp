@@ -105,3 +105,29 @@ TEST(ContextMenuTest, ARightClickPicksTheMenuOfWhatLiesUnderItAndKeepsTheSelecti
     contextMenuRightClick(*f.view, characterPoint(*f.view, 2));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
+
+TEST(ContextMenuTest, AFormattingItemIsTickedOnlyWhenTheWholeSelectionHasIt)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("alpha beta"));
+    QTextCursor cursor(f.view->document());
+    cursor.setPosition(0);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.mergeCharFormat(bold);
+
+    const struct
+    {
+        TextRange selection;
+        bool ticked;
+    } cases[] = {{{0, 5}, true}, {{0, 10}, false}, {{6, 4}, false}};
+    for (const auto &c : cases) {
+        f.select(c.selection.location, c.selection.length);
+        std::unique_ptr<QMenu> menu(
+            f.view->selectionContextMenu(characterPoint(*f.view, c.selection.location + 1)));
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(contextMenuItem(*menu, "Bold")->isChecked(), c.ticked)
+            << c.selection.location << "+" << c.selection.length;
+    }
+}
