@@ -107,6 +107,6 @@ void GlobalShortcutManager::handlePress(quint32 id, bool mouseButtonHeld)
     m_scheduler.post(this, [this, registration, wasActive, preservesMouseDrag] {
         m_appWasAlreadyActive = wasActive;
         if (registration.action)
-            registration.action({preservesMouseDrag});
+            registration.action({preservesMouseDrag, wasActive});
     });
 }

@@ -1,5 +1,6 @@
 #include "editor/MirvoTextView.h"
 
+#include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QScrollArea>

@@ -11,6 +11,8 @@ struct GlobalShortcutInvocation
     // A mouse button was held at the press and the binding permits it: the program was not
     // brought forward, so a drag in progress goes on.
     bool preservesMouseDrag = false;
+    // The program was the active one when the key fired.
+    bool appWasActive = false;
 };
 
 struct GlobalShortcutBinding

@@ -25,12 +25,6 @@ std::optional<CapturedShortcut> bound(const CapturedShortcut &shortcut)
     return shortcut.isEmpty() ? std::nullopt : std::optional(shortcut);
 }
 
-// The peek subsystem is not here yet: a press is logged.
-void peekUnavailable()
-{
-    qCInfo(lcShortcuts) << "global shortcut for Peek Note pressed; not available";
-}
-
 } // namespace
 
 void NoteWindowManager::applyShortcutPreferences()
@@ -50,12 +44,8 @@ void NoteWindowManager::applyShortcutPreferences()
                          true, false});
         bindings.append({peekNoteHotKey, bound(preferences.peekNoteShortcut),
                          [self](GlobalShortcutInvocation invocation) {
-                             if (!self)
-                                 return;
-                             if (self->m_shell.peekNote)
-                                 self->m_shell.peekNote(invocation.preservesMouseDrag);
-                             else
-                                 peekUnavailable();
+                             if (self)
+                                 self->performPeekCommand(std::nullopt, invocation.appWasActive);
                          },
                          isLegacyFullscreenPeekActivation(), true});
         bindings.append(

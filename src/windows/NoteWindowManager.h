@@ -150,7 +150,10 @@ public:
         // stack.
         std::function<bool()> tourTakesFullPictureShortcut;
         std::function<void()> toggleFullPicture;
-        std::function<void(bool preservesMouseDrag)> peekNote;
+        // The peek of stacks: one note shown over every program (the title rail passes true), or
+        // brought forward while the program is active.
+        std::function<void(const std::optional<QUuid> &noteID, bool fromRail)> peekNote;
+        std::function<void(const std::optional<QUuid> &noteID)> peekWhileActive;
         std::function<void()> stackVisibleNotes;
         std::function<void()> scheduleUserBoundarySync;
         std::function<void(const QString &event)> recordBreadcrumb;
@@ -161,6 +164,7 @@ public:
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
     static constexpr int noteLimit = 200;
     static constexpr double newNoteDebounceSeconds = 0.2;
+    static constexpr double peekCommandDebounceSeconds = 0.27;
     static constexpr double presentationDelaySeconds = 0.05;
     static constexpr double frameUpdateDebounceSeconds = 0.1;
     static constexpr double collapsedTitleBandHeight = 37;
@@ -303,6 +307,8 @@ public:
     static constexpr auto libraryWindowID = "mirvo-library";
     static constexpr auto libraryCreateNoteNotification = "mirvoLibraryCreateNote";
     void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst);
+    // The peek key; a second press within the debounce does nothing.
+    void performPeekCommand(const std::optional<QUuid> &noteID, bool appWasActive);
     void makeNewNote(bool titleFirst);
     void applyDefaultNewNoteContent(const QUuid &noteID);
     std::optional<NoteRecord> createNoteInLibrary();
@@ -814,6 +820,7 @@ private:
     size_t m_blankNotesFingerprint = 0;
     // Monotonic: a change of the wall clock must not swallow the command.
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
+    std::optional<Clock::Instant> m_lastPeekCommandAt;
     QPointer<FullPictureKeyMonitor> m_appLocalFullPictureMonitor;
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
 };

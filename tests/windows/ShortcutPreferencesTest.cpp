@@ -52,8 +52,11 @@ protected:
         shell.tourTakesFullPictureShortcut = [this] {
             return tourTakesFullPicture;
         };
-        shell.peekNote = [this](bool preservesMouseDrag) {
-            peeks << preservesMouseDrag;
+        shell.peekNote = [this](const std::optional<QUuid> &, bool fromRail) {
+            peeks << (fromRail ? QStringLiteral("peek from the rail") : QStringLiteral("peek"));
+        };
+        shell.peekWhileActive = [this](const std::optional<QUuid> &) {
+            peeks << QStringLiteral("peek while active");
         };
         shell.stackVisibleNotes = [this] {
             ++stackCommands;
@@ -83,7 +86,7 @@ protected:
 
     int fullPictureToggles = 0;
     bool tourTakesFullPicture = false;
-    QList<bool> peeks;
+    QStringList peeks;
     int stackCommands = 0;
     QLineEdit field;
 
@@ -127,7 +130,7 @@ TEST_F(ShortcutPreferencesTest, TheGlobalNewNoteKeyMakesANoteWithItsTitleShown)
     hotKeys.press(8);
     scheduler.runDue();
     EXPECT_EQ(store->notes().size(), 1);
-    EXPECT_EQ(peeks, QList<bool>{false});
+    EXPECT_EQ(peeks, QStringList{"peek while active"});
     EXPECT_EQ(stackCommands, 0);
 }
 
@@ -289,4 +292,16 @@ TEST_F(ShortcutPreferencesTest, FollowingTheDesktopToDarkCrossfadesTheNotesAndRe
     NoteWindow *noteWindow = manager->window(store->notes().constFirst().id);
     ASSERT_NE(noteWindow, nullptr);
     EXPECT_NE(noteWindow->findChild<QWidget *>(QStringLiteral("appearanceCrossfade")), nullptr);
+}
+
+TEST_F(ShortcutPreferencesTest, APeekPressedAgainWithinTheDebounceDoesNothing)
+{
+    NoteWindowManager &windows = startWithShortcuts();
+    windows.performPeekCommand(std::nullopt, false);
+    scheduler.advanceSeconds(0.26);
+    windows.performPeekCommand(std::nullopt, true);
+    EXPECT_EQ(peeks, QStringList{"peek"}) << "the second press came 0.26 s later";
+    scheduler.advanceSeconds(0.27);
+    windows.performPeekCommand(std::nullopt, true);
+    EXPECT_EQ(peeks, (QStringList{"peek", "peek while active"}));
 }
