@@ -30,6 +30,8 @@
 #include "platform/security/Keychain.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "store/deleted/RecentlyDeletedStore.h"
+#include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "windows/NoteWindowManager.h"
 
 #include <QtCore/QDeadlineTimer>

@@ -10,6 +10,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
+#include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 

@@ -1,5 +1,6 @@
 #include "windows/NoteWindowManager.h"
 
+#include "model/preferences/CloseButtonXStyle.h"
 #include "store/NoteStore.h"
 #include "model/values/Identifier.h"
 #include "store/NoteTitleOptions.h"

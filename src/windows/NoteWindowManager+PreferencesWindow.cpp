@@ -1,5 +1,6 @@
 #include "windows/NoteWindowManager.h"
 
+#include "model/preferences/PrefsTab.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"

@@ -1,5 +1,6 @@
 #include "windows/NoteWindowManager.h"
 
+#include "model/preferences/CloseButtonXStyle.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"

@@ -1,6 +1,7 @@
 #include "windows/NoteWindowManager.h"
 
 #include "capture/JotDoubleTapMonitor.h"
+#include "model/preferences/PrefsTab.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/process/InstalledMemory.h"

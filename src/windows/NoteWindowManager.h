@@ -1,10 +1,7 @@
 #pragma once
 
 #include "model/note/LastUsedNoteResolver.h"
-#include "model/note/NoteFolder.h"
-#include "model/preferences/CloseButtonXStyle.h"
 #include "model/preferences/PreferenceEnums.h"
-#include "model/preferences/PrefsTab.h"
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/FlushParticipant.h"
@@ -54,6 +51,7 @@ struct CapturedShortcut;
 struct CodeSnippet;
 struct FontRun;
 struct InlineChecklist;
+struct NoteFolder;
 struct NoteFontChoice;
 struct NotePaletteSnapshot;
 struct NoteRecord;
@@ -66,6 +64,8 @@ enum class TitleBadgeAction;
 struct WelcomeSetupChoices;
 enum class WelcomeThemeChoice;
 enum class StickyColor : quint8;
+enum class CloseButtonXStyle;
+enum class PrefsTab;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
 // models, the per-note state that lives outside the note records, the launch that reopens what
@@ -74,6 +74,7 @@ enum class StickyColor : quint8;
 class NoteWindowManager : public QObject, public FlushParticipant
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("model/note/NoteFolder.h")
 
 public:
     // What the application shell lends the manager; every hook may be left empty.

@@ -1,5 +1,6 @@
 #include "LaunchPromptFakes.h"
 #include "WindowsFixture.h"
+#include "model/preferences/CloseButtonXStyle.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "model/appearance/StickyColor.h"
+#include "model/preferences/CloseButtonXStyle.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/HiddenTitleCloseOverlay.h"
 #include "windows/NoteRootView.h"

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 
+#include "model/preferences/CloseButtonXStyle.h"
 #include "platform/input/PointerButtons.h"
 #include "widgets/CloseButtonStylePicker.h"
 

@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "model/note/NoteFolder.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 

@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "model/preferences/PrefsTab.h"
 #include "platform/desktop/ScreenSpace.h"
 
 #include <QtCore/QVariantAnimation>
