@@ -3,22 +3,12 @@
 # note reaches other programs with that word masked.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
-STORED_NOTE_READER="$(dirname "$MIRVO_BINARY")/tests/test_editor"
-[ -x "$STORED_NOTE_READER" ] || e2e_fail "no $STORED_NOTE_READER"
 command -v xclip >/dev/null || e2e_fail "xclip is not installed (scripts/install-deps.sh)"
-
-# Prints one "E2E-REDACTED text=... redacted=..." line per stored note.
-stored_redactions()
-{
-    MIRVO_E2E_DATA_FOLDER="$(e2e_data_folder)" QT_QPA_PLATFORM=offscreen \
-        "$STORED_NOTE_READER" --gtest_filter='StoredNoteReader.*' | grep '^E2E-REDACTED' || true
-}
-stored_redactions_match() { stored_redactions | grep -qxF -- "$1"; }
 
 e2e_start_with_new_note
 xdotool type --delay 40 "my secret pin"
-e2e_wait_until stored_redactions_match "E2E-REDACTED text=my secret pin redacted=" ||
-    e2e_fail "the typed note was not saved: $(stored_redactions)"
+e2e_wait_until e2e_stored_note_is "E2E-REDACTED text=my secret pin redacted=" ||
+    e2e_fail "the typed note was not saved: $(e2e_stored_notes)"
 
 # Double-click "secret" on the line of text: the mouse selection (PRIMARY) tells where a double
 # click selects the word; the middle of those places lies on the word itself.
@@ -51,8 +41,8 @@ selects_secret "$word_x" || e2e_fail "the double-click at $word_x,$word_y did no
 xdotool mousemove --window "$note" "$word_x" "$word_y" click 3
 sleep 0.4
 xdotool key Up Return
-e2e_wait_until stored_redactions_match "E2E-REDACTED text=my secret pin redacted=3+6" ||
-    e2e_fail "\"secret\" was not stored redacted: $(stored_redactions)"
+e2e_wait_until e2e_stored_note_is "E2E-REDACTED text=my secret pin redacted=3+6" ||
+    e2e_fail "\"secret\" was not stored redacted: $(e2e_stored_notes)"
 
 masked='my ██████ pin'
 xdotool key --clearmodifiers ctrl+a ctrl+c
@@ -61,6 +51,6 @@ e2e_wait_for "[ \"\$(xclip -selection clipboard -o 2>/dev/null)\" = '$masked' ]"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
-stored_redactions_match "E2E-REDACTED text=my secret pin redacted=3+6" ||
-    e2e_fail "after quit: $(stored_redactions)"
+e2e_stored_note_is "E2E-REDACTED text=my secret pin redacted=3+6" ||
+    e2e_fail "after quit: $(e2e_stored_notes)"
 echo "PASS"

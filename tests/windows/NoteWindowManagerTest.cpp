@@ -18,7 +18,19 @@ const Rect secondSlot{52, 368, 330, 480};
 } // namespace
 
 class NoteWindowManagerTest : public WindowsFixture
-{};
+{
+protected:
+    // Two closed notes side by side, opened as a cascade.
+    QList<NoteRecord> openTwoNotesCascaded()
+    {
+        QList<NoteRecord> notes;
+        for (int i = 0; i < 2; ++i)
+            notes.append(note(QStringLiteral("n%1").arg(i), {100.0 + 50 * i, 200, 330, 480}, false));
+        seedNotes(notes);
+        startManager().openNotesCascaded({notes.at(0).id, notes.at(1).id});
+        return notes;
+    }
+};
 
 TEST_F(NoteWindowManagerTest, LaunchReopensOpenAndFavouriteNotesAtTheirFrames)
 {
@@ -449,12 +461,8 @@ TEST_F(NoteWindowManagerTest, SeveralOpenedNotesFormACentredCascade)
 
 TEST_F(NoteWindowManagerTest, WithMotionTheCascadeStartsStackedAndSpreadsOut)
 {
-    QList<NoteRecord> notes;
-    for (int i = 0; i < 2; ++i)
-        notes.append(note(QStringLiteral("n%1").arg(i), {100.0 + 50 * i, 200, 330, 480}, false));
-    seedNotes(notes);
-    NoteWindowManager &windows = startManager();
-    windows.openNotesCascaded({notes.at(0).id, notes.at(1).id});
+    const QList<NoteRecord> notes = openTwoNotesCascaded();
+    NoteWindowManager &windows = *manager;
     NoteWindow *first = windows.window(notes.at(0).id);
     NoteWindow *second = windows.window(notes.at(1).id);
     EXPECT_EQ(first->frame().origin, second->frame().origin);
@@ -470,12 +478,8 @@ TEST_F(NoteWindowManagerTest, WithMotionTheCascadeStartsStackedAndSpreadsOut)
 
 TEST_F(NoteWindowManagerTest, ACascadeCutShortStillStoresEveryNotesSlot)
 {
-    QList<NoteRecord> notes;
-    for (int i = 0; i < 2; ++i)
-        notes.append(note(QStringLiteral("n%1").arg(i), {100.0 + 50 * i, 200, 330, 480}, false));
-    seedNotes(notes);
-    NoteWindowManager &windows = startManager();
-    windows.openNotesCascaded({notes.at(0).id, notes.at(1).id});
+    const QList<NoteRecord> notes = openTwoNotesCascaded();
+    NoteWindowManager &windows = *manager;
     NoteWindow *first = windows.window(notes.at(0).id);
     scheduler.advanceSeconds(0.16);
     // The last window goes while it is still flying.

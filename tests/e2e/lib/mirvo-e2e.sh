@@ -222,15 +222,16 @@ e2e_new_note_with_keyboard()
 # Whether a stored note reads exactly as the line given (see e2e_stored_notes).
 e2e_stored_note_is() { e2e_stored_notes | grep -qxF -- "$1"; }
 
-# One "E2E-NOTE text=... rich=... bold=..." line per stored note, read back through the
-# program's own rich-text reader (the StoredNoteReader of the editor tests).
+# Two lines per stored note, "E2E-NOTE text=... rich=... bold=..." and "E2E-REDACTED text=...
+# redacted=...", read back through the program's own rich-text reader (the StoredNoteReader of
+# the editor tests).
 e2e_stored_notes()
 {
     local reader
     reader="$(dirname "$MIRVO_BINARY")/tests/test_editor"
     [ -x "$reader" ] || e2e_fail "no $reader"
     MIRVO_E2E_DATA_FOLDER="$(e2e_data_folder)" QT_QPA_PLATFORM=offscreen \
-        "$reader" --gtest_filter='StoredNoteReader.*' | grep '^E2E-NOTE' || true
+        "$reader" --gtest_filter='StoredNoteReader.*' | grep '^E2E-' || true
 }
 
 # Reads an xwd screenshot of a window and prints, for the columns x0...x1:
