@@ -6,9 +6,7 @@ e2e_setup "$1"
 
 stored_text_is() { e2e_stored_notes | grep -q -- "^E2E-NOTE text=$1 rich="; }
 
-e2e_start_mirvo
-e2e_wait_for_log "Mirvo launched"
-e2e_new_note_with_keyboard
+e2e_start_with_new_note
 
 xdotool type --delay 40 "One two one"
 e2e_wait_until stored_text_is "One two one" || e2e_fail "the typed note was not saved: $(e2e_stored_notes)"

@@ -5,9 +5,7 @@ source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 command -v xclip >/dev/null || e2e_fail "xclip is not installed (scripts/install-deps.sh)"
 
-e2e_start_mirvo
-e2e_wait_for_log "Mirvo launched"
-e2e_new_note_with_keyboard
+e2e_start_with_new_note
 
 xdotool type --delay 40 "Note "
 # xclip stays behind as the clipboard's owner until the display ends; its parting words are noise.
