@@ -10,7 +10,9 @@
 #include "model/values/TextRange.h"
 #include "platform/time/ScheduledWork.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QUuid>
 #include <QtGui/QTextCharFormat>
 #include <QtWidgets/QTextEdit>
 #include <functional>
@@ -18,6 +20,10 @@
 #include <memory>
 #include <optional>
 
+class AttachmentIntakeServices;
+struct AttachmentPlacement;
+struct FileAttachmentSource;
+struct FloatingTextBoxClipboardBundle;
 class FloatingHitRouter;
 class FloatingObjectHost;
 struct FindBarTheme;
@@ -192,6 +198,39 @@ public:
     // Brings a just-inserted object with a 12-point margin into sight on the next turn, when
     // the scroll guard allows; nothing once the view or the object's view is gone.
     void revealInsertedObject(const QUuid &id);
+
+    // Intake of dropped and pasted files, folders, images and media. The services give the
+    // note around the editor; without them nothing is imported.
+    void setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services);
+    const std::shared_ptr<AttachmentIntakeServices> &intakeServices() const
+    {
+        return m_intakeServices;
+    }
+    // The local file URLs of `data` into the note, images left out unless asked for; folders
+    // go as zip archives. True when the import was taken (it may finish later).
+    bool insertDroppedFileURLs(const QMimeData &data, bool includeImages,
+                               const std::optional<Point> &dropPoint);
+    // One video or audio file of the file intake, `size` bytes as measured.
+    bool stageMediaAttachment(const FileAttachmentSource &source, qint64 size,
+                              const AttachmentPlacement &placement);
+    // The bytes of the note's attachments, with the reservations of media imports under way
+    // when asked.
+    qint64 noteAttachmentBytes(bool includeReservations) const;
+    // An image carried by `data` (image object, image bytes or an image type) as a floating
+    // image at the point; false when there is none.
+    bool attachImageFromPasteboard(const QMimeData &data, const std::optional<Point> &point);
+    // An image file as a floating image at the point; the file stays where it is.
+    bool insertImageFile(const QString &path, const std::optional<Point> &point);
+    // Files another program promises to write (the direct-save protocol); true whenever the
+    // drag carries a promise.
+    bool receivePromisedFileDrop(const QMimeData &data, const std::optional<Point> &dropPoint);
+    // A copied text box with the objects on it, as a new box near the copied one; always true.
+    bool pasteFloatingTextBoxBundle(const FloatingTextBoxClipboardBundle &bundle,
+                                    const std::optional<QUuid> &footnoteID);
+    // Bytes reserved by media imports under way, per attachment id.
+    QHash<QUuid, qint64> pendingMediaAttachmentReservations;
+    // File imports whose copy has not come back yet.
+    int inFlightFileImportCount = 0;
 
     // Whether a viewport point lies in one of the rectangles enclosing the selected text;
     // false without a selection.
@@ -660,4 +699,5 @@ private:
     // Where the press that drags the window was, in global coordinates: the window moves
     // under the pointer, so window coordinates would chase themselves.
     std::optional<QPointF> m_windowDragStart;
+    std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
 };

@@ -46,6 +46,15 @@ PrivateTemporaryRoot PrivateTemporaryRoot::forCurrentUser()
     return PrivateTemporaryRoot(QDir::tempPath() + u"/Mirvo-" + QString::number(::geteuid()));
 }
 
+PrivateTemporaryRoot PrivateTemporaryRoot::forLargeFiles()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty())
+        return PrivateTemporaryRoot(cache + u"/Mirvo/tmp");
+    return PrivateTemporaryRoot(QDir::tempPath() + u"/Mirvo-" + QString::number(::geteuid()) +
+                                u"-tmp");
+}
+
 std::expected<void, TemporaryFilesError> PrivateTemporaryRoot::ensure() const
 {
     const QByteArray native = QFile::encodeName(m_path);

@@ -30,7 +30,10 @@ class PrivateTemporaryRoot
 {
 public:
     explicit PrivateTemporaryRoot(QString path);
+    // Small transient files: "$XDG_RUNTIME_DIR/Mirvo", a tmpfs.
     static PrivateTemporaryRoot forCurrentUser();
+    // Large or long-lived temporaries: "$XDG_CACHE_HOME/Mirvo/tmp", on disk.
+    static PrivateTemporaryRoot forLargeFiles();
 
     const QString &path() const { return m_path; }
 

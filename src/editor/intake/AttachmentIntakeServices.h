@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <optional>
+
+class MirvoTextView;
+class PrivateTemporaryRoot;
+struct AlertRequest;
+
+// What imports into a note need of the program around its editor: which note an editor
+// shows, the editor that shows a note now (an import may outlive the view that started it),
+// the note's stored files, the private temporary folders, the preferences and the alerts.
+// The window manager provides it; tests give their own over a temporary folder. Main thread.
+class AttachmentIntakeServices
+{
+public:
+    virtual ~AttachmentIntakeServices() = default;
+
+    // The note `view` shows; none for an editor outside a note window.
+    virtual std::optional<QUuid> noteID(const MirvoTextView &view) const = 0;
+    // The editor that shows the note now; none when the note has no open editor.
+    virtual MirvoTextView *editorShowingNote(const QUuid &noteID) const = 0;
+    // A locked note whose content the user has not unlocked in this session.
+    virtual bool isSealedNote(const QUuid &noteID) const = 0;
+
+    // The stored file of an attachment ("<ID>.<extension>" in the attachment store); empty
+    // when there is no attachment storage.
+    virtual QString attachmentFilePath(const QUuid &attachmentID,
+                                       const QString &fileExtension) const = 0;
+    // The folder of the attachment store; empty when there is none.
+    virtual QString attachmentFolder() const = 0;
+    // Small transient files (promised drops) live here: memory, not disk.
+    virtual const PrivateTemporaryRoot &smallTemporaryRoot() const = 0;
+    // Large temporaries (folder archives, PDF and shrink sources) live here, on disk.
+    virtual const PrivateTemporaryRoot &largeTemporaryRoot() const = 0;
+
+    // The preference "add a caption to media dropped on a note".
+    virtual bool addCaptionOnDrop() const = 0;
+
+    virtual void presentAlert(const AlertRequest &request) = 0;
+};

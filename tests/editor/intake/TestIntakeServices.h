@@ -1,0 +1,71 @@
+#pragma once
+
+#include "editor/MirvoTextView.h"
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "platform/desktop/AlertRequest.h"
+#include "platform/process/PrivateTemporaryRoot.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
+
+// The program around a note editor for import tests: a real attachment folder and real
+// temporary roots inside one temporary folder, editors registered by note id, and the alerts
+// recorded instead of shown.
+class TestIntakeServices final : public AttachmentIntakeServices
+{
+public:
+    TestIntakeServices()
+        : m_small(m_folder.path() + u"/runtime/Mirvo"), m_large(m_folder.path() + u"/cache/tmp")
+    {
+        QDir().mkpath(attachmentFolder());
+    }
+
+    // Registers `view` as the editor that shows `noteID`; a null view closes the note.
+    void showNote(const QUuid &noteID, MirvoTextView *view)
+    {
+        if (view)
+            m_editors.insert(noteID, view);
+        else
+            m_editors.remove(noteID);
+    }
+
+    std::optional<QUuid> noteID(const MirvoTextView &view) const override
+    {
+        for (auto it = m_editors.begin(); it != m_editors.end(); ++it)
+            if (it.value() == &view)
+                return it.key();
+        return std::nullopt;
+    }
+    MirvoTextView *editorShowingNote(const QUuid &noteID) const override
+    {
+        return m_editors.value(noteID);
+    }
+    bool isSealedNote(const QUuid &noteID) const override { return sealedNotes.contains(noteID); }
+    QString attachmentFilePath(const QUuid &attachmentID,
+                               const QString &fileExtension) const override
+    {
+        return attachmentFolder() + u'/' + attachmentID.toString(QUuid::WithoutBraces).toUpper() +
+               u'.' + fileExtension;
+    }
+    QString attachmentFolder() const override { return m_folder.path() + u"/Attachments"; }
+    const PrivateTemporaryRoot &smallTemporaryRoot() const override { return m_small; }
+    const PrivateTemporaryRoot &largeTemporaryRoot() const override { return m_large; }
+    bool addCaptionOnDrop() const override { return captionOnDrop; }
+    void presentAlert(const AlertRequest &request) override { alerts.append(request); }
+
+    QString folder() const { return m_folder.path(); }
+
+    QSet<QUuid> sealedNotes;
+    bool captionOnDrop = false;
+    QList<AlertRequest> alerts;
+
+private:
+    QTemporaryDir m_folder;
+    PrivateTemporaryRoot m_small;
+    PrivateTemporaryRoot m_large;
+    QHash<QUuid, QPointer<MirvoTextView>> m_editors;
+};
