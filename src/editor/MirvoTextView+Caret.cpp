@@ -43,30 +43,32 @@ double MirvoTextView::maximumInsertionIndicatorHeight() const
     const double fallback =
         TextFormats::lineHeight(TextFormats::font(typingAttributes(), baseFont(), m_baseFontSize)) +
         caretHeightAllowance;
+    // Painting the caret must not copy a long note's whole text: only the caret's line is read.
     const TextRange selection = selectedRange();
-    const QString text = string();
-    if (selection.length != 0 || text.isEmpty() || selection.location > text.size())
+    const qsizetype length = textLength();
+    if (selection.length != 0 || length == 0 || selection.location > length)
         return fallback;
-    if (selection.location == text.size() && text.back() == u'\n')
-        return fallback;
-    const qsizetype index = std::min(selection.location, text.size() - 1);
-    const QTextBlock block = document()->findBlock(int(index));
+    const QTextBlock block = document()->findBlock(int(std::min(selection.location, length - 1)));
+    if (selection.location == length && selection.location == block.position() + block.length())
+        return fallback; // after a final line break
     const QTextLayout *layout = block.layout();
     if (!layout)
         return fallback;
+    const qsizetype index = std::min(selection.location, length - 1);
     const QTextLine line = layout->lineForTextPosition(int(index - block.position()));
     if (!line.isValid())
         return fallback;
     const TextRange lineRange{block.position() + line.textStart(), line.textLength()};
-    if (lineRange.length <= 0 || lineRange.end() > text.size() ||
-        text.mid(lineRange.location, lineRange.length).trimmed().isEmpty())
+    const QString blockText = block.text();
+    if (lineRange.length <= 0 || lineRange.end() > length ||
+        QStringView(blockText).mid(line.textStart(), line.textLength()).trimmed().isEmpty())
         return fallback;
     double tallest = 0;
     TextFormats::forEachRun(
         *document(), lineRange, [&](const TextRange &run, const QTextCharFormat &format) {
             // Attachments may be tall; the caret follows the text.
             if (format.objectType() != QTextFormat::NoObject ||
-                text.at(run.location) == QChar::ObjectReplacementCharacter)
+                blockText.at(run.location - block.position()) == QChar::ObjectReplacementCharacter)
                 return;
             tallest = std::max(tallest, TextFormats::lineHeight(
                                             TextFormats::font(format, baseFont(), m_baseFontSize)));

@@ -243,6 +243,29 @@ TEST(MirvoTextViewTest, TheCaretStaysOutOfTheTitleBandAndWithinItsLine)
     }
 }
 
+TEST(MirvoTextViewTest, TheCaretTakesTheHeightOfTheTallestTextOfItsLine)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("small BIG\n\nlast\n"));
+    QTextCursor big(f.view->document());
+    big.setPosition(6);
+    big.setPosition(9, QTextCursor::KeepAnchor);
+    QTextCharFormat larger;
+    larger.setFontPointSize(40);
+    big.mergeCharFormat(larger);
+    f.caret(2);
+    const double onTheBigLine = f.view->maximumInsertionIndicatorHeight();
+    f.caret(11);
+    const double onLast = f.view->maximumInsertionIndicatorHeight();
+    f.caret(10); // the empty line
+    const double onEmpty = f.view->maximumInsertionIndicatorHeight();
+    f.caret(f.view->textLength()); // after the final line break
+    const double afterAll = f.view->maximumInsertionIndicatorHeight();
+    EXPECT_GT(onTheBigLine, onLast + 20);
+    EXPECT_EQ(onEmpty, afterAll);
+    EXPECT_DOUBLE_EQ(onLast, afterAll);
+}
+
 TEST(MirvoTextViewTest, NothingOfTheTextIsDrawnInTheTitleBand)
 {
     TextViewFixture f;

@@ -154,6 +154,10 @@ std::optional<QString> RichTextSidecars::existingFile(const QUuid &id) const
 std::optional<QByteArray> RichTextSidecars::inlineRichTextFromNotesFile(const QByteArray &fileBytes,
                                                                         const QUuid &id)
 {
+    // Few notes files hold rich text inline at all; parsing a large one for nothing would hold
+    // up the opening of a long note.
+    if (!fileBytes.contains("\"richTextData"))
+        return std::nullopt;
     const QJsonDocument document = QJsonDocument::fromJson(fileBytes);
     if (document.isArray())
         return richTextInNoteList(document.array(), id);
