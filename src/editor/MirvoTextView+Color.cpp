@@ -112,16 +112,22 @@ void MirvoTextView::applyNoteTextColor(const QColor &color, const std::optional<
     // Text without a colour of its own follows the view's.
     setTextColor(color);
     QList<std::pair<TextRange, std::optional<QColor>>> changes;
-    TextFormats::forEachRun(*document(), TextRange{0, textLength()},
-                            [&](const TextRange &run, const QTextCharFormat &format) {
-                                const auto current = foregroundOf(format);
-                                if (!current)
-                                    return;
-                                const auto resolved = resolveRunTextColor(current, color, previous,
-                                                                          keepCustomColors, before);
-                                if (resolved != current)
-                                    changes.append({run, resolved});
-                            });
+    const auto coloured = [](const QTextCharFormat &format) {
+        return foregroundOf(format).has_value();
+    };
+    if (TextFormats::mayHoldCharFormat(*document(), coloured)) {
+        TextFormats::forEachRun(
+            *document(), TextRange{0, textLength()},
+            [&](const TextRange &run, const QTextCharFormat &format) {
+                const auto current = foregroundOf(format);
+                if (!current)
+                    return;
+                const auto resolved =
+                    resolveRunTextColor(current, color, previous, keepCustomColors, before);
+                if (resolved != current)
+                    changes.append({run, resolved});
+            });
+    }
     if (!changes.isEmpty()) {
         const ProgrammaticChange change(*this);
         QTextCursor cursor(document());

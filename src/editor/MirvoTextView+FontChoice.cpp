@@ -40,13 +40,17 @@ void MirvoTextView::applyNoteFontChoice(const NoteFontChoice &choice)
     setBaseFont(NoteFonts::fontForChoice(choice, m_baseFontSize,
                                          m_baseFontIsBold ? QFont::Bold : QFont::Normal, false));
     // Every run takes the note's font, those set in a font of their own too.
+    const auto ownFace = [](const QTextCharFormat &format) {
+        return format.hasProperty(QTextFormat::FontFamilies) ||
+               TextFormats::has(format, TextAttribute::FontChoice);
+    };
     bool ownFaces = false;
-    TextFormats::forEachRun(*document(), TextRange{0, textLength()},
-                            [&](const TextRange &, const QTextCharFormat &format) {
-                                ownFaces = ownFaces ||
-                                           format.hasProperty(QTextFormat::FontFamilies) ||
-                                           TextFormats::has(format, TextAttribute::FontChoice);
-                            });
+    if (TextFormats::mayHoldCharFormat(*document(), ownFace)) {
+        TextFormats::forEachRun(*document(), TextRange{0, textLength()},
+                                [&](const TextRange &, const QTextCharFormat &format) {
+                                    ownFaces = ownFaces || ownFace(format);
+                                });
+    }
     if (ownFaces) {
         const ProgrammaticChange change(*this);
         QTextCursor cursor(document());

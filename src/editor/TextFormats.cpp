@@ -8,6 +8,7 @@
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 namespace TextFormats {
@@ -177,6 +178,15 @@ std::optional<TextRange> attributeRun(const QTextDocument &document, qsizetype i
     if (!found && runHoldsIndex)
         found = run;
     return found;
+}
+
+bool mayHoldCharFormat(const QTextDocument &document,
+                       const std::function<bool(const QTextCharFormat &)> &test)
+{
+    const QList<QTextFormat> formats = document.allFormats();
+    return std::any_of(formats.cbegin(), formats.cend(), [&test](const QTextFormat &format) {
+        return format.isCharFormat() && test(format.toCharFormat());
+    });
 }
 
 void forEachRun(const QTextDocument &document, const TextRange &range,

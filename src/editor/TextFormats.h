@@ -47,6 +47,10 @@ QTextCharFormat formatAt(const QTextDocument &document, qsizetype index);
 std::optional<TextRange> attributeRun(const QTextDocument &document, qsizetype index,
                                       TextAttribute key);
 
+// Whether any character format the document has ever held passes `test`: false means no run
+// does, without visiting the runs of a long text.
+bool mayHoldCharFormat(const QTextDocument &document,
+                       const std::function<bool(const QTextCharFormat &)> &test);
 // Calls visit for every piece of `range` that has one char format, in order.
 void forEachRun(const QTextDocument &document, const TextRange &range,
                 const std::function<void(const TextRange &, const QTextCharFormat &)> &visit);
