@@ -152,8 +152,13 @@ void MirvoTextView::dropEvent(QDropEvent *event)
         standardTook = event->isAccepted();
         return standardTook;
     });
-    if (!taken)
-        event->ignore();
-    else if (!standardTook)
+    if (standardTook)
+        return;
+    // The text drop did not run: its drop caret and auto-scroll end as when a drag leaves.
+    QDragLeaveEvent leave;
+    QTextEdit::dragLeaveEvent(&leave);
+    if (taken)
         acceptAsCopy(*event);
+    else
+        event->ignore();
 }
