@@ -62,15 +62,16 @@ bool MirvoTextView::setContactPhotoFromPasteboard(const QMimeData &data, const Q
         const QString path = urls.first().toLocalFile();
         const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
         if (type.name().startsWith(u"image/"))
-            return changeContactPhoto(cardID, [path] { return ContactAvatarImage::readFile(path); });
+            return changeContactPhoto(cardID,
+                                      [path] { return ContactAvatarImage::readFile(path); });
     }
     for (const QString &type : contactPhotoDataTypes()) {
         if (!data.hasFormat(type))
             continue;
         const QByteArray bytes = data.data(type);
-        return changeContactPhoto(cardID, [bytes]() -> std::expected<QByteArray, ContactAvatarImage::Failure> {
-            return bytes;
-        });
+        return changeContactPhoto(
+            cardID,
+            [bytes]() -> std::expected<QByteArray, ContactAvatarImage::Failure> { return bytes; });
     }
     return false;
 }

@@ -25,10 +25,10 @@ std::expected<QByteArray, Failure> normalizedData(const QByteArray &bytes)
     if (!thumbnail || thumbnail->isNull())
         return std::unexpected(Failure::invalidImage);
     const int side = std::min(thumbnail->width(), thumbnail->height());
-    const QImage square = thumbnail
-                              ->copy((thumbnail->width() - side) / 2,
-                                     (thumbnail->height() - side) / 2, side, side)
-                              .convertToFormat(QImage::Format_RGB32);
+    const QImage square =
+        thumbnail
+            ->copy((thumbnail->width() - side) / 2, (thumbnail->height() - side) / 2, side, side)
+            .convertToFormat(QImage::Format_RGB32);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);

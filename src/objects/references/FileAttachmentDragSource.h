@@ -26,7 +26,8 @@ public:
     // Drags the stored file out under its display name, as a copy, from `noteID` (a staged copy
     // carries the name to other programs); runs the drag's own event loop and gives its result.
     Qt::DropAction drag(QWidget &from, const QString &storedFilePath, const QString &fileName,
-                        const std::optional<QUuid> &noteID, const PrivateTemporaryRoot &stagingRoot);
+                        const std::optional<QUuid> &noteID,
+                        const PrivateTemporaryRoot &stagingRoot);
 
     // A card drag under way from `noteID`, until end(); drag() brackets its loop with them.
     void begin(const std::optional<QUuid> &noteID);

@@ -20,8 +20,8 @@
 namespace {
 
 // A one-pixel GIF: Qt reads GIFs but does not write them.
-const QByteArray dropRoutingGIF = QByteArray::fromBase64(
-    "R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
+const QByteArray dropRoutingGIF =
+    QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
 
 QByteArray dropRoutingEncoded(const QImage &image, const char *format)
 {
@@ -136,10 +136,14 @@ TEST_F(DropRoutingTest, ImageFilesOfEachKeptFormatArriveUnchangedAsOneUndoableSt
         QSize natural;
     };
     const QList<Case> cases{
-        {QStringLiteral("photo.png"), dropRoutingEncoded(dropRoutingPicture(40, 30), "PNG"),
-         QStringLiteral("png"), {40, 30}},
-        {QStringLiteral("photo.jpg"), dropRoutingEncoded(dropRoutingPicture(64, 48), "JPEG"),
-         QStringLiteral("jpg"), {64, 48}},
+        {QStringLiteral("photo.png"),
+         dropRoutingEncoded(dropRoutingPicture(40, 30), "PNG"),
+         QStringLiteral("png"),
+         {40, 30}},
+        {QStringLiteral("photo.jpg"),
+         dropRoutingEncoded(dropRoutingPicture(64, 48), "JPEG"),
+         QStringLiteral("jpg"),
+         {64, 48}},
         {QStringLiteral("dot.gif"), dropRoutingGIF, QStringLiteral("gif"), {1, 1}},
     };
     for (const Case &c : cases) {
@@ -193,8 +197,8 @@ TEST_F(DropRoutingTest, ALargeImageIsShrunkWithinTheBudget)
     const FloatingImage image = images().first();
     EXPECT_LE(image.data->size(), 5'000'000);
     EXPECT_EQ(image.fileExtension, QStringLiteral("jpg"));
-    EXPECT_EQ(QImage::fromData(*image.data).size(), QSize(int(image.naturalWidth),
-                                                          int(image.naturalHeight)));
+    EXPECT_EQ(QImage::fromData(*image.data).size(),
+              QSize(int(image.naturalWidth), int(image.naturalHeight)));
 }
 
 TEST_F(DropRoutingTest, ImageDataOnThePasteboardBecomesAnImageAndTextAloneDoesNot)
@@ -229,8 +233,8 @@ TEST_F(DropRoutingTest, ADroppedImageFileIsTakenAsACopyAndAPlainTextDropAsText)
 TEST_F(DropRoutingTest, SeveralFilesSplitIntoImagesAndTheFileIntakeWithoutTakingAnImageTwice)
 {
     const QString text = file(QStringLiteral("read me.txt"), "words");
-    const auto data = urls({pngFile(QStringLiteral("a.png")), text,
-                            file(QStringLiteral("b.gif"), dropRoutingGIF)});
+    const auto data = urls(
+        {pngFile(QStringLiteral("a.png")), text, file(QStringLiteral("b.gif"), dropRoutingGIF)});
     EXPECT_TRUE(drop(*data));
     ASSERT_EQ(images().size(), 2);
     EXPECT_EQ(images().at(0).fileExtension, QStringLiteral("png"));
@@ -242,8 +246,8 @@ TEST_F(DropRoutingTest, SeveralFilesSplitIntoImagesAndTheFileIntakeWithoutTaking
 TEST_F(DropRoutingTest, DropsRestrictedToImagesTakeTheImageAndIgnoreThePDFSilently)
 {
     view()->restrictDropsToImagesOnly = true;
-    const auto data = urls({pngFile(QStringLiteral("a.png")),
-                            file(QStringLiteral("paper.pdf"), "%PDF-1.4\n%%EOF\n")});
+    const auto data = urls(
+        {pngFile(QStringLiteral("a.png")), file(QStringLiteral("paper.pdf"), "%PDF-1.4\n%%EOF\n")});
     EXPECT_TRUE(drop(*data));
     EXPECT_EQ(images().size(), 1);
     EXPECT_TRUE(services->alerts.isEmpty());
@@ -256,6 +260,12 @@ TEST_F(DropRoutingTest, AWebLinkIsNeverTakenByTheFileStepsAndReachesTheTextDrop)
     EXPECT_TRUE(drop(*data, {30, 15}));
     EXPECT_TRUE(images().isEmpty());
     EXPECT_TRUE(fixture.text().contains(QStringLiteral("https://example.com/page")));
+
+    // A view forwarding its drag reaches the same text drop.
+    QMimeData forwarded;
+    forwarded.setText(QStringLiteral("forwarded"));
+    EXPECT_TRUE(view()->performDragOperation(forwarded, {30, 15}, nullptr));
+    EXPECT_TRUE(fixture.text().contains(QStringLiteral("forwarded")));
 }
 
 TEST_F(DropRoutingTest, AFileCardDroppedBackOnItsOwnNoteIsSwallowed)
@@ -286,8 +296,7 @@ TEST_F(DropRoutingTest, AnImageDroppedOnAnAvatarBecomesTheContactsSquarePhoto)
     const auto photo = cards().record(card)->avatarData;
     ASSERT_TRUE(photo.has_value());
     EXPECT_EQ(QImage::fromData(*photo).size(), QSize(192, 192));
-    EXPECT_EQ(view()->mirvoUndoManager()->undoActionName(),
-              QStringLiteral("Change Contact Photo"));
+    EXPECT_EQ(view()->mirvoUndoManager()->undoActionName(), QStringLiteral("Change Contact Photo"));
     EXPECT_EQ(view()->avatarDropHighlightedCardID(), std::nullopt);
     endUndoStep();
     view()->undo();
@@ -365,8 +374,8 @@ TEST(ContactAvatarImageTest, PhotosAreTheCentredSquareOfAThumbnailWithinFiveMega
         int side;
     };
     for (const Case &c : {Case{{400, 300}, 192}, Case{{100, 60}, 60}, Case{{90, 300}, 77}}) {
-        const auto photo = ContactAvatarImage::normalizedData(dropRoutingEncoded(
-            dropRoutingPicture(c.picture.width(), c.picture.height()), "PNG"));
+        const auto photo = ContactAvatarImage::normalizedData(
+            dropRoutingEncoded(dropRoutingPicture(c.picture.width(), c.picture.height()), "PNG"));
         ASSERT_TRUE(photo.has_value());
         EXPECT_EQ(QImage::fromData(*photo, "JPEG").size(), QSize(c.side, c.side));
     }
