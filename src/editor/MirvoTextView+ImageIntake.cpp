@@ -1,13 +1,122 @@
 #include "editor/MirvoTextView.h"
 
-#include <QtCore/QMimeData>
+#include "editor/intake/AttachmentAlerts.h"
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "model/objects/FloatingImage.h"
+#include "model/values/FieldRules.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "store/attachments/ImageShrinker.h"
 
-bool MirvoTextView::attachImageFromPasteboard(const QMimeData &, const std::optional<Point> &)
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
+#include <QtCore/QMimeDatabase>
+#include <QtGui/QImageReader>
+#include <algorithm>
+
+namespace {
+
+// What a floating image may store; larger images are shrunk to fit.
+constexpr qint64 imageIntakeBudgetBytes = 5'000'000;
+// The image view draws its handles in this margin around the body.
+constexpr double imageIntakeFrameMargin = 30;
+constexpr double imageIntakeMinimumWidth = 60;
+constexpr double imageIntakeWidthOverhang = 18;
+
+// The pixel size of stored bytes as shown, orientation applied, read from the header alone.
+QSize imageIntakeShownSize(const QByteArray &bytes)
 {
-    return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    return reader.transformation() & QImageIOHandler::TransformationRotate90 ? size.transposed()
+                                                                             : size;
 }
 
-bool MirvoTextView::insertImageFile(const QString &, const std::optional<Point> &)
+} // namespace
+
+bool MirvoTextView::attachImageFromPasteboard(const QMimeData &data,
+                                              const std::optional<Point> &point)
 {
-    return false;
+    // The copy record of our own image copies is never consulted: the clipboard has no change
+    // count that could vouch for it yet.
+    const auto read = ImageShrinker::readImage(data, ImageShrinker::PasteboardStamp{});
+    if (!read)
+        return false;
+    return insertImage(*read, QCoreApplication::translate("ImageIntake", "Image"), point);
+}
+
+bool MirvoTextView::insertImageFile(const QString &path, const std::optional<Point> &point)
+{
+    const QString name = QFileInfo(path).fileName();
+    const auto readFailed = [&] {
+        if (m_intakeServices)
+            AttachmentAlerts::showAttachmentReadFailed(*m_intakeServices, name);
+        return false;
+    };
+    if (!ImageShrinker::isAcceptableImageFile(path))
+        return readFailed();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return readFailed();
+    const QByteArray bytes = file.readAll();
+    auto image = ImageShrinker::decodeImage(bytes);
+    if (!image)
+        return readFailed();
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    const ImageShrinker::ReadImage read{std::move(*image), bytes, type.name()};
+    return insertImage(read, name, point) || readFailed();
+}
+
+bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QString &name,
+                                const std::optional<Point> &point)
+{
+    const auto output =
+        ImageShrinker::shrink(read.image, read.bytes, read.type, imageIntakeBudgetBytes);
+    if (!output)
+        return false;
+    const qint64 noteTotal = noteAttachmentBytes(true);
+    if (noteTotal + output->data.size() > AttachmentAlerts::noteAttachmentBudget) {
+        if (m_intakeServices)
+            AttachmentAlerts::showNoteSizeLimit(*m_intakeServices, name, output->data.size(),
+                                                noteTotal);
+        return true;
+    }
+
+    FloatingImage image;
+    image.id = QUuid::createUuid();
+    image.data = output->data;
+    image.fileExtension = output->fileExtension;
+    const QSize natural = imageIntakeShownSize(output->data);
+    image.naturalWidth = std::max(1, natural.width());
+    image.naturalHeight = std::max(1, natural.height());
+    // An image narrower than the default share of the column keeps its own width.
+    const double layoutWidth = floatingLayoutWidth();
+    if (image.naturalWidth < image.widthFraction * layoutWidth)
+        image.widthPoints = image.naturalWidth;
+    const double requested = image.widthPoints.value_or(image.widthFraction * layoutWidth);
+    const double width = std::max(std::min(layoutWidth, imageIntakeMinimumWidth),
+                                  std::min(requested, layoutWidth + imageIntakeWidthOverhang));
+    const double height = image.naturalHeight / image.naturalWidth * width;
+
+    constexpr double margin = imageIntakeFrameMargin;
+    const Size frame{width + 2 * margin, height + 2 * margin};
+    FloatingObjectHost &host = floatingObjectHost();
+    const Point start = point ? Point{point->x - width / 2 - margin, point->y - height / 2 - margin}
+                              : host.fallbackInsertionOrigin(frame);
+    const Point spot = host.freeInsertionOrigin(frame, start);
+    image.x = FieldRules::clampedCoordinate(spot.x + margin);
+    image.y = FieldRules::clampedCoordinate(spot.y + margin);
+
+    auto &slot = host.slotFor<FloatingImage>();
+    QList<FloatingImage> images = slot.records();
+    images.append(image);
+    slot.apply(images, QStringLiteral("Insert Image"));
+    revealInsertedObject(image.id);
+    return true;
 }

@@ -15,6 +15,7 @@
 #include <QtCore/QUuid>
 #include <QtGui/QTextCharFormat>
 #include <QtWidgets/QTextEdit>
+#include <expected>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +38,12 @@ class NoteDocumentLayout;
 class QMenu;
 class QScrollArea;
 class QUrl;
+namespace ImageShrinker {
+struct ReadImage;
+} // namespace ImageShrinker
+namespace ContactAvatarImage {
+enum class Failure;
+} // namespace ContactAvatarImage
 class Scheduler;
 struct FontRun;
 struct SelectedTextNewNoteContent;
@@ -231,6 +238,35 @@ public:
     QHash<QUuid, qint64> pendingMediaAttachmentReservations;
     // File imports whose copy has not come back yet.
     int inFlightFileImportCount = 0;
+
+    // Drops (MirvoTextView+Drop.cpp). Everything dropped on the view takes one road, which a
+    // view forwarding drags calls too: a photo for a contact card's avatar, a file card dragged
+    // from a note, several files, promised files, an image, files, then the text drop. Points
+    // are the viewport's; true when the drop was taken.
+    bool performDragOperation(const QMimeData &data, const QPointF &point,
+                              const QObject *dragSource, Qt::DropAction action = Qt::CopyAction);
+    // Two or more dropped local files: the images as floating images, the rest through the file
+    // intake. True when anything was taken.
+    bool handleMultiFileURLDrop(const QList<QUrl> &fileURLs, const QMimeData &data,
+                                const std::optional<Point> &dropPoint);
+    // While something is dragged over the view, the contact card whose avatar lies under the
+    // point shows the drop highlight; leaving the view or dropping clears it.
+    void draggingUpdated(const QPointF &point);
+    void draggingExited();
+
+    // Contact photos (MirvoTextView+ContactPhoto.cpp). The card whose avatar contains a
+    // viewport point; none on a read-only view.
+    std::optional<QUuid> contactCardAvatarHit(const QPointF &point) const;
+    // One image file or image data of `data` as the card's photo; several items are refused
+    // with an alert. False when `data` holds no usable image.
+    bool setContactPhotoFromPasteboard(const QMimeData &data, const QUuid &cardID);
+    // The card's photo from the bytes `load` gives, as "Change Contact Photo"; an image that
+    // cannot be used is told in an alert. False on a read-only view or for an unknown card.
+    bool changeContactPhoto(
+        const QUuid &cardID,
+        const std::function<std::expected<QByteArray, ContactAvatarImage::Failure>()> &load);
+    // The card whose avatar shows the drop highlight, if any.
+    std::optional<QUuid> avatarDropHighlightedCardID() const { return m_avatarDropHighlight; }
 
     // Whether a viewport point lies in one of the rectangles enclosing the selected text;
     // false without a selection.
@@ -557,6 +593,8 @@ Q_SIGNALS:
     void openSelectionInNewNoteRequested();
     // The find bar's colours changed: the paper, or the theme the bridge set.
     void findBarThemeChanged();
+    // A contact card's avatar gained or lost the drop highlight: its card redraws.
+    void avatarDropHighlightChanged(const QUuid &cardID, bool highlighted);
 
 protected:
     bool event(QEvent *event) override;
@@ -576,6 +614,10 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // While alive, document changes are the view's own restyling: no content change, no step
@@ -623,6 +665,14 @@ private:
     void observeScrollForCursor();
     bool handleWindowDragEvent(QMouseEvent &event);
     void endWindowDrag();
+    // The drop road with the text view's own drop as its last step.
+    bool routeDrop(const QMimeData &data, const QPointF &point, const QObject *dragSource,
+                   const std::function<bool()> &standardDrop);
+    void setAvatarDropHighlight(const std::optional<QUuid> &cardID);
+    // A read image into the note under `name` (for alerts); true when it was taken, which
+    // includes a refusal the user was told of.
+    bool insertImage(const ImageShrinker::ReadImage &image, const QString &name,
+                     const std::optional<Point> &point);
 
     Scheduler *m_scheduler;
     std::unique_ptr<NoteUndo> m_undo;
@@ -700,4 +750,5 @@ private:
     // under the pointer, so window coordinates would chase themselves.
     std::optional<QPointF> m_windowDragStart;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
+    std::optional<QUuid> m_avatarDropHighlight;
 };

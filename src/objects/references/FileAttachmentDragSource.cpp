@@ -1,0 +1,51 @@
+#include "objects/references/FileAttachmentDragSource.h"
+
+#include "editor/clipboard/FileCopyWriter.h"
+
+#include <QtCore/QMimeData>
+#include <QtCore/QScopeGuard>
+#include <QtGui/QDrag>
+#include <QtWidgets/QWidget>
+
+FileAttachmentDragSource &FileAttachmentDragSource::shared()
+{
+    static FileAttachmentDragSource *source = new FileAttachmentDragSource;
+    return *source;
+}
+
+void FileAttachmentDragSource::begin(const std::optional<QUuid> &noteID)
+{
+    m_sourceNoteID = noteID;
+    m_dragging = true;
+}
+
+void FileAttachmentDragSource::end()
+{
+    m_sourceNoteID.reset();
+    m_dragging = false;
+}
+
+QMimeData *FileAttachmentDragSource::mimeData(const QString &storedFilePath,
+                                              const QString &fileName,
+                                              const PrivateTemporaryRoot &stagingRoot)
+{
+    auto *data = new QMimeData;
+    FileCopyWriter::write(*data, storedFilePath, fileName, stagingRoot);
+    return data;
+}
+
+Qt::DropAction FileAttachmentDragSource::drag(QWidget &from, const QString &storedFilePath,
+                                              const QString &fileName,
+                                              const std::optional<QUuid> &noteID,
+                                              const PrivateTemporaryRoot &stagingRoot)
+{
+    // The drag's source is this object, so drop targets in this process recognise it; the
+    // widget only anchors the pixmap.
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mimeData(storedFilePath, fileName, stagingRoot));
+    drag->setPixmap(from.grab());
+    begin(noteID);
+    const auto ended = qScopeGuard([this] { end(); });
+    // A copy only: a receiver that moved the file would take it out of the note's storage.
+    return drag->exec(Qt::CopyAction, Qt::CopyAction);
+}

@@ -1,0 +1,411 @@
+#include "EditorTestSupport.h"
+#include "editor/NoteUndo.h"
+#include "editor/intake/ContactAvatarImage.h"
+#include "intake/TestIntakeServices.h"
+#include "model/objects/FloatingContactCard.h"
+#include "model/objects/FloatingImage.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/FileAttachmentDragSource.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QDropEvent>
+#include <QtGui/QImage>
+#include <QtTest/QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A one-pixel GIF: Qt reads GIFs but does not write them.
+const QByteArray dropRoutingGIF =
+    QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
+
+QByteArray dropRoutingEncoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QImage dropRoutingPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    return image;
+}
+
+} // namespace
+
+class DropRoutingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fixture.area.resize(500, 400);
+        services = std::make_shared<TestIntakeServices>();
+        view()->setIntakeServices(services);
+        noteID = QUuid::createUuid();
+        services->showNote(noteID, view());
+    }
+    void TearDown() override { FileAttachmentDragSource::shared().end(); }
+
+    MirvoTextView *view() const { return fixture.view; }
+    QList<FloatingImage> images() const
+    {
+        return view()->floatingObjectHost().slotFor<FloatingImage>().records();
+    }
+    FloatingKindSlot<FloatingContactCard> &cards() const
+    {
+        return view()->floatingObjectHost().slotFor<FloatingContactCard>();
+    }
+    QString file(const QString &name, const QByteArray &bytes) const
+    {
+        const QString path = services->folder() + u"/drops/" + name;
+        QDir().mkpath(services->folder() + u"/drops");
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return path;
+    }
+    QString pngFile(const QString &name, int width = 40, int height = 30) const
+    {
+        return file(name, dropRoutingEncoded(dropRoutingPicture(width, height), "PNG"));
+    }
+    static std::unique_ptr<QMimeData> urls(const QStringList &paths)
+    {
+        auto data = std::make_unique<QMimeData>();
+        QList<QUrl> list;
+        for (const QString &path : paths)
+            list.append(path.contains(u"://") ? QUrl(path) : QUrl::fromLocalFile(path));
+        data->setUrls(list);
+        return data;
+    }
+    // A drop as the system delivers it, to the viewport; true when it was accepted.
+    bool drop(const QMimeData &data, QPointF at = {120, 120},
+              Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction)
+    {
+        QDragEnterEvent enter(at.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view()->viewport(), &enter);
+        QDragMoveEvent move(at.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view()->viewport(), &move);
+        QDropEvent event(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view()->viewport(), &event);
+        lastDropAction = event.dropAction();
+        return event.isAccepted();
+    }
+    void dragMove(const QMimeData &data, QPointF at)
+    {
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view()->viewport(), &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view()->viewport(), &move);
+    }
+    // A card whose avatar square is (28, 30, 44, 44): a compact body at (20, 20).
+    QUuid addCard(double x = 20, double y = 20)
+    {
+        FloatingContactCard card;
+        card.id = QUuid::createUuid();
+        card.name = QStringLiteral("Jane");
+        card.value = QStringLiteral("jane@example.com");
+        card.x = x;
+        card.y = y;
+        QList<FloatingContactCard> list = cards().records();
+        list.append(card);
+        cards().apply(list);
+        return card.id;
+    }
+
+    TextViewFixture fixture;
+    std::shared_ptr<TestIntakeServices> services;
+    QUuid noteID;
+    Qt::DropAction lastDropAction = Qt::IgnoreAction;
+};
+
+TEST_F(DropRoutingTest, ImageFilesOfEachKeptFormatArriveUnchangedAsOneUndoableStep)
+{
+    struct Case
+    {
+        QString name;
+        QByteArray bytes;
+        QString extension;
+        QSize natural;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("photo.png"),
+         dropRoutingEncoded(dropRoutingPicture(40, 30), "PNG"),
+         QStringLiteral("png"),
+         {40, 30}},
+        {QStringLiteral("photo.jpg"),
+         dropRoutingEncoded(dropRoutingPicture(64, 48), "JPEG"),
+         QStringLiteral("jpg"),
+         {64, 48}},
+        {QStringLiteral("dot.gif"), dropRoutingGIF, QStringLiteral("gif"), {1, 1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const qsizetype before = images().size();
+        ASSERT_TRUE(view()->insertImageFile(file(c.name, c.bytes), std::nullopt));
+        ASSERT_EQ(images().size(), before + 1);
+        const FloatingImage image = images().last();
+        EXPECT_EQ(image.data, c.bytes);
+        EXPECT_EQ(image.fileExtension, c.extension);
+        EXPECT_EQ(image.naturalWidth, c.natural.width());
+        EXPECT_EQ(image.naturalHeight, c.natural.height());
+        // A small image keeps its own width; the body lies inside the text area.
+        EXPECT_EQ(image.widthPoints, std::optional<double>(c.natural.width()));
+        EXPECT_GE(image.x, 0);
+        EXPECT_GE(image.y, 0);
+        EXPECT_EQ(view()->mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Image"));
+        endUndoStep();
+    }
+    view()->undo();
+    EXPECT_EQ(images().size(), cases.size() - 1);
+    EXPECT_TRUE(services->alerts.isEmpty());
+}
+
+TEST_F(DropRoutingTest, AFileThatIsNoImageIsRefusedWithTheReadFailedAlertAndTheFileStays)
+{
+    const QString path = file(QStringLiteral("notes.png"), "just some text");
+    EXPECT_FALSE(view()->insertImageFile(path, std::nullopt));
+    EXPECT_TRUE(images().isEmpty());
+    ASSERT_EQ(services->alerts.size(), 1);
+    EXPECT_EQ(services->alerts.first().message, QStringLiteral("Couldn't attach notes.png"));
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(DropRoutingTest, ALargeImageIsShrunkWithinTheBudget)
+{
+    // Noise does not compress: a 2400 x 2000 PNG of it is far above 5 MB.
+    QImage noise(2400, 2000, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = 0xff000000u | (seed >> 8);
+        }
+    }
+    const QString path = file(QStringLiteral("noise.png"), dropRoutingEncoded(noise, "PNG"));
+    ASSERT_GT(QFileInfo(path).size(), 5'000'000);
+    ASSERT_TRUE(view()->insertImageFile(path, std::nullopt));
+    ASSERT_EQ(images().size(), 1);
+    const FloatingImage image = images().first();
+    EXPECT_LE(image.data->size(), 5'000'000);
+    EXPECT_EQ(image.fileExtension, QStringLiteral("jpg"));
+    EXPECT_EQ(QImage::fromData(*image.data).size(),
+              QSize(int(image.naturalWidth), int(image.naturalHeight)));
+}
+
+TEST_F(DropRoutingTest, ImageDataOnThePasteboardBecomesAnImageAndTextAloneDoesNot)
+{
+    QMimeData text;
+    text.setText(QStringLiteral("hello"));
+    EXPECT_FALSE(view()->attachImageFromPasteboard(text, std::nullopt));
+
+    QMimeData data;
+    data.setData(QStringLiteral("image/png"),
+                 dropRoutingEncoded(dropRoutingPicture(20, 10), "PNG"));
+    EXPECT_TRUE(view()->attachImageFromPasteboard(data, Point{100, 100}));
+    ASSERT_EQ(images().size(), 1);
+    EXPECT_EQ(images().first().naturalWidth, 20);
+}
+
+TEST_F(DropRoutingTest, ADroppedImageFileIsTakenAsACopyAndAPlainTextDropAsText)
+{
+    const auto data = urls({pngFile(QStringLiteral("one.png"))});
+    EXPECT_TRUE(drop(*data));
+    EXPECT_EQ(images().size(), 1);
+    // A file manager must not move the user's file away.
+    EXPECT_EQ(lastDropAction, Qt::CopyAction);
+
+    QMimeData text;
+    text.setText(QStringLiteral("dropped words"));
+    EXPECT_TRUE(drop(text, {30, 15}));
+    EXPECT_TRUE(fixture.text().contains(QStringLiteral("dropped words")));
+    EXPECT_EQ(images().size(), 1);
+}
+
+TEST_F(DropRoutingTest, SeveralFilesSplitIntoImagesAndTheFileIntakeWithoutTakingAnImageTwice)
+{
+    const QString text = file(QStringLiteral("read me.txt"), "words");
+    const auto data = urls(
+        {pngFile(QStringLiteral("a.png")), text, file(QStringLiteral("b.gif"), dropRoutingGIF)});
+    EXPECT_TRUE(drop(*data));
+    ASSERT_EQ(images().size(), 2);
+    EXPECT_EQ(images().at(0).fileExtension, QStringLiteral("png"));
+    EXPECT_EQ(images().at(1).fileExtension, QStringLiteral("gif"));
+    // The text file is the file intake's; nothing of it became text in the note.
+    EXPECT_FALSE(fixture.text().contains(QStringLiteral("read me")));
+}
+
+TEST_F(DropRoutingTest, DropsRestrictedToImagesTakeTheImageAndIgnoreThePDFSilently)
+{
+    view()->restrictDropsToImagesOnly = true;
+    const auto data = urls(
+        {pngFile(QStringLiteral("a.png")), file(QStringLiteral("paper.pdf"), "%PDF-1.4\n%%EOF\n")});
+    EXPECT_TRUE(drop(*data));
+    EXPECT_EQ(images().size(), 1);
+    EXPECT_TRUE(services->alerts.isEmpty());
+}
+
+TEST_F(DropRoutingTest, AWebLinkIsNeverTakenByTheFileStepsAndReachesTheTextDrop)
+{
+    auto data = urls({QStringLiteral("https://example.com/page")});
+    data->setText(QStringLiteral("https://example.com/page"));
+    EXPECT_TRUE(drop(*data, {30, 15}));
+    EXPECT_TRUE(images().isEmpty());
+    EXPECT_TRUE(fixture.text().contains(QStringLiteral("https://example.com/page")));
+
+    // A view forwarding its drag reaches the same text drop.
+    QMimeData forwarded;
+    forwarded.setText(QStringLiteral("forwarded"));
+    EXPECT_TRUE(view()->performDragOperation(forwarded, {30, 15}, nullptr));
+    EXPECT_TRUE(fixture.text().contains(QStringLiteral("forwarded")));
+}
+
+TEST_F(DropRoutingTest, AFileCardDroppedBackOnItsOwnNoteIsSwallowed)
+{
+    const auto data = urls({pngFile(QStringLiteral("chip.png"))});
+    FileAttachmentDragSource &source = FileAttachmentDragSource::shared();
+    source.begin(noteID);
+    EXPECT_TRUE(view()->performDragOperation(*data, {120, 120}, &source));
+    EXPECT_TRUE(images().isEmpty());
+    EXPECT_EQ(view()->mirvoUndoManager()->undoActionName(), QString());
+
+    // The same card from another note is taken.
+    source.begin(QUuid::createUuid());
+    EXPECT_TRUE(view()->performDragOperation(*data, {120, 120}, &source));
+    source.end();
+    // Dragged by anything else, the file takes the ordinary road.
+    EXPECT_TRUE(view()->performDragOperation(*data, {120, 120}, nullptr));
+    EXPECT_FALSE(images().isEmpty());
+}
+
+TEST_F(DropRoutingTest, AnImageDroppedOnAnAvatarBecomesTheContactsSquarePhoto)
+{
+    const QUuid card = addCard();
+    endUndoStep();
+    const auto data = urls({pngFile(QStringLiteral("face.png"), 400, 300)});
+    EXPECT_TRUE(drop(*data, {50, 52}));
+    EXPECT_TRUE(images().isEmpty());
+    const auto photo = cards().record(card)->avatarData;
+    ASSERT_TRUE(photo.has_value());
+    EXPECT_EQ(QImage::fromData(*photo).size(), QSize(192, 192));
+    EXPECT_EQ(view()->mirvoUndoManager()->undoActionName(), QStringLiteral("Change Contact Photo"));
+    EXPECT_EQ(view()->avatarDropHighlightedCardID(), std::nullopt);
+    endUndoStep();
+    view()->undo();
+    EXPECT_FALSE(cards().record(card)->avatarData.has_value());
+}
+
+TEST_F(DropRoutingTest, AnAvatarDropTheContactIntakeRefusesFallsThroughToTheOrdinaryRoad)
+{
+    const QUuid card = addCard();
+    // Not an image: the card is left alone and the drop is routed like any other.
+    QMimeData text;
+    text.setText(QStringLiteral("words"));
+    EXPECT_TRUE(drop(text, {50, 52}));
+    EXPECT_FALSE(cards().record(card)->avatarData.has_value());
+
+    // Two images are one too many for a photo: told, and nothing else happens.
+    const auto two = urls({pngFile(QStringLiteral("a.png")), pngFile(QStringLiteral("b.png"))});
+    EXPECT_TRUE(drop(*two, {50, 52}));
+    EXPECT_TRUE(images().isEmpty());
+    ASSERT_EQ(services->alerts.size(), 1);
+    EXPECT_EQ(services->alerts.first().message,
+              QStringLiteral("Choose one image for this contact."));
+
+    // A read-only view never takes a photo: the image lands as an image.
+    view()->setReadOnly(true);
+    const auto one = urls({pngFile(QStringLiteral("c.png"))});
+    EXPECT_TRUE(view()->performDragOperation(*one, {50, 52}, nullptr));
+    EXPECT_FALSE(cards().record(card)->avatarData.has_value());
+    EXPECT_EQ(images().size(), 1);
+}
+
+TEST_F(DropRoutingTest, TheAvatarUnderTheDragIsHighlightedAndEveryEndClearsIt)
+{
+    const QUuid first = addCard(20, 20);
+    const QUuid second = addCard(20, 200);
+    QSignalSpy changes(view(), &MirvoTextView::avatarDropHighlightChanged);
+    const auto data = urls({pngFile(QStringLiteral("face.png"))});
+
+    dragMove(*data, {300, 300});
+    EXPECT_EQ(changes.count(), 0);
+    dragMove(*data, {50, 52});
+    EXPECT_EQ(view()->avatarDropHighlightedCardID(), first);
+    dragMove(*data, {52, 54});
+    EXPECT_EQ(changes.count(), 1);
+    // From one avatar to the other: exactly those two redraw.
+    changes.clear();
+    dragMove(*data, {50, 232});
+    ASSERT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.at(0).at(0).toUuid(), first);
+    EXPECT_FALSE(changes.at(0).at(1).toBool());
+    EXPECT_EQ(changes.at(1).at(0).toUuid(), second);
+    EXPECT_TRUE(changes.at(1).at(1).toBool());
+
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(view()->viewport(), &leave);
+    EXPECT_EQ(view()->avatarDropHighlightedCardID(), std::nullopt);
+
+    // A refused drop clears it as well.
+    dragMove(*data, {50, 52});
+    QMimeData nothing;
+    nothing.setData(QStringLiteral("application/x-unknown"), "?");
+    EXPECT_FALSE(drop(nothing, {50, 52}));
+    EXPECT_EQ(view()->avatarDropHighlightedCardID(), std::nullopt);
+
+    view()->setReadOnly(true);
+    dragMove(*data, {50, 52});
+    EXPECT_EQ(view()->avatarDropHighlightedCardID(), std::nullopt);
+}
+
+TEST(ContactAvatarImageTest, PhotosAreTheCentredSquareOfAThumbnailWithinFiveMegabytes)
+{
+    struct Case
+    {
+        QSize picture;
+        int side;
+    };
+    for (const Case &c : {Case{{400, 300}, 192}, Case{{100, 60}, 60}, Case{{90, 300}, 77}}) {
+        const auto photo = ContactAvatarImage::normalizedData(
+            dropRoutingEncoded(dropRoutingPicture(c.picture.width(), c.picture.height()), "PNG"));
+        ASSERT_TRUE(photo.has_value());
+        EXPECT_EQ(QImage::fromData(*photo, "JPEG").size(), QSize(c.side, c.side));
+    }
+
+    // Bytes after the image's end still decode: pad to the exact limit and one past it.
+    QByteArray padded = dropRoutingEncoded(dropRoutingPicture(40, 40), "PNG");
+    padded.append(QByteArray(ContactAvatarImage::largestInputBytes - padded.size(), '\0'));
+    EXPECT_TRUE(ContactAvatarImage::normalizedData(padded).has_value());
+    padded.append('\0');
+    EXPECT_EQ(ContactAvatarImage::normalizedData(padded).error(),
+              ContactAvatarImage::Failure::tooLarge);
+    EXPECT_EQ(ContactAvatarImage::normalizedData("not an image").error(),
+              ContactAvatarImage::Failure::invalidImage);
+}
+
+TEST(FileAttachmentDragSourceTest, TheDragCarriesAStagedCopyUnderItsNameAndOurFileName)
+{
+    QTemporaryDir folder;
+    const QString stored = folder.path() + u"/0A1B.pdf";
+    QFile out(stored);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("%PDF-1.4\n");
+    out.close();
+    PrivateTemporaryRoot staging(folder.path() + u"/runtime");
+    std::unique_ptr<QMimeData> data(
+        FileAttachmentDragSource::mimeData(stored, QStringLiteral("Report.pdf"), staging));
+    ASSERT_EQ(data->urls().size(), 1);
+    EXPECT_TRUE(data->urls().first().isLocalFile());
+    EXPECT_EQ(QFileInfo(data->urls().first().toLocalFile()).fileName(),
+              QStringLiteral("Report.pdf"));
+    EXPECT_EQ(data->data(QStringLiteral("com.mirvo.fileAttachmentFilename")), "Report.pdf");
+    EXPECT_FALSE(FileAttachmentDragSource::shared().draggingFileAttachment());
+}
