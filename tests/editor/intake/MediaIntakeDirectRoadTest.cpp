@@ -49,6 +49,7 @@ TEST(MediaIntakeDirectRoadTest, DroppedAudioBecomesAnAudioObjectWhoseCaptionTake
               directRoadBytes(tone));
     EXPECT_TRUE(QFileInfo::exists(tone));
     EXPECT_TRUE(f.temporaryFiles().isEmpty());
+    EXPECT_EQ(f.view().inFlightFileImportCount, 0);
     EXPECT_TRUE(f.services->alerts.isEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "MediaIntakeTestSupport.h"
 #include "editor/NoteUndo.h"
+#include "editor/intake/MediaImport.h"
+#include "editor/intake/MediaIntake.h"
 #include "objects/media/ShrinkProgressPanel.h"
 
 #include <QtWidgets/QApplication>
@@ -179,4 +181,66 @@ TEST(MediaIntakeShrinkRoadTest, ShrunkVideoNeedsRoomOnlyForWhatItGrewBeyondItsRe
                   c.placed ? QStringList{} : QStringList{"Note size limit reached"});
         EXPECT_TRUE(f.temporaryFiles().isEmpty());
     }
+}
+
+TEST(MediaIntakeShrinkRoadTest, UnplayableSourceNeverReachesTheShrinker)
+{
+    ShrinkRoadFixture f;
+    // ffprobe itself: the source holds nothing but zeros.
+    f.services->inspector = nullptr;
+    ASSERT_TRUE(f.stage(f.source));
+    ASSERT_TRUE(f.waitForImports());
+
+    EXPECT_TRUE(f.shrinker->requests.isEmpty());
+    EXPECT_EQ(f.alertMessages(), QStringList{"Couldn't attach holiday.mov"});
+    EXPECT_EQ(f.services->alerts.first().key, QStringLiteral("unplayable-media:holiday.mov"));
+    EXPECT_TRUE(f.temporaryFiles().isEmpty());
+    EXPECT_TRUE(f.storedFiles().isEmpty());
+}
+
+TEST(MediaIntakeShrinkRoadTest, OutputThatCannotBeStoredIsDiscarded)
+{
+    ShrinkRoadFixture f;
+    ASSERT_TRUE(f.startShrink());
+    // The attachment folder has become a file: the output can go neither by rename nor by copy.
+    const QString folder = f.services->attachmentFolder();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    f.shrinker->finishDone(0, 100'000'000);
+    ASSERT_TRUE(f.waitForImports());
+
+    EXPECT_TRUE(f.videos().isEmpty());
+    EXPECT_EQ(f.alertMessages(), QStringList{"Couldn't attach holiday.mov"});
+    EXPECT_TRUE(f.services->alerts.first().key.startsWith(u"attachment-write:"));
+    EXPECT_TRUE(f.temporaryFiles().isEmpty());
+}
+
+TEST(MediaIntakeShrinkRoadTest, StoredVideoThatDoesNotPlayIsDeleted)
+{
+    MediaIntakeFixture f;
+    MediaImport import;
+    import.services = f.services;
+    import.attachmentID = QUuid::createUuid();
+    import.sourcePath = QStringLiteral("/elsewhere/holiday.mov");
+    import.displayName = QStringLiteral("holiday.mp4");
+    import.fileExtension = QStringLiteral("mp4");
+    import.storedPath = f.services->attachmentFilePath(import.attachmentID, "mp4");
+    import.perFileLimit = 300'000'000;
+    import.noteID = f.noteID;
+    import.originatingView = &f.view();
+    QFile stored(import.storedPath);
+    ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
+    stored.resize(4096);
+    stored.close();
+    f.view().pendingMediaAttachmentReservations.insert(import.attachmentID, 150'000'000);
+
+    MediaIntake::insertShrunkVideo(import, 4096);
+    ASSERT_TRUE(f.waitForImports());
+
+    EXPECT_TRUE(f.videos().isEmpty());
+    EXPECT_EQ(f.alertMessages(), QStringList{"Couldn't attach holiday.mov"});
+    EXPECT_TRUE(f.storedFiles().isEmpty());
 }
