@@ -1,9 +1,11 @@
 #include "editor/intake/MediaImport.h"
 
 #include "editor/MirvoTextView.h"
+#include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/MediaIntake.h"
 #include "editor/intake/MediaIntakeRules.h"
+#include "model/objects/AttachmentLimits.h"
 #include "model/objects/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -12,25 +14,7 @@
 
 #include <QtCore/QFileInfo>
 
-QString MediaImport::sourceName() const
-{
-    return QFileInfo(sourcePath).fileName();
-}
-
-MirvoTextView *MediaImport::target() const
-{
-    if (noteID)
-        return services ? services->editorShowingNote(*noteID) : nullptr;
-    return originatingView.data();
-}
-
-void MediaImport::releaseReservation() const
-{
-    if (originatingView)
-        originatingView->pendingMediaAttachmentReservations.remove(attachmentID);
-}
-
-namespace MediaIntake {
+namespace {
 
 void placeMediaObject(MirvoTextView &target, const MediaImport &import, qint64 size,
                       const std::optional<Size> &naturalSize)
@@ -62,10 +46,89 @@ void placeMediaObject(MirvoTextView &target, const MediaImport &import, qint64 s
     records.append(MediaIntakeRules::record(values, import.placement));
     slot.apply(records, QStringLiteral("Insert Video"));
 
-    const bool addCaptionOnDrop = import.services && import.services->addCaptionOnDrop();
-    if (MediaIntakeRules::takesCaptionFocus(drop.has_value(), import.audioOnly, addCaptionOnDrop))
+    if (MediaIntakeRules::takesCaptionFocus(drop.has_value(), import.audioOnly,
+                                            import.services->addCaptionOnDrop()))
         target.pendingCaptionFocusID = import.attachmentID;
     target.revealInsertedObject(import.attachmentID);
+}
+
+} // namespace
+
+QString MediaImport::sourceName() const
+{
+    return QFileInfo(sourcePath).fileName();
+}
+
+MirvoTextView *MediaImport::target() const
+{
+    if (noteID)
+        return services->editorShowingNote(*noteID);
+    return originatingView.data();
+}
+
+void MediaImport::releaseReservation() const
+{
+    if (originatingView)
+        originatingView->pendingMediaAttachmentReservations.remove(attachmentID);
+}
+
+void MediaImport::discard(const QString &file) const
+{
+    releaseReservation();
+    StoreFiles::removeItemIgnoringErrors(file);
+}
+
+void MediaImport::reportDetached() const
+{
+    AttachmentAlerts::reportDetachedImportFailure(*services, noteID, sourceName());
+}
+
+namespace MediaIntake {
+
+void showStagingFailure(const MediaImport &import, const MediaStagingFailure &failure,
+                        bool shrinkRoad)
+{
+    AttachmentIntakeServices &services = *import.services;
+    const QString name = import.sourceName();
+    using Kind = MediaStagingFailure::Kind;
+    switch (failure.kind) {
+    case Kind::TooLarge:
+        if (shrinkRoad)
+            AttachmentAlerts::showSourceTooLarge(services, name, failure.expectedSize,
+                                                 MediaStaging::shrinkRoadMaximum, true);
+        else
+            AttachmentAlerts::showFileTooLarge(services, name, failure.expectedSize,
+                                               import.perFileLimit);
+        break;
+    case Kind::Unplayable:
+        AttachmentAlerts::showUnplayableMedia(services, name);
+        break;
+    case Kind::SourceChanged:
+        AttachmentAlerts::showAttachmentReadFailed(services, name);
+        break;
+    case Kind::CopyFailed:
+        AttachmentAlerts::showAttachmentWriteFailed(services, {name});
+        break;
+    }
+}
+
+void placeWithinNoteLimits(MirvoTextView &target, const MediaImport &import, qint64 size,
+                           const std::optional<Size> &naturalSize)
+{
+    AttachmentIntakeServices &services = *import.services;
+    const qint64 maximum = maximumAttachmentBytes(import.fileExtension);
+    if (size < 1 || size > maximum) {
+        removeVideoSidecar(services, import.attachmentID, import.fileExtension);
+        AttachmentAlerts::showFileTooLarge(services, import.displayName, size, maximum);
+        return;
+    }
+    const qint64 noteTotal = target.noteAttachmentBytes(true);
+    if (!MediaIntakeRules::fitsNoteBudget(noteTotal, size)) {
+        removeVideoSidecar(services, import.attachmentID, import.fileExtension);
+        AttachmentAlerts::showNoteSizeLimit(services, import.displayName, size, noteTotal);
+        return;
+    }
+    placeMediaObject(target, import, size, naturalSize);
 }
 
 void removeVideoSidecar(const AttachmentIntakeServices &services, const QUuid &attachmentID,

@@ -46,4 +46,8 @@ struct MediaImport
     MirvoTextView *target() const;
     // Ends the import's claim on the note's budget.
     void releaseReservation() const;
+    // Ends the import without an object: the reservation goes, and so does `file`.
+    void discard(const QString &file) const;
+    // Tells the user of an import whose note has no open editor, when the note is locked.
+    void reportDetached() const;
 };

@@ -32,11 +32,17 @@ void finishVideoShrink(const MediaImport &import, const VideoShrinker::Outcome &
 // Inspects the stored shrunk video and places its object.
 void insertShrunkVideo(const MediaImport &import, qint64 size);
 
-// The object of a checked media file on `target`, as "Insert Video": centred on the drop
-// point or at the default spot, then moved to a free one; its caption takes the focus when
-// the rule says so and it is scrolled into sight.
-void placeMediaObject(MirvoTextView &target, const MediaImport &import, qint64 size,
-                      const std::optional<Size> &naturalSize);
+// The alert of a staging that gave no playable file, naming the source. A source too large
+// for the shrink road has that road's own alert.
+void showStagingFailure(const MediaImport &import, const MediaStagingFailure &failure,
+                        bool shrinkRoad);
+
+// The object of a stored media file on `target`, unless the file breaks the extension's size
+// limit or the note's budget (then the file is deleted): as "Insert Video", centred on the
+// drop point or at the default spot, then moved to a free one; its caption takes the focus
+// when the rule says so, and it is scrolled into sight.
+void placeWithinNoteLimits(MirvoTextView &target, const MediaImport &import, qint64 size,
+                           const std::optional<Size> &naturalSize);
 
 // Deletes the stored file of a media object that was refused after it reached its place.
 void removeVideoSidecar(const AttachmentIntakeServices &services, const QUuid &attachmentID,
