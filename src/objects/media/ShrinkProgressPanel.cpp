@@ -2,6 +2,7 @@
 
 #include "platform/process/ShrinkProgress.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
@@ -59,6 +60,17 @@ ShrinkProgressPanel::ShrinkProgressPanel(QWidget *hostWindow,
     connect(progress.get(), &ShrinkProgress::progressed, this, &ShrinkProgressPanel::showProgress);
     connect(progress.get(), &ShrinkProgress::finished, this, &QWidget::close);
     connect(progress.get(), &QObject::destroyed, this, &QWidget::close);
+    // A child window stays up when its note window hides; the shrink itself goes on.
+    if (hostWindow)
+        hostWindow->installEventFilter(this);
+}
+
+bool ShrinkProgressPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() &&
+        (event->type() == QEvent::Hide || event->type() == QEvent::Close))
+        close();
+    return QWidget::eventFilter(watched, event);
 }
 
 QString ShrinkProgressPanel::detailText() const

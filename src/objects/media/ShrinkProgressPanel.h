@@ -23,6 +23,9 @@ public:
     QString detailText() const;
     int progressPercent() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     ShrinkProgressPanel(QWidget *hostWindow, const std::shared_ptr<ShrinkProgress> &progress);
     void showProgress(double fraction, const QString &detail);

@@ -134,7 +134,12 @@ TEST(MediaIntakeShrinkRoadTest, ClosingTheNoteWhileShrinkingDiscardsTheOutput)
         if (sealed)
             f.services->sealedNotes.insert(f.noteID);
         ASSERT_TRUE(f.startShrink());
+        ASSERT_NE(f.panel(), nullptr);
         f.services->showNote(f.noteID, nullptr);
+        f.text.area.hide();
+        // The panel goes with the window; the shrink goes on.
+        EXPECT_EQ(f.panel(), nullptr);
+        EXPECT_FALSE(f.shrinker->requests.first().progress->isCancelled());
         f.shrinker->finishDone(0, 100'000'000);
         ASSERT_TRUE(f.waitForImports());
 
