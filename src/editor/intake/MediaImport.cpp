@@ -52,6 +52,33 @@ void placeMediaObject(MirvoTextView &target, const MediaImport &import, qint64 s
     target.revealInsertedObject(import.attachmentID);
 }
 
+void showMediaStagingFailure(const MediaImport &import, const MediaStagingFailure &failure,
+                             bool shrinkRoad)
+{
+    AttachmentIntakeServices &services = *import.services;
+    const QString name = import.sourceName();
+    using Kind = MediaStagingFailure::Kind;
+    switch (failure.kind) {
+    case Kind::TooLarge:
+        if (shrinkRoad)
+            AttachmentAlerts::showSourceTooLarge(services, name, failure.expectedSize,
+                                                 MediaStaging::shrinkRoadMaximum, true);
+        else
+            AttachmentAlerts::showFileTooLarge(services, name, failure.expectedSize,
+                                               import.perFileLimit);
+        break;
+    case Kind::Unplayable:
+        AttachmentAlerts::showUnplayableMedia(services, name);
+        break;
+    case Kind::SourceChanged:
+        AttachmentAlerts::showAttachmentReadFailed(services, name);
+        break;
+    case Kind::CopyFailed:
+        AttachmentAlerts::showAttachmentWriteFailed(services, {name});
+        break;
+    }
+}
+
 } // namespace
 
 QString MediaImport::sourceName() const
@@ -85,31 +112,19 @@ void MediaImport::reportDetached() const
 
 namespace MediaIntake {
 
-void showStagingFailure(const MediaImport &import, const MediaStagingFailure &failure,
-                        bool shrinkRoad)
+bool endsAfterStaging(const MediaImport &import, const MediaStagingResult &result,
+                      MirvoTextView *target, bool shrinkRoad)
 {
-    AttachmentIntakeServices &services = *import.services;
-    const QString name = import.sourceName();
-    using Kind = MediaStagingFailure::Kind;
-    switch (failure.kind) {
-    case Kind::TooLarge:
-        if (shrinkRoad)
-            AttachmentAlerts::showSourceTooLarge(services, name, failure.expectedSize,
-                                                 MediaStaging::shrinkRoadMaximum, true);
-        else
-            AttachmentAlerts::showFileTooLarge(services, name, failure.expectedSize,
-                                               import.perFileLimit);
-        break;
-    case Kind::Unplayable:
-        AttachmentAlerts::showUnplayableMedia(services, name);
-        break;
-    case Kind::SourceChanged:
-        AttachmentAlerts::showAttachmentReadFailed(services, name);
-        break;
-    case Kind::CopyFailed:
-        AttachmentAlerts::showAttachmentWriteFailed(services, {name});
-        break;
+    if (result && target)
+        return false;
+    import.discard(import.stagedPath);
+    if (!result) {
+        if (target)
+            showMediaStagingFailure(import, result.error(), shrinkRoad);
+    } else {
+        import.reportDetached();
     }
+    return true;
 }
 
 void placeWithinNoteLimits(MirvoTextView &target, const MediaImport &import, qint64 size,

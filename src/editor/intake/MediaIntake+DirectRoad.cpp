@@ -10,17 +10,8 @@ namespace MediaIntake {
 void insertStagedMedia(const MediaImport &import, const MediaStagingResult &result)
 {
     MirvoTextView *target = import.target();
-    if (!result) {
-        import.discard(import.stagedPath);
-        if (target)
-            showStagingFailure(import, result.error(), false);
+    if (endsAfterStaging(import, result, target, false))
         return;
-    }
-    if (!target) {
-        import.discard(import.stagedPath);
-        import.reportDetached();
-        return;
-    }
 
     // A staged file that is gone or empty by now was not read.
     const QFileInfo staged(import.stagedPath);

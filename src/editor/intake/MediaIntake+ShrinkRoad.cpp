@@ -27,17 +27,8 @@ namespace MediaIntake {
 void continueVideoShrink(MediaImport import, const MediaStagingResult &result)
 {
     MirvoTextView *target = import.target();
-    if (!result) {
-        import.discard(import.stagedPath);
-        if (target)
-            showStagingFailure(import, result.error(), true);
+    if (endsAfterStaging(import, result, target, true))
         return;
-    }
-    if (!target) {
-        import.discard(import.stagedPath);
-        import.reportDetached();
-        return;
-    }
     const auto output = MediaStaging::shrinkOutputPath(import.services->largeTemporaryRoot());
     if (!output) {
         import.discard(import.stagedPath);

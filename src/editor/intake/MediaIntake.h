@@ -32,10 +32,11 @@ void finishVideoShrink(const MediaImport &import, const VideoShrinker::Outcome &
 // Inspects the stored shrunk video and places its object.
 void insertShrunkVideo(const MediaImport &import, qint64 size);
 
-// The alert of a staging that gave no playable file, naming the source. A source too large
-// for the shrink road has that road's own alert.
-void showStagingFailure(const MediaImport &import, const MediaStagingFailure &failure,
-                        bool shrinkRoad);
+// Ends the import after its staging when the staging gave no playable file (with its alert,
+// naming the source, while the note has an editor) or the note has no open editor any more.
+// True when it ended. A source too large for the shrink road has that road's own alert.
+bool endsAfterStaging(const MediaImport &import, const MediaStagingResult &result,
+                      MirvoTextView *target, bool shrinkRoad);
 
 // The object of a stored media file on `target`, unless the file breaks the extension's size
 // limit or the note's budget (then the file is deleted): as "Insert Video", centred on the
