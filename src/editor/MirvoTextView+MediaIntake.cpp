@@ -1,10 +1,9 @@
 #include "editor/MirvoTextView.h"
 
-#include "editor/intake/AttachmentPlacement.h"
-#include "store/attachments/FileAttachmentSource.h"
+#include "editor/intake/MediaIntake.h"
 
-bool MirvoTextView::stageMediaAttachment(const FileAttachmentSource &, qint64,
-                                         const AttachmentPlacement &)
+bool MirvoTextView::stageMediaAttachment(const FileAttachmentSource &source, qint64 size,
+                                         const AttachmentPlacement &placement)
 {
-    return false;
+    return MediaIntake::stage(*this, source, size, placement);
 }

@@ -236,6 +236,8 @@ public:
                                     const std::optional<QUuid> &footnoteID);
     // Bytes reserved by media imports under way, per attachment id.
     QHash<QUuid, qint64> pendingMediaAttachmentReservations;
+    // The new object whose caption field takes the keyboard focus once its view exists.
+    std::optional<QUuid> pendingCaptionFocusID;
     // File imports whose copy has not come back yet.
     int inFlightFileImportCount = 0;
 

@@ -2,10 +2,13 @@
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <memory>
 #include <optional>
 
+class MediaFileInspector;
 class MirvoTextView;
 class PrivateTemporaryRoot;
+class VideoShrinker;
 struct AlertRequest;
 
 // What imports into a note need of the program around its editor: which note an editor
@@ -34,6 +37,11 @@ public:
     virtual const PrivateTemporaryRoot &smallTemporaryRoot() const = 0;
     // Large temporaries (folder archives, PDF and shrink sources) live here, on disk.
     virtual const PrivateTemporaryRoot &largeTemporaryRoot() const = 0;
+
+    // Inspects staged video and audio files; by default Debian's ffprobe.
+    virtual std::shared_ptr<const MediaFileInspector> mediaFileInspector() const;
+    // Shrinks large videos; none (the default) sends every video the direct road.
+    virtual std::shared_ptr<VideoShrinker> videoShrinker() const;
 
     // The preference "add a caption to media dropped on a note".
     virtual bool addCaptionOnDrop() const = 0;

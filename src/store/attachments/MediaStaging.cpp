@@ -9,6 +9,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QThreadPool>
 #include <QtCore/QUuid>
+#include <cstdio>
 
 namespace {
 
@@ -62,18 +63,25 @@ void mediaStagingDeliver(const MediaStagingJob &job, MediaStagingResult result)
         });
 }
 
-void mediaStagingInspect(std::shared_ptr<const MediaFileInspector> inspector, MediaStagingJob job)
+// Inspects on a pool thread within the time limit; `then` runs there with the inspection.
+void mediaStagingInspectOffMain(std::shared_ptr<const MediaFileInspector> inspector,
+                                const QString &path, bool audioOnly,
+                                std::function<void(const MediaInspection &)> then)
 {
-    QThreadPool::globalInstance()->start([inspector = std::move(inspector), job = std::move(job)] {
-        const MediaInspection inspection = inspector->inspect(job.destinationPath, job.audioOnly,
-                                                              MediaStaging::inspectionTimeLimit);
-        if (inspection.isPlayable) {
-            mediaStagingDeliver(job, inspection);
-            return;
-        }
-        StoreFiles::removeItemIgnoringErrors(job.destinationPath);
-        mediaStagingDeliver(job, mediaStagingFailure(MediaStagingFailure::Kind::Unplayable));
-    });
+    QThreadPool::globalInstance()->start(
+        [inspector = std::move(inspector), path, audioOnly, then = std::move(then)] {
+            then(inspector->inspect(path, audioOnly, MediaStaging::inspectionTimeLimit));
+        });
+}
+
+std::expected<QString, TemporaryFilesError>
+mediaStagingTemporaryPath(const PrivateTemporaryRoot &root, QStringView prefix,
+                          QStringView fileExtension)
+{
+    if (auto ready = root.ensure(); !ready)
+        return std::unexpected(ready.error());
+    return root.path() + u'/' + prefix + QUuid::createUuid().toString(QUuid::WithoutBraces) + u'.' +
+           sanitizedFileExtension(fileExtension);
 }
 
 } // namespace
@@ -99,18 +107,53 @@ void stage(AttachmentIOQueue &queue, std::shared_ptr<const MediaFileInspector> i
             mediaStagingDeliver(job, std::unexpected(copied.error()));
             return;
         }
-        mediaStagingInspect(std::move(inspector), std::move(job));
+        const QString staged = job.destinationPath;
+        const bool audioOnly = job.audioOnly;
+        mediaStagingInspectOffMain(
+            std::move(inspector), staged, audioOnly,
+            [job = std::move(job)](const MediaInspection &inspection) {
+                if (inspection.isPlayable) {
+                    mediaStagingDeliver(job, inspection);
+                    return;
+                }
+                StoreFiles::removeItemIgnoringErrors(job.destinationPath);
+                mediaStagingDeliver(job,
+                                    mediaStagingFailure(MediaStagingFailure::Kind::Unplayable));
+            });
     });
+}
+
+void inspect(std::shared_ptr<const MediaFileInspector> inspector, const QString &path,
+             bool audioOnly, std::function<void(const MediaInspection &)> onMainThread)
+{
+    mediaStagingInspectOffMain(
+        std::move(inspector), path, audioOnly,
+        [onMainThread = std::move(onMainThread)](const MediaInspection &inspection) {
+            AttachmentIOQueue::postToMainThread(
+                [onMainThread, inspection] { onMainThread(inspection); });
+        });
 }
 
 std::expected<QString, TemporaryFilesError> shrinkSourcePath(const PrivateTemporaryRoot &root,
                                                              QStringView fileExtension)
 {
-    if (auto ready = root.ensure(); !ready)
-        return std::unexpected(ready.error());
-    return root.path() + u"/mirvo-shrink-src-" +
-           QUuid::createUuid().toString(QUuid::WithoutBraces) + u'.' +
-           sanitizedFileExtension(fileExtension);
+    return mediaStagingTemporaryPath(root, u"mirvo-shrink-src-", fileExtension);
+}
+
+std::expected<QString, TemporaryFilesError> shrinkOutputPath(const PrivateTemporaryRoot &root)
+{
+    return mediaStagingTemporaryPath(root, u"mirvo-shrink-out-", u"mp4");
+}
+
+bool moveIntoPlace(const QString &from, const QString &to)
+{
+    // rename(2) replaces the stored place in one step when both lie on one file system.
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    if (!StoreFiles::copyFileReplacingAtomically(from, to))
+        return false;
+    StoreFiles::removeItemIgnoringErrors(from);
+    return true;
 }
 
 } // namespace MediaStaging

@@ -73,9 +73,21 @@ std::expected<void, MediaStagingFailure> copySource(const MediaStagingJob &job);
 void stage(AttachmentIOQueue &queue, std::shared_ptr<const MediaFileInspector> inspector,
            MediaStagingJob job);
 
+// Inspects `path` on a pool thread within the time limit and hands the inspection to
+// `onMainThread`.
+void inspect(std::shared_ptr<const MediaFileInspector> inspector, const QString &path,
+             bool audioOnly, std::function<void(const MediaInspection &)> onMainThread);
+
 // A fresh path for a shrink road's temporary source, "mirvo-shrink-src-<UUID>.<extension>"
 // directly in `root`, which is made when missing.
 std::expected<QString, TemporaryFilesError> shrinkSourcePath(const PrivateTemporaryRoot &root,
                                                              QStringView fileExtension);
+// The same for the shrinker's output, "mirvo-shrink-out-<UUID>.mp4".
+std::expected<QString, TemporaryFilesError> shrinkOutputPath(const PrivateTemporaryRoot &root);
+
+// Moves a finished file to its stored place, replacing what lies there. Across file systems
+// it is copied beside the stored place and renamed, then the original is deleted, so the
+// stored place never holds half a file. Blocks: never on the main thread.
+bool moveIntoPlace(const QString &from, const QString &to);
 
 } // namespace MediaStaging

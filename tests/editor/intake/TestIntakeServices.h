@@ -3,7 +3,9 @@
 #include "editor/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "platform/desktop/AlertRequest.h"
+#include "platform/process/MediaFileInspector.h"
 #include "platform/process/PrivateTemporaryRoot.h"
+#include "platform/process/VideoShrinker.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QHash>
@@ -54,12 +56,20 @@ public:
     QString attachmentFolder() const override { return m_folder.path() + u"/Attachments"; }
     const PrivateTemporaryRoot &smallTemporaryRoot() const override { return m_small; }
     const PrivateTemporaryRoot &largeTemporaryRoot() const override { return m_large; }
+    std::shared_ptr<const MediaFileInspector> mediaFileInspector() const override
+    {
+        return inspector ? inspector : AttachmentIntakeServices::mediaFileInspector();
+    }
+    std::shared_ptr<VideoShrinker> videoShrinker() const override { return shrinker; }
     bool addCaptionOnDrop() const override { return captionOnDrop; }
     void presentAlert(const AlertRequest &request) override { alerts.append(request); }
 
     QString folder() const { return m_folder.path(); }
 
     QSet<QUuid> sealedNotes;
+    // None: ffprobe, and no shrinker.
+    std::shared_ptr<const MediaFileInspector> inspector;
+    std::shared_ptr<VideoShrinker> shrinker;
     bool captionOnDrop = false;
     QList<AlertRequest> alerts;
 

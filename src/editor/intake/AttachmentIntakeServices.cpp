@@ -1,0 +1,15 @@
+#include "editor/intake/AttachmentIntakeServices.h"
+
+#include "platform/process/MediaFileInspector.h"
+#include "platform/process/VideoShrinker.h"
+
+std::shared_ptr<const MediaFileInspector> AttachmentIntakeServices::mediaFileInspector() const
+{
+    static const auto ffprobe = std::make_shared<const FfprobeMediaFileInspector>();
+    return ffprobe;
+}
+
+std::shared_ptr<VideoShrinker> AttachmentIntakeServices::videoShrinker() const
+{
+    return nullptr;
+}

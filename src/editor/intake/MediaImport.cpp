@@ -1,0 +1,157 @@
+#include "editor/intake/MediaImport.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/intake/AttachmentAlerts.h"
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/intake/MediaIntake.h"
+#include "editor/intake/MediaIntakeRules.h"
+#include "model/objects/AttachmentLimits.h"
+#include "model/objects/FloatingVideo.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "platform/time/Scheduler.h"
+#include "store/files/StoreFiles.h"
+
+#include <QtCore/QFileInfo>
+
+namespace {
+
+void placeMediaObject(MirvoTextView &target, const MediaImport &import, qint64 size,
+                      const std::optional<Size> &naturalSize)
+{
+    FloatingObjectHost &host = target.floatingObjectHost();
+    FloatingKindSlot<FloatingVideo> &slot = host.slotFor<FloatingVideo>();
+    // The record's position is its body's corner, the view's frame lies around it.
+    const double inset = slot.traits().nudge.bodyInset;
+    const Size body = MediaIntakeRules::objectSize(import.audioOnly);
+    const Size frame{body.width + 2 * inset, body.height + 2 * inset};
+    const std::optional<Point> drop = import.placement.dropPoint;
+    Point preferredFrame = host.fallbackInsertionOrigin(frame);
+    if (drop) {
+        const Point centred = MediaIntakeRules::dropOrigin(*drop, body);
+        preferredFrame = {centred.x - inset, centred.y - inset};
+    }
+    const Point spot = host.freeInsertionOrigin(frame, preferredFrame);
+
+    MediaIntakeRules::RecordValues values;
+    values.id = import.attachmentID;
+    values.displayName = import.displayName;
+    values.fileExtension = import.fileExtension;
+    values.sizeBytes = size;
+    values.audioOnly = import.audioOnly;
+    values.naturalSize = naturalSize;
+    values.origin = {spot.x + inset, spot.y + inset};
+    values.addedAt = target.scheduler().clock().now();
+    QList<FloatingVideo> records = slot.records();
+    records.append(MediaIntakeRules::record(values, import.placement));
+    slot.apply(records, QStringLiteral("Insert Video"));
+
+    if (MediaIntakeRules::takesCaptionFocus(drop.has_value(), import.audioOnly,
+                                            import.services->addCaptionOnDrop()))
+        target.pendingCaptionFocusID = import.attachmentID;
+    target.revealInsertedObject(import.attachmentID);
+}
+
+void showMediaStagingFailure(const MediaImport &import, const MediaStagingFailure &failure,
+                             bool shrinkRoad)
+{
+    AttachmentIntakeServices &services = *import.services;
+    const QString name = import.sourceName();
+    using Kind = MediaStagingFailure::Kind;
+    switch (failure.kind) {
+    case Kind::TooLarge:
+        if (shrinkRoad)
+            AttachmentAlerts::showSourceTooLarge(services, name, failure.expectedSize,
+                                                 MediaStaging::shrinkRoadMaximum, true);
+        else
+            AttachmentAlerts::showFileTooLarge(services, name, failure.expectedSize,
+                                               import.perFileLimit);
+        break;
+    case Kind::Unplayable:
+        AttachmentAlerts::showUnplayableMedia(services, name);
+        break;
+    case Kind::SourceChanged:
+        AttachmentAlerts::showAttachmentReadFailed(services, name);
+        break;
+    case Kind::CopyFailed:
+        AttachmentAlerts::showAttachmentWriteFailed(services, {name});
+        break;
+    }
+}
+
+} // namespace
+
+QString MediaImport::sourceName() const
+{
+    return QFileInfo(sourcePath).fileName();
+}
+
+MirvoTextView *MediaImport::target() const
+{
+    if (noteID)
+        return services->editorShowingNote(*noteID);
+    return originatingView.data();
+}
+
+void MediaImport::releaseReservation() const
+{
+    if (originatingView)
+        originatingView->pendingMediaAttachmentReservations.remove(attachmentID);
+}
+
+void MediaImport::discard(const QString &file) const
+{
+    releaseReservation();
+    StoreFiles::removeItemIgnoringErrors(file);
+}
+
+void MediaImport::reportDetached() const
+{
+    AttachmentAlerts::reportDetachedImportFailure(*services, noteID, sourceName());
+}
+
+namespace MediaIntake {
+
+bool endsAfterStaging(const MediaImport &import, const MediaStagingResult &result,
+                      MirvoTextView *target, bool shrinkRoad)
+{
+    if (result && target)
+        return false;
+    import.discard(import.stagedPath);
+    if (!result) {
+        if (target)
+            showMediaStagingFailure(import, result.error(), shrinkRoad);
+    } else {
+        import.reportDetached();
+    }
+    return true;
+}
+
+void placeWithinNoteLimits(MirvoTextView &target, const MediaImport &import, qint64 size,
+                           const std::optional<Size> &naturalSize)
+{
+    AttachmentIntakeServices &services = *import.services;
+    const qint64 maximum = maximumAttachmentBytes(import.fileExtension);
+    if (size < 1 || size > maximum) {
+        removeVideoSidecar(services, import.attachmentID, import.fileExtension);
+        AttachmentAlerts::showFileTooLarge(services, import.displayName, size, maximum);
+        return;
+    }
+    const qint64 noteTotal = target.noteAttachmentBytes(true);
+    if (!MediaIntakeRules::fitsNoteBudget(noteTotal, size)) {
+        removeVideoSidecar(services, import.attachmentID, import.fileExtension);
+        AttachmentAlerts::showNoteSizeLimit(services, import.displayName, size, noteTotal);
+        return;
+    }
+    placeMediaObject(target, import, size, naturalSize);
+}
+
+void removeVideoSidecar(const AttachmentIntakeServices &services, const QUuid &attachmentID,
+                        const QString &fileExtension)
+{
+    const QString stored = services.attachmentFilePath(attachmentID, fileExtension);
+    if (!stored.isEmpty())
+        StoreFiles::removeItemIgnoringErrors(stored);
+}
+
+} // namespace MediaIntake

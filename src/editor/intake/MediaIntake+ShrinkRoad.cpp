@@ -1,0 +1,123 @@
+#include "editor/intake/MediaIntake.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/intake/AttachmentAlerts.h"
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/intake/MediaImport.h"
+#include "editor/intake/MediaIntakeRules.h"
+#include "objects/media/ShrinkProgressPanel.h"
+#include "platform/process/PrivateTemporaryRoot.h"
+#include "platform/process/ShrinkProgress.h"
+#include "store/files/StoreFiles.h"
+
+#include <QtCore/QFileInfo>
+
+namespace {
+
+qint64 shrinkRoadFileSize(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.exists() ? file.size() : 0;
+}
+
+} // namespace
+
+namespace MediaIntake {
+
+void continueVideoShrink(MediaImport import, const MediaStagingResult &result)
+{
+    MirvoTextView *target = import.target();
+    if (endsAfterStaging(import, result, target, true))
+        return;
+    const auto output = MediaStaging::shrinkOutputPath(import.services->largeTemporaryRoot());
+    if (!output) {
+        import.discard(import.stagedPath);
+        AttachmentAlerts::showAttachmentWriteFailed(*import.services, {import.sourceName()});
+        return;
+    }
+    import.shrinkOutputPath = *output;
+    import.progress = std::make_shared<ShrinkProgress>();
+    ShrinkProgressPanel::showPanel(target->window(), import.progress);
+    const std::shared_ptr<VideoShrinker> shrinker = import.shrinker;
+    shrinker->shrink(
+        import.stagedPath, import.shrinkOutputPath, MediaIntakeRules::shrinkTarget, import.progress,
+        [import](const VideoShrinker::Outcome &outcome) { finishVideoShrink(import, outcome); });
+}
+
+void finishVideoShrink(const MediaImport &import, const VideoShrinker::Outcome &outcome)
+{
+    StoreFiles::removeItemIgnoringErrors(import.stagedPath);
+    if (import.progress)
+        import.progress->finish();
+    AttachmentIntakeServices &services = *import.services;
+    MirvoTextView *target = import.target();
+    using Kind = VideoShrinker::Outcome::Kind;
+    if (outcome.kind == Kind::Cancelled) {
+        import.discard(import.shrinkOutputPath);
+        return;
+    }
+    // An empty output is a shrink that failed, whatever the shrinker said.
+    const qint64 size =
+        outcome.kind == Kind::Done ? shrinkRoadFileSize(import.shrinkOutputPath) : 0;
+    if (size <= 0) {
+        import.discard(import.shrinkOutputPath);
+        if (target)
+            AttachmentAlerts::showVideoShrinkFailed(services, import.sourceName());
+        return;
+    }
+    if (!target) {
+        import.discard(import.shrinkOutputPath);
+        import.reportDetached();
+        return;
+    }
+    if (import.perFileLimit < size) {
+        import.discard(import.shrinkOutputPath);
+        AttachmentAlerts::showFileTooLarge(services, import.sourceName(), size,
+                                           import.perFileLimit);
+        return;
+    }
+    // The total still holds this import's reservation.
+    const qint64 noteTotal = target->noteAttachmentBytes(true);
+    if (!MediaIntakeRules::shrunkVideoFitsNoteBudget(noteTotal, size)) {
+        import.discard(import.shrinkOutputPath);
+        AttachmentAlerts::showNoteSizeLimit(services, import.sourceName(), size, noteTotal);
+        return;
+    }
+    // A move between file systems copies: off the main thread.
+    AttachmentIOQueue::shared().submit<bool>(
+        {import.noteID.value_or(QUuid()), import.originatingView.data()},
+        [from = import.shrinkOutputPath, to = import.storedPath] {
+            return MediaStaging::moveIntoPlace(from, to);
+        },
+        [import, size](const AttachmentJobOrigin &, bool moved) {
+            if (moved) {
+                insertShrunkVideo(import, size);
+                return;
+            }
+            import.discard(import.shrinkOutputPath);
+            if (import.target())
+                AttachmentAlerts::showAttachmentWriteFailed(*import.services,
+                                                            {import.sourceName()});
+        });
+}
+
+void insertShrunkVideo(const MediaImport &import, qint64 size)
+{
+    MediaStaging::inspect(import.services->mediaFileInspector(), import.storedPath, false,
+                          [import, size](const MediaInspection &inspection) {
+                              MirvoTextView *target = import.target();
+                              if (!target || !inspection.isPlayable) {
+                                  import.discard(import.storedPath);
+                                  if (target)
+                                      AttachmentAlerts::showUnplayableMedia(*import.services,
+                                                                            import.sourceName());
+                                  else
+                                      import.reportDetached();
+                                  return;
+                              }
+                              import.releaseReservation();
+                              placeWithinNoteLimits(*target, import, size, inspection.naturalSize);
+                          });
+}
+
+} // namespace MediaIntake

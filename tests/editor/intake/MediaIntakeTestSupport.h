@@ -1,0 +1,186 @@
+#pragma once
+
+#include "EditorTestSupport.h"
+#include "intake/TestIntakeServices.h"
+#include "model/objects/FloatingVideo.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "platform/process/MediaFileInspector.h"
+#include "platform/process/ShrinkProgress.h"
+#include "platform/process/VideoShrinker.h"
+#include "editor/intake/AttachmentPlacement.h"
+#include "store/attachments/FileAttachmentSource.h"
+
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtTest/QTest>
+
+// Stands in where ffprobe cannot give the answer a case needs (no size, a size of 0 x 0, a
+// large sparse file): a file that exists is playable with the given size.
+class MediaIntakeFixedInspector final : public MediaFileInspector
+{
+public:
+    explicit MediaIntakeFixedInspector(std::optional<Size> naturalSize) : m_naturalSize(naturalSize)
+    {}
+    MediaInspection inspect(const QString &path, bool, std::chrono::milliseconds) const override
+    {
+        if (!QFileInfo::exists(path))
+            return {};
+        return {true, m_naturalSize};
+    }
+
+private:
+    std::optional<Size> m_naturalSize;
+};
+
+// A shrinker whose shrinks end when the test says: done writes a real output of the size
+// asked for. A cancel from the progress panel ends the shrink as cancelled, as an export would.
+class MediaIntakeStandInShrinker final : public VideoShrinker
+{
+public:
+    struct Request
+    {
+        QString sourcePath;
+        QString outputPath;
+        qint64 targetBytes = 0;
+        bool sourceExisted = false;
+        std::shared_ptr<ShrinkProgress> progress;
+        std::function<void(Outcome)> completion;
+    };
+
+    void shrink(const QString &sourcePath, const QString &outputPath, qint64 targetBytes,
+                std::shared_ptr<ShrinkProgress> progress,
+                std::function<void(Outcome)> completion) override
+    {
+        requests.append({sourcePath, outputPath, targetBytes, QFileInfo::exists(sourcePath),
+                         progress, std::move(completion)});
+        const qsizetype index = requests.size() - 1;
+        QObject::connect(
+            progress.get(), &ShrinkProgress::cancelled, progress.get(),
+            [this, index] { end(index, Outcome::cancelled()); }, Qt::QueuedConnection);
+    }
+
+    void finishDone(qsizetype index, qint64 outputBytes)
+    {
+        QFile output(requests[index].outputPath);
+        if (output.open(QIODevice::WriteOnly))
+            output.resize(outputBytes);
+        end(index, Outcome::done(requests[index].outputPath));
+    }
+    void finishFailed(qsizetype index) { end(index, Outcome::failed()); }
+
+    QList<Request> requests;
+
+private:
+    void end(qsizetype index, const Outcome &outcome)
+    {
+        if (auto completion = std::exchange(requests[index].completion, {}))
+            completion(outcome);
+    }
+};
+
+// A note's text view with real import services over a temporary folder.
+class MediaIntakeFixture
+{
+public:
+    MediaIntakeFixture() : services(std::make_shared<TestIntakeServices>())
+    {
+        services->showNote(noteID, text.view);
+        text.view->setIntakeServices(services);
+    }
+
+    MirvoTextView &view() const { return *text.view; }
+
+    // A file of the user's, `bytes` long (sparse) or made by ffmpeg when `bytes` is negative.
+    QString userFile(const QString &name, qint64 bytes = -1) const
+    {
+        const QString path = services->folder() + u"/user/" + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (bytes < 0) {
+            const bool audio = name.endsWith(u".m4a");
+            QProcess ffmpeg;
+            ffmpeg.start(QStringLiteral("ffmpeg"),
+                         {"-v", "error", "-y", "-f", "lavfi", "-i",
+                          audio ? "sine=frequency=440:duration=0.3" : "color=c=blue:s=64x36:d=0.3",
+                          "-c:" + QString(audio ? "a" : "v"), audio ? "aac" : "mpeg4", path});
+            ffmpeg.waitForFinished(30'000);
+        } else {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.resize(bytes);
+        }
+        return path;
+    }
+
+    bool
+    stage(const QString &path, const AttachmentPlacement &placement = {},
+          FileAttachmentSourceDisposition disposition = FileAttachmentSourceDisposition::Preserve)
+    {
+        return view().stageMediaAttachment({path, disposition}, QFileInfo(path).size(), placement);
+    }
+
+    // Waits until every media import of the view has ended.
+    bool waitForImports() const
+    {
+        return QTest::qWaitFor(
+            [this] { return view().pendingMediaAttachmentReservations.isEmpty(); }, 30'000);
+    }
+
+    const QList<FloatingVideo> &videos() const
+    {
+        return view().floatingObjectHost().slotFor<FloatingVideo>().records();
+    }
+
+    QStringList alertMessages() const
+    {
+        QStringList messages;
+        for (const AlertRequest &alert : services->alerts)
+            messages << alert.message;
+        return messages;
+    }
+
+    // Files left in the attachment store and in the temporary roots.
+    QStringList storedFiles() const { return filesUnder(services->attachmentFolder()); }
+    QStringList temporaryFiles() const
+    {
+        return filesUnder(services->smallTemporaryRoot().path()) +
+               filesUnder(services->largeTemporaryRoot().path());
+    }
+
+    // Whether the note's byte count counts media reservations (it belongs to the file intake).
+    bool countsNoteBytes()
+    {
+        const QUuid probe = QUuid::createUuid();
+        view().pendingMediaAttachmentReservations.insert(probe, 1);
+        const bool counts =
+            view().noteAttachmentBytes(true) == view().noteAttachmentBytes(false) + 1;
+        view().pendingMediaAttachmentReservations.remove(probe);
+        return counts;
+    }
+    // Puts a video of `bytes` on the note, as if stored earlier.
+    void seedStoredVideo(qint64 bytes)
+    {
+        FloatingVideo video;
+        video.id = QUuid::createUuid();
+        video.sizeBytes = bytes;
+        video.x = 2000;
+        video.y = 2000;
+        view().floatingObjectHost().slotFor<FloatingVideo>().reload({video});
+    }
+
+    TextViewFixture text;
+    std::shared_ptr<TestIntakeServices> services;
+    QUuid noteID = QUuid::createUuid();
+
+private:
+    static QStringList filesUnder(const QString &folder)
+    {
+        QStringList files;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QFileInfo(it.next()).fileName();
+        return files;
+    }
+};
