@@ -57,6 +57,9 @@ std::optional<QString> pasteChoiceString(const QVariant &carried)
 void MirvoTextView::pasteFromClipboard()
 {
     const QMimeData *source = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    // Copied files and folders come in as attachments.
+    if (source && source->hasUrls() && insertDroppedFileURLs(*source, false, std::nullopt))
+        return;
     // Our own objects and files keep their own paste.
     if (source && source->hasText() && (textInteractionFlags() & Qt::TextEditable) &&
         !ClipboardPasteOffer::instance().hasPastableObjects() && offerPasteChoices(source->text()))
