@@ -403,6 +403,34 @@ TEST_F(FileIntakeTest, ALargePDFIsShrunkOnlyWhenTheUserAgrees)
     expectNothingInFlight();
 }
 
+TEST_F(FileIntakeTest, ATemporaryPDFGoesWhetherTheQuestionIsCancelledOrNeverAnswered)
+{
+    std::function<void(bool)> pendingAnswer;
+    note.view->askToShrinkPDF = [&](const QString &, qint64, std::function<void(bool)> answer) {
+        pendingAnswer = std::move(answer);
+    };
+    const auto stageArchivedPDF = [&] {
+        const QString folder =
+            services->largeTemporaryRoot().createFolder("mirvo-folder-archive").value();
+        const FileAttachmentSource pdf{writeFileIntakeSource(folder + u"/scan.pdf", 25'000'001),
+                                       FileAttachmentSourceDisposition::RemoveAfterStaging};
+        EXPECT_TRUE(note.view->stageFileAttachments(pdf, AttachmentPlacement()));
+        EXPECT_EQ(note.view->inFlightFileImportCount, 1);
+        EXPECT_TRUE(QFile::exists(pdf.path)); // kept while the question waits
+    };
+
+    stageArchivedPDF();
+    std::exchange(pendingAnswer, {})(false);
+    expectNothingInFlight();
+
+    // The note closed with the question open: the question goes, and the source with it
+    // (the count went with the view).
+    stageArchivedPDF();
+    pendingAnswer = {};
+    EXPECT_EQ(fileIntakeEntries(services->largeTemporaryRoot().path()), QStringList());
+    EXPECT_TRUE(services->alerts.isEmpty());
+}
+
 TEST_F(FileIntakeTest, AShrunkPDFIsStoredAndPlacedAsAChip)
 {
     const QString path = services->folder() + u"/user/doc.pdf";
