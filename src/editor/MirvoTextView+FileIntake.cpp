@@ -46,8 +46,8 @@ std::shared_ptr<FileAttachmentJob> fileIntakeJob(MirvoTextView &view,
     return job;
 }
 
-// A PDF waiting for the user's answer. Counted as an import under way; a question that goes
-// unanswered (its note closed) still removes a temporary source.
+// A PDF waiting for the user's answer; an answer that never comes (the note closed with its
+// question open) still removes a temporary source.
 struct PendingPDFShrink
 {
     std::shared_ptr<FileAttachmentJob> job;
@@ -59,6 +59,31 @@ struct PendingPDFShrink
             FileAttachmentImport::discardTemporarySource(*job);
     }
 };
+
+// Counted as an import under way until the user answers; "Cancel" refuses without an alert.
+void offerPDFShrink(MirvoTextView &view, std::shared_ptr<FileAttachmentJob> job)
+{
+    auto pending = std::make_shared<PendingPDFShrink>();
+    pending->job = std::move(job);
+    ++view.inFlightFileImportCount;
+    auto answer = [pending](bool shrink) {
+        pending->settled = true;
+        const std::shared_ptr<FileAttachmentJob> &job = pending->job;
+        if (shrink && job->originatingView) {
+            FileAttachmentImport::shrinkPDF(AttachmentIOQueue::shared(), job);
+            return;
+        }
+        if (job->originatingView)
+            --job->originatingView->inFlightFileImportCount;
+        FileAttachmentImport::discardTemporarySource(*job);
+    };
+    const FileAttachmentJob &offered = *pending->job;
+    if (view.askToShrinkPDF)
+        view.askToShrinkPDF(offered.displayName, offered.expectedSize, std::move(answer));
+    else
+        PDFShrinkQuestion::ask(&view, offered.displayName, offered.expectedSize,
+                               offered.perFileLimit, std::move(answer));
+}
 
 } // namespace
 
@@ -134,14 +159,14 @@ bool MirvoTextView::stageFileAttachments(const FileAttachmentSource &source,
     FolderAttachmentIntake *intake = folderIntake();
     if (!intake)
         return false;
-    const bool handedOn = stageFileAttachment(source, placement);
+    const bool handedOn = takeFileAttachment(source, placement);
     intake->removeUnstagedAttachmentSource(source, handedOn);
     return handedOn;
 }
 
 // True when a copy, a question or the media intake took the file over.
-bool MirvoTextView::stageFileAttachment(const FileAttachmentSource &source,
-                                        const AttachmentPlacement &placement)
+bool MirvoTextView::takeFileAttachment(const FileAttachmentSource &source,
+                                       const AttachmentPlacement &placement)
 {
     AttachmentIntakeServices &services = *m_intakeServices;
     const QFileInfo info(source.path);
@@ -171,28 +196,11 @@ bool MirvoTextView::stageFileAttachment(const FileAttachmentSource &source,
         return true;
     }
     case Road::ShrinkPDF:
-        break;
+        offerPDFShrink(*this, fileIntakeJob(*this, source, info, extension, placement));
+        return true;
     }
-    auto pending = std::make_shared<PendingPDFShrink>();
-    pending->job = fileIntakeJob(*this, source, info, extension, placement);
-    ++inFlightFileImportCount;
-    auto answer = [pending](bool shrink) {
-        pending->settled = true;
-        const std::shared_ptr<FileAttachmentJob> &job = pending->job;
-        if (shrink && job->originatingView) {
-            FileAttachmentImport::shrinkPDF(AttachmentIOQueue::shared(), job);
-            return;
-        }
-        if (job->originatingView)
-            --job->originatingView->inFlightFileImportCount;
-        FileAttachmentImport::discardTemporarySource(*job);
-    };
-    if (askToShrinkPDF)
-        askToShrinkPDF(info.fileName(), size, std::move(answer));
-    else
-        PDFShrinkQuestion::ask(this, info.fileName(), size, maximumAttachmentBytes(extension),
-                               std::move(answer));
-    return true;
+    Q_UNREACHABLE();
+    return false;
 }
 
 FileIntakeRules::AttachmentTally MirvoTextView::attachmentTally() const

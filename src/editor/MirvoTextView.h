@@ -718,7 +718,7 @@ private:
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     // Made on the first import: a child, so archives under way die with the view.
     FolderAttachmentIntake *folderIntake();
-    bool stageFileAttachment(const FileAttachmentSource &source,
-                             const AttachmentPlacement &placement);
+    bool takeFileAttachment(const FileAttachmentSource &source,
+                            const AttachmentPlacement &placement);
     QPointer<FolderAttachmentIntake> m_folderIntake;
 };
