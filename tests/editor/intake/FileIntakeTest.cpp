@@ -479,4 +479,12 @@ TEST_F(FileIntakeTest, PastingCopiedFilesAttachesThemAndADefaultContentEditorTak
     EXPECT_TRUE(drop({source("ignored.txt")}));
     EXPECT_EQ(note.files().records().size(), 1);
     expectNothingInFlight();
+
+    // A link copied in a browser travels as a URL too, and stays text.
+    auto *link = new QMimeData;
+    link->setUrls({QUrl("https://example.com/")});
+    link->setText("Example page");
+    QGuiApplication::clipboard()->setMimeData(link);
+    QTest::keyClick(note.view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(note.view->string(), "Example page");
 }
