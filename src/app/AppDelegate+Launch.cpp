@@ -18,12 +18,16 @@ void AppDelegate::startEarlyServices()
     m_updates = new UpdateController(UpdateConfiguration::builtFeed(),
                                      UpdateConfiguration::builtPublicKey(), *m_alerts, this);
     // Only a folder that is ours and closed to others is swept.
-    if (PrivateTemporaryRoot(m_folders.runtime).ensure()) {
-        const int media = LeftoverTemporaryFiles::sweepMedia(m_folders.runtime);
-        const int voice = LeftoverTemporaryFiles::sweepVoiceRecordings(m_folders.runtime);
-        if (media + voice > 0)
-            qCInfo(lcLifecycle) << "removed" << media + voice << "leftover temporary files";
-    }
+    int removed = 0;
+    if (PrivateTemporaryRoot(m_folders.runtime).ensure())
+        removed += LeftoverTemporaryFiles::sweepMedia(m_folders.runtime) +
+                   LeftoverTemporaryFiles::sweepVoiceRecordings(m_folders.runtime);
+    // Archives and PDF copies of imports a crash interrupted.
+    if (!m_folders.largeTemporary.isEmpty() &&
+        PrivateTemporaryRoot(m_folders.largeTemporary).ensure())
+        removed += LeftoverTemporaryFiles::sweepMedia(m_folders.largeTemporary);
+    if (removed > 0)
+        qCInfo(lcLifecycle) << "removed" << removed << "leftover temporary files";
     m_launchServices->startCrashReporter();
 }
 

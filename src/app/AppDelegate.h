@@ -48,6 +48,7 @@ public:
         QString runtime; // the private temporary root; holds the hand-off socket
         QString dataForDisplay;
         QString state; // $XDG_STATE_HOME/Mirvo: logs, quit records, emergency copies
+        QString largeTemporary; // the private root of large temporaries, on disk
     };
 
     enum class LaunchOutcome { Continue, AnotherInstanceRuns };

@@ -23,5 +23,5 @@ AppDelegate::Folders standardApplicationFolders()
     if (dataForDisplay.startsWith(home + u'/'))
         dataForDisplay = u'~' + dataForDisplay.mid(home.size());
     return {data, PrivateTemporaryRoot::forCurrentUser().path(), dataForDisplay,
-            applicationStateFolder()};
+            applicationStateFolder(), PrivateTemporaryRoot::forLargeFiles().path()};
 }

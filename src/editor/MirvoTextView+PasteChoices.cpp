@@ -9,10 +9,12 @@
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QUrl>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +59,10 @@ std::optional<QString> pasteChoiceString(const QVariant &carried)
 void MirvoTextView::pasteFromClipboard()
 {
     const QMimeData *source = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    // Copied files and folders come in as attachments; a copied web link stays text.
+    if (source && std::ranges::any_of(source->urls(), &QUrl::isLocalFile) &&
+        insertDroppedFileURLs(*source, false, std::nullopt))
+        return;
     // Our own objects and files keep their own paste.
     if (source && source->hasText() && (textInteractionFlags() & Qt::TextEditable) &&
         !ClipboardPasteOffer::instance().hasPastableObjects() && offerPasteChoices(source->text()))

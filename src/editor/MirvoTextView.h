@@ -23,6 +23,10 @@
 
 class AttachmentIntakeServices;
 struct AttachmentPlacement;
+class FolderAttachmentIntake;
+namespace FileIntakeRules {
+struct AttachmentTally;
+} // namespace FileIntakeRules
 struct FileAttachmentSource;
 struct FloatingTextBoxClipboardBundle;
 class FloatingHitRouter;
@@ -217,6 +221,18 @@ public:
     // go as zip archives. True when the import was taken (it may finish later).
     bool insertDroppedFileURLs(const QMimeData &data, bool includeImages,
                                const std::optional<Point> &dropPoint);
+    // One file of a drop or paste: measured, held to its limits and copied into the note's
+    // storage as a floating file chip (video and audio go to the media intake). False when
+    // it was refused or the user cancelled; a temporary source not handed on is deleted.
+    bool stageFileAttachments(const FileAttachmentSource &source,
+                              const AttachmentPlacement &placement);
+    // What the note holds against its attachment budgets, reservations included.
+    FileIntakeRules::AttachmentTally attachmentTally() const;
+    // Asks whether a PDF too large to attach goes as a smaller rasterised copy and calls
+    // `answer` with true for yes, without a nested event loop; tests answer in place of the
+    // user. Unset, the question is shown on the note.
+    std::function<void(const QString &name, qint64 size, std::function<void(bool)> answer)>
+        askToShrinkPDF;
     // One video or audio file of the file intake, `size` bytes as measured.
     bool stageMediaAttachment(const FileAttachmentSource &source, qint64 size,
                               const AttachmentPlacement &placement);
@@ -753,4 +769,9 @@ private:
     std::optional<QPointF> m_windowDragStart;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     std::optional<QUuid> m_avatarDropHighlight;
+    // Made on the first import: a child, so archives under way die with the view.
+    FolderAttachmentIntake *folderIntake();
+    bool takeFileAttachment(const FileAttachmentSource &source,
+                            const AttachmentPlacement &placement);
+    QPointer<FolderAttachmentIntake> m_folderIntake;
 };

@@ -123,6 +123,13 @@ void NoteEditorSurface::setChrome(std::function<void(const ChromeDragPhase &)> d
     applyChrome();
 }
 
+void NoteEditorSurface::setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services)
+{
+    m_intakeServices = std::move(services);
+    if (MirvoTextView *view = textView())
+        view->setIntakeServices(m_intakeServices);
+}
+
 void NoteEditorSurface::applyChrome()
 {
     MirvoTextView *view = textView();
@@ -272,6 +279,7 @@ void NoteEditorSurface::rebuild()
                 m_store ? m_store->noteByID(noteID) : std::nullopt;
             return target ? std::optional(target->title) : std::nullopt;
         };
+        m_host->textView()->setIntakeServices(m_intakeServices);
         applyChrome();
     } else {
         m_host->update(value);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class AttachmentIntakeServices;
 class MirvoTextView;
 class LinkOpener;
 class NoteStore;
@@ -93,6 +94,8 @@ public:
     void setStore(NoteStore *store);
     // Where links clicked in the text open; without it they stay closed.
     void setLinkOpener(LinkOpener *opener) { m_linkOpener = opener; }
+    // What files dropped or pasted into the note reach; without it nothing is imported.
+    void setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services);
     // The clock the editor's delays run on, the application's own unless set before the note.
     void setScheduler(Scheduler &scheduler) { m_scheduler = &scheduler; }
     // Applies new inputs; answers whether the editor was updated.
@@ -142,6 +145,7 @@ private:
     Inputs m_inputs;
     QPointer<NoteStore> m_store;
     LinkOpener *m_linkOpener = nullptr; // lives as long as the program
+    std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     Scheduler *m_scheduler;
     QVBoxLayout *m_layout;
     std::unique_ptr<RichTextEditorHost> m_host;

@@ -14,6 +14,7 @@
 #include "windows/NoteTitleBadgeAccessory.h"
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
+#include "windows/NoteWindowIntakeServices.h"
 #include "windows/NoteWindowManager.h"
 #include "windows/OpacityFader.h"
 #include "windows/PeekEdgeGlyphPair.h"
@@ -62,6 +63,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_editor->setScheduler(manager.scheduler());
     m_editor->setStore(&manager.store());
     m_editor->setLinkOpener(manager.shell().linkOpener);
+    m_editor->setIntakeServices(std::make_shared<NoteWindowIntakeServices>(manager));
     m_editor->setMouseTracking(true);
     m_editor->setChrome([this](const ChromeDragPhase &phase) { followChromeDrag(phase); },
                         {m_hiddenTitleClose});

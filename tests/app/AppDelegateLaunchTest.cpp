@@ -30,7 +30,8 @@ AppDelegate::Folders launchFolders(const QTemporaryDir &root)
 {
     writeReturningUserPreferences(root.filePath(QStringLiteral("data/Mirvo")));
     return {root.filePath(QStringLiteral("data/Mirvo")),
-            root.filePath(QStringLiteral("runtime/Mirvo")), QStringLiteral("~/data/Mirvo")};
+            root.filePath(QStringLiteral("runtime/Mirvo")), QStringLiteral("~/data/Mirvo"),
+            QString(), root.filePath(QStringLiteral("cache/Mirvo/tmp"))};
 }
 
 QStringList newNoteLogLines;
@@ -63,6 +64,14 @@ TEST(AppDelegateLaunch, StartsLaterServicesInOrderAndSweepsOnlyWhatEarlierRunsLe
     QFile::remove(runtime.filePath("mirvo-voice-folder"));
     ASSERT_TRUE(runtime.mkpath("mirvo-voice-folder")); // voice sweeps take files only
     ASSERT_TRUE(runtime.mkpath("mirvo-folder-archive-6/inside"));
+    // Imports a crash interrupted leave their archives and PDF copies in the large root.
+    const QDir large(folders.largeTemporary);
+    ASSERT_TRUE(large.mkpath("mirvo-folder-archive-7/Photos"));
+    ASSERT_TRUE(large.mkpath("mirvo-pdf-src-8"));
+    writeBytes(large.filePath("mirvo-folder-archive-7/Photos.zip"), "x");
+    writeBytes(large.filePath("kept.bin"), "x");
+    QFile::setPermissions(folders.largeTemporary,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QStringList steps;
     AppDelegate delegate(folders, std::make_unique<MemoryUserDefaults>());
@@ -75,6 +84,7 @@ TEST(AppDelegateLaunch, StartsLaterServicesInOrderAndSweepsOnlyWhatEarlierRunsLe
     EXPECT_FALSE(runtime.exists("mirvo-folder-archive-6"));
     for (const QString &name : kept)
         EXPECT_TRUE(runtime.exists(name)) << name.toStdString();
+    EXPECT_EQ(large.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"kept.bin"});
 
     // The preview warm-up follows on its own, three seconds after launch.
     QElapsedTimer sinceLaunch;

@@ -41,14 +41,35 @@ Point FloatingObjectHost::fallbackInsertionOrigin(Size size) const
     return clampedOrigin({centred, top}, {0, 0, size.width, size.height}, band);
 }
 
+QList<Rect> FloatingObjectHost::takenInsertionRects() const
+{
+    QList<Rect> taken;
+    for (const FloatingObjectView *view : liveViews())
+        taken.append(view->frame().insetBy(-insertionSpacing, -insertionSpacing));
+    return taken;
+}
+
+Point FloatingObjectHost::freeInsertionOriginNear(Point preferred, Size size) const
+{
+    const auto band = FloatingObjectsShared::contentBand(m_textView);
+    const VisibleArea visible = visibleArea(m_textView);
+    const Rect candidate{preferred.x, preferred.y, size.width, size.height};
+    const bool visibleThere = candidate.minX() >= band.minX && candidate.maxX() <= band.maxX &&
+                              candidate.minY() >= std::max(visible.top, band.minY) &&
+                              candidate.maxY() <= visible.top + visible.height;
+    const QList<Rect> taken = takenInsertionRects();
+    if (visibleThere && std::none_of(taken.begin(), taken.end(),
+                                     [&](const Rect &r) { return r.intersects(candidate); }))
+        return preferred;
+    return freeInsertionOrigin(size, preferred);
+}
+
 Point FloatingObjectHost::freeInsertionOrigin(Size size, Point fallback) const
 {
     using namespace FloatingObjectsShared;
     const auto band = contentBand(m_textView);
     const VisibleArea visible = visibleArea(m_textView);
-    QList<Rect> taken;
-    for (const FloatingObjectView *view : liveViews())
-        taken.append(view->frame().insetBy(-insertionSpacing, -insertionSpacing));
+    const QList<Rect> taken = takenInsertionRects();
     const double firstTop = std::max(visible.top + insertionTopGap, band.minY);
     const double lastTop = visible.top + visible.height - size.height;
     // An object wider than the band (a full-width divider) still gets the band's left edge.

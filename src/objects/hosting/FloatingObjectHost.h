@@ -86,6 +86,9 @@ public:
     // and a spot there that overlaps no other object (the fallback when there is none).
     Point fallbackInsertionOrigin(Size size) const;
     Point freeInsertionOrigin(Size size, Point fallback) const;
+    // `preferred` while an object of the size there lies in the visible text area and
+    // overlaps nothing (a drop lands where it was dropped); else a free spot as above.
+    Point freeInsertionOriginNear(Point preferred, Size size) const;
 
     // The question before deleting objects that carry a footnote or a reminder; true means
     // delete. The text view's own answer when it has one, else the warning dialog.
@@ -150,6 +153,8 @@ protected:
 
 private:
     void installDefaultSlots();
+    // Every live view's frame with the room kept around a new object.
+    QList<Rect> takenInsertionRects() const;
 
     MirvoTextView &m_textView;
     std::array<std::unique_ptr<FloatingKindSlotBase>, floatingKindCount> m_slots;

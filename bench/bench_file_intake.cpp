@@ -1,0 +1,83 @@
+// A 300,000,000-byte file dropped on a note: the copy into storage runs on the attachment
+// worker while the main thread keeps turning. A 1 ms timer on the main thread measures the
+// longest gap between its ticks from the drop until the chip is on the note; the target is
+// under 50 ms.
+#include "../tests/editor/intake/TestIntakeServices.h"
+#include "model/objects/FloatingFileAttachment.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "store/attachments/AttachmentIOQueue.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
+#include <QtCore/QMimeData>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtWidgets/QScrollArea>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr qint64 fileIntakeBenchBytes = 300'000'000;
+
+void BM_ImportThreeHundredMegabyteFile(benchmark::State &state)
+{
+    auto services = std::make_shared<TestIntakeServices>();
+    const QString path = services->folder() + u"/big.zip";
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(fileIntakeBenchBytes)) {
+            state.SkipWithError("could not make the source file");
+            return;
+        }
+    }
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(path)});
+
+    double longestStallMs = 0;
+    double importMs = 0;
+    for (auto _ : state) {
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        area.resize(600, 700);
+        auto *view = new MirvoTextView;
+        view->setIntakeServices(services);
+        area.setWidget(view);
+        area.show();
+        const QUuid noteID = QUuid::createUuid();
+        services->showNote(noteID, view);
+        auto &files = view->floatingObjectHost().slotFor<FloatingFileAttachment>();
+
+        QEventLoop loop;
+        QElapsedTimer sinceTick;
+        QElapsedTimer sinceDrop;
+        QTimer ticker;
+        ticker.setInterval(1);
+        QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+            longestStallMs = std::max(longestStallMs, sinceTick.nsecsElapsed() / 1e6);
+            sinceTick.restart();
+            if (!files.records().isEmpty() && view->inFlightFileImportCount == 0)
+                loop.quit();
+        });
+        sinceDrop.start();
+        sinceTick.start();
+        ticker.start();
+        // The drop itself runs on the main thread as the first stall.
+        QTimer::singleShot(0, view, [&] {
+            view->insertDroppedFileURLs(dropped, false, Point{200, 300});
+        });
+        QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
+        loop.exec();
+        importMs = sinceDrop.nsecsElapsed() / 1e6;
+        if (files.records().size() != 1 || !services->alerts.isEmpty())
+            state.SkipWithError("the file was not attached");
+        for (const FloatingFileAttachment &chip : files.records())
+            QFile::remove(services->attachmentFilePath(chip.id, chip.fileExtension));
+        services->showNote(noteID, nullptr);
+    }
+    state.counters["longestStallMs"] = longestStallMs;
+    state.counters["importMs"] = importMs;
+}
+BENCHMARK(BM_ImportThreeHundredMegabyteFile)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace

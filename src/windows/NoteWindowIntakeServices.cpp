@@ -1,0 +1,59 @@
+#include "windows/NoteWindowIntakeServices.h"
+
+#include "editor/MirvoTextView.h"
+#include "model/note/NoteRecord.h"
+#include "store/NoteStore.h"
+#include "store/attachments/AttachmentFolder.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
+
+NoteWindowIntakeServices::NoteWindowIntakeServices(NoteWindowManager &manager)
+    : m_manager(&manager), m_small(PrivateTemporaryRoot::forCurrentUser()),
+      m_large(PrivateTemporaryRoot::forLargeFiles())
+{}
+
+std::optional<QUuid> NoteWindowIntakeServices::noteID(const MirvoTextView &view) const
+{
+    const auto *window = qobject_cast<const NoteWindow *>(view.window());
+    return window ? window->noteID : std::nullopt;
+}
+
+MirvoTextView *NoteWindowIntakeServices::editorShowingNote(const QUuid &noteID) const
+{
+    const NoteWindow *window = m_manager ? m_manager->window(noteID) : nullptr;
+    return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+}
+
+bool NoteWindowIntakeServices::isSealedNote(const QUuid &noteID) const
+{
+    if (!m_manager)
+        return false;
+    const std::optional<NoteRecord> note = m_manager->store().noteByID(noteID);
+    return note && note->isLocked && !m_manager->unlockedNoteIDs.contains(noteID);
+}
+
+QString NoteWindowIntakeServices::attachmentFilePath(const QUuid &attachmentID,
+                                                     const QString &fileExtension) const
+{
+    const QString folder = attachmentFolder();
+    return folder.isEmpty() ? QString()
+                            : AttachmentFolder(folder).filePath(attachmentID, fileExtension);
+}
+
+QString NoteWindowIntakeServices::attachmentFolder() const
+{
+    if (!m_manager || m_manager->store().isDataFolderUnavailable())
+        return {};
+    return m_manager->store().paths().attachments;
+}
+
+bool NoteWindowIntakeServices::addCaptionOnDrop() const
+{
+    return m_manager && m_manager->store().preferences().addCaptionOnDrop;
+}
+
+void NoteWindowIntakeServices::presentAlert(const AlertRequest &request)
+{
+    if (m_manager)
+        Q_EMIT m_manager->alertRequested(request);
+}

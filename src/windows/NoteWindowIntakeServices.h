@@ -1,0 +1,34 @@
+#pragma once
+
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "platform/process/PrivateTemporaryRoot.h"
+
+#include <QtCore/QPointer>
+
+class NoteWindowManager;
+
+// What imports into a note reach through the window manager: the note a text view's window
+// shows, the editor that shows a note now, the store's attachment folder, this user's
+// temporary roots, the preference for captions and the alert queue. Once the manager is gone
+// every answer is "none" and alerts go nowhere. Main thread.
+class NoteWindowIntakeServices final : public AttachmentIntakeServices
+{
+public:
+    explicit NoteWindowIntakeServices(NoteWindowManager &manager);
+
+    std::optional<QUuid> noteID(const MirvoTextView &view) const override;
+    MirvoTextView *editorShowingNote(const QUuid &noteID) const override;
+    bool isSealedNote(const QUuid &noteID) const override;
+    QString attachmentFilePath(const QUuid &attachmentID,
+                               const QString &fileExtension) const override;
+    QString attachmentFolder() const override;
+    const PrivateTemporaryRoot &smallTemporaryRoot() const override { return m_small; }
+    const PrivateTemporaryRoot &largeTemporaryRoot() const override { return m_large; }
+    bool addCaptionOnDrop() const override;
+    void presentAlert(const AlertRequest &request) override;
+
+private:
+    QPointer<NoteWindowManager> m_manager;
+    PrivateTemporaryRoot m_small;
+    PrivateTemporaryRoot m_large;
+};
