@@ -1,6 +1,5 @@
 #include "editor/MirvoTextView.h"
 
-#include "editor/clipboard/ClipboardPasteOffer.h"
 #include "editor/paste/PasteRecognition.h"
 #include "editor/paste/PastedObjects.h"
 #include "model/objects/ContactActions.h"
@@ -9,8 +8,6 @@
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QMimeData>
-#include <QtGui/QClipboard>
-#include <QtGui/QGuiApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
 
@@ -54,16 +51,6 @@ std::optional<QString> pasteChoiceString(const QVariant &carried)
 
 } // namespace
 
-void MirvoTextView::pasteFromClipboard()
-{
-    const QMimeData *source = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    // Our own objects and files keep their own paste.
-    if (source && source->hasText() && (textInteractionFlags() & Qt::TextEditable) &&
-        !ClipboardPasteOffer::instance().hasPastableObjects() && offerPasteChoices(source->text()))
-        return;
-    paste();
-}
-
 bool MirvoTextView::offerPasteChoices(const QString &pasted)
 {
     if (detectContactValue(pasted)) {
@@ -74,6 +61,8 @@ bool MirvoTextView::offerPasteChoices(const QString &pasted)
         showLinkPasteMenu(pasted, *url);
         return true;
     }
+    if (offerCodePastePrompt(pasted))
+        return true;
     if (PasteRecognition::isLargePlainTextPaste(pasted, selectedRange().length)) {
         showLargeTextPasteMenu(pasted);
         return true;
