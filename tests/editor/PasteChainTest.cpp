@@ -1,8 +1,8 @@
 #include "EditorTestSupport.h"
+#include "TestFloatingFootnotes.h"
 #include "editor/NoteUndo.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "model/note/NoteRecord.h"
-#include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
@@ -14,31 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class PasteChainFootnotes final : public FloatingFootnotes
-{
-public:
-    std::optional<QUuid> createFootnote() override
-    {
-        const QUuid id = QUuid::createUuid();
-        texts.insert(id, QString());
-        return id;
-    }
-    void removeFootnote(const QUuid &id) override { texts.remove(id); }
-    void presentBalloon(const QUuid &) override {}
-    void dismissBalloonIfShowing(const QUuid &) override {}
-    std::optional<QString> footnoteText(const QUuid &id) const override
-    {
-        const auto found = texts.constFind(id);
-        return found == texts.cend() ? std::nullopt : std::optional(*found);
-    }
-    void setFootnoteText(const QUuid &id, const QString &text) override
-    {
-        texts.insert(id, text.left(1000));
-    }
-
-    QMap<QUuid, QString> texts;
-};
 
 // A note text view whose object changes land in a note record, with footnotes of its own.
 class PasteChainFixture : public TextViewFixture
@@ -81,7 +56,7 @@ public:
     }
     QString undoName() const { return view->mirvoUndoManager()->undoActionName(); }
 
-    PasteChainFootnotes footnotes;
+    TestFloatingFootnotes footnotes;
     NoteRecord stored;
 };
 
