@@ -163,7 +163,7 @@ bool MirvoTextView::canPasteFromClipboard() const
     if (!(textInteractionFlags() & Qt::TextEditable))
         return false;
     const ClipboardPasteOffer &offer = ClipboardPasteOffer::instance();
-    return offer.hasPastableObjects() || offer.hasText();
+    return offer.hasPastableObjects() || offer.hasText() || offer.hasOtherPastableContent();
 }
 
 void MirvoTextView::tagPastedFontChoices(qsizetype location, qsizetype length,

@@ -20,7 +20,26 @@ QAction *addContextMenuToggle(QMenu &menu, const QString &title, bool on, bool e
     return action;
 }
 
+constexpr qint64 selectionOpacityPercents[] = {25, 50, 75, 100};
+
 } // namespace
+
+void MirvoTextView::addSelectionOpacityMenu(QMenu &menu, const TextRange &selection, bool editable)
+{
+    QMenu *opacity = menu.addMenu(tr("Opacity"));
+    opacity->setEnabled(editable);
+    const QPointer<MirvoTextView> self(this);
+    for (const qint64 percent : selectionOpacityPercents) {
+        QAction *entry = addContextMenuToggle(
+            *opacity, tr("%1%").arg(percent),
+            SelectionMenuStates::opacityTicked(*document(), selection, percent), editable);
+        entry->setData(percent);
+        connect(entry, &QAction::triggered, opacity, [self, percent] {
+            if (self)
+                self->applySelectionOpacity(percent);
+        });
+    }
+}
 
 void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
 {
@@ -127,6 +146,7 @@ QMenu *MirvoTextView::selectionContextMenu(const QPointF &point)
             &QAction::triggered, menu,
             toggleAttribute(TextAttribute::StrikethroughStyle,
                             UnderlineStyleBits::Single | UnderlineStyleBits::Thick));
+    addSelectionOpacityMenu(*menu, selection, editable);
     menu->addSeparator();
     const bool redacted =
         SelectionMenuStates::walk<bool>(text, {selection}, [](const QTextCharFormat &f) {

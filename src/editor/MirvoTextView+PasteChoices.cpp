@@ -1,6 +1,5 @@
 #include "editor/MirvoTextView.h"
 
-#include "editor/clipboard/ClipboardPasteOffer.h"
 #include "editor/paste/PasteRecognition.h"
 #include "editor/paste/PastedObjects.h"
 #include "model/objects/ContactActions.h"
@@ -9,9 +8,6 @@
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QMimeData>
-#include <QtCore/QUrl>
-#include <QtGui/QClipboard>
-#include <QtGui/QGuiApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
 #include <algorithm>
@@ -56,20 +52,6 @@ std::optional<QString> pasteChoiceString(const QVariant &carried)
 
 } // namespace
 
-void MirvoTextView::pasteFromClipboard()
-{
-    const QMimeData *source = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    // Copied files and folders come in as attachments; a copied web link stays text.
-    if (source && std::ranges::any_of(source->urls(), &QUrl::isLocalFile) &&
-        insertDroppedFileURLs(*source, false, std::nullopt))
-        return;
-    // Our own objects and files keep their own paste.
-    if (source && source->hasText() && (textInteractionFlags() & Qt::TextEditable) &&
-        !ClipboardPasteOffer::instance().hasPastableObjects() && offerPasteChoices(source->text()))
-        return;
-    paste();
-}
-
 bool MirvoTextView::offerPasteChoices(const QString &pasted)
 {
     if (detectContactValue(pasted)) {
@@ -80,6 +62,8 @@ bool MirvoTextView::offerPasteChoices(const QString &pasted)
         showLinkPasteMenu(pasted, *url);
         return true;
     }
+    if (offerCodePastePrompt(pasted))
+        return true;
     if (PasteRecognition::isLargePlainTextPaste(pasted, selectedRange().length)) {
         showLargeTextPasteMenu(pasted);
         return true;

@@ -153,6 +153,11 @@ public:
     QMenu *selectionContextMenu(const QPointF &point);
     QMenu *linkContextMenu(const QPointF &point);
     bool pointHitsSelection(const QPointF &point) const;
+    // The selection's text at this opacity (a percentage), as one undoable formatting edit.
+    void applySelectionOpacity(qint64 percent);
+    // The "Opacity" submenu of the selection's menu: 25 to 100 %, the one every selected run
+    // has ticked.
+    void addSelectionOpacityMenu(QMenu &menu, const TextRange &selection, bool editable);
 
     // Typing attributes: the format the next typed character gets.
     QTextCharFormat typingAttributes() const;
@@ -169,8 +174,8 @@ public:
     // masked for other programs. Cut is the text copy, then the deletion.
     void copyToClipboard();
     void cutToClipboard();
-    // Pastes the clipboard's formatted text with its own formatting (our copies, RTF, HTML);
-    // objects, files and text without formatting take the ordinary paste.
+    // Ctrl+Shift+V: the paste of the clipboard (pasteFromClipboard) that keeps the formatting
+    // of pasted text (our copies, RTF, HTML).
     void pasteKeepingFormatting();
     // Copy is available with a floating selection even when no text is selected; Paste
     // while the clipboard holds one of our objects or a file, or text the view takes.
@@ -185,11 +190,23 @@ public:
     // is still bold.
     void restoreHeadingRuns(const QMimeData &source, qsizetype location, qsizetype length);
 
-    // Paste of the clipboard: plain text that is one contact, one web link or a long text is
-    // offered as an object too, in a small menu at the caret; everything else pastes at once.
+    // Paste of the clipboard. The first step that applies takes it: our own copied objects (a
+    // text box with what lies on it, single objects, files copied out of a note); the choices
+    // for plain text that is one contact, one web link, code or a long text; the paste with
+    // clean links; then the ordinary paste of an image, local files, or the text.
     void pasteFromClipboard();
-    // Shows the menu for the pasted plain text when it takes one; true when it did.
+    // The steps of both pastes in their order; keepFormatting keeps the formatting of text.
+    void pasteClipboard(bool keepFormatting);
+    bool pasteCopiedObjects(const QMimeData &source);
+    // Shows the menu or prompt for the pasted plain text when it takes one; true when it did.
     bool offerPasteChoices(const QString &pasted);
+    // Pasted code offered as a code block: declines until code blocks have their prompt.
+    bool offerCodePastePrompt(const QString &pasted);
+    // Pasted links cleaned of tracking parts: declines until that paste exists.
+    bool pasteWithCleanLinks(const QMimeData &source, bool keepFormatting);
+    void pasteOrdinarily(const QMimeData &source, bool keepFormatting);
+    // The clipboard's formatted text with its own formatting; false when it carries none.
+    bool pasteFormattedText(const QMimeData &source);
     QMenu *showContactPasteMenu(const QString &pasted);
     QMenu *showLinkPasteMenu(const QString &pasted, const QUrl &url);
     QMenu *showLargeTextPasteMenu(const QString &pasted);

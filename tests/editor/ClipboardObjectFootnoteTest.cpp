@@ -1,38 +1,12 @@
+#include "TestFloatingFootnotes.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/ObjectFootnoteClipboard.h"
-#include "objects/hosting/FloatingFootnotes.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QMimeData>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The note's footnotes as a map, as the footnote store would keep them.
-class ObjectFootnoteStore final : public FloatingFootnotes
-{
-public:
-    std::optional<QUuid> createFootnote() override
-    {
-        const QUuid id = QUuid::createUuid();
-        texts.insert(id, QString());
-        return id;
-    }
-    void removeFootnote(const QUuid &id) override { texts.remove(id); }
-    void presentBalloon(const QUuid &) override {}
-    void dismissBalloonIfShowing(const QUuid &) override {}
-    std::optional<QString> footnoteText(const QUuid &id) const override
-    {
-        const auto found = texts.constFind(id);
-        return found == texts.cend() ? std::nullopt : std::optional(*found);
-    }
-    void setFootnoteText(const QUuid &id, const QString &text) override
-    {
-        texts.insert(id, text.left(1000));
-    }
-
-    QMap<QUuid, QString> texts;
-};
 
 FloatingChecklist objectFootnoteChecklist(int items)
 {
@@ -50,14 +24,14 @@ FloatingChecklist objectFootnoteChecklist(int items)
 
 TEST(ClipboardObjectFootnoteTest, AnObjectsFootnoteTravelsAsTextAndComesBackAsANewFootnote)
 {
-    ObjectFootnoteStore source;
+    TestFloatingFootnotes source;
     const QUuid id = *source.createFootnote();
     source.setFootnoteText(id, QStringLiteral("Buy milk"));
     QMimeData data;
     ObjectFootnoteClipboard::write(data, source, id);
     EXPECT_EQ(data.data(ClipboardFormats::floatingObjectFootnote), QByteArray("\"Buy milk\""));
 
-    ObjectFootnoteStore target;
+    TestFloatingFootnotes target;
     const auto pasted = ObjectFootnoteClipboard::read(data, target);
     ASSERT_TRUE(pasted.has_value());
     EXPECT_NE(*pasted, id);
@@ -74,7 +48,7 @@ TEST(ClipboardObjectFootnoteTest, AnObjectsFootnoteTravelsAsTextAndComesBackAsAN
 
 TEST(ClipboardObjectFootnoteTest, ChecklistItemFootnotesFollowTheItemsPositions)
 {
-    ObjectFootnoteStore source;
+    TestFloatingFootnotes source;
     FloatingChecklist copied = objectFootnoteChecklist(3);
     for (int i : {0, 2}) {
         copied.items[i].footnoteID = source.createFootnote();
@@ -83,7 +57,7 @@ TEST(ClipboardObjectFootnoteTest, ChecklistItemFootnotesFollowTheItemsPositions)
     QMimeData data;
     ObjectFootnoteClipboard::writeItemFootnotes(data, source, copied);
 
-    ObjectFootnoteStore target;
+    TestFloatingFootnotes target;
     const FloatingChecklist inserted = ObjectFootnoteClipboard::readItemFootnotes(
         data, copied, objectFootnoteChecklist(3), target);
     ASSERT_TRUE(inserted.items[0].footnoteID && inserted.items[2].footnoteID);

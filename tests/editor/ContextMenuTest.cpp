@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/NoteUndo.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QApplication>
@@ -40,7 +41,7 @@ TEST(ContextMenuTest, TheSelectionMenuOffersTheTextCommandsInOrderAndRedacts)
     ASSERT_TRUE(menu);
     EXPECT_EQ(contextMenuTitles(*menu),
               (QStringList{"Open in New Note", "-", "Cut", "Copy", "Paste", "-", "Bold", "Italic",
-                           "Underline", "Strikethrough", "-", "Redact"}));
+                           "Underline", "Strikethrough", "Opacity", "-", "Redact"}));
     EXPECT_FALSE(contextMenuItem(*menu, "Bold")->isChecked());
     contextMenuItem(*menu, "Redact")->trigger();
     for (qsizetype i = 0; i < f.view->textLength(); ++i)
@@ -130,4 +131,58 @@ TEST(ContextMenuTest, AFormattingItemIsTickedOnlyWhenTheWholeSelectionHasIt)
         EXPECT_EQ(contextMenuItem(*menu, "Bold")->isChecked(), c.ticked)
             << c.selection.location << "+" << c.selection.length;
     }
+}
+
+namespace {
+
+// The ticked entries of the selection's "Opacity" submenu, by title.
+QStringList contextMenuTickedOpacities(MirvoTextView &view, qsizetype clickedCharacter)
+{
+    std::unique_ptr<QMenu> menu(view.selectionContextMenu(characterPoint(view, clickedCharacter)));
+    QStringList ticked;
+    if (!menu)
+        return {QStringLiteral("no menu")};
+    const QAction *opacity = contextMenuItem(*menu, QStringLiteral("Opacity"));
+    if (!opacity || !opacity->menu())
+        return {QStringLiteral("no submenu")};
+    for (const QAction *entry : opacity->menu()->actions())
+        if (entry->isChecked())
+            ticked.append(entry->text());
+    return ticked;
+}
+
+} // namespace
+
+TEST(ContextMenuTest, TheOpacitySubmenuTicksTheSelectionsOpacityAndAppliesOneAsAnUndoStep)
+{
+    TextViewFixture f;
+    f.view->setTextColor(QColor(0x33, 0x66, 0x99));
+    f.type(QStringLiteral("alpha beta"));
+    endUndoStep();
+    f.select(0, 10);
+    std::unique_ptr<QMenu> menu(f.view->selectionContextMenu(characterPoint(*f.view, 2)));
+    ASSERT_TRUE(menu);
+    QMenu *opacity = contextMenuItem(*menu, QStringLiteral("Opacity"))->menu();
+    ASSERT_TRUE(opacity);
+    EXPECT_EQ(contextMenuTitles(*opacity), (QStringList{"25%", "50%", "75%", "100%"}));
+    // Text without a colour of its own is fully opaque.
+    EXPECT_EQ(contextMenuTickedOpacities(*f.view, 2), QStringList{"100%"});
+
+    f.select(0, 5);
+    menu.reset(f.view->selectionContextMenu(characterPoint(*f.view, 2)));
+    contextMenuItem(*contextMenuItem(*menu, QStringLiteral("Opacity"))->menu(), "75%")->trigger();
+    endUndoStep();
+    EXPECT_EQ(f.view->mirvoUndoManager()->undoActionName(), QStringLiteral("Change Opacity"));
+    EXPECT_EQ(contextMenuTickedOpacities(*f.view, 2), QStringList{"75%"});
+    // The text keeps the view's colour it showed.
+    EXPECT_EQ(f.formatAt(2).foreground().color().rgb() & 0xFFFFFF, 0x336699u);
+
+    // Runs of two opacities tick nothing.
+    f.select(0, 10);
+    EXPECT_EQ(contextMenuTickedOpacities(*f.view, 2), QStringList{});
+
+    f.view->undo();
+    EXPECT_EQ(f.text(), QStringLiteral("alpha beta"));
+    f.select(0, 10);
+    EXPECT_EQ(contextMenuTickedOpacities(*f.view, 2), QStringList{"100%"});
 }

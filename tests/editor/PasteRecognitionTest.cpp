@@ -92,6 +92,8 @@ TEST(PasteRecognitionTest, LargePastesCountCharactersParagraphsAndLines)
         {"with a selection", a(5000), 3, false},
         {"two paragraphs of 600", a(300) + QStringLiteral("\n \t\n") + a(297), 0, true},
         {"two paragraphs under 600", a(300) + QStringLiteral("\n\n") + a(297), 0, false},
+        {"a line of other spaces parts paragraphs",
+         a(300) + QStringLiteral(u"\n\u00A0\u3000\n") + a(296), 0, true},
         {"CR line ends split paragraphs", a(300) + QStringLiteral("\r\r") + a(300), 0, true},
         {"twelve non-blank lines", lines(12), 0, true},
         {"eleven non-blank lines", lines(11), 0, false},

@@ -19,7 +19,7 @@ QAction *fromSelectionMenuAction(MirvoTextView &view, const QString &text)
     const QPoint point = view.cursorRect(cursor).center() + QPoint(3, 0);
     QContextMenuEvent request(QContextMenuEvent::Mouse, point, view.viewport()->mapToGlobal(point));
     QApplication::sendEvent(view.viewport(), &request);
-    const QList<QMenu *> menus = view.findChildren<QMenu *>();
+    const QList<QMenu *> menus = view.findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
     if (menus.isEmpty())
         return nullptr;
     for (QAction *action : menus.constLast()->actions()) {

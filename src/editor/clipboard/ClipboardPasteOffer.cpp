@@ -1,6 +1,7 @@
 #include "editor/clipboard/ClipboardPasteOffer.h"
 
 #include "editor/clipboard/ClipboardFormats.h"
+#include "editor/paste/CopiedObjectPaste.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -38,7 +39,13 @@ bool ClipboardPasteOffer::holdsPastableObjects(const QStringList &formats, const
         if (formats.contains(format))
             return true;
     }
-    return std::any_of(urls.cbegin(), urls.cend(), [](const QUrl &url) { return url.isLocalFile(); });
+    return holdsLocalFiles(urls);
+}
+
+bool ClipboardPasteOffer::holdsLocalFiles(const QList<QUrl> &urls)
+{
+    return std::any_of(urls.cbegin(), urls.cend(),
+                       [](const QUrl &url) { return url.isLocalFile(); });
 }
 
 void ClipboardPasteOffer::refresh()
@@ -48,4 +55,10 @@ void ClipboardPasteOffer::refresh()
     const QList<QUrl> urls = data && data->hasUrls() ? data->urls() : QList<QUrl>();
     m_hasPastableObjects = holdsPastableObjects(formats, urls);
     m_hasText = data && data->hasText();
+    const QList<QLatin1StringView> &objects = CopiedObjectPaste::formats();
+    m_hasOtherPastableContent =
+        data && (data->hasImage() || std::any_of(objects.cbegin(), objects.cend(),
+                                                 [&formats](QLatin1StringView format) {
+                                                     return formats.contains(format);
+                                                 }));
 }

@@ -19,8 +19,12 @@ public:
     // One of our floating-object formats, or a file URL.
     bool hasPastableObjects() const { return m_hasPastableObjects; }
     bool hasText() const { return m_hasText; }
+    // Something else the paste takes: an image, or one of our objects that are not listed
+    // above (cards copied with their plain text form).
+    bool hasOtherPastableContent() const { return m_hasOtherPastableContent; }
 
     static bool holdsPastableObjects(const QStringList &formats, const QList<QUrl> &urls);
+    static bool holdsLocalFiles(const QList<QUrl> &urls);
 
 private:
     ClipboardPasteOffer();
@@ -28,4 +32,5 @@ private:
 
     bool m_hasPastableObjects = false;
     bool m_hasText = false;
+    bool m_hasOtherPastableContent = false;
 };

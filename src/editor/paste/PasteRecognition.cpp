@@ -11,9 +11,11 @@ constexpr qsizetype largePasteLength = 1200;
 constexpr qsizetype largeStructuredPasteLength = 600;
 constexpr qsizetype largePasteLineCount = 12;
 
+// Spaces of every kind and tabs; the line breaks are gone already.
 bool pasteLineIsBlank(QStringView line)
 {
-    return std::all_of(line.begin(), line.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
+    return std::all_of(line.begin(), line.end(),
+                       [](QChar c) { return TextCharacters::isWhitespace(c.unicode()); });
 }
 
 struct PasteShape

@@ -1,37 +1,16 @@
 #include "editor/paste/PastedObjects.h"
 
+#include "editor/paste/PastedObjectPlacement.h"
 #include "model/objects/ContactActions.h"
 #include "model/objects/FloatingCodeBlock.h"
 #include "model/objects/FloatingContactCard.h"
 #include "model/objects/FloatingLinkPreview.h"
 #include "model/objects/LinkPreviewAddress.h"
 #include "model/values/FieldRules.h"
-#include "objects/hosting/FloatingKindSlot.h"
-#include "objects/hosting/FloatingObjectHost.h"
 
 namespace {
 
 constexpr double pastedCodeBlockHeight = 150;
-
-// Where the body of a new object goes: a free spot for its view's frame (the body with the
-// kind's inset around it), the body the inset inside it.
-template<class Record> Point pastedObjectOrigin(FloatingObjectHost &host, Size body)
-{
-    const double inset = host.slotFor<Record>().traits().nudge.bodyInset;
-    const Size frame{body.width + 2 * inset, body.height + 2 * inset};
-    const Point spot = host.freeInsertionOrigin(frame, host.fallbackInsertionOrigin(frame));
-    return {FieldRules::clampedCoordinate(spot.x + inset),
-            FieldRules::clampedCoordinate(spot.y + inset)};
-}
-
-template<class Record>
-void appendPastedObject(FloatingObjectHost &host, const Record &record, const QString &actionName)
-{
-    FloatingKindSlot<Record> &slot = host.slotFor<Record>();
-    QList<Record> records = slot.records();
-    records.append(record);
-    slot.apply(records, actionName);
-}
 
 } // namespace
 
@@ -50,11 +29,11 @@ std::optional<QUuid> insertContactCard(FloatingObjectHost &host, QStringView pas
                     ? contactNameFromEmail(contact->value)
                     : defaultContactName();
     card.addedAt = now;
-    const Point origin =
-        pastedObjectOrigin<FloatingContactCard>(host, {card.widthPoints, card.heightPoints});
+    const Point origin = PastedObjectPlacement::bodyOrigin<FloatingContactCard>(
+        host, {card.widthPoints, card.heightPoints});
     card.x = origin.x;
     card.y = origin.y;
-    appendPastedObject(host, card, QStringLiteral("Insert Contact"));
+    PastedObjectPlacement::append(host, card, QStringLiteral("Insert Contact"));
     return card.id;
 }
 
@@ -68,14 +47,13 @@ QUuid insertLinkPreview(FloatingObjectHost &host, const QUrl &url,
     card.addedAt = now;
     card.widthPoints = 250;
     card.heightPoints = 56;
-    const Point origin =
-        position
-            ? Point{FieldRules::clampedCoordinate(position->x),
-                    FieldRules::clampedCoordinate(position->y)}
-            : pastedObjectOrigin<FloatingLinkPreview>(host, {card.widthPoints, card.heightPoints});
+    const Point origin = position ? Point{FieldRules::clampedCoordinate(position->x),
+                                          FieldRules::clampedCoordinate(position->y)}
+                                  : PastedObjectPlacement::bodyOrigin<FloatingLinkPreview>(
+                                        host, {card.widthPoints, card.heightPoints});
     card.x = origin.x;
     card.y = origin.y;
-    appendPastedObject(host, card, actionName);
+    PastedObjectPlacement::append(host, card, actionName);
     return card.id;
 }
 
@@ -86,12 +64,13 @@ QUuid insertCodeBlock(FloatingObjectHost &host, const QString &text, const QStri
     block.code = text;
     block.language = language;
     block.height = pastedCodeBlockHeight;
-    const Point origin = pastedObjectOrigin<FloatingCodeBlock>(host, {block.width, block.height});
+    const Point origin =
+        PastedObjectPlacement::bodyOrigin<FloatingCodeBlock>(host, {block.width, block.height});
     block.x = origin.x;
     block.y = origin.y;
-    appendPastedObject(host, block,
-                       block.isTextBlock() ? QStringLiteral("Insert Text Block")
-                                           : QStringLiteral("Insert Code Block"));
+    PastedObjectPlacement::append(host, block,
+                                  block.isTextBlock() ? QStringLiteral("Insert Text Block")
+                                                      : QStringLiteral("Insert Code Block"));
     host.select(FloatingKind::codeBlock, block.id);
     return block.id;
 }

@@ -28,12 +28,24 @@ template<class Record> void placeAtViewOrigin(Record &record, Point viewOrigin, 
         record.y = viewOrigin.y + inset;
 }
 
+// A kind's list of records whatever its view type: what pastes and other kind-blind callers
+// read and apply.
+template<class Record> class FloatingRecordSlot
+{
+public:
+    virtual ~FloatingRecordSlot() = default;
+    virtual const FloatingNudgeRule &nudgeRule() const = 0;
+    virtual const QList<Record> &records() const = 0;
+    virtual void apply(const QList<Record> &records,
+                       const std::optional<QString> &actionName = std::nullopt) = 0;
+};
+
 // One kind of floating object on a note's text view: its records in note order, one live view
 // per record id (kept in the order the views were made), the selected id and the change
 // callback, with the kind's traits. Changes go through apply(), which makes them undoable;
 // the views follow through reconcileFloatingViews with the kind's adapter.
 template<class Record, class View = FloatingObjectView>
-class FloatingKindSlot final : public FloatingKindSlotBase
+class FloatingKindSlot final : public FloatingKindSlotBase, public FloatingRecordSlot<Record>
 {
     static_assert(std::is_base_of_v<FloatingObjectView, View>);
 
@@ -49,7 +61,7 @@ public:
 
     const FloatingKindTraits<Record> &traits() const { return m_traits; }
     FloatingHostContext &host() const { return m_host; }
-    const Records &records() const { return m_records; }
+    const Records &records() const override { return m_records; }
     const Record *record(const QUuid &id) const
     {
         for (const Record &r : m_records)
@@ -77,7 +89,8 @@ public:
     // command, the action name (when given), the new list, the change callback, the kind's
     // post-step and a reconcile of the views, all in this turn. Undo and redo put lists back
     // through restore(), which does the same without registering.
-    void apply(const Records &records, const std::optional<QString> &actionName = std::nullopt)
+    void apply(const Records &records,
+               const std::optional<QString> &actionName = std::nullopt) override
     {
         if (records == m_records)
             return;

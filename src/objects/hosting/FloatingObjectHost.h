@@ -17,6 +17,7 @@ class FloatingFootnotes;
 class FloatingObjectView;
 class MirvoTextView;
 template<class Record, class View> class FloatingKindSlot;
+template<class Record> class FloatingRecordSlot;
 
 // The floating objects of one note's text view: one slot per kind (all nineteen, in kind
 // order), the selection across kinds, deletion, the frames the wrap and the content height
@@ -47,6 +48,14 @@ public:
         Q_UNREACHABLE();
     }
     void installSlot(std::unique_ptr<FloatingKindSlotBase> slot);
+    // The records of a record type, whatever view the kind installed.
+    template<class Record> FloatingRecordSlot<Record> &recordSlot() const
+    {
+        for (const auto &s : m_slots)
+            if (auto *typed = dynamic_cast<FloatingRecordSlot<Record> *>(s.get()))
+                return *typed;
+        Q_UNREACHABLE();
+    }
 
     // Selection. Selecting one object ends select-all, the multi-selection and the selection
     // of every other kind, and asks the window side to clear other notes. Selecting none
