@@ -3,7 +3,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/paste/PastedTextBoxBundle.h"
+#include "editor/paste/TextBoxBundlePaste.h"
 #include "editor/paste/TextBoxBundleGeometry.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -80,7 +80,7 @@ void appendPastedRecords(FloatingObjectHost &host, const QList<Record> &added)
     slot.apply(records, QString::fromLatin1(pasteTextBoxActionName));
 }
 
-void finishTextBoxBundlePaste(MirvoTextView &view, PastedTextBoxBundle pasted,
+void finishTextBoxBundlePaste(MirvoTextView &view, FloatingTextBoxClipboardBundle pasted,
                               const PastedSidecarStore::Job &job,
                               const PastedSidecarStore::Result &stored)
 {
@@ -94,8 +94,8 @@ void finishTextBoxBundlePaste(MirvoTextView &view, PastedTextBoxBundle pasted,
     appendPastedRecords(host, pasted.files);
     appendPastedRecords(host, pasted.videos);
     appendPastedRecords(host, pasted.codeBlocks);
-    appendPastedRecords(host, pasted.linkPreviews);
-    appendPastedRecords(host, pasted.contactCards);
+    appendPastedRecords(host, pasted.linkPreviews.value_or(QList<FloatingLinkPreview>()));
+    appendPastedRecords(host, pasted.contactCards.value_or(QList<FloatingContactCard>()));
     appendPastedRecords(host, QList<FloatingTextBox>{pasted.box} + pasted.nestedTextBoxes);
     host.endLayoutBatch();
     view.revealInsertedObject(pasted.box.id);
@@ -115,7 +115,7 @@ qint64 textBoxBundleReservedBytes(const PastedSidecarStore::Job &job)
 bool MirvoTextView::pasteFloatingTextBoxBundle(const FloatingTextBoxClipboardBundle &bundle,
                                                const std::optional<QUuid> &footnoteID)
 {
-    PastedTextBoxBundle pasted = TextBoxBundlePaste::relocated(
+    FloatingTextBoxClipboardBundle pasted = TextBoxBundlePaste::relocated(
         bundle, textBoxBundleSpot(*this, bundle.box), footnoteID);
     PastedSidecarStore::Job job =
         TextBoxBundlePaste::sidecarJob(bundle, pasted, textBoxBundleNoteStorage(*this));

@@ -1,4 +1,4 @@
-#include "editor/paste/PastedTextBoxBundle.h"
+#include "editor/paste/TextBoxBundlePaste.h"
 
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/paste/TextBoxBundleGeometry.h"
@@ -61,12 +61,12 @@ void keepPastedRecords(QList<Record> &records, const PastedSidecarStore::Job &jo
 
 namespace TextBoxBundlePaste {
 
-PastedTextBoxBundle relocated(const FloatingTextBoxClipboardBundle &bundle, Point spot,
-                              const std::optional<QUuid> &footnoteID)
+FloatingTextBoxClipboardBundle relocated(const FloatingTextBoxClipboardBundle &bundle, Point spot,
+                                         const std::optional<QUuid> &footnoteID)
 {
     using namespace TextBoxBundleGeometry;
     const Point by = offset(spot, bundle.box);
-    PastedTextBoxBundle pasted;
+    FloatingTextBoxClipboardBundle pasted;
     pasted.box = pastedBox(bundle.box, spot, footnoteID);
     pasted.images = carried(bundle.images, by);
     pasted.files = carried(bundle.files, by);
@@ -78,22 +78,23 @@ PastedTextBoxBundle relocated(const FloatingTextBoxClipboardBundle &bundle, Poin
     return pasted;
 }
 
-PastedSidecarStore::Job sidecarJob(const FloatingTextBoxClipboardBundle &bundle,
-                                   const PastedTextBoxBundle &pasted, const NoteStorage &storage)
+PastedSidecarStore::Job sidecarJob(const FloatingTextBoxClipboardBundle &copied,
+                                   const FloatingTextBoxClipboardBundle &pasted,
+                                   const NoteStorage &storage)
 {
     PastedSidecarStore::Job job;
     job.fileCount = storage.fileAttachmentCount;
     job.noteBytes = storage.attachmentBytes;
     for (qsizetype i = 0; i < pasted.images.size(); ++i)
-        job.items.append(pastedSidecarItem(bundle, ObjectKind::Image, bundle.images[i].id,
+        job.items.append(pastedSidecarItem(copied, ObjectKind::Image, copied.images[i].id,
                                            pasted.images[i].id, pasted.images[i].fileExtension,
                                            pasted.images[i].exportFilename(), storage));
     for (qsizetype i = 0; i < pasted.files.size(); ++i)
-        job.items.append(pastedSidecarItem(bundle, ObjectKind::File, bundle.files[i].id,
+        job.items.append(pastedSidecarItem(copied, ObjectKind::File, copied.files[i].id,
                                            pasted.files[i].id, pasted.files[i].fileExtension,
                                            pasted.files[i].filename, storage));
     for (qsizetype i = 0; i < pasted.videos.size(); ++i) {
-        Item item = pastedSidecarItem(bundle, ObjectKind::Video, bundle.videos[i].id,
+        Item item = pastedSidecarItem(copied, ObjectKind::Video, copied.videos[i].id,
                                       pasted.videos[i].id, pasted.videos[i].fileExtension,
                                       pasted.videos[i].filename, storage);
         // A video of any other type has nothing to store and is left out.
@@ -104,7 +105,7 @@ PastedSidecarStore::Job sidecarJob(const FloatingTextBoxClipboardBundle &bundle,
     return job;
 }
 
-void keepStoredObjects(PastedTextBoxBundle &pasted, const PastedSidecarStore::Job &job,
+void keepStoredObjects(FloatingTextBoxClipboardBundle &pasted, const PastedSidecarStore::Job &job,
                        const PastedSidecarStore::Result &result)
 {
     qsizetype index = 0;
