@@ -393,6 +393,7 @@ TEST(TextBoxBundlePaste, AHostileBundleReachesNoFileOutsideTheTrustedFoldersAndS
     QTemporaryDir elsewhere;
     const QString secret = elsewhere.filePath(QStringLiteral("secret.txt"));
     writeBytes(secret, "private words");
+    ASSERT_TRUE(target.services->smallTemporaryRoot().ensure());
     const QString link = target.services->smallTemporaryRoot().path() + u"/link.txt";
     ASSERT_TRUE(QFile::link(secret, link));
 
