@@ -3,8 +3,8 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/paste/TextBoxBundlePaste.h"
 #include "editor/paste/TextBoxBundleGeometry.h"
+#include "editor/paste/TextBoxBundlePaste.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/process/PrivateTemporaryRoot.h"
@@ -115,8 +115,8 @@ qint64 textBoxBundleReservedBytes(const PastedSidecarStore::Job &job)
 bool MirvoTextView::pasteFloatingTextBoxBundle(const FloatingTextBoxClipboardBundle &bundle,
                                                const std::optional<QUuid> &footnoteID)
 {
-    FloatingTextBoxClipboardBundle pasted = TextBoxBundlePaste::relocated(
-        bundle, textBoxBundleSpot(*this, bundle.box), footnoteID);
+    FloatingTextBoxClipboardBundle pasted =
+        TextBoxBundlePaste::relocated(bundle, textBoxBundleSpot(*this, bundle.box), footnoteID);
     PastedSidecarStore::Job job =
         TextBoxBundlePaste::sidecarJob(bundle, pasted, textBoxBundleNoteStorage(*this));
     if (!job.copiesFiles()) {

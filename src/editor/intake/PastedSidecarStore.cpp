@@ -70,7 +70,7 @@ namespace PastedSidecarStore {
 bool Job::copiesFiles() const
 {
     return std::any_of(items.cbegin(), items.cend(), [](const Item &item) {
-        return !item.carriedBytes && !item.sourcePath.isEmpty();
+        return !item.carriedBytes && !item.sourcePath.isEmpty() && !item.destinationPath.isEmpty();
     });
 }
 

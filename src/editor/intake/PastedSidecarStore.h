@@ -39,7 +39,7 @@ struct Job
     int fileCount = 0;
     qint64 noteBytes = 0;
 
-    // Copies of whole files may be large; writing carried bytes is not.
+    // Whether a whole file is to be copied (which may be large); writing carried bytes is not.
     bool copiesFiles() const;
 };
 

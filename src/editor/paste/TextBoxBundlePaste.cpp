@@ -21,9 +21,8 @@ Item pastedSidecarItem(const FloatingTextBoxClipboardBundle &bundle, ObjectKind 
     item.name = name;
     if (const auto carried = bundle.sidecars.constFind(copiedID); carried != bundle.sidecars.cend())
         item.carriedBytes = *carried;
-    else if (const auto source = PastedSidecars::pastedSidecarURL(bundle, copiedID,
-                                                                  item.fileExtension,
-                                                                  storage.sources))
+    else if (const auto source = PastedSidecars::pastedSidecarURL(
+                 bundle, copiedID, item.fileExtension, storage.sources))
         item.sourcePath = source->toLocalFile();
     item.size = PastedSidecars::pastedSidecarByteCount(bundle, copiedID, item.fileExtension,
                                                        storage.sources);
@@ -94,9 +93,9 @@ PastedSidecarStore::Job sidecarJob(const FloatingTextBoxClipboardBundle &copied,
                                            pasted.files[i].id, pasted.files[i].fileExtension,
                                            pasted.files[i].filename, storage));
     for (qsizetype i = 0; i < pasted.videos.size(); ++i) {
-        Item item = pastedSidecarItem(copied, ObjectKind::Video, copied.videos[i].id,
-                                      pasted.videos[i].id, pasted.videos[i].fileExtension,
-                                      pasted.videos[i].filename, storage);
+        Item item =
+            pastedSidecarItem(copied, ObjectKind::Video, copied.videos[i].id, pasted.videos[i].id,
+                              pasted.videos[i].fileExtension, pasted.videos[i].filename, storage);
         // A video of any other type has nothing to store and is left out.
         if (!isPastableMediaExtension(item.fileExtension))
             item = Item{ObjectKind::Video, item.newID};
@@ -112,9 +111,8 @@ void keepStoredObjects(FloatingTextBoxClipboardBundle &pasted, const PastedSidec
     keepPastedRecords(pasted.images, job, result, index,
                       [](FloatingImage &image, const Item &item, Outcome outcome) {
                           image.fileExtension = item.fileExtension;
-                          image.data = outcome == Outcome::KeptInline
-                                           ? item.carriedBytes
-                                           : std::optional<QByteArray>();
+                          image.data = outcome == Outcome::KeptInline ? item.carriedBytes
+                                                                      : std::optional<QByteArray>();
                       });
     const auto storedFile = [](auto &record, const Item &item, Outcome) {
         record.fileExtension = item.fileExtension;

@@ -426,8 +426,8 @@ TEST(TextBoxBundlePaste, AHostileBundleReachesNoFileOutsideTheTrustedFoldersAndS
         EXPECT_GE(file.y, -1e6);
         EXPECT_LE(file.y, 1e6);
     }
-    EXPECT_EQ(extensions, (QStringList{QStringLiteral("dat"), QStringLiteral("png"),
-                                       QStringLiteral("dat")}));
+    EXPECT_EQ(extensions,
+              (QStringList{QStringLiteral("dat"), QStringLiteral("png"), QStringLiteral("dat")}));
     ASSERT_EQ(target.records<FloatingImage>().size(), 1);
     EXPECT_EQ(target.records<FloatingImage>()[0].fileExtension, QStringLiteral("dat"));
     EXPECT_EQ(target.records<FloatingImage>()[0].y, -1e6);
