@@ -6,6 +6,7 @@
 
 class MirvoTextView;
 class PrivateTemporaryRoot;
+class PromisedFileReceiver;
 struct AlertRequest;
 
 // What imports into a note need of the program around its editor: which note an editor
@@ -39,4 +40,8 @@ public:
     virtual bool addCaptionOnDrop() const = 0;
 
     virtual void presentAlert(const AlertRequest &request) = 0;
+
+    // Receives files that a dragging program promises; none where drags cannot promise files.
+    // The application's X11 receiver unless overridden.
+    virtual PromisedFileReceiver *promisedFileReceiver() const;
 };

@@ -56,12 +56,15 @@ public:
     const PrivateTemporaryRoot &largeTemporaryRoot() const override { return m_large; }
     bool addCaptionOnDrop() const override { return captionOnDrop; }
     void presentAlert(const AlertRequest &request) override { alerts.append(request); }
+    PromisedFileReceiver *promisedFileReceiver() const override { return promisedFiles; }
 
     QString folder() const { return m_folder.path(); }
 
     QSet<QUuid> sealedNotes;
     bool captionOnDrop = false;
     QList<AlertRequest> alerts;
+    // None: drags cannot promise files here, as on Wayland.
+    PromisedFileReceiver *promisedFiles = nullptr;
 
 private:
     QTemporaryDir m_folder;
