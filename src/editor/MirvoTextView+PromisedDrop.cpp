@@ -127,12 +127,15 @@ bool MirvoTextView::receivePromisedFileDrop(const QMimeData &data,
                                                     {PromisedFileReceiver::fallbackFileName()});
         return true;
     }
-    PromisedDropState drop{this,           services,  services->noteID(*this),
-                           restrictDropsToImagesOnly, dropPoint, *folder,
-                           promisedDropOtherFormats(data)};
-    const bool asked = receiver->receive(*folder, [drop](const PromisedFileResult &result) {
-        finishPromisedFile(drop, result);
-    });
+    const PromisedDropState drop{.view = this,
+                                 .services = services,
+                                 .noteID = services->noteID(*this),
+                                 .imagesOnly = restrictDropsToImagesOnly,
+                                 .dropPoint = dropPoint,
+                                 .folder = *folder,
+                                 .otherFormats = promisedDropOtherFormats(data)};
+    const bool asked = receiver->receive(
+        *folder, [drop](const PromisedFileResult &result) { finishPromisedFile(drop, result); });
     if (!asked) {
         removePromisedDropFolder(*folder);
         return false;

@@ -4,6 +4,9 @@
 // a direct-save drag: a program that promises one file, answers the receiver's request the way it
 // was told to, and records what it was asked for. Runs on the test's main thread.
 
+#include "platform/desktop/PromisedFileReceiver.h"
+#include "platform/time/ManualScheduler.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
@@ -15,6 +18,7 @@
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <xcb/xcb.h>
 
@@ -30,9 +34,8 @@ public:
         m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
                               QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                               // Without it the server resets whenever its last client leaves.
-                              QStringLiteral("-noreset"),
-                              QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("320x240x24")});
+                              QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("320x240x24")});
         if (!m_server.waitForStarted(10000))
             return {};
         QByteArray number;
@@ -236,10 +239,10 @@ private:
     QByteArray ownProperty() const
     {
         const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
-            xcb_get_property_reply(m_connection,
-                                   xcb_get_property(m_connection, 0, window, directSaveAtom,
-                                                    XCB_ATOM_ANY, 0, 1024),
-                                   nullptr),
+            xcb_get_property_reply(
+                m_connection,
+                xcb_get_property(m_connection, 0, window, directSaveAtom, XCB_ATOM_ANY, 0, 1024),
+                nullptr),
             &free);
         if (!reply)
             return {};
@@ -255,4 +258,24 @@ private:
     xcb_atom_t m_textPlain = 0;
     std::unique_ptr<QSocketNotifier> m_notifier;
     QTimer m_queuedCheck;
+};
+
+// A receiver on the test's own X server, its time limit on a manual clock.
+class PromisedFileReceiverFixture : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { display = server.start(); }
+
+    void SetUp() override
+    {
+        if (display.isEmpty())
+            GTEST_SKIP() << "Xvfb is needed (scripts/install-deps.sh)";
+        receiver = std::make_unique<PromisedFileReceiver>(display, scheduler);
+        ASSERT_TRUE(receiver->isAvailable());
+    }
+
+    static inline TestXServer server;
+    static inline QByteArray display;
+    ManualScheduler scheduler;
+    std::unique_ptr<PromisedFileReceiver> receiver;
 };

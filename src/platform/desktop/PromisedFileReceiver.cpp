@@ -14,8 +14,7 @@
 
 namespace {
 
-template<typename T>
-using XcbReply = std::unique_ptr<T, decltype(&free)>;
+template<typename T> using XcbReply = std::unique_ptr<T, decltype(&free)>;
 
 constexpr quint32 xdndMoreThanThreeTypes = 0x1;
 // A file name is at most this many bytes on the file systems we write to.
@@ -50,9 +49,8 @@ PromisedFileReceiver::PromisedFileReceiver(const QByteArray &displayName, Schedu
 {
     xcb_connection_t *connection =
         xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), nullptr);
-    const xcb_setup_t *setup = connection && !xcb_connection_has_error(connection)
-                                   ? xcb_get_setup(connection)
-                                   : nullptr;
+    const xcb_setup_t *setup =
+        connection && !xcb_connection_has_error(connection) ? xcb_get_setup(connection) : nullptr;
     if (!setup || !xcb_setup_roots_iterator(setup).rem) {
         if (connection)
             xcb_disconnect(connection);
@@ -68,8 +66,8 @@ PromisedFileReceiver::PromisedFileReceiver(const QByteArray &displayName, Schedu
     m_atoms->directSave = X11Connection::internAtom(m_connection, "XdndDirectSave0");
     m_atoms->textPlain = X11Connection::internAtom(m_connection, "text/plain");
 
-    m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_connection),
-                                     QSocketNotifier::Read, this);
+    m_notifier =
+        new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &PromisedFileReceiver::readEvents);
 }
 
@@ -134,8 +132,7 @@ bool PromisedFileReceiver::receive(const QString &folder,
     return true;
 }
 
-bool PromisedFileReceiver::nativeEventFilter(const QByteArray &eventType, void *message,
-                                             qintptr *)
+bool PromisedFileReceiver::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
     if (!isAvailable() || eventType != "xcb_generic_event_t")
         return false;
@@ -212,10 +209,10 @@ void PromisedFileReceiver::start(const std::shared_ptr<Receive> &receive)
                         m_atoms->directSave, m_atoms->textPlain, 8, quint32(uri.size()),
                         uri.constData());
     receive->requestor = xcb_generate_id(m_connection);
-    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, receive->requestor, m_root, 0, 0, 1, 1,
-                      0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_convert_selection(m_connection, receive->requestor, m_atoms->selection,
-                          m_atoms->directSave, m_atoms->directSave,
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, receive->requestor, m_root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_convert_selection(m_connection, receive->requestor, m_atoms->selection, m_atoms->directSave,
+                          m_atoms->directSave,
                           receive->dropTime ? receive->dropTime : XCB_CURRENT_TIME);
     // A round trip: the source gets our request before Qt tells it the drop has finished.
     free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
@@ -254,8 +251,9 @@ void PromisedFileReceiver::readEvents()
 
 void PromisedFileReceiver::answerArrived(quint32 requestor, quint32 property)
 {
-    const auto found = std::find_if(m_running.begin(), m_running.end(),
-                                    [requestor](const auto &r) { return r->requestor == requestor; });
+    const auto found = std::find_if(m_running.begin(), m_running.end(), [requestor](const auto &r) {
+        return r->requestor == requestor;
+    });
     if (found == m_running.end())
         return;
     const std::shared_ptr<Receive> receive = *found;

@@ -1,7 +1,4 @@
 #include "TestIntakeServices.h"
-
-#include "platform/desktop/PromisedFileReceiver.h"
-#include "platform/time/ManualScheduler.h"
 #include "store/attachments/AttachmentIOQueue.h"
 
 #include <QtCore/QMimeData>
@@ -12,16 +9,14 @@ namespace {
 
 using PromisedAnswer = XdsDragSource::Answer;
 
-class PromisedDropTest : public ::testing::Test
+class PromisedDropTest : public PromisedFileReceiverFixture
 {
 protected:
-    static void SetUpTestSuite() { display = server.start(); }
-
     void SetUp() override
     {
-        if (display.isEmpty())
-            GTEST_SKIP() << "Xvfb is needed (scripts/install-deps.sh)";
-        receiver = std::make_unique<PromisedFileReceiver>(display, scheduler);
+        PromisedFileReceiverFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         services->promisedFiles = receiver.get();
         view.setIntakeServices(services);
         services->showNote(noteID, &view);
@@ -60,10 +55,6 @@ protected:
         return keys;
     }
 
-    static inline TestXServer server;
-    static inline QByteArray display;
-    ManualScheduler scheduler;
-    std::unique_ptr<PromisedFileReceiver> receiver;
     std::shared_ptr<TestIntakeServices> services = std::make_shared<TestIntakeServices>();
     MirvoTextView view;
     const QUuid noteID = QUuid::createUuid();
@@ -119,10 +110,11 @@ TEST_F(PromisedDropTest, EveryEndingLeavesNoFileAndRestoresTheCount)
 
         ASSERT_TRUE(settled());
         ASSERT_EQ(source.requestedPaths.size(), 1);
-        EXPECT_TRUE(source.requestedPaths.first().startsWith(
-            services->smallTemporaryRoot().path() + u"/mirvo-promised-drop-"));
+        EXPECT_TRUE(source.requestedPaths.first().startsWith(services->smallTemporaryRoot().path() +
+                                                             u"/mirvo-promised-drop-"));
         EXPECT_EQ(alertKeys(), c.alerts);
-        EXPECT_TRUE(promisedDropFolders().isEmpty()) << promisedDropFolders().join(u' ').toStdString();
+        EXPECT_TRUE(promisedDropFolders().isEmpty())
+            << promisedDropFolders().join(u' ').toStdString();
     }
     EXPECT_TRUE(QFileInfo(elsewhere.path()).isDir()) << "a link's target is never touched";
 }

@@ -1,5 +1,4 @@
 #include "platform/desktop/PromisedFileReceiver.h"
-#include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -10,19 +9,9 @@
 
 namespace {
 
-class PromisedFileReceiverLive : public ::testing::Test
+class PromisedFileReceiverLive : public PromisedFileReceiverFixture
 {
 protected:
-    static void SetUpTestSuite() { display = server.start(); }
-
-    void SetUp() override
-    {
-        if (display.isEmpty())
-            GTEST_SKIP() << "Xvfb is needed (scripts/install-deps.sh)";
-        receiver = std::make_unique<PromisedFileReceiver>(display, scheduler);
-        ASSERT_TRUE(receiver->isAvailable());
-    }
-
     void deliver(xcb_client_message_event_t message)
     {
         EXPECT_FALSE(receiver->nativeEventFilter("xcb_generic_event_t", &message, nullptr))
@@ -43,10 +32,6 @@ protected:
         return result;
     }
 
-    static inline TestXServer server;
-    static inline QByteArray display;
-    ManualScheduler scheduler;
-    std::unique_ptr<PromisedFileReceiver> receiver;
     QTemporaryDir folder;
 };
 
@@ -59,9 +44,8 @@ TEST(PromisedFileReceiver, WithoutAnXServerNothingIsPromised)
     EXPECT_FALSE(receiver.isAvailable());
     EXPECT_FALSE(receiver.dragCarriesPromise());
     bool called = false;
-    EXPECT_FALSE(receiver.receive(QDir::tempPath(), [&](const PromisedFileResult &) {
-        called = true;
-    }));
+    EXPECT_FALSE(
+        receiver.receive(QDir::tempPath(), [&](const PromisedFileResult &) { called = true; }));
     EXPECT_FALSE(called);
 }
 
@@ -160,10 +144,11 @@ TEST_F(PromisedFileReceiverLive, AtMostTwoReceivesRunAtOnce)
     QList<PromisedFileOutcome> outcomes;
     for (int i = 0; i < 3; ++i) {
         deliver(source.enterMessage());
-        ASSERT_TRUE(receiver->receive(folder.path(),
-                                      [&](const auto &r) { outcomes.append(r.outcome); }));
+        ASSERT_TRUE(
+            receiver->receive(folder.path(), [&](const auto &r) { outcomes.append(r.outcome); }));
     }
-    ASSERT_TRUE(waitForX([&] { return source.requestedPaths.size() == 2; })) << source.requestedPaths.size();
+    ASSERT_TRUE(waitForX([&] { return source.requestedPaths.size() == 2; }))
+        << source.requestedPaths.size();
     source.sync();
     EXPECT_EQ(source.requestedPaths.size(), 2) << "the third waits for a free slot";
 
