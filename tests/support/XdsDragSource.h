@@ -150,6 +150,15 @@ public:
         return message;
     }
 
+    // Sends a drag message to the target's window, as a dragging program does.
+    void send(xcb_window_t target, xcb_client_message_event_t message) const
+    {
+        message.window = target;
+        xcb_send_event(m_connection, 0, target, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(m_connection);
+    }
+
     // Handles every request the server has for us by now.
     void sync()
     {

@@ -4,6 +4,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
 #include <XdsDragSource.h>
 #include <gtest/gtest.h>
 
@@ -188,4 +190,50 @@ TEST_F(PromisedFileReceiverLive, DragStateFollowsEnterAndLeave)
     EXPECT_TRUE(receiver->dragCarriesPromise());
     scheduler.runDue();
     EXPECT_FALSE(receiver->dragCarriesPromise());
+}
+
+// The program's receiver listens on Qt's own X connection; that runs in a child copy of this
+// executable on the xcb platform, marked by this variable.
+static const char promisedOnQtVariable[] = "MIRVO_PROMISED_ON_QT";
+
+TEST_F(PromisedFileReceiverLive, ProgramReceiverHearsDragsThroughQt)
+{
+    if (qEnvironmentVariableIsSet(promisedOnQtVariable))
+        GTEST_SKIP();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QString::fromLatin1(promisedOnQtVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=PromisedFileReceiverOnQt.*")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+TEST(PromisedFileReceiverOnQt, DragEnteringAWindowIsSeenAndReceived)
+{
+    if (!qEnvironmentVariableIsSet(promisedOnQtVariable))
+        GTEST_SKIP() << "runs in the child started by ProgramReceiverHearsDragsThroughQt";
+    PromisedFileReceiver *receiver = PromisedFileReceiver::application();
+    ASSERT_TRUE(receiver);
+    EXPECT_EQ(PromisedFileReceiver::application(), receiver) << "one for the program";
+
+    QWindow window;
+    window.resize(100, 100);
+    window.show();
+    XdsDragSource source(qgetenv("DISPLAY"), "from-qt.txt", XdsDragSource::Answer::Save, "qt");
+    source.send(xcb_window_t(window.winId()), source.enterMessage());
+    ASSERT_TRUE(waitForX([&] { return receiver->dragCarriesPromise(); }));
+
+    QTemporaryDir folder;
+    std::optional<PromisedFileResult> result;
+    ASSERT_TRUE(receiver->receive(folder.path(), [&](const auto &r) { result = r; }));
+    ASSERT_TRUE(waitForX([&] { return result.has_value(); }));
+    EXPECT_EQ(result->outcome, PromisedFileOutcome::Saved);
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("from-qt.txt"))).isFile());
 }
