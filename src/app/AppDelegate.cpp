@@ -21,7 +21,6 @@
 #include "objects/cards/CountdownFinishScheduler.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/DesktopNotifications.h"
-#include "platform/desktop/PromisedFileReceiver.h"
 #include "platform/input/GlobalHotKeyService.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/PrivateTemporaryRoot.h"
@@ -207,8 +206,6 @@ void AppDelegate::createGlobalShortcuts()
 {
     m_hotKeys = GlobalHotKeyService::createForPlatform();
     m_globalShortcuts = std::make_unique<GlobalShortcutManager>(*m_hotKeys, Scheduler::main());
-    // Made now so that the first drag into a note is already seen when it enters.
-    PromisedFileReceiver::application();
 }
 
 void AppDelegate::installQuitSources()
