@@ -109,6 +109,11 @@ QString PromisedFileReceiver::sanitizedFileName(const QByteArray &proposed)
     return usable ? name : fallbackFileName();
 }
 
+bool PromisedFileReceiver::isAvailable() const
+{
+    return m_connection && !xcb_connection_has_error(m_connection);
+}
+
 bool PromisedFileReceiver::dragCarriesPromise() const
 {
     return isAvailable() && m_drag.promisesFile;
@@ -243,7 +248,7 @@ void PromisedFileReceiver::readEvents()
         }
         free(event);
     }
-    if (xcb_connection_has_error(m_connection)) {
+    if (!isAvailable() && m_notifier->isEnabled()) {
         m_notifier->setEnabled(false);
         failAll();
     }

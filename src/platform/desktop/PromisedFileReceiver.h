@@ -55,7 +55,8 @@ public:
     // start-up so the first drag is seen); null off X11.
     static PromisedFileReceiver *application();
 
-    bool isAvailable() const { return m_connection != nullptr; }
+    // False off X11 and once the connection to the server broke.
+    bool isAvailable() const;
     // Whether the drag now over the program promises a file that was not asked for yet.
     bool dragCarriesPromise() const;
     // Asks the current drag's source to write its file into `folder` (which must exist) and
