@@ -4,6 +4,7 @@
 #include "app/LeftoverTemporaryFiles.h"
 #include "app/UpdateController.h"
 #include "model/values/Logging.h"
+#include "platform/desktop/PromisedFileReceiver.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/time/Scheduler.h"
 
@@ -29,6 +30,8 @@ void AppDelegate::startEarlyServices()
     if (removed > 0)
         qCInfo(lcLifecycle) << "removed" << removed << "leftover temporary files";
     m_launchServices->startCrashReporter();
+    // Listening from the start, so the first drag into a note is seen when it enters.
+    PromisedFileReceiver::application();
 }
 
 void AppDelegate::scheduleLaunchFollowUps()

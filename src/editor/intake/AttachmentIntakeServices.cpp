@@ -1,5 +1,6 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 
+#include "platform/desktop/PromisedFileReceiver.h"
 #include "platform/process/MediaFileInspector.h"
 #include "platform/process/VideoShrinker.h"
 
@@ -12,4 +13,9 @@ std::shared_ptr<const MediaFileInspector> AttachmentIntakeServices::mediaFileIns
 std::shared_ptr<VideoShrinker> AttachmentIntakeServices::videoShrinker() const
 {
     return nullptr;
+}
+
+PromisedFileReceiver *AttachmentIntakeServices::promisedFileReceiver() const
+{
+    return PromisedFileReceiver::application();
 }

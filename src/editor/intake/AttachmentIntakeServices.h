@@ -9,6 +9,7 @@ class MediaFileInspector;
 class MirvoTextView;
 class PrivateTemporaryRoot;
 class VideoShrinker;
+class PromisedFileReceiver;
 struct AlertRequest;
 
 // What imports into a note need of the program around its editor: which note an editor
@@ -47,4 +48,8 @@ public:
     virtual bool addCaptionOnDrop() const = 0;
 
     virtual void presentAlert(const AlertRequest &request) = 0;
+
+    // Receives files that a dragging program promises; none where drags cannot promise files.
+    // The application's X11 receiver unless overridden.
+    virtual PromisedFileReceiver *promisedFileReceiver() const;
 };

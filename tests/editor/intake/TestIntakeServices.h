@@ -63,6 +63,7 @@ public:
     std::shared_ptr<VideoShrinker> videoShrinker() const override { return shrinker; }
     bool addCaptionOnDrop() const override { return captionOnDrop; }
     void presentAlert(const AlertRequest &request) override { alerts.append(request); }
+    PromisedFileReceiver *promisedFileReceiver() const override { return promisedFiles; }
 
     QString folder() const { return m_folder.path(); }
 
@@ -72,6 +73,8 @@ public:
     std::shared_ptr<VideoShrinker> shrinker;
     bool captionOnDrop = false;
     QList<AlertRequest> alerts;
+    // None: drags cannot promise files here, as on Wayland.
+    PromisedFileReceiver *promisedFiles = nullptr;
 
 private:
     QTemporaryDir m_folder;
