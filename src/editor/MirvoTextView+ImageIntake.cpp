@@ -109,7 +109,7 @@ bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QStr
     FloatingObjectHost &host = floatingObjectHost();
     const Point start = point ? Point{point->x - width / 2 - margin, point->y - height / 2 - margin}
                               : host.fallbackInsertionOrigin(frame);
-    const Point spot = host.freeInsertionOrigin(frame, start);
+    const Point spot = host.freeInsertionOriginNear(start, frame);
     image.x = FieldRules::clampedCoordinate(spot.x + margin);
     image.y = FieldRules::clampedCoordinate(spot.y + margin);
 

@@ -41,7 +41,7 @@ Point textBoxBundleSpot(const MirvoTextView &view, const FloatingTextBox &copied
     const Point start = textBoxBundleFrameIsVisible(view, Rect(preferredFrame, frame))
                             ? preferredFrame
                             : host.fallbackInsertionOrigin(frame);
-    const Point spot = host.freeInsertionOrigin(frame, start);
+    const Point spot = host.freeInsertionOriginNear(start, frame);
     return {spot.x + inset, spot.y + inset};
 }
 

@@ -31,7 +31,7 @@ void placeMediaObject(MirvoTextView &target, const MediaImport &import, qint64 s
         const Point centred = MediaIntakeRules::dropOrigin(*drop, body);
         preferredFrame = {centred.x - inset, centred.y - inset};
     }
-    const Point spot = host.freeInsertionOrigin(frame, preferredFrame);
+    const Point spot = host.freeInsertionOriginNear(preferredFrame, frame);
 
     MediaIntakeRules::RecordValues values;
     values.id = import.attachmentID;

@@ -193,8 +193,6 @@ TEST(MediaIntakeDirectRoadTest, NoteBudgetTakesTheLastByteAndRefusesOneMore)
 {
     for (const qint64 size : {qint64(10'000'000), qint64(10'000'001)}) {
         MediaIntakeFixture f;
-        if (!f.countsNoteBytes())
-            GTEST_SKIP() << "the note's byte count comes with the file intake";
         f.services->inspector = std::make_shared<MediaIntakeFixedInspector>(Size{1920, 1080});
         f.seedStoredVideo(590'000'000);
         ASSERT_TRUE(f.stage(f.userFile("clip.mp4", size)));
@@ -210,8 +208,6 @@ TEST(MediaIntakeDirectRoadTest, NoteBudgetTakesTheLastByteAndRefusesOneMore)
 TEST(MediaIntakeDirectRoadTest, ImportsUnderWayCountAgainstEachOther)
 {
     MediaIntakeFixture f;
-    if (!f.countsNoteBytes())
-        GTEST_SKIP() << "the note's byte count comes with the file intake";
     f.services->inspector = std::make_shared<MediaIntakeFixedInspector>(Size{1920, 1080});
     f.seedStoredVideo(450'000'000);
     // Each fits alone; while the second is reserved the first does not.

@@ -173,8 +173,6 @@ TEST(MediaIntakeShrinkRoadTest, ShrunkVideoNeedsRoomOnlyForWhatItGrewBeyondItsRe
     for (const Case c :
          {Case{449'000'000, 140'000'000, true}, Case{440'000'000, 170'000'000, false}}) {
         ShrinkRoadFixture f;
-        if (!f.countsNoteBytes())
-            GTEST_SKIP() << "the note's byte count comes with the file intake";
         f.seedStoredVideo(c.noteBytes);
         ASSERT_TRUE(f.startShrink());
         f.shrinker->finishDone(0, c.outputBytes);

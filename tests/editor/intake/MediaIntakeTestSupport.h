@@ -149,16 +149,6 @@ public:
                filesUnder(services->largeTemporaryRoot().path());
     }
 
-    // Whether the note's byte count counts media reservations (it belongs to the file intake).
-    bool countsNoteBytes()
-    {
-        const QUuid probe = QUuid::createUuid();
-        view().pendingMediaAttachmentReservations.insert(probe, 1);
-        const bool counts =
-            view().noteAttachmentBytes(true) == view().noteAttachmentBytes(false) + 1;
-        view().pendingMediaAttachmentReservations.remove(probe);
-        return counts;
-    }
     // Puts a video of `bytes` on the note, as if stored earlier.
     void seedStoredVideo(qint64 bytes)
     {
