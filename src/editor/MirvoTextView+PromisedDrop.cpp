@@ -2,9 +2,11 @@
 
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/intake/AttachmentPlacement.h"
 #include "platform/desktop/PromisedFileReceiver.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "store/attachments/AttachmentIOQueue.h"
+#include "store/attachments/FileAttachmentSource.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -59,18 +61,34 @@ void removePromisedDropFolder(const QString &folder)
     AttachmentIOQueue::shared().enqueue([folder] { QDir(folder).removeRecursively(); });
 }
 
-void insertReceivedFile(MirvoTextView &target, const PromisedDropState &drop, const QString &path)
+// A file the intake owns goes when its import ends (a PDF may wait for the user's answer),
+// so only the folder is removed, once it is empty.
+void removeEmptiedPromisedDropFolder(const QString &folder)
+{
+    AttachmentIOQueue::shared().enqueue([folder] { QDir().rmdir(folder); });
+}
+
+// Whether the folder was left to the intake to empty.
+bool insertReceivedFile(MirvoTextView &target, const PromisedDropState &drop, const QString &path)
 {
     if (promisedDropIsImage(path)) {
         if (!target.insertImageFile(path, drop.dropPoint))
             AttachmentAlerts::showAttachmentReadFailed(*drop.services,
                                                        promisedDropDisplayName(path));
-        return;
+        return false;
     }
-    // Folders go as archives through the same intake.
-    QMimeData fileURL;
-    fileURL.setUrls({QUrl::fromLocalFile(path)});
-    target.insertDroppedFileURLs(fileURL, true, drop.dropPoint);
+    if (QFileInfo(path).isDir()) {
+        // Folders go as archives through the same intake.
+        QMimeData fileURL;
+        fileURL.setUrls({QUrl::fromLocalFile(path)});
+        target.insertDroppedFileURLs(fileURL, true, drop.dropPoint);
+        return false;
+    }
+    AttachmentPlacement placement;
+    placement.dropPoint = drop.dropPoint;
+    target.stageFileAttachments({path, FileAttachmentSourceDisposition::RemoveAfterStaging},
+                                placement);
+    return true;
 }
 
 void insertDeclinedPromise(MirvoTextView &target, const PromisedDropState &drop)
@@ -87,13 +105,14 @@ void finishPromisedFile(const PromisedDropState &drop, const PromisedFileResult 
 {
     MirvoTextView *target =
         drop.noteID ? drop.services->editorShowingNote(*drop.noteID) : drop.view.data();
+    bool intakeOwnsFile = false;
     switch (result.outcome) {
     case PromisedFileOutcome::Saved:
         if (!target)
             AttachmentAlerts::reportDetachedImportFailure(*drop.services, drop.noteID,
                                                           promisedDropDisplayName(result.path));
         else if (!drop.imagesOnly || promisedDropIsImage(result.path))
-            insertReceivedFile(*target, drop, result.path);
+            intakeOwnsFile = insertReceivedFile(*target, drop, result.path);
         break;
     case PromisedFileOutcome::Failed:
         if (target)
@@ -107,7 +126,10 @@ void finishPromisedFile(const PromisedDropState &drop, const PromisedFileResult 
     }
     if (drop.view)
         --drop.view->inFlightFileImportCount;
-    removePromisedDropFolder(drop.folder);
+    if (intakeOwnsFile)
+        removeEmptiedPromisedDropFolder(drop.folder);
+    else
+        removePromisedDropFolder(drop.folder);
 }
 
 } // namespace
