@@ -308,6 +308,9 @@ public:
     // The record as titles outside the note show it: blacked-out passages masked in its body.
     NoteRecord withMaskedBody(NoteRecord record) const;
     Rect frameOnVisibleScreen(const Rect &frame) const;
+    // Where a note's window opens: the frame on a visible screen, only its title band when the
+    // note is collapsed.
+    Rect openingWindowFrame(const Rect &expandedFrame, bool collapsed) const;
     NoteRootViewInputs rootViewInputs(const QUuid &noteID);
 
     // New notes. The command goes to the library window instead while that is the active

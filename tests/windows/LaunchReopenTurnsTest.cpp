@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "windows/LaunchVisibilitySnapshot.h"
+#include "windows/NotePlacement.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ TEST_F(LaunchReopenTurnsTest, TheRestOpenOnLaterTurnsAndTheLaunchVisibilityWaits
     scheduler.runDue();
     EXPECT_FALSE(windows.isReopeningAtLaunch());
     EXPECT_EQ(windows.openWindowIDs(), launchTurnsIDs(notes)) << "in the stored order";
-    EXPECT_TRUE(processEventsUntil(
-        [&] { return windows.window(windows.lastUsedNoteID().value())->isActiveWindow(); }))
-        << "the last used note takes the keyboard once all are open";
+    EXPECT_TRUE(processEventsUntil([&] {
+        return windows.window(windows.lastUsedNoteID().value())->isActiveWindow();
+    })) << "the last used note takes the keyboard once all are open";
     EXPECT_FALSE(windows.pendingLaunchVisibility.has_value());
     EXPECT_FALSE(windows.window(hidden)->isVisible());
     EXPECT_TRUE(windows.window(notes.constFirst().id)->isVisible());
@@ -90,4 +91,19 @@ TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchIsKeyAtOnceAndStaysKeyA
 
     scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
     EXPECT_TRUE(processEventsUntil([&] { return madeWindow->isActiveWindow(); }));
+}
+
+TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchLeavesTheSlotOfANoteStillToOpen)
+{
+    QList<NoteRecord> notes = launchTurnsSeed(1);
+    // The last note opens on a later turn, in the first slot new notes cascade from.
+    const Rect firstSlot = NotePlacement::nextNewNoteFrame(screens, {330, 480}, {});
+    notes.last().frame = firstSlot;
+    seedNotes(notes);
+    NoteWindowManager &windows = startManager();
+    ASSERT_EQ(windows.window(notes.constLast().id), nullptr);
+
+    windows.performNewNoteCommand(true, false);
+    const QUuid made = windows.lastUsedNoteID().value();
+    EXPECT_NE(stored(made).frame.origin, firstSlot.origin);
 }
