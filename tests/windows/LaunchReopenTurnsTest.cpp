@@ -2,6 +2,9 @@
 #include "windows/LaunchVisibilitySnapshot.h"
 #include "windows/NotePlacement.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 class LaunchReopenTurnsTest : public WindowsFixture
@@ -23,8 +26,7 @@ protected:
     static QList<QUuid> launchTurnsIDs(const QList<NoteRecord> &notes)
     {
         QList<QUuid> ids;
-        for (const NoteRecord &record : notes)
-            ids.append(record.id);
+        std::ranges::transform(notes, std::back_inserter(ids), &NoteRecord::id);
         return ids;
     }
 };
