@@ -1,8 +1,11 @@
 #include "windows/NoteWindowManager.h"
 
 #include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
 #include "windows/StackController.h"
+
+#include <QtWidgets/QApplication>
 
 void NoteWindowManager::openWelcomeNoteVeiled(const QUuid &noteID)
 {
@@ -25,6 +28,59 @@ void NoteWindowManager::openWelcomeNote(const QUuid &noteID)
             noteWindow->makeKeyWindow();
         }
     });
+}
+
+bool NoteWindowManager::openLaunchWindows(qsizetype count)
+{
+    qsizetype opened = 0;
+    while (opened < count && !m_launchNotesToOpen.isEmpty()) {
+        const QUuid noteID = m_launchNotesToOpen.takeFirst();
+        // Closed, deleted or opened some other way on an earlier turn.
+        const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+        if (!record || !record->isOpen || window(noteID))
+            continue;
+        openNoteWindow(noteID, false, false, false);
+        veilIfLaunchHidden(noteID);
+        ++opened;
+    }
+    return m_launchNotesToOpen.isEmpty();
+}
+
+void NoteWindowManager::continueReopeningAtLaunch(bool bringForward)
+{
+    const bool done = openLaunchWindows(launchWindowsOpenedPerTurn);
+    keepActiveWindowInFront();
+    if (!done) {
+        m_scheduler.post(this, [this, bringForward] { continueReopeningAtLaunch(bringForward); });
+        return;
+    }
+    // A window made key meanwhile (a new note, most likely) keeps the keyboard.
+    finishReopeningAtLaunch(bringForward && !QApplication::activeWindow());
+}
+
+void NoteWindowManager::finishReopeningAtLaunch(bool bringForward)
+{
+    if (bringForward)
+        bringReopenedNotesForward();
+    m_scheduler.post(this, [this] { restoreStacksAndLaunchVisibility(); });
+}
+
+// Windows opened on a later turn come up in front: the window the user works in stays above
+// them, unless it is a note glued to the desktop.
+void NoteWindowManager::keepActiveWindowInFront()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (!active)
+        return;
+    auto *noteWindow = qobject_cast<NoteWindow *>(active);
+    if (!noteWindow) {
+        active->raise();
+        return;
+    }
+    const std::optional<NoteRecord> record =
+        noteWindow->noteID ? m_store.noteByID(*noteWindow->noteID) : std::nullopt;
+    if (!record || !record->isGluedToDesktop)
+        noteWindow->orderFront();
 }
 
 void NoteWindowManager::restoreStacksAndLaunchVisibility()

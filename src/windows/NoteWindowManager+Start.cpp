@@ -43,9 +43,6 @@ void NoteWindowManager::start()
         });
     }
     reopenNotesAtLaunch(welcomeNoteID);
-    if (!welcomeNoteID && !m_store.openNotes().isEmpty())
-        bringReopenedNotesForward();
-    m_scheduler.post(this, [this] { restoreStacksAndLaunchVisibility(); });
     lastViewedNoteID = lastUsedNoteID();
 
     if (m_shell.startSchedulers)
@@ -59,7 +56,7 @@ void NoteWindowManager::start()
         SharedNetworkAccess::installCache(m_shell.networkCacheFolder);
     qCInfo(lcWindows).noquote() << QStringLiteral("window manager started: %1 notes, %2 open")
                                        .arg(m_store.notes().size())
-                                       .arg(m_windowOrder.size());
+                                       .arg(m_windowOrder.size() + m_launchNotesToOpen.size());
 }
 
 void NoteWindowManager::openPinnedNotes()
@@ -78,12 +75,16 @@ void NoteWindowManager::reopenNotesAtLaunch(const std::optional<QUuid> &welcomeN
 {
     // Favourites always come back open.
     openPinnedNotes();
-    for (const NoteRecord &note : m_store.openNotes()) {
-        if (note.id == welcomeNoteID)
-            continue;
-        openNoteWindow(note.id, false, false, false);
-        veilIfLaunchHidden(note.id);
+    const QList<NoteRecord> openNotes = m_store.openNotes();
+    for (const NoteRecord &note : openNotes) {
+        if (note.id != welcomeNoteID)
+            m_launchNotesToOpen.append(note.id);
     }
+    const bool bringForward = !welcomeNoteID && !openNotes.isEmpty();
+    if (openLaunchWindows(launchWindowsOpenedAtOnce))
+        finishReopeningAtLaunch(bringForward);
+    else
+        m_scheduler.post(this, [this, bringForward] { continueReopeningAtLaunch(bringForward); });
 }
 
 void NoteWindowManager::bringReopenedNotesForward()

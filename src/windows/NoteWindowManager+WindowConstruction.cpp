@@ -44,8 +44,23 @@ Rect NoteWindowManager::nextNewNoteFrame() const
                      minimizedNoteIDs.contains(id)))
             taken.append(open->frame().origin);
     }
+    // So are the places of notes the launch has yet to open.
+    for (const QUuid &id : m_launchNotesToOpen) {
+        if (const std::optional<NoteRecord> pending = m_store.noteByID(id);
+            pending && pending->isOpen)
+            taken.append(openingWindowFrame(pending->frame, pending->isCollapsed).origin);
+    }
     return NotePlacement::nextNewNoteFrame(screens(), preferredNoteSize(m_store.preferences()),
                                            taken);
+}
+
+Rect NoteWindowManager::openingWindowFrame(const Rect &expandedFrame, bool collapsed) const
+{
+    const Rect placed = frameOnVisibleScreen(expandedFrame);
+    if (!collapsed)
+        return placed;
+    return {placed.minX(), placed.maxY() - collapsedTitleBandHeight, placed.size.width,
+            collapsedTitleBandHeight};
 }
 
 NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRecord &record)
@@ -57,15 +72,12 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
         frame = Rect(frame.minX(), frame.maxY() - restoredHeight, frame.size.width, restoredHeight);
         m_store.updateNote(noteID, true, [frame](NoteRecord &note) { note.frame = frame; });
     }
-    Rect placed = frameOnVisibleScreen(frame);
     if (const auto spawn = pendingFullPictureSpawnFrames.find(noteID);
         spawn != pendingFullPictureSpawnFrames.end()) {
-        placed = frameOnVisibleScreen(*spawn);
+        frame = *spawn;
         pendingFullPictureSpawnFrames.erase(spawn);
     }
-    if (record.isCollapsed)
-        placed = Rect(placed.minX(), placed.maxY() - collapsedTitleBandHeight, placed.size.width,
-                      collapsedTitleBandHeight);
+    const Rect placed = openingWindowFrame(frame, record.isCollapsed);
 
     auto *noteWindow = new NoteWindow(placed, m_shell.compositorRuns());
     noteWindow->noteID = noteID;

@@ -220,6 +220,13 @@ public:
     void start();
     // What the launch queues (NoteWindowManager+DeferredLaunch.cpp). The welcome note opens in
     // front, or clear and click-through while it waits behind the welcome picker.
+    // Past the first few, the windows of reopened notes open a few per turn: every window's
+    // first paint waits on the X server's exposure, so opening them all at once queued a
+    // second of painting ahead of a key pressed meanwhile. Once the last is open the notes
+    // come forward and the launch visibility is applied.
+    static constexpr qsizetype launchWindowsOpenedAtOnce = 8;
+    static constexpr qsizetype launchWindowsOpenedPerTurn = 2;
+    bool isReopeningAtLaunch() const { return !m_launchNotesToOpen.isEmpty(); }
     void openWelcomeNote(const QUuid &noteID);
     void openWelcomeNoteVeiled(const QUuid &noteID);
     void restoreStacksAndLaunchVisibility();
@@ -301,6 +308,9 @@ public:
     // The record as titles outside the note show it: blacked-out passages masked in its body.
     NoteRecord withMaskedBody(NoteRecord record) const;
     Rect frameOnVisibleScreen(const Rect &frame) const;
+    // Where a note's window opens: the frame on a visible screen, only its title band when the
+    // note is collapsed.
+    Rect openingWindowFrame(const Rect &expandedFrame, bool collapsed) const;
     NoteRootViewInputs rootViewInputs(const QUuid &noteID);
 
     // New notes. The command goes to the library window instead while that is the active
@@ -740,6 +750,11 @@ private:
     void syncViewModels();
     void reopenNotesAtLaunch(const std::optional<QUuid> &welcomeNoteID);
     void openPinnedNotes();
+    // Opens up to `count` of the windows the launch still owes; true once none is left.
+    bool openLaunchWindows(qsizetype count);
+    void continueReopeningAtLaunch(bool bringForward);
+    void finishReopeningAtLaunch(bool bringForward);
+    void keepActiveWindowInFront();
     void bringReopenedNotesForward();
     void dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs);
     // Showing (NoteWindowManager+Presentation.cpp): an existing window comes back whole, on
@@ -804,6 +819,7 @@ private:
     std::optional<QUuid> m_stackTitleHoverOwnerID;
     std::optional<QUuid> m_stackTitleChromePinnedOwnerID;
     QSet<QUuid> m_constructingWindowNoteIDs;
+    QList<QUuid> m_launchNotesToOpen;
     QHash<QUuid, PendingFrame> m_pendingFrameUpdates;
     std::optional<Clock::Instant> m_suppressFramePersistenceUntil;
     // The displays last seen, by name, and each one's frame.

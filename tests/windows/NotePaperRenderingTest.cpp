@@ -62,6 +62,8 @@ TEST_F(NotePaperRenderingTest, EveryColourAndThemePaintsItsResolvedPaper)
     }
     seedNotes(notes);
     NoteWindowManager &windows = startManager();
+    // The launch opens the windows past its first few on later turns.
+    scheduler.runDue();
 
     for (const bool dark : {false, true}) {
         AppPreferences preferences = store->preferences();

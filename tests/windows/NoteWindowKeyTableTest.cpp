@@ -59,6 +59,8 @@ protected:
             notes.append(note(QStringLiteral("note %1").arg(i), {40.0 + 60 * i, 100, 330, 480}));
         seedNotes(notes);
         startManager();
+        // The launch opens the windows past its first few on later turns.
+        scheduler.runDue();
         QList<NoteWindow *> windows;
         for (const NoteRecord &record : notes) {
             NoteWindow *window = manager->window(record.id);
