@@ -92,10 +92,10 @@ TEST_F(BubbleTooltipFixture, ShowsBesideTheBubbleWipingInFromTheBubbleSide)
     EXPECT_NEAR(panel().geometry().center().y(), leftBubble->discCentre().y(), 1);
     EXPECT_EQ(panel().wipeOffset(), -panel().width()) << "the reveal starts at the bubble";
     EXPECT_EQ(controller.panelAlpha(), 0);
-    scheduler.advanceSeconds(0.2);
+    scheduler.advanceSeconds(0.24);
     EXPECT_EQ(controller.panelAlpha(), 1);
     EXPECT_EQ(panel().wipeOffset(), 0);
-    scheduler.advanceSeconds(0.07);
+    scheduler.advanceSeconds(0.03);
     EXPECT_EQ(panel().wipeOffset(), std::nullopt) << "the mask goes after 0.26 s";
 
     QCursor::setPos(rightBubble->discCentre());
@@ -175,7 +175,7 @@ TEST_F(BubbleTooltipFixture, ADraggedBubbleGetsItsTooltipBackOnlyWhenReleasedOve
     EXPECT_FALSE(controller.isDragSuppressed()) << "not the owner";
 
     controller.beginDragSuppression(leftBubble.get());
-    scheduler.advanceSeconds(0.11);
+    scheduler.advanceSeconds(0.12); // 0.11 s, rounded up to the frame
     EXPECT_EQ(controller.panelAlpha(), 0);
     EXPECT_TRUE(shown()) << "faded, still up";
 
