@@ -113,7 +113,9 @@ void BubbleTooltipController::startWipe(bool rightOfBubble)
     removeWipe();
     // The reveal starts at the bubble's side.
     const double width = m_panel->width();
-    m_wipe->start(rightOfBubble ? -width : width, 0, bubbleTipWipeSeconds, QEasingCurve::OutCubic);
+    const double hidden = rightOfBubble ? -width : width;
+    m_panel->setWipeOffset(hidden);
+    m_wipe->start(hidden, 0, bubbleTipWipeSeconds, QEasingCurve::OutCubic);
     m_wipeRemoval = m_scheduler.schedule(Clock::seconds(bubbleTipWipeRemovalSeconds), this,
                                          [this] { m_panel->setWipeOffset(std::nullopt); });
 }

@@ -26,7 +26,6 @@ void ScheduledTween::start(double from, double to, double seconds, QEasingCurve:
     m_easing = QEasingCurve(easing);
     m_onFinished = std::move(onFinished);
     m_startTime = m_scheduler.clock().monotonicNow();
-    m_onValue(from);
     scheduleFrame();
 }
 

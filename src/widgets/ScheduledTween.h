@@ -10,8 +10,9 @@
 class Scheduler;
 
 // A number eased from one value to another at display rate, its frames timed by a Scheduler so
-// tests step it with a manual clock. Starting again replaces a running tween without finishing
-// it; the last frame lands exactly on the target.
+// tests step it with a manual clock. The first frame comes one frame after the start, so the
+// caller holds the start value; starting again replaces a running tween without finishing it;
+// the last frame lands exactly on the target.
 class ScheduledTween : public QObject
 {
     Q_OBJECT
