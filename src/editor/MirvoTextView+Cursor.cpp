@@ -4,7 +4,7 @@
 #include "editor/NoteCursorZones.h"
 #include "editor/TextFormats.h"
 #include "objects/hosting/FloatingHitRouter.h"
-#include "objects/hosting/FloatingObjectsProcessState.h"
+#include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
 
 #include <QtGui/QCursor>
@@ -127,12 +127,12 @@ void MirvoTextView::applyCursor(const NoteCursorResolver::Decision &decision)
 
 bool MirvoTextView::cursorMayChange() const
 {
-    if (FloatingObjectsProcessState::gestureCursorPushCount() == 0)
+    if (CursorStack::pushCount() == 0)
         return true;
     if ((pointerButtons ? *pointerButtons : PointerButtons::system()).primaryButtonPressed())
         return false;
     // The button is up: a pop that went astray ends here.
-    FloatingObjectsProcessState::resetGestureCursorPushCount();
+    CursorStack::clearStalePushes();
     return true;
 }
 

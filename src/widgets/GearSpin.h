@@ -1,12 +1,10 @@
 #pragma once
 
-#include "platform/time/Clock.h"
-#include "platform/time/ScheduledWork.h"
-
 #include <QtCore/QObject>
 #include <functional>
 
 class Scheduler;
+class ScheduledTween;
 
 // The rotation of a settings gear that turns a little while hovered: eases toward the
 // requested angle with a short overshooting animation at display rate, or jumps there under
@@ -26,23 +24,12 @@ public:
 
     double angle() const { return m_angle; }
     double target() const { return m_target; }
-    bool isAnimating() const { return m_frame.isPending(); }
+    bool isAnimating() const;
     void animateTo(double degrees);
 
-    // The overshooting ease-out of progress t in 0...1: 0 at the start, exactly 1 at the end,
-    // about 10 % beyond on the way.
-    static double easeOutBack(double t);
-
 private:
-    void stop();
-    void scheduleFrame();
-    void step();
-
-    Scheduler &m_scheduler;
     std::function<void()> m_onFrame;
     double m_angle = 0;
     double m_target = 0;
-    double m_startAngle = 0;
-    Clock::Instant m_startTime;
-    ScheduledWork m_frame;
+    ScheduledTween *m_tween;
 };

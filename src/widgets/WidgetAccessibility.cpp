@@ -3,6 +3,7 @@
 #include "model/appearance/ColorPickerRules.h"
 #include "widgets/AccessibleAdjustable.h"
 #include "widgets/ColorPreviewSwatch.h"
+#include "widgets/DragHandle.h"
 #include "widgets/SelectableItemButton.h"
 
 #include <QtCore/QCoreApplication>
@@ -135,6 +136,25 @@ public:
     }
 };
 
+// A labelled group for the handle's own label, else nothing assistive tools show.
+class DragHandleAccessible : public QAccessibleWidget
+{
+public:
+    explicit DragHandleAccessible(DragHandle *handle)
+        : QAccessibleWidget(handle, QAccessible::Grouping)
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = handle()->accessibilityLabel().isEmpty();
+        return state;
+    }
+
+private:
+    DragHandle *handle() const { return static_cast<DragHandle *>(widget()); }
+};
+
 QAccessibleInterface *makeInterface(const QString &, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -149,6 +169,8 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
         return new PopUpAccessible(static_cast<QAbstractButton *>(object), *popUp);
     if (qobject_cast<ColorPreviewSwatch *>(object))
         return new DecorationAccessible(widget);
+    if (auto *handle = qobject_cast<DragHandle *>(object))
+        return new DragHandleAccessible(handle);
     return nullptr;
 }
 

@@ -2,7 +2,7 @@
 #include "editor/NoteCursorResolver.h"
 #include "editor/NoteCursorZones.h"
 #include "model/values/Identifier.h"
-#include "objects/hosting/FloatingObjectsProcessState.h"
+#include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
 
 #include <QtWidgets/QApplication>
@@ -171,18 +171,19 @@ TEST(TextViewCursorTest, AHeldObjectGestureKeepsTheCursorUntilTheButtonIsUp)
     view->pointerButtons = &buttons;
     EXPECT_EQ(shapeAfterMoveTo(view, QPoint(10, 200)), Qt::OpenHandCursor);
 
-    FloatingObjectsProcessState::noteGestureCursorPushed();
+    CursorStack::push(Qt::ClosedHandCursor);
     buttons.pressed = true;
     QMouseEvent move(QEvent::MouseMove, QPointF(150, 10), viewport->mapToGlobal(QPointF(150, 10)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &move);
     EXPECT_EQ(viewport->cursor().shape(), Qt::OpenHandCursor) << "the button is still down";
-    EXPECT_EQ(FloatingObjectsProcessState::gestureCursorPushCount(), 1);
+    EXPECT_EQ(CursorStack::pushCount(), 1);
 
     buttons.pressed = false;
     QCoreApplication::sendEvent(viewport, &move);
     EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(FloatingObjectsProcessState::gestureCursorPushCount(), 0) << "the stale push ends";
+    EXPECT_EQ(CursorStack::pushCount(), 0) << "the stale push ends";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "and so does its cursor";
 }
 
 TEST(TextViewCursorTest, APressInTheDragZoneDragsTheWindowAndItsDoubleClickGoesOn)

@@ -4,8 +4,9 @@
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "platform/input/CursorStack.h"
 
-#include <QtGui/QGuiApplication>
+#include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <cmath>
 
@@ -42,9 +43,8 @@ void FloatingDividerView::beginGesture(const QPointF &pointInOwner, Qt::CursorSh
     m_dragStartInOwner = pointInOwner;
     m_dragStartFrame = frame();
     if (!m_pushedGestureCursor) {
-        QGuiApplication::setOverrideCursor(cursor);
+        CursorStack::push(cursor);
         m_pushedGestureCursor = true;
-        FloatingObjectsProcessState::noteGestureCursorPushed();
     }
 }
 
@@ -153,6 +153,5 @@ void FloatingDividerView::popGestureCursor()
 {
     if (!std::exchange(m_pushedGestureCursor, false))
         return;
-    QGuiApplication::restoreOverrideCursor();
-    FloatingObjectsProcessState::noteGestureCursorPopped();
+    CursorStack::pop();
 }

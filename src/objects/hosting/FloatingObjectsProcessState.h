@@ -6,13 +6,6 @@
 // Values every floating-object view of the process shares. Main thread only.
 namespace FloatingObjectsProcessState {
 
-// Cursors pushed for a gesture (the closed hand of a drag): while any is pushed and the left
-// button is down, the text leaves the cursor alone. Popping never goes below zero.
-int gestureCursorPushCount();
-void noteGestureCursorPushed();
-void noteGestureCursorPopped();
-void resetGestureCursorPushCount();
-
 // When a footnote balloon, a note's context popover or its reminder panel last closed, in
 // monotonic seconds: a press within 0.18 s of it is the dismissing click, not the view's.
 inline constexpr double panelDismissalGraceSeconds = 0.18;

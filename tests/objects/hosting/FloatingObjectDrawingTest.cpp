@@ -44,15 +44,9 @@ TEST(FloatingObjectDrawingTest, AccentColourPrefersTheOverrideThenTheTextView)
     EXPECT_EQ(floatingObjectAccentColor(alone), alone.palette().color(QPalette::WindowText));
 }
 
-TEST(FloatingObjectDrawingTest, SharedGestureAndDismissalState)
+TEST(FloatingObjectDrawingTest, SharedDismissalState)
 {
     using namespace FloatingObjectsProcessState;
-    resetGestureCursorPushCount();
-    noteGestureCursorPushed();
-    noteGestureCursorPopped();
-    noteGestureCursorPopped();
-    EXPECT_EQ(gestureCursorPushCount(), 0) << "never below zero";
-
     notePanelDismissed(10);
     EXPECT_TRUE(isWithinPanelDismissalGrace(10.1));
     EXPECT_FALSE(isWithinPanelDismissalGrace(10.25));

@@ -1,0 +1,107 @@
+#include "widgets/DragHandle.h"
+
+#include "platform/input/CursorStack.h"
+#include "widgets/WidgetAccessibility.h"
+
+#include <QtGui/QMouseEvent>
+#include <utility>
+
+DragHandle::DragHandle(QWidget *parent) : QWidget(parent)
+{
+    WidgetAccessibility::install();
+    setHoverCursor(QCursor(Qt::OpenHandCursor));
+}
+
+DragHandle::~DragHandle()
+{
+    popDragCursor();
+}
+
+void DragHandle::setHoverCursor(const std::optional<QCursor> &cursor)
+{
+    if (cursor == m_hoverCursor)
+        return;
+    m_hoverCursor = cursor;
+    if (m_hoverCursor)
+        setCursor(*m_hoverCursor);
+    else
+        unsetCursor();
+}
+
+void DragHandle::setAccessibilityLabel(const QString &label)
+{
+    m_accessibilityLabel = label;
+    setAccessibleName(label);
+}
+
+void DragHandle::setAccessibilityHelp(const QString &help)
+{
+    m_accessibilityHelp = help;
+    setAccessibleDescription(help);
+}
+
+bool DragHandle::event(QEvent *event)
+{
+    // Leaving its window: nothing will deliver the release any more.
+    if (event->type() == QEvent::ParentAboutToChange)
+        abandonPress();
+    return QWidget::event(event);
+}
+
+void DragHandle::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressOrigin = QCursor::pos();
+    m_lastOffset = {};
+    if (onDragStart)
+        onDragStart();
+}
+
+void DragHandle::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressOrigin) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    if (!m_pushedDragCursor) {
+        CursorStack::push(Qt::ClosedHandCursor);
+        m_pushedDragCursor = true;
+    }
+    // Qt's screen y already grows downward.
+    m_lastOffset = QCursor::pos() - *m_pressOrigin;
+    if (onDragChanged)
+        onDragChanged(m_lastOffset);
+}
+
+void DragHandle::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_pressOrigin || event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_pressOrigin.reset();
+    popDragCursor();
+    if (onDragEnded)
+        onDragEnded(m_lastOffset);
+}
+
+void DragHandle::hideEvent(QHideEvent *event)
+{
+    abandonPress();
+    QWidget::hideEvent(event);
+}
+
+void DragHandle::popDragCursor()
+{
+    if (std::exchange(m_pushedDragCursor, false))
+        CursorStack::pop();
+}
+
+void DragHandle::abandonPress()
+{
+    m_pressOrigin.reset();
+    popDragCursor();
+}
