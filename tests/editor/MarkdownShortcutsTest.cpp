@@ -119,11 +119,14 @@ TEST(MarkdownShortcutsEditorTest, ListAndHeadingShortcutsAtTheStartOfALine)
 
 TEST(MarkdownShortcutsEditorTest, TypingGoesOnInTheShortcutsStyle)
 {
+    // The heading ends with its line.
     EditorFixture heading;
-    heading.type(QStringLiteral("## Plan"));
-    EXPECT_EQ(heading.text(), QStringLiteral("Plan"));
+    heading.type(QStringLiteral("## Plan\nbuy"));
+    EXPECT_EQ(heading.text(), QStringLiteral("Plan\nbuy"));
     for (qsizetype i = 0; i < 4; ++i)
         EXPECT_EQ(markdownHeadingLevel(heading, i), 2);
+    for (qsizetype i = 5; i < 8; ++i)
+        EXPECT_EQ(markdownHeadingLevel(heading, i), std::nullopt);
 
     // A checked item typed from scratch is struck through; its marker is not.
     EditorFixture checklist;
