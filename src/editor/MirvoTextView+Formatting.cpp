@@ -161,7 +161,16 @@ void MirvoTextView::toggleTextAttribute(TextAttribute key, qint64 value)
         }
         cursor.endEditBlock();
     }
+    mirvoUndoManager()->setActionName(key == TextAttribute::UnderlineStyle ? tr("Underline")
+                                                                           : tr("Strikethrough"));
     didChangeText();
+    // As bold and italic do: the range stays selected for the next command, and the change is
+    // persisted at once.
+    setSelectedRangeQuietly(target);
+    setRememberedRanges(target);
+    releaseKeywordTypingException(target);
+    syncTypingAttributesAtCaret();
+    notifyMutationObserver();
 }
 
 QList<TextRange> MirvoTextView::rangesAfterListMarkers(const TextRange &range) const

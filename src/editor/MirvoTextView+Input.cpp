@@ -133,6 +133,7 @@ bool MirvoTextView::insertTypedText(const QString &text)
     QTextCursor cursor = textCursor();
     cursor.insertText(text, typingAttributes());
     setTextCursor(cursor);
+    applyMarkdownShortcuts();
     scrollRangeToVisible(selectedRange());
     return true;
 }
@@ -145,6 +146,8 @@ void MirvoTextView::inputMethodEvent(QInputMethodEvent *event)
         event->setCommitString(QString());
     }
     QTextEdit::inputMethodEvent(event);
+    if (!event->commitString().isEmpty() && !hasMarkedText())
+        applyMarkdownShortcuts();
 }
 
 bool MirvoTextView::canInsertFromMimeData(const QMimeData *source) const

@@ -14,6 +14,7 @@
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
+#include <limits>
 
 namespace {
 
@@ -26,16 +27,24 @@ QString indentation(int depth)
     return QString(std::max(depth, 0), QLatin1Char('\t'));
 }
 
-void strike(QTextCharFormat &format, bool on)
+qint64 successor(qint64 number)
 {
-    if (on)
-        TextFormats::set(format, TextAttribute::StrikethroughStyle, checkedStrike);
-    else
-        TextFormats::remove(format, TextAttribute::StrikethroughStyle);
-    TextFormats::remove(format, TextAttribute::StrikethroughColor);
+    return number < std::numeric_limits<qint64>::max() ? number + 1 : number;
 }
 
 } // namespace
+
+void MirvoTextView::setChecklistStrike(QTextCharFormat &format, bool checked) const
+{
+    if (checked) {
+        TextFormats::set(format, TextAttribute::StrikethroughStyle, checkedStrike);
+        const QColor colour = m_textColor.isValid() ? m_textColor : palette().color(QPalette::Text);
+        TextFormats::set(format, TextAttribute::StrikethroughColor, Rgb::fromQColor(colour));
+    } else {
+        TextFormats::remove(format, TextAttribute::StrikethroughStyle);
+        TextFormats::remove(format, TextAttribute::StrikethroughColor);
+    }
+}
 
 std::optional<MirvoTextView::ListLineContext> MirvoTextView::listLineContext(qsizetype index) const
 {
@@ -138,7 +147,8 @@ bool MirvoTextView::handleListReturn()
         marker = QString(QChar(bullet)) + QChar(noBreakSpace);
         break;
     case RowKind::Type::Numbered:
-        marker = numberText(row->number.value_or(0) + 1, row->digitZeroScalarValue.value_or(U'0')) +
+        marker = numberText(successor(row->number.value_or(0)),
+                            row->digitZeroScalarValue.value_or(U'0')) +
                  QStringLiteral(". ");
         break;
     }
@@ -149,7 +159,7 @@ bool MirvoTextView::handleListReturn()
     }
     QTextCharFormat format = typingAttributes();
     if (row->kind.isChecklist())
-        strike(format, false);
+        setChecklistStrike(format, false);
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     cursor.insertText(continuation, format);
@@ -171,10 +181,19 @@ void MirvoTextView::insertNewline()
         QApplication::beep();
         return;
     }
+    const QTextCharFormat typing = typingAttributes();
     QTextCursor cursor = textCursor();
-    cursor.insertText(QStringLiteral("\n"), typingAttributes());
+    cursor.insertText(QStringLiteral("\n"), typing);
     setTextCursor(cursor);
     applyListParagraphStyle(cursor.position());
+    // A heading ends with its line: Return at its end goes on in body text.
+    const QString text = string();
+    if (TextFormats::has(typing, TextAttribute::HeadingLevel) &&
+        TextLines::lineText(text, TextLines::lineRange(text, cursor.position())).isEmpty()) {
+        QTextCharFormat body = typingAttributes();
+        applyHeadingState(body, std::nullopt);
+        setSanitizedTypingAttributes(body);
+    }
     scrollRangeToVisible(selectedRange());
 }
 
@@ -204,6 +223,8 @@ void MirvoTextView::removeListLine(const ListLineContext &context)
     cursor.setPosition(int(range.location));
     cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
+    // Before the caret is placed: the view's cursor would move with an insertion at it.
+    renumberFollowingList(range.location, context.depth);
     setSelectedRangeQuietly(TextRange{std::min(range.location, textLength()), 0});
     setRememberedRanges(std::nullopt);
     releaseKeywordTypingException(selectedRange());
@@ -255,14 +276,20 @@ void MirvoTextView::joinListLineWithPrevious(const ListLineContext &context,
         const qsizetype contentStart = previous.location + prefix.size();
         joinPoint = contentStart + previousContentLength;
         const bool checked = previousRow->kind.isChecklist() && previousRow->kind.checked;
-        restyleRuns(cursor, TextRange{contentStart, previousContentLength + currentContentLength},
-                    [checked](QTextCharFormat &format) { strike(format, checked); });
+        restyleRuns(
+            cursor, TextRange{contentStart, previousContentLength + currentContentLength},
+            [this, checked](QTextCharFormat &format) { setChecklistStrike(format, checked); });
     } else if (currentChecked && currentContentLength > 0) {
         restyleRuns(cursor, TextRange{joinPoint, currentContentLength},
-                    [](QTextCharFormat &format) { strike(format, false); });
+                    [this](QTextCharFormat &format) { setChecklistStrike(format, false); });
     }
     cursor.endEditBlock();
-    applyListParagraphStyle(previous.location);
+    // Joined into a plain or numbered line, the line is body text: no hanging indent.
+    if (intoItem)
+        applyListParagraphStyle(previous.location);
+    else
+        setLineHangingIndent(previous.location, 0);
+    renumberFollowingList(previous.location, context.depth);
     setSelectedRangeQuietly(TextRange{std::min(joinPoint, textLength()), 0});
     setRememberedRanges(std::nullopt);
     releaseKeywordTypingException(selectedRange());
@@ -276,10 +303,10 @@ void MirvoTextView::clearChecklistStrikeTyping(const ListLineContext &context)
     if (context.prefixType != RowKind::Type::Checklist)
         return;
     QTextCharFormat typing = typingAttributes();
-    strike(typing, false);
+    setChecklistStrike(typing, false);
     setSanitizedTypingAttributes(typing);
     if (preEditTypingAttributes)
-        strike(*preEditTypingAttributes, false);
+        setChecklistStrike(*preEditTypingAttributes, false);
 }
 
 std::optional<qsizetype> MirvoTextView::checklistMarkerHit(const QPointF &point) const
@@ -334,8 +361,9 @@ void MirvoTextView::toggleChecklistLine(qsizetype lineStart)
     cursor.insertText(QString(QChar(checking ? checkedCircle : uncheckedCircle)),
                       TextFormats::formatAt(*document(), marker));
     if (contentEnd > contentStart) {
-        restyleRuns(cursor, TextRange{contentStart, contentEnd - contentStart},
-                    [checking](QTextCharFormat &format) { strike(format, checking); });
+        restyleRuns(
+            cursor, TextRange{contentStart, contentEnd - contentStart},
+            [this, checking](QTextCharFormat &format) { setChecklistStrike(format, checking); });
     }
     cursor.endEditBlock();
     notifyMutationObserver();
@@ -423,10 +451,6 @@ void MirvoTextView::applyListParagraphStyle(qsizetype index)
     const QString text = string();
     const TextRange line = TextLines::lineRange(text, index);
     const auto row = parseRow(TextLines::lineText(text, line));
-    QTextBlock block = document()->findBlock(int(line.location));
-    if (!block.isValid())
-        return;
-    QTextBlockFormat format = block.blockFormat();
     double hanging = 0;
     if (row) {
         // List lines hang: wrapped lines start under the item's text.
@@ -439,6 +463,15 @@ void MirvoTextView::applyListParagraphStyle(qsizetype index)
                                    : row->marker;
         hanging = row->depth * listTabWidth + metrics.horizontalAdvance(marker);
     }
+    setLineHangingIndent(line.location, hanging);
+}
+
+void MirvoTextView::setLineHangingIndent(qsizetype index, double hanging)
+{
+    QTextBlock block = document()->findBlock(int(index));
+    if (!block.isValid())
+        return;
+    QTextBlockFormat format = block.blockFormat();
     if (format.leftMargin() == hanging && format.textIndent() == -hanging)
         return;
     format.setLeftMargin(hanging);
@@ -471,6 +504,73 @@ void MirvoTextView::refreshListLineStyles()
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     for (const TextRange &content : checked)
-        restyleRuns(cursor, content, [](QTextCharFormat &format) { strike(format, true); });
+        restyleRuns(cursor, content,
+                    [this](QTextCharFormat &format) { setChecklistStrike(format, true); });
+    cursor.endEditBlock();
+}
+
+void MirvoTextView::refreshListLineMetrics()
+{
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (parseRow(block.text()))
+            applyListParagraphStyle(block.position());
+    }
+}
+
+void MirvoTextView::renumberFollowingList(qsizetype index, int depth)
+{
+    if (index < 0 || index > textLength())
+        return;
+    const auto numberedRow = [this](const QTextBlock &block) -> std::optional<Row> {
+        auto row = parseRow(block.text());
+        if (!row || row->kind.type != RowKind::Type::Numbered || !listLineContext(block.position()))
+            return std::nullopt; // a numbered line set as a heading is no list line
+        return row;
+    };
+    // The first numbered line at the depth or shallower, past deeper list lines.
+    QTextBlock first = document()->findBlock(int(index));
+    for (bool starting = true; first.isValid(); first = first.next(), starting = false) {
+        const auto row = parseRow(first.text());
+        if (row && row->depth > depth)
+            continue;
+        if (numberedRow(first))
+            break;
+        // The line at the index itself may be the one a join or removal left behind.
+        if (!starting)
+            return;
+    }
+    if (!first.isValid())
+        return;
+    const auto firstRow = numberedRow(first);
+    const int listDepth = firstRow->depth;
+    // Its numbers follow the numbered sibling above it; a list of its own keeps its first number.
+    qint64 next = firstRow->number.value_or(1);
+    for (QTextBlock above = first.previous(); above.isValid(); above = above.previous()) {
+        const auto row = parseRow(above.text());
+        if (row && row->depth > listDepth)
+            continue;
+        if (const auto sibling = numberedRow(above); sibling && sibling->depth == listDepth)
+            next = successor(sibling->number.value_or(0));
+        break;
+    }
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        const auto row = parseRow(block.text());
+        if (row && row->depth > listDepth)
+            continue;
+        const auto numbered = numberedRow(block);
+        if (!numbered || numbered->depth != listDepth)
+            break;
+        // The number changes; the marker's own space stays.
+        const QString marker = numberText(next, numbered->digitZeroScalarValue.value_or(U'0')) +
+                               numbered->marker.last(2);
+        if (marker != numbered->marker) {
+            const qsizetype markerStart = block.position() + numbered->depth;
+            replaceText(TextRange{markerStart, numbered->marker.size()}, marker,
+                        TextFormats::formatAt(*document(), markerStart));
+        }
+        next = successor(next);
+    }
     cursor.endEditBlock();
 }

@@ -165,6 +165,8 @@ void MirvoTextView::applyBaseFontSize(double points)
         setSanitizedTypingAttributes(typing);
     }
     m_fontScaleBase = newBase;
+    // List markers hang by their measured width, which the new size changed.
+    refreshListLineMetrics();
 }
 
 double MirvoTextView::detectFontScaleBase(const QTextDocument &document, double candidate)

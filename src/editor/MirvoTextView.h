@@ -52,6 +52,10 @@ class Scheduler;
 struct FontRun;
 struct SelectedTextNewNoteContent;
 struct NoteCursorZones;
+namespace MarkdownShortcuts {
+struct InlineEmphasisMatch;
+struct ListShortcut;
+} // namespace MarkdownShortcuts
 namespace NoteCursorResolver {
 struct Decision;
 struct PointerHover;
@@ -511,6 +515,19 @@ public:
     void shiftListDepth(int step);
     // Every line's paragraph style, and the strikethrough of checked items, after a load.
     void refreshListLineStyles();
+    // The hanging indents of list lines, measured again after the base font size changed.
+    void refreshListLineMetrics();
+    // From the line at the index on, over deeper list lines: the numbered list met first at
+    // the depth or shallower is numbered on from its numbered sibling above, else from its own
+    // first number.
+    void renumberFollowingList(qsizetype index, int depth);
+
+    // Markdown typed at the caret (MirvoTextView+MarkdownShortcuts.cpp): after typed text, an
+    // emphasis closed at the caret, a list token or "#"s at the start of the line become
+    // formatting, each an undo step of its own. True when one did. The note's setting
+    // switches it off.
+    bool markdownShortcutsEnabled = true;
+    bool applyMarkdownShortcuts();
 
     // Note settings the bridge keeps up to date.
     double baseFontSize() const { return m_baseFontSize; }
@@ -693,6 +710,14 @@ private:
     void clearBlackoutRevealState();
     void restartCaretBlink();
     void applyListParagraphStyle(qsizetype index);
+    void setLineHangingIndent(qsizetype index, double hanging);
+    // Checked checklist content is struck through in the text colour; unchecked is not.
+    void setChecklistStrike(QTextCharFormat &format, bool checked) const;
+    bool applyInlineEmphasis(const MarkdownShortcuts::InlineEmphasisMatch &match,
+                             qsizetype lineStart);
+    void applyListShortcut(const MarkdownShortcuts::ListShortcut &shortcut, qsizetype lineStart,
+                           qsizetype restLength);
+    void applyHeadingShortcut(int level, qsizetype lineStart, qsizetype prefixLength);
     void trackPointerMove(const QPointF &point);
     void applyCursor(const NoteCursorResolver::Decision &decision);
     // False while a floating object's gesture holds its cursor with the button down.

@@ -58,6 +58,14 @@ void NoteUndo::setActionName(const QString &name)
     m_open->setActionName(name);
 }
 
+void NoteUndo::closeStep()
+{
+    if (m_explicitLevel > 0)
+        return;
+    closeEventGroup();
+    preventDocumentMerge();
+}
+
 void NoteUndo::beginGroup()
 {
     openEventGroup();

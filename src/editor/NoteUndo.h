@@ -38,6 +38,10 @@ public:
     void registerChange(std::function<void()> undo, std::function<void()> redo);
     void setActionName(const QString &name);
 
+    // Ends the step being collected now, as the event loop would, and keeps the document from
+    // extending it: what follows is a step of its own. Inside an explicit group it does nothing.
+    void closeStep();
+
     void beginGroup();
     void endGroup();
     int groupingLevel() const;

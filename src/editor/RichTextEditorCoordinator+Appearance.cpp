@@ -44,6 +44,7 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     view.setChecklistMode(value.isChecklist);
     view.setBulletListMode(value.isBulletList);
     view.setBaseFontIsBold(value.defaultBold);
+    view.markdownShortcutsEnabled = value.markdownShortcutsEnabled;
     view.setTextContainerInset(untitledInset);
     view.setNoteTextOpacity(value.textOpacity);
     const std::optional<QColor> paper =

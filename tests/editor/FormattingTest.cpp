@@ -184,3 +184,33 @@ TEST(FormattingTest, TheColourPanelColoursTheTextOfTheViewThatOpenedItLast)
     EXPECT_EQ(first.formatAt(1).foreground().color(), QColor(Qt::red));
     panel.close();
 }
+
+TEST(FormattingTest, UnderlineAndStrikethroughKeysActAsBoldAndItalicDo)
+{
+    const struct
+    {
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key key;
+        TextAttribute attribute;
+        QString actionName;
+    } cases[] = {
+        {Qt::ControlModifier, Qt::Key_U, TextAttribute::UnderlineStyle,
+         QStringLiteral("Underline")},
+        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_X, TextAttribute::StrikethroughStyle,
+         QStringLiteral("Strikethrough")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.actionName.toStdString());
+        EditorFixture f(QStringLiteral("one two"));
+        f.view()->setSelectedRange(TextRange{4, 3});
+        const int delivered = f.deliveries.size();
+        f.key(c.key, c.modifiers);
+        EXPECT_TRUE(f.has(5, c.attribute));
+        EXPECT_EQ(f.view()->mirvoUndoManager()->undoActionName(), c.actionName);
+        EXPECT_EQ(f.view()->selectedRange(), (TextRange{4, 3}));
+        EXPECT_EQ(f.view()->preservedSelectionRange(), (TextRange{4, 3}));
+        EXPECT_EQ(f.view()->externalFormattingRange(), (TextRange{4, 3}));
+        // Persisted at once, without the typing pause.
+        EXPECT_EQ(f.deliveries.size(), delivered + 1);
+    }
+}

@@ -1,6 +1,8 @@
 #include "EditorTestSupport.h"
 #include "editor/NoteUndo.h"
+#include "model/richtext/TextFormatMapping.h"
 
+#include <QtGui/QTextBlock>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +21,18 @@ struct KeyCase
     QString expected;
     qsizetype expectedCaret;
 };
+
+void listEditingPressKeys(const QList<KeyCase> &cases)
+{
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorFixture f(c.text);
+        f.caret(c.caret);
+        f.key(c.key);
+        EXPECT_EQ(f.text(), c.expected);
+        EXPECT_EQ(f.view()->selectedRange(), (TextRange{c.expectedCaret, 0}));
+    }
+}
 
 } // namespace
 
@@ -48,14 +62,7 @@ TEST(ListEditingTest, ReturnAndBackspaceOnListLines)
         {"backspace inside the content deletes a character", open + u"milk", 6, Qt::Key_Backspace,
          open + u"mil", 5},
     };
-    for (const KeyCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        EditorFixture f(c.text);
-        f.caret(c.caret);
-        f.key(c.key);
-        EXPECT_EQ(f.text(), c.expected);
-        EXPECT_EQ(f.view()->selectedRange(), (TextRange{c.expectedCaret, 0}));
-    }
+    listEditingPressKeys(cases);
 }
 
 TEST(ListEditingTest, JoiningUnderACheckedItemStrikesTheMovedText)
@@ -137,4 +144,69 @@ TEST(ListEditingTest, ClickingACheckboxTogglesTheItem)
     const QRect word = f.view()->cursorRect(atWord);
     QTest::mouseClick(f.view()->viewport(), Qt::LeftButton, {}, word.center());
     EXPECT_EQ(f.text(), open + u"buy\nnext");
+}
+
+TEST(ListEditingTest, NumbersFollowARemovedOrJoinedLine)
+{
+    const QList<KeyCase> cases{
+        {"removing an empty item renumbers the rest", QStringLiteral("1. a\n2. \n3. c"), 8,
+         Qt::Key_Backspace, QStringLiteral("1. a\n2. c"), 5},
+        {"a join renumbers from the joined line", u"1. a\n" + bullet + u"b\n3. c", 5,
+         Qt::Key_Backspace, QStringLiteral("1. ab\n2. c"), 4},
+        {"deeper lines are passed over", QStringLiteral("1. a\n\t1. x\n2. \n4. c"), 14,
+         Qt::Key_Backspace, QStringLiteral("1. a\n\t1. x\n2. c"), 11},
+        {"a list of its own keeps its first number", u"Title\n" + bullet + u"\n5. c\n7. d", 8,
+         Qt::Key_Backspace, QStringLiteral("Title\n5. c\n6. d"), 6},
+    };
+    listEditingPressKeys(cases);
+}
+
+TEST(ListEditingTest, AJoinIntoANumberedLineMakesItBodyText)
+{
+    EditorFixture f(u"1. a\n" + bullet + u"b");
+    f.caret(5);
+    f.key(Qt::Key_Backspace);
+    ASSERT_EQ(f.text(), QStringLiteral("1. ab"));
+    const QTextBlockFormat paragraph = f.view()->document()->firstBlock().blockFormat();
+    EXPECT_EQ(paragraph.leftMargin(), 0);
+    EXPECT_EQ(paragraph.textIndent(), 0);
+}
+
+TEST(ListEditingTest, CheckingStrikesThroughInTheTextColour)
+{
+    EditorFixture f(open + u"buy");
+    f.view()->toggleChecklistLine(0);
+    const QTextCharFormat struck = f.formatAt(3);
+    EXPECT_EQ(TextFormats::integer(struck, TextAttribute::StrikethroughStyle), 3);
+    ASSERT_TRUE(TextFormats::has(struck, TextAttribute::StrikethroughColor));
+    const auto colour =
+        TextFormatMapping::characterAttributes(struck).get<Rgb>(TextAttribute::StrikethroughColor);
+    ASSERT_TRUE(colour);
+    EXPECT_EQ(colour->hex(), QStringLiteral("333333"));
+    f.view()->toggleChecklistLine(0);
+    EXPECT_FALSE(f.has(3, TextAttribute::StrikethroughStyle));
+    EXPECT_FALSE(f.has(3, TextAttribute::StrikethroughColor));
+}
+
+TEST(ListEditingTest, TheLargestNumberIsContinuedWithoutOverflow)
+{
+    const QString largest = QStringLiteral("9223372036854775807. ");
+    EditorFixture f(largest + u"a");
+    f.caret(largest.size() + 1);
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.text(), largest + u"a\n" + largest);
+}
+
+TEST(ListEditingTest, ListIndentsFollowTheNoteSize)
+{
+    EditorFixture f(bullet + u"item\nplain");
+    const auto indent = [&f] {
+        return f.view()->document()->firstBlock().blockFormat().leftMargin();
+    };
+    const double small = indent();
+    ASSERT_GT(small, 0);
+    f.value.fontSize = 36;
+    f.host->update(f.value);
+    EXPECT_GT(indent(), small * 1.5);
+    EXPECT_EQ(f.view()->document()->lastBlock().blockFormat().leftMargin(), 0);
 }
