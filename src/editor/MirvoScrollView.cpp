@@ -4,6 +4,7 @@
 #include "model/appearance/ColorMath.h"
 #include "platform/time/Scheduler.h"
 
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QProxyStyle>
 
 namespace {
@@ -132,4 +133,12 @@ void MirvoScrollView::scheduleQuickFadeOut(double seconds)
         m_scrolling = false;
         applyScrollerPresentation();
     });
+}
+
+void MirvoScrollView::setScrollerInsets(const QMargins &insets)
+{
+    // The scroller lies in a container of the scroll area's own, laid out by a box layout.
+    QWidget *container = verticalScrollBar()->parentWidget();
+    if (container && container != this && container->layout())
+        container->layout()->setContentsMargins(insets);
 }

@@ -32,6 +32,8 @@ public:
     double transientScrollerMuteUntil() const { return m_muteUntil; }
     void applyScrollerPresentation();
     void refreshTintedScroller();
+    // Room the vertical scroller leaves at the edges of the view.
+    void setScrollerInsets(const QMargins &insets);
 
 protected:
     void scrollContentsBy(int dx, int dy) override;

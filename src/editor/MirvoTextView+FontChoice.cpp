@@ -38,7 +38,8 @@ QTextCharFormat MirvoTextView::formatForChoice(const NoteFontChoice &choice,
 void MirvoTextView::applyNoteFontChoice(const NoteFontChoice &choice)
 {
     setBaseFont(NoteFonts::fontForChoice(choice, m_baseFontSize,
-                                         m_baseFontIsBold ? QFont::Bold : QFont::Normal, false));
+                                         m_baseFontIsBold ? QFont::Bold : QFont::Normal,
+                                         m_baseFontIsItalic));
     // Every run takes the note's font, those set in a font of their own too.
     const auto ownFace = [](const QTextCharFormat &format) {
         return format.hasProperty(QTextFormat::FontFamilies) ||

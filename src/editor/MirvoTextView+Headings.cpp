@@ -3,6 +3,7 @@
 #include "editor/MirvoTextViewScopes.h"
 #include "editor/TextFormats.h"
 #include "editor/TextLines.h"
+#include "model/note/HeadingRun.h"
 #include "model/values/TextCharacters.h"
 
 #include <QtGui/QTextBlock>
@@ -133,4 +134,25 @@ bool MirvoTextView::clearHeadingOnEmptyLine()
     applyHeadingState(typing, std::nullopt);
     setSanitizedTypingAttributes(typing);
     return true;
+}
+
+void MirvoTextView::applyHeadingRuns(const QList<HeadingRun> &runs, double baseSize)
+{
+    const QString body = string();
+    const ProgrammaticChange change(*this);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const HeadingRun &run : runs) {
+        if (!run.appliesTo(body))
+            continue;
+        const int level = int(run.level);
+        QTextCharFormat heading;
+        TextFormats::set(heading, TextAttribute::HeadingLevel, qint64(level));
+        TextFormats::set(heading, TextAttribute::FontScale, headingFontScale(level));
+        TextFormats::setPointSize(heading, headingFontSize(level, baseSize));
+        cursor.setPosition(int(run.location));
+        cursor.setPosition(int(run.location + run.length), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(heading);
+    }
+    cursor.endEditBlock();
 }

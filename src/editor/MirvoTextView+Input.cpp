@@ -1,6 +1,7 @@
 #include "editor/MirvoTextView.h"
 
 #include "model/richtext/TextAttribute.h"
+#include "model/values/TextCharacters.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QKeyEvent>
@@ -133,6 +134,8 @@ bool MirvoTextView::insertTypedText(const QString &text)
     QTextCursor cursor = textCursor();
     cursor.insertText(text, typingAttributes());
     setTextCursor(cursor);
+    if (!text.isEmpty() && TextCharacters::isWhitespaceOrNewline(text.back().unicode()))
+        linkTypedWebAddress(cursor.position() - 1);
     applyMarkdownShortcuts();
     scrollRangeToVisible(selectedRange());
     return true;

@@ -1,5 +1,6 @@
 #include "editor/MirvoTextView.h"
 
+#include "editor/NoteDocumentLayout.h"
 #include "editor/TextFormats.h"
 
 #include <QtGui/QClipboard>
@@ -29,4 +30,17 @@ void MirvoTextView::activateLink(const QString &link)
 void MirvoTextView::copyLink(const QString &link)
 {
     QGuiApplication::clipboard()->setText(link);
+}
+
+QColor MirvoTextView::linkTextColor() const
+{
+    return noteLayout()->linkColor();
+}
+
+void MirvoTextView::setLinkTextColor(const QColor &color)
+{
+    if (noteLayout()->linkColor() == color)
+        return;
+    noteLayout()->setLinkColor(color);
+    viewport()->update();
 }

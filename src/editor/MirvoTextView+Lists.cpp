@@ -6,6 +6,7 @@
 #include "editor/TextLines.h"
 #include "model/values/TextCharacters.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QTextBlock>
@@ -175,6 +176,13 @@ void MirvoTextView::insertNewline()
 {
     if (floatingSelectionIsActive())
         deselectAllFloatingObjects();
+    // A new line ends a typed web address, unless the Return removed text instead.
+    const qsizetype addressEnd = selectedRange().location;
+    const qsizetype lengthBefore = textLength();
+    const auto linkAddress = qScopeGuard([this, addressEnd, lengthBefore] {
+        if (textLength() > lengthBefore)
+            linkTypedWebAddress(addressEnd);
+    });
     if (handleListReturn())
         return;
     if (!shouldChangeText(selectedRange(), 1)) {

@@ -1,4 +1,5 @@
 #include "editor/MirvoTextView.h"
+
 #include "editor/MirvoTextViewScopes.h"
 #include "editor/TextFormats.h"
 
@@ -206,9 +207,14 @@ double MirvoTextView::detectFontScaleBase(const QTextDocument &document, double 
     return best->first;
 }
 
-double MirvoTextView::headingFontSize(int level, double base)
+double MirvoTextView::headingFontScale(int level)
 {
     static constexpr double factors[] = {1.6, 1.35, 1.15};
-    const double product = base * factors[std::clamp(level, 1, 3) - 1];
+    return factors[std::clamp(level, 1, 3) - 1];
+}
+
+double MirvoTextView::headingFontSize(int level, double base)
+{
+    const double product = base * headingFontScale(level);
     return std::isfinite(product) ? clampedSize(std::round(product)) : base;
 }

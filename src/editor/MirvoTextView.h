@@ -2,6 +2,7 @@
 
 #include "editor/ChromeDragPhase.h"
 #include "editor/FloatingObjectDeletion.h"
+#include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
 #include "model/richtext/NoteListPrefix.h"
@@ -29,6 +30,7 @@ struct AttachmentTally;
 } // namespace FileIntakeRules
 struct FileAttachmentSource;
 struct FloatingTextBoxClipboardBundle;
+struct HeadingRun;
 class FloatingHitRouter;
 class FloatingObjectHost;
 struct FindBarTheme;
@@ -150,6 +152,20 @@ public:
     std::optional<QString> linkAt(const QPointF &point) const;
     void activateLink(const QString &link);
     static void copyLink(const QString &link);
+    // Typed web addresses become links (MirvoTextView+TypedLinks.cpp): after a space or a
+    // new line, the address that ends where it was typed gets its link, in the same step.
+    bool automaticLinkDetection = false;
+    void linkTypedWebAddress(qsizetype end);
+    // The colour links show in, underlined; the view redraws when it changes.
+    QColor linkTextColor() const;
+    void setLinkTextColor(const QColor &color);
+
+    // The note's feature switches, as the editor bridge sets them on every update.
+    ImagePlacement imagePlacement = ImagePlacement::Inline;
+    bool cleanLinksEnabled = true;
+    bool slashCommandsEnabled = true;
+    bool markdownShortcutsEnabled = true;
+    bool smartCalcEnabled = true;
 
     // Right-click menus (MirvoTextView+ContextMenu.cpp), each new and owned by the caller:
     // the selection's, only for a click on a selection that holds more than white space; the
@@ -441,6 +457,10 @@ public:
     void applyBaseFontSize(double points);
     static double detectFontScaleBase(const QTextDocument &document, double candidate);
     static double headingFontSize(int level, double base);
+    // The size of a heading level against the base size: 1.6, 1.35 and 1.15.
+    static double headingFontScale(int level);
+    // Marks the runs that still fit the text as headings at `baseSize`: level, scale and size.
+    void applyHeadingRuns(const QList<HeadingRun> &runs, double baseSize);
     std::optional<QTextCharFormat> formatAtSelection() const;
 
     // Fonts.
@@ -534,6 +554,8 @@ public:
     void setBaseFontSize(double points) { m_baseFontSize = points; }
     bool baseFontIsBold() const { return m_baseFontIsBold; }
     void setBaseFontIsBold(bool bold) { m_baseFontIsBold = bold; }
+    bool baseFontIsItalic() const { return m_baseFontIsItalic; }
+    void setBaseFontIsItalic(bool italic) { m_baseFontIsItalic = italic; }
     double fontScaleBase() const { return m_fontScaleBase; }
     void setFontScaleBase(double points) { m_fontScaleBase = points; }
     bool isChecklistMode() const { return m_checklistMode; }
@@ -772,6 +794,7 @@ private:
 
     double m_baseFontSize = 18;
     bool m_baseFontIsBold = false;
+    bool m_baseFontIsItalic = false;
     double m_fontScaleBase = 18;
     bool m_checklistMode = false;
     bool m_bulletListMode = false;

@@ -1,6 +1,7 @@
 #include "editor/NoteDocumentLayout.h"
 
 #include "editor/FloatingWrapBands.h"
+#include "editor/TextFormats.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetricsF>
@@ -554,6 +555,26 @@ QList<QTextLayout::FormatRange> NoteDocumentLayout::selectionsIn(const QTextBloc
     return ranges;
 }
 
+QList<QTextLayout::FormatRange> NoteDocumentLayout::linksIn(const QTextBlock &block) const
+{
+    QList<QTextLayout::FormatRange> ranges;
+    if (!m_linkColor.isValid())
+        return ranges;
+    QTextCharFormat look;
+    look.setForeground(m_linkColor);
+    look.setFontUnderline(true);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QTextCharFormat format = fragment.charFormat();
+        // Redacted links draw as their boxes.
+        if (!format.isAnchor() || format.anchorHref().isEmpty() ||
+            TextFormats::has(format, TextAttribute::Blackout))
+            continue;
+        ranges.append({fragment.position() - block.position(), fragment.length(), look});
+    }
+    return ranges;
+}
+
 void NoteDocumentLayout::draw(QPainter *painter, const PaintContext &context)
 {
     if (m_boxes.empty())
@@ -579,7 +600,8 @@ void NoteDocumentLayout::draw(QPainter *painter, const PaintContext &context)
         if (background.style() != Qt::NoBrush)
             painter->fillRect(QRectF(frame.left, box.top, frame.right - frame.left, box.height),
                               background);
-        layout->draw(painter, QPointF(), selectionsIn(block, context.selections), clip);
+        layout->draw(painter, QPointF(), linksIn(block) + selectionsIn(block, context.selections),
+                     clip);
         const int cursor = context.cursorPosition - block.position();
         if (cursor >= 0 && cursor < block.length())
             layout->drawCursor(painter, QPointF(), cursor, cursorWidth);

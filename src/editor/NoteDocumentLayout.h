@@ -3,6 +3,7 @@
 #include <QtCore/QList>
 #include <QtCore/QRectF>
 #include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QColor>
 #include <QtGui/QTextLayout>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     void setExclusionBands(const QList<QRectF> &bands);
     const QList<QRectF> &exclusionBands() const { return m_bands; }
 
+    // How links show: in this colour, underlined. Only their look: the text keeps its own.
+    void setLinkColor(const QColor &color) { m_linkColor = color; }
+    const QColor &linkColor() const { return m_linkColor; }
+
     // The bottom of the last line, in document coordinates.
     double textBottom() const;
     // True while blocks wait for their turn to be laid out in order.
@@ -54,6 +59,9 @@ protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
 private:
+    // The look of the block's links, then the selections drawn over them.
+    QList<QTextLayout::FormatRange> linksIn(const QTextBlock &block) const;
+
     // Where a block was put: the top of its layout, the height its lines advance (estimated
     // until it is laid out) and the space above it.
     struct BlockBox
@@ -127,6 +135,7 @@ private:
     double m_estimatedLineHeight = 0;
     double m_estimatedCharacterWidth = 0;
     QList<QRectF> m_bands;
+    QColor m_linkColor;
     QList<QRectF> m_documentBands;
     QSizeF m_size;
     double m_laidOutWidth = -1;

@@ -91,12 +91,20 @@ struct RichTextEditor
     std::shared_ptr<const NoteRecord> floatingObjects;
     // One change of one kind's list, as a mutation of the record: one store update each.
     std::function<void(const std::function<void(NoteRecord &)> &)> onFloatingObjectsChange;
+    // What a note reference shows of the note it points to; unset knows nothing.
+    std::function<std::optional<QString>(const QUuid &noteID)> floatingNoteReferenceInfoResolver;
+    // The alpha of the floating objects that follow the note's opacity.
+    double codeBlockOpacity = 1;
 
+    ImagePlacement imagePlacement = ImagePlacement::Inline;
     bool cleanLinksEnabled = true;
     bool smartCalcEnabled = true;
     bool slashCommandsEnabled = true;
     bool markdownShortcutsEnabled = true;
     bool coloredScrollerEnabled = true;
+
+    // While the note's stack is dragged the editor takes no new values; unset, it never is.
+    std::function<bool()> isStackBeingDragged;
 
     // The record's content fields: text, rich text, list modes, font, runs, anchors, keywords.
     // Colours, callbacks and switches stay as they are.

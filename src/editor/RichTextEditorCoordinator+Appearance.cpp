@@ -5,6 +5,7 @@
 #include "editor/NoteFonts.h"
 #include "editor/TextFormats.h"
 #include "model/appearance/ColorMath.h"
+#include "model/richtext/TextHyperlink.h"
 #include "model/values/HexColorText.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
@@ -45,6 +46,7 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     view.setBulletListMode(value.isBulletList);
     view.setBaseFontIsBold(value.defaultBold);
     view.markdownShortcutsEnabled = value.markdownShortcutsEnabled;
+    view.setBaseFontIsItalic(value.defaultItalic);
     view.setTextContainerInset(untitledInset);
     view.setNoteTextOpacity(value.textOpacity);
     const std::optional<QColor> paper =
@@ -76,6 +78,8 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     };
     if (sizeDelta > sizeChange) {
         view.applyBaseFontSize(value.fontSize);
+        // List indents are measured in the base font.
+        view.refreshListLineStyles();
         m_lastAppliedFontSize = value.fontSize;
         persistSoon();
     } else if (first) {
@@ -115,6 +119,10 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
         m_hasSetInitialTypingAttributes = true;
         m_lastAppliedDefaultUnderline = value.defaultUnderline;
     }
+    // Links read against the paper, or the white a text field has without one.
+    const Rgb linkColour =
+        TextHyperlink::linkColor(paper ? Rgb::fromQColor(*paper) : Rgb{1, 1, 1, 1});
+    view.setLinkTextColor(linkColour.withAlpha(std::clamp(value.textOpacity, 0.0, 1.0)).toQColor());
     view.setMutationObserver(weak_from_this());
 }
 

@@ -1,5 +1,6 @@
 #include "editor/RichTextEditorCoordinator.h"
 
+#include "editor/EditorBridgeHooks.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteFonts.h"
 #include "editor/NoteUndo.h"
@@ -114,11 +115,14 @@ void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
     if (!load)
         return;
 
+    const EditorBridgeHooks &hooks = EditorBridgeHooks::shared();
+    EditorBridgeHooks::run(hooks.beforeLoad, view, value);
     const TextRange remembered = view.selectedRange();
     view.clearTransientSelectionState();
     view.setFontScaleBase(value.fontSize);
     view.setBaseFontSize(value.fontSize);
     view.setBaseFontIsBold(value.defaultBold);
+    view.setBaseFontIsItalic(value.defaultItalic);
     view.setBaseFont(baseFont);
     view.setTextColor(colour);
     if (attributed) {
@@ -164,20 +168,17 @@ void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
     }
     if (view.rainbowColors)
         view.applyRainbowPalette();
+    EditorBridgeHooks::run(hooks.resetInlineSignatures, view, value);
+    if (!value.liveCalcs.isEmpty())
+        EditorBridgeHooks::run(hooks.applyLiveCalcs, view, value);
     if (!value.fontRuns.isEmpty()) {
         view.applyFontRuns(value.fontRuns);
         m_lastAppliedFontChoice = value.fontChoice;
         m_lastAppliedFontStyle = value.fontStyle;
     }
+    if (value.headingRuns)
+        view.applyHeadingRuns(*value.headingRuns, view.baseFontSize());
     // The lists put back what plain or older rich text could not carry.
-    markRanges(
-        view, value.headingRuns.value_or(QList<HeadingRun>()), TextAttribute::HeadingLevel,
-        [](const HeadingRun &run) {
-            return TextRange{run.location, run.length};
-        },
-        [](const HeadingRun &run) {
-            return AttributeValue(qint64(std::clamp<qint64>(run.level, 1, 3)));
-        });
     markRanges(
         view, value.textReminderAnchorPositions, TextAttribute::ReminderAnchor,
         [](const TextReminderAnchorPosition &p) {
@@ -192,12 +193,14 @@ void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
             return TextRange{k.location, k.length};
         },
         [](const InlineKeyword &k) { return AttributeValue(Identifier::text(k.id)); });
+    EditorBridgeHooks::run(hooks.checkOrphanedReminderAnchors, view, value);
     view.refreshListLineStyles();
 
     m_lastKnownText = textToLoad;
     m_lastKnownRichTextData = value.richTextData;
     m_lastKnownRichTextDataV2 = value.richTextDataV2;
     m_hasLoadedInitialContent = true;
+    m_needsInlineMarkerRecovery = true;
     view.setLastSyncedContentStamp(view.contentChangeStamp());
     // The history belonged to the text that was replaced.
     view.mirvoUndoManager()->removeAll();

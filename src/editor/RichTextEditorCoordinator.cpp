@@ -1,5 +1,6 @@
 #include "editor/RichTextEditorCoordinator.h"
 
+#include "editor/EditorBridgeHooks.h"
 #include "editor/EditorPersistenceSafety.h"
 #include "editor/MirvoScrollView.h"
 #include "editor/MirvoTextView.h"
@@ -63,8 +64,28 @@ void RichTextEditor::Coordinator::attach(MirvoTextView &view)
 void RichTextEditor::Coordinator::applyFloatingObjects(MirvoTextView &view,
                                                        const RichTextEditor &value)
 {
+    FloatingObjectHost &objects = view.floatingObjectHost();
+    objects.noteReferenceTitleResolver = value.floatingNoteReferenceInfoResolver;
     if (value.floatingObjects)
-        view.floatingObjectHost().loadFrom(*value.floatingObjects);
+        objects.loadFrom(*value.floatingObjects);
+    view.applyFloatingObjectAlpha(value.codeBlockOpacity);
+}
+
+void RichTextEditor::Coordinator::applySwitches(MirvoTextView &view, const RichTextEditor &value)
+{
+    view.imagePlacement = value.imagePlacement;
+    view.cleanLinksEnabled = value.cleanLinksEnabled;
+    view.slashCommandsEnabled = value.slashCommandsEnabled;
+    view.markdownShortcutsEnabled = value.markdownShortcutsEnabled;
+    view.smartCalcEnabled = value.smartCalcEnabled;
+}
+
+void RichTextEditor::Coordinator::recoverInlineMarkers(MirvoTextView &view,
+                                                       const RichTextEditor &value)
+{
+    if (!std::exchange(m_needsInlineMarkerRecovery, false))
+        return;
+    EditorBridgeHooks::run(EditorBridgeHooks::shared().matchInlineMarkers, view, value);
 }
 
 void RichTextEditor::Coordinator::textDidChange()
@@ -72,6 +93,8 @@ void RichTextEditor::Coordinator::textDidChange()
     MirvoTextView *view = m_textView;
     if (!view)
         return;
+    const EditorBridgeHooks &hooks = EditorBridgeHooks::shared();
+    EditorBridgeHooks::run(hooks.noteLocalEdit, *view, m_parent);
     if (auto *scrollView = qobject_cast<MirvoScrollView *>(view->enclosingScrollArea()))
         scrollView->muteScrollersTransiently(0.4);
     // What an undo or redo puts back is already in its final form, and nothing may edit the
@@ -99,6 +122,9 @@ void RichTextEditor::Coordinator::textDidChange()
     }
     if (view->rainbowColors && !replaying)
         view->applyRainbowPalette();
+    if (!replaying)
+        EditorBridgeHooks::run(hooks.syncInlineItemsFromText, *view, m_parent);
+    EditorBridgeHooks::run(hooks.refreshTableToolbars, *view, m_parent);
     if (view->textLength() == 0 && view->preEditTypingAttributes && !replaying)
         view->setSanitizedTypingAttributes(*view->preEditTypingAttributes);
     view->preEditTypingAttributes.reset();
@@ -222,7 +248,8 @@ void RichTextEditor::Coordinator::publishFormattingState()
     // Handed to the callback of the value current at that time.
     m_scheduler.post(&m_context, [weak = weak_from_this(), state] {
         const auto self = weak.lock();
-        if (self && self->m_parent.onFormattingStateChange)
+        // A state that arrives after its editor is gone is no one's any more.
+        if (self && self->m_textView && self->m_parent.onFormattingStateChange)
             self->m_parent.onFormattingStateChange(state);
     });
 }

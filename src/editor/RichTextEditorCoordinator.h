@@ -55,6 +55,10 @@ public:
     // Every kind's list into the view's host; an equal list (our own change coming back
     // through the store) does nothing.
     void applyFloatingObjects(MirvoTextView &view, const RichTextEditor &value);
+    // The note's feature switches and where inserted images go.
+    void applySwitches(MirvoTextView &view, const RichTextEditor &value);
+    // After a load, the inline markers are matched with their controllers once.
+    void recoverInlineMarkers(MirvoTextView &view, const RichTextEditor &value);
 
     // The view's notifications.
     void textDidChange();
@@ -153,6 +157,7 @@ private:
     std::optional<PersistenceSnapshot> m_detachedSnapshot;
     std::unique_ptr<Delivery> m_pendingDelivery; // held for the next turn
     bool m_hasLoadedInitialContent = false;
+    bool m_needsInlineMarkerRecovery = false;
     bool m_hasSetInitialTypingAttributes = false;
     bool m_lastAppliedDefaultUnderline = false;
     std::optional<QString> m_lastEmptyPlainStateKey;

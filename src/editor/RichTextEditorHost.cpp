@@ -1,10 +1,12 @@
 #include "editor/RichTextEditorHost.h"
 
+#include "editor/EditorBridgeHooks.h"
 #include "editor/EditorPersistenceSafety.h"
 #include "editor/MirvoScrollView.h"
 #include "editor/MirvoTextView.h"
 #include "editor/RichTextEditorCoordinator.h"
 #include "editor/WritingTools.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 
 RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, QObject *parent)
@@ -33,10 +35,9 @@ RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, Scheduler &s
     // setWidget turns the background fill on; the note's paper shows through the text.
     m_textView->setAutoFillBackground(false);
 
-    m_coordinator->applyIncomingContent(*m_textView, value);
-    m_coordinator->applyFloatingObjects(*m_textView, value);
-    m_coordinator->applyAppearance(*m_textView, value);
-    m_coordinator->publishFormattingState();
+    m_scrollView->setScrollerInsets(QMargins(0, 0, 0, scrollerBottomInset));
+    m_textView->automaticLinkDetection = true;
+    apply(value);
 
     // Focus moves into the text on the next turn, and only in the key window.
     m_scheduler.post(this, [this] {
@@ -57,9 +58,26 @@ void RichTextEditorHost::update(const RichTextEditor &value)
         m_scrollView->setScrollerPresentationSuppressed(value.suppressScrollerPresentation);
     if (!m_textView || m_dismantled)
         return;
-    m_coordinator->applyIncomingContent(*m_textView, value);
-    m_coordinator->applyFloatingObjects(*m_textView, value);
-    m_coordinator->applyAppearance(*m_textView, value);
+    // The next value after the drag is applied in full.
+    if (value.isStackBeingDragged && value.isStackBeingDragged())
+        return;
+    apply(value);
+}
+
+void RichTextEditorHost::apply(const RichTextEditor &value)
+{
+    MirvoTextView &view = *m_textView;
+    // The objects' wrap and the content height are worked out once, for the whole value.
+    FloatingObjectHost &objects = view.floatingObjectHost();
+    objects.beginLayoutBatch();
+    m_coordinator->applyIncomingContent(view, value);
+    EditorBridgeHooks::run(EditorBridgeHooks::shared().applyInlineItems, view, value);
+    m_coordinator->applyFloatingObjects(view, value);
+    m_coordinator->applyAppearance(view, value);
+    m_coordinator->applySwitches(view, value);
+    EditorBridgeHooks::run(EditorBridgeHooks::shared().ensureReminderSuggestions, view, value);
+    m_coordinator->recoverInlineMarkers(view, value);
+    objects.endLayoutBatch();
     m_coordinator->publishFormattingState();
 }
 

@@ -20,6 +20,9 @@ class RichTextEditorHost final : public QObject
     Q_OBJECT
 
 public:
+    // The scroller keeps clear of the note's bottom edge, where the resize corner lies.
+    static constexpr int scrollerBottomInset = 34;
+
     RichTextEditorHost(const RichTextEditor &value, Scheduler &scheduler,
                        EditorPersistenceSafety &safety, QObject *parent = nullptr);
     explicit RichTextEditorHost(const RichTextEditor &value, QObject *parent = nullptr);
@@ -39,6 +42,9 @@ public:
     bool isDismantled() const { return m_dismantled; }
 
 private:
+    // Content, inline items, objects, appearance and switches, under one layout batch.
+    void apply(const RichTextEditor &value);
+
     Scheduler &m_scheduler;
     std::shared_ptr<RichTextEditor::Coordinator> m_coordinator;
     QPointer<MirvoScrollView> m_scrollView;

@@ -56,7 +56,8 @@ bool sameContent(const RichTextEditor &a, const RichTextEditor &b)
 } // namespace
 
 NoteEditorSurface::NoteEditorSurface(QWidget *parent)
-    : QWidget(parent), m_scheduler(&Scheduler::main()), m_layout(new QVBoxLayout(this))
+    : QWidget(parent), m_scheduler(&Scheduler::main()),
+      m_formattingStore(&EditorFormattingStore::shared()), m_layout(new QVBoxLayout(this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -74,9 +75,12 @@ void NoteEditorSurface::dropEditor()
 {
     if (!m_host)
         return;
+    const QUuid noteID = m_host->coordinator()->parent().noteID;
     // Taking the view down flushes what is pending to the store on the next turn.
     delete m_host->scrollView();
     m_host.reset();
+    if (m_formattingStore)
+        m_formattingStore->forget(noteID);
 }
 
 void NoteEditorSurface::setStore(NoteStore *store)
@@ -193,6 +197,25 @@ RichTextEditor NoteEditorSurface::editorValue() const
             opener->openUrl(url);
     };
 
+    // The store publishes changes only.
+    value.onFormattingStateChange = [store = m_formattingStore,
+                                     id = m_inputs.noteID](const NoteFormattingState &state) {
+        if (store)
+            store->report(id, state);
+    };
+    value.imagePlacement = m_inputs.imagePlacement;
+    value.codeBlockOpacity = m_inputs.effectiveOpacity;
+    // A copied note reference carries its target's title for other programs.
+    value.floatingNoteReferenceInfoResolver =
+        [store = m_store](const QUuid &noteID) -> std::optional<QString> {
+        const std::optional<NoteRecord> target = store ? store->noteByID(noteID) : std::nullopt;
+        return target ? std::optional(target->title) : std::nullopt;
+    };
+    if (m_stackDragProbe)
+        value.isStackBeingDragged = [probe = m_stackDragProbe, id = m_inputs.noteID] {
+            return probe(id);
+        };
+
     value.onFloatingObjectsChange =
         [store = m_store, id = m_inputs.noteID](const std::function<void(NoteRecord &)> &mutation) {
             if (store)
@@ -272,13 +295,6 @@ void NoteEditorSurface::rebuild()
         m_host = std::make_unique<RichTextEditorHost>(value, *m_scheduler,
                                                       EditorPersistenceSafety::shared());
         m_layout->addWidget(m_host->scrollView());
-        // A copied note reference carries its target's title for other programs.
-        m_host->textView()->floatingObjectHost().noteReferenceTitleResolver =
-            [this](const QUuid &noteID) -> std::optional<QString> {
-            const std::optional<NoteRecord> target =
-                m_store ? m_store->noteByID(noteID) : std::nullopt;
-            return target ? std::optional(target->title) : std::nullopt;
-        };
         m_host->textView()->setIntakeServices(m_intakeServices);
         applyChrome();
     } else {

@@ -2,6 +2,7 @@
 
 #include "editor/ChromeDragPhase.h"
 #include "model/appearance/AppearanceEnums.h"
+#include "model/appearance/EditorFormattingStore.h"
 #include "model/appearance/NoteFontChoice.h"
 #include "model/values/Rgb.h"
 #include "windows/NoteEditorResolvedAppearance.h"
@@ -98,6 +99,13 @@ public:
     void setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services);
     // The clock the editor's delays run on, the application's own unless set before the note.
     void setScheduler(Scheduler &scheduler) { m_scheduler = &scheduler; }
+    // Whether the stack of a note is being dragged: the editor holds still meanwhile.
+    void setStackDragProbe(std::function<bool(const QUuid &noteID)> probe)
+    {
+        m_stackDragProbe = std::move(probe);
+    }
+    // Where the editor's formatting state goes, the shared store unless set before the note.
+    void setFormattingStore(EditorFormattingStore &store) { m_formattingStore = &store; }
     // Applies new inputs; answers whether the editor was updated.
     bool setInputs(const Inputs &inputs);
     const Inputs &inputs() const { return m_inputs; }
@@ -147,6 +155,8 @@ private:
     LinkOpener *m_linkOpener = nullptr; // lives as long as the program
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     Scheduler *m_scheduler;
+    QPointer<EditorFormattingStore> m_formattingStore;
+    std::function<bool(const QUuid &noteID)> m_stackDragProbe;
     QVBoxLayout *m_layout;
     std::unique_ptr<RichTextEditorHost> m_host;
     std::optional<ShownStamp> m_shownStamp;

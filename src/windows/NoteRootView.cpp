@@ -18,6 +18,7 @@
 #include "windows/NoteWindowManager.h"
 #include "windows/OpacityFader.h"
 #include "windows/PeekEdgeGlyphPair.h"
+#include "windows/StackController.h"
 #include "windows/StackFadeContentCover.h"
 
 #include <QtGui/QCursor>
@@ -54,8 +55,8 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
       m_hiddenTitleClose(new HiddenTitleCloseOverlay([this] { closeNoteSoon(); }, this)),
       m_cover(new StackFadeContentCover(manager.contentCoverState(model.id()), this)),
       m_titleBadges(new NoteTitleBadgeAccessory(manager, m_chrome, this)),
-      m_peekEdgePair(new PeekEdgeGlyphPair(this)),
-      m_pressScale(new OpacityFader(1, this)), m_bodyReveal(new OpacityFader(1, this))
+      m_peekEdgePair(new PeekEdgeGlyphPair(this)), m_pressScale(new OpacityFader(1, this)),
+      m_bodyReveal(new OpacityFader(1, this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -63,6 +64,9 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_editor->setScheduler(manager.scheduler());
     m_editor->setStore(&manager.store());
     m_editor->setLinkOpener(manager.shell().linkOpener);
+    m_editor->setStackDragProbe([manager = QPointer(&manager)](const QUuid &noteID) {
+        return manager && manager->stack().isDraggingStackOf(noteID);
+    });
     m_editor->setIntakeServices(std::make_shared<NoteWindowIntakeServices>(manager));
     m_editor->setMouseTracking(true);
     m_editor->setChrome([this](const ChromeDragPhase &phase) { followChromeDrag(phase); },

@@ -12,6 +12,9 @@ public:
     // Sends a stack member that peeks out at a screen side back into its stack; true when it
     // did. Nothing peeks out where there are no stacks.
     virtual bool returnPeekedNoteIfOut(const QUuid & /*noteID*/) { return false; }
+    // Whether the stack that holds the note is being dragged on screen; its editors take no
+    // new values meanwhile. Nothing is dragged where there are no stacks.
+    virtual bool isDraggingStackOf(const QUuid & /*noteID*/) const { return false; }
 };
 
 // Until stacks exist there is no stacks file to read: nothing to restore.

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
+#include "editor/MirvoScrollView.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
+#include "model/appearance/EditorFormattingStore.h"
 #include "model/note/NoteCrypto.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
@@ -59,7 +61,8 @@ protected:
         startStore();
     }
 
-    void openWindow(const QString &text = QString())
+    void openWindow(const QString &text = QString(),
+                    const std::function<void(NoteEditorSurface::Inputs &)> &configure = {})
     {
         if (!text.isEmpty())
             store->updateNote(noteID, [&text](NoteRecord &record) { record.text = text; });
@@ -67,6 +70,7 @@ protected:
         window->resize(320, 400);
         surface = new NoteEditorSurface(window.get());
         surface->setScheduler(scheduler);
+        surface->setFormattingStore(formatting);
         surface->setStore(store.get());
         // As the note window does for each change of its note.
         QObject::connect(store.get(), &NoteStore::notesChanged, surface,
@@ -74,6 +78,8 @@ protected:
         NoteEditorSurface::Inputs inputs;
         inputs.noteID = noteID;
         inputs.text = record().text;
+        if (configure)
+            configure(inputs);
         surface->setInputs(inputs);
         surface->resize(320, 400);
         window->show();
@@ -107,6 +113,7 @@ protected:
     std::unique_ptr<QWidget> window;
     NoteEditorSurface *surface = nullptr;
     QList<double> updates;
+    EditorFormattingStore formatting;
 };
 
 } // namespace
@@ -298,4 +305,55 @@ TEST_F(NoteEditorSurfaceTest, AListNoteStopsBeingOneWhenItsLastRowOfThatKindGoes
     scheduler.advanceSeconds(1);
     EXPECT_EQ(record().text, QStringLiteral("plain"));
     EXPECT_FALSE(record().isChecklist);
+}
+
+TEST_F(NoteEditorSurfaceTest, TheFormattingStoreFollowsTheEditorUntilItsWindowGoes)
+{
+    openWindow(u"Hello world"_s);
+    int changes = 0;
+    QObject::connect(&formatting, &EditorFormattingStore::stateChanged,
+                     [&changes, this](const QUuid &id) { changes += id == noteID; });
+    view()->setSelectedRange(TextRange{0, 5});
+    scheduler.runDue();
+    EXPECT_TRUE(formatting.state(noteID).hasSelection);
+    EXPECT_EQ(formatting.state(noteID).selectedText, u"Hello"_s);
+    const int afterSelecting = changes;
+    EXPECT_GE(afterSelecting, 1);
+    // The same state again is no change.
+    view()->setSelectedRange(TextRange{0, 5});
+    scheduler.runDue();
+    EXPECT_EQ(changes, afterSelecting);
+
+    window.reset();
+    scheduler.runDue();
+    EXPECT_EQ(formatting.state(noteID), NoteFormattingState());
+    EXPECT_EQ(changes, afterSelecting + 1);
+}
+
+TEST_F(NoteEditorSurfaceTest, TheNotesSwitchesReachItsEditor)
+{
+    openWindow(QString(), [](NoteEditorSurface::Inputs &inputs) {
+        inputs.cleanLinksEnabled = false;
+        inputs.smartCalcEnabled = false;
+        inputs.slashCommandsEnabled = false;
+        inputs.markdownShortcutsEnabled = false;
+        inputs.coloredScrollersEnabled = false;
+        inputs.imagePlacement = ImagePlacement::Floating;
+        inputs.appearance.textHex = u"112233"_s;
+    });
+    EXPECT_FALSE(view()->cleanLinksEnabled);
+    EXPECT_FALSE(view()->smartCalcEnabled);
+    EXPECT_FALSE(view()->slashCommandsEnabled);
+    EXPECT_FALSE(view()->markdownShortcutsEnabled);
+    EXPECT_EQ(view()->imagePlacement, ImagePlacement::Floating);
+    auto *scrollView = qobject_cast<MirvoScrollView *>(view()->enclosingScrollArea());
+    ASSERT_TRUE(scrollView);
+    EXPECT_EQ(scrollView->appliedKnobHex(), QString(MirvoScrollView::neutralKnob));
+
+    NoteEditorSurface::Inputs inputs = surface->inputs();
+    inputs.cleanLinksEnabled = true;
+    inputs.coloredScrollersEnabled = true;
+    surface->setInputs(inputs);
+    EXPECT_TRUE(view()->cleanLinksEnabled);
+    EXPECT_EQ(scrollView->appliedKnobHex(), u"112233"_s);
 }

@@ -33,8 +33,8 @@ template<class Test> std::string storedNoteRanges(const AttributedText &body, co
 
 // Not a test of its own: the end-to-end editing test runs it to read what the real program
 // saved, through the same reader and rich-text codec the program uses. It prints each note's
-// text with its bold ranges, again with its redacted ranges, and once more with its italic
-// ranges and heading runs.
+// text with its bold ranges, again with its redacted ranges, once more with its italic ranges
+// and heading runs, and again with its links.
 TEST(StoredNoteReader, PrintsTheNotesOfTheDataFolderInMirvoE2EDataFolder)
 {
     const QString folder = qEnvironmentVariable("MIRVO_E2E_DATA_FOLDER");
@@ -74,5 +74,13 @@ TEST(StoredNoteReader, PrintsTheNotesOfTheDataFolderInMirvoE2EDataFolder)
         const QString oneLine = QString(note.text).replace(u'\n', QStringLiteral("\\n"));
         std::cout << "E2E-MARKDOWN text=" << oneLine.toStdString() << " italic=" << italic
                   << " headings=" << headings.join(u',').toStdString() << std::endl;
+        QStringList links;
+        for (const auto &run : body->runs()) {
+            if (const auto link = run.attributes.get<QString>(TextAttribute::Link))
+                links.append(
+                    QStringLiteral("%1+%2=%3").arg(run.location).arg(run.length).arg(*link));
+        }
+        std::cout << "E2E-LINKS text=" << note.text.toStdString()
+                  << " links=" << links.join(u',').toStdString() << std::endl;
     }
 }

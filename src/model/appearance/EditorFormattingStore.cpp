@@ -1,9 +1,14 @@
 #include "model/appearance/EditorFormattingStore.h"
 
-std::optional<NoteFormattingState> EditorFormattingStore::state(const QUuid &noteId) const
+EditorFormattingStore &EditorFormattingStore::shared()
 {
-    const auto it = m_states.constFind(noteId);
-    return it == m_states.cend() ? std::nullopt : std::optional(*it);
+    static EditorFormattingStore store;
+    return store;
+}
+
+NoteFormattingState EditorFormattingStore::state(const QUuid &noteId) const
+{
+    return m_states.value(noteId);
 }
 
 void EditorFormattingStore::report(const QUuid &noteId, const NoteFormattingState &state)

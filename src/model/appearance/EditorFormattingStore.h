@@ -15,8 +15,13 @@ class EditorFormattingStore : public QObject
 public:
     using QObject::QObject;
 
-    std::optional<NoteFormattingState> state(const QUuid &noteId) const;
+    // The one store the note windows write and the font panel reads.
+    static EditorFormattingStore &shared();
+
+    // The default state for a note whose editor reported nothing.
+    NoteFormattingState state(const QUuid &noteId) const;
     void report(const QUuid &noteId, const NoteFormattingState &state);
+    // A note's editor is gone.
     void forget(const QUuid &noteId);
 
 Q_SIGNALS:

@@ -22,9 +22,7 @@ void FontRun::appendRun(const QString &body, qint64 location, qint64 length,
 
 bool FontRun::appliesTo(const QString &body) const
 {
-    if (location < 0 || length <= 0 || length > body.size() - location)
-        return false;
-    return !text || textEquals(QStringView(body).sliced(location, length), QStringView(*text));
+    return runFitsText(body, location, length, text);
 }
 
 JsonResult<FontRun> Json<FontRun>::read(const QJsonValue &value)

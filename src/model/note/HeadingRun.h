@@ -16,6 +16,8 @@ struct HeadingRun
     RetainedJson retained;
 
     bool operator==(const HeadingRun &other) const;
+    // A level from 1 to 3 over a range that still holds the run's text.
+    bool appliesTo(const QString &body) const;
 
     // The run of a "mirvoHeadingLevel" range of the body: nothing for an empty range or a value
     // that is not a level from 1 to 3.

@@ -1,5 +1,6 @@
 #include "model/richtext/TextHyperlink.h"
 
+#include "model/appearance/ColorMath.h"
 #include "model/values/TextCharacters.h"
 #include "model/values/ValueEquality.h"
 
@@ -77,4 +78,10 @@ QJsonValue Json<TextHyperlink>::write(const TextHyperlink &value)
     writer.write("length", value.length);
     writer.write("destination", value.destination);
     return writer.take();
+}
+
+Rgb TextHyperlink::linkColor(const Rgb &background)
+{
+    static constexpr double readableRatio = 4.5;
+    return ColorMath::adjustedForContrast(Rgb{0, 0.4, 0.85, 1}, {background}, readableRatio);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/values/Json.h"
+#include "model/values/Rgb.h"
 
 #include <QtCore/QString>
 
@@ -18,6 +19,8 @@ struct TextHyperlink
     // is a URL with a scheme. None when no link survives.
     static std::optional<QList<TextHyperlink>>
     sanitized(const std::optional<QList<TextHyperlink>> &links, const QString &text);
+    // The colour links are drawn in over a background: a blue that reads against it.
+    static Rgb linkColor(const Rgb &background);
 };
 
 // All three keys are required.

@@ -36,3 +36,11 @@ bool textEquals(const std::optional<QString> &a, const std::optional<QString> &b
         return false;
     return !a || textEquals(QStringView(*a), QStringView(*b));
 }
+
+bool runFitsText(QStringView body, qint64 location, qint64 length,
+                 const std::optional<QString> &text)
+{
+    if (location < 0 || length <= 0 || length > body.size() - location)
+        return false;
+    return !text || textEquals(body.sliced(location, length), QStringView(*text));
+}

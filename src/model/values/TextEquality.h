@@ -8,3 +8,8 @@
 bool textEquals(QStringView a, QStringView b);
 bool textEquals(const QString &a, const QString &b);
 bool textEquals(const std::optional<QString> &a, const std::optional<QString> &b);
+
+// Whether a stored run still fits the text: a non-empty range inside it whose text, when the
+// run remembers one, is still the same.
+bool runFitsText(QStringView body, qint64 location, qint64 length,
+                 const std::optional<QString> &text);

@@ -123,6 +123,6 @@ TEST(NoteFormattingStateTest, StorePublishesOnlyChanges)
     EXPECT_EQ(changed, 3);
     EXPECT_EQ(store.state(note), renamedFont);
     store.forget(note);
-    EXPECT_FALSE(store.state(note));
+    EXPECT_EQ(store.state(note), NoteFormattingState());
     EXPECT_EQ(changed, 4);
 }

@@ -1,4 +1,5 @@
 #include "JsonTestSupport.h"
+#include "model/appearance/ColorMath.h"
 #include "model/richtext/TextHyperlink.h"
 
 TEST(TextHyperlinkTest, SanitisingKeepsLinksThatFitTheText)
@@ -35,4 +36,13 @@ TEST(TextHyperlinkTest, AllThreeKeysAreRequired)
     EXPECT_FALSE(Json<TextHyperlink>::read(jsonValue(R"({"location": 1, "length": 2})")));
     EXPECT_FALSE(Json<TextHyperlink>::read(
         jsonValue(R"({"location": 1.5, "length": 2, "destination": "https://x.y"})")));
+}
+
+TEST(TextHyperlinkTest, LinkColourReadsAgainstItsBackground)
+{
+    const Rgb base{0, 0.4, 0.85, 1};
+    EXPECT_EQ(TextHyperlink::linkColor(Rgb{1, 1, 1, 1}), base) << "already readable on white";
+    const Rgb onBlack = TextHyperlink::linkColor(Rgb{0, 0, 0, 1});
+    EXPECT_GT(onBlack.red, base.red) << "lightened on black";
+    EXPECT_GE(ColorMath::minimumContrastRatio(onBlack, {Rgb{0, 0, 0, 1}}), 4.5);
 }
