@@ -545,8 +545,7 @@ public:
     // Markdown typed at the caret (MirvoTextView+MarkdownShortcuts.cpp): after typed text, an
     // emphasis closed at the caret, a list token or "#"s at the start of the line become
     // formatting, each an undo step of its own. True when one did. The note's setting
-    // switches it off.
-    bool markdownShortcutsEnabled = true;
+    // switches it off (markdownShortcutsEnabled).
     bool applyMarkdownShortcuts();
 
     // Note settings the bridge keeps up to date.

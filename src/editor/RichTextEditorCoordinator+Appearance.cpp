@@ -45,7 +45,6 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     view.setChecklistMode(value.isChecklist);
     view.setBulletListMode(value.isBulletList);
     view.setBaseFontIsBold(value.defaultBold);
-    view.markdownShortcutsEnabled = value.markdownShortcutsEnabled;
     view.setBaseFontIsItalic(value.defaultItalic);
     view.setTextContainerInset(untitledInset);
     view.setNoteTextOpacity(value.textOpacity);
