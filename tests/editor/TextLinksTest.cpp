@@ -103,23 +103,6 @@ TEST(TextLinksTest, RedactedLinksOpenNothingAndOfferNoMenu)
     EXPECT_TRUE(note.activated.isEmpty());
 }
 
-QStringList textLinksMenuTitles(const QMenu &menu)
-{
-    QStringList titles;
-    for (const QAction *action : menu.actions())
-        titles.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    return titles;
-}
-
-QAction *textLinksMenuItem(const QMenu &menu, const QString &title)
-{
-    for (QAction *action : menu.actions()) {
-        if (action->text() == title)
-            return action;
-    }
-    return nullptr;
-}
-
 TEST(TextLinksTest, TheLinkMenuOpensAndCopiesTheLinkUnderThePointer)
 {
     TextLinksNote note;
@@ -128,22 +111,22 @@ TEST(TextLinksTest, TheLinkMenuOpensAndCopiesTheLinkUnderThePointer)
     std::unique_ptr<QMenu> menu(
         view->linkContextMenu(characterPoint(*view, TextLinksNote::webIndex)));
     ASSERT_TRUE(menu);
-    EXPECT_EQ(textLinksMenuTitles(*menu),
+    EXPECT_EQ(menuTitles(*menu),
               (QStringList{"Open Link", "-", "Copy Link", "-", "Make Link Embed",
                            QStringLiteral("Rename Hyperlink…")}));
-    textLinksMenuItem(*menu, "Copy Link")->trigger();
+    menuItem(*menu, "Copy Link")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), textLinksWeb);
-    textLinksMenuItem(*menu, "Open Link")->trigger();
+    menuItem(*menu, "Open Link")->trigger();
     EXPECT_EQ(note.launcher.opened, QList<QUrl>{QUrl(textLinksWeb)});
 
     // Above a menu's own items, a separator parts the link items from them.
     QMenu withItems;
     withItems.addAction(QStringLiteral("Cut"));
     ASSERT_TRUE(view->insertLinkMenuItems(withItems, characterPoint(*view, TextLinksNote::ownIndex)));
-    EXPECT_EQ(textLinksMenuTitles(withItems),
+    EXPECT_EQ(menuTitles(withItems),
               (QStringList{"Open Link", "-", "Copy Link", "-", "Make Link Embed",
                            QStringLiteral("Rename Hyperlink…"), "-", "Cut"}));
-    textLinksMenuItem(withItems, "Open Link")->trigger();
+    menuItem(withItems, "Open Link")->trigger();
     EXPECT_EQ(note.activated, QList<QUrl>{QUrl(textLinksOwn)});
 }
 
@@ -169,7 +152,7 @@ TEST(TextLinksTest, MakeLinkEmbedIsOneUndoStep)
     endUndoStep();
     QMenu menu;
     ASSERT_TRUE(view->insertLinkMenuItems(menu, characterPoint(*view, TextLinksNote::webIndex)));
-    textLinksMenuItem(menu, "Make Link Embed")->trigger();
+    menuItem(menu, "Make Link Embed")->trigger();
     EXPECT_EQ(view->string(), QStringLiteral("see  and this note"));
     const QList<FloatingLinkPreview> cards = view->floatingObjectHost().recordSlot<FloatingLinkPreview>().records();
     ASSERT_EQ(cards.size(), 1);
@@ -235,7 +218,7 @@ TEST(TextLinksTest, TheRenameDialogRenamesOnRenameAndNothingElse)
     };
     QMenu menu;
     ASSERT_TRUE(view->insertLinkMenuItems(menu, characterPoint(*view, TextLinksNote::webIndex)));
-    QAction *rename = textLinksMenuItem(menu, QStringLiteral("Rename Hyperlink…"));
+    QAction *rename = menuItem(menu, QStringLiteral("Rename Hyperlink…"));
 
     rename->trigger();
     answerDialog(QStringLiteral("ignored"), false);

@@ -9,6 +9,13 @@
 
 namespace {
 
+void clipboardStagingWrite(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 QByteArray clipboardStagingRead(const QUrl &url)
 {
     QFile file(url.toLocalFile());
@@ -22,10 +29,7 @@ TEST(ClipboardFileStaging, StagesCopiesAndBytesPrivately)
     QTemporaryDir temporary;
     const PrivateTemporaryRoot root(temporary.filePath(QStringLiteral("root")));
     const QString source = temporary.filePath(QStringLiteral("source"));
-    QFile file(source);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("contents");
-    file.close();
+    clipboardStagingWrite(source, "contents");
 
     const auto copy = ClipboardFileStaging::stageFileCopy(root, source, u"../Notes.txt");
     const auto bytes = ClipboardFileStaging::stageBytes(root, u"a.png", QByteArray("png"));
@@ -75,10 +79,7 @@ TEST(ClipboardFileStaging, CopiesOfOneFileNeverCollide)
     QTemporaryDir temporary;
     const PrivateTemporaryRoot root(temporary.filePath(QStringLiteral("root")));
     const QString source = temporary.filePath(QStringLiteral("x.pdf"));
-    QFile file(source);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("%PDF");
-    file.close();
+    clipboardStagingWrite(source, "%PDF");
     const auto first = ClipboardFileStaging::stageFileCopy(root, source, u"x.pdf");
     const auto second = ClipboardFileStaging::stageFileCopy(root, source, u"x.pdf");
     ASSERT_TRUE(first && second);
