@@ -51,7 +51,7 @@ TEST(CleanLinksPasteTest, TheOrdinaryPasteRunsWhenNothingIsCleaned)
     } cases[] = {
         {"see https://www.example.com/a?utm_source=x now", false},
         {"write to someone@example.com", true},
-        {"www.example.com/a?utm_source=x", true},
+        {"see www.example.com/a?utm_source=x", true},
         {"ftp://example.com/file", true},
     };
     for (const auto &entry : cases) {
