@@ -30,8 +30,8 @@ HyperlinkRenameDialog::HyperlinkRenameDialog(const QUrl &target, const QString &
     bold.setBold(true);
     message->setFont(bold);
     texts->addWidget(message);
-    auto *informative =
-        new QLabel(tr("The link will still open %1.").arg(target.toString(QUrl::FullyEncoded)), this);
+    auto *informative = new QLabel(
+        tr("The link will still open %1.").arg(target.toString(QUrl::FullyEncoded)), this);
     informative->setWordWrap(true);
     informative->setTextFormat(Qt::PlainText);
     texts->addWidget(informative);

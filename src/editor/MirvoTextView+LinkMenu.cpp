@@ -29,7 +29,8 @@ MirvoTextView::hyperlinkAtPoint(const QPointF &point) const
     const auto index = characterIndexAt(point);
     if (!index)
         return std::nullopt;
-    const auto link = CleanLinks::hyperlinkAtIndex(TextDocumentBridge::content(*document()), *index);
+    const auto link =
+        CleanLinks::hyperlinkAtIndex(TextDocumentBridge::content(*document()), *index);
     if (!link)
         return std::nullopt;
     return LinkMenuTarget{link->url, link->range, string(link->range)};
@@ -64,7 +65,9 @@ bool MirvoTextView::insertLinkMenuItems(QMenu &menu, const QPointF &point)
         QAction *action = insert(new QAction(title, &menu));
         connect(action, &QAction::triggered, &menu, on(member));
     };
-    const auto separator = [&] { insert(new QAction(&menu))->setSeparator(true); };
+    const auto separator = [&] {
+        insert(new QAction(&menu))->setSeparator(true);
+    };
     item(tr("Open Link"), &MirvoTextView::linkMenuOpen);
     separator();
     item(tr("Copy Link"), &MirvoTextView::linkMenuCopyFull);
@@ -93,8 +96,7 @@ void MirvoTextView::linkMenuMakeEmbed()
     if (!pendingLinkAction)
         return;
     const LinkMenuTarget link = *pendingLinkAction;
-    if (link.range.length > textLength() - link.range.location ||
-        !shouldChangeText(link.range, 0))
+    if (link.range.length > textLength() - link.range.location || !shouldChangeText(link.range, 0))
         return;
     // Just below the link's line, at the left edge of the text column.
     QTextCursor start(document());
@@ -109,8 +111,8 @@ void MirvoTextView::linkMenuMakeEmbed()
     NoteUndo &history = *mirvoUndoManager();
     history.beginGroup();
     setSelectedRange(link.range);
-    PastedObjects::insertLinkPreview(floatingObjectHost(), link.url, origin,
-                                     tr("Make Link Embed"), scheduler().clock().now());
+    PastedObjects::insertLinkPreview(floatingObjectHost(), link.url, origin, tr("Make Link Embed"),
+                                     scheduler().clock().now());
     {
         const CommandChange change(*this);
         QTextCursor cursor(document());
@@ -157,8 +159,8 @@ bool MirvoTextView::renameHyperlink(const LinkMenuTarget &link, const QString &n
     if (!(textInteractionFlags() & Qt::TextEditable) || TextCharacters::isBlank(newDisplay) ||
         newDisplay == link.display)
         return false;
-    const auto current = CleanLinks::hyperlinkAtIndex(TextDocumentBridge::content(*document()),
-                                                      link.range.location);
+    const auto current =
+        CleanLinks::hyperlinkAtIndex(TextDocumentBridge::content(*document()), link.range.location);
     if (!current || current->range != link.range || current->url != link.url ||
         string(link.range) != link.display)
         return false;

@@ -68,8 +68,8 @@ TEST(CleanLinksPasteTest, TheOrdinaryPasteRunsWhenNothingIsCleaned)
 TEST(CleanLinksPasteTest, KeptFormattingLeavesLinksToOtherTargetsAlone)
 {
     TextViewFixture f;
-    const QString html = QString(u"<b>read</b> <a href=\"https://other.org/\">" + cleanPasteAddress +
-                         u"</a> and " + cleanPasteAddress);
+    const QString html = QString(u"<b>read</b> <a href=\"https://other.org/\">" +
+                                 cleanPasteAddress + u"</a> and " + cleanPasteAddress);
     cleanPastePut(u"read " + cleanPasteAddress + u" and " + cleanPasteAddress, html);
     f.view->pasteKeepingFormatting();
     EXPECT_EQ(f.text(), QString(u"read " + cleanPasteAddress + u" and example.com/a?id=7"));

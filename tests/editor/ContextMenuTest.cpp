@@ -81,8 +81,9 @@ TEST(ContextMenuTest, ARightClickPicksTheMenuOfWhatLiesUnderItAndKeepsTheSelecti
     contextMenuRightClick(*f.view, characterPoint(*f.view, 8));
     shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_TRUE(shown);
-    EXPECT_EQ(menuTitles(*shown), (QStringList{"Open Link", "-", "Copy Link", "-", "Make Link Embed",
-                                                QStringLiteral("Rename Hyperlink…")}));
+    EXPECT_EQ(menuTitles(*shown),
+              (QStringList{"Open Link", "-", "Copy Link", "-", "Make Link Embed",
+                           QStringLiteral("Rename Hyperlink…")}));
     shown->close();
     QApplication::processEvents();
 

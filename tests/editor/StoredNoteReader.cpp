@@ -69,11 +69,13 @@ TEST(StoredNoteReader, PrintsTheNotesOfTheDataFolderInMirvoE2EDataFolder)
         QStringList links;
         for (const ValueRun &run : body->valueRuns(TextAttribute::Link)) {
             if (const QString *target = std::get_if<QString>(&run.value))
-                links.append(QStringLiteral("%1+%2>%3").arg(run.location).arg(run.length).arg(*target));
+                links.append(
+                    QStringLiteral("%1+%2>%3").arg(run.location).arg(run.length).arg(*target));
         }
         QStringList headings;
         for (const HeadingRun &run : note.headingRuns.value_or(QList<HeadingRun>{}))
-            headings.append(QStringLiteral("%1+%2:%3").arg(run.location).arg(run.length).arg(run.level));
+            headings.append(
+                QStringLiteral("%1+%2:%3").arg(run.location).arg(run.length).arg(run.level));
         // One line per note: each line break of the text is written as a backslash and "n".
         const QString oneLine = QString(note.text).replace(u'\n', QStringLiteral("\\n"));
         std::cout << "E2E-MARKS text=" << oneLine.toStdString() << " italic=" << italic

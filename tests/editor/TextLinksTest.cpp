@@ -1,10 +1,10 @@
 #include "EditorTestSupport.h"
+#include "editor/NoteUndo.h"
+#include "model/objects/FloatingLinkPreview.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
-#include "editor/NoteUndo.h"
-#include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingKindSlot.h"
-#include "model/objects/FloatingLinkPreview.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -111,9 +111,8 @@ TEST(TextLinksTest, TheLinkMenuOpensAndCopiesTheLinkUnderThePointer)
     std::unique_ptr<QMenu> menu(
         view->linkContextMenu(characterPoint(*view, TextLinksNote::webIndex)));
     ASSERT_TRUE(menu);
-    EXPECT_EQ(menuTitles(*menu),
-              (QStringList{"Open Link", "-", "Copy Link", "-", "Make Link Embed",
-                           QStringLiteral("Rename Hyperlink…")}));
+    EXPECT_EQ(menuTitles(*menu), (QStringList{"Open Link", "-", "Copy Link", "-", "Make Link Embed",
+                                              QStringLiteral("Rename Hyperlink…")}));
     menuItem(*menu, "Copy Link")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), textLinksWeb);
     menuItem(*menu, "Open Link")->trigger();
@@ -122,7 +121,8 @@ TEST(TextLinksTest, TheLinkMenuOpensAndCopiesTheLinkUnderThePointer)
     // Above a menu's own items, a separator parts the link items from them.
     QMenu withItems;
     withItems.addAction(QStringLiteral("Cut"));
-    ASSERT_TRUE(view->insertLinkMenuItems(withItems, characterPoint(*view, TextLinksNote::ownIndex)));
+    ASSERT_TRUE(
+        view->insertLinkMenuItems(withItems, characterPoint(*view, TextLinksNote::ownIndex)));
     EXPECT_EQ(menuTitles(withItems),
               (QStringList{"Open Link", "-", "Copy Link", "-", "Make Link Embed",
                            QStringLiteral("Rename Hyperlink…"), "-", "Cut"}));
@@ -154,7 +154,8 @@ TEST(TextLinksTest, MakeLinkEmbedIsOneUndoStep)
     ASSERT_TRUE(view->insertLinkMenuItems(menu, characterPoint(*view, TextLinksNote::webIndex)));
     menuItem(menu, "Make Link Embed")->trigger();
     EXPECT_EQ(view->string(), QStringLiteral("see  and this note"));
-    const QList<FloatingLinkPreview> cards = view->floatingObjectHost().recordSlot<FloatingLinkPreview>().records();
+    const QList<FloatingLinkPreview> cards =
+        view->floatingObjectHost().recordSlot<FloatingLinkPreview>().records();
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(cards[0].urlString, textLinksWeb);
     endUndoStep();

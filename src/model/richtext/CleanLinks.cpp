@@ -58,11 +58,11 @@ namespace CleanLinks {
 bool isTrackingParameter(QStringView name)
 {
     static const QStringList tracking{
-        QStringLiteral("utm_source"), QStringLiteral("utm_medium"), QStringLiteral("utm_campaign"),
+        QStringLiteral("utm_source"), QStringLiteral("utm_medium"),  QStringLiteral("utm_campaign"),
         QStringLiteral("utm_term"),   QStringLiteral("utm_content"), QStringLiteral("fbclid"),
-        QStringLiteral("gclid"),      QStringLiteral("mc_cid"),     QStringLiteral("mc_eid"),
-        QStringLiteral("igshid"),     QStringLiteral("msclkid"),    QStringLiteral("yclid"),
-        QStringLiteral("_hsenc"),     QStringLiteral("_hsmi"),      QStringLiteral("vero_id"),
+        QStringLiteral("gclid"),      QStringLiteral("mc_cid"),      QStringLiteral("mc_eid"),
+        QStringLiteral("igshid"),     QStringLiteral("msclkid"),     QStringLiteral("yclid"),
+        QStringLiteral("_hsenc"),     QStringLiteral("_hsmi"),       QStringLiteral("vero_id"),
         QStringLiteral("vero_conv")};
     return tracking.contains(name.toString().toLower());
 }

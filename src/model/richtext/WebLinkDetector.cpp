@@ -25,9 +25,8 @@ QStringView webLinkTrimmed(QStringView candidate)
     static constexpr QStringView sentencePunctuation = u".,;:!?'\"";
     while (!candidate.isEmpty()) {
         const QChar last = candidate.back();
-        if (sentencePunctuation.contains(last) ||
-            ((last == u')' || last == u']' || last == u'}') &&
-             !webLinkClosesOwnBracket(candidate, last)))
+        if (sentencePunctuation.contains(last) || ((last == u')' || last == u']' || last == u'}') &&
+                                                   !webLinkClosesOwnBracket(candidate, last)))
             candidate.chop(1);
         else
             break;

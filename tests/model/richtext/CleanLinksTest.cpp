@@ -30,8 +30,8 @@ TEST(WebLinkDetectorTest, FindsWebAddressesWithoutSentencePunctuation)
     EXPECT_EQ(text.mid(found[1].range.location, found[1].range.length),
               QStringLiteral("www.test.org/x"));
     EXPECT_EQ(found[1].url, QUrl(QStringLiteral("http://www.test.org/x")));
-    EXPECT_TRUE(WebLinkDetector::matches(u"https://en.wikipedia.org/wiki/Set_(mathematics)").size() ==
-                1);
+    EXPECT_TRUE(
+        WebLinkDetector::matches(u"https://en.wikipedia.org/wiki/Set_(mathematics)").size() == 1);
     EXPECT_EQ(WebLinkDetector::matches(u"https://en.wikipedia.org/wiki/Set_(mathematics)")[0]
                   .range.length,
               47);
@@ -66,8 +66,8 @@ TEST(CleanLinksTest, TruncationKeepsSixtyCharactersCountedAsGraphemes)
     const QString sixty = cleanLinksRepeated(u'a', 60);
     EXPECT_EQ(CleanLinks::truncatedLinkDisplay(sixty), sixty);
 
-    const QString sixtyOne = cleanLinksRepeated(u'a', 47) + cleanLinksRepeated(u'b', 2) +
-                             cleanLinksRepeated(u'c', 12);
+    const QString sixtyOne =
+        cleanLinksRepeated(u'a', 47) + cleanLinksRepeated(u'b', 2) + cleanLinksRepeated(u'c', 12);
     EXPECT_EQ(CleanLinks::truncatedLinkDisplay(sixtyOne),
               QString(cleanLinksRepeated(u'a', 47) + QChar(0x2026) + cleanLinksRepeated(u'c', 12)));
 
