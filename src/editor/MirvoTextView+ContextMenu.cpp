@@ -58,7 +58,9 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
         return;
     }
     QMenu *menu = selectionContextMenu(point);
-    if (!menu)
+    if (menu)
+        insertLinkMenuItems(*menu, point);
+    else
         menu = linkContextMenu(point);
     if (menu) {
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -167,15 +169,9 @@ QMenu *MirvoTextView::selectionContextMenu(const QPointF &point)
 
 QMenu *MirvoTextView::linkContextMenu(const QPointF &point)
 {
-    const auto link = linkAt(point);
-    if (!link)
-        return nullptr;
     auto *menu = new QMenu(this);
-    const QPointer<MirvoTextView> self(this);
-    menu->addAction(tr("Open Link"), menu, [self, target = *link] {
-        if (self)
-            self->activateLink(target);
-    });
-    menu->addAction(tr("Copy Link"), menu, [target = *link] { copyLink(target); });
-    return menu;
+    if (insertLinkMenuItems(*menu, point))
+        return menu;
+    delete menu;
+    return nullptr;
 }

@@ -85,11 +85,6 @@ bool MirvoTextView::offerCodePastePrompt(const QString &)
     return false;
 }
 
-bool MirvoTextView::pasteWithCleanLinks(const QMimeData &, bool)
-{
-    return false;
-}
-
 void MirvoTextView::pasteOrdinarily(const QMimeData &source, bool keepFormatting)
 {
     if (attachImageFromPasteboard(source, std::nullopt))

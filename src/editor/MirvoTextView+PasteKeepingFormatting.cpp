@@ -14,12 +14,18 @@ bool MirvoTextView::pasteFormattedText(const QMimeData &source)
     const std::optional<AttributedText> rich = PastedRichText::read(source);
     if (!rich)
         return false;
-    if (!shouldChangeText(selectedRange(), rich->length())) {
+    insertPastedText(*rich, source);
+    return true;
+}
+
+bool MirvoTextView::insertPastedText(const AttributedText &text, const QMimeData &source)
+{
+    if (!shouldChangeText(selectedRange(), text.length())) {
         QApplication::beep();
-        return true;
+        return false;
     }
     QTextDocument formatted;
-    TextDocumentBridge::setContent(formatted, *rich);
+    TextDocumentBridge::setContent(formatted, text);
     QTextCursor whole(&formatted);
     whole.select(QTextCursor::Document);
 

@@ -13,6 +13,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
 #include <QtCore/QUuid>
 #include <QtGui/QTextCharFormat>
 #include <QtWidgets/QTextEdit>
@@ -23,6 +24,7 @@
 #include <optional>
 
 class AttachmentIntakeServices;
+class AttributedText;
 struct AttachmentPlacement;
 class FolderAttachmentIntake;
 namespace FileIntakeRules {
@@ -43,7 +45,6 @@ class NoteUndo;
 class NoteDocumentLayout;
 class QMenu;
 class QScrollArea;
-class QUrl;
 namespace ImageShrinker {
 struct ReadImage;
 } // namespace ImageShrinker
@@ -172,6 +173,32 @@ public:
     // link's, for a click on a link outside redacted text. Points are in the viewport.
     QMenu *selectionContextMenu(const QPointF &point);
     QMenu *linkContextMenu(const QPointF &point);
+
+    // The link menu (MirvoTextView+LinkMenu.cpp). A hyperlink of the text: its target, the
+    // whole run carrying it and that run's text.
+    struct LinkMenuTarget
+    {
+        QUrl url;
+        TextRange range;
+        QString display;
+    };
+    // The hyperlink under a viewport point, redacted or not.
+    std::optional<LinkMenuTarget> hyperlinkAtPoint(const QPointF &point) const;
+    // "Open Link", "Copy Link", "Make Link Embed" and "Rename Hyperlink…" at the top of the
+    // menu for the link under the point, unless it is hidden under a redaction; they act on
+    // pendingLinkAction, which re-checks itself against the text. True when items were added.
+    bool insertLinkMenuItems(QMenu &menu, const QPointF &point);
+    std::optional<LinkMenuTarget> pendingLinkAction;
+    void linkMenuOpen();
+    void linkMenuCopyFull();
+    // The link becomes a link card just below its line, in one undo step.
+    void linkMenuMakeEmbed();
+    // Asks for a new display text in a dialog on the note window, after the current event.
+    void linkMenuEditTitle();
+    // Gives the link a new display text, keeping its target, as "Rename Hyperlink"; refuses a
+    // blank or unchanged text, a link no longer at its range, or a text over maximumLength.
+    bool renameHyperlink(const LinkMenuTarget &link, const QString &newDisplay,
+                         qsizetype maximumLength);
     bool pointHitsSelection(const QPointF &point) const;
     // The selection's text at this opacity (a percentage), as one undoable formatting edit.
     void applySelectionOpacity(qint64 percent);
@@ -222,8 +249,14 @@ public:
     bool offerPasteChoices(const QString &pasted);
     // Pasted code offered as a code block: declines until code blocks have their prompt.
     bool offerCodePastePrompt(const QString &pasted);
-    // Pasted links cleaned of tracking parts: declines until that paste exists.
+    // With cleanLinksEnabled, pasted text whose http and https addresses read shorter: each
+    // shows without scheme, "www." and tracking parameters and links to the full address. False
+    // when nothing would change, so the ordinary paste goes on.
     bool pasteWithCleanLinks(const QMimeData &source, bool keepFormatting);
+    bool cleanLinksEnabled = true;
+    // Inserts pasted rich text over the selection as the user's edit; false when the change
+    // check refuses it (it beeps then).
+    bool insertPastedText(const AttributedText &text, const QMimeData &source);
     void pasteOrdinarily(const QMimeData &source, bool keepFormatting);
     // The clipboard's formatted text with its own formatting; false when it carries none.
     bool pasteFormattedText(const QMimeData &source);

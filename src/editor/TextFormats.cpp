@@ -79,6 +79,10 @@ void remove(QTextCharFormat &format, TextAttribute key)
     case TextAttribute::StrikethroughStyle:
         format.clearProperty(QTextFormat::FontStrikeOut);
         break;
+    case TextAttribute::Link:
+        format.clearProperty(QTextFormat::IsAnchor);
+        format.clearProperty(QTextFormat::AnchorHref);
+        break;
     default:
         break;
     }

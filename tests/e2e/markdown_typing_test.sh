@@ -8,7 +8,7 @@ e2e_start_with_new_note
 xdotool type --delay 40 "## Plan"
 xdotool key --delay 40 Return
 xdotool type --delay 40 "buy *milk* "
-expected='E2E-MARKDOWN text=Plan\nbuy milk  italic=9+4 headings=0+5:2'
+expected='E2E-MARKS text=Plan\nbuy milk  italic=9+4 links= headings=0+5:2'
 e2e_wait_until e2e_stored_note_is "$expected" ||
     e2e_fail "the typed markdown was not saved as formatting: $(e2e_stored_notes)"
 

@@ -6,7 +6,7 @@ e2e_setup "$1"
 e2e_start_with_new_note
 
 xdotool type --delay 40 "see www.example.com now. https://a.io/b. "
-expected="E2E-LINKS text=see www.example.com now. https://a.io/b.  links=4+15=https://www.example.com,25+14=https://a.io/b"
+expected="E2E-MARKS text=see www.example.com now. https://a.io/b.  italic= links=4+15>https://www.example.com,25+14>https://a.io/b headings="
 e2e_wait_until e2e_stored_note_is "$expected" ||
     e2e_fail "the typed addresses were not stored as links: $(e2e_stored_notes)"
 

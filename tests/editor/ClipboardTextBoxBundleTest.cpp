@@ -75,8 +75,7 @@ TEST_F(TextBoxBundleFixture, EmbedsWithinTheBudgetAndStagesTheRest)
     ASSERT_TRUE(bundle.stagedSidecarURLs);
     ASSERT_EQ(bundle.stagedSidecarURLs->keys(), QList<QUuid>{third.id});
     const QString staged = bundle.stagedSidecarURLs->value(third.id).toLocalFile();
-    EXPECT_TRUE(
-        staged.startsWith(m_sources.stagingRoot.path() + QStringLiteral("/MirvoClipboard/")));
+    EXPECT_TRUE(staged.startsWith(m_sources.stagingRoot.path() + QStringLiteral("/clipboard/")));
     EXPECT_TRUE(staged.endsWith(QStringLiteral("/three.bin")));
     EXPECT_EQ(QFileInfo(staged).size(), 12 * textBoxBundleMiB);
     EXPECT_EQ(QFileInfo(staged).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);

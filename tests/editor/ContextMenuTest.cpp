@@ -8,22 +8,6 @@
 
 namespace {
 
-QStringList contextMenuTitles(const QMenu &menu)
-{
-    QStringList titles;
-    for (const QAction *action : menu.actions())
-        titles.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    return titles;
-}
-
-QAction *contextMenuItem(const QMenu &menu, const QString &title)
-{
-    for (QAction *action : menu.actions())
-        if (action->text() == title)
-            return action;
-    return nullptr;
-}
-
 void contextMenuRightClick(MirvoTextView &view, const QPoint &point)
 {
     QContextMenuEvent event(QContextMenuEvent::Mouse, point, view.viewport()->mapToGlobal(point));
@@ -39,11 +23,11 @@ TEST(ContextMenuTest, TheSelectionMenuOffersTheTextCommandsInOrderAndRedacts)
     f.select(3, 6);
     std::unique_ptr<QMenu> menu(f.view->selectionContextMenu(characterPoint(*f.view, 5)));
     ASSERT_TRUE(menu);
-    EXPECT_EQ(contextMenuTitles(*menu),
+    EXPECT_EQ(menuTitles(*menu),
               (QStringList{"Open in New Note", "-", "Cut", "Copy", "Paste", "-", "Bold", "Italic",
                            "Underline", "Strikethrough", "Opacity", "-", "Redact"}));
-    EXPECT_FALSE(contextMenuItem(*menu, "Bold")->isChecked());
-    contextMenuItem(*menu, "Redact")->trigger();
+    EXPECT_FALSE(menuItem(*menu, "Bold")->isChecked());
+    menuItem(*menu, "Redact")->trigger();
     for (qsizetype i = 0; i < f.view->textLength(); ++i)
         EXPECT_EQ(f.has(i, TextAttribute::Blackout), i >= 3 && i < 9) << i;
 
@@ -52,10 +36,10 @@ TEST(ContextMenuTest, TheSelectionMenuOffersTheTextCommandsInOrderAndRedacts)
     menu.reset(f.view->selectionContextMenu(characterPoint(*f.view, 5)));
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->actions().last()->text(), QStringLiteral("Remove Redaction"));
-    contextMenuItem(*menu, "Bold")->trigger();
+    menuItem(*menu, "Bold")->trigger();
     EXPECT_EQ(f.formatAt(4).fontWeight(), QFont::Bold);
     menu.reset(f.view->selectionContextMenu(characterPoint(*f.view, 5)));
-    EXPECT_TRUE(contextMenuItem(*menu, "Bold")->isChecked());
+    EXPECT_TRUE(menuItem(*menu, "Bold")->isChecked());
     menu->actions().last()->trigger();
     EXPECT_FALSE(f.has(5, TextAttribute::Blackout));
 }
@@ -89,7 +73,7 @@ TEST(ContextMenuTest, ARightClickPicksTheMenuOfWhatLiesUnderItAndKeepsTheSelecti
     contextMenuRightClick(*f.view, characterPoint(*f.view, 2));
     auto *shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_TRUE(shown);
-    EXPECT_TRUE(contextMenuTitles(*shown).contains(QStringLiteral("Redact")));
+    EXPECT_TRUE(menuTitles(*shown).contains(QStringLiteral("Redact")));
     shown->close();
     EXPECT_EQ(f.view->selectedRange(), (TextRange{0, 5}));
 
@@ -97,7 +81,9 @@ TEST(ContextMenuTest, ARightClickPicksTheMenuOfWhatLiesUnderItAndKeepsTheSelecti
     contextMenuRightClick(*f.view, characterPoint(*f.view, 8));
     shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_TRUE(shown);
-    EXPECT_EQ(contextMenuTitles(*shown), (QStringList{"Open Link", "Copy Link"}));
+    EXPECT_EQ(menuTitles(*shown),
+              (QStringList{"Open Link", "-", "Copy Link", "-", "Make Link Embed",
+                           QStringLiteral("Rename Hyperlink…")}));
     shown->close();
     QApplication::processEvents();
 
@@ -128,13 +114,12 @@ TEST(ContextMenuTest, AFormattingItemIsTickedOnlyWhenTheWholeSelectionHasIt)
         std::unique_ptr<QMenu> menu(
             f.view->selectionContextMenu(characterPoint(*f.view, c.selection.location + 1)));
         ASSERT_TRUE(menu);
-        EXPECT_EQ(contextMenuItem(*menu, "Bold")->isChecked(), c.ticked)
+        EXPECT_EQ(menuItem(*menu, "Bold")->isChecked(), c.ticked)
             << c.selection.location << "+" << c.selection.length;
     }
 }
 
 namespace {
-
 // The ticked entries of the selection's "Opacity" submenu, by title.
 QStringList contextMenuTickedOpacities(MirvoTextView &view, qsizetype clickedCharacter)
 {
@@ -142,7 +127,7 @@ QStringList contextMenuTickedOpacities(MirvoTextView &view, qsizetype clickedCha
     QStringList ticked;
     if (!menu)
         return {QStringLiteral("no menu")};
-    const QAction *opacity = contextMenuItem(*menu, QStringLiteral("Opacity"));
+    const QAction *opacity = menuItem(*menu, QStringLiteral("Opacity"));
     if (!opacity || !opacity->menu())
         return {QStringLiteral("no submenu")};
     for (const QAction *entry : opacity->menu()->actions())
@@ -162,15 +147,15 @@ TEST(ContextMenuTest, TheOpacitySubmenuTicksTheSelectionsOpacityAndAppliesOneAsA
     f.select(0, 10);
     std::unique_ptr<QMenu> menu(f.view->selectionContextMenu(characterPoint(*f.view, 2)));
     ASSERT_TRUE(menu);
-    QMenu *opacity = contextMenuItem(*menu, QStringLiteral("Opacity"))->menu();
+    QMenu *opacity = menuItem(*menu, QStringLiteral("Opacity"))->menu();
     ASSERT_TRUE(opacity);
-    EXPECT_EQ(contextMenuTitles(*opacity), (QStringList{"25%", "50%", "75%", "100%"}));
+    EXPECT_EQ(menuTitles(*opacity), (QStringList{"25%", "50%", "75%", "100%"}));
     // Text without a colour of its own is fully opaque.
     EXPECT_EQ(contextMenuTickedOpacities(*f.view, 2), QStringList{"100%"});
 
     f.select(0, 5);
     menu.reset(f.view->selectionContextMenu(characterPoint(*f.view, 2)));
-    contextMenuItem(*contextMenuItem(*menu, QStringLiteral("Opacity"))->menu(), "75%")->trigger();
+    menuItem(*menuItem(*menu, QStringLiteral("Opacity"))->menu(), "75%")->trigger();
     endUndoStep();
     EXPECT_EQ(f.view->mirvoUndoManager()->undoActionName(), QStringLiteral("Change Opacity"));
     EXPECT_EQ(contextMenuTickedOpacities(*f.view, 2), QStringList{"75%"});

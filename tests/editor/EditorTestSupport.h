@@ -11,6 +11,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QTextCursor>
 #include <QtTest/QTest>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QWidget>
 #include <memory>
@@ -37,6 +38,24 @@ inline QPoint characterPoint(const MirvoTextView &view, qsizetype index)
     cursor.setPosition(int(index + 1));
     const QRect right = view.cursorRect(cursor);
     return QPoint((left.x() + right.x()) / 2, left.center().y());
+}
+
+// A menu's item titles in order, "-" for a separator.
+inline QStringList menuTitles(const QMenu &menu)
+{
+    QStringList titles;
+    for (const QAction *action : menu.actions())
+        titles.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return titles;
+}
+
+// The menu's item with this title, if any.
+inline QAction *menuItem(const QMenu &menu, const QString &title)
+{
+    for (QAction *action : menu.actions())
+        if (action->text() == title)
+            return action;
+    return nullptr;
 }
 
 // Lets the event loop wait once, which ends the undo step being collected.

@@ -33,7 +33,7 @@ struct PastedSidecarsFixture
 TEST(PastedSidecars, StagedFileFirstThenTheNotesOwnThenNothing)
 {
     PastedSidecarsFixture f;
-    const QString staged = f.privateRoot + u"/MirvoClipboard/x/Report.pdf";
+    const QString staged = f.privateRoot + u"/clipboard/x/Report.pdf";
     writeBytes(staged, QByteArray(7, 's'));
     writeBytes(f.ownFile(), QByteArray(5, 'o'));
     f.bundle.stagedSidecarURLs = QMap<QUuid, QUrl>{{f.id, QUrl::fromLocalFile(staged)}};

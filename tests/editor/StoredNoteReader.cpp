@@ -33,8 +33,8 @@ template<class Test> std::string storedNoteRanges(const AttributedText &body, co
 
 // Not a test of its own: the end-to-end editing test runs it to read what the real program
 // saved, through the same reader and rich-text codec the program uses. It prints each note's
-// text with its bold ranges, again with its redacted ranges, once more with its italic ranges
-// and heading runs, and again with its links.
+// text with its bold ranges, again with its redacted ranges, and with its italic ranges,
+// links and heading runs.
 TEST(StoredNoteReader, PrintsTheNotesOfTheDataFolderInMirvoE2EDataFolder)
 {
     const QString folder = qEnvironmentVariable("MIRVO_E2E_DATA_FOLDER");
@@ -66,21 +66,20 @@ TEST(StoredNoteReader, PrintsTheNotesOfTheDataFolderInMirvoE2EDataFolder)
         const auto italic = storedNoteRanges(*body, [](const auto &attributes) {
             return attributes.template get<bool>(TextAttribute::Italic).value_or(false);
         });
+        QStringList links;
+        for (const ValueRun &run : body->valueRuns(TextAttribute::Link)) {
+            if (const QString *target = std::get_if<QString>(&run.value))
+                links.append(
+                    QStringLiteral("%1+%2>%3").arg(run.location).arg(run.length).arg(*target));
+        }
         QStringList headings;
-        for (const HeadingRun &run : note.headingRuns.value_or(QList<HeadingRun>()))
+        for (const HeadingRun &run : note.headingRuns.value_or(QList<HeadingRun>{}))
             headings.append(
                 QStringLiteral("%1+%2:%3").arg(run.location).arg(run.length).arg(run.level));
-        // One line per note: line breaks of the text written as "\n".
+        // One line per note: each line break of the text is written as a backslash and "n".
         const QString oneLine = QString(note.text).replace(u'\n', QStringLiteral("\\n"));
-        std::cout << "E2E-MARKDOWN text=" << oneLine.toStdString() << " italic=" << italic
+        std::cout << "E2E-MARKS text=" << oneLine.toStdString() << " italic=" << italic
+                  << " links=" << links.join(u',').toStdString()
                   << " headings=" << headings.join(u',').toStdString() << std::endl;
-        QStringList links;
-        for (const auto &run : body->runs()) {
-            if (const auto link = run.attributes.get<QString>(TextAttribute::Link))
-                links.append(
-                    QStringLiteral("%1+%2=%3").arg(run.location).arg(run.length).arg(*link));
-        }
-        std::cout << "E2E-LINKS text=" << note.text.toStdString()
-                  << " links=" << links.join(u',').toStdString() << std::endl;
     }
 }

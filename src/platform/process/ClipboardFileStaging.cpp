@@ -85,7 +85,9 @@ void pruneStaleEntries(const PrivateTemporaryRoot &root)
     const QFileInfoList entries =
         QDir(stagingPath).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
-        if (entry.lastModified().toUTC() >= cutoff)
+        // An entry whose date cannot be read stays.
+        const QDateTime modified = entry.lastModified();
+        if (!modified.isValid() || modified.toUTC() >= cutoff)
             continue;
         // Symlinks are removed themselves, never followed.
         if (entry.isDir() && !entry.isSymLink())

@@ -9,7 +9,7 @@
 namespace ClipboardTemporaryFiles {
 
 // The staging folder inside the root; what it holds may be pruned at any time.
-inline constexpr QLatin1StringView folderName{"MirvoClipboard"};
+inline constexpr QLatin1StringView folderName{"clipboard"};
 
 // The name a copied file is staged under: the last component of `name`, cleaned to a safe
 // file name, or "pasted-file" when it has none.

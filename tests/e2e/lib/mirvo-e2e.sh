@@ -222,10 +222,10 @@ e2e_new_note_with_keyboard()
 # Whether a stored note reads exactly as the line given (see e2e_stored_notes).
 e2e_stored_note_is() { e2e_stored_notes | grep -qxF -- "$1"; }
 
-# Four lines per stored note, "E2E-NOTE text=... rich=... bold=...", "E2E-REDACTED text=...
-# redacted=...", "E2E-MARKDOWN text=... italic=... headings=LOCATION+LENGTH:LEVEL,..." and
-# "E2E-LINKS text=... links=4+15=https://…,…", read back through the program's own rich-text reader (the StoredNoteReader of
-# the editor tests).
+# Three lines per stored note, "E2E-NOTE text=... rich=... bold=...", "E2E-REDACTED text=...
+# redacted=..." and "E2E-MARKS text=... italic=... links=LOCATION+LENGTH>TARGET,...
+# headings=LOCATION+LENGTH:LEVEL,..." (its line breaks as a backslash and "n"), read back
+# through the program's own rich-text reader (the StoredNoteReader of the editor tests).
 e2e_stored_notes()
 {
     local reader

@@ -308,7 +308,7 @@ TEST(TextBoxBundlePaste, StagedFilesAreCopiedOnTheAttachmentThreadWithinTheLimit
     target.place(held);
 
     // Staged as the copy side stages files too large to carry: in the clipboard folder.
-    const QString staging = target.services->smallTemporaryRoot().path() + u"/MirvoClipboard/";
+    const QString staging = target.services->smallTemporaryRoot().path() + u"/clipboard/";
     FloatingFileAttachment pdf = textBoxBundlePasteFile(QStringLiteral("big.pdf"), "pdf");
     FloatingFileAttachment zip = textBoxBundlePasteFile(QStringLiteral("big.zip"), "zip");
     FloatingFileAttachment empty = textBoxBundlePasteFile(QStringLiteral("empty.txt"), "txt");
@@ -443,7 +443,7 @@ TEST(TextBoxBundlePaste, ANoteClosedWhileItsFilesAreCopiedKeepsNothing)
 {
     auto target = std::make_unique<TextBoxBundlePasteNote>();
     const std::shared_ptr<TestIntakeServices> services = target->services;
-    const QString staged = services->smallTemporaryRoot().path() + u"/MirvoClipboard/a.txt";
+    const QString staged = services->smallTemporaryRoot().path() + u"/clipboard/a.txt";
     const FloatingFileAttachment file = textBoxBundlePasteFile(QStringLiteral("a.txt"), "txt");
     FloatingTextBoxClipboardBundle bundle = textBoxBundlePasteBundle({file});
     textBoxBundlePasteWrite(staged, 100);

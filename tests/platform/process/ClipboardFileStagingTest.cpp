@@ -9,6 +9,13 @@
 
 namespace {
 
+void clipboardStagingWrite(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 QByteArray clipboardStagingRead(const QUrl &url)
 {
     QFile file(url.toLocalFile());
@@ -22,10 +29,7 @@ TEST(ClipboardFileStaging, StagesCopiesAndBytesPrivately)
     QTemporaryDir temporary;
     const PrivateTemporaryRoot root(temporary.filePath(QStringLiteral("root")));
     const QString source = temporary.filePath(QStringLiteral("source"));
-    QFile file(source);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("contents");
-    file.close();
+    clipboardStagingWrite(source, "contents");
 
     const auto copy = ClipboardFileStaging::stageFileCopy(root, source, u"../Notes.txt");
     const auto bytes = ClipboardFileStaging::stageBytes(root, u"a.png", QByteArray("png"));
@@ -35,7 +39,7 @@ TEST(ClipboardFileStaging, StagesCopiesAndBytesPrivately)
     // The name cannot lead out of its own fresh folder.
     EXPECT_EQ(copy->fileName(), QStringLiteral("Notes.txt"));
     EXPECT_TRUE(PrivateTemporaryRoot::isInside(copy->toLocalFile(),
-                                               root.path() + QStringLiteral("/MirvoClipboard")));
+                                               root.path() + QStringLiteral("/clipboard")));
     EXPECT_NE(QFileInfo(copy->toLocalFile()).path(), QFileInfo(bytes->toLocalFile()).path());
     EXPECT_EQ(QFile::permissions(copy->toLocalFile()) & (QFile::ReadOther | QFile::ReadGroup), 0);
 
@@ -50,13 +54,35 @@ TEST(ClipboardFileStaging, StagingRemovesEntriesOlderThanTenMinutes)
     const auto old = ClipboardFileStaging::stageBytes(root, u"old.txt", QByteArray("old"));
     const auto recent = ClipboardFileStaging::stageBytes(root, u"recent.txt", QByteArray("new"));
     ASSERT_TRUE(old && recent);
-    const QString oldFolder = QFileInfo(old->toLocalFile()).path();
-    const std::filesystem::path oldPath = QFile::encodeName(oldFolder).toStdString();
-    std::filesystem::last_write_time(oldPath, std::filesystem::last_write_time(oldPath) -
-                                                  std::chrono::seconds(601));
+    const auto age = [](const QUrl &staged, std::chrono::seconds seconds) {
+        const QString folder = QFileInfo(staged.toLocalFile()).path();
+        const std::filesystem::path path = QFile::encodeName(folder).toStdString();
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - seconds);
+        return folder;
+    };
+    const QString oldFolder = age(*old, std::chrono::seconds(601));
+    const QString recentFolder = age(*recent, std::chrono::seconds(590));
+    // An entry without a readable date stays.
+    const QString undated = QFileInfo(oldFolder).path() + QStringLiteral("/undated");
+    ASSERT_TRUE(QFile::link(temporary.filePath(QStringLiteral("gone")), undated));
 
     ASSERT_TRUE(ClipboardFileStaging::stageBytes(root, u"next.txt", QByteArray("next")));
 
     EXPECT_FALSE(QFileInfo::exists(oldFolder));
     EXPECT_TRUE(QFileInfo::exists(recent->toLocalFile()));
+    EXPECT_TRUE(QFileInfo::exists(recentFolder));
+    EXPECT_TRUE(QFileInfo(undated).isSymLink());
+}
+
+TEST(ClipboardFileStaging, CopiesOfOneFileNeverCollide)
+{
+    QTemporaryDir temporary;
+    const PrivateTemporaryRoot root(temporary.filePath(QStringLiteral("root")));
+    const QString source = temporary.filePath(QStringLiteral("x.pdf"));
+    clipboardStagingWrite(source, "%PDF");
+    const auto first = ClipboardFileStaging::stageFileCopy(root, source, u"x.pdf");
+    const auto second = ClipboardFileStaging::stageFileCopy(root, source, u"x.pdf");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(first->fileName(), second->fileName());
 }

@@ -45,7 +45,7 @@ TEST(ClipboardTemporaryFiles, EachFileGetsAPrivateFolderOfItsOwn)
     EXPECT_EQ(firstFile.fileName(), u"a.txt"_s);
     EXPECT_EQ(secondFile.fileName(), u"a.txt"_s);
     EXPECT_NE(firstFile.absolutePath(), secondFile.absolutePath());
-    EXPECT_EQ(QFileInfo(firstFile.absolutePath()).absolutePath(), root.path() + u"/MirvoClipboard");
+    EXPECT_EQ(QFileInfo(firstFile.absolutePath()).absolutePath(), root.path() + u"/clipboard");
     EXPECT_EQ(permissionsOf(firstFile.absolutePath()), 0700u);
 
     auto file = PrivateTemporaryRoot::createExclusiveFile(firstFile.filePath());
