@@ -253,7 +253,6 @@ public:
     // shows without scheme, "www." and tracking parameters and links to the full address. False
     // when nothing would change, so the ordinary paste goes on.
     bool pasteWithCleanLinks(const QMimeData &source, bool keepFormatting);
-    bool cleanLinksEnabled = true;
     // Inserts pasted rich text over the selection as the user's edit; false when the change
     // check refuses it (it beeps then).
     bool insertPastedText(const AttributedText &text, const QMimeData &source);

@@ -43,7 +43,6 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
         scrollView->applyKnobTint(value.textColorHex, value.coloredScrollerEnabled,
                                   value.textOpacity);
     view.setChecklistMode(value.isChecklist);
-    view.cleanLinksEnabled = value.cleanLinksEnabled;
     view.setBulletListMode(value.isBulletList);
     view.setBaseFontIsBold(value.defaultBold);
     view.setBaseFontIsItalic(value.defaultItalic);
