@@ -44,18 +44,33 @@ void TintedKnobScroller::setPresentationSuppressed(bool suppressed)
     update();
 }
 
-void TintedKnobScroller::setShown(bool shown)
+void TintedKnobScroller::setPresentationHidden(bool hidden)
 {
-    if (shown == m_shown)
+    if (hidden == m_presentationHidden)
         return;
-    m_shown = shown;
+    m_presentationHidden = hidden;
     update();
+}
+
+void TintedKnobScroller::setPresentationAlpha(double alpha)
+{
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    if (alpha == m_presentationAlpha)
+        return;
+    m_presentationAlpha = alpha;
+    update();
+}
+
+bool TintedKnobScroller::isPresented() const
+{
+    return !m_presentationHidden && m_presentationAlpha > 0 && !m_presentationSuppressed &&
+           !(uptime && uptime() < m_hiddenUntil);
 }
 
 QColor TintedKnobScroller::knobFill() const
 {
     QColor fill = m_knobColor;
-    fill.setAlphaF(std::clamp(m_knobOpacity, 0.0, 1.0) * 0.5);
+    fill.setAlphaF(std::clamp(m_knobOpacity, 0.0, 1.0) * 0.5 * m_presentationAlpha);
     return fill;
 }
 
@@ -67,7 +82,7 @@ QSize TintedKnobScroller::sizeHint() const
 
 void TintedKnobScroller::paintEvent(QPaintEvent *event)
 {
-    if (!m_shown || m_presentationSuppressed || (uptime && uptime() < m_hiddenUntil))
+    if (!isPresented())
         return;
     if (m_useSystemRendering) {
         QScrollBar::paintEvent(event);

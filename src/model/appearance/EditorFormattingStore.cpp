@@ -1,9 +1,8 @@
 #include "model/appearance/EditorFormattingStore.h"
 
-std::optional<NoteFormattingState> EditorFormattingStore::state(const QUuid &noteId) const
+NoteFormattingState EditorFormattingStore::state(const QUuid &noteId) const
 {
-    const auto it = m_states.constFind(noteId);
-    return it == m_states.cend() ? std::nullopt : std::optional(*it);
+    return m_states.value(noteId);
 }
 
 void EditorFormattingStore::report(const QUuid &noteId, const NoteFormattingState &state)
@@ -19,4 +18,12 @@ void EditorFormattingStore::forget(const QUuid &noteId)
 {
     if (m_states.remove(noteId))
         Q_EMIT stateChanged(noteId);
+}
+
+void EditorFormattingStore::clear()
+{
+    const QList<QUuid> notes = m_states.keys();
+    m_states.clear();
+    for (const QUuid &note : notes)
+        Q_EMIT stateChanged(note);
 }

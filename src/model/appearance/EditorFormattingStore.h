@@ -15,9 +15,13 @@ class EditorFormattingStore : public QObject
 public:
     using QObject::QObject;
 
-    std::optional<NoteFormattingState> state(const QUuid &noteId) const;
+    // The default state (nothing selected) for a note with no entry.
+    NoteFormattingState state(const QUuid &noteId) const;
+    bool hasState(const QUuid &noteId) const { return m_states.contains(noteId); }
     void report(const QUuid &noteId, const NoteFormattingState &state);
     void forget(const QUuid &noteId);
+    // The application was reset.
+    void clear();
 
 Q_SIGNALS:
     void stateChanged(const QUuid &noteId);
