@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/NoteUndo.h"
 
 #include <gtest/gtest.h>
 

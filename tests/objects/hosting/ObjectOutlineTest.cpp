@@ -28,6 +28,9 @@ TEST(ObjectOutlineTest, ANewNoteTextColourRedrawsTheOutlinesOfOutlinedObjects)
         view->setFrame({record.x, record.y, 100, 100});
         return view;
     };
+    adapter.applyFrame = [](ObjectOutlineTestImageView &view, const FloatingImage &record) {
+        view.setFrame({record.x, record.y, 100, 100});
+    };
     made->setAdapter(adapter);
     Slot &images = *made;
     f.host().installSlot(std::move(made));
