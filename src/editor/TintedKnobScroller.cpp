@@ -70,7 +70,7 @@ bool TintedKnobScroller::isPresented() const
 QColor TintedKnobScroller::knobFill() const
 {
     QColor fill = m_knobColor;
-    fill.setAlphaF(std::clamp(m_knobOpacity, 0.0, 1.0) * 0.5 * m_presentationAlpha);
+    fill.setAlphaF(std::clamp(m_knobOpacity, 0.0, 1.0) * 0.5);
     return fill;
 }
 
@@ -98,6 +98,7 @@ void TintedKnobScroller::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(m_presentationAlpha);
     const double radius = std::min(knob.width(), knob.height()) * 0.5;
     QPainterPath path;
     path.addRoundedRect(QRectF(knob), radius, radius);

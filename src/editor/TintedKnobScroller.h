@@ -33,7 +33,7 @@ public:
     void setPresentationAlpha(double alpha);
     // Whether anything would be drawn now.
     bool isPresented() const;
-    // The knob's fill as drawn: the colour at half the clamped opacity, times the fade.
+    // The knob's fill: the colour at half the clamped opacity (the fade applies on top).
     QColor knobFill() const;
     std::function<double()> uptime;
 
