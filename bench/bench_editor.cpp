@@ -46,9 +46,10 @@ AttributedText longNote()
 // A note's editor on screen (offscreen platform), loaded with the long note.
 struct Editor
 {
-    Editor()
+    explicit Editor(std::optional<QStringList> rainbow = std::nullopt)
     {
         const AttributedText body = longNote();
+        value.rainbowTextHexes = std::move(rainbow);
         value.noteID = QUuid::createUuid();
         value.text = body.text();
         value.richTextDataV2 = StoredRichText::richTextDataV2(body);
@@ -85,9 +86,8 @@ void typeKey(QWidget *target, Qt::Key key, const QString &text)
 }
 
 // From the key event to the text laid out and the view painted.
-void BM_KeystrokeInLongNote(benchmark::State &state)
+void keystrokesInLongNote(benchmark::State &state, Editor &editor)
 {
-    Editor editor;
     MirvoTextView *view = editor.view();
     bool typing = true;
     for (auto _ : state) {
@@ -104,7 +104,23 @@ void BM_KeystrokeInLongNote(benchmark::State &state)
     }
     state.counters["characters"] = double(view->textLength());
 }
+
+void BM_KeystrokeInLongNote(benchmark::State &state)
+{
+    Editor editor;
+    keystrokesInLongNote(state, editor);
+}
 BENCHMARK(BM_KeystrokeInLongNote)->Unit(benchmark::kMillisecond);
+
+// Rainbow text is coloured again after every change; the target is under 4 ms a keystroke.
+void BM_KeystrokeInLongRainbowNote(benchmark::State &state)
+{
+    Editor editor(QStringList{QStringLiteral("E53935"), QStringLiteral("FB8C00"),
+                              QStringLiteral("FDD835"), QStringLiteral("43A047"),
+                              QStringLiteral("1E88E5"), QStringLiteral("8E24AA")});
+    keystrokesInLongNote(state, editor);
+}
+BENCHMARK(BM_KeystrokeInLongRainbowNote)->Unit(benchmark::kMillisecond);
 
 // One persistence snapshot: the text and its runs read from the view, serialised to the
 // stored rich-text form and compared with what was delivered last.

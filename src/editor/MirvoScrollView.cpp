@@ -4,10 +4,17 @@
 #include "model/appearance/ColorMath.h"
 #include "platform/time/Scheduler.h"
 
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QProxyStyle>
 
 namespace {
+
+constexpr double liveResizeMuteSeconds = 0.8;
+constexpr double scrollFadeDelay = 0.35;
+constexpr double scrollEndFadeDelay = 0.2;
+constexpr double fadeOutSeconds = 0.18;
+constexpr auto fadeFrame = std::chrono::microseconds(1000000 / 60);
 
 // Scrollers that lie over the content instead of beside it.
 class OverlayScrollerStyle final : public QProxyStyle
@@ -44,6 +51,9 @@ MirvoScrollView::MirvoScrollView(Scheduler &scheduler, QWidget *parent)
     };
     knob->setStyle(overlay);
     setVerticalScrollBar(knob);
+    // Only the user's own scrolling shows the scroller, never a scroll made by the program.
+    connect(knob, &QAbstractSlider::actionTriggered, this, &MirvoScrollView::handleLiveScroll);
+    connect(knob, &QAbstractSlider::sliderReleased, this, &MirvoScrollView::handleLiveScrollEnd);
     refreshTintedScroller();
 }
 
@@ -51,6 +61,8 @@ MirvoScrollView::~MirvoScrollView()
 {
     m_fadeOut.cancel();
     m_muteEnd.cancel();
+    for (ScheduledWork &followUp : m_resizeFollowUps)
+        followUp.cancel();
 }
 
 TintedKnobScroller *MirvoScrollView::scroller() const
@@ -94,44 +106,101 @@ void MirvoScrollView::refreshTintedScroller()
     applyScrollerPresentation();
 }
 
+bool MirvoScrollView::presentationSuppressed() const
+{
+    return m_presentationSuppressed || m_liveResizeSuppresses;
+}
+
+bool MirvoScrollView::scrollersMuted() const
+{
+    return uptime() < m_muteUntil;
+}
+
 void MirvoScrollView::applyScrollerPresentation()
 {
-    const bool muted = uptime() < m_muteUntil;
+    const bool suppressed = presentationSuppressed();
+    const bool hidden = suppressed || scrollersMuted();
     TintedKnobScroller *knob = scroller();
-    knob->setPresentationSuppressed(m_presentationSuppressed);
+    knob->setPresentationSuppressed(suppressed);
     knob->setHiddenUntil(std::max(knob->hiddenUntil(), m_muteUntil));
-    // Shown only from a scroll until its fade.
-    const bool hidden = m_presentationSuppressed || muted || !m_scrolling;
-    knob->setShown(!hidden);
+    knob->update();
+    knob->setPresentationHidden(hidden);
+    // Never shown again from here: only a live scroll brings the scroller back.
+    if (hidden)
+        knob->setPresentationAlpha(0);
 }
 
 void MirvoScrollView::muteScrollersTransiently(double seconds)
 {
     m_muteUntil = std::max(m_muteUntil, uptime() + std::max(seconds, 0.0));
+    scroller()->setHiddenUntil(std::max(scroller()->hiddenUntil(), m_muteUntil));
     m_muteEnd.cancel();
     applyScrollerPresentation();
     m_muteEnd = m_scheduler.schedule(Clock::seconds(std::max(m_muteUntil - uptime(), 0.0)), this,
                                      [this] { applyScrollerPresentation(); });
 }
 
-void MirvoScrollView::scrollContentsBy(int dx, int dy)
+void MirvoScrollView::viewWillStartLiveResize()
 {
-    QScrollArea::scrollContentsBy(dx, dy);
-    if (m_presentationSuppressed || uptime() < m_muteUntil) {
+    m_liveResizeSuppresses = true;
+    applyScrollerPresentation();
+}
+
+void MirvoScrollView::viewDidEndLiveResize()
+{
+    m_liveResizeSuppresses = false;
+    muteAndResetAfterLiveResize();
+    // Layout settles over the next turns of the loop and may scroll again; each pass undoes
+    // that and extends the mute from its own time.
+    for (ScheduledWork &followUp : m_resizeFollowUps)
+        followUp.cancel();
+    m_resizeFollowUps.clear();
+    for (const double delay : {0.0, 0.05, 0.15})
+        m_resizeFollowUps.append(m_scheduler.schedule(Clock::seconds(delay), this,
+                                                      [this] { muteAndResetAfterLiveResize(); }));
+}
+
+void MirvoScrollView::muteAndResetAfterLiveResize()
+{
+    muteScrollersTransiently(liveResizeMuteSeconds);
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
+void MirvoScrollView::handleLiveScroll()
+{
+    m_fadeOut.cancel();
+    if (presentationSuppressed() || scrollersMuted()) {
         applyScrollerPresentation();
         return;
     }
-    m_scrolling = true;
-    applyScrollerPresentation();
-    scheduleQuickFadeOut(0.35);
+    scroller()->setPresentationHidden(false);
+    scroller()->setPresentationAlpha(1);
+    scheduleQuickFadeOut(scrollFadeDelay);
+}
+
+void MirvoScrollView::handleLiveScrollEnd()
+{
+    if (presentationSuppressed() || scrollersMuted()) {
+        applyScrollerPresentation();
+        return;
+    }
+    scheduleQuickFadeOut(scrollEndFadeDelay);
+}
+
+void MirvoScrollView::wheelEvent(QWheelEvent *event)
+{
+    QScrollArea::wheelEvent(event);
+    // The scroller reports wheel steps itself; only a gesture's end arrives here alone.
+    if (event->phase() == Qt::ScrollEnd)
+        handleLiveScrollEnd();
 }
 
 void MirvoScrollView::scheduleQuickFadeOut(double seconds)
 {
     m_fadeOut.cancel();
     m_fadeOut = m_scheduler.schedule(Clock::seconds(seconds), this, [this] {
-        m_scrolling = false;
-        applyScrollerPresentation();
+        fadeOutStep(scroller()->presentationAlpha(), uptime());
     });
 }
 
@@ -141,4 +210,15 @@ void MirvoScrollView::setScrollerInsets(const QMargins &insets)
     QWidget *container = verticalScrollBar()->parentWidget();
     if (container && container != this && container->layout())
         container->layout()->setContentsMargins(insets);
+}
+
+// The scroller stays unhidden at alpha 0 after its fade, as a live scroll left it.
+void MirvoScrollView::fadeOutStep(double startAlpha, double startTime)
+{
+    const double progress = std::min(1.0, (uptime() - startTime) / fadeOutSeconds);
+    scroller()->setPresentationAlpha(startAlpha * (1 - progress));
+    if (progress >= 1)
+        return;
+    m_fadeOut = m_scheduler.schedule(
+        fadeFrame, this, [this, startAlpha, startTime] { fadeOutStep(startAlpha, startTime); });
 }

@@ -35,12 +35,25 @@ public:
     // Room the vertical scroller leaves at the edges of the view.
     void setScrollerInsets(const QMargins &insets);
 
+    // The note window's live resize: scrollers stay hidden throughout, for 0.8 s after it,
+    // and the text goes back to its start.
+    void viewWillStartLiveResize();
+    void viewDidEndLiveResize();
+    bool liveResizeSuppressesScroller() const { return m_liveResizeSuppresses; }
+    // A wheel or scroll-bar event shows the scroller until a quick fade after the last one.
+    void handleLiveScroll();
+    void handleLiveScrollEnd();
+
 protected:
-    void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     double uptime() const;
+    bool presentationSuppressed() const;
+    bool scrollersMuted() const;
     void scheduleQuickFadeOut(double seconds);
+    void fadeOutStep(double startAlpha, double startTime);
+    void muteAndResetAfterLiveResize();
 
     Scheduler &m_scheduler;
     bool m_presentationSuppressed = false;
@@ -48,7 +61,8 @@ private:
     QColor m_knobTintColor;
     std::optional<QString> m_appliedKnobHex;
     double m_appliedKnobOpacity = 1;
-    bool m_scrolling = false;
+    bool m_liveResizeSuppresses = false;
     ScheduledWork m_muteEnd;
     ScheduledWork m_fadeOut;
+    QList<ScheduledWork> m_resizeFollowUps;
 };

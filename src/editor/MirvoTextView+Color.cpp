@@ -9,6 +9,7 @@
 #include "model/values/Rgb.h"
 #include "model/values/TextCharacters.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 
@@ -91,9 +92,15 @@ quint32 rgbaKey(const QColor &colour)
            quint32(channelByte(rgb.blue)) << 8 | quint32(channelByte(rgb.alpha));
 }
 
+// Walks the code points in place: it runs for every character of rainbow text on each change.
 bool containsVisibleCharacter(QStringView text)
 {
-    for (const char32_t c : text.toUcs4()) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
         if (!TextCharacters::isWhitespaceOrNewline(c))
             return true;
     }
@@ -139,6 +146,14 @@ void MirvoTextView::applyNoteTextColor(const QColor &color, const std::optional<
     }
     setSanitizedTypingAttributes(typing);
     viewport()->update();
+    refreshObjectOutlines();
+}
+
+void MirvoTextView::refreshObjectOutlines()
+{
+    for (FloatingObjectView *view : allFloatingObjectViews())
+        if (auto *outlined = dynamic_cast<FloatingObjectOutlining *>(view))
+            outlined->refreshOutline();
 }
 
 void MirvoTextView::applyRainbowPalette()
@@ -158,46 +173,51 @@ void MirvoTextView::applyRainbowPalette()
     for (qsizetype i = 0; i < count; ++i)
         indexOfKey.insert(rgbaKey(palette.at(i)), i);
 
+    // Each run's stored index and colour key, read once: the walk below visits every character.
     struct Piece
     {
         TextRange range;
-        QTextCharFormat format;
+        std::optional<qint64> stored;
+        std::optional<quint32> colourKey;
     };
     QList<Piece> pieces;
     bool hasIndices = false;
-    TextFormats::forEachRun(*document(), TextRange{0, text.size()},
-                            [&](const TextRange &run, const QTextCharFormat &format) {
-                                hasIndices =
-                                    hasIndices || TextFormats::has(format, TextAttribute::Rainbow);
-                                pieces.append({run, format});
-                            });
-    const auto formatAt = [&pieces](qsizetype index) -> const QTextCharFormat & {
-        const auto found = std::upper_bound(
-            pieces.cbegin(), pieces.cend(), index,
-            [](qsizetype i, const Piece &piece) { return i < piece.range.location; });
-        return std::prev(found)->format;
-    };
+    TextFormats::forEachRun(
+        *document(), TextRange{0, text.size()},
+        [&](const TextRange &run, const QTextCharFormat &format) {
+            const std::optional<qint64> stored =
+                TextFormats::integer(format, TextAttribute::Rainbow);
+            hasIndices = hasIndices || TextFormats::has(format, TextAttribute::Rainbow);
+            const auto current = foregroundOf(format);
+            pieces.append({run, stored, current ? std::optional(rgbaKey(*current)) : std::nullopt});
+        });
+    QList<quint32> paletteKeys;
+    for (const QColor &colour : palette)
+        paletteKeys.append(rgbaKey(colour));
 
     // Only what differs is written, so typing one character restyles one character.
     QList<std::pair<TextRange, qsizetype>> changes;
     qsizetype last = -1;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
+    qsizetype pieceIndex = 0;
     for (qsizetype end = graphemes.toNextBoundary(); end > 0;
          start = end, end = graphemes.toNextBoundary()) {
-        const QTextCharFormat &format = formatAt(start);
-        const auto stored = TextFormats::integer(format, TextAttribute::Rainbow);
-        const auto current = foregroundOf(format);
+        while (pieceIndex + 1 < pieces.size() && pieces.at(pieceIndex).range.end() <= start)
+            ++pieceIndex;
+        const Piece &piece = pieces.at(pieceIndex);
+        const auto stored = piece.stored;
+        const auto current = piece.colourKey;
         qsizetype index;
         if (stored && *stored >= 0 && *stored < count) {
             index = *stored;
-        } else if (!hasIndices && current && indexOfKey.contains(rgbaKey(*current))) {
+        } else if (!hasIndices && current && indexOfKey.contains(*current)) {
             // Text coloured from the palette before indices existed keeps its colours.
-            index = indexOfKey.value(rgbaKey(*current));
+            index = indexOfKey.value(*current);
         } else {
             index = (last + 1) % count;
         }
-        if (stored != index || !current || rgbaKey(*current) != rgbaKey(palette.at(index))) {
+        if (stored != index || current != paletteKeys.at(index)) {
             const TextRange range{start, end - start};
             if (!changes.isEmpty() && changes.last().second == index &&
                 changes.last().first.end() == start)

@@ -149,22 +149,42 @@ QMenu *MirvoTextView::selectionContextMenu(const QPointF &point)
             toggleAttribute(TextAttribute::StrikethroughStyle,
                             UnderlineStyleBits::Single | UnderlineStyleBits::Thick));
     addSelectionOpacityMenu(*menu, selection, editable);
+    addColorsMenuEntry(*menu, editable);
     menu->addSeparator();
+    addRedactionMenuEntry(*menu, selection, editable);
+    return menu;
+}
+
+void MirvoTextView::addColorsMenuEntry(QMenu &menu, bool editable)
+{
+    const QPointer<MirvoTextView> self(this);
+    menu.addAction(tr("Colors…"), &menu,
+                   [self] {
+                       if (self)
+                           self->showColorPanel();
+                   })
+        ->setEnabled(editable);
+}
+
+// "Remove Redaction" when any of the selection is redacted. Both act on the selection as it is
+// when chosen.
+void MirvoTextView::addRedactionMenuEntry(QMenu &menu, const TextRange &selection, bool editable)
+{
     const bool redacted =
-        SelectionMenuStates::walk<bool>(text, {selection}, [](const QTextCharFormat &f) {
+        SelectionMenuStates::walk<bool>(*document(), {selection}, [](const QTextCharFormat &f) {
             return TextFormats::has(f, TextAttribute::Blackout);
         }).uniformValue() != false;
-    QAction *redaction = menu->addAction(redacted ? tr("Remove Redaction") : tr("Redact"));
+    QAction *redaction = menu.addAction(redacted ? tr("Remove Redaction") : tr("Redact"));
     redaction->setEnabled(editable);
-    connect(redaction, &QAction::triggered, menu, [self, selection, redacted] {
-        if (!self)
+    const QPointer<MirvoTextView> self(this);
+    connect(redaction, &QAction::triggered, &menu, [self, redacted] {
+        if (!self || self->selectedRange().length <= 0)
             return;
         if (redacted)
-            self->removeBlackout(selection);
+            self->removeBlackout(self->selectedRange());
         else
-            self->applyBlackout(selection);
+            self->applyBlackout(self->selectedRange());
     });
-    return menu;
 }
 
 QMenu *MirvoTextView::linkContextMenu(const QPointF &point)

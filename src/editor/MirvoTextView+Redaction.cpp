@@ -72,7 +72,9 @@ void MirvoTextView::removeBlackout(const TextRange &range)
         cursor.beginEditBlock();
         restyleRuns(cursor, range, [](QTextCharFormat &format) {
             TextFormats::remove(format, TextAttribute::Blackout);
-            TextFormats::remove(format, TextAttribute::BackgroundColor);
+            // Only the black that stands for redaction goes; the user's highlights stay.
+            if (isBlackoutColour(format.background()))
+                TextFormats::remove(format, TextAttribute::BackgroundColor);
             if (isBlackoutColour(format.foreground()))
                 TextFormats::remove(format, TextAttribute::ForegroundColor);
         });

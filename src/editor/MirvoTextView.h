@@ -205,6 +205,8 @@ public:
     // The "Opacity" submenu of the selection's menu: 25 to 100 %, the one every selected run
     // has ticked.
     void addSelectionOpacityMenu(QMenu &menu, const TextRange &selection, bool editable);
+    void addColorsMenuEntry(QMenu &menu, bool editable);
+    void addRedactionMenuEntry(QMenu &menu, const TextRange &selection, bool editable);
 
     // Typing attributes: the format the next typed character gets.
     QTextCharFormat typingAttributes() const;
@@ -522,6 +524,8 @@ public:
     void applyNoteTextColor(const QColor &color, const std::optional<QColor> &previous,
                             bool keepCustomColors);
     void applyRainbowPalette();
+    // Outlined objects redraw their outlines in the note's current colours.
+    void refreshObjectOutlines();
     void applyTextColor(const QColor &color);
     // Opens the shared colour panel on this view's text.
     void showColorPanel();

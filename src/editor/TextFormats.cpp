@@ -199,10 +199,15 @@ void forEachRun(const QTextDocument &document, const TextRange &range,
     const qsizetype end = range.end();
     for (QTextBlock block = document.findBlock(int(range.location));
          block.isValid() && block.position() < end; block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
+        // A block's fragments follow one another, so positions are summed rather than asked
+        // for: each fragment's position() walks the document's fragment tree.
+        qsizetype position = block.position();
+        for (auto it = block.begin(); !it.atEnd() && position < end; ++it) {
             const QTextFragment fragment = it.fragment();
-            const qsizetype from = std::max<qsizetype>(fragment.position(), range.location);
-            const qsizetype to = std::min<qsizetype>(fragment.position() + fragment.length(), end);
+            const qsizetype length = fragment.length();
+            const qsizetype from = std::max<qsizetype>(position, range.location);
+            const qsizetype to = std::min<qsizetype>(position + length, end);
+            position += length;
             if (from < to)
                 visit(TextRange{from, to - from}, fragment.charFormat());
         }

@@ -44,12 +44,27 @@ void TintedKnobScroller::setPresentationSuppressed(bool suppressed)
     update();
 }
 
-void TintedKnobScroller::setShown(bool shown)
+void TintedKnobScroller::setPresentationHidden(bool hidden)
 {
-    if (shown == m_shown)
+    if (hidden == m_presentationHidden)
         return;
-    m_shown = shown;
+    m_presentationHidden = hidden;
     update();
+}
+
+void TintedKnobScroller::setPresentationAlpha(double alpha)
+{
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    if (alpha == m_presentationAlpha)
+        return;
+    m_presentationAlpha = alpha;
+    update();
+}
+
+bool TintedKnobScroller::isPresented() const
+{
+    return !m_presentationHidden && m_presentationAlpha > 0 && !m_presentationSuppressed &&
+           !(uptime && uptime() < m_hiddenUntil);
 }
 
 QColor TintedKnobScroller::knobFill() const
@@ -67,7 +82,7 @@ QSize TintedKnobScroller::sizeHint() const
 
 void TintedKnobScroller::paintEvent(QPaintEvent *event)
 {
-    if (!m_shown || m_presentationSuppressed || (uptime && uptime() < m_hiddenUntil))
+    if (!isPresented())
         return;
     if (m_useSystemRendering) {
         QScrollBar::paintEvent(event);
@@ -83,6 +98,7 @@ void TintedKnobScroller::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(m_presentationAlpha);
     const double radius = std::min(knob.width(), knob.height()) * 0.5;
     QPainterPath path;
     path.addRoundedRect(QRectF(knob), radius, radius);

@@ -25,10 +25,15 @@ public:
     void setHiddenUntil(double seconds) { m_hiddenUntil = seconds; }
     bool isPresentationSuppressed() const { return m_presentationSuppressed; }
     void setPresentationSuppressed(bool suppressed);
-    // Shown only from a scroll until its fade.
-    bool isShown() const { return m_shown; }
-    void setShown(bool shown);
-    // The knob's fill as drawn: the colour at half the clamped opacity.
+    // Hidden scrollers draw nothing; presentation hides them, a live scroll shows them.
+    bool isPresentationHidden() const { return m_presentationHidden; }
+    void setPresentationHidden(bool hidden);
+    // The fade of the whole scroller, 0...1: 1 from a live scroll until its fade out.
+    double presentationAlpha() const { return m_presentationAlpha; }
+    void setPresentationAlpha(double alpha);
+    // Whether anything would be drawn now.
+    bool isPresented() const;
+    // The knob's fill: the colour at half the clamped opacity (the fade applies on top).
     QColor knobFill() const;
     std::function<double()> uptime;
 
@@ -43,5 +48,6 @@ private:
     bool m_useSystemRendering = false;
     double m_hiddenUntil = 0;
     bool m_presentationSuppressed = false;
-    bool m_shown = false;
+    bool m_presentationHidden = true;
+    double m_presentationAlpha = 0;
 };

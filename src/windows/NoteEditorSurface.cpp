@@ -305,6 +305,17 @@ void NoteEditorSurface::rebuild()
         scrollView->setVisible(!m_inputs.isCollapsed);
 }
 
+void NoteEditorSurface::setLiveResizing(bool resizing)
+{
+    MirvoScrollView *scrollView = m_host ? m_host->scrollView() : nullptr;
+    if (!scrollView)
+        return;
+    if (resizing)
+        scrollView->viewWillStartLiveResize();
+    else
+        scrollView->viewDidEndLiveResize();
+}
+
 void NoteEditorSurface::syncWithStore()
 {
     const NoteRecord *stored = storedRecord();

@@ -118,6 +118,9 @@ public:
     void setChrome(std::function<void(const ChromeDragPhase &)> dragHandler,
                    const QList<QWidget *> &titleControls);
 
+    // The note window's live resize, for the scroller (hidden throughout and just after).
+    void setLiveResizing(bool resizing);
+
     // Shows what the store now holds of the note when its content revision moved. The note
     // window calls it for each change of its note, so other notes' changes cost nothing here.
     void syncWithStore();

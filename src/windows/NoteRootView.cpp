@@ -1,6 +1,7 @@
 #include "windows/NoteRootView.h"
 
 #include "model/appearance/ColorMath.h"
+#include "model/appearance/NoteLivePreviewState.h"
 #include "model/values/Identifier.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
@@ -84,7 +85,15 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
                 m_manager.closeButtonStyleMenu(id, this)->popup(
                     m_hiddenTitleClose->mapToGlobal(at));
             });
+    if (auto *note = qobject_cast<NoteWindow *>(parent)) {
+        connect(note, &NoteWindow::liveResizeDidBegin, m_editor,
+                [editor = m_editor] { editor->setLiveResizing(true); });
+        connect(note, &NoteWindow::liveResizeDidEnd, m_editor,
+                [editor = m_editor] { editor->setLiveResizing(false); });
+    }
     connect(&model, &NoteViewModel::changed, this, &NoteRootView::refresh);
+    connect(&NoteLivePreviewState::shared(), &NoteLivePreviewState::changed, this,
+            &NoteRootView::refresh);
     connect(m_chrome, &NoteChromeState::changed, this, &NoteRootView::refresh);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &NoteRootView::refresh);
     connect(m_pressScale, &OpacityFader::valueChanged, this, qOverload<>(&QWidget::update));

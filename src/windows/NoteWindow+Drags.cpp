@@ -35,7 +35,9 @@ void NoteWindow::beginDragPause()
     hasIssuedDragPause = true;
     if (windowManager && !liveResizePauseActive)
         windowManager->setDraggingNoteID(noteID);
-    if (!liveResizePauseActive)
+    if (liveResizePauseActive)
+        Q_EMIT liveResizeDidBegin();
+    else
         Q_EMIT dragDidBegin();
     m_dragReleasePoll.cancel();
     m_dragReleasePoll = scheduler().schedule(Clock::seconds(dragReleasePollSeconds), this,
@@ -76,6 +78,8 @@ void NoteWindow::endDragPause()
         Q_EMIT frameChangedByUser(*landed);
     if (wasPaused && !wasResize && noteID)
         Q_EMIT dragDidEnd();
+    if (wasPaused && wasResize)
+        Q_EMIT liveResizeDidEnd();
 }
 
 void NoteWindow::abandonDragPause()

@@ -170,6 +170,9 @@ Q_SIGNALS:
     // "mirvoNoteContextMenuWillOpen" (every secondary click on a note, menu or not).
     void dragDidBegin();
     void dragDidEnd();
+    // The user resizes the window: from the first frame change until the release.
+    void liveResizeDidBegin();
+    void liveResizeDidEnd();
     void collapseDidBegin();
     void contextMenuWillOpen();
     // The window moved to another screen: its size limits follow that screen.

@@ -1,5 +1,6 @@
 #include "windows/NoteWindowManager.h"
 
+#include "model/appearance/NoteLivePreviewState.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -195,5 +196,11 @@ NoteRootViewInputs NoteWindowManager::rootViewInputs(const QUuid &noteID)
     inputs.collapsed = collapsedNoteIDs.contains(noteID);
     inputs.draggingThisNote = m_draggingNoteID == noteID;
     inputs.reduceTransparency = AccessibilitySettings::reduceTransparency();
+    const NoteLivePreviewState &preview = NoteLivePreviewState::shared();
+    if (preview.noteID() == noteID) {
+        inputs.hasLivePreview = true;
+        inputs.previewOpacity = preview.opacity();
+        inputs.previewTextOpacity = preview.textOpacity();
+    }
     return inputs;
 }

@@ -1,8 +1,12 @@
 #include "EditorTestSupport.h"
 #include "editor/NoteUndo.h"
+#include "editor/TextColorPanel.h"
+#include "widgets/HexField.h"
+#include "widgets/MirvoColorPicker.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 
@@ -25,7 +29,7 @@ TEST(ContextMenuTest, TheSelectionMenuOffersTheTextCommandsInOrderAndRedacts)
     ASSERT_TRUE(menu);
     EXPECT_EQ(menuTitles(*menu),
               (QStringList{"Open in New Note", "-", "Cut", "Copy", "Paste", "-", "Bold", "Italic",
-                           "Underline", "Strikethrough", "Opacity", "-", "Redact"}));
+                           "Underline", "Strikethrough", "Opacity", "Colors…", "-", "Redact"}));
     EXPECT_FALSE(menuItem(*menu, "Bold")->isChecked());
     menuItem(*menu, "Redact")->trigger();
     for (qsizetype i = 0; i < f.view->textLength(); ++i)
@@ -42,6 +46,24 @@ TEST(ContextMenuTest, TheSelectionMenuOffersTheTextCommandsInOrderAndRedacts)
     EXPECT_TRUE(menuItem(*menu, "Bold")->isChecked());
     menu->actions().last()->trigger();
     EXPECT_FALSE(f.has(5, TextAttribute::Blackout));
+}
+
+TEST(ContextMenuTest, ColorsOpensTheColourPanelOnTheSelection)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("paint me"));
+    f.select(0, 5);
+    std::unique_ptr<QMenu> menu(f.view->selectionContextMenu(characterPoint(*f.view, 2)));
+    ASSERT_TRUE(menu);
+    menuItem(*menu, QStringLiteral("Colors…"))->trigger();
+    EXPECT_EQ(TextColorPanel::target(), f.view);
+    EXPECT_TRUE(f.view->isColorPanelTarget());
+    QLineEdit *field = TextColorPanel::picker().hexField()->lineEdit();
+    field->setText(QStringLiteral("CC2200"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(f.formatAt(2).foreground().color(), QColor(0xCC, 0x22, 0x00));
+    EXPECT_NE(f.formatAt(6).foreground().color(), QColor(0xCC, 0x22, 0x00));
+    TextColorPanel::release(*f.view);
 }
 
 TEST(ContextMenuTest, NoSelectionMenuOffTheSelectionOrForWhiteSpace)

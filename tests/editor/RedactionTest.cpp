@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/NoteUndo.h"
 
 #include <gtest/gtest.h>
 
@@ -45,4 +46,29 @@ TEST(RedactionTest, RedactionOfWhiteSpaceAloneIsDroppedAtTheNextEdit)
     f.caret(5);
     f.type(QStringLiteral("c"));
     EXPECT_FALSE(f.has(2, TextAttribute::Blackout));
+}
+
+TEST(RedactionTest, RemovingRedactionKeepsTheUsersHighlights)
+{
+    EditorFixture f(QStringLiteral("marked black plain"));
+    const auto paint = [&f](const TextRange &range, const QColor &colour) {
+        QTextCursor cursor(f.view()->document());
+        cursor.setPosition(int(range.location));
+        cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
+        QTextCharFormat background;
+        background.setBackground(colour);
+        cursor.mergeCharFormat(background);
+    };
+    paint(TextRange{0, 6}, Qt::yellow);
+    paint(TextRange{7, 5}, Qt::black);
+    f.view()->applyBlackout(TextRange{0, 18});
+    f.view()->removeBlackout(TextRange{0, 18});
+
+    for (const qsizetype index : {0, 8, 14}) {
+        SCOPED_TRACE(index);
+        EXPECT_FALSE(f.has(index, TextAttribute::Blackout));
+    }
+    EXPECT_EQ(f.formatAt(2).background().color(), QColor(Qt::yellow));
+    EXPECT_FALSE(f.has(8, TextAttribute::BackgroundColor)) << "black stood for redaction";
+    EXPECT_EQ(f.view()->mirvoUndoManager()->undoActionName(), QStringLiteral("Remove Redaction"));
 }

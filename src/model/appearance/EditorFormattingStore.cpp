@@ -25,3 +25,11 @@ void EditorFormattingStore::forget(const QUuid &noteId)
     if (m_states.remove(noteId))
         Q_EMIT stateChanged(noteId);
 }
+
+void EditorFormattingStore::clear()
+{
+    const QList<QUuid> notes = m_states.keys();
+    m_states.clear();
+    for (const QUuid &note : notes)
+        Q_EMIT stateChanged(note);
+}

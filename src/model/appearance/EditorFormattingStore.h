@@ -18,11 +18,14 @@ public:
     // The one store the note windows write and the font panel reads.
     static EditorFormattingStore &shared();
 
-    // The default state for a note whose editor reported nothing.
+    // The default state (nothing selected) for a note whose editor reported nothing.
     NoteFormattingState state(const QUuid &noteId) const;
+    bool hasState(const QUuid &noteId) const { return m_states.contains(noteId); }
     void report(const QUuid &noteId, const NoteFormattingState &state);
     // A note's editor is gone.
     void forget(const QUuid &noteId);
+    // The application was reset.
+    void clear();
 
 Q_SIGNALS:
     void stateChanged(const QUuid &noteId);

@@ -1,17 +1,12 @@
 #include "model/appearance/EmbeddedObjectSurface.h"
 
 #include "model/appearance/ColorMath.h"
+#include "model/appearance/SurfaceColors.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Plain weighted brightness of the channels, not linearised: enough to tell dark paper.
-double brightness(const Rgb &color)
-{
-    return 0.2126 * color.red + 0.7152 * color.green + 0.0722 * color.blue;
-}
 
 const Rgb white{1, 1, 1, 1};
 const Rgb black{0, 0, 0, 1};
@@ -27,15 +22,16 @@ EmbeddedObjectSurface EmbeddedObjectSurface::forTint(const Rgb &tint,
                                                      const std::optional<Rgb> &paper)
 {
     const Rgb base = paper.value_or(white);
-    const double paperBrightness = brightness(base);
-    const bool dark = paperBrightness < 0.5;
-    const Rgb target = dark || paperBrightness >= 0.97 ? tint : white;
+    const double paperLuminance = SurfaceColors::relativeLuminance(base);
+    const bool dark = paperLuminance < 0.5;
+    const Rgb target = dark || paperLuminance >= 0.97 ? tint : white;
 
     // Grow the shade until the card stands apart from the paper, within a limit.
     double fraction = dark ? 0.08 : 0.10;
     const double maximum = dark ? 0.14 : 0.18;
     Rgb background = blendColor(base, target, fraction);
-    while (std::abs(brightness(background) - paperBrightness) < 0.045 && fraction < maximum) {
+    while (std::abs(SurfaceColors::relativeLuminance(background) - paperLuminance) < 0.045 &&
+           fraction < maximum) {
         fraction += 0.02;
         background = blendColor(base, target, fraction);
     }

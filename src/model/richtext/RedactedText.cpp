@@ -54,6 +54,29 @@ QString plainText(const AttributedText &text)
     return plain;
 }
 
+AttributedText maskedRedactedText(const AttributedText &text, QStringView mask)
+{
+    AttributedText masked = text;
+    const QList<Stretch> stretches = redactedStretches(text);
+    for (auto it = stretches.crbegin(); it != stretches.crend(); ++it) {
+        if (!AttributedText::isValidRange(it->start, it->end - it->start, masked.length()))
+            continue;
+        // Piece by piece from the end, so the pieces still to do keep their places.
+        QList<AttributeRun> pieces;
+        for (const AttributeRun &run : masked.runs()) {
+            const qsizetype start = std::max(run.location, it->start);
+            const qsizetype end = std::min(run.end(), it->end);
+            if (start < end)
+                pieces.append(AttributeRun{start, end - start, run.attributes});
+        }
+        for (auto piece = pieces.crbegin(); piece != pieces.crend(); ++piece)
+            masked.replace(
+                piece->location, piece->length,
+                AttributedText(mask.toString().repeated(piece->length), piece->attributes));
+    }
+    return masked;
+}
+
 std::optional<QString> bodyOverride(const std::optional<QByteArray> &richText)
 {
     if (!richText)

@@ -17,6 +17,10 @@ bool isRedacted(const TextAttributes &attributes);
 // replaced by one space.
 QString plainText(const AttributedText &text);
 
+// The text with each character of the redacted stretches replaced by the mask, each piece
+// keeping the attributes it had: with a one-unit mask ("█") lengths and runs stay aligned.
+AttributedText maskedRedactedText(const AttributedText &text, QStringView mask);
+
 // The body text to show in place of the record's plain text, for stored rich-text bytes of
 // either form: nothing without bytes or without any redacted run (the plain text may be
 // shown); the empty string for bytes that do not decode (nothing may be shown).

@@ -27,6 +27,17 @@ public:
     virtual std::optional<QColor> overrideColor() const = 0;
 };
 
+// A view that can draw an outline in its note's colours (outlined images and videos).
+class FloatingObjectOutlining
+{
+public:
+    static constexpr double outlineWidth = 1.5;
+
+    virtual ~FloatingObjectOutlining() = default;
+    // Redraws the outline after the note's text colour changed.
+    virtual void refreshOutline() = 0;
+};
+
 // The colour an object view draws its accents in when it has none of its own: its override,
 // else its note's text colour (custom, theme or sticky colour, the dark accent in dark mode),
 // else the text colour of the text view it sits in, else the palette's text colour.

@@ -123,6 +123,11 @@ TEST(NoteFormattingStateTest, StorePublishesOnlyChanges)
     EXPECT_EQ(changed, 3);
     EXPECT_EQ(store.state(note), renamedFont);
     store.forget(note);
-    EXPECT_EQ(store.state(note), NoteFormattingState());
+    EXPECT_FALSE(store.hasState(note));
+    EXPECT_EQ(store.state(note), NoteFormattingState{}) << "no entry gives the default";
     EXPECT_EQ(changed, 4);
+    store.report(note, plain);
+    store.clear();
+    EXPECT_FALSE(store.hasState(note));
+    EXPECT_EQ(changed, 6);
 }

@@ -40,6 +40,24 @@ TEST(RedactedText, BlackBackgroundsCountAndOtherBackgroundsDoNot)
     EXPECT_EQ(RedactedText::plainText(text), "  shown faint ");
 }
 
+TEST(RedactedText, MaskingKeepsTheLengthAndTheRuns)
+{
+    TextAttributes bold;
+    bold.set(TextAttribute::FontWeight, qint64(700));
+    AttributedText text;
+    text.append(u"pin ", bold);
+    text.append(u"12", blackout(1));
+    text.append(u"34", background({0, 0, 0, 1}));
+    text.append(u" ok", {});
+    const AttributedText masked = RedactedText::maskedRedactedText(text, u"█");
+    EXPECT_EQ(masked.text(), QString::fromUtf8("pin ████ ok"));
+    EXPECT_EQ(masked.runs(), text.runs()) << "each masked piece keeps its attributes";
+
+    AttributedText clear(u"nothing hidden");
+    EXPECT_EQ(RedactedText::maskedRedactedText(clear, u"█"), clear);
+    EXPECT_EQ(RedactedText::maskedRedactedText(AttributedText(), u"█"), AttributedText());
+}
+
 TEST(RedactedText, BodyOverrideForStoredBytes)
 {
     AttributedText redacted;
