@@ -40,7 +40,8 @@ link_start=$(( $(printf '%s' "$text" | sed 's/\\n/\n/g' | wc -m) - ${#suffix} ))
 # The text as stored, its line break written as "\n".
 [ "$text" = 'Plan\nbuy milk see example.com/a?id=7 now' ] ||
     e2e_fail "the text is not the formatted one: $text"
-[ "$headings" = "0+4:2" ] || e2e_fail "no level-2 heading run over \"Plan\": $headings"
+# The heading run takes the line with its line break.
+[ "$headings" = "0+5:2" ] || e2e_fail "no level-2 heading run over \"Plan\": $headings"
 [ "$italic" = "9+4" ] || e2e_fail "\"milk\" is not italic: $italic"
 
 e2e_stop_mirvo TERM
