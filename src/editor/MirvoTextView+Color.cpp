@@ -317,8 +317,12 @@ void MirvoTextView::updateInsertionPointColor(const QColor &text,
 
 void MirvoTextView::setFindBarTheme(const QColor &text, const std::optional<QColor> &paper)
 {
+    const QColor paperColor = paper.value_or(backgroundColor());
+    // Every editor update passes the theme again; restyling the bar is not free.
+    if (m_findBarThemeTextColor == text && m_findBarThemePaperColor == paperColor)
+        return;
     m_findBarThemeTextColor = text;
-    m_findBarThemePaperColor = paper.value_or(backgroundColor());
+    m_findBarThemePaperColor = paperColor;
     Q_EMIT findBarThemeChanged();
 }
 

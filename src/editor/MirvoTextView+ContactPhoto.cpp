@@ -2,6 +2,7 @@
 
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/ContactAvatarImage.h"
+#include "editor/intake/FileIntakeRules.h"
 #include "model/objects/FloatingContactCard.h"
 #include "objects/cards/ContactCardGeometry.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -10,7 +11,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
-#include <QtCore/QMimeDatabase>
 #include <QtCore/QUrl>
 
 namespace {
@@ -60,8 +60,7 @@ bool MirvoTextView::setContactPhotoFromPasteboard(const QMimeData &data, const Q
     }
     if (urls.size() == 1 && urls.first().isLocalFile()) {
         const QString path = urls.first().toLocalFile();
-        const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
-        if (type.name().startsWith(u"image/"))
+        if (FileIntakeRules::isImageFile(path))
             return changeContactPhoto(cardID,
                                       [path] { return ContactAvatarImage::readFile(path); });
     }

@@ -1,11 +1,10 @@
 #include "editor/MirvoTextView.h"
 
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/intake/FileIntakeRules.h"
 #include "objects/references/FileAttachmentDragSource.h"
 
-#include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
-#include <QtCore/QMimeDatabase>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QUrl>
 #include <QtGui/QDropEvent>
@@ -25,18 +24,6 @@ QList<QUrl> localFileURLs(const QMimeData &data)
             files.append(url);
     }
     return files;
-}
-
-// A folder is never an image; anything else is one when its extension names an image type.
-bool isImageFileURL(const QUrl &url)
-{
-    const QString path = url.toLocalFile();
-    if (QFileInfo(path).isDir())
-        return false;
-    return QMimeDatabase()
-        .mimeTypeForFile(path, QMimeDatabase::MatchExtension)
-        .name()
-        .startsWith(u"image/");
 }
 
 // Drops our own intakes take are accepted as copies: a file manager told "move" would take the
@@ -101,7 +88,7 @@ bool MirvoTextView::handleMultiFileURLDrop(const QList<QUrl> &fileURLs, const QM
     bool taken = false;
     bool hasNonImage = false;
     for (const QUrl &url : fileURLs) {
-        if (!isImageFileURL(url)) {
+        if (!FileIntakeRules::isImageFile(url.toLocalFile())) {
             hasNonImage = true;
             continue;
         }

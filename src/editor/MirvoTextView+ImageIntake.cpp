@@ -2,6 +2,7 @@
 
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "model/objects/AttachmentLimits.h"
 #include "model/objects/FloatingImage.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -81,7 +82,7 @@ bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QStr
     if (!output)
         return false;
     const qint64 noteTotal = noteAttachmentBytes(true);
-    if (noteTotal + output->data.size() > AttachmentAlerts::noteAttachmentBudget) {
+    if (noteTotal + output->data.size() > AttachmentLimits::noteAttachmentBudget) {
         if (m_intakeServices)
             AttachmentAlerts::showNoteSizeLimit(*m_intakeServices, name, output->data.size(),
                                                 noteTotal);

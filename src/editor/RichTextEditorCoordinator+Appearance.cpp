@@ -76,9 +76,8 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
         }
     };
     if (sizeDelta > sizeChange) {
+        // Re-measures the list indents too.
         view.applyBaseFontSize(value.fontSize);
-        // List indents are measured in the base font.
-        view.refreshListLineStyles();
         m_lastAppliedFontSize = value.fontSize;
         persistSoon();
     } else if (first) {

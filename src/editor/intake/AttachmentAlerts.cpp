@@ -1,11 +1,11 @@
 #include "editor/intake/AttachmentAlerts.h"
 
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "model/objects/AttachmentLimits.h"
 #include "platform/desktop/AlertRequest.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
-
 #include <cmath>
 
 namespace {
@@ -34,8 +34,8 @@ QString couldNotAttach(const QString &name)
 
 // "Adding <name> (<size>) would push this note past the <limit> <what>. This note has <total>
 // <of what>. Remove one to make room."
-QString budgetText(const QString &name, qint64 size, qint64 limit, const char *what,
-                   qint64 total, const char *ofWhat)
+QString budgetText(const QString &name, qint64 size, qint64 limit, const char *what, qint64 total,
+                   const char *ofWhat)
 {
     using AttachmentAlerts::formattedMegabytes;
     return alertText("Adding ") + name + u" (" + formattedMegabytes(size) +
@@ -98,7 +98,7 @@ void showTooManyAttachments(AttachmentIntakeServices &services, int adding, int 
 {
     presentAttachmentAlert(services, alertText("Too many file attachments"),
                            alertText("Each note holds up to ") +
-                               QString::number(maximumFileAttachments) +
+                               QString::number(AttachmentLimits::maximumFileAttachments) +
                                alertText(" attachments. This one has ") + QString::number(count) +
                                alertText(", and you're adding ") + QString::number(adding) +
                                alertText(" more."));
@@ -108,7 +108,8 @@ void showZipLimit(AttachmentIntakeServices &services, const QString &name, qint6
                   qint64 zipTotal)
 {
     presentAttachmentAlert(services, alertText("Note's zip limit reached"),
-                           budgetText(name, size, noteZipBudget, "zip / folder limit", zipTotal,
+                           budgetText(name, size, AttachmentLimits::noteZipBudget,
+                                      "zip / folder limit", zipTotal,
                                       "of zips and folder archives. Remove one to make room."));
 }
 
@@ -116,8 +117,9 @@ void showNoteSizeLimit(AttachmentIntakeServices &services, const QString &name, 
                        qint64 noteTotal)
 {
     presentAttachmentAlert(services, alertText("Note size limit reached"),
-                           budgetText(name, size, noteAttachmentBudget, "attachment limit",
-                                      noteTotal, "of attachments. Remove one to make room."));
+                           budgetText(name, size, AttachmentLimits::noteAttachmentBudget,
+                                      "attachment limit", noteTotal,
+                                      "of attachments. Remove one to make room."));
 }
 
 void showPDFShrinkFailed(AttachmentIntakeServices &services, const QString &name)

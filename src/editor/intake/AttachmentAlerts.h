@@ -11,10 +11,6 @@ class AttachmentIntakeServices;
 // services, never shown inside the caller's operation; a keyed alert is not queued twice.
 namespace AttachmentAlerts {
 
-inline constexpr int maximumFileAttachments = 10;
-inline constexpr qint64 noteAttachmentBudget = 600'000'000;
-inline constexpr qint64 noteZipBudget = 300'000'000;
-
 // Bytes in megabytes, as the alerts show them: "300 MB", "10.5 MB".
 QString formattedMegabytes(qint64 bytes);
 

@@ -6,6 +6,7 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/FileAttachmentJob.h"
 #include "editor/intake/FileIntakeRules.h"
+#include "model/objects/AttachmentLimits.h"
 #include "model/objects/FloatingFileAttachment.h"
 #include "model/objects/FloatingVideo.h"
 #include "model/values/FieldRules.h"
@@ -137,7 +138,7 @@ void finishPDFShrink(const FileAttachmentJob &job, const std::optional<QByteArra
         return;
     }
     const qint64 noteBytes = target->noteAttachmentBytes(true);
-    if (noteBytes + size > AttachmentAlerts::noteAttachmentBudget) {
+    if (noteBytes + size > AttachmentLimits::noteAttachmentBudget) {
         AttachmentAlerts::showNoteSizeLimit(services, job.displayName, size, noteBytes);
         return;
     }

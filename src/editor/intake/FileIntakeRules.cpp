@@ -10,16 +10,22 @@
 
 namespace FileIntakeRules {
 
+bool isImageFile(const QString &path)
+{
+    return !QFileInfo(path).isDir() && QMimeDatabase()
+                                           .mimeTypeForFile(path, QMimeDatabase::MatchExtension)
+                                           .name()
+                                           .startsWith(u"image/");
+}
+
 QStringList droppedFilePaths(const QList<QUrl> &urls, bool includeImages)
 {
-    const QMimeDatabase types;
     QStringList paths;
     for (const QUrl &url : urls) {
         if (!url.isLocalFile())
             continue;
         const QString path = url.toLocalFile();
-        if (!includeImages && !QFileInfo(path).isDir() &&
-            types.mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().startsWith(u"image/"))
+        if (!includeImages && isImageFile(path))
             continue;
         paths.append(path);
     }
@@ -45,11 +51,11 @@ Point chipPlacementStart(Point dropPoint)
 std::optional<Refusal> refusalForNewFile(const AttachmentTally &tally, QStringView extension,
                                          qint64 size)
 {
-    if (tally.fileCount >= AttachmentAlerts::maximumFileAttachments)
+    if (tally.fileCount >= AttachmentLimits::maximumFileAttachments)
         return Refusal::TooManyFiles;
-    if (extension == u"zip" && tally.zipBytes + size > AttachmentAlerts::noteZipBudget)
+    if (extension == u"zip" && tally.zipBytes + size > AttachmentLimits::noteZipBudget)
         return Refusal::ZipBudget;
-    if (tally.noteBytes + size > AttachmentAlerts::noteAttachmentBudget)
+    if (tally.noteBytes + size > AttachmentLimits::noteAttachmentBudget)
         return Refusal::NoteBudget;
     return std::nullopt;
 }

@@ -15,8 +15,6 @@ namespace FileIntakeRules {
 
 // The chip's size as placement sees it; a drop point is its centre.
 inline constexpr Size chipSize{66, 81};
-// A PDF above the per-file limit may still be attached as a rasterised copy.
-inline constexpr qint64 pdfShrinkThreshold = 25'000'000;
 
 enum class Road {
     // Copied into storage as it is.
@@ -29,6 +27,8 @@ enum class Road {
     TooLarge,
 };
 
+// A folder is never an image; any other file is one when its extension names an image type.
+bool isImageFile(const QString &path);
 // The local files among dropped or pasted URLs, in order; a file whose extension names an
 // image is left out unless asked for, folders always stay.
 QStringList droppedFilePaths(const QList<QUrl> &urls, bool includeImages);

@@ -1,5 +1,7 @@
 #include "editor/intake/FolderAttachmentIntake.h"
 
+#include "model/objects/AttachmentLimits.h"
+
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
 
@@ -151,7 +153,7 @@ void FolderAttachmentIntake::stageAttachmentSources(const FileAttachmentSources 
                                                     const StageOne &stageOne)
 {
     const int existing = m_editor.fileAttachmentCount();
-    const int freeSlots = std::max(0, maximumFileAttachments - existing);
+    const int freeSlots = std::max(0, AttachmentLimits::maximumFileAttachments - existing);
     if (sources.size() > freeSlots) {
         for (const FileAttachmentSource &source : sources)
             removeTemporarySource(source);

@@ -20,8 +20,6 @@ class QWidget;
 class FolderAttachmentIntake : public QObject
 {
 public:
-    static constexpr int maximumFileAttachments = 10;
-
     // What the intake asks of the note around it: the import counter, the attachment count
     // and the alerts, which are worded above this layer.
     struct Editor

@@ -37,13 +37,13 @@ Point dropOrigin(Point dropPoint, Size objectSize)
 
 bool fitsNoteBudget(qint64 noteTotal, qint64 size)
 {
-    constexpr qint64 budget = AttachmentAlerts::noteAttachmentBudget;
+    constexpr qint64 budget = AttachmentLimits::noteAttachmentBudget;
     return noteTotal <= budget && budget - noteTotal >= size;
 }
 
 bool shrunkVideoFitsNoteBudget(qint64 noteTotalWithReservation, qint64 size)
 {
-    constexpr qint64 budget = AttachmentAlerts::noteAttachmentBudget;
+    constexpr qint64 budget = AttachmentLimits::noteAttachmentBudget;
     if (noteTotalWithReservation > budget)
         return false;
     return size <= shrinkTarget || budget - noteTotalWithReservation >= size - shrinkTarget;

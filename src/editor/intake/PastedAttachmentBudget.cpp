@@ -1,15 +1,16 @@
 #include "editor/intake/PastedAttachmentBudget.h"
 
 #include "editor/intake/AttachmentAlerts.h"
+#include "model/objects/AttachmentLimits.h"
 
 bool PastedAttachmentBudget::hasRoomForAnotherFile() const
 {
-    return m_fileCount < AttachmentAlerts::maximumFileAttachments;
+    return m_fileCount < AttachmentLimits::maximumFileAttachments;
 }
 
 bool PastedAttachmentBudget::admits(qint64 size, qint64 limit) const
 {
-    constexpr qint64 budget = AttachmentAlerts::noteAttachmentBudget;
+    constexpr qint64 budget = AttachmentLimits::noteAttachmentBudget;
     if (size < 1 || size > limit || m_noteBytes < 0 || m_noteBytes > budget)
         return false;
     return budget - m_noteBytes >= size;

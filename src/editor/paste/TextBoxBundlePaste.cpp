@@ -1,5 +1,7 @@
 #include "editor/paste/TextBoxBundlePaste.h"
 
+#include <QtCore/QFileInfo>
+
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/paste/TextBoxBundleGeometry.h"
 #include "model/objects/AttachmentLimits.h"
@@ -19,13 +21,15 @@ Item pastedSidecarItem(const FloatingTextBoxClipboardBundle &bundle, ObjectKind 
     item.newID = newID;
     item.fileExtension = normalizedAttachmentExtension(fileExtension);
     item.name = name;
-    if (const auto carried = bundle.sidecars.constFind(copiedID); carried != bundle.sidecars.cend())
+    // The size as pastedSidecarByteCount gives it, from the one lookup made here.
+    if (const auto carried = bundle.sidecars.constFind(copiedID); carried != bundle.sidecars.cend()) {
         item.carriedBytes = *carried;
-    else if (const auto source = PastedSidecars::pastedSidecarURL(
-                 bundle, copiedID, item.fileExtension, storage.sources))
+        item.size = carried->size();
+    } else if (const auto source = PastedSidecars::pastedSidecarURL(
+                   bundle, copiedID, item.fileExtension, storage.sources)) {
         item.sourcePath = source->toLocalFile();
-    item.size = PastedSidecars::pastedSidecarByteCount(bundle, copiedID, item.fileExtension,
-                                                       storage.sources);
+        item.size = QFileInfo(item.sourcePath).size();
+    }
     item.limit = maximumAttachmentBytes(item.fileExtension);
     if (storage.storedFilePath)
         item.destinationPath = storage.storedFilePath(newID, item.fileExtension);

@@ -14,6 +14,10 @@ constexpr qint64 mediaCeilingBytes = 300'000'000;
 constexpr qint64 otherCeilingBytes = 25'000'000;
 constexpr qint64 avatarCeilingBytes = 262'144;
 constexpr int avatarLargestSide = 256;
+// A note's budgets: file attachments, zip files and folder archives together, all attachments.
+constexpr int maximumFileAttachments = 10;
+constexpr qint64 noteZipBudget = 300'000'000;
+constexpr qint64 noteAttachmentBudget = 600'000'000;
 
 const QSet<QString> &videoExtensions();
 const QSet<QString> &audioExtensions();

@@ -11,22 +11,6 @@
 class PrivateTemporaryRoot;
 struct TemporaryFilesError;
 
-// Why a staging copy refused its source.
-struct MediaStagingError
-{
-    enum class Kind {
-        // The expected size exceeds the maximum of this staging.
-        TooLarge,
-        // The source's size, before the copy, or the copy's size differs from the expected size.
-        SourceChanged,
-    };
-    Kind kind = Kind::SourceChanged;
-    // For TooLarge: the expected size in bytes.
-    qint64 expectedSize = 0;
-
-    bool operator==(const MediaStagingError &) const = default;
-};
-
 // How a staging ended when it gave no playable file. Nothing of the copy is left behind.
 struct MediaStagingFailure
 {
