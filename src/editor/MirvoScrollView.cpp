@@ -123,7 +123,7 @@ void MirvoScrollView::applyScrollerPresentation()
     TintedKnobScroller *knob = scroller();
     knob->setPresentationSuppressed(suppressed);
     knob->setHiddenUntil(std::max(knob->hiddenUntil(), m_muteUntil));
-    knob->update();
+    // The setters repaint only on a change: typing mutes on every key.
     knob->setPresentationHidden(hidden);
     // Never shown again from here: only a live scroll brings the scroller back.
     if (hidden)
@@ -133,7 +133,6 @@ void MirvoScrollView::applyScrollerPresentation()
 void MirvoScrollView::muteScrollersTransiently(double seconds)
 {
     m_muteUntil = std::max(m_muteUntil, uptime() + std::max(seconds, 0.0));
-    scroller()->setHiddenUntil(std::max(scroller()->hiddenUntil(), m_muteUntil));
     m_muteEnd.cancel();
     applyScrollerPresentation();
     m_muteEnd = m_scheduler.schedule(Clock::seconds(std::max(m_muteUntil - uptime(), 0.0)), this,

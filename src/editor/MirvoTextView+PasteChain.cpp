@@ -80,11 +80,6 @@ bool MirvoTextView::pasteCopiedObjects(const QMimeData &source)
     return false;
 }
 
-bool MirvoTextView::offerCodePastePrompt(const QString &)
-{
-    return false;
-}
-
 void MirvoTextView::pasteOrdinarily(const QMimeData &source, bool keepFormatting)
 {
     if (attachImageFromPasteboard(source, std::nullopt))

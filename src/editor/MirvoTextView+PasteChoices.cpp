@@ -62,8 +62,7 @@ bool MirvoTextView::offerPasteChoices(const QString &pasted)
         showLinkPasteMenu(pasted, *url);
         return true;
     }
-    if (offerCodePastePrompt(pasted))
-        return true;
+    // The code-paste prompt comes here with code blocks.
     if (PasteRecognition::isLargePlainTextPaste(pasted, selectedRange().length)) {
         showLargeTextPasteMenu(pasted);
         return true;

@@ -249,8 +249,6 @@ public:
     bool pasteCopiedObjects(const QMimeData &source);
     // Shows the menu or prompt for the pasted plain text when it takes one; true when it did.
     bool offerPasteChoices(const QString &pasted);
-    // Pasted code offered as a code block: declines until code blocks have their prompt.
-    bool offerCodePastePrompt(const QString &pasted);
     // With cleanLinksEnabled, pasted text whose http and https addresses read shorter: each
     // shows without scheme, "www." and tracking parameters and links to the full address. False
     // when nothing would change, so the ordinary paste goes on.

@@ -3,6 +3,7 @@
 #include "model/appearance/ColorMath.h"
 #include "windows/ContinuousRoundedRect.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -276,6 +277,27 @@ void paintShadow(QPainter &painter, const QRectF &bounds, const NoteShadowStyle 
     painter.drawImage(bounds.translated(0, NoteShadowStyle::downwardOffset), tinted);
 }
 
+namespace {
+
+// The blur depends on the size alone, so a change of style or opacity reuses its mask.
+QImage sharedShadowMask(const QSize &pixelSize, double devicePixelRatio)
+{
+    static QHash<std::pair<QSize, double>, QImage> masks;
+    const std::pair key(pixelSize, devicePixelRatio);
+    if (const auto found = masks.constFind(key); found != masks.cend())
+        return *found;
+    if (masks.size() >= 32)
+        masks.clear();
+    return *masks.insert(key, shadowMask(pixelSize, devicePixelRatio));
+}
+
+// Whole-window images: a live resize makes a new size at every step, so the kept images are
+// bounded by their bytes as well as by their number.
+constexpr qsizetype keptNoteImages = 24;
+constexpr qint64 keptNoteImageBytes = 64 * 1024 * 1024;
+
+} // namespace
+
 QImage noteImage(const QSize &pixelSize, double devicePixelRatio, const NotePaperLayers &layers)
 {
     struct Kept
@@ -304,14 +326,21 @@ QImage noteImage(const QSize &pixelSize, double devicePixelRatio, const NotePape
         const QRectF bounds(0, 0, pixelSize.width() / devicePixelRatio,
                             pixelSize.height() / devicePixelRatio);
         if (layers.shadow.enabled)
-            paintShadow(painter, bounds, layers.shadow, shadowMask(pixelSize, devicePixelRatio),
+            paintShadow(painter, bounds, layers.shadow,
+                        sharedShadowMask(pixelSize, devicePixelRatio),
                         layers.surface.paperOpacity());
         paintSurface(painter, bounds, layers.surface);
         paintChrome(painter, bounds, layers.chrome);
     }
     kept.prepend({pixelSize, devicePixelRatio, layers, image});
-    if (kept.size() > 24)
-        kept.removeLast();
+    qint64 bytes = 0;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        bytes += kept.at(i).image.sizeInBytes();
+        if (i > 0 && (i >= keptNoteImages || bytes > keptNoteImageBytes)) {
+            kept.resize(i);
+            break;
+        }
+    }
     return image;
 }
 

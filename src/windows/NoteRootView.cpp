@@ -15,7 +15,6 @@
 #include "windows/NoteTitleBadgeAccessory.h"
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
-#include "windows/NoteWindowIntakeServices.h"
 #include "windows/NoteWindowManager.h"
 #include "windows/OpacityFader.h"
 #include "windows/PeekEdgeGlyphPair.h"
@@ -29,6 +28,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QMenu>
+#include <utility>
 
 namespace {
 
@@ -68,7 +68,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_editor->setStackDragProbe([manager = QPointer(&manager)](const QUuid &noteID) {
         return manager && manager->stack().isDraggingStackOf(noteID);
     });
-    m_editor->setIntakeServices(std::make_shared<NoteWindowIntakeServices>(manager));
+    m_editor->setIntakeServices(manager.intakeServices());
     m_editor->setMouseTracking(true);
     m_editor->setChrome([this](const ChromeDragPhase &phase) { followChromeDrag(phase); },
                         {m_hiddenTitleClose});
@@ -92,8 +92,13 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
                 [editor = m_editor] { editor->setLiveResizing(false); });
     }
     connect(&model, &NoteViewModel::changed, this, &NoteRootView::refresh);
-    connect(&NoteLivePreviewState::shared(), &NoteLivePreviewState::changed, this,
-            &NoteRootView::refresh);
+    connect(&NoteLivePreviewState::shared(), &NoteLivePreviewState::changed, this, [this] {
+        // A slider step concerns one note: the one previewed now and the one previewed before.
+        const bool previewed = m_model && m_model->note() &&
+                               NoteLivePreviewState::shared().noteID() == m_model->note()->id;
+        if (std::exchange(m_showsLivePreview, previewed) || previewed)
+            refresh();
+    });
     connect(m_chrome, &NoteChromeState::changed, this, &NoteRootView::refresh);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &NoteRootView::refresh);
     connect(m_pressScale, &OpacityFader::valueChanged, this, qOverload<>(&QWidget::update));

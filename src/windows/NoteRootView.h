@@ -91,6 +91,7 @@ private:
     NoteWindowManager &m_manager;
     QPointer<NoteViewModel> m_model;
     std::optional<NoteRootViewState> m_state;
+    bool m_showsLivePreview = false;
     bool m_badgesOnLeft = false;
     bool m_isHovered = false;
     bool m_titleAreaHovered = false;

@@ -1,6 +1,5 @@
 #include "windows/NoteWindow.h"
 
-#include "store/NoteStore.h"
 #include "windows/NoteWindowManager.h"
 
 #include <QtGui/QContextMenuEvent>
@@ -9,17 +8,6 @@
 #include <QtGui/QWindow>
 
 #include <cmath>
-
-namespace {
-
-// A locked note shows its content only while it is unlocked.
-bool eventsNoteIsSealed(const NoteWindowManager &manager, const QUuid &noteID)
-{
-    const std::optional<NoteRecord> record = manager.store().noteByID(noteID);
-    return record && record->isLocked && !manager.unlockedNoteIDs.contains(noteID);
-}
-
-} // namespace
 
 bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -71,7 +59,7 @@ void NoteWindow::handleTitleBandRightClick(const QPointF &position, const QPoint
     Q_UNUSED(position) // the stack menu and the title menu read it once they exist
     if (noteID)
         Q_EMIT contextMenuWillOpen();
-    if (noteID && windowManager && eventsNoteIsSealed(*windowManager, *noteID)) {
+    if (noteID && windowManager && windowManager->isNoteSealed(*noteID)) {
         showUnlockMenu(globalPosition, *noteID);
         return;
     }
@@ -82,7 +70,7 @@ void NoteWindow::openContextPopoverAtClick(const QPoint &globalPosition)
 {
     if (!noteID || !windowManager)
         return;
-    if (eventsNoteIsSealed(*windowManager, *noteID))
+    if (windowManager->isNoteSealed(*noteID))
         return;
     windowManager->showContextPanel(*noteID, globalPosition);
 }

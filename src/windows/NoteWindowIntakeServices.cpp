@@ -1,7 +1,6 @@
 #include "windows/NoteWindowIntakeServices.h"
 
 #include "editor/MirvoTextView.h"
-#include "model/note/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/NoteWindow.h"
@@ -26,10 +25,7 @@ MirvoTextView *NoteWindowIntakeServices::editorShowingNote(const QUuid &noteID) 
 
 bool NoteWindowIntakeServices::isSealedNote(const QUuid &noteID) const
 {
-    if (!m_manager)
-        return false;
-    const std::optional<NoteRecord> note = m_manager->store().noteByID(noteID);
-    return note && note->isLocked && !m_manager->unlockedNoteIDs.contains(noteID);
+    return m_manager && m_manager->isNoteSealed(noteID);
 }
 
 QString NoteWindowIntakeServices::attachmentFilePath(const QUuid &attachmentID,
@@ -56,4 +52,11 @@ void NoteWindowIntakeServices::presentAlert(const AlertRequest &request)
 {
     if (m_manager)
         Q_EMIT m_manager->alertRequested(request);
+}
+
+const std::shared_ptr<AttachmentIntakeServices> &NoteWindowManager::intakeServices()
+{
+    if (!m_intakeServices)
+        m_intakeServices = std::make_shared<NoteWindowIntakeServices>(*this);
+    return m_intakeServices;
 }

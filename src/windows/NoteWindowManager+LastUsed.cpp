@@ -105,8 +105,13 @@ void NoteWindowManager::noteWindowReceivedKeyDown(const QUuid &noteID)
     if (lastViewedNoteID == noteID)
         return;
     // A locked note is not viewed until it is open.
-    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    if (record && record->isLocked && !unlockedNoteIDs.contains(noteID))
+    if (isNoteSealed(noteID))
         return;
     recordLastViewed(noteID);
+}
+
+bool NoteWindowManager::isNoteSealed(const QUuid &noteID) const
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    return record && record->isLocked && !unlockedNoteIDs.contains(noteID);
 }

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class AttachmentIntakeServices;
 class CrashReportSource;
 class ContextMenuPanel;
 class DeviceOwnerAuthentication;
@@ -182,6 +183,10 @@ public:
 
     // Registry.
     NoteWindow *window(const QUuid &noteID) const;
+    // A locked note whose content the user has not unlocked in this session.
+    bool isNoteSealed(const QUuid &noteID) const;
+    // What imports into a note need of the program; one for every note window.
+    const std::shared_ptr<AttachmentIntakeServices> &intakeServices();
     QList<QUuid> openWindowIDs() const { return m_windowOrder; }
     NoteViewModel *viewModel(const QUuid &noteID) const;
     void bumpStateRevision(const QList<QUuid> &noteIDs);
@@ -826,6 +831,7 @@ private:
     QHash<QString, Rect> m_lastDisplayFrames;
     QHash<QUuid, Rect> m_noteDisplayGeometryFrames;
     std::unique_ptr<EditorCommitList> m_editorCommits;
+    std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     QSet<QUuid> m_notesHiddenForFullPicture;
     std::optional<QUuid> m_dropGlowSuppressedRadioNoteID;
     std::optional<QUuid> m_radioSuppressedForCloseNoteID;
