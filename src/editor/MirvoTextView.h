@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/ChromeDragPhase.h"
+#include "editor/EmbeddedTitleSettings.h"
 #include "editor/FloatingObjectDeletion.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/NoteFontChoice.h"
@@ -609,6 +610,23 @@ public:
     void setEmbeddedTitleBand(bool alwaysShown, double height);
     // The band in view coordinates, when it is on.
     std::optional<QRectF> titleBand() const;
+    // The strip's settings and actions from the editor bridge; the top strip's when the title
+    // is hidden.
+    EmbeddedTitleSettings &embeddedTitleSettings() { return m_embeddedTitleSettings; }
+    const EmbeddedTitleSettings &embeddedTitleSettings() const { return m_embeddedTitleSettings; }
+    TopStripSettings &topStripSettings() { return m_topStripSettings; }
+    const TopStripSettings &topStripSettings() const { return m_topStripSettings; }
+    // The strip's title field (MirvoTextView+EmbeddedTitle.cpp).
+    bool hasEmbeddedTitleField() const;
+    bool embeddedTitleAllowsEditing() const;
+    // Starts renaming in place without a mouse event; false when the note shows no title field.
+    bool beginEmbeddedTitleEditing();
+    // Pops a title menu up just below the strip, keeping the close button in view meanwhile.
+    void popUpTitleMenu(QMenu &menu);
+    // The menus of a right click on the strip (MirvoTextView+TitleMenu.cpp): the title menu
+    // while the strip shows a title field, the hidden-title menu otherwise.
+    void presentEmbeddedTitleMenu();
+    void presentHiddenTitleMenu();
 
     // The scroll guard: programmatic scrolling waits while this uptime lies ahead, unless a
     // mouse gesture on the view is under way.
@@ -842,6 +860,8 @@ private:
 
     bool m_embeddedTitleAlwaysShown = false;
     double m_embeddedTitleHeight = 0;
+    EmbeddedTitleSettings m_embeddedTitleSettings;
+    TopStripSettings m_topStripSettings;
     double m_suppressScrollToVisibleUntil = 0;
     bool m_inUserMouseEvent = false;
     std::optional<qsizetype> m_pressedChecklistLine;

@@ -4,6 +4,7 @@
 #include "model/appearance/StickyColor.h"
 #include "store/NoteStore.h"
 #include "windows/ContextMenuPanel.h"
+#include "windows/NoteChromeEvents.h"
 #include "windows/NoteWindow.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -104,6 +105,9 @@ void NoteWindowManager::showContextPanel(const QUuid &noteID, const QPoint &glob
     panel->move(globalPosition);
     panel->show();
     panel->activateWindow();
+    connect(panel, &QObject::destroyed, m_chromeEvents,
+            [events = m_chromeEvents, noteID] { Q_EMIT events->contextPopoverDidClose(noteID); });
+    Q_EMIT m_chromeEvents->contextPopoverDidOpen(noteID);
 }
 
 void NoteWindowManager::setNoteLevelFlags(const QUuid &noteID,

@@ -4,6 +4,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/NoteChromeEvents.h"
 #include "windows/NotePlacement.h"
 #include "windows/NoteRootView.h"
 #include "windows/NoteRootViewState.h"
@@ -103,6 +104,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new NoteRootView(*this, *model, noteWindow));
     connectNewNoteFromSelection(*noteWindow);
+    m_chromeEvents->observe(*noteWindow);
     connect(noteWindow, &NoteWindow::frameChangedByUser, this,
             [this, noteID](const Rect &changed) { windowFrameChangedByUser(noteID, changed); });
     connect(noteWindow, &NoteWindow::screenDidChange, this,

@@ -7,6 +7,7 @@
 #include "platform/process/InstalledMemory.h"
 #include "store/NoteStore.h"
 #include "windows/EditorCommitList.h"
+#include "windows/NoteChromeEvents.h"
 #include "windows/NoteViewModel.h"
 #include "windows/NoteWindow.h"
 #include "windows/ScreenLayout.h"
@@ -17,6 +18,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     : QObject(parent), liveEditorBudget(liveEditorBudgetFor(InstalledMemory::gibibytes())),
       m_store(store), m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell)),
       m_editorCommits(std::make_unique<EditorCommitList>()),
+      m_chromeEvents(new NoteChromeEvents(this)),
       m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this))
 {
     if (!m_shell.screens)

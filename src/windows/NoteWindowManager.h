@@ -45,6 +45,7 @@ class RecentlyDeletedStore;
 class Scheduler;
 class QMenu;
 class StackController;
+class NoteChromeEvents;
 class TitleBadgeServices;
 class UserDefaults;
 class WelcomePicker;
@@ -241,6 +242,8 @@ public:
 
     // Made on first use and kept.
     StackController &stack();
+    // The note chrome's events: menus, popovers, drags and collapses of each note.
+    NoteChromeEvents &chromeEvents() const { return *m_chromeEvents; }
 
     // What the preferences window opens at next: a tab, or the feedback form with its text.
     std::optional<PrefsTab> pendingPreferencesTab() const { return m_pendingPreferencesTab; }
@@ -845,5 +848,6 @@ private:
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
     std::optional<Clock::Instant> m_lastPeekCommandAt;
     QPointer<FullPictureKeyMonitor> m_appLocalFullPictureMonitor;
+    NoteChromeEvents *m_chromeEvents;
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
 };

@@ -1,0 +1,9 @@
+#include "editor/MirvoTextView.h"
+
+void MirvoTextView::presentEmbeddedTitleMenu()
+{
+}
+
+void MirvoTextView::presentHiddenTitleMenu()
+{
+}
