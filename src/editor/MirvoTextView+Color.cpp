@@ -7,14 +7,11 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"
 #include "model/values/Rgb.h"
-#include "model/values/TextCharacters.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 
-#include <QtCore/QHash>
-#include <QtCore/QTextBoundaryFinder>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
@@ -56,14 +53,6 @@ std::optional<QColor> resolveRunTextColor(const std::optional<QColor> &current, 
     return kept;
 }
 
-std::optional<QColor> foregroundOf(const QTextCharFormat &format)
-{
-    if (!format.hasProperty(QTextFormat::ForegroundBrush) ||
-        format.foreground().style() == Qt::NoBrush)
-        return std::nullopt;
-    return format.foreground().color();
-}
-
 void setForeground(QTextCharFormat &format, const std::optional<QColor> &colour)
 {
     if (colour)
@@ -85,28 +74,6 @@ void setForeground(QTextCharFormat &format, const std::optional<QColor> &colour)
     }
 }
 
-quint32 rgbaKey(const QColor &colour)
-{
-    const Rgb rgb = Rgb::fromQColor(colour);
-    return quint32(channelByte(rgb.red)) << 24 | quint32(channelByte(rgb.green)) << 16 |
-           quint32(channelByte(rgb.blue)) << 8 | quint32(channelByte(rgb.alpha));
-}
-
-// Walks the code points in place: it runs for every character of rainbow text on each change.
-bool containsVisibleCharacter(QStringView text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
-        if (!TextCharacters::isWhitespaceOrNewline(c))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void MirvoTextView::applyNoteTextColor(const QColor &color, const std::optional<QColor> &previous,
@@ -114,19 +81,19 @@ void MirvoTextView::applyNoteTextColor(const QColor &color, const std::optional<
 {
     const QPalette before = palette();
     QTextCharFormat typing = typingAttributes();
-    setForeground(typing, resolveRunTextColor(foregroundOf(typing), color, previous,
+    setForeground(typing, resolveRunTextColor(TextFormats::foreground(typing), color, previous,
                                               keepCustomColors, before));
     // Text without a colour of its own follows the view's.
     setTextColor(color);
     QList<std::pair<TextRange, std::optional<QColor>>> changes;
     const auto coloured = [](const QTextCharFormat &format) {
-        return foregroundOf(format).has_value();
+        return TextFormats::foreground(format).has_value();
     };
     if (TextFormats::mayHoldCharFormat(*document(), coloured)) {
         TextFormats::forEachRun(
             *document(), TextRange{0, textLength()},
             [&](const TextRange &run, const QTextCharFormat &format) {
-                const auto current = foregroundOf(format);
+                const auto current = TextFormats::foreground(format);
                 if (!current)
                     return;
                 const auto resolved =
@@ -149,101 +116,45 @@ void MirvoTextView::applyNoteTextColor(const QColor &color, const std::optional<
     refreshObjectOutlines();
 }
 
+bool MirvoTextView::adjustTextContrast(const QColor &paper, const QColor &textColour)
+{
+    // Rainbow colours come from a palette already raised against the paper.
+    if (rainbowColors)
+        return false;
+    const QList<Rgb> background{Rgb::fromQColor(paper).withAlpha(1)};
+    const auto unreadable = [&background](const QColor &colour) {
+        return ColorMath::minimumContrastRatio(Rgb::fromQColor(colour).withAlpha(1), background) <
+               minimumReadableTextContrast;
+    };
+    QList<TextRange> faded;
+    TextFormats::forEachRun(*document(), TextRange{0, textLength()},
+                            [&](const TextRange &run, const QTextCharFormat &format) {
+                                const auto own = TextFormats::foreground(format);
+                                if (!own || !unreadable(*own))
+                                    return;
+                                if (!faded.isEmpty() && faded.last().end() == run.location)
+                                    faded.last().length += run.length;
+                                else
+                                    faded.append(run);
+                            });
+    if (faded.isEmpty())
+        return false;
+    const ProgrammaticChange change(*this);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const TextRange &run : faded)
+        restyleRuns(cursor, run,
+                    [&textColour](QTextCharFormat &format) { setForeground(format, textColour); });
+    cursor.endEditBlock();
+    viewport()->update();
+    return true;
+}
+
 void MirvoTextView::refreshObjectOutlines()
 {
     for (FloatingObjectView *view : allFloatingObjectViews())
         if (auto *outlined = dynamic_cast<FloatingObjectOutlining *>(view))
             outlined->refreshOutline();
-}
-
-void MirvoTextView::applyRainbowPalette()
-{
-    if (!rainbowColors || rainbowColors->isEmpty())
-        return;
-    const QList<QColor> &palette = *rainbowColors;
-    const qsizetype count = palette.size();
-    const QString text = string();
-    if (text.isEmpty()) {
-        QTextCharFormat typing = typingAttributes();
-        typing.setForeground(palette.first());
-        setSanitizedTypingAttributes(typing);
-        return;
-    }
-    QHash<quint32, qsizetype> indexOfKey;
-    for (qsizetype i = 0; i < count; ++i)
-        indexOfKey.insert(rgbaKey(palette.at(i)), i);
-
-    // Each run's stored index and colour key, read once: the walk below visits every character.
-    struct Piece
-    {
-        TextRange range;
-        std::optional<qint64> stored;
-        std::optional<quint32> colourKey;
-    };
-    QList<Piece> pieces;
-    bool hasIndices = false;
-    TextFormats::forEachRun(
-        *document(), TextRange{0, text.size()},
-        [&](const TextRange &run, const QTextCharFormat &format) {
-            const std::optional<qint64> stored =
-                TextFormats::integer(format, TextAttribute::Rainbow);
-            hasIndices = hasIndices || TextFormats::has(format, TextAttribute::Rainbow);
-            const auto current = foregroundOf(format);
-            pieces.append({run, stored, current ? std::optional(rgbaKey(*current)) : std::nullopt});
-        });
-    QList<quint32> paletteKeys;
-    for (const QColor &colour : palette)
-        paletteKeys.append(rgbaKey(colour));
-
-    // Only what differs is written, so typing one character restyles one character.
-    QList<std::pair<TextRange, qsizetype>> changes;
-    qsizetype last = -1;
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    qsizetype pieceIndex = 0;
-    for (qsizetype end = graphemes.toNextBoundary(); end > 0;
-         start = end, end = graphemes.toNextBoundary()) {
-        while (pieceIndex + 1 < pieces.size() && pieces.at(pieceIndex).range.end() <= start)
-            ++pieceIndex;
-        const Piece &piece = pieces.at(pieceIndex);
-        const auto stored = piece.stored;
-        const auto current = piece.colourKey;
-        qsizetype index;
-        if (stored && *stored >= 0 && *stored < count) {
-            index = *stored;
-        } else if (!hasIndices && current && indexOfKey.contains(*current)) {
-            // Text coloured from the palette before indices existed keeps its colours.
-            index = indexOfKey.value(*current);
-        } else {
-            index = (last + 1) % count;
-        }
-        if (stored != index || current != paletteKeys.at(index)) {
-            const TextRange range{start, end - start};
-            if (!changes.isEmpty() && changes.last().second == index &&
-                changes.last().first.end() == start)
-                changes.last().first.length += range.length;
-            else
-                changes.append({range, index});
-        }
-        // White space takes the next colour without moving the cycle on.
-        if (containsVisibleCharacter(QStringView(text).mid(start, end - start)))
-            last = index;
-    }
-    if (!changes.isEmpty()) {
-        const ProgrammaticChange change(*this);
-        QTextCursor cursor(document());
-        cursor.beginEditBlock();
-        for (const auto &[range, index] : changes) {
-            restyleRuns(cursor, range, [&palette, index](QTextCharFormat &format) {
-                format.setForeground(palette.at(index));
-                TextFormats::set(format, TextAttribute::Rainbow, qint64(index));
-            });
-        }
-        cursor.endEditBlock();
-    }
-    QTextCharFormat typing = typingAttributes();
-    typing.setForeground(palette.at((last + 1) % count));
-    setSanitizedTypingAttributes(typing);
 }
 
 void MirvoTextView::applyTextColor(const QColor &color)

@@ -186,6 +186,11 @@ void MirvoTextView::clearBlackoutRevealState()
 
 void MirvoTextView::dropWhitespaceOnlyBlackout()
 {
+    // Runs after every edit: a note without redactions is not walked.
+    if (!TextFormats::mayHoldCharFormat(*document(), [](const QTextCharFormat &format) {
+            return TextFormats::has(format, TextAttribute::Blackout);
+        }))
+        return;
     const QString text = string();
     QList<TextRange> blank;
     for (const TextRange &run : blackoutRuns(*document(), TextRange{0, text.size()})) {

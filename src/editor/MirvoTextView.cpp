@@ -60,7 +60,11 @@ MirvoTextView::MirvoTextView(QWidget *parent) : QTextEdit(parent), m_scheduler(&
     setTextContainerInset(m_textContainerInset);
     document->clearUndoRedoStacks();
 
-    connect(document, &QTextDocument::contentsChange, this, [this] { ++m_documentChanges; });
+    connect(document, &QTextDocument::contentsChange, this,
+            [this](int position, int removed, int added) {
+                ++m_documentChanges;
+                noteRainbowEdit(position, removed, added);
+            });
     connect(document, &QTextDocument::contentsChanged, this,
             &MirvoTextView::documentContentsChanged);
     connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,

@@ -522,7 +522,13 @@ public:
     std::optional<QList<QColor>> rainbowColors;
     void applyNoteTextColor(const QColor &color, const std::optional<QColor> &previous,
                             bool keepCustomColors);
+    // Colours each visible grapheme from the palette in turn; a grapheme keeps the palette slot
+    // it was given, so only text edited since the last pass takes new colours.
     void applyRainbowPalette();
+    // Runs of a colour of their own that the paper all but hides (below this contrast ratio)
+    // take the note's text colour; true when the text changed.
+    static constexpr double minimumReadableTextContrast = 1.5;
+    bool adjustTextContrast(const QColor &paper, const QColor &textColour);
     // Outlined objects redraw their outlines in the note's current colours.
     void refreshObjectOutlines();
     void applyTextColor(const QColor &color);
@@ -745,6 +751,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void noteRainbowEdit(int position, int removed, int added);
+    std::optional<qsizetype> rainbowIndexBefore(const QString &text, qsizetype position) const;
     // While alive, document changes are the view's own restyling: no content change, no step
     // of their own in the history.
     class ProgrammaticChange;
@@ -825,6 +833,11 @@ private:
     };
     StringStamp stringStamp() const;
     quint64 m_documentChanges = 0;
+    // Rainbow colouring (MirvoTextView+Rainbow.cpp): the palette of the last pass that coloured
+    // the whole text, and the span edited since, so a keystroke recolours only its paragraph.
+    std::optional<QList<QColor>> m_rainbowSettledPalette;
+    std::optional<TextRange> m_rainbowDirty;
+    bool m_recolouringRainbow = false;
     mutable std::optional<StringStamp> m_cachedStringStamp;
     mutable QString m_cachedString;
     qint64 m_lastSyncedContentStamp = -1;

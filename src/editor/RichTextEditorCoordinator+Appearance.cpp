@@ -65,6 +65,7 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     const bool opacityChanged =
         std::abs(m_lastAppliedTextOpacity - value.textOpacity) > opacityChange;
     const QString paperKey = value.notePaperHex.value_or(QString());
+    const bool paperSame = m_lastAppliedPaperHex == paperKey;
     m_lastAppliedPaperHex = paperKey;
 
     // A change of the note's look that rewrites the text is persisted like an edit, but never
@@ -108,6 +109,9 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     m_lastAppliedTextOpacity = value.textOpacity;
     m_lastAppliedTextColorHex = value.textColorHex;
     if (!colourSame)
+        persistSoon();
+    if (!first && (opacityChanged || !colourSame || !paperSame) &&
+        view.adjustTextContrast(paper.value_or(view.palette().color(QPalette::Base)), colour))
         persistSoon();
 
     if (sizeDelta > sizeChange || styleChanged || !m_hasSetInitialTypingAttributes ||

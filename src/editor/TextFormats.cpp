@@ -218,4 +218,12 @@ void forEachRun(const QTextDocument &document, const TextRange &range,
     }
 }
 
+std::optional<QColor> foreground(const QTextCharFormat &format)
+{
+    if (!format.hasProperty(QTextFormat::ForegroundBrush) ||
+        format.foreground().style() == Qt::NoBrush)
+        return std::nullopt;
+    return format.foreground().color();
+}
+
 } // namespace TextFormats

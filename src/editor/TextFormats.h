@@ -55,4 +55,7 @@ bool mayHoldCharFormat(const QTextDocument &document,
 void forEachRun(const QTextDocument &document, const TextRange &range,
                 const std::function<void(const TextRange &, const QTextCharFormat &)> &visit);
 
+// The run's own text colour; none when it follows the view's.
+std::optional<QColor> foreground(const QTextCharFormat &format);
+
 } // namespace TextFormats

@@ -221,3 +221,31 @@ TEST(EditorBridgeTest, LinksShowInAColourThatReadsOnThePaper)
         f.view()->linkTextColor(),
         TextHyperlink::linkColor(ColorMath::colorFromHex(u"101010"_s)).withAlpha(0.5).toQColor());
 }
+
+// A run coloured for dark paper all but vanishes on light paper; a chosen colour that still
+// reads keeps its colour.
+TEST(EditorBridgeTest, RunsThePaperHidesTakeTheTextColourWhenThePaperChanges)
+{
+    AttributedText body;
+    TextAttributes white;
+    white.set(TextAttribute::ForegroundColor, Rgb{0.97, 0.97, 0.97, 1});
+    TextAttributes orange;
+    orange.set(TextAttribute::ForegroundColor, ColorMath::colorFromHex(u"FB8C00"_s));
+    body.append(u"white ", white);
+    body.append(u"orange", orange);
+    EditorFixture f(body.text(), [&body](RichTextEditor &value) {
+        value.richTextDataV2 = StoredRichText::richTextDataV2(body);
+        value.notePaperHex = u"101010"_s;
+    });
+    MirvoTextView &view = *f.view();
+    const auto colourAt = [&view](int at) {
+        return TextFormats::formatAt(*view.document(), at).foreground().color().name();
+    };
+    ASSERT_EQ(colourAt(2), u"#f7f7f7"_s);
+    EXPECT_FALSE(view.adjustTextContrast(QColor(0x10, 0x10, 0x10), QColor(0xEE, 0xEE, 0xEE)));
+
+    f.value.notePaperHex = u"FFFFFF"_s;
+    f.host->update(f.value);
+    EXPECT_EQ(colourAt(2), u"#333333"_s) << "the note's text colour";
+    EXPECT_EQ(colourAt(8), u"#fb8c00"_s) << "orange still reads on white";
+}

@@ -110,6 +110,59 @@ TEST(FormattingTest, RainbowColoursCycleOverVisibleCharactersAndStayPut)
     EXPECT_EQ(colourAt(4), QColor(Qt::blue));
 }
 
+// After the first pass only the lines edited since are walked; the colours must be those a
+// pass over the whole text gives.
+TEST(FormattingTest, RainbowRecolouringOfEditedLinesMatchesAWholePass)
+{
+    const QList<QColor> palette{Qt::red, Qt::green, Qt::blue, Qt::magenta};
+    const QList<QColor> other{Qt::black, Qt::white, Qt::gray, Qt::yellow};
+    TextViewFixture edited;
+    TextViewFixture whole;
+    const auto both = [&](const std::function<void(TextViewFixture &)> &edit) {
+        for (TextViewFixture *f : {&edited, &whole}) {
+            edit(*f);
+            if (f == &whole) {
+                // Another palette in between makes the next pass walk everything.
+                f->view->rainbowColors = other;
+                f->view->applyRainbowPalette();
+            }
+            f->view->rainbowColors = palette;
+            f->view->applyRainbowPalette();
+        }
+    };
+    both([](TextViewFixture &f) { f.type(QStringLiteral("one two\nthree\n\nfour five")); });
+    struct Edit
+    {
+        qsizetype at;
+        QString typed;
+        int backspaces;
+    };
+    const QList<Edit> edits{
+        {3, QStringLiteral("X"), 0},  {0, QStringLiteral("ab "), 0}, {12, QString(), 3},
+        {9, QStringLiteral("\n"), 0}, {20, QStringLiteral("😀 é"), 0}, {5, QString(), 1},
+        {14, QStringLiteral("z\ny"), 0}, {2, QString(), 2},
+    };
+    for (const Edit &edit : edits) {
+        both([&edit](TextViewFixture &f) {
+            f.caret(std::min(edit.at, f.view->textLength()));
+            for (int i = 0; i < edit.backspaces; ++i)
+                f.key(Qt::Key_Backspace);
+            if (!edit.typed.isEmpty())
+                f.type(edit.typed);
+        });
+        ASSERT_EQ(edited.text(), whole.text());
+        for (qsizetype i = 0; i < edited.text().size(); ++i) {
+            EXPECT_EQ(edited.formatAt(i).foreground().color(), whole.formatAt(i).foreground().color())
+                << "at " << i << " of " << edited.text().toStdString();
+            EXPECT_EQ(TextFormats::integer(edited.formatAt(i), TextAttribute::Rainbow),
+                      TextFormats::integer(whole.formatAt(i), TextAttribute::Rainbow));
+        }
+        EXPECT_EQ(edited.view->typingAttributes().foreground().color().name(),
+                  whole.view->typingAttributes().foreground().color().name())
+            << edited.text().toStdString();
+    }
+}
+
 TEST(FormattingTest, AFontChoiceChangesOnlyTheFaceAndUndoesWhole)
 {
     TextViewFixture f;
