@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checklist lines with a blank line between two of them, selected and opened with "Open in New
-# Note" from the text's right-click menu, become a second note in checklist mode.
+# Note" from the text's right-click menu, become a second note in checklist mode (typing list rows
+# leaves the first note's own mode alone).
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_with_new_note
@@ -19,7 +20,7 @@ stored_lists()
         "$(e2e_notes_file)" 2>/dev/null || true
 }
 source_text='◯ milk\n◯ eggs\n\n◯ bread'
-e2e_wait_until eval "stored_lists | grep -qxF -- 'true $source_text'" ||
+e2e_wait_until eval "stored_lists | grep -qxF -- 'false $source_text'" ||
     e2e_fail "the checklist was not saved as typed: $(stored_lists)"
 
 # Select everything, right-click on the text and take the menu's first item.
@@ -29,7 +30,7 @@ xdotool mousemove --window "$note" 80 40 click 3
 sleep 0.5
 xdotool key Down Return
 e2e_wait_for_note_count 2 || e2e_fail "no new note: $(stored_lists)"
-e2e_wait_until eval "[ \"\$(stored_lists | grep -cxF -- 'true $source_text')\" -eq 2 ]" ||
+e2e_wait_until eval "stored_lists | grep -qxF -- 'true $source_text'" ||
     e2e_fail "the new note is not the checklist: $(stored_lists)"
 
 e2e_stop_mirvo TERM

@@ -7,6 +7,7 @@
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>
 #include <gtest/gtest.h>
@@ -145,7 +146,9 @@ TEST(MenuPickersTest, AHoveredRowSitsOnTheAccentHighlight)
 {
     AlignmentPickerView picker(TitleAlignment::Left, {});
     picker.resize(140, 75);
+    picker.layout()->activate();
     MenuChoiceRow *row = picker.rows().constFirst();
+    ASSERT_EQ(row->size(), QSize(140, 25));
     const auto render = [&] {
         QImage image(row->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
