@@ -21,11 +21,6 @@ QList<MenuChoicePicker::Choice> alignmentPickerChoices()
 AlignmentPickerView::AlignmentPickerView(TitleAlignment current,
                                          std::function<void(TitleAlignment)> onSelect,
                                          QWidget *parent)
-    : MenuChoicePicker(
-          width, alignmentPickerChoices(), int(current), tr("Applies this title alignment"),
-          [onSelect = std::move(onSelect)](int value) {
-              if (onSelect)
-                  onSelect(TitleAlignment(value));
-          },
-          parent)
+    : MenuChoicePicker(width, alignmentPickerChoices(), int(current),
+                       tr("Applies this title alignment"), reportAs(std::move(onSelect)), parent)
 {}

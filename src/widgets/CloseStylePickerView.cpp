@@ -18,11 +18,6 @@ QList<MenuChoicePicker::Choice> closeStylePickerChoices()
 CloseStylePickerView::CloseStylePickerView(CloseButtonXStyle current,
                                            std::function<void(CloseButtonXStyle)> onSelect,
                                            QWidget *parent)
-    : MenuChoicePicker(
-          width, closeStylePickerChoices(), int(current), tr("Applies this close button style"),
-          [onSelect = std::move(onSelect)](int value) {
-              if (onSelect)
-                  onSelect(CloseButtonXStyle(value));
-          },
-          parent)
+    : MenuChoicePicker(width, closeStylePickerChoices(), int(current),
+                       tr("Applies this close button style"), reportAs(std::move(onSelect)), parent)
 {}

@@ -79,6 +79,16 @@ public:
     int currentValue() const { return m_current; }
     const QList<MenuChoiceRow *> &rows() const { return m_rows; }
 
+protected:
+    // The picker's report as the enumeration its values stand for.
+    template<class Enum> static std::function<void(int)> reportAs(std::function<void(Enum)> report)
+    {
+        return [report = std::move(report)](int value) {
+            if (report)
+                report(Enum(value));
+        };
+    }
+
 private:
     void select(int value);
 
