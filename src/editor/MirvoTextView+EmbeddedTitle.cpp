@@ -1,5 +1,6 @@
 #include "editor/MirvoTextView.h"
 
+#include <QtGui/QCursor>
 #include <QtWidgets/QMenu>
 
 bool MirvoTextView::hasEmbeddedTitleField() const
@@ -19,5 +20,5 @@ bool MirvoTextView::beginEmbeddedTitleEditing()
 
 void MirvoTextView::popUpTitleMenu(QMenu &menu)
 {
-    menu.exec(mapToGlobal(QPoint(0, int(embeddedTitleHeight()) + 4)));
+    menu.exec(mapToGlobal(titleMenuPosition(mapFromGlobal(QCursor::pos().toPointF())).toPoint()));
 }

@@ -633,6 +633,13 @@ public:
     // while the strip shows a title field, the hidden-title menu otherwise.
     void presentEmbeddedTitleMenu();
     void presentHiddenTitleMenu();
+    // Those menus, built afresh for each right click; their actions do nothing once the view
+    // is gone. There is no hidden-title menu without a way to show the title again.
+    QMenu *makeEmbeddedTitleMenu(QWidget *parent);
+    QMenu *makeHiddenTitleMenu(QWidget *parent);
+    // Where a title menu opens for a right click at the point: at the click, but never above
+    // the line 4 points below the strip (36 points below the top without a strip).
+    QPointF titleMenuPosition(const QPointF &click) const;
 
     // The scroll guard: programmatic scrolling waits while this uptime lies ahead, unless a
     // mouse gesture on the view is under way.

@@ -65,6 +65,22 @@ CloseButtonXStyle defaultCloseButtonStyle(const AppPreferences &preferences, con
     return StickyPalette::themeCloseButtonStyle(note->color).value_or(CloseButtonXStyle::Classic);
 }
 
+std::optional<CloseButtonXStyle> ownCloseButtonStyle(const AppPreferences &preferences,
+                                                     const QUuid &id)
+{
+    const auto own = preferences.closeButtonXStyleByNote.constFind(Identifier::text(id));
+    if (own == preferences.closeButtonXStyleByNote.cend())
+        return std::nullopt;
+    return *own;
+}
+
+CloseButtonXStyle closeButtonStyle(const AppPreferences &preferences, const QUuid &id,
+                                   const NoteRecord *note)
+{
+    return ownCloseButtonStyle(preferences, id)
+        .value_or(defaultCloseButtonStyle(preferences, note));
+}
+
 bool setCloseButtonStyle(AppPreferences &preferences, const QUuid &id, const NoteRecord *note,
                          const std::optional<CloseButtonXStyle> &style)
 {

@@ -31,6 +31,12 @@ bool usesRainbowTitle(const AppPreferences &preferences, const QUuid &id, const 
 // The global style, or the style of the note's theme while the global one is classic.
 CloseButtonXStyle defaultCloseButtonStyle(const AppPreferences &preferences,
                                           const NoteRecord *note);
+// The note's own style, when it has one.
+std::optional<CloseButtonXStyle> ownCloseButtonStyle(const AppPreferences &preferences,
+                                                     const QUuid &id);
+// The style the note's close button draws: its own, else the default.
+CloseButtonXStyle closeButtonStyle(const AppPreferences &preferences, const QUuid &id,
+                                   const NoteRecord *note);
 // Choosing the default (or nothing) removes the note's own entry, so it follows later
 // changes of the global style or its colour.
 bool setCloseButtonStyle(AppPreferences &preferences, const QUuid &id, const NoteRecord *note,

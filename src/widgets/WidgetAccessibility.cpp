@@ -4,12 +4,14 @@
 #include "widgets/AccessibleAdjustable.h"
 #include "widgets/ColorPreviewSwatch.h"
 #include "widgets/DragHandle.h"
+#include "widgets/MenuPickerRow.h"
 #include "widgets/SelectableItemButton.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAccessible>
 #include <QtWidgets/QAccessibleWidget>
 #include <algorithm>
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -71,31 +73,30 @@ private:
     AccessibleAdjustable &m_adjustable;
 };
 
-class SelectableItemAccessible : public QAccessibleWidget
+// A button whose press acts at once, as a click does, and whose value is its own text.
+class ValuedButtonAccessible : public QAccessibleWidget
 {
 public:
-    explicit SelectableItemAccessible(SelectableItemButton *button)
-        : QAccessibleWidget(button, QAccessible::Button)
+    ValuedButtonAccessible(QAbstractButton *button, std::function<QString()> value)
+        : QAccessibleWidget(button, QAccessible::Button), m_value(std::move(value))
     {}
 
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return button()->isSelectedItem()
-                       ? QCoreApplication::translate("SelectableItemButton", "Selected")
-                       : QCoreApplication::translate("SelectableItemButton", "Not selected");
+            return m_value();
         return QAccessibleWidget::text(kind);
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &name) override
     {
-        if (name == pressAction() && button()->isEnabled())
-            button()->click();
+        if (name == pressAction() && widget()->isEnabled())
+            static_cast<QAbstractButton *>(widget())->click();
     }
 
 private:
-    SelectableItemButton *button() const { return static_cast<SelectableItemButton *>(widget()); }
+    std::function<QString()> m_value;
 };
 
 class PopUpAccessible : public QAccessibleWidget
@@ -163,7 +164,14 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
     if (auto *adjustable = dynamic_cast<AccessibleAdjustable *>(object))
         return new AdjustableAccessible(widget, *adjustable);
     if (auto *button = qobject_cast<SelectableItemButton *>(object))
-        return new SelectableItemAccessible(button);
+        return new ValuedButtonAccessible(button, [button] {
+            return button->isSelectedItem()
+                       ? QCoreApplication::translate("SelectableItemButton", "Selected")
+                       : QCoreApplication::translate("SelectableItemButton", "Not selected");
+        });
+    // A picker row in a menu acts on the press and leaves the menu open.
+    if (auto *row = qobject_cast<MenuPickerRow *>(object))
+        return new ValuedButtonAccessible(row, [row] { return row->accessibleValueText(); });
     if (auto *popUp = dynamic_cast<AccessibleValueText *>(object);
         popUp && qobject_cast<QAbstractButton *>(object))
         return new PopUpAccessible(static_cast<QAbstractButton *>(object), *popUp);

@@ -2,7 +2,6 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteLivePreviewState.h"
-#include "model/values/Identifier.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -29,19 +28,6 @@
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QMenu>
 #include <utility>
-
-namespace {
-
-// The note's own close-button style, else the default its colour and the preferences give.
-CloseButtonXStyle closeButtonStyle(const AppPreferences &preferences, const NoteRecord &note)
-{
-    const auto chosen = preferences.closeButtonXStyleByNote.constFind(Identifier::text(note.id));
-    if (chosen != preferences.closeButtonXStyleByNote.cend())
-        return *chosen;
-    return NoteTitleOptions::defaultCloseButtonStyle(preferences, &note);
-}
-
-} // namespace
 
 NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWidget *parent)
     : QWidget(parent), m_manager(manager), m_model(&model), m_editor(new NoteEditorSurface(this)),
@@ -223,7 +209,8 @@ void NoteRootView::updateOverlays()
     m_hiddenTitleClose->setVisible(m_state->showsHiddenTitleClose);
     const CloseButtonXStyle style =
         m_model && m_model->note()
-            ? closeButtonStyle(m_manager.store().preferences(), *m_model->note())
+            ? NoteTitleOptions::closeButtonStyle(m_manager.store().preferences(),
+                                                 m_model->note()->id, &*m_model->note())
             : CloseButtonXStyle::Classic;
     m_hiddenTitleClose->setInputs(
         {m_state->closeTint, m_badgesOnLeft, m_titleAreaHovered, false, style});
@@ -242,10 +229,11 @@ void NoteRootView::updateTitleChrome(const NoteRootViewInputs &inputs)
     m_peekEdgePair->setVisible(showsPeekPair);
     if (!showsPeekPair)
         return;
-    m_peekEdgePair->setInputs({inputs.sitsRightOfPile, m_state->textHex,
-                               note.chromeAccentPalette().closeHex, m_state->textOpacity,
-                               closeButtonStyle(m_manager.store().preferences(), note),
-                               inputs.badgesOnLeft, inputs.titleShown, inputs.draggingThisNote});
+    m_peekEdgePair->setInputs(
+        {inputs.sitsRightOfPile, m_state->textHex, note.chromeAccentPalette().closeHex,
+         m_state->textOpacity,
+         NoteTitleOptions::closeButtonStyle(m_manager.store().preferences(), note.id, &note),
+         inputs.badgesOnLeft, inputs.titleShown, inputs.draggingThisNote});
     m_peekEdgePair->setActions({}, [this] { closeNoteSoon(); });
 }
 

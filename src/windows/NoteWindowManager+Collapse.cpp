@@ -2,9 +2,8 @@
 
 #include "model/preferences/CloseButtonXStyle.h"
 #include "store/NoteStore.h"
-#include "model/values/Identifier.h"
 #include "store/NoteTitleOptions.h"
-#include "widgets/CloseButtonStylePicker.h"
+#include "widgets/CloseStylePickerView.h"
 #include "windows/NoteWindow.h"
 
 #include <QtWidgets/QMenu>
@@ -22,18 +21,8 @@ QMenu *NoteWindowManager::closeButtonStyleMenu(const QUuid &noteID, QWidget *par
 {
     const AppPreferences &preferences = m_store.preferences();
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    const NoteRecord *note = record ? &*record : nullptr;
-    const auto own = preferences.closeButtonXStyleByNote.constFind(Identifier::text(noteID));
-    const bool hasOwnStyle = own != preferences.closeButtonXStyleByNote.cend();
-
-    auto *menu = new QMenu(parent);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto *picker = new CloseButtonStylePicker(menu);
-    picker->setSelection(hasOwnStyle ? *own
-                                     : NoteTitleOptions::defaultCloseButtonStyle(preferences, note));
-    auto *pickerItem = new QWidgetAction(menu);
-    pickerItem->setDefaultWidget(picker);
-    menu->addAction(pickerItem);
+    const std::optional<CloseButtonXStyle> own =
+        NoteTitleOptions::ownCloseButtonStyle(preferences, noteID);
     const QPointer<NoteWindowManager> self = this;
     const auto choose = [self, noteID](std::optional<CloseButtonXStyle> style) {
         if (!self)
@@ -44,9 +33,16 @@ QMenu *NoteWindowManager::closeButtonStyleMenu(const QUuid &noteID, QWidget *par
                                                   style))
             self->m_store.setPreferences(std::move(changed));
     };
-    connect(picker, &CloseButtonStylePicker::styleChosen, menu,
-            [choose](CloseButtonXStyle style) { choose(style); });
-    if (hasOwnStyle) {
+
+    auto *menu = new QMenu(parent);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto *pickerItem = new QWidgetAction(menu);
+    pickerItem->setDefaultWidget(new CloseStylePickerView(
+        own.value_or(
+            NoteTitleOptions::defaultCloseButtonStyle(preferences, record ? &*record : nullptr)),
+        [choose](CloseButtonXStyle style) { choose(style); }, menu));
+    menu->addAction(pickerItem);
+    if (own) {
         menu->addSeparator();
         QAction *useDefault = menu->addAction(tr("Use Default Style"));
         connect(useDefault, &QAction::triggered, menu, [choose] { choose(std::nullopt); });

@@ -8,6 +8,8 @@
 #include "windows/NoteWindow.h"
 #include "windows/ScreenLayout.h"
 
+#include <algorithm>
+
 void NoteWindowManager::toggleFullPictureFromShortcut()
 {
     if (m_shell.tourTakesFullPictureShortcut && m_shell.tourTakesFullPictureShortcut())
@@ -36,19 +38,32 @@ void NoteWindowManager::stackVisibleNotesFromShortcut()
         target = layout.screens.indexOf(*underPointer);
     }
     // A stack needs two notes.
-    qsizetype visible = 0;
-    for (const QPointer<NoteWindow> &noteWindow : std::as_const(m_windows)) {
-        if (noteWindow && noteWindow->isVisible() && noteWindow->alphaValue() > 0 &&
-            noteWindow->isOnActiveSpace() &&
-            NotePlacement::screenIndexForFrame(frames, {}, noteWindow->frame()) == target)
-            ++visible;
-    }
-    if (visible < 2)
+    const auto onTarget = std::ranges::count_if(visibleWindowsOnActiveSpace(), [&](NoteWindow *w) {
+        return NotePlacement::screenIndexForFrame(frames, {}, w->frame()) == target;
+    });
+    if (onTarget < 2)
         return;
-    if (m_shell.stackVisibleNotes)
-        m_shell.stackVisibleNotes();
+    if (canStackVisibleNotes())
+        stackVisibleNotes();
     else
         qCInfo(lcShortcuts) << "Stack Notes shortcut used; not available";
+}
+
+QList<NoteWindow *> NoteWindowManager::visibleWindowsOnActiveSpace() const
+{
+    QList<NoteWindow *> visible;
+    for (const QPointer<NoteWindow> &noteWindow : std::as_const(m_windows)) {
+        if (noteWindow && noteWindow->isVisible() && noteWindow->alphaValue() > 0 &&
+            noteWindow->isOnActiveSpace())
+            visible.append(noteWindow);
+    }
+    return visible;
+}
+
+void NoteWindowManager::stackVisibleNotes()
+{
+    if (m_shell.stackVisibleNotes)
+        m_shell.stackVisibleNotes();
 }
 
 void NoteWindowManager::installAppLocalFullPictureMonitor(

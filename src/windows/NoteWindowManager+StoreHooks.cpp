@@ -1,7 +1,6 @@
 #include "windows/NoteWindowManager.h"
 
 #include "model/note/NoteFolder.h"
-#include "model/values/DisplayNameOrder.h"
 #include "store/NoteStore.h"
 
 #include <QtCore/QMetaMethod>
@@ -20,7 +19,7 @@ void NoteWindowManager::foldersDidChange()
     if (!isSignalConnected(QMetaMethod::fromSignal(&NoteWindowManager::foldersChanged)))
         return;
     QList<NoteFolder> folders = m_store.preferences().folders;
-    sortByDisplayName(folders, [](const NoteFolder &folder) { return folder.name; });
+    NoteFolder::sortForDisplay(folders);
     Q_EMIT foldersChanged(folders);
 }
 

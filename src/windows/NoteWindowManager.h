@@ -583,6 +583,11 @@ public:
     // Global shortcut actions (NoteWindowManager+ShortcutActions.cpp).
     void toggleFullPictureFromShortcut();
     void stackVisibleNotesFromShortcut();
+    // The note windows shown on the desktop in view and not faded out.
+    QList<NoteWindow *> visibleWindowsOnActiveSpace() const;
+    // Stacking the visible notes, once stacks exist; until then nothing can be stacked.
+    bool canStackVisibleNotes() const { return bool(m_shell.stackVisibleNotes); }
+    void stackVisibleNotes();
     // Alt+F alone as the Full Picture shortcut is served only while the program is in front;
     // any other shortcut goes to the global keys and removes the monitor.
     void installAppLocalFullPictureMonitor(const CapturedShortcut &fullPictureShortcut);
@@ -701,8 +706,8 @@ Q_SIGNALS:
     void alertRequested(const AlertRequest &alert);
     // A note started or stopped being dragged on the desktop.
     void desktopDragActiveChanged(bool active);
-    // For the stacks and the full picture: a folder is gone, or the folders changed (given
-    // sorted by name, as the overview lists them).
+    // For the stacks and the full picture: a folder is gone, or the folders changed (given in
+    // display order, as every folder list shows them).
     void folderDeleted(const QUuid &folderID);
     void foldersChanged(const QList<NoteFolder> &foldersByName);
     void pendingPreferencesTabChanged();

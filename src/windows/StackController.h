@@ -15,6 +15,8 @@ public:
     // Whether the stack that holds the note is being dragged on screen; its editors take no
     // new values meanwhile. Nothing is dragged where there are no stacks.
     virtual bool isDraggingStackOf(const QUuid & /*noteID*/) const { return false; }
+    // Whether the note belongs to a stack. No note does where there are no stacks.
+    virtual bool isStackMember(const QUuid & /*noteID*/) const { return false; }
 };
 
 // Until stacks exist there is no stacks file to read: nothing to restore.

@@ -1,8 +1,7 @@
 #include "WindowsFixture.h"
-
 #include "model/preferences/CloseButtonXStyle.h"
 #include "platform/input/PointerButtons.h"
-#include "widgets/CloseButtonStylePicker.h"
+#include "widgets/CloseStylePickerView.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QMenu>
@@ -170,21 +169,24 @@ TEST_F(NoteCollapseTest, CloseStyleMenuOffersTheDefaultOnlyForANoteWithItsOwnSty
     openNote({100, 200, 300, 400});
     std::unique_ptr<QMenu> menu(manager->closeButtonStyleMenu(noteID, nullptr));
     ASSERT_EQ(menu->actions().size(), 1);
-    auto *picker = menu->findChild<CloseButtonStylePicker *>();
+    auto *picker = menu->findChild<CloseStylePickerView *>();
     ASSERT_TRUE(picker);
-    EXPECT_EQ(picker->selection(), CloseButtonXStyle::Classic);
+    EXPECT_EQ(picker->currentStyle(), CloseButtonXStyle::Classic);
+    const auto choose = [&picker](CloseButtonXStyle style) {
+        picker->rows().at(qsizetype(style))->click();
+    };
 
-    Q_EMIT picker->styleChosen(CloseButtonXStyle::Heart);
+    choose(CloseButtonXStyle::Heart);
     EXPECT_EQ(store->preferences().closeButtonXStyleByNote.value(Identifier::text(noteID)),
               CloseButtonXStyle::Heart);
-    Q_EMIT picker->styleChosen(CloseButtonXStyle::Classic);
+    choose(CloseButtonXStyle::Classic);
     EXPECT_TRUE(store->preferences().closeButtonXStyleByNote.isEmpty())
         << "the default style is never stored";
 
-    Q_EMIT picker->styleChosen(CloseButtonXStyle::Pixel);
+    choose(CloseButtonXStyle::Pixel);
     menu.reset(manager->closeButtonStyleMenu(noteID, nullptr));
     ASSERT_EQ(menu->actions().size(), 3);
-    EXPECT_EQ(menu->findChild<CloseButtonStylePicker *>()->selection(), CloseButtonXStyle::Pixel);
+    EXPECT_EQ(menu->findChild<CloseStylePickerView *>()->currentStyle(), CloseButtonXStyle::Pixel);
     menu->actions().at(2)->trigger();
     EXPECT_TRUE(store->preferences().closeButtonXStyleByNote.isEmpty());
 }
