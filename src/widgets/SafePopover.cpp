@@ -3,6 +3,7 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 
+#include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QFrame>
