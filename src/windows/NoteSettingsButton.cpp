@@ -204,7 +204,9 @@ void NoteSettingsButton::mouseReleaseEvent(QMouseEvent *event)
         return;
     const bool wasPressed = m_isPressed;
     setPressed(false);
-    if (!wasPressed || !QRectF(rect()).contains(event->position()))
+    const QPointF at = event->position();
+    const bool inside = at.x() >= 0 && at.x() < width() && at.y() >= 0 && at.y() < height();
+    if (!wasPressed || !inside)
         return;
     cancelDelayedToolTip();
     if (onClick)

@@ -12,35 +12,25 @@ e2e_start_mirvo
 window=$(e2e_wait_for_window '^Mirvo note: ')
 e2e_wait_for_log "window manager started: 1 notes, 1 open"
 
-# drag_by WINDOW X Y DX DY: a left-button drag from a point of the window, in small steps.
-drag_by() {
-    read -r left top _ <<<"$(e2e_window_geometry "$1")"
-    xdotool mousemove $((left + $2)) $((top + $3)) mousedown 1
-    for step in 1 2 3 4; do
-        xdotool mousemove $((left + $2 + $4 * step / 4)) $((top + $3 + $5 * step / 4))
-        sleep 0.05
-    done
-    xdotool mouseup 1
-}
 stored_frame() { jq -c '.notes[0].frame' "$(e2e_notes_file)"; }
 
 read -r x0 y0 width height <<<"$(e2e_window_geometry "$window")"
 # The left rim, 4 points in and well below the title band.
-drag_by "$window" 4 200 100 0
+e2e_drag_by "$window" 4 200 100 0
 e2e_wait_for "[ \"\$(e2e_window_geometry $window | cut -d' ' -f1-2)\" = '$((x0 + 100)) $y0' ]" ||
     e2e_fail "dragged by the rim, the window stands at $(e2e_window_geometry "$window")"
 e2e_wait_for '[ "$(stored_frame)" = "[[300,200],[300,330]]" ]' ||
     e2e_fail "after the rim drag notes.json holds $(stored_frame)"
 
 # The corner: 50 right and 50 down; the top edge stays, so the design origin goes down by 50.
-drag_by "$window" $((width - 12)) $((height - 12)) 50 50
+e2e_drag_by "$window" $((width - 12)) $((height - 12)) 50 50
 e2e_wait_for "[ \"\$(e2e_window_geometry $window)\" = '$((x0 + 100)) $y0 $((width + 50)) $((height + 50))' ]" ||
     e2e_fail "after the corner drag the window is $(e2e_window_geometry "$window")"
 e2e_wait_for '[ "$(stored_frame)" = "[[300,150],[350,380]]" ]' ||
     e2e_fail "after the corner drag notes.json holds $(stored_frame)"
 
 # Up past the top: the note folds to its band; the stored frame keeps its size.
-drag_by "$window" $((width + 50 - 12)) $((height + 50 - 12)) 0 $((-height - 100))
+e2e_drag_by "$window" $((width + 50 - 12)) $((height + 50 - 12)) 0 $((-height - 100))
 e2e_wait_for '[ "$(jq -r ".notes[0].isCollapsed" "$(e2e_notes_file)")" = true ]' ||
     e2e_fail "the note did not collapse: $(jq -c '.notes[0]' "$(e2e_notes_file)")"
 e2e_wait_for "[ \"\$(e2e_window_geometry $window | cut -d' ' -f4)\" -lt 60 ]" ||

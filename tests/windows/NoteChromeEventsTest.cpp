@@ -39,9 +39,11 @@ TEST_F(NoteChromeEventsTest, NoteWindowsAndTheContextPanelPostTheirEvents)
     QSignalSpy opened(&events, &NoteChromeEvents::contextPopoverDidOpen);
     QSignalSpy closed(&events, &NoteChromeEvents::contextPopoverDidClose);
     QStringList order;
-    QObject::connect(&events, &NoteChromeEvents::contextPopoverDidOpen,
+    // The manager outlives the test's locals: the panels still close at its teardown.
+    QObject orderGuard;
+    QObject::connect(&events, &NoteChromeEvents::contextPopoverDidOpen, &orderGuard,
                      [&order] { order.append(QStringLiteral("open")); });
-    QObject::connect(&events, &NoteChromeEvents::contextPopoverDidClose,
+    QObject::connect(&events, &NoteChromeEvents::contextPopoverDidClose, &orderGuard,
                      [&order] { order.append(QStringLiteral("close")); });
 
     Q_EMIT noteWindow->dragDidBegin();

@@ -109,13 +109,14 @@ TEST(NoteOverlaysTest, ResizeCornerShowsOnBodyHoverOrPulseAndFollowsThePointer)
     note.setGeometry(100, 100, 300, 400);
     corner->move(266, 366);
     note.show();
+    const QPoint topLeft = note.geometry().topLeft();
     QTest::mousePress(corner, Qt::LeftButton, {}, QPoint(20, 20));
     QMouseEvent drag(QEvent::MouseMove, QPointF(50, 30), corner->mapToGlobal(QPointF(50, 30)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(corner, &drag);
     QTest::mouseRelease(corner, Qt::LeftButton, {}, QPoint(50, 30));
     EXPECT_EQ(note.size(), QSize(330, 410));
-    EXPECT_EQ(note.pos(), QPoint(100, 100));
+    EXPECT_EQ(note.geometry().topLeft(), topLeft);
 }
 
 TEST(NoteOverlaysTest, StackFadeCoverFollowsItsStateAndLeavesTheTitleBand)

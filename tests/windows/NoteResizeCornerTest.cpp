@@ -51,15 +51,18 @@ protected:
     void dragCorner(const QList<QPoint> &offsets, bool release = true)
     {
         const QPoint grab(17, 17);
+        // The corner moves with the window it resizes: the pointer's path is global.
+        const QPointF origin = corner->mapToGlobal(QPointF(grab));
         QTest::mousePress(corner, Qt::LeftButton, {}, grab);
         for (const QPoint &offset : offsets) {
-            const QPointF at = grab + offset;
-            QMouseEvent move(QEvent::MouseMove, at, corner->mapToGlobal(at), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
+            const QPointF global = origin + offset;
+            QMouseEvent move(QEvent::MouseMove, corner->mapFromGlobal(global), global,
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(corner, &move);
         }
         if (release && corner->isVisible())
-            QTest::mouseRelease(corner, Qt::LeftButton, {}, grab + offsets.last());
+            QTest::mouseRelease(corner, Qt::LeftButton, {},
+                                corner->mapFromGlobal(origin + offsets.last()).toPoint());
     }
 
     QUuid noteID;
@@ -174,7 +177,7 @@ TEST_F(NoteResizeCornerTest, TheArrangementMenuShowsWhatAppliesAndDisablesWhatIs
                                                u"Restore Previous Layout"_qs,
                                                u"Save Current Layout…"_qs}));
     for (QAction *action : menu->actions())
-        EXPECT_FALSE(action->isEnabled()) << "no stacks: " << action->text().toStdString();
+        EXPECT_TRUE(action->isSeparator() || !action->isEnabled()) << "no stacks: " << action->text().toStdString();
 
     manager->openNoteWindow(other.id, false, false, false);
     ASSERT_EQ(manager->visibleNoteWindowCount(), 2);
