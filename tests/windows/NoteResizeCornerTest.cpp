@@ -4,6 +4,7 @@
 #include "windows/NoteFrameRules.h"
 #include "windows/NoteResizeCornerOverlay.h"
 #include "windows/NoteRootView.h"
+#include "windows/StackController.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
@@ -121,6 +122,44 @@ TEST_F(NoteResizeCornerTest, AStackMemberStopsAt130AndNeverCollapses)
     dragCorner({{0, -390}});
     EXPECT_FALSE(manager->collapsedNoteIDs.contains(noteID));
     EXPECT_EQ(noteWindow.frame().size, (Size{300, 130}));
+}
+
+// A stack whose member peeks out: its frames are the stack's to apply.
+class ResizeCornerPeekStack final : public StackController
+{
+public:
+    void restoreStacks() override {}
+    void resizePeekedMember(const QUuid &, const Rect &frame) override { frames.append(frame); }
+    void finishPeekedMemberResize(const QUuid &) override { ++finished; }
+    QList<Rect> frames;
+    int finished = 0;
+};
+
+TEST_F(NoteResizeCornerTest, APeekedOutMemberIsResizedThroughItsStackUpToTheLargestSide)
+{
+    ResizeCornerPeekStack *peekStack = nullptr;
+    adjustShell = [&peekStack](NoteWindowManager::Shell &shell) {
+        shell.stackPlacement = [](const QUuid &) {
+            StackMemberPlacement placement;
+            placement.peekedOut = true;
+            return std::optional<StackMemberPlacement>(placement);
+        };
+        shell.makeStackController = [&peekStack](NoteWindowManager &) {
+            auto stack = std::make_unique<ResizeCornerPeekStack>();
+            peekStack = stack.get();
+            return stack;
+        };
+    };
+    NoteWindow &noteWindow = openNote({100, 200, 300, 400});
+    manager->stack();
+    ASSERT_NE(peekStack, nullptr);
+    dragCorner({{0, -390}, {3000, 0}});
+    ASSERT_EQ(peekStack->frames.size(), 2);
+    EXPECT_EQ(peekStack->frames.at(0), Rect(100, 470, 300, 130)) << "no collapse in a stack";
+    EXPECT_EQ(peekStack->frames.at(1), Rect(100, 200, 3300, 400)) << "beyond the screen";
+    EXPECT_EQ(noteWindow.frame(), Rect(100, 200, 300, 400));
+    EXPECT_TRUE(corner->resizeBy(40, 0));
+    EXPECT_EQ(peekStack->finished, 2) << "a step finishes its resize, as does the release";
 }
 
 TEST_F(NoteResizeCornerTest, AccessibilityStepsBy40WithinTheLimitsAndReadsTheSize)
