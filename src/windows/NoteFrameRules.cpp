@@ -74,4 +74,21 @@ SizeLimits noteWindowSizeLimits(bool collapsed, bool laidOutInStack, const Rect 
              std::max(visibleFrame.size.height - 24, minimumExpandedHeight)}};
 }
 
+SizeLimits cornerResizeLimits(const CornerResizeContext &context)
+{
+    const double baseHeight = context.stackMember ? minimumStackedHeight : minimumExpandedHeight;
+    const Size minimum{minimumWidth, std::max(context.titleBandHeight, baseHeight)};
+    if (context.peekedOut)
+        return {minimum, {largestSide, largestSide}};
+    return {minimum,
+            {std::round(0.7 * context.visibleFrame.size.width),
+             std::round(context.visibleFrame.size.height - 24)}};
+}
+
+Size limitedSize(Size proposed, const SizeLimits &limits)
+{
+    return {std::min(std::max(proposed.width, limits.minimum.width), limits.maximum.width),
+            std::min(std::max(proposed.height, limits.minimum.height), limits.maximum.height)};
+}
+
 } // namespace NoteFrameRules

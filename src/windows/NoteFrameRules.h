@@ -45,4 +45,19 @@ struct SizeLimits
 // screen's visible frame (70 % of its width, its height less 24).
 SizeLimits noteWindowSizeLimits(bool collapsed, bool laidOutInStack, const Rect &visibleFrame);
 
+// What the resize corner allows: at least 220 wide and as tall as the title band, 130 in a
+// stack, 52 otherwise; at most 70 % of the screen's visible width and its height less 24
+// (whole points), or the largest side for a member peeked out of its stack.
+struct CornerResizeContext
+{
+    Rect visibleFrame;
+    double titleBandHeight = 0;
+    bool stackMember = false;
+    bool peekedOut = false;
+};
+inline constexpr double cornerCollapseHeight = 36;
+SizeLimits cornerResizeLimits(const CornerResizeContext &context);
+// Raised to the minimum, then lowered to the maximum: the maximum wins where they conflict.
+Size limitedSize(Size proposed, const SizeLimits &limits);
+
 } // namespace NoteFrameRules

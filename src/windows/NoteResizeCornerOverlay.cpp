@@ -1,23 +1,36 @@
 #include "windows/NoteResizeCornerOverlay.h"
 
+#include "platform/desktop/ScreenSpace.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
 #include "windows/OpacityFader.h"
 #include "windows/PulsingHighlightLayer.h"
+#include "windows/StackController.h"
 
-#include <QtGui/QMouseEvent>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtWidgets/QMenu>
 
-NoteResizeCornerOverlay::NoteResizeCornerOverlay(std::function<bool()> beginResize, QWidget *parent)
-    : QWidget(parent), m_beginResize(std::move(beginResize)), m_fader(new OpacityFader(0, this))
+NoteResizeCornerOverlay::NoteResizeCornerOverlay(QWidget *parent)
+    : QWidget(parent), m_fader(new OpacityFader(0, this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setFixedSize(side, side);
     setCursor(Qt::SizeFDiagCursor);
-    setAccessibleName(tr("Resize Note"));
+    setAccessibleName(tr("Resize note"));
+    setAccessibleDescription(tr("Changes the note window size"));
+    installAccessibility();
     connect(m_fader, &OpacityFader::valueChanged, this, [this] {
         if (m_pulse)
             m_pulse->setOpacityScale(m_fader->value());
         update();
     });
+}
+
+NoteResizeCornerOverlay::~NoteResizeCornerOverlay()
+{
+    popResizeCursor();
 }
 
 void NoteResizeCornerOverlay::setInputs(const Inputs &inputs)
@@ -67,24 +80,77 @@ void NoteResizeCornerOverlay::paintEvent(QPaintEvent *)
     painter.drawEllipse(QRectF(10, 10, 14, 14));
 }
 
-void NoteResizeCornerOverlay::mousePressEvent(QMouseEvent *event)
+void NoteResizeCornerOverlay::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !m_beginResize)
-        return;
-    if (!m_beginResize())
-        m_manualResize = std::pair(event->globalPosition().toPoint(), window()->size());
+    QMenu *menu = makeArrangementMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
-void NoteResizeCornerOverlay::mouseMoveEvent(QMouseEvent *event)
+NoteWindow *NoteResizeCornerOverlay::noteWindow() const
 {
-    if (!m_manualResize || !(event->buttons() & Qt::LeftButton))
-        return;
-    const auto &[grab, size] = *m_manualResize;
-    const QPoint moved = event->globalPosition().toPoint() - grab;
-    window()->resize(size + QSize(moved.x(), moved.y())); // clamped to the window's limits
+    return qobject_cast<NoteWindow *>(window());
 }
 
-void NoteResizeCornerOverlay::mouseReleaseEvent(QMouseEvent *)
+std::optional<StackMemberPlacement> NoteResizeCornerOverlay::stackPlacement() const
 {
-    m_manualResize.reset();
+    const NoteWindow *note = noteWindow();
+    if (!note || !note->noteID || !note->windowManager)
+        return std::nullopt;
+    return note->windowManager->stackPlacement(*note->noteID);
+}
+
+Rect NoteResizeCornerOverlay::windowFrame() const
+{
+    if (const NoteWindow *note = noteWindow())
+        return note->frame();
+    return ScreenSpace::fromQt(QRectF(window()->geometry()));
+}
+
+NoteFrameRules::SizeLimits NoteResizeCornerOverlay::sizeLimits() const
+{
+    const NoteWindow *note = noteWindow();
+    const std::optional<StackMemberPlacement> placement = stackPlacement();
+    NoteFrameRules::CornerResizeContext context;
+    if (note && note->windowManager)
+        context.visibleFrame = note->windowManager->visibleFrameOf(note->frame());
+    else if (const QScreen *screen = window()->screen())
+        context.visibleFrame = ScreenSpace::visibleFrameOf(*screen);
+    else
+        context.visibleFrame = Rect(0, 0, 1400, 900);
+    context.titleBandHeight = note ? note->currentTitleBandHeight.value_or(0) : 0;
+    context.stackMember = placement.has_value();
+    context.peekedOut = placement && placement->peekedOut;
+    return NoteFrameRules::cornerResizeLimits(context);
+}
+
+// Keeps the top-left corner where `from` has it.
+Rect NoteResizeCornerOverlay::limitedFrame(const Rect &from, Size proposed) const
+{
+    const Size size = NoteFrameRules::limitedSize(proposed, sizeLimits());
+    return Rect(from.minX(), from.maxY() - size.height, size.width, size.height);
+}
+
+void NoteResizeCornerOverlay::applyFrame(const Rect &frame, bool finishPeekedResize)
+{
+    NoteWindow *note = noteWindow();
+    if (!note) {
+        window()->setGeometry(ScreenSpace::toQt(frame).toRect());
+        return;
+    }
+    if (const auto placement = stackPlacement(); placement && placement->peekedOut) {
+        StackController &stack = note->windowManager->stack();
+        stack.resizePeekedMember(*note->noteID, frame);
+        if (finishPeekedResize)
+            stack.finishPeekedMemberResize(*note->noteID);
+        return;
+    }
+    if (note->isHotspotResizing) {
+        note->setHotspotResizeFrame(frame);
+        return;
+    }
+    // A step outside a gesture is final at once.
+    note->setFrame(frame);
+    if (note->noteID && note->windowManager)
+        note->windowManager->noteWindowFrameDidChange(*note->noteID, note->frame());
 }

@@ -9,6 +9,7 @@
 #include "windows/HiddenTitleCloseOverlay.h"
 #include "windows/LockedNoteSealedView.h"
 #include "windows/NoteChromeState.h"
+#include "windows/NoteEdgeDragStrip.h"
 #include "windows/NoteEditorSurface.h"
 #include "windows/NoteResizeCornerOverlay.h"
 #include "windows/NoteTitleBadgeAccessory.h"
@@ -33,12 +34,13 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     : QWidget(parent), m_manager(manager), m_model(&model), m_editor(new NoteEditorSurface(this)),
       m_sealed(new LockedNoteSealedView([this] { requestUnlock(); }, this)),
       m_chrome(manager.chromeState(model.id())),
-      m_resizeCorner(new NoteResizeCornerOverlay(
-          [this] {
-              auto *note = qobject_cast<NoteWindow *>(window());
-              return note && note->beginUserResize();
+      m_edgeStrip(new NoteEdgeDragStrip(
+          [this](const ChromeDragPhase &phase) {
+              followChromeDrag(phase);
+              return m_dragOrigin.has_value();
           },
           this)),
+      m_resizeCorner(new NoteResizeCornerOverlay(this)),
       m_hiddenTitleClose(new HiddenTitleCloseOverlay([this] { closeNoteSoon(); }, this)),
       m_cover(new StackFadeContentCover(manager.contentCoverState(model.id()), this)),
       m_titleBadges(new NoteTitleBadgeAccessory(manager, m_chrome, this)),
@@ -58,7 +60,9 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_editor->setMouseTracking(true);
     m_editor->setChrome([this](const ChromeDragPhase &phase) { followChromeDrag(phase); },
                         {m_hiddenTitleClose});
-    // The glyphs stay above the fade cover. Raising repaints, so it is done once.
+    // The rim lies over the content and the glyphs above both, and above the fade cover.
+    // Raising repaints, so it is done once.
+    m_edgeStrip->raise();
     m_resizeCorner->raise();
     m_hiddenTitleClose->raise();
     m_titleBadges->raise();
@@ -242,6 +246,7 @@ void NoteRootView::placeChildren()
     m_editor->setGeometry(rect());
     m_sealed->setGeometry(rect());
     m_cover->setGeometry(rect());
+    m_edgeStrip->setGeometry(rect());
     m_resizeCorner->setGeometry(width() - NoteResizeCornerOverlay::side,
                                 height() - NoteResizeCornerOverlay::side,
                                 NoteResizeCornerOverlay::side, NoteResizeCornerOverlay::side);

@@ -11,6 +11,7 @@
 class HiddenTitleCloseOverlay;
 class LockedNoteSealedView;
 class NoteChromeState;
+class NoteEdgeDragStrip;
 class NoteEditorSurface;
 class NoteResizeCornerOverlay;
 class NoteTitleBadgeAccessory;
@@ -38,6 +39,7 @@ public:
     const NoteBackdropBlur &backdropBlur() const { return m_blur; }
     NoteEditorSurface *editorSurface() const { return m_editor; }
     NoteResizeCornerOverlay *resizeCorner() const { return m_resizeCorner; }
+    NoteEdgeDragStrip *edgeStrip() const { return m_edgeStrip; }
     HiddenTitleCloseOverlay *hiddenTitleClose() const { return m_hiddenTitleClose; }
     LockedNoteSealedView *sealedView() const { return m_sealed; }
     NoteTitleBadgeAccessory *titleBadges() const { return m_titleBadges; }
@@ -103,6 +105,7 @@ private:
     LockedNoteSealedView *m_sealed;
     // The manager keeps it while the note's window lives; read, never asked for again.
     QPointer<NoteChromeState> m_chrome;
+    NoteEdgeDragStrip *m_edgeStrip;
     NoteResizeCornerOverlay *m_resizeCorner;
     HiddenTitleCloseOverlay *m_hiddenTitleClose;
     StackFadeContentCover *m_cover;

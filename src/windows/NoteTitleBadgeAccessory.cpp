@@ -3,9 +3,9 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/NoteChromeState.h"
+#include "windows/NoteSettingsButton.h"
 #include "windows/NoteTitleBadgeStack.h"
 #include "windows/NoteWindowManager.h"
-#include "windows/TitleGearButton.h"
 #include "windows/TitleStatusBadges.h"
 
 NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
@@ -30,6 +30,7 @@ NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
             m_manager.showContextPanel(m_inputs->note.id,
                                        gear->mapToGlobal(QPoint(0, gear->height())));
     };
+    m_stack->gearButton()->observe(manager.chromeEvents());
     m_stack->onRelayout = [this] {
         place();
     };
@@ -114,7 +115,7 @@ std::optional<QRectF> NoteTitleBadgeAccessory::gearRect() const
 {
     const auto rects = rectsOf(int(NoteTitleBadgeStack::ItemKind::Gear));
     // A gear on its way out is still in the row but no longer takes the pointer.
-    if (rects.isEmpty() || !m_stack->gearButton()->showsGear())
+    if (rects.isEmpty() || !m_stack->gearButton()->isChromeVisible())
         return std::nullopt;
     return rects.first();
 }

@@ -4,10 +4,10 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "windows/NoteRootViewState.h"
+#include "windows/NoteSettingsButton.h"
 #include "windows/OpacityFader.h"
 #include "windows/ReturnGlyphButton.h"
 #include "windows/StatusBadgeButton.h"
-#include "windows/TitleGearButton.h"
 
 #include <cmath>
 
@@ -56,7 +56,7 @@ TitleBadgeStackFacts TitleBadgeStackFacts::derive(const Membership &membership, 
 
 NoteTitleBadgeStack::NoteTitleBadgeStack(Scheduler &scheduler, QWidget *parent)
     : QWidget(parent), m_scheduler(scheduler), m_badgeOpacity(new OpacityFader(1, this)),
-      m_gearOpacity(new OpacityFader(1, this)), m_gear(new TitleGearButton(this)),
+      m_gearOpacity(new OpacityFader(1, this)), m_gear(new NoteSettingsButton(scheduler, this)),
       m_return(new ReturnGlyphButton(
           [this] {
               if (onReturn)
@@ -69,10 +69,10 @@ NoteTitleBadgeStack::NoteTitleBadgeStack(Scheduler &scheduler, QWidget *parent)
     connect(m_badgeOpacity, &OpacityFader::valueChanged, this,
             &NoteTitleBadgeStack::applyOpacities);
     connect(m_gearOpacity, &OpacityFader::valueChanged, this, &NoteTitleBadgeStack::applyOpacities);
-    connect(m_gear, &QAbstractButton::clicked, this, [this] {
+    m_gear->onClick = [this](QWidget *gear) {
         if (onGearClick)
-            onGearClick(m_gear);
-    });
+            onGearClick(gear);
+    };
     m_gear->hide();
     m_return->hide();
 }
@@ -99,7 +99,7 @@ double NoteTitleBadgeStack::clusterWidth(int badgeCount, int gearCount)
     if (badgeCount + gearCount == 0)
         return 0;
     const double width = 28.0 * badgeCount + spacing * (badgeCount + gearCount - 1) +
-                         TitleGearButton::frameWidth * gearCount;
+                         gearFrameWidth * gearCount;
     return width > 0 ? width + 20 : 0;
 }
 
@@ -143,7 +143,7 @@ QList<NoteTitleBadgeStack::Item> NoteTitleBadgeStack::arrangement(const Inputs &
     const bool gearFirst = inputs.badgesOnLeft != inputs.collapsed;
     const auto appendGear = [&] {
         if (shownGear)
-            append(ItemKind::Gear, -1, TitleGearButton::frameWidth, TitleGearButton::frameHeight,
+            append(ItemKind::Gear, -1, gearFrameWidth, gearFrameHeight,
                    -0.5);
     };
     if (gearFirst)
@@ -211,8 +211,10 @@ void NoteTitleBadgeStack::rebuild()
     const double textOpacity = NoteRootViewState::clampedTextOpacity(note.textOpacity);
     const Rgb gearTint =
         ColorMath::colorFromHex(note.chromeAccentPalette().settingsHex).withAlpha(textOpacity);
-    m_gear->setLook(gearTint, m_inputs.titleShown ? 21.5 : 19.5);
-    m_gear->setShowsGear(m_lastDefaultShowsGear);
+    m_gear->setTint(gearTint);
+    m_gear->setGlyphSide(m_inputs.titleShown ? 21.5 : 19.5);
+    m_gear->setNoteID(note.id);
+    m_gear->setChromeVisible(m_lastDefaultShowsGear, true, gearVisibilitySeconds);
     if (const auto arrow = m_inputs.stack.returnArrow) {
         const Rgb accent = ColorMath::colorFromHex(badgeAccentHex(note));
         m_return->setLook({arrow->pointsLeft, accent.withAlpha(0.7 * textOpacity),
@@ -252,7 +254,7 @@ void NoteTitleBadgeStack::applyOpacities()
 {
     for (StatusBadgeButton *badge : std::as_const(m_badges))
         badge->setOpacity(overallOpacity * m_badgeOpacity->value());
-    m_gear->setOpacity(overallOpacity * m_gearOpacity->value());
+    m_gear->setChromeAlpha(overallOpacity * m_gearOpacity->value());
     m_return->setOpacity(overallOpacity);
 }
 

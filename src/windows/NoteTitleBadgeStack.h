@@ -9,11 +9,11 @@
 #include <functional>
 #include <optional>
 
+class NoteSettingsButton;
 class OpacityFader;
 class ReturnGlyphButton;
 class Scheduler;
 class StatusBadgeButton;
-class TitleGearButton;
 
 // Where a note's return-to-stack arrow goes: it points toward the pile, and it belongs in the
 // badge cluster only when it points to the badges' side.
@@ -83,6 +83,10 @@ public:
 
     static constexpr double rowHeight = 28;
     static constexpr double spacing = 2;
+    // The gear's frame in the row; its glyph is 21.5 square with the title shown, else 19.5.
+    static constexpr double gearFrameWidth = 29.5;
+    static constexpr double gearFrameHeight = 21.5;
+    static constexpr double gearVisibilitySeconds = 0.18;
     static constexpr double overallOpacity = 0.9;
 
     NoteTitleBadgeStack(Scheduler &scheduler, QWidget *parent = nullptr);
@@ -107,7 +111,7 @@ public:
     double gearReflowOpacity() const;
     int reflowGeneration() const { return m_generation; }
     QList<StatusBadgeButton *> badgeButtons() const { return m_badges; }
-    TitleGearButton *gearButton() const { return m_gear; }
+    NoteSettingsButton *gearButton() const { return m_gear; }
     ReturnGlyphButton *returnButton() const { return m_return; }
 
     // The rules, open to the hosts and to tests.
@@ -140,6 +144,6 @@ private:
     OpacityFader *m_badgeOpacity;
     OpacityFader *m_gearOpacity;
     QList<StatusBadgeButton *> m_badges;
-    TitleGearButton *m_gear;
+    NoteSettingsButton *m_gear;
     ReturnGlyphButton *m_return;
 };

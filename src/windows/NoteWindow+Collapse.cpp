@@ -24,31 +24,40 @@ bool NoteWindow::toggleCollapsed(bool fromClick)
     if (collapseAnimationInFlight || !noteID || !windowManager ||
         !windowManager->store().noteByID(*noteID) || windowManager->stackPlacement(*noteID))
         return false;
-    const QUuid id = *noteID;
-    const Rect current = frame();
-    const double band = currentTitleBandHeight.value_or(NoteFrameRules::collapsedBandHeight);
-    Rect target;
-    if (windowManager->collapsedNoteIDs.contains(id)) {
-        pendingDragFrame.reset();
-        const Rect fallback{current.minX(), current.minY(), current.size.width,
-                            std::max(band, smallestRestoredHeight)};
-        target = windowManager->expandedFrameForCollapsedNote(id, current, fallback);
-        const QScopedValueRollback settingFrame(m_settingFrame, true);
-        windowManager->recordCollapsedState(id, false, target);
-    } else {
-        // The caret goes with the text: nothing in the band keeps the keyboard.
-        if (QWidget *focused = focusWidget(); focused && focused != this) {
-            setFocus(Qt::OtherFocusReason);
-            keepsEditorBlurredOnActivation = true;
-        }
-        const QScopedValueRollback settingFrame(m_settingFrame, true);
-        windowManager->recordCollapsedState(id, true, current);
-        target = Rect(current.minX(), current.maxY() - band, current.size.width, band);
-    }
+    const Rect target = windowManager->collapsedNoteIDs.contains(*noteID)
+                            ? recordExpansion()
+                            : recordCollapse(frame());
     if (fromClick)
         suppressChromeClicks();
     animateFrame(target);
     return true;
+}
+
+Rect NoteWindow::recordExpansion()
+{
+    const Rect current = frame();
+    const double band = currentTitleBandHeight.value_or(NoteFrameRules::collapsedBandHeight);
+    pendingDragFrame.reset();
+    const Rect fallback{current.minX(), current.minY(), current.size.width,
+                        std::max(band, smallestRestoredHeight)};
+    const Rect target = windowManager->expandedFrameForCollapsedNote(*noteID, current, fallback);
+    const QScopedValueRollback settingFrame(m_settingFrame, true);
+    windowManager->recordCollapsedState(*noteID, false, target);
+    return target;
+}
+
+Rect NoteWindow::recordCollapse(const Rect &expandedFrame)
+{
+    // The caret goes with the text: nothing in the band keeps the keyboard.
+    if (QWidget *focused = focusWidget(); focused && focused != this) {
+        setFocus(Qt::OtherFocusReason);
+        keepsEditorBlurredOnActivation = true;
+    }
+    const Rect current = frame();
+    const double band = currentTitleBandHeight.value_or(NoteFrameRules::collapsedBandHeight);
+    const QScopedValueRollback settingFrame(m_settingFrame, true);
+    windowManager->recordCollapsedState(*noteID, true, expandedFrame);
+    return Rect(current.minX(), current.maxY() - band, current.size.width, band);
 }
 
 void NoteWindow::animateFrame(const Rect &target, std::function<void()> completion)

@@ -14,6 +14,11 @@ void NoteWindow::reportFrameChange(bool moved)
     if (m_settingFrame || !isVisible() || collapseAnimationInFlight ||
         programmaticFrameFlightDepth > 0)
         return;
+    // The resize corner runs its own live resize and ends it at its release.
+    if (isHotspotResizing && liveResizePauseActive) {
+        pendingDragFrame = frame();
+        return;
+    }
     if (!hasIssuedDragPause && !buttons().primaryButtonPressed()) {
         // Nobody holds the window (the keyboard, another program): the change is final now,
         // and the manager groups a burst of them. The band of a collapsed note is not its

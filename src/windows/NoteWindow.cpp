@@ -240,12 +240,6 @@ void NoteWindow::changeEvent(QEvent *event)
         windowManager->noteWindowDidResignKey(*noteID);
 }
 
-bool NoteWindow::beginUserResize()
-{
-    QWindow *native = windowHandle();
-    return native && native->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
-}
-
 void NoteWindow::updateShapeMask()
 {
     if (m_translucent)

@@ -123,9 +123,15 @@ public:
     QWidget *textView() const;
     // Puts the embedded title into editing; false while the note has no title field.
     bool beginEmbeddedTitleEditing() { return false; }
-    // Hands the user's resize from the bottom-trailing corner to the window system; false when
-    // it cannot run one (no window manager), and the caller follows the pointer itself.
-    bool beginUserResize();
+    // The resize corner's gesture (NoteWindow+HotspotResize.cpp). The corner follows the
+    // pointer itself; between begin and end its frames are one live resize, recorded once at
+    // the end unless the drag collapsed the note. `collapseForHotspotResize` keeps
+    // `restoreFrame` as the frame the note expands to later.
+    void beginHotspotResize();
+    void setHotspotResizeFrame(const Rect &frame);
+    void endHotspotResize();
+    void collapseForHotspotResize(const Rect &restoreFrame);
+    void expandForHotspotResize();
 
     // Pulls the window onto the desktop in view and brings it forward; `arrived` runs once it
     // is there, which is watched for a second. A window on every desktop is left alone. A new
@@ -190,6 +196,9 @@ protected:
 
 private:
     void undoOrRedoCommittingEdits(MirvoTextView &text, bool redo);
+    // Record the change with the manager and answer the frame to animate to.
+    Rect recordExpansion();
+    Rect recordCollapse(const Rect &expandedFrame);
     void noteBroughtForward();
     void updateShapeMask();
     void reportFrameChange(bool moved);

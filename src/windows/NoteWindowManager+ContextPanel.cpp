@@ -40,8 +40,13 @@ void NoteWindowManager::showContextPanel(const QUuid &noteID, const QPoint &glob
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!noteWindow || !record)
         return;
-    if (ContextMenuPanel *open = contextPopovers.value(noteID))
+    // The replaced panel reports its close now, before the new one's open, not when it is
+    // deleted later.
+    if (ContextMenuPanel *open = contextPopovers.value(noteID)) {
+        disconnect(open, &QObject::destroyed, m_chromeEvents, nullptr);
         open->close();
+        Q_EMIT m_chromeEvents->contextPopoverDidClose(noteID);
+    }
 
     auto *panel = new ContextMenuPanel(noteWindow);
     contextPopovers.insert(noteID, panel);

@@ -615,6 +615,13 @@ public:
     // colours, text colour, level, desktops, collapse, deletion and closing. One per note.
     void showContextPanel(const QUuid &noteID, const QPoint &globalPosition);
 
+    // What a note's resize corner asks of the manager (NoteWindowManager+ResizeCorner.cpp):
+    // the windows visible on the desktop in view, and telling the tour a note was resized.
+    int visibleNoteWindowCount() const;
+    void noteDidResizeFromCorner();
+    // The visible frame of the screen a frame mostly lies on, else the main one's.
+    Rect visibleFrameOf(const Rect &frame) const;
+
     // The title badges' commands (NoteWindowManager+TitleBadges.cpp). Unfavouring and
     // silencing are store updates that the stored record decides; the others go to the
     // reminders and locked-notes features.
@@ -784,8 +791,6 @@ private:
     // A change of the floating, glued or all-desktops flags, applied to the window at once.
     void setNoteLevelFlags(const QUuid &noteID, const std::function<void(NoteRecord &)> &change);
     void applyNoteWindowSizeLimits(NoteWindow &window);
-    // The visible frame of the screen a frame mostly lies on, else the main one's.
-    Rect visibleFrameOf(const Rect &frame) const;
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
     void activateApplication();

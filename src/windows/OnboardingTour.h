@@ -11,6 +11,8 @@ public:
     // Ends a running tour at once, taking its panels and demos down; the steps it had
     // scheduled no longer act. The preferences window is closed with it.
     virtual void stop() = 0;
+    // A note was resized from its corner: the step that asks for it moves on.
+    virtual void noteDidResize() {}
 };
 
 // Until the tour exists: never running, and starting it does nothing.

@@ -19,12 +19,10 @@ enum class Symbol {
     LockFill,
     LockOpenFill,
     ChevronLeft,
-    ChevronRight,
-    Gear
+    ChevronRight
 };
 
-// The symbol a name such as "star.fill" stands for; none for a name we do not draw. The gear
-// has no name: only the settings button draws it.
+// The symbol a name such as "star.fill" stands for; none for a name we do not draw.
 std::optional<Symbol> symbolNamed(QStringView name);
 
 // The filled outline of the symbol in a unit square (0...1 both ways, y downward).

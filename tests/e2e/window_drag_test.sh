@@ -11,31 +11,20 @@ e2e_start_mirvo
 window=$(e2e_wait_for_window '^Mirvo note: ')
 e2e_wait_for_log "window manager started: 1 notes, 1 open"
 
-# drag_by WINDOW X Y DX DY: a left-button drag from a point of the window, in small steps.
-drag_by() {
-    read -r left top _ <<<"$(e2e_window_geometry "$1")"
-    xdotool mousemove $((left + $2)) $((top + $3)) mousedown 1
-    for step in 1 2 3 4; do
-        xdotool mousemove $((left + $2 + $4 * step / 4)) $((top + $3 + $5 * step / 4))
-        sleep 0.05
-    done
-    xdotool mouseup 1
-}
-
 read -r x0 y0 _ <<<"$(e2e_window_geometry "$window")"
-drag_by "$window" 8 150 60 40
+e2e_drag_by "$window" 8 150 60 40
 e2e_wait_for "[ \"\$(e2e_window_geometry $window | cut -d' ' -f1-2)\" = '$((x0 + 60)) $((y0 + 40))' ]" ||
     e2e_fail "dragged by the margin, the window stands at $(e2e_window_geometry "$window")"
 e2e_wait_for '[ "$(jq -c ".notes[0].frame[0]" "$(e2e_notes_file)")" = "[260,160]" ]' ||
     e2e_fail "the stored origin is $(jq -c '.notes[0].frame[0]' "$(e2e_notes_file)")"
 
-drag_by "$window" 150 12 -30 -20
+e2e_drag_by "$window" 150 12 -30 -20
 e2e_wait_for "[ \"\$(e2e_window_geometry $window | cut -d' ' -f1-2)\" = '$((x0 + 30)) $((y0 + 20))' ]" ||
     e2e_fail "dragged by the top band, the window stands at $(e2e_window_geometry "$window")"
 
 # Inside the text a drag selects: the window stays, and typing replaces the selection.
 read -r x1 y1 _ <<<"$(e2e_window_geometry "$window")"
-drag_by "$window" 24 42 200 0
+e2e_drag_by "$window" 24 42 200 0
 sleep 0.3
 [ "$(e2e_window_geometry "$window" | cut -d' ' -f1-2)" = "$x1 $y1" ] ||
     e2e_fail "a drag in the text moved the window to $(e2e_window_geometry "$window")"

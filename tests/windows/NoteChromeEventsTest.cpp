@@ -38,6 +38,13 @@ TEST_F(NoteChromeEventsTest, NoteWindowsAndTheContextPanelPostTheirEvents)
                      [&collapsing](NoteWindow *window) { collapsing.append(window); });
     QSignalSpy opened(&events, &NoteChromeEvents::contextPopoverDidOpen);
     QSignalSpy closed(&events, &NoteChromeEvents::contextPopoverDidClose);
+    QStringList order;
+    // The manager outlives the test's locals: the panels still close at its teardown.
+    QObject orderGuard;
+    QObject::connect(&events, &NoteChromeEvents::contextPopoverDidOpen, &orderGuard,
+                     [&order] { order.append(QStringLiteral("open")); });
+    QObject::connect(&events, &NoteChromeEvents::contextPopoverDidClose, &orderGuard,
+                     [&order] { order.append(QStringLiteral("close")); });
 
     Q_EMIT noteWindow->dragDidBegin();
     Q_EMIT noteWindow->collapseDidBegin();
@@ -53,6 +60,9 @@ TEST_F(NoteChromeEventsTest, NoteWindowsAndTheContextPanelPostTheirEvents)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(opened.size(), 2);
     EXPECT_EQ(closed.size(), 1) << "the replaced panel reports its close";
+    EXPECT_EQ(order, (QStringList{QStringLiteral("open"), QStringLiteral("close"),
+                                  QStringLiteral("open")}))
+        << "before the new panel opens";
 }
 
 } // namespace

@@ -85,18 +85,11 @@ TEST(NoteOverlaysTest, HiddenTitleCloseGlyphAnimatesItsFades)
     EXPECT_EQ(overlay.targetOpacity(), 0);
 }
 
-TEST(NoteOverlaysTest, ResizeCornerShowsOnBodyHoverOrPulseAndStartsResizing)
+TEST(NoteOverlaysTest, ResizeCornerShowsOnBodyHoverOrPulseAndFollowsThePointer)
 {
     const ReduceMotion reduce(true);
     QWidget note;
-    int resizes = 0;
-    bool systemResizes = true;
-    auto *corner = new NoteResizeCornerOverlay(
-        [&] {
-            ++resizes;
-            return systemResizes;
-        },
-        &note);
+    auto *corner = new NoteResizeCornerOverlay(&note);
     EXPECT_EQ(corner->size(), QSize(34, 34));
     EXPECT_EQ(corner->cornerOpacity(), 0);
 
@@ -112,21 +105,18 @@ TEST(NoteOverlaysTest, ResizeCornerShowsOnBodyHoverOrPulseAndStartsResizing)
     EXPECT_EQ(corner->cornerOpacity(), 0);
     EXPECT_FALSE(corner->hasPulse());
 
-    note.resize(300, 400);
+    // Any window follows the pointer from its top-left corner.
+    note.setGeometry(100, 100, 300, 400);
     corner->move(266, 366);
     note.show();
-    QTest::mousePress(corner, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_EQ(resizes, 1);
-    QTest::mouseRelease(corner, Qt::LeftButton, {}, QPoint(20, 20));
-
-    // Without a window system to run it, the corner follows the pointer itself.
-    systemResizes = false;
+    const QPoint topLeft = note.geometry().topLeft();
     QTest::mousePress(corner, Qt::LeftButton, {}, QPoint(20, 20));
     QMouseEvent drag(QEvent::MouseMove, QPointF(50, 30), corner->mapToGlobal(QPointF(50, 30)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(corner, &drag);
     QTest::mouseRelease(corner, Qt::LeftButton, {}, QPoint(50, 30));
     EXPECT_EQ(note.size(), QSize(330, 410));
+    EXPECT_EQ(note.geometry().topLeft(), topLeft);
 }
 
 TEST(NoteOverlaysTest, StackFadeCoverFollowsItsStateAndLeavesTheTitleBand)

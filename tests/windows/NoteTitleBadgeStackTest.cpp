@@ -2,7 +2,7 @@
 #include "platform/time/ManualScheduler.h"
 #include "windows/NoteTitleBadgeStack.h"
 #include "windows/StatusBadgeButton.h"
-#include "windows/TitleGearButton.h"
+#include "windows/NoteSettingsButton.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "windows/NoteTitleBadgeStack.h"
 #include "windows/StatusBadgeButton.h"
 #include "windows/TitleBadgeServices.h"
-#include "windows/TitleGearButton.h"
+#include "windows/NoteSettingsButton.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
@@ -165,13 +165,16 @@ TEST_F(NoteTitleBadgesWindowTest, TheGearComesWithTheTitleHoverAndOpensTheNotesP
     ASSERT_TRUE(gear);
     EXPECT_NEAR(gear->right(), 330 - 10, 0.5);
 
-    auto *button = window->findChild<TitleGearButton *>();
+    auto *button = window->findChild<NoteSettingsButton *>();
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     ASSERT_TRUE(processEventsUntil([&] {
         const QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(id);
         return panel && panel->isVisible();
     }));
+    EXPECT_TRUE(button->isMenuOpen()) << "the glyph opens with the note's panel";
     manager->contextPopovers.value(id)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(button->isMenuOpen());
 }
 
 TEST_F(NoteTitleBadgesWindowTest, WithoutTheFeaturesTheCommandsChangeNothing)

@@ -196,6 +196,19 @@ e2e_press() { xdotool key --clearmodifiers "$@"; }
 # The note windows on screen: one X11 window id a line.
 e2e_note_windows() { xdotool search --onlyvisible --pid "$MIRVO_PID" --name '^Mirvo note: ' 2>/dev/null || true; }
 
+# e2e_drag_by WINDOW X Y DX DY: a left-button drag from a point of the window, in small steps.
+e2e_drag_by()
+{
+    local left top step
+    read -r left top _ <<<"$(e2e_window_geometry "$1")"
+    xdotool mousemove $((left + $2)) $((top + $3)) mousedown 1
+    for step in 1 2 3 4; do
+        xdotool mousemove $((left + $2 + $4 * step / 4)) $((top + $3 + $5 * step / 4))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+}
+
 # "x y width height" of an X11 window.
 e2e_window_geometry()
 {
