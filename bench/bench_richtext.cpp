@@ -1,6 +1,7 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 
+#include <QtCore/QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -65,5 +66,45 @@ void readRichText(benchmark::State &state)
     state.counters["stored bytes"] = double(data.size());
 }
 BENCHMARK(readRichText)->Unit(benchmark::kMillisecond);
+
+// Kilobytes of a /proc/self/status field.
+qint64 statusKilobytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
+}
+
+// 10 MiB of alternating bold from outside, read and written back: its runs stop at the cap.
+// "peak MB" is the growth of resident memory over the first iteration.
+void readAlternatingBoldFromOutside(benchmark::State &state)
+{
+    QByteArray rtf("{\\rtf1 ");
+    while (rtf.size() < (10 << 20))
+        rtf.append("\\b x\\b0 y");
+    rtf.append('}');
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    const bool measured = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    clear.close();
+    const qint64 before = statusKilobytes("VmRSS:");
+    qint64 runs = 0;
+    double peakMegabytes = 0;
+    for (auto _ : state) {
+        const auto text = StoredRichText::attributedTextFromData(rtf, StoredRichText::Format::Rtf);
+        runs = text ? text->runs().size() : 0;
+        benchmark::DoNotOptimize(text ? StoredRichText::richTextDataV2(*text) : std::nullopt);
+        if (measured && peakMegabytes == 0)
+            peakMegabytes = double(statusKilobytes("VmHWM:") - before) / 1024;
+    }
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+    state.counters["runs"] = double(runs);
+    state.counters["peak MB"] = peakMegabytes;
+}
+BENCHMARK(readAlternatingBoldFromOutside)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

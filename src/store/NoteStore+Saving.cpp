@@ -22,8 +22,14 @@ void NoteStore::updateNoteAfterTypingPause(const QUuid &id, Clock::Duration quie
     updateNote(id, true, mutation);
 }
 
-NotesSaveClient::WriteJob NoteStore::takeNotesWriteJob()
+NotesSaveClient::WriteJob NoteStore::takeNotesWriteJob(quint64 generation)
 {
+    // Outcomes up to the latest applied one are in or discarded.
+    std::erase_if(m_notesWritesInFlight, [this](const auto &entry) {
+        return entry.first <= m_notesSave.latestAppliedGeneration();
+    });
+    m_notesWritesInFlight[generation] = {m_notes, m_sync.rtfdSidecarDirtyIDs,
+                                         m_sync.rtfdSidecarDeletedIDs};
     // Copies share their data until written to, so the snapshot is cheap here; merging the
     // viewed dates and encoding happen on the save queue.
     return [notes = m_notes, lastViewed = m_liveLastViewed, writer = m_env.notesWriter,
@@ -41,11 +47,16 @@ NotesSaveClient::WriteJob NoteStore::takeNotesWriteJob()
     };
 }
 
-void NoteStore::notesWriteSucceeded()
+void NoteStore::notesWriteSucceeded(quint64 generation)
 {
     m_primaryQuarantineFailed = false;
-    // The notes file now holds what the records hold, so sidecars may follow them.
-    flushRTFDSidecars();
+    // The sidecars follow the notes file just written, never edits made since.
+    if (const auto written = m_notesWritesInFlight.find(generation);
+        written != m_notesWritesInFlight.end()) {
+        const NotesWriteSnapshot snapshot = std::move(written->second);
+        m_notesWritesInFlight.erase(m_notesWritesInFlight.begin(), std::next(written));
+        flushRTFDSidecars(snapshot.notes, snapshot.sidecarDirtyIDs, snapshot.sidecarDeletedIDs);
+    }
     savePendingCloudDeletes();
     if (!m_sync.spotlightDirtyNoteIDs.isEmpty()) {
         if (!m_preferences.spotlightIndexingEnabled) {

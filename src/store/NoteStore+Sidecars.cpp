@@ -11,11 +11,49 @@ constexpr double launchSidecarCheckDelaySeconds = 2.0;
 
 void NoteStore::flushRTFDSidecars()
 {
+    flushRTFDSidecars(m_notes, m_sync.rtfdSidecarDirtyIDs, m_sync.rtfdSidecarDeletedIDs);
+}
+
+void NoteStore::flushRTFDSidecars(const QList<NoteRecord> &writtenNotes,
+                                  const QSet<QUuid> &dirtyIDs, const QSet<QUuid> &deletedIDs)
+{
     // A save already on the queue may finish after saving was suspended (an import is
     // copying the data folder): its sidecars stay in memory.
     if (m_savesSuspended)
         return;
-    m_sidecars.flush(m_notes, m_sync.rtfdSidecarDirtyIDs, m_sync.rtfdSidecarDeletedIDs);
+    // Only what is still due: a later write may have settled some already.
+    QSet<QUuid> dirty = dirtyIDs & m_sync.rtfdSidecarDirtyIDs;
+    QSet<QUuid> deleted = deletedIDs & m_sync.rtfdSidecarDeletedIDs;
+    const QSet<QUuid> dueDirty = dirty;
+    const QSet<QUuid> dueDeleted = deleted;
+    m_sidecars.flush(writtenNotes, dirty, deleted);
+
+    QHash<QUuid, const NoteRecord *> written;
+    for (const NoteRecord &record : writtenNotes)
+        written.insert(record.id, &record);
+    // A note edited since the write stays due: the next notes file brings its sidecar along.
+    const auto unchangedSinceWrite = [&](const QUuid &id) {
+        const qsizetype index = positionOf(id);
+        const NoteRecord *then = written.value(id);
+        if (index < 0 || !then)
+            return false;
+        const NoteRecord &now = m_notes.at(index);
+        return now.isLocked == then->isLocked && RichTextSidecars::richTextInMemory(now) ==
+                                                     RichTextSidecars::richTextInMemory(*then);
+    };
+    for (const QUuid &id : dueDirty - dirty) {
+        if (deleted.contains(id)) {
+            // Missing from the written notes: gone for good unless it is back since.
+            if (positionOf(id) < 0) {
+                m_sync.rtfdSidecarDirtyIDs.remove(id);
+                m_sync.rtfdSidecarDeletedIDs.insert(id);
+            }
+        } else if (unchangedSinceWrite(id)) {
+            m_sync.rtfdSidecarDirtyIDs.remove(id);
+        }
+    }
+    for (const QUuid &id : dueDeleted - deleted)
+        m_sync.rtfdSidecarDeletedIDs.remove(id);
 }
 
 bool NoteStore::sidecarHoldsBytes(const QByteArray &data, const QUuid &id) const

@@ -9,6 +9,7 @@
 #include "store/files/DatedBackups.h"
 #include "store/files/NotesFile.h"
 #include "store/files/NotesFileWriter.h"
+#include "store/files/StoreFiles.h"
 
 #include <QtCore/QDir>
 
@@ -56,6 +57,8 @@ void NoteStore::start()
         updateSuddenTermination();
         return;
     }
+    for (const QString &folder : {m_paths.dataFolder, m_paths.attachments, m_paths.rtfdSidecars})
+        StoreFiles::removeStagingLeftovers(folder);
     makeLaunchBackups();
     // The notes file is classified first: a file of a newer version suspends every write,
     // the preferences' load-time migration included, before anything is written.

@@ -120,6 +120,9 @@ public:
     // text while its sidecar does: ensureRichTextLoaded before a note is shown or written
     // into (locking included), materializedRecord for a full copy.
     void flushRTFDSidecars();
+    // Brings the sidecars in line with the notes of one written notes file.
+    void flushRTFDSidecars(const QList<NoteRecord> &writtenNotes, const QSet<QUuid> &dirtyIDs,
+                           const QSet<QUuid> &deletedIDs);
     bool sidecarHoldsBytes(const QByteArray &data, const QUuid &id) const;
     bool removeRTFDSidecar(const QUuid &id);
     std::optional<QByteArray> loadRTFDSidecarData(const QUuid &id) const;
@@ -379,8 +382,8 @@ Q_SIGNALS:
 private:
     // NotesSaveClient.
     bool savesAreSuspended() const override { return m_savesSuspended; }
-    WriteJob takeNotesWriteJob() override;
-    void notesWriteSucceeded() override;
+    WriteJob takeNotesWriteJob(quint64 generation) override;
+    void notesWriteSucceeded(quint64 generation) override;
     void notesWriteFailed(const std::optional<StoreError> &error) override;
     void notesWriteOutcomeApplied() override;
     void notesWriteFinished() override;
@@ -501,6 +504,15 @@ private:
     QHash<QUuid, std::pair<NoteStorage::FootprintKey, qint64>> m_footprintCache;
 
     NotesSavePipeline m_notesSave;
+    // What each write in flight wrote, so that its sidecars follow that notes file and not
+    // the records as they are when it comes back.
+    struct NotesWriteSnapshot
+    {
+        QList<NoteRecord> notes;
+        QSet<QUuid> sidecarDirtyIDs;
+        QSet<QUuid> sidecarDeletedIDs;
+    };
+    std::map<quint64, NotesWriteSnapshot> m_notesWritesInFlight;
     Debouncer m_pendingNotesSave;
     // What the next arming of the notes save may count as already waited.
     Clock::Duration m_notesSaveWaitCredit = Clock::Duration::zero();

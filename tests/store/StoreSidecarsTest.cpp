@@ -214,3 +214,81 @@ TEST_F(StoreSidecarsTest, ALockThatBringsItsSealKeepsItAsTheBody)
 }
 
 } // namespace
+
+TEST_F(StoreSidecarsTest, AnEditDuringAWriteLeavesTheSidecarMatchingTheNotesFileWrittenWithIt)
+{
+    writeNotesFile(QStringLiteral("notes.json"), {});
+    startStore();
+    const QUuid id = store->createNote(Rect(0, 0, 200, 200)).id;
+    const auto inlineOnDisk = [&] {
+        for (const NoteRecord &record : notesOnDisk())
+            if (record.id == id)
+                return record.richTextDataV2;
+        return std::optional<QByteArray>();
+    };
+
+    writer.holdWrites = true;
+    setRichText(id, "rtfd-written");
+    scheduler.advanceSeconds(NoteStore::saveDelaySeconds);
+    ASSERT_TRUE(writer.gate.waitUntilEntered());
+    setRichText(id, "rtfd-typed-meanwhile");
+    scheduler.advanceSeconds(NoteStore::saveDelaySeconds);
+
+    // The older write lands; its follow-up waits on the queue.
+    writer.gate.open();
+    ASSERT_TRUE(processEventsUntil([&] { return writer.gate.waitUntilEntered(1); }));
+    EXPECT_EQ(inlineOnDisk(), QByteArray("rtfd-written"));
+    EXPECT_EQ(fileBytes(sidecar(id)), "rtfd-written");
+    EXPECT_TRUE(store->syncBookkeeping().rtfdSidecarDirtyIDs.contains(id));
+
+    writer.holdWrites = false;
+    writer.gate.open();
+    ASSERT_TRUE(processEventsUntil([&] { return !store->isWritingNotes(); }));
+    EXPECT_EQ(inlineOnDisk(), QByteArray("rtfd-typed-meanwhile"));
+    EXPECT_EQ(fileBytes(sidecar(id)), "rtfd-typed-meanwhile");
+    EXPECT_TRUE(store->syncBookkeeping().rtfdSidecarDirtyIDs.isEmpty());
+}
+
+TEST_F(StoreSidecarsTest, ADeletionDuringAWriteRemovesTheSidecarOnlyAfterTheWriteThatLacksIt)
+{
+    writeNotesFile(QStringLiteral("notes.json"), {});
+    startStore();
+    const QUuid id = store->createNote(Rect(0, 0, 200, 200)).id;
+    setRichText(id, "rtfd-kept");
+    runDebouncedSave();
+    ASSERT_EQ(fileBytes(sidecar(id)), "rtfd-kept");
+
+    writer.holdWrites = true;
+    store->updateNote(id, [](NoteRecord &record) { record.title = QStringLiteral("renamed"); });
+    scheduler.advanceSeconds(NoteStore::saveDelaySeconds);
+    ASSERT_TRUE(writer.gate.waitUntilEntered());
+    store->deleteNote(id, false);
+    scheduler.advanceSeconds(NoteStore::saveDelaySeconds);
+
+    writer.gate.open();
+    ASSERT_TRUE(processEventsUntil([&] { return writer.gate.waitUntilEntered(1); }));
+    EXPECT_TRUE(exists(sidecar(id))) << "the notes file written still holds the note";
+
+    writer.holdWrites = false;
+    writer.gate.open();
+    ASSERT_TRUE(processEventsUntil([&] { return !store->isWritingNotes(); }));
+    EXPECT_FALSE(exists(sidecar(id)));
+}
+
+TEST_F(StoreSidecarsTest, StartUpRemovesStagingCopiesAKillLeftBehindAndNothingElse)
+{
+    writeNotesFile(QStringLiteral("notes.json"), {});
+    const QString uuid = Identifier::text(Identifier::make());
+    const QStringList leftovers{QStringLiteral(".notes.recovery.json.%1.tmp").arg(uuid),
+                                QStringLiteral("NoteRTFD/.%1.rtfd.bin.cloud-%1").arg(uuid)};
+    const QStringList kept{QStringLiteral("notes.recovery.json.tmp"),
+                           QStringLiteral(".notes.recovery.json.tmp"),
+                           QStringLiteral("NoteRTFD/%1.rtfd.bin").arg(uuid)};
+    for (const QString &name : leftovers + kept)
+        writeFile(name, "bytes");
+    startStore();
+    for (const QString &name : leftovers)
+        EXPECT_FALSE(exists(name)) << name.toStdString();
+    for (const QString &name : kept)
+        EXPECT_TRUE(exists(name)) << name.toStdString();
+}

@@ -18,7 +18,9 @@ constexpr QLatin1StringView selectionWriterPasswordManagerHint("x-kde-passwordMa
 
 QByteArray writerFlatRtfd(const AttributedText &text)
 {
-    return RtfdCodec::write(text).serialized();
+    // A text beyond what a package holds goes without this flavour; the others still carry it.
+    const auto package = RtfdCodec::write(text);
+    return package ? package->serialized() : QByteArray();
 }
 
 QByteArray writerHtml(const AttributedText &text)

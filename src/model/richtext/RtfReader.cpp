@@ -309,7 +309,9 @@ private:
             commitFont();
             return;
         }
-        if (m_red || m_green || m_blue) {
+        if (m_colours.size() >= m_limits.maxColourTableEntries) {
+            // Past the cap: indices there read as the automatic colour.
+        } else if (m_red || m_green || m_blue) {
             m_colours.append(
                 Rgb::fromBytes(m_red.value_or(0), m_green.value_or(0), m_blue.value_or(0)));
         } else {
@@ -322,7 +324,8 @@ private:
 
     void commitFont()
     {
-        if (m_fontNumber)
+        if (m_fontNumber &&
+            (m_fonts.size() < m_limits.maxFontTableEntries || m_fonts.contains(*m_fontNumber)))
             m_fonts.insert(*m_fontNumber, m_fontName);
         m_fontNumber.reset();
         m_fontName.clear();
@@ -375,7 +378,7 @@ private:
             if (at >= 0) {
                 m_bodyText += text.first(at);
                 flushBodyText();
-                m_output.appendAttachment(*group.attachment, group.characters);
+                m_output.appendAttachment(*group.attachment, characterAttributes());
                 m_entries.append(group.attachmentEntry);
                 group.attachment.reset();
                 group.attachmentEntry.clear();
@@ -389,8 +392,16 @@ private:
     {
         if (m_bodyText.isEmpty())
             return;
-        m_output.append(m_bodyText, top().characters);
+        m_output.append(m_bodyText, characterAttributes());
         m_bodyText.truncate(0);
+    }
+
+    bool atRunCap() const { return m_output.runs().size() >= m_limits.maxAttributeRuns; }
+
+    // Past the run cap new text continues the last run, so it adds no run.
+    TextAttributes characterAttributes()
+    {
+        return atRunCap() ? m_output.runs().last().attributes : top().characters;
     }
 
     void endParagraph()
@@ -417,7 +428,7 @@ private:
             paragraph.set(TextAttribute::LineHeightMultiple,
                           points(*group.lineSpacing, lineMultipleUnit));
         }
-        if (!paragraph.isEmpty()) {
+        if (!paragraph.isEmpty() && !atRunCap()) {
             m_output.editAttributes(m_paragraphStart, length, [&](TextAttributes &attributes) {
                 attributes.merge(paragraph);
             });

@@ -23,7 +23,7 @@ QString safeSuffix(const QString &fileName)
 
 namespace RtfdCodec {
 
-RtfdPackage write(const AttributedText &text)
+std::expected<RtfdPackage, RichTextError> write(const AttributedText &text)
 {
     RtfdPackage package;
     QStringList entries;
@@ -43,11 +43,16 @@ RtfdPackage write(const AttributedText &text)
             for (int extra = 2; used.contains(entry); ++extra)
                 entry = QStringLiteral("attachment-%1-%2").arg(index).arg(extra) + suffix;
         }
+        if (attachment.contents->size() > RichTextLimits::maxPackageEntryBytes)
+            return std::unexpected(RichTextError::TooLarge);
         used.insert(entry);
         package.files.insert(entry, *attachment.contents);
         entries.append(entry);
     }
     package.rtf = RtfWriter::write(text, entries);
+    // Refused here, where the save can report it, rather than when the note next loads.
+    if (package.rtf.size() > RichTextLimits::maxPackageEntryBytes)
+        return std::unexpected(RichTextError::TooLarge);
     return package;
 }
 

@@ -8,8 +8,10 @@
 namespace RtfdCodec {
 
 // Attachment files keep their own names where those are valid, unique entry names;
-// otherwise they get "attachment-N" names. The preferred names travel in the RTF.
-RtfdPackage write(const AttributedText &text);
+// otherwise they get "attachment-N" names. The preferred names travel in the RTF. Whatever
+// it writes reads back with RichTextLimits::storedForm(); TooLarge for a text or file beyond
+// what a package can describe.
+std::expected<RtfdPackage, RichTextError> write(const AttributedText &text);
 // Attachments whose file is missing from the package keep everything but their contents.
 std::expected<RtfDocument, RichTextError> read(const RtfdPackage &package,
                                                const RichTextLimits &limits = {});

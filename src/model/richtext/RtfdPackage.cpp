@@ -109,7 +109,7 @@ std::expected<RtfdPackage, RichTextError> RtfdPackage::fromSerialized(QByteArray
         return std::unexpected(RichTextError::Truncated);
     if (*format != version)
         return std::unexpected(RichTextError::UnsupportedVersion);
-    if (*count > quint32(limits.maxEntries))
+    if (qint64(*count) > qint64(limits.maxEntries) + 1)
         return std::unexpected(RichTextError::TooManyEntries);
 
     RtfdPackage package;
@@ -172,7 +172,7 @@ std::expected<RtfdPackage, RichTextError> RtfdPackage::readFolder(const QString 
         return std::unexpected(RichTextError::FileSystem);
     const QFileInfoList entries = folder.entryInfoList(
         QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    if (entries.size() > limits.maxEntries)
+    if (entries.size() > qint64(limits.maxEntries) + 1)
         return std::unexpected(RichTextError::TooManyEntries);
     RtfdPackage package;
     bool hasText = false;

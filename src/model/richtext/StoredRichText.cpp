@@ -3,6 +3,7 @@
 #include "model/richtext/RedactionStoredForm.h"
 #include "model/richtext/RtfdCodec.h"
 #include "model/values/Identifier.h"
+#include "model/values/Logging.h"
 
 namespace StoredRichText {
 
@@ -28,7 +29,12 @@ std::optional<QByteArray> richTextDataV2(const AttributedText &text)
 {
     if (text.isEmpty())
         return std::nullopt;
-    return RtfdCodec::write(text).serialized();
+    const auto package = RtfdCodec::write(text);
+    if (!package) {
+        qCWarning(lcSaveLoad) << "Rich text could not be written:" << describe(package.error());
+        return std::nullopt;
+    }
+    return package->serialized();
 }
 
 namespace {
@@ -46,7 +52,7 @@ std::expected<RtfDocument, RichTextError> readDocument(QByteArrayView data, Form
 
 std::optional<AttributedText> storedText(QByteArrayView data, Format format)
 {
-    auto document = readDocument(data, format, {});
+    auto document = readDocument(data, format, RichTextLimits::storedForm());
     if (!document)
         return std::nullopt;
     if (!document->marksRedactionExplicitly)
@@ -62,6 +68,10 @@ attributedTextFromData(QByteArrayView data, Format format, const RichTextLimits 
     auto document = readDocument(data, format, limits);
     if (!document)
         return std::unexpected(document.error());
+    // Refused at the door what could not be saved: a few formatting words in outside input
+    // can stand for far more in our written form.
+    if (!RtfdCodec::write(document->text))
+        return std::unexpected(RichTextError::TooLarge);
     return std::move(document->text);
 }
 
@@ -103,7 +113,10 @@ remapFileAttachmentMarkers(const std::optional<QByteArray> &v2,
     }
     if (!changed)
         return std::optional<QByteArray>();
-    return richTextDataV2(*text);
+    const auto package = RtfdCodec::write(*text);
+    if (!package)
+        return std::unexpected(package.error());
+    return std::optional<QByteArray>(package->serialized());
 }
 
 } // namespace StoredRichText

@@ -21,11 +21,13 @@ QString fileMarkerName(const QUuid &id);
 // The identifier of a marker name: the prefix, a UUID in either case, any extension.
 std::optional<QUuid> fileMarkerId(QStringView fileName);
 
-// The flat RTFD of the whole text; nothing for an empty text.
+// The flat RTFD of the whole text; nothing for an empty text or one too large to write
+// (logged).
 std::optional<QByteArray> richTextDataV2(const AttributedText &text);
 
 enum class Format : quint8 { Rtf, FlatRtfd };
-// Reads either form as it stands, without the stored form's redaction rule.
+// Reads either form from outside as it stands, without the stored form's redaction rule;
+// TooLarge for a text whose written form would be more than a package can describe.
 std::expected<AttributedText, RichTextError>
 attributedTextFromData(QByteArrayView data, Format format, const RichTextLimits &limits = {});
 

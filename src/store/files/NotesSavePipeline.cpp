@@ -22,8 +22,8 @@ void NotesSavePipeline::saveInBackground()
         m_client.saveStateChanged();
         return;
     }
-    NotesSaveClient::WriteJob job = m_client.takeNotesWriteJob();
     const quint64 generation = ++m_nextSaveGeneration;
+    NotesSaveClient::WriteJob job = m_client.takeNotesWriteJob(generation);
     ++m_backgroundSaveCount;
     m_client.saveStateChanged();
     m_saveQueue.async([this, job = std::move(job), generation] {
@@ -57,7 +57,7 @@ void NotesSavePipeline::applySaveOutcome(quint64 generation, const PrimarySaveOu
     m_latestAppliedSaveGeneration = generation;
     if (outcome.didSave) {
         m_notesSaveFailed = false;
-        m_client.notesWriteSucceeded();
+        m_client.notesWriteSucceeded(generation);
     } else {
         m_notesSaveFailed = true;
         m_client.notesWriteFailed(outcome.error);
@@ -71,8 +71,8 @@ void NotesSavePipeline::saveNow()
     if (m_client.savesAreSuspended())
         return;
     m_deferredBackgroundSaveRequested = false;
-    NotesSaveClient::WriteJob job = m_client.takeNotesWriteJob();
     const quint64 generation = ++m_nextSaveGeneration;
+    NotesSaveClient::WriteJob job = m_client.takeNotesWriteJob(generation);
     PrimarySaveOutcome outcome;
     m_saveQueue.sync([&] { outcome = job(); });
     applySaveOutcome(generation, outcome);

@@ -16,10 +16,10 @@ public:
 
     virtual bool savesAreSuspended() const = 0;
     // A job that writes the current notes; taking it must be cheap (copies, no encoding):
-    // it runs on the save queue.
-    virtual WriteJob takeNotesWriteJob() = 0;
-    // A newer outcome than any applied so far.
-    virtual void notesWriteSucceeded() = 0;
+    // it runs on the save queue. Generations rise with every job taken.
+    virtual WriteJob takeNotesWriteJob(quint64 generation) = 0;
+    // A newer outcome than any applied so far: the write of that generation's job.
+    virtual void notesWriteSucceeded(quint64 generation) = 0;
     virtual void notesWriteFailed(const std::optional<StoreError> &error) = 0;
     // After every applied outcome, success or failure.
     virtual void notesWriteOutcomeApplied() = 0;

@@ -6,6 +6,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSaveFile>
 #include <cerrno>
 #include <cstdio>
@@ -156,6 +157,23 @@ void removeItemIgnoringErrors(const QString &path)
         QDir(path).removeRecursively();
     else
         QFile::remove(path);
+}
+
+int removeStagingLeftovers(const QString &folder)
+{
+    static const QRegularExpression stagingName(
+        QStringLiteral("^\\..+\\.(?:[0-9A-F]{8}-(?:[0-9A-F]{4}-){3}[0-9A-F]{12}\\.tmp|"
+                       "cloud-[0-9A-F]{8}-(?:[0-9A-F]{4}-){3}[0-9A-F]{12})$"),
+        QRegularExpression::CaseInsensitiveOption);
+    int removed = 0;
+    const QFileInfoList items =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &item : items) {
+        if (!item.isSymLink() && stagingName.match(item.fileName()).hasMatch() &&
+            QFile::remove(item.filePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 QString uniqueQuarantinePath(const QString &candidate)

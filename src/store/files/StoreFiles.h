@@ -25,6 +25,10 @@ StoreResult<void> copyFileReplacingAtomically(const QString &source, const QStri
 // file is never replaced. Files are cloned copy-on-write where the file system allows.
 StoreResult<void> copyItemTree(const QString &source, const QString &destination);
 void removeItemIgnoringErrors(const QString &path);
+// Removes the staging files the two copies above leave in `folder` when the process dies
+// mid-copy; only regular files directly in it. Gives the count removed. At start-up only,
+// before any copy can be under way.
+int removeStagingLeftovers(const QString &folder);
 
 // Moves a damaged file aside in its folder as "<name>.corrupt-<unix seconds>" (or the first
 // free variant). Gives the new path, or nothing when there was no file or the move failed.

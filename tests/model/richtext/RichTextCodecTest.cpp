@@ -273,7 +273,7 @@ TEST(RichTextCodec, AttachmentsKeepTheirNamesWhenPackageEntriesCannot)
     for (const TextAttachment &attachment : {first, same, hostile, reserved, nameless})
         text.appendAttachment(attachment, {});
 
-    const RtfdPackage package = RtfdCodec::write(text);
+    const RtfdPackage package = *RtfdCodec::write(text);
     EXPECT_EQ(package.files.keys(),
               (QStringList{QStringLiteral("attachment-2.jpg"), QStringLiteral("attachment-3"),
                            QStringLiteral("attachment-4.rtf"), QStringLiteral("photo.jpg")}));

@@ -14,7 +14,7 @@ class FakeClient final : public NotesSaveClient
 {
 public:
     bool savesAreSuspended() const override { return suspended; }
-    WriteJob takeNotesWriteJob() override
+    WriteJob takeNotesWriteJob(quint64) override
     {
         const int snapshot = content;
         return [this, snapshot] {
@@ -30,7 +30,7 @@ public:
             return PrimarySaveOutcome{true, std::nullopt};
         };
     }
-    void notesWriteSucceeded() override { ++successes; }
+    void notesWriteSucceeded(quint64) override { ++successes; }
     void notesWriteFailed(const std::optional<StoreError> &error) override
     {
         if (error)
