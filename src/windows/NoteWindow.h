@@ -122,7 +122,7 @@ public:
     // The note's text view; none while the note shows no editor (locked, still building).
     QWidget *textView() const;
     // Puts the embedded title into editing; false while the note has no title field.
-    bool beginEmbeddedTitleEditing() { return false; }
+    bool beginEmbeddedTitleEditing();
     // Hands the user's resize from the bottom-trailing corner to the window system; false when
     // it cannot run one (no window manager), and the caller follows the pointer itself.
     bool beginUserResize();
