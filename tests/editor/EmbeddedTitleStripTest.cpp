@@ -37,7 +37,8 @@ protected:
             if (more)
                 more(value);
         });
-        QApplication::setActiveWindow(&fixture->window);
+        fixture->window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture->window));
         fixture->scheduler.runDue();
     }
     void reapply(const std::function<void(RichTextEditor &)> &change)
@@ -227,6 +228,8 @@ TEST_F(EmbeddedTitleStripTest, AWindowDragHidesTheCloseButtonAndFadesTheBadges)
     EXPECT_EQ(close.alphaTarget(), 0);
     view().setCloseButtonSuppressedForDrag(false);
     fixture->scheduler.advanceSeconds(0.2);
+    EXPECT_EQ(QApplication::applicationState(), Qt::ApplicationActive);
+    EXPECT_TRUE(view().embeddedTitleHoverProbe()->refreshMouseInside());
     EXPECT_EQ(close.alphaTarget(), 1);
     EXPECT_EQ(view().floatingBadgeDragAlpha(), 1);
 }

@@ -24,7 +24,10 @@ protected:
     void send(QEvent::Type type, QPointF local, Qt::MouseButton button = Qt::LeftButton,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        // A move carries the held button, as a drag's moves do.
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                      : type == QEvent::MouseMove       ? Qt::LeftButton
+                                                                        : button;
         QMouseEvent event(type, local, this->button->mapToGlobal(local), button, held, modifiers);
         QApplication::sendEvent(this->button, &event);
     }
