@@ -1,6 +1,5 @@
 #include "windows/NoteWindow.h"
 
-#include "editor/MirvoTextView.h"
 #include "windows/NoteWindowManager.h"
 
 #include <QtGui/QContextMenuEvent>
@@ -57,13 +56,9 @@ bool NoteWindow::isInTitleBand(const QPointF &position) const
 
 void NoteWindow::handleTitleBandRightClick(const QPointF &position, const QPoint &globalPosition)
 {
+    Q_UNUSED(position) // the stack menu and the title menu read it once they exist
     if (noteID)
         Q_EMIT contextMenuWillOpen();
-    // A note that shows its title in its text answers with the title's menu.
-    if (auto *text = qobject_cast<MirvoTextView *>(textView()); text && text->hasEmbeddedTitleField()) {
-        text->showTitleMenu(text->mapFrom(this, position.toPoint()));
-        return;
-    }
     if (noteID && windowManager && windowManager->isNoteSealed(*noteID)) {
         showUnlockMenu(globalPosition, *noteID);
         return;
