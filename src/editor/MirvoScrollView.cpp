@@ -211,6 +211,14 @@ void MirvoScrollView::setScrollerInsets(const QMargins &insets)
         container->layout()->setContentsMargins(insets);
 }
 
+QMargins MirvoScrollView::scrollerInsets() const
+{
+    const QWidget *container = verticalScrollBar()->parentWidget();
+    if (container && container != this && container->layout())
+        return container->layout()->contentsMargins();
+    return {};
+}
+
 // The scroller stays unhidden at alpha 0 after its fade, as a live scroll left it.
 void MirvoScrollView::fadeOutStep(double startAlpha, double startTime)
 {

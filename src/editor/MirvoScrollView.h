@@ -34,6 +34,7 @@ public:
     void refreshTintedScroller();
     // Room the vertical scroller leaves at the edges of the view.
     void setScrollerInsets(const QMargins &insets);
+    QMargins scrollerInsets() const;
 
     // The note window's live resize: scrollers stay hidden throughout, for 0.8 s after it,
     // and the text goes back to its start.

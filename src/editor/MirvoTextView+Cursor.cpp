@@ -69,8 +69,11 @@ NoteCursorZones MirvoTextView::cursorZones() const
     NoteCursorZones zones;
     zones.width = width();
     zones.height = height();
-    // Until the title is embedded in the text view, the band is the text's top inset.
-    zones.titleBandHeight = m_textContainerInset.height();
+    // The embedded title's strip, else the text's top inset.
+    zones.titleBandHeight =
+        hasEmbeddedTitleField() ? m_embeddedTitleHeight : m_textContainerInset.height();
+    if (const std::optional<QRectF> title = embeddedTitleClickZone())
+        zones.titleTextHit = Rect::from(*title);
     if (enclosingScrollArea())
         zones.scrolledTopBand =
             NoteCursorZones::scrolledTopBandAt(visibleTop(), zones.titleBandHeight, std::nullopt);

@@ -9,7 +9,9 @@
 void MirvoTextView::installNoteLayout()
 {
     QTextDocument *document = this->document();
-    document->setDocumentLayout(new NoteDocumentLayout(document));
+    auto *layout = new NoteDocumentLayout(document);
+    layout->firstLineHeadroom = [this] { return firstLineHeadroom(); };
+    document->setDocumentLayout(layout);
 }
 
 NoteDocumentLayout *MirvoTextView::noteLayout() const

@@ -1,5 +1,7 @@
 #include "editor/MirvoTextView.h"
 
+#include "editor/MirvoTitleHoverProbe.h"
+
 #include <QtGui/QMouseEvent>
 
 bool MirvoTextView::eventFilter(QObject *watched, QEvent *event)
@@ -10,8 +12,13 @@ bool MirvoTextView::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
-            if (handleWindowDragEvent(static_cast<QMouseEvent &>(*event)))
+            if (routeTitleMouseEvent(static_cast<QMouseEvent &>(*event)) ||
+                handleWindowDragEvent(static_cast<QMouseEvent &>(*event)))
                 return true;
+            break;
+        case QEvent::Leave:
+            if (MirvoTitleHoverProbe *probe = embeddedTitleHoverProbe())
+                probe->syncHoverState();
             break;
         default:
             break;

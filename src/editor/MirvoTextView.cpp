@@ -1,5 +1,6 @@
 #include "editor/MirvoTextView.h"
 
+#include "editor/EmbeddedTitleStrip.h"
 #include "editor/FloatingWrapBands.h"
 #include "editor/MirvoTextViewMutationObserver.h"
 #include "editor/MirvoTextViewScopes.h"
@@ -24,7 +25,9 @@
 #include <QtWidgets/QScrollBar>
 #include <cmath>
 
-MirvoTextView::MirvoTextView(QWidget *parent) : QTextEdit(parent), m_scheduler(&Scheduler::main())
+MirvoTextView::MirvoTextView(QWidget *parent)
+    : QTextEdit(parent), m_scheduler(&Scheduler::main()),
+      m_titleStrip(std::make_unique<EmbeddedTitleStrip>())
 {
     installNoteLayout();
     setFrameShape(QFrame::NoFrame);
@@ -362,6 +365,10 @@ void MirvoTextView::resizeEvent(QResizeEvent *event)
 {
     QTextEdit::resizeEvent(event);
     updateContentHeight();
+    // The strip follows the width; its views keep their stacking until the pass is over.
+    m_titleStrip->isPerformingLayout = true;
+    layoutEmbeddedTitleViews();
+    m_titleStrip->isPerformingLayout = false;
 }
 
 bool MirvoTextView::event(QEvent *event)

@@ -39,6 +39,10 @@ class FloatingObjectHost;
 struct FindBarTheme;
 class FloatingObjectView;
 class MirvoTextViewMutationObserver;
+class MirvoTitleCloseButton;
+class MirvoTitleField;
+class MirvoTitleHoverProbe;
+struct EmbeddedTitleStrip;
 class PointerButtons;
 enum class FloatingKind;
 struct FloatingKeyboardObject;
@@ -627,8 +631,78 @@ public:
     bool embeddedTitleAllowsEditing() const;
     // Starts renaming in place without a mouse event; false when the note shows no title field.
     bool beginEmbeddedTitleEditing();
-    // Pops a title menu up just below the strip, keeping the close button in view meanwhile.
+    // With a click: a single click puts the caret under the pointer, a double click selects
+    // the whole title.
+    bool beginEmbeddedTitleEditing(const QMouseEvent *event);
+    // Return, Tab or Backtab: the focus moves on into the note's text.
+    void submitEmbeddedTitle();
+    // Once the field has really lost the keyboard: commits and reports the end of the edit.
+    void finishEmbeddedTitleEditing();
+    // Escape: the title and the stored title as they were when the edit began.
+    void cancelEmbeddedTitleEditing();
+    void applyRainbowToTitleEditor();
+    // The edit is over: the field goes idle and shows its placeholder again.
+    void endEmbeddedTitleEditSession();
+    // A title set from outside ends any edit.
+    void setEmbeddedTitleText(const QString &text);
+    // A right click on the strip (or on the top inset without one) at a point of the view.
+    void showTitleMenu(const QPoint &viewPoint);
+    // Pops a title menu up at a point of the view, keeping the close button in view meanwhile.
     void popUpTitleMenu(QMenu &menu);
+    void popUpTitleMenu(QMenu &menu, const QPoint &viewPoint);
+    // The close button's fades (MirvoTextView+TitleCloseButton.cpp). `instantForStack` shows a
+    // stack member's button at once.
+    void revealTitleCloseButton(bool instantForStack, double seconds);
+    void hideTitleCloseButton();
+    bool titleMenuIsOpen() const;
+    bool contextPopoverPinsCloseButton() const;
+    void setContextPopoverPinsCloseButton(bool pins);
+    bool peekPinsCloseButton() const;
+    void setPeekPinsCloseButton(bool pins);
+    // The accessory beside the title: none removes it.
+    void setEmbeddedTitleAccessory(QWidget *accessory);
+    void setTitleAccessoryAlpha(bool animated, double alpha);
+    void relayoutTitleAccessoryNow();
+
+    // The strip's views; none while the note shows no title.
+    MirvoTitleField *embeddedTitleField() const;
+    QWidget *embeddedTitleDivider() const;
+    QWidget *embeddedTitleBackdrop() const;
+    MirvoTitleHoverProbe *embeddedTitleHoverProbe() const;
+    MirvoTitleCloseButton *embeddedTitleCloseButton() const;
+    QWidget *embeddedTitleAccessoryHost() const;
+    // Makes the strip's views the first time a note shows its title; the bridge configures them.
+    void ensureEmbeddedTitleViews();
+    // Placing the strip (MirvoTextView+EmbeddedTitleLayout.cpp).
+    void layoutEmbeddedTitleViews();
+    QRectF embeddedTitleHitFrame(const QWidget &view) const;
+    // Where a press counts as a press on the title text.
+    std::optional<QRectF> embeddedTitleClickZone() const;
+    void updateEmbeddedTitleScrollObserver();
+    void hideEmbeddedTitleBackdrop();
+    // Takes the strip down and gives the text its top inset back.
+    void removeEmbeddedTitle(double topInset);
+    // Floating objects under a pinned strip are cut away where they pass under it, shadow
+    // included; the strip's views stay above them.
+    void layoutEmbeddedTitle(double visibleTop);
+    void clearFloatingTitleMasks();
+    void raiseEmbeddedTitleViews();
+    QList<FloatingObjectView *> floatingObjectBodyViews() const;
+    // Room above the first line for glyphs that rise above their font's ascender.
+    double firstLineHeadroom() const;
+    void invalidateWholeTextLayout();
+
+    // Chrome while the window is dragged (MirvoTextView+TitleDragChrome.cpp).
+    void setCloseButtonSuppressedForDrag(bool suppressed);
+    void reevaluateTitleCloseButtonAfterDrag();
+    void setTitleAccessorySuppressedForDrag(bool suppressed);
+    void fadeFloatingBadgesForDrag(bool fadeOut);
+    double floatingBadgeDragAlpha() const;
+    // The note's stack: membership, and whether it holds the close button hidden.
+    bool isStackMember() const;
+    bool isTitleCloseButtonHeldByStack() const;
+    std::optional<bool> peekedOutStateOfNote() const;
+    bool hasPendingTitleCommit() const;
     // The menus of a right click on the strip (MirvoTextView+TitleMenu.cpp): the title menu
     // while the strip shows a title field, the hidden-title menu otherwise.
     void presentEmbeddedTitleMenu();
@@ -882,6 +956,15 @@ private:
     double m_embeddedTitleHeight = 0;
     EmbeddedTitleSettings m_embeddedTitleSettings;
     TopStripSettings m_topStripSettings;
+    std::unique_ptr<EmbeddedTitleStrip> m_titleStrip;
+    void focusEmbeddedTitleField(std::optional<QPointF> clickPoint, bool singleClick);
+    bool routeTitleMouseEvent(QMouseEvent &event);
+    void badgeFadeStep();
+    void commitPendingEmbeddedTitle();
+    bool isTitleCloseHoverSuppressedInStack() const;
+    bool showTitleCloseStyleMenu(const QPoint &viewPoint);
+    void queueTitleAccessoryRelayout();
+    bool titleAccessoryRelayoutPaused() const;
     double m_suppressScrollToVisibleUntil = 0;
     bool m_inUserMouseEvent = false;
     std::optional<qsizetype> m_pressedChecklistLine;

@@ -228,6 +228,10 @@ double NoteDocumentLayout::layoutBlock(const QTextBlock &block, double y, const 
     const LineSpan extent{extentLeft, extentRight};
     double lineTop = y;
     bool firstLine = true;
+    // The document's first line makes room for glyphs that rise above their ascender.
+    const double headroom =
+        block.position() == 0 && firstLineHeadroom ? std::max(0.0, firstLineHeadroom()) : 0;
+    lineTop += headroom;
     layout->beginLayout();
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLeadingIncluded(true);

@@ -5,6 +5,7 @@
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QColor>
 #include <QtGui/QTextLayout>
+#include <functional>
 #include <vector>
 
 class QTextBlock;
@@ -35,6 +36,10 @@ public:
     // How links show: in this colour, underlined. Only their look: the text keeps its own.
     void setLinkColor(const QColor &color) { m_linkColor = color; }
     const QColor &linkColor() const { return m_linkColor; }
+
+    // Extra room above the document's first line, for glyphs that rise above their ascender;
+    // none unless set.
+    std::function<double()> firstLineHeadroom;
 
     // The bottom of the last line, in document coordinates.
     double textBottom() const;

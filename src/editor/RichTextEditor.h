@@ -3,6 +3,7 @@
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
+#include "model/preferences/CloseButtonXStyle.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/inline/LiveCalc.h"
 #include "model/note/FontRun.h"
@@ -14,6 +15,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
 #include <QtCore/QUuid>
+#include <QtGui/QColor>
+#include <QtGui/QFont>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -105,6 +108,41 @@ struct RichTextEditor
 
     // While the note's stack is dragged the editor takes no new values; unset, it never is.
     std::function<bool()> isStackBeingDragged;
+
+    // The embedded title strip: shown only with a title and both its change and submit
+    // actions; an absent action hides what would call it.
+    std::optional<QString> scrollingTitle;
+    std::function<void(const QString &)> scrollingTitleOnChange;
+    std::function<void()> scrollingTitleOnSubmit;
+    std::optional<QFont> scrollingTitleFont;
+    std::optional<QColor> scrollingTitleColor;
+    std::optional<QColor> scrollingTitleCloseColor;
+    TitleAlignment scrollingTitleAlignment = TitleAlignment::Center;
+    bool scrollingTitleIsDividerHidden = false;
+    std::optional<QString> scrollingTitleDividerHex;
+    std::function<void()> scrollingTitleOnHideTitle;
+    std::function<void(TitleAlignment)> scrollingTitleOnSetAlignment;
+    std::function<void()> scrollingTitleOnToggleDivider;
+    bool scrollingTitleIsRainbow = false;
+    std::optional<QList<QColor>> scrollingTitleRainbowPalette;
+    bool scrollingTitleAlwaysShown = false;
+    std::function<void()> scrollingTitleOnToggleAlwaysShown;
+    std::optional<QString> scrollingTitleBackdropHex;
+    double scrollingTitleBackdropOpacity = 1;
+    bool scrollingTitleIsLocked = false;
+    bool scrollingTitleHasReminders = false;
+    bool scrollingTitleIsPinned = false;
+    std::function<void()> scrollingTitleOnTogglePin;
+    std::function<void()> scrollingTitleOnSetReminder;
+    double scrollingTitleRightReserved = 0;
+    bool scrollingTitleBadgesOnLeft = false;
+    bool scrollingTitleReturnArrowOnCloseEdge = false;
+    CloseButtonXStyle scrollingTitleCloseButtonXStyle = CloseButtonXStyle::Classic;
+    std::function<void()> scrollingTitleOnLock;
+    std::function<void()> scrollingTitleOnRemoveLock;
+    std::function<void()> scrollingTitleOnDelete;
+    std::function<void()> scrollingTitleOnClose;
+    std::function<void()> scrollingTitleOnShowFromHidden;
 
     // The record's content fields: text, rich text, list modes, font, runs, anchors, keywords.
     // Colours, callbacks and switches stay as they are.

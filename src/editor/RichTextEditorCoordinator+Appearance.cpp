@@ -11,8 +11,6 @@
 
 namespace {
 
-// The inset without an embedded title strip.
-constexpr QSizeF untitledInset{21, 32};
 constexpr double sizeChange = 0.01;
 constexpr double opacityChange = 0.001;
 
@@ -46,7 +44,6 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     view.setBulletListMode(value.isBulletList);
     view.setBaseFontIsBold(value.defaultBold);
     view.setBaseFontIsItalic(value.defaultItalic);
-    view.setTextContainerInset(untitledInset);
     view.setNoteTextOpacity(value.textOpacity);
     const std::optional<QColor> paper =
         value.notePaperHex ? std::optional(hexColour(*value.notePaperHex)) : std::nullopt;

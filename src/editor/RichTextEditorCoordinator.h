@@ -57,6 +57,8 @@ public:
     void applyFloatingObjects(MirvoTextView &view, const RichTextEditor &value);
     // The note's feature switches and where inserted images go.
     void applySwitches(MirvoTextView &view, const RichTextEditor &value);
+    // The embedded title strip, the last step of every application (+Title.cpp).
+    void applyScrollingTitle(MirvoTextView &view, const RichTextEditor &value);
     // After a load, the inline markers are matched with their controllers once.
     void recoverInlineMarkers(MirvoTextView &view, const RichTextEditor &value);
 

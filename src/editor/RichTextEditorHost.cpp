@@ -77,6 +77,7 @@ void RichTextEditorHost::apply(const RichTextEditor &value)
     m_coordinator->applySwitches(view, value);
     EditorBridgeHooks::run(EditorBridgeHooks::shared().ensureReminderSuggestions, view, value);
     m_coordinator->recoverInlineMarkers(view, value);
+    m_coordinator->applyScrollingTitle(view, value);
     objects.endLayoutBatch();
     m_coordinator->publishFormattingState();
 }

@@ -25,7 +25,8 @@ bool NoteEditorSurface::Inputs::operator==(const Inputs &other) const
            slashCommandsEnabled == other.slashCommandsEnabled &&
            markdownShortcutsEnabled == other.markdownShortcutsEnabled &&
            coloredScrollersEnabled == other.coloredScrollersEnabled &&
-           badgesOnLeft == other.badgesOnLeft && titleRightReserved == other.titleRightReserved &&
+           badgesOnLeft == other.badgesOnLeft && closeButtonXStyle == other.closeButtonXStyle &&
+           titleRightReserved == other.titleRightReserved &&
            fontSize == other.fontSize && fontChoice == other.fontChoice &&
            appearance == other.appearance && text == other.text;
 }

@@ -50,6 +50,10 @@ bool sameContent(const RichTextEditor &a, const RichTextEditor &b)
            a.textReminderAnchorPositions == b.textReminderAnchorPositions &&
            a.inlineKeywords == b.inlineKeywords && a.defaultBold == b.defaultBold &&
            a.defaultItalic == b.defaultItalic && a.defaultUnderline == b.defaultUnderline &&
+           a.scrollingTitle == b.scrollingTitle &&
+           a.scrollingTitleIsLocked == b.scrollingTitleIsLocked &&
+           a.scrollingTitleIsPinned == b.scrollingTitleIsPinned &&
+           a.scrollingTitleHasReminders == b.scrollingTitleHasReminders &&
            sameObjectLists(a.floatingObjects, b.floatingObjects);
 }
 
@@ -167,8 +171,10 @@ RichTextEditor NoteEditorSurface::editorValue() const
     value.fontChoice = m_inputs.fontChoice;
     if (m_store) {
         loadRichTextIfMissing();
-        if (const std::optional<NoteRecord> record = m_store->noteByID(m_inputs.noteID))
+        if (const std::optional<NoteRecord> record = m_store->noteByID(m_inputs.noteID)) {
             value.setContent(*record);
+            addEmbeddedTitle(value, *record);
+        }
         const AppPreferences &preferences = m_store->preferences();
         value.defaultBold = preferences.defaultBold;
         value.defaultItalic = preferences.defaultItalic;

@@ -4,6 +4,7 @@
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/EditorFormattingStore.h"
 #include "model/appearance/NoteFontChoice.h"
+#include "model/preferences/CloseButtonXStyle.h"
 #include "model/values/Rgb.h"
 #include "windows/NoteEditorResolvedAppearance.h"
 
@@ -64,6 +65,7 @@ public:
         bool markdownShortcutsEnabled = true;
         bool coloredScrollersEnabled = true;
         bool badgesOnLeft = false;
+        CloseButtonXStyle closeButtonXStyle = CloseButtonXStyle::Classic;
         double titleRightReserved = 0;
         // The chrome's sliding peek hides the scrollers; read when the editor is updated and
         // no part of the comparison.
@@ -84,6 +86,18 @@ public:
     };
     // None while the title is hidden.
     std::optional<EmbeddedTitle> embeddedTitle(const NoteRecord &record) const;
+    // What the embedded title's controls ask of the window manager, for a note identifier;
+    // an absent action hides or disables what would call it.
+    struct TitleActions
+    {
+        std::function<void(const QUuid &, const QString &)> scheduleTitleCommit;
+        std::function<void(const QUuid &)> openReminderPanel;
+        std::function<void(const QUuid &)> removeLock;
+        std::function<void(const QUuid &)> deleteNote;
+        std::function<void(const QUuid &)> closeNote;
+    };
+    void setTitleActions(TitleActions actions) { m_titleActions = std::move(actions); }
+
     // The note colour the automatic code theme follows: none for a custom colour.
     static std::optional<StickyColor> noteColorForAutomaticCodeTheme(const NoteRecord &record);
 
@@ -117,6 +131,9 @@ public:
     // controls.
     void setChrome(std::function<void(const ChromeDragPhase &)> dragHandler,
                    const QList<QWidget *> &titleControls);
+
+    // While the window is dragged, the title's close button, accessory and object badges hide.
+    void setWindowDragging(bool dragging);
 
     // The note window's live resize, for the scroller (hidden throughout and just after).
     void setLiveResizing(bool resizing);
@@ -152,6 +169,7 @@ private:
     void loadRichTextIfMissing() const;
     RichTextEditor editorValue() const;
     void applyChrome();
+    void addEmbeddedTitle(RichTextEditor &value, const NoteRecord &record) const;
 
     Inputs m_inputs;
     QPointer<NoteStore> m_store;
@@ -160,6 +178,7 @@ private:
     Scheduler *m_scheduler;
     QPointer<EditorFormattingStore> m_formattingStore;
     std::function<bool(const QUuid &noteID)> m_stackDragProbe;
+    TitleActions m_titleActions;
     QVBoxLayout *m_layout;
     std::unique_ptr<RichTextEditorHost> m_host;
     std::optional<ShownStamp> m_shownStamp;

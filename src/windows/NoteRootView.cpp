@@ -20,6 +20,7 @@
 #include "windows/PeekEdgeGlyphPair.h"
 #include "windows/StackController.h"
 #include "windows/StackFadeContentCover.h"
+#include "windows/TitleStatusBadges.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
@@ -57,6 +58,31 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
         return manager && manager->stack().isDraggingStackOf(noteID);
     });
     m_editor->setIntakeServices(manager.intakeServices());
+    {
+        const QPointer<NoteWindowManager> weak(&manager);
+        m_editor->setTitleActions(
+            {.scheduleTitleCommit =
+                 [weak](const QUuid &id, const QString &title) {
+                     if (weak)
+                         weak->scheduleTitleCommit(id, title);
+                 },
+             .openReminderPanel =
+                 [weak](const QUuid &id) {
+                     if (weak)
+                         weak->performTitleBadgeAction(id, TitleBadgeAction::OpenReminderPanel);
+                 },
+             .removeLock =
+                 [weak](const QUuid &id) {
+                     if (weak)
+                         weak->performTitleBadgeAction(id, TitleBadgeAction::RemoveLock);
+                 },
+             .deleteNote =
+                 [weak](const QUuid &id) {
+                     if (weak)
+                         weak->confirmDeleteNote(id, false);
+                 },
+             .closeNote = [this](const QUuid &) { closeNoteSoon(); }});
+    }
     m_editor->setMouseTracking(true);
     m_editor->setChrome([this](const ChromeDragPhase &phase) { followChromeDrag(phase); },
                         {m_hiddenTitleClose});
@@ -80,6 +106,10 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
                 [editor = m_editor] { editor->setLiveResizing(true); });
         connect(note, &NoteWindow::liveResizeDidEnd, m_editor,
                 [editor = m_editor] { editor->setLiveResizing(false); });
+        connect(note, &NoteWindow::dragDidBegin, m_editor,
+                [editor = m_editor] { editor->setWindowDragging(true); });
+        connect(note, &NoteWindow::dragDidEnd, m_editor,
+                [editor = m_editor] { editor->setWindowDragging(false); });
     }
     connect(&model, &NoteViewModel::changed, this, &NoteRootView::refresh);
     connect(&NoteLivePreviewState::shared(), &NoteLivePreviewState::changed, this, [this] {
@@ -152,6 +182,7 @@ void NoteRootView::refresh()
     editor.markdownShortcutsEnabled = preferences.markdownShortcutsEnabled;
     editor.coloredScrollersEnabled = preferences.coloredScrollersEnabled;
     editor.badgesOnLeft = inputs.badgesOnLeft;
+    editor.closeButtonXStyle = closeButtonStyle(preferences, note);
     editor.isSlidingPeek = [chrome = m_chrome] {
         return chrome && chrome->isSlidingPeek();
     };

@@ -122,7 +122,7 @@ public:
     // The note's text view; none while the note shows no editor (locked, still building).
     QWidget *textView() const;
     // Puts the embedded title into editing; false while the note has no title field.
-    bool beginEmbeddedTitleEditing() { return false; }
+    bool beginEmbeddedTitleEditing();
     // The resize corner's gesture (NoteWindow+HotspotResize.cpp). The corner follows the
     // pointer itself; between begin and end its frames are one live resize, recorded once at
     // the end unless the drag collapsed the note. `collapseForHotspotResize` keeps

@@ -1,6 +1,7 @@
 #include "windows/NoteWindowManager.h"
 
 #include "capture/JotDoubleTapMonitor.h"
+#include "editor/MirvoTextView.h"
 #include "model/preferences/PrefsTab.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/DesktopCompositor.h"
@@ -25,6 +26,9 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         m_shell.screens = &ScreenLayout::current;
     if (!m_shell.compositorRuns)
         m_shell.compositorRuns = &DesktopCompositor::isActive;
+    beginEmbeddedTitleEditing = [](MirvoTextView &view) {
+        return view.beginEmbeddedTitleEditing();
+    };
     watchDisplays();
     connectStoreHooks();
 }

@@ -342,7 +342,7 @@ public:
     static constexpr double titleEditingRetrySeconds = 0.025;
     void beginTitleEditingWhenReady(const QUuid &noteID, int attemptsLeft);
     // Puts the text view's embedded title field into editing; false while the view holds none.
-    // Installed by the title field; until it is, no note has one.
+    // The text view's own unless a test lends another.
     std::function<bool(MirvoTextView &)> beginEmbeddedTitleEditing;
     Rect nextNewNoteFrame() const;
     // At the note limit (NoteWindowManager+NoteLimit.cpp): offers to delete the notes that hold

@@ -5,6 +5,9 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <optional>
+
+class QPoint;
 
 // The stacks, bubbles and the Spring of the desktop, as the window manager drives them.
 class StackController
@@ -41,6 +44,25 @@ public:
         QString name;
     };
     virtual QList<SavedLayout> savedLayouts() const { return {}; }
+    // The embedded title's questions. A note in no stack is never peeked out.
+    // Whether the note is peeked out of its stack; none for a note in no stack.
+    virtual std::optional<bool> peekedOutState(const QUuid & /*noteID*/) const
+    {
+        return std::nullopt;
+    }
+    // A member whose stack is dragged, settling, compressed or animating keeps its close
+    // button hidden.
+    virtual bool isTitleCloseButtonHeldByStack(const QUuid & /*noteID*/) const { return false; }
+    // A buried member of a compressed or animating stack shows no hover on its close button.
+    virtual bool isTitleCloseHoverSuppressed(const QUuid & /*noteID*/) const { return false; }
+    // A right click on the title of a member that is not peeked out shows the stack's menu at
+    // a screen point; false when the note is in no stack, and its own title menu shows.
+    virtual bool showStackMenuForMember(const QUuid & /*noteID*/, const QPoint & /*global*/)
+    {
+        return false;
+    }
+    // After a title menu of a member closed, its stack puts its windows back in order.
+    virtual void settleStackAfterMenu(const QUuid & /*noteID*/) {}
 };
 
 // Until stacks exist there is no stacks file to read: nothing to restore.

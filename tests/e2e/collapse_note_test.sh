@@ -36,13 +36,18 @@ click_panel_row()
     xdotool mousemove --window "$1" $((width / 2)) $((rows_top + $2 * row_height + row_height / 2)) click 1
     e2e_wait_for '[ -z "$(panel_window)" ]' || e2e_fail "the panel stayed open after its command"
 }
-double_click_band() { xdotool mousemove --window "$1" 150 15 click --repeat 2 --delay 80 1; }
+# Clear of the title text (a double click there renames the note) and of the close button.
+double_click_band() { xdotool mousemove --window "$1" 40 15 click --repeat 2 --delay 80 1; }
 desktop_hint() { xprop -id "$1" _NET_WM_DESKTOP | awk '{print $NF}'; }
 
 e2e_start_mirvo
 e2e_wait_for_log "Mirvo launched"
 e2e_press ctrl+alt+n
 window=$(e2e_wait_for_window '^Mirvo note: ')
+# A note from the New Note key starts in its title once presented: a click then gives its text
+# the keyboard.
+sleep 1
+e2e_focus_note_text "$window"
 xdotool type --delay 30 "Hello"
 e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = Hello ]' ||
     e2e_fail "the typed text was not saved"
@@ -55,8 +60,11 @@ read -r panel_x panel_y _ < <(e2e_window_geometry "$panel")
 [ "$panel_x $panel_y" = "$((note_x + 150)) $((note_y + 12))" ] ||
     e2e_fail "the panel opened at $panel_x,$panel_y, not at the pointer"
 click_panel_row "$panel" 4
-e2e_wait_for '[ "$(window_height "$window")" = 37 ]' ||
-    e2e_fail "the window is $(window_height "$window") high, not the 37 of its band"
+# The band is the title strip of a note that shows its title (a note from the New Note key
+# does), else 37.
+e2e_wait_for '[ "$(window_height "$window")" -lt 60 ]' ||
+    e2e_fail "the window is $(window_height "$window") high, not folded to its band"
+band=$(window_height "$window")
 e2e_wait_for '[ "$(jq ".notes[0].isCollapsed" "$(e2e_notes_file)")" = true ]' ||
     e2e_fail "notes.json does not hold the note as collapsed"
 [ "$(jq -c '.notes[0].frame' "$(e2e_notes_file)")" = "$expanded" ] ||
@@ -67,8 +75,8 @@ e2e_stop_mirvo TERM
 e2e_start_mirvo
 e2e_wait_for_log "window manager started: 1 notes, 1 open"
 window=$(e2e_wait_for_window '^Mirvo note: ')
-e2e_wait_for '[ "$(window_height "$window")" = 37 ]' ||
-    e2e_fail "after the relaunch the window is $(window_height "$window") high"
+e2e_wait_for '[ "$(window_height "$window")" -le "$band" ]' ||
+    e2e_fail "after the relaunch the window is $(window_height "$window") high, not folded"
 
 double_click_band "$window"
 e2e_wait_for '[ "$(window_height "$window")" = "$expanded_height" ]' ||
@@ -81,7 +89,7 @@ xdotool type --delay 30 " again"
 e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = "Hello again" ]' ||
     e2e_fail "notes.json holds '$(jq -r ".notes[0].text" "$(e2e_notes_file)")'"
 double_click_band "$window"
-e2e_wait_for '[ "$(window_height "$window")" = 37 ]' ||
+e2e_wait_for "[ \"\$(window_height $window)\" = $band ]" ||
     e2e_fail "a double click on the band left the window $(window_height "$window") high"
 
 [ "$(desktop_hint "$window")" != 4294967295 ] || e2e_fail "the note is on every desktop already"

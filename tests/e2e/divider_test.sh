@@ -6,7 +6,8 @@
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
-screenshot() { xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd" && e2e_analyse_screenshot "$E2E_ROOT/shot.xwd" 40 220; }
+# Below the note's title strip: its title and hairline are no lines of the text.
+screenshot() { xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd" && e2e_analyse_screenshot "$E2E_ROOT/shot.xwd" 40 220 56; }
 rule_row() { screenshot | awk '$1 == "rule" {print $2}'; }
 ink_runs() { screenshot | awk '$1 == "ink" {print $2, $3}'; }
 stored_y() { jq -r '.notes[0].floatingDividers[0].y // empty' "$(e2e_notes_file)"; }

@@ -248,7 +248,8 @@ e2e_stored_notes()
         "$reader" --gtest_filter='StoredNoteReader.*' | grep '^E2E-' || true
 }
 
-# Reads an xwd screenshot of a window and prints, for the columns x0...x1:
+# Reads an xwd screenshot of a window and prints, for the columns x0...x1 (and the rows from y0,
+# 0 unless given):
 #   rule Y          the first row the divider's hairline crosses nearly from end to end
 #   ink TOP BOTTOM  each run of rows holding text ink, one per line of text
 e2e_analyse_screenshot()
@@ -256,6 +257,7 @@ e2e_analyse_screenshot()
     python3 - "$@" <<'PY'
 import struct, sys
 path, x0, x1 = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+y0 = int(sys.argv[4]) if len(sys.argv) > 4 else 0
 data = open(path, 'rb').read()
 header = struct.unpack('>25I', data[:100])
 header_size, width, height = header[0], header[4], header[5]
@@ -275,7 +277,7 @@ for y in range(height):
         counts[rgb(x, y)] = counts.get(rgb(x, y), 0) + 1
 paper = luma(max(counts, key=counts.get))
 rule, runs, start = None, [], None
-for y in range(height):
+for y in range(y0, height):
     shades = [paper - luma(rgb(x, y)) for x in columns]
     faint = sum(1 for s in shades if s > 6)
     if rule is None and faint > 0.8 * len(shades):

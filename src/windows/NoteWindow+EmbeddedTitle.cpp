@@ -1,0 +1,9 @@
+#include "windows/NoteWindow.h"
+
+#include "editor/MirvoTextView.h"
+
+bool NoteWindow::beginEmbeddedTitleEditing()
+{
+    auto *text = qobject_cast<MirvoTextView *>(textView());
+    return text && text->beginEmbeddedTitleEditing();
+}
