@@ -182,7 +182,7 @@ void NoteRootView::refresh()
     editor.markdownShortcutsEnabled = preferences.markdownShortcutsEnabled;
     editor.coloredScrollersEnabled = preferences.coloredScrollersEnabled;
     editor.badgesOnLeft = inputs.badgesOnLeft;
-    editor.closeButtonXStyle = closeButtonStyle(preferences, note);
+    editor.closeButtonXStyle = NoteTitleOptions::closeButtonStyle(preferences, note.id, &note);
     editor.isSlidingPeek = [chrome = m_chrome] {
         return chrome && chrome->isSlidingPeek();
     };
