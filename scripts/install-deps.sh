@@ -15,7 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev qt6-pdf-dev ffmpeg
   xvfb xdotool xclip x11-utils x11-apps x11-xserver-utils xauth jq dbus-daemon python3
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-noto-color-emoji
   xdg-utils desktop-file-utils libglib2.0-bin shared-mime-info trayer
 )
 

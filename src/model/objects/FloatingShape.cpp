@@ -1,16 +1,13 @@
 #include "model/objects/FloatingShape.h"
 
+#include "model/values/EmojiText.h"
 #include "model/values/FieldRules.h"
-#include "model/values/TextCharacters.h"
 #include "model/values/ValueEquality.h"
 
 #include <cmath>
 #include <numbers>
-#include <unicode/uchar.h>
 
 namespace {
-
-constexpr qsizetype stickerCharactersExamined = 64;
 
 auto fields(const FloatingShape &shape)
 {
@@ -19,21 +16,6 @@ auto fields(const FloatingShape &shape)
                     shape.isBehindText, shape.isInvisible, shape.rotation, shape.text,
                     shape.stickerBorderEnabled, shape.isFlippedHorizontally,
                     shape.isFlippedVertically);
-}
-
-// A character that shows as an emoji: a scalar with Emoji_Presentation, a keycap or
-// variation selector 16, or a scalar with the Emoji property above U+1EFFF.
-bool isEmojiCharacter(QStringView character)
-{
-    for (const char32_t c : character.toUcs4()) {
-        if (u_hasBinaryProperty(UChar32(c), UCHAR_EMOJI_PRESENTATION))
-            return true;
-        if (c == 0x20E3 || c == 0xFE0F)
-            return true;
-        if (c > 0x1EFFF && u_hasBinaryProperty(UChar32(c), UCHAR_EMOJI))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -60,12 +42,7 @@ double FloatingShape::normalizedRotation(double radians)
 
 QString FloatingShape::stickerEmoji(const QString &text)
 {
-    const QString examined = TextCharacters::leadingGraphemes(text, stickerCharactersExamined);
-    for (const QStringView character : TextCharacters::graphemes(examined)) {
-        if (isEmojiCharacter(character))
-            return character.toString();
-    }
-    return QStringLiteral("\U0001F642");
+    return EmojiText::firstEmoji(text).value_or(QStringLiteral("\U0001F642"));
 }
 
 JsonResult<FloatingShape> Json<FloatingShape>::read(const QJsonValue &value)

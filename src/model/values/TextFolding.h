@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtCore/QString>
+
+class QLocale;
+
+// Search folding: letter case and diacritics are ignored, the rest of the text is kept.
+namespace TextFolding {
+
+// Lower case under the locale, without combining marks after canonical decomposition
+// ("Café" becomes "cafe").
+QString foldedCaseAndDiacritics(QStringView text, const QLocale &locale);
+
+// Whether `text` contains `query` with case and diacritics ignored; "" is in every text.
+bool containsIgnoringCaseAndDiacritics(QStringView text, QStringView query,
+                                       const QLocale &locale);
+
+} // namespace TextFolding

@@ -1,0 +1,38 @@
+#include "widgets/pickers/EmbedNotePickerKeyMonitor.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+EmbedNotePickerKeyMonitor::EmbedNotePickerKeyMonitor(QWidget *host, Handlers handlers)
+    : QObject(host), m_host(host), m_handlers(std::move(handlers))
+{
+    qApp->installEventFilter(this);
+}
+
+EmbedNotePickerKeyMonitor::~EmbedNotePickerKeyMonitor()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool EmbedNotePickerKeyMonitor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    // The application sees one key press once per receiver up the chain; only the first, made
+    // for the focus widget, counts.
+    if (!m_host || !m_host->isVisible() || QApplication::activeWindow() != m_host->window() ||
+        static_cast<QWidget *>(watched)->window() != m_host->window())
+        return false;
+    const std::function<void()> *handler = nullptr;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: handler = &m_handlers.onReturn; break;
+    case Qt::Key_Down: handler = &m_handlers.onDown; break;
+    case Qt::Key_Up: handler = &m_handlers.onUp; break;
+    default: return false;
+    }
+    if (*handler)
+        (*handler)();
+    return true;
+}
