@@ -98,6 +98,18 @@ QPainterPath shackle(double left, double width, double leftEnd, double rightEnd)
     return stroked(line, 0.11, Qt::FlatCap, Qt::RoundJoin);
 }
 
+QPainterPath gear()
+{
+    const QPointF centre(0.5, 0.5);
+    QPainterPath path = circle(centre, 0.37);
+    for (int i = 0; i < 8; ++i) {
+        QPainterPath tooth;
+        tooth.addRoundedRect(QRectF(-0.085, -0.5, 0.17, 0.2), 0.03, 0.03);
+        path = path.united(QTransform().translate(0.5, 0.5).rotate(i * 45).map(tooth));
+    }
+    return path.subtracted(circle(centre, 0.15));
+}
+
 QPainterPath chevron(bool left)
 {
     const double tip = left ? 0.3 : 0.7;
@@ -145,6 +157,8 @@ QPainterPath outline(Symbol symbol)
         return chevron(true);
     case Symbol::ChevronRight:
         return chevron(false);
+    case Symbol::Gear:
+        return gear();
     }
     return {};
 }
@@ -153,8 +167,8 @@ void draw(QPainter &painter, Symbol symbol, const QPointF &centre, double pointS
           const QColor &color)
 {
     // Outlines are made once; drawing only scales them.
-    static const std::array<QPainterPath, 7> outlines = [] {
-        std::array<QPainterPath, 7> made;
+    static const std::array<QPainterPath, 8> outlines = [] {
+        std::array<QPainterPath, 8> made;
         for (int i = 0; i < int(made.size()); ++i)
             made[i] = outline(Symbol(i));
         return made;

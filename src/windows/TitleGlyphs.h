@@ -19,10 +19,12 @@ enum class Symbol {
     LockFill,
     LockOpenFill,
     ChevronLeft,
-    ChevronRight
+    ChevronRight,
+    Gear
 };
 
-// The symbol a name such as "star.fill" stands for; none for a name we do not draw.
+// The symbol a name such as "star.fill" stands for; none for a name we do not draw. The gear
+// has no name: only the emoji picker's settings menu draws it.
 std::optional<Symbol> symbolNamed(QStringView name);
 
 // The filled outline of the symbol in a unit square (0...1 both ways, y downward).
