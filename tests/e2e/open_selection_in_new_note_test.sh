@@ -23,10 +23,11 @@ source_text='◯ milk\n◯ eggs\n\n◯ bread'
 e2e_wait_until eval "stored_lists | grep -qxF -- 'false $source_text'" ||
     e2e_fail "the checklist was not saved as typed: $(stored_lists)"
 
-# Select everything, right-click on the text and take the menu's first item.
+# Select everything, right-click on the text (below the title strip) and take the menu's first
+# item.
 xdotool key --clearmodifiers ctrl+a
 sleep 0.3
-xdotool mousemove --window "$note" 80 40 click 3
+xdotool mousemove --window "$note" 80 80 click 3
 sleep 0.5
 xdotool key Down Return
 e2e_wait_for_note_count 2 || e2e_fail "no new note: $(stored_lists)"

@@ -229,6 +229,8 @@ e2e_new_note_with_keyboard()
 {
     e2e_press ctrl+alt+n
     E2E_NOTE=$(e2e_wait_for_window '^Mirvo note: ')
+    # Such a note starts in its title once presented: the click comes after that.
+    sleep 1
     e2e_focus_note_text "$E2E_NOTE"
 }
 
