@@ -35,7 +35,7 @@ public:
     void hide();
 
     // None until the first show.
-    ChipTooltipPanel *panel() const { return m_panel; }
+    ChipTooltipPanel *panel() const;
     bool isShown() const;
     double panelAlpha() const { return m_alpha; }
 

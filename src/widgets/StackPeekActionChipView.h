@@ -199,7 +199,7 @@ private:
     double m_pulseScale = 1;
 
     Scheduler *m_scheduler;
-    ChipTooltipController *m_tooltips;
+    ChipTooltipController *m_tooltips = nullptr;
     ScheduledWork m_tooltipTimer;
-    ScheduledTween *m_pulse;
+    ScheduledTween *m_pulse = nullptr;
 };
