@@ -4,8 +4,10 @@
 #include "widgets/AccessibleAdjustable.h"
 #include "widgets/ColorPreviewSwatch.h"
 #include "widgets/DragHandle.h"
+#include "widgets/FolderMultiPickerRow.h"
 #include "widgets/MenuPickerRow.h"
 #include "widgets/SelectableItemButton.h"
+#include "widgets/StackPeekActionChipView.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAccessible>
@@ -156,6 +158,70 @@ private:
     DragHandle *handle() const { return static_cast<DragHandle *>(widget()); }
 };
 
+class ActionChipAccessible : public QAccessibleWidget
+{
+public:
+    explicit ActionChipAccessible(StackPeekActionChipView *chip)
+        : QAccessibleWidget(chip, QAccessible::Button)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Help)
+            return chip()->accessibleHelp();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.disabled = !chip()->isActionEnabled();
+        return state;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            chip()->accessibilityPress();
+    }
+
+private:
+    StackPeekActionChipView *chip() const
+    {
+        return static_cast<StackPeekActionChipView *>(widget());
+    }
+};
+
+class FolderRowAccessible : public QAccessibleWidget
+{
+public:
+    explicit FolderRowAccessible(FolderMultiPickerRow *row)
+        : QAccessibleWidget(row, QAccessible::CheckBox)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return row()->isOn() ? QStringLiteral("1") : QStringLiteral("0");
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = row()->isOn();
+        return state;
+    }
+    QStringList actionNames() const override { return {toggleAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == toggleAction())
+            row()->accessibilityPress();
+    }
+
+private:
+    FolderMultiPickerRow *row() const { return static_cast<FolderMultiPickerRow *>(widget()); }
+};
+
 QAccessibleInterface *makeInterface(const QString &, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -179,6 +245,10 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
         return new DecorationAccessible(widget);
     if (auto *handle = qobject_cast<DragHandle *>(object))
         return new DragHandleAccessible(handle);
+    if (auto *chip = qobject_cast<StackPeekActionChipView *>(object))
+        return new ActionChipAccessible(chip);
+    if (auto *row = qobject_cast<FolderMultiPickerRow *>(object))
+        return new FolderRowAccessible(row);
     return nullptr;
 }
 

@@ -1,0 +1,171 @@
+#include "platform/desktop/WindowStackProbe.h"
+
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/desktop/X11Connection.h"
+
+#include <QtCore/QHash>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <memory>
+
+namespace {
+
+template <typename Reply>
+using XcbReply = std::unique_ptr<Reply, decltype(&free)>;
+
+template <typename Reply>
+XcbReply<Reply> adopt(Reply *reply)
+{
+    return XcbReply<Reply>(reply, &free);
+}
+
+// Popups (menus) are not managed by the window manager, so they are missing from its list; they
+// stand above every managed window while shown.
+bool isUnmanagedPopup(const QWindow &window)
+{
+    const Qt::WindowType type = window.type();
+    return type == Qt::Popup || type == Qt::ToolTip;
+}
+
+StackedWindow::Kind ownKind(const QWindow &window)
+{
+    return window.flags().testFlag(Qt::WindowTransparentForInput) ? StackedWindow::Kind::Ignored
+                                                                  : StackedWindow::Kind::Own;
+}
+
+class XcbWindowStackProbe final : public WindowStackProbe
+{
+public:
+    bool isAvailable() const override
+    {
+        xcb_connection_t *connection = X11Connection::current();
+        return connection && atoms(connection).clientListStacking != XCB_ATOM_NONE;
+    }
+
+    std::optional<WindowStack> read() const override
+    {
+        xcb_connection_t *connection = X11Connection::current();
+        if (!connection)
+            return std::nullopt;
+        const Atoms &names = atoms(connection);
+        if (names.clientListStacking == XCB_ATOM_NONE)
+            return std::nullopt;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const auto list = adopt(xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, root, names.clientListStacking, XCB_ATOM_WINDOW, 0,
+                             maximumWindows),
+            nullptr));
+        if (!list || list->format != 32)
+            return std::nullopt;
+        const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(list.get()));
+        const int count = xcb_get_property_value_length(list.get()) / 4;
+
+        QHash<quint64, const QWindow *> own;
+        QList<StackedWindow> stack;
+        for (const QWindow *window : QGuiApplication::allWindows()) {
+            if (!window->handle())
+                continue;
+            own.insert(quint64(window->winId()), window);
+            if (window->isVisible() && isUnmanagedPopup(*window))
+                stack.append({quint64(window->winId()), ownKind(*window),
+                              ScreenSpace::fromQt(QRectF(window->geometry()))});
+        }
+
+        // All requests first, then the replies: one round trip for the whole list.
+        struct Pending
+        {
+            xcb_window_t id;
+            xcb_get_window_attributes_cookie_t attributes;
+            xcb_get_geometry_cookie_t geometry;
+            xcb_translate_coordinates_cookie_t origin;
+            xcb_get_property_cookie_t type;
+        };
+        QList<Pending> pending;
+        pending.reserve(count);
+        for (int i = count - 1; i >= 0; --i) {
+            const xcb_window_t id = ids[i];
+            pending.append({id, xcb_get_window_attributes(connection, id),
+                            xcb_get_geometry(connection, id),
+                            xcb_translate_coordinates(connection, id, root, 0, 0),
+                            xcb_get_property(connection, 0, id, names.windowType, XCB_ATOM_ATOM,
+                                             0, 16)});
+        }
+        const double pixelRatio = nativePixelRatio();
+        for (const Pending &window : std::as_const(pending)) {
+            const auto attributes = adopt(
+                xcb_get_window_attributes_reply(connection, window.attributes, nullptr));
+            const auto geometry = adopt(xcb_get_geometry_reply(connection, window.geometry, nullptr));
+            const auto origin = adopt(
+                xcb_translate_coordinates_reply(connection, window.origin, nullptr));
+            const auto type = adopt(xcb_get_property_reply(connection, window.type, nullptr));
+            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !geometry ||
+                !origin)
+                continue;
+            if (const QWindow *ours = own.value(window.id)) {
+                stack.append({window.id, ownKind(*ours),
+                              ScreenSpace::fromQt(QRectF(ours->geometry()))});
+                continue;
+            }
+            const QRectF nativeFrame(origin->dst_x, origin->dst_y, geometry->width,
+                                     geometry->height);
+            const QRectF frame(nativeFrame.topLeft() / pixelRatio, nativeFrame.size() / pixelRatio);
+            stack.append({window.id,
+                          isDesktopType(type.get(), names) ? StackedWindow::Kind::Desktop
+                                                           : StackedWindow::Kind::Foreign,
+                          ScreenSpace::fromQt(frame)});
+        }
+        return WindowStack(std::move(stack));
+    }
+
+private:
+    static constexpr quint32 maximumWindows = 4096;
+
+    struct Atoms
+    {
+        xcb_atom_t clientListStacking = XCB_ATOM_NONE;
+        xcb_atom_t windowType = XCB_ATOM_NONE;
+        xcb_atom_t desktopType = XCB_ATOM_NONE;
+    };
+
+    // Interned once per connection: every tick of the pointer reads the stack.
+    static const Atoms &atoms(xcb_connection_t *connection)
+    {
+        static xcb_connection_t *internedFor = nullptr;
+        static Atoms interned;
+        if (internedFor != connection) {
+            interned = {X11Connection::internAtom(connection, "_NET_CLIENT_LIST_STACKING"),
+                        X11Connection::internAtom(connection, "_NET_WM_WINDOW_TYPE"),
+                        X11Connection::internAtom(connection, "_NET_WM_WINDOW_TYPE_DESKTOP")};
+            internedFor = connection;
+        }
+        return interned;
+    }
+
+    static bool isDesktopType(const xcb_get_property_reply_t *type, const Atoms &names)
+    {
+        if (!type || type->format != 32 || names.desktopType == XCB_ATOM_NONE)
+            return false;
+        const auto *values = static_cast<const xcb_atom_t *>(
+            xcb_get_property_value(const_cast<xcb_get_property_reply_t *>(type)));
+        const int count = xcb_get_property_value_length(type) / 4;
+        return std::find(values, values + count, names.desktopType) != values + count;
+    }
+
+    // The X server counts device pixels; Qt's coordinates are scaled by the screen's ratio.
+    static double nativePixelRatio()
+    {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const double ratio = screen ? screen->devicePixelRatio() : 1;
+        return ratio > 0 ? ratio : 1;
+    }
+};
+
+} // namespace
+
+WindowStackProbe &WindowStackProbe::system()
+{
+    static XcbWindowStackProbe probe;
+    return probe;
+}
