@@ -14,7 +14,19 @@ e2e_start_mirvo
 e2e_wait_for_log "window manager started: 2 notes, 2 open"
 e2e_wait_for_note_windows 2 || e2e_fail "the two notes did not open"
 
-rail_windows() { xdotool search --onlyvisible --pid "$MIRVO_PID" --name '^Mirvo title rail$' 2>/dev/null || true; }
+rail_windows() { xdotool search --all --onlyvisible --pid "$MIRVO_PID" --name '^Mirvo title rail' 2>/dev/null || true; }
+# Microseconds until the rail's presence matches the wish ("shown" or "gone"), polled closely
+# so the figure is the program's and not the poll's; fails after E2E_TIMEOUT seconds.
+time_until_rail() {
+    local start deadline=$((SECONDS + E2E_TIMEOUT))
+    start=$(e2e_now_us)
+    while :; do
+        if [ "$1" = shown ]; then [ -n "$(rail_windows)" ] && break; else [ -z "$(rail_windows)" ] && break; fi
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.01
+    done
+    echo $(($(e2e_now_us) - start))
+}
 # Note A's window: its top-left corner stands at x 200 (y 900 - 700 = 200 on the screen).
 window_a=""
 for window in $(e2e_note_windows); do
@@ -26,9 +38,7 @@ sleep 0.3
 [ -z "$(rail_windows)" ] || e2e_fail "a rail shows before any hover"
 
 xdotool mousemove --window "$window_a" 150 16
-start=$(e2e_now_us)
-e2e_wait_for '[ -n "$(rail_windows)" ]' || e2e_fail "no rail appeared beside note A"
-elapsed=$(($(e2e_now_us) - start))
+elapsed=$(time_until_rail shown) || e2e_fail "no rail appeared beside note A"
 [ "$elapsed" -lt 500000 ] || e2e_fail "the rail took ${elapsed} us to appear"
 rail=$(rail_windows | head -n 1)
 read -r rail_x rail_y rail_w rail_h <<<"$(e2e_window_geometry "$rail")"
@@ -58,9 +68,8 @@ e2e_wait_for "jq -e --arg id '$trips' '.notes[] | select(.id == \"$note_a\") | .
 xdotool mousemove --window "$window_a" 150 16
 sleep 0.4
 xdotool mousemove 1400 880
-start=$(e2e_now_us)
-e2e_wait_for '[ -z "$(rail_windows)" ]' || e2e_fail "the rail stayed after the pointer left"
-elapsed=$(($(e2e_now_us) - start))
+elapsed=$(time_until_rail gone) || e2e_fail "the rail stayed after the pointer left"
+echo "gone after $elapsed us" >&2
 [ "$elapsed" -lt 500000 ] || e2e_fail "the rail took ${elapsed} us to go"
 
 e2e_stop_mirvo TERM
