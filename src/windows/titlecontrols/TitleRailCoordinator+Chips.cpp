@@ -175,23 +175,17 @@ void TitleRailCoordinator::resetChipTransforms()
     }
 }
 
-namespace {
-
-Point titleRailStaggerOffset(TitleRailCoordinator::Placement placement, bool railLeft,
-                             bool rowBelow)
+Point TitleRailCoordinator::towardNote(double distance) const
 {
-    const double d = TitleRailCoordinator::staggerOffset;
-    if (placement == TitleRailCoordinator::Placement::Side)
-        return {railLeft ? d : -d, 0};
-    return {0, rowBelow ? d : -d};
+    if (m_placement == Placement::Side)
+        return {m_railSitsLeft ? distance : -distance, 0};
+    return {0, m_collapsedRowBelow ? distance : -distance};
 }
-
-} // namespace
 
 void TitleRailCoordinator::staggerChipsIn()
 {
     const quint64 generation = ++m_staggerGeneration;
-    const Point offset = titleRailStaggerOffset(m_placement, m_railSitsLeft, m_collapsedRowBelow);
+    const Point offset = towardNote(staggerOffset);
     const QList<QAbstractButton *> chips = chipsInStaggerOrder();
     for (qsizetype i = 0; i < chips.size(); ++i) {
         QPointer<QAbstractButton> button = chips[i];
@@ -207,7 +201,7 @@ void TitleRailCoordinator::staggerChipsIn()
 double TitleRailCoordinator::staggerChipsOut()
 {
     const quint64 generation = ++m_staggerGeneration;
-    const Point offset = titleRailStaggerOffset(m_placement, m_railSitsLeft, m_collapsedRowBelow);
+    const Point offset = towardNote(staggerOffset);
     const QList<QAbstractButton *> chips = chipsInStaggerOrder();
     for (qsizetype i = 0; i < chips.size(); ++i) {
         QPointer<QAbstractButton> button = chips[i];

@@ -104,7 +104,7 @@ void TitleRailCoordinator::scheduleDragEndReveal()
             m_panel->setIgnoresMouseEvents(false);
             m_hideWork.cancel();
             cancelHoverIntent();
-            m_isHoveringTitle = m_isHoveringChips = m_isHoveringApproach = false;
+            clearHoverFlags();
             hideRail(false);
             setChipOpacity(1, false);
         });

@@ -67,9 +67,7 @@ void TitleRailCoordinator::presentRail()
         return;
     }
     const Rect rest = m_panel->frame();
-    const double d = TitleRailGeometry::slideDistance;
-    const Point start = m_placement == Placement::Side ? Point{m_railSitsLeft ? d : -d, 0}
-                                                       : Point{0, m_collapsedRowBelow ? d : -d};
+    const Point start = towardNote(TitleRailGeometry::slideDistance);
     const bool fadeIn = !m_panel->isVisible() || m_panel->alphaValue() < 0.05;
     if (fadeIn) {
         m_panel->setAlphaValue(0);
@@ -202,7 +200,7 @@ void TitleRailCoordinator::refreshForActiveApplication(bool buttonPressed)
     if (!buttonPressed && canPresentRail() && isPresentable())
         syncHoverWithPointer();
     else
-        m_isHoveringTitle = m_isHoveringChips = m_isHoveringApproach = false;
+        clearHoverFlags();
     updateVisibility();
 }
 

@@ -1,8 +1,8 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
 #include "platform/time/Scheduler.h"
-#include "windows/NoteChromeEvents.h"
 #include "windows/ContextMenuPanel.h"
+#include "windows/NoteChromeEvents.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
 #include "windows/titlecontrols/TitleRailHub.h"

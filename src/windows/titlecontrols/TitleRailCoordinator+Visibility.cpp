@@ -28,6 +28,11 @@ bool TitleRailCoordinator::isHeldByMenu() const
            (manager && manager->contextPopovers.value(m_noteID));
 }
 
+void TitleRailCoordinator::clearHoverFlags()
+{
+    m_isHoveringTitle = m_isHoveringChips = m_isHoveringApproach = false;
+}
+
 bool TitleRailCoordinator::isRailPresentedOrHiding() const
 {
     return m_isShown || m_isHidingAnimated || (m_panel && m_panel->isVisible());
@@ -36,7 +41,7 @@ bool TitleRailCoordinator::isRailPresentedOrHiding() const
 void TitleRailCoordinator::trackPointer(Point p)
 {
     if (m_isShown && !isPresentable()) {
-        m_isHoveringTitle = m_isHoveringChips = m_isHoveringApproach = false;
+        clearHoverFlags();
         hideRail(true);
         return;
     }
@@ -123,7 +128,7 @@ bool TitleRailCoordinator::pointerHoldsRail(Point p) const
 void TitleRailCoordinator::syncHoverWithPointer()
 {
     if (!canPresentRail() || (!m_isShown && environment().anyButtonPressed())) {
-        m_isHoveringTitle = m_isHoveringChips = m_isHoveringApproach = false;
+        clearHoverFlags();
         return;
     }
     const Point p = environment().pointerLocation();
@@ -256,11 +261,8 @@ void TitleRailCoordinator::hideRail(bool animated)
     Rect target = from;
     double stagger = 0;
     if (m_attachAbove != true) {
-        const double d = TitleRailGeometry::slideDistance;
-        if (m_placement == Placement::Side)
-            target = from.offsetBy(m_railSitsLeft ? d : -d, 0);
-        else
-            target = from.offsetBy(0, m_collapsedRowBelow ? d : -d);
+        const Point slide = towardNote(TitleRailGeometry::slideDistance);
+        target = from.offsetBy(slide.x, slide.y);
         stagger = staggerChipsOut();
     }
     m_isHidingAnimated = true;
@@ -301,7 +303,7 @@ void TitleRailCoordinator::resetPresentation()
     m_hideWork.cancel();
     cancelHoverIntent();
     m_collapseRevealWork.cancel();
-    m_isHoveringTitle = m_isHoveringChips = m_isHoveringApproach = false;
+    clearHoverFlags();
     m_travelCorridorOrigin.reset();
     m_approachRevealSuppressedUntilExit = m_lastApproachLeftDown = false;
     m_isHidingAnimated = m_isShown = m_dragInProgress = m_railHeldOpenForDrag = false;
@@ -329,7 +331,7 @@ void TitleRailCoordinator::dismissForOtherDrag()
 {
     cancelHoverIntent();
     m_hideWork.cancel();
-    m_isHoveringTitle = m_isHoveringChips = m_isHoveringApproach = false;
+    clearHoverFlags();
     if (m_isShown || (m_panel && m_panel->isVisible()))
         hideRail(false);
 }

@@ -131,7 +131,7 @@ void TitleRailCoordinator::applyInputs(const TitleRailInputs &inputs)
     } else {
         cancelHoverIntent();
         delete m_hoverStrip;
-        m_isHoveringTitle = m_isHoveringChips = m_isHoveringApproach = false;
+        clearHoverFlags();
         m_travelCorridorOrigin.reset();
         hideRail(inputs.suppressedForDropPreview);
         removeWindowObservers();

@@ -206,6 +206,9 @@ private:
     void setChipOffset(QAbstractButton *chip, Point offset);
     void animateChipOffset(QAbstractButton *chip, Point to, double seconds, bool easeIn);
     void ensurePanel();
+    // A shift of the given length toward the note: across for a column, up or down for a row.
+    Point towardNote(double distance) const;
+    void clearHoverFlags();
 
     TitleRailHub &m_hub;
     QUuid m_noteID;
