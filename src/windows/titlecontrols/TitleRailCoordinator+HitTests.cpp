@@ -13,20 +13,24 @@ bool TitleRailCoordinator::isPresentable() const
             (m_parentWindow->collectionBehavior() & CollectionBehavior::canJoinAllSpaces));
 }
 
+// The geometry comes before the window's state: asking for the desktop a window is on is a round
+// trip to the window system, and every note is sampled ten times a second.
 bool TitleRailCoordinator::pointerInApproachZone(Point p) const
 {
-    if (!m_active || !isPresentable())
+    if (!m_active || !m_parentWindow)
         return false;
     const TitleRailGeometry::TitleHits hits = TitleRailGeometry::titleHits(parentFrame(), p);
-    return hits.inHitZone || hits.bandUnderCursor.has_value();
+    return (hits.inHitZone || hits.bandUnderCursor.has_value()) && isPresentable();
 }
 
 bool TitleRailCoordinator::approachTargetVisible(Point p) const
 {
-    if (!m_active || !isPresentable())
+    if (!m_active || !m_parentWindow)
         return false;
     const Rect frame = parentFrame();
     const TitleRailGeometry::TitleHits hits = TitleRailGeometry::titleHits(frame, p);
+    if ((!hits.inHitZone && !hits.bandUnderCursor) || !isPresentable())
+        return false;
     if (hits.inHitZone && isUnoccluded(p) && isUnoccluded({frame.midX(), frame.maxY() - 4}))
         return true;
     if (hits.bandUnderCursor)

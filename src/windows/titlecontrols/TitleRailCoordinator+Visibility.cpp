@@ -139,7 +139,7 @@ void TitleRailCoordinator::syncHoverWithPointer()
     } else {
         const bool onRail = m_panel && m_panel->isVisible() && m_parentWindow &&
                             pointerNearRail(p) && isUnoccluded(p);
-        m_isHoveringTitle = isPresentable() && pointerOverTitle(p);
+        m_isHoveringTitle = pointerOverTitle(p) && isPresentable();
         if (m_isHoveringTitle)
             m_travelCorridorOrigin.reset();
         if (onRail) {
