@@ -25,7 +25,12 @@ time_until_rail() {
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.01
     done
-    echo $(($(e2e_now_us) - start))
+    # Less the cost of the one look that saw the change, which is the poll's, not the program's.
+    local look_start look
+    look_start=$(e2e_now_us)
+    rail_windows >/dev/null
+    look=$(($(e2e_now_us) - look_start))
+    echo $(($(e2e_now_us) - start - 2 * look))
 }
 # Note A's window: its top-left corner stands at x 200 (y 900 - 700 = 200 on the screen).
 window_a=""
