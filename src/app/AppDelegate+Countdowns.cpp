@@ -8,6 +8,7 @@
 #include "platform/time/LogindSleepMonitor.h"
 #include "platform/time/Scheduler.h"
 #include "windows/NoteWindowManager.h"
+#include "windows/titlecontrols/TitleRailHub.h"
 
 void AppDelegate::startCountdowns()
 {
@@ -28,5 +29,8 @@ void AppDelegate::startCountdowns()
     auto clockChanges = std::make_unique<ClockChangeMonitor>(Scheduler::main());
     // Cards on screen hear of the same clock, zone and wake events as the finish scheduler.
     FloatingObjectVisibility::setTimeSources(clockChanges.get(), sleep.get());
+    // Screens may have changed while the machine slept: the title rails lay themselves out again.
+    QObject::connect(sleep.get(), &SystemSleepMonitor::didWake, &windows->titleRailHub(),
+                     &TitleRailHub::scheduleGeometryRefreshForAll);
     m_countdowns->start(std::move(sleep), std::move(clockChanges));
 }

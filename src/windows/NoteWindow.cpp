@@ -57,7 +57,11 @@ double NoteWindow::alphaValue() const
 
 void NoteWindow::setAlphaValue(double alpha)
 {
-    setWindowOpacity(std::clamp(alpha, 0.0, 1.0));
+    const double clamped = std::clamp(alpha, 0.0, 1.0);
+    if (clamped == windowOpacity())
+        return;
+    setWindowOpacity(clamped);
+    Q_EMIT alphaValueChanged(windowOpacity());
 }
 
 void NoteWindow::setBackdropBlurRequested(bool requested)

@@ -183,6 +183,7 @@ Q_SIGNALS:
     void contextMenuWillOpen();
     // The window moved to another screen: its size limits follow that screen.
     void screenDidChange();
+    void alphaValueChanged(double alpha);
 
 protected:
     // Every mouse and key event of the window passes here first.

@@ -105,6 +105,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     layout->addWidget(new NoteRootView(*this, *model, noteWindow));
     connectNewNoteFromSelection(*noteWindow);
     m_chromeEvents->observe(*noteWindow);
+    mountTitleRail(*noteWindow, noteID);
     connect(noteWindow, &NoteWindow::frameChangedByUser, this,
             [this, noteID](const Rect &changed) { windowFrameChangedByUser(noteID, changed); });
     connect(noteWindow, &NoteWindow::screenDidChange, this,

@@ -45,6 +45,10 @@ class RecentlyDeletedStore;
 class Scheduler;
 class QMenu;
 class StackController;
+class NewFolderPrompt;
+class TitleRailCoordinator;
+class TitleRailEnvironment;
+class TitleRailHub;
 class NoteChromeEvents;
 class TitleBadgeServices;
 class UserDefaults;
@@ -162,6 +166,8 @@ public:
         std::function<void(const QString &event)> recordBreadcrumb;
         // Whether the program is the active one; Qt's application state by default.
         std::function<bool()> applicationIsActive;
+        // What the title rails read of the desktop; the system's when left empty.
+        TitleRailEnvironment *titleRailEnvironment = nullptr;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -244,6 +250,14 @@ public:
     StackController &stack();
     // The note chrome's events: menus, popovers, drags and collapses of each note.
     NoteChromeEvents &chromeEvents() const { return *m_chromeEvents; }
+    // The chip rail beside each note's title (NoteWindowManager+TitleRail.cpp): one coordinator
+    // per note window, all sampled by one hub.
+    TitleRailHub &titleRailHub();
+    TitleRailCoordinator *titleRail(const QUuid &noteID) const;
+    void mountTitleRail(NoteWindow &window, const QUuid &noteID);
+    void refreshTitleRailInputs(const QUuid &noteID);
+    // Asks for a new folder's name, creates it and files the note in it.
+    void promptForNewFolder(const QUuid &noteID);
 
     // What the preferences window opens at next: a tab, or the feedback form with its text.
     std::optional<PrefsTab> pendingPreferencesTab() const { return m_pendingPreferencesTab; }
@@ -859,5 +873,7 @@ private:
     std::optional<Clock::Instant> m_lastPeekCommandAt;
     QPointer<FullPictureKeyMonitor> m_appLocalFullPictureMonitor;
     NoteChromeEvents *m_chromeEvents;
+    TitleRailHub *m_titleRailHub = nullptr;
+    NewFolderPrompt *m_newFolderPrompt = nullptr;
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
 };

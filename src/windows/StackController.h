@@ -63,6 +63,19 @@ public:
     }
     // After a title menu of a member closed, its stack puts its windows back in order.
     virtual void settleStackAfterMenu(const QUuid & /*noteID*/) {}
+    // Whether the stack that holds the note moves its members' frames right now.
+    virtual bool isStackOfNoteAnimating(const QUuid & /*noteID*/) const { return false; }
+    // Whether the note is collapsed to a desktop bubble, and whether that bubble sits in the
+    // Spring.
+    virtual bool hasBubbleForNote(const QUuid & /*noteID*/) const { return false; }
+    virtual bool isSpringMember(const QUuid & /*noteID*/) const { return false; }
+    // Collapses the note to a bubble, or expands its bubble back; false when bubbles are
+    // unavailable and nothing happened.
+    virtual bool toggleNoteBubble(const QUuid & /*noteID*/) { return false; }
+    // Re-applies the window order of the stack that holds the note.
+    virtual void applyStackZOrderOf(const QUuid & /*noteID*/) {}
+    // Hides the stack bars and action rails that show, for a note's title rail.
+    virtual void retractStackChromeForNoteRail() {}
 };
 
 // Until stacks exist there is no stacks file to read: nothing to restore.

@@ -14,7 +14,8 @@ panel_window()
     local id
     for id in $(xdotool search --onlyvisible --pid "$MIRVO_PID" 2>/dev/null); do
         case "$(xdotool getwindowname "$id" 2>/dev/null)" in
-        "Mirvo note: "*) ;;
+        # The title rail stands beside the note while its menu or panel is open.
+        "Mirvo note: "* | "Mirvo title rail"*) ;;
         *) echo "$id" && return ;;
         esac
     done

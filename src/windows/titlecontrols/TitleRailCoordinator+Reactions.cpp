@@ -1,0 +1,131 @@
+#include "windows/titlecontrols/TitleRailCoordinator.h"
+
+#include "platform/time/Scheduler.h"
+#include "windows/ContextMenuPanel.h"
+#include "windows/NoteChromeEvents.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
+#include "windows/titlecontrols/TitleRailHub.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+namespace {
+
+// Sees every menu of the program close: the end of a menu's tracking.
+class TitleRailMenuEndWatch : public QObject
+{
+public:
+    TitleRailMenuEndWatch(std::function<void()> ended, QObject *parent)
+        : QObject(parent), m_ended(std::move(ended))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && qobject_cast<QMenu *>(watched))
+            m_ended();
+        return false;
+    }
+
+private:
+    std::function<void()> m_ended;
+};
+
+} // namespace
+
+void TitleRailCoordinator::installMenuTrackingObservers()
+{
+    NoteWindowManager *manager = windowManager();
+    if (!m_menuConnections.isEmpty() || !manager)
+        return;
+    NoteChromeEvents &events = manager->chromeEvents();
+    if (!findChild<TitleRailMenuEndWatch *>(QString(), Qt::FindDirectChildrenOnly))
+        new TitleRailMenuEndWatch([this] { parentMenuDidEndTracking(); }, this);
+    m_menuConnections << connect(&events, &NoteChromeEvents::contextMenuWillOpen, this,
+                                 [this](const QUuid &id) {
+                                     if (id == m_noteID)
+                                         beginParentMenuTracking();
+                                 })
+                      << connect(&events, &NoteChromeEvents::contextPopoverDidOpen, this,
+                                 [this](const QUuid &id) {
+                                     if (id != m_noteID)
+                                         return;
+                                     if (!m_isShown)
+                                         beginParentMenuTracking();
+                                     if (m_isShown) {
+                                         layoutRestFrame();
+                                         updatePopoverAvoidance();
+                                     }
+                                 })
+                      << connect(&events, &NoteChromeEvents::contextPopoverDidClose, this,
+                                 [this](const QUuid &id) {
+                                     if (id != m_noteID)
+                                         return;
+                                     setRailHiddenForPopover(false);
+                                     if (!m_isTrackingParentMenu)
+                                         return;
+                                     m_isTrackingParentMenu = false;
+                                     syncHoverWithPointer();
+                                     updateVisibility();
+                                     if (m_isShown)
+                                         layoutRestFrame();
+                                 })
+                      << connect(&events, &NoteChromeEvents::dragDidBegin, this,
+                                 [this](const QUuid &id) {
+                                     if (id == m_noteID)
+                                         setDragInProgress(true);
+                                     else
+                                         dismissForOtherDrag();
+                                 })
+                      << connect(&events, &NoteChromeEvents::dragDidEnd, this,
+                                 [this](const QUuid &id) {
+                                     if (id == m_noteID)
+                                         setDragInProgress(false);
+                                 })
+                      << connect(&events, &NoteChromeEvents::collapseDidBegin, this,
+                                 [this](NoteWindow *window) {
+                                     if (window != m_parentWindow)
+                                         return;
+                                     hideRail(false);
+                                     scheduleCollapseRevealCheck();
+                                 });
+}
+
+void TitleRailCoordinator::beginParentMenuTracking()
+{
+    if (!m_active || !isPresentable())
+        return;
+    m_isTrackingParentMenu = true;
+    cancelHoverIntent();
+    m_hideWork.cancel();
+    presentRail();
+}
+
+void TitleRailCoordinator::parentMenuDidEndTracking()
+{
+    if (!m_isTrackingParentMenu)
+        return;
+    if (NoteWindowManager *manager = windowManager();
+        manager && manager->contextPopovers.value(m_noteID))
+        return;
+    m_isTrackingParentMenu = false;
+    m_hub.scheduler().post(this, [this] {
+        syncHoverWithPointer();
+        updateVisibility();
+    });
+}
+
+void TitleRailCoordinator::scheduleCollapseRevealCheck()
+{
+    m_collapseRevealWork.cancel();
+    m_collapseRevealWork =
+        m_hub.scheduler().schedule(Clock::seconds(collapseRecheckSeconds), this, [this] {
+            m_collapseRevealWork = {};
+            syncHoverWithPointer();
+            updateVisibility();
+        });
+}

@@ -1,0 +1,255 @@
+#include "windows/titlecontrols/TitleRailCoordinator.h"
+
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/time/Scheduler.h"
+#include "widgets/ScheduledTween.h"
+#include "windows/CollectionBehavior.h"
+#include "windows/ContextMenuPanel.h"
+#include "windows/NoteWindow.h"
+#include "windows/NoteWindowManager.h"
+#include "windows/titlecontrols/TitleHoverStrip.h"
+#include "windows/titlecontrols/TitleRailEnvironment.h"
+#include "windows/titlecontrols/TitleRailHub.h"
+#include "windows/titlecontrols/TitleRailPanel.h"
+
+#include <QtGui/QScreen>
+
+TitleRailCoordinator::TitleRailCoordinator(TitleRailHub &hub, const QUuid &noteID, QObject *parent)
+    : QObject(parent), m_hub(hub), m_noteID(noteID)
+{
+    m_hub.adopt(this);
+}
+
+TitleRailCoordinator::~TitleRailCoordinator()
+{
+    if (!m_hubGone)
+        teardown();
+}
+
+TitleRailEnvironment &TitleRailCoordinator::environment() const
+{
+    return m_hub.environment();
+}
+
+NoteWindowManager *TitleRailCoordinator::windowManager() const
+{
+    return m_parentWindow ? m_parentWindow->windowManager.data() : nullptr;
+}
+
+Rect TitleRailCoordinator::parentFrame() const
+{
+    return m_parentWindow ? m_parentWindow->frame() : Rect();
+}
+
+std::optional<Rect> TitleRailCoordinator::visibleFrameOfParent() const
+{
+    const ScreenLayout layout = environment().screens();
+    const Rect frame = parentFrame();
+    const Point centre{frame.midX(), frame.midY()};
+    for (const ScreenInfo &screen : layout.screens)
+        if (screen.frame.contains(centre))
+            return screen.visibleFrame;
+    if (const auto main = layout.mainScreen())
+        return main->visibleFrame;
+    return std::nullopt;
+}
+
+std::optional<Rect> TitleRailCoordinator::contextPopoverFrame() const
+{
+    NoteWindowManager *manager = windowManager();
+    if (!manager)
+        return std::nullopt;
+    const auto popover = manager->contextPopovers.value(m_noteID);
+    if (!popover)
+        return std::nullopt;
+    return ScreenSpace::fromQt(QRectF(popover->frameGeometry()));
+}
+
+NoteWindow *TitleRailCoordinator::parentWindow() const
+{
+    return m_parentWindow;
+}
+
+TitleRailPanel *TitleRailCoordinator::panel() const
+{
+    return m_panel;
+}
+
+QAbstractButton *TitleRailCoordinator::chip(ChipKind kind) const
+{
+    if (!m_panel)
+        return nullptr;
+    const auto name = QStringLiteral("title-rail-chip-%1").arg(static_cast<int>(kind));
+    return m_panel->container()->findChild<QAbstractButton *>(name);
+}
+
+bool TitleRailCoordinator::hasHoverStrip() const
+{
+    return m_hoverStrip;
+}
+
+void TitleRailCoordinator::setParentWindow(NoteWindow *window)
+{
+    m_parentWindow = window;
+}
+
+void TitleRailCoordinator::applyInputs(const TitleRailInputs &inputs)
+{
+    const bool titleChanged = inputs.titleShown != m_inputs.titleShown;
+    const bool chipsSideChanged = inputs.chipsOnLeft != m_inputs.chipsOnLeft;
+    m_inputs = inputs;
+    setDragInProgress(inputs.draggingThisNote);
+
+    bool activated = false;
+    if (inputs.active) {
+        m_active = activated = true;
+    } else if (m_dragInProgress) {
+        m_active = activated = m_railHeldOpenForDrag;
+    } else {
+        m_active = false;
+    }
+    if (activated)
+        m_hub.registerCoordinator(this);
+    else
+        deregister();
+
+    if (chipsSideChanged) {
+        if (m_panel)
+            layoutChips();
+        if (m_isShown)
+            layoutRestFrame();
+    }
+    if (activated) {
+        if (m_parentWindow)
+            observeParentWindow();
+        installHoverStrip();
+        if (titleChanged && m_isShown)
+            layoutRestFrame();
+        if (canPresentRail())
+            syncHoverWithPointer();
+        updateVisibility();
+    } else {
+        cancelHoverIntent();
+        delete m_hoverStrip;
+        clearHoverFlags();
+        m_travelCorridorOrigin.reset();
+        hideRail(inputs.suppressedForDropPreview);
+        removeWindowObservers();
+    }
+    restyleChips();
+    if (!m_railHiddenForPopover && m_panel)
+        setContainerAlpha(containerRestAlpha(), false);
+}
+
+void TitleRailCoordinator::deregister()
+{
+    m_hub.deregister(this);
+    if (m_isHoveringApproach) {
+        m_isHoveringApproach = false;
+        updateVisibility();
+    }
+}
+
+void TitleRailCoordinator::teardown()
+{
+    m_hub.deregister(this);
+    m_hub.clearActiveOwner(this);
+    resetChipTransforms();
+    cancelHoverIntent();
+    m_hideWork.cancel();
+    m_collapseRevealWork.cancel();
+    m_systemGeometryWork.cancel();
+    m_attachmentRetryWork.cancel();
+    m_hoverStripRetry.cancel();
+    m_attachmentRetryAttempts = 0;
+    delete m_hoverStrip;
+    removeWindowObservers();
+    for (const auto &connection : std::as_const(m_menuConnections))
+        disconnect(connection);
+    m_menuConnections.clear();
+    if (m_panel) {
+        environment().detachPanel(*m_panel);
+        environment().orderOutPanel(*m_panel);
+        clearDragFade();
+        delete m_panel;
+    }
+}
+
+void TitleRailCoordinator::observeParentWindow()
+{
+    if (m_observedWindow == m_parentWindow && !m_windowConnections.isEmpty())
+        return;
+    removeWindowObservers();
+    installMenuTrackingObservers();
+    m_observedWindow = m_parentWindow;
+    if (!m_parentWindow)
+        return;
+    NoteWindow *window = m_parentWindow;
+    // Moves and resizes reach the rail through the window's own events; the alpha through its
+    // opacity change.
+    class WindowWatch : public QObject
+    {
+    public:
+        WindowWatch(TitleRailCoordinator &rail, QObject *parent) : QObject(parent), m_rail(rail) {}
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            switch (event->type()) {
+            case QEvent::Move:
+                m_rail.parentWindowDidMove();
+                break;
+            case QEvent::Resize:
+                m_rail.parentWindowDidResize();
+                break;
+            case QEvent::WindowStateChange:
+            case QEvent::Hide:
+                m_rail.followParentAlpha(0);
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+
+    private:
+        TitleRailCoordinator &m_rail;
+    };
+    auto *watch = new WindowWatch(*this, this);
+    window->installEventFilter(watch);
+    m_windowConnections << connect(window, &NoteWindow::screenDidChange, this, [this] {
+        scheduleSystemGeometryRefresh(geometryRefreshSeconds);
+    }) << connect(window, &NoteWindow::alphaValueChanged, this, [this](double alpha) {
+        followParentAlpha(alpha);
+    });
+    watch->setObjectName(QStringLiteral("title-rail-window-watch"));
+}
+
+void TitleRailCoordinator::removeWindowObservers()
+{
+    for (const auto &connection : std::as_const(m_windowConnections))
+        disconnect(connection);
+    m_windowConnections.clear();
+    if (auto *watch = findChild<QObject *>(QStringLiteral("title-rail-window-watch"),
+                                           Qt::FindDirectChildrenOnly))
+        delete watch;
+    m_observedWindow = nullptr;
+}
+
+void TitleRailCoordinator::installHoverStrip()
+{
+    if (!m_active || !m_parentWindow)
+        return;
+    if (m_hoverStrip && m_hoverStrip->parent() == m_parentWindow)
+        return;
+    delete m_hoverStrip;
+    if (m_parentWindow->height() <= 2) {
+        m_hoverStripRetry.cancel();
+        m_hoverStripRetry = m_hub.scheduler().schedule(Clock::seconds(hoverStripRetrySeconds), this,
+                                                       [this] { installHoverStrip(); });
+        return;
+    }
+    m_hoverStrip =
+        new TitleHoverStrip(*m_parentWindow, [this](bool entered) { titleHoverChanged(entered); });
+    syncHoverWithPointer();
+}

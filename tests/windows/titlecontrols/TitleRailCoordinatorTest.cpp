@@ -1,0 +1,325 @@
+#include "WindowsFixture.h"
+#include "model/note/NoteFolder.h"
+#include "windows/NoteChromeEvents.h"
+#include "windows/titlecontrols/TitleRailCoordinator.h"
+#include "windows/titlecontrols/TitleRailEnvironment.h"
+#include "windows/titlecontrols/TitleRailGeometry.h"
+#include "windows/titlecontrols/TitleRailHub.h"
+#include "windows/titlecontrols/TitleRailPanel.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QWidgetAction>
+
+namespace {
+
+// The desktop as a test sets it: a pointer that stays where it is put, no stacking to read,
+// and window orders that succeed unless told to fail.
+class TitleRailFakeEnvironment final : public TitleRailEnvironment
+{
+public:
+    Point pointerLocation() const override { return pointer; }
+    bool leftButtonPressed() const override { return leftDown; }
+    bool anyButtonPressed() const override { return leftDown; }
+    bool applicationIsActive() const override { return true; }
+    bool reduceMotion() const override { return reducedMotion; }
+    ScreenLayout screens() const override { return layout; }
+    std::optional<QList<StackedWindow>> windowsAt(Point, int) const override
+    {
+        return std::nullopt;
+    }
+    bool attachPanel(QWidget &, QWidget &, bool) override
+    {
+        ++attachCalls;
+        return !attachFails;
+    }
+    bool detachPanel(QWidget &) override { return true; }
+    bool orderPanel(QWidget &panel, QWidget &, bool) override
+    {
+        panel.show();
+        return true;
+    }
+    void orderOutPanel(QWidget &panel) override { panel.hide(); }
+
+    Point pointer{5, 5};
+    bool leftDown = false;
+    bool reducedMotion = false;
+    bool attachFails = false;
+    int attachCalls = 0;
+    ScreenLayout layout{{{Rect(0, 0, 2560, 1440), Rect(0, 0, 2560, 1440)}}, 0, Point()};
+};
+
+class TitleRailCoordinatorTest : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            shell.titleRailEnvironment = &environment;
+        };
+        const NoteRecord a = note(QStringLiteral("A"), {500, 300, 300, 400});
+        const NoteRecord b = note(QStringLiteral("B"), {1200, 300, 300, 400});
+        noteA = a.id;
+        noteB = b.id;
+        seedNotes({a, b});
+        startManager();
+        // The windows come forward after the presentation delay; the rails take their inputs.
+        scheduler.advanceSeconds(0.1);
+        railA = manager->titleRail(noteA);
+        ASSERT_NE(railA, nullptr);
+        ASSERT_TRUE(railA->isActive());
+    }
+
+    Rect frameOf(const QUuid &id) const { return manager->window(id)->frame(); }
+
+    // Puts the pointer over the note's title and lets the sampler and the hover intent run.
+    void restOnTitle(const QUuid &id)
+    {
+        const Rect frame = frameOf(id);
+        environment.pointer = {frame.midX(), frame.maxY() - 10};
+        scheduler.advanceSeconds(TitleRailHub::pointerIntervalSeconds);
+        scheduler.advanceSeconds(TitleRailCoordinator::hoverIntentPollSeconds);
+    }
+
+    void moveToDesktop() { environment.pointer = {5, 5}; }
+
+    TitleRailFakeEnvironment environment;
+    QUuid noteA;
+    QUuid noteB;
+    TitleRailCoordinator *railA = nullptr;
+};
+
+TEST_F(TitleRailCoordinatorTest, RestingOnTheTitleShowsTheRailBesideTheNote)
+{
+    TitleRailHub &hub = manager->titleRailHub();
+    EXPECT_TRUE(hub.isPointerTimerRunning());
+    EXPECT_EQ(hub.registered().size(), 2);
+
+    const Rect frame = frameOf(noteA);
+    environment.pointer = {frame.midX(), frame.maxY() - 10};
+    scheduler.advanceSeconds(TitleRailHub::pointerIntervalSeconds);
+    EXPECT_TRUE(railA->isHoveringTitle());
+    EXPECT_FALSE(railA->isShown()) << "hover intent waits for the pointer to settle";
+    scheduler.advanceSeconds(TitleRailCoordinator::hoverIntentPollSeconds);
+    ASSERT_TRUE(railA->isShown());
+    EXPECT_EQ(hub.activeOwner(), railA);
+    TitleRailPanel *panel = railA->panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    const Rect expected = TitleRailGeometry::railPanelFrame(
+        TitleRailGeometry::columnRect(frame, Rect(0, 0, 2560, 1440), true, false));
+    EXPECT_EQ(railA->restFrame(), expected) << "chips sit on the left by default";
+    scheduler.advanceSeconds(0.3);
+    EXPECT_EQ(panel->frame(), expected);
+    EXPECT_DOUBLE_EQ(panel->alphaValue(), 1);
+}
+
+TEST_F(TitleRailCoordinatorTest, LeavingHidesAfterADelayWithASlideTowardTheNote)
+{
+    restOnTitle(noteA);
+    ASSERT_TRUE(railA->isShown());
+    scheduler.advanceSeconds(0.3);
+    TitleRailPanel *panel = railA->panel();
+    const Rect rest = panel->frame();
+
+    moveToDesktop();
+    scheduler.advanceSeconds(TitleRailHub::pointerIntervalSeconds);
+    EXPECT_TRUE(railA->isShown());
+    // Coming back within the delay keeps it: the window reports the pointer entering.
+    environment.pointer = {frameOf(noteA).midX(), frameOf(noteA).maxY() - 10};
+    railA->titleHoverChanged(true);
+    scheduler.advanceSeconds(0.3);
+    EXPECT_TRUE(railA->isShown());
+    EXPECT_FALSE(railA->isHidingAnimated());
+
+    moveToDesktop();
+    manager->titleRailHub().pointerTimerTick();
+    scheduler.advanceSeconds(TitleRailCoordinator::hideDelaySeconds);
+    EXPECT_FALSE(railA->isShown());
+    EXPECT_TRUE(railA->isHidingAnimated());
+    scheduler.advanceSeconds(TitleRailCoordinator::slideSeconds - 0.01);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_GT(panel->frame().minX(), rest.minX()) << "a left rail slides right, to the note";
+    // The last frame lands within one display frame of the end.
+    scheduler.advanceSeconds(0.01 + 1.0 / 30);
+    EXPECT_FALSE(railA->isHidingAnimated());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_DOUBLE_EQ(panel->alphaValue(), 0);
+    EXPECT_EQ(manager->titleRailHub().activeOwner(), nullptr);
+}
+
+TEST_F(TitleRailCoordinatorTest, ReduceMotionHidesAtOnce)
+{
+    environment.reducedMotion = true;
+    restOnTitle(noteA);
+    ASSERT_TRUE(railA->isShown());
+    EXPECT_DOUBLE_EQ(railA->panel()->alphaValue(), 1);
+    railA->hideRail(true);
+    EXPECT_FALSE(railA->panel()->isVisible());
+}
+
+TEST_F(TitleRailCoordinatorTest, ChipsStackInTheColumnAndStaggerOut)
+{
+    restOnTitle(noteA);
+    ASSERT_TRUE(railA->isShown());
+    scheduler.advanceSeconds(0.5);
+    using Kind = TitleRailCoordinator::ChipKind;
+    QAbstractButton *library = railA->chip(Kind::Library);
+    QAbstractButton *folder = railA->chip(Kind::Folder);
+    QAbstractButton *collapse = railA->chip(Kind::Collapse);
+    ASSERT_TRUE(library && folder && collapse);
+    EXPECT_LT(library->y(), folder->y()) << "library on top";
+    EXPECT_LT(folder->y(), collapse->y());
+    EXPECT_EQ(railA->chipsInStaggerOrder(), (QList<QAbstractButton *>{library, folder, collapse}));
+    EXPECT_DOUBLE_EQ(railA->staggerChipsOut(), 0.24);
+    delete library;
+    delete folder;
+    EXPECT_DOUBLE_EQ(railA->staggerChipsOut(), 0.16);
+}
+
+TEST_F(TitleRailCoordinatorTest, AnotherNotesRailGoesFirst)
+{
+    restOnTitle(noteA);
+    ASSERT_TRUE(railA->isShown());
+    TitleRailCoordinator *railB = manager->titleRail(noteB);
+    // On the way from A's title to B's, away from A's rail.
+    const Rect frameA = frameOf(noteA);
+    environment.pointer = {frameA.maxX() + 50, frameA.maxY() - 10};
+    scheduler.advanceSeconds(TitleRailHub::pointerIntervalSeconds);
+    restOnTitle(noteB);
+    EXPECT_FALSE(railB->isShown()) << "the first presentation only hides A's rail";
+    scheduler.advanceSeconds(0.5);
+    EXPECT_FALSE(railA->isShown());
+    EXPECT_TRUE(railB->isShown());
+    EXPECT_EQ(manager->titleRailHub().activeOwner(), railB);
+}
+
+TEST_F(TitleRailCoordinatorTest, FolderMenuTicksFoldersAndOffersANewOne)
+{
+    restOnTitle(noteA);
+    ASSERT_TRUE(railA->isShown());
+    QStringList titles;
+    QObject::connect(railA, &TitleRailCoordinator::folderMenuAboutToShow, [&](QWidget *menu) {
+        for (QAction *action : static_cast<QMenu *>(menu)->actions())
+            titles << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        EXPECT_TRUE(railA->isHeldByMenu());
+        QTimer::singleShot(0, menu, &QWidget::close);
+    });
+    railA->folderChipPressed();
+    EXPECT_EQ(titles, QStringList{QStringLiteral("New Folder…")});
+    EXPECT_FALSE(railA->isPresentingMenu());
+
+    AppPreferences preferences = store->preferences();
+    const NoteFolder trips{QUuid::createUuid(), QStringLiteral("Trips")};
+    const NoteFolder art{QUuid::createUuid(), QStringLiteral("art")};
+    preferences.folders = {trips, art};
+    store->setPreferences(preferences);
+    QList<bool> membership;
+    QObject::disconnect(railA, &TitleRailCoordinator::folderMenuAboutToShow, nullptr, nullptr);
+    QObject::connect(railA, &TitleRailCoordinator::folderMenuAboutToShow, [&](QWidget *menu) {
+        QList<QCheckBox *> rows;
+        for (QAction *action : static_cast<QMenu *>(menu)->actions())
+            if (auto *row = qobject_cast<QWidgetAction *>(action))
+                rows << static_cast<QCheckBox *>(row->defaultWidget());
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0]->text(), QStringLiteral("art")) << "folders by name";
+        rows[1]->click();
+        membership << stored(noteA).folderIDs.contains(trips.id);
+        rows[1]->click();
+        membership << stored(noteA).folderIDs.contains(trips.id);
+        QTimer::singleShot(0, menu, &QWidget::close);
+    });
+    railA->folderChipPressed();
+    EXPECT_EQ(membership, (QList<bool>{true, false}));
+}
+
+TEST_F(TitleRailCoordinatorTest, FailedAttachmentsAreRetriedEightTimes)
+{
+    environment.attachFails = true;
+    restOnTitle(noteA);
+    ASSERT_TRUE(railA->isShown()) << "the panel is ordered beside the note all the same";
+    for (int retry = 0; retry < 12; ++retry)
+        scheduler.advanceSeconds(TitleRailCoordinator::attachRetrySeconds);
+    EXPECT_EQ(environment.attachCalls, 1 + TitleRailCoordinator::attachRetryLimit)
+        << "the ninth failure is not retried";
+    EXPECT_EQ(railA->attachmentRetryAttempts(), TitleRailCoordinator::attachRetryLimit);
+}
+
+TEST_F(TitleRailCoordinatorTest, DragOfTheNoteFadesTheHeldRailThenRemovesIt)
+{
+    restOnTitle(noteA);
+    scheduler.advanceSeconds(0.3);
+    ASSERT_TRUE(railA->isShown());
+    NoteWindow *window = manager->window(noteA);
+    Q_EMIT window->dragDidBegin();
+    EXPECT_TRUE(railA->railHeldOpenForDrag());
+    EXPECT_TRUE(railA->panel()->ignoresMouseEvents());
+    EXPECT_EQ(railA->attachOrderAbove(), std::optional<bool>(true));
+    scheduler.advanceSeconds(TitleRailCoordinator::dragFadeSeconds + 0.02);
+    auto *chip = static_cast<TitleRailChip *>(railA->chip(TitleRailCoordinator::ChipKind::Folder));
+    EXPECT_DOUBLE_EQ(chip->opacity(), 0);
+
+    Q_EMIT window->dragDidEnd();
+    EXPECT_TRUE(railA->isShown());
+    scheduler.advanceSeconds(TitleRailCoordinator::dragEndRevealSeconds);
+    EXPECT_FALSE(railA->isShown());
+    EXPECT_FALSE(railA->panel()->isVisible());
+    EXPECT_FALSE(railA->panel()->ignoresMouseEvents());
+    EXPECT_DOUBLE_EQ(chip->opacity(), 1);
+
+    // Another note's drag dismisses a shown rail at once.
+    restOnTitle(noteA);
+    ASSERT_TRUE(railA->isShown());
+    Q_EMIT manager->window(noteB)->dragDidBegin();
+    EXPECT_FALSE(railA->isShown());
+}
+
+TEST_F(TitleRailCoordinatorTest, ContextMenuHoldsTheRailUntilItCloses)
+{
+    Q_EMIT manager->window(noteA)->contextMenuWillOpen();
+    ASSERT_TRUE(railA->isShown()) << "held rails come at once, pointer or not";
+    EXPECT_TRUE(railA->isTrackingParentMenu());
+    scheduler.advanceSeconds(1);
+    EXPECT_TRUE(railA->isShown());
+
+    QMenu menu;
+    menu.show();
+    menu.hide();
+    EXPECT_FALSE(railA->isTrackingParentMenu());
+    scheduler.advanceSeconds(0.5);
+    EXPECT_FALSE(railA->isShown());
+}
+
+TEST_F(TitleRailCoordinatorTest, TheLastDeactivationStopsTheSampler)
+{
+    TitleRailHub &hub = manager->titleRailHub();
+    TitleRailInputs off;
+    railA->applyInputs(off);
+    EXPECT_TRUE(hub.isPointerTimerRunning());
+    manager->titleRail(noteB)->applyInputs(off);
+    EXPECT_FALSE(hub.isPointerTimerRunning());
+    EXPECT_FALSE(hub.hasSystemObservers());
+    manager->refreshTitleRailInputs(noteA);
+    EXPECT_TRUE(hub.isPointerTimerRunning());
+    EXPECT_TRUE(hub.hasSystemObservers());
+}
+
+TEST_F(TitleRailCoordinatorTest, FadedNoteHidesItsRailAndDesktopSettleHoldsItBack)
+{
+    restOnTitle(noteA);
+    ASSERT_TRUE(railA->isShown());
+    manager->window(noteA)->setAlphaValue(0);
+    EXPECT_FALSE(railA->isShown());
+    EXPECT_FALSE(railA->panel()->isVisible());
+    manager->window(noteA)->setAlphaValue(1);
+
+    manager->titleRailHub().beginDesktopSettle();
+    restOnTitle(noteA);
+    EXPECT_FALSE(railA->isShown());
+    scheduler.advanceSeconds(TitleRailHub::desktopSettleSeconds);
+    scheduler.advanceSeconds(0.2);
+    EXPECT_TRUE(railA->isShown()) << "every rail re-evaluates once the switch has settled";
+}
+
+} // namespace

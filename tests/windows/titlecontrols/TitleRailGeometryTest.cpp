@@ -1,0 +1,183 @@
+#include "windows/titlecontrols/RailHoverIntentGate.h"
+#include "windows/titlecontrols/TitleRailGeometry.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+const std::optional<Rect> railGeometryWideScreen = Rect(0, 0, 2560, 1440);
+
+TEST(TitleRailGeometryTest, ColumnBesideANote)
+{
+    const Rect note(500, 300, 300, 400);
+    EXPECT_EQ(TitleRailGeometry::leftColumnX(note), 458.75);
+    EXPECT_EQ(TitleRailGeometry::rightColumnX(note), 801.25);
+    EXPECT_EQ(TitleRailGeometry::columnTop(note, false), 695);
+    EXPECT_EQ(TitleRailGeometry::columnTop(note, true), 693.5);
+    EXPECT_EQ(TitleRailGeometry::railPanelFrame(
+                  TitleRailGeometry::columnRect(note, railGeometryWideScreen, true, false)),
+              Rect(455.75, 576.5, 46, 121.5));
+    EXPECT_EQ(TitleRailGeometry::railPanelFrame(
+                  TitleRailGeometry::columnRect(note, std::nullopt, false, true)),
+              Rect(798.25, 575, 46, 121.5));
+    EXPECT_EQ(TitleRailGeometry::panelSize(false), Size(46, 121.5));
+    EXPECT_EQ(TitleRailGeometry::panelSize(true), Size(121.5, 46));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(TitleRailGeometry::railPanelFrame({nan, 0, 40, 115.5}).size, Size(40, 115.5));
+}
+
+TEST(TitleRailGeometryTest, SideFollowsPreferenceUnlessItDoesNotFit)
+{
+    const Rect screen(0, 0, 1000, 800);
+    const struct
+    {
+        Rect note;
+        bool preferLeft;
+        bool expectLeft;
+        double expectX;
+    } cases[] = {
+        {{30, 100, 300, 400}, true, false, 331.25},   // left overhangs by more than 4.75
+        {{30, 100, 940, 400}, true, true, -4.75},     // neither fits: stays left, clamped
+        {{600, 100, 380, 400}, false, true, 558.75},  // right overhangs: goes left
+        {{200, 100, 300, 400}, false, false, 501.25}, // room on both sides
+    };
+    for (const auto &c : cases) {
+        const bool left =
+            TitleRailGeometry::chooseLeftSide(c.note, screen, c.preferLeft, false, std::nullopt);
+        EXPECT_EQ(left, c.expectLeft) << c.note.minX();
+        EXPECT_EQ(TitleRailGeometry::columnRect(c.note, screen, left, false).minX(), c.expectX)
+            << c.note.minX();
+    }
+}
+
+TEST(TitleRailGeometryTest, ContextPopoverPushesTheColumnAcross)
+{
+    const Rect screen(0, 0, 1600, 900);
+    const Rect note(500, 300, 300, 400);
+    const Rect popoverOnLeft(300, 400, 200, 400);
+    EXPECT_FALSE(TitleRailGeometry::chooseLeftSide(note, screen, true, false, popoverOnLeft));
+    const Rect popoverOnBoth(300, 400, 700, 400);
+    EXPECT_TRUE(TitleRailGeometry::chooseLeftSide(note, screen, true, false, popoverOnBoth))
+        << "covering both sides, the preferred side stays";
+}
+
+TEST(TitleRailGeometryTest, RowOfACollapsedNote)
+{
+    const Rect screen(0, 0, 1000, 800);
+    const Rect middle(400, 400, 300, 37);
+    EXPECT_FALSE(TitleRailGeometry::rowMustSitBelow(middle, screen));
+    EXPECT_EQ(TitleRailGeometry::rowRect(middle, screen, false), Rect(492.25, 439.25, 115.5, 40));
+    const Rect atTop(10, 763, 300, 37);
+    ASSERT_TRUE(TitleRailGeometry::rowMustSitBelow(atTop, screen));
+    EXPECT_EQ(TitleRailGeometry::rowRect(atTop, screen, true), Rect(102.25, 720.75, 115.5, 40));
+    const Rect atLeftEdge(-100, 400, 150, 37);
+    EXPECT_EQ(TitleRailGeometry::rowRect(atLeftEdge, screen, false).minX(), 2)
+        << "kept 2 points inside";
+}
+
+TEST(TitleRailGeometryTest, TitleBandHitZonesAndSideStrips)
+{
+    const Rect note(100, 100, 300, 400); // top at 500
+    const TitleRailGeometry::TitleHits justAbove = TitleRailGeometry::titleHits(note, {200, 510});
+    EXPECT_TRUE(justAbove.inHitZone);
+    ASSERT_TRUE(justAbove.bandUnderCursor.has_value()) << "the cursor reaches into the band";
+    EXPECT_EQ(*justAbove.bandUnderCursor, Rect(200, 488, 16, 12));
+    EXPECT_FALSE(TitleRailGeometry::titleHits(note, {200, 530}).bandUnderCursor.has_value());
+    EXPECT_TRUE(TitleRailGeometry::titleHits(note, {80, 400}).inHitZone)
+        << "left strip, outside the edge";
+    EXPECT_FALSE(TitleRailGeometry::titleHits(note, {130, 400}).inHitZone)
+        << "past 21 points inside";
+
+    EXPECT_TRUE(TitleRailGeometry::inTitleSideStrip(note, {105, 400}));
+    EXPECT_TRUE(TitleRailGeometry::inTitleSideStrip(note, {395, 400}));
+    EXPECT_FALSE(TitleRailGeometry::inTitleSideStrip(note, {200, 400}));
+    EXPECT_FALSE(TitleRailGeometry::inTitleSideStrip(note, {105, 300}))
+        << "below the top 163.5 points";
+    const Rect flat(100, 100, 300, 30);
+    EXPECT_EQ(TitleRailGeometry::sideStripHeight(flat), 0);
+    EXPECT_FALSE(TitleRailGeometry::inTitleSideStrip(flat, {105, 120}));
+    EXPECT_FALSE(TitleRailGeometry::titleHits(flat, {105, 110}).inHitZone);
+}
+
+TEST(TitleRailGeometryTest, TravelCorridorFromTheTitleToTheRail)
+{
+    const Rect rail(50, 400, 46, 121.5);
+    const Point origin(200, 520);
+    EXPECT_TRUE(TitleRailGeometry::travelCorridorContains({150, 490}, origin, rail, 10))
+        << "diagonal toward it";
+    EXPECT_TRUE(TitleRailGeometry::travelCorridorContains({100, 450}, origin, rail, 10))
+        << "inside the margin";
+    EXPECT_FALSE(TitleRailGeometry::travelCorridorContains({250, 520}, origin, rail, 10))
+        << "away from the rail";
+    EXPECT_FALSE(TitleRailGeometry::travelCorridorContains({150, 300}, origin, rail, 10));
+    EXPECT_FALSE(
+        TitleRailGeometry::travelCorridorContains({70, 450}, {70, 450}, Rect(0, 0, 0, 10), 10));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(TitleRailGeometry::travelCorridorContains({nan, 0}, origin, rail, 10));
+    EXPECT_FALSE(TitleRailGeometry::travelCorridorContains({73, 460}, {73, 460},
+                                                           Rect(70, 450, 46, 121.5), nan));
+}
+
+TEST(TitleRailGeometryTest, PinnedAgainstTheScreenEdge)
+{
+    const Rect screen(0, 0, 1000, 800);
+    EXPECT_EQ(TitleRailGeometry::pinnedEdgeProbe({-1.75, 300, 46, 121.5}, screen, true, {0.5, 350}),
+              Point(-0.5, 350));
+    EXPECT_FALSE(
+        TitleRailGeometry::pinnedEdgeProbe({-1.75, 300, 46, 121.5}, screen, true, {5, 350}));
+    EXPECT_FALSE(
+        TitleRailGeometry::pinnedEdgeProbe({20, 300, 46, 121.5}, screen, true, {0.5, 350}));
+    EXPECT_EQ(
+        TitleRailGeometry::pinnedEdgeProbe({955, 300, 46, 121.5}, screen, false, {999.5, 350}),
+        Point(1000.5, 350));
+}
+
+TEST(TitleRailGeometryTest, OcclusionPolicyAndDragCodes)
+{
+    using S = TitleRailGeometry::Surface;
+    EXPECT_TRUE(TitleRailGeometry::unoccluded({}));
+    EXPECT_TRUE(TitleRailGeometry::unoccluded({S::Ignored, S::Ignored}));
+    EXPECT_TRUE(TitleRailGeometry::unoccluded({S::Ignored, S::Owner}));
+    EXPECT_TRUE(TitleRailGeometry::unoccluded({S::Desktop}));
+    EXPECT_FALSE(TitleRailGeometry::unoccluded({S::Ignored, S::Blocker, S::Owner}));
+
+    const QUuid mine = QUuid::createUuid();
+    EXPECT_EQ(TitleRailGeometry::dragTickCode(mine, std::nullopt, false), 0);
+    EXPECT_EQ(TitleRailGeometry::dragTickCode(mine, mine, true), 1);
+    EXPECT_EQ(TitleRailGeometry::dragTickCode(mine, QUuid::createUuid(), true), 2);
+    EXPECT_EQ(TitleRailGeometry::dragTickCode(mine, std::nullopt, true), 2) << "a stack drag";
+}
+
+TEST(TitleRailGeometryTest, HoverIntentNeedsASlowPointer)
+{
+    constexpr double maxSpeed = 850;
+    constexpr double settle = 0.035;
+    RailHoverIntentGate still;
+    EXPECT_FALSE(still.sample({100, 100}, 1.0, maxSpeed, settle)) << "the seed";
+    EXPECT_TRUE(still.sample({100, 100}, 1.04, maxSpeed, settle)) << "first poll";
+
+    RailHoverIntentGate crossing;
+    double x = 0;
+    double t = 2.0;
+    crossing.sample({x, 0}, t, maxSpeed, settle);
+    for (int poll = 0; poll < 10; ++poll) {
+        x += 900 * 0.04;
+        t += 0.04;
+        EXPECT_FALSE(crossing.sample({x, 0}, t, maxSpeed, settle)) << poll;
+    }
+    x += 800 * 0.04;
+    t += 0.04;
+    EXPECT_TRUE(crossing.sample({x, 0}, t, maxSpeed, settle))
+        << "the slow run began at the previous poll";
+
+    RailHoverIntentGate backwards;
+    backwards.sample({0, 0}, 5.0, maxSpeed, settle);
+    EXPECT_FALSE(backwards.sample({0, 0}, 4.0, maxSpeed, settle));
+    EXPECT_FALSE(backwards.settledAt.has_value());
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(backwards.sample({nan, 0}, 6.0, maxSpeed, settle));
+    EXPECT_TRUE(backwards.isEmpty());
+}
+
+} // namespace
