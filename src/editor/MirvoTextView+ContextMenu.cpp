@@ -48,12 +48,15 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
     const QPointF point = event->pos();
     const QPointF inView = viewport()->mapTo(this, event->pos());
     auto *noteWindow = qobject_cast<NoteWindow *>(window());
-    if (const auto band = titleBand();
-        band && inView.y() >= band->top() && inView.y() < band->bottom()) {
-        // The note window's own handling stands in for the title menu.
+    // The strip where it stands (pinned or scrolled with the text), or the top inset of a note
+    // whose title is hidden.
+    const double stripTop = titleBand() ? visibleTop() : 0;
+    const double stripHeight = embeddedTitleHeight() > 0 ? embeddedTitleHeight()
+                                                         : textContainerInset().height();
+    if (inView.y() >= stripTop && inView.y() < stripTop + stripHeight) {
         if (noteWindow)
-            noteWindow->handleTitleBandRightClick(noteWindow->mapFromGlobal(event->globalPos()),
-                                                  event->globalPos());
+            Q_EMIT noteWindow->contextMenuWillOpen();
+        showTitleMenu(inView.toPoint());
         event->accept();
         return;
     }

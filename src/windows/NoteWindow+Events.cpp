@@ -1,5 +1,7 @@
 #include "windows/NoteWindow.h"
 
+#include "editor/MirvoTextView.h"
+
 #include "windows/NoteWindowManager.h"
 
 #include <QtGui/QContextMenuEvent>
@@ -56,11 +58,15 @@ bool NoteWindow::isInTitleBand(const QPointF &position) const
 
 void NoteWindow::handleTitleBandRightClick(const QPointF &position, const QPoint &globalPosition)
 {
-    Q_UNUSED(position) // the stack menu and the title menu read it once they exist
     if (noteID)
         Q_EMIT contextMenuWillOpen();
     if (noteID && windowManager && windowManager->isNoteSealed(*noteID)) {
         showUnlockMenu(globalPosition, *noteID);
+        return;
+    }
+    // The band belongs to the title: its menu (or the stack's); below it, the note's popover.
+    if (auto *text = qobject_cast<MirvoTextView *>(textView()); text && isInTitleBand(position)) {
+        text->showTitleMenu(text->mapFromGlobal(globalPosition));
         return;
     }
     openContextPopoverAtClick(globalPosition);

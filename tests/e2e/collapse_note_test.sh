@@ -20,10 +20,11 @@ panel_window()
         esac
     done
 }
-# Right-clicks the note's band at (150, 12) and echoes the panel's id once it is up.
+# Right-clicks the note's rim below its title band (the band has the title menu) and echoes the
+# panel's id once it is up.
 open_panel()
 {
-    xdotool mousemove --window "$1" 150 12 click 3
+    xdotool mousemove --window "$1" 4 120 click 3
     e2e_wait_for '[ -n "$(panel_window)" ]' || e2e_fail "no panel opened on the right click"
     panel_window
 }
@@ -58,7 +59,7 @@ expanded_height=$(window_height "$window")
 panel=$(open_panel "$window")
 read -r note_x note_y _ < <(e2e_window_geometry "$window")
 read -r panel_x panel_y _ < <(e2e_window_geometry "$panel")
-[ "$panel_x $panel_y" = "$((note_x + 150)) $((note_y + 12))" ] ||
+[ "$panel_x $panel_y" = "$((note_x + 4)) $((note_y + 120))" ] ||
     e2e_fail "the panel opened at $panel_x,$panel_y, not at the pointer"
 click_panel_row "$panel" 4
 # The band is the title strip of a note that shows its title (a note from the New Note key
@@ -89,14 +90,14 @@ e2e_press ctrl+End
 xdotool type --delay 30 " again"
 e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = "Hello again" ]' ||
     e2e_fail "notes.json holds '$(jq -r ".notes[0].text" "$(e2e_notes_file)")'"
-double_click_band "$window"
-e2e_wait_for "[ \"\$(window_height $window)\" = $band ]" ||
-    e2e_fail "a double click on the band left the window $(window_height "$window") high"
-
+# The panel opens from the rim below the band, so before the note folds again.
 [ "$(desktop_hint "$window")" != 4294967295 ] || e2e_fail "the note is on every desktop already"
 click_panel_row "$(open_panel "$window")" 3
 e2e_wait_for '[ "$(desktop_hint "$window")" = 4294967295 ]' ||
     e2e_fail "_NET_WM_DESKTOP is $(desktop_hint "$window") after Show on All Desktops"
+double_click_band "$window"
+e2e_wait_for "[ \"\$(window_height $window)\" = $band ]" ||
+    e2e_fail "a double click on the band left the window $(window_height "$window") high"
 e2e_wait_for '[ "$(jq ".notes[0].showsOnAllSpaces" "$(e2e_notes_file)")" = true ]' ||
     e2e_fail "notes.json does not hold the note as on all desktops"
 

@@ -3,9 +3,12 @@
 #include "model/note/NoteFolder.h"
 #include "widgets/CloseStylePickerView.h"
 #include "windows/HiddenTitleCloseOverlay.h"
+#include "windows/NoteChromeEvents.h"
 #include "windows/NoteRootView.h"
 #include "windows/StackController.h"
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 
@@ -153,4 +156,33 @@ TEST_F(NoteTitleMenuTest, FolderListsComeInDisplayOrder)
     ASSERT_EQ(listed.size(), 5);
     EXPECT_LT(Identifier::text(listed[3].id), Identifier::text(listed[4].id))
         << "equal names by identifier";
+}
+
+TEST_F(NoteTitleMenuTest, ARightClickInTheTitleBandOpensATitleMenuAndBelowItThePopover)
+{
+    const NoteRecord record = note(QStringLiteral("body"), {100, 200, 300, 400});
+    seedNotes({record});
+    startManager();
+    NoteWindow &noteWindow = *manager->window(record.id);
+    int popovers = 0;
+    QObject::connect(&manager->chromeEvents(), &NoteChromeEvents::contextPopoverDidOpen,
+                     [&popovers] { ++popovers; });
+    QStringList popped;
+    const auto recordPopup = [&popped] {
+        QTimer::singleShot(0, [&popped] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                popped = titleMenuItems(*menu);
+                menu->close();
+            }
+        });
+    };
+
+    recordPopup();
+    noteWindow.handleTitleBandRightClick(QPointF(150, 10), noteWindow.mapToGlobal(QPoint(150, 10)));
+    EXPECT_FALSE(popped.isEmpty()) << "a title menu popped up";
+    EXPECT_EQ(popovers, 0);
+
+    noteWindow.handleTitleBandRightClick(QPointF(150, 200),
+                                         noteWindow.mapToGlobal(QPoint(150, 200)));
+    EXPECT_EQ(popovers, 1);
 }

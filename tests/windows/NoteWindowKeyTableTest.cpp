@@ -203,7 +203,8 @@ TEST_F(NoteWindowKeyTableTest, CtrlZOnAButtonOfTheNotesPanelUndoesTheNoteThenBee
     letTheUndoStepClose();
     ASSERT_NE(text(window).string(), before);
 
-    QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, QPoint(150, 10));
+    // On the rim below the title band, which has the title menu.
+    QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, QPoint(4, 200));
     QPointer<ContextMenuPanel> panel;
     ASSERT_TRUE(processEventsUntil([&] {
         panel = manager->contextPopovers.value(*window.noteID);

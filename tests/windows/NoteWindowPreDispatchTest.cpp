@@ -39,14 +39,15 @@ TEST_F(NoteWindowPreDispatchTest, AKeyOrAPressInANoteMakesItTheLastViewedNote)
     EXPECT_EQ(manager->lastViewedNoteID, notes.at(1).id);
 }
 
-TEST_F(NoteWindowPreDispatchTest, ASecondaryClickInTheTitleBandOpensTheNotesPanel)
+// The title band has the title menu; the note's rim below it opens the panel.
+TEST_F(NoteWindowPreDispatchTest, ASecondaryClickOnTheRimBelowTheTitleBandOpensTheNotesPanel)
 {
     const QList<NoteRecord> notes = {note("panel", {100, 100, 330, 480})};
     NoteWindow &window = openedWindow(notes, 0);
     for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(int(button));
-        QTest::mousePress(window.windowHandle(), button, {}, QPoint(150, 10));
-        QTest::mouseRelease(window.windowHandle(), button, {}, QPoint(150, 10));
+        QTest::mousePress(window.windowHandle(), button, {}, QPoint(4, 200));
+        QTest::mouseRelease(window.windowHandle(), button, {}, QPoint(4, 200));
         ASSERT_TRUE(processEventsUntil([&] {
             const QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(notes[0].id);
             return panel && panel->isVisible();
