@@ -1,12 +1,16 @@
+#include "FakeWorkspaceMonitor.h"
 #include "WindowsFixture.h"
 #include "model/note/NoteFolder.h"
 #include "windows/NoteChromeEvents.h"
+#include "windows/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 #include "windows/titlecontrols/TitleRailPanel.h"
 
+#include <QtGui/QEnterEvent>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>
@@ -24,6 +28,7 @@ public:
     bool applicationIsActive() const override { return true; }
     bool reduceMotion() const override { return reducedMotion; }
     ScreenLayout screens() const override { return layout; }
+    WorkspaceMonitor &workspace() const override { return desktops; }
     std::optional<QList<StackedWindow>> windowsAt(Point, int) const override
     {
         return std::nullopt;
@@ -47,7 +52,19 @@ public:
     bool attachFails = false;
     int attachCalls = 0;
     ScreenLayout layout{{{Rect(0, 0, 2560, 1440), Rect(0, 0, 2560, 1440)}}, 0, Point()};
+    mutable FakeWorkspaceMonitor desktops;
 };
+
+// Sends the pointer's entry into the window's title band to the widget that receives it there.
+void titleRailEnterTitleBand(NoteWindow &window)
+{
+    auto *textView = qobject_cast<QAbstractScrollArea *>(window.textView());
+    ASSERT_NE(textView, nullptr);
+    QWidget *viewport = textView->viewport();
+    const QPointF local = viewport->mapFrom(&window, QPoint(window.width() / 2, 10));
+    QEnterEvent enter(local, viewport->mapToGlobal(local), viewport->mapToGlobal(local));
+    QCoreApplication::sendEvent(viewport, &enter);
+}
 
 class TitleRailCoordinatorTest : public WindowsFixture
 {
@@ -79,7 +96,7 @@ protected:
         const Rect frame = frameOf(id);
         environment.pointer = {frame.midX(), frame.maxY() - 10};
         scheduler.advanceSeconds(TitleRailHub::pointerIntervalSeconds);
-        scheduler.advanceSeconds(TitleRailCoordinator::hoverIntentPollSeconds);
+        scheduler.advanceSeconds(ActionRailHoverIntentGate::pollInterval);
     }
 
     void moveToDesktop() { environment.pointer = {5, 5}; }
@@ -101,7 +118,7 @@ TEST_F(TitleRailCoordinatorTest, RestingOnTheTitleShowsTheRailBesideTheNote)
     scheduler.advanceSeconds(TitleRailHub::pointerIntervalSeconds);
     EXPECT_TRUE(railA->isHoveringTitle());
     EXPECT_FALSE(railA->isShown()) << "hover intent waits for the pointer to settle";
-    scheduler.advanceSeconds(TitleRailCoordinator::hoverIntentPollSeconds);
+    scheduler.advanceSeconds(ActionRailHoverIntentGate::pollInterval);
     ASSERT_TRUE(railA->isShown());
     EXPECT_EQ(hub.activeOwner(), railA);
     TitleRailPanel *panel = railA->panel();
@@ -126,9 +143,10 @@ TEST_F(TitleRailCoordinatorTest, LeavingHidesAfterADelayWithASlideTowardTheNote)
     moveToDesktop();
     scheduler.advanceSeconds(TitleRailHub::pointerIntervalSeconds);
     EXPECT_TRUE(railA->isShown());
-    // Coming back within the delay keeps it: the window reports the pointer entering.
+    // Coming back within the delay keeps it: the title band's strip reports the pointer entering.
     environment.pointer = {frameOf(noteA).midX(), frameOf(noteA).maxY() - 10};
-    railA->titleHoverChanged(true);
+    titleRailEnterTitleBand(*manager->window(noteA));
+    EXPECT_TRUE(railA->isHoveringTitle());
     scheduler.advanceSeconds(0.3);
     EXPECT_TRUE(railA->isShown());
     EXPECT_FALSE(railA->isHidingAnimated());
@@ -314,7 +332,8 @@ TEST_F(TitleRailCoordinatorTest, FadedNoteHidesItsRailAndDesktopSettleHoldsItBac
     EXPECT_FALSE(railA->panel()->isVisible());
     manager->window(noteA)->setAlphaValue(1);
 
-    manager->titleRailHub().beginDesktopSettle();
+    environment.desktops.switchTo(1);
+    EXPECT_TRUE(manager->titleRailHub().isSettlingDesktop());
     restOnTitle(noteA);
     EXPECT_FALSE(railA->isShown());
     scheduler.advanceSeconds(TitleRailHub::desktopSettleSeconds);
