@@ -1,6 +1,8 @@
 #include "FakeWorkspaceMonitor.h"
 #include "WindowsFixture.h"
 #include "model/note/NoteFolder.h"
+#include "widgets/FolderMultiPickerRow.h"
+#include "widgets/FolderMultiPickerView.h"
 #include "windows/NoteChromeEvents.h"
 #include "windows/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
@@ -10,10 +12,9 @@
 #include "windows/titlecontrols/TitleRailPanel.h"
 
 #include <QtGui/QEnterEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractScrollArea>
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QWidgetAction>
 
 namespace {
 
@@ -236,17 +237,21 @@ TEST_F(TitleRailCoordinatorTest, FolderMenuTicksFoldersAndOffersANewOne)
     QList<bool> membership;
     QObject::disconnect(railA, &TitleRailCoordinator::folderMenuAboutToShow, nullptr, nullptr);
     QObject::connect(railA, &TitleRailCoordinator::folderMenuAboutToShow, [&](QWidget *menu) {
-        QList<QCheckBox *> rows;
-        for (QAction *action : static_cast<QMenu *>(menu)->actions())
-            if (auto *row = qobject_cast<QWidgetAction *>(action))
-                rows << static_cast<QCheckBox *>(row->defaultWidget());
-        ASSERT_EQ(rows.size(), 2);
-        EXPECT_EQ(rows[0]->text(), QStringLiteral("art")) << "folders by name";
-        rows[1]->click();
-        membership << stored(noteA).folderIDs.contains(trips.id);
-        rows[1]->click();
-        membership << stored(noteA).folderIDs.contains(trips.id);
-        QTimer::singleShot(0, menu, &QWidget::close);
+        // Ticks once the menu is up, so that it can be seen to stay open.
+        QTimer::singleShot(0, menu, [&, menu] {
+            auto *picker = menu->findChild<FolderMultiPickerView *>();
+            ASSERT_NE(picker, nullptr);
+            const QList<FolderMultiPickerRow *> &rows = picker->rows();
+            ASSERT_EQ(rows.size(), 2);
+            EXPECT_EQ(rows[0]->name(), QStringLiteral("art")) << "folders by name";
+            QTest::mouseClick(rows[1], Qt::LeftButton);
+            membership << stored(noteA).folderIDs.contains(trips.id);
+            EXPECT_TRUE(rows[1]->isOn());
+            QTest::mouseClick(rows[1], Qt::LeftButton);
+            membership << stored(noteA).folderIDs.contains(trips.id);
+            EXPECT_TRUE(menu->isVisible()) << "ticking keeps the menu open";
+            menu->close();
+        });
     });
     railA->folderChipPressed();
     EXPECT_EQ(membership, (QList<bool>{true, false}));
