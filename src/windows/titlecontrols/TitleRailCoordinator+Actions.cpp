@@ -2,7 +2,6 @@
 
 #include "model/note/NoteFolder.h"
 #include "store/NoteStore.h"
-#include "widgets/FolderMultiPickerRow.h"
 #include "widgets/FolderMultiPickerView.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
