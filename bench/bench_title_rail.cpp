@@ -1,3 +1,4 @@
+#include "platform/desktop/WorkspaceMonitor.h"
 #include "platform/time/ManualScheduler.h"
 #include "windows/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
@@ -22,6 +23,7 @@ public:
     bool applicationIsActive() const override { return true; }
     bool reduceMotion() const override { return true; }
     ScreenLayout screens() const override { return layout; }
+    WorkspaceMonitor &workspace() const override { return WorkspaceMonitor::system(); }
     std::optional<QList<StackedWindow>> windowsAt(Point, int) const override
     {
         ++walks;

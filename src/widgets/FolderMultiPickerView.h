@@ -1,12 +1,14 @@
 #pragma once
 
+// The hovered row is held by a QPointer, whose inline accessor needs the complete type.
+#include "widgets/FolderMultiPickerRow.h"
+
 #include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
 #include <functional>
 
-class FolderMultiPickerRow;
 class QScrollArea;
 
 // A compact checklist of folders, meant as the widget of a menu item (a QWidgetAction): one row

@@ -45,6 +45,8 @@ sleep 0.3
 xdotool mousemove --window "$window_a" 150 16
 elapsed=$(time_until_rail shown) || e2e_fail "no rail appeared beside note A"
 [ "$elapsed" -lt 500000 ] || e2e_fail "the rail took ${elapsed} us to appear"
+# It slides in from beside the note for 0.2 s: read its frame at rest.
+sleep 0.3
 rail=$(rail_windows | head -n 1)
 read -r rail_x rail_y rail_w rail_h <<<"$(e2e_window_geometry "$rail")"
 [ "$rail_w" -eq 46 ] && [ "$rail_h" -le 123 ] || e2e_fail "the rail is $rail_w x $rail_h"

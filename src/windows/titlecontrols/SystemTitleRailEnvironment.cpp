@@ -1,102 +1,154 @@
+#include "windows/titlecontrols/SystemTitleRailEnvironment.h"
+
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "platform/desktop/WindowStackProbe.h"
 #include "platform/desktop/WindowStacking.h"
-#include "platform/input/PointerButtons.h"
-#include "windows/NoteWindow.h"
-#include "windows/titlecontrols/TitleRailEnvironment.h"
+#include "platform/desktop/WorkspaceMonitor.h"
+#include "platform/input/GlobalPointer.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <algorithm>
 
 Q_DECLARE_LOGGING_CATEGORY(titleRailLog)
 
 namespace {
 
-class SystemTitleRailEnvironment final : public TitleRailEnvironment
+bool restackTitleRail(QWidget &panel, QWidget &note, bool above)
 {
-public:
-    Point pointerLocation() const override { return ScreenSpace::fromQt(QCursor::pos()); }
-    bool leftButtonPressed() const override
-    {
-        return PointerButtons::system().primaryButtonPressed();
-    }
-    bool anyButtonPressed() const override
-    {
-        return leftButtonPressed() || QGuiApplication::mouseButtons() != Qt::NoButton;
-    }
-    bool applicationIsActive() const override
-    {
-        return QGuiApplication::applicationState() == Qt::ApplicationActive;
-    }
-    bool reduceMotion() const override { return AccessibilitySettings::reduceMotion(); }
-    ScreenLayout screens() const override { return ScreenLayout::current(); }
-
-    // Our own windows are known front to back; another program's are not read here, so a
-    // point that none of ours covers is taken as uncovered.
-    std::optional<QList<StackedWindow>> windowsAt(Point point, int limit) const override
-    {
-        const QPoint qt = ScreenSpace::toQt(point).toPoint();
-        QList<StackedWindow> stack;
-        for (QWidget *window : NoteWindow::visibleWindowsFrontToBack()) {
-            if (stack.size() >= limit)
-                break;
-            if (window->frameGeometry().contains(qt))
-                stack.append({window, false});
-        }
-        if (stack.isEmpty())
-            return std::nullopt;
-        return stack;
-    }
-
-    bool attachPanel(QWidget &panel, QWidget &note, bool above) override
-    {
-        QWindow *noteHandle = note.windowHandle();
-        if (!noteHandle)
-            return false;
-        panel.winId();
-        QWindow *panelHandle = panel.windowHandle();
-        panelHandle->setTransientParent(noteHandle);
-        VirtualDesktops &desktops = VirtualDesktops::system();
-        if (desktops.isAvailable())
-            desktops.setOnAllDesktops(*panelHandle, desktops.isOnAllDesktops(*noteHandle));
-        return !panel.isVisible() || restack(panel, note, above);
-    }
-
-    bool detachPanel(QWidget &panel) override
-    {
-        if (QWindow *handle = panel.windowHandle())
-            handle->setTransientParent(nullptr);
+    if (WindowStacking::restack(*panel.windowHandle(), *note.windowHandle(), above))
         return true;
-    }
+    qCWarning(titleRailLog) << "The window system refused to stack the title rail";
+    return false;
+}
 
-    bool orderPanel(QWidget &panel, QWidget &note, bool above) override
-    {
-        if (!note.windowHandle())
-            return false;
-        panel.show();
-        return restack(panel, note, above);
-    }
-
-    void orderOutPanel(QWidget &panel) override { panel.hide(); }
-
-private:
-    static bool restack(QWidget &panel, QWidget &note, bool above)
-    {
-        if (WindowStacking::restack(*panel.windowHandle(), *note.windowHandle(), above))
-            return true;
-        qCWarning(titleRailLog) << "The window system refused to stack the title rail";
-        return false;
-    }
-};
+QWidget *topLevelWidgetWithId(quint64 id)
+{
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    const auto found = std::find_if(topLevels.cbegin(), topLevels.cend(), [id](QWidget *widget) {
+        return widget->internalWinId() && quint64(widget->internalWinId()) == id;
+    });
+    return found == topLevels.cend() ? nullptr : *found;
+}
 
 } // namespace
 
+SystemTitleRailEnvironment::SystemTitleRailEnvironment(GlobalPointer &pointer,
+                                                       WindowStackProbe &stackProbe,
+                                                       WorkspaceMonitor &workspace)
+    : m_pointer(pointer), m_stackProbe(stackProbe), m_workspace(workspace)
+{}
+
+Point SystemTitleRailEnvironment::pointerLocation() const
+{
+    return m_pointer.location().value_or(ScreenSpace::fromQt(QPointF(QCursor::pos())));
+}
+
+bool SystemTitleRailEnvironment::leftButtonPressed() const
+{
+    return m_pointer.primaryButtonPressed();
+}
+
+bool SystemTitleRailEnvironment::anyButtonPressed() const
+{
+    return leftButtonPressed() || QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+bool SystemTitleRailEnvironment::applicationIsActive() const
+{
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+bool SystemTitleRailEnvironment::reduceMotion() const
+{
+    return AccessibilitySettings::reduceMotion();
+}
+
+ScreenLayout SystemTitleRailEnvironment::screens() const
+{
+    return ScreenLayout::current();
+}
+
+const std::optional<WindowStack> &SystemTitleRailEnvironment::currentStack() const
+{
+    if (!m_stackThisTurn) {
+        m_stackThisTurn = m_stackProbe.read();
+        QMetaObject::invokeMethod(
+            &m_turnContext, [this] { m_stackThisTurn.reset(); }, Qt::QueuedConnection);
+    }
+    return *m_stackThisTurn;
+}
+
+std::optional<QList<TitleRailEnvironment::StackedWindow>>
+SystemTitleRailEnvironment::windowsAt(Point point, int limit) const
+{
+    const std::optional<WindowStack> &stack = currentStack();
+    if (!stack)
+        return std::nullopt;
+    QList<StackedWindow> windows;
+    for (const ::StackedWindow &window : stack->windowsAt(point, limit)) {
+        switch (window.kind) {
+        case ::StackedWindow::Kind::Desktop:
+            windows.append({nullptr, true});
+            break;
+        case ::StackedWindow::Kind::Foreign:
+            windows.append({nullptr, false});
+            break;
+        case ::StackedWindow::Kind::Own:
+        case ::StackedWindow::Kind::Ignored: {
+            QWidget *ours = topLevelWidgetWithId(window.id);
+            // A window of ours without a widget covers the point only if it takes input.
+            if (ours || window.kind == ::StackedWindow::Kind::Own)
+                windows.append({ours, false});
+            break;
+        }
+        }
+    }
+    return windows;
+}
+
+bool SystemTitleRailEnvironment::attachPanel(QWidget &panel, QWidget &note, bool above)
+{
+    QWindow *noteHandle = note.windowHandle();
+    if (!noteHandle)
+        return false;
+    panel.winId();
+    QWindow *panelHandle = panel.windowHandle();
+    panelHandle->setTransientParent(noteHandle);
+    VirtualDesktops &desktops = VirtualDesktops::system();
+    if (desktops.isAvailable())
+        desktops.setOnAllDesktops(*panelHandle, desktops.isOnAllDesktops(*noteHandle));
+    return !panel.isVisible() || restackTitleRail(panel, note, above);
+}
+
+bool SystemTitleRailEnvironment::detachPanel(QWidget &panel)
+{
+    if (QWindow *handle = panel.windowHandle())
+        handle->setTransientParent(nullptr);
+    return true;
+}
+
+bool SystemTitleRailEnvironment::orderPanel(QWidget &panel, QWidget &note, bool above)
+{
+    if (!note.windowHandle())
+        return false;
+    panel.show();
+    return restackTitleRail(panel, note, above);
+}
+
+void SystemTitleRailEnvironment::orderOutPanel(QWidget &panel)
+{
+    panel.hide();
+}
+
 TitleRailEnvironment &TitleRailEnvironment::system()
 {
-    static SystemTitleRailEnvironment environment;
+    static SystemTitleRailEnvironment environment(
+        GlobalPointer::system(), WindowStackProbe::system(), WorkspaceMonitor::system());
     return environment;
 }

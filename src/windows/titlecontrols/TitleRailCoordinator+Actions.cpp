@@ -2,39 +2,17 @@
 
 #include "model/note/NoteFolder.h"
 #include "store/NoteStore.h"
+#include "widgets/FolderMultiPickerView.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
 #include "windows/StackController.h"
 #include "windows/titlecontrols/TitleRailPanel.h"
 
 #include <QtCore/QLoggingCategory>
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>
 
 Q_LOGGING_CATEGORY(titleRailLog, "com.mirvo.app.TitleRail")
-
-namespace {
-
-// A folder row that ticks and unticks in place, keeping the menu open.
-QWidgetAction *titleRailFolderRow(QMenu &menu, const NoteFolder &folder,
-                                  const std::function<bool()> &isMember,
-                                  const std::function<void(bool wasMember)> &toggle)
-{
-    auto *row = new QWidgetAction(&menu);
-    auto *box = new QCheckBox(folder.name);
-    box->setObjectName(QStringLiteral("title-rail-folder-row"));
-    box->setChecked(isMember());
-    box->setContentsMargins(8, 2, 8, 2);
-    QObject::connect(box, &QCheckBox::clicked, box, [box, isMember, toggle] {
-        toggle(isMember());
-        box->setChecked(isMember());
-    });
-    row->setDefaultWidget(box);
-    return row;
-}
-
-} // namespace
 
 void TitleRailCoordinator::collapseChipPressed()
 {
@@ -61,17 +39,17 @@ void TitleRailCoordinator::folderChipPressed()
     menu.setObjectName(QStringLiteral("title-rail-folder-menu"));
     QList<NoteFolder> folders = manager->store().preferences().folders;
     NoteFolder::sortForDisplay(folders);
-    const QPointer<NoteWindowManager> weakManager = manager;
-    const QUuid noteID = m_noteID;
-    for (const NoteFolder &folder : std::as_const(folders)) {
-        const QUuid folderID = folder.id;
-        const auto isMember = [weakManager, noteID, folderID] {
-            if (!weakManager)
-                return false;
-            const auto note = weakManager->store().noteByID(noteID);
+    if (!folders.isEmpty()) {
+        QList<FolderMultiPickerView::Folder> pickerFolders;
+        for (const NoteFolder &folder : std::as_const(folders))
+            pickerFolders.append({folder.id, folder.name});
+        const QPointer<NoteWindowManager> weakManager = manager;
+        const QUuid noteID = m_noteID;
+        const auto isMember = [weakManager, noteID](const QUuid &folderID) {
+            const auto note = weakManager ? weakManager->store().noteByID(noteID) : std::nullopt;
             return note && note->folderIDs.contains(folderID);
         };
-        const auto toggle = [weakManager, noteID, folderID](bool wasMember) {
+        const auto toggle = [weakManager, noteID](const QUuid &folderID, bool wasMember) {
             if (!weakManager)
                 return;
             if (wasMember)
@@ -79,7 +57,9 @@ void TitleRailCoordinator::folderChipPressed()
             else
                 weakManager->store().addNotesToFolder({noteID}, folderID);
         };
-        menu.addAction(titleRailFolderRow(menu, folder, isMember, toggle));
+        auto *checklist = new QWidgetAction(&menu);
+        checklist->setDefaultWidget(new FolderMultiPickerView(pickerFolders, isMember, toggle));
+        menu.addAction(checklist);
     }
     if (!folders.isEmpty())
         menu.addSeparator();

@@ -13,16 +13,22 @@ double titleRailSeconds(const Clock &clock)
 
 } // namespace
 
+bool TitleRailCoordinator::sampleHoverIntent(Point point, double time)
+{
+    return m_hoverIntentGate.sample(point, time, ActionRailHoverIntentGate::noteRailMaxSpeed,
+                                    ActionRailHoverIntentGate::noteRailSettleTime);
+}
+
 void TitleRailCoordinator::scheduleHoverIntentCheck()
 {
     if (m_hoverIntentWork.isPending() || m_isShown || m_isHidingAnimated)
         return;
     if (m_hoverIntentGate.isEmpty())
-        m_hoverIntentGate.sample(environment().pointerLocation(),
-                                 titleRailSeconds(m_hub.scheduler().clock()), hoverIntentMaxSpeed,
-                                 hoverIntentSettleSeconds);
-    m_hoverIntentWork = m_hub.scheduler().schedule(Clock::seconds(hoverIntentPollSeconds), this,
-                                                   [this] { runHoverIntentCheck(); });
+        sampleHoverIntent(environment().pointerLocation(),
+                          titleRailSeconds(m_hub.scheduler().clock()));
+    m_hoverIntentWork =
+        m_hub.scheduler().schedule(Clock::seconds(ActionRailHoverIntentGate::pollInterval), this,
+                                   [this] { runHoverIntentCheck(); });
 }
 
 void TitleRailCoordinator::runHoverIntentCheck()
@@ -48,7 +54,7 @@ void TitleRailCoordinator::runHoverIntentCheck()
         m_isHoveringTitle = m_isHoveringApproach = false;
         return;
     }
-    if (!m_hoverIntentGate.sample(p, now, hoverIntentMaxSpeed, hoverIntentSettleSeconds)) {
+    if (!sampleHoverIntent(p, now)) {
         scheduleHoverIntentCheck();
         return;
     }

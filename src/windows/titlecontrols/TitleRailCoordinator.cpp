@@ -7,12 +7,13 @@
 #include "windows/ContextMenuPanel.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
-#include "windows/titlecontrols/TitleHoverStrip.h"
+#include "windows/TitleHoverStripView.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 #include "windows/titlecontrols/TitleRailPanel.h"
 
 #include <QtGui/QScreen>
+#include <QtWidgets/QAbstractScrollArea>
 
 TitleRailCoordinator::TitleRailCoordinator(TitleRailHub &hub, const QUuid &noteID, QObject *parent)
     : QObject(parent), m_hub(hub), m_noteID(noteID)
@@ -240,16 +241,28 @@ void TitleRailCoordinator::installHoverStrip()
 {
     if (!m_active || !m_parentWindow)
         return;
-    if (m_hoverStrip && m_hoverStrip->parent() == m_parentWindow)
-        return;
-    delete m_hoverStrip;
-    if (m_parentWindow->height() <= 2) {
+    // The title band lies over the text view, whose viewport receives the pointer there.
+    const auto *textView = qobject_cast<QAbstractScrollArea *>(m_parentWindow->textView());
+    QWidget *viewport = textView ? textView->viewport() : nullptr;
+    if (m_hoverStrip && m_hoverStrip->watchedWidget() != viewport)
+        delete m_hoverStrip;
+    if (!viewport || m_parentWindow->height() <= 2) {
         m_hoverStripRetry.cancel();
         m_hoverStripRetry = m_hub.scheduler().schedule(Clock::seconds(hoverStripRetrySeconds), this,
                                                        [this] { installHoverStrip(); });
         return;
     }
-    m_hoverStrip =
-        new TitleHoverStrip(*m_parentWindow, [this](bool entered) { titleHoverChanged(entered); });
-    syncHoverWithPointer();
+    const bool created = !m_hoverStrip;
+    if (created) {
+        m_hoverStrip = new TitleHoverStripView(viewport, this);
+        m_hoverStrip->onHoverChange = [this](bool entered) {
+            titleHoverChanged(entered);
+        };
+    }
+    const QPointF windowTopLeft = viewport->mapFrom(m_parentWindow.data(), QPoint(0, 0));
+    m_hoverStrip->setRect(QRectF(
+        windowTopLeft, QSizeF(m_parentWindow->width(),
+                              std::min<double>(m_parentWindow->height(), hoverStripHeight))));
+    if (created)
+        syncHoverWithPointer();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/chrome/ActionRailHoverIntentGate.h"
 #include "model/values/Geometry.h"
 #include "platform/time/ScheduledWork.h"
-#include "windows/titlecontrols/RailHoverIntentGate.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -15,7 +15,7 @@ class NoteWindowManager;
 class QAbstractButton;
 class QWidget;
 class ScheduledTween;
-class TitleHoverStrip;
+class TitleHoverStripView;
 class TitleRailEnvironment;
 class TitleRailHub;
 class TitleRailPanel;
@@ -53,9 +53,6 @@ public:
     static constexpr double hideDelaySeconds = 0.1;
     static constexpr double slideSeconds = 0.24;
     static constexpr double revealSeconds = 0.2;
-    static constexpr double hoverIntentPollSeconds = 0.04;
-    static constexpr double hoverIntentMaxSpeed = 850;
-    static constexpr double hoverIntentSettleSeconds = 0.035;
     static constexpr double staggerStepSeconds = 0.04;
     static constexpr double staggerInSeconds = 0.22;
     static constexpr double staggerOutSeconds = 0.16;
@@ -149,6 +146,7 @@ public:
     Point chipOffset(QAbstractButton *chip) const;
 
     // Hover intent (TitleRailCoordinator+HoverIntent.cpp).
+    bool sampleHoverIntent(Point point, double time);
     void scheduleHoverIntentCheck();
     void runHoverIntentCheck();
 
@@ -218,7 +216,7 @@ private:
     QList<QMetaObject::Connection> m_windowConnections;
     QList<QMetaObject::Connection> m_menuConnections;
     QPointer<TitleRailPanel> m_panel;
-    QPointer<TitleHoverStrip> m_hoverStrip;
+    QPointer<TitleHoverStripView> m_hoverStrip;
     struct PanelMotion
     {
         Rect from;
@@ -254,7 +252,7 @@ private:
     bool m_isShown = false;
     bool m_isHidingAnimated = false;
     ScheduledWork m_hideWork;
-    RailHoverIntentGate m_hoverIntentGate;
+    ActionRailHoverIntentGate m_hoverIntentGate;
     ScheduledWork m_hoverIntentWork;
     ScheduledWork m_collapseRevealWork;
     quint64 m_revealGeneration = 0;

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QWidget;
+class WorkspaceMonitor;
 
 // What the title-controls rail reads of the desktop and asks of the window system. The
 // system's answers come from the platform layer; tests lend their own.
@@ -22,6 +23,8 @@ public:
     virtual bool applicationIsActive() const = 0;
     virtual bool reduceMotion() const = 0;
     virtual ScreenLayout screens() const = 0;
+    // Reports switches of the desktop in view.
+    virtual WorkspaceMonitor &workspace() const = 0;
 
     // One window under a point, from the top of the stack down: one of ours, or another
     // program's (a desktop-type window counts as the desktop).

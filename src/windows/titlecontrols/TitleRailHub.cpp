@@ -1,5 +1,6 @@
 #include "windows/titlecontrols/TitleRailHub.h"
 
+#include "platform/desktop/WorkspaceMonitor.h"
 #include "platform/time/Scheduler.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
@@ -162,6 +163,9 @@ void TitleRailHub::installSystemObserversIfNeeded()
 {
     if (!m_systemConnections.isEmpty())
         return;
+    m_systemConnections << connect(&m_environment.workspace(),
+                                   &WorkspaceMonitor::currentDesktopChanged, this,
+                                   &TitleRailHub::beginDesktopSettle);
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     if (!app)
         return;

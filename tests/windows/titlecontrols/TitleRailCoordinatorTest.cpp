@@ -1,15 +1,20 @@
+#include "FakeWorkspaceMonitor.h"
 #include "WindowsFixture.h"
 #include "model/note/NoteFolder.h"
+#include "widgets/FolderMultiPickerRow.h"
+#include "widgets/FolderMultiPickerView.h"
 #include "windows/NoteChromeEvents.h"
+#include "windows/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 #include "windows/titlecontrols/TitleRailPanel.h"
 
-#include <QtWidgets/QCheckBox>
+#include <QtGui/QEnterEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QWidgetAction>
 
 namespace {
 
@@ -24,6 +29,7 @@ public:
     bool applicationIsActive() const override { return true; }
     bool reduceMotion() const override { return reducedMotion; }
     ScreenLayout screens() const override { return layout; }
+    WorkspaceMonitor &workspace() const override { return desktops; }
     std::optional<QList<StackedWindow>> windowsAt(Point, int) const override
     {
         return std::nullopt;
@@ -47,7 +53,19 @@ public:
     bool attachFails = false;
     int attachCalls = 0;
     ScreenLayout layout{{{Rect(0, 0, 2560, 1440), Rect(0, 0, 2560, 1440)}}, 0, Point()};
+    mutable FakeWorkspaceMonitor desktops;
 };
+
+// Sends the pointer's entry into the window's title band to the widget that receives it there.
+void titleRailEnterTitleBand(NoteWindow &window)
+{
+    auto *textView = qobject_cast<QAbstractScrollArea *>(window.textView());
+    ASSERT_NE(textView, nullptr);
+    QWidget *viewport = textView->viewport();
+    const QPointF local = viewport->mapFrom(&window, QPoint(window.width() / 2, 10));
+    QEnterEvent enter(local, viewport->mapToGlobal(local), viewport->mapToGlobal(local));
+    QCoreApplication::sendEvent(viewport, &enter);
+}
 
 class TitleRailCoordinatorTest : public WindowsFixture
 {
@@ -79,7 +97,7 @@ protected:
         const Rect frame = frameOf(id);
         environment.pointer = {frame.midX(), frame.maxY() - 10};
         scheduler.advanceSeconds(TitleRailHub::pointerIntervalSeconds);
-        scheduler.advanceSeconds(TitleRailCoordinator::hoverIntentPollSeconds);
+        scheduler.advanceSeconds(ActionRailHoverIntentGate::pollInterval);
     }
 
     void moveToDesktop() { environment.pointer = {5, 5}; }
@@ -101,7 +119,7 @@ TEST_F(TitleRailCoordinatorTest, RestingOnTheTitleShowsTheRailBesideTheNote)
     scheduler.advanceSeconds(TitleRailHub::pointerIntervalSeconds);
     EXPECT_TRUE(railA->isHoveringTitle());
     EXPECT_FALSE(railA->isShown()) << "hover intent waits for the pointer to settle";
-    scheduler.advanceSeconds(TitleRailCoordinator::hoverIntentPollSeconds);
+    scheduler.advanceSeconds(ActionRailHoverIntentGate::pollInterval);
     ASSERT_TRUE(railA->isShown());
     EXPECT_EQ(hub.activeOwner(), railA);
     TitleRailPanel *panel = railA->panel();
@@ -126,9 +144,10 @@ TEST_F(TitleRailCoordinatorTest, LeavingHidesAfterADelayWithASlideTowardTheNote)
     moveToDesktop();
     scheduler.advanceSeconds(TitleRailHub::pointerIntervalSeconds);
     EXPECT_TRUE(railA->isShown());
-    // Coming back within the delay keeps it: the window reports the pointer entering.
+    // Coming back within the delay keeps it: the title band's strip reports the pointer entering.
     environment.pointer = {frameOf(noteA).midX(), frameOf(noteA).maxY() - 10};
-    railA->titleHoverChanged(true);
+    titleRailEnterTitleBand(*manager->window(noteA));
+    EXPECT_TRUE(railA->isHoveringTitle());
     scheduler.advanceSeconds(0.3);
     EXPECT_TRUE(railA->isShown());
     EXPECT_FALSE(railA->isHidingAnimated());
@@ -218,17 +237,21 @@ TEST_F(TitleRailCoordinatorTest, FolderMenuTicksFoldersAndOffersANewOne)
     QList<bool> membership;
     QObject::disconnect(railA, &TitleRailCoordinator::folderMenuAboutToShow, nullptr, nullptr);
     QObject::connect(railA, &TitleRailCoordinator::folderMenuAboutToShow, [&](QWidget *menu) {
-        QList<QCheckBox *> rows;
-        for (QAction *action : static_cast<QMenu *>(menu)->actions())
-            if (auto *row = qobject_cast<QWidgetAction *>(action))
-                rows << static_cast<QCheckBox *>(row->defaultWidget());
-        ASSERT_EQ(rows.size(), 2);
-        EXPECT_EQ(rows[0]->text(), QStringLiteral("art")) << "folders by name";
-        rows[1]->click();
-        membership << stored(noteA).folderIDs.contains(trips.id);
-        rows[1]->click();
-        membership << stored(noteA).folderIDs.contains(trips.id);
-        QTimer::singleShot(0, menu, &QWidget::close);
+        // Ticks once the menu is up, so that it can be seen to stay open.
+        QTimer::singleShot(0, menu, [&, menu] {
+            auto *picker = menu->findChild<FolderMultiPickerView *>();
+            ASSERT_NE(picker, nullptr);
+            const QList<FolderMultiPickerRow *> &rows = picker->rows();
+            ASSERT_EQ(rows.size(), 2);
+            EXPECT_EQ(rows[0]->name(), QStringLiteral("art")) << "folders by name";
+            QTest::mouseClick(rows[1], Qt::LeftButton);
+            membership << stored(noteA).folderIDs.contains(trips.id);
+            EXPECT_TRUE(rows[1]->isOn());
+            QTest::mouseClick(rows[1], Qt::LeftButton);
+            membership << stored(noteA).folderIDs.contains(trips.id);
+            EXPECT_TRUE(menu->isVisible()) << "ticking keeps the menu open";
+            menu->close();
+        });
     });
     railA->folderChipPressed();
     EXPECT_EQ(membership, (QList<bool>{true, false}));
@@ -314,7 +337,8 @@ TEST_F(TitleRailCoordinatorTest, FadedNoteHidesItsRailAndDesktopSettleHoldsItBac
     EXPECT_FALSE(railA->panel()->isVisible());
     manager->window(noteA)->setAlphaValue(1);
 
-    manager->titleRailHub().beginDesktopSettle();
+    environment.desktops.switchTo(1);
+    EXPECT_TRUE(manager->titleRailHub().isSettlingDesktop());
     restOnTitle(noteA);
     EXPECT_FALSE(railA->isShown());
     scheduler.advanceSeconds(TitleRailHub::desktopSettleSeconds);

@@ -1,4 +1,3 @@
-#include "windows/titlecontrols/RailHoverIntentGate.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 
 #include <gtest/gtest.h>
@@ -147,37 +146,6 @@ TEST(TitleRailGeometryTest, OcclusionPolicyAndDragCodes)
     EXPECT_EQ(TitleRailGeometry::dragTickCode(mine, mine, true), 1);
     EXPECT_EQ(TitleRailGeometry::dragTickCode(mine, QUuid::createUuid(), true), 2);
     EXPECT_EQ(TitleRailGeometry::dragTickCode(mine, std::nullopt, true), 2) << "a stack drag";
-}
-
-TEST(TitleRailGeometryTest, HoverIntentNeedsASlowPointer)
-{
-    constexpr double maxSpeed = 850;
-    constexpr double settle = 0.035;
-    RailHoverIntentGate still;
-    EXPECT_FALSE(still.sample({100, 100}, 1.0, maxSpeed, settle)) << "the seed";
-    EXPECT_TRUE(still.sample({100, 100}, 1.04, maxSpeed, settle)) << "first poll";
-
-    RailHoverIntentGate crossing;
-    double x = 0;
-    double t = 2.0;
-    crossing.sample({x, 0}, t, maxSpeed, settle);
-    for (int poll = 0; poll < 10; ++poll) {
-        x += 900 * 0.04;
-        t += 0.04;
-        EXPECT_FALSE(crossing.sample({x, 0}, t, maxSpeed, settle)) << poll;
-    }
-    x += 800 * 0.04;
-    t += 0.04;
-    EXPECT_TRUE(crossing.sample({x, 0}, t, maxSpeed, settle))
-        << "the slow run began at the previous poll";
-
-    RailHoverIntentGate backwards;
-    backwards.sample({0, 0}, 5.0, maxSpeed, settle);
-    EXPECT_FALSE(backwards.sample({0, 0}, 4.0, maxSpeed, settle));
-    EXPECT_FALSE(backwards.settledAt.has_value());
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_FALSE(backwards.sample({nan, 0}, 6.0, maxSpeed, settle));
-    EXPECT_TRUE(backwards.isEmpty());
 }
 
 } // namespace
