@@ -285,8 +285,10 @@ void MirvoTextView::removeEmbeddedTitle(double topInset)
     cleared.peekReturnArrowOnCloseEdge = m_embeddedTitleSettings.peekReturnArrowOnCloseEdge;
     m_embeddedTitleSettings = cleared;
     setEmbeddedTitleBand(false, 0);
-    if (auto *noteWindow = qobject_cast<NoteWindow *>(window()))
+    if (auto *noteWindow = qobject_cast<NoteWindow *>(window())) {
         noteWindow->currentTitleBandHeight.reset();
+        noteWindow->reconcileCollapsedHeight();
+    }
     disconnect(strip.scrollObserver);
     strip.observedScrollY.reset();
     refreshCursorAtPointer();

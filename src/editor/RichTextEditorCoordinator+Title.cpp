@@ -209,9 +209,11 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
 
     const double height = EmbeddedTitleMetrics::stripHeight();
     view.setEmbeddedTitleBand(value.scrollingTitleAlwaysShown, height);
-    if (auto *noteWindow = qobject_cast<NoteWindow *>(view.window()))
+    if (auto *noteWindow = qobject_cast<NoteWindow *>(view.window())) {
         noteWindow->currentTitleBandHeight =
             std::isfinite(height) ? std::optional(height) : std::nullopt;
+        noteWindow->reconcileCollapsedHeight();
+    }
 
     const double insetHeight = 13 + height + 2;
     const bool insetChanged = view.textContainerInset().height() != insetHeight;

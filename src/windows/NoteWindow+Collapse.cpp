@@ -33,6 +33,25 @@ bool NoteWindow::toggleCollapsed(bool fromClick)
     return true;
 }
 
+void NoteWindow::reconcileCollapsedHeight()
+{
+    const auto misfits = [](const NoteWindow &window) {
+        const double band =
+            window.currentTitleBandHeight.value_or(NoteFrameRules::collapsedBandHeight);
+        return window.noteIsCollapsed && !window.collapseAnimationInFlight &&
+               std::abs(window.frame().size.height - band) > collapsedHeightTolerance;
+    };
+    if (!misfits(*this))
+        return;
+    scheduler().post(this, [this, misfits] {
+        if (!misfits(*this))
+            return;
+        const double band = currentTitleBandHeight.value_or(NoteFrameRules::collapsedBandHeight);
+        const Rect current = frame();
+        setFrame(sanitizeFrame(Rect(current.minX(), current.maxY() - band, current.size.width, band)));
+    });
+}
+
 Rect NoteWindow::recordExpansion()
 {
     const Rect current = frame();

@@ -58,6 +58,10 @@ public:
     static constexpr double collapseAnimationSeconds = 0.34;
     static constexpr double collapseAnimationTickSeconds = 1.0 / 60;
     bool toggleCollapsed(bool fromClick);
+    // A collapsed window whose title band changed height (the title came or went) takes the
+    // band's height on the next turn, keeping its top edge.
+    static constexpr double collapsedHeightTolerance = 0.5;
+    void reconcileCollapsedHeight();
     // Eases the frame to `target`; the frames on the way are not the note's.
     void animateFrame(const Rect &target, std::function<void()> completion = {});
     // A programmatic flight over the same time, landing softly: only where it lands is recorded.

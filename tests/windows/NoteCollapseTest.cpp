@@ -67,6 +67,29 @@ TEST_F(NoteCollapseTest, CollapseShrinksToTheBandAndKeepsTheExpandedFrame)
     EXPECT_EQ(stored(noteID).frame, Rect(100, 200, 300, 400));
 }
 
+// A note collapsed before its title strip was laid out (a relaunch) folds to the strip's height.
+TEST_F(NoteCollapseTest, ACollapsedWindowTakesTheHeightOfItsTitleBandWhenThatChanges)
+{
+    NoteWindow &noteWindow = openNote({100, 200, 300, 400});
+    noteWindow.currentTitleBandHeight.reset();
+    manager->toggleCollapse(noteID);
+    finishAnimation();
+    ASSERT_EQ(noteWindow.frame(), Rect(100, 563, 300, 37));
+
+    noteWindow.currentTitleBandHeight = 45;
+    noteWindow.reconcileCollapsedHeight();
+    EXPECT_EQ(noteWindow.frame().size.height, 37) << "on the next turn";
+    scheduler.runDue();
+    EXPECT_EQ(noteWindow.frame(), Rect(100, 555, 300, 45)) << "the top edge stays";
+
+    noteWindow.currentTitleBandHeight = 45.3;
+    noteWindow.reconcileCollapsedHeight();
+    scheduler.runDue();
+    EXPECT_EQ(noteWindow.frame().size.height, 45) << "within the tolerance";
+    runDebouncedSave();
+    EXPECT_EQ(notesOnDisk().value(0).frame, Rect(100, 200, 300, 400)) << "the band is no frame";
+}
+
 TEST_F(NoteCollapseTest, ExpandingWithoutAUsableStoredHeightOpensTo300BelowTheTopEdge)
 {
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
