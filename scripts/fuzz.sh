@@ -31,7 +31,8 @@ large_max_len=${FUZZ_LARGE_MAX_LEN:-1048576}
 for target in fuzz_rtf fuzz_rtfd; do
   corpus="$build_dir/corpus/$target"
   mkdir -p "$corpus"
-  cp -n fuzz/seeds/"$target"/* "$corpus"/ 2>/dev/null || true
+  # The 64 KB seeds belong to the large-input mode; here they would slow every run.
+  find fuzz/seeds/"$target" -maxdepth 1 -type f ! -name 'large-*' -exec cp -n {} "$corpus"/ \;
   echo "== $target for ${seconds}s"
   "$build_dir/fuzz/$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
     -rss_limit_mb=2048 -dict=fuzz/rtf.dict -print_final_stats=1 \
