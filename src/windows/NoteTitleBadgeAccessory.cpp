@@ -38,6 +38,8 @@ NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
         connect(chrome, &NoteChromeState::changed, this, &NoteTitleBadgeAccessory::evaluate);
     connect(&manager.store(), &NoteStore::preferencesChanged, this,
             &NoteTitleBadgeAccessory::evaluate);
+    connect(&manager, &NoteWindowManager::onboardingTourChanged, this,
+            &NoteTitleBadgeAccessory::evaluate);
 }
 
 bool NoteTitleBadgeAccessory::titleAreaHovered(const Inputs &inputs, bool stackTitleHovered)
@@ -76,6 +78,7 @@ void NoteTitleBadgeAccessory::evaluate()
     stack.collapsed = m_manager.collapsedNoteIDs.contains(id);
     stack.badgesOnLeft = m_manager.store().preferences().chromeBadgesOnLeft;
     stack.paperIsDark = inputs.note.isPaperDark();
+    stack.tourPointsAtGear = m_manager.tourPointsAtSettingsOf(id);
     // Until stacks exist no note is in one: the stack facts keep their defaults.
     m_stack->setInputs(stack);
     place();

@@ -6,6 +6,7 @@
 #include "windows/NoteRootViewState.h"
 #include "windows/NoteSettingsButton.h"
 #include "windows/OpacityFader.h"
+#include "windows/PulsingHighlightLayer.h"
 #include "windows/ReturnGlyphButton.h"
 #include "windows/StatusBadgeButton.h"
 
@@ -98,8 +99,8 @@ double NoteTitleBadgeStack::clusterWidth(int badgeCount, int gearCount)
 {
     if (badgeCount + gearCount == 0)
         return 0;
-    const double width = 28.0 * badgeCount + spacing * (badgeCount + gearCount - 1) +
-                         gearFrameWidth * gearCount;
+    const double width =
+        28.0 * badgeCount + spacing * (badgeCount + gearCount - 1) + gearFrameWidth * gearCount;
     return width > 0 ? width + 20 : 0;
 }
 
@@ -143,8 +144,7 @@ QList<NoteTitleBadgeStack::Item> NoteTitleBadgeStack::arrangement(const Inputs &
     const bool gearFirst = inputs.badgesOnLeft != inputs.collapsed;
     const auto appendGear = [&] {
         if (shownGear)
-            append(ItemKind::Gear, -1, gearFrameWidth, gearFrameHeight,
-                   -0.5);
+            append(ItemKind::Gear, -1, gearFrameWidth, gearFrameHeight, -0.5);
     };
     if (gearFirst)
         appendGear();
@@ -215,6 +215,7 @@ void NoteTitleBadgeStack::rebuild()
     m_gear->setGlyphSide(m_inputs.titleShown ? 21.5 : 19.5);
     m_gear->setNoteID(note.id);
     m_gear->setChromeVisible(m_lastDefaultShowsGear, true, gearVisibilitySeconds);
+    updateGearHighlight(gearTint);
     if (const auto arrow = m_inputs.stack.returnArrow) {
         const Rgb accent = ColorMath::colorFromHex(badgeAccentHex(note));
         m_return->setLook({arrow->pointsLeft, accent.withAlpha(0.7 * textOpacity),
@@ -237,6 +238,11 @@ void NoteTitleBadgeStack::placeItems()
             break;
         case ItemKind::Gear:
             m_gear->setGeometry(outward(item.frame));
+            if (m_gearHighlight) {
+                QRectF pulse(QPointF(), QSizeF(gearHighlightSide, gearHighlightSide));
+                pulse.moveCenter(item.frame.center());
+                m_gearHighlight->setGeometry(pulse.toRect());
+            }
             gearPlaced = true;
             break;
         case ItemKind::ReturnArrow:
@@ -246,8 +252,27 @@ void NoteTitleBadgeStack::placeItems()
         }
     }
     m_gear->setVisible(gearPlaced);
+    if (m_gearHighlight)
+        m_gearHighlight->setVisible(gearPlaced);
     m_return->setVisible(arrowPlaced);
     setFixedSize(int(std::ceil(m_rowWidth)), int(rowHeight));
+}
+
+void NoteTitleBadgeStack::updateGearHighlight(const Rgb &tint)
+{
+    const bool wanted = m_inputs.tourPointsAtGear && m_lastDefaultShowsGear;
+    if (!wanted) {
+        delete m_gearHighlight;
+        m_gearHighlight = nullptr;
+        return;
+    }
+    if (m_gearHighlight) {
+        m_gearHighlight->setColor(tint);
+        return;
+    }
+    m_gearHighlight = new PulsingHighlightLayer(tint, {10, 0.14, 0.58, 0.82}, this);
+    m_gearHighlight->setObjectName(QStringLiteral("gear-tour-highlight"));
+    m_gearHighlight->stackUnder(m_gear);
 }
 
 void NoteTitleBadgeStack::applyOpacities()

@@ -11,6 +11,7 @@
 
 class NoteSettingsButton;
 class OpacityFader;
+class PulsingHighlightLayer;
 class ReturnGlyphButton;
 class Scheduler;
 class StatusBadgeButton;
@@ -66,6 +67,7 @@ public:
         bool collapsed = false;
         bool badgesOnLeft = false;
         bool paperIsDark = false;
+        bool tourPointsAtGear = false; // the tour asks the user to open this note's settings
         TitleBadgeStackFacts stack;
 
         bool operator==(const Inputs &) const = default;
@@ -88,6 +90,7 @@ public:
     static constexpr double gearFrameHeight = 21.5;
     static constexpr double gearVisibilitySeconds = 0.18;
     static constexpr double overallOpacity = 0.9;
+    static constexpr double gearHighlightSide = 26;
 
     NoteTitleBadgeStack(Scheduler &scheduler, QWidget *parent = nullptr);
 
@@ -113,6 +116,8 @@ public:
     QList<StatusBadgeButton *> badgeButtons() const { return m_badges; }
     NoteSettingsButton *gearButton() const { return m_gear; }
     ReturnGlyphButton *returnButton() const { return m_return; }
+    // The tour's pulse behind the gear; none unless the tour points at a gear that shows.
+    PulsingHighlightLayer *gearHighlight() const { return m_gearHighlight; }
 
     // The rules, open to the hosts and to tests.
     static bool accessible(const NoteRecord &note, bool unlocked);
@@ -131,6 +136,7 @@ private:
     void fadeIn(bool showsGear, int durationMs);
     void applyOpacities();
     void placeItems();
+    void updateGearHighlight(const Rgb &tint);
 
     Scheduler &m_scheduler;
     Inputs m_inputs;
@@ -145,5 +151,6 @@ private:
     OpacityFader *m_gearOpacity;
     QList<StatusBadgeButton *> m_badges;
     NoteSettingsButton *m_gear;
+    PulsingHighlightLayer *m_gearHighlight = nullptr;
     ReturnGlyphButton *m_return;
 };

@@ -3,9 +3,16 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
-#include "windows/WindowFadeIn.h"
 #include "windows/OnboardingTour.h"
 #include "windows/PreferenceAssignment.h"
+#include "windows/WindowFadeIn.h"
+
+bool NoteWindowManager::tourPointsAtSettingsOf(const QUuid &noteID) const
+{
+    const OnboardingTour &tour = onboardingTour();
+    return tour.isActive() && tour.stepIndex() == int(OnboardingStep::RightClickNote) &&
+           !noteID.isNull() && tour.targetNoteID() == noteID;
+}
 
 void NoteWindowManager::replayOnboardingTour()
 {

@@ -505,6 +505,8 @@ public:
     static constexpr int tourReplayFadeMs = 300;
     static constexpr double welcomeReopenDelaySeconds = 0.15;
     void replayOnboardingTour();
+    // Whether the running tour asks the user to open this note's settings.
+    bool tourPointsAtSettingsOf(const QUuid &noteID) const;
     void resetForOnboardingTour();
 
     // Opens the preferences window; the crash prompt offers "Send Report…" only while it is set.
@@ -734,6 +736,8 @@ Q_SIGNALS:
     void pendingPreferencesTabChanged();
     void pendingFeedbackPrefillChanged();
     void pendingFeedbackOpenChanged();
+    // The tour moved to another step or note.
+    void onboardingTourChanged();
 
 private:
     struct PendingTitleCommit

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QtCore/QUuid>
+
+// The tour's steps, in the order it takes them; only those the notes react to are named.
+enum class OnboardingStep { RightClickNote = 4 };
+
 // The guided tour that follows the welcome picker.
 class OnboardingTour
 {
@@ -13,6 +18,10 @@ public:
     virtual void stop() = 0;
     // A note was resized from its corner: the step that asks for it moves on.
     virtual void noteDidResize() {}
+    // The step on show and the note it points at; the tour tells the window manager when
+    // either changes (NoteWindowManager::onboardingTourChanged).
+    virtual int stepIndex() const { return -1; }
+    virtual QUuid targetNoteID() const { return {}; }
 };
 
 // Until the tour exists: never running, and starting it does nothing.

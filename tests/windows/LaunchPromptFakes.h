@@ -39,8 +39,12 @@ public:
         ++stops;
         active = false;
     }
+    int stepIndex() const override { return step; }
+    QUuid targetNoteID() const override { return target; }
 
     bool active = false;
+    int step = -1;
+    QUuid target;
     int starts = 0;
     int stops = 0;
 };

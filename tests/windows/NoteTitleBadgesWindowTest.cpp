@@ -1,11 +1,14 @@
+#include "LaunchPromptFakes.h"
 #include "WindowsFixture.h"
 #include "windows/ContextMenuPanel.h"
 #include "windows/NoteRootView.h"
+#include "windows/NoteSettingsButton.h"
 #include "windows/NoteTitleBadgeAccessory.h"
 #include "windows/NoteTitleBadgeStack.h"
+#include "windows/OnboardingTour.h"
+#include "windows/PulsingHighlightLayer.h"
 #include "windows/StatusBadgeButton.h"
 #include "windows/TitleBadgeServices.h"
-#include "windows/NoteSettingsButton.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
@@ -48,6 +51,7 @@ protected:
         seedNotes({record});
         adjustShell = [this](NoteWindowManager::Shell &shell) {
             shell.titleBadgeServices = &services;
+            shell.onboardingTour = &tour;
         };
         startManager();
         window = manager->window(id);
@@ -84,7 +88,19 @@ protected:
         ADD_FAILURE() << "no menu item " << title.toStdString();
     }
 
+    // The pointer rests on the title band, which brings the gear.
+    void hoverTitle()
+    {
+        auto *root = window->findChild<NoteRootView *>();
+        QMouseEvent move(QEvent::MouseMove, QPointF(100, 20), root->mapToGlobal(QPointF(100, 20)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(root, &move);
+        scheduler.advanceSeconds(0.06);
+        scheduler.runDue();
+    }
+
     RecordingTitleBadgeServices services;
+    FakeOnboardingTour tour;
     QUuid id;
     NoteWindow *window = nullptr;
     QPoint lastRightPress;
@@ -155,12 +171,7 @@ TEST_F(NoteTitleBadgesWindowTest, TheGearComesWithTheTitleHoverAndOpensTheNotesP
 {
     NoteTitleBadgeAccessory &badges = open(note(u"plain"_s, {100, 100, 330, 480}));
     EXPECT_FALSE(badges.gearRect());
-    auto *root = window->findChild<NoteRootView *>();
-    QMouseEvent move(QEvent::MouseMove, QPointF(100, 20), root->mapToGlobal(QPointF(100, 20)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(root, &move);
-    scheduler.advanceSeconds(0.06);
-    scheduler.runDue();
+    hoverTitle();
     const auto gear = badges.gearRect();
     ASSERT_TRUE(gear);
     EXPECT_NEAR(gear->right(), 330 - 10, 0.5);
@@ -175,6 +186,35 @@ TEST_F(NoteTitleBadgesWindowTest, TheGearComesWithTheTitleHoverAndOpensTheNotesP
     manager->contextPopovers.value(id)->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(button->isMenuOpen());
+}
+
+TEST_F(NoteTitleBadgesWindowTest, TheTourPulsesBehindTheGearOfTheNoteItPointsAt)
+{
+    NoteTitleBadgeAccessory &badges = open(note(u"toured"_s, {100, 100, 330, 480}));
+    NoteTitleBadgeStack &stack = *badges.stack();
+    tour.active = true;
+    tour.step = int(OnboardingStep::RightClickNote);
+    tour.target = id;
+    Q_EMIT manager->onboardingTourChanged();
+    EXPECT_FALSE(stack.gearHighlight()) << "no pulse while the gear itself is hidden";
+
+    hoverTitle();
+    PulsingHighlightLayer *pulse = stack.gearHighlight();
+    ASSERT_TRUE(pulse);
+    ASSERT_TRUE(badges.gearRect());
+    const QRectF gear = badges.gearRect()->translated(-badges.pos());
+    EXPECT_EQ(pulse->size(), QSize(26, 26));
+    EXPECT_NEAR(QRectF(pulse->geometry()).center().x(), gear.center().x(), 0.5);
+    EXPECT_NEAR(QRectF(pulse->geometry()).center().y(), gear.center().y(), 0.5);
+    EXPECT_TRUE(pulse->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    tour.target = QUuid::createUuid();
+    Q_EMIT manager->onboardingTourChanged();
+    EXPECT_FALSE(stack.gearHighlight()) << "another note's step";
+    tour.target = id;
+    tour.step = int(OnboardingStep::RightClickNote) + 1;
+    Q_EMIT manager->onboardingTourChanged();
+    EXPECT_FALSE(stack.gearHighlight()) << "a later step";
 }
 
 TEST_F(NoteTitleBadgesWindowTest, WithoutTheFeaturesTheCommandsChangeNothing)
