@@ -153,6 +153,12 @@ TEST_F(InlineTitleEditorFixture, TheLimitCountsGraphemesAndRefusesWholeChanges)
     EXPECT_EQ(editor->text(), u"abc"_s);
     EXPECT_EQ(rejected.size(), 2);
 
+    // A title that arrived longer than the limit can still be shortened.
+    editor->setText(u"abcdefg"_s);
+    editor->end(false);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(editor->text(), u"abcdef"_s);
+
     // Line breaks become spaces before the count.
     editor->setText(u"abc"_s);
     editor->end(false);
