@@ -21,38 +21,34 @@ bool holdsLineBreak(QStringView text)
                        [](QChar c) { return TextCharacters::isNewline(c.unicode()); });
 }
 
-// Refuses every change that would leave a line break or more characters than the limit; the
-// editor turns line breaks into spaces before they get here.
+// Refuses every change that would leave a line break or more characters than the editor's
+// limit; the editor turns line breaks into spaces before they get here.
 class OneLineValidator final : public QValidator
 {
 public:
-    explicit OneLineValidator(QObject *parent) : QValidator(parent) {}
-
-    std::optional<int> limit;
+    explicit OneLineValidator(InlineTitleEditor &editor) : QValidator(&editor), m_editor(editor) {}
 
     State validate(QString &input, int &) const override
     {
         if (holdsLineBreak(input))
             return Invalid;
+        const std::optional<int> limit = m_editor.maximumCharacters();
         if (limit && TextCharacters::graphemeCount(input) > *limit)
             return Invalid;
         return Acceptable;
     }
+
+private:
+    const InlineTitleEditor &m_editor;
 };
 
 } // namespace
 
 InlineTitleEditor::InlineTitleEditor(QWidget *parent) : QLineEdit(parent)
 {
-    setValidator(new OneLineValidator(this));
+    setValidator(new OneLineValidator(*this));
     KeepsOwnUndo::mark(*this);
     connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
-}
-
-void InlineTitleEditor::setMaximumCharacters(std::optional<int> maximum)
-{
-    m_maximumCharacters = maximum;
-    static_cast<OneLineValidator *>(const_cast<QValidator *>(validator()))->limit = maximum;
 }
 
 QColor InlineTitleEditor::placeholderColor() const

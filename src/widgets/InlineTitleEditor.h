@@ -17,7 +17,7 @@ public:
     explicit InlineTitleEditor(QWidget *parent = nullptr);
 
     std::optional<int> maximumCharacters() const { return m_maximumCharacters; }
-    void setMaximumCharacters(std::optional<int> maximum);
+    void setMaximumCharacters(std::optional<int> maximum) { m_maximumCharacters = maximum; }
     QColor placeholderColor() const;
     void setPlaceholderColor(const QColor &color);
 
