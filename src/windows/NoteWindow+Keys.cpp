@@ -6,6 +6,7 @@
 #include "model/values/Logging.h"
 #include "platform/input/KeyCodeMap.h"
 #include "store/NoteStore.h"
+#include "widgets/KeepsOwnUndo.h"
 #include "windows/NoteWindowManager.h"
 #include "windows/StackController.h"
 
@@ -78,8 +79,8 @@ bool NoteWindow::performKeyEquivalent(const QKeyEvent &event)
         NoteFindBar::open(*text);
         return true;
     case Qt::Key_Z:
-        // The find field undoes its own typing.
-        if (!(plain || shifted) || !text ||
+        // The find field and editors with a history of their own undo their own typing.
+        if (!(plain || shifted) || !text || KeepsOwnUndo::isMarked(focusWidget()) ||
             (focusWidget() && NoteFindBar::contains(*focusWidget())))
             return false;
         undoOrRedoCommittingEdits(*text, shifted);

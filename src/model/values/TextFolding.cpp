@@ -1,6 +1,7 @@
 #include "model/values/TextFolding.h"
 
 #include <QtCore/QLocale>
+#include <algorithm>
 
 namespace TextFolding {
 
@@ -22,6 +23,23 @@ QString foldedCaseAndDiacritics(QStringView text, const QLocale &locale)
         stripped.append(QStringView(QChar::fromUcs4(c)));
     }
     return locale.toLower(stripped.normalized(QString::NormalizationForm_C));
+}
+
+QString foldedCaseDiacriticsAndWidth(QStringView text)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return text.toString().toCaseFolded();
+
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    QString stripped;
+    stripped.reserve(decomposed.size());
+    for (const char32_t c : decomposed.toUcs4()) {
+        if (!QChar::isMark(c))
+            stripped.append(QStringView(QChar::fromUcs4(c)));
+    }
+    return stripped.toCaseFolded();
 }
 
 bool containsIgnoringCaseAndDiacritics(QStringView text, QStringView query,

@@ -11,6 +11,10 @@ namespace TextFolding {
 // ("Café" becomes "cafe").
 QString foldedCaseAndDiacritics(QStringView text, const QLocale &locale);
 
+// Case folded, without marks after compatibility decomposition, so that case, diacritics and
+// character width are ignored ("Ｃａｆé" becomes "cafe"); independent of the locale.
+QString foldedCaseDiacriticsAndWidth(QStringView text);
+
 // Whether `text` contains `query` with case and diacritics ignored; "" is in every text.
 bool containsIgnoringCaseAndDiacritics(QStringView text, QStringView query,
                                        const QLocale &locale);

@@ -2,6 +2,7 @@
 
 #include "editor/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "widgets/InlineTitleEditor.h"
 
 std::optional<FloatingEditStep> floatingEditSweepStep(FloatingKind kind)
 {
@@ -43,7 +44,15 @@ FloatingEditFinisher &FloatingEditFinisher::of(MirvoTextView &textView)
 {
     auto *finisher =
         textView.findChild<FloatingEditFinisher *>(QString(), Qt::FindDirectChildrenOnly);
-    return finisher ? *finisher : *new FloatingEditFinisher(&textView);
+    if (finisher)
+        return *finisher;
+    finisher = new FloatingEditFinisher(&textView);
+    // Titles being renamed in place over the text, whoever laid them there.
+    finisher->addHook(FloatingEditStep::inlineTitleEditors, finisher,
+                      [&textView](const FloatingEditPass &pass) {
+                          InlineTitleEditor::finishAll(textView, pass.ending);
+                      });
+    return *finisher;
 }
 
 void FloatingEditFinisher::addHook(FloatingEditStep step, QObject *owner, Hook hook)

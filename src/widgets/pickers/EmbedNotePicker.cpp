@@ -5,18 +5,17 @@
 #include "model/values/TextFolding.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/pickers/EmbedNotePickerKeyMonitor.h"
 #include "widgets/pickers/EmbedNotePickerRow.h"
+#include "widgets/pickers/PickerKeyMonitor.h"
 #include "widgets/pickers/PickerParts.h"
+#include "widgets/pickers/PickerScrollActivity.h"
 
 #include <QtCore/QLocale>
-#include <QtCore/QScopedValueRollback>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
-#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QStyledItemDelegate>
 
@@ -24,8 +23,6 @@ namespace {
 
 constexpr int idRole = Qt::UserRole;
 constexpr int highlightedRole = Qt::UserRole + 1;
-// A scroll that has not moved for this long has come to rest.
-constexpr double scrollSettleSeconds = 0.15;
 
 // Paints the list's note rows as `EmbedNotePickerRow`s; only rows in view are painted.
 class EmbedNotePickerRowDelegate final : public QStyledItemDelegate
@@ -79,16 +76,11 @@ EmbedNotePicker::EmbedNotePicker(const QList<NoteRecord> &notes,
         m_candidates.append({note.id, titles.value(note.id, note.displayTitle())});
     buildLayout();
     // Parented to the picker: the filter goes with it.
-    new EmbedNotePickerKeyMonitor(
+    new PickerKeyMonitor(
         this, {.onUp = [this] { moveHighlight(-1); },
                .onDown = [this] { moveHighlight(1); },
                .onReturn = [this] { pickHighlighted(); }});
     refreshList();
-}
-
-EmbedNotePicker::~EmbedNotePicker()
-{
-    m_scrollSettle.cancel();
 }
 
 void EmbedNotePicker::buildLayout()
@@ -139,13 +131,7 @@ void EmbedNotePicker::buildLayout()
         if (m_onPick)
             m_onPick(item->data(idRole).toUuid());
     });
-    QScrollBar *scrollBar = m_list->verticalScrollBar();
-    connect(scrollBar, &QScrollBar::valueChanged, this, &EmbedNotePicker::listScrolled);
-    connect(scrollBar, &QScrollBar::sliderPressed, this, [this] {
-        m_scrollSettle.cancel();
-        setScrolling(true);
-    });
-    connect(scrollBar, &QScrollBar::sliderReleased, this, &EmbedNotePicker::listScrolled);
+    m_scrollActivity = new PickerScrollActivity(*m_list, m_scheduler);
 
     m_emptyState = new QLabel(tr("No notes found"), this);
     m_emptyState->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -255,28 +241,15 @@ void EmbedNotePicker::scrollToHighlight()
         QListWidgetItem *item = m_list->item(row);
         if (item->data(idRole).toUuid() != *m_highlightedID)
             continue;
-        const QScopedValueRollback guard(m_scrollingProgrammatically, true);
-        m_list->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+        m_scrollActivity->scrollQuietly(
+            [&] { m_list->scrollToItem(item, QAbstractItemView::PositionAtCenter); });
         return;
     }
 }
 
-void EmbedNotePicker::listScrolled()
+bool EmbedNotePicker::isScrolling() const
 {
-    if (m_scrollingProgrammatically)
-        return;
-    setScrolling(true);
-    m_scrollSettle.cancel();
-    if (m_list->verticalScrollBar()->isSliderDown())
-        return;
-    m_scrollSettle = m_scheduler.schedule(Clock::seconds(scrollSettleSeconds), this,
-                                          [this] { setScrolling(false); });
-}
-
-void EmbedNotePicker::setScrolling(bool scrolling)
-{
-    if (std::exchange(m_scrolling, scrolling) != scrolling)
-        m_list->viewport()->update();
+    return m_scrollActivity->isScrolling();
 }
 
 void EmbedNotePicker::showEvent(QShowEvent *event)

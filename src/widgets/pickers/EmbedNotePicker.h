@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/time/ScheduledWork.h"
-
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QUuid>
@@ -10,6 +8,7 @@
 #include <optional>
 
 class EmbedNotePickerRow;
+class PickerScrollActivity;
 struct NoteRecord;
 class QLabel;
 class QLineEdit;
@@ -41,13 +40,12 @@ public:
     EmbedNotePicker(const QList<NoteRecord> &notes, const QHash<QUuid, QString> &titles,
                     std::function<void()> onCreate, std::function<void(const QUuid &)> onPick,
                     Scheduler &scheduler, QWidget *parent = nullptr);
-    ~EmbedNotePicker() override;
 
     // The candidates whose title holds the trimmed query, ignoring case and accents, in order.
     QList<Candidate> filteredNotes() const;
     std::optional<QUuid> highlightedID() const { return m_highlightedID; }
     // While the list scrolls no note row shows its active look.
-    bool isScrolling() const { return m_scrolling; }
+    bool isScrolling() const;
 
     // Moves the highlight by one row; it stops at both ends.
     void moveHighlight(int delta);
@@ -69,22 +67,18 @@ private:
     void setHighlightedID(std::optional<QUuid> id);
     void refreshList();
     void scrollToHighlight();
-    void listScrolled();
-    void setScrolling(bool scrolling);
 
     QList<Candidate> m_candidates;
     std::function<void()> m_onCreate;
     std::function<void(const QUuid &)> m_onPick;
     Scheduler &m_scheduler;
     std::optional<QUuid> m_highlightedID;
-    bool m_scrolling = false;
-    bool m_scrollingProgrammatically = false;
     bool m_appeared = false;
-    ScheduledWork m_scrollSettle;
 
     QLineEdit *m_searchField = nullptr;
     EmbedNotePickerRow *m_newNoteRow = nullptr;
     QStackedLayout *m_listPages = nullptr;
     QListWidget *m_list = nullptr;
+    PickerScrollActivity *m_scrollActivity = nullptr;
     QLabel *m_emptyState = nullptr;
 };

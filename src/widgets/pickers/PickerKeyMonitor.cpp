@@ -1,21 +1,21 @@
-#include "widgets/pickers/EmbedNotePickerKeyMonitor.h"
+#include "widgets/pickers/PickerKeyMonitor.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
-EmbedNotePickerKeyMonitor::EmbedNotePickerKeyMonitor(QWidget *host, Handlers handlers)
+PickerKeyMonitor::PickerKeyMonitor(QWidget *host, Handlers handlers)
     : QObject(host), m_host(host), m_handlers(std::move(handlers))
 {
     qApp->installEventFilter(this);
 }
 
-EmbedNotePickerKeyMonitor::~EmbedNotePickerKeyMonitor()
+PickerKeyMonitor::~PickerKeyMonitor()
 {
     qApp->removeEventFilter(this);
 }
 
-bool EmbedNotePickerKeyMonitor::eventFilter(QObject *watched, QEvent *event)
+bool PickerKeyMonitor::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;

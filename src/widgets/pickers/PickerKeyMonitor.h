@@ -6,11 +6,11 @@
 
 class QWidget;
 
-// Lets Up, Down, Return and keypad Enter steer the embed-note picker while the typing focus
-// stays in its search field: an application event filter that takes those key presses while the
+// Lets Up, Down, Return and keypad Enter steer a picker's list while the typing focus stays in
+// its search field: an application event filter that takes those key presses while the
 // host's window is the active window, whatever modifiers are held. Other keys, and all keys while
 // another window is active, pass on untouched. The filter goes when the monitor does.
-class EmbedNotePickerKeyMonitor : public QObject
+class PickerKeyMonitor : public QObject
 {
     Q_OBJECT
 
@@ -22,8 +22,8 @@ public:
         std::function<void()> onReturn;
     };
 
-    EmbedNotePickerKeyMonitor(QWidget *host, Handlers handlers);
-    ~EmbedNotePickerKeyMonitor() override;
+    PickerKeyMonitor(QWidget *host, Handlers handlers);
+    ~PickerKeyMonitor() override;
 
     // The latest closures, so they always act on the current picker.
     void setHandlers(Handlers handlers) { m_handlers = std::move(handlers); }
