@@ -40,8 +40,11 @@ void ChecklistController::setChecklists(const QList<InlineChecklist> &checklists
         if (!before || !after || !(*before == *after))
             changed.insert(record.id);
     }
-    for (const QUuid &id : changed)
+    for (const QUuid &id : changed) {
+        if (!checklist(id))
+            m_layouts.remove(id);
         redisplay(id);
+    }
 }
 
 const InlineChecklist *ChecklistController::checklist(const QUuid &id) const
