@@ -6,6 +6,7 @@
 #include "editor/clipboard/MultiSelectionClipboard.h"
 #include "editor/clipboard/PastedFontChoice.h"
 #include "editor/clipboard/SelectionClipboardWriter.h"
+#include "editor/inline/InlineChecklistClipboard.h"
 #include "editor/clipboard/SelectionTextForms.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -79,8 +80,11 @@ std::unique_ptr<QMimeData> clipboardSelectionMimeData(const MirvoTextView &view,
 {
     auto data = std::make_unique<QMimeData>();
     const TextRange selection = view.selectedRange();
-    SelectionClipboardWriter::write(*data, TextDocumentBridge::content(*view.document()),
-                                    selection.location, selection.length, {}, audience);
+    const AttributedText note = TextDocumentBridge::content(*view.document());
+    SelectionClipboardWriter::write(*data, note, selection.location, selection.length, {},
+                                    audience);
+    if (audience == ClipboardAudience::Clipboard)
+        InlineChecklistClipboard::write(*data, note, selection, view.inlineChecklists());
     return data;
 }
 

@@ -1,7 +1,11 @@
 #include "editor/MirvoTextView.h"
 
 #include "editor/clipboard/PastedRichText.h"
+#include "editor/inline/ChecklistController.h"
+#include "editor/inline/InlineChecklistClipboard.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QTextCursor>
@@ -24,8 +28,12 @@ bool MirvoTextView::insertPastedText(const AttributedText &text, const QMimeData
         QApplication::beep();
         return false;
     }
+    // Pasted checklists are copies under ids of their own, known before their characters land.
+    const InlineChecklistClipboard::Adoption checklists = InlineChecklistClipboard::adopt(
+        text, InlineChecklistClipboard::read(source), scheduler().clock().now());
+    checklistController().insertChecklists(checklists.checklists);
     QTextDocument formatted;
-    TextDocumentBridge::setContent(formatted, text);
+    TextDocumentBridge::setContent(formatted, checklists.text);
     QTextCursor whole(&formatted);
     whole.select(QTextCursor::Document);
 

@@ -8,6 +8,7 @@
 #include "editor/PointPaintDevice.h"
 #include "editor/TextColorPanel.h"
 #include "editor/TextFormats.h"
+#include "editor/inline/ChecklistController.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/hosting/FloatingHitRouter.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -25,6 +25,7 @@
 #include <optional>
 
 class AttachmentIntakeServices;
+class ChecklistController;
 class AttributedText;
 struct AttachmentPlacement;
 class FolderAttachmentIntake;
@@ -34,6 +35,7 @@ struct AttachmentTally;
 struct FileAttachmentSource;
 struct FloatingTextBoxClipboardBundle;
 struct HeadingRun;
+struct InlineChecklist;
 class FloatingHitRouter;
 class FloatingObjectHost;
 struct FindBarTheme;
@@ -366,6 +368,10 @@ public:
 
     // The note's own undo history.
     NoteUndo *mirvoUndoManager();
+    // The note's inline checklists (MirvoTextView+InlineChecklists.cpp), made on first use.
+    ChecklistController &checklistController();
+    // The records the controller holds; none before it is made.
+    QList<InlineChecklist> inlineChecklists() const;
 
     // "Open in New Note": the selection as the body of a new note; nothing without a
     // selection or when it holds only inline objects and white space.
@@ -898,6 +904,7 @@ private:
 
     Scheduler *m_scheduler;
     std::unique_ptr<NoteUndo> m_undo;
+    std::unique_ptr<ChecklistController> m_checklistController;
     std::weak_ptr<MirvoTextViewMutationObserver> m_mutationObserver;
     FloatingObjectHost *m_floatingObjectHost; // a child, made with the view
     FloatingHitRouter *m_hitRouter;           // the viewport's child

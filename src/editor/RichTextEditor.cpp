@@ -18,5 +18,6 @@ void RichTextEditor::setContent(const NoteRecord &record)
     headingRuns = record.headingRuns;
     textReminderAnchorPositions = record.textReminderAnchorPositions;
     inlineKeywords = record.inlineKeywords;
+    inlineChecklists = record.inlineChecklists;
     floatingObjects = std::make_shared<const NoteRecord>(record);
 }

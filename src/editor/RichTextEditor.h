@@ -4,6 +4,7 @@
 #include "model/appearance/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
 #include "model/preferences/CloseButtonXStyle.h"
+#include "model/inline/InlineChecklist.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/inline/LiveCalc.h"
 #include "model/note/FontRun.h"
@@ -89,6 +90,9 @@ struct RichTextEditor
         onTextReminderAnchorPositionsChange;
     QList<InlineKeyword> inlineKeywords;
     std::function<void(const QList<InlineKeyword> &)> onInlineKeywordsChange;
+    // The text view's checklist controller holds them; a change the user makes comes back whole.
+    QList<InlineChecklist> inlineChecklists;
+    std::function<void(const QList<InlineChecklist> &)> onInlineChecklistsChange;
 
     // The note's floating objects: the text view's host takes every kind's list from it.
     std::shared_ptr<const NoteRecord> floatingObjects;

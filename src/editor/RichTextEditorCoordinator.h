@@ -55,6 +55,8 @@ public:
     // Every kind's list into the view's host; an equal list (our own change coming back
     // through the store) does nothing.
     void applyFloatingObjects(MirvoTextView &view, const RichTextEditor &value);
+    // The note's inline checklists into the view's controller, and its changes back to the note.
+    void applyInlineChecklists(MirvoTextView &view, const RichTextEditor &value);
     // The note's feature switches and where inserted images go.
     void applySwitches(MirvoTextView &view, const RichTextEditor &value);
     // The embedded title strip, the last step of every application (+Title.cpp).

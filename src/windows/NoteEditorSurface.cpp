@@ -227,6 +227,12 @@ RichTextEditor NoteEditorSurface::editorValue() const
             if (store)
                 store->updateNote(id, mutation);
         };
+    value.onInlineChecklistsChange = [store = m_store, id = m_inputs.noteID](
+                                         const QList<InlineChecklist> &checklists) {
+        if (store)
+            store->updateNote(
+                id, [&checklists](NoteRecord &record) { record.inlineChecklists = checklists; });
+    };
     // The callback holds the long-lived store, never this widget: one update per persistence.
     value.onChanges = [store = m_store, id = m_inputs.noteID](const RichTextEditor::Changes &c) {
         if (!store)

@@ -2,6 +2,7 @@
 #include "editor/MirvoScrollView.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
+#include "editor/inline/ChecklistController.h"
 #include "model/appearance/EditorFormattingStore.h"
 #include "model/note/NoteCrypto.h"
 #include "model/richtext/AttributedText.h"
@@ -356,4 +357,40 @@ TEST_F(NoteEditorSurfaceTest, TheNotesSwitchesReachItsEditor)
     surface->setInputs(inputs);
     EXPECT_TRUE(view()->cleanLinksEnabled);
     EXPECT_EQ(scrollView->appliedKnobHex(), u"112233"_s);
+}
+
+TEST_F(NoteEditorSurfaceTest, InlineChecklistsComeFromTheRecordAndTheirChangesSurviveRelaunch)
+{
+    InlineChecklist checklist;
+    checklist.id = QUuid::createUuid();
+    checklist.items = {InlineChecklistItem::make(u"Milk"_s), InlineChecklistItem::make(u"Eggs"_s)};
+    AttributedText body;
+    body.append(u"List\n", {});
+    TextAttributes item;
+    item.set(TextAttribute::ChecklistId, checklist.id.toString(QUuid::WithoutBraces).toUpper());
+    body.appendAttachment(TextAttachment{AttachmentKind::Checklist, {}, {}, {}}, item);
+    store->updateNote(noteID, [&](NoteRecord &r) {
+        r.text = body.text();
+        r.richTextDataV2 = StoredRichText::richTextDataV2(body);
+        r.inlineChecklists = {checklist};
+    });
+    openWindow();
+    ChecklistController &controller = view()->checklistController();
+    EXPECT_EQ(controller.checklists(), QList<InlineChecklist>{checklist});
+    EXPECT_EQ(controller.characterPositions(checklist.id), QList<qsizetype>{5});
+
+    InlineChecklist ticked = checklist;
+    ticked.items = *InlineChecklist::toggledItems(checklist.items[1].id, checklist.items, false);
+    ASSERT_TRUE(controller.replaceChecklist(ticked));
+    EXPECT_EQ(updates.size(), 1) << "one change, one store update";
+    EXPECT_EQ(record().inlineChecklists, QList<InlineChecklist>{ticked});
+    EXPECT_EQ(view()->checklistController().checklists(), QList<InlineChecklist>{ticked})
+        << "the echo keeps the change";
+
+    quitAndRelaunch();
+    EXPECT_EQ(record().inlineChecklists, QList<InlineChecklist>{ticked});
+    openWindow();
+    EXPECT_EQ(view()->checklistController().checklists(), QList<InlineChecklist>{ticked});
+    EXPECT_EQ(view()->checklistController().characterPositions(checklist.id),
+              QList<qsizetype>{5});
 }

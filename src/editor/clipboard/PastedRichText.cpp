@@ -1,6 +1,7 @@
 #include "editor/clipboard/PastedRichText.h"
 
 #include "editor/clipboard/ClipboardFormats.h"
+#include "editor/inline/InlineChecklistClipboard.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/richtext/TextDocumentBridge.h"
 
@@ -39,12 +40,16 @@ std::optional<AttributedText> pastedHtml(const QMimeData &source)
     return TextDocumentBridge::content(document);
 }
 
-// Every object character goes, ours and other programs' images alike.
-AttributedText pastedWithoutAttachments(AttributedText text)
+// Every object character goes, ours and other programs' images alike, except the inline
+// checklists whose records came along.
+AttributedText pastedWithoutAttachments(AttributedText text, const QSet<QUuid> &carriedChecklists)
 {
     for (qsizetype at = text.text().lastIndexOf(AttributedText::attachmentCharacter); at >= 0;
-         at = at > 0 ? text.text().lastIndexOf(AttributedText::attachmentCharacter, at - 1) : -1)
-        text.replace(at, 1, {});
+         at = at > 0 ? text.text().lastIndexOf(AttributedText::attachmentCharacter, at - 1) : -1) {
+        const std::optional<QUuid> checklist = InlineChecklistClipboard::checklistAt(text, at);
+        if (!checklist || !carriedChecklists.contains(*checklist))
+            text.replace(at, 1, {});
+    }
     return text;
 }
 
@@ -62,7 +67,8 @@ std::optional<AttributedText> read(const QMimeData &source)
         text = pastedHtml(source);
     if (!text)
         return std::nullopt;
-    AttributedText kept = pastedWithoutAttachments(std::move(*text));
+    AttributedText kept = pastedWithoutAttachments(
+        std::move(*text), InlineChecklistClipboard::ids(InlineChecklistClipboard::read(source)));
     return kept.isEmpty() ? std::nullopt : std::optional<AttributedText>(std::move(kept));
 }
 

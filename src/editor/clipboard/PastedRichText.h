@@ -8,7 +8,8 @@ class QMimeData;
 
 // The formatted text a paste that keeps the source formatting takes from the clipboard: our own
 // flat RTFD first, then other programs' RTF, then their HTML. Attachments stay behind: objects
-// and inline items need their records, which travel only through the program's object payloads.
+// and inline items need their records, which travel only through the program's object payloads;
+// inline checklists whose records the copy carries come along.
 namespace PastedRichText {
 
 // Larger rich payloads are not read; the paste falls back to the plain text.

@@ -28,9 +28,73 @@ bool InlineChecklistItem::operator==(const InlineChecklistItem &other) const
     return sameFields(fields(*this), fields(other));
 }
 
+bool InlineChecklistItem::countsTowardsTotal() const
+{
+    return progressEnabled && progressType != ChecklistProgressType::workedOn;
+}
+
+int InlineChecklistItem::progressStep() const
+{
+    return progressType == ChecklistProgressType::percent ? percentStep : 1;
+}
+
+void InlineChecklistItem::toggle()
+{
+    if (!progressEnabled) {
+        isChecked = !isChecked;
+        return;
+    }
+    if (isChecked) {
+        setChecked(false);
+        return;
+    }
+    if (progressType == ChecklistProgressType::workedOn) {
+        progressCurrent = std::clamp(progressCurrent, 0, maximumWorkedOnCount - 1) + 1;
+        return;
+    }
+    progressCurrent =
+        std::min(std::clamp(progressCurrent, 0, progressTotal) + progressStep(), progressTotal);
+    isChecked = progressCurrent >= progressTotal;
+}
+
+void InlineChecklistItem::setChecked(bool checked)
+{
+    isChecked = checked;
+    if (countsTowardsTotal())
+        progressCurrent = checked ? progressTotal : std::max(progressTotal - progressStep(), 0);
+}
+
+void InlineChecklistItem::setProgressType(ChecklistProgressType type)
+{
+    if (type == progressType)
+        return;
+    const double fraction =
+        progressTotal <= 0 ? 0 : std::clamp(double(progressCurrent) / progressTotal, 0.0, 1.0);
+    progressType = type;
+    switch (type) {
+    case ChecklistProgressType::workedOn:
+        progressTotal = 4;
+        progressCurrent = std::min(int(std::round(fraction * 4)), maximumWorkedOnCount);
+        return;
+    case ChecklistProgressType::goalCount:
+        if (progressTotal == 100)
+            progressTotal = 4;
+        else if (progressTotal >= 50)
+            progressTotal = 50;
+        else if (progressTotal < 3)
+            progressTotal = 2;
+        break;
+    case ChecklistProgressType::percent:
+        progressTotal = 100;
+        break;
+    }
+    progressCurrent = int(std::round(fraction * progressTotal));
+    isChecked = progressCurrent >= progressTotal;
+}
+
 void InlineChecklistItem::syncProgressCompletion()
 {
-    if (!progressEnabled || progressType == ChecklistProgressType::workedOn)
+    if (!countsTowardsTotal())
         return;
     if (isChecked || progressCurrent >= progressTotal) {
         isChecked = true;
@@ -60,6 +124,19 @@ QString InlineChecklistItem::progressLabel() const
     case ChecklistProgressType::percent:
         return QCoreApplication::translate("InlineChecklistItem", "%1% complete")
             .arg(progressPercent());
+    }
+    return {};
+}
+
+QString InlineChecklistItem::progressShortLabel() const
+{
+    switch (progressType) {
+    case ChecklistProgressType::workedOn:
+        return QString::number(progressCurrent);
+    case ChecklistProgressType::goalCount:
+        return QStringLiteral("%1/%2").arg(progressCurrent).arg(progressTotal);
+    case ChecklistProgressType::percent:
+        return QStringLiteral("%1%").arg(progressPercent());
     }
     return {};
 }

@@ -44,12 +44,28 @@ struct InlineChecklistItem
 
     bool operator==(const InlineChecklistItem &other) const;
 
+    // One click on the row's circle: a plain row flips; a goal or percent row steps towards
+    // its total and is checked on reaching it; a worked-on row counts one more time and stays
+    // open. A checked progress row opens again one step below its total.
+    void toggle();
+    // A goal or percent row takes its count along: the total when checked, one step below
+    // when not.
+    void setChecked(bool checked);
+    // Keeps the completed fraction across kinds; no effect for the current kind.
+    void setProgressType(ChecklistProgressType type);
     // A goal or percent row that is checked or has reached its total becomes checked with its
     // count at the total.
     void syncProgressCompletion();
     int progressPercent() const;
     // The translated description of the row's progress ("Worked on 3 times").
     QString progressLabel() const;
+    // The compact value beside the row ("7", "3/5", "40%"), the same in every language.
+    QString progressShortLabel() const;
+
+private:
+    bool countsTowardsTotal() const;
+    // How far one toggle moves a goal or percent row.
+    int progressStep() const;
 };
 
 // Reading fails only for a value that is not an object or a "footnoteID" that is not an
