@@ -3,6 +3,7 @@
 #include "editor/MirvoTextView.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockEditorWindow.h"
+#include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
@@ -30,6 +31,16 @@ CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
         CodeBlockEditorWindow::closeFor(view.blockID());
     };
     installed.setAdapter(std::move(adapter));
+    // Deleting a multi-selection or everything takes the blocks' footnotes along too.
+    installed.willRemoveRecords = [&host](const QList<FloatingCodeBlock> &removed) {
+        FloatingFootnotes &footnotes = host.footnotes();
+        for (const FloatingCodeBlock &block : removed) {
+            if (block.footnoteID) {
+                footnotes.dismissBalloonIfShowing(*block.footnoteID);
+                footnotes.removeFootnote(*block.footnoteID);
+            }
+        }
+    };
     installed.afterApply = [&host] {
         Q_EMIT CodeBlocksHub::shared().codeBlocksChanged(&host.textView());
     };

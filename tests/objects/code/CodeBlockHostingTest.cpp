@@ -181,6 +181,15 @@ TEST(CodeBlockHostingTest, DeletingTakesTheFootnoteInOneStep)
     f.undo().undo();
     ASSERT_EQ(f.blocks().records().size(), 1);
     EXPECT_EQ(f.record().footnoteID, footnote) << "one undo brings the block and its note back";
+
+    // Deleting several objects takes their footnotes along too.
+    const FloatingCodeBlock other = CodeBlockFixture::blockAt(40, 300);
+    f.blocks().reload({other});
+    f.hosting->addFootnote(other.id);
+    const QUuid otherNote = *f.record().footnoteID;
+    f.host().removeFloatingObjects({other.id});
+    EXPECT_TRUE(f.blocks().records().isEmpty());
+    EXPECT_FALSE(f.footnotes.texts.contains(otherNote));
 }
 
 TEST(CodeBlockHostingTest, StackingDuplicatingCaptionsOutlines)
