@@ -153,7 +153,9 @@ void FloatingClickerView::contextMenuEvent(QContextMenuEvent *event)
 {
     if (m_delegate.select)
         m_delegate.select(*this);
-    const std::unique_ptr<QMenu> menu = makeContextMenu();
-    // The menu runs its own event loop; its actions check that the card is still there.
-    menu->exec(event->globalPos());
+    // Shown without an event loop of its own, so the card may go while it is open; its actions
+    // check that it is still there.
+    QMenu *menu = makeContextMenu().release();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

@@ -215,7 +215,9 @@ void FloatingCodeBlockView::mouseDoubleClickEvent(QMouseEvent *)
 void FloatingCodeBlockView::contextMenuEvent(QContextMenuEvent *event)
 {
     withHosting([](CodeBlockHosting &h, const QUuid &id) { h.select(id); });
-    const std::unique_ptr<QMenu> menu = makeContextMenu();
-    // The menu runs its own event loop; its actions check that the block is still there.
-    menu->exec(event->globalPos());
+    // Shown without an event loop of its own, so the block may go while it is open; its actions
+    // check that it is still there.
+    QMenu *menu = makeContextMenu().release();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
