@@ -3,6 +3,7 @@
 #include "editor/paste/PasteRecognition.h"
 #include "editor/paste/PastedObjects.h"
 #include "model/objects/ContactActions.h"
+#include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
@@ -115,8 +116,9 @@ void MirvoTextView::pasteLinkAsObjectSelected(const QVariant &url)
 
 void MirvoTextView::pasteLargeAsTextBlockSelected(const QVariant &pasted)
 {
-    if (const std::optional<QString> text = pasteChoiceString(pasted))
-        PastedObjects::insertCodeBlock(floatingObjectHost(), *text, QStringLiteral("Text"));
+    CodeBlockHosting *blocks = CodeBlockHosting::of(floatingObjectHost());
+    if (const std::optional<QString> text = pasteChoiceString(pasted); text && blocks)
+        blocks->insert(*text, QStringLiteral("Text"));
 }
 
 void MirvoTextView::pasteChoiceAsTextSelected(const QVariant &pasted)

@@ -27,6 +27,7 @@
 class AttachmentIntakeServices;
 class ChecklistController;
 class AttributedText;
+struct CodeSnippet;
 struct AttachmentPlacement;
 class FolderAttachmentIntake;
 namespace FileIntakeRules {
@@ -380,6 +381,13 @@ public:
 
     // Floating objects.
     FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
+    // The insert commands' note actions (MirvoTextView+InsertObjects.cpp): a new clicker, an
+    // empty code or text block, each at a free spot, selected, as one undo step. The text
+    // view takes the keyboard first. None while the kind has no hosting of its own.
+    std::optional<QUuid> insertFloatingClicker();
+    std::optional<QUuid> insertBlankFloatingCodeBlock(bool textBlock);
+    // The note's code and text blocks as the code search reads them.
+    QList<CodeSnippet> codeSnippetsForSearch() const;
     // Decides in place of the user whether objects go, given every status (tests, scripted
     // flows); without it the warning asks when there is something to ask.
     std::function<bool(const QList<FloatingObjectDeletionAttachmentStatus> &)>

@@ -7,6 +7,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/richtext/TextHyperlink.h"
 #include "model/values/HexColorText.h"
+#include "objects/code/CodeBlockController.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 namespace {
@@ -51,6 +52,11 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     view.updateInsertionPointColor(colour, paper);
     view.setFindBarTheme(colour, paper);
     view.floatingObjectHost().setForegroundHex(value.textColorHex);
+    // The colours that blocks themed to follow their note are drawn in.
+    CodeBlockController::of(view.floatingObjectHost())
+        .setTheme(CodeBlockTheme{value.notePaperHex.value_or(QStringLiteral("FFFFFF")),
+                                 value.textColorHex, value.codeBlockOpacity, value.textOpacity,
+                                 value.fontSize, value.rainbowTextHexes});
 
     const bool first = m_lastAppliedTextColorHex == u"?" || m_lastAppliedPaperHex == u"?";
     const bool fontChanged =

@@ -8,6 +8,7 @@
 #include "editor/RichTextEditorHost.h"
 #include "model/note/NoteRecord.h"
 #include "model/richtext/NoteListPrefix.h"
+#include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
@@ -136,6 +137,14 @@ void NoteEditorSurface::setIntakeServices(std::shared_ptr<AttachmentIntakeServic
     m_intakeServices = std::move(services);
     if (MirvoTextView *view = textView())
         view->setIntakeServices(m_intakeServices);
+}
+
+void NoteEditorSurface::setUserDefaults(UserDefaults *defaults)
+{
+    m_userDefaults = defaults;
+    if (MirvoTextView *view = textView())
+        if (CodeBlockHosting *blocks = CodeBlockHosting::of(view->floatingObjectHost()))
+            blocks->userDefaults = defaults;
 }
 
 void NoteEditorSurface::applyChrome()
@@ -308,6 +317,7 @@ void NoteEditorSurface::rebuild()
                                                       EditorPersistenceSafety::shared());
         m_layout->addWidget(m_host->scrollView());
         m_host->textView()->setIntakeServices(m_intakeServices);
+        setUserDefaults(m_userDefaults);
         applyChrome();
     } else {
         m_host->update(value);

@@ -16,6 +16,7 @@
 #include <optional>
 
 class AttachmentIntakeServices;
+class UserDefaults;
 class MirvoTextView;
 class LinkOpener;
 class NoteStore;
@@ -111,6 +112,9 @@ public:
     void setLinkOpener(LinkOpener *opener) { m_linkOpener = opener; }
     // What files dropped or pasted into the note reach; without it nothing is imported.
     void setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services);
+    // Where new code and text blocks find the user's default themes, and where a block's theme
+    // is made the default.
+    void setUserDefaults(UserDefaults *defaults);
     // The clock the editor's delays run on, the application's own unless set before the note.
     void setScheduler(Scheduler &scheduler) { m_scheduler = &scheduler; }
     // Whether the stack of a note is being dragged: the editor holds still meanwhile.
@@ -175,6 +179,7 @@ private:
     QPointer<NoteStore> m_store;
     LinkOpener *m_linkOpener = nullptr; // lives as long as the program
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
+    UserDefaults *m_userDefaults = nullptr;
     Scheduler *m_scheduler;
     QPointer<EditorFormattingStore> m_formattingStore;
     std::function<bool(const QUuid &noteID)> m_stackDragProbe;

@@ -58,6 +58,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
         return manager && manager->stack().isDraggingStackOf(noteID);
     });
     m_editor->setIntakeServices(manager.intakeServices());
+    m_editor->setUserDefaults(&manager.userDefaults());
     {
         const QPointer<NoteWindowManager> weak(&manager);
         m_editor->setTitleActions(

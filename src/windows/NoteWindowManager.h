@@ -186,6 +186,7 @@ public:
 
     NoteStore &store() const { return m_store; }
     Scheduler &scheduler() const { return m_scheduler; }
+    UserDefaults &userDefaults() const { return m_defaults; }
     Shell &shell() { return m_shell; }
 
     // Registry.

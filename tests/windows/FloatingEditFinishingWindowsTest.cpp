@@ -24,13 +24,14 @@ protected:
         auto *view = qobject_cast<MirvoTextView *>(manager->window(noteID)->textView());
         EXPECT_NE(view, nullptr);
         // The clicker kind's sweep lands a count held down in the record as the pass runs.
-        auto &slot = view->floatingObjectHost().slotFor<FloatingClicker>();
-        slot.sweepEdits = [this, &slot](const FloatingEditPass &pass) {
-            passes.append({pass.ending, pass.endLabelEditors});
-            auto moved = slot.records();
-            moved.first().y += 10;
-            slot.apply(moved, QStringLiteral("Change Count"));
-        };
+        auto &slot = view->floatingObjectHost().recordSlot<FloatingClicker>();
+        view->floatingObjectHost().slot(FloatingKind::clicker).sweepEdits =
+            [this, &slot](const FloatingEditPass &pass) {
+                passes.append({pass.ending, pass.endLabelEditors});
+                auto moved = slot.records();
+                moved.first().y += 10;
+                slot.apply(moved, QStringLiteral("Change Count"));
+            };
         return *view;
     }
 

@@ -21,21 +21,6 @@
 
 namespace {
 
-// The count a clicker keeps among the members held as read; 0 when it cannot be read.
-qint64 objectPlainTextClickerCount(const FloatingClicker &clicker)
-{
-    const auto count =
-        Json<qint64>::read(clicker.retained.asRead.value(QLatin1StringView("count")));
-    return count.value_or(0);
-}
-
-// The clicker's goal, held as read like its count; none when unset or unreadable.
-std::optional<qint64> objectPlainTextClickerGoal(const FloatingClicker &clicker)
-{
-    const auto goal = Json<qint64>::read(clicker.retained.asRead.value(QLatin1StringView("goal")));
-    return goal ? std::optional(*goal) : std::nullopt;
-}
-
 // The header row shows unless the table's style turns it off.
 bool objectPlainTextShowsHeader(const FloatingTable &table)
 {
@@ -69,12 +54,12 @@ QString cardLabel(const std::optional<QString> &title, const char *fallbackWord)
 QString clicker(const FloatingClicker &clicker)
 {
     return cardLabel(clicker.title, QT_TRANSLATE_NOOP("ObjectPlainText", "Clicker")) +
-           QStringLiteral(": ") + QString::number(objectPlainTextClickerCount(clicker));
+           QStringLiteral(": ") + QString::number(clicker.count);
 }
 
 QString clickerLine(const FloatingClicker &clicker)
 {
-    const std::optional<qint64> goal = objectPlainTextClickerGoal(clicker);
+    const std::optional<qint64> goal = clicker.goal;
     return goal ? ObjectPlainText::clicker(clicker) + QStringLiteral(" / ") + QString::number(*goal)
                 : ObjectPlainText::clicker(clicker);
 }

@@ -2,17 +2,10 @@
 
 #include "editor/paste/PastedObjectPlacement.h"
 #include "model/objects/ContactActions.h"
-#include "model/objects/FloatingCodeBlock.h"
 #include "model/objects/FloatingContactCard.h"
 #include "model/objects/FloatingLinkPreview.h"
 #include "model/objects/LinkPreviewAddress.h"
 #include "model/values/FieldRules.h"
-
-namespace {
-
-constexpr double pastedCodeBlockHeight = 150;
-
-} // namespace
 
 namespace PastedObjects {
 
@@ -55,24 +48,6 @@ QUuid insertLinkPreview(FloatingObjectHost &host, const QUrl &url,
     card.y = origin.y;
     PastedObjectPlacement::append(host, card, actionName);
     return card.id;
-}
-
-QUuid insertCodeBlock(FloatingObjectHost &host, const QString &text, const QString &language)
-{
-    FloatingCodeBlock block;
-    block.id = QUuid::createUuid();
-    block.code = text;
-    block.language = language;
-    block.height = pastedCodeBlockHeight;
-    const Point origin =
-        PastedObjectPlacement::bodyOrigin<FloatingCodeBlock>(host, {block.width, block.height});
-    block.x = origin.x;
-    block.y = origin.y;
-    PastedObjectPlacement::append(host, block,
-                                  block.isTextBlock() ? QStringLiteral("Insert Text Block")
-                                                      : QStringLiteral("Insert Code Block"));
-    host.select(FloatingKind::codeBlock, block.id);
-    return block.id;
 }
 
 } // namespace PastedObjects

@@ -23,8 +23,4 @@ std::optional<QUuid> insertContactCard(FloatingObjectHost &host, QStringView pas
 QUuid insertLinkPreview(FloatingObjectHost &host, const QUrl &url,
                         const std::optional<Point> &position, const QString &actionName, Date now);
 
-// A code block 150 points high, selected; for the language "Text" a text block, as "Insert
-// Text Block", else as "Insert Code Block".
-QUuid insertCodeBlock(FloatingObjectHost &host, const QString &text, const QString &language);
-
 } // namespace PastedObjects

@@ -6,10 +6,15 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QUuid>
 
-// A code or text block inside the note text. Its own rules come with the code blocks; until
-// then the members below are modelled and the rest of its object is kept as read.
+// A code or text block inside the note text, or a block as its editor window shows it. Its
+// own rules come with the code blocks; until then the members below are modelled and the rest
+// of its object is kept as read.
 struct CodeSnippet
 {
+    // The spaces a Tab inserts; a stored width outside these is held to them when read.
+    static constexpr int minimumTabSize = 1;
+    static constexpr int maximumTabSize = 16;
+
     QUuid id;
     std::optional<QString> title;
     QString code;

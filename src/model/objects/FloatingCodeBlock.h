@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/inline/CodeSnippet.h"
 #include "model/objects/CodeThemePreset.h"
 #include "model/objects/FloatingObjectColorTheme.h"
 
@@ -9,8 +10,8 @@
 // A block of code over the note, or a block of rich text when its language is "Text".
 struct FloatingCodeBlock
 {
-    static constexpr int minimumTabSize = 1;
-    static constexpr int maximumTabSize = 16;
+    static constexpr int minimumTabSize = CodeSnippet::minimumTabSize;
+    static constexpr int maximumTabSize = CodeSnippet::maximumTabSize;
 
     FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
     std::optional<QString> customColorHex;

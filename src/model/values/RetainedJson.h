@@ -41,6 +41,12 @@ template<class T> std::optional<T> readMember(const QJsonObject &object, QLatin1
     return result ? std::optional<T>(std::move(*result)) : std::nullopt;
 }
 
+// Keeps a read value as it stands.
+struct AsRead
+{
+    template<class T> std::optional<T> operator()(T value) const { return value; }
+};
+
 // Puts a changed value in place; a value holding a non-finite number leaves the stored
 // member as it was rather than reach the file.
 template<class T> void replaceMember(QJsonObject &out, QLatin1StringView key, const T &value)
@@ -56,41 +62,51 @@ template<class T> void replaceMember(QJsonObject &out, QLatin1StringView key, co
 } // namespace RetainedDetail
 
 // A modelled member with the value it takes when missing or unreadable (a value, or a
-// function that makes one, such as a fresh identifier).
-template<class Record, class T, class Fallback> struct RetainedMember
+// function that makes one, such as a fresh identifier or the current time), and the rule a
+// read value passes: it returns the value within the member's limits, or none for the
+// fallback.
+template<class Record, class T, class Fallback, class Rule = RetainedDetail::AsRead>
+struct RetainedMember
 {
     QLatin1StringView key;
     T Record::*field;
     Fallback fallback;
+    Rule rule = {};
 
     bool readInto(Record &record, const QJsonObject &object) const
     {
         auto value = RetainedDetail::readMember<T>(object, key);
-        record.*field = value ? std::move(*value) : RetainedDetail::fallbackValue<T>(fallback);
+        std::optional<T> ruled = value ? rule(std::move(*value)) : std::nullopt;
+        record.*field = ruled ? std::move(*ruled) : RetainedDetail::fallbackValue<T>(fallback);
         return value.has_value();
     }
     void writeInto(const Record &record, const QJsonObject &asRead, QJsonObject &out) const
     {
         const T &value = record.*field;
         const auto original = RetainedDetail::readMember<T>(asRead, key);
-        const bool unchanged = original
-                                   ? sameValue(*original, value)
-                                   : sameValue(RetainedDetail::fallbackValue<T>(fallback), value);
+        // A made-up fallback (a fresh identifier, the time of reading) is new on every read,
+        // so a member that was missing is written once it holds one.
+        const bool unchanged =
+            original ? sameValue(*original, value)
+                     : !std::is_invocable_v<const Fallback &> &&
+                           sameValue(RetainedDetail::fallbackValue<T>(fallback), value);
         if (!unchanged)
             RetainedDetail::replaceMember(out, key, value);
     }
     bool equal(const Record &a, const Record &b) const { return sameValue(a.*field, b.*field); }
 };
 
-template<class Record, class T> struct RetainedOptionalMember
+template<class Record, class T, class Rule = RetainedDetail::AsRead> struct RetainedOptionalMember
 {
     QLatin1StringView key;
     std::optional<T> Record::*field;
+    Rule rule = {};
 
     bool readInto(Record &record, const QJsonObject &object) const
     {
-        record.*field = RetainedDetail::readMember<T>(object, key);
-        return (record.*field).has_value();
+        auto value = RetainedDetail::readMember<T>(object, key);
+        record.*field = value ? rule(std::move(*value)) : std::nullopt;
+        return value.has_value();
     }
     void writeInto(const Record &record, const QJsonObject &asRead, QJsonObject &out) const
     {
@@ -112,10 +128,24 @@ RetainedMember<Record, T, Fallback> retainedMember(const char *key, T Record::*f
     return {QLatin1StringView(key), field, std::move(fallback)};
 }
 
+template<class Record, class T, class Fallback, class Rule>
+RetainedMember<Record, T, Fallback, Rule> retainedMember(const char *key, T Record::*field,
+                                                         Fallback fallback, Rule rule)
+{
+    return {QLatin1StringView(key), field, std::move(fallback), std::move(rule)};
+}
+
 template<class Record, class T>
 RetainedOptionalMember<Record, T> retainedOptional(const char *key, std::optional<T> Record::*field)
 {
     return {QLatin1StringView(key), field};
+}
+
+template<class Record, class T, class Rule>
+RetainedOptionalMember<Record, T, Rule> retainedOptional(const char *key,
+                                                         std::optional<T> Record::*field, Rule rule)
+{
+    return {QLatin1StringView(key), field, std::move(rule)};
 }
 
 // The JSON form and equality of one retained record type. Record holds its modelled fields

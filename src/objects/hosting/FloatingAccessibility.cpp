@@ -141,9 +141,7 @@ QString label(const FloatingClicker *clicker)
     if (!clicker)
         return tr("Clicker");
     const QString name = trimmed(clicker->title).value_or(tr("Clicker"));
-    // The count is not modelled yet: it stays in the record's stored object.
-    const qint64 count = clicker->retained.asRead.value(QLatin1StringView("count")).toInteger();
-    return tr("%1, count %2").arg(name).arg(count);
+    return tr("%1, count %2").arg(name).arg(clicker->count);
 }
 
 QString label(const FloatingCountdown *countdown)

@@ -38,6 +38,8 @@ public:
     virtual const QList<Record> &records() const = 0;
     virtual void apply(const QList<Record> &records,
                        const std::optional<QString> &actionName = std::nullopt) = 0;
+    // The records from the note, without undo or callback.
+    virtual void reload(const QList<Record> &records) = 0;
 };
 
 // One kind of floating object on a note's text view: its records in note order, one live view
@@ -131,8 +133,7 @@ public:
         }
     }
 
-    // The records from the note, without undo or callback.
-    void reload(const Records &records)
+    void reload(const Records &records) override
     {
         m_records = records;
         reconcile();
@@ -295,8 +296,8 @@ private:
                     return false;
                 const FloatingFootnotes &footnotes = m_host.footnotes();
                 FloatingClipboardCopy::put(
-                    [&](QMimeData &data) { m_traits.writeClipboard(data, *r, m_host); },
-                    footnotes, footnoteOf(id));
+                    [&](QMimeData &data) { m_traits.writeClipboard(data, *r, m_host); }, footnotes,
+                    footnoteOf(id));
                 return true;
             };
         }

@@ -91,10 +91,12 @@ public:
     };
     std::function<void(const EditSweep &)> sweepEdits;
 
-protected:
-    // Lives exactly as long as the slot: undo steps that put the slot's lists back end with it.
+    // Lives exactly as long as the slot: undo steps that put the slot's lists back end with it,
+    // and so does a kind's hosting made its child.
     QObject *lifetime() { return &m_lifetime; }
+    const QObject *lifetime() const { return &m_lifetime; }
 
+protected:
     std::optional<QUuid> m_selectedID;
 
 private:

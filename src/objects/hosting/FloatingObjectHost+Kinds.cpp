@@ -1,8 +1,10 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "model/note/NoteRecord.h"
+#include "objects/cards/ClickerHosting.h"
 #include "objects/cards/CountdownHosting.h"
 #include "objects/checklists/ChecklistHosting.h"
+#include "objects/code/CodeBlockHosting.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 
@@ -51,6 +53,8 @@ void FloatingObjectHost::installDefaultSlots()
 
     // The kinds whose views exist install themselves.
     ChecklistHosting::install(*this);
+    ClickerHosting::install(*this);
+    CodeBlockHosting::install(*this);
     CountdownHosting::install(*this);
     DividerHosting::install(*this);
 }

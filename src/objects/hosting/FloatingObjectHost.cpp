@@ -1,6 +1,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "editor/MirvoTextView.h"
+#include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
@@ -121,6 +122,7 @@ void FloatingObjectHost::reconcileAll()
 
 void FloatingObjectHost::loadFrom(const NoteRecord &record)
 {
+    m_noteColor = record.color;
     beginLayoutBatch();
     for (const auto &s : m_slots)
         s->loadFrom(record);

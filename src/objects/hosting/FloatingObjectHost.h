@@ -14,6 +14,7 @@
 #include <optional>
 
 class FloatingFootnotes;
+enum class StickyColor : quint8;
 class FloatingObjectView;
 class MirvoTextView;
 template<class Record, class View> class FloatingKindSlot;
@@ -143,6 +144,9 @@ public:
     void setRecordMutationHandler(
         std::function<void(const FloatingKindSlotBase::RecordMutation &)> handler);
 
+    // The colour of the note last loaded; new code blocks pick their theme from it.
+    std::optional<StickyColor> noteColor() const { return m_noteColor; }
+
     // The note's text colour as hex; kinds that draw in it listen for the change.
     const std::optional<QString> &foregroundHex() const { return m_foregroundHex; }
     void setForegroundHex(const std::optional<QString> &hex);
@@ -175,4 +179,5 @@ private:
     std::unique_ptr<FloatingFootnotes> m_unavailableFootnotes;
     FloatingFootnotes *m_footnotes;
     std::optional<QString> m_foregroundHex;
+    std::optional<StickyColor> m_noteColor;
 };

@@ -32,11 +32,11 @@ public:
     FloatingObjectHost &host() const { return editor.view->floatingObjectHost(); }
     template<class Record> const QList<Record> &records() const
     {
-        return host().slotFor<Record>().records();
+        return host().recordSlot<Record>().records();
     }
     template<class Record> void place(const QList<Record> &records)
     {
-        host().slotFor<Record>().reload(records);
+        host().recordSlot<Record>().reload(records);
     }
     QString storedPath(const QUuid &id, const QString &extension) const
     {

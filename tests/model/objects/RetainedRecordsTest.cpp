@@ -39,7 +39,7 @@ TEST(RetainedRecordsTest, EveryKindKeepsUnknownMembers)
             "tabSize": 2, "codeTheme": "nord", "richTextData": "AAEC", )" FUTURE "}");
     expectKeepsWhatItDoesNotModel<FloatingClicker>(
         R"({"id": "0A1B2C3D-0000-4000-8000-000000000002", "title": "Laps", "count": 12,
-            "colorTheme": "teal", "x": 10, "y": 20, )" FUTURE "}");
+            "colorTheme": "teal", "addedAt": 700000000, "x": 10, "y": 20, )" FUTURE "}");
     expectKeepsWhatItDoesNotModel<FloatingCountdown>(
         R"({"id": "0A1B2C3D-0000-4000-8000-000000000003", "targetDate": 740000000,
             "finishSound": "moo", )" FUTURE "}");

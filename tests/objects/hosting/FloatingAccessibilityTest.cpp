@@ -69,7 +69,7 @@ TEST(FloatingAccessibilityTest, CountsComeFromTheRecord)
 
     FloatingClicker clicker;
     clicker.title = QStringLiteral("   ");
-    clicker.retained.asRead = QJsonObject{{QStringLiteral("count"), 7}};
+    clicker.count = 7;
     EXPECT_EQ(label(&clicker), "Clicker, count 7");
     clicker.title = QStringLiteral(" Laps ");
     EXPECT_EQ(label(&clicker), "Laps, count 7");

@@ -1,0 +1,161 @@
+#include "objects/cards/FloatingClickerView.h"
+
+#include "objects/hosting/FloatingObjectDrawing.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QMenu>
+
+FloatingClickerView::FloatingClickerView(const FloatingClicker &clicker, Delegate delegate)
+    : FloatingObjectView(clicker.id), m_clicker(clicker), m_delegate(std::move(delegate))
+{
+    setCursor(Qt::ArrowCursor);
+}
+
+void FloatingClickerView::setClicker(const FloatingClicker &clicker)
+{
+    if (clicker == m_clicker)
+        return;
+    m_clicker = clicker;
+    update();
+    updateAccessibility();
+}
+
+QRectF FloatingClickerView::bodyRect() const
+{
+    return frameInWidget().adjusted(margin, margin, -margin, -margin);
+}
+
+QString FloatingClickerView::accessibleLabel() const
+{
+    const QString title = m_clicker.title.value_or(QString()).trimmed();
+    return title.isEmpty() ? tr("Clicker") : tr("Clicker %1").arg(title);
+}
+
+QString FloatingClickerView::accessibleValue() const
+{
+    return formattedClickerNumber(m_clicker.count);
+}
+
+QList<FloatingObjectView::AccessibleAction> FloatingClickerView::accessibleActions() const
+{
+    QPointer<FloatingClickerView> self(const_cast<FloatingClickerView *>(this));
+    return {{tr("Remove Clicker"), [self] {
+                 if (self)
+                     self->requestRemoval();
+             }}};
+}
+
+void FloatingClickerView::requestRemoval()
+{
+    if (m_delegate.remove)
+        m_delegate.remove(*this);
+}
+
+void FloatingClickerView::paintObject(QPainter &painter)
+{
+    const QRectF body = bodyRect();
+    const auto own =
+        FloatingObjectColors::resolvedColor(m_clicker.customColorHex, m_clicker.colorTheme);
+    FloatingObjectDrawing::drawPlainCardBody(
+        painter, *this, body, own ? std::optional(own->toQColor()) : std::nullopt, isSelected());
+    const double scale = body.width() / baseBodyWidth;
+    const QRectF inner = body.adjusted(12 * scale, 8 * scale, -12 * scale, -8 * scale);
+    painter.setPen(palette().color(QPalette::Text));
+    QFont font = painter.font();
+    font.setPixelSize(std::max(1, int(13 * scale)));
+    painter.setFont(font);
+    const QString title = m_clicker.title.value_or(QString()).trimmed();
+    painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop, title.isEmpty() ? tr("Untitled") : title);
+    font.setPixelSize(std::max(1, int(34 * scale)));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(inner, Qt::AlignCenter, formattedClickerNumber(m_clicker.count));
+}
+
+void FloatingClickerView::mousePressEvent(QMouseEvent *event)
+{
+    if (m_delegate.select)
+        m_delegate.select(*this);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QRectF body = bodyRect();
+    const QRectF handle(body.right() - resizeHandle, body.bottom() - resizeHandle, resizeHandle,
+                        resizeHandle);
+    if (handle.contains(event->position())) {
+        m_resizeStart = ResizeStart{frame(), mapToParent(event->position())};
+        setResizing(true);
+        return;
+    }
+    m_pressOffset = event->position() - frameInWidget().topLeft();
+}
+
+void FloatingClickerView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_resizeStart && (event->buttons() & Qt::LeftButton)) {
+        // The body keeps its proportions; its width follows the pointer within the scales.
+        const double startWidth = m_resizeStart->frame.width() - 2 * margin;
+        const double dx = mapToParent(event->position()).x() - m_resizeStart->press.x();
+        const double width =
+            std::clamp(startWidth + dx, baseBodyWidth * FloatingClicker::minimumScale,
+                       baseBodyWidth * FloatingClicker::maximumScale);
+        const double height = baseBodyHeight * width / baseBodyWidth;
+        setFrame({m_resizeStart->frame.x(), m_resizeStart->frame.y(), width + 2 * margin,
+                  height + 2 * margin});
+        if (m_delegate.resizeStep)
+            m_delegate.resizeStep(*this);
+        return;
+    }
+    if (!m_pressOffset || !(event->buttons() & Qt::LeftButton))
+        return;
+    if (!isDragging())
+        setDragging(true);
+    if (m_delegate.move)
+        m_delegate.move(*this, mapToParent(event->position()) - *m_pressOffset);
+}
+
+bool FloatingClickerView::finishResize()
+{
+    const auto start = std::exchange(m_resizeStart, std::nullopt);
+    if (!start)
+        return false;
+    setResizing(false);
+    if (frame() != start->frame && m_delegate.commitResize)
+        m_delegate.commitResize(*this, (frame().width() - 2 * margin) / baseBodyWidth);
+    return true;
+}
+
+void FloatingClickerView::mouseReleaseEvent(QMouseEvent *)
+{
+    if (finishResize())
+        return;
+    const bool dragged = isDragging();
+    m_pressOffset.reset();
+    setDragging(false);
+    if (dragged && m_delegate.commitMove)
+        m_delegate.commitMove(*this);
+}
+
+std::unique_ptr<QMenu> FloatingClickerView::makeContextMenu()
+{
+    auto menu = std::make_unique<QMenu>();
+    QPointer<FloatingClickerView> self(this);
+    menu->addAction(tr("Remove Clicker"), menu.get(), [self] {
+        if (self)
+            self->requestRemoval();
+    });
+    return menu;
+}
+
+void FloatingClickerView::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_delegate.select)
+        m_delegate.select(*this);
+    // Shown without an event loop of its own, so the card may go while it is open; its actions
+    // check that it is still there.
+    QMenu *menu = makeContextMenu().release();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}

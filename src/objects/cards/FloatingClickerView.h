@@ -1,0 +1,73 @@
+#pragma once
+
+#include "model/objects/FloatingClicker.h"
+#include "objects/hosting/FloatingObjectView.h"
+
+#include <QtCore/QPointF>
+#include <functional>
+#include <memory>
+
+class QMenu;
+
+// A clicker card over the note's text, as it stands until the full card comes: its body (184
+// × 110 pt at scale 1) in the object's colour with the title and the count, inside a
+// transparent margin of 6 pt. A press selects it, a drag moves it, its bottom-right corner
+// scales it, its menu removes it; each gesture goes to the hosting.
+class FloatingClickerView final : public FloatingObjectView
+{
+    Q_OBJECT
+
+public:
+    static constexpr double margin = 6;
+    static constexpr double baseBodyWidth = 184;
+    static constexpr double baseBodyHeight = 110;
+    // The corner of the body that resizes the card.
+    static constexpr double resizeHandle = 14;
+
+    struct Delegate
+    {
+        std::function<void(FloatingClickerView &)> select;
+        std::function<void(FloatingClickerView &, QPointF proposedOrigin)> move;
+        std::function<void(FloatingClickerView &)> commitMove;
+        // A step of a corner resize (the frame has changed), and its end with the new scale.
+        std::function<void(FloatingClickerView &)> resizeStep;
+        std::function<void(FloatingClickerView &, double scale)> commitResize;
+        std::function<void(FloatingClickerView &)> remove;
+    };
+
+    FloatingClickerView(const FloatingClicker &clicker, Delegate delegate);
+
+    QUuid clickerID() const { return objectID(); }
+    const FloatingClicker &clicker() const { return m_clicker; }
+    void setClicker(const FloatingClicker &clicker);
+
+    QRectF bodyRect() const override;
+    QString accessibleLabel() const override;
+    QString accessibleValue() const override;
+    QList<AccessibleAction> accessibleActions() const override;
+
+    // The card's menu, made afresh; its actions do nothing once the card is gone.
+    std::unique_ptr<QMenu> makeContextMenu();
+    // Ends a corner resize under way; a changed size is committed. False when none was.
+    bool finishResize();
+
+protected:
+    void paintObject(QPainter &painter) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void requestRemoval();
+
+    FloatingClicker m_clicker;
+    Delegate m_delegate;
+    std::optional<QPointF> m_pressOffset; // the press point within the frame
+    struct ResizeStart
+    {
+        Rect frame;
+        QPointF press; // in the parent's coordinates
+    };
+    std::optional<ResizeStart> m_resizeStart;
+};

@@ -1,0 +1,168 @@
+#include "objects/code/CodeBlockEditorWindow.h"
+
+#include "platform/time/Scheduler.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QKeySequence>
+#include <QtGui/QScreen>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+CodeBlockEditorWindow::CodeBlockEditorWindow(const CodeSnippet &snippet,
+                                             const CodeBlockTheme &theme, Callbacks callbacks,
+                                             Scheduler &scheduler)
+    : QWidget(nullptr, Qt::Window), m_snippet(snippet), m_baseline(snippet), m_theme(theme),
+      m_callbacks(std::move(callbacks)), m_scheduler(scheduler), m_title(new QLineEdit(this)),
+      m_text(new QPlainTextEdit(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(520, 420);
+    m_title->setPlaceholderText(tr("Title"));
+    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto *discard = new QPushButton(tr("Discard Changes"), this);
+    auto *applyToAll = new QPushButton(tr("Apply Theme to All"), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(applyToAll);
+    buttons->addStretch();
+    buttons->addWidget(discard);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_title);
+    layout->addWidget(m_text, 1);
+    layout->addLayout(buttons);
+
+    showSnippet();
+    connect(m_title, &QLineEdit::textEdited, this, &CodeBlockEditorWindow::editsChanged);
+    connect(m_text, &QPlainTextEdit::textChanged, this, &CodeBlockEditorWindow::editsChanged);
+    connect(discard, &QPushButton::clicked, this, &CodeBlockEditorWindow::discardChanges);
+    connect(applyToAll, &QPushButton::clicked, this, [this] {
+        if (m_callbacks.applyThemeToAll)
+            m_callbacks.applyThemeToAll(m_snippet.codeTheme);
+    });
+    auto *save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, this, &CodeBlockEditorWindow::saveNow);
+}
+
+CodeBlockEditorWindow::~CodeBlockEditorWindow()
+{
+    m_pendingSave.cancel();
+}
+
+void CodeBlockEditorWindow::showSnippet()
+{
+    const QSignalBlocker titleQuiet(m_title);
+    const QSignalBlocker textQuiet(m_text);
+    m_title->setText(m_snippet.title.value_or(QString()));
+    m_text->setPlainText(m_snippet.code);
+    setWindowTitle(m_snippet.title && !m_snippet.title->isEmpty()
+                       ? *m_snippet.title
+                       : (m_snippet.language == u"Text" ? tr("Text Block") : tr("Code Block")));
+    applyTheme();
+}
+
+void CodeBlockEditorWindow::applyTheme()
+{
+    QPalette colours = m_text->palette();
+    const QColor text(u'#' + m_theme.textHex);
+    const QColor header(u'#' + m_theme.headerHex);
+    if (text.isValid())
+        colours.setColor(QPalette::Text, text);
+    if (header.isValid())
+        colours.setColor(QPalette::Base, header);
+    m_text->setPalette(colours);
+}
+
+CodeSnippet CodeBlockEditorWindow::editedSnippet() const
+{
+    CodeSnippet edited = m_snippet;
+    const QString title = m_title->text();
+    edited.title = title.isEmpty() ? std::nullopt : std::optional(title);
+    edited.code = m_text->toPlainText();
+    // The plain editor cannot keep a text block's formatting across a change of its text.
+    if (edited.code != m_snippet.code)
+        edited.richTextData.reset();
+    return edited;
+}
+
+bool CodeBlockEditorWindow::hasPendingEdits() const
+{
+    return !(editedSnippet() == m_snippet);
+}
+
+void CodeBlockEditorWindow::editsChanged()
+{
+    m_pendingSave.cancel();
+    m_pendingSave =
+        m_scheduler.schedule(Clock::seconds(saveDelaySeconds), this, [this] { saveNow(); });
+}
+
+void CodeBlockEditorWindow::saveNow()
+{
+    m_pendingSave.cancel();
+    if (!hasPendingEdits())
+        return;
+    m_snippet = editedSnippet();
+    QPointer<CodeBlockEditorWindow> self(this);
+    if (m_callbacks.save)
+        m_callbacks.save(m_snippet);
+    if (self)
+        setWindowTitle(m_snippet.title.value_or(windowTitle()));
+}
+
+void CodeBlockEditorWindow::configure(const CodeSnippet &snippet, const CodeBlockTheme &theme,
+                                      std::optional<Callbacks> callbacks)
+{
+    const bool keepsEdits = snippet.id == m_snippet.id && hasPendingEdits();
+    const CodeSnippet edited = editedSnippet();
+    m_snippet = snippet;
+    m_theme = theme;
+    if (callbacks)
+        m_callbacks = std::move(*callbacks);
+    showSnippet();
+    if (keepsEdits) {
+        const QSignalBlocker titleQuiet(m_title);
+        const QSignalBlocker textQuiet(m_text);
+        m_title->setText(edited.title.value_or(QString()));
+        m_text->setPlainText(edited.code);
+    }
+}
+
+void CodeBlockEditorWindow::followNoteWindowLevel(const QWidget *noteWindow)
+{
+    const bool onTop = noteWindow && noteWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown)
+        show();
+}
+
+void CodeBlockEditorWindow::placeNearAnchor(const std::optional<QRect> &screenRect)
+{
+    QScreen *screen = screenRect ? QGuiApplication::screenAt(screenRect->center()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect placed(QPoint(), size());
+    placed.moveCenter(screenRect ? screenRect->center() : area.center());
+    placed.moveLeft(std::clamp(placed.left(), area.left(),
+                               std::max(area.left(), area.right() - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), area.top(),
+                              std::max(area.top(), area.bottom() - placed.height())));
+    move(placed.topLeft());
+}
+
+void CodeBlockEditorWindow::closeEvent(QCloseEvent *event)
+{
+    saveNow();
+    QWidget::closeEvent(event);
+}

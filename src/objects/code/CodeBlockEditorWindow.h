@@ -1,0 +1,88 @@
+#pragma once
+
+#include "model/inline/CodeSnippet.h"
+#include "objects/code/CodeBlockTheme.h"
+#include "platform/time/ScheduledWork.h"
+
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class QLineEdit;
+class QPlainTextEdit;
+class Scheduler;
+
+// The window in which one code or text block is edited, as it stands until the full editor
+// comes: a title line and the text. It saves through its save callback on Ctrl+S, when it
+// closes and one second after typing stops; "Discard Changes" writes back the block as it
+// was when the window opened. At most one window per block id is open in the program.
+class CodeBlockEditorWindow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr double saveDelaySeconds = 1;
+
+    struct Callbacks
+    {
+        std::function<void(const CodeSnippet &)> save;
+        std::function<void(CodeThemePreset)> applyThemeToAll;
+    };
+
+    // Registry (CodeBlockEditorWindow+Registry.cpp). The open window of a block, if any.
+    static CodeBlockEditorWindow *openFor(const QUuid &id);
+    // A new window registered under the snippet's id; not shown yet.
+    static CodeBlockEditorWindow *make(const CodeSnippet &snippet, const CodeBlockTheme &theme,
+                                       Callbacks callbacks, Scheduler &scheduler);
+    static void closeFor(const QUuid &id);
+    // The open window of the snippet's block takes the snippet and the theme.
+    static void refreshOpen(const CodeSnippet &snippet, const CodeBlockTheme &theme);
+    // The open window of the snippet's block takes a snippet that differs from its own.
+    static void updateOpenSnippet(const CodeSnippet &snippet);
+    // Every open window hands its unsaved edits to its save callback now.
+    static void flushAllPendingEdits();
+    // True only while a window writes back its opening snapshot.
+    static bool isRevertingToBaseline();
+
+    ~CodeBlockEditorWindow() override;
+
+    const CodeSnippet &snippet() const { return m_snippet; }
+    const CodeBlockTheme &theme() const { return m_theme; }
+    // Shows another snippet and theme; the callbacks are replaced when given. Edits not yet
+    // saved are kept when the snippet is that of the block the window shows.
+    void configure(const CodeSnippet &snippet, const CodeBlockTheme &theme,
+                   std::optional<Callbacks> callbacks = std::nullopt);
+    // Stays above other windows exactly when the note's window does.
+    void followNoteWindowLevel(const QWidget *noteWindow);
+    // By the rectangle's centre, within its screen; centred without one.
+    void placeNearAnchor(const std::optional<QRect> &screenRect);
+
+    bool hasPendingEdits() const;
+    // Hands the edits to the save callback when there are any.
+    void saveNow();
+    // Writes the opening snapshot back and shows it again.
+    void discardChanges();
+
+    QLineEdit *titleField() const { return m_title; }
+    QPlainTextEdit *textEditor() const { return m_text; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    CodeBlockEditorWindow(const CodeSnippet &snippet, const CodeBlockTheme &theme,
+                          Callbacks callbacks, Scheduler &scheduler);
+    CodeSnippet editedSnippet() const;
+    void showSnippet();
+    void applyTheme();
+    void editsChanged();
+
+    CodeSnippet m_snippet;
+    // The block as it was when the window opened.
+    CodeSnippet m_baseline;
+    CodeBlockTheme m_theme;
+    Callbacks m_callbacks;
+    Scheduler &m_scheduler;
+    ScheduledWork m_pendingSave;
+    QLineEdit *m_title;
+    QPlainTextEdit *m_text;
+};

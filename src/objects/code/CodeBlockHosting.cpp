@@ -1,0 +1,146 @@
+#include "objects/code/CodeBlockHosting.h"
+
+#include "editor/MirvoTextView.h"
+#include "objects/code/CodeBlockController.h"
+#include "objects/code/CodeBlockEditorWindow.h"
+#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingObjectHost.h"
+
+CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
+{
+    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingCodeBlock>());
+    Slot &installed = *slot;
+    host.installSlot(std::move(slot));
+    auto *hosting = new CodeBlockHosting(host, installed);
+    Slot::Adapter adapter;
+    adapter.makeView = [hosting](const FloatingCodeBlock &record) {
+        return hosting->makeView(record);
+    };
+    adapter.updateView = [hosting](FloatingCodeBlockView &view, const FloatingCodeBlock &record) {
+        hosting->updateView(view, record);
+    };
+    adapter.holdsFrame = [](FloatingCodeBlockView &view, const FloatingCodeBlock &) {
+        return view.isDragging() || view.isResizing();
+    };
+    adapter.applyFrame = [hosting](FloatingCodeBlockView &view, const FloatingCodeBlock &record) {
+        const Rect frame = hosting->frameFor(record);
+        if (!FloatingObjectsShared::rectsEqualRounded(frame, view.frame()))
+            view.setFrame(frame);
+    };
+    adapter.willRemove = [](FloatingCodeBlockView &view) {
+        CodeBlockEditorWindow::closeFor(view.blockID());
+    };
+    installed.setAdapter(std::move(adapter));
+    // Deleting a multi-selection or everything takes the blocks' footnotes along too.
+    installed.willRemoveRecords = [&host](const QList<FloatingCodeBlock> &removed) {
+        FloatingFootnotes &footnotes = host.footnotes();
+        for (const FloatingCodeBlock &block : removed) {
+            if (block.footnoteID) {
+                footnotes.dismissBalloonIfShowing(*block.footnoteID);
+                footnotes.removeFootnote(*block.footnoteID);
+            }
+        }
+    };
+    installed.afterApply = [&host] {
+        Q_EMIT CodeBlocksHub::shared().codeBlocksChanged(&host.textView());
+    };
+    host.setDeleteSelectedRule(FloatingKind::codeBlock, [weak = QPointer(hosting)] {
+        return weak && weak->deleteSelected();
+    });
+    return *hosting;
+}
+
+CodeBlockHosting *CodeBlockHosting::of(const FloatingObjectHost &host)
+{
+    return host.slot(FloatingKind::codeBlock)
+        .lifetime()
+        ->findChild<CodeBlockHosting *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+CodeBlockHosting::CodeBlockHosting(FloatingObjectHost &host, Slot &slot)
+    : QObject(slot.lifetime()), m_host(host), m_slot(slot),
+      m_controller(CodeBlockController::of(host))
+{
+    // Views come once the note's block colours are known, and follow them.
+    connect(&m_controller, &CodeBlockController::themeChanged, this,
+            [this] { m_slot.reconcile(); });
+}
+
+double CodeBlockHosting::layoutWidth() const
+{
+    return m_host.textView().floatingLayoutWidth();
+}
+
+Rect CodeBlockHosting::frameFor(const FloatingCodeBlock &block) const
+{
+    return CodeBlockGeometry::frame(block, layoutWidth(),
+                                    FloatingObjectsShared::contentBand(m_host.textView()));
+}
+
+void CodeBlockHosting::select(const std::optional<QUuid> &id)
+{
+    m_host.select(FloatingKind::codeBlock, id);
+}
+
+void CodeBlockHosting::apply(const QList<FloatingCodeBlock> &records,
+                             const std::optional<QString> &actionName)
+{
+    m_slot.apply(records, actionName);
+}
+
+FloatingCodeBlockView *CodeBlockHosting::makeView(const FloatingCodeBlock &record)
+{
+    const auto &theme = m_controller.theme();
+    if (!theme)
+        return nullptr;
+    auto *view = new FloatingCodeBlockView(record, *theme, this);
+    view->setFrame(frameFor(record));
+    return view;
+}
+
+void CodeBlockHosting::updateView(FloatingCodeBlockView &view, const FloatingCodeBlock &record)
+{
+    const bool recordChanged = !(view.block() == record);
+    const auto &theme = m_controller.theme();
+    const bool themeChanged = theme && !(*theme == view.theme());
+    if (recordChanged)
+        view.setBlock(record);
+    if (theme) {
+        view.setTheme(*theme);
+        if (themeChanged)
+            CodeBlockEditorWindow::refreshOpen(snippetOf(record), *theme);
+        else if (recordChanged)
+            CodeBlockEditorWindow::updateOpenSnippet(snippetOf(record));
+    }
+}
+
+std::optional<QList<FloatingCodeBlock>>
+CodeBlockHosting::changed(const QUuid &id,
+                          const std::function<void(FloatingCodeBlock &)> &change) const
+{
+    QList<FloatingCodeBlock> records = m_slot.records();
+    for (FloatingCodeBlock &record : records) {
+        if (record.id == id) {
+            change(record);
+            return records;
+        }
+    }
+    return std::nullopt;
+}
+
+CodeSnippet CodeBlockHosting::snippetOf(const FloatingCodeBlock &block)
+{
+    CodeSnippet snippet;
+    snippet.id = block.id;
+    snippet.title = block.title;
+    snippet.code = block.code;
+    snippet.language = block.language;
+    snippet.wrapLines = block.wrapLines;
+    snippet.showLineNumbers = block.showLineNumbers;
+    snippet.tabSize =
+        std::clamp(block.tabSize, CodeSnippet::minimumTabSize, CodeSnippet::maximumTabSize);
+    snippet.codeTheme = block.codeTheme;
+    snippet.richTextData = block.richTextData;
+    snippet.richTextBaseColorHex = block.richTextBaseColorHex;
+    return snippet;
+}

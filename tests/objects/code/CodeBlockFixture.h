@@ -1,0 +1,79 @@
+#pragma once
+
+#include "../../editor/TestFloatingFootnotes.h"
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "objects/code/CodeBlockController.h"
+#include "objects/code/CodeBlockHosting.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "platform/defaults/MemoryUserDefaults.h"
+#include "platform/time/ManualScheduler.h"
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
+#include <QtWidgets/QScrollArea>
+
+// A note text view in its scroll view, shown offscreen, whose blocks have the note's colours,
+// footnotes in memory and user defaults of their own.
+struct CodeBlockFixture
+{
+    CodeBlockFixture()
+    {
+        area.setWidgetResizable(true);
+        area.resize(700, 500);
+        view = new MirvoTextView;
+        view->setScheduler(scheduler);
+        area.setWidget(view);
+        hosting = CodeBlockHosting::of(view->floatingObjectHost());
+        hosting->controller().setTheme(theme);
+        hosting->userDefaults = &defaults;
+        host().setFootnotes(&footnotes);
+        area.show();
+        view->setFocus();
+    }
+    ~CodeBlockFixture() { host().setFootnotes(nullptr); }
+
+    void setLayoutWidth(double width)
+    {
+        const int inset = int(view->textContainerInset().width());
+        area.resize(int(width) + 2 * inset + 2 * area.frameWidth(), area.height());
+    }
+    CodeBlockHosting::Slot &blocks() const { return hosting->slot(); }
+    FloatingCodeBlockView *viewOf(const QUuid &id) const { return blocks().view(id); }
+    const FloatingCodeBlock &record(int index = 0) const { return blocks().records().at(index); }
+    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
+
+    static FloatingCodeBlock blockAt(double x, double y, double width = 320, double height = 150)
+    {
+        FloatingCodeBlock block;
+        block.id = QUuid::createUuid();
+        block.x = x;
+        block.y = y;
+        block.width = width;
+        block.height = height;
+        return block;
+    }
+    static FloatingCodeBlock textBlockAt(double x, double y)
+    {
+        FloatingCodeBlock block = blockAt(x, y);
+        block.language = QStringLiteral("Text");
+        return block;
+    }
+
+    // Lets the event loop wait once, which ends the undo step being collected.
+    static void endUndoStep()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    CodeBlockTheme theme{QStringLiteral("FFF8DC"), QStringLiteral("202020")};
+    ManualScheduler scheduler;
+    MemoryUserDefaults defaults;
+    TestFloatingFootnotes footnotes;
+    QScrollArea area;
+    MirvoTextView *view;
+    CodeBlockHosting *hosting;
+};
