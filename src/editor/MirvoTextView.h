@@ -618,6 +618,9 @@ public:
     bool embeddedTitleAlwaysShown() const { return m_embeddedTitleAlwaysShown; }
     double embeddedTitleHeight() const { return m_embeddedTitleHeight; }
     void setEmbeddedTitleBand(bool alwaysShown, double height);
+    // Tells the note window how high the title band is (none without a title); a view not yet
+    // in its note window tells it on the next turn.
+    void reportTitleBandHeight(std::optional<double> height);
     // The band in view coordinates, when it is on.
     std::optional<QRectF> titleBand() const;
     // The strip's settings and actions from the editor bridge; the top strip's when the title

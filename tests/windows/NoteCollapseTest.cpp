@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "editor/EmbeddedTitleMetrics.h"
 #include "model/preferences/CloseButtonXStyle.h"
 #include "platform/input/PointerButtons.h"
 #include "widgets/CloseStylePickerView.h"
@@ -229,4 +230,27 @@ TEST_F(NoteCollapseTest, OnlyASideWithinHalfAPointOfTheCapIsRepaired)
         manager->repairHardCappedFrames();
         EXPECT_EQ(stored(record.id).frame.size.height != c.height, c.repaired) << c.height;
     }
+}
+
+TEST_F(NoteCollapseTest, ACollapsedNoteWithAVisibleTitleOpensAtItsBandHeight)
+{
+    NoteRecord record = note(QStringLiteral("Hello"), {100, 200, 300, 400});
+    record.isCollapsed = true;
+    noteID = record.id;
+    seedNotes({record});
+    startManager(false);
+    AppPreferences preferences = store->preferences();
+    preferences.notesWithVisibleTitles = {record.id};
+    store->setPreferences(preferences);
+    manager->start();
+    // The editor is built, handed its title, then taken in by the window.
+    scheduler.advanceSeconds(1);
+    QCoreApplication::processEvents();
+    scheduler.advanceSeconds(1);
+    NoteWindow *noteWindow = manager->window(noteID);
+    ASSERT_NE(noteWindow, nullptr);
+    ASSERT_TRUE(noteWindow->currentTitleBandHeight);
+    EXPECT_DOUBLE_EQ(*noteWindow->currentTitleBandHeight, EmbeddedTitleMetrics::stripHeight());
+    EXPECT_NEAR(noteWindow->frame().size.height, *noteWindow->currentTitleBandHeight, 0.5);
+    EXPECT_NEAR(noteWindow->frame().maxY(), 600, 0.5) << "the top edge stays";
 }
