@@ -4,6 +4,7 @@
 #include "editor/MirvoTitleCloseButton.h"
 #include "editor/MirvoTitleField.h"
 #include "editor/MirvoTitleHoverProbe.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
 #include "windows/NoteWindow.h"
@@ -388,4 +389,19 @@ void MirvoTextView::reportTitleBandHeight(std::optional<double> height)
     }
     noteWindow->currentTitleBandHeight = height;
     noteWindow->reconcileCollapsedHeight();
+}
+
+void MirvoTextView::performLayoutPass()
+{
+    // The title views keep their stacking until the pass is over.
+    m_titleStrip->isPerformingLayout = true;
+    layoutEmbeddedTitleViews();
+    relayoutFloatingObjectsForWidthChange();
+    m_titleStrip->isPerformingLayout = false;
+}
+
+void MirvoTextView::relayoutFloatingObjectsForWidthChange()
+{
+    // The host skips widths within half a point and objects under a live move or resize.
+    m_floatingObjectHost->layoutWidthMayHaveChanged();
 }

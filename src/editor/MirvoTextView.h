@@ -678,6 +678,10 @@ public:
     void ensureEmbeddedTitleViews();
     // Placing the strip (MirvoTextView+EmbeddedTitleLayout.cpp).
     void layoutEmbeddedTitleViews();
+    // The layout pass after a resize: the title strip, then the floating objects when the
+    // text column's width changed.
+    void performLayoutPass();
+    void relayoutFloatingObjectsForWidthChange();
     QRectF embeddedTitleHitFrame(const QWidget &view) const;
     // Where a press counts as a press on the title text.
     std::optional<QRectF> embeddedTitleClickZone() const;
