@@ -226,3 +226,12 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
         view.refreshCursorAtPointer();
     view.layoutEmbeddedTitleViews();
 }
+
+void RichTextEditor::Coordinator::applyTitleAccessory(MirvoTextView &view,
+                                                      const RichTextEditor &value)
+{
+    QWidget *shown = view.embeddedTitleAccessoryHost();
+    if (!shown && !value.titleAccessory)
+        return;
+    view.setEmbeddedTitleAccessory(value.titleAccessory ? value.titleAccessory(shown) : nullptr);
+}
