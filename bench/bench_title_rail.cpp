@@ -29,8 +29,8 @@ public:
         ++walks;
         return QList<StackedWindow>{{front, false}};
     }
-    bool attachPanel(QWidget &, QWidget &, bool) override { return true; }
-    bool detachPanel(QWidget &) override { return true; }
+    bool attachPanel(StackPeekActionsPanel &, QWidget &, bool) override { return true; }
+    bool detachPanel(StackPeekActionsPanel &) override { return true; }
     bool orderPanel(QWidget &, QWidget &, bool) override { return true; }
     void orderOutPanel(QWidget &) override {}
 

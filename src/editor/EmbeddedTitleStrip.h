@@ -45,6 +45,9 @@ struct EmbeddedTitleStrip
 
     QMetaObject::Connection scrollObserver;
     std::optional<double> observedScrollY;
+    // The band height last reported, and whether a report waits for the note window.
+    std::optional<double> reportedBandHeight;
+    bool bandReportPending = false;
     bool isPerformingLayout = false;
     bool titleChromeLiftScheduled = false;
 

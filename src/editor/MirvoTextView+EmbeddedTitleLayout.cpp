@@ -4,6 +4,7 @@
 #include "editor/MirvoTitleCloseButton.h"
 #include "editor/MirvoTitleField.h"
 #include "editor/MirvoTitleHoverProbe.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
 #include "windows/NoteWindow.h"
@@ -101,7 +102,9 @@ void MirvoTextView::ensureEmbeddedTitleViews()
             if (self && self->chromeDragHandler)
                 self->chromeDragHandler(phase);
         };
-        button->isStackMember = [self] { return self && self->isStackMember(); };
+        button->isStackMember = [self] {
+            return self && self->isStackMember();
+        };
         button->isHoverSuppressedInStack = [self] {
             return self && self->isTitleCloseHoverSuppressedInStack();
         };
@@ -148,11 +151,9 @@ void MirvoTextView::layoutEmbeddedTitleViews()
 
     const MirvoTitleCloseButton *close = strip.closeButton;
     const bool closeShown = close && !close->isHidden();
-    const double closeReserve =
-        closeShown ? (settings.peekReturnArrowOnCloseEdge ? 42 : 18) : 0;
-    const double badgeReserve = std::isfinite(settings.rightReservedWidth)
-                                    ? std::max(0.0, settings.rightReservedWidth)
-                                    : 0;
+    const double closeReserve = closeShown ? (settings.peekReturnArrowOnCloseEdge ? 42 : 18) : 0;
+    const double badgeReserve =
+        std::isfinite(settings.rightReservedWidth) ? std::max(0.0, settings.rightReservedWidth) : 0;
     double leftReserve = 0;
     double rightReserve = 0;
     if (settings.alignment == TitleAlignment::Center) {
@@ -164,9 +165,9 @@ void MirvoTextView::layoutEmbeddedTitleViews()
         leftReserve = closeReserve;
         rightReserve = badgeReserve;
     }
-    const QRect fieldFrame = titleAlignedRect(
-        21 + leftReserve, fieldTop, std::max(0.0, width - 42 - leftReserve - rightReserve),
-        fieldHeight);
+    const QRect fieldFrame =
+        titleAlignedRect(21 + leftReserve, fieldTop,
+                         std::max(0.0, width - 42 - leftReserve - rightReserve), fieldHeight);
     if (field.geometry() != fieldFrame) {
         field.setGeometry(fieldFrame);
         field.update();
@@ -192,8 +193,8 @@ void MirvoTextView::layoutEmbeddedTitleViews()
         const QSize hint = accessory->sizeHint();
         const double accessoryHeight = hint.height() > 0 ? hint.height() : idleHeight;
         const double x = settings.badgesOnLeft ? 8 : width - 12 - hint.width();
-        accessory->setGeometry(titleAlignedRect(
-            x, idleTop + (idleHeight - accessoryHeight) / 2 + 1, hint.width(), accessoryHeight));
+        accessory->setGeometry(titleAlignedRect(x, idleTop + (idleHeight - accessoryHeight) / 2 + 1,
+                                                hint.width(), accessoryHeight));
     }
     layoutEmbeddedTitle(top);
     raiseEmbeddedTitleViews();
@@ -265,9 +266,9 @@ void MirvoTextView::removeEmbeddedTitle(double topInset)
     strip.originalText.reset();
     strip.originalStoredText.reset();
     strip.field->setTitleEditSession(false);
-    for (QWidget *view : {static_cast<QWidget *>(strip.field), strip.divider.data(),
-                          strip.backdrop.data(), static_cast<QWidget *>(strip.hoverProbe),
-                          static_cast<QWidget *>(strip.closeButton)}) {
+    for (QWidget *view :
+         {static_cast<QWidget *>(strip.field), strip.divider.data(), strip.backdrop.data(),
+          static_cast<QWidget *>(strip.hoverProbe), static_cast<QWidget *>(strip.closeButton)}) {
         if (view) {
             view->hide();
             view->deleteLater();
@@ -285,10 +286,7 @@ void MirvoTextView::removeEmbeddedTitle(double topInset)
     cleared.peekReturnArrowOnCloseEdge = m_embeddedTitleSettings.peekReturnArrowOnCloseEdge;
     m_embeddedTitleSettings = cleared;
     setEmbeddedTitleBand(false, 0);
-    if (auto *noteWindow = qobject_cast<NoteWindow *>(window())) {
-        noteWindow->currentTitleBandHeight.reset();
-        noteWindow->reconcileCollapsedHeight();
-    }
+    reportTitleBandHeight(std::nullopt);
     disconnect(strip.scrollObserver);
     strip.observedScrollY.reset();
     refreshCursorAtPointer();
@@ -372,4 +370,38 @@ void MirvoTextView::raiseEmbeddedTitleViews()
     }
     for (QWidget *view : wanted)
         view->raise();
+}
+
+void MirvoTextView::reportTitleBandHeight(std::optional<double> height)
+{
+    EmbeddedTitleStrip &strip = *m_titleStrip;
+    strip.reportedBandHeight = height;
+    auto *noteWindow = qobject_cast<NoteWindow *>(window());
+    if (!noteWindow) {
+        // The editor's first values arrive before the note window takes the editor in.
+        if (!std::exchange(strip.bandReportPending, true))
+            m_scheduler->post(this, [this] {
+                m_titleStrip->bandReportPending = false;
+                if (qobject_cast<NoteWindow *>(window()))
+                    reportTitleBandHeight(m_titleStrip->reportedBandHeight);
+            });
+        return;
+    }
+    noteWindow->currentTitleBandHeight = height;
+    noteWindow->reconcileCollapsedHeight();
+}
+
+void MirvoTextView::performLayoutPass()
+{
+    // The title views keep their stacking until the pass is over.
+    m_titleStrip->isPerformingLayout = true;
+    layoutEmbeddedTitleViews();
+    relayoutFloatingObjectsForWidthChange();
+    m_titleStrip->isPerformingLayout = false;
+}
+
+void MirvoTextView::relayoutFloatingObjectsForWidthChange()
+{
+    // The host skips widths within half a point and objects under a live move or resize.
+    m_floatingObjectHost->layoutWidthMayHaveChanged();
 }

@@ -366,10 +366,7 @@ void MirvoTextView::resizeEvent(QResizeEvent *event)
 {
     QTextEdit::resizeEvent(event);
     updateContentHeight();
-    // The strip follows the width; its views keep their stacking until the pass is over.
-    m_titleStrip->isPerformingLayout = true;
-    layoutEmbeddedTitleViews();
-    m_titleStrip->isPerformingLayout = false;
+    performLayoutPass();
 }
 
 bool MirvoTextView::event(QEvent *event)

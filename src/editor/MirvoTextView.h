@@ -632,6 +632,9 @@ public:
     bool embeddedTitleAlwaysShown() const { return m_embeddedTitleAlwaysShown; }
     double embeddedTitleHeight() const { return m_embeddedTitleHeight; }
     void setEmbeddedTitleBand(bool alwaysShown, double height);
+    // Tells the note window how high the title band is (none without a title); a view not yet
+    // in its note window tells it on the next turn.
+    void reportTitleBandHeight(std::optional<double> height);
     // The band in view coordinates, when it is on.
     std::optional<QRectF> titleBand() const;
     // The strip's settings and actions from the editor bridge; the top strip's when the title
@@ -689,6 +692,10 @@ public:
     void ensureEmbeddedTitleViews();
     // Placing the strip (MirvoTextView+EmbeddedTitleLayout.cpp).
     void layoutEmbeddedTitleViews();
+    // The layout pass after a resize: the title strip, then the floating objects when the
+    // text column's width changed.
+    void performLayoutPass();
+    void relayoutFloatingObjectsForWidthChange();
     QRectF embeddedTitleHitFrame(const QWidget &view) const;
     // Where a press counts as a press on the title text.
     std::optional<QRectF> embeddedTitleClickZone() const;

@@ -2,6 +2,7 @@
 
 #include "editor/EmbeddedTitleMetrics.h"
 #include "editor/MirvoTextView.h"
+#include "editor/MirvoTitleFieldAccessible.h"
 #include "editor/WritingTools.h"
 #include "model/values/TextCharacters.h"
 
@@ -21,6 +22,8 @@ constexpr int lineEditHorizontalMargin = 2;
 
 MirvoTitleField::MirvoTitleField(QWidget *parent) : QLineEdit(parent)
 {
+    // Before anything here tells assistive tools about the field.
+    MirvoTitleFieldAccessible::install();
     setObjectName(QStringLiteral("note-title"));
     setAccessibleName(tr("Note Title"));
     setAccessibleDescription(tr("Edit the note title"));
@@ -214,9 +217,8 @@ void MirvoTitleField::applyColorRunsToEditor()
     for (const QTextLayout::FormatRange &run : m_colorRuns) {
         if (run.start + run.length > text().size())
             continue;
-        attributes.append(QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat,
-                                                       run.start - caret, run.length,
-                                                       QTextFormat(run.format)));
+        attributes.append(QInputMethodEvent::Attribute(
+            QInputMethodEvent::TextFormat, run.start - caret, run.length, QTextFormat(run.format)));
     }
     m_applyingRuns = true;
     QInputMethodEvent formats(QString(), attributes);
@@ -251,7 +253,8 @@ void MirvoTitleField::paintIdle(QPainter &painter) const
     if (showsTitle) {
         for (const QTextLayout::FormatRange &run : m_colorRuns) {
             if (run.start < shown.size())
-                runs.append({run.start, int(std::min<qsizetype>(run.length, shown.size() - run.start)),
+                runs.append({run.start,
+                             int(std::min<qsizetype>(run.length, shown.size() - run.start)),
                              run.format});
         }
     }

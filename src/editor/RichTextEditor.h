@@ -23,6 +23,7 @@
 #include <optional>
 
 class LinkOpener;
+class QWidget;
 struct NoteRecord;
 
 // What a note's editor shows, as the note window builds it from the record and the resolved
@@ -147,6 +148,9 @@ struct RichTextEditor
     std::function<void()> scrollingTitleOnDelete;
     std::function<void()> scrollingTitleOnClose;
     std::function<void()> scrollingTitleOnShowFromHidden;
+    // An accessory beside the embedded title: given the one shown now (none at first), the one
+    // to show, which may be the same one brought up to date. Unset, none is shown.
+    std::function<QWidget *(QWidget *shown)> titleAccessory;
 
     // The record's content fields: text, rich text, list modes, font, runs, anchors, keywords.
     // Colours, callbacks and switches stay as they are.

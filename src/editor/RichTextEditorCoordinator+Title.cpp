@@ -76,8 +76,7 @@ QFont titleFontFor(const RichTextEditor &value)
 void setTitleScrollerInsets(MirvoTextView &view, int top)
 {
     if (auto *scrollView = qobject_cast<MirvoScrollView *>(view.enclosingScrollArea()))
-        scrollView->setScrollerInsets(
-            QMargins(0, top, 0, RichTextEditorHost::scrollerBottomInset));
+        scrollView->setScrollerInsets(QMargins(0, top, 0, RichTextEditorHost::scrollerBottomInset));
 }
 
 } // namespace
@@ -114,7 +113,8 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
         settings.alignment != value.scrollingTitleAlignment;
 
     const auto orNothing = [](std::function<void()> action) {
-        return action ? action : [] {};
+        return action ? action : [] {
+        };
     };
     const QPointer<MirvoTextView> weakView(&view);
     settings.onChange = value.scrollingTitleOnChange;
@@ -126,7 +126,8 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
     settings.onHideTitle = orNothing(value.scrollingTitleOnHideTitle);
     settings.onSetAlignment = value.scrollingTitleOnSetAlignment
                                   ? value.scrollingTitleOnSetAlignment
-                                  : [](TitleAlignment) {};
+                                  : [](TitleAlignment) {
+                                    };
     settings.onToggleDivider = orNothing(value.scrollingTitleOnToggleDivider);
     settings.onToggleAlwaysShown = orNothing(value.scrollingTitleOnToggleAlwaysShown);
     settings.onLock = value.scrollingTitleOnLock;
@@ -151,8 +152,8 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
     settings.isDividerHidden = value.scrollingTitleIsDividerHidden;
     settings.dividerHex = value.scrollingTitleDividerHex;
     settings.isRainbow = value.scrollingTitleIsRainbow;
-    settings.rainbowPalette = value.scrollingTitleRainbowPalette.value_or(
-        EmbeddedTitleMetrics::defaultRainbowPalette());
+    settings.rainbowPalette =
+        value.scrollingTitleRainbowPalette.value_or(EmbeddedTitleMetrics::defaultRainbowPalette());
     settings.baseColor = base;
 
     view.ensureEmbeddedTitleViews();
@@ -186,7 +187,8 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
     field.setTitleAlignment(alignment);
     if (!editing) {
         field.setEditable(false);
-        field.setPlaceholder(QCoreApplication::translate("EmbeddedTitle", "Untitled"), titleColour(base, 0.45));
+        field.setPlaceholder(QCoreApplication::translate("EmbeddedTitle", "Untitled"),
+                             titleColour(base, 0.45));
     }
 
     if (QWidget *divider = view.embeddedTitleDivider()) {
@@ -209,11 +211,7 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
 
     const double height = EmbeddedTitleMetrics::stripHeight();
     view.setEmbeddedTitleBand(value.scrollingTitleAlwaysShown, height);
-    if (auto *noteWindow = qobject_cast<NoteWindow *>(view.window())) {
-        noteWindow->currentTitleBandHeight =
-            std::isfinite(height) ? std::optional(height) : std::nullopt;
-        noteWindow->reconcileCollapsedHeight();
-    }
+    view.reportTitleBandHeight(std::isfinite(height) ? std::optional(height) : std::nullopt);
 
     const double insetHeight = 13 + height + 2;
     const bool insetChanged = view.textContainerInset().height() != insetHeight;
@@ -227,4 +225,13 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
     if (insetChanged || relayout)
         view.refreshCursorAtPointer();
     view.layoutEmbeddedTitleViews();
+}
+
+void RichTextEditor::Coordinator::applyTitleAccessory(MirvoTextView &view,
+                                                      const RichTextEditor &value)
+{
+    QWidget *shown = view.embeddedTitleAccessoryHost();
+    if (!shown && !value.titleAccessory)
+        return;
+    view.setEmbeddedTitleAccessory(value.titleAccessory ? value.titleAccessory(shown) : nullptr);
 }

@@ -61,6 +61,7 @@ public:
     void applySwitches(MirvoTextView &view, const RichTextEditor &value);
     // The embedded title strip, the last step of every application (+Title.cpp).
     void applyScrollingTitle(MirvoTextView &view, const RichTextEditor &value);
+    void applyTitleAccessory(MirvoTextView &view, const RichTextEditor &value);
     // After a load, the inline markers are matched with their controllers once.
     void recoverInlineMarkers(MirvoTextView &view, const RichTextEditor &value);
 

@@ -79,6 +79,7 @@ void RichTextEditorHost::apply(const RichTextEditor &value)
     EditorBridgeHooks::run(EditorBridgeHooks::shared().ensureReminderSuggestions, view, value);
     m_coordinator->recoverInlineMarkers(view, value);
     m_coordinator->applyScrollingTitle(view, value);
+    m_coordinator->applyTitleAccessory(view, value);
     objects.endLayoutBatch();
     m_coordinator->publishFormattingState();
 }

@@ -67,6 +67,7 @@ click_panel_row "$panel" 4
 e2e_wait_for '[ "$(window_height "$window")" -lt 60 ]' ||
     e2e_fail "the window is $(window_height "$window") high, not folded to its band"
 band=$(window_height "$window")
+[ "$band" -gt 37 ] || e2e_fail "the window folded to $band, not to its title band"
 e2e_wait_for '[ "$(jq ".notes[0].isCollapsed" "$(e2e_notes_file)")" = true ]' ||
     e2e_fail "notes.json does not hold the note as collapsed"
 [ "$(jq -c '.notes[0].frame' "$(e2e_notes_file)")" = "$expanded" ] ||
@@ -77,8 +78,9 @@ e2e_stop_mirvo TERM
 e2e_start_mirvo
 e2e_wait_for_log "window manager started: 1 notes, 1 open"
 window=$(e2e_wait_for_window '^Mirvo note: ')
-e2e_wait_for '[ "$(window_height "$window")" -le "$band" ]' ||
-    e2e_fail "after the relaunch the window is $(window_height "$window") high, not folded"
+# Built at the plain band's 37, then its title band's height once the title is laid out.
+e2e_wait_for '[ "$(window_height "$window")" = "$band" ]' ||
+    e2e_fail "after the relaunch the window is $(window_height "$window") high, not $band"
 
 double_click_band "$window"
 e2e_wait_for '[ "$(window_height "$window")" = "$expanded_height" ]' ||

@@ -5,6 +5,7 @@
 #include "editor/MirvoTitleHoverProbe.h"
 #include "objects/hosting/FloatingObjectView.h"
 
+#include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,9 +20,14 @@ struct EmbeddedTitleStripInputs
     {
         return [this, title](RichTextEditor &value) {
             value.scrollingTitle = title;
-            value.scrollingTitleOnChange = [this](const QString &text) { changes.append(text); };
-            value.scrollingTitleOnSubmit = [] {};
-            value.scrollingTitleOnClose = [this] { ++closes; };
+            value.scrollingTitleOnChange = [this](const QString &text) {
+                changes.append(text);
+            };
+            value.scrollingTitleOnSubmit = [] {
+            };
+            value.scrollingTitleOnClose = [this] {
+                ++closes;
+            };
         };
     }
 };
@@ -32,11 +38,12 @@ class EmbeddedTitleStripTest : public ::testing::Test
 protected:
     void open(const std::function<void(RichTextEditor &)> &more = {})
     {
-        fixture = std::make_unique<EditorFixture>(QStringLiteral("body"), [this, more](RichTextEditor &value) {
-            inputs.configure(QStringLiteral("Plans"))(value);
-            if (more)
-                more(value);
-        });
+        fixture = std::make_unique<EditorFixture>(
+            QStringLiteral("body"), [this, more](RichTextEditor &value) {
+                inputs.configure(QStringLiteral("Plans"))(value);
+                if (more)
+                    more(value);
+            });
         fixture->window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture->window));
         fixture->scheduler.runDue();
@@ -202,6 +209,29 @@ TEST_F(EmbeddedTitleStripTest, ThePinnedStripCutsFloatingObjectsUnderItAndStaysO
     EXPECT_TRUE(under->mask().isEmpty());
 }
 
+TEST_F(EmbeddedTitleStripTest, TheTitleAccessoryIsKeptAcrossUpdatesAndGoesWhenUnset)
+{
+    QList<QWidget *> offered;
+    open([&](RichTextEditor &value) {
+        value.titleAccessory = [&](QWidget *shown) {
+            offered.append(shown);
+            return shown ? shown : new QLabel(QStringLiteral("★"));
+        };
+    });
+    QPointer<QWidget> accessory = view().embeddedTitleAccessoryHost();
+    ASSERT_NE(accessory, nullptr);
+    EXPECT_EQ(accessory->parentWidget(), view().viewport());
+    reapply([](RichTextEditor &value) { value.scrollingTitle = QStringLiteral("Later"); });
+    EXPECT_EQ(view().embeddedTitleAccessoryHost(), accessory) << "brought up to date in place";
+    EXPECT_EQ(offered.first(), nullptr);
+    EXPECT_EQ(offered.last(), accessory.data());
+
+    reapply([](RichTextEditor &value) { value.titleAccessory = nullptr; });
+    EXPECT_EQ(view().embeddedTitleAccessoryHost(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(accessory.isNull());
+}
+
 TEST_F(EmbeddedTitleStripTest, AWindowDragHidesTheCloseButtonAndFadesTheBadges)
 {
     open();
@@ -240,7 +270,9 @@ TEST_F(EmbeddedTitleStripTest, TheTitleMenuPinsTheCloseButtonUntilItCloses)
     MirvoTitleCloseButton &close = *view().embeddedTitleCloseButton();
     MirvoTitleHoverProbe &probe = *view().embeddedTitleHoverProbe();
     QPoint pointer = probe.mapToGlobal(QPoint(300, 300));
-    probe.pointerLocation = [&pointer] { return pointer; };
+    probe.pointerLocation = [&pointer] {
+        return pointer;
+    };
     QMenu menu;
     menu.addAction(QStringLiteral("Rename"));
     bool pinnedWhileOpen = false;
@@ -259,10 +291,10 @@ TEST_F(EmbeddedTitleStripTest, ATextStartingWithALineFeedGetsTheProbeTextsHeadro
 {
     open();
     fixture->view()->setPlainText(QStringLiteral("\nsecond"));
-    const double fallback = std::ceil(std::clamp(
-        EmbeddedTitleMetrics::glyphRiseAboveAscender(view().document()->defaultFont(),
-                                                     QStringLiteral("Mljfí")),
-        0.0, 12.0));
+    const double fallback =
+        std::ceil(std::clamp(EmbeddedTitleMetrics::glyphRiseAboveAscender(
+                                 view().document()->defaultFont(), QStringLiteral("Mljfí")),
+                             0.0, 12.0));
     EXPECT_EQ(view().firstLineHeadroom(), fallback);
     fixture->view()->setPlainText(QString(300, u'a'));
     EXPECT_EQ(view().firstLineHeadroom(), 0);

@@ -1,8 +1,12 @@
 #include "WindowsFixture.h"
+#include "editor/EmbeddedTitleMetrics.h"
+#include "editor/MirvoTextView.h"
+#include "editor/MirvoTitleField.h"
 #include "model/preferences/CloseButtonXStyle.h"
 #include "platform/input/PointerButtons.h"
 #include "widgets/CloseStylePickerView.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QMenu>
 
@@ -229,4 +233,53 @@ TEST_F(NoteCollapseTest, OnlyASideWithinHalfAPointOfTheCapIsRepaired)
         manager->repairHardCappedFrames();
         EXPECT_EQ(stored(record.id).frame.size.height != c.height, c.repaired) << c.height;
     }
+}
+
+TEST_F(NoteCollapseTest, ACollapsedNoteWithAVisibleTitleOpensAtItsBandHeight)
+{
+    NoteRecord record = note(QStringLiteral("Hello"), {100, 200, 300, 400});
+    record.isCollapsed = true;
+    noteID = record.id;
+    seedNotes({record});
+    startManager(false);
+    AppPreferences preferences = store->preferences();
+    preferences.notesWithVisibleTitles = {record.id};
+    store->setPreferences(preferences);
+    manager->start();
+    // The editor is built, handed its title, then taken in by the window.
+    scheduler.advanceSeconds(1);
+    QCoreApplication::processEvents();
+    scheduler.advanceSeconds(1);
+    NoteWindow *noteWindow = manager->window(noteID);
+    ASSERT_NE(noteWindow, nullptr);
+    ASSERT_TRUE(noteWindow->currentTitleBandHeight);
+    EXPECT_DOUBLE_EQ(*noteWindow->currentTitleBandHeight, EmbeddedTitleMetrics::stripHeight());
+    EXPECT_NEAR(noteWindow->frame().size.height, *noteWindow->currentTitleBandHeight, 0.5);
+    EXPECT_NEAR(noteWindow->frame().maxY(), 600, 0.5) << "the top edge stays";
+}
+
+TEST_F(NoteCollapseTest, TheTitleFieldOffersCollapseAndExpandToAssistiveTools)
+{
+    NoteWindow &noteWindow = openNote({100, 200, 300, 400});
+    store->setTitleVisible(noteID, true);
+    scheduler.advanceSeconds(1);
+    QCoreApplication::processEvents();
+    auto *textView = qobject_cast<MirvoTextView *>(noteWindow.textView());
+    ASSERT_NE(textView, nullptr);
+    ASSERT_NE(textView->embeddedTitleField(), nullptr);
+    QAccessibleInterface *field =
+        QAccessible::queryAccessibleInterface(textView->embeddedTitleField());
+    ASSERT_NE(field, nullptr);
+    QAccessibleActionInterface *actions = field->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QStringLiteral("Collapse to Title Bar")));
+
+    actions->doAction(QStringLiteral("Collapse to Title Bar"));
+    finishAnimation();
+    EXPECT_TRUE(noteWindow.noteIsCollapsed);
+    ASSERT_TRUE(actions->actionNames().contains(QStringLiteral("Expand Note")));
+    actions->doAction(QStringLiteral("Expand Note"));
+    finishAnimation();
+    EXPECT_FALSE(noteWindow.noteIsCollapsed);
+    EXPECT_EQ(noteWindow.frame(), Rect(100, 200, 300, 400));
 }

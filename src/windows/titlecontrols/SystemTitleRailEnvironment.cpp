@@ -7,6 +7,7 @@
 #include "platform/desktop/WindowStacking.h"
 #include "platform/desktop/WorkspaceMonitor.h"
 #include "platform/input/GlobalPointer.h"
+#include "widgets/StackPeekActionsPanel.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtGui/QCursor>
@@ -112,24 +113,21 @@ SystemTitleRailEnvironment::windowsAt(Point point, int limit) const
     return windows;
 }
 
-bool SystemTitleRailEnvironment::attachPanel(QWidget &panel, QWidget &note, bool above)
+bool SystemTitleRailEnvironment::attachPanel(StackPeekActionsPanel &panel, QWidget &note,
+                                             bool above)
 {
-    QWindow *noteHandle = note.windowHandle();
-    if (!noteHandle)
+    if (!note.windowHandle() || !panel.attachTo(&note))
         return false;
-    panel.winId();
-    QWindow *panelHandle = panel.windowHandle();
-    panelHandle->setTransientParent(noteHandle);
     VirtualDesktops &desktops = VirtualDesktops::system();
     if (desktops.isAvailable())
-        desktops.setOnAllDesktops(*panelHandle, desktops.isOnAllDesktops(*noteHandle));
+        desktops.setOnAllDesktops(*panel.windowHandle(),
+                                  desktops.isOnAllDesktops(*note.windowHandle()));
     return !panel.isVisible() || restackTitleRail(panel, note, above);
 }
 
-bool SystemTitleRailEnvironment::detachPanel(QWidget &panel)
+bool SystemTitleRailEnvironment::detachPanel(StackPeekActionsPanel &panel)
 {
-    if (QWindow *handle = panel.windowHandle())
-        handle->setTransientParent(nullptr);
+    panel.detach();
     return true;
 }
 

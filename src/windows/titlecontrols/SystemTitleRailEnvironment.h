@@ -25,8 +25,8 @@ public:
     WorkspaceMonitor &workspace() const override { return m_workspace; }
     std::optional<QList<StackedWindow>> windowsAt(Point point, int limit) const override;
 
-    bool attachPanel(QWidget &panel, QWidget &note, bool above) override;
-    bool detachPanel(QWidget &panel) override;
+    bool attachPanel(StackPeekActionsPanel &panel, QWidget &note, bool above) override;
+    bool detachPanel(StackPeekActionsPanel &panel) override;
     bool orderPanel(QWidget &panel, QWidget &note, bool above) override;
     void orderOutPanel(QWidget &panel) override;
 

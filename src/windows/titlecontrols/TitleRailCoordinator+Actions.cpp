@@ -1,18 +1,32 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
+#include "editor/MirvoTextView.h"
 #include "model/note/NoteFolder.h"
 #include "store/NoteStore.h"
 #include "widgets/FolderMultiPickerView.h"
+#include "widgets/StackPeekActionChipView.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
 #include "windows/StackController.h"
-#include "windows/titlecontrols/TitleRailPanel.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>
 
 Q_LOGGING_CATEGORY(titleRailLog, "com.mirvo.app.TitleRail")
+
+void TitleRailCoordinator::blurEditorForChipPress()
+{
+    NoteWindow *window = m_parentWindow;
+    if (!window || window->focusWidget() == window)
+        return;
+    // The window itself takes the keyboard and keeps it when it is next activated.
+    window->setFocus(Qt::OtherFocusReason);
+    if (window->focusWidget() == window)
+        window->keepsEditorBlurredOnActivation = true;
+    if (auto *textView = qobject_cast<MirvoTextView *>(window->textView()))
+        textView->adjustInsertionIndicators();
+}
 
 void TitleRailCoordinator::collapseChipPressed()
 {
@@ -32,7 +46,7 @@ void TitleRailCoordinator::collapseChipPressed()
 void TitleRailCoordinator::folderChipPressed()
 {
     NoteWindowManager *manager = windowManager();
-    QAbstractButton *folderChip = chip(ChipKind::Folder);
+    StackPeekActionChipView *folderChip = chip(ChipKind::Folder);
     if (!manager || !folderChip || !manager->store().noteByID(m_noteID))
         return;
     QMenu menu;
@@ -67,7 +81,7 @@ void TitleRailCoordinator::folderChipPressed()
     connect(newFolder, &QAction::triggered, this, &TitleRailCoordinator::newFolderFromChip);
     m_isPresentingMenu = true;
     Q_EMIT folderMenuAboutToShow(&menu);
-    const QPointer<QAbstractButton> anchor = folderChip;
+    const QPointer<StackPeekActionChipView> anchor = folderChip;
     menu.exec(folderChip->mapToGlobal(QPoint(0, folderChip->height())));
     m_isPresentingMenu = false;
     if (!anchor)

@@ -1,40 +1,33 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
 #include "platform/time/Scheduler.h"
+#include "widgets/ChipHoverRelay.h"
 #include "widgets/ScheduledTween.h"
-#include "windows/NoteWindow.h"
-#include "windows/titlecontrols/TitleRailEnvironment.h"
+#include "widgets/StackPeekActionChipView.h"
+#include "widgets/StackPeekActionsPanel.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 #include "windows/titlecontrols/TitleRailHub.h"
-#include "windows/titlecontrols/TitleRailPanel.h"
+#include "windows/titlecontrols/WidgetOpacity.h"
+
+#include <cmath>
 
 namespace {
 
-QString titleRailChipLabel(TitleRailCoordinator::ChipKind kind, bool peek)
-{
-    switch (kind) {
-    case TitleRailCoordinator::ChipKind::Collapse:
-        return peek ? QObject::tr("Peek Note") : QObject::tr("Collapse");
-    case TitleRailCoordinator::ChipKind::Folder:
-        return QObject::tr("Folder");
-    case TitleRailCoordinator::ChipKind::Library:
-        return QObject::tr("Library");
-    }
-    return {};
-}
+constexpr TitleRailCoordinator::ChipKind titleRailChipKinds[] = {
+    TitleRailCoordinator::ChipKind::Collapse, TitleRailCoordinator::ChipKind::Folder,
+    TitleRailCoordinator::ChipKind::Library};
 
-QString titleRailChipHelp(TitleRailCoordinator::ChipKind kind, bool peek)
+StackPeekActionChipView::Kind titleRailChipViewKind(TitleRailCoordinator::ChipKind kind)
 {
     switch (kind) {
     case TitleRailCoordinator::ChipKind::Collapse:
-        return peek ? QObject::tr("Peeks this note out of view")
-                    : QObject::tr("Collapses this note into a desktop bubble");
+        return StackPeekActionChipView::Kind::CollapseNote;
     case TitleRailCoordinator::ChipKind::Folder:
-        return QObject::tr("Opens a menu to change this note's folder");
+        return StackPeekActionChipView::Kind::AddToFolder;
     case TitleRailCoordinator::ChipKind::Library:
-        return QObject::tr("Opens the Mirvo Library");
+        break;
     }
-    return {};
+    return StackPeekActionChipView::Kind::Library;
 }
 
 } // namespace
@@ -43,67 +36,110 @@ void TitleRailCoordinator::ensurePanel()
 {
     if (m_panel)
         return;
-    m_panel =
-        new TitleRailPanel(m_parentWindow, [this](bool entered) { chipHoverChanged(entered); });
-    m_panel->setFrame({Point{}, TitleRailGeometry::panelSize(m_placement == Placement::Above)});
-    m_panel->setAlphaValue(0);
+    m_panel = new StackPeekActionsPanel;
+    m_panel->setWindowTitle(QLatin1String(panelTitle));
+    m_panelFrame = {Point{}, TitleRailGeometry::panelSize(m_placement == Placement::Above)};
+    m_panel->setFrame(m_panelFrame);
+    m_panel->setAlpha(0);
 }
 
 QWidget *TitleRailCoordinator::ensureChips()
 {
     ensurePanel();
-    const struct
-    {
-        ChipKind kind;
-        void (TitleRailCoordinator::*pressed)();
-    } kinds[] = {{ChipKind::Collapse, &TitleRailCoordinator::collapseChipPressed},
-                 {ChipKind::Folder, &TitleRailCoordinator::folderChipPressed},
-                 {ChipKind::Library, &TitleRailCoordinator::libraryChipPressed}};
-    for (const auto &entry : kinds) {
-        if (chip(entry.kind))
-            continue;
-        auto *created =
-            new TitleRailChip(titleRailChipLabel(entry.kind, false), m_panel->container());
-        created->setObjectName(
-            QStringLiteral("title-rail-chip-%1").arg(static_cast<int>(entry.kind)));
-        connect(created, &QAbstractButton::clicked, this, entry.pressed);
-        created->show();
+    if (!m_container) {
+        m_container = new QWidget;
+        m_container->setAttribute(Qt::WA_Hover);
+        m_panel->setContentView(m_container);
+    }
+    for (ChipKind kind : titleRailChipKinds) {
+        RailChip &chip = m_chips[size_t(kind)];
+        if (!chip.view)
+            chip.view = createChip(kind);
     }
     restyleChips();
     layoutChips();
+    if (!m_chipsRelay) {
+        m_chipsRelay = new ChipHoverRelay(this);
+        const QPointer<TitleRailCoordinator> self(this);
+        m_chipsRelay->onChange = [self](bool entered) {
+            if (self)
+                self->chipHoverChanged(entered);
+        };
+        m_chipsRelay->track(m_container);
+    }
     if (!m_railHiddenForPopover)
-        m_panel->setContainerAlpha(containerRestAlpha());
-    return m_panel->container();
+        applyContainerAlpha(containerRestAlpha());
+    return m_container;
+}
+
+StackPeekActionChipView *TitleRailCoordinator::createChip(ChipKind kind)
+{
+    using Pressed = void (TitleRailCoordinator::*)();
+    const Pressed pressed = kind == ChipKind::Collapse ? &TitleRailCoordinator::collapseChipPressed
+                            : kind == ChipKind::Folder ? &TitleRailCoordinator::folderChipPressed
+                                                       : &TitleRailCoordinator::libraryChipPressed;
+    const QPointer<TitleRailCoordinator> self(this);
+    auto *view = new StackPeekActionChipView(
+        titleRailChipViewKind(kind), PeekSide::Right, m_inputs.textHex,
+        [self, pressed] {
+            if (!self)
+                return;
+            self->blurEditorForChipPress();
+            (self.data()->*pressed)();
+        },
+        m_inputs.textOpacity, chipDiameter, m_container);
+    view->setObjectName(QStringLiteral("title-rail-chip-%1").arg(static_cast<int>(kind)));
+    view->setScheduler(m_hub.scheduler());
+    view->show();
+    return view;
 }
 
 void TitleRailCoordinator::restyleChips()
 {
     const bool peek = !m_inputs.springEnabled;
-    for (ChipKind kind : {ChipKind::Collapse, ChipKind::Folder, ChipKind::Library}) {
-        auto *button = static_cast<TitleRailChip *>(chip(kind));
-        if (!button)
+    for (ChipKind kind : titleRailChipKinds) {
+        StackPeekActionChipView *view = chip(kind);
+        if (!view)
             continue;
-        button->textHex = m_inputs.textHex;
-        button->noteHex = m_inputs.noteHex;
-        if (kind == ChipKind::Collapse)
-            button->usesPeekAction = peek;
-        button->setAccessibleName(titleRailChipLabel(kind, peek));
-        button->setAccessibleDescription(titleRailChipHelp(kind, peek));
-        button->setToolTip(titleRailChipLabel(kind, peek));
-        button->update();
+        view->setTextHex(m_inputs.textHex);
+        view->setNoteHex(m_inputs.noteHex);
+        view->setOutlineHex(m_inputs.outlineHex);
+        view->setNoteOpacity(m_inputs.textOpacity);
+        view->setRailOnLeft(m_inputs.chipsOnLeft);
+        if (kind != ChipKind::Collapse)
+            continue;
+        if (view->usesPeekAction() != peek) {
+            view->setUsesPeekAction(peek);
+            view->refreshCollapseTexts();
+        }
+        if (view->onboardingPulseActive() != m_inputs.highlightsCollapseForTour) {
+            view->setOnboardingPulseActive(m_inputs.highlightsCollapseForTour);
+            view->applyOnboardingPulse();
+        }
     }
+}
+
+StackPeekActionChipView *TitleRailCoordinator::chip(ChipKind kind) const
+{
+    return m_chips[size_t(kind)].view;
+}
+
+double TitleRailCoordinator::chipOpacity(ChipKind kind) const
+{
+    const StackPeekActionChipView *view = chip(kind);
+    return view ? WidgetOpacity::of(*view) : 0;
 }
 
 void TitleRailCoordinator::applyPlacement(Placement placement)
 {
     m_placement = placement;
-    if (m_panel)
+    if (m_container)
         layoutChips();
 }
 
 void TitleRailCoordinator::layoutChips()
 {
-    if (!m_panel)
+    if (!m_container)
         return;
     const auto slot = [this](ChipKind kind) -> Rect {
         if (m_placement == Placement::Side) {
@@ -115,50 +151,67 @@ void TitleRailCoordinator::layoutChips()
                                                                           : 2;
         return {3 + 38.5 * index, 3, 38.5, 40};
     };
-    for (ChipKind kind : {ChipKind::Collapse, ChipKind::Folder, ChipKind::Library})
-        if (auto *button = static_cast<TitleRailChip *>(chip(kind))) {
-            button->slot = slot(kind);
-            m_panel->placeChip(*button);
-        }
+    for (ChipKind kind : titleRailChipKinds) {
+        m_chips[size_t(kind)].slot = slot(kind);
+        placeChip(kind);
+    }
 }
 
-QList<QAbstractButton *> TitleRailCoordinator::chipsInStaggerOrder() const
+// The slot and its slide are in the container's y-up points; Qt's y runs down from its top,
+// and the container is as tall as the placement's panel even before the panel is resized.
+void TitleRailCoordinator::placeChip(ChipKind kind)
+{
+    const RailChip &chip = m_chips[size_t(kind)];
+    if (!chip.view)
+        return;
+    const Rect slot = chip.slot.offsetBy(chip.offset.x, chip.offset.y);
+    const double height = TitleRailGeometry::panelSize(m_placement == Placement::Above).height;
+    chip.view->setGeometry(QRect(std::lround(slot.minX()), std::lround(height - slot.maxY()),
+                                 std::lround(slot.width()), std::lround(slot.height())));
+}
+
+QList<TitleRailCoordinator::ChipKind> TitleRailCoordinator::chipKindsInStaggerOrder() const
 {
     QList<ChipKind> order{ChipKind::Library, ChipKind::Folder, ChipKind::Collapse};
     if (m_placement == Placement::Above && m_rowSitsLeft)
         std::reverse(order.begin(), order.end());
-    QList<QAbstractButton *> chips;
-    for (ChipKind kind : order)
-        if (QAbstractButton *button = chip(kind))
-            chips.append(button);
+    order.removeIf([this](ChipKind kind) { return !chip(kind); });
+    return order;
+}
+
+QList<StackPeekActionChipView *> TitleRailCoordinator::chipsInStaggerOrder() const
+{
+    QList<StackPeekActionChipView *> chips;
+    for (ChipKind kind : chipKindsInStaggerOrder())
+        chips.append(chip(kind));
     return chips;
 }
 
-Point TitleRailCoordinator::chipOffset(QAbstractButton *button) const
+Point TitleRailCoordinator::chipOffset(ChipKind kind) const
 {
-    return static_cast<TitleRailChip *>(button)->offset;
+    return m_chips[size_t(kind)].offset;
 }
 
-void TitleRailCoordinator::setChipOffset(QAbstractButton *button, Point offset)
+void TitleRailCoordinator::setChipOffset(ChipKind kind, Point offset)
 {
-    auto *chip = static_cast<TitleRailChip *>(button);
-    chip->offset = offset;
-    if (m_panel)
-        m_panel->placeChip(*chip);
+    m_chips[size_t(kind)].offset = offset;
+    placeChip(kind);
 }
 
-void TitleRailCoordinator::animateChipOffset(QAbstractButton *button, Point to, double seconds,
-                                             bool easeIn)
+void TitleRailCoordinator::animateChipOffset(ChipKind kind, Point to, double seconds, bool easeIn)
 {
+    StackPeekActionChipView *view = chip(kind);
+    if (!view)
+        return;
     // Each slide starts from where the chip is now, so a new one replaces the running one.
-    delete button->findChild<ScheduledTween *>(QStringLiteral("slide"), Qt::FindDirectChildrenOnly);
-    const Point from = chipOffset(button);
+    delete view->findChild<ScheduledTween *>(QStringLiteral("slide"), Qt::FindDirectChildrenOnly);
+    const Point from = chipOffset(kind);
     auto *slide = new ScheduledTween(
         m_hub.scheduler(),
-        [this, button, from, to](double t) {
-            setChipOffset(button, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        [this, kind, from, to](double t) {
+            setChipOffset(kind, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
         },
-        button);
+        view);
     slide->setObjectName(QStringLiteral("slide"));
     slide->start(0, 1, seconds, easeIn ? QEasingCurve::InQuad : QEasingCurve::OutQuad);
 }
@@ -167,11 +220,11 @@ void TitleRailCoordinator::resetChipTransforms()
 {
     ++m_revealGeneration;
     ++m_staggerGeneration;
-    for (QAbstractButton *button : chipsInStaggerOrder()) {
-        if (auto *slide = button->findChild<ScheduledTween *>(QStringLiteral("slide"),
-                                                              Qt::FindDirectChildrenOnly))
+    for (ChipKind kind : chipKindsInStaggerOrder()) {
+        if (auto *slide = chip(kind)->findChild<ScheduledTween *>(QStringLiteral("slide"),
+                                                                  Qt::FindDirectChildrenOnly))
             slide->stop();
-        setChipOffset(button, {});
+        setChipOffset(kind, {});
     }
 }
 
@@ -186,14 +239,14 @@ void TitleRailCoordinator::staggerChipsIn()
 {
     const quint64 generation = ++m_staggerGeneration;
     const Point offset = towardNote(staggerOffset);
-    const QList<QAbstractButton *> chips = chipsInStaggerOrder();
-    for (qsizetype i = 0; i < chips.size(); ++i) {
-        QPointer<QAbstractButton> button = chips[i];
-        setChipOffset(button, offset);
-        m_hub.scheduler().schedule(Clock::seconds(i * staggerStepSeconds), button,
-                                   [this, button, generation] {
-                                       if (button && generation == m_staggerGeneration)
-                                           animateChipOffset(button, {}, staggerInSeconds, false);
+    const QList<ChipKind> kinds = chipKindsInStaggerOrder();
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        const ChipKind kind = kinds[i];
+        setChipOffset(kind, offset);
+        m_hub.scheduler().schedule(Clock::seconds(i * staggerStepSeconds), chip(kind),
+                                   [this, kind, generation] {
+                                       if (generation == m_staggerGeneration)
+                                           animateChipOffset(kind, {}, staggerInSeconds, false);
                                    });
     }
 }
@@ -202,15 +255,15 @@ double TitleRailCoordinator::staggerChipsOut()
 {
     const quint64 generation = ++m_staggerGeneration;
     const Point offset = towardNote(staggerOffset);
-    const QList<QAbstractButton *> chips = chipsInStaggerOrder();
-    for (qsizetype i = 0; i < chips.size(); ++i) {
-        QPointer<QAbstractButton> button = chips[i];
-        m_hub.scheduler().schedule(
-            Clock::seconds(i * staggerStepSeconds), button, [this, button, offset, generation] {
-                if (button && generation == m_staggerGeneration)
-                    animateChipOffset(button, offset, staggerOutSeconds, true);
-            });
+    const QList<ChipKind> kinds = chipKindsInStaggerOrder();
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        const ChipKind kind = kinds[i];
+        m_hub.scheduler().schedule(Clock::seconds(i * staggerStepSeconds), chip(kind),
+                                   [this, kind, offset, generation] {
+                                       if (generation == m_staggerGeneration)
+                                           animateChipOffset(kind, offset, staggerOutSeconds, true);
+                                   });
     }
-    return chips.size() <= 1 ? staggerOutSeconds
-                             : (chips.size() - 1) * staggerStepSeconds + staggerOutSeconds;
+    return kinds.size() <= 1 ? staggerOutSeconds
+                             : (kinds.size() - 1) * staggerStepSeconds + staggerOutSeconds;
 }

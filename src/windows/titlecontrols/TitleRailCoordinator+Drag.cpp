@@ -2,12 +2,14 @@
 
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
+#include "widgets/StackPeekActionChipView.h"
+#include "widgets/StackPeekActionsPanel.h"
 #include "windows/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
-#include "windows/titlecontrols/TitleRailPanel.h"
+#include "windows/titlecontrols/WidgetOpacity.h"
 
-#include <QtWidgets/QToolTip>
+#include <QtGui/QWindow>
 
 void TitleRailCoordinator::setDragInProgress(bool dragging)
 {
@@ -27,8 +29,8 @@ void TitleRailCoordinator::setDragInProgress(bool dragging)
         layoutRestFrame();
         if (m_parentWindow)
             attachRail();
-        m_panel->setAlphaValue(1);
-        m_panel->setContainerAlpha(m_railHiddenForPopover ? 0 : containerRestAlpha());
+        m_panel->setAlpha(1);
+        applyContainerAlpha(m_railHiddenForPopover ? 0 : containerRestAlpha());
         m_dragRailOnLeft = m_railSitsLeft;
         beginDragFade();
         return;
@@ -63,27 +65,28 @@ void TitleRailCoordinator::setDragInProgress(bool dragging)
 void TitleRailCoordinator::beginDragFade()
 {
     m_dragPresentationSuppressed = true;
-    QToolTip::hideText();
-    m_panel->setIgnoresMouseEvents(true);
+    for (StackPeekActionChipView *chip : chipsInStaggerOrder())
+        chip->cancelTooltip();
+    setIgnoresMouseEvents(true);
     setChipOpacity(0, !environment().reduceMotion());
 }
 
 void TitleRailCoordinator::setChipOpacity(double opacity, bool animated)
 {
-    for (QAbstractButton *button : chipsInStaggerOrder()) {
-        auto *chip = static_cast<TitleRailChip *>(button);
+    for (StackPeekActionChipView *chip : chipsInStaggerOrder()) {
         auto *fade =
             chip->findChild<ScheduledTween *>(QStringLiteral("fade"), Qt::FindDirectChildrenOnly);
         if (fade)
             fade->stop();
-        const double current = chip->opacity();
+        const double current = WidgetOpacity::of(*chip);
         if (!animated || std::abs(current - opacity) <= 0.001) {
-            chip->setOpacity(opacity);
+            WidgetOpacity::set(*chip, opacity);
             continue;
         }
         if (!fade) {
             fade = new ScheduledTween(
-                m_hub.scheduler(), [chip](double value) { chip->setOpacity(value); }, chip);
+                m_hub.scheduler(), [chip](double value) { WidgetOpacity::set(*chip, value); },
+                chip);
             fade->setObjectName(QStringLiteral("fade"));
         }
         fade->start(current, opacity, dragFadeSeconds, QEasingCurve::InOutQuad);
@@ -94,14 +97,14 @@ void TitleRailCoordinator::scheduleDragEndReveal()
 {
     cancelDragReveal();
     const quint64 generation = m_dragPresentationGeneration;
-    QPointer<TitleRailPanel> panel = m_panel;
+    QPointer<StackPeekActionsPanel> panel = m_panel;
     m_dragRevealWork = m_hub.scheduler().schedule(
         Clock::seconds(dragEndRevealSeconds), this, [this, generation, panel] {
             if (!panel || panel != m_panel || generation != m_dragPresentationGeneration ||
                 m_dragInProgress)
                 return;
             m_dragPresentationSuppressed = false;
-            m_panel->setIgnoresMouseEvents(false);
+            setIgnoresMouseEvents(false);
             m_hideWork.cancel();
             cancelHoverIntent();
             clearHoverFlags();
@@ -116,7 +119,7 @@ void TitleRailCoordinator::clearDragFade()
     m_dragPresentationSuppressed = false;
     if (!m_panel)
         return;
-    m_panel->setIgnoresMouseEvents(false);
+    setIgnoresMouseEvents(false);
     setChipOpacity(1, false);
 }
 
@@ -124,4 +127,16 @@ void TitleRailCoordinator::cancelDragReveal()
 {
     ++m_dragPresentationGeneration;
     m_dragRevealWork.cancel();
+}
+
+void TitleRailCoordinator::setIgnoresMouseEvents(bool ignores)
+{
+    m_panel->setAttribute(Qt::WA_TransparentForMouseEvents, ignores);
+    if (QWindow *handle = m_panel->windowHandle())
+        handle->setFlag(Qt::WindowTransparentForInput, ignores);
+}
+
+bool TitleRailCoordinator::ignoresMouseEvents() const
+{
+    return m_panel && m_panel->testAttribute(Qt::WA_TransparentForMouseEvents);
 }

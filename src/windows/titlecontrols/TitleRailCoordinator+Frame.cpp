@@ -2,13 +2,14 @@
 
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
+#include "widgets/StackPeekActionsPanel.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
 #include "windows/StackController.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 #include "windows/titlecontrols/TitleRailHub.h"
-#include "windows/titlecontrols/TitleRailPanel.h"
+#include "windows/titlecontrols/WidgetOpacity.h"
 
 TitleRailCoordinator::Placement TitleRailCoordinator::layoutRestFrame()
 {
@@ -45,14 +46,14 @@ bool TitleRailCoordinator::attachRail()
 {
     if (!m_panel || !m_parentWindow)
         return false;
-    const bool above = m_panel->frame().insetBy(2, 2).intersects(parentFrame()) ||
+    const bool above = m_panelFrame.insetBy(2, 2).intersects(parentFrame()) ||
                        (m_railHeldOpenForDrag && m_dragInProgress);
     if (m_hub.isSettlingDesktop())
         return above;
-    if (m_attachAbove == above && m_panel->note() == m_parentWindow)
+    if (m_attachAbove == above && m_panel->attachedWindow() == m_parentWindow)
         return above;
     if (!m_panel->isVisible())
-        m_panel->setAlphaValue(0);
+        m_panel->setAlpha(0);
     layoutRestFrame();
     if (!environment().attachPanel(*m_panel, *m_parentWindow, above)) {
         m_attachAbove.reset();
@@ -73,7 +74,7 @@ void TitleRailCoordinator::updatePopoverAvoidance()
 {
     bool overlap = false;
     if (const auto popover = contextPopoverFrame(); popover && m_panel) {
-        const Rect rail = m_restFrame == Rect() ? m_panel->frame() : m_restFrame;
+        const Rect rail = m_restFrame == Rect() ? m_panelFrame : m_restFrame;
         overlap = rail.intersects(*popover);
     }
     setRailHiddenForPopover(overlap);
@@ -97,25 +98,28 @@ void TitleRailCoordinator::setContainerAlpha(double alpha, bool animated)
 {
     if (!m_containerTween)
         m_containerTween = new ScheduledTween(
-            m_hub.scheduler(),
-            [this](double value) {
-                if (m_panel)
-                    m_panel->setContainerAlpha(value);
-            },
-            this);
+            m_hub.scheduler(), [this](double value) { applyContainerAlpha(value); }, this);
     m_containerTween->stop();
     if (!animated || environment().reduceMotion()) {
-        m_panel->setContainerAlpha(alpha);
+        applyContainerAlpha(alpha);
         return;
     }
-    m_containerTween->start(m_panel->containerAlpha(), alpha, popoverFadeSeconds,
-                            QEasingCurve::InOutQuad);
+    m_containerTween->start(m_containerAlpha, alpha, popoverFadeSeconds, QEasingCurve::InOutQuad);
+}
+
+void TitleRailCoordinator::applyContainerAlpha(double alpha)
+{
+    m_containerAlpha = alpha;
+    if (m_container)
+        WidgetOpacity::set(*m_container, alpha);
 }
 
 void TitleRailCoordinator::setPanelFrame(const Rect &frame)
 {
-    if (m_panel && m_panel->frame() != frame)
-        m_panel->setFrame(frame);
+    if (!m_panel || m_panelFrame == frame)
+        return;
+    m_panelFrame = frame;
+    m_panel->setFrame(frame);
 }
 
 void TitleRailCoordinator::animatePanel(const Rect &from, const Rect &to, double fromAlpha,
@@ -136,7 +140,7 @@ void TitleRailCoordinator::animatePanel(const Rect &from, const Rect &to, double
                 setPanelFrame({mix(m.from.x(), m.to.x()), mix(m.from.y(), m.to.y()),
                                mix(m.from.width(), m.to.width()),
                                mix(m.from.height(), m.to.height())});
-                m_panel->setAlphaValue(mix(m.fromAlpha, m.toAlpha));
+                m_panel->setAlpha(mix(m.fromAlpha, m.toAlpha));
             },
             this);
     m_panelTween->start(0, 1, seconds, easeIn ? QEasingCurve::InQuad : QEasingCurve::OutQuad,

@@ -1,10 +1,10 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
+#include "widgets/StackPeekActionsPanel.h"
 #include "windows/CollectionBehavior.h"
 #include "windows/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
-#include "windows/titlecontrols/TitleRailPanel.h"
 
 bool TitleRailCoordinator::isPresentable() const
 {
@@ -54,7 +54,7 @@ bool TitleRailCoordinator::pointerPinnedAtScreenEdge(Point p) const
     if (!m_panel || !m_panel->isVisible())
         return false;
     const ScreenLayout layout = environment().screens();
-    const Rect panel = m_panel->frame();
+    const Rect panel = m_panelFrame;
     const Point centre{panel.midX(), panel.midY()};
     std::optional<Rect> screen;
     for (const ScreenInfo &info : layout.screens)
@@ -80,7 +80,7 @@ bool TitleRailCoordinator::pointerPinnedAtScreenEdge(Point p) const
 bool TitleRailCoordinator::pointerNearRail(Point p) const
 {
     if (!m_panel || !m_panel->isVisible() ||
-        !m_panel->frame()
+        !m_panelFrame
              .insetBy(-TitleRailGeometry::nearRailMargin, -TitleRailGeometry::nearRailMargin)
              .contains(p))
         return false;
@@ -94,7 +94,7 @@ bool TitleRailCoordinator::pointerInTravelCorridor(Point p) const
     if (!m_travelCorridorOrigin || p == *m_travelCorridorOrigin || !m_panel ||
         !m_panel->isVisible() || pointerPinnedAtScreenEdge(p))
         return false;
-    if (!TitleRailGeometry::travelCorridorContains(p, *m_travelCorridorOrigin, m_panel->frame(),
+    if (!TitleRailGeometry::travelCorridorContains(p, *m_travelCorridorOrigin, m_panelFrame,
                                                    TitleRailGeometry::nearRailMargin))
         return false;
     return m_parentWindow && isUnoccluded(p);
@@ -123,10 +123,8 @@ bool TitleRailCoordinator::isUnoccluded(Point p) const
             surfaces.append(TitleRailGeometry::Surface::Ignored);
             continue;
         }
-        const auto *panel = qobject_cast<const TitleRailPanel *>(window.ours);
-        surfaces.append(panel && panel->note() == m_parentWindow
-                            ? TitleRailGeometry::Surface::Owner
-                            : TitleRailGeometry::Surface::Blocker);
+        surfaces.append(window.ours == m_panel ? TitleRailGeometry::Surface::Owner
+                                               : TitleRailGeometry::Surface::Blocker);
         break;
     }
     if (windows->isEmpty())

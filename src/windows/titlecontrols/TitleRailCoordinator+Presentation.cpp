@@ -1,6 +1,7 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
 #include "platform/time/Scheduler.h"
+#include "widgets/StackPeekActionsPanel.h"
 #include "windows/CollectionBehavior.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
@@ -8,7 +9,6 @@
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 #include "windows/titlecontrols/TitleRailHub.h"
-#include "windows/titlecontrols/TitleRailPanel.h"
 
 #include <QtCore/QLoggingCategory>
 #include <cmath>
@@ -49,7 +49,7 @@ void TitleRailCoordinator::presentRail()
     }
     ensureChips();
     layoutRestFrame();
-    const bool overlapsNote = m_panel->frame().insetBy(2, 2).intersects(parentFrame());
+    const bool overlapsNote = m_panelFrame.insetBy(2, 2).intersects(parentFrame());
     const bool above = attachRail();
     layoutRestFrame();
     observeParentWindow();
@@ -61,16 +61,16 @@ void TitleRailCoordinator::presentRail()
     if (manager)
         manager->stack().retractStackChromeForNoteRail();
     if (environment().reduceMotion()) {
-        m_panel->setAlphaValue(1);
+        m_panel->setAlpha(1);
         if (!environment().orderPanel(*m_panel, *m_parentWindow, above))
             scheduleAttachmentRetry();
         return;
     }
-    const Rect rest = m_panel->frame();
+    const Rect rest = m_panelFrame;
     const Point start = towardNote(TitleRailGeometry::slideDistance);
-    const bool fadeIn = !m_panel->isVisible() || m_panel->alphaValue() < 0.05;
+    const bool fadeIn = !m_panel->isVisible() || m_panel->alpha() < 0.05;
     if (fadeIn) {
-        m_panel->setAlphaValue(0);
+        m_panel->setAlpha(0);
         if (!overlapsNote)
             setPanelFrame(rest.offsetBy(start.x, start.y));
     }
@@ -79,8 +79,8 @@ void TitleRailCoordinator::presentRail()
     m_hub.scheduler().post(this, [this, generation, rest] {
         if (!m_panel || !m_isShown || generation != m_revealGeneration)
             return;
-        animatePanel(m_panel->frame(), m_restFrame == Rect() ? rest : m_restFrame,
-                     m_panel->alphaValue(), 1, revealSeconds, false, {});
+        animatePanel(m_panelFrame, m_restFrame == Rect() ? rest : m_restFrame, m_panel->alpha(), 1,
+                     revealSeconds, false, {});
     });
     if (fadeIn && !overlapsNote)
         staggerChipsIn();
@@ -125,7 +125,7 @@ void TitleRailCoordinator::followParentAlpha(double alpha)
         finishHide();
         return;
     }
-    m_panel->setAlphaValue(m_isShown ? alpha : std::min(alpha, m_panel->alphaValue()));
+    m_panel->setAlpha(m_isShown ? alpha : std::min(alpha, m_panel->alpha()));
 }
 
 void TitleRailCoordinator::parentWindowDidMove()
@@ -137,7 +137,7 @@ void TitleRailCoordinator::parentWindowDidMove()
         const Rect rail = TitleRailGeometry::columnRect(parentFrame(), visibleFrameOfParent(),
                                                         *m_dragRailOnLeft, m_inputs.titleShown);
         const Rect target = TitleRailGeometry::railPanelFrame(rail);
-        const Rect current = m_panel->frame();
+        const Rect current = m_panelFrame;
         if (std::abs(current.minX() - target.minX()) > 0.25 ||
             std::abs(current.minY() - target.minY()) > 0.25)
             setPanelFrame({target.origin, current.size});

@@ -1,6 +1,7 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
 #include "platform/time/Scheduler.h"
+#include "widgets/StackPeekActionsPanel.h"
 #include "windows/ContextMenuPanel.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
@@ -8,7 +9,6 @@
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 #include "windows/titlecontrols/TitleRailHub.h"
-#include "windows/titlecontrols/TitleRailPanel.h"
 
 bool TitleRailCoordinator::anyDragRuns() const
 {
@@ -257,7 +257,7 @@ void TitleRailCoordinator::hideRail(bool animated)
     if (m_isHidingAnimated)
         return;
     const quint64 generation = ++m_revealGeneration;
-    const Rect from = m_panel->frame();
+    const Rect from = m_panelFrame;
     Rect target = from;
     double stagger = 0;
     if (m_attachAbove != true) {
@@ -266,7 +266,7 @@ void TitleRailCoordinator::hideRail(bool animated)
         stagger = staggerChipsOut();
     }
     m_isHidingAnimated = true;
-    animatePanel(from, target, m_panel->alphaValue(), 0, std::max(stagger, slideSeconds), true,
+    animatePanel(from, target, m_panel->alpha(), 0, std::max(stagger, slideSeconds), true,
                  [this, generation] {
                      if (generation != m_revealGeneration)
                          return;
@@ -288,10 +288,10 @@ void TitleRailCoordinator::finishHide()
         return;
     environment().detachPanel(*m_panel);
     environment().orderOutPanel(*m_panel);
-    m_panel->setAlphaValue(0);
+    m_panel->setAlpha(0);
     clearDragFade();
-    for (QAbstractButton *chip : chipsInStaggerOrder())
-        setChipOffset(chip, {});
+    for (ChipKind kind : chipKindsInStaggerOrder())
+        setChipOffset(kind, {});
 }
 
 void TitleRailCoordinator::resetPresentation()
@@ -311,14 +311,13 @@ void TitleRailCoordinator::resetPresentation()
     m_hub.clearActiveOwner(this);
     if (m_panel) {
         environment().detachPanel(*m_panel);
-        m_panel->setAlphaValue(0);
+        m_panel->setAlpha(0);
         environment().orderOutPanel(*m_panel);
     }
     clearDragFade();
     m_attachAbove.reset();
     m_restFrame = Rect();
-    if (m_panel)
-        m_panel->setContainerAlpha(0);
+    applyContainerAlpha(0);
 }
 
 void TitleRailCoordinator::cancelHoverIntent()

@@ -3,6 +3,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
+#include "widgets/StackPeekActionsPanel.h"
 #include "windows/CollectionBehavior.h"
 #include "windows/ContextMenuPanel.h"
 #include "windows/NoteWindow.h"
@@ -10,7 +11,6 @@
 #include "windows/TitleHoverStripView.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
-#include "windows/titlecontrols/TitleRailPanel.h"
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractScrollArea>
@@ -71,17 +71,14 @@ NoteWindow *TitleRailCoordinator::parentWindow() const
     return m_parentWindow;
 }
 
-TitleRailPanel *TitleRailCoordinator::panel() const
+StackPeekActionsPanel *TitleRailCoordinator::panel() const
 {
     return m_panel;
 }
 
-QAbstractButton *TitleRailCoordinator::chip(ChipKind kind) const
+QWidget *TitleRailCoordinator::container() const
 {
-    if (!m_panel)
-        return nullptr;
-    const auto name = QStringLiteral("title-rail-chip-%1").arg(static_cast<int>(kind));
-    return m_panel->container()->findChild<QAbstractButton *>(name);
+    return m_container;
 }
 
 bool TitleRailCoordinator::hasHoverStrip() const

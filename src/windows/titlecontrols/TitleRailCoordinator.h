@@ -8,17 +8,19 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <array>
 #include <optional>
 
 class NoteWindow;
+class ChipHoverRelay;
 class NoteWindowManager;
-class QAbstractButton;
 class QWidget;
 class ScheduledTween;
+class StackPeekActionChipView;
+class StackPeekActionsPanel;
 class TitleHoverStripView;
 class TitleRailEnvironment;
 class TitleRailHub;
-class TitleRailPanel;
 
 // The inputs a note view gives its title controls.
 struct TitleRailInputs
@@ -67,6 +69,8 @@ public:
     static constexpr double hoverStripHeight = 56;
     static constexpr double popoverFadeSeconds = 0.16;
     static constexpr int occlusionWalkLimit = 12;
+    static constexpr double chipDiameter = 30.5;
+    static constexpr auto panelTitle = "Mirvo title rail";
 
     TitleRailCoordinator(TitleRailHub &hub, const QUuid &noteID, QObject *parent = nullptr);
     ~TitleRailCoordinator() override;
@@ -78,8 +82,14 @@ public:
 
     const QUuid &noteID() const { return m_noteID; }
     NoteWindow *parentWindow() const;
-    TitleRailPanel *panel() const;
-    QAbstractButton *chip(ChipKind kind) const;
+    StackPeekActionsPanel *panel() const;
+    // The panel's frame as last placed, exact (the window's own geometry is whole pixels).
+    const Rect &panelFrame() const { return m_panelFrame; }
+    QWidget *container() const;
+    double containerAlpha() const { return m_containerAlpha; }
+    bool ignoresMouseEvents() const;
+    StackPeekActionChipView *chip(ChipKind kind) const;
+    double chipOpacity(ChipKind kind) const;
     bool isActive() const { return m_active; }
     bool isShown() const { return m_isShown; }
     bool isHidingAnimated() const { return m_isHidingAnimated; }
@@ -142,8 +152,8 @@ public:
     void layoutChips();
     void staggerChipsIn();
     double staggerChipsOut();
-    QList<QAbstractButton *> chipsInStaggerOrder() const;
-    Point chipOffset(QAbstractButton *chip) const;
+    QList<StackPeekActionChipView *> chipsInStaggerOrder() const;
+    Point chipOffset(ChipKind kind) const;
 
     // Hover intent (TitleRailCoordinator+HoverIntent.cpp).
     bool sampleHoverIntent(Point point, double time);
@@ -164,6 +174,8 @@ public:
     void cancelDesktopSettleWork();
 
     // Chip actions (TitleRailCoordinator+Actions.cpp).
+    // A chip's click is the note's, not its text's: the window itself takes the keyboard.
+    void blurEditorForChipPress();
     void collapseChipPressed();
     void folderChipPressed();
     void newFolderFromChip();
@@ -195,14 +207,19 @@ private:
     void animatePanel(const Rect &from, const Rect &to, double fromAlpha, double toAlpha,
                       double seconds, bool easeIn, std::function<void()> finished);
     void setContainerAlpha(double alpha, bool animated);
+    void applyContainerAlpha(double alpha);
+    void setIgnoresMouseEvents(bool ignores);
     double containerRestAlpha() const;
+    StackPeekActionChipView *createChip(ChipKind kind);
     void restyleChips();
     void beginDragFade();
     void setChipOpacity(double opacity, bool animated);
     void scheduleDragEndReveal();
     void cancelDragReveal();
-    void setChipOffset(QAbstractButton *chip, Point offset);
-    void animateChipOffset(QAbstractButton *chip, Point to, double seconds, bool easeIn);
+    QList<ChipKind> chipKindsInStaggerOrder() const;
+    void placeChip(ChipKind kind);
+    void setChipOffset(ChipKind kind, Point offset);
+    void animateChipOffset(ChipKind kind, Point to, double seconds, bool easeIn);
     void ensurePanel();
     // A shift of the given length toward the note: across for a column, up or down for a row.
     Point towardNote(double distance) const;
@@ -215,7 +232,19 @@ private:
     QPointer<NoteWindow> m_observedWindow;
     QList<QMetaObject::Connection> m_windowConnections;
     QList<QMetaObject::Connection> m_menuConnections;
-    QPointer<TitleRailPanel> m_panel;
+    QPointer<StackPeekActionsPanel> m_panel;
+    Rect m_panelFrame;
+    QPointer<QWidget> m_container;
+    double m_containerAlpha = 1;
+    ChipHoverRelay *m_chipsRelay = nullptr;
+    // Where the layout put a chip and its stagger slide, in the container's y-up points.
+    struct RailChip
+    {
+        QPointer<StackPeekActionChipView> view;
+        Rect slot;
+        Point offset;
+    };
+    std::array<RailChip, 3> m_chips;
     QPointer<TitleHoverStripView> m_hoverStrip;
     struct PanelMotion
     {

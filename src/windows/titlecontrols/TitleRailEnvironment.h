@@ -7,6 +7,7 @@
 #include <optional>
 
 class QWidget;
+class StackPeekActionsPanel;
 class WorkspaceMonitor;
 
 // What the title-controls rail reads of the desktop and asks of the window system. The
@@ -40,8 +41,8 @@ public:
     // Ties the panel to the note window (it follows the note and joins its desktops) and
     // stacks it just above or below it; false when the window system refused or a window is
     // gone. Detaching leaves the panel where it is.
-    virtual bool attachPanel(QWidget &panel, QWidget &note, bool above) = 0;
-    virtual bool detachPanel(QWidget &panel) = 0;
+    virtual bool attachPanel(StackPeekActionsPanel &panel, QWidget &note, bool above) = 0;
+    virtual bool detachPanel(StackPeekActionsPanel &panel) = 0;
     // Shows the panel without activating it, stacked relative to the note.
     virtual bool orderPanel(QWidget &panel, QWidget &note, bool above) = 0;
     virtual void orderOutPanel(QWidget &panel) = 0;

@@ -3,13 +3,14 @@
 #include "model/note/NoteFolder.h"
 #include "widgets/FolderMultiPickerRow.h"
 #include "widgets/FolderMultiPickerView.h"
+#include "widgets/StackPeekActionChipView.h"
+#include "widgets/StackPeekActionsPanel.h"
 #include "windows/NoteChromeEvents.h"
 #include "windows/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 #include "windows/titlecontrols/TitleRailHub.h"
-#include "windows/titlecontrols/TitleRailPanel.h"
 
 #include <QtGui/QEnterEvent>
 #include <QtTest/QTest>
@@ -34,12 +35,16 @@ public:
     {
         return std::nullopt;
     }
-    bool attachPanel(QWidget &, QWidget &, bool) override
+    bool attachPanel(StackPeekActionsPanel &panel, QWidget &note, bool) override
     {
         ++attachCalls;
-        return !attachFails;
+        return !attachFails && panel.attachTo(&note);
     }
-    bool detachPanel(QWidget &) override { return true; }
+    bool detachPanel(StackPeekActionsPanel &panel) override
+    {
+        panel.detach();
+        return true;
+    }
     bool orderPanel(QWidget &panel, QWidget &, bool) override
     {
         panel.show();
@@ -122,15 +127,15 @@ TEST_F(TitleRailCoordinatorTest, RestingOnTheTitleShowsTheRailBesideTheNote)
     scheduler.advanceSeconds(ActionRailHoverIntentGate::pollInterval);
     ASSERT_TRUE(railA->isShown());
     EXPECT_EQ(hub.activeOwner(), railA);
-    TitleRailPanel *panel = railA->panel();
+    StackPeekActionsPanel *panel = railA->panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     const Rect expected = TitleRailGeometry::railPanelFrame(
         TitleRailGeometry::columnRect(frame, Rect(0, 0, 2560, 1440), true, false));
     EXPECT_EQ(railA->restFrame(), expected) << "chips sit on the left by default";
     scheduler.advanceSeconds(0.3);
-    EXPECT_EQ(panel->frame(), expected);
-    EXPECT_DOUBLE_EQ(panel->alphaValue(), 1);
+    EXPECT_EQ(railA->panelFrame(), expected);
+    EXPECT_DOUBLE_EQ(panel->alpha(), 1);
 }
 
 TEST_F(TitleRailCoordinatorTest, LeavingHidesAfterADelayWithASlideTowardTheNote)
@@ -138,8 +143,8 @@ TEST_F(TitleRailCoordinatorTest, LeavingHidesAfterADelayWithASlideTowardTheNote)
     restOnTitle(noteA);
     ASSERT_TRUE(railA->isShown());
     scheduler.advanceSeconds(0.3);
-    TitleRailPanel *panel = railA->panel();
-    const Rect rest = panel->frame();
+    StackPeekActionsPanel *panel = railA->panel();
+    const Rect rest = railA->panelFrame();
 
     moveToDesktop();
     scheduler.advanceSeconds(TitleRailHub::pointerIntervalSeconds);
@@ -159,12 +164,12 @@ TEST_F(TitleRailCoordinatorTest, LeavingHidesAfterADelayWithASlideTowardTheNote)
     EXPECT_TRUE(railA->isHidingAnimated());
     scheduler.advanceSeconds(TitleRailCoordinator::slideSeconds - 0.01);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_GT(panel->frame().minX(), rest.minX()) << "a left rail slides right, to the note";
+    EXPECT_GT(railA->panelFrame().minX(), rest.minX()) << "a left rail slides right, to the note";
     // The last frame lands within one display frame of the end.
     scheduler.advanceSeconds(0.01 + 1.0 / 30);
     EXPECT_FALSE(railA->isHidingAnimated());
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_DOUBLE_EQ(panel->alphaValue(), 0);
+    EXPECT_DOUBLE_EQ(panel->alpha(), 0);
     EXPECT_EQ(manager->titleRailHub().activeOwner(), nullptr);
 }
 
@@ -173,7 +178,7 @@ TEST_F(TitleRailCoordinatorTest, ReduceMotionHidesAtOnce)
     environment.reducedMotion = true;
     restOnTitle(noteA);
     ASSERT_TRUE(railA->isShown());
-    EXPECT_DOUBLE_EQ(railA->panel()->alphaValue(), 1);
+    EXPECT_DOUBLE_EQ(railA->panel()->alpha(), 1);
     railA->hideRail(true);
     EXPECT_FALSE(railA->panel()->isVisible());
 }
@@ -184,13 +189,14 @@ TEST_F(TitleRailCoordinatorTest, ChipsStackInTheColumnAndStaggerOut)
     ASSERT_TRUE(railA->isShown());
     scheduler.advanceSeconds(0.5);
     using Kind = TitleRailCoordinator::ChipKind;
-    QAbstractButton *library = railA->chip(Kind::Library);
-    QAbstractButton *folder = railA->chip(Kind::Folder);
-    QAbstractButton *collapse = railA->chip(Kind::Collapse);
+    StackPeekActionChipView *library = railA->chip(Kind::Library);
+    StackPeekActionChipView *folder = railA->chip(Kind::Folder);
+    StackPeekActionChipView *collapse = railA->chip(Kind::Collapse);
     ASSERT_TRUE(library && folder && collapse);
     EXPECT_LT(library->y(), folder->y()) << "library on top";
     EXPECT_LT(folder->y(), collapse->y());
-    EXPECT_EQ(railA->chipsInStaggerOrder(), (QList<QAbstractButton *>{library, folder, collapse}));
+    EXPECT_EQ(railA->chipsInStaggerOrder(),
+              (QList<StackPeekActionChipView *>{library, folder, collapse}));
     EXPECT_DOUBLE_EQ(railA->staggerChipsOut(), 0.24);
     delete library;
     delete folder;
@@ -257,6 +263,27 @@ TEST_F(TitleRailCoordinatorTest, FolderMenuTicksFoldersAndOffersANewOne)
     EXPECT_EQ(membership, (QList<bool>{true, false}));
 }
 
+TEST_F(TitleRailCoordinatorTest, AChipClickTakesTheKeyboardFromTheTextForGood)
+{
+    int libraryOpened = 0;
+    manager->shell().openLibrary = [&] {
+        ++libraryOpened;
+    };
+    NoteWindow *window = manager->window(noteA);
+    window->textView()->setFocus();
+    ASSERT_EQ(window->focusWidget(), window->textView());
+    restOnTitle(noteA);
+    scheduler.advanceSeconds(0.5);
+    StackPeekActionChipView *library = railA->chip(TitleRailCoordinator::ChipKind::Library);
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(railA->panel()->attachedWindow(), window) << "a chip drag moves this note";
+
+    QTest::mouseClick(library, Qt::LeftButton, {}, library->rect().center());
+    EXPECT_EQ(libraryOpened, 1);
+    EXPECT_EQ(window->focusWidget(), window);
+    EXPECT_TRUE(window->keepsEditorBlurredOnActivation);
+}
+
 TEST_F(TitleRailCoordinatorTest, FailedAttachmentsAreRetriedEightTimes)
 {
     environment.attachFails = true;
@@ -277,19 +304,19 @@ TEST_F(TitleRailCoordinatorTest, DragOfTheNoteFadesTheHeldRailThenRemovesIt)
     NoteWindow *window = manager->window(noteA);
     Q_EMIT window->dragDidBegin();
     EXPECT_TRUE(railA->railHeldOpenForDrag());
-    EXPECT_TRUE(railA->panel()->ignoresMouseEvents());
+    EXPECT_TRUE(railA->ignoresMouseEvents());
     EXPECT_EQ(railA->attachOrderAbove(), std::optional<bool>(true));
     scheduler.advanceSeconds(TitleRailCoordinator::dragFadeSeconds + 0.02);
-    auto *chip = static_cast<TitleRailChip *>(railA->chip(TitleRailCoordinator::ChipKind::Folder));
-    EXPECT_DOUBLE_EQ(chip->opacity(), 0);
+    using Kind = TitleRailCoordinator::ChipKind;
+    EXPECT_DOUBLE_EQ(railA->chipOpacity(Kind::Folder), 0);
 
     Q_EMIT window->dragDidEnd();
     EXPECT_TRUE(railA->isShown());
     scheduler.advanceSeconds(TitleRailCoordinator::dragEndRevealSeconds);
     EXPECT_FALSE(railA->isShown());
     EXPECT_FALSE(railA->panel()->isVisible());
-    EXPECT_FALSE(railA->panel()->ignoresMouseEvents());
-    EXPECT_DOUBLE_EQ(chip->opacity(), 1);
+    EXPECT_FALSE(railA->ignoresMouseEvents());
+    EXPECT_DOUBLE_EQ(railA->chipOpacity(Kind::Folder), 1);
 
     // Another note's drag dismisses a shown rail at once.
     restOnTitle(noteA);
