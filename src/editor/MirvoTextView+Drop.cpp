@@ -56,8 +56,8 @@ bool MirvoTextView::routeDrop(const QMimeData &data, const QPointF &point,
     const auto clearHighlight = qScopeGuard([this] { setAvatarDropHighlight(std::nullopt); });
     const Point dropPoint = dropPointOf(point);
 
-    if (const auto cardID = contactCardAvatarHit(point);
-        cardID && setContactPhotoFromPasteboard(data, *cardID))
+    if (const auto cardID = contactCardIDForAvatarDrop(point);
+        cardID && takeContactPhotoFromPasteboard(data, *cardID))
         return true;
 
     const FileAttachmentDragSource &chipSource = FileAttachmentDragSource::shared();
@@ -101,7 +101,7 @@ bool MirvoTextView::handleMultiFileURLDrop(const QList<QUrl> &fileURLs, const QM
 
 void MirvoTextView::draggingUpdated(const QPointF &point)
 {
-    setAvatarDropHighlight(contactCardAvatarHit(point));
+    setAvatarDropHighlight(contactCardIDForAvatarDrop(point));
 }
 
 void MirvoTextView::draggingExited()

@@ -34,6 +34,7 @@ struct AttachmentTally;
 struct FileAttachmentSource;
 struct FloatingTextBoxClipboardBundle;
 struct HeadingRun;
+struct ReminderAnchor;
 class FloatingHitRouter;
 class FloatingObjectHost;
 struct FindBarTheme;
@@ -346,17 +347,19 @@ public:
     void draggingUpdated(const QPointF &point);
     void draggingExited();
 
-    // Contact photos (MirvoTextView+ContactPhoto.cpp). The card whose avatar contains a
-    // viewport point; none on a read-only view.
-    std::optional<QUuid> contactCardAvatarHit(const QPointF &point) const;
+    // Contact photos (MirvoTextView+ContactPhoto.cpp). The card whose photo circle contains a
+    // viewport point, the top-most first where cards overlap; none on a read-only view.
+    std::optional<QUuid> contactCardIDForAvatarDrop(const QPointF &point) const;
     // One image file or image data of `data` as the card's photo; several items are refused
     // with an alert. False when `data` holds no usable image.
-    bool setContactPhotoFromPasteboard(const QMimeData &data, const QUuid &cardID);
+    bool takeContactPhotoFromPasteboard(const QMimeData &data, const QUuid &cardID);
     // The card's photo from the bytes `load` gives, as "Change Contact Photo"; an image that
     // cannot be used is told in an alert. False on a read-only view or for an unknown card.
     bool changeContactPhoto(
         const QUuid &cardID,
         const std::function<std::expected<QByteArray, ContactAvatarImage::Failure>()> &load);
+    bool changeContactPhotoData(const QUuid &cardID, const QByteArray &bytes);
+    void showSingleContactImageAlert();
     // The card whose avatar shows the drop highlight, if any.
     std::optional<QUuid> avatarDropHighlightedCardID() const { return m_avatarDropHighlight; }
 
@@ -382,6 +385,8 @@ public:
     // reminders. True means delete.
     bool
     confirmFloatingObjectDeletionOf(const QList<FloatingObjectDeletionAttachmentStatus> &statuses);
+    // Whether an enabled reminder of the note points at the anchor; false outside a note window.
+    bool hasEnabledReminderAt(const ReminderAnchor &anchor) const;
     bool isFloatingSelectAllActive() const { return m_floatingSelectAllActive; }
     QSet<QUuid> floatingMultiSelectedIDs() const { return m_floatingMultiSelectedIDs; }
     void setFloatingMultiSelectedIDs(const QSet<QUuid> &ids) { m_floatingMultiSelectedIDs = ids; }

@@ -1,6 +1,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "model/note/NoteRecord.h"
+#include "objects/cards/ContactCardHosting.h"
 #include "objects/cards/CountdownHosting.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/dividers/DividerHosting.h"
@@ -51,6 +52,7 @@ void FloatingObjectHost::installDefaultSlots()
 
     // The kinds whose views exist install themselves.
     ChecklistHosting::install(*this);
+    ContactCardHosting::install(*this);
     CountdownHosting::install(*this);
     DividerHosting::install(*this);
 }
