@@ -3,6 +3,8 @@
 #include "objects/cards/ContactPromptDialog.h"
 #include "objects/hosting/FloatingFootnotes.h"
 
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -282,6 +284,25 @@ TEST(ContactCardHostingTest, TheMenuOffersTheActionsAndEveryChange)
     EXPECT_FALSE(f.stored(id).avatarData.has_value());
     endHostingUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Remove Contact Photo"));
+
+    // "Choose Photo…": the open panel's file becomes the photo; a cancelled panel changes nothing.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("face.png"));
+    QImage face(120, 80, QImage::Format_RGB32);
+    face.fill(Qt::darkCyan);
+    ASSERT_TRUE(face.save(path));
+    std::optional<QString> chosen;
+    f.hosting.chooseImageFile = [&chosen](QWidget *) {
+        return chosen;
+    };
+    trigger(QStringLiteral("Choose Photo…"));
+    EXPECT_FALSE(f.stored(id).avatarData.has_value());
+    chosen = path;
+    trigger(QStringLiteral("Choose Photo…"));
+    ASSERT_TRUE(f.stored(id).avatarData.has_value());
+    EXPECT_EQ(QImage::fromData(*f.stored(id).avatarData).size(), QSize(80, 80));
+    endHostingUndoStep();
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Change Contact Photo"));
     trigger(QStringLiteral("Delete Contact"));
     EXPECT_TRUE(f.cards.records().isEmpty());
 }
