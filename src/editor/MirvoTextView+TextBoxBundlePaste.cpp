@@ -74,7 +74,7 @@ void appendPastedRecords(FloatingObjectHost &host, const QList<Record> &added)
 {
     if (added.isEmpty())
         return;
-    FloatingKindSlot<Record> &slot = host.slotFor<Record>();
+    FloatingRecordSlot<Record> &slot = host.recordSlot<Record>();
     QList<Record> records = slot.records();
     records.append(added);
     slot.apply(records, QString::fromLatin1(pasteTextBoxActionName));

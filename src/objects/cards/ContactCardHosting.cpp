@@ -41,11 +41,6 @@ ContactCardHosting &ContactCardHosting::install(FloatingObjectHost &host)
             host.footnotes().removeFootnote(*card.footnoteID);
         }
     };
-    // A gesture still under way when the note closes or quits lands as it stands.
-    installed.sweepEdits = [&installed](const FloatingKindSlotBase::EditSweep &) {
-        for (FloatingObjectView *view : installed.liveViews())
-            static_cast<FloatingContactCardView *>(view)->finishGesture();
-    };
     host.setDeleteSelectedRule(FloatingKind::contactCard,
                                [hosting] { return hosting->deleteSelected(); });
     connect(&host, &FloatingObjectHost::foregroundHexChanged, hosting,
@@ -104,8 +99,9 @@ FloatingContactCardView *ContactCardHosting::makeView(const FloatingContactCard 
 
 void ContactCardHosting::layOut(FloatingContactCardView &view, const FloatingContactCard &card)
 {
-    view.setBadgeCount(badgeCount(card));
-    if (const Rect frame = frameFor(card); frame != view.frame())
+    const int badges = badgeCount(card);
+    view.setBadgeCount(badges);
+    if (const Rect frame = frameFor(card, badges); frame != view.frame())
         view.setFrame(frame);
 }
 
@@ -124,10 +120,15 @@ Point ContactCardHosting::clampedOrigin(Point origin, Size bodySize) const
 
 Rect ContactCardHosting::frameFor(const FloatingContactCard &card) const
 {
+    return frameFor(card, badgeCount(card));
+}
+
+Rect ContactCardHosting::frameFor(const FloatingContactCard &card, int badges) const
+{
     const Size body = ContactCardGeometry::bodySize(card, m_host.textView().floatingLayoutWidth());
     const Point origin = clampedOrigin({card.x - margin, card.y - margin}, body);
     return {origin,
-            {body.width + margin + ContactCardGeometry::badgeStripWidth(badgeCount(card)),
+            {body.width + margin + ContactCardGeometry::badgeStripWidth(badges),
              body.height + 2 * margin}};
 }
 
@@ -191,7 +192,7 @@ void ContactCardHosting::commitGesture(FloatingContactCardView &view, bool resiz
     FloatingContactCard moved = *found;
     const Rect frame = view.frame();
     // A card left where its record puts it keeps its exact numbers: nothing to record.
-    const Rect shown = frameFor(*found);
+    const Rect shown = frameFor(*found, view.badgeCount());
     const bool inPlace =
         frame.origin == shown.origin && shown.origin == Point{found->x - margin, found->y - margin};
     if (!inPlace) {

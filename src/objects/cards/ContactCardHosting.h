@@ -80,6 +80,7 @@ private:
     ContactCardHosting(FloatingObjectHost &host, Slot &slot);
     FloatingContactCardView *makeView(const FloatingContactCard &card);
     void layOut(FloatingContactCardView &view, const FloatingContactCard &card);
+    Rect frameFor(const FloatingContactCard &card, int badges) const;
     // The clamped view origin for a body of `bodySize` proposed at `origin`.
     Point clampedOrigin(Point origin, Size bodySize) const;
     void command(FloatingContactCardView &view, ContactCardCommand command);

@@ -104,16 +104,15 @@ void FloatingContactCardView::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-bool FloatingContactCardView::finishGesture()
+void FloatingContactCardView::finishGesture()
 {
     const auto gesture = std::exchange(m_gesture, std::nullopt);
     if (!gesture)
-        return false;
+        return;
     setDragging(false);
     setResizing(false);
     if (gesture->moved && m_delegate.commit)
         m_delegate.commit(*this, gesture->resizing);
-    return true;
 }
 
 void FloatingContactCardView::mouseReleaseEvent(QMouseEvent *)

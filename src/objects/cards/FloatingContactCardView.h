@@ -79,10 +79,6 @@ public:
     // Return opens the first action (calling a phone card, mailing an e-mail card).
     void activateFromKeyboard(bool preview) override;
 
-    // Ends a drag or resize under way (the release, or the note closing meanwhile) and commits
-    // it; false when none was under way.
-    bool finishGesture();
-
     // FloatingObjectColorOverriding
     std::optional<QColor> overrideColor() const override;
 
@@ -95,6 +91,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Ends a drag or resize under way and commits it when the card moved.
+    void finishGesture();
     void rebuildPhoto();
     void paintBadges(QPainter &painter, const QColor &accent) const;
     void paintDetails(QPainter &painter, const QRectF &textArea, const QColor &ink) const;

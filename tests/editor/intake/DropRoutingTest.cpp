@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/NoteUndo.h"
-#include "model/objects/ContactAvatarImage.h"
 #include "intake/TestIntakeServices.h"
+#include "model/objects/ContactAvatarImage.h"
 #include "model/objects/FloatingContactCard.h"
 #include "model/objects/FloatingImage.h"
 #include "objects/cards/ContactCardHosting.h"
@@ -369,7 +369,6 @@ TEST_F(DropRoutingTest, TheAvatarUnderTheDragIsHighlightedAndEveryEndClearsIt)
     EXPECT_EQ(view()->avatarDropHighlightedCardID(), std::nullopt);
 }
 
-
 TEST_F(DropRoutingTest, AnAvatarDropTellsWhyAnImageWasRefused)
 {
     const QUuid card = addCard();
@@ -405,7 +404,8 @@ TEST_F(DropRoutingTest, AnAvatarDropTellsWhyAnImageWasRefused)
     EXPECT_TRUE(drop(*urls({fifo}), {50, 52}));
     EXPECT_LT(clock.elapsed(), 2000);
     ASSERT_EQ(services->alerts.size(), 1);
-    EXPECT_EQ(services->alerts.first().message, QStringLiteral("This image couldn\u2019t be added."));
+    EXPECT_EQ(services->alerts.first().message,
+              QStringLiteral("This image couldn\u2019t be added."));
     EXPECT_TRUE(cards().record(card)->avatarData.has_value()) << "the exact-limit photo stays";
 }
 
@@ -416,9 +416,20 @@ TEST_F(DropRoutingTest, AFileThatIsNoImageGivesWayToTheImageDataBesideIt)
     // PNG comes before JPEG: the PNG here is 60 pixels high, the JPEG 30.
     data->setData(QStringLiteral("image/jpeg"),
                   dropRoutingEncoded(dropRoutingPicture(90, 30), "JPEG"));
-    data->setData(QStringLiteral("image/png"), dropRoutingEncoded(dropRoutingPicture(90, 60), "PNG"));
+    data->setData(QStringLiteral("image/png"),
+                  dropRoutingEncoded(dropRoutingPicture(90, 60), "PNG"));
     EXPECT_TRUE(view()->takeContactPhotoFromPasteboard(*data, card));
     EXPECT_EQ(QImage::fromData(*cards().record(card)->avatarData).size(), QSize(60, 60));
+
+    // No HEIC decoder here: such data is told as an image that could not be added.
+    QMimeData heic;
+    heic.setData(QStringLiteral("image/heic"), QByteArray("\0\0\0\x18"
+                                                          "ftypheic",
+                                                          12));
+    EXPECT_TRUE(view()->takeContactPhotoFromPasteboard(heic, card));
+    ASSERT_EQ(services->alerts.size(), 1);
+    EXPECT_EQ(services->alerts.takeFirst().message,
+              QStringLiteral("This image couldn\u2019t be added."));
 
     // Nothing usable: not taken, nothing said.
     const auto pdfOnly = urls({file(QStringLiteral("paper.pdf"), "%PDF-1.4\n")});

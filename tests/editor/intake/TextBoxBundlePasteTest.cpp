@@ -4,6 +4,7 @@
 #include "editor/NoteUndo.h"
 #include "editor/clipboard/TextBoxClipboardBundle.h"
 #include "model/note/NoteRecord.h"
+#include "objects/cards/ContactCardHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "store/attachments/AttachmentIOQueue.h"
@@ -32,11 +33,15 @@ public:
     FloatingObjectHost &host() const { return editor.view->floatingObjectHost(); }
     template<class Record> const QList<Record> &records() const
     {
-        return host().slotFor<Record>().records();
+        return host().recordSlot<Record>().records();
     }
     template<class Record> void place(const QList<Record> &records)
     {
-        host().slotFor<Record>().reload(records);
+        // Contact cards have views of their own kind.
+        if constexpr (std::is_same_v<Record, FloatingContactCard>)
+            ContactCardHosting::of(host())->slot().reload(records);
+        else
+            host().slotFor<Record>().reload(records);
     }
     QString storedPath(const QUuid &id, const QString &extension) const
     {
