@@ -3,6 +3,7 @@
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "objects/cards/ContactCardGeometry.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 
 FloatingContactCardView::FloatingContactCardView(const FloatingContactCard &card, Delegate delegate)
@@ -109,10 +110,15 @@ void FloatingContactCardView::finishGesture()
     const auto gesture = std::exchange(m_gesture, std::nullopt);
     if (!gesture)
         return;
-    setDragging(false);
-    setResizing(false);
+    // Still busy while the commit lands, so the lists applied meanwhile (the followers of a
+    // multi-selection drag) leave this frame alone for the commit to read.
+    QPointer<FloatingContactCardView> self(this);
     if (gesture->moved && m_delegate.commit)
         m_delegate.commit(*this, gesture->resizing);
+    if (!self)
+        return;
+    setDragging(false);
+    setResizing(false);
 }
 
 void FloatingContactCardView::mouseReleaseEvent(QMouseEvent *)

@@ -162,6 +162,24 @@ TEST(ContactCardHostingTest, DraggingMovesTheFrameLiveAndCommitsOneStep)
     EXPECT_EQ(f.stored(id).x, 110);
 }
 
+TEST(ContactCardHostingTest, ACardLeadingAMultiSelectionMovesItsFollowersAsMoveItems)
+{
+    ContactFixture f;
+    const QUuid leader = f.add(contactAt(60, 60));
+    const QUuid follower = f.add(contactAt(60, 200));
+    f.view->extendFloatingMultiSelection(leader);
+    f.view->extendFloatingMultiSelection(follower);
+    endHostingUndoStep();
+    QWidget *viewport = f.view->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(150, 80));
+    QTest::mouseMove(viewport, QPoint(170, 80));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(170, 80));
+    EXPECT_EQ(f.stored(leader).x, 80);
+    EXPECT_EQ(f.stored(follower).x, 80);
+    endHostingUndoStep();
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Move Items"));
+}
+
 TEST(ContactCardHostingTest, TheCornerResizesWithinTheLimits)
 {
     ContactFixture f;
