@@ -320,8 +320,10 @@ public:
     // An image file as a floating image at the point; the file stays where it is.
     bool insertImageFile(const QString &path, const std::optional<Point> &point);
     // Files another program promises to write (the direct-save protocol); true whenever the
-    // drag carries a promise.
-    bool receivePromisedFileDrop(const QMimeData &data, const std::optional<Point> &dropPoint);
+    // drag carries a promise. An image promised over a contact card's photo becomes that
+    // card's photo when it arrives, if the card is still there.
+    bool receivePromisedFileDrop(const QMimeData &data, const std::optional<Point> &dropPoint,
+                                 const std::optional<QUuid> &avatarCardID = std::nullopt);
     // A copied text box with the objects on it, as a new box near the copied one; always true.
     bool pasteFloatingTextBoxBundle(const FloatingTextBoxClipboardBundle &bundle,
                                     const std::optional<QUuid> &footnoteID);
