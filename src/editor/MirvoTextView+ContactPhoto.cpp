@@ -1,16 +1,14 @@
 #include "editor/MirvoTextView.h"
 
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/intake/ContactAvatarImage.h"
-#include "editor/intake/FileIntakeRules.h"
-#include "model/objects/FloatingContactCard.h"
-#include "objects/cards/ContactCardGeometry.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "model/objects/ContactAvatarImage.h"
+#include "objects/cards/ContactCardHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/AlertRequest.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
+#include <QtCore/QMimeDatabase>
 #include <QtCore/QUrl>
 
 namespace {
@@ -22,6 +20,15 @@ const QStringList &contactPhotoDataTypes()
                                    QStringLiteral("image/tiff"), QStringLiteral("image/gif"),
                                    QStringLiteral("image/heic")};
     return types;
+}
+
+// The file's type by its name alone: a text file called ".png" is caught by the decoder.
+bool isNamedAsImage(const QString &path)
+{
+    return QMimeDatabase()
+        .mimeTypeForFile(path, QMimeDatabase::MatchExtension)
+        .name()
+        .startsWith(QLatin1StringView("image/"));
 }
 
 void presentContactPhotoAlert(MirvoTextView &view, const char *message)
@@ -37,42 +44,55 @@ void presentContactPhotoAlert(MirvoTextView &view, const char *message)
 
 } // namespace
 
-std::optional<QUuid> MirvoTextView::contactCardAvatarHit(const QPointF &point) const
+std::optional<QUuid> MirvoTextView::contactCardIDForAvatarDrop(const QPointF &point) const
 {
     if (isReadOnly())
         return std::nullopt;
-    const Point at{point.x(), point.y()};
-    const auto &cards = floatingObjectHost().slotFor<FloatingContactCard>().records();
-    // The card drawn last lies on top.
-    for (auto card = cards.crbegin(); card != cards.crend(); ++card) {
-        if (ContactCardGeometry::avatarRect(ContactCardGeometry::bodyRect(*card)).contains(at))
-            return card->id;
+    const ContactCardHosting *hosting = ContactCardHosting::of(floatingObjectHost());
+    if (!hosting)
+        return std::nullopt;
+    // Siblings stack in child order: the last drawn lies on top, and only it may take the drop.
+    const QObjectList &layer = viewport()->children();
+    for (auto child = layer.crbegin(); child != layer.crend(); ++child) {
+        const auto *card = qobject_cast<const FloatingContactCardView *>(*child);
+        if (!card || hosting->view(card->cardID()) != card)
+            continue;
+        if (card->avatarRect().contains(card->mapFrom(viewport(), point)))
+            return card->cardID();
     }
     return std::nullopt;
 }
 
-bool MirvoTextView::setContactPhotoFromPasteboard(const QMimeData &data, const QUuid &cardID)
+bool MirvoTextView::takeContactPhotoFromPasteboard(const QMimeData &data, const QUuid &cardID)
 {
     const QList<QUrl> urls = data.urls();
     if (urls.size() > 1) {
-        presentContactPhotoAlert(*this, "Choose one image for this contact.");
+        showSingleContactImageAlert();
         return true;
     }
     if (urls.size() == 1 && urls.first().isLocalFile()) {
         const QString path = urls.first().toLocalFile();
-        if (FileIntakeRules::isImageFile(path))
+        if (isNamedAsImage(path))
             return changeContactPhoto(cardID,
                                       [path] { return ContactAvatarImage::readFile(path); });
     }
     for (const QString &type : contactPhotoDataTypes()) {
-        if (!data.hasFormat(type))
-            continue;
-        const QByteArray bytes = data.data(type);
-        return changeContactPhoto(
-            cardID,
-            [bytes]() -> std::expected<QByteArray, ContactAvatarImage::Failure> { return bytes; });
+        if (data.hasFormat(type))
+            return changeContactPhotoData(cardID, data.data(type));
     }
     return false;
+}
+
+void MirvoTextView::showSingleContactImageAlert()
+{
+    presentContactPhotoAlert(*this, "Choose one image for this contact.");
+}
+
+bool MirvoTextView::changeContactPhotoData(const QUuid &cardID, const QByteArray &bytes)
+{
+    return changeContactPhoto(
+        cardID,
+        [&bytes]() -> std::expected<QByteArray, ContactAvatarImage::Failure> { return bytes; });
 }
 
 bool MirvoTextView::changeContactPhoto(
@@ -81,8 +101,9 @@ bool MirvoTextView::changeContactPhoto(
 {
     if (isReadOnly())
         return false;
-    auto &slot = floatingObjectHost().slotFor<FloatingContactCard>();
-    if (!slot.record(cardID))
+    ContactCardHosting *hosting = ContactCardHosting::of(floatingObjectHost());
+    const FloatingContactCard *card = hosting ? hosting->slot().record(cardID) : nullptr;
+    if (!card)
         return false;
     const auto loaded = load();
     const auto photo = loaded ? ContactAvatarImage::normalizedData(*loaded) : loaded;
@@ -92,12 +113,9 @@ bool MirvoTextView::changeContactPhoto(
                                             : "This image couldn\u2019t be added.");
         return true;
     }
-    QList<FloatingContactCard> cards = slot.records();
-    for (FloatingContactCard &card : cards) {
-        if (card.id == cardID)
-            card.avatarData = *photo;
-    }
-    slot.apply(cards, QStringLiteral("Change Contact Photo"));
+    FloatingContactCard changed = *card;
+    changed.avatarData = *photo;
+    hosting->update(changed, QStringLiteral("Change Contact Photo"));
     return true;
 }
 

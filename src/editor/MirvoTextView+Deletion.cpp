@@ -131,6 +131,17 @@ bool MirvoTextView::confirmFloatingObjectDeletionOf(
     return true;
 }
 
+bool MirvoTextView::hasEnabledReminderAt(const ReminderAnchor &anchor) const
+{
+    const auto host = hostNote(this);
+    if (!host)
+        return false;
+    const QList<NoteReminder> reminders = host->reminders();
+    return std::any_of(reminders.cbegin(), reminders.cend(), [&anchor](const NoteReminder &r) {
+        return r.isEnabled && r.anchor == anchor;
+    });
+}
+
 void MirvoTextView::deleteBackward()
 {
     if (handleFloatingObjectDeletion())

@@ -56,8 +56,8 @@ bool MirvoTextView::routeDrop(const QMimeData &data, const QPointF &point,
     const auto clearHighlight = qScopeGuard([this] { setAvatarDropHighlight(std::nullopt); });
     const Point dropPoint = dropPointOf(point);
 
-    if (const auto cardID = contactCardAvatarHit(point);
-        cardID && setContactPhotoFromPasteboard(data, *cardID))
+    const auto avatarCardID = contactCardIDForAvatarDrop(point);
+    if (avatarCardID && takeContactPhotoFromPasteboard(data, *avatarCardID))
         return true;
 
     const FileAttachmentDragSource &chipSource = FileAttachmentDragSource::shared();
@@ -73,7 +73,7 @@ bool MirvoTextView::routeDrop(const QMimeData &data, const QPointF &point,
     if (const QList<QUrl> files = localFileURLs(data);
         files.size() >= 2 && handleMultiFileURLDrop(files, data, dropPoint))
         return true;
-    if (receivePromisedFileDrop(data, dropPoint))
+    if (receivePromisedFileDrop(data, dropPoint, avatarCardID))
         return true;
     if (attachImageFromPasteboard(data, dropPoint))
         return true;
@@ -101,7 +101,7 @@ bool MirvoTextView::handleMultiFileURLDrop(const QList<QUrl> &fileURLs, const QM
 
 void MirvoTextView::draggingUpdated(const QPointF &point)
 {
-    setAvatarDropHighlight(contactCardAvatarHit(point));
+    setAvatarDropHighlight(contactCardIDForAvatarDrop(point));
 }
 
 void MirvoTextView::draggingExited()

@@ -3,6 +3,7 @@
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/AttachmentPlacement.h"
+#include "model/objects/ContactAvatarImage.h"
 #include "platform/desktop/PromisedFileReceiver.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "store/attachments/AttachmentIOQueue.h"
@@ -27,6 +28,8 @@ struct PromisedDropState
     std::optional<QUuid> noteID;
     bool imagesOnly = false;
     std::optional<Point> dropPoint;
+    // The contact card whose photo the drop landed on.
+    std::optional<QUuid> avatarCardID;
     QString folder;
     // The drag's other formats, read while the drag lasted, for a source that declines.
     std::shared_ptr<QMimeData> otherFormats;
@@ -71,6 +74,10 @@ void removeEmptiedPromisedDropFolder(const QString &folder)
 // Whether the folder was left to the intake to empty.
 bool insertReceivedFile(MirvoTextView &target, const PromisedDropState &drop, const QString &path)
 {
+    if (drop.avatarCardID && promisedDropIsImage(path) &&
+        target.changeContactPhoto(*drop.avatarCardID,
+                                  [&path] { return ContactAvatarImage::readFile(path); }))
+        return false;
     if (promisedDropIsImage(path)) {
         if (!target.insertImageFile(path, drop.dropPoint))
             AttachmentAlerts::showAttachmentReadFailed(*drop.services,
@@ -135,7 +142,8 @@ void finishPromisedFile(const PromisedDropState &drop, const PromisedFileResult 
 } // namespace
 
 bool MirvoTextView::receivePromisedFileDrop(const QMimeData &data,
-                                            const std::optional<Point> &dropPoint)
+                                            const std::optional<Point> &dropPoint,
+                                            const std::optional<QUuid> &avatarCardID)
 {
     const std::shared_ptr<AttachmentIntakeServices> services = intakeServices();
     PromisedFileReceiver *receiver = services ? services->promisedFileReceiver() : nullptr;
@@ -154,6 +162,7 @@ bool MirvoTextView::receivePromisedFileDrop(const QMimeData &data,
                                  .noteID = services->noteID(*this),
                                  .imagesOnly = restrictDropsToImagesOnly,
                                  .dropPoint = dropPoint,
+                                 .avatarCardID = avatarCardID,
                                  .folder = *folder,
                                  .otherFormats = promisedDropOtherFormats(data)};
     const bool asked = receiver->receive(

@@ -37,6 +37,7 @@ struct FileAttachmentSource;
 struct FloatingTextBoxClipboardBundle;
 struct HeadingRun;
 struct InlineChecklist;
+struct ReminderAnchor;
 class FloatingHitRouter;
 class FloatingObjectHost;
 struct FindBarTheme;
@@ -322,8 +323,10 @@ public:
     // An image file as a floating image at the point; the file stays where it is.
     bool insertImageFile(const QString &path, const std::optional<Point> &point);
     // Files another program promises to write (the direct-save protocol); true whenever the
-    // drag carries a promise.
-    bool receivePromisedFileDrop(const QMimeData &data, const std::optional<Point> &dropPoint);
+    // drag carries a promise. An image promised over a contact card's photo becomes that
+    // card's photo when it arrives, if the card is still there.
+    bool receivePromisedFileDrop(const QMimeData &data, const std::optional<Point> &dropPoint,
+                                 const std::optional<QUuid> &avatarCardID = std::nullopt);
     // A copied text box with the objects on it, as a new box near the copied one; always true.
     bool pasteFloatingTextBoxBundle(const FloatingTextBoxClipboardBundle &bundle,
                                     const std::optional<QUuid> &footnoteID);
@@ -349,17 +352,19 @@ public:
     void draggingUpdated(const QPointF &point);
     void draggingExited();
 
-    // Contact photos (MirvoTextView+ContactPhoto.cpp). The card whose avatar contains a
-    // viewport point; none on a read-only view.
-    std::optional<QUuid> contactCardAvatarHit(const QPointF &point) const;
+    // Contact photos (MirvoTextView+ContactPhoto.cpp). The card whose photo circle contains a
+    // viewport point, the top-most first where cards overlap; none on a read-only view.
+    std::optional<QUuid> contactCardIDForAvatarDrop(const QPointF &point) const;
     // One image file or image data of `data` as the card's photo; several items are refused
     // with an alert. False when `data` holds no usable image.
-    bool setContactPhotoFromPasteboard(const QMimeData &data, const QUuid &cardID);
+    bool takeContactPhotoFromPasteboard(const QMimeData &data, const QUuid &cardID);
     // The card's photo from the bytes `load` gives, as "Change Contact Photo"; an image that
     // cannot be used is told in an alert. False on a read-only view or for an unknown card.
     bool changeContactPhoto(
         const QUuid &cardID,
         const std::function<std::expected<QByteArray, ContactAvatarImage::Failure>()> &load);
+    bool changeContactPhotoData(const QUuid &cardID, const QByteArray &bytes);
+    void showSingleContactImageAlert();
     // The card whose avatar shows the drop highlight, if any.
     std::optional<QUuid> avatarDropHighlightedCardID() const { return m_avatarDropHighlight; }
 
@@ -396,6 +401,8 @@ public:
     // reminders. True means delete.
     bool
     confirmFloatingObjectDeletionOf(const QList<FloatingObjectDeletionAttachmentStatus> &statuses);
+    // Whether an enabled reminder of the note points at the anchor; false outside a note window.
+    bool hasEnabledReminderAt(const ReminderAnchor &anchor) const;
     bool isFloatingSelectAllActive() const { return m_floatingSelectAllActive; }
     QSet<QUuid> floatingMultiSelectedIDs() const { return m_floatingMultiSelectedIDs; }
     void setFloatingMultiSelectedIDs(const QSet<QUuid> &ids) { m_floatingMultiSelectedIDs = ids; }

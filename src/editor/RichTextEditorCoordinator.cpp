@@ -157,10 +157,9 @@ bool RichTextEditor::Coordinator::routeEditorLinkClick(const QString &link)
             m_parent.onLinkActivated(url);
         return true;
     }
-    if (!m_parent.linkOpener)
-        return false;
-    m_parent.linkOpener->openUrl(QUrl(link, QUrl::StrictMode));
-    return true;
+    // Whether the opener took the link (opened it, or asks first); a failure it reports itself.
+    return m_parent.linkOpener &&
+           m_parent.linkOpener->openUrl(QUrl(link, QUrl::StrictMode)).has_value();
 }
 
 void RichTextEditor::Coordinator::takeLease()

@@ -13,19 +13,68 @@ constexpr double tallBodyWidth = 240;
 constexpr double tallBodyHeight = 82;
 constexpr double pillRowReserve = 47;
 
+constexpr double baseMinimumWidth = 160;
+constexpr double widthPerExtraAction = 40;
+constexpr double baseMinimumHeight = 48;
+constexpr double heightPerDetail = 17;
+// The resize holds the frame within these (the body limits plus the margins).
+constexpr double resizeFloorHeight = baseMinimumHeight + 2 * margin;
+constexpr double resizeCeilingHeight = largestBodyHeight + 2 * margin;
+
+constexpr double bareStripWidth = 6;
+constexpr double badgeWidth = 18;
+constexpr double badgeGap = 8;
+constexpr double badgeStripPadding = 12;
+
 } // namespace
 
-Rect bodyRect(const FloatingContactCard &card)
+int optionalDetailCount(const FloatingContactCard &card)
 {
-    const int extraDetailLines = int(card.extraPhone.has_value()) +
-                                 int(card.extraEmail.has_value()) + int(card.address.has_value());
-    const double neededWidth = 160 + 40 * std::max(card.extraDetailCount() - 2, 0);
-    const double neededHeight = 48 + 17 * extraDetailLines;
+    return int(card.extraPhone.has_value()) + int(card.extraEmail.has_value()) +
+           int(card.address.has_value());
+}
+
+double minimumBodyWidth(const FloatingContactCard &card)
+{
+    return baseMinimumWidth + widthPerExtraAction * std::max(card.extraDetailCount() - 2, 0);
+}
+
+double minimumBodyHeight(const FloatingContactCard &card)
+{
+    return baseMinimumHeight + heightPerDetail * optionalDetailCount(card);
+}
+
+double badgeStripWidth(int badgeCount)
+{
+    if (badgeCount <= 0)
+        return bareStripWidth;
+    return (badgeCount - 1) * badgeGap + badgeWidth * badgeCount + badgeStripPadding;
+}
+
+Size bodySize(const FloatingContactCard &card, double layoutWidth)
+{
+    const double widest = std::min(layoutWidth + widthBeyondLayout, largestBodyWidth);
+    return {std::min(std::max(card.widthPoints, minimumBodyWidth(card)), widest),
+            std::min(std::max(card.heightPoints, minimumBodyHeight(card)), largestBodyHeight)};
+}
+
+Size resizedFrameSize(const FloatingContactCard &card, Size proposed, double stripWidth,
+                      double layoutWidth)
+{
+    const double span = std::max(layoutWidth, 0.0) + widthBeyondLayout;
     const double width =
-        std::min(std::max(card.widthPoints, neededWidth), FloatingContactCard::maximumWidth);
-    const double height =
-        std::min(std::max(card.heightPoints, neededHeight), FloatingContactCard::maximumHeight);
-    return {card.x, card.y, width, height};
+        std::min(std::min(span, largestBodyWidth) + margin + stripWidth,
+                 std::max(proposed.width, minimumBodyWidth(card) + margin + stripWidth));
+    const double height = std::min(
+        resizeCeilingHeight,
+        std::max(proposed.height, resizeFloorHeight + heightPerDetail * optionalDetailCount(card)));
+    return {width, height};
+}
+
+Rect bodyInFrame(Size frameSize, double stripWidth)
+{
+    return {margin, margin, std::max(frameSize.width - margin - stripWidth, 0.0),
+            std::max(frameSize.height - 2 * margin, 0.0)};
 }
 
 Rect avatarRect(const Rect &body)

@@ -2,6 +2,7 @@
 
 #include "model/note/NoteRecord.h"
 #include "objects/cards/ClickerHosting.h"
+#include "objects/cards/ContactCardHosting.h"
 #include "objects/cards/CountdownHosting.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/code/CodeBlockHosting.h"
@@ -55,6 +56,7 @@ void FloatingObjectHost::installDefaultSlots()
     ChecklistHosting::install(*this);
     ClickerHosting::install(*this);
     CodeBlockHosting::install(*this);
+    ContactCardHosting::install(*this);
     CountdownHosting::install(*this);
     DividerHosting::install(*this);
 }

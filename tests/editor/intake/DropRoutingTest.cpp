@@ -1,14 +1,16 @@
 #include "EditorTestSupport.h"
 #include "editor/NoteUndo.h"
-#include "editor/intake/ContactAvatarImage.h"
 #include "intake/TestIntakeServices.h"
+#include "model/objects/ContactAvatarImage.h"
 #include "model/objects/FloatingContactCard.h"
 #include "model/objects/FloatingImage.h"
+#include "objects/cards/ContactCardHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/FileAttachmentDragSource.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
@@ -16,6 +18,7 @@
 #include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -59,9 +62,9 @@ protected:
     {
         return view()->floatingObjectHost().slotFor<FloatingImage>().records();
     }
-    FloatingKindSlot<FloatingContactCard> &cards() const
+    ContactCardHosting::Slot &cards() const
     {
-        return view()->floatingObjectHost().slotFor<FloatingContactCard>();
+        return ContactCardHosting::of(view()->floatingObjectHost())->slot();
     }
     QString file(const QString &name, const QByteArray &bytes) const
     {
@@ -366,29 +369,83 @@ TEST_F(DropRoutingTest, TheAvatarUnderTheDragIsHighlightedAndEveryEndClearsIt)
     EXPECT_EQ(view()->avatarDropHighlightedCardID(), std::nullopt);
 }
 
-TEST(ContactAvatarImageTest, PhotosAreTheCentredSquareOfAThumbnailWithinFiveMegabytes)
+TEST_F(DropRoutingTest, AnAvatarDropTellsWhyAnImageWasRefused)
 {
+    const QUuid card = addCard();
     struct Case
     {
-        QSize picture;
-        int side;
+        QString name;
+        QByteArray bytes;
+        QString message;
     };
-    for (const Case &c : {Case{{400, 300}, 192}, Case{{100, 60}, 60}, Case{{90, 300}, 77}}) {
-        const auto photo = ContactAvatarImage::normalizedData(
-            dropRoutingEncoded(dropRoutingPicture(c.picture.width(), c.picture.height()), "PNG"));
-        ASSERT_TRUE(photo.has_value());
-        EXPECT_EQ(QImage::fromData(*photo, "JPEG").size(), QSize(c.side, c.side));
+    const QByteArray png = dropRoutingEncoded(dropRoutingPicture(40, 30), "PNG");
+    QByteArray padded = png + QByteArray(ContactAvatarImage::largestInputBytes - png.size(), 0);
+    const QList<Case> cases{
+        {QStringLiteral("exact.png"), padded, QString()},
+        {QStringLiteral("big.png"), padded + '\0', QStringLiteral("Choose an image under 5 MB.")},
+        {QStringLiteral("notes.png"), "just words",
+         QStringLiteral("This image couldn\u2019t be added.")},
+    };
+    for (const Case &c : cases) {
+        services->alerts.clear();
+        const auto data = urls({file(c.name, c.bytes)});
+        EXPECT_TRUE(drop(*data, {50, 52})) << c.name.toStdString();
+        EXPECT_EQ(services->alerts.isEmpty() ? QString() : services->alerts.first().message,
+                  c.message);
     }
+    EXPECT_TRUE(images().isEmpty());
 
-    // Bytes after the image's end still decode: pad to the exact limit and one past it.
-    QByteArray padded = dropRoutingEncoded(dropRoutingPicture(40, 40), "PNG");
-    padded.append(QByteArray(ContactAvatarImage::largestInputBytes - padded.size(), '\0'));
-    EXPECT_TRUE(ContactAvatarImage::normalizedData(padded).has_value());
-    padded.append('\0');
-    EXPECT_EQ(ContactAvatarImage::normalizedData(padded).error(),
-              ContactAvatarImage::Failure::tooLarge);
-    EXPECT_EQ(ContactAvatarImage::normalizedData("not an image").error(),
-              ContactAvatarImage::Failure::invalidImage);
+    // A pipe named like an image is refused at once instead of waiting for a writer.
+    services->alerts.clear();
+    const QString fifo = services->folder() + u"/drops/x.png";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(drop(*urls({fifo}), {50, 52}));
+    EXPECT_LT(clock.elapsed(), 2000);
+    ASSERT_EQ(services->alerts.size(), 1);
+    EXPECT_EQ(services->alerts.first().message,
+              QStringLiteral("This image couldn\u2019t be added."));
+    EXPECT_TRUE(cards().record(card)->avatarData.has_value()) << "the exact-limit photo stays";
+}
+
+TEST_F(DropRoutingTest, AFileThatIsNoImageGivesWayToTheImageDataBesideIt)
+{
+    const QUuid card = addCard();
+    auto data = urls({file(QStringLiteral("paper.pdf"), "%PDF-1.4\n")});
+    // PNG comes before JPEG: the PNG here is 60 pixels high, the JPEG 30.
+    data->setData(QStringLiteral("image/jpeg"),
+                  dropRoutingEncoded(dropRoutingPicture(90, 30), "JPEG"));
+    data->setData(QStringLiteral("image/png"),
+                  dropRoutingEncoded(dropRoutingPicture(90, 60), "PNG"));
+    EXPECT_TRUE(view()->takeContactPhotoFromPasteboard(*data, card));
+    EXPECT_EQ(QImage::fromData(*cards().record(card)->avatarData).size(), QSize(60, 60));
+
+    // No HEIC decoder here: such data is told as an image that could not be added.
+    QMimeData heic;
+    heic.setData(QStringLiteral("image/heic"), QByteArray("\0\0\0\x18"
+                                                          "ftypheic",
+                                                          12));
+    EXPECT_TRUE(view()->takeContactPhotoFromPasteboard(heic, card));
+    ASSERT_EQ(services->alerts.size(), 1);
+    EXPECT_EQ(services->alerts.takeFirst().message,
+              QStringLiteral("This image couldn\u2019t be added."));
+
+    // Nothing usable: not taken, nothing said.
+    const auto pdfOnly = urls({file(QStringLiteral("paper.pdf"), "%PDF-1.4\n")});
+    EXPECT_FALSE(view()->takeContactPhotoFromPasteboard(*pdfOnly, card));
+    EXPECT_FALSE(view()->takeContactPhotoFromPasteboard(*pdfOnly, QUuid::createUuid()));
+    EXPECT_TRUE(services->alerts.isEmpty());
+}
+
+TEST_F(DropRoutingTest, OverlappingCardsGiveTheDropToTheTopMostPhoto)
+{
+    const QUuid below = addCard(20, 20);
+    const QUuid above = addCard(24, 20);
+    EXPECT_EQ(view()->contactCardIDForAvatarDrop({50, 52}), above);
+    cards().view(below)->raise();
+    EXPECT_EQ(view()->contactCardIDForAvatarDrop({50, 52}), below);
+    EXPECT_EQ(view()->contactCardIDForAvatarDrop({300, 52}), std::nullopt) << "off the photos";
 }
 
 TEST(FileAttachmentDragSourceTest, TheDragCarriesAStagedCopyUnderItsNameAndOurFileName)

@@ -1,7 +1,12 @@
 #include "TestIntakeServices.h"
+#include "model/objects/FloatingImage.h"
+#include "objects/cards/ContactCardHosting.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "store/attachments/AttachmentIOQueue.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QMimeData>
+#include <QtGui/QImage>
 #include <XdsDragSource.h>
 #include <gtest/gtest.h>
 
@@ -174,6 +179,39 @@ TEST_F(PromisedDropTest, AnswerGoesToTheEditorShowingTheNoteNow)
     services->showNote(noteID, nullptr);
     ASSERT_TRUE(settled());
     EXPECT_TRUE(alertKeys().isEmpty());
+}
+
+TEST_F(PromisedDropTest, AnImagePromisedOverAContactPhotoBecomesThePhoto)
+{
+    QImage face(40, 30, QImage::Format_RGB32);
+    face.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    face.save(&buffer, "PNG");
+    ContactCardHosting::Slot &cards = ContactCardHosting::of(view.floatingObjectHost())->slot();
+    FloatingContactCard card;
+    card.id = QUuid::createUuid();
+    cards.reload({card});
+
+    const auto dropOnPhoto = [&](XdsDragSource &source) {
+        xcb_client_message_event_t enter = source.enterMessage();
+        receiver->nativeEventFilter("xcb_generic_event_t", &enter, nullptr);
+        return view.receivePromisedFileDrop(QMimeData(), Point{40, 60}, card.id);
+    };
+    XdsDragSource photo(display, "face.png", PromisedAnswer::Save, png);
+    ASSERT_TRUE(dropOnPhoto(photo));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(cards.record(card.id)->avatarData.has_value());
+    EXPECT_EQ(QImage::fromData(*cards.record(card.id)->avatarData).size(), QSize(30, 30));
+
+    // The card went while the file was on its way: the image lands as an image.
+    XdsDragSource late(display, "late.png", PromisedAnswer::Save, png);
+    ASSERT_TRUE(dropOnPhoto(late));
+    cards.reload({});
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(view.floatingObjectHost().recordSlot<FloatingImage>().records().size(), 1);
+    EXPECT_TRUE(promisedDropFolders().isEmpty());
 }
 
 TEST_F(PromisedDropTest, FolderThatCannotBeMadeRefusesWithTheWriteFailedAlert)

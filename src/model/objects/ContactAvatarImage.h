@@ -9,6 +9,13 @@ namespace ContactAvatarImage {
 
 inline constexpr qint64 largestInputBytes = 5'000'000;
 inline constexpr int thumbnailEdge = 256;
+inline constexpr int jpegQuality = 85;
+
+// The image safety check every decode passes first: the bytes, then the pixel size from the
+// header alone.
+inline constexpr qint64 largestCheckedBytes = 300'000'000;
+inline constexpr qint64 largestSide = 32'768;
+inline constexpr qint64 largestPixelCount = 50'000'000;
 
 enum class Failure { tooLarge, invalidImage };
 
@@ -16,7 +23,9 @@ enum class Failure { tooLarge, invalidImage };
 // applied, as JPEG.
 std::expected<QByteArray, Failure> normalizedData(const QByteArray &bytes);
 
-// The file's bytes, read no further than one byte past the largest input.
+// The bytes of a regular file, read no further than one byte past the largest input. A path
+// that names no regular file (a folder, a pipe, a device) or cannot be read counts as an
+// invalid image; nothing here waits on a writer.
 std::expected<QByteArray, Failure> readFile(const QString &path);
 
 } // namespace ContactAvatarImage

@@ -1,0 +1,334 @@
+#include "objects/cards/ContactCardHosting.h"
+
+#include "editor/MirvoTextView.h"
+#include "model/note/ReminderAnchor.h"
+#include "objects/cards/ContactCardGeometry.h"
+#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectsShared.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+
+using ContactCardGeometry::margin;
+
+ContactCardHosting &ContactCardHosting::install(FloatingObjectHost &host)
+{
+    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingContactCard>());
+    Slot &installed = *slot;
+    host.installSlot(std::move(slot));
+    auto *hosting = new ContactCardHosting(host, installed);
+    Slot::Adapter adapter;
+    adapter.makeView = [hosting](const FloatingContactCard &card) {
+        return hosting->makeView(card);
+    };
+    adapter.updateView = [](FloatingContactCardView &view, const FloatingContactCard &card) {
+        view.setCard(card);
+    };
+    adapter.holdsFrame = [](FloatingContactCardView &view, const FloatingContactCard &) {
+        return view.isDragging() || view.isResizing();
+    };
+    adapter.applyFrame = [hosting](FloatingContactCardView &view, const FloatingContactCard &card) {
+        hosting->layOut(view, card);
+    };
+    installed.setAdapter(std::move(adapter));
+    // Deleting a multi-selection or everything takes the cards' footnotes along too.
+    installed.willRemoveRecords = [&host](const QList<FloatingContactCard> &removed) {
+        for (const FloatingContactCard &card : removed) {
+            if (!card.footnoteID)
+                continue;
+            host.footnotes().dismissBalloonIfShowing(*card.footnoteID);
+            host.footnotes().removeFootnote(*card.footnoteID);
+        }
+    };
+    host.setDeleteSelectedRule(FloatingKind::contactCard,
+                               [hosting] { return hosting->deleteSelected(); });
+    connect(&host, &FloatingObjectHost::foregroundHexChanged, hosting,
+            &ContactCardHosting::redisplayViews);
+    connect(&host.textView(), &MirvoTextView::avatarDropHighlightChanged, hosting,
+            [hosting](const QUuid &cardID, bool highlighted) {
+                if (FloatingContactCardView *view = hosting->view(cardID))
+                    view->setDropHighlighted(highlighted);
+            });
+    return *hosting;
+}
+
+ContactCardHosting *ContactCardHosting::of(const FloatingObjectHost &host)
+{
+    return host.findChild<ContactCardHosting *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+ContactCardHosting::ContactCardHosting(FloatingObjectHost &host, Slot &slot)
+    : QObject(&host), m_host(host), m_slot(&slot)
+{
+    beep = [] {
+        QApplication::beep();
+    };
+    hasAnchoredReminder = [&host](const QUuid &cardID) {
+        return host.textView().hasEnabledReminderAt(
+            ReminderAnchor{ReminderAnchor::Kind::floatingContactCard, cardID, {}});
+    };
+}
+
+FloatingContactCardView *ContactCardHosting::makeView(const FloatingContactCard &card)
+{
+    FloatingContactCardView::Delegate delegate;
+    delegate.click = [this](FloatingContactCardView &view) {
+        select(view.cardID());
+    };
+    delegate.drag = [this](FloatingContactCardView &view, Point origin) {
+        dragView(view, origin);
+    };
+    delegate.resize = [this](FloatingContactCardView &view, const Rect &frame) {
+        resizeView(view, frame);
+    };
+    delegate.commit = [this](FloatingContactCardView &view, bool resized) {
+        commitGesture(view, resized);
+    };
+    delegate.action = [this](FloatingContactCardView &view, FloatingContactCardAction action) {
+        performAction(view.cardID(), action);
+    };
+    delegate.command = [this](FloatingContactCardView &view, ContactCardCommand which) {
+        command(view, which);
+    };
+    auto *view = new FloatingContactCardView(card, std::move(delegate));
+    layOut(*view, card);
+    view->setDropHighlighted(m_host.textView().avatarDropHighlightedCardID() == card.id);
+    return view;
+}
+
+void ContactCardHosting::layOut(FloatingContactCardView &view, const FloatingContactCard &card)
+{
+    const int badges = badgeCount(card);
+    view.setBadgeCount(badges);
+    if (const Rect frame = frameFor(card, badges); frame != view.frame())
+        view.setFrame(frame);
+}
+
+int ContactCardHosting::badgeCount(const FloatingContactCard &card) const
+{
+    return int(card.footnoteID.has_value()) +
+           int(hasAnchoredReminder && hasAnchoredReminder(card.id));
+}
+
+Point ContactCardHosting::clampedOrigin(Point origin, Size bodySize) const
+{
+    return FloatingObjectsShared::clampedOrigin(
+        origin, Rect{{margin, margin}, bodySize},
+        FloatingObjectsShared::contentBand(m_host.textView()));
+}
+
+Rect ContactCardHosting::frameFor(const FloatingContactCard &card) const
+{
+    return frameFor(card, badgeCount(card));
+}
+
+Rect ContactCardHosting::frameFor(const FloatingContactCard &card, int badges) const
+{
+    const Size body = ContactCardGeometry::bodySize(card, m_host.textView().floatingLayoutWidth());
+    const Point origin = clampedOrigin({card.x - margin, card.y - margin}, body);
+    return {origin,
+            {body.width + margin + ContactCardGeometry::badgeStripWidth(badges),
+             body.height + 2 * margin}};
+}
+
+std::optional<FloatingContactCard> ContactCardHosting::card(const QUuid &id) const
+{
+    const FloatingContactCard *found = m_slot->record(id);
+    return found ? std::optional(*found) : std::nullopt;
+}
+
+void ContactCardHosting::select(const std::optional<QUuid> &id)
+{
+    m_host.select(FloatingKind::contactCard, id);
+}
+
+void ContactCardHosting::apply(const QList<FloatingContactCard> &cards,
+                               const std::optional<QString> &actionName)
+{
+    m_slot->apply(cards, actionName);
+}
+
+void ContactCardHosting::update(const FloatingContactCard &card, const QString &actionName)
+{
+    QList<FloatingContactCard> cards = m_slot->records();
+    for (FloatingContactCard &c : cards) {
+        if (c.id == card.id) {
+            c = card;
+            apply(cards, actionName);
+            return;
+        }
+    }
+}
+
+void ContactCardHosting::dragView(FloatingContactCardView &view, Point proposedOrigin)
+{
+    const Rect frame = view.frame();
+    const Size body = ContactCardGeometry::bodyInFrame(frame.size, view.stripWidth()).size;
+    view.setFrame({clampedOrigin(proposedOrigin, body), frame.size});
+    view.update();
+    if (m_host.continueMultiDrag)
+        m_host.continueMultiDrag(view.cardID());
+    m_host.refreshWrapAndContentHeight();
+}
+
+void ContactCardHosting::resizeView(FloatingContactCardView &view, const Rect &proposedFrame)
+{
+    const Size size =
+        ContactCardGeometry::resizedFrameSize(view.card(), proposedFrame.size, view.stripWidth(),
+                                              m_host.textView().floatingLayoutWidth());
+    const Size body = ContactCardGeometry::bodyInFrame(size, view.stripWidth()).size;
+    view.setFrame({clampedOrigin(proposedFrame.origin, body), size});
+    view.update();
+    m_host.refreshWrapAndContentHeight();
+}
+
+void ContactCardHosting::commitGesture(FloatingContactCardView &view, bool resized)
+{
+    const bool ledGroup = !resized && m_host.endMultiDrag && m_host.endMultiDrag(view.cardID());
+    const auto found = card(view.cardID());
+    if (!found)
+        return;
+    FloatingContactCard moved = *found;
+    const Rect frame = view.frame();
+    // A card left where its record puts it keeps its exact numbers: nothing to record.
+    const Rect shown = frameFor(*found, view.badgeCount());
+    const bool inPlace =
+        frame.origin == shown.origin && shown.origin == Point{found->x - margin, found->y - margin};
+    if (!inPlace) {
+        moved.x = frame.minX() + margin;
+        moved.y = frame.minY() + margin;
+    }
+    if (resized) {
+        const Size body = ContactCardGeometry::bodyInFrame(frame.size, view.stripWidth()).size;
+        if (frame.size != shown.size) {
+            moved.widthPoints = body.width;
+            moved.heightPoints = body.height;
+        }
+    }
+    update(moved, resized    ? QStringLiteral("Resize Contact")
+                  : ledGroup ? QStringLiteral("Move Items")
+                             : QStringLiteral("Move Contact"));
+}
+
+bool ContactCardHosting::deleteSelected()
+{
+    const auto selected = m_slot->selectedID();
+    if (!selected || !m_slot->record(*selected))
+        return false;
+    deleteCard(*selected);
+    return true;
+}
+
+void ContactCardHosting::deleteCard(const QUuid &id)
+{
+    const auto found = card(id);
+    if (!found)
+        return;
+    QPointer<ContactCardHosting> self(this);
+    const bool confirmed = m_host.confirmDeletion(m_slot->deletionStatuses(QSet<QUuid>{id}));
+    // The question may have run its own event loop: the note may be gone.
+    if (!self || !confirmed)
+        return;
+    NoteUndo &undo = *m_host.undoManager();
+    undo.beginGroup();
+    removeFootnote(id);
+    QList<FloatingContactCard> kept = m_slot->records();
+    kept.removeIf([&](const FloatingContactCard &c) { return c.id == id; });
+    if (m_slot->selectedID() == id)
+        m_slot->setSelectedID(std::nullopt);
+    apply(kept, QStringLiteral("Remove Contact"));
+    undo.setActionName(tr("Remove Contact"));
+    undo.endGroup();
+}
+
+void ContactCardHosting::insertFootnote(const QUuid &id)
+{
+    auto found = card(id);
+    if (!found)
+        return;
+    NoteUndo &undo = *m_host.undoManager();
+    undo.beginGroup();
+    const std::optional<QUuid> made = m_host.footnotes().createFootnote();
+    if (made) {
+        found->footnoteID = made;
+        update(*found, QStringLiteral("Insert Footnote"));
+        undo.setActionName(tr("Insert Footnote"));
+    }
+    undo.endGroup();
+    if (made)
+        m_host.scheduleFootnoteBalloon(*made);
+}
+
+void ContactCardHosting::removeFootnote(const QUuid &id)
+{
+    auto found = card(id);
+    if (!found || !found->footnoteID)
+        return;
+    FloatingFootnotes &footnotes = m_host.footnotes();
+    footnotes.dismissBalloonIfShowing(*found->footnoteID);
+    NoteUndo &undo = *m_host.undoManager();
+    undo.beginGroup();
+    footnotes.removeFootnote(*found->footnoteID);
+    found->footnoteID.reset();
+    update(*found, QStringLiteral("Remove Footnote"));
+    undo.setActionName(tr("Remove Footnote"));
+    undo.endGroup();
+}
+
+void ContactCardHosting::removePhoto(const QUuid &id)
+{
+    auto found = card(id);
+    if (!found || !found->avatarData)
+        return;
+    found->avatarData.reset();
+    update(*found, QStringLiteral("Remove Contact Photo"));
+}
+
+void ContactCardHosting::performAction(const QUuid &id, FloatingContactCardAction action)
+{
+    const auto found = card(id);
+    const auto url = found ? contactActionURL(*found, action) : std::nullopt;
+    if (!url)
+        return;
+    const MirvoTextView &textView = m_host.textView();
+    const bool opened =
+        textView.linkClickHandler && textView.linkClickHandler(url->toString(QUrl::FullyEncoded));
+    if (!opened) {
+        if (beep)
+            beep();
+        return;
+    }
+    for (const FloatingKind kind :
+         {FloatingKind::contactCard, FloatingKind::clicker, FloatingKind::progress,
+          FloatingKind::mindMap, FloatingKind::focusTimer, FloatingKind::countdown,
+          FloatingKind::shortcut})
+        m_host.select(kind, std::nullopt);
+}
+
+void ContactCardHosting::redisplayViews()
+{
+    for (FloatingObjectView *view : m_slot->liveViews())
+        view->update();
+}
+
+void ContactCardHosting::command(FloatingContactCardView &view, ContactCardCommand which)
+{
+    const QUuid id = view.cardID();
+    switch (which) {
+    case ContactCardCommand::rename:
+        return rename(id);
+    case ContactCardCommand::addInfo:
+        return addInfo(id);
+    case ContactCardCommand::choosePhoto:
+        return choosePhoto(id);
+    case ContactCardCommand::removePhoto:
+        return removePhoto(id);
+    case ContactCardCommand::addFootnote:
+        return insertFootnote(id);
+    case ContactCardCommand::removeFootnote:
+        return removeFootnote(id);
+    case ContactCardCommand::remove:
+        return deleteCard(id);
+    }
+}

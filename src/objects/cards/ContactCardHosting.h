@@ -1,0 +1,91 @@
+#pragma once
+
+#include "model/objects/ContactActions.h"
+#include "model/objects/FloatingContactCard.h"
+#include "objects/cards/FloatingContactCardView.h"
+#include "objects/hosting/FloatingKindSlot.h"
+
+#include <QtCore/QObject>
+#include <functional>
+#include <optional>
+
+class FloatingObjectHost;
+class MirvoTextView;
+class QWidget;
+
+// The contact card kind on a note's text view: its slot with the card views, and the
+// operations the cards, the delete key and the drops use. Every change goes through the
+// slot's apply, so it is one named undo step, reaches the note through the change callback
+// and the views follow at once.
+class ContactCardHosting final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Slot = FloatingKindSlot<FloatingContactCard, FloatingContactCardView>;
+
+    // Installs the kind on the host; the hosting lives as long as the host.
+    static ContactCardHosting &install(FloatingObjectHost &host);
+    static ContactCardHosting *of(const FloatingObjectHost &host);
+
+    Slot &slot() const { return *m_slot; }
+    FloatingContactCardView *view(const QUuid &id) const { return m_slot->view(id); }
+
+    // The footnote and the reminder badges a card shows: 0 to 2.
+    int badgeCount(const FloatingContactCard &card) const;
+    // The view frame of a card at the current layout width; its stored size is left alone.
+    Rect frameFor(const FloatingContactCard &card) const;
+
+    void select(const std::optional<QUuid> &id);
+    void apply(const QList<FloatingContactCard> &cards,
+               const std::optional<QString> &actionName = std::nullopt);
+    // A card changed in its content (photo, name, details) under the action name.
+    void update(const FloatingContactCard &card, const QString &actionName);
+
+    // The live gestures move only the view's frame; the commit reads that frame.
+    void dragView(FloatingContactCardView &view, Point proposedOrigin);
+    void resizeView(FloatingContactCardView &view, const Rect &proposedFrame);
+    void commitGesture(FloatingContactCardView &view, bool resized);
+
+    // Deletes after the question a footnote or a reminder asks for, as "Remove Contact"; one
+    // undo brings back the card and its footnote.
+    bool deleteSelected();
+    void deleteCard(const QUuid &id);
+    void insertFootnote(const QUuid &id);
+    void removeFootnote(const QUuid &id);
+    void removePhoto(const QUuid &id);
+
+    // Opens the action's link through the text view's link handler and ends the card
+    // selections; a card without the detail does nothing. A link nothing opens keeps the
+    // selection and beeps.
+    void performAction(const QUuid &id, FloatingContactCardAction action);
+
+    // The prompts: each asks, then finds the card again, since the note may have changed (or
+    // closed) while the dialog was open.
+    void rename(const QUuid &id);
+    void addInfo(const QUuid &id);
+    // A file from the open panel as the card's photo.
+    void choosePhoto(const QUuid &id);
+
+    // Marks every card view for redrawing (the note's colours changed).
+    void redisplayViews();
+
+    // Services tests lend: the system beep, the open panel, whether an enabled reminder of
+    // the note points at a card.
+    std::function<void()> beep;
+    std::function<std::optional<QString>(QWidget *parent)> chooseImageFile;
+    std::function<bool(const QUuid &cardID)> hasAnchoredReminder;
+
+private:
+    ContactCardHosting(FloatingObjectHost &host, Slot &slot);
+    FloatingContactCardView *makeView(const FloatingContactCard &card);
+    void layOut(FloatingContactCardView &view, const FloatingContactCard &card);
+    Rect frameFor(const FloatingContactCard &card, int badges) const;
+    // The clamped view origin for a body of `bodySize` proposed at `origin`.
+    Point clampedOrigin(Point origin, Size bodySize) const;
+    void command(FloatingContactCardView &view, ContactCardCommand command);
+    std::optional<FloatingContactCard> card(const QUuid &id) const;
+
+    FloatingObjectHost &m_host;
+    Slot *m_slot;
+};

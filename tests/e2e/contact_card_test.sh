@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# "Paste as Contact" of a copied e-mail address makes a contact card; dragging it 100 px to the
+# right stores its new place, Delete removes it and Ctrl+Z brings it back, and after a quit and
+# a relaunch notes.json still holds the one card, named after the address, moved by 100.
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
+e2e_setup "$1"
+command -v xclip >/dev/null || e2e_fail "xclip is not installed (scripts/install-deps.sh)"
+
+# A wide note, so the card has room to move.
+mkdir -p "$(e2e_data_folder)"
+jq -n '{formatVersion: 3, notes: [{id: "0C0A1E2B-7D3F-4A6B-9E8C-1F2A3B4C5D6E", text: "Contacts",
+        color: "yellow", frame: [[100, 100], [700, 420]], isOpen: true}]}' >"$(e2e_notes_file)"
+e2e_start_mirvo
+note=$(e2e_wait_for_window '^Mirvo note: ')
+e2e_wait_for_log "window manager started: 1 notes, 1 open"
+e2e_focus_note_text "$note"
+xdotool key End
+
+# xclip stays behind as the clipboard's owner until the display ends; its parting words are noise.
+printf 'jane.doe@example.com' | xclip -selection clipboard 2>/dev/null
+e2e_wait_for "[ \"\$(xclip -selection clipboard -o 2>/dev/null)\" = jane.doe@example.com ]" ||
+    e2e_fail "the address is not on the clipboard"
+xdotool key --delay 80 ctrl+v
+# The first item of the menu at the caret is "Paste as Contact".
+sleep 0.5
+xdotool key --delay 120 Down Return
+
+cards() { jq -c '[.notes[0].floatingContactCards // [] | .[] | {name, x}]' "$(e2e_notes_file)" 2>/dev/null; }
+card_count() { jq '.notes[0].floatingContactCards // [] | length' "$(e2e_notes_file)" 2>/dev/null; }
+e2e_wait_for '[ "$(card_count)" = 1 ]' || e2e_fail "no contact card stored: $(cards)"
+name=$(jq -r '.notes[0].floatingContactCards[0].name' "$(e2e_notes_file)")
+[ "$name" = Jane.doe ] || e2e_fail "the card is named '$name'"
+x0=$(jq '.notes[0].floatingContactCards[0].x' "$(e2e_notes_file)")
+
+# The card's photo circle: the first and last rows holding a long run of its solid colour.
+photo_centre()
+{
+    xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"
+    python3 - "$E2E_ROOT/shot.xwd" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+header = struct.unpack('>25I', data[:100])
+size, width, height, order, bpl, ncolors = header[0], header[4], header[5], header[7], header[12], header[19]
+pixels = data[size + ncolors * 12:]
+def luma(x, y):
+    o = y * bpl + x * 4
+    b0, b1, b2, b3 = pixels[o:o + 4]
+    r, g, b = (b2, b1, b0) if order == 0 else (b1, b2, b3)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+paper = luma(width // 2, height - 10)
+rows = []
+for y in range(40, height - 10):
+    run, best, end = 0, 0, 0
+    for x in range(width):
+        run = run + 1 if paper - luma(x, y) > 100 else 0
+        if run > best:
+            best, end = run, x
+    if best >= 24:
+        rows.append((y, end - best // 2))
+if rows:
+    print(rows[0][1], (rows[0][0] + rows[-1][0]) // 2)
+PY
+}
+e2e_wait_for '[ -n "$(photo_centre)" ]' || e2e_fail "the card is not drawn"
+read -r px py <<<"$(photo_centre)"
+e2e_drag_by "$note" "$px" "$py" 100 0
+e2e_wait_for "[ \"\$(jq '.notes[0].floatingContactCards[0].x' \"\$(e2e_notes_file)\")\" = \"$(jq -n "$x0 + 100")\" ]" ||
+    e2e_fail "after the drag the cards are $(cards), x was $x0"
+
+# The drag selected the card: Delete removes it, Ctrl+Z brings it back where it was dragged.
+e2e_press Delete
+e2e_wait_for '[ "$(card_count)" = 0 ]' || e2e_fail "Delete left $(cards)"
+e2e_press ctrl+z
+e2e_wait_for '[ "$(card_count)" = 1 ]' || e2e_fail "Ctrl+Z did not bring the card back"
+moved=$(cards)
+[ "$moved" = "[{\"name\":\"Jane.doe\",\"x\":$(jq -n "$x0 + 100")}]" ] ||
+    e2e_fail "after undo the cards are $moved"
+
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
+e2e_start_mirvo
+e2e_wait_for_log "window manager started: 1 notes, 1 open"
+e2e_wait_for_window '^Mirvo note: ' >/dev/null
+[ "$(cards)" = "$moved" ] || e2e_fail "after the relaunch the cards are $(cards)"
+e2e_stop_mirvo TERM
+echo "PASS"

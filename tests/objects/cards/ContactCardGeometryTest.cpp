@@ -1,0 +1,72 @@
+#include "model/objects/FloatingContactCard.h"
+#include "objects/cards/ContactCardGeometry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+FloatingContactCard contact(FloatingContactCardKind kind, bool phone, bool email, bool address)
+{
+    FloatingContactCard card;
+    card.kind = kind;
+    if (phone)
+        card.extraPhone = QStringLiteral("555 123 4567");
+    if (email)
+        card.extraEmail = QStringLiteral("a@b.org");
+    if (address)
+        card.address = QStringLiteral("1 Main St");
+    return card;
+}
+
+} // namespace
+
+TEST(ContactCardGeometryTest, MinimumBodyFollowsTheActionsAndDetails)
+{
+    using Kind = FloatingContactCardKind;
+    struct Case
+    {
+        FloatingContactCard card;
+        double width;
+        double height;
+    } cases[] = {
+        {contact(Kind::phone, false, true, true), 240, 82},
+        {contact(Kind::email, false, false, false), 160, 48},
+        {contact(Kind::phone, false, false, false), 160, 48},
+        {contact(Kind::email, true, false, false), 200, 65},
+        {contact(Kind::email, true, true, true), 240, 99},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ContactCardGeometry::minimumBodyWidth(c.card), c.width);
+        EXPECT_EQ(ContactCardGeometry::minimumBodyHeight(c.card), c.height);
+    }
+}
+
+TEST(ContactCardGeometryTest, BadgeStripAndShownSize)
+{
+    EXPECT_EQ(ContactCardGeometry::badgeStripWidth(0), 6);
+    EXPECT_EQ(ContactCardGeometry::badgeStripWidth(1), 30);
+    EXPECT_EQ(ContactCardGeometry::badgeStripWidth(2), 56);
+
+    FloatingContactCard card;
+    card.widthPoints = 1000;
+    card.heightPoints = 20;
+    // The smaller of 620 and the column plus 18; the minimum height below.
+    EXPECT_EQ(ContactCardGeometry::bodySize(card, 900), (Size{620, 48}));
+    EXPECT_EQ(ContactCardGeometry::bodySize(card, 300), (Size{318, 48}));
+    // A column too narrow for the minimum: the maximum wins.
+    EXPECT_EQ(ContactCardGeometry::bodySize(card, 100).width, 118);
+}
+
+TEST(ContactCardGeometryTest, ResizeHoldsTheFrameWithinTheLimits)
+{
+    FloatingContactCard card = contact(FloatingContactCardKind::phone, false, true, true);
+    const double strip = ContactCardGeometry::badgeStripWidth(1);
+    // Too small: the minimum body plus the margin and strip; too large: the column's limit.
+    EXPECT_EQ(ContactCardGeometry::resizedFrameSize(card, {10, 10}, strip, 400),
+              (Size{240 + 6 + 30, 60 + 34}));
+    EXPECT_EQ(ContactCardGeometry::resizedFrameSize(card, {2000, 900}, strip, 400),
+              (Size{418 + 6 + 30, 192}));
+    EXPECT_EQ(ContactCardGeometry::resizedFrameSize(card, {2000, 150}, strip, 900),
+              (Size{620 + 6 + 30, 150}));
+    EXPECT_EQ(ContactCardGeometry::bodyInFrame({300, 100}, strip), (Rect{6, 6, 264, 88}));
+}
