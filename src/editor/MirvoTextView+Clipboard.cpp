@@ -79,7 +79,7 @@ std::unique_ptr<QMimeData> clipboardSelectionMimeData(const MirvoTextView &view,
 {
     auto data = std::make_unique<QMimeData>();
     const TextRange selection = view.selectedRange();
-    SelectionClipboardWriter::write(*data, TextDocumentBridge::content(*view.document()),
+    SelectionClipboardWriter::write(*data, view.contentWithInlineMarkers(),
                                     selection.location, selection.length, {}, audience);
     return data;
 }

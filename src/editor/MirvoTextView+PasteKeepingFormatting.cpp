@@ -18,14 +18,14 @@ bool MirvoTextView::pasteFormattedText(const QMimeData &source)
     return true;
 }
 
-bool MirvoTextView::insertPastedText(const AttributedText &text, const QMimeData &source)
+bool MirvoTextView::insertPastedText(const AttributedText &pasted, const QMimeData &source)
 {
-    if (!shouldChangeText(selectedRange(), text.length())) {
+    if (!shouldChangeText(selectedRange(), pasted.length())) {
         QApplication::beep();
         return false;
     }
     QTextDocument formatted;
-    TextDocumentBridge::setContent(formatted, text);
+    TextDocumentBridge::setContent(formatted, adoptPastedInlineItems(pasted));
     QTextCursor whole(&formatted);
     whole.select(QTextCursor::Document);
 

@@ -18,5 +18,7 @@ void RichTextEditor::setContent(const NoteRecord &record)
     headingRuns = record.headingRuns;
     textReminderAnchorPositions = record.textReminderAnchorPositions;
     inlineKeywords = record.inlineKeywords;
+    inlineRatings = record.inlineRatings;
+    inlineTallies = record.inlineTallies;
     floatingObjects = std::make_shared<const NoteRecord>(record);
 }

@@ -5,6 +5,8 @@
 #include "model/appearance/NoteFormattingState.h"
 #include "model/preferences/CloseButtonXStyle.h"
 #include "model/inline/InlineKeyword.h"
+#include "model/inline/InlineRating.h"
+#include "model/inline/InlineTally.h"
 #include "model/inline/LiveCalc.h"
 #include "model/note/FontRun.h"
 #include "model/note/HeadingRun.h"
@@ -89,6 +91,11 @@ struct RichTextEditor
         onTextReminderAnchorPositionsChange;
     QList<InlineKeyword> inlineKeywords;
     std::function<void(const QList<InlineKeyword> &)> onInlineKeywordsChange;
+    // The ratings' and tallies' controllers report their lists here, at most once per turn.
+    QList<InlineRating> inlineRatings;
+    std::function<void(const QList<InlineRating> &)> onInlineRatingsChange;
+    QList<InlineTally> inlineTallies;
+    std::function<void(const QList<InlineTally> &)> onInlineTalliesChange;
 
     // The note's floating objects: the text view's host takes every kind's list from it.
     std::shared_ptr<const NoteRecord> floatingObjects;

@@ -3,6 +3,7 @@
 #include "editor/MirvoTextView.h"
 #include "editor/NoteFindBar.h"
 #include "editor/NoteUndo.h"
+#include "editor/inline/TallyCountEditor.h"
 #include "model/values/Logging.h"
 #include "platform/input/KeyCodeMap.h"
 #include "store/NoteStore.h"
@@ -78,9 +79,10 @@ bool NoteWindow::performKeyEquivalent(const QKeyEvent &event)
         NoteFindBar::open(*text);
         return true;
     case Qt::Key_Z:
-        // The find field undoes its own typing.
+        // The find field and a tally's count editor undo their own typing.
         if (!(plain || shifted) || !text ||
-            (focusWidget() && NoteFindBar::contains(*focusWidget())))
+            (focusWidget() && NoteFindBar::contains(*focusWidget())) ||
+            qobject_cast<TallyCountEditor *>(focusWidget()))
             return false;
         undoOrRedoCommittingEdits(*text, shifted);
         return true;
