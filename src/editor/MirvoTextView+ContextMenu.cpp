@@ -68,7 +68,8 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
     }
     QMenu *menu = selectionContextMenu(point);
     if (menu) {
-        insertInlineItemMenuItems(*menu);
+        // In the selection's menu they follow "Open in New Note", its first item.
+        insertInlineItemMenuItems(*menu, menu->actions().value(1));
         insertLinkMenuItems(*menu, point);
     } else if (!(menu = linkContextMenu(point)) && characterIndexAt(point)) {
         // On the text itself the menu offers the inline items; below it the note's panel opens.

@@ -117,7 +117,7 @@ bool MirvoTextView::endTallyHoldForKey(const QKeyEvent &event)
     return event.key() == Qt::Key_Escape;
 }
 
-void MirvoTextView::insertInlineItemMenuItems(QMenu &menu)
+void MirvoTextView::insertInlineItemMenuItems(QMenu &menu, QAction *before)
 {
     const bool editable = textInteractionFlags() & Qt::TextEditable;
     const TextRange selection = selectedRange();
@@ -155,8 +155,7 @@ void MirvoTextView::insertInlineItemMenuItems(QMenu &menu)
                 self->ratingController().deleteRating(id);
         });
     }
-    QAction *first = menu.actions().value(0);
-    menu.insertActions(first, items);
-    if (first)
-        menu.insertSeparator(first);
+    if (before)
+        menu.insertSeparator(before);
+    menu.insertActions(before, items);
 }

@@ -829,8 +829,9 @@ public:
     TallyStepHold *tallyStepHold() const { return m_tallyHold.get(); }
     // The right-click menu of a rating under the point; none elsewhere.
     QMenu *ratingMenuAt(const QPointF &point);
-    // "Add Tally" or "Remove Tally", "Add Rating", "Remove Rating" at the top of a text menu.
-    void insertInlineItemMenuItems(QMenu &menu);
+    // "Add Tally" or "Remove Tally", "Add Rating", "Remove Rating" in a text menu: after a
+    // separator before `before`, or at the end.
+    void insertInlineItemMenuItems(QMenu &menu, QAction *before = nullptr);
 
 Q_SIGNALS:
     // The delegate's notifications.
