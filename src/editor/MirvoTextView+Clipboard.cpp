@@ -80,7 +80,7 @@ std::unique_ptr<QMimeData> clipboardSelectionMimeData(const MirvoTextView &view,
 {
     auto data = std::make_unique<QMimeData>();
     const TextRange selection = view.selectedRange();
-    const AttributedText note = TextDocumentBridge::content(*view.document());
+    const AttributedText note = view.contentWithInlineMarkers();
     SelectionClipboardWriter::write(*data, note, selection.location, selection.length, {},
                                     audience);
     if (audience == ClipboardAudience::Clipboard)

@@ -60,11 +60,22 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
         event->accept();
         return;
     }
+    if (QMenu *rating = ratingMenuAt(point)) {
+        rating->setAttribute(Qt::WA_DeleteOnClose);
+        rating->popup(event->globalPos());
+        event->accept();
+        return;
+    }
     QMenu *menu = selectionContextMenu(point);
-    if (menu)
+    if (menu) {
+        // In the selection's menu they follow "Open in New Note", its first item.
+        insertInlineItemMenuItems(*menu, menu->actions().value(1));
         insertLinkMenuItems(*menu, point);
-    else
-        menu = linkContextMenu(point);
+    } else if (!(menu = linkContextMenu(point)) && characterIndexAt(point)) {
+        // On the text itself the menu offers the inline items; below it the note's panel opens.
+        menu = new QMenu(this);
+        insertInlineItemMenuItems(*menu);
+    }
     if (menu) {
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());

@@ -65,6 +65,7 @@ void MirvoTextView::trackPointerMove(const QPointF &point)
                            : std::nullopt;
     setHoveredInlineReminderAnchorID(reminder);
     setHoveredInlineKeywordID(keyword);
+    trackInlineItemHover(point);
     applyCursor(cursorDecisionAt(
         point, NoteCursorResolver::PointerHover{reminder.has_value(), keyword.has_value()}));
     // Resting on a revealed redaction keeps it shown, until its fade has begun.
@@ -84,5 +85,6 @@ void MirvoTextView::leaveEvent(QEvent *event)
 {
     setHoveredInlineReminderAnchorID(std::nullopt);
     setHoveredInlineKeywordID(std::nullopt);
+    trackInlineItemHover(QPointF(-1, -1));
     QTextEdit::leaveEvent(event);
 }

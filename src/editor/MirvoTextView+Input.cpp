@@ -29,7 +29,7 @@ bool isTypedText(const QKeyEvent *event)
 
 void MirvoTextView::keyPressEvent(QKeyEvent *event)
 {
-    if (routeKey(event)) {
+    if (endTallyHoldForKey(*event) || routeKey(event)) {
         event->accept();
         return;
     }

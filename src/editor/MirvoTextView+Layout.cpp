@@ -12,6 +12,7 @@ void MirvoTextView::installNoteLayout()
     auto *layout = new NoteDocumentLayout(document);
     layout->firstLineHeadroom = [this] { return firstLineHeadroom(); };
     document->setDocumentLayout(layout);
+    installInlineItems();
 }
 
 NoteDocumentLayout *MirvoTextView::noteLayout() const

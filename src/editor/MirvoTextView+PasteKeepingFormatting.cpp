@@ -33,7 +33,7 @@ bool MirvoTextView::insertPastedText(const AttributedText &text, const QMimeData
         text, InlineChecklistClipboard::read(source), scheduler().clock().now());
     checklistController().insertChecklists(checklists.checklists);
     QTextDocument formatted;
-    TextDocumentBridge::setContent(formatted, checklists.text);
+    TextDocumentBridge::setContent(formatted, adoptPastedInlineItems(checklists.text));
     QTextCursor whole(&formatted);
     whole.select(QTextCursor::Document);
 

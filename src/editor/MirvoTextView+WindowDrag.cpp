@@ -13,7 +13,8 @@ bool MirvoTextView::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
             if (routeTitleMouseEvent(static_cast<QMouseEvent &>(*event)) ||
-                handleWindowDragEvent(static_cast<QMouseEvent &>(*event)))
+                handleWindowDragEvent(static_cast<QMouseEvent &>(*event)) ||
+                routeInlineItemMouseEvent(static_cast<QMouseEvent &>(*event)))
                 return true;
             break;
         case QEvent::Leave:

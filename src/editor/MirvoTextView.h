@@ -52,7 +52,13 @@ enum class FloatingKind;
 struct FloatingKeyboardObject;
 class NoteUndo;
 class NoteDocumentLayout;
+class RatingController;
+class TallyController;
+enum class AttachmentKind : quint8;
+class TallyStepHold;
+class QKeyEvent;
 class QMenu;
+class QMouseEvent;
 class QScrollArea;
 namespace ImageShrinker {
 struct ReadImage;
@@ -824,6 +830,37 @@ public:
     // table, divider, shape, clicker, progress, mind map, focus timer, countdown, shortcut.
     QList<FloatingObjectView *> allFloatingObjectViews() const;
 
+    // Star ratings and tallies in the text (MirvoTextView+InlineItems.cpp, +Ratings.cpp,
+    // +Tallies.cpp): their controllers, made with the view, whose records every drawing looks
+    // up; the document's content with every item carrying the marker of its record; rich text
+    // arriving by paste with its items matched to the note's lists (new ones join them in the
+    // paste's undo step, copies get fresh ids).
+    RatingController &ratingController() const { return *m_ratingController; }
+    TallyController &tallyController() const { return *m_tallyController; }
+    AttributedText contentWithInlineMarkers() const;
+    AttributedText adoptPastedInlineItems(const AttributedText &text);
+    // An item character under a viewport point: its id, position and box (viewport
+    // coordinates).
+    struct InlineItemHit
+    {
+        QUuid id;
+        qsizetype position = 0;
+        QRectF rect;
+    };
+    std::optional<InlineItemHit> inlineItemAt(const QPointF &point, AttachmentKind kind) const;
+    // Presses on a tally's buttons and number and on a rating's stars, the hold's pointer and
+    // release; true when the event was the item's.
+    bool routeInlineItemMouseEvent(QMouseEvent &event);
+    void trackInlineItemHover(const QPointF &point);
+    // A key ends a tally hold; Escape is swallowed, any other key goes on to the text.
+    bool endTallyHoldForKey(const QKeyEvent &event);
+    TallyStepHold *tallyStepHold() const { return m_tallyHold.get(); }
+    // The right-click menu of a rating under the point; none elsewhere.
+    QMenu *ratingMenuAt(const QPointF &point);
+    // "Add Tally" or "Remove Tally", "Add Rating", "Remove Rating" in a text menu: after a
+    // separator before `before`, or at the end.
+    void insertInlineItemMenuItems(QMenu &menu, QAction *before = nullptr);
+
 Q_SIGNALS:
     // The delegate's notifications.
     void textDidChange();
@@ -1024,4 +1061,14 @@ private:
     bool takeFileAttachment(const FileAttachmentSource &source,
                             const AttachmentPlacement &placement);
     QPointer<FolderAttachmentIntake> m_folderIntake;
+    void installInlineItems();
+    bool pressInlineTally(const QPointF &point);
+    bool pressInlineRating(const QPointF &point);
+    void trackTallyHover(const QPointF &point);
+    std::unique_ptr<RatingController> m_ratingController;
+    std::unique_ptr<TallyController> m_tallyController;
+    std::unique_ptr<TallyStepHold> m_tallyHold; // ends before the controllers go
+    // The press of the current click went to an inline item: its release (and the double
+    // click Qt sends after a second press) are the item's too.
+    bool m_inlineItemPressed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "editor/FloatingWrapBands.h"
 #include "editor/TextFormats.h"
+#include "editor/inline/InlineObjectDescent.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetricsF>
@@ -12,6 +13,7 @@
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextFrame>
 #include <QtGui/QTextLayout>
+#include <QtGui/QTextObjectInterface>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -659,4 +661,21 @@ QRectF NoteDocumentLayout::blockBoundingRect(const QTextBlock &block) const
     const Frame frame = rootFrame();
     const BlockBox &box = m_boxes[size_t(index)];
     return QRectF(frame.left, box.top, frame.right - frame.left, box.height);
+}
+
+void NoteDocumentLayout::resizeInlineObject(QTextInlineObject item, int positionInDocument,
+                                            const QTextFormat &format)
+{
+    QTextObjectInterface *handler = handlerForObject(format.objectType());
+    if (!handler)
+        return;
+    const QSizeF size = handler->intrinsicSize(document(), positionInDocument, format);
+    auto *sitsLow = dynamic_cast<InlineObjectDescent *>(handler);
+    const double descent =
+        sitsLow ? std::clamp(sitsLow->descent(document(), positionInDocument, format), 0.0,
+                             size.height())
+                : 0;
+    item.setWidth(size.width());
+    item.setAscent(size.height() - descent);
+    item.setDescent(descent);
 }

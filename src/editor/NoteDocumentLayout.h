@@ -62,6 +62,11 @@ public:
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
+    // Inline objects take their size from the handler registered for their object type; a
+    // handler that is also an InlineObjectDescent sets how far the object reaches below the
+    // baseline.
+    void resizeInlineObject(QTextInlineObject item, int positionInDocument,
+                            const QTextFormat &format) override;
 
 private:
     // The look of the block's links, then the selections drawn over them.

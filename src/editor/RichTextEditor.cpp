@@ -19,5 +19,7 @@ void RichTextEditor::setContent(const NoteRecord &record)
     textReminderAnchorPositions = record.textReminderAnchorPositions;
     inlineKeywords = record.inlineKeywords;
     inlineChecklists = record.inlineChecklists;
+    inlineRatings = record.inlineRatings;
+    inlineTallies = record.inlineTallies;
     floatingObjects = std::make_shared<const NoteRecord>(record);
 }

@@ -6,6 +6,8 @@
 #include "model/preferences/CloseButtonXStyle.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/inline/InlineKeyword.h"
+#include "model/inline/InlineRating.h"
+#include "model/inline/InlineTally.h"
 #include "model/inline/LiveCalc.h"
 #include "model/note/FontRun.h"
 #include "model/note/HeadingRun.h"
@@ -94,6 +96,11 @@ struct RichTextEditor
     // The text view's checklist controller holds them; a change the user makes comes back whole.
     QList<InlineChecklist> inlineChecklists;
     std::function<void(const QList<InlineChecklist> &)> onInlineChecklistsChange;
+    // The ratings' and tallies' controllers report their lists here, at most once per turn.
+    QList<InlineRating> inlineRatings;
+    std::function<void(const QList<InlineRating> &)> onInlineRatingsChange;
+    QList<InlineTally> inlineTallies;
+    std::function<void(const QList<InlineTally> &)> onInlineTalliesChange;
 
     // The note's floating objects: the text view's host takes every kind's list from it.
     std::shared_ptr<const NoteRecord> floatingObjects;

@@ -126,6 +126,7 @@ void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
     view.setBaseFont(baseFont);
     view.setTextColor(colour);
     if (attributed) {
+        adoptLoadedRatingsAndTallies(*attributed, value);
         TextDocumentBridge::setContent(*view.document(), *attributed);
         view.applyNoteFontChoice(value.fontChoice);
     } else {

@@ -2,7 +2,6 @@
 
 #include "editor/MirvoTextView.h"
 #include "model/richtext/StoredRichText.h"
-#include "model/richtext/TextDocumentBridge.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 
@@ -22,7 +21,7 @@ RichTextEditor::Coordinator::capture(MirvoTextView &view) const
     PersistenceSnapshot snapshot;
     snapshot.storageLength = view.textLength();
     snapshot.text = view.string();
-    snapshot.attributed = TextDocumentBridge::content(*view.document());
+    snapshot.attributed = view.contentWithInlineMarkers();
     const AttributedText &attributed = *snapshot.attributed;
     const QString &body = snapshot.text;
 

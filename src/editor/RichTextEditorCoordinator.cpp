@@ -122,8 +122,10 @@ void RichTextEditor::Coordinator::textDidChange()
     }
     if (view->rainbowColors && !replaying)
         view->applyRainbowPalette();
-    if (!replaying)
+    if (!replaying) {
+        pruneRatingsAndTallies(*view);
         EditorBridgeHooks::run(hooks.syncInlineItemsFromText, *view, m_parent);
+    }
     EditorBridgeHooks::run(hooks.refreshTableToolbars, *view, m_parent);
     if (view->textLength() == 0 && view->preEditTypingAttributes && !replaying)
         view->setSanitizedTypingAttributes(*view->preEditTypingAttributes);
@@ -217,6 +219,8 @@ void RichTextEditor::Coordinator::flushPendingPersistence()
 
 bool RichTextEditor::Coordinator::flushNow()
 {
+    if (m_textView)
+        deliverRatingAndTallyChanges(*m_textView);
     if (m_pendingDelivery) {
         deliverPending();
         return !m_hasPersistenceLease;

@@ -64,6 +64,15 @@ public:
     void applyTitleAccessory(MirvoTextView &view, const RichTextEditor &value);
     // After a load, the inline markers are matched with their controllers once.
     void recoverInlineMarkers(MirvoTextView &view, const RichTextEditor &value);
+    // Ratings and tallies (+RatingsTallies.cpp): text about to be loaded has its items matched
+    // with the note's lists before it enters the view; every application hands the controllers
+    // the note's lists and callbacks (and what the load adopted); every edit that is not an
+    // undo or redo drops the records whose character went.
+    void adoptLoadedRatingsAndTallies(AttributedText &text, const RichTextEditor &value);
+    void applyRatingsAndTallies(MirvoTextView &view, const RichTextEditor &value);
+    void pruneRatingsAndTallies(MirvoTextView &view);
+    // An open count editor is ended and the lists' waiting reports go out now.
+    void deliverRatingAndTallyChanges(MirvoTextView &view);
 
     // The view's notifications.
     void textDidChange();
@@ -163,6 +172,8 @@ private:
     std::unique_ptr<Delivery> m_pendingDelivery; // held for the next turn
     bool m_hasLoadedInitialContent = false;
     bool m_needsInlineMarkerRecovery = false;
+    QList<InlineRating> m_adoptedRatings;
+    QList<InlineTally> m_adoptedTallies;
     bool m_hasSetInitialTypingAttributes = false;
     bool m_lastAppliedDefaultUnderline = false;
     std::optional<QString> m_lastEmptyPlainStateKey;

@@ -72,6 +72,7 @@ void RichTextEditorHost::apply(const RichTextEditor &value)
     objects.beginLayoutBatch();
     m_coordinator->applyIncomingContent(view, value);
     m_coordinator->applyInlineChecklists(view, value);
+    m_coordinator->applyRatingsAndTallies(view, value);
     EditorBridgeHooks::run(EditorBridgeHooks::shared().applyInlineItems, view, value);
     m_coordinator->applyFloatingObjects(view, value);
     m_coordinator->applyAppearance(view, value);

@@ -91,8 +91,13 @@ void remove(QTextCharFormat &format, TextAttribute key)
 QTextCharFormat typingSanitized(QTextCharFormat format,
                                 const std::optional<QString> &keywordException)
 {
+    // Typed text is never an inline object: no object type, no attachment, no identity.
+    format.clearProperty(QTextFormat::ObjectType);
+    format.clearProperty(QTextFormat::ObjectIndex);
+    format.clearProperty(TextAttributeRegistry::attachmentIdProperty());
     for (const AttributeSpec &spec : TextAttributeRegistry::all()) {
-        if (!spec.has(StrippedFromTyping) || !has(format, spec.key))
+        const bool stripped = spec.has(StrippedFromTyping) || spec.has(InlineObjectId);
+        if (!stripped || !has(format, spec.key))
             continue;
         if (spec.key == TextAttribute::Keyword && keywordException &&
             text(format, TextAttribute::Keyword) == *keywordException)

@@ -25,8 +25,8 @@ std::optional<QString> text(const QTextFormat &format, TextAttribute key);
 void set(QTextCharFormat &format, TextAttribute key, const AttributeValue &value);
 void remove(QTextCharFormat &format, TextAttribute key);
 
-// Without the attributes typing never carries on; a keyword stays only when it is the one
-// keyword typing may extend.
+// Without the attributes typing never carries on, nor an inline object's type and identity;
+// a keyword stays only when it is the one keyword typing may extend.
 QTextCharFormat typingSanitized(QTextCharFormat format,
                                 const std::optional<QString> &keywordException);
 

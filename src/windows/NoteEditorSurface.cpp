@@ -49,7 +49,8 @@ bool sameContent(const RichTextEditor &a, const RichTextEditor &b)
            a.liveCalcs == b.liveCalcs && a.fontRuns == b.fontRuns &&
            a.headingRuns == b.headingRuns &&
            a.textReminderAnchorPositions == b.textReminderAnchorPositions &&
-           a.inlineKeywords == b.inlineKeywords && a.defaultBold == b.defaultBold &&
+           a.inlineKeywords == b.inlineKeywords && a.inlineRatings == b.inlineRatings &&
+           a.inlineTallies == b.inlineTallies && a.defaultBold == b.defaultBold &&
            a.defaultItalic == b.defaultItalic && a.defaultUnderline == b.defaultUnderline &&
            a.scrollingTitle == b.scrollingTitle &&
            a.scrollingTitleIsLocked == b.scrollingTitleIsLocked &&
@@ -241,6 +242,18 @@ RichTextEditor NoteEditorSurface::editorValue() const
         if (store)
             store->updateNote(
                 id, [&checklists](NoteRecord &record) { record.inlineChecklists = checklists; });
+    };
+    value.onInlineRatingsChange = [store = m_store,
+                                   id = m_inputs.noteID](const QList<InlineRating> &ratings) {
+        if (store)
+            store->updateNote(id,
+                              [&ratings](NoteRecord &record) { record.inlineRatings = ratings; });
+    };
+    value.onInlineTalliesChange = [store = m_store,
+                                   id = m_inputs.noteID](const QList<InlineTally> &tallies) {
+        if (store)
+            store->updateNote(id,
+                              [&tallies](NoteRecord &record) { record.inlineTallies = tallies; });
     };
     // The callback holds the long-lived store, never this widget: one update per persistence.
     value.onChanges = [store = m_store, id = m_inputs.noteID](const RichTextEditor::Changes &c) {

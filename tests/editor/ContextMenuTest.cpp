@@ -109,9 +109,17 @@ TEST(ContextMenuTest, ARightClickPicksTheMenuOfWhatLiesUnderItAndKeepsTheSelecti
     shown->close();
     QApplication::processEvents();
 
-    // Elsewhere, outside a note window: no menu of QTextEdit's own.
+    // On the text without a selection: the items that go into the text.
     f.caret(0);
     contextMenuRightClick(*f.view, characterPoint(*f.view, 2));
+    shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(menuTitles(*shown), (QStringList{"Add Tally", "Add Rating"}));
+    shown->close();
+    QApplication::processEvents();
+
+    // Below the text, outside a note window: no menu of QTextEdit's own.
+    contextMenuRightClick(*f.view, characterPoint(*f.view, 2) + QPoint(0, 120));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 

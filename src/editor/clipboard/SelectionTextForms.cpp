@@ -1,8 +1,7 @@
 #include "editor/clipboard/SelectionTextForms.h"
 
 #include "model/inline/CodeSnippet.h"
-#include "model/inline/InlineRating.h"
-#include "model/inline/InlineRatingStars.h"
+#include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/RedactedText.h"
 
 #include <QtCore/QJsonDocument>
@@ -75,21 +74,10 @@ QList<SelectionFormsStretch> formsTrimmedRedactedStretches(const AttributedText 
     return stretches;
 }
 
-std::optional<InlineRating> formsRatingFromMarker(const TextAttachment &attachment)
-{
-    if (!attachment.contents)
-        return std::nullopt;
-    const QJsonDocument json = QJsonDocument::fromJson(*attachment.contents);
-    auto rating = Json<InlineRating>::read(json.object());
-    if (!json.isObject() || !rating)
-        return std::nullopt;
-    return *rating;
-}
-
 QString formsRatingText(const PlacedAttachment &placed, const AttributeRun &run,
                    const QList<InlineRating> &ratings)
 {
-    const std::optional<InlineRating> marker = formsRatingFromMarker(placed.attachment);
+    const std::optional<InlineRating> marker = InlineItemMarkers::rating(placed.attachment);
     std::optional<QUuid> id;
     if (const auto text = run.attributes.get<QString>(TextAttribute::RatingId))
         id = QUuid::fromString(*text);
@@ -103,20 +91,19 @@ QString formsRatingText(const PlacedAttachment &placed, const AttributeRun &run,
         rating = *known;
     else if (marker)
         rating = *marker;
-    const double half = rating.hasHalfStar && rating.value < rating.maximum ? 0.5 : 0.0;
-    return InlineRatingStars::text(rating.maximum, double(rating.value) + half);
+    return InlineRating::starText(rating.maximum, rating.displayedValue());
 }
 
 bool formsIsTally(const TextAttachment &attachment)
 {
     return attachment.kind == AttachmentKind::Tally ||
-           attachment.fileName.startsWith(QLatin1StringView("mirvo-tally-"));
+           attachment.fileName.startsWith(InlineItemMarkers::tallyPrefix);
 }
 
 bool formsIsRating(const TextAttachment &attachment)
 {
     return attachment.kind == AttachmentKind::Rating ||
-           attachment.fileName.startsWith(QLatin1StringView("mirvo-rating-"));
+           attachment.fileName.startsWith(InlineItemMarkers::ratingPrefix);
 }
 
 TextAttributes formsWithoutAttachmentIds(TextAttributes attributes)

@@ -1,6 +1,33 @@
 #include "model/inline/InlineTally.h"
 
+#include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
 
-MIRVO_DEFINE_RETAINED_RECORD(InlineTally, retainedMember("id", &InlineTally::id, &Identifier::make),
-                             retainedMember("count", &InlineTally::count, qint64(0)))
+#include <algorithm>
+
+InlineTally InlineTally::make()
+{
+    return InlineTally{Identifier::make(), 0};
+}
+
+qint64 InlineTally::clampedCount(qint64 count)
+{
+    return std::clamp<qint64>(count, 0, highestCount);
+}
+
+JsonResult<InlineTally> Json<InlineTally>::read(const QJsonValue &value)
+{
+    auto reader = JsonObjectReader::from(value);
+    if (!reader)
+        return std::unexpected(reader.error());
+    return InlineTally{FieldRules::identifier(*reader),
+                       InlineTally::clampedCount(reader->lenient<qint64>("count", 0))};
+}
+
+QJsonValue Json<InlineTally>::write(const InlineTally &value)
+{
+    JsonObjectWriter writer;
+    writer.write("id", value.id);
+    writer.write("count", value.count);
+    return writer.take();
+}

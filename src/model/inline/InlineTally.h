@@ -1,18 +1,22 @@
 #pragma once
 
-#include "model/values/RetainedJson.h"
+#include "model/values/Json.h"
 
 #include <QtCore/QUuid>
 
-// A tally counter inside the note text. Its own rules come with the inline items; until then the
-// members below are modelled and the rest of its object is kept as read.
+// A counter inside the note text; its count never leaves 0...999,999,999.
 struct InlineTally
 {
+    static constexpr qint64 highestCount = 999'999'999;
+
     QUuid id;
     qint64 count = 0;
-    RetainedJson retained;
 
-    bool operator==(const InlineTally &other) const;
+    bool operator==(const InlineTally &) const = default;
+
+    // A fresh identifier and a count of 0.
+    static InlineTally make();
+    static qint64 clampedCount(qint64 count);
 };
 
 MIRVO_DECLARE_JSON(InlineTally)

@@ -14,15 +14,20 @@ QString fileMarkerName(const QUuid &id)
 
 std::optional<QUuid> fileMarkerId(QStringView fileName)
 {
-    if (!fileName.startsWith(fileMarkerPrefix))
+    return markerId(fileMarkerPrefix, fileName);
+}
+
+std::optional<QUuid> markerId(QLatin1StringView prefix, QStringView fileName)
+{
+    if (!fileName.startsWith(prefix))
         return std::nullopt;
     QStringView stem = fileName;
     const qsizetype dot = stem.lastIndexOf(QLatin1Char('.'));
     if (dot > 0)
         stem = stem.first(dot);
-    if (stem.size() < fileMarkerPrefix.size())
+    if (stem.size() < prefix.size())
         return std::nullopt;
-    return Identifier::parse(stem.sliced(fileMarkerPrefix.size()));
+    return Identifier::parse(stem.sliced(prefix.size()));
 }
 
 std::optional<QByteArray> richTextDataV2(const AttributedText &text)

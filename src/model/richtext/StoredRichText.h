@@ -20,6 +20,8 @@ inline constexpr QLatin1StringView fileMarkerExtension{"mirvomarker"};
 QString fileMarkerName(const QUuid &id);
 // The identifier of a marker name: the prefix, a UUID in either case, any extension.
 std::optional<QUuid> fileMarkerId(QStringView fileName);
+// The same for the markers of other items, each with its own prefix (compared exactly).
+std::optional<QUuid> markerId(QLatin1StringView prefix, QStringView fileName);
 
 // The flat RTFD of the whole text; nothing for an empty text or one too large to write
 // (logged).

@@ -2,8 +2,6 @@
 #include "model/inline/CodeSnippet.h"
 #include "model/inline/InlineFootnote.h"
 #include "model/inline/InlineKeyword.h"
-#include "model/inline/InlineRating.h"
-#include "model/inline/InlineTally.h"
 #include "model/note/HeadingRun.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/TextReminderAnchorPosition.h"
@@ -64,10 +62,6 @@ TEST(RetainedRecordsTest, EveryKindKeepsUnknownMembers)
     expectKeepsWhatItDoesNotModel<InlineFootnote>(
         R"({"id": "0A1B2C3D-0000-4000-8000-00000000000C", "text": "See above",
             "addedAt": 1, )" FUTURE "}");
-    expectKeepsWhatItDoesNotModel<InlineTally>(
-        R"({"id": "0A1B2C3D-0000-4000-8000-00000000000D", "count": 7, )" FUTURE "}");
-    expectKeepsWhatItDoesNotModel<InlineRating>(
-        R"({"id": "0A1B2C3D-0000-4000-8000-00000000000E", "value": 3, "maximum": 5, )" FUTURE "}");
     expectKeepsWhatItDoesNotModel<InlineKeyword>(
         R"({"id": "0A1B2C3D-0000-4000-8000-00000000000F", "term": "plans", "location": 4,
             "length": 5, "createdAt": 2, )" FUTURE "}");

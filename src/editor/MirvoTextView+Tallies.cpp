@@ -1,0 +1,53 @@
+#include "editor/MirvoTextView.h"
+
+#include "editor/TextFormats.h"
+#include "editor/inline/InlineItemFont.h"
+#include "editor/inline/TallyController.h"
+#include "editor/inline/TallyCountEditor.h"
+#include "editor/inline/TallyStepHold.h"
+
+namespace {
+
+// A tally's zones in viewport coordinates.
+TallyGeometry::Zones tallyZonesAt(const MirvoTextView &view,
+                                  const MirvoTextView::InlineItemHit &hit)
+{
+    const InlineItemFont font =
+        InlineItemFont::at(view, TextFormats::formatAt(*view.document(), hit.position));
+    TallyGeometry::Zones zones =
+        TallyGeometry::zones(view.tallyController().count(hit.id), font.points, hit.rect.height());
+    for (QRectF *zone : {&zones.minus, &zones.number, &zones.plus})
+        zone->translate(hit.rect.topLeft());
+    return zones;
+}
+
+} // namespace
+
+bool MirvoTextView::pressInlineTally(const QPointF &point)
+{
+    const std::optional<InlineItemHit> hit = inlineItemAt(point, AttachmentKind::Tally);
+    if (!hit)
+        return false;
+    const TallyGeometry::Zones zones = tallyZonesAt(*this, *hit);
+    const std::optional<TallyGeometry::Zone> zone = TallyGeometry::zoneAt(zones, point);
+    if (!zone || !(textInteractionFlags() & Qt::TextEditable))
+        return false;
+    TallyCountEditor::commitActive(this);
+    if (*zone == TallyGeometry::Zone::Number) {
+        TallyCountEditor::begin(*this, hit->id, zones.number);
+        return true;
+    }
+    m_inUserMouseEvent = true;
+    const QRectF pressed = *zone == TallyGeometry::Zone::Plus ? zones.plus : zones.minus;
+    m_tallyHold = std::make_unique<TallyStepHold>(*m_tallyController, scheduler(), hit->id, *zone,
+                                                  pressed.adjusted(-4, -4, 4, 4));
+    return true;
+}
+
+void MirvoTextView::trackTallyHover(const QPointF &point)
+{
+    const std::optional<InlineItemHit> hit = inlineItemAt(point, AttachmentKind::Tally);
+    m_tallyController->setHover(hit ? std::optional(hit->id) : std::nullopt,
+                                hit ? TallyGeometry::zoneAt(tallyZonesAt(*this, *hit), point)
+                                    : std::nullopt);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/richtext/TextAttachment.h"
+#include "model/richtext/TextAttribute.h"
+
+#include <QtCore/QList>
+#include <QtCore/QUuid>
+#include <QtGui/QTextCharFormat>
+#include <optional>
+
+class QTextDocument;
+
+// Ratings and tallies in a note's document: a U+FFFC whose format carries the kind's object
+// type and the item's id in the kind's identity attribute. The record is never in the text.
+namespace InlineItemText {
+
+TextAttribute identityAttribute(AttachmentKind kind);
+// The id of an item character's format; nothing for any other format.
+std::optional<QUuid> itemID(const QTextFormat &format, AttachmentKind kind);
+// An item character's format: `base` (the typing attributes, without another object's type or
+// identity) with the kind's object type and the id.
+QTextCharFormat itemFormat(QTextCharFormat base, AttachmentKind kind, const QUuid &id);
+
+struct Character
+{
+    qsizetype position = 0;
+    QUuid id;
+};
+// Every item character of the kind, in text order; a text that never held one is not read.
+QList<Character> characters(const QTextDocument &document, AttachmentKind kind);
+// The first character of the item.
+std::optional<qsizetype> positionOf(const QTextDocument &document, AttachmentKind kind,
+                                    const QUuid &id);
+
+} // namespace InlineItemText
