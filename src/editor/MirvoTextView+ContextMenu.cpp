@@ -65,6 +65,8 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
         insertLinkMenuItems(*menu, point);
     else
         menu = linkContextMenu(point);
+    if (!menu && keywordHit(point))
+        menu = keywordContextMenu();
     if (menu) {
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
@@ -155,6 +157,7 @@ QMenu *MirvoTextView::selectionContextMenu(const QPointF &point)
     addColorsMenuEntry(*menu, editable);
     menu->addSeparator();
     addRedactionMenuEntry(*menu, selection, editable);
+    addKeywordMenuItems(*menu, selection, editable);
     return menu;
 }
 
@@ -188,6 +191,15 @@ void MirvoTextView::addRedactionMenuEntry(QMenu &menu, const TextRange &selectio
         else
             self->applyBlackout(self->selectedRange());
     });
+}
+
+QMenu *MirvoTextView::keywordContextMenu()
+{
+    auto *menu = new QMenu(this);
+    if (addKeywordMenuItems(*menu, selectedRange(), textInteractionFlags() & Qt::TextEditable))
+        return menu;
+    delete menu;
+    return nullptr;
 }
 
 QMenu *MirvoTextView::linkContextMenu(const QPointF &point)

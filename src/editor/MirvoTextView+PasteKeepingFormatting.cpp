@@ -1,6 +1,7 @@
 #include "editor/MirvoTextView.h"
 
 #include "editor/clipboard/PastedRichText.h"
+#include "model/inline/InlineKeyword.h"
 #include "model/richtext/TextDocumentBridge.h"
 
 #include <QtCore/QMimeData>
@@ -24,8 +25,11 @@ bool MirvoTextView::insertPastedText(const AttributedText &text, const QMimeData
         QApplication::beep();
         return false;
     }
+    // Pasted keywords are new keywords, apart from the ones they were copied from.
+    AttributedText pasted = text;
+    InlineKeyword::freshIDsForPaste(pasted);
     QTextDocument formatted;
-    TextDocumentBridge::setContent(formatted, text);
+    TextDocumentBridge::setContent(formatted, pasted);
     QTextCursor whole(&formatted);
     whole.select(QTextCursor::Document);
 

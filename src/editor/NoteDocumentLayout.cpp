@@ -232,6 +232,7 @@ double NoteDocumentLayout::layoutBlock(const QTextBlock &block, double y, const 
     const double headroom =
         block.position() == 0 && firstLineHeadroom ? std::max(0.0, firstLineHeadroom()) : 0;
     lineTop += headroom;
+    applyCharacterRoom(block);
     layout->beginLayout();
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLeadingIncluded(true);
