@@ -155,9 +155,9 @@ QMenu *MirvoTextView::selectionContextMenu(const QPointF &point)
                             UnderlineStyleBits::Single | UnderlineStyleBits::Thick));
     addSelectionOpacityMenu(*menu, selection, editable);
     addColorsMenuEntry(*menu, editable);
+    addKeywordMenuItems(*menu, selection, editable);
     menu->addSeparator();
     addRedactionMenuEntry(*menu, selection, editable);
-    addKeywordMenuItems(*menu, selection, editable);
     return menu;
 }
 

@@ -143,8 +143,7 @@ bool MirvoTextView::clearHeadingOnEmptyLine()
     return true;
 }
 
-void MirvoTextView::applyHeadingRuns(const std::optional<QList<HeadingRun>> &runs,
-                                     double baseSize)
+void MirvoTextView::applyHeadingRuns(const std::optional<QList<HeadingRun>> &runs, double baseSize)
 {
     const QString body = string();
     if (body.isEmpty())

@@ -1,5 +1,8 @@
 #include "editor/NoteDocumentLayout.h"
 
+#include "editor/TextFormats.h"
+
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <algorithm>
@@ -44,9 +47,19 @@ void NoteDocumentLayout::applyCharacterRoom(const QTextBlock &block) const
     for (auto it =
              std::lower_bound(m_characterRoom.cbegin(), m_characterRoom.cend(), start, roomBefore);
          it != m_characterRoom.cend() && it->position < end; ++it) {
+        // Qt drops absolute letter spacing on a paint device below 96 dpi (it scales by an
+        // integer ratio), so the room is the matching percentage of the character's advance.
+        const QTextCharFormat format = TextFormats::formatAt(*document(), it->position);
+        const QFont font = format.font().resolve(document()->defaultFont());
+        const QFontMetricsF metrics =
+            paintDevice() ? QFontMetricsF(font, paintDevice()) : QFontMetricsF(font);
+        const double advance =
+            metrics.horizontalAdvance(document()->characterAt(int(it->position)));
+        if (!(advance > 0))
+            continue;
         QTextCharFormat room;
-        room.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-        room.setFontLetterSpacing(it->width);
+        room.setFontLetterSpacingType(QFont::PercentageSpacing);
+        room.setFontLetterSpacing(100 + 100 * it->width / advance);
         formats.append({int(it->position - start), 1, room});
     }
     // Setting formats also records a document change, which the next edit would widen its

@@ -189,7 +189,8 @@ void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
             return AttributeValue(Identifier::text(p.anchorID));
         });
     // Stored keywords that no longer match their text are left out.
-    for (const InlineKeyword &keyword : InlineKeyword::validKeywords(value.inlineKeywords, view.string()))
+    for (const InlineKeyword &keyword :
+         InlineKeyword::validKeywords(value.inlineKeywords, view.string()))
         view.applyAttributeQuietly(TextRange{keyword.location, keyword.length},
                                    TextAttribute::Keyword, Identifier::text(keyword.id));
     EditorBridgeHooks::run(hooks.checkOrphanedReminderAnchors, view, value);

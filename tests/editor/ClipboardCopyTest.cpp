@@ -1,9 +1,8 @@
 #include "EditorTestSupport.h"
-
+#include "editor/NoteFonts.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/ClipboardPasteOffer.h"
 #include "editor/clipboard/PastedFontChoice.h"
-#include "editor/NoteFonts.h"
 #include "model/note/HeadingRun.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextDocumentBridge.h"

@@ -9,8 +9,8 @@
 #include "model/richtext/TextDocumentBridge.h"
 
 #include <QtCore/QMimeData>
-#include <algorithm>
 #include <QtGui/QTextDocument>
+#include <algorithm>
 
 namespace {
 
