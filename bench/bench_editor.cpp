@@ -149,6 +149,7 @@ BENCHMARK(BM_KeystrokeInLongRainbowNote)->Unit(benchmark::kMillisecond);
 void BM_KeystrokeInLongNoteWithSwatchesAndPills(benchmark::State &state)
 {
     Editor editor(std::nullopt, true);
+    editor.scheduler.runDue();
     if (editor.view()->inlineKeywordRanges().size() != 50 ||
         editor.view()->inlineHexColorSwatchController->tokens().size() != 100) {
         state.SkipWithError("the note does not hold 50 pills and 100 colour codes");

@@ -61,8 +61,15 @@ double InlineHexColorSwatchController::swatchSize(qsizetype index) const
                            ? TextFormats::font(TextFormats::formatAt(document, index),
                                                m_view.baseFont(), m_view.baseFontSize())
                            : m_view.baseFont();
-    const double capHeight = QFontMetricsF(font, &PointPaintDevice::shared()).capHeight();
-    return std::clamp(std::round(capHeight), minimumSwatchSize, maximumSwatchSize);
+    // Most codes share a few fonts: each is measured once.
+    const QString key = font.key();
+    auto size = m_swatchSizes.constFind(key);
+    if (size == m_swatchSizes.cend()) {
+        const double capHeight = QFontMetricsF(font, &PointPaintDevice::shared()).capHeight();
+        size = m_swatchSizes.insert(
+            key, std::clamp(std::round(capHeight), minimumSwatchSize, maximumSwatchSize));
+    }
+    return *size;
 }
 
 void InlineHexColorSwatchController::refresh()

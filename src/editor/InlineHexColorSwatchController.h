@@ -2,6 +2,7 @@
 
 #include "model/inline/InlineHexColorToken.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QRectF>
 
@@ -52,4 +53,5 @@ private:
     QList<InlineHexColorToken> m_tokens;
     QList<Reservation> m_reservations;
     bool m_refreshPending = false;
+    mutable QHash<QString, double> m_swatchSizes; // by font key
 };

@@ -6,6 +6,7 @@
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -18,21 +19,42 @@ bool roomBefore(const NoteDocumentLayout::CharacterRoom &room, qsizetype positio
 
 void NoteDocumentLayout::setCharacterRoom(const QList<CharacterRoom> &room)
 {
-    if (room == m_characterRoom)
+    QList<CharacterRoom> sorted = room;
+    std::ranges::sort(sorted, {}, &CharacterRoom::position);
+    if (sorted == m_characterRoom)
         return;
-    const QList<CharacterRoom> previous = std::exchange(m_characterRoom, room);
-    std::ranges::sort(m_characterRoom, {}, &CharacterRoom::position);
+    const auto order = [](const CharacterRoom &a, const CharacterRoom &b) {
+        return std::pair(a.position, a.width) < std::pair(b.position, b.width);
+    };
+    QList<CharacterRoom> changed;
+    std::set_symmetric_difference(m_characterRoom.cbegin(), m_characterRoom.cend(), sorted.cbegin(),
+                                  sorted.cend(), std::back_inserter(changed), order);
+    m_characterRoom = std::move(sorted);
     // Only the characters whose room changed are laid out again; the document is not edited.
     const int count = document()->characterCount();
-    const auto layOutAgain = [this, count](const QList<CharacterRoom> &list) {
-        for (const CharacterRoom &entry : list) {
-            if (entry.position >= 0 && entry.position < count)
-                document()->markContentsDirty(int(entry.position),
-                                              int(std::min<qsizetype>(2, count - entry.position)));
-        }
-    };
-    layOutAgain(previous);
-    layOutAgain(m_characterRoom);
+    for (const CharacterRoom &entry : changed) {
+        if (entry.position >= 0 && entry.position < count)
+            document()->markContentsDirty(int(entry.position),
+                                          int(std::min<qsizetype>(2, count - entry.position)));
+    }
+}
+
+void NoteDocumentLayout::shiftCharacterRoom(int from, int removed, int added)
+{
+    if (m_characterRoom.isEmpty() || removed == added)
+        return;
+    // The room moves with its character, so an edit leaves the other blocks' layouts as they
+    // are; the room of removed characters goes with them.
+    QList<CharacterRoom> shifted;
+    shifted.reserve(m_characterRoom.size());
+    for (CharacterRoom entry : std::as_const(m_characterRoom)) {
+        if (entry.position >= from + removed)
+            entry.position += added - removed;
+        else if (entry.position >= from)
+            continue;
+        shifted.append(entry);
+    }
+    m_characterRoom = std::move(shifted);
 }
 
 void NoteDocumentLayout::applyCharacterRoom(const QTextBlock &block) const

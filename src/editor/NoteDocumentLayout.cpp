@@ -492,7 +492,7 @@ void NoteDocumentLayout::finishRelayout(double changedTop)
 
 void NoteDocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
-    Q_UNUSED(charsRemoved);
+    shiftCharacterRoom(from, charsRemoved, charsAdded);
     const int count = document()->blockCount();
     if (m_boxes.empty() || document()->pageSize().width() != m_laidOutWidth ||
         !(rootFrame() == m_laidOutFrame)) {

@@ -79,6 +79,7 @@ protected:
 private:
     // The room of the block's characters as formats of its layout (NoteDocumentLayout+Swatches).
     void applyCharacterRoom(const QTextBlock &block) const;
+    void shiftCharacterRoom(int from, int removed, int added);
     // The look of the block's links, then the selections drawn over them.
     QList<QTextLayout::FormatRange> linksIn(const QTextBlock &block) const;
 
