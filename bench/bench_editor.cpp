@@ -1,4 +1,5 @@
 #include "editor/EditorPersistenceSafety.h"
+#include "editor/InlineHexColorSwatchController.h"
 #include "editor/MirvoScrollView.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
@@ -43,12 +44,32 @@ AttributedText longNote()
     return text;
 }
 
+// The long note with `codes` colour codes and `pills` keyword pills spread through it.
+AttributedText longNoteWithInlineItems(int codes, int pills, QList<InlineKeyword> &keywords)
+{
+    AttributedText text = longNote();
+    const qsizetype step = noteLength / (codes + pills + 1);
+    for (int i = 0; i < codes + pills; ++i) {
+        const qsizetype at = step * (i + 1);
+        const bool pill = i % 3 == 2 && keywords.size() < pills;
+        const QString piece = pill ? QStringLiteral(" Blue Whale ") : QStringLiteral(" #1E90FF ");
+        // Each insertion lies after the ones before it, so their places hold.
+        text.insert(at, AttributedText(piece));
+        if (pill)
+            keywords.append({QUuid::createUuid(), QStringLiteral("Blue Whale"), at + 1, 10, {}});
+    }
+    return text;
+}
+
 // A note's editor on screen (offscreen platform), loaded with the long note.
 struct Editor
 {
-    explicit Editor(std::optional<QStringList> rainbow = std::nullopt)
+    explicit Editor(std::optional<QStringList> rainbow = std::nullopt, bool inlineItems = false)
     {
-        const AttributedText body = longNote();
+        QList<InlineKeyword> keywords;
+        const AttributedText body =
+            inlineItems ? longNoteWithInlineItems(100, 50, keywords) : longNote();
+        value.inlineKeywords = keywords;
         value.rainbowTextHexes = std::move(rainbow);
         value.noteID = QUuid::createUuid();
         value.text = body.text();
@@ -95,6 +116,8 @@ void keystrokesInLongNote(benchmark::State &state, Editor &editor)
             typeKey(view, Qt::Key_A, QStringLiteral("a"));
         else
             typeKey(view, Qt::Key_Backspace, QString());
+        // The swatches rescan on the turn after the edit.
+        editor.scheduler.runDue();
         view->viewport()->repaint();
         state.PauseTiming();
         typing = !typing;
@@ -121,6 +144,20 @@ void BM_KeystrokeInLongRainbowNote(benchmark::State &state)
     keystrokesInLongNote(state, editor);
 }
 BENCHMARK(BM_KeystrokeInLongRainbowNote)->Unit(benchmark::kMillisecond);
+
+// Colour codes rescanned and pills drawn on every keystroke; the target is under 4 ms.
+void BM_KeystrokeInLongNoteWithSwatchesAndPills(benchmark::State &state)
+{
+    Editor editor(std::nullopt, true);
+    editor.scheduler.runDue();
+    if (editor.view()->inlineKeywordRanges().size() != 50 ||
+        editor.view()->inlineHexColorSwatchController->tokens().size() != 100) {
+        state.SkipWithError("the note does not hold 50 pills and 100 colour codes");
+        return;
+    }
+    keystrokesInLongNote(state, editor);
+}
+BENCHMARK(BM_KeystrokeInLongNoteWithSwatchesAndPills)->Unit(benchmark::kMillisecond);
 
 // One persistence snapshot: the text and its runs read from the view, serialised to the
 // stored rich-text form and compared with what was delivered last.

@@ -218,8 +218,7 @@ void MirvoTextView::restoreHeadingRuns(const QMimeData &source, qsizetype locati
     if (!copied || copied->length != length || location < 0 ||
         length > TextDocumentBridge::length(*document()) - location)
         return;
-    QList<TextRange> places;
-    QList<qint64> levels;
+    QList<HeadingRun> placed;
     for (const HeadingRun &run : copied->runs) {
         // Values from the clipboard: checked in 64 bits against the pasted range.
         if (run.location < 0 || run.length <= 0 || run.location > length ||
@@ -231,23 +230,11 @@ void MirvoTextView::restoreHeadingRuns(const QMimeData &source, qsizetype locati
                                 [&bold](const TextRange &, const QTextCharFormat &format) {
             bold = bold && TextFormats::isBold(format);
         });
-        if (!bold)
-            continue;
-        places.append(place);
-        levels.append(run.level);
+        if (bold)
+            placed.append(HeadingRun{place.location, place.length, run.level, std::nullopt});
     }
-    if (places.isEmpty())
+    if (placed.isEmpty())
         return;
-    QTextCursor cursor(document());
-    cursor.beginEditBlock();
-    for (qsizetype i = 0; i < places.size(); ++i) {
-        cursor.setPosition(int(places[i].location));
-        cursor.setPosition(int(places[i].location + places[i].length), QTextCursor::KeepAnchor);
-        QTextCharFormat format;
-        TextFormats::set(format, TextAttribute::HeadingLevel, levels[i]);
-        format.setFontPointSize(headingFontSize(int(levels[i]), baseFontSize()));
-        cursor.mergeCharFormat(format);
-    }
-    cursor.endEditBlock();
+    applyHeadingRuns(placed, baseFontSize());
     notifyMutationObserver();
 }

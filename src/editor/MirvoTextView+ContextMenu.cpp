@@ -71,10 +71,15 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
         // In the selection's menu they follow "Open in New Note", its first item.
         insertInlineItemMenuItems(*menu, menu->actions().value(1));
         insertLinkMenuItems(*menu, point);
-    } else if (!(menu = linkContextMenu(point)) && characterIndexAt(point)) {
-        // On the text itself the menu offers the inline items; below it the note's panel opens.
-        menu = new QMenu(this);
-        insertInlineItemMenuItems(*menu);
+    } else {
+        menu = linkContextMenu(point);
+        if (!menu && keywordHit(point))
+            menu = keywordContextMenu();
+        if (!menu && characterIndexAt(point)) {
+            // On the text itself the menu offers the inline items; below it the note's panel opens.
+            menu = new QMenu(this);
+            insertInlineItemMenuItems(*menu);
+        }
     }
     if (menu) {
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -164,6 +169,7 @@ QMenu *MirvoTextView::selectionContextMenu(const QPointF &point)
                             UnderlineStyleBits::Single | UnderlineStyleBits::Thick));
     addSelectionOpacityMenu(*menu, selection, editable);
     addColorsMenuEntry(*menu, editable);
+    addKeywordMenuItems(*menu, selection, editable);
     menu->addSeparator();
     addRedactionMenuEntry(*menu, selection, editable);
     return menu;
@@ -199,6 +205,15 @@ void MirvoTextView::addRedactionMenuEntry(QMenu &menu, const TextRange &selectio
         else
             self->applyBlackout(self->selectedRange());
     });
+}
+
+QMenu *MirvoTextView::keywordContextMenu()
+{
+    auto *menu = new QMenu(this);
+    if (addKeywordMenuItems(*menu, selectedRange(), textInteractionFlags() & Qt::TextEditable))
+        return menu;
+    delete menu;
+    return nullptr;
 }
 
 QMenu *MirvoTextView::linkContextMenu(const QPointF &point)

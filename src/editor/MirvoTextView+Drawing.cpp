@@ -1,5 +1,6 @@
 #include "editor/MirvoTextView.h"
 
+#include "editor/InlineHexColorSwatchController.h"
 #include "editor/TextFormats.h"
 #include "model/values/TextCharacters.h"
 
@@ -65,14 +66,20 @@ void MirvoTextView::paintEvent(QPaintEvent *event)
         QPainter painter(viewport());
         painter.setClipRect(below);
         for (const TextLayer layer :
-             {TextLayer::BehindTextBoxBackdrops, TextLayer::ReminderAnchorHighlights,
-              TextLayer::KeywordPillBackgrounds, TextLayer::SmartCalcResultHighlights})
+             {TextLayer::BehindTextBoxBackdrops, TextLayer::ReminderAnchorHighlights})
+            paintLayer(layer, painter, dirty);
+        drawKeywordPills(painter, dirty);
+        for (const TextLayer layer :
+             {TextLayer::KeywordPillBackgrounds, TextLayer::SmartCalcResultHighlights})
             paintLayer(layer, painter, dirty);
     }
     QPaintEvent text(below);
     QTextEdit::paintEvent(&text);
     QPainter painter(viewport());
     painter.setClipRect(below);
+    // Above the text, below the floating objects (child widgets paint after the view).
+    if (inlineHexColorSwatchController)
+        inlineHexColorSwatchController->paintSwatches(painter, dirty);
     paintLayer(TextLayer::ReminderAnchorUnderlines, painter, dirty);
     paintBlackoutBoxes(painter);
     paintRevealedBlackoutFade(painter);

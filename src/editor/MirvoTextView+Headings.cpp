@@ -50,14 +50,21 @@ std::optional<int> MirvoTextView::headingLevelAt(qsizetype index) const
 void MirvoTextView::applyHeadingState(QTextCharFormat &format, std::optional<int> level) const
 {
     if (level) {
-        TextFormats::set(format, TextAttribute::HeadingLevel, qint64(*level));
-        format.setFontPointSize(headingFontSize(*level, m_baseFontSize));
+        setHeadingAttributes(format, *level);
+        format.setFontPointSize(HeadingRun::pointSize(*level, m_baseFontSize));
         format.setFontWeight(QFont::Bold);
     } else {
         TextFormats::remove(format, TextAttribute::HeadingLevel);
+        TextFormats::remove(format, TextAttribute::FontScale);
         format.setFontPointSize(m_baseFontSize);
         format.setFontWeight(m_baseFontIsBold ? QFont::Bold : QFont::Normal);
     }
+}
+
+void MirvoTextView::setHeadingAttributes(QTextCharFormat &format, int level)
+{
+    TextFormats::set(format, TextAttribute::HeadingLevel, qint64(level));
+    TextFormats::set(format, TextAttribute::FontScale, HeadingRun::fontScale(level));
 }
 
 std::optional<MirvoTextView::LineJoinHeading>
@@ -136,22 +143,38 @@ bool MirvoTextView::clearHeadingOnEmptyLine()
     return true;
 }
 
-void MirvoTextView::applyHeadingRuns(const QList<HeadingRun> &runs, double baseSize)
+void MirvoTextView::applyHeadingRuns(const std::optional<QList<HeadingRun>> &runs, double baseSize)
 {
     const QString body = string();
+    if (body.isEmpty())
+        return;
+    QList<std::pair<TextRange, int>> headings;
+    if (runs) {
+        for (const HeadingRun &run : *runs) {
+            if (run.appliesTo(body))
+                headings.append({TextRange{run.location, run.length}, int(run.level)});
+        }
+    } else {
+        TextFormats::forEachRun(
+            *document(), TextRange{0, body.size()},
+            [&headings, baseSize](const TextRange &piece, const QTextCharFormat &format) {
+                const auto level = HeadingRun::levelFromFont(
+                    TextFormats::isBold(format), TextFormats::pointSize(format, 0), baseSize);
+                if (level)
+                    headings.append({piece, *level});
+            });
+    }
+    if (headings.isEmpty())
+        return;
     const ProgrammaticChange change(*this);
     QTextCursor cursor(document());
     cursor.beginEditBlock();
-    for (const HeadingRun &run : runs) {
-        if (!run.appliesTo(body))
-            continue;
-        const int level = int(run.level);
+    for (const auto &[range, level] : headings) {
         QTextCharFormat heading;
-        TextFormats::set(heading, TextAttribute::HeadingLevel, qint64(level));
-        TextFormats::set(heading, TextAttribute::FontScale, headingFontScale(level));
-        TextFormats::setPointSize(heading, headingFontSize(level, baseSize));
-        cursor.setPosition(int(run.location));
-        cursor.setPosition(int(run.location + run.length), QTextCursor::KeepAnchor);
+        setHeadingAttributes(heading, level);
+        TextFormats::setPointSize(heading, HeadingRun::pointSize(level, baseSize));
+        cursor.setPosition(int(range.location));
+        cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(heading);
     }
     cursor.endEditBlock();

@@ -2,6 +2,7 @@
 
 #include "editor/NoteCursorResolver.h"
 #include "editor/TextFormats.h"
+#include "model/inline/InlineKeywordRange.h"
 #include "model/values/Identifier.h"
 
 #include <QtGui/QMouseEvent>
@@ -60,9 +61,11 @@ void MirvoTextView::trackPointerMove(const QPointF &point)
     const std::optional<QUuid> reminder =
         index ? hoverIdentifierAt(*document(), *index, TextAttribute::ReminderAnchor)
               : std::nullopt;
-    const std::optional<QUuid> keyword =
-        index && !reminder ? hoverIdentifierAt(*document(), *index, TextAttribute::Keyword)
-                           : std::nullopt;
+    std::optional<QUuid> keyword;
+    if (!reminder) {
+        if (const std::optional<InlineKeywordRange> hit = keywordHit(point))
+            keyword = hit->id;
+    }
     setHoveredInlineReminderAnchorID(reminder);
     setHoveredInlineKeywordID(keyword);
     trackInlineItemHover(point);

@@ -131,6 +131,7 @@ bool MirvoTextView::insertTypedText(const QString &text)
         QApplication::beep();
         return false;
     }
+    keywordTypingWillInsert(text);
     QTextCursor cursor = textCursor();
     cursor.insertText(text, typingAttributes());
     setTextCursor(cursor);
@@ -148,6 +149,8 @@ void MirvoTextView::inputMethodEvent(QInputMethodEvent *event)
         QApplication::beep();
         event->setCommitString(QString());
     }
+    if (!event->commitString().isEmpty())
+        keywordTypingWillInsert(event->commitString());
     QTextEdit::inputMethodEvent(event);
     if (!event->commitString().isEmpty() && !hasMarkedText())
         applyMarkdownShortcuts();

@@ -3,6 +3,7 @@
 #include "editor/clipboard/PastedRichText.h"
 #include "editor/inline/ChecklistController.h"
 #include "editor/inline/InlineChecklistClipboard.h"
+#include "model/inline/InlineKeyword.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
@@ -32,8 +33,11 @@ bool MirvoTextView::insertPastedText(const AttributedText &text, const QMimeData
     const InlineChecklistClipboard::Adoption checklists = InlineChecklistClipboard::adopt(
         text, InlineChecklistClipboard::read(source), scheduler().clock().now());
     checklistController().insertChecklists(checklists.checklists);
+    // Pasted keywords are new keywords, apart from the ones they were copied from.
+    AttributedText pasted = checklists.text;
+    InlineKeyword::freshIDsForPaste(pasted);
     QTextDocument formatted;
-    TextDocumentBridge::setContent(formatted, adoptPastedInlineItems(checklists.text));
+    TextDocumentBridge::setContent(formatted, adoptPastedInlineItems(pasted));
     QTextCursor whole(&formatted);
     whole.select(QTextCursor::Document);
 

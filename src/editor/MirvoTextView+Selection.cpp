@@ -112,26 +112,6 @@ void MirvoTextView::setSanitizedTypingAttributes(const QTextCharFormat &format)
     setTextCursor(cursor);
 }
 
-void MirvoTextView::releaseKeywordTypingException(const TextRange &range)
-{
-    if (!keywordTypingStampException)
-        return;
-    // The exception lasts while the selection stays within that keyword's run.
-    std::optional<TextRange> keyword;
-    TextFormats::forEachRun(
-        *document(), TextRange{0, textLength()},
-        [&](const TextRange &piece, const QTextCharFormat &format) {
-            if (TextFormats::text(format, TextAttribute::Keyword) != keywordTypingStampException)
-                return;
-            keyword =
-                keyword ? TextRange{keyword->location, piece.end() - keyword->location} : piece;
-        });
-    if (keyword && range.location >= keyword->location && range.end() <= keyword->end())
-        return;
-    keywordTypingStampException.reset();
-    setSanitizedTypingAttributes(typingAttributes());
-}
-
 std::optional<QTextCharFormat> MirvoTextView::formatAtInsertionPoint() const
 {
     const qsizetype length = textLength();

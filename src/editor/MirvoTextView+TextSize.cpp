@@ -206,15 +206,3 @@ double MirvoTextView::detectFontScaleBase(const QTextDocument &document, double 
     }
     return best->first;
 }
-
-double MirvoTextView::headingFontScale(int level)
-{
-    static constexpr double factors[] = {1.6, 1.35, 1.15};
-    return factors[std::clamp(level, 1, 3) - 1];
-}
-
-double MirvoTextView::headingFontSize(int level, double base)
-{
-    const double product = base * headingFontScale(level);
-    return std::isfinite(product) ? clampedSize(std::round(product)) : base;
-}

@@ -6,6 +6,7 @@
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
+#include "model/inline/InlineKeywordRange.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/Geometry.h"
@@ -36,6 +37,7 @@ struct AttachmentTally;
 struct FileAttachmentSource;
 struct FloatingTextBoxClipboardBundle;
 struct HeadingRun;
+class InlineHexColorSwatchController;
 struct InlineChecklist;
 struct ReminderAnchor;
 class FloatingHitRouter;
@@ -188,6 +190,8 @@ public:
     // link's, for a click on a link outside redacted text. Points are in the viewport.
     QMenu *selectionContextMenu(const QPointF &point);
     QMenu *linkContextMenu(const QPointF &point);
+    // "Remove Keyword" alone, for a right click on the pill the caret lies inside.
+    QMenu *keywordContextMenu();
 
     // The link menu (MirvoTextView+LinkMenu.cpp). A hyperlink of the text: its target, the
     // whole run carrying it and that run's text.
@@ -232,6 +236,49 @@ public:
     void syncTypingAttributesAtCaret();
     std::optional<QTextCharFormat> formatAtInsertionPoint() const;
     NoteFormattingState formattingState() const;
+
+    // Keyword pills (MirvoTextView+Keywords.cpp). The pill ranges of "mirvoKeyword", ordered by
+    // location and cached until the document changes; a keyword's term as the text shows it.
+    QList<InlineKeywordRange> inlineKeywordRanges() const;
+    std::optional<QString> keywordTerm(const QUuid &id) const;
+    std::optional<TextRange> keywordUnionRange(const QString &id) const;
+    QList<TextRange> keywordRunRanges(const QString &id) const;
+    // A selection that may become a keyword: trimmed of white space, one line of valid term
+    // text without objects, links, reminder anchors, keywords or redaction.
+    struct KeywordCandidate
+    {
+        TextRange range;
+        QString term;
+    };
+    std::optional<KeywordCandidate> keywordCandidate(const TextRange &range) const;
+    // "Make Keyword": a selection is marked when it is a candidate; at a caret the term is
+    // inserted as a new keyword. The new keyword's id, or nothing when nothing changed.
+    std::optional<QUuid> makeKeyword(const QString &term, const TextRange &range);
+    std::optional<QUuid> applyKeyword(const TextRange &range, bool stripDelimiters);
+    // A run with one delimiter on each side whose inside is a whole candidate: the delimiters
+    // go and the inside becomes a keyword.
+    std::optional<QUuid> makeKeywordFromDelimited(const TextRange &range);
+    // The pill the selection touches, or the caret lies strictly inside; redacted pills never.
+    std::optional<InlineKeywordRange> keywordAtSelection(const TextRange &selection) const;
+    // "Remove Keyword": the pill's marks go, its text stays.
+    void removeKeyword(const QUuid &id);
+    // Before typed or pasted text goes in: a pill it would push past the term limits is cut at
+    // the caret, and white space ends the typing exception.
+    void keywordTypingWillInsert(const QString &text);
+    void guardKeywordBeforeInsertion(const QString &text);
+    // "Remove Keyword" for the pill at the selection, else "Make Keyword “…”" for a candidate;
+    // true when an item was added.
+    bool addKeywordMenuItems(QMenu &menu, const TextRange &selection, bool editable);
+
+    // Drawing and hit testing of pills (MirvoTextView+KeywordPills.cpp), in viewport
+    // coordinates: one rect per line the range touches, white space at its ends left out.
+    QList<QRectF> trimmedLineRects(const TextRange &range) const;
+    QList<QRectF> keywordPillRects(const TextRange &range) const;
+    std::optional<InlineKeywordRange> keywordHit(const QPointF &viewportPoint) const;
+    bool isKeywordRangeUnredacted(const TextRange &range) const;
+    void drawKeywordPills(QPainter &painter, const QRect &dirty) const;
+    // The squares before colour codes: made by the editor bridge, a child of the view.
+    InlineHexColorSwatchController *inlineHexColorSwatchController = nullptr;
 
     // The clipboard. Copy follows what the user works on: a floating multi-selection, one
     // selected object, a code block chip, else the text, written with redacted characters
@@ -494,6 +541,8 @@ public:
     bool clearHeadingOnEmptyLine();
     std::optional<int> headingLevelAt(qsizetype index) const;
     void applyHeadingState(QTextCharFormat &format, std::optional<int> level) const;
+    // The heading attributes of a level (1 to 3): "mirvoHeadingLevel" with its "mirvoFontScale".
+    static void setHeadingAttributes(QTextCharFormat &format, int level);
     bool hasMarkedText() const;
 
     // Commands.
@@ -520,11 +569,10 @@ public:
     void applyTextSize(double points);
     void applyBaseFontSize(double points);
     static double detectFontScaleBase(const QTextDocument &document, double candidate);
-    static double headingFontSize(int level, double base);
-    // The size of a heading level against the base size: 1.6, 1.35 and 1.15.
-    static double headingFontScale(int level);
     // Marks the runs that still fit the text as headings at `baseSize`: level, scale and size.
-    void applyHeadingRuns(const QList<HeadingRun> &runs, double baseSize);
+    // Without a list (a note stored before heading runs were kept) bold runs of a heading's
+    // size become headings.
+    void applyHeadingRuns(const std::optional<QList<HeadingRun>> &runs, double baseSize);
     std::optional<QTextCharFormat> formatAtSelection() const;
 
     // Fonts.
@@ -1048,6 +1096,16 @@ private:
     std::optional<QUuid> m_hoveredCodeBlockID;
     std::optional<QUuid> m_hoveredInlineReminderAnchorID;
     std::optional<QUuid> m_hoveredInlineKeywordID;
+    void finishKeywordEdit(qsizetype location, qsizetype length);
+    void endKeywordTypingException();
+    void removeKeywordMarks(const QList<TextRange> &ranges);
+    // The keyword ranges and the document change they were read at.
+    struct KeywordRangeCache
+    {
+        quint64 documentChanges = 0;
+        QList<InlineKeywordRange> ranges;
+    };
+    mutable std::optional<KeywordRangeCache> m_cachedInlineKeywordRanges;
     QList<QPointer<QWidget>> m_titleControls;
     QPointer<QScrollArea> m_cursorScrollArea;
     QMetaObject::Connection m_cursorScrollConnection;

@@ -234,6 +234,7 @@ double NoteDocumentLayout::layoutBlock(const QTextBlock &block, double y, const 
     const double headroom =
         block.position() == 0 && firstLineHeadroom ? std::max(0.0, firstLineHeadroom()) : 0;
     lineTop += headroom;
+    applyCharacterRoom(block);
     layout->beginLayout();
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLeadingIncluded(true);
@@ -493,7 +494,7 @@ void NoteDocumentLayout::finishRelayout(double changedTop)
 
 void NoteDocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
-    Q_UNUSED(charsRemoved);
+    shiftCharacterRoom(from, charsRemoved, charsAdded);
     const int count = document()->blockCount();
     if (m_boxes.empty() || document()->pageSize().width() != m_laidOutWidth ||
         !(rootFrame() == m_laidOutFrame)) {

@@ -37,6 +37,19 @@ public:
     void setLinkColor(const QColor &color) { m_linkColor = color; }
     const QColor &linkColor() const { return m_linkColor; }
 
+    // Display-only room: extra width after single characters (before a colour code's swatch),
+    // never part of the document, its history or its stored text. The blocks whose room changed
+    // are laid out again.
+    struct CharacterRoom
+    {
+        qsizetype position = 0;
+        double width = 0;
+
+        bool operator==(const CharacterRoom &) const = default;
+    };
+    void setCharacterRoom(const QList<CharacterRoom> &room);
+    const QList<CharacterRoom> &characterRoom() const { return m_characterRoom; }
+
     // Extra room above the document's first line, for glyphs that rise above their ascender;
     // none unless set.
     std::function<double()> firstLineHeadroom;
@@ -69,6 +82,9 @@ protected:
                             const QTextFormat &format) override;
 
 private:
+    // The room of the block's characters as formats of its layout (NoteDocumentLayout+Swatches).
+    void applyCharacterRoom(const QTextBlock &block) const;
+    void shiftCharacterRoom(int from, int removed, int added);
     // The look of the block's links, then the selections drawn over them.
     QList<QTextLayout::FormatRange> linksIn(const QTextBlock &block) const;
 
@@ -145,6 +161,7 @@ private:
     double m_estimatedLineHeight = 0;
     double m_estimatedCharacterWidth = 0;
     QList<QRectF> m_bands;
+    QList<CharacterRoom> m_characterRoom; // ordered by position
     QColor m_linkColor;
     QList<QRectF> m_documentBands;
     QSizeF m_size;

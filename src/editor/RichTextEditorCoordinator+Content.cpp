@@ -1,6 +1,7 @@
 #include "editor/RichTextEditorCoordinator.h"
 
 #include "editor/EditorBridgeHooks.h"
+#include "editor/InlineHexColorSwatchController.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteFonts.h"
 #include "editor/NoteUndo.h"
@@ -76,6 +77,7 @@ void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
     if (value.isDormant && m_hasLoadedInitialContent)
         return;
     checkForMissingFonts(value);
+    InlineHexColorSwatchController::ensure(view);
     // Nothing done here counts as an edit of the user's.
     view.setApplyingIncomingContent(true);
     const auto applying = qScopeGuard([&view] { view.setApplyingIncomingContent(false); });
@@ -177,8 +179,7 @@ void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
         m_lastAppliedFontChoice = value.fontChoice;
         m_lastAppliedFontStyle = value.fontStyle;
     }
-    if (value.headingRuns)
-        view.applyHeadingRuns(*value.headingRuns, view.baseFontSize());
+    view.applyHeadingRuns(value.headingRuns, view.baseFontSize());
     // The lists put back what plain or older rich text could not carry.
     markRanges(
         view, value.textReminderAnchorPositions, TextAttribute::ReminderAnchor,
@@ -188,12 +189,11 @@ void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
         [](const TextReminderAnchorPosition &p) {
             return AttributeValue(Identifier::text(p.anchorID));
         });
-    markRanges(
-        view, value.inlineKeywords, TextAttribute::Keyword,
-        [](const InlineKeyword &k) {
-            return TextRange{k.location, k.length};
-        },
-        [](const InlineKeyword &k) { return AttributeValue(Identifier::text(k.id)); });
+    // Stored keywords that no longer match their text are left out.
+    for (const InlineKeyword &keyword :
+         InlineKeyword::validKeywords(value.inlineKeywords, view.string()))
+        view.applyAttributeQuietly(TextRange{keyword.location, keyword.length},
+                                   TextAttribute::Keyword, Identifier::text(keyword.id));
     EditorBridgeHooks::run(hooks.checkOrphanedReminderAnchors, view, value);
     view.refreshListLineStyles();
 

@@ -28,20 +28,7 @@ RichTextEditor::Coordinator::capture(MirvoTextView &view) const
     for (const ValueRun &run : attributed.valueRuns(TextAttribute::FontChoice))
         FontRun::appendRun(body, run.location, run.length, &run.value, snapshot.fontRuns);
 
-    for (const ValueRun &run : attributed.valueRuns(TextAttribute::HeadingLevel)) {
-        std::optional<HeadingRun> found =
-            HeadingRun::fromLevelRun(body, run.location, run.length, run.value);
-        if (!found)
-            continue;
-        HeadingRun &heading = *found;
-        if (const auto *known = findKnown(
-                m_parent.headingRuns.value_or(QList<HeadingRun>()), [&](const HeadingRun &h) {
-                    return h.location == heading.location && h.length == heading.length &&
-                           h.level == heading.level;
-                }))
-            heading.retained = known->retained;
-        snapshot.headingRuns.append(heading);
-    }
+    snapshot.headingRuns = HeadingRun::collect(attributed);
 
     for (const ValueRun &run : attributed.valueRuns(TextAttribute::ReminderAnchor)) {
         const auto *text = std::get_if<QString>(&run.value);
@@ -56,22 +43,10 @@ RichTextEditor::Coordinator::capture(MirvoTextView &view) const
         snapshot.reminderPositions.append(position);
     }
 
-    // Known keywords keep their creation dates.
-    const Date now = m_scheduler.clock().now();
-    for (const ValueRun &run : attributed.valueRuns(TextAttribute::Keyword)) {
-        const auto *text = std::get_if<QString>(&run.value);
-        const QUuid id = text ? QUuid::fromString(*text) : QUuid();
-        if (run.length <= 0 || id.isNull())
-            continue;
-        InlineKeyword keyword{id, body.mid(run.location, run.length), run.location, run.length, now,
-                              {}};
-        if (const auto *known = findKnown(m_parent.inlineKeywords,
-                                          [&](const InlineKeyword &k) { return k.id == id; })) {
-            keyword.createdAt = known->createdAt;
-            keyword.retained = known->retained;
-        }
-        snapshot.keywords.append(keyword);
-    }
+    // One record per keyword, however many runs a typed character split it into; known
+    // keywords keep their creation dates.
+    snapshot.keywords =
+        InlineKeyword::collect(attributed, m_parent.inlineKeywords, m_scheduler.clock().now());
 
     // Live calculations are stamped and read by the calculations; the editor passes them on.
     snapshot.liveCalcs = m_parent.liveCalcs;

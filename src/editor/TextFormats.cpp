@@ -1,7 +1,9 @@
 #include "editor/TextFormats.h"
 
 #include "editor/PointPaintDevice.h"
+#include "model/richtext/RedactionStoredForm.h"
 #include "model/richtext/TextFormatMapping.h"
+#include "model/values/Rgb.h"
 #include "model/values/TextRange.h"
 
 #include <QtGui/QFontMetricsF>
@@ -123,6 +125,15 @@ void setPointSize(QTextCharFormat &format, double points)
 bool isBold(const QTextCharFormat &format)
 {
     return format.hasProperty(QTextFormat::FontWeight) && format.fontWeight() >= QFont::DemiBold;
+}
+
+bool isRedacted(const QTextCharFormat &format)
+{
+    if (has(format, TextAttribute::Blackout))
+        return true;
+    const QBrush background = format.background();
+    return background.style() != Qt::NoBrush &&
+           RedactionStoredForm::isBlackoutColor(Rgb::fromQColor(background.color()));
 }
 
 QFont font(const QTextCharFormat &format, const QFont &fallback, double fallbackPoints)

@@ -34,6 +34,8 @@ QTextCharFormat typingSanitized(QTextCharFormat format,
 double pointSize(const QTextCharFormat &format, double fallback);
 void setPointSize(QTextCharFormat &format, double points);
 bool isBold(const QTextCharFormat &format);
+// Redacted: "mirvoBlackout", or a background in a blackout colour.
+bool isRedacted(const QTextCharFormat &format);
 // The run's font, with `fallback` for what the format does not say, sized in points.
 QFont font(const QTextCharFormat &format, const QFont &fallback, double fallbackPoints);
 // Sets family, weight and slant of `font`, and `points`.

@@ -1,9 +1,9 @@
 #include "EditorTestSupport.h"
-
+#include "editor/NoteFonts.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/ClipboardPasteOffer.h"
 #include "editor/clipboard/PastedFontChoice.h"
-#include "editor/NoteFonts.h"
+#include "model/note/HeadingRun.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextDocumentBridge.h"
 
@@ -217,7 +217,7 @@ TEST(ClipboardCopyTest, HeadingRunsComeBackOnlyOnBoldTextOfTheCopiedLength)
                   c.titleHeading ? std::optional<qint64>(2) : std::nullopt);
         if (c.titleHeading) // the second level's scale of the view's base size
             EXPECT_EQ(f.formatAt(0).fontPointSize(),
-                      MirvoTextView::headingFontSize(2, f.view->baseFontSize()));
+                      HeadingRun::pointSize(2, f.view->baseFontSize()));
         EXPECT_FALSE(f.has(6, TextAttribute::HeadingLevel));
     }
 }

@@ -95,7 +95,7 @@ TEST(ClipboardFormats, SmallerPayloads)
     ASSERT_TRUE(footnotes);
     EXPECT_TRUE(footnotes->footnotesByOldID.isEmpty());
 
-    CopiedHeadingRuns runs{5, {HeadingRun{0, 5, 2, QStringLiteral("Title"), {}}}};
+    CopiedHeadingRuns runs{5, {HeadingRun{0, 5, 2, QStringLiteral("Title")}}};
     const QJsonObject written =
         QJsonDocument::fromJson(ClipboardFormats::encodeJson(runs)).object();
     EXPECT_FALSE(written[u"runs"][0].toObject().contains(u"text"));

@@ -29,7 +29,8 @@ TEST(ContextMenuTest, TheSelectionMenuOffersTheTextCommandsInOrderAndRedacts)
     ASSERT_TRUE(menu);
     EXPECT_EQ(menuTitles(*menu),
               (QStringList{"Open in New Note", "-", "Cut", "Copy", "Paste", "-", "Bold", "Italic",
-                           "Underline", "Strikethrough", "Opacity", "Colors…", "-", "Redact"}));
+                           "Underline", "Strikethrough", "Opacity", "Colors…", "-",
+                           "Make Keyword “secret”", "-", "Redact"}));
     EXPECT_FALSE(menuItem(*menu, "Bold")->isChecked());
     menuItem(*menu, "Redact")->trigger();
     for (qsizetype i = 0; i < f.view->textLength(); ++i)

@@ -20,7 +20,7 @@ namespace {
 
 HeadingRun editorBridgeHeading(qint64 location, qint64 length, qint64 level, QString text)
 {
-    return HeadingRun{location, length, level, std::move(text), {}};
+    return HeadingRun{location, length, level, std::move(text)};
 }
 
 // Every bridge hook records its name; the hooks go back to unset afterwards.
@@ -80,7 +80,7 @@ TEST(EditorBridgeTest, HeadingRunsGetTheirLevelScaleAndSizeAtTheBaseSize)
     });
     EXPECT_EQ(TextFormats::integer(f.formatAt(0), TextAttribute::HeadingLevel), 2);
     EXPECT_EQ(TextFormats::real(f.formatAt(3), TextAttribute::FontScale), 1.35);
-    EXPECT_EQ(TextFormats::pointSize(f.formatAt(0), 0), MirvoTextView::headingFontSize(2, 20));
+    EXPECT_EQ(TextFormats::pointSize(f.formatAt(0), 0), HeadingRun::pointSize(2, 20));
     for (const qsizetype index : {qsizetype(6), qsizetype(12)}) {
         EXPECT_FALSE(f.has(index, TextAttribute::HeadingLevel)) << index;
         EXPECT_FALSE(f.has(index, TextAttribute::FontScale)) << index;
@@ -95,7 +95,7 @@ TEST(EditorBridgeTest, HeadingRunsGetTheirLevelScaleAndSizeAtTheBaseSize)
     f.value.headingRuns = QList{editorBridgeHeading(0, 5, 1, u"Title"_s)};
     f.host->update(f.value);
     EXPECT_EQ(TextFormats::real(f.formatAt(0), TextAttribute::FontScale), 1.6);
-    EXPECT_EQ(TextFormats::pointSize(f.formatAt(4), 0), MirvoTextView::headingFontSize(1, 20));
+    EXPECT_EQ(TextFormats::pointSize(f.formatAt(4), 0), HeadingRun::pointSize(1, 20));
 }
 
 TEST(EditorBridgeTest, TheSwitchesReachTheTextViewOnEveryUpdate)

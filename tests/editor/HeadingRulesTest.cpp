@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/NoteUndo.h"
+#include "model/note/HeadingRun.h"
 
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
@@ -63,8 +64,8 @@ TEST(HeadingRulesTest, JoiningTwoLinesGivesTheSecondTheFirstLinesHeading)
             c.firstLevel ? std::optional(c.firstLevel) : std::nullopt;
         for (qsizetype i = 5; i < 9; ++i)
             EXPECT_EQ(headingRulesLevel(f, i), expected) << i;
-        const double size = c.firstLevel ? MirvoTextView::headingFontSize(c.firstLevel, 18)
-                                         : f.view->baseFontSize();
+        const double size =
+            c.firstLevel ? HeadingRun::pointSize(c.firstLevel, 18) : f.view->baseFontSize();
         EXPECT_EQ(f.formatAt(7).fontPointSize(), size);
         EXPECT_EQ(f.view->mirvoUndoManager()->undoActionName(), QString::fromUtf8(c.actionName));
         EXPECT_EQ(f.view->selectedRange(), (TextRange{5, 0}));

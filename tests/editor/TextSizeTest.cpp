@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/NoteUndo.h"
+#include "model/note/HeadingRun.h"
 
 #include <QtGui/QTextDocument>
 #include <gtest/gtest.h>
@@ -86,9 +87,9 @@ TEST(TextSizeTest, TheReferenceBaseIsTheMostUsedSize)
 
 TEST(TextSizeTest, HeadingSizesFollowTheBase)
 {
-    EXPECT_EQ(MirvoTextView::headingFontSize(2, 17), 23);
-    EXPECT_EQ(MirvoTextView::headingFontSize(1, 40), 50);
-    EXPECT_EQ(MirvoTextView::headingFontSize(3, 18), 21);
+    EXPECT_EQ(HeadingRun::pointSize(2, 17), 23);
+    EXPECT_EQ(HeadingRun::pointSize(1, 40), 50);
+    EXPECT_EQ(HeadingRun::pointSize(3, 18), 21);
 }
 
 TEST(TextSizeTest, ChangeTextSizeWithoutATargetChangesNothing)

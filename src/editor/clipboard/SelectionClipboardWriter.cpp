@@ -2,14 +2,15 @@
 
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/SelectionTextForms.h"
+#include "model/inline/InlineKeyword.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RtfWriter.h"
 #include "model/richtext/RtfdCodec.h"
 #include "model/richtext/TextDocumentBridge.h"
 
 #include <QtCore/QMimeData>
-#include <algorithm>
 #include <QtGui/QTextDocument>
+#include <algorithm>
 
 namespace {
 
@@ -45,26 +46,6 @@ void writerWriteConcealedMarkers(QMimeData &data)
     data.setData(selectionWriterPasswordManagerHint, QByteArrayLiteral("secret"));
 }
 
-QString writerTrimmedText(const AttributedText &text, qsizetype from, qsizetype to)
-{
-    return QStringView(text.text()).sliced(from, to - from).trimmed().toString();
-}
-
-// A keyword pill cut by the selection is no pill in the copy.
-void writerRemovePartialPills(AttributedText &copy, const AttributedText &note, qsizetype location,
-                        qsizetype length)
-{
-    const qsizetype end = location + length;
-    for (const ValueRun &pill : note.valueRuns(TextAttribute::Keyword)) {
-        const qsizetype from = std::max(pill.location, location);
-        const qsizetype to = std::min(pill.location + pill.length, end);
-        if (from >= to)
-            continue;
-        if (writerTrimmedText(note, from, to) != writerTrimmedText(note, pill.location, pill.location + pill.length))
-            copy.removeAttribute(TextAttribute::Keyword, from - location, to - from);
-    }
-}
-
 bool writerHoldsKeywordPill(const AttributedText &text)
 {
     const QList<ValueRun> runs = text.valueRuns(TextAttribute::Keyword);
@@ -94,15 +75,13 @@ QMap<QString, InlineFootnote> writerCopiedFootnotes(const AttributedText &select
     return footnotes;
 }
 
-void writerWriteFootnoteBundle(QMimeData &data, const AttributedText &note, qsizetype location,
-                         qsizetype length, const AttributedText &selection,
-                         const std::optional<AttributedText> &masked,
-                         const SelectionClipboardSources &sources)
+void writerWriteFootnoteBundle(QMimeData &data, const AttributedText &selection,
+                               const std::optional<AttributedText> &masked,
+                               const SelectionClipboardSources &sources)
 {
     FootnotePasteBundle bundle;
     bundle.footnotesByOldID = writerCopiedFootnotes(selection, sources);
     AttributedText bearing = masked.value_or(selection);
-    writerRemovePartialPills(bearing, note, location, length);
     if (bundle.footnotesByOldID.isEmpty() && !writerHoldsKeywordPill(bearing))
         return;
     data.setData(ClipboardFormats::footnoteBundle, ClipboardFormats::encodeJson(bundle));
@@ -136,7 +115,9 @@ void write(QMimeData &data, const AttributedText &note, qsizetype location, qsiz
 {
     if (length <= 0 || !AttributedText::isValidRange(location, length, note.length()))
         return;
-    const AttributedText selection = note.mid(location, length);
+    AttributedText selection = note.mid(location, length);
+    // A keyword cut by the selection is no keyword in the copy.
+    InlineKeyword::dropPartialKeywords(selection, TextRange{location, length}, note);
     const std::optional<AttributedText> masked = SelectionTextForms::blackoutMasked(selection);
     const AttributedText &base = masked ? *masked : selection;
     const std::optional<AttributedText> flattened =
@@ -155,7 +136,7 @@ void write(QMimeData &data, const AttributedText &note, qsizetype location, qsiz
     }
     if (flattened)
         data.setData(ClipboardFormats::inlineObjectsRichText, writerFlatRtfd(base));
-    writerWriteFootnoteBundle(data, note, location, length, selection, masked, sources);
+    writerWriteFootnoteBundle(data, selection, masked, sources);
     writerWriteHeadingRuns(data, selection);
 }
 

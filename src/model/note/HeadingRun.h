@@ -1,28 +1,43 @@
 #pragma once
 
 #include "model/richtext/TextAttribute.h"
-#include "model/values/RetainedJson.h"
+#include "model/values/Json.h"
 
-#include <QtCore/QUuid>
+class AttributedText;
 
-// A heading range of the note text. Its own rules come with the heading runs; until then the
-// members below are modelled and the rest of its object is kept as read.
+// A heading of the note text: a range carrying "mirvoHeadingLevel" (1, the largest, to 3)
+// with the level's "mirvoFontScale". The note keeps its headings apart from its rich text.
 struct HeadingRun
 {
     qint64 location = 0;
     qint64 length = 0;
     qint64 level = 1;
-    std::optional<QString> text;
-    RetainedJson retained;
+    std::optional<QString> text; // the run's text when it was collected
+    // Members written by a newer version, kept and written back.
+    QJsonObject unknownMembers;
 
-    bool operator==(const HeadingRun &other) const;
-    // A level from 1 to 3 over a range that still holds the run's text.
-    bool appliesTo(const QString &body) const;
+    bool operator==(const HeadingRun &) const = default;
 
-    // The run of a "mirvoHeadingLevel" range of the body: nothing for an empty range or a value
-    // that is not a level from 1 to 3.
-    static std::optional<HeadingRun> fromLevelRun(const QString &body, qint64 location,
-                                                  qint64 length, const AttributeValue &level);
+    static constexpr double minimumPointSize = 8;
+    static constexpr double maximumPointSize = 50;
+
+    // A level from 1 to 3 over a range inside the body that, when the run remembers its
+    // text, still holds it. Values from outside are checked in 64 bits.
+    bool appliesTo(QStringView body) const;
+
+    // Every heading of the text, with its text, in text order.
+    static QList<HeadingRun> collect(const AttributedText &text);
+
+    // The font scale of a level (1.6, 1.35, 1.15); the level must be 1 to 3.
+    static double fontScale(int level);
+    // scale × base rounded, clamped to 8...50; the base when the product is not finite.
+    static double pointSize(int level, double base);
+    // A number from 1 to 3; nothing for another value or none.
+    static std::optional<int> levelFromAttribute(const std::optional<AttributeValue> &value);
+    // For notes stored before heading runs: the first level whose point size lies within half
+    // a point of a bold font's size.
+    static std::optional<int> levelFromFont(bool bold, double pointSize, double base);
 };
 
+// "location", "length" and "level" are required; "text" is optional.
 MIRVO_DECLARE_JSON(HeadingRun)

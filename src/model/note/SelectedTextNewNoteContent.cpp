@@ -65,11 +65,7 @@ SelectedTextNewNoteContent::make(const AttributedText &selection)
     content.richTextDataV2 = StoredRichText::richTextDataV2(cleaned);
     for (const ValueRun &run : cleaned.valueRuns(TextAttribute::FontChoice))
         FontRun::appendRun(content.text, run.location, run.length, &run.value, content.fontRuns);
-    for (const ValueRun &run : cleaned.valueRuns(TextAttribute::HeadingLevel)) {
-        if (auto heading = HeadingRun::fromLevelRun(content.text, run.location, run.length,
-                                                    run.value))
-            content.headingRuns.append(*heading);
-    }
+    content.headingRuns = HeadingRun::collect(cleaned);
     return content;
 }
 

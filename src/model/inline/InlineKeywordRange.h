@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/values/TextRange.h"
+
+#include <QtCore/QUuid>
+
+// One keyword of a text: the smallest range covering every run of its identifier.
+struct InlineKeywordRange
+{
+    QUuid id;
+    TextRange range;
+
+    bool operator==(const InlineKeywordRange &) const = default;
+};
