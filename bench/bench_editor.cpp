@@ -5,6 +5,7 @@
 #include "editor/NoteUndo.h"
 #include "editor/RichTextEditorCoordinator.h"
 #include "editor/RichTextEditorHost.h"
+#include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "platform/time/ManualScheduler.h"
@@ -44,19 +45,49 @@ AttributedText longNote()
     return text;
 }
 
-// The long note with `codes` colour codes and `pills` keyword pills spread through it.
-AttributedText longNoteWithInlineItems(int codes, int pills, QList<InlineKeyword> &keywords)
+// The records behind the items of a note's text.
+struct InlineItems
+{
+    QList<InlineKeyword> keywords;
+    QList<InlineRating> ratings;
+    QList<InlineTally> tallies;
+};
+
+constexpr int colourCodeCount = 100;
+constexpr int pillCount = 50;
+constexpr int ratingAndTallyCount = 200;
+
+// The long note with 200 ratings and tallies, 100 colour codes and 50 keyword pills spread
+// through it, in turns of seven: four counters, two codes, one pill.
+AttributedText longNoteWithInlineItems(InlineItems &items)
 {
     AttributedText text = longNote();
-    const qsizetype step = noteLength / (codes + pills + 1);
-    for (int i = 0; i < codes + pills; ++i) {
+    const int total = colourCodeCount + pillCount + ratingAndTallyCount;
+    const qsizetype step = noteLength / (total + 1);
+    for (int i = 0; i < total; ++i) {
         const qsizetype at = step * (i + 1);
-        const bool pill = i % 3 == 2 && keywords.size() < pills;
-        const QString piece = pill ? QStringLiteral(" Blue Whale ") : QStringLiteral(" #1E90FF ");
+        AttributedText piece;
+        switch (i % 7) {
+        case 4:
+        case 5:
+            piece = AttributedText(QStringLiteral(" #1E90FF "));
+            break;
+        case 6:
+            piece = AttributedText(QStringLiteral(" Blue Whale "));
+            items.keywords.append(
+                {QUuid::createUuid(), QStringLiteral("Blue Whale"), at + 1, 10, {}});
+            break;
+        default:
+            if (i % 2 == 0) {
+                items.ratings.append(InlineRating::make().withValue(i % 5));
+                piece.appendAttachment(InlineItemMarkers::ratingMarker(items.ratings.last()), {});
+            } else {
+                items.tallies.append(InlineTally{QUuid::createUuid(), i});
+                piece.appendAttachment(InlineItemMarkers::tallyMarker(items.tallies.last()), {});
+            }
+        }
         // Each insertion lies after the ones before it, so their places hold.
-        text.insert(at, AttributedText(piece));
-        if (pill)
-            keywords.append({QUuid::createUuid(), QStringLiteral("Blue Whale"), at + 1, 10, {}});
+        text.insert(at, piece);
     }
     return text;
 }
@@ -66,10 +97,11 @@ struct Editor
 {
     explicit Editor(std::optional<QStringList> rainbow = std::nullopt, bool inlineItems = false)
     {
-        QList<InlineKeyword> keywords;
-        const AttributedText body =
-            inlineItems ? longNoteWithInlineItems(100, 50, keywords) : longNote();
-        value.inlineKeywords = keywords;
+        InlineItems items;
+        const AttributedText body = inlineItems ? longNoteWithInlineItems(items) : longNote();
+        value.inlineKeywords = items.keywords;
+        value.inlineRatings = items.ratings;
+        value.inlineTallies = items.tallies;
         value.rainbowTextHexes = std::move(rainbow);
         value.noteID = QUuid::createUuid();
         value.text = body.text();
@@ -145,19 +177,20 @@ void BM_KeystrokeInLongRainbowNote(benchmark::State &state)
 }
 BENCHMARK(BM_KeystrokeInLongRainbowNote)->Unit(benchmark::kMillisecond);
 
-// Colour codes rescanned and pills drawn on every keystroke; the target is under 4 ms.
-void BM_KeystrokeInLongNoteWithSwatchesAndPills(benchmark::State &state)
+// Colour codes rescanned, pills drawn and the ratings' and tallies' lists pruned on every
+// keystroke; the target is under 4 ms.
+void BM_KeystrokeInLongNoteWithInlineItems(benchmark::State &state)
 {
     Editor editor(std::nullopt, true);
     editor.scheduler.runDue();
-    if (editor.view()->inlineKeywordRanges().size() != 50 ||
-        editor.view()->inlineHexColorSwatchController->tokens().size() != 100) {
-        state.SkipWithError("the note does not hold 50 pills and 100 colour codes");
+    if (editor.view()->inlineKeywordRanges().size() != pillCount ||
+        editor.view()->inlineHexColorSwatchController->tokens().size() != colourCodeCount) {
+        state.SkipWithError("the note does not hold its pills and colour codes");
         return;
     }
     keystrokesInLongNote(state, editor);
 }
-BENCHMARK(BM_KeystrokeInLongNoteWithSwatchesAndPills)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeInLongNoteWithInlineItems)->Unit(benchmark::kMillisecond);
 
 // One persistence snapshot: the text and its runs read from the view, serialised to the
 // stored rich-text form and compared with what was delivered last.

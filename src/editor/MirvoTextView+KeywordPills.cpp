@@ -133,12 +133,12 @@ bool MirvoTextView::isKeywordRangeUnredacted(const TextRange &range) const
 
 std::optional<InlineKeywordRange> MirvoTextView::keywordHit(const QPointF &viewportPoint) const
 {
-    const QList<InlineKeywordRange> keywords = inlineKeywordRanges();
-    if (keywords.isEmpty())
-        return std::nullopt;
     const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const TextRange near =
         pillSearchRange(*document(), viewportPoint.y(), viewportPoint.y(), scroll);
+    const QList<InlineKeywordRange> keywords = inlineKeywordRangesAround(near);
+    if (keywords.isEmpty())
+        return std::nullopt;
     for (const InlineKeywordRange &keyword : keywords) {
         if (!rangesMeet(keyword.range, near))
             continue;
@@ -154,7 +154,9 @@ std::optional<InlineKeywordRange> MirvoTextView::keywordHit(const QPointF &viewp
 
 void MirvoTextView::drawKeywordPills(QPainter &painter, const QRect &dirty) const
 {
-    const QList<InlineKeywordRange> keywords = inlineKeywordRanges();
+    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const TextRange visible = pillSearchRange(*document(), dirty.top(), dirty.bottom(), scroll);
+    const QList<InlineKeywordRange> keywords = inlineKeywordRangesAround(visible);
     if (keywords.isEmpty())
         return;
     const Rgb accent =
@@ -165,8 +167,6 @@ void MirvoTextView::drawKeywordPills(QPainter &painter, const QRect &dirty) cons
             .accessory;
     const QColor accentColor = accent.toQColor();
     const QColor base = notePaperColor().value_or(QApplication::palette().color(QPalette::Base));
-    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const TextRange visible = pillSearchRange(*document(), dirty.top(), dirty.bottom(), scroll);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const InlineKeywordRange &keyword : keywords) {

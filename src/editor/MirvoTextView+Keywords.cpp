@@ -20,13 +20,12 @@ bool isKeywordTrimmable(QChar c)
     return !c.isSurrogate() && TextCharacters::isWhitespaceOrNewline(c.unicode());
 }
 
-// The "mirvoKeyword" runs of the document, neighbours with equal values as one.
-QList<ValueRun> documentKeywordRuns(const QTextDocument &document, qsizetype length)
+// The "mirvoKeyword" runs of the document within the range, neighbours with equal values as one.
+QList<ValueRun> documentKeywordRuns(const QTextDocument &document, const TextRange &range)
 {
     QList<ValueRun> runs;
     TextFormats::forEachRun(
-        document, TextRange{0, length},
-        [&runs](const TextRange &piece, const QTextCharFormat &format) {
+        document, range, [&runs](const TextRange &piece, const QTextCharFormat &format) {
             const std::optional<QString> id = TextFormats::text(format, TextAttribute::Keyword);
             if (!id)
                 return;
@@ -75,8 +74,24 @@ QList<InlineKeywordRange> MirvoTextView::inlineKeywordRanges() const
     if (length == 0)
         return {};
     m_cachedInlineKeywordRanges = KeywordRangeCache{
-        m_documentChanges, InlineKeyword::ranges(documentKeywordRuns(*document(), length))};
+        m_documentChanges,
+        InlineKeyword::ranges(documentKeywordRuns(*document(), TextRange{0, length}))};
     return m_cachedInlineKeywordRanges->ranges;
+}
+
+QList<InlineKeywordRange> MirvoTextView::inlineKeywordRangesAround(const TextRange &range) const
+{
+    if (m_cachedInlineKeywordRanges &&
+        m_cachedInlineKeywordRanges->documentChanges == m_documentChanges)
+        return m_cachedInlineKeywordRanges->ranges;
+    // No pill is longer than the longest term, so the runs that far around the range hold every
+    // pill meeting it: a paint after each keystroke need not read the whole document.
+    const qsizetype start =
+        std::max<qsizetype>(0, range.location - KeywordIndex::maximumTermLength);
+    const qsizetype end = std::min(textLength(), range.end() + KeywordIndex::maximumTermLength);
+    if (end <= start)
+        return {};
+    return InlineKeyword::ranges(documentKeywordRuns(*document(), TextRange{start, end - start}));
 }
 
 std::optional<TextRange> MirvoTextView::keywordUnionRange(const QString &id) const
@@ -94,7 +109,7 @@ std::optional<TextRange> MirvoTextView::keywordUnionRange(const QString &id) con
 QList<TextRange> MirvoTextView::keywordRunRanges(const QString &id) const
 {
     QList<TextRange> ranges;
-    for (const ValueRun &run : documentKeywordRuns(*document(), textLength())) {
+    for (const ValueRun &run : documentKeywordRuns(*document(), TextRange{0, textLength()})) {
         if (run.value == AttributeValue(id))
             ranges.append(TextRange{run.location, run.length});
     }

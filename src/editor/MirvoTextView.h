@@ -240,6 +240,8 @@ public:
     // Keyword pills (MirvoTextView+Keywords.cpp). The pill ranges of "mirvoKeyword", ordered by
     // location and cached until the document changes; a keyword's term as the text shows it.
     QList<InlineKeywordRange> inlineKeywordRanges() const;
+    // Those that may meet the range: the cache when it holds, else only the runs near it.
+    QList<InlineKeywordRange> inlineKeywordRangesAround(const TextRange &range) const;
     std::optional<QString> keywordTerm(const QUuid &id) const;
     std::optional<TextRange> keywordUnionRange(const QString &id) const;
     QList<TextRange> keywordRunRanges(const QString &id) const;
