@@ -34,13 +34,15 @@ QImage tesseractPage(const QImage &image)
 
 // Debian's libtesseract runs its networks on OpenMP teams of up to ten threads that spin while
 // they wait for each other: on a busy desktop one line then takes seconds instead of
-// milliseconds. Recognition runs on its own worker, so the teams are kept to that one thread.
-// The runtime is there only when the library was built with it.
-void keepTesseractOnOneThread()
+// milliseconds. Recognition has a worker of its own, so its teams are kept to that one thread.
+// The setting belongs to the calling thread; the runtime is there only when the library was
+// built with it.
+void keepTesseractOnThisThread()
 {
     using SetMaxActiveLevels = void (*)(int);
-    if (const auto setLevels =
-            reinterpret_cast<SetMaxActiveLevels>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels")))
+    static const auto setLevels =
+        reinterpret_cast<SetMaxActiveLevels>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"));
+    if (setLevels)
         setLevels(0);
 }
 
@@ -74,7 +76,6 @@ tesseract::TessBaseAPI *TesseractTextRecognizer::engine()
 {
     if (std::exchange(m_engineTried, true))
         return m_engine.get();
-    keepTesseractOnOneThread();
     auto engine = std::make_unique<tesseract::TessBaseAPI>();
     // The engine's own diagnostics would otherwise go to standard error.
     engine->SetVariable("debug_file", "/dev/null");
@@ -100,6 +101,7 @@ TesseractTextRecognizer::recognizeText(const QImage &image, std::stop_token stop
     if (page.isNull())
         return std::unexpected(TextRecognitionError::failed);
 
+    keepTesseractOnThisThread();
     recognizer->SetImage(page.constBits(), page.width(), page.height(), 1,
                          int(page.bytesPerLine()));
     tesseract::ETEXT_DESC monitor;
