@@ -85,7 +85,9 @@ void ImageOCRService::recognize(const QUuid &imageID, const QString &filePath, d
 
 std::optional<QString> ImageOCRService::performRecognition(const QString &filePath)
 {
-    return recognizeImageFile(*m_recognizer, filePath, m_stop.get_token());
+    std::optional<QString> text;
+    m_queue->sync([&] { text = recognizeImageFile(*m_recognizer, filePath, m_stop.get_token()); });
+    return text;
 }
 
 bool ImageOCRService::insertRetried(const QUuid &imageID)

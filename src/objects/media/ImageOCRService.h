@@ -47,7 +47,7 @@ public:
                    double naturalHeight, Completion completion);
     bool isRecognizing(const QUuid &imageID) const { return m_inflight.contains(imageID); }
 
-    // The reading itself, synchronously on the calling thread.
+    // The reading itself: runs on the worker after the requests before it and waits for it.
     std::optional<QString> performRecognition(const QString &filePath);
 
     // The callers' record of the images they asked about during this run, so that each is read

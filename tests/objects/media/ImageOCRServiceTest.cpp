@@ -189,6 +189,16 @@ TEST_F(ImageOCRServiceTest, FilesThatCannotBeReadGiveNone)
     EXPECT_EQ(tally.images, 0);
 }
 
+TEST_F(ImageOCRServiceTest, SynchronousReadingWaitsForTheAnswer)
+{
+    makeService();
+    const std::optional<QString> text = service->performRecognition(writeMirvoImage());
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains(u"MIRVO 42"));
+    EXPECT_EQ(service->performRecognition(dir.filePath(QStringLiteral("missing.png"))),
+              std::nullopt);
+}
+
 TEST_F(ImageOCRServiceTest, WithoutLanguageDataEveryRequestGivesNone)
 {
     QTemporaryDir emptyFolder;
