@@ -1,13 +1,11 @@
 // The image and PDF intake on large inputs: a 12-megapixel photo shrunk to the 1,000,000-byte
 // budget (the large rows decode straight to their size), the size guard on a 20 MB photo (header
 // only), and a ten-page Letter PDF rasterised at 108 dpi on the attachment worker.
+#include "BenchImages.h"
 #include "store/attachments/ImageShrinker.h"
 #include "store/attachments/PDFRasterizer.h"
 
-#include <QtCore/QBuffer>
-#include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
-#include <QtGui/QImageWriter>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
 #include <QtGui/QPainter>
@@ -16,33 +14,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Smooth gradients with grain: compresses like a photograph, not like noise or a flat fill.
-QImage photoLike(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(11);
-    for (int row = 0; row < height; ++row) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
-        for (int column = 0; column < width; ++column) {
-            const int grain = int(random.bounded(24));
-            line[column] = qRgb((column * 255 / width + grain) & 255,
-                                (row * 255 / height + grain) & 255, (grain * 7) & 255);
-        }
-    }
-    return image;
-}
-
-QByteArray jpegOf(const QImage &image, int quality)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(quality);
-    writer.write(image);
-    return bytes;
-}
 
 void BM_ShrinkTwelveMegapixelPhoto(benchmark::State &state)
 {

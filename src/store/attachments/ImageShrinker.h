@@ -13,7 +13,7 @@ class QMimeData;
 // The image intake: reading an image off the clipboard or a drop, the size guards every image
 // from outside passes before it is decoded, and shrinking to the bytes a floating image stores.
 // Types are MIME names ("image/png"); the clipboard formats are the desktop's MIME formats.
-// Main thread only.
+// The clipboard and the copy record are main thread only; the guards and decoding run anywhere.
 namespace ImageShrinker {
 
 // Decoding limits: nothing larger is decoded, whatever its source.
