@@ -2,45 +2,20 @@
 // decode straight to at most 256 pixels and the square JPEG. With MIRVO_BENCH_PHOTO naming a
 // JPEG file (bench/contact_photo_peak_memory.sh makes one with ffmpeg) the process never holds a
 // full-size bitmap of its own, so its peak resident size is the normalisation's.
+#include "BenchImages.h"
 #include "model/objects/ContactAvatarImage.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QFile>
-#include <QtCore/QRandomGenerator>
-#include <QtGui/QImage>
-#include <QtGui/QImageWriter>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 namespace {
 
-// Smooth gradients with grain: compresses like a photograph, not like noise or a flat fill.
-QByteArray photoLikeJPEG(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(11);
-    for (int row = 0; row < height; ++row) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
-        for (int column = 0; column < width; ++column) {
-            const int grain = int(random.bounded(24));
-            line[column] = qRgb((column * 255 / width + grain) & 255,
-                                (row * 255 / height + grain) & 255, (grain * 7) & 255);
-        }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(75);
-    writer.write(image);
-    return bytes;
-}
-
 QByteArray benchPhoto()
 {
     const QString path = qEnvironmentVariable("MIRVO_BENCH_PHOTO");
     if (path.isEmpty())
-        return photoLikeJPEG(4000, 3000);
+        return jpegOf(photoLike(4000, 3000), 75);
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
