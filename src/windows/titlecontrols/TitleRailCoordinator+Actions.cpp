@@ -81,8 +81,12 @@ void TitleRailCoordinator::folderChipPressed()
     connect(newFolder, &QAction::triggered, this, &TitleRailCoordinator::newFolderFromChip);
     m_isPresentingMenu = true;
     Q_EMIT folderMenuAboutToShow(&menu);
+    // The note window, and this rail with it, may close while the menu runs.
+    const QPointer<TitleRailCoordinator> self = this;
     const QPointer<StackPeekActionChipView> anchor = folderChip;
     menu.exec(folderChip->mapToGlobal(QPoint(0, folderChip->height())));
+    if (!self)
+        return;
     m_isPresentingMenu = false;
     if (!anchor)
         return;

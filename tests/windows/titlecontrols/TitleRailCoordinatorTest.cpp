@@ -263,6 +263,23 @@ TEST_F(TitleRailCoordinatorTest, FolderMenuTicksFoldersAndOffersANewOne)
     EXPECT_EQ(membership, (QList<bool>{true, false}));
 }
 
+TEST_F(TitleRailCoordinatorTest, TheNoteMayCloseWhileItsFolderMenuIsOpen)
+{
+    restOnTitle(noteA);
+    ASSERT_TRUE(railA->isShown());
+    const QPointer<TitleRailCoordinator> rail = railA;
+    QObject::connect(railA, &TitleRailCoordinator::folderMenuAboutToShow, [&](QWidget *menu) {
+        QTimer::singleShot(0, menu, [&, menu] {
+            manager->closeNote(noteA, false, false);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            menu->close();
+        });
+    });
+    railA->folderChipPressed();
+    EXPECT_FALSE(rail) << "the rail went with its window while its menu ran";
+    EXPECT_EQ(manager->titleRail(noteA), nullptr);
+}
+
 TEST_F(TitleRailCoordinatorTest, AChipClickTakesTheKeyboardFromTheTextForGood)
 {
     int libraryOpened = 0;
