@@ -336,6 +336,23 @@ void MirvoTextView::layoutEmbeddedTitle(double visibleTop)
     }
 }
 
+void MirvoTextView::followFloatingViewUnderTitle(QObject *watched, QEvent::Type type)
+{
+    auto *view = qobject_cast<FloatingObjectView *>(watched);
+    if (!view || view->parentWidget() != viewport())
+        return;
+    if (type == QEvent::ChildPolished) {
+        view->installEventFilter(this);
+        return;
+    }
+    if (!m_embeddedTitleAlwaysShown || m_titleStrip->isPerformingLayout)
+        return;
+    if (type == QEvent::ZOrderChange)
+        raiseEmbeddedTitleViews();
+    else
+        layoutEmbeddedTitle(visibleTop());
+}
+
 void MirvoTextView::raiseEmbeddedTitleViews()
 {
     if (!m_embeddedTitleAlwaysShown)

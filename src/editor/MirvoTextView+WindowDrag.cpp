@@ -21,9 +21,15 @@ bool MirvoTextView::eventFilter(QObject *watched, QEvent *event)
             if (MirvoTitleHoverProbe *probe = embeddedTitleHoverProbe())
                 probe->syncHoverState();
             break;
+        case QEvent::ChildPolished:
+            followFloatingViewUnderTitle(static_cast<QChildEvent *>(event)->child(), event->type());
+            break;
         default:
             break;
         }
+    } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+               event->type() == QEvent::ZOrderChange) {
+        followFloatingViewUnderTitle(watched, event->type());
     }
     return QTextEdit::eventFilter(watched, event);
 }

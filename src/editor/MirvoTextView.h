@@ -771,6 +771,9 @@ public:
     void layoutEmbeddedTitle(double visibleTop);
     void clearFloatingTitleMasks();
     void raiseEmbeddedTitleViews();
+    // A floating object moved, resized or raised on its own (a drag, a gesture's raise): the
+    // masks and the strip's place on top follow at once, not at the next scroll.
+    void followFloatingViewUnderTitle(QObject *watched, QEvent::Type type);
     QList<FloatingObjectView *> floatingObjectBodyViews() const;
     // Room above the first line for glyphs that rise above their font's ascender.
     double firstLineHeadroom() const;

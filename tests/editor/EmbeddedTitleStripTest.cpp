@@ -209,6 +209,28 @@ TEST_F(EmbeddedTitleStripTest, ThePinnedStripCutsFloatingObjectsUnderItAndStaysO
     EXPECT_TRUE(under->mask().isEmpty());
 }
 
+TEST_F(EmbeddedTitleStripTest, AnObjectMovedOrRaisedOnItsOwnIsCutAndStaysBelowTheStrip)
+{
+    open([](RichTextEditor &value) { value.scrollingTitleAlwaysShown = true; });
+    auto *object = new FloatingObjectView(QUuid::createUuid(), view().viewport());
+    object->setGeometry(40, 250, 100, 60);
+    object->show();
+    view().layoutEmbeddedTitleViews();
+    EXPECT_TRUE(object->mask().isEmpty());
+
+    object->move(40, 10); // a drag, with no scroll or layout of the strip
+    EXPECT_FALSE(object->mask().contains(QPoint(50, 0))) << "cut under the strip at once";
+    object->move(40, 250);
+    EXPECT_TRUE(object->mask().isEmpty());
+
+    object->raise(); // a gesture lifts its object above its siblings
+    QWidget *top = nullptr;
+    for (QObject *child : view().viewport()->children())
+        if (child->isWidgetType())
+            top = static_cast<QWidget *>(child);
+    EXPECT_EQ(top, view().embeddedTitleCloseButton()) << "the strip stays above it";
+}
+
 TEST_F(EmbeddedTitleStripTest, TheTitleAccessoryIsKeptAcrossUpdatesAndGoesWhenUnset)
 {
     QList<QWidget *> offered;
