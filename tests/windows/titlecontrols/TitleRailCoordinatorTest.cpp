@@ -263,6 +263,30 @@ TEST_F(TitleRailCoordinatorTest, FolderMenuTicksFoldersAndOffersANewOne)
     EXPECT_EQ(membership, (QList<bool>{true, false}));
 }
 
+TEST_F(TitleRailCoordinatorTest, TheCollapseChipPeeksTheNoteWhenSpringIsOff)
+{
+    QList<std::pair<std::optional<QUuid>, bool>> peeks;
+    manager->shell().peekNote = [&](const std::optional<QUuid> &noteID, bool fromRail) {
+        peeks.append({noteID, fromRail});
+    };
+    AppPreferences preferences = store->preferences();
+    preferences.springEnabled = false;
+    store->setPreferences(preferences);
+    restOnTitle(noteA);
+    ASSERT_TRUE(railA->isShown());
+    railA->collapseChipPressed();
+    EXPECT_FALSE(railA->isShown()) << "the rail goes at once";
+    ASSERT_EQ(peeks.size(), 1);
+    EXPECT_EQ(peeks.first().first, std::optional<QUuid>(noteA));
+    EXPECT_TRUE(peeks.first().second);
+
+    preferences.springEnabled = true;
+    store->setPreferences(preferences);
+    restOnTitle(noteA);
+    railA->collapseChipPressed();
+    EXPECT_EQ(peeks.size(), 1) << "with Spring on the chip asks for a bubble, which stacks offer";
+}
+
 TEST_F(TitleRailCoordinatorTest, TheNoteMayCloseWhileItsFolderMenuIsOpen)
 {
     restOnTitle(noteA);
