@@ -3,6 +3,7 @@
 #include "editor/NoteCursorResolver.h"
 #include "editor/NoteCursorZones.h"
 #include "editor/TextFormats.h"
+#include "editor/inline/TallyController.h"
 #include "objects/hosting/FloatingHitRouter.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
@@ -21,6 +22,24 @@ public:
                           const QPointF &point)
         : m_view(view), m_router(router), m_point(point)
     {}
+
+    // A tally whose count is being typed is left to its editor.
+    std::optional<Qt::CursorShape> tallyCursor() override
+    {
+        const std::optional<MirvoTextView::TallyPointerHit> tally = m_view.tallyPointerHit(m_point);
+        if (!tally || m_view.tallyController().editingTallyID() == tally->id)
+            return std::nullopt;
+        return NoteCursorResolver::tallyCursor(tally->zone);
+    }
+
+    std::optional<Qt::CursorShape> ratingCursor() override
+    {
+        const std::optional<MirvoTextView::RatingPointerHit> rating =
+            m_view.ratingPointerHit(m_point);
+        if (!rating)
+            return std::nullopt;
+        return NoteCursorResolver::ratingCursor(rating->value.has_value());
+    }
 
     bool isOverChecklistMarker() override
     {

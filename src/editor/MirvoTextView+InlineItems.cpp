@@ -60,24 +60,37 @@ std::optional<MirvoTextView::InlineItemHit> MirvoTextView::inlineItemAt(const QP
     const std::optional<qsizetype> index = characterIndexAt(point);
     if (!index)
         return std::nullopt;
-    const QTextCharFormat format = TextFormats::formatAt(*document(), *index);
-    const std::optional<QUuid> id = InlineItemText::itemID(format, kind);
-    QTextObjectInterface *handler = noteLayout()->handlerForObject(format.objectType());
-    const QTextBlock block = document()->findBlock(int(*index));
-    const QTextLayout *layout = block.layout();
-    if (!id || !handler || !layout)
+    const std::optional<QUuid> id =
+        InlineItemText::itemID(TextFormats::formatAt(*document(), *index), kind);
+    const std::optional<QRectF> box = id ? inlineItemBox(*index) : std::nullopt;
+    if (!box)
         return std::nullopt;
-    const int inBlock = int(*index - block.position());
+    return InlineItemHit{*id, *index, *box};
+}
+
+std::optional<QRectF> MirvoTextView::inlineItemBox(qsizetype position) const
+{
+    if (position < 0 || position >= textLength())
+        return std::nullopt;
+    const QTextCharFormat format = TextFormats::formatAt(*document(), position);
+    QTextObjectInterface *handler = noteLayout()->handlerForObject(format.objectType());
+    const QTextBlock block = document()->findBlock(int(position));
+    const QTextLayout *layout = block.layout();
+    if (!handler || !layout)
+        return std::nullopt;
+    const int inBlock = int(position - block.position());
     const QTextLine line = layout->lineForTextPosition(inBlock);
-    const QSizeF size = handler->intrinsicSize(document(), int(*index), format);
+    if (!line.isValid())
+        return std::nullopt;
+    const QSizeF size = handler->intrinsicSize(document(), int(position), format);
     auto *sitsLow = dynamic_cast<InlineObjectDescent *>(handler);
-    const double descent = sitsLow ? sitsLow->descent(document(), int(*index), format) : 0;
+    const double descent = sitsLow ? sitsLow->descent(document(), int(position), format) : 0;
     const double left = line.cursorToX(inBlock);
     const double baseline = layout->position().y() + line.y() + line.ascent();
     const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QRectF box(layout->position().x() + left, baseline + descent - size.height(),
                      line.cursorToX(inBlock + 1) - left, size.height());
-    return InlineItemHit{*id, *index, box.translated(-scroll)};
+    return box.translated(-scroll);
 }
 
 bool MirvoTextView::routeInlineItemMouseEvent(QMouseEvent &event)

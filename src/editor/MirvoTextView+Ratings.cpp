@@ -2,6 +2,7 @@
 
 #include "editor/TextFormats.h"
 #include "editor/inline/InlineItemFont.h"
+#include "editor/inline/InlineItemText.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/RatingGeometry.h"
 
@@ -41,10 +42,35 @@ QMenu *MirvoTextView::ratingMenuAt(const QPointF &point)
     return hit ? m_ratingController->ratingMenu(hit->id, this) : nullptr;
 }
 
+std::optional<MirvoTextView::RatingPointerHit>
+MirvoTextView::ratingPointerHit(const QPointF &point) const
+{
+    const std::optional<InlineItemHit> hit = inlineItemAt(point, AttachmentKind::Rating);
+    if (!hit)
+        return std::nullopt;
+    return RatingPointerHit{hit->id, ratingValueAt(*this, *hit, point)};
+}
+
+bool MirvoTextView::showRatingMenu(const QUuid &id)
+{
+    const std::optional<qsizetype> position =
+        InlineItemText::positionOf(*document(), AttachmentKind::Rating, id);
+    if (!position || !isVisible() || !m_ratingController->find(id))
+        return false;
+    scrollRangeToVisible(TextRange{*position, 1});
+    const std::optional<QRectF> box = inlineItemBox(*position);
+    if (!box)
+        return false;
+    QMenu *menu = m_ratingController->ratingMenu(id, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(viewport()->mapToGlobal(QPointF(box->center().x(), box->bottom())).toPoint());
+    return true;
+}
+
 void MirvoTextView::trackInlineItemHover(const QPointF &point)
 {
-    const std::optional<InlineItemHit> rating = inlineItemAt(point, AttachmentKind::Rating);
+    const std::optional<RatingPointerHit> rating = ratingPointerHit(point);
     m_ratingController->setHover(rating ? std::optional(rating->id) : std::nullopt,
-                                 rating ? ratingValueAt(*this, *rating, point) : std::nullopt);
+                                 rating ? rating->value : std::nullopt);
     trackTallyHover(point);
 }

@@ -2,6 +2,7 @@
 
 #include "editor/TextFormats.h"
 #include "editor/inline/InlineItemFont.h"
+#include "editor/inline/InlineItemText.h"
 #include "editor/inline/TallyController.h"
 #include "editor/inline/TallyCountEditor.h"
 #include "editor/inline/TallyStepHold.h"
@@ -44,10 +45,32 @@ bool MirvoTextView::pressInlineTally(const QPointF &point)
     return true;
 }
 
-void MirvoTextView::trackTallyHover(const QPointF &point)
+std::optional<MirvoTextView::TallyPointerHit>
+MirvoTextView::tallyPointerHit(const QPointF &point) const
 {
     const std::optional<InlineItemHit> hit = inlineItemAt(point, AttachmentKind::Tally);
+    if (!hit)
+        return std::nullopt;
+    return TallyPointerHit{hit->id, TallyGeometry::zoneAt(tallyZonesAt(*this, *hit), point)};
+}
+
+bool MirvoTextView::editTallyCount(const QUuid &id)
+{
+    const std::optional<qsizetype> position =
+        InlineItemText::positionOf(*document(), AttachmentKind::Tally, id);
+    if (!position || !isVisible() || !m_tallyController->find(id))
+        return false;
+    scrollRangeToVisible(TextRange{*position, 1});
+    const std::optional<QRectF> box = inlineItemBox(*position);
+    if (!box)
+        return false;
+    const TallyGeometry::Zones zones = tallyZonesAt(*this, InlineItemHit{id, *position, *box});
+    return TallyCountEditor::begin(*this, id, zones.number) != nullptr;
+}
+
+void MirvoTextView::trackTallyHover(const QPointF &point)
+{
+    const std::optional<TallyPointerHit> hit = tallyPointerHit(point);
     m_tallyController->setHover(hit ? std::optional(hit->id) : std::nullopt,
-                                hit ? TallyGeometry::zoneAt(tallyZonesAt(*this, *hit), point)
-                                    : std::nullopt);
+                                hit ? hit->zone : std::nullopt);
 }

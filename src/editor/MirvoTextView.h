@@ -58,6 +58,9 @@ class RatingController;
 class TallyController;
 enum class AttachmentKind : quint8;
 class TallyStepHold;
+namespace TallyGeometry {
+enum class Zone;
+}
 class QKeyEvent;
 class QMenu;
 class QMouseEvent;
@@ -831,7 +834,8 @@ public:
 
     // Accessibility (MirvoTextView+Accessibility.cpp): what assistive technology finds on the
     // text, besides the text itself: the shown child widgets of the text area, then every
-    // floating object that is neither hidden nor fully transparent, once each.
+    // floating object that is neither hidden nor fully transparent, once each. The text area's
+    // interface lists the inline items after them, in text order.
     QList<QWidget *> accessibilityChildren() const;
     static void installAccessibleFactory();
 
@@ -901,6 +905,29 @@ public:
         QRectF rect;
     };
     std::optional<InlineItemHit> inlineItemAt(const QPointF &point, AttachmentKind kind) const;
+    // The box of the object character at `position` (viewport coordinates); none when it is
+    // not laid out or no handler draws it.
+    std::optional<QRectF> inlineItemBox(qsizetype position) const;
+    // What the rating's and the tally's accessibility actions open, the item first scrolled
+    // into view where the scroll guard allows: the rating's menu just below its stars, the
+    // count editor over the tally's number. False when the item is not in the text or the
+    // view is not shown.
+    bool showRatingMenu(const QUuid &id);
+    bool editTallyCount(const QUuid &id);
+    // The rating under a viewport point and the half-star value there (none between stars),
+    // and the tally there with its zone (none on the capsule's rim).
+    struct RatingPointerHit
+    {
+        QUuid id;
+        std::optional<double> value;
+    };
+    std::optional<RatingPointerHit> ratingPointerHit(const QPointF &point) const;
+    struct TallyPointerHit
+    {
+        QUuid id;
+        std::optional<TallyGeometry::Zone> zone;
+    };
+    std::optional<TallyPointerHit> tallyPointerHit(const QPointF &point) const;
     // Presses on a tally's buttons and number and on a rating's stars, the hold's pointer and
     // release; true when the event was the item's.
     bool routeInlineItemMouseEvent(QMouseEvent &event);

@@ -1,6 +1,7 @@
 #include "editor/NoteCursorResolver.h"
 
 #include "editor/NoteCursorZones.h"
+#include "editor/inline/TallyGeometry.h"
 
 namespace NoteCursorResolver {
 
@@ -75,6 +76,18 @@ Decision resolve(const NoteCursorZones &zones, Point viewPoint,
     if (const auto inContent = contentDecision(content))
         return *inContent;
     return {};
+}
+
+Qt::CursorShape tallyCursor(const std::optional<TallyGeometry::Zone> &zone)
+{
+    if (!zone)
+        return Qt::ArrowCursor;
+    return *zone == TallyGeometry::Zone::Number ? Qt::IBeamCursor : Qt::PointingHandCursor;
+}
+
+Qt::CursorShape ratingCursor(bool overStar)
+{
+    return overStar ? Qt::PointingHandCursor : Qt::ArrowCursor;
 }
 
 } // namespace NoteCursorResolver

@@ -6,6 +6,9 @@
 #include <optional>
 
 struct NoteCursorZones;
+namespace TallyGeometry {
+enum class Zone;
+}
 
 // What lies under the pointer in the note's content, asked lazily and only when no chrome zone
 // decides, in the order of the rules. Each answer is for the point the resolver was asked
@@ -77,5 +80,11 @@ struct Decision
 
 Decision resolve(const NoteCursorZones &zones, Point viewPoint,
                  const std::optional<PointerHover> &hover, NoteCursorContent &content);
+
+// Over a tally's capsule: the I-beam on the number, where a click types the count, the
+// pointing hand on minus and plus, the arrow on the rim.
+Qt::CursorShape tallyCursor(const std::optional<TallyGeometry::Zone> &zone);
+// Over a rating: the pointing hand on a star, which a click sets, the arrow between stars.
+Qt::CursorShape ratingCursor(bool overStar);
 
 } // namespace NoteCursorResolver

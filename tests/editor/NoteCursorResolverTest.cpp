@@ -1,5 +1,6 @@
 #include "editor/NoteCursorResolver.h"
 #include "editor/NoteCursorZones.h"
+#include "editor/inline/TallyGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,21 @@ TEST(NoteCursorResolverTest, ContentIsAskedInOrderAndOnlyBelowTheChrome)
         if (i < std::size(dropAnswer))
             dropAnswer[i]();
     }
+}
+
+TEST(NoteCursorResolverTest, InlineItemsShowWhatAClickOnThemDoes)
+{
+    using Zone = TallyGeometry::Zone;
+    const std::pair<std::optional<Zone>, Qt::CursorShape> tally[] = {
+        {Zone::Minus, Qt::PointingHandCursor},
+        {Zone::Number, Qt::IBeamCursor},
+        {Zone::Plus, Qt::PointingHandCursor},
+        {std::nullopt, Qt::ArrowCursor},
+    };
+    for (const auto &[zone, cursor] : tally)
+        EXPECT_EQ(NoteCursorResolver::tallyCursor(zone), cursor) << (zone ? int(*zone) : -1);
+    EXPECT_EQ(NoteCursorResolver::ratingCursor(true), Qt::PointingHandCursor);
+    EXPECT_EQ(NoteCursorResolver::ratingCursor(false), Qt::ArrowCursor);
 }
 
 TEST(NoteCursorResolverTest, TheWindowDragZoneIsTheBandsAndTheMargins)

@@ -1,6 +1,11 @@
 #include "EditorTestSupport.h"
 #include "editor/NoteCursorResolver.h"
 #include "editor/NoteCursorZones.h"
+#include "editor/inline/InlineItemText.h"
+#include "editor/inline/RatingController.h"
+#include "editor/inline/RatingGeometry.h"
+#include "editor/inline/TallyController.h"
+#include "editor/inline/TallyGeometry.h"
 #include "model/values/Identifier.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
@@ -11,7 +16,7 @@
 
 namespace {
 
-Qt::CursorShape shapeAfterMoveTo(MirvoTextView *view, const QPoint &point)
+Qt::CursorShape shapeAfterMoveTo(MirvoTextView *view, const QPointF &point)
 {
     QWidget *viewport = view->viewport();
     QMouseEvent move(QEvent::MouseMove, point, viewport->mapToGlobal(point), Qt::NoButton,
@@ -123,6 +128,51 @@ TEST(TextViewCursorTest, LinksRedactionsAndChecklistBoxesGetTheirCursors)
 
     view->disableChecklistToggle = true;
     EXPECT_EQ(shapeAfterMoveTo(view, characterPoint(*view, boxLine)), Qt::IBeamCursor);
+}
+
+TEST(TextViewCursorTest, StarsAndTallyButtonsShowTheHandAndTheNumberTheIBeam)
+{
+    EditorFixture f(QStringLiteral("Mood"));
+    MirvoTextView *view = f.view();
+    f.caret(4);
+    const std::optional<QUuid> rating = view->ratingController().insertRating();
+    f.caret(view->textLength());
+    const std::optional<QUuid> tally = view->tallyController().insertTally();
+    ASSERT_TRUE(rating && tally);
+    const auto boxOf = [view](AttachmentKind kind, const QUuid &id) {
+        const std::optional<qsizetype> at = InlineItemText::positionOf(*view->document(), kind, id);
+        EXPECT_TRUE(at);
+        const auto hit = view->inlineItemAt(characterPoint(*view, at.value_or(0)), kind);
+        EXPECT_TRUE(hit);
+        return hit ? hit->rect : QRectF();
+    };
+    const QRectF stars = boxOf(AttachmentKind::Rating, *rating);
+    const QRectF capsule = boxOf(AttachmentKind::Tally, *tally);
+    const double points = view->baseFontSize();
+    const QRectF third = RatingGeometry::starRects(5, points, stars.height()).at(2);
+    const TallyGeometry::Zones zones = TallyGeometry::zones(0, points, capsule.height());
+    const auto in = [](const QRectF &box, const QPointF &local) {
+        return box.topLeft() + local;
+    };
+    const double middle = capsule.height() / 2;
+    const struct
+    {
+        QPointF point;
+        Qt::CursorShape shape;
+    } cases[] = {
+        {in(stars, third.center()), Qt::PointingHandCursor},
+        {in(stars, {1, middle}), Qt::ArrowCursor}, // the lead-in before the first star
+        {in(capsule, zones.minus.center()), Qt::PointingHandCursor},
+        {in(capsule, zones.number.center()), Qt::IBeamCursor},
+        {in(capsule, zones.plus.center()), Qt::PointingHandCursor},
+        {in(capsule, {zones.number.right() + 0.5, middle}), Qt::ArrowCursor}, // the rim
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(shapeAfterMoveTo(view, c.point), c.shape) << c.point.x() << ", " << c.point.y();
+
+    // While its count is typed the tally leaves the pointer to the text and the editor.
+    view->tallyController().setEditing(*tally);
+    EXPECT_EQ(shapeAfterMoveTo(view, in(capsule, zones.minus.center())), Qt::IBeamCursor);
 }
 
 TEST(TextViewCursorTest, HoverFollowsAnchorsBeforeKeywordsAndRedrawsOnlyOnAChange)

@@ -1,0 +1,20 @@
+#include "editor/inline/InlineChecklistAccessible.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/inline/InlineChecklistHandler.h"
+#include "model/inline/InlineChecklist.h"
+
+#include <algorithm>
+
+InlineChecklistAccessible::InlineChecklistAccessible(MirvoTextView &view, const QUuid &id)
+    : InlineItemAccessible(view, Key{AttachmentKind::Checklist, id})
+{}
+
+QString InlineChecklistAccessible::label() const
+{
+    const QList<InlineChecklist> checklists =
+        view() ? view()->inlineChecklists() : QList<InlineChecklist>();
+    const auto found = std::ranges::find(checklists, key().id, &InlineChecklist::id);
+    return InlineChecklistHandler::accessibilityLabel(found != checklists.cend() ? &*found
+                                                                                 : nullptr);
+}
