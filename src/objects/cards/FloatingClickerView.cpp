@@ -9,7 +9,9 @@
 #include <QtWidgets/QMenu>
 
 FloatingClickerView::FloatingClickerView(const FloatingClicker &clicker, Delegate delegate)
-    : FloatingObjectView(clicker.id), m_clicker(clicker), m_delegate(std::move(delegate))
+    : ScaledCardView(clicker.id, {margin, baseBodyWidth, FloatingClicker::minimumScale,
+                                  FloatingClicker::maximumScale}),
+      m_clicker(clicker), m_delegate(std::move(delegate))
 {
     setCursor(Qt::ArrowCursor);
 }
@@ -75,67 +77,34 @@ void FloatingClickerView::paintObject(QPainter &painter)
     painter.drawText(inner, Qt::AlignCenter, formattedClickerNumber(m_clicker.count));
 }
 
-void FloatingClickerView::mousePressEvent(QMouseEvent *event)
+void FloatingClickerView::gestureSelect()
 {
     if (m_delegate.select)
         m_delegate.select(*this);
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QRectF body = bodyRect();
-    const QRectF handle(body.right() - resizeHandle, body.bottom() - resizeHandle, resizeHandle,
-                        resizeHandle);
-    if (handle.contains(event->position())) {
-        m_resizeStart = ResizeStart{frame(), mapToParent(event->position())};
-        setResizing(true);
-        return;
-    }
-    m_pressOffset = event->position() - frameInWidget().topLeft();
 }
 
-void FloatingClickerView::mouseMoveEvent(QMouseEvent *event)
+void FloatingClickerView::gestureMove(QPointF proposedOrigin)
 {
-    if (m_resizeStart && (event->buttons() & Qt::LeftButton)) {
-        // The body keeps its proportions; its width follows the pointer within the scales.
-        const double startWidth = m_resizeStart->frame.width() - 2 * margin;
-        const double dx = mapToParent(event->position()).x() - m_resizeStart->press.x();
-        const double width =
-            std::clamp(startWidth + dx, baseBodyWidth * FloatingClicker::minimumScale,
-                       baseBodyWidth * FloatingClicker::maximumScale);
-        const double height = baseBodyHeight * width / baseBodyWidth;
-        setFrame({m_resizeStart->frame.x(), m_resizeStart->frame.y(), width + 2 * margin,
-                  height + 2 * margin});
-        if (m_delegate.resizeStep)
-            m_delegate.resizeStep(*this);
-        return;
-    }
-    if (!m_pressOffset || !(event->buttons() & Qt::LeftButton))
-        return;
-    if (!isDragging())
-        setDragging(true);
     if (m_delegate.move)
-        m_delegate.move(*this, mapToParent(event->position()) - *m_pressOffset);
+        m_delegate.move(*this, proposedOrigin);
 }
 
-bool FloatingClickerView::finishResize()
+void FloatingClickerView::gestureCommitMove()
 {
-    const auto start = std::exchange(m_resizeStart, std::nullopt);
-    if (!start)
-        return false;
-    setResizing(false);
-    if (frame() != start->frame && m_delegate.commitResize)
-        m_delegate.commitResize(*this, (frame().width() - 2 * margin) / baseBodyWidth);
-    return true;
-}
-
-void FloatingClickerView::mouseReleaseEvent(QMouseEvent *)
-{
-    if (finishResize())
-        return;
-    const bool dragged = isDragging();
-    m_pressOffset.reset();
-    setDragging(false);
-    if (dragged && m_delegate.commitMove)
+    if (m_delegate.commitMove)
         m_delegate.commitMove(*this);
+}
+
+void FloatingClickerView::gestureResizeStep()
+{
+    if (m_delegate.resizeStep)
+        m_delegate.resizeStep(*this);
+}
+
+void FloatingClickerView::gestureCommitResize(double scale)
+{
+    if (m_delegate.commitResize)
+        m_delegate.commitResize(*this, scale);
 }
 
 std::unique_ptr<QMenu> FloatingClickerView::makeContextMenu()

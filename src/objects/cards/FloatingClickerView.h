@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/objects/FloatingClicker.h"
-#include "objects/hosting/FloatingObjectView.h"
+#include "objects/cards/ScaledCardView.h"
 
 #include <QtCore/QPointF>
 #include <functional>
@@ -13,7 +13,7 @@ class QMenu;
 // × 110 pt at scale 1) in the object's colour with the title and the count, inside a
 // transparent margin of 6 pt. A press selects it, a drag moves it, its bottom-right corner
 // scales it, its menu removes it; each gesture goes to the hosting.
-class FloatingClickerView final : public FloatingObjectView
+class FloatingClickerView final : public ScaledCardView
 {
     Q_OBJECT
 
@@ -21,8 +21,6 @@ public:
     static constexpr double margin = 6;
     static constexpr double baseBodyWidth = 184;
     static constexpr double baseBodyHeight = 110;
-    // The corner of the body that resizes the card.
-    static constexpr double resizeHandle = 14;
 
     struct Delegate
     {
@@ -48,26 +46,19 @@ public:
 
     // The card's menu, made afresh; its actions do nothing once the card is gone.
     std::unique_ptr<QMenu> makeContextMenu();
-    // Ends a corner resize under way; a changed size is committed. False when none was.
-    bool finishResize();
 
 protected:
     void paintObject(QPainter &painter) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void gestureSelect() override;
+    void gestureMove(QPointF proposedOrigin) override;
+    void gestureCommitMove() override;
+    void gestureResizeStep() override;
+    void gestureCommitResize(double scale) override;
 
 private:
     void requestRemoval();
 
     FloatingClicker m_clicker;
     Delegate m_delegate;
-    std::optional<QPointF> m_pressOffset; // the press point within the frame
-    struct ResizeStart
-    {
-        Rect frame;
-        QPointF press; // in the parent's coordinates
-    };
-    std::optional<ResizeStart> m_resizeStart;
 };

@@ -20,7 +20,8 @@ constexpr double tickSeconds = 1;
 
 FloatingCountdownView::FloatingCountdownView(const FloatingCountdown &countdown, Delegate delegate,
                                              Scheduler &scheduler)
-    : FloatingObjectView(countdown.id), m_countdown(countdown), m_scheduler(scheduler),
+    : ScaledCardView(countdown.id, {margin, baseBodyWidth, minimumScale, maximumScale}),
+      m_countdown(countdown), m_scheduler(scheduler),
       m_visibility(
           std::make_unique<FloatingObjectVisibility>(*this, [this] { visibilityChanged(); })),
       m_delegate(std::move(delegate))
@@ -129,68 +130,34 @@ void FloatingCountdownView::paintObject(QPainter &painter)
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, accessibleValue());
 }
 
-void FloatingCountdownView::mousePressEvent(QMouseEvent *event)
+void FloatingCountdownView::gestureSelect()
 {
     if (m_delegate.select)
         m_delegate.select(*this);
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QRectF body = bodyRect();
-    const QRectF handle(body.right() - resizeHandle, body.bottom() - resizeHandle, resizeHandle,
-                        resizeHandle);
-    if (handle.contains(event->position())) {
-        m_resizeStart = ResizeStart{frame(), mapToParent(event->position())};
-        setResizing(true);
-        return;
-    }
-    m_pressOffset = event->position() - frameInWidget().topLeft();
 }
 
-void FloatingCountdownView::mouseMoveEvent(QMouseEvent *event)
+void FloatingCountdownView::gestureMove(QPointF proposedOrigin)
 {
-    if (m_resizeStart && (event->buttons() & Qt::LeftButton)) {
-        // The body keeps its proportions; its width follows the pointer within the scales.
-        const double startWidth = m_resizeStart->frame.width() - 2 * margin;
-        const double startHeight = m_resizeStart->frame.height() - 2 * margin;
-        const double dx = mapToParent(event->position()).x() - m_resizeStart->press.x();
-        const double width =
-            std::clamp(startWidth + dx, baseBodyWidth * minimumScale, baseBodyWidth * maximumScale);
-        const double height = startHeight * width / std::max(startWidth, 1.0);
-        setFrame({m_resizeStart->frame.x(), m_resizeStart->frame.y(), width + 2 * margin,
-                  height + 2 * margin});
-        if (m_delegate.resizeStep)
-            m_delegate.resizeStep(*this);
-        return;
-    }
-    if (!m_pressOffset || !(event->buttons() & Qt::LeftButton))
-        return;
-    if (!isDragging())
-        setDragging(true);
-    const QPointF inParent = mapToParent(event->position());
     if (m_delegate.move)
-        m_delegate.move(*this, inParent - *m_pressOffset);
+        m_delegate.move(*this, proposedOrigin);
 }
 
-bool FloatingCountdownView::finishResize()
+void FloatingCountdownView::gestureCommitMove()
 {
-    const auto start = std::exchange(m_resizeStart, std::nullopt);
-    if (!start)
-        return false;
-    setResizing(false);
-    if (frame() != start->frame && m_delegate.commitResize)
-        m_delegate.commitResize(*this, (frame().width() - 2 * margin) / baseBodyWidth);
-    return true;
-}
-
-void FloatingCountdownView::mouseReleaseEvent(QMouseEvent *)
-{
-    if (finishResize())
-        return;
-    const bool dragged = isDragging();
-    m_pressOffset.reset();
-    setDragging(false);
-    if (dragged && m_delegate.commitMove)
+    if (m_delegate.commitMove)
         m_delegate.commitMove(*this);
+}
+
+void FloatingCountdownView::gestureResizeStep()
+{
+    if (m_delegate.resizeStep)
+        m_delegate.resizeStep(*this);
+}
+
+void FloatingCountdownView::gestureCommitResize(double scale)
+{
+    if (m_delegate.commitResize)
+        m_delegate.commitResize(*this, scale);
 }
 
 void FloatingCountdownView::contextMenuEvent(QContextMenuEvent *event)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/objects/FloatingCountdown.h"
-#include "objects/hosting/FloatingObjectView.h"
+#include "objects/cards/ScaledCardView.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QPointF>
@@ -15,7 +15,7 @@ class Scheduler;
 // transparent margin of 6 pt. It shows the title and the time left, and reports the user's
 // gestures to its hosting: a press selects it, a drag moves it, the context menu deletes it.
 // It ticks only while the user can see it.
-class FloatingCountdownView final : public FloatingObjectView
+class FloatingCountdownView final : public ScaledCardView
 {
     Q_OBJECT
 
@@ -26,8 +26,6 @@ public:
     static constexpr double baseBodyHeight = 102;
     static constexpr double minimumScale = 0.75;
     static constexpr double maximumScale = 3;
-    // The corner of the body that resizes the card.
-    static constexpr double resizeHandle = 14;
 
     struct Delegate
     {
@@ -57,19 +55,17 @@ public:
     QString accessibleValue() const override;
     QList<AccessibleAction> accessibleActions() const override;
 
-    // Ends a corner resize under way (the release, or a note closing meanwhile); a changed
-    // size is committed. False when none was under way.
-    bool finishResize();
-
     // "3 days 4 hours", "12 minutes", "Finished": the time left, in words.
     static QString timeLeftText(double secondsLeft);
 
 protected:
     void paintObject(QPainter &painter) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void gestureSelect() override;
+    void gestureMove(QPointF proposedOrigin) override;
+    void gestureCommitMove() override;
+    void gestureResizeStep() override;
+    void gestureCommitResize(double scale) override;
     bool event(QEvent *event) override;
 
 private:
@@ -81,11 +77,4 @@ private:
     std::unique_ptr<FloatingObjectVisibility> m_visibility;
     ScheduledWork m_tick;
     Delegate m_delegate;
-    std::optional<QPointF> m_pressOffset; // the press point within the frame
-    struct ResizeStart
-    {
-        Rect frame;
-        QPointF press; // in the parent's coordinates
-    };
-    std::optional<ResizeStart> m_resizeStart;
 };
