@@ -18,9 +18,4 @@ namespace PastedObjects {
 // Contact"; none when the text is not one contact.
 std::optional<QUuid> insertContactCard(FloatingObjectHost &host, QStringView pasted, Date now);
 
-// A link card (250 x 56) for the web address, at its place or else at a free spot, under the
-// action name.
-QUuid insertLinkPreview(FloatingObjectHost &host, const QUrl &url,
-                        const std::optional<Point> &position, const QString &actionName, Date now);
-
 } // namespace PastedObjects
