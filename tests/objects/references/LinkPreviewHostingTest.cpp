@@ -1,8 +1,11 @@
 #include "HostingTestSupport.h"
+#include "editor/clipboard/ObjectCopyWriters.h"
+#include "editor/paste/CopiedObjectPaste.h"
 #include "objects/hosting/FloatingFootnotes.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/network/LinkPreviewMetadata.h"
 
+#include <QtCore/QMimeData>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -347,6 +350,23 @@ TEST(LinkPreviewHostingTest, ACardLeftLoadingIsFetchedAgainAfterAMinute)
     f.add(old);
     f.scheduler.runDue();
     EXPECT_EQ(f.source.requested.size(), 2);
+}
+
+TEST(LinkPreviewHostingTest, APastedCopyFetchesAgainOnlyWhileItIsLoading)
+{
+    LinkFixture f;
+    for (const auto state :
+         {FloatingLinkPreviewMetadataState::ready, FloatingLinkPreviewMetadataState::loading}) {
+        FloatingLinkPreview copied = linkAt(60, 60);
+        copied.metadataState = state;
+        QMimeData data;
+        ObjectCopyWriters::write(data, copied);
+        const std::optional<QUuid> pasted = CopiedObjectPaste::paste(f.host(), data, Date(0));
+        ASSERT_TRUE(pasted);
+        EXPECT_EQ(f.links.isFetching(*pasted), state == FloatingLinkPreviewMetadataState::loading);
+    }
+    endHostingUndoStep();
+    EXPECT_EQ(f.undoName(), QStringLiteral("Paste Link"));
 }
 
 TEST(LinkPreviewHostingTest, OpeningGoesThroughTheLinkHandlerAndEndsTheSelection)
