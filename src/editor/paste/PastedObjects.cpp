@@ -3,7 +3,6 @@
 #include "editor/paste/PastedObjectPlacement.h"
 #include "model/objects/ContactActions.h"
 #include "model/objects/FloatingContactCard.h"
-#include "model/values/FieldRules.h"
 
 namespace PastedObjects {
 

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "model/values/Date.h"
-#include "model/values/Geometry.h"
 
 #include <QtCore/QString>
-#include <QtCore/QUrl>
 #include <QtCore/QUuid>
 #include <optional>
 
