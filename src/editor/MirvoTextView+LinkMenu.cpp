@@ -4,10 +4,10 @@
 #include "editor/MirvoTextViewScopes.h"
 #include "editor/NoteUndo.h"
 #include "editor/TextFormats.h"
-#include "editor/paste/PastedObjects.h"
 #include "model/richtext/CleanLinks.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/TextCharacters.h"
+#include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QTextCursor>
@@ -111,8 +111,8 @@ void MirvoTextView::linkMenuMakeEmbed()
     NoteUndo &history = *mirvoUndoManager();
     history.beginGroup();
     setSelectedRange(link.range);
-    PastedObjects::insertLinkPreview(floatingObjectHost(), link.url, origin, tr("Make Link Embed"),
-                                     scheduler().clock().now());
+    if (LinkPreviewHosting *links = LinkPreviewHosting::of(floatingObjectHost()))
+        links->insert(link.url, origin, QStringLiteral("Make Link Embed"));
     {
         const CommandChange change(*this);
         QTextCursor cursor(document());

@@ -6,6 +6,7 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QMimeData>
@@ -110,8 +111,8 @@ void MirvoTextView::pasteLinkAsObjectSelected(const QVariant &url)
 {
     if (url.metaType().id() != QMetaType::QUrl || !url.toUrl().isValid())
         return;
-    PastedObjects::insertLinkPreview(floatingObjectHost(), url.toUrl(), std::nullopt,
-                                     QStringLiteral("Insert Link"), scheduler().clock().now());
+    if (LinkPreviewHosting *links = LinkPreviewHosting::of(floatingObjectHost()))
+        links->insert(url.toUrl(), std::nullopt, QStringLiteral("Insert Link"));
 }
 
 void MirvoTextView::pasteLargeAsTextBlockSelected(const QVariant &pasted)

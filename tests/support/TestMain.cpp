@@ -1,6 +1,10 @@
+#include "platform/network/LinkPreviewMetadata.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
 #include <clocale>
 #include <gtest/gtest.h>
 
@@ -12,16 +16,38 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
+namespace {
+
+// No test reaches the network for a link card: a fetch nobody lent a source for finds
+// nothing, as it would offline.
+class OfflineLinkPreviewSource final : public LinkPreviewMetadataSource
+{
+public:
+    std::unique_ptr<LinkPreviewFetch> fetchMetadata(const QUrl &url) override
+    {
+        auto fetch = std::make_unique<LinkPreviewFetch>();
+        QTimer::singleShot(0, fetch.get(), [fetch = fetch.get(), url] {
+            Q_EMIT fetch->finished({std::nullopt, url, std::nullopt});
+        });
+        return fetch;
+    }
+};
+
+} // namespace
+
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                       : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // No test may reach the user's own settings, data or Trash, whatever it forgets to inject.
     const QTemporaryDir home;
-    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+    for (const char *name :
+         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         qputenv(name, QFile::encodeName(home.filePath(QLatin1StringView(name))));
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication app(argc, argv);
+    OfflineLinkPreviewSource offlineLinks;
+    LinkPreviewMetadataSource::setShared(&offlineLinks);
     // Tests pin their locale: machine numbers must not follow the user's.
     QLocale::setDefault(QLocale::c());
     std::setlocale(LC_ALL, "C");

@@ -4,6 +4,7 @@
 #include "editor/clipboard/ObjectFootnoteClipboard.h"
 #include "editor/paste/PastedObjectPlacement.h"
 #include "model/values/Identifier.h"
+#include "objects/references/links/LinkPreviewHosting.h"
 
 #include <QtCore/QMimeData>
 #include <algorithm>
@@ -112,6 +113,20 @@ std::optional<QUuid> pasteCopiedChecklist(FloatingObjectHost &host, const QMimeD
     return checklist.id;
 }
 
+// A copied card still loading fetches its metadata again, without an undo step of its own.
+std::optional<QUuid> pasteCopiedLinkPreview(FloatingObjectHost &host, const QMimeData &data,
+                                            QLatin1StringView format, const QString &actionName,
+                                            Date now)
+{
+    const std::optional<QUuid> id =
+        pasteCopiedRecord<FloatingLinkPreview>(host, data, format, actionName, now);
+    LinkPreviewHosting *links = LinkPreviewHosting::of(host);
+    const FloatingLinkPreview *card = id && links ? links->slot().record(*id) : nullptr;
+    if (card && card->metadataState == FloatingLinkPreviewMetadataState::loading)
+        links->refreshMetadata(*id, false);
+    return id;
+}
+
 using CopiedObjectPaster = std::optional<QUuid> (*)(FloatingObjectHost &, const QMimeData &,
                                                     QLatin1StringView, const QString &, Date);
 
@@ -130,7 +145,7 @@ const CopiedObjectFormat copiedObjectFormats[] = {
      "Paste Note Embed"},
     {ClipboardFormats::floatingFolderShortcut, pasteCopiedRecord<FloatingFolderShortcut>,
      "Paste Folder Embed"},
-    {ClipboardFormats::floatingLinkPreview, pasteCopiedRecord<FloatingLinkPreview>, "Paste Link"},
+    {ClipboardFormats::floatingLinkPreview, pasteCopiedLinkPreview, "Paste Link"},
     {ClipboardFormats::floatingContactCard, pasteCopiedRecord<FloatingContactCard>,
      "Paste Contact"},
     {ClipboardFormats::floatingDivider, pasteCopiedRecord<FloatingDivider>, "Paste Divider"},

@@ -3,9 +3,6 @@
 #include "editor/paste/PastedObjectPlacement.h"
 #include "model/objects/ContactActions.h"
 #include "model/objects/FloatingContactCard.h"
-#include "model/objects/FloatingLinkPreview.h"
-#include "model/objects/LinkPreviewAddress.h"
-#include "model/values/FieldRules.h"
 
 namespace PastedObjects {
 
@@ -27,26 +24,6 @@ std::optional<QUuid> insertContactCard(FloatingObjectHost &host, QStringView pas
     card.x = origin.x;
     card.y = origin.y;
     PastedObjectPlacement::append(host, card, QStringLiteral("Insert Contact"));
-    return card.id;
-}
-
-QUuid insertLinkPreview(FloatingObjectHost &host, const QUrl &url,
-                        const std::optional<Point> &position, const QString &actionName, Date now)
-{
-    FloatingLinkPreview card;
-    card.id = QUuid::createUuid();
-    card.urlString = url.toString(QUrl::FullyEncoded);
-    card.domain = LinkPreviewAddress::displayDomain(url);
-    card.addedAt = now;
-    card.widthPoints = 250;
-    card.heightPoints = 56;
-    const Point origin = position ? Point{FieldRules::clampedCoordinate(position->x),
-                                          FieldRules::clampedCoordinate(position->y)}
-                                  : PastedObjectPlacement::bodyOrigin<FloatingLinkPreview>(
-                                        host, {card.widthPoints, card.heightPoints});
-    card.x = origin.x;
-    card.y = origin.y;
-    PastedObjectPlacement::append(host, card, actionName);
     return card.id;
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "model/values/Date.h"
-#include "model/values/Geometry.h"
 
 #include <QtCore/QString>
-#include <QtCore/QUrl>
 #include <QtCore/QUuid>
 #include <optional>
 
@@ -17,10 +15,5 @@ namespace PastedObjects {
 // A contact card (300 x 64) for the phone number or e-mail address the text is, as "Insert
 // Contact"; none when the text is not one contact.
 std::optional<QUuid> insertContactCard(FloatingObjectHost &host, QStringView pasted, Date now);
-
-// A link card (250 x 56) for the web address, at its place or else at a free spot, under the
-// action name.
-QUuid insertLinkPreview(FloatingObjectHost &host, const QUrl &url,
-                        const std::optional<Point> &position, const QString &actionName, Date now);
 
 } // namespace PastedObjects

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "model/objects/FloatingLinkPreview.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/references/links/FloatingLinkPreviewView.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QObject>
+#include <QtCore/QUrl>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class FloatingObjectHost;
+class LinkPreviewFetch;
+class LinkPreviewMetadataSource;
+struct LinkPreviewMetadataResult;
+class QWidget;
+
+// The link card kind on a note's text view: its slot with the card views, the operations the
+// cards, the Delete key, the paste and the link menu use, and the fetch of each card's title,
+// domain and icon. Every user change goes through the slot's apply, so it is one named undo
+// step; a fetched result is stored without one.
+class LinkPreviewHosting final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Slot = FloatingKindSlot<FloatingLinkPreview, FloatingLinkPreviewView>;
+    // A card still loading this long after it was added is fetched again.
+    static constexpr double staleLoadingSeconds = 60;
+
+    // Installs the kind on the host; the hosting lives as long as its slot.
+    static LinkPreviewHosting &install(FloatingObjectHost &host);
+    // None once another slot took the kind's place.
+    static LinkPreviewHosting *of(const FloatingObjectHost &host);
+    ~LinkPreviewHosting() override;
+
+    Slot &slot() const { return m_slot; }
+    FloatingLinkPreviewView *view(const QUuid &id) const { return m_slot.view(id); }
+
+    // The footnote and the reminder badges a card shows: 0 to 2.
+    int badgeCount(const FloatingLinkPreview &card) const;
+    // The view frame of a card at the current layout width; its stored values are left alone.
+    Rect frameFor(const FloatingLinkPreview &card) const;
+
+    void select(const std::optional<QUuid> &id);
+    void apply(const QList<FloatingLinkPreview> &cards,
+               const std::optional<QString> &actionName = std::nullopt);
+
+    // A new loading card (250 × 56) for the address at a free spot (near `position`, a view
+    // origin, when given) as one undo step under the action name, selected and brought into
+    // view; its fetch starts at once.
+    QUuid insert(const QUrl &url, const std::optional<Point> &position, const QString &actionName);
+    // Asks for an address, then inserts it as "Insert Link".
+    void promptAndInsert();
+    // Asks for a new address; the card's metadata is cleared and fetched again, even for the
+    // same address.
+    void editAddress(const QUuid &id);
+    // Opens the card's address with the link handler and ends the link selection.
+    void open(const QUuid &id);
+    // "Add Caption", "Edit Caption" or, for none, "Remove Caption".
+    void setCaption(const QUuid &id, const std::optional<QString> &caption);
+    void editCaption(const QUuid &id);
+
+    // The live gestures move only the view's frame; the commit reads that frame.
+    void dragView(FloatingLinkPreviewView &view, Point proposedOrigin);
+    void resizeView(FloatingLinkPreviewView &view, const Rect &proposedFrame);
+    void commitGesture(FloatingLinkPreviewView &view, bool resized);
+
+    // Both deletes ask first when a footnote or a reminder is attached; the card and its
+    // footnote go in one undo step "Delete Link".
+    bool deleteSelected();
+    void deleteCard(const QUuid &id);
+    // A card that has a footnote opens it instead of making a second one.
+    void insertFootnote(const QUuid &id);
+    void removeFootnote(const QUuid &id);
+
+    // Marks the card loading and starts a new fetch; the previous one of the card is cancelled.
+    // With undo it is one step "Refresh Link Preview" (the card's own Refresh).
+    void refreshMetadata(const QUuid &id, bool registerUndo);
+    // The record with a fetch result merged: a found title or icon replaces the stored one,
+    // the domain (of the address that answered) always; ready with a title or an icon, else failed;
+    // the update stamp moves only when the title, domain or icon changed.
+    static FloatingLinkPreview mergedMetadata(const LinkPreviewMetadataResult &result,
+                                              FloatingLinkPreview record, Date now);
+    bool isFetching(const QUuid &id) const { return m_fetches.contains(id); }
+
+    void redrawViews();
+
+    // Services tests lend: where metadata comes from (the program's fetcher by default), the
+    // address prompt, the caption prompt and whether an enabled reminder points at a card.
+    LinkPreviewMetadataSource *metadataSource = nullptr;
+    std::function<std::optional<QUrl>(const QString &title,
+                                      const std::optional<QString> &initialText)>
+        askForAddress;
+    std::function<std::optional<QString>(QWidget *parent, const QString &current)> askForCaption;
+    std::function<bool(const QUuid &cardID)> hasAnchoredReminder;
+
+private:
+    LinkPreviewHosting(FloatingObjectHost &host, Slot &slot);
+    FloatingLinkPreviewView *makeView(const FloatingLinkPreview &card);
+    void layOut(FloatingLinkPreviewView &view, const FloatingLinkPreview &card);
+    Point clampedOrigin(Point origin, Size bodySize) const;
+    void command(FloatingLinkPreviewView &view, LinkPreviewCommand command);
+    std::optional<FloatingLinkPreview> card(const QUuid &id) const;
+    void update(const FloatingLinkPreview &card, const QString &actionName);
+
+    void startFetch(const QUuid &id, const QUrl &url);
+    void fetched(const QUuid &id, const QUuid &token, const QString &address,
+                 const LinkPreviewMetadataResult &result);
+    void forgetFetch(const QUuid &id);
+    void scheduleStaleCheck(const FloatingLinkPreview &card);
+    void recheckStale(const QUuid &id);
+
+    FloatingObjectHost &m_host;
+    Slot &m_slot;
+    std::map<QUuid, std::unique_ptr<LinkPreviewFetch>> m_fetches;
+    QHash<QUuid, QUuid> m_generations;
+};

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
+
+// A small HTTP/1.1 server on 127.0.0.1 for tests and benchmarks: each path answers with a
+// fixed response; every request that reaches it is recorded. One request per connection.
+class LocalHttpServer final : public QObject
+{
+public:
+    struct Response
+    {
+        int status = 200;
+        QByteArray body;
+        QList<std::pair<QByteArray, QByteArray>> headers;
+        // Without it the body is sent chunked, its length unstated.
+        bool statesLength = true;
+    };
+    struct Request
+    {
+        QByteArray path;
+        QHash<QByteArray, QByteArray> headers; // names in lower case
+    };
+
+    LocalHttpServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                serve(socket);
+        });
+    }
+
+    quint16 port() const { return m_server.serverPort(); }
+    QByteArray url(const QByteArray &path) const
+    {
+        return "http://127.0.0.1:" + QByteArray::number(port()) + path;
+    }
+    void route(const QByteArray &path, Response response) { m_routes.insert(path, response); }
+    void redirect(const QByteArray &path, const QByteArray &location)
+    {
+        route(path, {302, {}, {{"Location", location}}});
+    }
+    const QList<Request> &requests() const { return m_requests; }
+    bool received(const QByteArray &path) const
+    {
+        for (const Request &request : m_requests)
+            if (request.path == path)
+                return true;
+        return false;
+    }
+
+private:
+    void serve(QTcpSocket *socket)
+    {
+        auto *pending = new QByteArray;
+        connect(socket, &QTcpSocket::disconnected, socket, [socket, pending] {
+            delete pending;
+            socket->deleteLater();
+        });
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, pending] {
+            pending->append(socket->readAll());
+            const qsizetype end = pending->indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            const QList<QByteArray> lines = pending->left(end).split('\n');
+            pending->clear();
+            Request request;
+            const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+            request.path = first.value(1);
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const qsizetype colon = lines[i].indexOf(':');
+                if (colon > 0)
+                    request.headers.insert(lines[i].left(colon).trimmed().toLower(),
+                                           lines[i].mid(colon + 1).trimmed());
+            }
+            m_requests.append(request);
+            respond(socket, m_routes.value(request.path, Response{404, "missing", {}}));
+        });
+    }
+
+    static void respond(QTcpSocket *socket, const Response &response)
+    {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
+        for (const auto &[name, value] : response.headers)
+            head += name + ": " + value + "\r\n";
+        head += "Connection: close\r\n";
+        if (response.statesLength) {
+            head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
+            socket->write(head + response.body);
+        } else {
+            head += "Transfer-Encoding: chunked\r\n\r\n";
+            QByteArray body;
+            for (qsizetype at = 0; at < response.body.size(); at += 16'384) {
+                const QByteArray chunk = response.body.mid(at, 16'384);
+                body += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+            }
+            socket->write(head + body + "0\r\n\r\n");
+        }
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QByteArray, Response> m_routes;
+    QList<Request> m_requests;
+};
