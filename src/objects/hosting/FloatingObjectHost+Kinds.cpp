@@ -8,6 +8,9 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
+#include "objects/references/FileCardHosting.h"
+#include "objects/references/FolderShortcutHosting.h"
+#include "objects/references/NoteReferenceHosting.h"
 
 // Every kind gets a slot that carries its records, in kind order; a kind with a view of its own
 // then replaces its slot with one that makes its views.
@@ -59,4 +62,7 @@ void FloatingObjectHost::installDefaultSlots()
     ContactCardHosting::install(*this);
     CountdownHosting::install(*this);
     DividerHosting::install(*this);
+    FileCardHosting::install(*this);
+    FolderShortcutHosting::install(*this);
+    NoteReferenceHosting::install(*this);
 }
