@@ -46,7 +46,7 @@ void BM_ImportThreeHundredMegabyteFile(benchmark::State &state)
         area.show();
         const QUuid noteID = QUuid::createUuid();
         services->showNote(noteID, view);
-        auto &files = view->floatingObjectHost().slotFor<FloatingFileAttachment>();
+        auto &files = view->floatingObjectHost().recordSlot<FloatingFileAttachment>();
 
         QEventLoop loop;
         QElapsedTimer sinceTick;

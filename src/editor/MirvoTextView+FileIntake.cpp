@@ -206,7 +206,7 @@ bool MirvoTextView::takeFileAttachment(const FileAttachmentSource &source,
 FileIntakeRules::AttachmentTally MirvoTextView::attachmentTally() const
 {
     const QList<FloatingFileAttachment> &files =
-        floatingObjectHost().slotFor<FloatingFileAttachment>().records();
+        floatingObjectHost().recordSlot<FloatingFileAttachment>().records();
     FileIntakeRules::AttachmentTally tally;
     tally.fileCount = int(files.size());
     for (const FloatingFileAttachment &file : files)
@@ -220,7 +220,7 @@ qint64 MirvoTextView::noteAttachmentBytes(bool includeReservations) const
 {
     const FloatingObjectHost &host = floatingObjectHost();
     qint64 total = 0;
-    for (const FloatingFileAttachment &file : host.slotFor<FloatingFileAttachment>().records())
+    for (const FloatingFileAttachment &file : host.recordSlot<FloatingFileAttachment>().records())
         total += std::max<qint64>(0, file.sizeBytes);
     for (const FloatingVideo &video : host.slotFor<FloatingVideo>().records())
         total += std::max<qint64>(0, video.sizeBytes);

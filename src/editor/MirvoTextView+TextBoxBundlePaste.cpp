@@ -49,7 +49,7 @@ TextBoxBundlePaste::NoteStorage textBoxBundleNoteStorage(const MirvoTextView &vi
 {
     TextBoxBundlePaste::NoteStorage storage;
     storage.fileAttachmentCount =
-        int(view.floatingObjectHost().slotFor<FloatingFileAttachment>().records().size());
+        int(view.floatingObjectHost().recordSlot<FloatingFileAttachment>().records().size());
     storage.attachmentBytes = view.noteAttachmentBytes(true);
     const std::shared_ptr<AttachmentIntakeServices> services = view.intakeServices();
     if (!services)

@@ -108,6 +108,10 @@ struct RichTextEditor
     std::function<void(const std::function<void(NoteRecord &)> &)> onFloatingObjectsChange;
     // What a note reference shows of the note it points to; unset knows nothing.
     std::function<std::optional<QString>(const QUuid &noteID)> floatingNoteReferenceInfoResolver;
+    // Opening the note an embed stands for, and renaming it from the embed.
+    std::function<void(const QUuid &noteID)> floatingNoteReferenceOpenHandler;
+    std::function<void(const QUuid &noteID, const QString &title)>
+        floatingNoteReferenceRenameHandler;
     // The alpha of the floating objects that follow the note's opacity.
     double codeBlockOpacity = 1;
 

@@ -7,6 +7,7 @@
 #include "editor/NoteUndo.h"
 #include "model/richtext/ListMarkerNormalization.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/NoteReferenceHosting.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
 
@@ -66,6 +67,11 @@ void RichTextEditor::Coordinator::applyFloatingObjects(MirvoTextView &view,
 {
     FloatingObjectHost &objects = view.floatingObjectHost();
     objects.noteReferenceTitleResolver = value.floatingNoteReferenceInfoResolver;
+    objects.linkOpener = value.linkOpener;
+    if (NoteReferenceHosting *embeds = NoteReferenceHosting::of(objects)) {
+        embeds->openHandler = value.floatingNoteReferenceOpenHandler;
+        embeds->renameHandler = value.floatingNoteReferenceRenameHandler;
+    }
     if (value.floatingObjects)
         objects.loadFrom(*value.floatingObjects);
     view.applyFloatingObjectAlpha(value.codeBlockOpacity);

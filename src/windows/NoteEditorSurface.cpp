@@ -8,6 +8,7 @@
 #include "editor/RichTextEditorHost.h"
 #include "model/note/NoteRecord.h"
 #include "model/richtext/NoteListPrefix.h"
+#include "model/values/Identifier.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/LinkOpener.h"
@@ -226,6 +227,15 @@ RichTextEditor NoteEditorSurface::editorValue() const
         [store = m_store](const QUuid &noteID) -> std::optional<QString> {
         const std::optional<NoteRecord> target = store ? store->noteByID(noteID) : std::nullopt;
         return target ? std::optional(target->title) : std::nullopt;
+    };
+    value.floatingNoteReferenceOpenHandler = [opener = m_linkOpener](const QUuid &noteID) {
+        if (opener)
+            opener->openUrl(QUrl(QStringLiteral("mirvo://note/") + Identifier::text(noteID)));
+    };
+    value.floatingNoteReferenceRenameHandler = [store = m_store](const QUuid &noteID,
+                                                                 const QString &title) {
+        if (store)
+            store->updateNote(noteID, [&title](NoteRecord &record) { record.title = title; });
     };
     if (m_stackDragProbe)
         value.isStackBeingDragged = [probe = m_stackDragProbe, id = m_inputs.noteID] {

@@ -31,6 +31,7 @@ class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
 class JotDoubleTapMonitor;
 class LinkOpener;
+class EmbedNotePicker;
 class MirvoTextView;
 class NoteChromeState;
 class NoteContentCoverState;
@@ -368,6 +369,12 @@ public:
     // A full-width divider at the first free place of the note's visible text; one undo step.
     // Nothing happens when the note has no open editor.
     void insertDivider(const QUuid &noteID);
+    // "Insert Folder Shortcut": the folder panel, then a shortcut to the chosen folder
+    // (NoteWindowManager+References.cpp).
+    void insertFolderShortcut(const QUuid &noteID);
+    // The embed-note picker beside the pointer: the note picked, or a new one, becomes an
+    // embed of the note, and the picker closes. None when the note has no open editor.
+    EmbedNotePicker *presentEmbedNotePicker(const QUuid &noteID);
     // Where a new floating object of the size goes: a free spot in the visible part of the
     // text, kept inside the content area, in the text view's coordinates.
     static Point insertionOrigin(const MirvoTextView &textView, const Size &size);

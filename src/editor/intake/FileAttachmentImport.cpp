@@ -178,7 +178,7 @@ bool insertStoredFileAttachment(MirvoTextView &target, AttachmentIntakeServices 
     }
 
     FloatingObjectHost &host = target.floatingObjectHost();
-    FloatingKindSlot<FloatingFileAttachment> &slot = host.slotFor<FloatingFileAttachment>();
+    FloatingRecordSlot<FloatingFileAttachment> &slot = host.recordSlot<FloatingFileAttachment>();
     QList<FloatingFileAttachment> files = slot.records();
     FloatingFileAttachment chip;
     chip.id = file.attachmentID;

@@ -8,6 +8,9 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
+#include "objects/references/FileCardHosting.h"
+#include "objects/references/FolderShortcutHosting.h"
+#include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 
 // Every kind gets a slot that carries its records, in kind order; a kind with a view of its own
@@ -61,4 +64,7 @@ void FloatingObjectHost::installDefaultSlots()
     CountdownHosting::install(*this);
     DividerHosting::install(*this);
     LinkPreviewHosting::install(*this);
+    FileCardHosting::install(*this);
+    FolderShortcutHosting::install(*this);
+    NoteReferenceHosting::install(*this);
 }

@@ -6,6 +6,7 @@
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <array>
@@ -14,8 +15,10 @@
 #include <optional>
 
 class FloatingFootnotes;
+class LinkOpener;
 enum class StickyColor : quint8;
 class FloatingObjectView;
+class QFont;
 class MirvoTextView;
 template<class Record, class View> class FloatingKindSlot;
 template<class Record> class FloatingRecordSlot;
@@ -91,6 +94,9 @@ public:
     // did not lead such a drag.
     std::function<void(const QUuid &dragged)> continueMultiDrag;
     std::function<bool(const QUuid &dragged)> endMultiDrag;
+    // Ends such a drag without a commit: the members' start origins (the dragged one's too);
+    // empty when it led none.
+    std::function<QHash<QUuid, Point>(const QUuid &dragged)> cancelMultiDrag;
 
     // Where a new object of a size goes: a default spot in the visible part of the text area,
     // and a spot there that overlaps no other object (the fallback when there is none).
@@ -110,6 +116,8 @@ public:
     std::optional<QString> noteReferenceTitle(const QUuid &noteID) const override;
     // The note's host tells what a note reference shows of its target; unset knows nothing.
     std::function<std::optional<QString>(const QUuid &noteID)> noteReferenceTitleResolver;
+    // The one opener of files and folders; none outside a note window.
+    LinkOpener *linkOpener = nullptr;
     // Shows an object's footnote in its balloon, now or on the next turn (if the note is still
     // open then).
     void openFootnoteBalloon(const QUuid &footnoteID);
@@ -129,6 +137,12 @@ public:
     void updateFloatingContentHeight();
     double lowestFloatingObjectBottom() const;
     std::function<void()> wrapRefresher;
+    // The right edge of the farthest object (exports size the note by it); 0 with none.
+    double floatingObjectsRightEdge() const;
+    // How many empty lines of `font` text appended to the note needs to start below the
+    // lowest object: 0 when the text already reaches within 2 points of it, at most 600.
+    int blankLinesBelowFloatingObjects(const QFont &font) const;
+    static int blankLinesForGap(double gap, double lineHeight);
     // The default wrap: one band per live view, from its frame shrunk by its kind's amount or
     // from the view's own wrap rectangle, handed to the text view.
     void refreshWrapBands();

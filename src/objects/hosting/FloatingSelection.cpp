@@ -20,6 +20,9 @@ void FloatingSelection::install(MirvoTextView &textView)
     host.endMultiDrag = [selection](const QUuid &id) {
         return selection->endMultiDrag(id);
     };
+    host.cancelMultiDrag = [selection](const QUuid &id) {
+        return selection->cancelMultiDrag(id);
+    };
     host.onSingleSelection = [&textView] {
         textView.clearFloatingSelectionInOtherNotes();
     };
@@ -142,4 +145,12 @@ bool FloatingSelection::endMultiDrag(const QUuid &dragged)
     host.endLayoutBatch();
     history->endGroup();
     return true;
+}
+
+QHash<QUuid, Point> FloatingSelection::cancelMultiDrag(const QUuid &dragged)
+{
+    if (!m_leader || m_leader != dragged)
+        return {};
+    m_leader.reset();
+    return std::exchange(m_startOrigins, {});
 }

@@ -35,6 +35,9 @@ public:
     // The leader's drag ended: the followers' positions are committed in one group; false when
     // the object led no such drag.
     bool endMultiDrag(const QUuid &dragged);
+    // The leader's drag ended without a commit (it became a drag out of the note): the
+    // members' start origins, the leader's included; empty when the object led no such drag.
+    QHash<QUuid, Point> cancelMultiDrag(const QUuid &dragged);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

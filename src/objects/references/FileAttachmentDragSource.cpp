@@ -39,11 +39,18 @@ Qt::DropAction FileAttachmentDragSource::drag(QWidget &from, const QString &stor
                                               const std::optional<QUuid> &noteID,
                                               const PrivateTemporaryRoot &stagingRoot)
 {
+    return drag(mimeData(storedFilePath, fileName, stagingRoot), from.grab(), QPoint(), noteID);
+}
+
+Qt::DropAction FileAttachmentDragSource::drag(QMimeData *data, const QPixmap &pixmap,
+                                              QPoint hotSpot, const std::optional<QUuid> &noteID)
+{
     // The drag's source is this object, so drop targets in this process recognise it; the
     // widget only anchors the pixmap.
     auto *drag = new QDrag(this);
-    drag->setMimeData(mimeData(storedFilePath, fileName, stagingRoot));
-    drag->setPixmap(from.grab());
+    drag->setMimeData(data);
+    drag->setPixmap(pixmap);
+    drag->setHotSpot(hotSpot);
     begin(noteID);
     const auto ended = qScopeGuard([this] { end(); });
     // A copy only: a receiver that moved the file would take it out of the note's storage.

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtCore/QPoint>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <optional>
 
 class PrivateTemporaryRoot;
 class QMimeData;
+class QPixmap;
 class QWidget;
 
 // The source of every drag of a file card out of a note. There is one, shared by all notes, so
@@ -28,6 +30,11 @@ public:
     Qt::DropAction drag(QWidget &from, const QString &storedFilePath, const QString &fileName,
                         const std::optional<QUuid> &noteID,
                         const PrivateTemporaryRoot &stagingRoot);
+
+    // Drags what `data` holds (the drag takes it) from `noteID`, as a copy only, showing
+    // `pixmap` held at `hotSpot`; runs the drag's own event loop and gives its result.
+    Qt::DropAction drag(QMimeData *data, const QPixmap &pixmap, QPoint hotSpot,
+                        const std::optional<QUuid> &noteID);
 
     // A card drag under way from `noteID`, until end(); drag() brackets its loop with them.
     void begin(const std::optional<QUuid> &noteID);

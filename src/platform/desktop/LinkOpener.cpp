@@ -94,6 +94,16 @@ std::expected<LinkOpenOutcome, LinkOpenError> LinkOpener::openFolder(const QStri
     return launch(QUrl::fromLocalFile(folder.absoluteFilePath()), path);
 }
 
+std::expected<LinkOpenOutcome, LinkOpenError> LinkOpener::revealFile(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return fail(LinkOpenError::Missing, path);
+    if (!m_launcher.revealFile(file.absoluteFilePath()))
+        return fail(LinkOpenError::Failed, path);
+    return LinkOpenOutcome::Revealed;
+}
+
 bool LinkOpener::runsAsProgram(const QString &path)
 {
     const QFileInfo file(path);

@@ -36,6 +36,9 @@ public:
     std::expected<LinkOpenOutcome, LinkOpenError> openUrl(const QUrl &url);
     std::expected<LinkOpenOutcome, LinkOpenError> openFile(const QString &path);
     std::expected<LinkOpenOutcome, LinkOpenError> openFolder(const QString &path);
+    // Shows a file or folder selected in its folder in the file manager (the folder alone
+    // when no file manager takes the request).
+    std::expected<LinkOpenOutcome, LinkOpenError> revealFile(const QString &path);
 
     // True for a file the desktop would run rather than show.
     static bool runsAsProgram(const QString &path);

@@ -88,9 +88,9 @@ struct FileIntakeNote
         services->showNote(noteID, view);
     }
 
-    FloatingKindSlot<FloatingFileAttachment> &files() const
+    FloatingRecordSlot<FloatingFileAttachment> &files() const
     {
-        return view->floatingObjectHost().slotFor<FloatingFileAttachment>();
+        return view->floatingObjectHost().recordSlot<FloatingFileAttachment>();
     }
 
     QScrollArea area;

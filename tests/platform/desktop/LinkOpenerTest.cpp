@@ -135,3 +135,17 @@ TEST_F(LinkOpenerTest, FolderShortcutsOpenOnlyFolders)
               std::unexpected(LinkOpenError::Missing));
     EXPECT_EQ(alerts.size(), 2);
 }
+
+TEST_F(LinkOpenerTest, RevealShowsWhatIsThereAndReportsWhatIsNot)
+{
+    const QString file = makeFile(QStringLiteral("notes.txt"), "hello");
+    EXPECT_EQ(opener.revealFile(file), LinkOpenOutcome::Revealed);
+    EXPECT_EQ(opener.revealFile(folder.path()), LinkOpenOutcome::Revealed);
+    EXPECT_EQ(launcher.revealed, (QStringList{file, folder.path()}));
+    EXPECT_EQ(opener.revealFile(folder.filePath(QStringLiteral("gone.txt"))),
+              std::unexpected(LinkOpenError::Missing));
+    launcher.succeeds = false;
+    EXPECT_EQ(opener.revealFile(file), std::unexpected(LinkOpenError::Failed));
+    EXPECT_EQ(alerts.size(), 2);
+    EXPECT_TRUE(launcher.opened.isEmpty());
+}

@@ -1,0 +1,43 @@
+#include "objects/hosting/FloatingObjectHost.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/NoteDocumentLayout.h"
+#include "objects/hosting/FloatingObjectView.h"
+
+#include <QtGui/QFontMetricsF>
+#include <cmath>
+
+namespace {
+
+constexpr double touchingGap = 2;
+constexpr int mostBlankLines = 600;
+
+} // namespace
+
+double FloatingObjectHost::floatingObjectsRightEdge() const
+{
+    double edge = 0;
+    for (const FloatingObjectView *view : liveViews())
+        edge = std::max(edge, view->frame().maxX());
+    return edge;
+}
+
+int FloatingObjectHost::blankLinesBelowFloatingObjects(const QFont &font) const
+{
+    const double bottom = lowestFloatingObjectBottom();
+    if (!(bottom > 0))
+        return 0;
+    NoteDocumentLayout *layout = m_textView.noteLayout();
+    if (!layout)
+        return 0;
+    layout->finishLayout();
+    return blankLinesForGap(bottom - layout->textBottom(), QFontMetricsF(font).lineSpacing());
+}
+
+int FloatingObjectHost::blankLinesForGap(double gap, double lineHeight)
+{
+    if (!(gap > touchingGap))
+        return 0;
+    const double lines = std::ceil(gap / std::max(lineHeight, 1.0));
+    return lines >= mostBlankLines ? mostBlankLines : int(lines);
+}

@@ -1,0 +1,153 @@
+#include "objects/references/FileCardHosting.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/clipboard/FileCopyWriter.h"
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "model/values/Logging.h"
+#include "objects/hosting/FloatingClipboardCopy.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/FileAttachmentDragSource.h"
+#include "platform/desktop/LinkOpener.h"
+#include "platform/process/ClipboardFileStaging.h"
+#include "platform/process/PrivateTemporaryRoot.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
+#include <QtCore/QStandardPaths>
+#include <QtWidgets/QFileDialog>
+#include <cstdio>
+
+namespace {
+
+// Copies `source` over `destination` by way of a file beside it, so a failed copy leaves
+// whatever was there before untouched.
+bool copyReplacing(const QString &source, const QString &destination)
+{
+    const QString partial = destination + QStringLiteral(".mirvo-partial");
+    QFile::remove(partial);
+    if (!QFile::copy(source, partial))
+        return false;
+    if (std::rename(QFile::encodeName(partial).constData(),
+                    QFile::encodeName(destination).constData()) != 0) {
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString FileCardHosting::storedFilePath(const QUuid &id) const
+{
+    const FloatingFileAttachment *file = m_slot.record(id);
+    return file && storedFile ? storedFile(file->id, file->fileExtension) : QString();
+}
+
+std::optional<QString> FileCardHosting::existingStoredFile(const QUuid &id) const
+{
+    const QString path = storedFilePath(id);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
+    return path;
+}
+
+void FileCardHosting::open(const QUuid &id)
+{
+    const std::optional<QString> path = existingStoredFile(id);
+    if (path && m_host.linkOpener)
+        m_host.linkOpener->openFile(*path);
+}
+
+void FileCardHosting::copy(const QUuid &id)
+{
+    const FloatingFileAttachment *file = m_slot.record(id);
+    const std::optional<QString> path = existingStoredFile(id);
+    if (!file || !path)
+        return;
+    const QString name = file->filename;
+    FloatingClipboardCopy::put(
+        [&](QMimeData &data) {
+            FileCopyWriter::write(data, *path, name, PrivateTemporaryRoot::forCurrentUser());
+        },
+        m_host.footnotes(), file->footnoteID);
+}
+
+void FileCardHosting::reveal(const QUuid &id)
+{
+    const std::optional<QString> path = existingStoredFile(id);
+    if (path && m_host.linkOpener)
+        m_host.linkOpener->revealFile(*path);
+}
+
+void FileCardHosting::saveCopy(const QUuid &id)
+{
+    const std::optional<QString> path = existingStoredFile(id);
+    if (!path)
+        return;
+    const QString name = m_slot.record(id)->filename;
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString suggested = QDir(desktop).filePath(name);
+    const QPointer<FileCardHosting> self(this);
+    const std::optional<QString> chosen =
+        chooseSavePath ? chooseSavePath(m_host.textView().window(), suggested)
+                       : [&]() -> std::optional<QString> {
+        const QString picked =
+            QFileDialog::getSaveFileName(m_host.textView().window(), tr("Save As"), suggested);
+        return picked.isEmpty() ? std::nullopt : std::optional(picked);
+    }();
+    // The panel ran its own event loop: the note may be gone, the stored file stays.
+    if (!self || !chosen || QFileInfo(*chosen) == QFileInfo(*path))
+        return;
+    if (!copyReplacing(*path, *chosen))
+        qCWarning(lcAttachments) << "could not save a copy of a file card" << privateHash(*chosen);
+}
+
+QList<QUuid> FileCardHosting::putBackDraggedObjects(ReferenceCardView &view)
+{
+    const QUuid leader = view.objectID();
+    const QHash<QUuid, Point> starts =
+        m_host.cancelMultiDrag ? m_host.cancelMultiDrag(leader) : QHash<QUuid, Point>();
+    QList<QUuid> cards{leader};
+    for (auto it = starts.cbegin(); it != starts.cend(); ++it) {
+        FloatingObjectView *moved = m_host.liveView(it.key());
+        if (!moved)
+            continue;
+        moved->setFrame({it.value(), moved->frame().size});
+        moved->update();
+        if (it.key() != leader && m_slot.view(it.key()))
+            cards.append(it.key());
+    }
+    m_host.refreshWrapAndContentHeight();
+    return cards;
+}
+
+void FileCardHosting::beginDragOut(ReferenceCardView &view, QPointF pointer)
+{
+    const QList<QUuid> cards = putBackDraggedObjects(view);
+    const PrivateTemporaryRoot root = PrivateTemporaryRoot::forCurrentUser();
+    QList<QUrl> urls;
+    for (const QUuid &id : cards) {
+        const std::optional<QString> path = existingStoredFile(id);
+        if (!path)
+            continue;
+        const auto staged =
+            ClipboardFileStaging::stageFileCopy(root, *path, m_slot.record(id)->filename);
+        urls.append(staged.value_or(QUrl::fromLocalFile(*path)));
+    }
+    if (urls.isEmpty())
+        return;
+    DragOut drag;
+    drag.data = new QMimeData;
+    drag.data->setUrls(urls);
+    drag.pixmap = view.grab();
+    drag.hotSpot = (pointer - view.geometry().topLeft()).toPoint();
+    const auto &services = m_host.textView().intakeServices();
+    drag.sourceNoteID = services ? services->noteID(m_host.textView()) : std::nullopt;
+    if (runDrag)
+        runDrag(drag);
+    else
+        FileAttachmentDragSource::shared().drag(drag.data, drag.pixmap, drag.hotSpot,
+                                                drag.sourceNoteID);
+}

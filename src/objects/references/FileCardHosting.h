@@ -1,0 +1,97 @@
+#pragma once
+
+#include "model/objects/FloatingFileAttachment.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/references/ReferenceCardView.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPoint>
+#include <QtGui/QPixmap>
+#include <functional>
+#include <optional>
+
+class FloatingObjectHost;
+class QMimeData;
+class QWidget;
+
+// The file card kind on a note's text view: the cards of the files the note stores, and what
+// their menus do with those files. Every change of the list goes through the slot's apply, so
+// it is one named undo step and reaches the note through the change callback. The stored file
+// is never moved, renamed or deleted here: copies, drags and saves hand out copies of it.
+class FileCardHosting final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Slot = FloatingKindSlot<FloatingFileAttachment, ReferenceCardView>;
+
+    // The body is 60 × 75 points; the frame grows it by 3 on every side.
+    static constexpr double margin = 3;
+    static constexpr Size bodySize{60, 75};
+
+    static FileCardHosting &install(FloatingObjectHost &host);
+    static FileCardHosting *of(const FloatingObjectHost &host);
+
+    Slot &slot() const { return m_slot; }
+
+    // The card's frame: the body at the record's corner, held inside the band objects may lie
+    // in; the record keeps its own numbers.
+    Rect frameFor(const FloatingFileAttachment &file) const;
+
+    void select(const std::optional<QUuid> &id);
+    void apply(const QList<FloatingFileAttachment> &files,
+               const std::optional<QString> &actionName = std::nullopt);
+    // The end of a drag: the body's corner as "Move File", or "Move Items" when the card led
+    // a drag of several objects.
+    void commitMove(ReferenceCardView &view);
+    // The card's own delete: asked first when a footnote or a reminder goes with it.
+    void deleteCard(const QUuid &id);
+    void insertFootnote(const QUuid &id);
+    void removeFootnote(const QUuid &id);
+
+    // The file operations; each does nothing when the stored file is not there.
+    // Open: in the program the desktop chose, except programs and scripts, which are shown in
+    // their folder instead.
+    void open(const QUuid &id);
+    // The staged copy's URL, the name, the bytes under their type and the marker.
+    void copy(const QUuid &id);
+    // The stored file selected in the file manager.
+    void reveal(const QUuid &id);
+    // A copy saved where the user chooses, starting on the Desktop.
+    void saveCopy(const QUuid &id);
+    // The drag of a card out of the note: the dragged cards go back where the drag began and
+    // staged copies of their files are dragged instead, as a copy only. Cards whose file is
+    // missing are left out; with none left no drag starts.
+    void beginDragOut(ReferenceCardView &view, QPointF pointer);
+
+    // The stored file of a card; empty when there is no attachment storage or no such card.
+    QString storedFilePath(const QUuid &id) const;
+
+    // Services tests lend: where stored files are, the save panel (the chosen path, none when
+    // cancelled), and the drag's own event loop.
+    std::function<QString(const QUuid &id, const QString &fileExtension)> storedFile;
+    std::function<std::optional<QString>(QWidget *parent, const QString &suggestedPath)>
+        chooseSavePath;
+    struct DragOut
+    {
+        QMimeData *data = nullptr; // the drag takes it
+        QPixmap pixmap;
+        QPoint hotSpot;
+        std::optional<QUuid> sourceNoteID;
+    };
+    std::function<void(const DragOut &)> runDrag;
+
+private:
+    FileCardHosting(FloatingObjectHost &host, Slot &slot);
+    ReferenceCardView *makeView(const FloatingFileAttachment &file);
+    void layOut(ReferenceCardView &view, const FloatingFileAttachment &file);
+    std::unique_ptr<QMenu> makeMenu(ReferenceCardView &view);
+    // The stored file of an existing card, when it is there.
+    std::optional<QString> existingStoredFile(const QUuid &id) const;
+    // Puts every object a multi-selection drag led by `view` took along back where it began;
+    // gives the cards dragged out.
+    QList<QUuid> putBackDraggedObjects(ReferenceCardView &view);
+
+    FloatingObjectHost &m_host;
+    Slot &m_slot;
+};

@@ -1,0 +1,81 @@
+#include "objects/references/ReferenceCardSteps.h"
+
+#include "editor/MirvoTextView.h"
+#include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/references/ReferenceCardView.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QMenu>
+
+namespace ReferenceCardSteps {
+
+void dragLive(FloatingObjectHost &host, ReferenceCardView &view, Point proposedOrigin)
+{
+    const Point origin = FloatingObjectsShared::clampedOrigin(
+        proposedOrigin, view.bodyInFrame(), FloatingObjectsShared::contentBand(host.textView()));
+    view.setFrame({origin, view.frame().size});
+    view.update();
+    if (host.continueMultiDrag)
+        host.continueMultiDrag(view.objectID());
+    host.refreshWrapAndContentHeight();
+}
+
+void deleteAfterConfirmation(FloatingObjectHost &host, FloatingKindSlotBase &slot, const QUuid &id,
+                             const QString &actionName)
+{
+    if (!slot.recordIDs().contains(id))
+        return;
+    QPointer<FloatingObjectHost> alive(&host);
+    const bool confirmed = host.confirmDeletion(slot.deletionStatuses(QSet<QUuid>{id}));
+    // The question may have run its own event loop: the note may be gone.
+    if (!alive || !confirmed || !slot.recordIDs().contains(id))
+        return;
+    NoteUndo &undo = *host.undoManager();
+    undo.beginGroup();
+    slot.removeRecords(QSet<QUuid>{id});
+    undo.setActionName(
+        QCoreApplication::translate("FloatingObjects", actionName.toUtf8().constData()));
+    undo.endGroup();
+    host.updateFloatingExclusionPaths();
+}
+
+void insertFootnote(FloatingObjectHost &host, FloatingKindSlotBase &slot, const QUuid &id)
+{
+    if (!slot.recordIDs().contains(id))
+        return;
+    if (const std::optional<QUuid> existing = slot.footnoteOf(id)) {
+        host.scheduleFootnoteBalloon(*existing);
+        return;
+    }
+    NoteUndo &undo = *host.undoManager();
+    undo.beginGroup();
+    const std::optional<QUuid> made = host.footnotes().createFootnote();
+    if (made) {
+        slot.setFootnote(id, *made, QStringLiteral("Insert Footnote"));
+        undo.setActionName(QCoreApplication::translate("FloatingObjects", "Insert Footnote"));
+    }
+    undo.endGroup();
+    if (made)
+        host.scheduleFootnoteBalloon(*made);
+}
+
+void addAction(QMenu &menu, const QString &title, ReferenceCardView &view,
+               std::function<void(ReferenceCardView &)> act)
+{
+    QObject::connect(menu.addAction(title), &QAction::triggered, &menu,
+                     [card = QPointer(&view), act = std::move(act)] {
+                         if (card)
+                             act(*card);
+                     });
+}
+
+std::optional<QString> promptForText(QWidget *parent, const QString &title, const QString &current)
+{
+    bool accepted = false;
+    const QString text =
+        QInputDialog::getText(parent, title, title, QLineEdit::Normal, current, &accepted);
+    return accepted ? std::optional(text) : std::nullopt;
+}
+
+} // namespace ReferenceCardSteps

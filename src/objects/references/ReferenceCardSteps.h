@@ -1,0 +1,76 @@
+#pragma once
+
+#include "editor/NoteUndo.h"
+#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectHost.h"
+
+#include <QtCore/QCoreApplication>
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QWidget;
+class ReferenceCardView;
+
+// The steps file cards, folder shortcuts and note embeds share: live moves, deletion from a
+// card's menu, footnotes and the menus' items.
+namespace ReferenceCardSteps {
+
+// A step of a drag: the card moves within the band objects may lie in, keeping its size, the
+// multi-selection follows, the wrap and the content height too. The record stays.
+void dragLive(FloatingObjectHost &host, ReferenceCardView &view, Point proposedOrigin);
+
+// Deletes one object after the question its footnote or reminder asks for, as one undo step
+// named `actionName` (its footnote goes with it through the slot's willRemoveRecords). A
+// selection of another object stays.
+void deleteAfterConfirmation(FloatingObjectHost &host, FloatingKindSlotBase &slot, const QUuid &id,
+                             const QString &actionName);
+
+// "Insert Footnote": an object that has one opens it instead of losing it to a new one;
+// otherwise a new footnote, attached in one undo step, opens on the next turn.
+void insertFootnote(FloatingObjectHost &host, FloatingKindSlotBase &slot, const QUuid &id);
+
+// A menu item that acts on the card as it is when chosen, and not at all once it is gone.
+void addAction(QMenu &menu, const QString &title, ReferenceCardView &view,
+               std::function<void(ReferenceCardView &)> act);
+
+// A one-line prompt starting at `current`; none when cancelled.
+std::optional<QString> promptForText(QWidget *parent, const QString &title, const QString &current);
+
+// "Remove Footnote": closes its balloon, removes it and clears the record's id in one step.
+template<class Record, class View>
+void removeFootnote(FloatingObjectHost &host, FloatingKindSlot<Record, View> &slot, const QUuid &id)
+{
+    QList<Record> records = slot.records();
+    for (Record &record : records) {
+        if (record.id != id || !record.footnoteID)
+            continue;
+        host.footnotes().dismissBalloonIfShowing(*record.footnoteID);
+        NoteUndo &undo = *host.undoManager();
+        undo.beginGroup();
+        host.footnotes().removeFootnote(*record.footnoteID);
+        record.footnoteID.reset();
+        slot.apply(records, QStringLiteral("Remove Footnote"));
+        undo.setActionName(QCoreApplication::translate("FloatingObjects", "Remove Footnote"));
+        undo.endGroup();
+        return;
+    }
+}
+
+// Removing objects of the kind takes their footnotes along (a menu's delete, the Delete key,
+// a multi-selection, everything).
+template<class Record, class View>
+void removeFootnotesWithRecords(FloatingObjectHost &host, FloatingKindSlot<Record, View> &slot)
+{
+    slot.willRemoveRecords = [&host](const QList<Record> &removed) {
+        for (const Record &record : removed) {
+            if (!record.footnoteID)
+                continue;
+            host.footnotes().dismissBalloonIfShowing(*record.footnoteID);
+            host.footnotes().removeFootnote(*record.footnoteID);
+        }
+    };
+}
+
+} // namespace ReferenceCardSteps

@@ -1,0 +1,315 @@
+#include "ReferenceCardFixture.h"
+#include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/references/FileCardHosting.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QMenu>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FileCardFixture : ReferenceCardFixture
+{
+    FileCardFixture()
+    {
+        hosting.storedFile = [this](const QUuid &id, const QString &extension) {
+            return folder.filePath(id.toString(QUuid::WithoutBraces) + u'.' + extension);
+        };
+        hosting.runDrag = [this](const FileCardHosting::DragOut &drag) {
+            dragged = drag.data->urls();
+            dragSource = drag.sourceNoteID;
+            delete drag.data;
+            ++drags;
+        };
+    }
+
+    // A card at (x, y) whose stored file holds `bytes` (none: the file is missing).
+    QUuid add(double x, double y, const QString &name = QStringLiteral("Report.pdf"),
+              const std::optional<QByteArray> &bytes = QByteArray("%PDF-1.4 body"))
+    {
+        FloatingFileAttachment file;
+        file.id = QUuid::createUuid();
+        file.filename = name;
+        file.fileExtension = QFileInfo(name).suffix().toLower();
+        file.x = x;
+        file.y = y;
+        if (bytes) {
+            QFile stored(hosting.storedFile(file.id, file.fileExtension));
+            EXPECT_TRUE(stored.open(QIODevice::WriteOnly));
+            stored.write(*bytes);
+        }
+        QList<FloatingFileAttachment> list = cards.records();
+        list.append(file);
+        cards.reload(list);
+        return file.id;
+    }
+    const FloatingFileAttachment &stored(const QUuid &id) const { return *cards.record(id); }
+    ReferenceCardView *card(const QUuid &id) const { return cards.view(id); }
+
+    FileCardHosting &hosting = *FileCardHosting::of(host());
+    FileCardHosting::Slot &cards = hosting.slot();
+    QList<QUrl> dragged;
+    std::optional<QUuid> dragSource;
+    int drags = 0;
+};
+
+void triggerMenuItem(ReferenceCardView &view, const QString &title)
+{
+    const std::unique_ptr<QMenu> menu = view.makeContextMenu();
+    for (QAction *action : menu->actions()) {
+        if (action->text() == title) {
+            action->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no menu item " << title.toStdString();
+}
+
+} // namespace
+
+TEST(FileCardHostingTest, CardsAreDrawnInsideTheBandWhileTheRecordKeepsItsPlace)
+{
+    FileCardFixture f;
+    const auto band = FloatingObjectsShared::contentBand(*f.view);
+    struct Case
+    {
+        double x, y;
+        double bodyX, bodyY;
+    };
+    const double nan = std::nan("");
+    for (const Case &c : {Case{120, 90, 120, 90}, Case{-50, 90, band.minX, 90},
+                          Case{nan, 90, band.minX, 90}, Case{120, -500, 120, band.minY}}) {
+        const QUuid id = f.add(c.x, c.y);
+        const Rect frame = f.card(id)->frame();
+        EXPECT_EQ(frame.size, (Size{66, 81}));
+        EXPECT_EQ(frame.minX() + 3, c.bodyX) << c.x;
+        EXPECT_EQ(frame.minY() + 3, c.bodyY) << c.y;
+        if (std::isfinite(c.x)) {
+            EXPECT_EQ(f.stored(id).x, c.x);
+        }
+    }
+}
+
+TEST(FileCardHostingTest, DraggingACardStoresItsBodyCornerAsOneStep)
+{
+    FileCardFixture f;
+    const QUuid id = f.add(60, 60);
+    endHostingUndoStep();
+    QWidget *viewport = f.view->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(80, 80));
+    QTest::mouseMove(viewport, QPoint(130, 110));
+    EXPECT_TRUE(f.card(id)->isDragging());
+    EXPECT_EQ(f.stored(id).x, 60) << "nothing stored while dragging";
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(130, 110));
+    EXPECT_EQ(f.stored(id).x, 110);
+    EXPECT_EQ(f.stored(id).y, 90);
+    EXPECT_EQ(f.card(id)->frame().origin, (Point{107, 87}));
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Move File"));
+    f.undo().undo();
+    EXPECT_EQ(f.stored(id).x, 60);
+}
+
+TEST(FileCardHostingTest, CopyPutsTheStagedFileItsNameTheBytesAndTheMarker)
+{
+    FileCardFixture f;
+    const QUuid id = f.add(60, 60, QStringLiteral("Notes.txt"), QByteArray("hello"));
+    f.host().select(FloatingKind::file, id);
+    QGuiApplication::clipboard()->clear();
+    f.view->copyToClipboard();
+
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->urls().size(), 1);
+    const QString copied = data->urls().first().toLocalFile();
+    EXPECT_EQ(QFileInfo(copied).fileName(), QStringLiteral("Notes.txt"));
+    EXPECT_NE(copied, f.hosting.storedFilePath(id)) << "a staged copy, not the stored file";
+    EXPECT_EQ(data->data(QStringLiteral("com.mirvo.fileAttachmentFilename")), "Notes.txt");
+    EXPECT_EQ(data->data(QStringLiteral("com.mirvo.fileAttachmentPayload")), "1");
+    EXPECT_EQ(data->data(QStringLiteral("text/plain")), "hello");
+}
+
+TEST(FileCardHostingTest, AMissingStoredFileMakesEveryFileOperationANoOp)
+{
+    FileCardFixture f;
+    const QUuid id = f.add(60, 60, QStringLiteral("Gone.pdf"), std::nullopt);
+    f.host().select(FloatingKind::file, id);
+    auto *marker = new QMimeData;
+    marker->setText(QStringLiteral("before"));
+    QGuiApplication::clipboard()->setMimeData(marker);
+    bool asked = false;
+    f.hosting.chooseSavePath = [&](QWidget *, const QString &) {
+        asked = true;
+        return std::optional<QString>();
+    };
+
+    f.view->copyToClipboard();
+    for (const QString &item : {QStringLiteral("Open"), QStringLiteral("Show in File Manager"),
+                                QStringLiteral("Save As…")})
+        triggerMenuItem(*f.card(id), item);
+    f.hosting.beginDragOut(*f.card(id), QPointF(70, 70));
+
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_TRUE(f.launcher.opened.isEmpty());
+    EXPECT_TRUE(f.launcher.revealed.isEmpty());
+    EXPECT_TRUE(f.openerAlerts.isEmpty()) << "nothing is shown";
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(f.drags, 0);
+    EXPECT_TRUE(f.cards.record(id)) << "the card stays";
+}
+
+TEST(FileCardHostingTest, OpenShowsProgramsInsteadOfRunningThemAndRevealSelectsTheStoredFile)
+{
+    FileCardFixture f;
+    const QUuid document = f.add(60, 60, QStringLiteral("Plan.pdf"));
+    const QUuid script = f.add(200, 60, QStringLiteral("setup.sh"), QByteArray("#!/bin/sh\n"));
+    const QString scriptPath = f.hosting.storedFilePath(script);
+    QFile::setPermissions(scriptPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    f.hosting.open(document);
+    ASSERT_EQ(f.launcher.opened.size(), 1);
+    EXPECT_EQ(f.launcher.opened.first().toLocalFile(), f.hosting.storedFilePath(document));
+
+    f.hosting.open(script);
+    EXPECT_EQ(f.launcher.opened.size(), 1) << "a script is never run";
+    EXPECT_EQ(f.launcher.revealed, QStringList{scriptPath});
+
+    f.hosting.reveal(document);
+    EXPECT_EQ(f.launcher.revealed.last(), f.hosting.storedFilePath(document));
+}
+
+TEST(FileCardHostingTest, SaveAsCopiesTheFileOverWhatWasThereAndLeavesTheStoredFile)
+{
+    FileCardFixture f;
+    const QUuid id = f.add(60, 60, QStringLiteral("Plan.pdf"), QByteArray("new bytes"));
+    const QString target = f.folder.filePath(QStringLiteral("Saved.pdf"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    QString suggested;
+    f.hosting.chooseSavePath = [&](QWidget *, const QString &path) {
+        suggested = path;
+        return std::optional(target);
+    };
+    f.hosting.saveCopy(id);
+    EXPECT_EQ(QFileInfo(suggested).fileName(), QStringLiteral("Plan.pdf"));
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "new bytes");
+    EXPECT_TRUE(QFileInfo::exists(f.hosting.storedFilePath(id)));
+}
+
+TEST(FileCardHostingTest, DragOutPutsTheCardsBackAndDragsStagedCopiesOfTheFilesThereAre)
+{
+    FileCardFixture f;
+    const QUuid leader = f.add(60, 60, QStringLiteral("One.pdf"));
+    const QUuid follower = f.add(200, 60, QStringLiteral("Two.pdf"));
+    const QUuid missing = f.add(340, 60, QStringLiteral("Gone.pdf"), std::nullopt);
+    f.view->extendFloatingMultiSelection(leader);
+    f.view->extendFloatingMultiSelection(follower);
+    f.view->extendFloatingMultiSelection(missing);
+    endHostingUndoStep();
+    const int steps = f.undo().stepCount();
+    const Rect followerStart = f.card(follower)->frame();
+
+    QWidget *viewport = f.view->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(80, 80));
+    QTest::mouseMove(viewport, QPoint(120, 140));
+    EXPECT_NE(f.card(follower)->frame(), followerStart) << "the follower moves along";
+    // Beside the note's window.
+    QTest::mouseMove(viewport, QPoint(-300, 140));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(-300, 140));
+
+    EXPECT_EQ(f.drags, 1);
+    QStringList names;
+    for (const QUrl &url : std::as_const(f.dragged))
+        names.append(QFileInfo(url.toLocalFile()).fileName());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("One.pdf"), QStringLiteral("Two.pdf")}));
+    EXPECT_EQ(f.card(follower)->frame(), followerStart);
+    EXPECT_EQ(f.card(leader)->frame().origin, (Point{57, 57}));
+    EXPECT_FALSE(f.card(leader)->isDragging());
+    EXPECT_EQ(f.stored(leader).x, 60);
+    EXPECT_EQ(f.undo().stepCount(), steps) << "no record changes";
+}
+
+TEST(FileCardHostingTest, DeletingFromTheMenuAsksAndTakesTheFootnoteInOneStep)
+{
+    FileCardFixture f;
+    const QUuid id = f.add(60, 60);
+    f.hosting.insertFootnote(id);
+    const QUuid footnote = *f.stored(id).footnoteID;
+    endHostingUndoStep();
+
+    f.confirmDeletion = false;
+    triggerMenuItem(*f.card(id), QStringLiteral("Delete File"));
+    EXPECT_EQ(f.asked, 1);
+    EXPECT_TRUE(f.cards.record(id)) << "cancelled";
+
+    f.confirmDeletion = true;
+    const int steps = f.undo().stepCount();
+    triggerMenuItem(*f.card(id), QStringLiteral("Delete File"));
+    endHostingUndoStep();
+    EXPECT_FALSE(f.cards.record(id));
+    EXPECT_FALSE(f.footnotes.live.contains(footnote));
+    EXPECT_EQ(f.undo().stepCount(), steps + 1);
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete File"));
+    f.undo().undo();
+    ASSERT_TRUE(f.cards.record(id));
+    EXPECT_EQ(f.stored(id).footnoteID, footnote);
+}
+
+TEST(FileCardHostingTest, InsertFootnoteOpensTheOneACardAlreadyHas)
+{
+    FileCardFixture f;
+    const QUuid id = f.add(60, 60);
+    triggerMenuItem(*f.card(id), QStringLiteral("Insert Footnote…"));
+    ASSERT_TRUE(f.stored(id).footnoteID);
+    const QUuid first = *f.stored(id).footnoteID;
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Footnote"));
+    EXPECT_TRUE(f.footnotes.presented.isEmpty()) << "the balloon opens on the next turn";
+    f.runPostedWork();
+    EXPECT_EQ(f.footnotes.presented, QList<QUuid>{first});
+
+    f.hosting.insertFootnote(id);
+    f.runPostedWork();
+    EXPECT_EQ(f.stored(id).footnoteID, first) << "never orphaned for a new one";
+    EXPECT_EQ(f.footnotes.live.size(), 1);
+    EXPECT_EQ(f.footnotes.presented, (QList<QUuid>{first, first}));
+}
+
+TEST(FileCardHostingTest, TheDeleteKeyTakesOnlyASelectedCard)
+{
+    FileCardFixture f;
+    const QUuid id = f.add(60, 60);
+    EXPECT_FALSE(f.view->handleFloatingObjectDeletion()) << "nothing selected";
+    f.host().select(FloatingKind::file, id);
+    EXPECT_TRUE(f.view->handleFloatingObjectDeletion());
+    EXPECT_FALSE(f.cards.record(id));
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete File"));
+}
+
+TEST(FileCardHostingTest, ExtentsReachTheFarthestObject)
+{
+    FileCardFixture f;
+    EXPECT_EQ(f.host().floatingObjectsRightEdge(), 0);
+    EXPECT_EQ(f.host().blankLinesBelowFloatingObjects(f.view->font()), 0);
+    const QUuid id = f.add(200, 300);
+    EXPECT_EQ(f.host().floatingObjectsRightEdge(), f.card(id)->frame().maxX());
+    EXPECT_GT(f.host().blankLinesBelowFloatingObjects(f.view->font()), 0);
+
+    struct Case
+    {
+        double gap, lineHeight;
+        int lines;
+    };
+    for (const Case &c :
+         {Case{2, 10, 0}, Case{-40, 10, 0}, Case{std::nan(""), 10, 0}, Case{2.5, 10, 1},
+          Case{25, 10, 3}, Case{25, 0, 25}, Case{1e9, 10, 600}, Case{INFINITY, 10, 600}})
+        EXPECT_EQ(FloatingObjectHost::blankLinesForGap(c.gap, c.lineHeight), c.lines) << c.gap;
+}
