@@ -182,10 +182,15 @@ QWidget *FloatingImageView::hitTest(const QPointF &point)
 void FloatingImageView::decodePicture(const QSize &pixels)
 {
     m_picture = QImage();
-    if (!m_bytes || pixels.isEmpty() || !ImageShrinker::isAcceptableImageData(*m_bytes))
+    // The file's bytes are read when a picture is needed and let go once it is decoded: a note
+    // of many large photos holds only what it draws.
+    const std::optional<QByteArray> bytes = std::exchange(m_bytes, std::nullopt).or_else([this] {
+        return m_hosting ? m_hosting->imageData(imageID()) : std::nullopt;
+    });
+    if (!bytes || pixels.isEmpty() || !ImageShrinker::isAcceptableImageData(*bytes))
         return;
     QBuffer buffer;
-    buffer.setData(*m_bytes);
+    buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);

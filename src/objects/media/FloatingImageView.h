@@ -30,6 +30,7 @@ public:
     static constexpr double rotationKnobDistance = 18;
     static constexpr double rotationKnobRadius = 6;
 
+    // Without bytes the view asks the hosting for them when it draws.
     FloatingImageView(const FloatingImage &image, const std::optional<QByteArray> &bytes,
                       ImageHosting *hosting);
 
@@ -104,6 +105,7 @@ private:
     void requestCaption();
 
     QPointer<ImageHosting> m_hosting;
+    // Bytes handed in and not yet decoded.
     std::optional<QByteArray> m_bytes;
     QImage m_picture;
     Size m_sourceSize;

@@ -105,8 +105,8 @@ void ImageHosting::redrawViews()
 
 FloatingImageView *ImageHosting::makeView(const FloatingImage &record)
 {
-    // Missing bytes still give a view; it shows a placeholder.
-    auto *view = new FloatingImageView(record, imageData(record), this);
+    // The view reads the bytes when it first draws; missing bytes give a placeholder.
+    auto *view = new FloatingImageView(record, record.data, this);
     applyGeometry(*view, record);
     return view;
 }
