@@ -224,8 +224,13 @@ qint64 MirvoTextView::noteAttachmentBytes(bool includeReservations) const
         total += std::max<qint64>(0, file.sizeBytes);
     for (const FloatingVideo &video : host.slotFor<FloatingVideo>().records())
         total += std::max<qint64>(0, video.sizeBytes);
-    for (const FloatingImage &image : host.slotFor<FloatingImage>().records())
-        total += image.data ? image.data->size() : 0;
+    for (const FloatingImage &image : host.recordSlot<FloatingImage>().records()) {
+        if (image.data)
+            total += image.data->size();
+        else if (m_intakeServices)
+            total += QFileInfo(m_intakeServices->attachmentFilePath(image.id, image.fileExtension))
+                         .size();
+    }
     if (includeReservations)
         for (const qint64 reserved : pendingMediaAttachmentReservations)
             total += std::max<qint64>(0, reserved);

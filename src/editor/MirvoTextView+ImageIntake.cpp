@@ -7,6 +7,8 @@
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/FloatingImageGeometry.h"
+#include "objects/media/ImageHosting.h"
 #include "store/attachments/ImageShrinker.h"
 
 #include <QtCore/QBuffer>
@@ -21,10 +23,6 @@ namespace {
 
 // What a floating image may store; larger images are shrunk to fit.
 constexpr qint64 imageIntakeBudgetBytes = 5'000'000;
-// The image view draws its handles in this margin around the body.
-constexpr double imageIntakeFrameMargin = 30;
-constexpr double imageIntakeMinimumWidth = 60;
-constexpr double imageIntakeWidthOverhang = 18;
 
 // The pixel size of stored bytes as shown, orientation applied, read from the header alone.
 QSize imageIntakeShownSize(const QByteArray &bytes)
@@ -89,10 +87,18 @@ bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QStr
         return true;
     }
 
+    FloatingObjectHost &host = floatingObjectHost();
+    ImageHosting *hosting = ImageHosting::of(host);
     FloatingImage image;
-    image.id = QUuid::createUuid();
-    image.data = output->data;
     image.fileExtension = output->fileExtension;
+    if (hosting) {
+        const auto stored = hosting->storeSidecar(output->data, image.fileExtension);
+        image.id = stored.id;
+        image.data = stored.inlineBytes;
+    } else {
+        image.id = QUuid::createUuid();
+        image.data = output->data;
+    }
     const QSize natural = imageIntakeShownSize(output->data);
     image.naturalWidth = std::max(1, natural.width());
     image.naturalHeight = std::max(1, natural.height());
@@ -100,21 +106,19 @@ bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QStr
     const double layoutWidth = floatingLayoutWidth();
     if (image.naturalWidth < image.widthFraction * layoutWidth)
         image.widthPoints = image.naturalWidth;
-    const double requested = image.widthPoints.value_or(image.widthFraction * layoutWidth);
-    const double width = std::max(std::min(layoutWidth, imageIntakeMinimumWidth),
-                                  std::min(requested, layoutWidth + imageIntakeWidthOverhang));
-    const double height = image.naturalHeight / image.naturalWidth * width;
+    const double width = FloatingImageGeometry::bodyWidth(image, layoutWidth);
+    const double height =
+        FloatingImageGeometry::imageHeight(FloatingImageGeometry::displaySize(image), width);
 
-    constexpr double margin = imageIntakeFrameMargin;
+    constexpr double margin = FloatingImageGeometry::margin;
     const Size frame{width + 2 * margin, height + 2 * margin};
-    FloatingObjectHost &host = floatingObjectHost();
     const Point start = point ? Point{point->x - width / 2 - margin, point->y - height / 2 - margin}
                               : host.fallbackInsertionOrigin(frame);
     const Point spot = host.freeInsertionOriginNear(start, frame);
     image.x = FieldRules::clampedCoordinate(spot.x + margin);
     image.y = FieldRules::clampedCoordinate(spot.y + margin);
 
-    auto &slot = host.slotFor<FloatingImage>();
+    auto &slot = host.recordSlot<FloatingImage>();
     QList<FloatingImage> images = slot.records();
     images.append(image);
     slot.apply(images, QStringLiteral("Insert Image"));

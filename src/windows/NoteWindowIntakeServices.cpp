@@ -1,6 +1,7 @@
 #include "windows/NoteWindowIntakeServices.h"
 
 #include "editor/MirvoTextView.h"
+#include "objects/media/ImageOCRService.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/NoteWindow.h"
@@ -52,6 +53,13 @@ void NoteWindowIntakeServices::presentAlert(const AlertRequest &request)
 {
     if (m_manager)
         Q_EMIT m_manager->alertRequested(request);
+}
+
+void NoteWindowIntakeServices::storeRecognizedImageText(const QUuid &noteID, const QUuid &imageID,
+                                                        const QString &text)
+{
+    if (m_manager)
+        ImageOCRService::storeRecognizedImageText(m_manager->store(), noteID, imageID, text);
 }
 
 const std::shared_ptr<AttachmentIntakeServices> &NoteWindowManager::intakeServices()

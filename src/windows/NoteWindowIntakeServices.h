@@ -26,6 +26,8 @@ public:
     const PrivateTemporaryRoot &largeTemporaryRoot() const override { return m_large; }
     bool addCaptionOnDrop() const override;
     void presentAlert(const AlertRequest &request) override;
+    void storeRecognizedImageText(const QUuid &noteID, const QUuid &imageID,
+                                  const QString &text) override;
 
 private:
     QPointer<NoteWindowManager> m_manager;

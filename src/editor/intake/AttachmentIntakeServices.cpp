@@ -19,3 +19,7 @@ PromisedFileReceiver *AttachmentIntakeServices::promisedFileReceiver() const
 {
     return PromisedFileReceiver::application();
 }
+
+void AttachmentIntakeServices::storeRecognizedImageText(const QUuid &, const QUuid &,
+                                                        const QString &)
+{}

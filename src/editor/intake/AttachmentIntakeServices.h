@@ -49,6 +49,10 @@ public:
 
     virtual void presentAlert(const AlertRequest &request) = 0;
 
+    // Keeps the text read in a note's image, as no edit of the note; nothing by default.
+    virtual void storeRecognizedImageText(const QUuid &noteID, const QUuid &imageID,
+                                          const QString &text);
+
     // Receives files that a dragging program promises; none where drags cannot promise files.
     // The application's X11 receiver unless overridden.
     virtual PromisedFileReceiver *promisedFileReceiver() const;

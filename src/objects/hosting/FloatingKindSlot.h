@@ -182,6 +182,11 @@ public:
         return views;
     }
     FloatingObjectView *liveView(const QUuid &id) const override { return view(id); }
+    QList<Rect> layoutFrames() const override
+    {
+        return m_adapter.layoutFrames ? m_adapter.layoutFrames()
+                                      : FloatingKindSlotBase::layoutFrames();
+    }
     QString label(const QUuid &id) const override
     {
         const Record *r = record(id);

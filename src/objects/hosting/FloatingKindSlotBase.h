@@ -33,6 +33,8 @@ public:
     // The live views in the order they were made.
     virtual QList<FloatingObjectView *> liveViews() const = 0;
     virtual FloatingObjectView *liveView(const QUuid &id) const = 0;
+    // The frames the text wraps around and the note grows to hold; the live views' by default.
+    virtual QList<Rect> layoutFrames() const;
     virtual QString label(const QUuid &id) const = 0;
     virtual bool takesObjectAlpha() const = 0;
 

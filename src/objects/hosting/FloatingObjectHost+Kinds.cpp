@@ -8,6 +8,7 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
+#include "objects/media/ImageHosting.h"
 #include "objects/references/FileCardHosting.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "objects/references/NoteReferenceHosting.h"
@@ -63,8 +64,9 @@ void FloatingObjectHost::installDefaultSlots()
     ContactCardHosting::install(*this);
     CountdownHosting::install(*this);
     DividerHosting::install(*this);
-    LinkPreviewHosting::install(*this);
     FileCardHosting::install(*this);
     FolderShortcutHosting::install(*this);
+    ImageHosting::install(*this);
+    LinkPreviewHosting::install(*this);
     NoteReferenceHosting::install(*this);
 }

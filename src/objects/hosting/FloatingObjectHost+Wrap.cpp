@@ -10,14 +10,23 @@ void FloatingObjectHost::refreshWrapBands()
     const double layoutWidth = m_textView.floatingLayoutWidth();
     QList<Rect> bands;
     for (const auto &slot : m_slots) {
-        const std::optional<double> shrink = slot->wrapShrink();
-        for (const FloatingObjectView *view : slot->liveViews()) {
-            const std::optional<Rect> wrapRect =
-                shrink ? std::optional(view->frame().insetBy(*shrink, *shrink))
-                       : view->ownWrapRect();
-            if (wrapRect)
-                bands.append(FloatingWrapBands::band(*wrapRect, inset, layoutWidth));
+        if (const std::optional<double> shrink = slot->wrapShrink()) {
+            for (const Rect &frame : slot->layoutFrames())
+                bands.append(
+                    FloatingWrapBands::band(frame.insetBy(*shrink, *shrink), inset, layoutWidth));
+            continue;
         }
+        for (const FloatingObjectView *view : slot->liveViews())
+            if (const std::optional<Rect> wrapRect = view->ownWrapRect())
+                bands.append(FloatingWrapBands::band(*wrapRect, inset, layoutWidth));
     }
     m_textView.setExclusionBands(bands);
+}
+
+QList<Rect> FloatingKindSlotBase::layoutFrames() const
+{
+    QList<Rect> frames;
+    for (const FloatingObjectView *view : liveViews())
+        frames.append(view->frame());
+    return frames;
 }

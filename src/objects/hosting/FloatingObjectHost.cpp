@@ -97,8 +97,9 @@ void FloatingObjectHost::updateFloatingExclusionPaths()
 double FloatingObjectHost::lowestFloatingObjectBottom() const
 {
     double lowest = 0;
-    for (const FloatingObjectView *view : liveViews())
-        lowest = std::max(lowest, view->frame().maxY());
+    for (const auto &s : m_slots)
+        for (const Rect &frame : s->layoutFrames())
+            lowest = std::max(lowest, frame.maxY());
     return lowest;
 }
 
@@ -107,8 +108,10 @@ void FloatingObjectHost::updateFloatingContentHeight()
     if (isLayoutBatchOpen())
         return;
     // The text view weighs the lowest object against its text and keeps its scroll position.
-    m_textView.updateFloatingContentHeight(
-        liveViews().isEmpty() ? std::nullopt : std::optional(lowestFloatingObjectBottom()));
+    const bool anyFrame = std::any_of(m_slots.cbegin(), m_slots.cend(),
+                                      [](const auto &s) { return !s->layoutFrames().isEmpty(); });
+    m_textView.updateFloatingContentHeight(anyFrame ? std::optional(lowestFloatingObjectBottom())
+                                                    : std::nullopt);
 }
 
 void FloatingObjectHost::reconcileAll()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/values/Geometry.h"
+
+#include <QtCore/QList>
 #include <functional>
 
 // What one kind gives the reconciler besides its records and its slot (cache, views and
@@ -22,6 +25,14 @@ template<class Record, class View> struct FloatingViewAdapter
     std::function<void(View &, const Record &)> applyFrame;
     // Replaces the default end (wrap bands and content height).
     std::function<void()> finish;
+    // For a kind that keeps views only for some records: whether a record gets a view now. A
+    // view whose record is not shown leaves, unless keepsView holds it (a gesture under way,
+    // also when its record is gone).
+    std::function<bool(const Record &)> showsView;
+    std::function<bool(View &)> keepsView;
+    // The frames the text wraps around and the note grows to hold, when they are not those of
+    // the live views (a kind whose records count without a view).
+    std::function<QList<Rect>()> layoutFrames;
 
     bool canMakeViews() const { return bool(makeView); }
 };

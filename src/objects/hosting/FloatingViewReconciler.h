@@ -12,8 +12,9 @@ template<class Record, class View> class FloatingKindSlot;
 // Brings one kind's live views in line with its records in one synchronous pass:
 //  1. store the records in the slot;
 //  2. collect their ids;
-//  3. remove every view whose record is gone (willRemove, aboutToBeRemoved, deleteLater);
-//  4. per record in order: update an existing view and, unless it holds its frame, apply the
+//  3. remove every view whose record is gone or not shown, unless the kind keeps it
+//     (willRemove, aboutToBeRemoved, deleteLater);
+//  4. per shown record in order: update an existing view and, unless it holds its frame, apply the
 //     frame; or make, insert, enter and announce (didInsert) a new one;
 //  5. drop a selected id whose record is gone (the multi-selection is left alone);
 //  6. set every view's selected state from select-all, the selected id and the multi-selection;
@@ -28,14 +29,20 @@ void reconcileFloatingViews(FloatingKindSlot<Record, View> &slot, const QList<Re
     slot.storeRecordsQuietly(stored);
 
     QSet<QUuid> ids;
+    QSet<QUuid> shown;
     ids.reserve(stored.size());
-    for (const Record &record : stored)
+    for (const Record &record : stored) {
         ids.insert(record.id);
+        if (!adapter.showsView || adapter.showsView(record))
+            shown.insert(record.id);
+    }
 
     for (const QUuid &id : slot.viewOrder()) {
-        if (ids.contains(id))
+        if (shown.contains(id))
             continue;
         if (View *view = slot.view(id)) {
+            if (adapter.keepsView && adapter.keepsView(*view))
+                continue;
             if (adapter.willRemove)
                 adapter.willRemove(*view);
             view->aboutToBeRemoved();
@@ -47,6 +54,8 @@ void reconcileFloatingViews(FloatingKindSlot<Record, View> &slot, const QList<Re
     }
 
     for (const Record &record : stored) {
+        if (!shown.contains(record.id))
+            continue;
         if (View *view = slot.view(record.id)) {
             if (adapter.updateView)
                 adapter.updateView(*view, record);

@@ -7,9 +7,11 @@
 #include <QtGui/QImageReader>
 #include <QtGui/QImageWriter>
 #include <QtGui/QPainter>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace ImageShrinker {
 
@@ -58,8 +60,8 @@ bool hasAcceptableHeader(QImageReader &reader)
     const QSize size = reader.size();
     const qint64 width = size.width();
     const qint64 height = size.height();
-    return width >= 1 && height >= 1 && width <= maximumPixelsPerEdge
-           && height <= maximumPixelsPerEdge && width * height <= maximumPixelsPerImage;
+    return width >= 1 && height >= 1 && width <= maximumPixelsPerEdge &&
+           height <= maximumPixelsPerEdge && width * height <= maximumPixelsPerImage;
 }
 
 std::optional<ImageShrinkerKeptFormat> keptFormat(const std::optional<QString> &type)
@@ -150,8 +152,8 @@ bool isAcceptableImageData(const QByteArray &bytes)
 bool isAcceptableImageFile(const QString &path)
 {
     const QFileInfo info(path);
-    if (!info.exists() || info.isSymLink() || !info.isFile() || info.size() < 1
-        || info.size() > maximumSourceBytes)
+    if (!info.exists() || info.isSymLink() || !info.isFile() || info.size() < 1 ||
+        info.size() > maximumSourceBytes)
         return false;
     QImageReader reader(path);
     return hasAcceptableHeader(reader);
@@ -241,6 +243,68 @@ std::optional<Output> shrink(const QImage &image, const std::optional<QByteArray
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+// A pixel count from a fractional one: halves away from zero, never below one, and within
+// what a bitmap may hold.
+int redrawPixelCount(double value)
+{
+    if (!std::isfinite(value))
+        return 1;
+    return int(std::clamp(std::round(value), 1.0, double(maximumPixelsPerEdge)));
+}
+
+} // namespace
+
+QSize rotatedBoundingSize(double angle, int width, int height)
+{
+    if (angle == 0)
+        return {width, height};
+    const double c = std::abs(std::cos(angle));
+    const double s = std::abs(std::sin(angle));
+    constexpr double roundingNoise = 0.000001;
+    return {redrawPixelCount(std::max(1.0, std::ceil(width * c + height * s - roundingNoise))),
+            redrawPixelCount(std::max(1.0, std::ceil(width * s + height * c - roundingNoise)))};
+}
+
+std::optional<QImage> redrawBitmap(const QImage &image, const std::optional<Rect> &cropRect,
+                                   bool flipHorizontal, bool flipVertical, double rotation)
+{
+    if (image.isNull())
+        return std::nullopt;
+    const Rect crop = cropRect.value_or(Rect{0, 0, 1, 1});
+    const double pixelWidth = image.width();
+    const double pixelHeight = image.height();
+    const int width = redrawPixelCount(crop.width() * pixelWidth);
+    const int height = redrawPixelCount(crop.height() * pixelHeight);
+    // Our images are top-left based, so the unit crop maps straight onto pixels.
+    const QRectF source(crop.minX() * pixelWidth, crop.minY() * pixelHeight,
+                        crop.width() * pixelWidth, crop.height() * pixelHeight);
+    const double turn = std::isfinite(rotation) ? rotation : 0;
+    const QSize box = rotatedBoundingSize(turn, width, height);
+    if (qint64(box.width()) * box.height() > maximumPixelsPerImage)
+        return std::nullopt;
+    QImage bitmap(box, QImage::Format_ARGB32_Premultiplied);
+    if (bitmap.isNull())
+        return std::nullopt;
+    bitmap.fill(Qt::transparent);
+    QPainter painter(&bitmap);
+    if (!painter.isActive())
+        return std::nullopt;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (turn != 0 || flipHorizontal || flipVertical) {
+        // Positive angles turn clockwise on screen, as the view shows them.
+        painter.translate(box.width() / 2.0, box.height() / 2.0);
+        painter.rotate(turn * 180 / std::numbers::pi);
+        painter.scale(flipHorizontal ? -1 : 1, flipVertical ? -1 : 1);
+        painter.translate(-width / 2.0, -height / 2.0);
+    }
+    painter.drawImage(QRectF(0, 0, width, height), image, source);
+    painter.end();
+    return bitmap;
 }
 
 } // namespace ImageShrinker

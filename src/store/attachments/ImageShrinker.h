@@ -102,4 +102,14 @@ std::optional<QImage> renderBitmap(const QImage &image, const std::optional<QByt
                                    std::optional<int> maxEdge);
 bool hasTransparentPixels(const QImage &bitmap);
 
+// A floating image as it is shown: the crop (unit coordinates, origin top-left; none is the
+// whole image) at the source's pixel resolution, turned by `rotation` (radians, clockwise on
+// screen) about its centre inside its rotated bounding box, and mirrored. None when no bitmap
+// can be made.
+std::optional<QImage> redrawBitmap(const QImage &image, const std::optional<Rect> &cropRect,
+                                   bool flipHorizontal, bool flipVertical, double rotation);
+// The pixel box of a w × h bitmap turned by `angle`; an angle of exactly 0 keeps the size.
+// Exact right angles do not gain a pixel through rounding noise.
+QSize rotatedBoundingSize(double angle, int width, int height);
+
 } // namespace ImageShrinker

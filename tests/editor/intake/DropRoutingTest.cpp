@@ -60,7 +60,15 @@ protected:
     MirvoTextView *view() const { return fixture.view; }
     QList<FloatingImage> images() const
     {
-        return view()->floatingObjectHost().slotFor<FloatingImage>().records();
+        return view()->floatingObjectHost().recordSlot<FloatingImage>().records();
+    }
+    // The bytes an image keeps: inline, or in its stored file.
+    QByteArray bytesOf(const FloatingImage &image) const
+    {
+        if (image.data)
+            return *image.data;
+        QFile stored(services->attachmentFilePath(image.id, image.fileExtension));
+        return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
     }
     ContactCardHosting::Slot &cards() const
     {
@@ -155,7 +163,8 @@ TEST_F(DropRoutingTest, ImageFilesOfEachKeptFormatArriveUnchangedAsOneUndoableSt
         ASSERT_TRUE(view()->insertImageFile(file(c.name, c.bytes), std::nullopt));
         ASSERT_EQ(images().size(), before + 1);
         const FloatingImage image = images().last();
-        EXPECT_EQ(image.data, c.bytes);
+        EXPECT_FALSE(image.data) << "kept in its stored file";
+        EXPECT_EQ(bytesOf(image), c.bytes);
         EXPECT_EQ(image.fileExtension, c.extension);
         EXPECT_EQ(image.naturalWidth, c.natural.width());
         EXPECT_EQ(image.naturalHeight, c.natural.height());
@@ -198,9 +207,9 @@ TEST_F(DropRoutingTest, ALargeImageIsShrunkWithinTheBudget)
     ASSERT_TRUE(view()->insertImageFile(path, std::nullopt));
     ASSERT_EQ(images().size(), 1);
     const FloatingImage image = images().first();
-    EXPECT_LE(image.data->size(), 5'000'000);
+    EXPECT_LE(bytesOf(image).size(), 5'000'000);
     EXPECT_EQ(image.fileExtension, QStringLiteral("jpg"));
-    EXPECT_EQ(QImage::fromData(*image.data).size(),
+    EXPECT_EQ(QImage::fromData(bytesOf(image)).size(),
               QSize(int(image.naturalWidth), int(image.naturalHeight)));
 }
 

@@ -64,6 +64,10 @@ public:
     bool addCaptionOnDrop() const override { return captionOnDrop; }
     void presentAlert(const AlertRequest &request) override { alerts.append(request); }
     PromisedFileReceiver *promisedFileReceiver() const override { return promisedFiles; }
+    void storeRecognizedImageText(const QUuid &, const QUuid &imageID, const QString &text) override
+    {
+        recognizedTexts.insert(imageID, text);
+    }
 
     QString folder() const { return m_folder.path(); }
 
@@ -73,6 +77,8 @@ public:
     std::shared_ptr<VideoShrinker> shrinker;
     bool captionOnDrop = false;
     QList<AlertRequest> alerts;
+    // The texts read in images, by image id.
+    QHash<QUuid, QString> recognizedTexts;
     // None: drags cannot promise files here, as on Wayland.
     PromisedFileReceiver *promisedFiles = nullptr;
 

@@ -82,7 +82,7 @@ TEST(FloatingDeletionTest, ACancelledQuestionKeepsTheObjectAndLeavesNoStep)
     FloatingImage image;
     image.id = QUuid::createUuid();
     image.footnoteID = QUuid::createUuid();
-    auto &images = f.host().slotFor<FloatingImage>();
+    auto &images = f.host().recordSlot<FloatingImage>();
     images.reload({image});
     f.host().select(FloatingKind::image, image.id);
     endHostingUndoStep();
@@ -214,6 +214,9 @@ TEST(FloatingDeletionTest, ChecklistsTakeTheirFootnotesAlongWhenEverythingGoes)
         view->setFrame({20, 20, 120, 80});
         return view;
     }});
+    // Images with plain views of the test's own in place of the image views.
+    f.host().installSlot(std::make_unique<FloatingKindSlot<FloatingImage>>(
+        f.host(), floatingKindTraits<FloatingImage>()));
     auto &images = f.host().slotFor<FloatingImage>();
     images.setAdapter({.makeView = [](const FloatingImage &record) {
         auto *view = new FloatingObjectView(record.id);

@@ -84,6 +84,9 @@ TEST(FloatingFootnoteCommandTest, KindsWithoutFootnotesAndViewlessImagesLeaveItT
 
     FloatingImage image;
     image.id = QUuid::createUuid();
+    // An image slot without views.
+    f.host().installSlot(std::make_unique<FloatingKindSlot<FloatingImage>>(
+        f.host(), floatingKindTraits<FloatingImage>()));
     f.host().slotFor<FloatingImage>().reload({image});
     f.host().select(FloatingKind::image, image.id);
     EXPECT_FALSE(f.view->insertOrOpenFootnoteForSelection()) << "no live image view";

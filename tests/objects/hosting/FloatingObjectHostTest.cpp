@@ -131,6 +131,9 @@ TEST(FloatingObjectHostTest, SelectAllDeletesWhatIsShownAndKeepsKindsNotShownYet
     TwoKinds f;
     FloatingImage image;
     image.id = QUuid::createUuid();
+    // An image slot without views: a kind the note cannot show.
+    f.host().installSlot(std::make_unique<FloatingKindSlot<FloatingImage>>(
+        f.host(), floatingKindTraits<FloatingImage>()));
     auto &images = f.host().slotFor<FloatingImage>();
     images.reload({image});
     f.view->confirmFloatingObjectDeletion = [](const auto &statuses) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <optional>
+
+class QImage;
+class QMimeData;
+
+// The clipboard payload of a copied floating image: what other programs need (the source bytes
+// under their MIME type, or, for a cropped, turned or mirrored image, a PNG of it as shown; with
+// a caption, our flat RTFD of the picture and the caption) and the image's own width, outline and
+// caption under private format names. The crop is never written: a paste gets the picture as
+// shown.
+namespace FloatingImageClipboard {
+
+struct Presentation
+{
+    QString fileExtension;
+    std::optional<double> widthPoints;
+    std::optional<Rect> cropRect;
+    double rotation = 0;
+    bool isFlippedHorizontally = false;
+    bool isFlippedVertically = false;
+    bool isOutlined = false;
+    std::optional<QString> caption;
+};
+
+// Replaces whatever `data` held.
+void write(QMimeData &data, const QByteArray &bytes, const Presentation &presentation);
+
+// The MIME type the source bytes go under: "image/png", "image/jpeg", "image/gif", or the type
+// the desktop knows for the extension; letter case does not matter.
+QString mainType(const QString &fileExtension);
+// A width as the shortest decimal text that reads back to it, always with a fraction ("240.0").
+QString widthText(double width);
+// Flat RTFD of the picture followed by a line break and the caption; none when it cannot be made.
+std::optional<QByteArray> rtfdData(const QImage &image, const QString &caption);
+
+} // namespace FloatingImageClipboard

@@ -1,0 +1,239 @@
+#include "objects/media/ImageHosting.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingObjectHost.h"
+
+ImageHosting &ImageHosting::install(FloatingObjectHost &host)
+{
+    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingImage>());
+    Slot &installed = *slot;
+    host.installSlot(std::move(slot));
+    auto *hosting = new ImageHosting(host, installed);
+    Slot::Adapter adapter;
+    adapter.makeView = [hosting](const FloatingImage &record) {
+        return hosting->makeView(record);
+    };
+    adapter.updateView = [hosting](FloatingImageView &view, const FloatingImage &record) {
+        hosting->updateView(view, record);
+    };
+    adapter.holdsFrame = [](FloatingImageView &view, const FloatingImage &) {
+        return view.isBusy();
+    };
+    adapter.applyFrame = [hosting](FloatingImageView &view, const FloatingImage &record) {
+        hosting->applyGeometry(view, record);
+    };
+    adapter.showsView = [hosting](const FloatingImage &record) {
+        return hosting->showsView(record);
+    };
+    adapter.keepsView = [](FloatingImageView &view) {
+        return view.isBusy();
+    };
+    adapter.layoutFrames = [hosting] {
+        return hosting->layoutFrames();
+    };
+    adapter.finish = [hosting, &host] {
+        hosting->installViewportObserver();
+        hosting->requestRecognition(hosting->slot().records());
+        host.refreshWrapAndContentHeight();
+    };
+    installed.setAdapter(std::move(adapter));
+    // Text read from an image is no edit of it: undo and redo keep what has been read since.
+    installed.restoreRule = [](const QList<FloatingImage> &remembered,
+                               const QList<FloatingImage> &current) {
+        QList<FloatingImage> restored = remembered;
+        for (FloatingImage &image : restored) {
+            if (image.recognizedText)
+                continue;
+            for (const FloatingImage &now : current)
+                if (now.id == image.id)
+                    image.recognizedText = now.recognizedText;
+        }
+        return restored;
+    };
+    // Deleting a multi-selection or everything takes the images' footnotes along too.
+    installed.willRemoveRecords = [&host](const QList<FloatingImage> &removed) {
+        FloatingFootnotes &footnotes = host.footnotes();
+        for (const FloatingImage &image : removed) {
+            if (image.footnoteID) {
+                footnotes.dismissBalloonIfShowing(*image.footnoteID);
+                footnotes.removeFootnote(*image.footnoteID);
+            }
+        }
+    };
+    host.setDeleteSelectedRule(
+        FloatingKind::image, [weak = QPointer(hosting)] { return weak && weak->deleteSelected(); });
+    return *hosting;
+}
+
+ImageHosting *ImageHosting::of(const FloatingObjectHost &host)
+{
+    return host.slot(FloatingKind::image)
+        .lifetime()
+        ->findChild<ImageHosting *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+ImageHosting::ImageHosting(FloatingObjectHost &host, Slot &slot)
+    : QObject(slot.lifetime()), m_host(host), m_slot(slot)
+{}
+
+MirvoTextView &ImageHosting::textView() const
+{
+    return m_host.textView();
+}
+
+double ImageHosting::layoutWidth() const
+{
+    return textView().floatingLayoutWidth();
+}
+
+Rect ImageHosting::frameFor(const FloatingImage &image) const
+{
+    return FloatingImageGeometry::frame(image, layoutWidth(),
+                                        FloatingObjectsShared::contentBand(textView()));
+}
+
+Point ImageHosting::clampedFrameOrigin(Point proposed, Size frameSize) const
+{
+    return FloatingImageGeometry::clampedFrameOrigin(
+        proposed, frameSize, FloatingObjectsShared::contentBand(textView()));
+}
+
+std::optional<Rect> ImageHosting::bodyRect(const QUuid &id) const
+{
+    constexpr double m = FloatingImageGeometry::margin;
+    if (const FloatingImageView *view = m_slot.view(id)) {
+        const Rect body = view->frame().insetBy(m, m);
+        return Rect{body.origin,
+                    {body.width(), std::max(0.0, body.height() - view->captionAreaHeight())}};
+    }
+    if (const FloatingImage *record = m_slot.record(id))
+        return frameFor(*record).insetBy(m, m);
+    return std::nullopt;
+}
+
+QList<Rect> ImageHosting::layoutFrames() const
+{
+    // Every image counts, with or without a view; a view under a gesture counts as it is now.
+    QList<Rect> frames;
+    frames.reserve(m_slot.records().size());
+    for (const FloatingImage &image : m_slot.records()) {
+        const FloatingImageView *view = m_slot.view(image.id);
+        frames.append(view && view->isBusy() ? view->frame() : frameFor(image));
+    }
+    return frames;
+}
+
+double ImageHosting::lowestBottom() const
+{
+    double lowest = 0;
+    for (const Rect &frame : layoutFrames())
+        lowest = std::max(lowest, frame.maxY());
+    return lowest;
+}
+
+void ImageHosting::apply(const QList<FloatingImage> &records,
+                         const std::optional<QString> &actionName)
+{
+    m_slot.apply(records, actionName);
+}
+
+void ImageHosting::select(const std::optional<QUuid> &id)
+{
+    m_host.select(FloatingKind::image, id);
+}
+
+void ImageHosting::click(FloatingImageView &view, bool extendsSelection)
+{
+    if (extendsSelection)
+        textView().extendFloatingMultiSelection(view.imageID());
+    else
+        select(view.imageID());
+}
+
+std::optional<QList<FloatingImage>>
+ImageHosting::changed(const QUuid &id, const std::function<void(FloatingImage &)> &change) const
+{
+    QList<FloatingImage> records = m_slot.records();
+    for (FloatingImage &record : records) {
+        if (record.id == id) {
+            change(record);
+            return records;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ImageHosting::deleteSelected()
+{
+    const auto selected = m_slot.selectedID();
+    if (!selected || !m_slot.record(*selected))
+        return false;
+    deleteImage(*selected);
+    return true;
+}
+
+void ImageHosting::deleteImage(const QUuid &id)
+{
+    const FloatingImage *found = m_slot.record(id);
+    if (!found)
+        return;
+    if (!m_host.confirmDeletion({m_slot.traits().deletionStatus(*found)}))
+        return;
+    // The question may have run its own event loop, in which the image may have gone.
+    if (!m_slot.record(id))
+        return;
+    NoteUndo *undo = m_host.undoManager();
+    if (undo)
+        undo->beginGroup();
+    removeFootnote(id);
+    QList<FloatingImage> kept = m_slot.records();
+    kept.removeIf([&](const FloatingImage &r) { return r.id == id; });
+    if (m_slot.selectedID() == id)
+        m_slot.setSelectedID(std::nullopt);
+    // The group takes the name of its last step.
+    apply(kept, QStringLiteral("Delete Image"));
+    if (undo)
+        undo->endGroup();
+}
+
+void ImageHosting::addFootnote(const QUuid &id)
+{
+    if (!m_slot.record(id))
+        return;
+    NoteUndo *undo = m_host.undoManager();
+    if (undo)
+        undo->beginGroup();
+    if (const auto footnote = m_host.footnotes().createFootnote()) {
+        apply(*changed(id, [&](FloatingImage &image) { image.footnoteID = footnote; }),
+              QStringLiteral("Insert Footnote"));
+        m_host.scheduleFootnoteBalloon(*footnote);
+    }
+    if (undo)
+        undo->endGroup();
+}
+
+void ImageHosting::removeFootnote(const QUuid &id)
+{
+    const FloatingImage *found = m_slot.record(id);
+    if (!found || !found->footnoteID)
+        return;
+    const QUuid footnote = *found->footnoteID;
+    FloatingFootnotes &footnotes = m_host.footnotes();
+    footnotes.dismissBalloonIfShowing(footnote);
+    NoteUndo *undo = m_host.undoManager();
+    if (undo)
+        undo->beginGroup();
+    footnotes.removeFootnote(footnote);
+    apply(*changed(id, [](FloatingImage &image) { image.footnoteID.reset(); }),
+          QStringLiteral("Remove Footnote"));
+    if (undo)
+        undo->endGroup();
+}
+
+void ImageHosting::showFootnote(const QUuid &id)
+{
+    if (const FloatingImage *found = m_slot.record(id); found && found->footnoteID)
+        m_host.footnotes().presentBalloon(*found->footnoteID);
+}

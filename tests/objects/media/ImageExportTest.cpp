@@ -1,0 +1,199 @@
+#include "ImageFixture.h"
+#include "editor/clipboard/ClipboardFormats.h"
+#include "editor/clipboard/FloatingImageClipboard.h"
+#include "model/richtext/RtfdPackage.h"
+#include "objects/media/ImagePreviewWindow.h"
+#include "store/attachments/ImageShrinker.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
+#include <QtGui/QImageReader>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+
+QImage readImage(const QString &path)
+{
+    QImageReader reader(path);
+    return reader.read();
+}
+
+} // namespace
+
+TEST(ImageExportTest, RedrawingTurnsWithoutGainingAPixelAndKeepsTinyCrops)
+{
+    const QImage source = ImageFixture::halves({400, 300});
+    const auto quarter =
+        ImageShrinker::redrawBitmap(source, std::nullopt, false, false, std::numbers::pi / 2);
+    ASSERT_TRUE(quarter);
+    EXPECT_EQ(quarter->size(), QSize(300, 400)) << "not 301 × 401";
+    EXPECT_EQ(ImageShrinker::rotatedBoundingSize(0, 400, 300), QSize(400, 300));
+    EXPECT_EQ(ImageShrinker::rotatedBoundingSize(std::numbers::pi, 400, 300), QSize(400, 300));
+
+    const auto sliver = ImageShrinker::redrawBitmap(source, Rect{0, 0, 0.001, 1}, false, false, 0);
+    ASSERT_TRUE(sliver);
+    EXPECT_EQ(sliver->size(), QSize(1, 300));
+
+    // The right half, mirrored: blue where the red half would have been.
+    const auto mirrored =
+        ImageShrinker::redrawBitmap(source, Rect{0.25, 0, 0.5, 1}, true, false, 0);
+    ASSERT_TRUE(mirrored);
+    EXPECT_EQ(mirrored->size(), QSize(200, 300));
+    EXPECT_EQ(QColor(mirrored->pixel(10, 150)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(mirrored->pixel(190, 150)), QColor(Qt::red));
+    // A quarter turn clockwise brings the left (red) half to the top.
+    EXPECT_EQ(QColor(quarter->pixel(150, 10)), QColor(Qt::red));
+}
+
+TEST(ImageExportTest, DraggedOutFilesAreNamedByCaptionAndTurnedJPEGsStayJPEG)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "JPEG", "jpg");
+    image.caption = QStringLiteral("Trip");
+    const struct
+    {
+        double rotation;
+        bool flipped;
+        std::optional<Rect> crop;
+        QString extension;
+        QString name;
+    } cases[] = {
+        {std::numbers::pi / 2, false, {}, QStringLiteral("jpg"), QStringLiteral("Trip.jpg")},
+        {10 * std::numbers::pi / 180, false, {}, QStringLiteral("jpg"), QStringLiteral("Trip.png")},
+        {0, false, {}, QStringLiteral("jpg"), QStringLiteral("Trip.jpg")},
+        {0, false, Rect{0, 0, 0.5, 1}, QStringLiteral("heic"), QStringLiteral("Trip.jpg")},
+        {0, true, {}, QStringLiteral("png"), QStringLiteral("Trip.png")},
+    };
+    for (const auto &c : cases) {
+        FloatingImage shown = image;
+        shown.rotation = c.rotation;
+        shown.isFlippedHorizontally = c.flipped;
+        shown.cropRect = c.crop;
+        if (c.extension != image.fileExtension) {
+            shown = f.storedImage(ImageFixture::halves({400, 200}), "JPEG", c.extension);
+            shown.caption = image.caption;
+            shown.cropRect = c.crop;
+            shown.isFlippedHorizontally = c.flipped;
+        }
+        f.images().reload({shown});
+        const auto file = f.hosting->stageDragOutFile(shown.id);
+        ASSERT_TRUE(file) << c.name.toStdString();
+        EXPECT_EQ(QFileInfo(*file).fileName(), c.name);
+        EXPECT_TRUE(f.services->smallTemporaryRoot().contains(*file)) << "staged privately";
+        EXPECT_EQ(QFileInfo(*file).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+        EXPECT_FALSE(readImage(*file).isNull());
+    }
+
+    FloatingImage inlineOnly = image;
+    inlineOnly.id = QUuid::createUuid();
+    inlineOnly.data = ImageFixture::encoded(ImageFixture::halves({40, 20}), "PNG");
+    f.images().reload({inlineOnly});
+    EXPECT_FALSE(f.hosting->stageDragOutFile(inlineOnly.id)) << "inline bytes cannot be dragged";
+    EXPECT_TRUE(f.hosting->saveOffer(inlineOnly.id)) << "but can be saved";
+}
+
+TEST(ImageExportTest, SavingOffersImageAndTheStoredExtensionOrPNGWhenTransformed)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "JPEG", "jpeg");
+    image.caption = QStringLiteral("Trip");
+    f.images().reload({image});
+    auto offer = f.hosting->saveOffer(image.id);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->defaultName, QStringLiteral("Image.jpeg")) << "whatever the caption";
+    EXPECT_EQ(offer->bytes, f.hosting->imageData(image.id));
+
+    image.isFlippedVertically = true;
+    f.images().reload({image});
+    offer = f.hosting->saveOffer(image.id);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->defaultName, QStringLiteral("Image.png"));
+    EXPECT_TRUE(offer->bytes.startsWith("\x89PNG"));
+
+    QString asked;
+    const QString target = f.services->folder() + QStringLiteral("/saved.png");
+    f.hosting->chooseSavePath = [&](const QString &name) {
+        asked = name;
+        return target;
+    };
+    f.hosting->save(image.id);
+    EXPECT_EQ(asked, QStringLiteral("Image.png"));
+    EXPECT_EQ(readImage(target).size(), QSize(400, 200));
+}
+
+TEST(ImageExportTest, CopiesCarryTheSourceOrTheShownPictureWithTheImagesOwnProperties)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "JPEG", "JPG");
+    image.widthPoints = 240;
+    image.isOutlined = true;
+    f.images().reload({image});
+    auto data = f.hosting->copyData(image.id);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->formats(),
+              (QStringList{QStringLiteral("image/jpeg"), ClipboardFormats::floatingImageWidth,
+                           ClipboardFormats::floatingImageOutlined}));
+    EXPECT_EQ(data->data(QStringLiteral("image/jpeg")), f.hosting->imageData(image.id));
+    EXPECT_EQ(data->data(ClipboardFormats::floatingImageWidth), QByteArray("240.0"));
+    EXPECT_EQ(data->data(ClipboardFormats::floatingImageOutlined), QByteArray("1"));
+
+    image.caption = QString();
+    image.cropRect = Rect{0, 0, 0.5, 1};
+    image.isOutlined = false;
+    image.widthPoints.reset();
+    f.images().reload({image});
+    data = f.hosting->copyData(image.id);
+    EXPECT_EQ(data->formats(), QStringList{QStringLiteral("image/png")})
+        << "an empty caption adds nothing; the crop is never written";
+    QImage pasted;
+    ASSERT_TRUE(pasted.loadFromData(data->data(QStringLiteral("image/png"))));
+    EXPECT_EQ(pasted.size(), QSize(200, 200)) << "the cropped pixels";
+
+    image.caption = QStringLiteral("Trip");
+    f.images().reload({image});
+    data = f.hosting->copyData(image.id);
+    EXPECT_EQ(data->data(ClipboardFormats::floatingImageCaption), QByteArray("Trip"));
+    const auto package = RtfdPackage::fromSerialized(data->data(ClipboardFormats::flatRTFD));
+    ASSERT_TRUE(package);
+    EXPECT_TRUE(package->rtf.contains("Trip"));
+    EXPECT_EQ(package->files.size(), 1);
+
+    EXPECT_EQ(FloatingImageClipboard::mainType(QStringLiteral("webp")),
+              QStringLiteral("image/webp"));
+    EXPECT_EQ(FloatingImageClipboard::widthText(240.5), QStringLiteral("240.5"));
+}
+
+TEST(ImageExportTest, PreviewShowsTheCropUnturnedOrTheStoredFile)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
+    image.cropRect = Rect{0.5, 0, 0.5, 1};
+    image.rotation = 1;
+    f.images().reload({image});
+    f.hosting->select(image.id);
+    const auto cropped = f.hosting->previewFile(image.id);
+    ASSERT_TRUE(cropped);
+    EXPECT_EQ(QFileInfo(*cropped).fileName(),
+              QStringLiteral("mirvo-crop-") + image.id.toString(QUuid::WithoutBraces).toUpper() +
+                  QStringLiteral(".png"));
+    EXPECT_TRUE(f.services->smallTemporaryRoot().contains(*cropped));
+    EXPECT_EQ(readImage(*cropped).size(), QSize(200, 200)) << "the crop, not turned";
+    EXPECT_EQ(f.hosting->previewFile(image.id), cropped) << "a newer preview replaces it";
+
+    f.hosting->preview(image.id);
+    ASSERT_NE(ImagePreviewWindow::current(), nullptr);
+    EXPECT_EQ(ImagePreviewWindow::current()->filePath(), *cropped);
+    EXPECT_FALSE(f.images().selectedID()) << "the preview clears the selection";
+    QTest::keyClick(ImagePreviewWindow::current(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ImagePreviewWindow::current(), nullptr);
+
+    FloatingImage inlineOnly;
+    inlineOnly.id = QUuid::createUuid();
+    inlineOnly.data = ImageFixture::encoded(ImageFixture::halves({40, 20}), "PNG");
+    f.images().reload({inlineOnly});
+    const auto written = f.hosting->previewFile(inlineOnly.id);
+    ASSERT_TRUE(written) << "the stored file is written first";
+    EXPECT_EQ(*written, f.services->attachmentFilePath(inlineOnly.id, QStringLiteral("png")));
+}
