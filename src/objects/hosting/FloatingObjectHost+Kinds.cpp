@@ -8,6 +8,8 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
+#include "objects/media/VideoHosting.h"
+#include "objects/tables/TableHosting.h"
 
 // Every kind gets a slot that carries its records, in kind order; a kind with a view of its own
 // then replaces its slot with one that makes its views.
@@ -59,4 +61,6 @@ void FloatingObjectHost::installDefaultSlots()
     ContactCardHosting::install(*this);
     CountdownHosting::install(*this);
     DividerHosting::install(*this);
+    TableHosting::install(*this);
+    VideoHosting::install(*this);
 }

@@ -70,6 +70,12 @@ std::expected<LinkOpenOutcome, LinkOpenError> LinkOpener::openUrl(const QUrl &ur
     return LinkOpenOutcome::AwaitingConfirmation;
 }
 
+bool LinkOpener::revealFile(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.exists() && m_launcher.revealFile(file.absoluteFilePath());
+}
+
 std::expected<LinkOpenOutcome, LinkOpenError> LinkOpener::openFile(const QString &path)
 {
     const QFileInfo file(path);

@@ -36,6 +36,8 @@ public:
     std::expected<LinkOpenOutcome, LinkOpenError> openUrl(const QUrl &url);
     std::expected<LinkOpenOutcome, LinkOpenError> openFile(const QString &path);
     std::expected<LinkOpenOutcome, LinkOpenError> openFolder(const QString &path);
+    // Shows an existing file in the file manager; false when it is missing or cannot be shown.
+    bool revealFile(const QString &path);
 
     // True for a file the desktop would run rather than show.
     static bool runsAsProgram(const QString &path);
