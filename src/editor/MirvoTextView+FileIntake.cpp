@@ -222,7 +222,7 @@ qint64 MirvoTextView::noteAttachmentBytes(bool includeReservations) const
     qint64 total = 0;
     for (const FloatingFileAttachment &file : host.recordSlot<FloatingFileAttachment>().records())
         total += std::max<qint64>(0, file.sizeBytes);
-    for (const FloatingVideo &video : host.slotFor<FloatingVideo>().records())
+    for (const FloatingVideo &video : host.recordSlot<FloatingVideo>().records())
         total += std::max<qint64>(0, video.sizeBytes);
     for (const FloatingImage &image : host.recordSlot<FloatingImage>().records()) {
         if (image.data)

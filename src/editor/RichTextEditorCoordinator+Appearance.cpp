@@ -9,6 +9,7 @@
 #include "model/values/HexColorText.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/tables/TableHosting.h"
 
 namespace {
 
@@ -124,6 +125,11 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
         m_hasSetInitialTypingAttributes = true;
         m_lastAppliedDefaultUnderline = value.defaultUnderline;
     }
+    // Tables, checklists, contact cards and link previews take the note's new font and colours.
+    if (!first &&
+        (sizeDelta > sizeChange || styleChanged || !colourSame || !paperSame || opacityChanged))
+        if (TableHosting *tables = TableHosting::of(view.floatingObjectHost()))
+            tables->refreshFloatingObjectAppearance();
     // Links read against the paper, or the white a text field has without one.
     const Rgb linkColour =
         TextHyperlink::linkColor(paper ? Rgb::fromQColor(*paper) : Rgb{1, 1, 1, 1});

@@ -39,6 +39,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     // No test may reach the user's own settings, data or Trash, whatever it forgets to inject.
     const QTemporaryDir home;
     for (const char *name :

@@ -186,7 +186,7 @@ bool insertStoredFileAttachment(MirvoTextView &target, AttachmentIntakeServices 
         file.uniqueNameBase
             ? uniqueAttachmentFilename(
                   *file.uniqueNameBase,
-                  floatingAttachmentFilenames(files, host.slotFor<FloatingVideo>().records()))
+                  floatingAttachmentFilenames(files, host.recordSlot<FloatingVideo>().records()))
             : file.displayName;
     chip.sizeBytes = file.size;
     chip.fileExtension = file.fileExtension;

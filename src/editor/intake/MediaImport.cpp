@@ -20,9 +20,9 @@ void placeMediaObject(MirvoTextView &target, const MediaImport &import, qint64 s
                       const std::optional<Size> &naturalSize)
 {
     FloatingObjectHost &host = target.floatingObjectHost();
-    FloatingKindSlot<FloatingVideo> &slot = host.slotFor<FloatingVideo>();
+    FloatingRecordSlot<FloatingVideo> &slot = host.recordSlot<FloatingVideo>();
     // The record's position is its body's corner, the view's frame lies around it.
-    const double inset = slot.traits().nudge.bodyInset;
+    const double inset = slot.nudgeRule().bodyInset;
     const Size body = MediaIntakeRules::objectSize(import.audioOnly);
     const Size frame{body.width + 2 * inset, body.height + 2 * inset};
     const std::optional<Point> drop = import.placement.dropPoint;

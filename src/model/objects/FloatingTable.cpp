@@ -2,6 +2,16 @@
 
 #include "model/values/Identifier.h"
 
+#include <algorithm>
+#include <cmath>
+
+double FloatingTable::heldWidth(double width)
+{
+    const double given =
+        std::isfinite(width) && width > 0 ? std::min(width, 100'000.0) : defaultWidth;
+    return std::clamp(given, minimumWidth, maximumWidth);
+}
+
 MIRVO_DEFINE_RETAINED_RECORD(TableColumn, retainedMember("id", &TableColumn::id, &Identifier::make),
                              retainedMember("title", &TableColumn::title, QString()))
 
@@ -19,5 +29,7 @@ MIRVO_DEFINE_RETAINED_RECORD(
     retainedMember("columns", &FloatingTable::columns, QList<TableColumn>()),
     retainedMember("rows", &FloatingTable::rows, QList<TableRow>()),
     retainedMember("x", &FloatingTable::x, 40.0), retainedMember("y", &FloatingTable::y, 60.0),
+    retainedMember("width", &FloatingTable::width, FloatingTable::defaultWidth,
+                   [](double width) { return std::optional(FloatingTable::heldWidth(width)); }),
     retainedOptional("caption", &FloatingTable::caption),
     retainedOptional("footnoteID", &FloatingTable::footnoteID))

@@ -37,6 +37,15 @@ struct TableRow
 
 struct FloatingTable
 {
+    static constexpr double minimumWidth = 220;
+    static constexpr double maximumWidth = 880;
+    // A width that is not a positive number.
+    static constexpr double defaultWidth = 300;
+
+    // Any stored width as the table uses it: a positive finite one held to the limits, any
+    // other the default (also held).
+    static double heldWidth(double width);
+
     FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
     std::optional<QString> customColorHex;
     QUuid id;
@@ -45,6 +54,8 @@ struct FloatingTable
     QList<TableRow> rows;
     double x = 40;
     double y = 60;
+    // Points; held to minimumWidth ... maximumWidth.
+    double width = 300;
     std::optional<QString> caption;
     std::optional<QUuid> footnoteID;
     RetainedJson retained;

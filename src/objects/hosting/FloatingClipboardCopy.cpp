@@ -13,6 +13,12 @@ void put(const std::function<void(QMimeData &)> &write, const FloatingFootnotes 
 {
     auto data = std::make_unique<QMimeData>();
     write(*data);
+    put(std::move(data), footnotes, footnoteID);
+}
+
+void put(std::unique_ptr<QMimeData> data, const FloatingFootnotes &footnotes,
+         const std::optional<QUuid> &footnoteID)
+{
     ObjectFootnoteClipboard::write(*data, footnotes, footnoteID);
     QGuiApplication::clipboard()->setMimeData(data.release(), QClipboard::Clipboard);
 }

@@ -9,10 +9,12 @@
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/media/ImageHosting.h"
+#include "objects/media/VideoHosting.h"
 #include "objects/references/FileCardHosting.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/links/LinkPreviewHosting.h"
+#include "objects/tables/TableHosting.h"
 
 // Every kind gets a slot that carries its records, in kind order; a kind with a view of its own
 // then replaces its slot with one that makes its views.
@@ -69,4 +71,6 @@ void FloatingObjectHost::installDefaultSlots()
     ImageHosting::install(*this);
     LinkPreviewHosting::install(*this);
     NoteReferenceHosting::install(*this);
+    TableHosting::install(*this);
+    VideoHosting::install(*this);
 }

@@ -13,10 +13,10 @@ FileAttachmentDragSource &FileAttachmentDragSource::shared()
     return *source;
 }
 
-void FileAttachmentDragSource::begin(const std::optional<QUuid> &noteID)
+void FileAttachmentDragSource::begin(const std::optional<QUuid> &noteID, bool carriesFileCard)
 {
     m_sourceNoteID = noteID;
-    m_dragging = true;
+    m_dragging = carriesFileCard;
 }
 
 void FileAttachmentDragSource::end()

@@ -37,7 +37,8 @@ public:
                         const std::optional<QUuid> &noteID);
 
     // A card drag under way from `noteID`, until end(); drag() brackets its loop with them.
-    void begin(const std::optional<QUuid> &noteID);
+    // Other objects dragged out of a note as files (video, audio) carry no file card.
+    void begin(const std::optional<QUuid> &noteID, bool carriesFileCard = true);
     void end();
 
     // What the drag carries: the file's URL and our name for it.

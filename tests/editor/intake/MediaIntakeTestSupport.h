@@ -130,7 +130,7 @@ public:
 
     const QList<FloatingVideo> &videos() const
     {
-        return view().floatingObjectHost().slotFor<FloatingVideo>().records();
+        return view().floatingObjectHost().recordSlot<FloatingVideo>().records();
     }
 
     QStringList alertMessages() const
@@ -157,7 +157,7 @@ public:
         video.sizeBytes = bytes;
         video.x = 2000;
         video.y = 2000;
-        view().floatingObjectHost().slotFor<FloatingVideo>().reload({video});
+        view().floatingObjectHost().recordSlot<FloatingVideo>().reload({video});
     }
 
     TextViewFixture text;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "editor/NoteUndo.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QString>
+
+// Runs `work` as one undo step named `actionName` (translated) at its end, whatever names its
+// own steps set; without a history it just runs.
+template<class Work> void inFloatingUndoGroup(NoteUndo *undo, const QString &actionName, Work work)
+{
+    if (undo)
+        undo->beginGroup();
+    work();
+    if (undo) {
+        undo->setActionName(
+            QCoreApplication::translate("FloatingObjects", actionName.toUtf8().constData()));
+        undo->endGroup();
+    }
+}

@@ -1,0 +1,159 @@
+#include "objects/media/VideoHosting.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/PlainVideoView.h"
+#include "objects/media/QtMediaPlayer.h"
+#include "objects/media/VideoGeometry.h"
+#include "platform/time/Scheduler.h"
+
+VideoHosting &VideoHosting::install(FloatingObjectHost &host)
+{
+    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingVideo>());
+    Slot &installed = *slot;
+    host.installSlot(std::move(slot));
+    auto *hosting = new VideoHosting(host, installed);
+    Slot::Adapter adapter;
+    adapter.makeView = [hosting](const FloatingVideo &video) {
+        return hosting->makeView(video);
+    };
+    adapter.didInsert = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
+        MirvoTextView &textView = hosting->m_host.textView();
+        if (textView.pendingCaptionFocusID != video.id)
+            return;
+        textView.pendingCaptionFocusID.reset();
+        textView.scheduler().post(&view, [guard = QPointer(&view)] {
+            if (guard)
+                guard->beginCaptionEditing();
+        });
+    };
+    adapter.updateView = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
+        hosting->updateView(view, video);
+    };
+    adapter.holdsFrame = [](FloatingVideoView &view, const FloatingVideo &) {
+        return view.isDragging() || view.isResizing();
+    };
+    adapter.applyFrame = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
+        const Rect frame = hosting->frameFor(video);
+        if (!FloatingObjectsShared::rectsEqualRounded(frame, view.frame())) {
+            view.setFrame(frame);
+            view.update();
+        }
+    };
+    adapter.willRemove = [](FloatingVideoView &view) {
+        view.pausePlayback();
+    };
+    installed.setAdapter(std::move(adapter));
+    // Deleting a multi-selection or everything takes the objects' footnotes along too.
+    installed.willRemoveRecords = [&host](const QList<FloatingVideo> &removed) {
+        FloatingFootnotes &footnotes = host.footnotes();
+        for (const FloatingVideo &video : removed) {
+            if (video.footnoteID) {
+                footnotes.dismissBalloonIfShowing(*video.footnoteID);
+                footnotes.removeFootnote(*video.footnoteID);
+            }
+        }
+    };
+    host.setDeleteSelectedRule(
+        FloatingKind::video, [weak = QPointer(hosting)] { return weak && weak->deleteSelected(); });
+    installed.copyToClipboard = [weak = QPointer(hosting)](const QUuid &id) {
+        return weak && weak->copy(id);
+    };
+    return *hosting;
+}
+
+VideoHosting *VideoHosting::of(const FloatingObjectHost &host)
+{
+    return host.slot(FloatingKind::video)
+        .lifetime()
+        ->findChild<VideoHosting *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+VideoHosting::VideoHosting(FloatingObjectHost &host, Slot &slot)
+    : QObject(slot.lifetime()), m_host(host), m_slot(slot)
+{
+    viewFactory = [](const FloatingVideo &video, VideoHosting &hosting) -> FloatingVideoView * {
+        return new PlainVideoView(video, &hosting);
+    };
+    playerFactory = [&host](const QString &path, QObject *parent) -> MediaPlayer * {
+        return new QtMediaPlayer(path, host.textView().scheduler(), parent);
+    };
+    sidecarPath = [&host](const QUuid &id, const QString &extension) {
+        const auto &services = host.textView().intakeServices();
+        return services ? services->attachmentFilePath(id, extension) : QString();
+    };
+}
+
+void VideoHosting::select(const std::optional<QUuid> &id)
+{
+    m_host.select(FloatingKind::video, id);
+}
+
+void VideoHosting::selectFromView(FloatingVideoView &view, bool extendsSelection)
+{
+    if (extendsSelection)
+        m_host.textView().extendFloatingMultiSelection(view.videoID());
+    else
+        select(view.videoID());
+}
+
+void VideoHosting::apply(const QList<FloatingVideo> &videos,
+                         const std::optional<QString> &actionName)
+{
+    m_slot.apply(videos, actionName);
+}
+
+Rect VideoHosting::frameFor(const FloatingVideo &video) const
+{
+    const MirvoTextView &textView = m_host.textView();
+    VideoGeometry::Context context;
+    context.containerWidth = textView.floatingLayoutWidth();
+    context.band = FloatingObjectsShared::contentBand(textView);
+    const FloatingVideoView *view = m_slot.view(video.id);
+    context.editingCaption = view && view->isEditingCaption();
+    context.hasReminder = showsReminderBadge(video);
+    return VideoGeometry::frame(video, context);
+}
+
+bool VideoHosting::showsReminderBadge(const FloatingVideo &video) const
+{
+    return video.isAudioOnly && m_host.textView().hasEnabledReminderAt(ReminderAnchor{
+                                    ReminderAnchor::Kind::floatingVideo, video.id, {}});
+}
+
+QString VideoHosting::mediaPathOf(const FloatingVideo &video) const
+{
+    return sidecarPath ? sidecarPath(video.id, video.fileExtension) : QString();
+}
+
+FloatingVideoView *VideoHosting::makeView(const FloatingVideo &video)
+{
+    FloatingVideoView *view = viewFactory ? viewFactory(video, *this) : nullptr;
+    if (!view)
+        return nullptr;
+    view->setFrame(frameFor(video));
+    view->setMediaPath(mediaPathOf(video));
+    return view;
+}
+
+void VideoHosting::updateView(FloatingVideoView &view, const FloatingVideo &video)
+{
+    view.apply(video);
+    view.setHasReminder(showsReminderBadge(video));
+    view.setMediaPath(mediaPathOf(video));
+}
+
+std::optional<QList<FloatingVideo>>
+VideoHosting::changed(const QUuid &id, const std::function<void(FloatingVideo &)> &change) const
+{
+    QList<FloatingVideo> videos = m_slot.records();
+    for (FloatingVideo &video : videos) {
+        if (video.id == id) {
+            change(video);
+            return videos;
+        }
+    }
+    return std::nullopt;
+}

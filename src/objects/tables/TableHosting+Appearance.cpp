@@ -1,0 +1,31 @@
+#include "objects/tables/TableHosting.h"
+
+#include "objects/checklists/ChecklistAppearance.h"
+#include "objects/hosting/FloatingObjectHost.h"
+
+void TableHosting::refreshFloatingTableAppearance()
+{
+    for (FloatingObjectView *view : m_slot.liveViews())
+        static_cast<FloatingTableView *>(view)->refreshAppearance();
+    m_host.updateFloatingExclusionPaths();
+}
+
+void TableHosting::refreshFloatingChecklistAppearance()
+{
+    for (FloatingObjectView *view : m_host.slot(FloatingKind::checklist).liveViews()) {
+        if (auto *checklist = dynamic_cast<ChecklistAppearance *>(view)) {
+            checklist->syncItemTextViews();
+            checklist->restyleCaptionEditor();
+        }
+        view->update();
+    }
+}
+
+void TableHosting::refreshFloatingObjectAppearance()
+{
+    refreshFloatingTableAppearance();
+    refreshFloatingChecklistAppearance();
+    for (const FloatingKind kind : {FloatingKind::contactCard, FloatingKind::linkPreview})
+        for (FloatingObjectView *view : m_host.slot(kind).liveViews())
+            view->update();
+}

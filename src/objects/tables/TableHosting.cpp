@@ -1,0 +1,192 @@
+#include "objects/tables/TableHosting.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/tables/PlainTableView.h"
+
+#include <cmath>
+
+namespace {
+
+bool tableFrameDiffers(const Rect &a, const Rect &b)
+{
+    constexpr double tolerance = FloatingTableView::frameTolerance;
+    return std::abs(a.minX() - b.minX()) > tolerance || std::abs(a.minY() - b.minY()) > tolerance ||
+           std::abs(a.width() - b.width()) > tolerance;
+}
+
+} // namespace
+
+TableHosting &TableHosting::install(FloatingObjectHost &host)
+{
+    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingTable>());
+    Slot &installed = *slot;
+    host.installSlot(std::move(slot));
+    auto *hosting = new TableHosting(host, installed);
+    Slot::Adapter adapter;
+    adapter.makeView = [hosting](const FloatingTable &table) {
+        return hosting->makeView(table);
+    };
+    // While the user handles a table its view keeps record and frame alike; the next
+    // reconcile after that brings both in line.
+    adapter.updateView = [](FloatingTableView &view, const FloatingTable &table) {
+        if (!view.holdsRecordAndFrame() && !(view.record() == table))
+            view.setRecord(table);
+    };
+    adapter.holdsFrame = [](FloatingTableView &view, const FloatingTable &) {
+        return view.holdsRecordAndFrame();
+    };
+    adapter.applyFrame = [hosting](FloatingTableView &view, const FloatingTable &table) {
+        hosting->placeView(view, table);
+    };
+    // Tables leave the content height to the others: only the wrap follows them.
+    adapter.finish = [&host] {
+        host.updateFloatingExclusionPaths();
+    };
+    installed.setAdapter(std::move(adapter));
+    installed.willRemoveRecords = [&host](const QList<FloatingTable> &removed) {
+        FloatingFootnotes &footnotes = host.footnotes();
+        for (const FloatingTable &table : removed) {
+            if (table.footnoteID) {
+                footnotes.dismissBalloonIfShowing(*table.footnoteID);
+                footnotes.removeFootnote(*table.footnoteID);
+            }
+        }
+    };
+    host.setDeleteSelectedRule(FloatingKind::table, [weak = QPointer(hosting)] {
+        const auto selected = weak ? weak->m_slot.selectedID() : std::nullopt;
+        return selected && weak->deleteTable(*selected);
+    });
+    return *hosting;
+}
+
+TableHosting *TableHosting::of(const FloatingObjectHost &host)
+{
+    return host.slot(FloatingKind::table)
+        .lifetime()
+        ->findChild<TableHosting *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TableHosting::TableHosting(FloatingObjectHost &host, Slot &slot)
+    : QObject(slot.lifetime()), m_host(host), m_slot(slot)
+{
+    viewFactory = [](const FloatingTable &table, TableHosting &hosting) -> FloatingTableView * {
+        return new PlainTableView(table, &hosting);
+    };
+}
+
+void TableHosting::apply(const QList<FloatingTable> &tables,
+                         const std::optional<QString> &actionName)
+{
+    m_slot.apply(tables, actionName);
+}
+
+void TableHosting::reload(const QList<FloatingTable> &tables)
+{
+    m_slot.reload(tables);
+}
+
+void TableHosting::floatingTableDidChange(const FloatingTable &table)
+{
+    m_slot.storeFromView(table);
+}
+
+Point TableHosting::clampedOrigin(Point proposed, Size size) const
+{
+    return FloatingObjectsShared::clampedOrigin(
+        proposed, {0, 0, std::max(size.width, 0.0), std::max(size.height, 0.0)},
+        FloatingObjectsShared::contentBand(m_host.textView()));
+}
+
+FloatingTableView *TableHosting::makeView(const FloatingTable &table)
+{
+    FloatingTableView *view = viewFactory ? viewFactory(table, *this) : nullptr;
+    if (!view)
+        return nullptr;
+    view->onChange = [weak = QPointer(this)](const FloatingTable &changed) {
+        if (weak)
+            weak->floatingTableDidChange(changed);
+    };
+    view->setFrame({table.x, table.y, FloatingTable::heldWidth(table.width), 120});
+    view->fitHeight();
+    const Rect made = view->frame();
+    view->setFrame({clampedOrigin(made.origin, made.size), made.size});
+    view->layoutToolbar();
+    return view;
+}
+
+void TableHosting::placeView(FloatingTableView &view, const FloatingTable &table)
+{
+    const double width = FloatingTable::heldWidth(table.width);
+    const Rect current = view.frame();
+    const Rect target{clampedOrigin({table.x, table.y}, {width, current.height()}),
+                      Size{width, current.height()}};
+    if (tableFrameDiffers(current, target)) {
+        view.setFrame(target);
+        view.update();
+    }
+    view.fitHeight();
+    view.layoutToolbar();
+}
+
+void TableHosting::moveView(FloatingTableView &view, Point proposedOrigin)
+{
+    const Rect frame = view.frame();
+    view.setFrame({clampedOrigin(proposedOrigin, frame.size), frame.size});
+    if (m_host.continueMultiDrag)
+        m_host.continueMultiDrag(view.objectID());
+    m_host.updateFloatingExclusionPaths();
+}
+
+void TableHosting::commitMove(FloatingTableView &view)
+{
+    const FloatingTable *found = m_slot.record(view.objectID());
+    if (!found)
+        return;
+    FloatingTable moved = *found;
+    moved.x = view.frame().minX();
+    moved.y = view.frame().minY();
+    update(moved, QStringLiteral("Move Table"));
+}
+
+void TableHosting::update(const FloatingTable &table, const QString &actionName)
+{
+    QList<FloatingTable> tables = m_slot.records();
+    for (FloatingTable &t : tables) {
+        if (t.id == table.id) {
+            t = table;
+            apply(tables, actionName);
+            return;
+        }
+    }
+}
+
+void TableHosting::select(const std::optional<QUuid> &id)
+{
+    m_host.select(FloatingKind::table, id);
+}
+
+bool TableHosting::deleteTable(const QUuid &id)
+{
+    const FloatingTable *found = m_slot.record(id);
+    if (!found || !m_host.confirmDeletion({m_slot.traits().deletionStatus(*found)}))
+        return found != nullptr;
+    // The question may have run its own event loop, in which the table may have gone.
+    if (!m_slot.record(id))
+        return true;
+    NoteUndo *undo = m_host.undoManager();
+    if (undo)
+        undo->beginGroup();
+    removeFootnoteFromFloatingTable(id);
+    QList<FloatingTable> kept = m_slot.records();
+    kept.removeIf([&](const FloatingTable &t) { return t.id == id; });
+    if (m_slot.selectedID() == id)
+        m_slot.setSelectedID(std::nullopt);
+    apply(kept, QStringLiteral("Delete Table"));
+    if (undo)
+        undo->endGroup();
+    return true;
+}

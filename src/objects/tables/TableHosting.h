@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/objects/FloatingTable.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/tables/FloatingTableView.h"
+
+#include <QtCore/QObject>
+#include <functional>
+
+class FloatingObjectHost;
+
+// Tables on a note's text view: the kind's slot with the table views, committing a new list
+// with undo, the tables' own reconciliation, a table changed by its view, footnotes of tables
+// and floating checklists, and the appearance refresh the note runs after a font or colour
+// change. The views are made by `viewFactory`: the plain grid until the full table view
+// replaces it.
+class TableHosting final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Slot = FloatingKindSlot<FloatingTable, FloatingTableView>;
+    using ViewFactory = std::function<FloatingTableView *(const FloatingTable &, TableHosting &)>;
+
+    // Installs the kind on the host; the hosting lives as long as its slot.
+    static TableHosting &install(FloatingObjectHost &host);
+    // None once another slot took the kind's place.
+    static TableHosting *of(const FloatingObjectHost &host);
+
+    Slot &slot() const { return m_slot; }
+    FloatingObjectHost &host() const { return m_host; }
+    ViewFactory viewFactory;
+
+    // An equal list does nothing; otherwise one undo step that puts the old list back through
+    // this same path under the same name, then the change callback.
+    void apply(const QList<FloatingTable> &tables,
+               const std::optional<QString> &actionName = std::nullopt);
+    // The note's list without undo or callback; the views follow.
+    void reload(const QList<FloatingTable> &tables);
+    // A view's own change: stored and reported, no undo (the view registered it).
+    void floatingTableDidChange(const FloatingTable &table);
+
+    // Where a view of the given size goes for a proposed origin, inside the band objects may
+    // lie in.
+    Point clampedOrigin(Point proposed, Size size) const;
+    // A stand-in view's gestures: a live step moves the frame only; the end stores it.
+    void moveView(FloatingTableView &view, Point proposedOrigin);
+    void commitMove(FloatingTableView &view);
+    // A changed record from a view, as one named step.
+    void update(const FloatingTable &table, const QString &actionName);
+    void select(const std::optional<QUuid> &id);
+    bool deleteTable(const QUuid &id);
+
+    // Footnotes (TableHosting+Footnotes.cpp): each one undo group holding the footnote and the
+    // record change; a new footnote's balloon opens on the next turn.
+    void insertFootnoteForFloatingTable(const QUuid &id);
+    void removeFootnoteFromFloatingTable(const QUuid &id);
+    void insertFootnoteForFloatingChecklist(const QUuid &id);
+    void removeFootnoteFromFloatingChecklist(const QUuid &id);
+
+    // Appearance (TableHosting+Appearance.cpp): tables re-apply the note's font and colours;
+    // checklists rebuild their rows and caption; contact cards and link previews redraw.
+    void refreshFloatingTableAppearance();
+    void refreshFloatingChecklistAppearance();
+    void refreshFloatingObjectAppearance();
+
+private:
+    TableHosting(FloatingObjectHost &host, Slot &slot);
+    FloatingTableView *makeView(const FloatingTable &table);
+    void placeView(FloatingTableView &view, const FloatingTable &table);
+
+    FloatingObjectHost &m_host;
+    Slot &m_slot;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "editor/NoteUndo.h"
+#include "objects/hosting/FloatingFootnotes.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPointer>
+
+// The note's footnotes as the footnote controller keeps them: each one made or removed is a
+// change of the note's history, and the balloons asked for are recorded.
+class UndoableFootnotes final : public FloatingFootnotes
+{
+public:
+    std::optional<QUuid> createFootnote() override
+    {
+        const QUuid id = QUuid::createUuid();
+        ids.append(id);
+        if (history)
+            history->registerChange([this, id] { ids.removeOne(id); },
+                                    [this, id] { ids.append(id); });
+        return id;
+    }
+    void removeFootnote(const QUuid &id) override
+    {
+        if (!ids.removeOne(id))
+            return;
+        if (history)
+            history->registerChange([this, id] { ids.append(id); },
+                                    [this, id] { ids.removeOne(id); });
+    }
+    void presentBalloon(const QUuid &id) override { balloons.append(id); }
+    void dismissBalloonIfShowing(const QUuid &id) override { dismissed.append(id); }
+
+    // The note's history the changes go to; none registers nothing.
+    QPointer<NoteUndo> history;
+    QList<QUuid> ids;
+    QList<QUuid> balloons;
+    QList<QUuid> dismissed;
+};

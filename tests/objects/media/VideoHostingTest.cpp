@@ -1,0 +1,306 @@
+#include "FakeMediaPlayer.h"
+#include "HostingTestSupport.h"
+#include "UndoableFootnotes.h"
+#include "editor/clipboard/ClipboardFormats.h"
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "objects/media/FloatingAudioControlsView.h"
+#include "objects/media/MediaFileMimeData.h"
+#include "objects/media/PlainVideoView.h"
+#include "objects/media/VideoHosting.h"
+#include "platform/desktop/AlertRequest.h"
+#include "platform/process/PrivateTemporaryRoot.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The note's stored files in a temporary folder, its private root beside them.
+class MediaTestServices final : public AttachmentIntakeServices
+{
+public:
+    MediaTestServices() : m_small(m_folder.path() + u"/runtime/Mirvo")
+    {
+        QDir().mkpath(attachmentFolder());
+    }
+    std::optional<QUuid> noteID(const MirvoTextView &) const override { return std::nullopt; }
+    MirvoTextView *editorShowingNote(const QUuid &) const override { return nullptr; }
+    bool isSealedNote(const QUuid &) const override { return false; }
+    QString attachmentFilePath(const QUuid &id, const QString &extension) const override
+    {
+        return attachmentFolder() + u'/' + id.toString(QUuid::WithoutBraces).toUpper() + u'.' +
+               extension;
+    }
+    QString attachmentFolder() const override { return m_folder.path() + u"/Attachments"; }
+    const PrivateTemporaryRoot &smallTemporaryRoot() const override { return m_small; }
+    const PrivateTemporaryRoot &largeTemporaryRoot() const override { return m_small; }
+    bool addCaptionOnDrop() const override { return false; }
+    void presentAlert(const AlertRequest &) override {}
+
+private:
+    QTemporaryDir m_folder;
+    PrivateTemporaryRoot m_small;
+};
+
+class VideoHostingTest : public ::testing::Test
+{
+protected:
+    VideoHostingTest()
+    {
+        area.setWidgetResizable(true);
+        area.resize(700, 500);
+        view = new MirvoTextView;
+        view->setScheduler(scheduler);
+        view->setIntakeServices(services);
+        area.setWidget(view);
+        area.show();
+        footnotes.history = &undo();
+        host().setFootnotes(&footnotes);
+        hosting().playerFactory = [this](const QString &, QObject *parent) -> MediaPlayer * {
+            auto *player = new FakeMediaPlayer(parent);
+            players.append(player);
+            return player;
+        };
+        view->confirmFloatingObjectDeletion =
+            [this](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
+                questions.append(statuses);
+                return confirmDeletion;
+            };
+    }
+
+    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
+    VideoHosting &hosting() const { return *VideoHosting::of(host()); }
+    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    PlainVideoView *viewOf(const FloatingVideo &video) const
+    {
+        return static_cast<PlainVideoView *>(hosting().slot().view(video.id));
+    }
+
+    FloatingVideo clip(bool audio, bool withFile = true)
+    {
+        FloatingVideo video;
+        video.id = QUuid::createUuid();
+        video.isAudioOnly = audio;
+        video.fileExtension = audio ? QStringLiteral("wav") : QStringLiteral("mp4");
+        video.filename = audio ? QStringLiteral("Interview.wav") : QStringLiteral("Harbour.mp4");
+        video.naturalWidth = 1920;
+        video.naturalHeight = 1080;
+        video.x = 60;
+        video.y = 80;
+        if (withFile)
+            writeFile(video, QByteArray(2048, 'a'));
+        return video;
+    }
+    void writeFile(const FloatingVideo &video, const QByteArray &bytes) const
+    {
+        QFile file(services->attachmentFilePath(video.id, video.fileExtension));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    ManualScheduler scheduler;
+    std::shared_ptr<MediaTestServices> services = std::make_shared<MediaTestServices>();
+    UndoableFootnotes footnotes;
+    QScrollArea area;
+    MirvoTextView *view;
+    QList<FakeMediaPlayer *> players;
+    QList<QList<FloatingObjectDeletionAttachmentStatus>> questions;
+    bool confirmDeletion = true;
+};
+
+TEST_F(VideoHostingTest, FramesFollowTheGeometryOfTheTextColumn)
+{
+    const FloatingVideo video = clip(false);
+    hosting().slot().reload({video});
+    PlainVideoView *made = viewOf(video);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->frame(), hosting().frameFor(video));
+    EXPECT_EQ(made->frame().minX(), video.x - 8);
+    EXPECT_EQ(made->frame().width(), 376);
+    // A video view plays nothing yet; an audio view gets its player and bar.
+    EXPECT_TRUE(players.isEmpty());
+    const FloatingVideo audio = clip(true);
+    hosting().slot().reload({video, audio});
+    ASSERT_EQ(players.size(), 1);
+    EXPECT_EQ(viewOf(audio)->audioControls()->player(), players[0]);
+}
+
+TEST_F(VideoHostingTest, AFileThatArrivesLaterGetsItsPlayer)
+{
+    const FloatingVideo audio = clip(true, false);
+    hosting().slot().reload({audio});
+    EXPECT_EQ(viewOf(audio)->player(), nullptr);
+    writeFile(audio, QByteArray(16, 'a'));
+    hosting().slot().reconcile();
+    EXPECT_NE(viewOf(audio)->player(), nullptr);
+}
+
+TEST_F(VideoHostingTest, AnUnchangedGestureRegistersNothing)
+{
+    const FloatingVideo video = clip(false);
+    hosting().slot().reload({video});
+    PlainVideoView &made = *viewOf(video);
+    hosting().beginGesture(made);
+    hosting().moveLive(made, made.frame().origin);
+    hosting().endGesture(made);
+    EXPECT_FALSE(undo().canUndo());
+    hosting().apply({video});
+    EXPECT_FALSE(undo().canUndo());
+}
+
+TEST_F(VideoHostingTest, AResizeAndItsMoveAreOneStep)
+{
+    for (const bool audio : {false, true}) {
+        FloatingVideo video = clip(audio);
+        // Room to grow to the left.
+        video.x = 200;
+        hosting().slot().reload({video});
+        PlainVideoView &made = *viewOf(video);
+        const Rect start = made.frame();
+        hosting().beginGesture(made);
+        hosting().resizeLive(made, VideoHosting::Corner::se, 300, start);
+        EXPECT_EQ(made.frame().minX(), start.minX());
+        hosting().resizeLive(made, VideoHosting::Corner::nw, 320, start);
+        // The opposite corner stays.
+        EXPECT_EQ(made.frame().maxX(), start.maxX());
+        EXPECT_EQ(made.frame().maxY(), start.maxY());
+        hosting().moveLive(made, {made.frame().minX(), made.frame().minY() + 20});
+        hosting().endGesture(made);
+        endHostingUndoStep();
+
+        const FloatingVideo &stored = hosting().slot().records()[0];
+        EXPECT_EQ(stored.widthPoints, 320);
+        EXPECT_EQ(stored.y, made.frame().minY() + 8);
+        EXPECT_EQ(undo().undoActionName(), audio ? "Move Audio" : "Move Video");
+        undo().undo();
+        EXPECT_EQ(hosting().slot().records(), QList{video});
+        EXPECT_EQ(viewOf(video)->frame(), start);
+        undo().removeAll();
+    }
+}
+
+TEST_F(VideoHostingTest, CopyingOfferTheFileAndItsStrings)
+{
+    FloatingVideo audio = clip(true);
+    audio.isOutlined = true;
+    audio.filename = QStringLiteral("../../x.wav");
+    hosting().slot().reload({audio});
+    ASSERT_TRUE(hosting().copy(audio.id));
+
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->urls().size(), 1);
+    const QString staged = data->urls()[0].toLocalFile();
+    EXPECT_TRUE(staged.startsWith(services->smallTemporaryRoot().path() + u'/'))
+        << staged.toStdString();
+    EXPECT_FALSE(staged.contains(u"/../"));
+    EXPECT_TRUE(QFileInfo(staged).isFile());
+    EXPECT_EQ(QFileInfo(staged).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    EXPECT_EQ(data->data(QString(ClipboardFormats::fileAttachmentFilename)), "../../x.wav");
+    EXPECT_EQ(data->data(QString(ClipboardFormats::floatingVideoOutlined)), "1");
+    EXPECT_FALSE(data->hasFormat(QString(ClipboardFormats::floatingVideoCaption)));
+    EXPECT_FALSE(data->hasFormat(QString(ClipboardFormats::floatingVideoWidth)));
+    // The bytes come under the type the name gives, read only now.
+    const QString type = MediaFileMimeData(staged, audio.filename).fileType();
+    ASSERT_TRUE(type.startsWith(u"audio/")) << type.toStdString();
+    EXPECT_EQ(data->data(type), QByteArray(2048, 'a'));
+
+    // A missing file copies nothing.
+    FloatingVideo gone = clip(true, false);
+    hosting().slot().reload({audio, gone});
+    EXPECT_FALSE(hosting().copy(gone.id));
+}
+
+TEST_F(VideoHostingTest, LargeFilesGoOutAsURLsOnly)
+{
+    const FloatingVideo video = clip(false);
+    const QString path = services->attachmentFilePath(video.id, video.fileExtension);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(16'777'217));
+    file.close();
+    MediaFileMimeData large(path, video.filename);
+    EXPECT_FALSE(large.fileType().isEmpty());
+    EXPECT_FALSE(large.hasFormat(large.fileType()));
+    EXPECT_TRUE(large.data(large.fileType()).isEmpty());
+}
+
+TEST_F(VideoHostingTest, DeletingAsksOnlyForAFootnoteAndIsOneStep)
+{
+    const FloatingVideo plain = clip(false);
+    hosting().slot().reload({plain});
+    view->confirmFloatingObjectDeletion = nullptr;
+    hosting().deleteVideo(plain.id);
+    EXPECT_TRUE(hosting().slot().records().isEmpty());
+    EXPECT_EQ(viewOf(plain), nullptr);
+
+    view->confirmFloatingObjectDeletion =
+        [this](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
+            questions.append(statuses);
+            return confirmDeletion;
+        };
+    FloatingVideo noted = clip(true);
+    hosting().slot().reload({noted});
+    hosting().insertFootnote(noted.id);
+    endHostingUndoStep();
+    noted = hosting().slot().records()[0];
+    ASSERT_TRUE(noted.footnoteID);
+
+    confirmDeletion = false;
+    hosting().deleteVideo(noted.id);
+    EXPECT_EQ(hosting().slot().records(), QList{noted});
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0][0].hasFootnote);
+
+    confirmDeletion = true;
+    hosting().deleteVideo(noted.id);
+    endHostingUndoStep();
+    EXPECT_TRUE(hosting().slot().records().isEmpty());
+    EXPECT_TRUE(footnotes.ids.isEmpty());
+    EXPECT_EQ(undo().undoActionName(), "Delete Video");
+    undo().undo();
+    EXPECT_EQ(hosting().slot().records(), QList{noted});
+    EXPECT_EQ(footnotes.ids, QList{*noted.footnoteID});
+}
+
+TEST_F(VideoHostingTest, ACaptionIsStoredAndWidensTheFrame)
+{
+    const FloatingVideo video = clip(false);
+    hosting().slot().reload({video});
+    PlainVideoView &made = *viewOf(video);
+    const double before = made.frame().height();
+    made.beginCaptionEditing();
+    EXPECT_EQ(made.frame().height(), before + 26);
+    QLineEdit *editor = made.findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Harbour at dawn"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    endHostingUndoStep();
+    EXPECT_EQ(hosting().slot().records()[0].caption, "Harbour at dawn");
+    EXPECT_EQ(made.frame().height(), before + 26);
+    EXPECT_TRUE(undo().canUndo());
+}
+
+TEST_F(VideoHostingTest, SelectingNoneLeavesOtherKindsAlone)
+{
+    const FloatingVideo video = clip(false);
+    hosting().slot().reload({video});
+    hosting().select(video.id);
+    EXPECT_TRUE(viewOf(video)->isSelected());
+    hosting().select(std::nullopt);
+    EXPECT_FALSE(viewOf(video)->isSelected());
+    // A removed view's player is paused as it goes.
+    const FloatingVideo audio = clip(true);
+    hosting().slot().reload({audio});
+    players.last()->play();
+    hosting().slot().reload({});
+    EXPECT_EQ(players.last()->state(), MediaPlayer::State::paused);
+}
+
+} // namespace

@@ -1,0 +1,289 @@
+#include "HostingTestSupport.h"
+#include "UndoableFootnotes.h"
+#include "model/objects/FloatingChecklist.h"
+#include "objects/tables/PlainTableView.h"
+#include "objects/tables/TableHosting.h"
+
+#include <QtWidgets/QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A table view whose layout needs a height the test chooses, and which tells when it was
+// torn down.
+class SizedTableView final : public FloatingTableView
+{
+public:
+    SizedTableView(const FloatingTable &record, double needs)
+        : FloatingTableView(record), needs(needs)
+    {}
+    bool isInTableGesture() const override { return inGesture; }
+    bool hasActiveEditor() const override { return false; }
+    bool isEditingCaption() const override { return false; }
+    double requiredHeight() const override { return needs; }
+    void clearLayoutCache() override {}
+
+    double needs;
+    bool inGesture = false;
+    int *teardowns = nullptr;
+
+protected:
+    void endEditingForRemoval() override
+    {
+        if (teardowns)
+            ++*teardowns;
+    }
+};
+
+FloatingTable tableAt(double x, double y)
+{
+    FloatingTable table;
+    table.id = QUuid::createUuid();
+    table.x = x;
+    table.y = y;
+    table.columns = {TableColumn{QUuid::createUuid(), QStringLiteral("Name"), {}}};
+    table.rows = {TableRow{QUuid::createUuid(), {TableCell{QStringLiteral("Ada"), {}}}, {}}};
+    return table;
+}
+
+class TableHostingTest : public ::testing::Test
+{
+protected:
+    TableHostingTest()
+    {
+        area.setWidgetResizable(true);
+        area.resize(700, 500);
+        view = new MirvoTextView;
+        view->setScheduler(scheduler);
+        area.setWidget(view);
+        area.show();
+        footnotes.history = &undo();
+        host().setFootnotes(&footnotes);
+        hosting().slot().onChange = [this](const QList<FloatingTable> &tables) {
+            reported.append(tables);
+        };
+    }
+
+    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
+    TableHosting &hosting() const { return *TableHosting::of(host()); }
+    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    FloatingTableView *viewOf(const FloatingTable &table) const
+    {
+        return hosting().slot().view(table.id);
+    }
+
+    ManualScheduler scheduler;
+    UndoableFootnotes footnotes;
+    QScrollArea area;
+    MirvoTextView *view;
+    QList<QList<FloatingTable>> reported;
+};
+
+TEST_F(TableHostingTest, EqualListsRegisterNothingAndReportNothing)
+{
+    hosting().apply({});
+    const FloatingTable table = tableAt(60, 80);
+    hosting().reload({table});
+    hosting().apply({table}, QStringLiteral("Move Table"));
+    EXPECT_FALSE(undo().canUndo());
+    EXPECT_TRUE(reported.isEmpty());
+}
+
+TEST_F(TableHostingTest, UndoAndRedoRunThroughApplyUnderTheSameName)
+{
+    const FloatingTable table = tableAt(60, 80);
+    FloatingTable moved = table;
+    moved.y = 140;
+    hosting().reload({table});
+    hosting().apply({moved}, QStringLiteral("Move Table"));
+    endHostingUndoStep();
+    EXPECT_EQ(undo().undoActionName(), "Move Table");
+    ASSERT_EQ(reported.size(), 1);
+
+    undo().undo();
+    EXPECT_EQ(hosting().slot().records(), QList{table});
+    EXPECT_EQ(reported.last(), QList{table});
+    EXPECT_EQ(undo().redoActionName(), "Move Table");
+    undo().redo();
+    EXPECT_EQ(hosting().slot().records(), QList{moved});
+    EXPECT_EQ(undo().undoActionName(), "Move Table");
+
+    // Without a name the step is still there.
+    FloatingTable again = moved;
+    again.x = 90;
+    hosting().apply({again});
+    endHostingUndoStep();
+    EXPECT_TRUE(undo().canUndo());
+    EXPECT_EQ(hosting().slot().records(), QList{again});
+}
+
+TEST_F(TableHostingTest, FramesFollowRecordsOnlyBeyondHalfAPoint)
+{
+    const FloatingTable table = tableAt(60, 80);
+    hosting().reload({table});
+    FloatingTableView *made = viewOf(table);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->frame().minX(), 60);
+    EXPECT_EQ(made->frame().width(), 300);
+
+    FloatingTable nudged = table;
+    nudged.x = 60.4;
+    hosting().reload({nudged});
+    EXPECT_EQ(made->frame().minX(), 60);
+    nudged.x = 60.6;
+    hosting().reload({nudged});
+    EXPECT_EQ(made->frame().minX(), 60.6);
+    EXPECT_EQ(viewOf(table), made);
+}
+
+TEST_F(TableHostingTest, AShortTableGetsTheMinimumHeight)
+{
+    hosting().viewFactory = [](const FloatingTable &table, TableHosting &) {
+        return new SizedTableView(table, 40);
+    };
+    const FloatingTable table = tableAt(60, 80);
+    hosting().reload({table});
+    EXPECT_EQ(viewOf(table)->frame().height(), 56);
+
+    // A taller layout is followed once the view is placed again.
+    static_cast<SizedTableView *>(viewOf(table))->needs = 180;
+    hosting().slot().reconcile();
+    EXPECT_EQ(viewOf(table)->frame().height(), 180);
+}
+
+TEST_F(TableHostingTest, AnOpenCellEditorKeepsRecordAndFrameUntilEditingEnds)
+{
+    const FloatingTable table = tableAt(60, 80);
+    hosting().reload({table});
+    auto *grid = static_cast<PlainTableView *>(viewOf(table));
+    ASSERT_TRUE(grid->beginCellEditing(0, 0));
+
+    FloatingTable changed = table;
+    changed.x = 120;
+    changed.rows[0].cells[0].rawValue = QStringLiteral("Grace");
+    hosting().reload({changed});
+    EXPECT_EQ(grid->record(), table);
+    EXPECT_EQ(grid->frame().minX(), 60);
+
+    grid->cancelCellEditing();
+    hosting().reload({changed});
+    EXPECT_EQ(grid->record(), changed);
+    EXPECT_EQ(grid->frame().minX(), 120);
+}
+
+TEST_F(TableHostingTest, ACommittedCellEditIsOneNamedStep)
+{
+    const FloatingTable table = tableAt(60, 80);
+    hosting().reload({table});
+    auto *grid = static_cast<PlainTableView *>(viewOf(table));
+    ASSERT_TRUE(grid->beginCellEditing(0, 0));
+    QLineEdit *editor = grid->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Grace"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    endHostingUndoStep();
+    EXPECT_EQ(hosting().slot().records()[0].rows[0].cells[0].rawValue, "Grace");
+    EXPECT_EQ(grid->record().rows[0].cells[0].rawValue, "Grace");
+    EXPECT_EQ(undo().undoActionName(), "Edit Table");
+}
+
+TEST_F(TableHostingTest, AViewsOwnChangeIsStoredAndReportedWithoutUndo)
+{
+    const FloatingTable table = tableAt(60, 80);
+    hosting().reload({table});
+    FloatingTable edited = table;
+    edited.title = QStringLiteral("Guests");
+    viewOf(table)->onChange(edited);
+    EXPECT_EQ(hosting().slot().records(), QList{edited});
+    EXPECT_EQ(reported.last(), QList{edited});
+    EXPECT_FALSE(undo().canUndo());
+
+    // A table no longer in the list is dropped.
+    FloatingTable stranger = tableAt(0, 0);
+    hosting().floatingTableDidChange(stranger);
+    EXPECT_EQ(hosting().slot().records(), QList{edited});
+}
+
+TEST_F(TableHostingTest, ARemovedTableLosesItsViewAfterItsEditingEnds)
+{
+    int teardowns = 0;
+    hosting().viewFactory = [&](const FloatingTable &table, TableHosting &) {
+        auto *made = new SizedTableView(table, 100);
+        made->teardowns = &teardowns;
+        return made;
+    };
+    const FloatingTable table = tableAt(60, 80);
+    hosting().reload({table});
+    ASSERT_NE(viewOf(table), nullptr);
+    hosting().reload({});
+    EXPECT_EQ(viewOf(table), nullptr);
+    EXPECT_EQ(teardowns, 1);
+}
+
+TEST_F(TableHostingTest, ATableFootnoteIsOneStepWithItsLink)
+{
+    const FloatingTable table = tableAt(60, 80);
+    hosting().reload({table});
+    hosting().insertFootnoteForFloatingTable(table.id);
+    ASSERT_EQ(footnotes.ids.size(), 1);
+    const QUuid footnote = footnotes.ids[0];
+    EXPECT_EQ(viewOf(table)->footnoteID(), footnote);
+    EXPECT_EQ(hosting().slot().records()[0].footnoteID, footnote);
+    EXPECT_TRUE(footnotes.balloons.isEmpty());
+    scheduler.runDue();
+    EXPECT_EQ(footnotes.balloons, QList{footnote});
+    endHostingUndoStep();
+    EXPECT_EQ(undo().undoActionName(), "Insert Footnote");
+
+    undo().undo();
+    EXPECT_TRUE(footnotes.ids.isEmpty());
+    EXPECT_EQ(hosting().slot().records()[0].footnoteID, std::nullopt);
+    EXPECT_FALSE(undo().canUndo());
+}
+
+TEST_F(TableHostingTest, RemovingAFootnoteTakesBothAwayAndNeedsOne)
+{
+    const FloatingTable table = tableAt(60, 80);
+    hosting().reload({table});
+    hosting().removeFootnoteFromFloatingTable(table.id);
+    hosting().removeFootnoteFromFloatingTable(QUuid::createUuid());
+    EXPECT_FALSE(undo().canUndo());
+
+    hosting().insertFootnoteForFloatingTable(table.id);
+    endHostingUndoStep();
+    const QUuid footnote = footnotes.ids.value(0);
+    hosting().removeFootnoteFromFloatingTable(table.id);
+    endHostingUndoStep();
+    EXPECT_EQ(undo().undoActionName(), "Remove Footnote");
+    EXPECT_TRUE(footnotes.ids.isEmpty());
+    EXPECT_EQ(footnotes.dismissed, QList{footnote});
+    EXPECT_EQ(viewOf(table)->footnoteID(), std::nullopt);
+    undo().undo();
+    EXPECT_EQ(footnotes.ids, QList{footnote});
+    EXPECT_EQ(hosting().slot().records()[0].footnoteID, footnote);
+}
+
+TEST_F(TableHostingTest, AChecklistFootnoteIsOneStepWithItsLink)
+{
+    FloatingChecklist checklist;
+    checklist.id = QUuid::createUuid();
+    auto &checklists = host().recordSlot<FloatingChecklist>();
+    checklists.reload({checklist});
+    hosting().insertFootnoteForFloatingChecklist(checklist.id);
+    ASSERT_EQ(footnotes.ids.size(), 1);
+    EXPECT_EQ(checklists.records()[0].footnoteID, footnotes.ids[0]);
+    endHostingUndoStep();
+    undo().undo();
+    EXPECT_TRUE(footnotes.ids.isEmpty());
+    EXPECT_EQ(checklists.records()[0].footnoteID, std::nullopt);
+}
+
+TEST_F(TableHostingTest, TheNotesTablesArriveThroughTheBridge)
+{
+    NoteRecord note;
+    note.floatingTables = {tableAt(60, 80)};
+    host().loadFrom(note);
+    EXPECT_NE(viewOf(note.floatingTables[0]), nullptr);
+}
+
+} // namespace
