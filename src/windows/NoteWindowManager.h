@@ -368,6 +368,8 @@ public:
     // A full-width divider at the first free place of the note's visible text; one undo step.
     // Nothing happens when the note has no open editor.
     void insertDivider(const QUuid &noteID);
+    // A 200 × 100 text box at a free spot of the note's visible text, selected; one undo step.
+    void insertTextBox(const QUuid &noteID);
     // Where a new floating object of the size goes: a free spot in the visible part of the
     // text, kept inside the content area, in the text view's coordinates.
     static Point insertionOrigin(const MirvoTextView &textView, const Size &size);
