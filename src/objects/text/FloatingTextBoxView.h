@@ -84,9 +84,6 @@ public:
     std::unique_ptr<QMenu> makeContextMenu(const QPointF &point, bool toggles = false);
     void copyText() const;
 
-    // Pointer state (FloatingTextBoxView+Pointer.cpp).
-    bool isPressed() const { return m_press.has_value(); }
-
     // FloatingObjectView
     QRectF bodyRect() const override;
     QWidget *hitTest(const QPointF &point) override;

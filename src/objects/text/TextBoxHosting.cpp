@@ -85,7 +85,11 @@ TextBoxHosting *TextBoxHosting::of(const FloatingObjectHost &host)
 
 TextBoxHosting::TextBoxHosting(FloatingObjectHost &host, Slot &slot)
     : QObject(slot.lifetime()), m_host(host), m_textView(host.textView()), m_slot(slot)
-{}
+{
+    // The boxes draw in the note's text colour.
+    connect(&host, &FloatingObjectHost::foregroundHexChanged, this,
+            &TextBoxHosting::refreshAppearance);
+}
 
 FloatingTextBoxView *TextBoxHosting::makeView(const FloatingTextBox &record)
 {

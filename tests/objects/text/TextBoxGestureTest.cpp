@@ -139,3 +139,49 @@ TEST(TextBoxGestureTest, ALinkingBoxCarriesTheObjectsWhoseCentresLieInItsBody)
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Text Box"));
     EXPECT_EQ(positionOf(inside.id), (Point{inside.x, inside.y}));
 }
+
+TEST(TextBoxGestureTest, CtrlClickTogglesTheMultiSelectionAndAPlainClickCollapsesIt)
+{
+    TextBoxFixture f;
+    const FloatingTextBox first = TextBoxFixture::boxAt(40, 40);
+    const FloatingTextBox second = TextBoxFixture::boxAt(40, 300);
+    f.add({first, second});
+    FloatingTextBoxView &a = *f.viewOf(first.id);
+    FloatingTextBoxView &b = *f.viewOf(second.id);
+    f.press(bodyCentre(a), Qt::ControlModifier);
+    f.release(bodyCentre(a), Qt::ControlModifier);
+    f.press(bodyCentre(b), Qt::ControlModifier);
+    f.release(bodyCentre(b), Qt::ControlModifier);
+    EXPECT_EQ(f.view->floatingMultiSelectedIDs(), (QSet<QUuid>{first.id, second.id}));
+    EXPECT_TRUE(a.isSelected() && b.isSelected());
+
+    // A drag of one member takes the other along in one step.
+    const Point before = origin(b);
+    f.drag(bodyCentre(a), bodyCentre(a) + QPointF(20, 0));
+    EXPECT_EQ(origin(b), (Point{before.x + 20, before.y}));
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Move Items"));
+
+    // A click without a move selects the pressed box alone at the release.
+    f.press(bodyCentre(b));
+    EXPECT_TRUE(a.isSelected());
+    f.release(bodyCentre(b));
+    EXPECT_TRUE(f.view->floatingMultiSelectedIDs().isEmpty());
+    EXPECT_FALSE(a.isSelected());
+    EXPECT_TRUE(b.isSelected());
+}
+
+TEST(TextBoxGestureTest, AClickOnAnEmptyBoxTypesAndOneWithTextOnlySelects)
+{
+    TextBoxFixture f;
+    FloatingTextBox empty = TextBoxFixture::boxAt(40, 40);
+    FloatingTextBox written = TextBoxFixture::boxAt(40, 300);
+    written.text = QStringLiteral("Text");
+    f.add({empty, written});
+    f.press(bodyCentre(*f.viewOf(written.id)));
+    f.release(bodyCentre(*f.viewOf(written.id)));
+    EXPECT_TRUE(f.viewOf(written.id)->isSelected());
+    EXPECT_FALSE(f.viewOf(written.id)->isEditingMode());
+    f.press(bodyCentre(*f.viewOf(empty.id)));
+    f.release(bodyCentre(*f.viewOf(empty.id)));
+    EXPECT_TRUE(f.viewOf(empty.id)->isEditingMode());
+}

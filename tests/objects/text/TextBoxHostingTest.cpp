@@ -3,6 +3,8 @@
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxFontSliderView.h"
 
+#include <QtGui/QPainter>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QSlider>
 #include <gtest/gtest.h>
 #include <limits>
@@ -250,4 +252,29 @@ TEST(TextBoxHostingTest, DeleteAsksForAFootnoteAndTakesItAlongInOneStep)
     f.undo().undo();
     EXPECT_EQ(f.slot().records().size(), 1);
     EXPECT_EQ(f.record().footnoteID, box.footnoteID);
+}
+
+TEST(TextBoxHostingTest, BoxesBehindTheTextAreFoundInnermostFirst)
+{
+    TextBoxFixture f;
+    FloatingTextBox outer = TextBoxFixture::boxAt(40, 40, 400, 300);
+    FloatingTextBox inner = TextBoxFixture::boxAt(100, 100, 100, 80);
+    FloatingTextBox front = TextBoxFixture::boxAt(40, 500);
+    outer.isBehindText = inner.isBehindText = true;
+    f.add({outer, inner, front});
+    EXPECT_EQ(f.hosting->behindTextViewAt({120, 120}), f.viewOf(inner.id));
+    EXPECT_EQ(f.hosting->behindTextViewAt({60, 300}), f.viewOf(outer.id));
+    EXPECT_EQ(f.hosting->behindTextViewAt({60, 520}), nullptr) << "a box in front is no answer";
+    std::unique_ptr<QMenu> menu(f.view->behindTextBoxMenu({120, 120}));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Bring to Front"));
+
+    // Painted under the text: a faint tint, and with a background its border.
+    QImage paper(600, 400, QImage::Format_ARGB32_Premultiplied);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    f.hosting->paintBehindText(painter, QRectF(0, 0, 600, 400));
+    painter.end();
+    EXPECT_NE(paper.pixelColor(300, 250), QColor(Qt::white)) << "tinted";
+    EXPECT_EQ(paper.pixelColor(20, 20), QColor(Qt::white)) << "outside every box";
 }
