@@ -2,6 +2,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/text/TextBoxHosting.h"
 
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <benchmark/benchmark.h>
 
@@ -61,11 +62,12 @@ struct Note
     TextBoxHosting *hosting;
 };
 
-// One live step of dragging the linking box: its frame, the 20 views it carries and the text
-// re-wrapped around all of them.
+// One live step of dragging the linking box: its frame, the 20 views it carries and the text's
+// wrap around all of them; with the argument 1 also the note's visible part painted again.
 void BM_LinkingTextBoxDragStep(benchmark::State &state)
 {
     Note note;
+    QImage frame(700, 600, QImage::Format_ARGB32_Premultiplied);
     FloatingTextBoxView &carrier = *note.hosting->view(note.hosting->slot().records().at(0).id);
     note.hosting->beginGesture(carrier);
     const Point start = carrier.frame().origin;
@@ -74,10 +76,14 @@ void BM_LinkingTextBoxDragStep(benchmark::State &state)
         const int offset = step % 400 < 200 ? step % 200 : 200 - step % 200;
         ++step;
         note.hosting->moveLive(carrier, {start.x + offset % 40, start.y + offset});
+        if (state.range(0) == 1) {
+            note.textView.viewport()->render(&frame, {}, QRegion(0, 0, 700, 600));
+            benchmark::DoNotOptimize(frame.constBits());
+        }
     }
     note.hosting->endGesture(carrier, false);
 }
-BENCHMARK(BM_LinkingTextBoxDragStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinkingTextBoxDragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The reconciliation after a commit that left all 100 boxes as they were.
 void BM_ReconcileUnchangedTextBoxes(benchmark::State &state)
