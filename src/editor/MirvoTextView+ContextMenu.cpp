@@ -75,6 +75,8 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
         menu = linkContextMenu(point);
         if (!menu && keywordHit(point))
             menu = keywordContextMenu();
+        if (!menu && !characterIndexAt(point))
+            menu = behindTextBoxMenu(point);
         if (!menu && characterIndexAt(point)) {
             // On the text itself the menu offers the inline items; below it the note's panel opens.
             menu = new QMenu(this);

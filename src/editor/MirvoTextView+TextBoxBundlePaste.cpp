@@ -33,7 +33,7 @@ Point textBoxBundleSpot(const MirvoTextView &view, const FloatingTextBox &copied
 {
     using namespace TextBoxBundleGeometry;
     const FloatingObjectHost &host = view.floatingObjectHost();
-    const double inset = host.slotFor<FloatingTextBox>().traits().nudge.bodyInset;
+    const double inset = host.recordSlot<FloatingTextBox>().nudgeRule().bodyInset;
     const Size body = pastedSize(copied);
     const Size frame{body.width + 2 * inset, body.height + 2 * inset};
     const Point preferred = preferredOrigin(copied);

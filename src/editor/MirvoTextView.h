@@ -197,6 +197,10 @@ public:
     QMenu *linkContextMenu(const QPointF &point);
     // "Remove Keyword" alone, for a right click on the pill the caret lies inside.
     QMenu *keywordContextMenu();
+    // Text boxes (MirvoTextView+TextBoxes.cpp): the menu of the innermost box behind the text
+    // under a point, for a right click the text itself has no menu for; a new box.
+    QMenu *behindTextBoxMenu(const QPointF &point);
+    std::optional<QUuid> insertFloatingTextBox();
 
     // The link menu (MirvoTextView+LinkMenu.cpp). A hyperlink of the text: its target, the
     // whole run carrying it and that run's text.

@@ -102,7 +102,8 @@ void NoteWindowManager::showContextPanel(const QUuid &noteID, const QPoint &glob
         confirmDeleteNote(noteID, false);
     });
     contextPanelButton(*panel, tr("Close"), [this, noteID] { closeNote(noteID, true, true); });
-    // Until the insert grid exists, the one object a note can insert from here.
+    // Until the insert grid exists, the objects a note can insert from here.
+    contextPanelButton(*panel, tr("Insert Text Box"), [this, noteID] { insertTextBox(noteID); });
     contextPanelButton(*panel, tr("Insert Divider"), [this, noteID] { insertDivider(noteID); });
 
     panel->adjustSize();

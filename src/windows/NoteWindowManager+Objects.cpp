@@ -44,3 +44,9 @@ void NoteWindowManager::insertDivider(const QUuid &noteID)
     list.append(divider);
     dividers->applyFloatingDividers(list, QStringLiteral("Insert Divider"));
 }
+
+void NoteWindowManager::insertTextBox(const QUuid &noteID)
+{
+    if (MirvoTextView *textView = textViewOfWindow(window(noteID)))
+        textView->insertFloatingTextBox();
+}

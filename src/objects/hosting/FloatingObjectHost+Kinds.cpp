@@ -15,6 +15,7 @@
 #include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "objects/tables/TableHosting.h"
+#include "objects/text/TextBoxHosting.h"
 
 // Every kind gets a slot that carries its records, in kind order; a kind with a view of its own
 // then replaces its slot with one that makes its views.
@@ -72,5 +73,6 @@ void FloatingObjectHost::installDefaultSlots()
     LinkPreviewHosting::install(*this);
     NoteReferenceHosting::install(*this);
     TableHosting::install(*this);
+    TextBoxHosting::install(*this);
     VideoHosting::install(*this);
 }

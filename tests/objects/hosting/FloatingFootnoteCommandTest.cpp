@@ -2,6 +2,7 @@
 #include "model/objects/FloatingImage.h"
 #include "model/objects/FloatingTextBox.h"
 #include "objects/hosting/FloatingFootnotes.h"
+#include "objects/text/FloatingTextBoxView.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(FloatingFootnoteCommandTest, AnExistingFootnoteOpensOnceTheCommandIsDone)
     f.host().setFootnotes(&footnotes);
     const QUuid footnote = QUuid::createUuid();
     const FloatingTextBox box = textBox(footnote);
-    f.host().slotFor<FloatingTextBox>().reload({box});
+    f.host().slotFor<FloatingTextBox, FloatingTextBoxView>().reload({box});
     f.host().select(FloatingKind::textBox, box.id);
 
     EXPECT_TRUE(f.view->insertOrOpenFootnoteForSelection());
@@ -58,7 +59,7 @@ TEST(FloatingFootnoteCommandTest, AnObjectWithoutOneGetsANewFootnoteAsOneStep)
     BalloonFootnotes footnotes;
     f.host().setFootnotes(&footnotes);
     const FloatingTextBox box = textBox(std::nullopt);
-    auto &boxes = f.host().slotFor<FloatingTextBox>();
+    auto &boxes = f.host().slotFor<FloatingTextBox, FloatingTextBoxView>();
     boxes.reload({box});
     f.host().select(FloatingKind::textBox, box.id);
 

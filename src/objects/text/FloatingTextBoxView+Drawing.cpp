@@ -1,0 +1,124 @@
+#include "objects/text/FloatingTextBoxView.h"
+
+#include "model/objects/FloatingObjectPalette.h"
+#include "objects/text/FloatingTextBoxControlsView.h"
+#include "objects/text/TextBoxHost.h"
+#include "platform/desktop/Fonts.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+namespace {
+
+QColor withAlpha(QColor color, double alpha)
+{
+    color.setAlphaF(float(color.alphaF() * alpha));
+    return color;
+}
+
+QPainterPath roundedRect(const QRectF &rect, double radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+} // namespace
+
+std::optional<QColor> FloatingTextBoxView::overrideColor() const
+{
+    const std::optional<Rgb> own =
+        FloatingObjectColors::resolvedColor(m_record.customColorHex, m_record.colorTheme);
+    return own ? std::optional(own->toQColor()) : std::nullopt;
+}
+
+FloatingObjectPalette FloatingTextBoxView::objectPalette() const
+{
+    const std::optional<QColor> paper = m_host ? m_host->notePaperColor() : std::nullopt;
+    const std::optional<QColor> own = overrideColor();
+    return FloatingObjectPalette::forView(
+        {own ? std::optional(Rgb::fromQColor(*own)) : std::nullopt,
+         Rgb::fromQColor(floatingObjectAccentColor(*this)),
+         ObjectViewColors::NoteText{paper ? std::optional(Rgb::fromQColor(*paper)) : std::nullopt,
+                                    std::nullopt}});
+}
+
+QColor FloatingTextBoxView::paletteControlColor() const
+{
+    return objectPalette().control.toQColor();
+}
+
+void FloatingTextBoxView::paintObject(QPainter &painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = bodyRect();
+    if (!m_record.isBehindText) {
+        painter.save();
+        painter.setOpacity(painter.opacity() * (m_host ? m_host->noteTextOpacity() : 1.0));
+        if (m_record.hasBorder) {
+            const QPainterPath outline = roundedRect(body, 6);
+            painter.fillPath(outline, withAlpha(m_textColor, 0.06));
+            painter.setPen(QPen(withAlpha(m_textColor, 0.24), 1));
+            painter.drawPath(outline);
+        }
+        if (!m_editingTitle && m_record.title && !m_record.title->isEmpty()) {
+            drawTitleBand(painter);
+            const QRectF title = toWidget(titleRect());
+            if (title.width() > 0) {
+                painter.setFont(Fonts::system(15, QFont::DemiBold));
+                painter.setPen(withAlpha(m_textColor, 0.9));
+                painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                                 painter.fontMetrics().elidedText(*m_record.title, Qt::ElideRight,
+                                                                  int(title.width())));
+            }
+        }
+        const QRectF caption = toWidget(captionRect());
+        if (!m_editingCaption && m_record.caption && !m_record.caption->isEmpty() &&
+            caption.width() > 0 && caption.height() > 0) {
+            painter.setFont(Fonts::system(11));
+            painter.setPen(m_textColor);
+            const QString shown = painter.fontMetrics().elidedText(
+                QString(*m_record.caption).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                Qt::ElideRight, int(caption.width()) * 2);
+            painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, shown);
+        }
+        const QColor badgeColor = m_textColor;
+        for (const auto &badge : {reminderBadgeFrame(), footnoteBadgeFrame()}) {
+            if (!badge)
+                continue;
+            const QRectF square = toWidget(*badge);
+            painter.setPen(QPen(withAlpha(badgeColor, 0.6), 1));
+            painter.setBrush(withAlpha(badgeColor, 0.08));
+            painter.drawEllipse(square.adjusted(1, 1, -1, -1));
+            painter.setFont(Fonts::system(11, QFont::DemiBold));
+            painter.drawText(square, Qt::AlignCenter,
+                             badge == footnoteBadgeFrame() ? QStringLiteral("*")
+                                                           : QStringLiteral("!"));
+        }
+        painter.restore();
+    }
+    if (!isSelected())
+        return;
+    const QColor selection = objectPalette().selection.toQColor();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(selection, 1.5));
+    painter.drawPath(roundedRect(body.adjusted(-1, -1, 1, 1), 7));
+    for (const Corner corner : TextBoxGeometry::corners) {
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(toWidget(TextBoxGeometry::cornerSquare(this->body(), corner)));
+    }
+}
+
+void FloatingTextBoxView::drawTitleBand(QPainter &painter) const
+{
+    if (titleRect().height() <= 0)
+        return;
+    const QRectF body = bodyRect();
+    painter.save();
+    painter.setClipPath(roundedRect(body, 6));
+    painter.fillRect(QRectF(body.left(), body.top(), body.width(), 50),
+                     withAlpha(m_textColor, 0.05));
+    painter.restore();
+    painter.setPen(QPen(withAlpha(m_textColor, 0.1), 1));
+    painter.drawLine(QPointF(body.left(), body.top() + 50), QPointF(body.right(), body.top() + 50));
+}

@@ -1,0 +1,296 @@
+#include "objects/text/TextBoxHosting.h"
+
+#include "editor/MirvoTextView.h"
+#include "model/note/ReminderAnchor.h"
+#include "model/objects/FloatingObjectColorTheme.h"
+#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/text/FloatingTextBoxEditor.h"
+#include "platform/desktop/Fonts.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <algorithm>
+
+TextBoxHosting &TextBoxHosting::install(FloatingObjectHost &host)
+{
+    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingTextBox>());
+    Slot &installed = *slot;
+    host.installSlot(std::move(slot));
+    auto *hosting = new TextBoxHosting(host, installed);
+    Slot::Adapter adapter;
+    adapter.makeView = [hosting](const FloatingTextBox &record) {
+        return hosting->makeView(record);
+    };
+    adapter.updateView = [hosting](FloatingTextBoxView &view, const FloatingTextBox &record) {
+        view.update(record);
+        hosting->dress(view);
+    };
+    adapter.holdsFrame = [hosting](FloatingTextBoxView &view, const FloatingTextBox &record) {
+        return view.isDragging() || view.isResizing() ||
+               hosting->m_linkedInFlight.contains(record.id);
+    };
+    adapter.applyFrame = [hosting](FloatingTextBoxView &view, const FloatingTextBox &record) {
+        const Rect frame = hosting->frameFor(record);
+        if (!FloatingObjectsShared::rectsEqualRounded(frame, view.frame())) {
+            view.setFrame(frame);
+            view.QWidget::update();
+        }
+    };
+    adapter.finish = [hosting] {
+        hosting->restackViews();
+        hosting->refreshWrap();
+    };
+    installed.setAdapter(std::move(adapter));
+    // Deleting a multi-selection or everything takes the boxes' footnotes along too.
+    installed.willRemoveRecords = [&host](const QList<FloatingTextBox> &removed) {
+        FloatingFootnotes &footnotes = host.footnotes();
+        for (const FloatingTextBox &box : removed) {
+            if (box.footnoteID) {
+                footnotes.dismissBalloonIfShowing(*box.footnoteID);
+                footnotes.removeFootnote(*box.footnoteID);
+            }
+        }
+    };
+    installed.sweepEdits = [hosting](const FloatingKindSlotBase::EditSweep &sweep) {
+        for (FloatingObjectView *live : hosting->m_slot.liveViews()) {
+            auto *view = static_cast<FloatingTextBoxView *>(live);
+            if (!sweep.ending)
+                continue;
+            view->endCaptionEditing(true);
+            if (sweep.endLabelEditors)
+                view->endTitleEditing(true);
+            view->leaveEditingMode();
+        }
+    };
+    host.textView().setLayerPainter(
+        MirvoTextView::TextLayer::BehindTextBoxBackdrops,
+        [weak = QPointer(hosting)](QPainter &painter, const QRect &dirty) {
+            if (weak)
+                weak->paintBehindText(painter, dirty);
+        });
+    host.setDeleteSelectedRule(FloatingKind::textBox, [weak = QPointer(hosting)] {
+        return weak && weak->deleteSelected();
+    });
+    return *hosting;
+}
+
+TextBoxHosting *TextBoxHosting::of(const FloatingObjectHost &host)
+{
+    return host.slot(FloatingKind::textBox)
+        .lifetime()
+        ->findChild<TextBoxHosting *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TextBoxHosting::TextBoxHosting(FloatingObjectHost &host, Slot &slot)
+    : QObject(slot.lifetime()), m_host(host), m_textView(host.textView()), m_slot(slot)
+{
+    // The boxes draw in the note's text colour.
+    connect(&host, &FloatingObjectHost::foregroundHexChanged, this,
+            &TextBoxHosting::refreshAppearance);
+}
+
+FloatingTextBoxView *TextBoxHosting::makeView(const FloatingTextBox &record)
+{
+    auto *view = new FloatingTextBoxView(record, this, m_textView.scheduler());
+    dress(*view);
+    view->setFrame(frameFor(record));
+    return view;
+}
+
+void TextBoxHosting::dress(FloatingTextBoxView &view) const
+{
+    view.setTextColor(floatingObjectAccentColor(m_textView));
+    const double size = m_textView.baseFontSize() > 0 ? m_textView.baseFontSize() : 14;
+    view.setBaseFont(Fonts::sized(m_textView.document()->defaultFont(), size));
+}
+
+void TextBoxHosting::refreshAppearance()
+{
+    for (FloatingObjectView *live : m_slot.liveViews()) {
+        dress(*static_cast<FloatingTextBoxView *>(live));
+        live->update();
+    }
+}
+
+void TextBoxHosting::select(const std::optional<QUuid> &id)
+{
+    m_host.select(FloatingKind::textBox, id);
+}
+
+void TextBoxHosting::apply(const QList<FloatingTextBox> &records,
+                           const std::optional<QString> &actionName)
+{
+    m_slot.apply(records, actionName);
+}
+
+std::optional<QList<FloatingTextBox>>
+TextBoxHosting::changed(const QUuid &id, const std::function<void(FloatingTextBox &)> &change) const
+{
+    QList<FloatingTextBox> records = m_slot.records();
+    for (FloatingTextBox &record : records) {
+        if (record.id == id) {
+            change(record);
+            return records;
+        }
+    }
+    return std::nullopt;
+}
+
+// Geometry
+
+int TextBoxHosting::badgeCount(const FloatingTextBox &box) const
+{
+    if (box.isBehindText)
+        return 0;
+    return (hasEnabledReminder(box.id) ? 1 : 0) + (box.footnoteID ? 1 : 0);
+}
+
+Rect TextBoxHosting::frameFor(const FloatingTextBox &box) const
+{
+    return TextBoxGeometry::viewFrame(box, m_textView.floatingLayoutWidth(),
+                                      TextBoxGeometry::badgeStripWidth(badgeCount(box)),
+                                      FloatingObjectsShared::contentBand(m_textView));
+}
+
+Rect TextBoxHosting::constrainedFrame(const Rect &proposed, double badgeStrip) const
+{
+    return TextBoxGeometry::constrainedFrame(proposed, badgeStrip,
+                                             FloatingObjectsShared::contentBand(m_textView));
+}
+
+Rect TextBoxHosting::bodyFrame(const FloatingTextBoxView &view) const
+{
+    return TextBoxGeometry::bodyOfFrame(view.frame(), view.badgeStripWidth());
+}
+
+void TextBoxHosting::restackViews()
+{
+    QList<FloatingTextBoxView *> views;
+    for (FloatingObjectView *live : m_slot.liveViews())
+        views.append(static_cast<FloatingTextBoxView *>(live));
+    if (views.isEmpty()) {
+        m_zOrderSignature.clear();
+        return;
+    }
+    std::stable_sort(views.begin(), views.end(), [](const auto *a, const auto *b) {
+        return a->frame().width() * a->frame().height() < b->frame().width() * b->frame().height();
+    });
+    QList<QUuid> signature;
+    for (const FloatingTextBoxView *view : views)
+        signature.append(view->boxID());
+    if (signature == m_zOrderSignature)
+        return;
+    m_zOrderSignature = signature;
+    for (FloatingTextBoxView *view : views)
+        view->raise();
+    // The object being worked on stays reachable above the boxes.
+    if (const auto selected = m_host.selectedObject();
+        selected && selected->first != FloatingKind::textBox)
+        if (FloatingObjectView *other = m_host.liveView(selected->second))
+            other->raise();
+    raiseTitle();
+}
+
+void TextBoxHosting::raiseTitle()
+{
+    // The note's title strip stays above the boxes.
+    m_textView.raiseEmbeddedTitleViews();
+    m_textView.layoutEmbeddedTitle(m_textView.visibleTop());
+}
+
+void TextBoxHosting::paintBehindText(QPainter &painter, const QRectF &dirty) const
+{
+    if (m_slot.records().isEmpty())
+        return;
+    const QColor color = floatingObjectAccentColor(m_textView);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(painter.opacity() * m_textView.noteTextOpacity());
+    for (const FloatingTextBox &box : m_slot.records()) {
+        const FloatingTextBoxView *view = box.isBehindText ? m_slot.view(box.id) : nullptr;
+        if (!view)
+            continue;
+        const Rect body = view->body();
+        const QRectF inText(view->frame().minX() + body.minX(), view->frame().minY() + body.minY(),
+                            body.width(), body.height());
+        if (!inText.intersects(dirty))
+            continue;
+        QPainterPath path;
+        path.addRoundedRect(inText, 6, 6);
+        QColor fill = color;
+        fill.setAlphaF(0.06);
+        painter.fillPath(path, fill);
+        if (box.hasBorder) {
+            QColor stroke = color;
+            stroke.setAlphaF(0.35);
+            painter.setPen(QPen(stroke, 1));
+            painter.drawPath(path);
+        }
+    }
+    painter.restore();
+}
+
+FloatingTextBoxView *TextBoxHosting::behindTextViewAt(const QPointF &point) const
+{
+    FloatingTextBoxView *found = nullptr;
+    double foundArea = 0;
+    for (FloatingObjectView *live : m_slot.liveViews()) {
+        auto *view = static_cast<FloatingTextBoxView *>(live);
+        const Rect frame = view->frame();
+        const double area = frame.width() * frame.height();
+        if (view->record().isBehindText && TextBoxGeometry::holds(frame, Point::from(point)) &&
+            (!found || area < foundArea)) {
+            found = view;
+            foundArea = area;
+        }
+    }
+    return found;
+}
+
+// What the views read
+
+bool TextBoxHosting::hasEnabledReminder(const QUuid &boxID) const
+{
+    if (hasAnchoredReminder)
+        return hasAnchoredReminder(boxID);
+    return m_textView.hasEnabledReminderAt(
+        ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, boxID, {}});
+}
+
+double TextBoxHosting::noteTextOpacity() const
+{
+    return m_textView.noteTextOpacity();
+}
+
+std::optional<QColor> TextBoxHosting::notePaperColor() const
+{
+    return m_textView.notePaperColor();
+}
+
+NoteUndo *TextBoxHosting::undoManager() const
+{
+    return m_host.undoManager();
+}
+
+bool TextBoxHosting::leadsMultiSelection(const QUuid &boxID) const
+{
+    const QSet<QUuid> members = m_textView.floatingMultiSelectedIDs();
+    return members.size() >= 2 && members.contains(boxID);
+}
+
+void TextBoxHosting::openLink(const QString &destination)
+{
+    m_textView.activateLink(destination);
+}
+
+void TextBoxHosting::refreshWrap()
+{
+    m_host.refreshWrapAndContentHeight();
+}
+
+void TextBoxHosting::focusNote()
+{
+    m_textView.setFocus(Qt::OtherFocusReason);
+}
