@@ -4,10 +4,14 @@
 #include "objects/cards/ClickerHosting.h"
 #include "objects/cards/ContactCardHosting.h"
 #include "objects/cards/CountdownHosting.h"
+#include "objects/cards/FocusTimerHosting.h"
+#include "objects/cards/ProgressHosting.h"
+#include "objects/cards/ShortcutHosting.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
+#include "objects/mindmap/MindMapHosting.h"
 
 // Every kind gets a slot that carries its records, in kind order; a kind with a view of its own
 // then replaces its slot with one that makes its views.
@@ -59,4 +63,8 @@ void FloatingObjectHost::installDefaultSlots()
     ContactCardHosting::install(*this);
     CountdownHosting::install(*this);
     DividerHosting::install(*this);
+    FocusTimerHosting::install(*this);
+    MindMapHosting::install(*this);
+    ProgressHosting::install(*this);
+    ShortcutHosting::install(*this);
 }
