@@ -1,16 +1,53 @@
 #include "editor/MirvoTextView.h"
 
 #include "objects/cards/ClickerHosting.h"
+#include "objects/cards/FocusTimerHosting.h"
+#include "objects/cards/ProgressHosting.h"
+#include "objects/cards/ShortcutHosting.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/mindmap/MindMapHosting.h"
+
+namespace {
+
+// Runs the kind's insert with the keyboard on the text view; none while the kind has no
+// hosting of its own.
+template<class Hosting, class Insert>
+std::optional<QUuid> insertWith(MirvoTextView &view, Insert insert)
+{
+    Hosting *hosting = Hosting::of(view.floatingObjectHost());
+    if (!hosting)
+        return std::nullopt;
+    view.setFocus();
+    return insert(*hosting);
+}
+
+} // namespace
 
 std::optional<QUuid> MirvoTextView::insertFloatingClicker()
 {
-    ClickerHosting *hosting = ClickerHosting::of(floatingObjectHost());
-    if (!hosting)
-        return std::nullopt;
-    setFocus();
-    return hosting->insert();
+    return insertWith<ClickerHosting>(*this, [](ClickerHosting &h) { return h.insert(); });
+}
+
+std::optional<QUuid> MirvoTextView::insertFloatingFocusTimer()
+{
+    return insertWith<FocusTimerHosting>(*this, [](FocusTimerHosting &h) { return h.insert(); });
+}
+
+std::optional<QUuid> MirvoTextView::insertFloatingProgress(const FloatingProgress &templateRecord)
+{
+    return insertWith<ProgressHosting>(
+        *this, [&](ProgressHosting &h) { return h.insert(templateRecord); });
+}
+
+std::optional<QUuid> MirvoTextView::insertFloatingShortcut()
+{
+    return insertWith<ShortcutHosting>(*this, [](ShortcutHosting &h) { return h.insert(); });
+}
+
+std::optional<QUuid> MirvoTextView::insertFloatingMindMap()
+{
+    return insertWith<MindMapHosting>(*this, [](MindMapHosting &h) { return h.insert(); });
 }
 
 std::optional<QUuid> MirvoTextView::insertBlankFloatingCodeBlock(bool textBlock)

@@ -43,6 +43,7 @@ struct ReminderAnchor;
 class FloatingHitRouter;
 class FloatingObjectHost;
 struct FindBarTheme;
+struct FloatingProgress;
 class FloatingObjectView;
 class MirvoTextViewMutationObserver;
 class MirvoTitleCloseButton;
@@ -450,10 +451,16 @@ public:
 
     // Floating objects.
     FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
-    // The insert commands' note actions (MirvoTextView+InsertObjects.cpp): a new clicker, an
-    // empty code or text block, each at a free spot, selected, as one undo step. The text
-    // view takes the keyboard first. None while the kind has no hosting of its own.
+    // The insert commands' note actions (MirvoTextView+InsertObjects.cpp): a new clicker,
+    // focus timer, progress card (a copy of the template the setup sheet gives), shortcut
+    // card, mind map, or an empty code or text block, each at a free spot, selected, as one
+    // undo step. The text view takes the keyboard first. None while the kind has no hosting
+    // of its own.
     std::optional<QUuid> insertFloatingClicker();
+    std::optional<QUuid> insertFloatingFocusTimer();
+    std::optional<QUuid> insertFloatingProgress(const FloatingProgress &templateRecord);
+    std::optional<QUuid> insertFloatingShortcut();
+    std::optional<QUuid> insertFloatingMindMap();
     std::optional<QUuid> insertBlankFloatingCodeBlock(bool textBlock);
     // The note's code and text blocks as the code search reads them.
     QList<CodeSnippet> codeSnippetsForSearch() const;

@@ -15,6 +15,7 @@ protected:
         withObjects.floatingImages = {image};
         FloatingMindMap map;
         map.id = Identifier::make();
+        map.nodes = {MindMapNode{Identifier::make()}}; // a map holds its root once read
         withObjects.floatingMindMaps = {map};
         target = withObjects;
         other = note("other");

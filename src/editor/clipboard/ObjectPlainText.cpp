@@ -95,12 +95,8 @@ QString focusTimer(const FloatingFocusTimer &timer)
 
 QString progressLine(const FloatingProgress &progress)
 {
-    const ProgressAmounts amounts = ProgressAmounts::of(progress);
-    const bool whole = amounts.usesWholeNumbers();
-    const QLocale locale;
     return ObjectPlainText::progress(progress) + QStringLiteral(": ") +
-           amounts.formatted(amounts.current, whole, locale) + QStringLiteral(" / ") +
-           amounts.formatted(amounts.target, whole, locale);
+           ProgressAmounts::of(progress).reachedOfTarget(QLocale());
 }
 
 QString focusTimerLine(const FloatingFocusTimer &timer, Date now)

@@ -1,22 +1,130 @@
 #include "model/objects/FloatingFocusTimer.h"
 
+#include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double unreadInterval = std::numeric_limits<double>::quiet_NaN();
+
+auto timerDuration()
+{
+    return [](double seconds) {
+        return std::optional(FieldRules::finiteClamped(seconds, FloatingFocusTimer::minimumDuration,
+                                                       FloatingFocusTimer::minimumDuration,
+                                                       FloatingFocusTimer::maximumDuration));
+    };
+}
+
+auto timerCount(int low)
+{
+    return [low](int count) {
+        return std::optional(std::clamp(count, low, FloatingFocusTimer::maximumSessions));
+    };
+}
+
+auto timerCoordinate(double fallback)
+{
+    return [fallback](double value) {
+        return std::optional(FieldRules::clampedCoordinate(value, fallback));
+    };
+}
+
+} // namespace
 
 MIRVO_DEFINE_RETAINED_RECORD(
     FloatingFocusTimer,
     retainedMember("colorTheme", &FloatingFocusTimer::colorTheme,
                    FloatingObjectColorTheme::followNote),
-    retainedOptional("customColorHex", &FloatingFocusTimer::customColorHex),
+    retainedOptional("customColorHex", &FloatingFocusTimer::customColorHex,
+                     [](const QString &hex) { return normalizedFloatingObjectHex(hex); }),
     retainedMember("id", &FloatingFocusTimer::id, &Identifier::make),
     retainedOptional("title", &FloatingFocusTimer::title),
     retainedMember("mode", &FloatingFocusTimer::mode, FloatingFocusTimer::Mode::focus),
+    retainedMember("focusDuration", &FloatingFocusTimer::focusDuration, 1500.0, timerDuration()),
+    retainedMember("shortBreakDuration", &FloatingFocusTimer::shortBreakDuration, 300.0,
+                   timerDuration()),
+    retainedMember("longBreakDuration", &FloatingFocusTimer::longBreakDuration, 900.0,
+                   timerDuration()),
+    retainedMember("sessionsBeforeLongBreak", &FloatingFocusTimer::sessionsBeforeLongBreak, 4,
+                   timerCount(1)),
+    retainedMember("autoStartBreaks", &FloatingFocusTimer::autoStartBreaks, false),
+    retainedMember("autoStartFocus", &FloatingFocusTimer::autoStartFocus, false),
+    // Missing, the sound is none, although new timers start with "drop".
+    retainedMember("finishSound", &FloatingFocusTimer::finishSound, ReminderSound::none),
+    retainedMember("fadeBorderWhileRunning", &FloatingFocusTimer::fadeBorderWhileRunning, true),
+    retainedMember("timerDuration", &FloatingFocusTimer::timerDuration, 900.0, timerDuration()),
+    retainedMember("phase", &FloatingFocusTimer::phase, FloatingFocusTimer::Phase::focus),
+    retainedMember("completedSessions", &FloatingFocusTimer::completedSessions, 0, timerCount(0)),
     retainedOptional("runMark", &FloatingFocusTimer::runMark),
-    retainedMember("pausedInterval", &FloatingFocusTimer::pausedInterval, 0.0),
-    retainedMember("x", &FloatingFocusTimer::x, 0.0),
-    retainedMember("y", &FloatingFocusTimer::y, 0.0))
+    // Left unread here; settleAfterReading gives it the phase's length.
+    retainedMember("pausedInterval", &FloatingFocusTimer::pausedInterval, unreadInterval,
+                   [](double seconds) {
+                       return std::isfinite(seconds) ? std::optional(std::max(seconds, 0.0))
+                                                     : std::nullopt;
+                   }),
+    retainedMember("addedAt", &FloatingFocusTimer::addedAt, &Date::now),
+    retainedMember("scale", &FloatingFocusTimer::scale, 1.0,
+                   [](double scale) {
+                       return std::optional(FloatingFocusTimer::heldScale(scale));
+                   }),
+    retainedMember("x", &FloatingFocusTimer::x, 40.0, timerCoordinate(40)),
+    retainedMember("y", &FloatingFocusTimer::y, 60.0, timerCoordinate(60)))
+
+void FloatingFocusTimer::settleAfterReading()
+{
+    if (std::isnan(pausedInterval))
+        pausedInterval = phaseLength();
+}
+
+double FloatingFocusTimer::phaseLength() const
+{
+    switch (mode) {
+    case Mode::timer:
+        return timerDuration;
+    case Mode::stopwatch:
+        return 0;
+    case Mode::focus:
+        break;
+    }
+    switch (phase) {
+    case Phase::shortBreak:
+        return shortBreakDuration;
+    case Phase::longBreak:
+        return longBreakDuration;
+    case Phase::focus:
+        break;
+    }
+    return focusDuration;
+}
+
+FloatingFocusTimer FloatingFocusTimer::stopped() const
+{
+    FloatingFocusTimer copy = *this;
+    copy.runMark.reset();
+    copy.pausedInterval = phaseLength();
+    return copy;
+}
+
+bool FloatingFocusTimer::sameRunState(const FloatingFocusTimer &other) const
+{
+    return runMark == other.runMark && pausedInterval == other.pausedInterval &&
+           phase == other.phase && completedSessions == other.completedSessions;
+}
+
+FloatingFocusTimer FloatingFocusTimer::withRunStateOf(const FloatingFocusTimer &other) const
+{
+    FloatingFocusTimer copy = *this;
+    copy.runMark = other.runMark;
+    copy.pausedInterval = other.pausedInterval;
+    copy.phase = other.phase;
+    copy.completedSessions = other.completedSessions;
+    return copy;
+}
 
 double FloatingFocusTimer::clockInterval(Date at) const
 {
@@ -31,9 +139,16 @@ QString FloatingFocusTimer::clockText(double seconds)
 {
     const qint64 total =
         std::llround(std::isnan(seconds) ? 0.0 : std::clamp(seconds, 0.0, 359999.0));
-    const auto twoDigits = [](qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    const auto twoDigits = [](qint64 value) {
+        return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    };
     if (total < 3600)
         return twoDigits(total / 60) + u':' + twoDigits(total % 60);
     return QString::number(total / 3600) + u':' + twoDigits(total / 60 % 60) + u':' +
            twoDigits(total % 60);
+}
+
+double FloatingFocusTimer::heldScale(double scale)
+{
+    return std::isfinite(scale) ? std::clamp(scale, minimumScale, maximumScale) : 1;
 }

@@ -169,6 +169,9 @@ public:
             },
             m_members);
         record.retained = RetainedJson{object, std::move(unmodelled)};
+        // A record whose members depend on each other settles them once all are read.
+        if constexpr (requires { record.settleAfterReading(); })
+            record.settleAfterReading();
         return record;
     }
 

@@ -13,6 +13,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <memory>
 
 // A record's position is its body's corner, `inset` inside its view's frame. A record whose x
 // is optional and absent (a divider at its default place) keeps it absent: only y moves.
@@ -86,6 +87,11 @@ public:
     // What undo and redo put back: by default the remembered list; a kind whose records carry
     // live state (a running timer, a map's viewport) keeps that state from the current list.
     std::function<Records(const Records &remembered, const Records &current)> restoreRule;
+    // The same for a kind that must tell the step's own change from live changes made since:
+    // it also gets the list the step last put in place.
+    std::function<Records(const Records &remembered, const Records &current,
+                          const Records &stepList)>
+        restoreRuleSinceStep;
 
     // Replaces the records with undo. An equal list does nothing. Otherwise: a list-restore
     // command, the action name (when given), the new list, the change callback, the kind's
@@ -97,10 +103,15 @@ public:
         if (records == m_records)
             return;
         if (NoteUndo *undo = m_host.undoManager()) {
+            auto stepList = std::make_shared<Records>(records);
             undo->registerChange(std::make_unique<NoteUndoListRestore<Records>>(
                 lifetime(), m_records, [this] { return m_records; },
-                [this](const Records &list) {
-                    restore(restoreRule ? restoreRule(list, m_records) : list);
+                [this, stepList](const Records &list) {
+                    *stepList = restoreRuleSinceStep
+                                    ? restoreRuleSinceStep(list, m_records, *stepList)
+                                : restoreRule ? restoreRule(list, m_records)
+                                              : list;
+                    restore(*stepList);
                 }));
             if (actionName)
                 undo->setActionName(QCoreApplication::translate("FloatingObjects",

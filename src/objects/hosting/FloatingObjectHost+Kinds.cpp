@@ -4,12 +4,16 @@
 #include "objects/cards/ClickerHosting.h"
 #include "objects/cards/ContactCardHosting.h"
 #include "objects/cards/CountdownHosting.h"
+#include "objects/cards/FocusTimerHosting.h"
+#include "objects/cards/ProgressHosting.h"
+#include "objects/cards/ShortcutHosting.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/media/ImageHosting.h"
 #include "objects/media/VideoHosting.h"
+#include "objects/mindmap/MindMapHosting.h"
 #include "objects/references/FileCardHosting.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "objects/references/NoteReferenceHosting.h"
@@ -68,10 +72,14 @@ void FloatingObjectHost::installDefaultSlots()
     CountdownHosting::install(*this);
     DividerHosting::install(*this);
     FileCardHosting::install(*this);
+    FocusTimerHosting::install(*this);
     FolderShortcutHosting::install(*this);
     ImageHosting::install(*this);
     LinkPreviewHosting::install(*this);
+    MindMapHosting::install(*this);
     NoteReferenceHosting::install(*this);
+    ProgressHosting::install(*this);
+    ShortcutHosting::install(*this);
     TableHosting::install(*this);
     TextBoxHosting::install(*this);
     VideoHosting::install(*this);

@@ -43,11 +43,14 @@ TEST(RetainedRecordsTest, EveryKindKeepsUnknownMembers)
             "finishSound": "moo", )" FUTURE "}");
     expectKeepsWhatItDoesNotModel<FloatingFocusTimer>(
         R"({"id": "0A1B2C3D-0000-4000-8000-000000000004", "mode": "stopwatch",
-            "runMark": 740000000.5, "pausedInterval": 10, "phase": "focus", )" FUTURE "}");
+            "runMark": 740000000.5, "pausedInterval": 10, "phase": "focus", "addedAt": 1, )" FUTURE
+        "}");
     expectKeepsWhatItDoesNotModel<FloatingProgress>(
-        R"({"id": "0A1B2C3D-0000-4000-8000-000000000005", "value": 0.4, )" FUTURE "}");
+        R"({"id": "0A1B2C3D-0000-4000-8000-000000000005", "value": 0.4, "addedAt": 1, )" FUTURE
+        "}");
     expectKeepsWhatItDoesNotModel<FloatingShortcut>(
-        R"({"id": "0A1B2C3D-0000-4000-8000-000000000006", "name": "Backup", )" FUTURE "}");
+        R"({"id": "0A1B2C3D-0000-4000-8000-000000000006", "name": "Backup", "addedAt": 1, )" FUTURE
+        "}");
     expectKeepsWhatItDoesNotModel<FloatingMindMap>(
         R"({"id": "0A1B2C3D-0000-4000-8000-000000000007", "title": "Plan", "panX": 3, "zoom": 0.5,
             "addedAt": 700000000, "nodes": [{"id": "0A1B2C3D-0000-4000-8000-000000000008",

@@ -1,0 +1,119 @@
+#include "objects/cards/ProgressHosting.h"
+
+#include "platform/time/Scheduler.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double progressMargin = PlainCardView::margin;
+
+} // namespace
+
+ProgressHosting &ProgressHosting::install(FloatingObjectHost &host)
+{
+    return *new ProgressHosting(host);
+}
+
+ProgressHosting *ProgressHosting::of(const FloatingObjectHost &host)
+{
+    return host.slot(FloatingKind::progress)
+        .lifetime()
+        ->findChild<ProgressHosting *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+ProgressHosting::ProgressHosting(FloatingObjectHost &host) : m_kind(host, FloatingKind::progress)
+{
+    setParent(m_kind.slot().lifetime());
+    m_kind.installViews(
+        this, [this](const FloatingProgress &record) { return makeView(record); },
+        [this](const FloatingProgress &record) { return frameFor(record); },
+        [this] { return deleteSelected(); });
+}
+
+FloatingProgressView *ProgressHosting::makeView(const FloatingProgress &record)
+{
+    auto delegate = m_kind.gestures(
+        [this](FloatingProgressView &view, const Rect &proposed) { resizeView(view, proposed); },
+        [this](FloatingProgressView &view, bool resized) { commitGesture(view, resized); });
+    auto *view = new FloatingProgressView(record, std::move(delegate),
+                                          [this](FloatingProgressView &card) { deleteCard(card); });
+    view->setFrame(frameFor(record));
+    return view;
+}
+
+double ProgressHosting::bodyWidth(double chosenWidth) const
+{
+    return std::min(std::max(m_kind.textView().floatingLayoutWidth() + 18, 80.0),
+                    FloatingProgress::heldWidth(chosenWidth));
+}
+
+Rect ProgressHosting::frameFor(const FloatingProgress &progress) const
+{
+    return m_kind.frameAround({progress.x, progress.y},
+                              {bodyWidth(progress.width), FloatingProgress::bodyHeight});
+}
+
+void ProgressHosting::apply(const QList<FloatingProgress> &records,
+                            const std::optional<QString> &actionName)
+{
+    m_kind.slot().apply(records, actionName);
+}
+
+void ProgressHosting::update(const FloatingProgress &record,
+                             const std::optional<QString> &actionName)
+{
+    m_kind.replace(record, actionName);
+}
+
+QUuid ProgressHosting::insert(const FloatingProgress &templateRecord)
+{
+    FloatingProgress progress = templateRecord;
+    progress.id = QUuid::createUuid();
+    progress.addedAt = m_kind.textView().scheduler().clock().now();
+    // A new card keeps its place within ±1,000,000 like every other kind.
+    const Point body =
+        m_kind.insertionBodyOrigin({FloatingProgress::defaultWidth + 2 * progressMargin,
+                                    FloatingProgress::bodyHeight + 2 * progressMargin});
+    progress.x = body.x;
+    progress.y = body.y;
+    return m_kind.insert(progress, QStringLiteral("Insert Progress"));
+}
+
+void ProgressHosting::resizeView(FloatingProgressView &view, const Rect &proposedFrame)
+{
+    const double width = bodyWidth(proposedFrame.width() - 2 * progressMargin);
+    view.setFrame({view.frame().origin, {width + 2 * progressMargin, view.frame().height()}});
+    m_kind.host().refreshWrapAndContentHeight();
+}
+
+void ProgressHosting::commitGesture(FloatingProgressView &view, bool resized)
+{
+    if (!resized) {
+        commitMove(view);
+        return;
+    }
+    const FloatingProgress *found = m_kind.slot().record(view.progressID());
+    if (!found)
+        return;
+    FloatingProgress changed = *found;
+    changed.width = view.frame().width() - 2 * progressMargin;
+    update(changed, QStringLiteral("Resize Progress"));
+}
+
+void ProgressHosting::commitMove(FloatingProgressView &view)
+{
+    m_kind.endGroupDrag(view);
+    if (const auto moved = m_kind.placedRecord(view))
+        update(*moved, QStringLiteral("Move Progress"));
+}
+
+void ProgressHosting::deleteCard(FloatingProgressView &view)
+{
+    m_kind.remove(view.progressID(), QStringLiteral("Delete Progress"));
+}
+
+bool ProgressHosting::deleteSelected()
+{
+    return m_kind.removeSelected(QStringLiteral("Delete Progress"));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/objects/FloatingShortcut.h"
+#include "objects/cards/FloatingShortcutView.h"
+#include "objects/cards/PlainCardKind.h"
+
+#include <QtCore/QObject>
+
+// The shortcut card kind on a note's text view: its slot with the card views, and the
+// operations the cards, the Delete key and the insert command use. Cards load, show, move,
+// resize and save; this desktop has no shortcuts library, so running one reports it
+// unavailable, and a stored shortcut identifier is never run as a command.
+class ShortcutHosting final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Kind = PlainCardKind<FloatingShortcut, FloatingShortcutView>;
+    using Slot = Kind::Slot;
+
+    static ShortcutHosting &install(FloatingObjectHost &host);
+    static ShortcutHosting *of(const FloatingObjectHost &host);
+
+    Slot &slot() const { return m_kind.slot(); }
+
+    // The card's frame: its body (the chosen size held within 120 ... 520 × 44 ... 160, else
+    // 208 × 52, narrowed to the layout width + 18 with no floor) with a 6 pt margin, inside
+    // the band objects may lie in.
+    Rect frameFor(const FloatingShortcut &shortcut) const;
+    // A step of a corner resize: the frame `proposed` may take, given the view's `current`
+    // one. The dragged edge moves, the other stays; the body stays in the band and at least
+    // 120 × 44.
+    Rect constrainedResizeFrame(const Rect &proposed, const Rect &current) const;
+
+    void select(const std::optional<QUuid> &id) { m_kind.select(id); }
+    // Without undo, the action name is ignored: a name brought up to date by the card.
+    void apply(const QList<FloatingShortcut> &records,
+               const std::optional<QString> &actionName = std::nullopt, bool registersUndo = true);
+    // An unbound card of the default size at a free spot, selected, as "Insert Shortcut".
+    QUuid insert();
+    void moveView(FloatingShortcutView &view, Point proposedOrigin)
+    {
+        m_kind.drag(view, proposedOrigin);
+    }
+    // The end of a drag ("Move Shortcut", or "Move Items" when the card led a group) or of a
+    // resize ("Resize Shortcut", storing the body size).
+    void commitFrame(FloatingShortcutView &view, bool resized);
+    // The card's own delete, and the Delete key's: both "Remove Shortcut".
+    void removeCard(FloatingShortcutView &view);
+    bool removeSelected();
+    // Shows on the card, for 4 seconds, that shortcuts cannot run here.
+    void run(FloatingShortcutView &view);
+    void redrawViews() const { m_kind.redrawViews(); }
+
+private:
+    ShortcutHosting(FloatingObjectHost &host);
+    FloatingShortcutView *makeView(const FloatingShortcut &record);
+
+    Kind m_kind;
+};

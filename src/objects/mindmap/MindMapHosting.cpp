@@ -1,0 +1,164 @@
+#include "objects/mindmap/MindMapHosting.h"
+
+#include "model/values/Identifier.h"
+#include "platform/time/Scheduler.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double mapMargin = PlainCardView::margin;
+
+// Undo and redo put back ideas, titles, places and sizes, never the canvas the user is
+// looking at.
+QList<FloatingMindMap> keepingViewports(QList<FloatingMindMap> maps,
+                                        const QList<FloatingMindMap> &current)
+{
+    for (FloatingMindMap &map : maps) {
+        const auto live = std::ranges::find(current, map.id, &FloatingMindMap::id);
+        if (live == current.end())
+            continue;
+        map.panX = live->panX;
+        map.panY = live->panY;
+        map.zoom = live->zoom;
+    }
+    return maps;
+}
+
+} // namespace
+
+MindMapHosting &MindMapHosting::install(FloatingObjectHost &host)
+{
+    return *new MindMapHosting(host);
+}
+
+MindMapHosting *MindMapHosting::of(const FloatingObjectHost &host)
+{
+    return host.slot(FloatingKind::mindMap)
+        .lifetime()
+        ->findChild<MindMapHosting *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+MindMapHosting::MindMapHosting(FloatingObjectHost &host) : m_kind(host, FloatingKind::mindMap)
+{
+    setParent(m_kind.slot().lifetime());
+    m_kind.installViews(
+        this, [this](const FloatingMindMap &record) { return makeView(record); },
+        [this](const FloatingMindMap &record) { return frameFor(record); },
+        [this] { return deleteSelected(); });
+    m_kind.slot().restoreRule = &keepingViewports;
+}
+
+FloatingMindMapView *MindMapHosting::makeView(const FloatingMindMap &record)
+{
+    auto delegate = m_kind.gestures(
+        [this](FloatingMindMapView &view, const Rect &proposed) {
+            view.setFrame(constrainedResizeFrame(proposed));
+            m_kind.host().refreshWrapAndContentHeight();
+        },
+        [this](FloatingMindMapView &view, bool resized) { commitFrame(view, resized); });
+    auto *view = new FloatingMindMapView(record, std::move(delegate),
+                                         [this](FloatingMindMapView &map) { deleteMap(map); });
+    view->setFrame(frameFor(record));
+    // A map that loses the selection lets go of its idea.
+    connect(view, &FloatingObjectView::selectedChanged, view, [view](bool selected) {
+        if (!selected)
+            view->setSelectedNodeID(std::nullopt);
+    });
+    return view;
+}
+
+Rect MindMapHosting::frameFor(const FloatingMindMap &map) const
+{
+    return m_kind.frameAround({map.x, map.y}, {map.width, map.height});
+}
+
+Rect MindMapHosting::constrainedResizeFrame(const Rect &proposed) const
+{
+    const auto band = FloatingObjectsShared::contentBand(m_kind.textView());
+    double left = std::max(band.minX, proposed.minX() + mapMargin);
+    double right = std::min(band.maxX, proposed.maxX() - mapMargin);
+    if (right - left < FloatingMindMap::minimumWidth) {
+        if (left == band.minX)
+            right = left + FloatingMindMap::minimumWidth;
+        else
+            left = right - FloatingMindMap::minimumWidth;
+    }
+    const double top = std::max(band.minY, proposed.minY() + mapMargin);
+    const double bottom =
+        std::max(proposed.maxY() - mapMargin, top + FloatingMindMap::minimumHeight);
+    return {left - mapMargin, top - mapMargin, right - left + 2 * mapMargin,
+            bottom - top + 2 * mapMargin};
+}
+
+void MindMapHosting::apply(const QList<FloatingMindMap> &maps,
+                           const std::optional<QString> &actionName)
+{
+    m_kind.slot().apply(maps, actionName);
+}
+
+void MindMapHosting::replace(const FloatingMindMap &map, const std::optional<QString> &actionName)
+{
+    m_kind.replace(map, actionName);
+}
+
+void MindMapHosting::commitViewport(const FloatingMindMap &map)
+{
+    const FloatingMindMap *cached = m_kind.slot().record(map.id);
+    if (!cached)
+        return;
+    FloatingMindMap viewed = *cached;
+    viewed.panX = map.panX;
+    viewed.panY = map.panY;
+    viewed.zoom = map.zoom;
+    if (viewed == *cached)
+        return;
+    m_kind.slot().storeFromView(viewed);
+    if (FloatingMindMapView *view = m_kind.slot().view(map.id))
+        view->setRecord(viewed);
+}
+
+QUuid MindMapHosting::insert()
+{
+    const auto band = FloatingObjectsShared::contentBand(m_kind.textView());
+    const double width = std::clamp(std::max(0.0, band.maxX - band.minX),
+                                    FloatingMindMap::minimumWidth, newMapMaximumWidth);
+    const Point body =
+        m_kind.insertionBodyOrigin({width + 2 * mapMargin, newMapHeight + 2 * mapMargin});
+
+    FloatingMindMap map;
+    map.id = QUuid::createUuid();
+    MindMapNode root;
+    root.id = Identifier::make();
+    map.nodes = {root};
+    map.x = body.x;
+    map.y = body.y;
+    map.width = width;
+    map.height = newMapHeight;
+    map.addedAt = m_kind.textView().scheduler().clock().now();
+    map.normalize();
+    return m_kind.insert(map, QStringLiteral("Insert Mind Map"));
+}
+
+void MindMapHosting::commitFrame(FloatingMindMapView &view, bool resized)
+{
+    const bool groupMoved = !resized && m_kind.endGroupDrag(view);
+    auto placed = m_kind.placedRecord(view);
+    if (!placed)
+        return;
+    placed->width = view.frame().width() - 2 * mapMargin;
+    placed->height = view.frame().height() - 2 * mapMargin;
+    m_kind.replace(*placed, resized      ? QStringLiteral("Resize Mind Map")
+                            : groupMoved ? QStringLiteral("Move Items")
+                                         : QStringLiteral("Move Mind Map"));
+}
+
+void MindMapHosting::deleteMap(FloatingMindMapView &view)
+{
+    m_kind.remove(view.mapID(), QStringLiteral("Delete Mind Map"));
+}
+
+bool MindMapHosting::deleteSelected()
+{
+    return m_kind.removeSelected(QStringLiteral("Delete Mind Map"));
+}

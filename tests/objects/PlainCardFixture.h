@@ -1,0 +1,49 @@
+#pragma once
+
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "platform/time/ManualScheduler.h"
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QScrollArea>
+#include <gtest/gtest.h>
+
+// A note text view in its scroll view, shown offscreen, with one kind's hosting as installed.
+template<class Hosting> struct PlainCardFixture
+{
+    PlainCardFixture()
+    {
+        area.setWidgetResizable(true);
+        area.resize(600, 400);
+        view->setScheduler(scheduler);
+        area.setWidget(view);
+        area.show();
+        view->setFocus();
+    }
+
+    void setLayoutWidth(double width)
+    {
+        const int inset = int(view->textContainerInset().width());
+        area.resize(int(width) + 2 * inset + 2 * area.frameWidth(), area.height());
+    }
+    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
+    QWidget *viewport() const { return view->viewport(); }
+
+    // Lets the event loop wait once, which ends the undo step being collected.
+    static void endUndoStep()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    ManualScheduler scheduler;
+    QScrollArea area;
+    MirvoTextView *view = new MirvoTextView;
+    Hosting &hosting = *Hosting::of(view->floatingObjectHost());
+    typename Hosting::Slot &slot = hosting.slot();
+};
