@@ -9,6 +9,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "objects/code/CodeBlockHosting.h"
+#include "objects/text/ShapeHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
@@ -146,6 +147,9 @@ void NoteEditorSurface::setUserDefaults(UserDefaults *defaults)
     if (MirvoTextView *view = textView())
         if (CodeBlockHosting *blocks = CodeBlockHosting::of(view->floatingObjectHost()))
             blocks->userDefaults = defaults;
+    if (MirvoTextView *view = textView())
+        if (ShapeHosting *shapes = ShapeHosting::of(view->floatingObjectHost()))
+            shapes->userDefaults = defaults;
 }
 
 void NoteEditorSurface::applyChrome()

@@ -8,6 +8,7 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
+#include "objects/text/ShapeHosting.h"
 
 // Every kind gets a slot that carries its records, in kind order; a kind with a view of its own
 // then replaces its slot with one that makes its views.
@@ -59,4 +60,5 @@ void FloatingObjectHost::installDefaultSlots()
     ContactCardHosting::install(*this);
     CountdownHosting::install(*this);
     DividerHosting::install(*this);
+    ShapeHosting::install(*this);
 }
