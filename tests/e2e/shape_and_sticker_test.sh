@@ -74,7 +74,8 @@ e2e_wait_for '[ "$(label)" = Hi ]' || e2e_fail "stored label '$(label)'"
 
 # White border pixels right of the rectangle, where the sticker lies.
 shot
-white=$(colour_box FFFFFF 14 $((right + 40)) $((right + 400)))
+# The border is white drawn at the note text opacity over the paper.
+white=$(colour_box FFFFFF 24 $((right + 40)) $((right + 400)))
 [ -n "$white" ] || e2e_fail "no white sticker border drawn"
 read -r wl wt wr wb <<<"$white"
 [ $((wr - wl)) -ge 60 ] && [ $((wb - wt)) -ge 60 ] || e2e_fail "the white border is too small: $white"
