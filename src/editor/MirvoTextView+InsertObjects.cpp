@@ -3,6 +3,7 @@
 #include "objects/cards/ClickerHosting.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/text/ShapeHosting.h"
 
 std::optional<QUuid> MirvoTextView::insertFloatingClicker()
 {
@@ -20,6 +21,16 @@ std::optional<QUuid> MirvoTextView::insertBlankFloatingCodeBlock(bool textBlock)
         return std::nullopt;
     setFocus();
     return hosting->insertBlank(textBlock);
+}
+
+std::optional<QUuid> MirvoTextView::insertFloatingShape(FloatingShapeKind kind,
+                                                        const QString &emoji)
+{
+    ShapeHosting *hosting = ShapeHosting::of(floatingObjectHost());
+    if (!hosting)
+        return std::nullopt;
+    setFocus();
+    return hosting->insertShape(kind, emoji);
 }
 
 QList<CodeSnippet> MirvoTextView::codeSnippetsForSearch() const

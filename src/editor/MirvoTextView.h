@@ -44,6 +44,7 @@ class FloatingHitRouter;
 class FloatingObjectHost;
 struct FindBarTheme;
 class FloatingObjectView;
+enum class FloatingShapeKind;
 class MirvoTextViewMutationObserver;
 class MirvoTitleCloseButton;
 class MirvoTitleField;
@@ -449,6 +450,8 @@ public:
     // view takes the keyboard first. None while the kind has no hosting of its own.
     std::optional<QUuid> insertFloatingClicker();
     std::optional<QUuid> insertBlankFloatingCodeBlock(bool textBlock);
+    // A new shape of a kind; a sticker shows the first emoji of `emoji`.
+    std::optional<QUuid> insertFloatingShape(FloatingShapeKind kind, const QString &emoji = {});
     // The note's code and text blocks as the code search reads them.
     QList<CodeSnippet> codeSnippetsForSearch() const;
     // Decides in place of the user whether objects go, given every status (tests, scripted

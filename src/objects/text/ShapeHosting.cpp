@@ -1,6 +1,7 @@
 #include "objects/text/ShapeHosting.h"
 
 #include "editor/MirvoTextView.h"
+#include "model/emoji/EmojiStickerDefaults.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -349,7 +350,12 @@ QUuid ShapeHosting::insertShape(FloatingShapeKind kind, const QString &emoji)
     const bool sticker = kind == FloatingShapeKind::emoji;
     if (sticker) {
         record.text = FloatingShape::stickerEmoji(emoji);
-        const Size size = EmojiStickerRenderer::fittedSize(record.text, true, 96);
+        if (userDefaults) {
+            record.stickerBorderEnabled = EmojiStickerDefaults::borderEnabled(*userDefaults);
+            record.isBehindText = EmojiStickerDefaults::removesTextWrapping(*userDefaults);
+        }
+        const Size size =
+            EmojiStickerRenderer::fittedSize(record.text, record.stickerBorderEnabled, 96);
         record.width = size.width;
         record.height = size.height;
     }

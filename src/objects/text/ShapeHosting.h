@@ -67,7 +67,8 @@ public:
     Rect floatingShapeFrame(const FloatingShape &record) const;
     ShapeGeometry::Bounds frameBounds() const;
 
-    // A new figure or sticker at a free spot of the visible text, selected.
+    // A new figure (120 × 90) or sticker (96 points on its longer side, border and wrapping as
+    // the picker's switches say) at a free spot of the visible text, selected.
     QUuid insertShape(FloatingShapeKind kind, const QString &emoji = {});
 
     // A live view moved or changed size: the content height and, for a wrapping shape, the

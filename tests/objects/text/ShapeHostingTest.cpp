@@ -1,5 +1,7 @@
 #include "ShapeFixture.h"
+#include "model/emoji/EmojiStickerDefaults.h"
 #include "objects/text/EmojiStickerRenderer.h"
+#include "platform/defaults/MemoryUserDefaults.h"
 
 #include <numbers>
 
@@ -194,4 +196,28 @@ TEST_F(ShapeHostingTest, WrapFollowsTheBoxUnlessBehindTheText)
     EXPECT_EQ(*view->ownWrapRect(), view->frame().insetBy(30, 30));
     hosting->toggleFloatingShapeBehindText(record.id);
     EXPECT_FALSE(view->ownWrapRect());
+}
+
+TEST_F(ShapeHostingTest, InsertedStickersFollowThePickersSwitches)
+{
+    MemoryUserDefaults defaults;
+    hosting->userDefaults = &defaults;
+    EmojiStickerDefaults::setBorderEnabled(defaults, false);
+    EmojiStickerDefaults::setRemovesTextWrapping(defaults, true);
+    const std::optional<QUuid> id =
+        textView->insertFloatingShape(FloatingShapeKind::emoji, QStringLiteral("x \u2B50 y"));
+    ASSERT_TRUE(id);
+    endStep();
+    const FloatingShape &sticker = stored(*id);
+    EXPECT_EQ(sticker.text, QStringLiteral("\u2B50"));
+    EXPECT_FALSE(sticker.stickerBorderEnabled);
+    EXPECT_TRUE(sticker.isBehindText);
+    EXPECT_DOUBLE_EQ(std::max(sticker.width, sticker.height), 96);
+    EXPECT_EQ(history().undoActionName(), QStringLiteral("Insert Sticker"));
+    EXPECT_EQ(hosting->selectedFloatingShapeID(), id);
+
+    const std::optional<QUuid> figure = textView->insertFloatingShape(FloatingShapeKind::diamond);
+    endStep();
+    EXPECT_EQ(stored(*figure).kind, FloatingShapeKind::diamond);
+    EXPECT_EQ(history().undoActionName(), QStringLiteral("Insert Shape"));
 }
