@@ -16,10 +16,27 @@ float linearFromSrgb(float c)
     return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
 }
 
+float srgbCurve(float c)
+{
+    return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
+}
+
+// The curve back to sRGB runs once per channel of every output pixel: a table with linear
+// interpolation keeps it far below the cost of pow, within a thousandth of the exact value.
 float srgbFromLinear(float c)
 {
-    c = std::clamp(c, 0.0f, 1.0f);
-    return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
+    constexpr int steps = 4096;
+    static const std::vector<float> table = [] {
+        std::vector<float> values(steps + 1);
+        for (int i = 0; i <= steps; ++i)
+            values[std::size_t(i)] = srgbCurve(float(i) / steps);
+        return values;
+    }();
+    const float position = std::clamp(c, 0.0f, 1.0f) * steps;
+    const int index = std::min(int(position), steps - 1);
+    const float fraction = position - float(index);
+    return table[std::size_t(index)] +
+           (table[std::size_t(index) + 1] - table[std::size_t(index)]) * fraction;
 }
 
 float *pixels(QImage &image, int y)
