@@ -7,6 +7,7 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/mindmap/MindMapHosting.h"
+#include "objects/text/ShapeHosting.h"
 
 namespace {
 
@@ -57,6 +58,13 @@ std::optional<QUuid> MirvoTextView::insertBlankFloatingCodeBlock(bool textBlock)
         return std::nullopt;
     setFocus();
     return hosting->insertBlank(textBlock);
+}
+
+std::optional<QUuid> MirvoTextView::insertFloatingShape(FloatingShapeKind kind,
+                                                        const QString &emoji)
+{
+    return insertWith<ShapeHosting>(*this,
+                                    [&](ShapeHosting &h) { return h.insertShape(kind, emoji); });
 }
 
 QList<CodeSnippet> MirvoTextView::codeSnippetsForSearch() const

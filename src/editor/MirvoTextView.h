@@ -45,6 +45,7 @@ class FloatingObjectHost;
 struct FindBarTheme;
 struct FloatingProgress;
 class FloatingObjectView;
+enum class FloatingShapeKind;
 class MirvoTextViewMutationObserver;
 class MirvoTitleCloseButton;
 class MirvoTitleField;
@@ -462,6 +463,8 @@ public:
     std::optional<QUuid> insertFloatingShortcut();
     std::optional<QUuid> insertFloatingMindMap();
     std::optional<QUuid> insertBlankFloatingCodeBlock(bool textBlock);
+    // A new shape of a kind; a sticker shows the first emoji of `emoji`.
+    std::optional<QUuid> insertFloatingShape(FloatingShapeKind kind, const QString &emoji = {});
     // The note's code and text blocks as the code search reads them.
     QList<CodeSnippet> codeSnippetsForSearch() const;
     // Decides in place of the user whether objects go, given every status (tests, scripted

@@ -10,6 +10,7 @@
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/Identifier.h"
 #include "objects/code/CodeBlockHosting.h"
+#include "objects/text/ShapeHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
@@ -147,6 +148,9 @@ void NoteEditorSurface::setUserDefaults(UserDefaults *defaults)
     if (MirvoTextView *view = textView())
         if (CodeBlockHosting *blocks = CodeBlockHosting::of(view->floatingObjectHost()))
             blocks->userDefaults = defaults;
+    if (MirvoTextView *view = textView())
+        if (ShapeHosting *shapes = ShapeHosting::of(view->floatingObjectHost()))
+            shapes->userDefaults = defaults;
 }
 
 void NoteEditorSurface::applyChrome()

@@ -19,6 +19,7 @@
 #include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "objects/tables/TableHosting.h"
+#include "objects/text/ShapeHosting.h"
 #include "objects/text/TextBoxHosting.h"
 
 // Every kind gets a slot that carries its records, in kind order; a kind with a view of its own
@@ -79,6 +80,7 @@ void FloatingObjectHost::installDefaultSlots()
     MindMapHosting::install(*this);
     NoteReferenceHosting::install(*this);
     ProgressHosting::install(*this);
+    ShapeHosting::install(*this);
     ShortcutHosting::install(*this);
     TableHosting::install(*this);
     TextBoxHosting::install(*this);

@@ -10,7 +10,7 @@ template<> FloatingKindTraits<FloatingShape> floatingKindTraits<FloatingShape>()
     FloatingKindTraits<FloatingShape> traits{FloatingKind::shape};
     traits.name = QStringLiteral("Shape");
     traits.recordList = &NoteRecord::floatingShapes;
-    traits.wrapShrink = 30;
+    // Text wraps by the view's own rule: around the rotated box, unless behind the text.
     traits.nudge = {true, 30, QStringLiteral("Move Shape")};
     traits.takesObjectAlpha = true;
     traits.label = [](const FloatingShape &record) {

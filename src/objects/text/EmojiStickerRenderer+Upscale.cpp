@@ -1,0 +1,39 @@
+#include "objects/text/EmojiStickerRenderer.h"
+
+#include "objects/text/StickerPixelPipeline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace EmojiStickerRenderer {
+
+QImage upscaled(const QImage &glyph, int bucket)
+{
+    using namespace StickerPixelPipeline;
+    const int longest = std::max(glyph.width(), glyph.height());
+    if (longest < 1)
+        return {};
+    const double scale = double(bucket) / longest;
+    if (scale <= 1)
+        return glyph;
+
+    QImage graded = lanczosScaled(toLinear(glyph), scale);
+    if (graded.isNull())
+        return {};
+    // The mask comes from the scaled glyph before grading: smoothed, then cut so that only
+    // alpha above 0.72 survives (solid above 0.92), which trims the resampling fringe.
+    Plane mask = alphaPlane(graded);
+    gaussianBlur(mask, std::max(scale * 0.45, 1.0));
+    for (float &m : mask.values)
+        m = std::clamp(5 * m - 3.6f, 0.0f, 1.0f);
+
+    applyGrade(graded, {.sharpness = std::min(std::log2(scale) * 0.025 + 0.08, 0.18),
+                        .exposureEV = -0.35,
+                        .contrast = 0.97,
+                        .saturation = 0.98,
+                        .channelScale = 0.82});
+    maskAndClamp(graded, mask, 0.82f);
+    return toSrgb8(graded);
+}
+
+} // namespace EmojiStickerRenderer

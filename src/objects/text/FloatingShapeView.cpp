@@ -1,0 +1,232 @@
+#include "objects/text/FloatingShapeView.h"
+
+#include "editor/MirvoTextView.h"
+#include "model/appearance/ColorMath.h"
+#include "model/objects/FloatingObjectPalette.h"
+#include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/FloatingResizeCursorPosition.h"
+#include "objects/text/FloatingShapeLabelEditor.h"
+#include "objects/text/ShapeHosting.h"
+#include "platform/desktop/Fonts.h"
+#include "widgets/ObjectColorController.h"
+
+using namespace ShapeGeometry;
+
+FloatingShapeView::FloatingShapeView(const FloatingShape &record, ShapeHosting *owner,
+                                     QWidget *parent)
+    : FloatingObjectView(record.id, parent), m_record(record), m_owner(owner),
+      m_labelFont(Fonts::system(14)), m_rotation(record.rotation)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::ClickFocus);
+    m_labelEditor = new FloatingShapeLabelEditor(this);
+    m_labelEditor->setPlainText(m_record.text);
+    connect(m_labelEditor, &QTextEdit::textChanged, this, [this] {
+        if (m_editingText)
+            layoutLabelEditor();
+    });
+    applyLabelStyle();
+    updateAccessibility();
+}
+
+FloatingShapeView::~FloatingShapeView()
+{
+    popGestureCursor();
+}
+
+void FloatingShapeView::setRecord(const FloatingShape &record)
+{
+    if (m_record == record)
+        return;
+    m_record = record;
+    if (!m_editingText && m_labelEditor->toPlainText() != m_record.text)
+        m_labelEditor->setPlainText(m_record.text);
+    applyLabelStyle();
+    update();
+    updateAccessibility();
+}
+
+void FloatingShapeView::setForegroundHex(const std::optional<QString> &hex)
+{
+    if (m_foregroundHex == hex)
+        return;
+    m_foregroundHex = hex;
+    applyLabelStyle();
+    update();
+}
+
+void FloatingShapeView::setLabelFont(const QFont &font)
+{
+    if (m_labelFont == font)
+        return;
+    m_labelFont = font;
+    applyLabelStyle();
+    layoutLabelEditor();
+    update();
+}
+
+void FloatingShapeView::setRotation(double rotation)
+{
+    if (m_rotation == rotation)
+        return;
+    m_rotation = rotation;
+    layoutLabelEditor();
+    update();
+}
+
+void FloatingShapeView::setBodyShapeSize(Size size)
+{
+    if (m_bodyShapeSize == size)
+        return;
+    m_bodyShapeSize = size;
+    layoutLabelEditor();
+    update();
+}
+
+Size FloatingShapeView::bodySize() const
+{
+    return ShapeGeometry::bodySize(m_bodyShapeSize, frame().size);
+}
+
+Rgb FloatingShapeView::shapeColor() const
+{
+    if (m_record.colorHex)
+        return ColorMath::colorFromHex(*m_record.colorHex);
+    if (const std::optional<Rgb> themed =
+            FloatingObjectColors::resolvedColor(m_record.customColorHex, m_record.colorTheme))
+        return *themed;
+    if (m_foregroundHex)
+        return ColorMath::colorFromHex(*m_foregroundHex);
+    return Rgb::fromQColor(palette().color(QPalette::WindowText));
+}
+
+std::optional<QColor> FloatingShapeView::overrideColor() const
+{
+    const std::optional<Rgb> own =
+        FloatingObjectColors::resolvedColor(m_record.customColorHex, m_record.colorTheme);
+    return own ? std::optional(own->toQColor()) : std::nullopt;
+}
+
+Point FloatingShapeView::viewCentre() const
+{
+    return {frame().width() / 2, frame().height() / 2};
+}
+
+Point FloatingShapeView::framePoint(const QPointF &widgetPoint) const
+{
+    return Point::from(widgetPoint - frameInWidget().topLeft());
+}
+
+QPointF FloatingShapeView::ownerPoint(const QPointF &widgetPoint) const
+{
+    return widgetPoint + QPointF(x(), y());
+}
+
+std::optional<Corner> FloatingShapeView::resizeHandleAt(Point point) const
+{
+    if (!isSelected())
+        return std::nullopt;
+    return ShapeGeometry::resizeHandleAt(point, bodySize(), m_rotation, viewCentre());
+}
+
+bool FloatingShapeView::isOnRotationHandle(Point point) const
+{
+    return isSelected() &&
+           rotationHandleHitRect(bodySize(), m_rotation, viewCentre()).contains(point);
+}
+
+bool FloatingShapeView::isInBody(Point point) const
+{
+    const Size body = bodySize();
+    return bodyContains(viewToBody(point, body, m_rotation, viewCentre()), body);
+}
+
+QWidget *FloatingShapeView::hitTest(const QPointF &point)
+{
+    if (m_editingText && !m_labelEditor->isHidden() &&
+        m_labelEditor->geometry().contains(point.toPoint()))
+        return m_labelEditor->viewport();
+    const Point p = framePoint(point);
+    if (!isOnRotationHandle(p) && !resizeHandleAt(p) && !isInBody(p))
+        return nullptr;
+    setCursor(cursorAt(point));
+    return this;
+}
+
+Qt::CursorShape FloatingShapeView::cursorAt(const QPointF &point) const
+{
+    const Point p = framePoint(point);
+    if (isOnRotationHandle(p))
+        return Qt::CrossCursor;
+    if (const std::optional<Corner> corner = resizeHandleAt(p)) {
+        const Rect handle = resizeHandleRect(*corner, bodySize(), m_rotation, viewCentre());
+        return FloatingResizeCursor::shape(
+            FloatingResizeCursor::fromVector(true, {handle.midX(), handle.midY()}, viewCentre()));
+    }
+    return Qt::OpenHandCursor;
+}
+
+std::optional<Rect> FloatingShapeView::ownWrapRect() const
+{
+    // Text wraps around the rotated body's bounding box, not the figure's outline.
+    if (m_record.isBehindText)
+        return std::nullopt;
+    return frame().insetBy(margin, margin);
+}
+
+void FloatingShapeView::resizeEvent(QResizeEvent *event)
+{
+    FloatingObjectView::resizeEvent(event);
+    layoutLabelEditor();
+}
+
+FloatingObjectColorController *FloatingShapeView::colorController()
+{
+    if (!m_colorController) {
+        m_colorController = new FloatingObjectColorController(
+            this, QStringLiteral("Change Shape Color"),
+            {.read =
+                 [this] {
+                     return FloatingObjectColorController::Selection{m_record.colorTheme,
+                                                                     m_record.customColorHex};
+                 },
+             .commit =
+                 [this](const FloatingObjectColorController::Selection &choice,
+                        const QString &actionName) {
+                     if (!m_owner)
+                         return;
+                     QList<FloatingShape> list = m_owner->cachedFloatingShapes();
+                     for (FloatingShape &shape : list) {
+                         if (shape.id == m_record.id) {
+                             shape.colorTheme = choice.theme;
+                             shape.customColorHex = choice.customHex;
+                             shape.colorHex.reset();
+                         }
+                     }
+                     m_owner->applyFloatingShapes(list, actionName);
+                     update();
+                 },
+             .undoManager = [this]() -> NoteUndo * {
+                 return m_owner ? m_owner->textView().mirvoUndoManager() : nullptr;
+             },
+             .accent =
+                 [this] {
+                     return shapeColor();
+                 }});
+    }
+    return m_colorController;
+}
+
+void FloatingShapeView::aboutToBeRemoved()
+{
+    if (m_colorController)
+        m_colorController->closeSession();
+    if (m_colorPopup)
+        m_colorPopup->close();
+    finishLabelEditing(true, false);
+    popGestureCursor();
+    if (isDragging() && !m_activeResizeCorner && !m_rotating)
+        FloatingDragAutoScroll::shared().stop();
+    setDragging(false);
+    FloatingObjectView::aboutToBeRemoved();
+}

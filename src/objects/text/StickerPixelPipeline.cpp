@@ -1,0 +1,308 @@
+#include "objects/text/StickerPixelPipeline.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace StickerPixelPipeline {
+
+namespace {
+
+constexpr QImage::Format floatFormat = QImage::Format_RGBA32FPx4_Premultiplied;
+
+float linearFromSrgb(float c)
+{
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
+float srgbCurve(float c)
+{
+    return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
+}
+
+// The curve back to sRGB runs once per channel of every output pixel: a table with linear
+// interpolation keeps it far below the cost of pow, within a thousandth of the exact value.
+float srgbFromLinear(float c)
+{
+    constexpr int steps = 4096;
+    static const std::vector<float> table = [] {
+        std::vector<float> values(steps + 1);
+        for (int i = 0; i <= steps; ++i)
+            values[std::size_t(i)] = srgbCurve(float(i) / steps);
+        return values;
+    }();
+    const float position = std::clamp(c, 0.0f, 1.0f) * steps;
+    const int index = std::min(int(position), steps - 1);
+    const float fraction = position - float(index);
+    return table[std::size_t(index)] +
+           (table[std::size_t(index) + 1] - table[std::size_t(index)]) * fraction;
+}
+
+float *pixels(QImage &image, int y)
+{
+    return reinterpret_cast<float *>(image.scanLine(y));
+}
+
+const float *pixels(const QImage &image, int y)
+{
+    return reinterpret_cast<const float *>(image.constScanLine(y));
+}
+
+double lanczos3(double t)
+{
+    t = std::abs(t);
+    if (t < 1e-9)
+        return 1;
+    if (t >= 3)
+        return 0;
+    const double pt = std::numbers::pi * t;
+    return 3 * std::sin(pt) * std::sin(pt / 3) / (pt * pt);
+}
+
+// For each output position along one axis: the first source index and six weights.
+struct Taps
+{
+    int first = 0;
+    std::array<float, 6> weights{};
+};
+
+std::vector<Taps> tapsFor(int sourceLength, int outputLength, double scale)
+{
+    std::vector<Taps> taps(static_cast<std::size_t>(outputLength));
+    for (int o = 0; o < outputLength; ++o) {
+        const double centre = (o + 0.5) / scale - 0.5;
+        const int first = int(std::floor(centre)) - 2;
+        double sum = 0;
+        std::array<double, 6> w{};
+        for (int k = 0; k < 6; ++k) {
+            w[std::size_t(k)] = lanczos3(centre - (first + k));
+            sum += w[std::size_t(k)];
+        }
+        Taps &t = taps[std::size_t(o)];
+        t.first = first;
+        // Samples beyond the edge are transparent: they count in the sum but add nothing.
+        for (int k = 0; k < 6; ++k) {
+            const int source = first + k;
+            t.weights[std::size_t(k)] =
+                source >= 0 && source < sourceLength ? float(w[std::size_t(k)] / sum) : 0.0f;
+        }
+    }
+    return taps;
+}
+
+// The widths of three boxes whose passes approximate a Gaussian of that sigma.
+std::array<int, 3> boxRadii(double sigma)
+{
+    const double ideal = std::sqrt(12 * sigma * sigma / 3 + 1);
+    int lower = int(std::floor(ideal));
+    if (lower % 2 == 0)
+        --lower;
+    const int upper = lower + 2;
+    const double m =
+        std::round((12 * sigma * sigma - 3 * lower * lower - 12 * lower - 9) / (-4 * lower - 4));
+    std::array<int, 3> radii{};
+    for (int i = 0; i < 3; ++i)
+        radii[std::size_t(i)] = ((i < m ? lower : upper) - 1) / 2;
+    return radii;
+}
+
+// One box pass along lines of `count` values `stride` apart, zero beyond the ends.
+void boxLine(const float *in, float *out, int count, std::ptrdiff_t stride, int radius)
+{
+    const float scale = 1.0f / float(2 * radius + 1);
+    double sum = 0;
+    for (int i = 0; i <= std::min(radius, count - 1); ++i)
+        sum += in[i * stride];
+    for (int i = 0; i < count; ++i) {
+        out[i * stride] = float(sum) * scale;
+        const int entering = i + radius + 1;
+        const int leaving = i - radius;
+        if (entering < count)
+            sum += in[entering * stride];
+        if (leaving >= 0)
+            sum -= in[leaving * stride];
+    }
+}
+
+void boxBlur(Plane &plane, int radius)
+{
+    if (radius < 1 || plane.values.empty())
+        return;
+    std::vector<float> scratch(plane.values.size());
+    const int w = plane.width;
+    const int h = plane.height;
+    for (int y = 0; y < h; ++y)
+        boxLine(&plane.values[std::size_t(y) * w], &scratch[std::size_t(y) * w], w, 1, radius);
+    for (int x = 0; x < w; ++x)
+        boxLine(&scratch[std::size_t(x)], &plane.values[std::size_t(x)], h, w, radius);
+}
+
+float luminance(const float *p)
+{
+    return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
+}
+
+} // namespace
+
+QImage toLinear(const QImage &image)
+{
+    QImage linear = image.convertToFormat(floatFormat);
+    for (int y = 0; y < linear.height(); ++y) {
+        float *p = pixels(linear, y);
+        for (int x = 0; x < linear.width(); ++x, p += 4) {
+            const float a = p[3];
+            if (a <= 0) {
+                p[0] = p[1] = p[2] = 0;
+                continue;
+            }
+            for (int c = 0; c < 3; ++c)
+                p[c] = linearFromSrgb(p[c] / a) * a;
+        }
+    }
+    return linear;
+}
+
+QImage toSrgb8(const QImage &linear)
+{
+    QImage out = linear;
+    for (int y = 0; y < out.height(); ++y) {
+        float *p = pixels(out, y);
+        for (int x = 0; x < out.width(); ++x, p += 4) {
+            const float a = std::clamp(p[3], 0.0f, 1.0f);
+            p[3] = a;
+            for (int c = 0; c < 3; ++c)
+                p[c] = a > 0 ? srgbFromLinear(p[c] / a) * a : 0;
+        }
+    }
+    return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage lanczosScaled(const QImage &linear, double scale)
+{
+    const int sw = linear.width();
+    const int sh = linear.height();
+    const int ow = int(std::ceil(sw * scale - 1e-9));
+    const int oh = int(std::ceil(sh * scale - 1e-9));
+    QImage out(ow, oh, floatFormat);
+    if (out.isNull() || sw < 1 || sh < 1)
+        return {};
+    const std::vector<Taps> across = tapsFor(sw, ow, scale);
+    const std::vector<Taps> down = tapsFor(sh, oh, scale);
+
+    // Rows first into a float buffer, then columns.
+    std::vector<float> rows(std::size_t(ow) * sh * 4);
+    for (int y = 0; y < sh; ++y) {
+        const float *src = pixels(linear, y);
+        float *dst = &rows[std::size_t(y) * ow * 4];
+        for (int x = 0; x < ow; ++x) {
+            const Taps &t = across[std::size_t(x)];
+            std::array<float, 4> acc{};
+            for (int k = 0; k < 6; ++k) {
+                const float wgt = t.weights[std::size_t(k)];
+                if (wgt == 0)
+                    continue;
+                const float *s = src + std::ptrdiff_t(t.first + k) * 4;
+                for (int c = 0; c < 4; ++c)
+                    acc[std::size_t(c)] += wgt * s[c];
+            }
+            std::copy(acc.begin(), acc.end(), dst + std::ptrdiff_t(x) * 4);
+        }
+    }
+    for (int y = 0; y < oh; ++y) {
+        const Taps &t = down[std::size_t(y)];
+        float *dst = pixels(out, y);
+        std::fill(dst, dst + std::ptrdiff_t(ow) * 4, 0.0f);
+        for (int k = 0; k < 6; ++k) {
+            const float wgt = t.weights[std::size_t(k)];
+            if (wgt == 0)
+                continue;
+            const float *src = &rows[std::size_t(t.first + k) * ow * 4];
+            for (int i = 0; i < ow * 4; ++i)
+                dst[i] += wgt * src[i];
+        }
+        // Ringing may leave values outside the premultiplied range.
+        for (int x = 0; x < ow; ++x) {
+            float *p = dst + std::ptrdiff_t(x) * 4;
+            p[3] = std::clamp(p[3], 0.0f, 1.0f);
+            for (int c = 0; c < 3; ++c)
+                p[c] = std::clamp(p[c], 0.0f, p[3]);
+        }
+    }
+    return out;
+}
+
+void gaussianBlur(Plane &plane, double sigma)
+{
+    if (!(sigma > 0))
+        return;
+    for (int radius : boxRadii(sigma))
+        boxBlur(plane, radius);
+}
+
+Plane alphaPlane(const QImage &linear)
+{
+    Plane plane{linear.width(), linear.height(), {}};
+    plane.values.resize(std::size_t(plane.width) * plane.height);
+    for (int y = 0; y < plane.height; ++y) {
+        const float *p = pixels(linear, y);
+        for (int x = 0; x < plane.width; ++x)
+            plane.values[std::size_t(y) * plane.width + x] = p[std::ptrdiff_t(x) * 4 + 3];
+    }
+    return plane;
+}
+
+void applyGrade(QImage &linear, const Grade &grade)
+{
+    const int w = linear.width();
+    const int h = linear.height();
+    Plane detail{w, h, std::vector<float>(std::size_t(w) * h)};
+    for (int y = 0; y < h; ++y) {
+        const float *p = pixels(linear, y);
+        for (int x = 0; x < w; ++x)
+            detail.values[std::size_t(y) * w + x] = luminance(p + std::ptrdiff_t(x) * 4);
+    }
+    Plane blurred = detail;
+    gaussianBlur(blurred, 1.69);
+
+    const float exposure = float(std::exp2(grade.exposureEV));
+    const float sharpness = float(grade.sharpness);
+    const float contrast = float(grade.contrast);
+    const float saturation = float(grade.saturation);
+    const float channelScale = float(grade.channelScale);
+    for (int y = 0; y < h; ++y) {
+        float *p = pixels(linear, y);
+        for (int x = 0; x < w; ++x, p += 4) {
+            const float a = p[3];
+            if (a <= 0)
+                continue;
+            const std::size_t i = std::size_t(y) * w + x;
+            const float lift = sharpness * (detail.values[i] - blurred.values[i]);
+            std::array<float, 3> c{};
+            for (int k = 0; k < 3; ++k)
+                c[std::size_t(k)] = std::max(p[k] + lift, 0.0f) / a * exposure;
+            const float luma = luminance(c.data());
+            for (int k = 0; k < 3; ++k) {
+                float v = luma + (c[std::size_t(k)] - luma) * saturation;
+                v = (v - 0.5f) * contrast + 0.5f;
+                p[k] = std::max(v * channelScale, 0.0f) * a;
+            }
+        }
+    }
+}
+
+void maskAndClamp(QImage &linear, const Plane &mask, float maximumComponent)
+{
+    for (int y = 0; y < linear.height(); ++y) {
+        float *p = pixels(linear, y);
+        for (int x = 0; x < linear.width(); ++x, p += 4) {
+            const float m = mask.values[std::size_t(y) * mask.width + x];
+            const float a = p[3] * m;
+            for (int c = 0; c < 3; ++c)
+                p[c] = a > 0 ? std::min(p[c] / p[3], maximumComponent) * a : 0;
+            p[3] = a;
+        }
+    }
+}
+
+} // namespace StickerPixelPipeline

@@ -1,0 +1,24 @@
+#include "platform/input/HapticFeedback.h"
+
+namespace {
+
+class SilentHapticFeedback final : public HapticFeedback
+{
+public:
+    void performAlignment() override {}
+};
+
+HapticFeedback *lent = nullptr;
+
+} // namespace
+
+HapticFeedback &HapticFeedback::shared()
+{
+    static SilentHapticFeedback silent;
+    return lent ? *lent : silent;
+}
+
+void HapticFeedback::setShared(HapticFeedback *feedback)
+{
+    lent = feedback;
+}

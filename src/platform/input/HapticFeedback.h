@@ -1,0 +1,15 @@
+#pragma once
+
+// Haptic feedback on the pointing device. Linux desktops have none, so the shared one does
+// nothing; tests lend one that counts.
+class HapticFeedback
+{
+public:
+    virtual ~HapticFeedback() = default;
+    // The short tick that marks something snapping into alignment.
+    virtual void performAlignment() = 0;
+
+    static HapticFeedback &shared();
+    // None puts the silent one back.
+    static void setShared(HapticFeedback *feedback);
+};
