@@ -4,7 +4,7 @@
 
 namespace {
 
-CodeThemePalette make(const char *const (&hexes)[12])
+CodeThemePalette paletteOf(const char *const (&hexes)[12])
 {
     const auto s = [&](int i) {
         return QString::fromLatin1(hexes[i]);
@@ -39,56 +39,56 @@ std::optional<CodeThemePalette> palette(CodeThemePreset preset)
     case P::mirvoDefault:
         return std::nullopt;
     case P::catppuccinLatte:
-        return make({"#EFF1F5", "#4C4F69", "#ACB0BE", "#9CA0B0", "#BCC0CC", "#8839EF", "#DF8E1D",
-                     "#40A02B", "#FE640B", "#9CA0B0", "#1E66F5", "#179299"});
+        return paletteOf({"#EFF1F5", "#4C4F69", "#ACB0BE", "#9CA0B0", "#BCC0CC", "#8839EF",
+                          "#DF8E1D", "#40A02B", "#FE640B", "#9CA0B0", "#1E66F5", "#179299"});
     case P::catppuccinFrappe:
-        return make({"#303446", "#C6D0F5", "#626880", "#737994", "#51576D", "#CA9EE6", "#E5C890",
-                     "#A6D189", "#EF9F76", "#737994", "#8CAAEE", "#81C8BE"});
+        return paletteOf({"#303446", "#C6D0F5", "#626880", "#737994", "#51576D", "#CA9EE6",
+                          "#E5C890", "#A6D189", "#EF9F76", "#737994", "#8CAAEE", "#81C8BE"});
     case P::catppuccinMacchiato:
-        return make({"#24273A", "#CAD3F5", "#5B6078", "#6E738D", "#494D64", "#C6A0F6", "#EED49F",
-                     "#A6DA95", "#F5A97F", "#6E738D", "#8AADF4", "#8BD5CA"});
+        return paletteOf({"#24273A", "#CAD3F5", "#5B6078", "#6E738D", "#494D64", "#C6A0F6",
+                          "#EED49F", "#A6DA95", "#F5A97F", "#6E738D", "#8AADF4", "#8BD5CA"});
     case P::catppuccinMocha:
-        return make({"#1E1E2E", "#CDD6F4", "#585B70", "#6C7086", "#45475A", "#CBA6F7", "#F9E2AF",
-                     "#A6E3A1", "#FAB387", "#6C7086", "#89B4FA", "#94E2D5"});
+        return paletteOf({"#1E1E2E", "#CDD6F4", "#585B70", "#6C7086", "#45475A", "#CBA6F7",
+                          "#F9E2AF", "#A6E3A1", "#FAB387", "#6C7086", "#89B4FA", "#94E2D5"});
     case P::tokyoNight:
-        return make({"#1A1B26", "#A9B1D6", "#515C7E", "#363B54", "#363B54", "#BB9AF7", "#2AC3DE",
-                     "#9ECE6A", "#FF9E64", "#51597D", "#7AA2F7", "#73DACA"});
+        return paletteOf({"#1A1B26", "#A9B1D6", "#515C7E", "#363B54", "#363B54", "#BB9AF7",
+                          "#2AC3DE", "#9ECE6A", "#FF9E64", "#51597D", "#7AA2F7", "#73DACA"});
     case P::rosePine:
-        return make({"#191724", "#E0DEF4", "#403D52", "#6E6A86", "#524F67", "#31748F", "#9CCFD8",
-                     "#F6C177", "#EB6F92", "#6E6A86", "#EBBCBA", "#C4A7E7"});
+        return paletteOf({"#191724", "#E0DEF4", "#403D52", "#6E6A86", "#524F67", "#31748F",
+                          "#9CCFD8", "#F6C177", "#EB6F92", "#6E6A86", "#EBBCBA", "#C4A7E7"});
     case P::dracula:
-        return make({"#282A36", "#F8F8F2", "#44475A", "#6272A4", "#44475A", "#FF79C6", "#8BE9FD",
-                     "#F1FA8C", "#BD93F9", "#6272A4", "#50FA7B", "#FFB86C"});
+        return paletteOf({"#282A36", "#F8F8F2", "#44475A", "#6272A4", "#44475A", "#FF79C6",
+                          "#8BE9FD", "#F1FA8C", "#BD93F9", "#6272A4", "#50FA7B", "#FFB86C"});
     case P::oneDarkPro:
-        return make({"#282C34", "#ABB2BF", "#677696", "#495162", "#3E4452", "#C678DD", "#E5C07B",
-                     "#98C379", "#D19A66", "#5C6370", "#61AFEF", "#56B6C2"});
+        return paletteOf({"#282C34", "#ABB2BF", "#677696", "#495162", "#3E4452", "#C678DD",
+                          "#E5C07B", "#98C379", "#D19A66", "#5C6370", "#61AFEF", "#56B6C2"});
     case P::ayuLight:
-        return make({"#FCFCFC", "#5C6166", "#035BD626", "#828E9F66", "#6B7D8F1F", "#FA8532",
-                     "#55B4D4", "#86B300", "#A37ACC", "#ADAEB1", "#EBA400", "#EBA400"});
+        return paletteOf({"#FCFCFC", "#5C6166", "#035BD626", "#828E9F66", "#6B7D8F1F", "#FA8532",
+                          "#55B4D4", "#86B300", "#A37ACC", "#ADAEB1", "#EBA400", "#EBA400"});
     case P::ayuMirage:
-        return make({"#242936", "#CCCAC2", "#409FFF40", "#707A8C80", "#171B24", "#FFA659",
-                     "#5CCFE6", "#D5FF80", "#DFBFFF", "#6E7C8F", "#FFCD66", "#FFCD66"});
+        return paletteOf({"#242936", "#CCCAC2", "#409FFF40", "#707A8C80", "#171B24", "#FFA659",
+                          "#5CCFE6", "#D5FF80", "#DFBFFF", "#6E7C8F", "#FFCD66", "#FFCD66"});
     case P::ayuDark:
-        return make({"#10141C", "#BFBDB6", "#3388FF40", "#5A6378A6", "#1B1F29", "#FF8F40",
-                     "#39BAE6", "#AAD94C", "#D2A6FF", "#5A6673", "#FFB454", "#FFB454"});
+        return paletteOf({"#10141C", "#BFBDB6", "#3388FF40", "#5A6378A6", "#1B1F29", "#FF8F40",
+                          "#39BAE6", "#AAD94C", "#D2A6FF", "#5A6673", "#FFB454", "#FFB454"});
     case P::nightOwl:
-        return make({"#011627", "#D6DEEB", "#1D3B53", "#4B6479", "#011627", "#C792EA", "#FFCB8B",
-                     "#ECC48D", "#F78C6C", "#637777", "#82AAFF", "#C5E478"});
+        return paletteOf({"#011627", "#D6DEEB", "#1D3B53", "#4B6479", "#011627", "#C792EA",
+                          "#FFCB8B", "#ECC48D", "#F78C6C", "#637777", "#82AAFF", "#C5E478"});
     case P::monokai:
-        return make({"#272822", "#F8F8F2", "#878B9180", "#90908A", "#34352F", "#F92672", "#66D9EF",
-                     "#E6DB74", "#AE81FF", "#88846F", "#A6E22E", "#A6E22E"});
+        return paletteOf({"#272822", "#F8F8F2", "#878B9180", "#90908A", "#34352F", "#F92672",
+                          "#66D9EF", "#E6DB74", "#AE81FF", "#88846F", "#A6E22E", "#A6E22E"});
     case P::solarizedLight:
-        return make({"#FDF6E3", "#657B83", "#EEE8D5", "#93A1A1", "#DDD6C1", "#859900", "#CB4B16",
-                     "#2AA198", "#D33682", "#93A1A1", "#268BD2", "#93A1A1"});
+        return paletteOf({"#FDF6E3", "#657B83", "#EEE8D5", "#93A1A1", "#DDD6C1", "#859900",
+                          "#CB4B16", "#2AA198", "#D33682", "#93A1A1", "#268BD2", "#93A1A1"});
     case P::solarizedDark:
-        return make({"#002B36", "#839496", "#274642", "#586E75", "#00212B", "#859900", "#CB4B16",
-                     "#2AA198", "#D33682", "#586E75", "#268BD2", "#93A1A1"});
+        return paletteOf({"#002B36", "#839496", "#274642", "#586E75", "#00212B", "#859900",
+                          "#CB4B16", "#2AA198", "#D33682", "#586E75", "#268BD2", "#93A1A1"});
     case P::gruvboxDark:
-        return make({"#282828", "#EBDBB2", "#665C54", "#7C6F64", "#504945", "#FB4934", "#FABD2F",
-                     "#B8BB26", "#D3869B", "#928374", "#B8BB26", "#8EC07C"});
+        return paletteOf({"#282828", "#EBDBB2", "#665C54", "#7C6F64", "#504945", "#FB4934",
+                          "#FABD2F", "#B8BB26", "#D3869B", "#928374", "#B8BB26", "#8EC07C"});
     case P::nord:
-        return make({"#2E3440", "#D8DEE9", "#434C5E", "#4C566A", "#3B4252", "#81A1C1", "#8FBCBB",
-                     "#A3BE8C", "#B48EAD", "#4C566A", "#88C0D0", "#D08770"});
+        return paletteOf({"#2E3440", "#D8DEE9", "#434C5E", "#4C566A", "#3B4252", "#81A1C1",
+                          "#8FBCBB", "#A3BE8C", "#B48EAD", "#4C566A", "#88C0D0", "#D08770"});
     }
     return std::nullopt;
 }

@@ -32,11 +32,15 @@ Layout layout(const Input &input)
     return out;
 }
 
+QRectF grown(const QRectF &rect, double by)
+{
+    return rect.adjusted(-by, -by, by, by);
+}
+
 std::optional<Corner> handleAt(const Layout &layout, const QPointF &point)
 {
-    constexpr double g = handleHitGrowth;
     for (const Corner corner : {Corner::nw, Corner::ne, Corner::sw, Corner::se}) {
-        if (layout.handles[size_t(corner)].adjusted(-g, -g, g, g).contains(point))
+        if (grown(layout.handles[size_t(corner)], handleHitGrowth).contains(point))
             return corner;
     }
     return std::nullopt;

@@ -45,6 +45,8 @@ struct Layout
 };
 
 Layout layout(const Input &input);
+// The rectangle grown by `by` on every side: the footer controls' hot and press areas.
+QRectF grown(const QRectF &rect, double by);
 // The handle whose hit zone (its square grown by 10) holds the point.
 std::optional<Corner> handleAt(const Layout &layout, const QPointF &point);
 // A text block's title line: the shown title's width, or the whole width while it is edited.

@@ -21,12 +21,7 @@ using namespace CodeBlockCardGeometry;
 
 namespace {
 
-QRectF grown(const QRectF &rect, double by)
-{
-    return rect.adjusted(-by, -by, by, by);
-}
-
-QColor withAlpha(QColor color, double alpha)
+QColor faded(QColor color, double alpha)
 {
     color.setAlphaF(float(std::clamp(color.alphaF() * alpha, 0.0, 1.0)));
     return color;
@@ -152,17 +147,17 @@ void FloatingCodeBlockView::paintObject(QPainter &painter)
     const QColor accent = this->accent();
     painter.setBrush(Qt::NoBrush);
     if (m_block.isOutlined) {
-        painter.setPen(QPen(withAlpha(accent, fade), 1.5));
+        painter.setPen(QPen(faded(accent, fade), 1.5));
         painter.drawRoundedRect(parts.card, 10, 10);
     } else {
-        painter.setPen(QPen(withAlpha(accent, 0.24 * fade), 1));
+        painter.setPen(QPen(faded(accent, 0.24 * fade), 1));
         painter.drawRoundedRect(parts.card.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
     }
 
     if (!m_editingCaption && CodeBlockGeometry::hasCaption(m_block.caption)) {
         painter.setOpacity(base * fade);
         painter.setFont(Fonts::system(11));
-        painter.setPen(withAlpha(floatingObjectAccentColor(*this), 0.7));
+        painter.setPen(faded(floatingObjectAccentColor(*this), 0.7));
         painter.drawText(parts.caption, Qt::AlignHCenter | Qt::AlignVCenter,
                          painter.fontMetrics().elidedText(*m_block.caption, Qt::ElideRight,
                                                           int(parts.caption.width())));
@@ -174,9 +169,9 @@ void FloatingCodeBlockView::paintObject(QPainter &painter)
     if (isSelected()) {
         const MirvoTextView *text = textView();
         const QColor ring =
-            withAlpha(text && text->textColor().isValid() ? text->textColor()
-                                                          : palette().color(QPalette::Highlight),
-                      0.85);
+            faded(text && text->textColor().isValid() ? text->textColor()
+                                                      : palette().color(QPalette::Highlight),
+                  0.85);
         painter.setPen(QPen(ring, 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(grown(parts.card, 2), 12, 12);
@@ -208,7 +203,7 @@ void FloatingCodeBlockView::paintChrome(QPainter &painter, const Layout &parts,
 
     const bool gearActive = m_menuPressed || m_menuHovered;
     if (gearActive)
-        fillPill(painter, grown(parts.menu, 3), withAlpha(accent, m_menuPressed ? 0.18 : 0.10));
+        fillPill(painter, grown(parts.menu, 3), faded(accent, m_menuPressed ? 0.18 : 0.10));
     if (!m_gearSpin) {
         const QPointer<FloatingCodeBlockView> self(this);
         m_gearSpin = new FloatingGearSpin(
@@ -228,12 +223,12 @@ void FloatingCodeBlockView::paintChrome(QPainter &painter, const Layout &parts,
         painter.translate(-gearCentre);
     }
     TitleGlyphs::draw(painter, TitleGlyphs::Symbol::Gear, gearCentre, 12.5,
-                      withAlpha(accent, gearActive ? 0.94 : 0.52));
+                      faded(accent, gearActive ? 0.94 : 0.52));
     painter.restore();
 
     const bool copyActive = m_copyPressed || m_copyHovered;
     if (copyActive)
-        fillPill(painter, grown(parts.copy, 3), withAlpha(accent, m_copyPressed ? 0.18 : 0.10));
-    FloatingObjectDrawing::drawCopyGlyph(painter, withAlpha(accent, copyActive ? 0.96 : 0.74),
+        fillPill(painter, grown(parts.copy, 3), faded(accent, m_copyPressed ? 0.18 : 0.10));
+    FloatingObjectDrawing::drawCopyGlyph(painter, faded(accent, copyActive ? 0.96 : 0.74),
                                          m_showCopiedFeedback, parts.copy);
 }

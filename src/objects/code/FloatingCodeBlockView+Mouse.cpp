@@ -18,11 +18,6 @@ using namespace CodeBlockCardGeometry;
 
 namespace {
 
-QRectF grown(const QRectF &rect, double by)
-{
-    return rect.adjusted(-by, -by, by, by);
-}
-
 double squaredDistance(QPointF a, QPointF b)
 {
     const QPointF d = a - b;

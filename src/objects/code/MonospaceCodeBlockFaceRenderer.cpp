@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr double inset = 12;
-constexpr double topPadding = 10;
-constexpr double headerHeight = 18;
-constexpr double cornerRadius = 10;
+constexpr double faceInset = 12;
+constexpr double faceTopPadding = 10;
+constexpr double faceHeaderHeight = 18;
+constexpr double faceCornerRadius = 10;
 // A text block's title row is taller: its lines start this much lower.
 constexpr double textBlockHeaderExtra = 30.5;
 
@@ -35,13 +35,13 @@ QImage MonospaceCodeBlockFaceRenderer::render(const CodeBlockFaceInputs &inputs,
     // A capped face draws the card's top-left part; the card's own corners stay where they are.
     const QRectF card(QPointF(0, 0), size);
     QPainterPath surface;
-    surface.addRoundedRect(card, cornerRadius, cornerRadius);
+    surface.addRoundedRect(card, faceCornerRadius, faceCornerRadius);
     painter.fillPath(surface, background(inputs));
     painter.setClipPath(surface);
 
     const QColor text = foreground(inputs);
-    const double width = std::max(size.width() - 2 * inset, 0.0);
-    double y = topPadding;
+    const double width = std::max(size.width() - 2 * faceInset, 0.0);
+    double y = faceTopPadding;
     if (!inputs.hidesTitle) {
         QString title = inputs.snippet.title.value_or(QString()).trimmed();
         if (title.isEmpty())
@@ -53,10 +53,10 @@ QImage MonospaceCodeBlockFaceRenderer::render(const CodeBlockFaceInputs &inputs,
         painter.setPen(text);
         const QString shown =
             painter.fontMetrics().elidedText(title, Qt::ElideRight, int(std::floor(width)));
-        painter.drawText(QRectF(inset, topPadding - 3, width, headerHeight),
+        painter.drawText(QRectF(faceInset, faceTopPadding - 3, width, faceHeaderHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, shown);
     }
-    y += headerHeight + (inputs.isTextBlock() ? textBlockHeaderExtra : 0);
+    y += faceHeaderHeight + (inputs.isTextBlock() ? textBlockHeaderExtra : 0);
 
     const QStringList lines = inputs.isTextBlock()
                                   ? inputs.snippet.code.split(u'\n').mid(0, inputs.maxPreviewLines)
@@ -70,8 +70,8 @@ QImage MonospaceCodeBlockFaceRenderer::render(const CodeBlockFaceInputs &inputs,
             break;
         const QString shown = metrics.elidedText(
             QString(line).replace(u'\t', QStringLiteral("    ")), Qt::ElideRight, width);
-        painter.drawText(QPointF(inset, y + metrics.ascent() + (lineHeight - metrics.height()) / 2),
-                         shown);
+        painter.drawText(
+            QPointF(faceInset, y + metrics.ascent() + (lineHeight - metrics.height()) / 2), shown);
         y += lineHeight;
     }
     return image;
