@@ -142,6 +142,20 @@ bool MirvoTextView::hasEnabledReminderAt(const ReminderAnchor &anchor) const
     });
 }
 
+std::optional<QUuid> MirvoTextView::reminderAt(const ReminderAnchor &anchor) const
+{
+    const auto host = hostNote(this);
+    if (!host)
+        return std::nullopt;
+    return FloatingObjectDeletionConfirmation::floatingObjectReminder(host->reminders(), anchor);
+}
+
+void MirvoTextView::removeReminder(const QUuid &reminderID)
+{
+    if (const auto host = hostNote(this); host && host->manager)
+        host->manager->deleteReminder(host->noteID, reminderID);
+}
+
 void MirvoTextView::deleteBackward()
 {
     if (handleFloatingObjectDeletion())

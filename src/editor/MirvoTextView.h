@@ -28,6 +28,7 @@
 class AttachmentIntakeServices;
 class ChecklistController;
 class AttributedText;
+struct CodeBlockTheme;
 struct CodeSnippet;
 struct AttachmentPlacement;
 class FolderAttachmentIntake;
@@ -467,6 +468,10 @@ public:
     std::optional<QUuid> insertFloatingShape(FloatingShapeKind kind, const QString &emoji = {});
     // The note's code and text blocks as the code search reads them.
     QList<CodeSnippet> codeSnippetsForSearch() const;
+    // The note's block colours (MirvoTextView+CodeBlockTheme.cpp): every block card takes them,
+    // and the open editor window of each floating block is shown again with them. None clears
+    // them and leaves the windows as they are.
+    void applyCodeBlockTheme(const std::optional<CodeBlockTheme> &theme);
     // Decides in place of the user whether objects go, given every status (tests, scripted
     // flows); without it the warning asks when there is something to ask.
     std::function<bool(const QList<FloatingObjectDeletionAttachmentStatus> &)>
@@ -477,6 +482,13 @@ public:
     confirmFloatingObjectDeletionOf(const QList<FloatingObjectDeletionAttachmentStatus> &statuses);
     // Whether an enabled reminder of the note points at the anchor; false outside a note window.
     bool hasEnabledReminderAt(const ReminderAnchor &anchor) const;
+    // The first reminder of the note anchored at `anchor`, enabled or not; none outside a note.
+    std::optional<QUuid> reminderAt(const ReminderAnchor &anchor) const;
+    void removeReminder(const QUuid &reminderID);
+    // Opens the reminder panel for an object, labelled with its caption or kind; none until
+    // the panel exists, and the objects' "Set Reminder…" items are then disabled.
+    std::function<void(const ReminderAnchor &anchor, const QString &label)>
+        openFloatingObjectReminderPanel;
     bool isFloatingSelectAllActive() const { return m_floatingSelectAllActive; }
     QSet<QUuid> floatingMultiSelectedIDs() const { return m_floatingMultiSelectedIDs; }
     void setFloatingMultiSelectedIDs(const QSet<QUuid> &ids) { m_floatingMultiSelectedIDs = ids; }

@@ -7,7 +7,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/richtext/TextHyperlink.h"
 #include "model/values/HexColorText.h"
-#include "objects/code/CodeBlockController.h"
+#include "objects/code/CodeBlockTheme.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
 
@@ -46,6 +46,11 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     view.setBulletListMode(value.isBulletList);
     view.setBaseFontIsBold(value.defaultBold);
     view.setBaseFontIsItalic(value.defaultItalic);
+    // The colours that blocks themed to follow their note are drawn in, before the opacity and
+    // paper that follow.
+    view.applyCodeBlockTheme(CodeBlockTheme{
+        value.notePaperHex.value_or(QStringLiteral("FFFFFF")), value.textColorHex,
+        value.codeBlockOpacity, value.textOpacity, value.fontSize, value.rainbowTextHexes});
     view.setNoteTextOpacity(value.textOpacity);
     const std::optional<QColor> paper =
         value.notePaperHex ? std::optional(hexColour(*value.notePaperHex)) : std::nullopt;
@@ -53,11 +58,6 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     view.updateInsertionPointColor(colour, paper);
     view.setFindBarTheme(colour, paper);
     view.floatingObjectHost().setForegroundHex(value.textColorHex);
-    // The colours that blocks themed to follow their note are drawn in.
-    CodeBlockController::of(view.floatingObjectHost())
-        .setTheme(CodeBlockTheme{value.notePaperHex.value_or(QStringLiteral("FFFFFF")),
-                                 value.textColorHex, value.codeBlockOpacity, value.textOpacity,
-                                 value.fontSize, value.rainbowTextHexes});
 
     const bool first = m_lastAppliedTextColorHex == u"?" || m_lastAppliedPaperHex == u"?";
     const bool fontChanged =

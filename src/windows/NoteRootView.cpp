@@ -270,7 +270,7 @@ void NoteRootView::updateTitleChrome(const NoteRootViewInputs &inputs)
          m_state->textOpacity,
          NoteTitleOptions::closeButtonStyle(m_manager.store().preferences(), note.id, &note),
          inputs.badgesOnLeft, inputs.titleShown, inputs.draggingThisNote});
-    m_peekEdgePair->setActions({}, [this] { closeNoteSoon(); });
+    m_peekEdgePair->setActions([this] { returnToStack(); }, [this] { closeFromPeekEdge(); });
 }
 
 void NoteRootView::placeChildren()

@@ -86,6 +86,11 @@ private:
     void applyBodyReveal();
     void requestUnlock();
     void closeNoteSoon();
+    // The peek edge's buttons (NoteRootView+PeekEdge.cpp): the arrow returns the note to its
+    // stack; the close button of a note peeked out of its stack asks whether to take it out
+    // of the stack or close it.
+    void returnToStack();
+    void closeFromPeekEdge();
     void updateOverlays();
     void updateTitleChrome(const NoteRootViewInputs &inputs);
     void updateBackdropBlur();

@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/CornerScaleEffect.h"
 #include "windows/NoteChromeState.h"
 #include "windows/NoteSettingsButton.h"
 #include "windows/NoteTitleBadgeStack.h"
@@ -11,9 +12,11 @@
 NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
                                                  NoteChromeState *chrome, QWidget *parent)
     : QWidget(parent), m_manager(manager), m_chrome(chrome),
-      m_stack(new NoteTitleBadgeStack(manager.scheduler(), this))
+      m_stack(new NoteTitleBadgeStack(manager.scheduler(), this)),
+      m_scale(new CornerScaleEffect(this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
+    setGraphicsEffect(m_scale);
     setObjectName(QStringLiteral("title-badge-accessory"));
     m_stack->onBadgeAction = [this](TitleBadgeAction action) {
         if (!m_inputs)
@@ -81,7 +84,13 @@ void NoteTitleBadgeAccessory::evaluate()
     stack.tourPointsAtGear = m_manager.tourPointsAtSettingsOf(id);
     // Until stacks exist no note is in one: the stack facts keep their defaults.
     m_stack->setInputs(stack);
+    m_scale->setScale(inputs.titleShown ? 1.0 : hiddenTitleScale, stack.badgesOnLeft);
     place();
+}
+
+double NoteTitleBadgeAccessory::contentScale() const
+{
+    return m_scale->scale();
 }
 
 void NoteTitleBadgeAccessory::place()

@@ -7,6 +7,7 @@
 #include <QtWidgets/QWidget>
 #include <optional>
 
+class CornerScaleEffect;
 class NoteChromeState;
 class NoteTitleBadgeStack;
 class NoteWindowManager;
@@ -29,6 +30,10 @@ public:
         bool isStackColumnMember = false;
     };
 
+    // The cluster is drawn a little smaller while the title is hidden, about its corner on the
+    // badges' side.
+    static constexpr double hiddenTitleScale = 0.95;
+
     // The band the cluster is centred in while no embedded title holds it.
     static constexpr double bandHeight = 37;
     // Half of the width the cluster reserves beyond its row, on each side of it.
@@ -41,6 +46,8 @@ public:
     // Places the cluster in its parent; called again whenever the parent's size changes.
     void place();
     NoteTitleBadgeStack *stack() const { return m_stack; }
+    // The scale the cluster is drawn at; its parts take clicks where they lie unscaled.
+    double contentScale() const;
 
     // Where the cluster's parts are, in the parent's coordinates: what a click there hits.
     QList<QRectF> badgeRects() const;
@@ -60,4 +67,5 @@ private:
     QPointer<NoteChromeState> m_chrome;
     std::optional<Inputs> m_inputs;
     NoteTitleBadgeStack *m_stack;
+    CornerScaleEffect *m_scale;
 };

@@ -14,6 +14,12 @@ bool NoteWindowManager::tourPointsAtSettingsOf(const QUuid &noteID) const
            !noteID.isNull() && tour.targetNoteID() == noteID;
 }
 
+bool NoteWindowManager::isTourTargetNote(const QUuid &noteID) const
+{
+    const OnboardingTour &tour = onboardingTour();
+    return tour.isActive() && !noteID.isNull() && tour.targetNoteID() == noteID;
+}
+
 void NoteWindowManager::replayOnboardingTour()
 {
     OnboardingTour &tour = onboardingTour();

@@ -12,6 +12,7 @@
 #include "windows/NoteFrameRules.h"
 #include "windows/NoteWindow.h"
 #include "windows/ScreenLayout.h"
+#include "windows/StackController.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>
@@ -197,6 +198,8 @@ NoteRootViewInputs NoteWindowManager::rootViewInputs(const QUuid &noteID)
         preferences.notesWithVisibleTitles.contains(noteID) || isTitleForcedVisible(noteID);
     inputs.unlocked = unlockedNoteIDs.contains(noteID);
     inputs.collapsed = collapsedNoteIDs.contains(noteID);
+    // Stacks come on the launch's next turn; until then no note is peeked out of one.
+    inputs.peekedOut = m_stack && m_stack->peekedOutState(noteID).value_or(false);
     inputs.draggingThisNote = m_draggingNoteID == noteID;
     inputs.reduceTransparency = AccessibilitySettings::reduceTransparency();
     const NoteLivePreviewState &preview = NoteLivePreviewState::shared();

@@ -517,6 +517,8 @@ public:
     void replayOnboardingTour();
     // Whether the running tour asks the user to open this note's settings.
     bool tourPointsAtSettingsOf(const QUuid &noteID) const;
+    // Whether the running tour is about this note.
+    bool isTourTargetNote(const QUuid &noteID) const;
     void resetForOnboardingTour();
 
     // Opens the preferences window; the crash prompt offers "Send Report…" only while it is set.

@@ -19,6 +19,9 @@ public:
     // Sends a stack member that peeks out at a screen side back into its stack; true when it
     // did. Nothing peeks out where there are no stacks.
     virtual bool returnPeekedNoteIfOut(const QUuid & /*noteID*/) { return false; }
+    // Takes the note out of the stack that holds it, leaving its window where it is, as one
+    // "Remove from Stack" step; false when it is in no stack. No note is where there are none.
+    virtual bool removeFromStack(const QUuid & /*noteID*/) { return false; }
     // Whether the stack that holds the note is being dragged on screen; its editors take no
     // new values meanwhile. Nothing is dragged where there are no stacks.
     virtual bool isDraggingStackOf(const QUuid & /*noteID*/) const { return false; }

@@ -1,6 +1,7 @@
 #include "LaunchPromptFakes.h"
 #include "WindowsFixture.h"
 #include "windows/ContextMenuPanel.h"
+#include "windows/CornerScaleEffect.h"
 #include "windows/NoteRootView.h"
 #include "windows/NoteSettingsButton.h"
 #include "windows/NoteTitleBadgeAccessory.h"
@@ -240,4 +241,30 @@ TEST_F(NoteTitleBadgesWindowTest, TheClusterFollowsTheBadgeSidePreference)
     ASSERT_TRUE(processEventsUntil([&] {
         return !badges.badgeRects().isEmpty() && badges.badgeRects().first().left() == 10;
     }));
+}
+
+TEST_F(NoteTitleBadgesWindowTest, WithTheTitleHiddenTheClusterShrinksAboutItsOuterCorner)
+{
+    NoteRecord record = note(u"starred"_s, {100, 100, 330, 480});
+    record.isPinned = true;
+    NoteTitleBadgeAccessory &badges = open(record);
+    auto *effect = qobject_cast<CornerScaleEffect *>(badges.graphicsEffect());
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(badges.contentScale(), 0.95);
+    const double width = badges.width();
+    const QRectF whole(0, 0, width, badges.height());
+    EXPECT_EQ(effect->map(whole, width).topRight(), whole.topRight()) << "the outer corner stays";
+    EXPECT_DOUBLE_EQ(effect->map(whole, width).width(), 0.95 * width);
+
+    AppPreferences preferences = store->preferences();
+    preferences.notesWithVisibleTitles.append(record.id);
+    store->setPreferences(preferences);
+    ASSERT_TRUE(processEventsUntil([&] { return badges.contentScale() == 1; }));
+
+    preferences.notesWithVisibleTitles.removeAll(record.id);
+    preferences.chromeBadgesOnLeft = true;
+    store->setPreferences(preferences);
+    ASSERT_TRUE(processEventsUntil([&] { return badges.contentScale() == 0.95; }));
+    EXPECT_TRUE(effect->anchoredLeft()) << "on the left, the left corner stays";
+    EXPECT_EQ(effect->map(whole, width).topLeft(), whole.topLeft());
 }

@@ -11,6 +11,14 @@ void CodeBlockHosting::click(FloatingCodeBlockView &view, bool extendsSelection)
         select(view.blockID());
 }
 
+void CodeBlockHosting::beginGesture(FloatingCodeBlockView &view)
+{
+    view.raise();
+    MirvoTextView &textView = m_host.textView();
+    textView.raiseEmbeddedTitleViews();
+    textView.layoutEmbeddedTitle(textView.visibleTop());
+}
+
 void CodeBlockHosting::moveView(FloatingCodeBlockView &view, Point proposedOrigin)
 {
     const Rect frame = view.frame();

@@ -41,6 +41,12 @@ CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
             }
         }
     };
+    // A caption being typed is kept when the note's edits are ended or flushed.
+    installed.sweepEdits = [&installed](const FloatingKindSlotBase::EditSweep &) {
+        for (const QUuid &id : installed.recordIDs())
+            if (FloatingCodeBlockView *view = installed.view(id))
+                view->endCaptionEditing(true);
+    };
     installed.afterApply = [&host] {
         Q_EMIT CodeBlocksHub::shared().codeBlocksChanged(&host.textView());
     };

@@ -51,6 +51,8 @@ public:
     // Gestures (CodeBlockHosting+Gestures.cpp). Live steps move only the view's frame; the
     // end of a gesture stores the frame's body as one step.
     void click(FloatingCodeBlockView &view, bool extendsSelection);
+    // The first drag event of a move or resize: the block comes to the top, under the title.
+    void beginGesture(FloatingCodeBlockView &view);
     void moveView(FloatingCodeBlockView &view, Point proposedOrigin);
     void resizeView(FloatingCodeBlockView &view, Corner corner, bool aboutCentre,
                     const Rect &proposedBody);
@@ -86,6 +88,14 @@ public:
     void openEditorWindow(const QUuid &id);
     // The blocks inside the text, then one snippet per floating block, for the code search.
     QList<CodeSnippet> snippetsForSearch() const;
+
+    // Reminders anchored to a block (CodeBlockHosting+Reminders.cpp).
+    bool hasEnabledReminder(const QUuid &id) const;
+    std::optional<QUuid> reminderOf(const QUuid &id) const;
+    bool canOpenReminderPanel() const;
+    // Labelled with the caption, else the language.
+    void openReminderPanel(const QUuid &id);
+    void removeReminder(const QUuid &reminderID);
 
     // The snippet an editor window shows for a block (tab size held to 1 ... 16).
     static CodeSnippet snippetOf(const FloatingCodeBlock &block);

@@ -39,7 +39,12 @@ CodeThemePreset forNewCodeBlocks(const UserDefaults *defaults, std::optional<Sti
 
 CodeThemePreset forNewTextBlocks(const UserDefaults *defaults)
 {
-    return storedCodeThemePreset(defaults, textBlockThemeKey)
+    return storedDefault(defaults, true);
+}
+
+CodeThemePreset storedDefault(const UserDefaults *defaults, bool textBlock)
+{
+    return storedCodeThemePreset(defaults, textBlock ? textBlockThemeKey : codeThemeKey)
         .value_or(CodeThemePreset::mirvoDefault);
 }
 

@@ -20,6 +20,9 @@ CodeThemePreset forNewCodeBlocks(const UserDefaults *defaults, std::optional<Sti
                                  bool darkAppearance);
 // A new text block: the stored default when it names a preset, else mirvoDefault.
 CodeThemePreset forNewTextBlocks(const UserDefaults *defaults);
+// The default a kind's key names, as the theme menu checks it: mirvoDefault when the key is
+// missing or names no preset.
+CodeThemePreset storedDefault(const UserDefaults *defaults, bool textBlock);
 // Makes a block's theme the default of its kind; nothing without defaults.
 void setDefault(UserDefaults *defaults, bool textBlock, CodeThemePreset preset);
 

@@ -1,110 +1,207 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
+#include "editor/MirvoTextView.h"
+#include "model/objects/CodeBlockLanguages.h"
+#include "model/objects/CodeThemePalette.h"
 #include "objects/code/CodeBlockHosting.h"
+#include "objects/code/CodeThemeDefaults.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
+#include "platform/defaults/UserDefaults.h"
+#include "widgets/ObjectColorController.h"
 
 #include <QtWidgets/QMenu>
 
 namespace {
 
-// The languages the menu offers besides detection and plain code.
-const char *const codeMenuLanguages[] = {"Swift", "Python", "JavaScript", "TypeScript", "C",
-                                         "C++",   "Go",     "Rust",       "Java",       "Kotlin",
-                                         "Shell", "SQL",    "JSON",       "HTML",       "CSS"};
-
-// "catppuccin-latte" reads "Catppuccin Latte".
-QString codeThemeName(CodeThemePreset preset)
+// The theme menu's layout: single presets, and families shown as submenus of their variants.
+struct ThemeEntry
 {
-    QStringList words = Enums::rawValue(preset).split(u'-');
-    for (QString &word : words)
-        word[0] = word[0].toUpper();
-    return words.join(u' ');
+    const char *family; // none for a single preset
+    QList<CodeThemePreset> presets;
+};
+
+const QList<ThemeEntry> &themeEntries()
+{
+    using P = CodeThemePreset;
+    static const QList<ThemeEntry> entries{
+        {nullptr, {P::mirvoDefault}},
+        {"Ayu", {P::ayuLight, P::ayuMirage, P::ayuDark}},
+        {"Catppuccin",
+         {P::catppuccinLatte, P::catppuccinFrappe, P::catppuccinMacchiato, P::catppuccinMocha}},
+        {nullptr,
+         {P::dracula, P::gruvboxDark, P::monokai, P::nightOwl, P::nord, P::oneDarkPro,
+          P::rosePine}},
+        {"Solarized", {P::solarizedLight, P::solarizedDark}},
+        {nullptr, {P::tokyoNight}},
+    };
+    return entries;
 }
 
 } // namespace
 
-void FloatingCodeBlockView::addLookMenus(QMenu &menu)
+FloatingObjectColorController *FloatingCodeBlockView::colorController()
 {
+    if (m_colorController)
+        return m_colorController;
+    using Selection = FloatingObjectColorController::Selection;
     const QPointer<FloatingCodeBlockView> self(this);
-    const auto run = [self](auto operation) {
-        return [self, operation] {
-            if (self)
-                self->withHosting(operation);
-        };
-    };
-    if (!m_block.isTextBlock()) {
-        QMenu *languages = menu.addMenu(tr("Language"));
-        const auto addLanguage = [&](const QString &title, const QString &identifier,
-                                     bool checked) {
-            QAction *item = languages->addAction(
-                title, languages, run([identifier](CodeBlockHosting &h, const QUuid &id) {
-                    h.changeLanguage(id, identifier);
-                }));
-            item->setCheckable(true);
-            item->setChecked(checked);
-        };
-        addLanguage(tr("Detect Automatically"), QStringLiteral("__mirvo.auto__"),
-                    !m_block.language);
-        addLanguage(tr("Plain Code"), QStringLiteral("__mirvo.plain__"),
-                    m_block.language == u"Plain Code");
-        languages->addSeparator();
-        for (const char *language : codeMenuLanguages) {
-            const QString name = QString::fromLatin1(language);
-            addLanguage(name, name, m_block.language == name);
-        }
-    }
-    QMenu *themes = menu.addMenu(tr("Theme"));
-    for (const CodeThemePreset preset : Enums::allCases<CodeThemePreset>()) {
-        QAction *item = themes->addAction(
-            codeThemeName(preset), themes,
-            run([preset](CodeBlockHosting &h, const QUuid &id) { h.changeTheme(id, preset); }));
-        item->setCheckable(true);
-        item->setChecked(m_block.codeTheme == preset);
-    }
-    const bool text = m_block.isTextBlock();
-    menu.addAction(text ? tr("Apply Theme to All Text Blocks")
-                        : tr("Apply Theme to All Code Blocks"),
-                   &menu, run([](CodeBlockHosting &h, const QUuid &id) { h.applyThemeToAll(id); }));
-    menu.addAction(text ? tr("Use Theme for New Text Blocks") : tr("Use Theme for New Code Blocks"),
-                   &menu,
-                   run([](CodeBlockHosting &h, const QUuid &id) { h.setThemeAsDefault(id); }));
+    m_colorController = new FloatingObjectColorController(
+        this, QStringLiteral("Change Code Block Color"),
+        {.read =
+             [this] {
+                 return Selection{m_block.colorTheme, m_block.customColorHex};
+             },
+         .commit =
+             [self](const Selection &choice, const QString &actionName) {
+                 if (!self || !self->m_hosting)
+                     return;
+                 QList<FloatingCodeBlock> records = self->m_hosting->slot().records();
+                 for (FloatingCodeBlock &record : records) {
+                     if (record.id != self->blockID())
+                         continue;
+                     record.colorTheme = choice.theme;
+                     record.customColorHex = choice.customHex;
+                     self->m_hosting->apply(records, actionName);
+                     self->update();
+                     return;
+                 }
+             },
+         .undoManager = [self]() -> NoteUndo * {
+             MirvoTextView *text = self ? self->textView() : nullptr;
+             return text ? text->mirvoUndoManager() : nullptr;
+         },
+         .accent =
+             [self] {
+                 return Rgb::fromQColor(self ? self->accent() : QColor(Qt::gray));
+             }});
+    return m_colorController;
 }
 
 std::unique_ptr<QMenu> FloatingCodeBlockView::makeContextMenu()
 {
     auto menu = std::make_unique<QMenu>();
     const QPointer<FloatingCodeBlockView> self(this);
-    const auto add = [&](const QString &title, auto operation) {
-        return menu->addAction(title, menu.get(), [self, operation] {
+    const auto add = [&](QMenu &into, const QString &title, auto operation) {
+        return into.addAction(title, &into, [self, operation] {
             if (self)
                 self->withHosting(operation);
         });
     };
-    add(tr("Edit…"), [](CodeBlockHosting &h, const QUuid &id) { h.openEditorWindow(id); });
-    add(tr("Copy"), [](CodeBlockHosting &h, const QUuid &id) { h.copy(id); });
+    const bool text = m_block.isTextBlock();
+    add(*menu, text ? tr("Edit Text…") : tr("Edit Code…"),
+        [](CodeBlockHosting &h, const QUuid &id) { h.openEditorWindow(id); });
     menu->addSeparator();
-    addLookMenus(*menu);
+    add(*menu, tr("Copy"), [](CodeBlockHosting &h, const QUuid &id) { h.copy(id); });
+    add(*menu, tr("Duplicate"), [](CodeBlockHosting &h, const QUuid &id) { h.duplicate(id); });
     menu->addSeparator();
-    if (m_block.footnoteID)
-        add(tr("Remove Footnote"),
-            [](CodeBlockHosting &h, const QUuid &id) { h.removeFootnote(id); });
-    else
-        add(tr("Add Footnote"), [](CodeBlockHosting &h, const QUuid &id) { h.addFootnote(id); });
-    if (m_block.caption && !m_block.caption->isEmpty())
-        add(tr("Remove Caption"),
-            [](CodeBlockHosting &h, const QUuid &id) { h.setCaption(id, std::nullopt); });
-    else
-        add(tr("Add Caption"),
-            [](CodeBlockHosting &h, const QUuid &id) { h.setCaption(id, tr("Caption")); });
-    QAction *outline =
-        add(tr("Outline"), [](CodeBlockHosting &h, const QUuid &id) { h.toggleOutline(id); });
+    if (!text) {
+        add(*menu, tr("Bring to Front"),
+            [](CodeBlockHosting &h, const QUuid &id) { h.bringToFront(id); });
+        add(*menu, tr("Send to Back"),
+            [](CodeBlockHosting &h, const QUuid &id) { h.sendToBack(id); });
+        menu->addSeparator();
+        addLanguageMenu(*menu);
+    }
+    addThemeMenu(*menu);
+    menu->addAction(CodeBlockGeometry::hasCaption(m_block.caption) ? tr("Edit Caption…")
+                                                                   : tr("Caption…"),
+                    menu.get(), [self] {
+                        if (self)
+                            self->beginCaptionEditing();
+                    });
+    QAction *outline = add(*menu, tr("Outline"),
+                           [](CodeBlockHosting &h, const QUuid &id) { h.toggleOutline(id); });
     outline->setCheckable(true);
     outline->setChecked(m_block.isOutlined);
-    add(tr("Fit to Content"), [](CodeBlockHosting &h, const QUuid &id) { h.fitToContent(id); });
+    menu->addMenu(colorController()->colorMenu(menu.get()));
     menu->addSeparator();
-    add(tr("Bring to Front"), [](CodeBlockHosting &h, const QUuid &id) { h.bringToFront(id); });
-    add(tr("Send to Back"), [](CodeBlockHosting &h, const QUuid &id) { h.sendToBack(id); });
-    add(tr("Duplicate"), [](CodeBlockHosting &h, const QUuid &id) { h.duplicate(id); });
+    if (m_block.footnoteID)
+        add(*menu, tr("Remove Footnote"),
+            [](CodeBlockHosting &h, const QUuid &id) { h.removeFootnote(id); });
+    else
+        add(*menu, tr("Insert Footnote…"),
+            [](CodeBlockHosting &h, const QUuid &id) { h.addFootnote(id); });
+    if (const auto reminder = m_hosting ? m_hosting->reminderOf(blockID()) : std::nullopt) {
+        QAction *remove =
+            add(*menu, tr("Remove Reminder"),
+                [reminder](CodeBlockHosting &h, const QUuid &) { h.removeReminder(*reminder); });
+        remove->setData(*reminder);
+    } else {
+        QAction *set = add(*menu, tr("Set Reminder…"),
+                           [](CodeBlockHosting &h, const QUuid &id) { h.openReminderPanel(id); });
+        set->setEnabled(m_hosting && m_hosting->canOpenReminderPanel());
+    }
     menu->addSeparator();
-    add(tr("Delete"), [](CodeBlockHosting &h, const QUuid &id) { h.deleteBlock(id); });
+    add(*menu, text ? tr("Delete Text Block") : tr("Delete Code Block"),
+        [](CodeBlockHosting &h, const QUuid &id) { h.deleteBlock(id); });
     return menu;
+}
+
+void FloatingCodeBlockView::addLanguageMenu(QMenu &menu)
+{
+    QMenu *languages = menu.addMenu(tr("Language"));
+    const QPointer<FloatingCodeBlockView> self(this);
+    const auto addLanguage = [&](const QString &title, const QString &token, bool checked) {
+        QAction *item = languages->addAction(title, languages, [self, token] {
+            if (self)
+                self->withHosting([&token](CodeBlockHosting &h, const QUuid &id) {
+                    h.changeLanguage(id, token);
+                });
+        });
+        item->setData(token);
+        item->setCheckable(true);
+        item->setChecked(checked);
+    };
+    addLanguage(tr("Auto Detect"), QStringLiteral("__mirvo.auto__"),
+                !CodeBlockLanguages::explicitLanguage(m_block.language));
+    addLanguage(tr("Plain"), QStringLiteral("__mirvo.plain__"), m_block.language == u"Plain Code");
+    languages->addSeparator();
+    for (const QString &language : CodeBlockLanguages::menuLanguages())
+        addLanguage(language, language, m_block.language == language);
+}
+
+void FloatingCodeBlockView::addThemeMenu(QMenu &menu)
+{
+    QMenu *themes = menu.addMenu(tr("Themes"));
+    const QPointer<FloatingCodeBlockView> self(this);
+    const auto addPreset = [&](QMenu &into, const QString &title, CodeThemePreset preset) {
+        QAction *item = into.addAction(title, &into, [self, preset] {
+            if (self)
+                self->withHosting(
+                    [preset](CodeBlockHosting &h, const QUuid &id) { h.changeTheme(id, preset); });
+        });
+        item->setData(Enums::rawValue(preset));
+        item->setCheckable(true);
+        item->setChecked(m_block.codeTheme == preset);
+    };
+    for (const ThemeEntry &entry : themeEntries()) {
+        if (!entry.family) {
+            for (const CodeThemePreset preset : entry.presets)
+                addPreset(*themes, CodeThemes::displayName(preset), preset);
+            continue;
+        }
+        QMenu *family = themes->addMenu(QString::fromLatin1(entry.family));
+        for (const CodeThemePreset preset : entry.presets)
+            addPreset(*family, CodeThemes::variantName(preset), preset);
+    }
+    themes->addSeparator();
+    const bool text = m_block.isTextBlock();
+    QAction *asDefault = themes->addAction(
+        text ? tr("Set as Default for New Text Blocks") : tr("Set as Default for New Code Blocks"),
+        themes, [self] {
+            if (self)
+                self->withHosting(
+                    [](CodeBlockHosting &h, const QUuid &id) { h.setThemeAsDefault(id); });
+        });
+    asDefault->setCheckable(true);
+    const UserDefaults *defaults = m_hosting ? m_hosting->userDefaults : nullptr;
+    asDefault->setChecked(CodeThemeDefaults::storedDefault(defaults, text) == m_block.codeTheme);
+    themes->addAction(text ? tr("Apply to All Text Blocks in This Note")
+                           : tr("Apply to All Code Blocks in This Note"),
+                      themes, [self] {
+                          if (self)
+                              self->withHosting([](CodeBlockHosting &h, const QUuid &id) {
+                                  h.applyThemeToAll(id);
+                              });
+                      });
 }

@@ -1,44 +1,34 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
+#include "editor/MirvoTextView.h"
+#include "model/objects/CodeBlockLanguages.h"
+#include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeBlockHosting.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/hosting/FloatingResizeCursorPosition.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/time/Scheduler.h"
+#include "widgets/GearSpin.h"
+#include "widgets/InlineTitleEditor.h"
+#include "widgets/ObjectColorController.h"
 
-#include <QtGui/QContextMenuEvent>
-#include <QtGui/QFontDatabase>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QPainter>
-#include <QtWidgets/QMenu>
+#include <QtWidgets/QLineEdit>
 
-namespace {
-
-// The lines a plain block shows at most.
-constexpr int plainBlockShownLines = 8;
-
-std::optional<CodeBlockGeometry::Corner> blockCornerAt(const QRectF &body, const QPointF &point,
-                                                       double handle)
-{
-    const bool left = point.x() < body.left() + handle;
-    const bool right = point.x() > body.right() - handle;
-    const bool top = point.y() < body.top() + handle;
-    const bool bottom = point.y() > body.bottom() - handle;
-    if (top && left)
-        return CodeBlockGeometry::Corner::nw;
-    if (top && right)
-        return CodeBlockGeometry::Corner::ne;
-    if (bottom && left)
-        return CodeBlockGeometry::Corner::sw;
-    if (bottom && right)
-        return CodeBlockGeometry::Corner::se;
-    return std::nullopt;
-}
-
-} // namespace
+using namespace CodeBlockCardGeometry;
 
 FloatingCodeBlockView::FloatingCodeBlockView(const FloatingCodeBlock &block,
                                              const CodeBlockTheme &theme, CodeBlockHosting *hosting)
-    : FloatingObjectView(block.id), m_block(block), m_theme(theme), m_hosting(hosting)
+    : FloatingObjectView(block.id), m_block(block), m_theme(theme), m_hosting(hosting),
+      m_renderer(&CodeBlockFaceRenderer::standard())
 {
-    setCursor(Qt::ArrowCursor);
+    setAttribute(Qt::WA_TranslucentBackground);
+    updateAccessibility();
+}
+
+FloatingCodeBlockView::~FloatingCodeBlockView()
+{
+    popGestureCursor();
 }
 
 void FloatingCodeBlockView::setBlock(const FloatingCodeBlock &block)
@@ -46,6 +36,7 @@ void FloatingCodeBlockView::setBlock(const FloatingCodeBlock &block)
     if (block == m_block)
         return;
     m_block = block;
+    emptyFaceCache();
     update();
     updateAccessibility();
 }
@@ -55,61 +46,29 @@ void FloatingCodeBlockView::setTheme(const CodeBlockTheme &theme)
     if (theme == m_theme)
         return;
     m_theme = theme;
+    emptyFaceCache();
     update();
 }
 
-QRectF FloatingCodeBlockView::bodyRect() const
+void FloatingCodeBlockView::setFaceRenderer(const CodeBlockFaceRenderer *renderer)
 {
-    return frameInWidget().adjusted(margin, margin, -margin, -margin);
+    m_renderer = renderer ? renderer : &CodeBlockFaceRenderer::standard();
+    emptyFaceCache();
+    update();
 }
 
-QString FloatingCodeBlockView::accessibleLabel() const
+MirvoTextView *FloatingCodeBlockView::textView() const
 {
-    const QString kind = m_block.isTextBlock() ? tr("Text") : tr("Code");
-    const QString title = m_block.title.value_or(QString()).trimmed();
-    return title.isEmpty() ? kind : kind + QStringLiteral(", ") + title;
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *text = qobject_cast<MirvoTextView *>(w))
+            return text;
+    return nullptr;
 }
 
-QString FloatingCodeBlockView::accessibleValue() const
+Scheduler &FloatingCodeBlockView::scheduler() const
 {
-    QStringList parts;
-    if (!m_block.isTextBlock() && m_block.language)
-        parts << *m_block.language;
-    parts << tr("%n line(s)", nullptr, CodeBlockGeometry::lineCount(m_block.code));
-    if (isSelected())
-        parts << tr("Selected");
-    if (m_block.isOutlined)
-        parts << tr("Outlined");
-    if (m_block.footnoteID)
-        parts << tr("Has footnote");
-    return parts.join(QStringLiteral(", "));
-}
-
-QList<FloatingObjectView::AccessibleAction> FloatingCodeBlockView::accessibleActions() const
-{
-    auto *self = const_cast<FloatingCodeBlockView *>(this);
-    const auto action = [self](const QString &name, auto operation) {
-        return AccessibleAction{name, [guard = QPointer(self), operation] {
-                                    if (guard)
-                                        guard->withHosting(operation);
-                                }};
-    };
-    return {
-        action(tr("Edit"), [](CodeBlockHosting &h, const QUuid &id) { h.openEditorWindow(id); }),
-        action(tr("Copy"), [](CodeBlockHosting &h, const QUuid &id) { h.copy(id); }),
-        action(tr("Duplicate"), [](CodeBlockHosting &h, const QUuid &id) { h.duplicate(id); }),
-        action(tr("Toggle Outline"),
-               [](CodeBlockHosting &h, const QUuid &id) { h.toggleOutline(id); }),
-        action(tr("Fit to Content"),
-               [](CodeBlockHosting &h, const QUuid &id) { h.fitToContent(id); }),
-        action(tr("Delete"), [](CodeBlockHosting &h, const QUuid &id) { h.deleteBlock(id); }),
-    };
-}
-
-void FloatingCodeBlockView::activateFromKeyboard(bool preview)
-{
-    if (!preview)
-        withHosting([](CodeBlockHosting &h, const QUuid &id) { h.openEditorWindow(id); });
+    const MirvoTextView *text = textView();
+    return text ? text->scheduler() : Scheduler::main();
 }
 
 void FloatingCodeBlockView::withHosting(
@@ -119,105 +78,171 @@ void FloatingCodeBlockView::withHosting(
         operation(*m_hosting, blockID());
 }
 
-void FloatingCodeBlockView::paintObject(QPainter &painter)
+QRectF FloatingCodeBlockView::bodyRect() const
 {
-    const QRectF body = bodyRect();
-    const auto own =
-        FloatingObjectColors::resolvedColor(m_block.customColorHex, m_block.colorTheme);
-    FloatingObjectDrawing::drawPlainCardBody(
-        painter, *this, body, own ? std::optional(own->toQColor()) : std::nullopt, isSelected());
-    if (m_block.isOutlined) {
-        painter.setPen(QPen(floatingObjectAccentColor(*this), 1.5));
-        painter.drawRoundedRect(body.adjusted(-3, -3, 3, 3), 14, 14);
-    }
-    QRectF inner = body.adjusted(12, 8, -12, -8);
-    painter.setPen(palette().color(QPalette::Text));
-    const QString title = m_block.title.value_or(QString()).trimmed();
-    if (!title.isEmpty()) {
-        QFont bold = painter.font();
-        bold.setBold(true);
-        painter.setFont(bold);
-        painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop, title);
-        inner.setTop(inner.top() + painter.fontMetrics().height() + 4);
-    }
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPixelSize(13);
-    painter.setFont(mono);
-    const QStringList lines = m_block.code.split(u'\n').mid(0, plainBlockShownLines);
-    painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop, lines.join(u'\n'));
-    if (m_block.caption && !m_block.caption->isEmpty())
-        painter.drawText(body.adjusted(12, 0, -12, -4), Qt::AlignLeft | Qt::AlignBottom,
-                         *m_block.caption);
+    return frameInWidget().adjusted(margin, margin, -margin, -margin);
 }
 
-void FloatingCodeBlockView::mousePressEvent(QMouseEvent *event)
+FloatingCodeBlockView::Layout FloatingCodeBlockView::layout() const
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_press = Press{event->position() - frameInWidget().topLeft(), mapToParent(event->position()),
-                    frame(), blockCornerAt(bodyRect(), event->position(), resizeHandle),
-                    event->modifiers().testFlag(Qt::ControlModifier)};
+    const bool reminder = m_hosting && m_hosting->hasEnabledReminder(blockID());
+    return CodeBlockCardGeometry::layout({bodyRect(),
+                                          CodeBlockGeometry::hasCaption(m_block.caption),
+                                          m_block.footnoteID.has_value(), reminder});
 }
 
-void FloatingCodeBlockView::mouseMoveEvent(QMouseEvent *event)
+double FloatingCodeBlockView::shownTitleWidth() const
 {
-    if (!m_press || !(event->buttons() & Qt::LeftButton) || !m_hosting)
-        return;
-    const QPointF delta = mapToParent(event->position()) - m_press->inParent;
-    if (m_press->corner) {
-        if (!isResizing())
-            setResizing(true);
-        const Rect start = m_press->frame;
-        using Corner = CodeBlockGeometry::Corner;
-        const Corner corner = *m_press->corner;
-        double minX = start.minX() + margin;
-        double minY = start.minY() + margin;
-        double maxX = start.maxX() - margin;
-        double maxY = start.maxY() - margin;
-        (corner == Corner::nw || corner == Corner::sw ? minX : maxX) += delta.x();
-        (corner == Corner::nw || corner == Corner::ne ? minY : maxY) += delta.y();
-        if (event->modifiers().testFlag(Qt::AltModifier)) {
-            // About the centre: the opposite edges move the other way.
-            (corner == Corner::nw || corner == Corner::sw ? maxX : minX) -= delta.x();
-            (corner == Corner::nw || corner == Corner::ne ? maxY : minY) -= delta.y();
+    QString title = m_block.title.value_or(QString()).trimmed();
+    if (title.isEmpty())
+        title = tr("Untitled");
+    return QFontMetricsF(Fonts::system(12, QFont::DemiBold)).horizontalAdvance(title);
+}
+
+QRectF FloatingCodeBlockView::titleRect() const
+{
+    return CodeBlockCardGeometry::titleRect(bodyRect(), shownTitleWidth(), m_titleEditor);
+}
+
+QWidget *FloatingCodeBlockView::hitTest(const QPointF &point)
+{
+    if (m_titleEditor && QRectF(m_titleEditor->geometry()).contains(point))
+        return m_titleEditor;
+    if (m_editingCaption && m_captionEditor &&
+        QRectF(m_captionEditor->geometry()).adjusted(-2, -2, 2, 2).contains(point))
+        return m_captionEditor;
+    const bool onHandle = isSelected() && handleAt(layout(), point);
+    if (!onHandle && !bodyRect().contains(point))
+        return nullptr;
+    // The pointer shows the hit widget's cursor.
+    setCursor(cursorAt(point));
+    return this;
+}
+
+Qt::CursorShape FloatingCodeBlockView::cursorAt(const QPointF &point) const
+{
+    const Layout parts = layout();
+    if (isSelected()) {
+        if (const auto corner = handleAt(parts, point)) {
+            const QPointF centre = parts.handles[size_t(*corner)].center();
+            return FloatingResizeCursor::shape(FloatingResizeCursor::fromVector(
+                true, Point::from(centre), Point::from(parts.card.center())));
         }
-        m_hosting->resizeView(*this, corner, event->modifiers().testFlag(Qt::AltModifier),
-                              {minX, minY, maxX - minX, maxY - minY});
-        return;
     }
-    if (!isDragging())
-        setDragging(true);
-    m_hosting->moveView(*this, Point::from(mapToParent(event->position()) - m_press->offset));
+    if (m_block.isTextBlock()) {
+        if (titleHitRect(titleRect()).contains(point))
+            return Qt::IBeamCursor;
+        if (moveStrip(parts.body).contains(point))
+            return Qt::OpenHandCursor;
+    }
+    return parts.body.contains(point) ? Qt::PointingHandCursor : Qt::ArrowCursor;
 }
 
-void FloatingCodeBlockView::mouseReleaseEvent(QMouseEvent *)
+void FloatingCodeBlockView::selectionDidChange()
 {
-    const auto press = std::exchange(m_press, std::nullopt);
-    const bool resized = isResizing();
-    const bool dragged = isDragging();
-    setResizing(false);
-    setDragging(false);
-    if (!m_hosting || !press)
-        return;
-    if (resized)
-        m_hosting->endGesture(*this, CodeBlockHosting::Gesture::resize);
-    else if (dragged)
-        m_hosting->endGesture(*this, CodeBlockHosting::Gesture::move);
+    if (!isSelected())
+        m_hoveringHandle = false;
+    FloatingObjectView::selectionDidChange();
+}
+
+void FloatingCodeBlockView::activateFromKeyboard(bool preview)
+{
+    if (!preview)
+        withHosting([](CodeBlockHosting &h, const QUuid &id) { h.openEditorWindow(id); });
+}
+
+void FloatingCodeBlockView::aboutToBeRemoved()
+{
+    if (m_colorController)
+        m_colorController->closeSession();
+    delete std::exchange(m_gearSpin, nullptr);
+    popGestureCursor();
+    FloatingObjectView::aboutToBeRemoved();
+}
+
+QString FloatingCodeBlockView::accessibleLabel() const
+{
+    const QString language =
+        CodeBlockLanguages::resolvedLanguage(m_block.language, m_block.code).value_or(tr("Code"));
+    QString name;
+    if (m_block.title && !m_block.title->isEmpty())
+        name = *m_block.title;
+    else if (const QString caption = m_block.caption.value_or(QString()).trimmed();
+             !caption.isEmpty())
+        name = caption;
     else
-        m_hosting->click(*this, press->extendsSelection);
+        name = language;
+    const QString kind = m_block.isTextBlock() ? tr("Text block") : tr("Code block");
+    return kind + QStringLiteral(": ") + name;
 }
 
-void FloatingCodeBlockView::mouseDoubleClickEvent(QMouseEvent *)
+QString FloatingCodeBlockView::accessibleHelp() const
 {
-    withHosting([](CodeBlockHosting &h, const QUuid &id) { h.openEditorWindow(id); });
+    return tr("Embedded code block. Use custom actions to open, edit, copy, or manage it.");
 }
 
-void FloatingCodeBlockView::contextMenuEvent(QContextMenuEvent *event)
+QString FloatingCodeBlockView::accessibleValue() const
 {
-    withHosting([](CodeBlockHosting &h, const QUuid &id) { h.select(id); });
-    // Shown without an event loop of its own, so the block may go while it is open; its actions
-    // check that it is still there.
-    QMenu *menu = makeContextMenu().release();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    QStringList parts;
+    QStringList preview;
+    for (const QString &line : splitCodeLines(m_block.code)) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            preview.append(trimmed);
+        if (preview.size() == 3)
+            break;
+    }
+    if (!preview.isEmpty()) {
+        QString joined = preview.join(QStringLiteral(", "));
+        if (joined.size() > 160)
+            joined = joined.left(160) + QStringLiteral("…");
+        parts.append(joined);
+    }
+    parts.append(tr("%1 lines").arg(CodeBlockGeometry::lineCount(m_block.code)));
+    parts.append(tr("Language %1")
+                     .arg(CodeBlockLanguages::resolvedLanguage(m_block.language, m_block.code)
+                              .value_or(tr("Code"))));
+    parts.append(tr("%1 characters").arg(m_block.code.size()));
+    if (isSelected())
+        parts.append(tr("Selected"));
+    if (m_block.isOutlined)
+        parts.append(tr("Outlined"));
+    if (m_block.footnoteID)
+        parts.append(tr("Has footnote"));
+    return parts.join(QStringLiteral(", "));
+}
+
+QList<FloatingObjectView::AccessibleAction> FloatingCodeBlockView::accessibleActions() const
+{
+    auto *self = const_cast<FloatingCodeBlockView *>(this);
+    const auto action = [self](const QString &name, auto operation) {
+        return AccessibleAction{name, [guard = QPointer(self), operation] {
+                                    if (guard)
+                                        operation(*guard);
+                                }};
+    };
+    const auto owner = [](auto call) {
+        return [call](FloatingCodeBlockView &view) {
+            view.withHosting(call);
+        };
+    };
+    const auto open = owner([](CodeBlockHosting &h, const QUuid &id) { h.openEditorWindow(id); });
+    QList<AccessibleAction> actions{
+        action(tr("Open"), open),
+        action(tr("Edit"), open),
+        action(tr("Copy"), owner([](CodeBlockHosting &h, const QUuid &id) { h.copy(id); })),
+        action(tr("Duplicate"),
+               owner([](CodeBlockHosting &h, const QUuid &id) { h.duplicate(id); })),
+        action(tr("Fit to Content"),
+               owner([](CodeBlockHosting &h, const QUuid &id) { h.fitToContent(id); })),
+        action(tr("Edit Caption"), [](FloatingCodeBlockView &view) { view.beginCaptionEditing(); }),
+        action(tr("Toggle Outline"),
+               owner([](CodeBlockHosting &h, const QUuid &id) { h.toggleOutline(id); })),
+        action(m_block.isTextBlock() ? tr("Delete Text Block") : tr("Delete Code Block"),
+               owner([](CodeBlockHosting &h, const QUuid &id) { h.deleteBlock(id); })),
+    };
+    if (m_block.isTextBlock())
+        actions.append(
+            action(tr("Rename"), [](FloatingCodeBlockView &view) { view.beginTitleEditing(); }));
+    return actions;
 }

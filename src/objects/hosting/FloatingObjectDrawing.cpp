@@ -6,9 +6,11 @@
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteRecord.h"
+#include "platform/desktop/Fonts.h"
 #include "store/NoteStore.h"
 #include "windows/NoteWindow.h"
 #include "windows/NoteWindowManager.h"
+#include "windows/TitleGlyphs.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -44,6 +46,39 @@ void drawCopyGlyph(QPainter &painter, const QColor &color, bool showsCheckmark, 
     painter.drawRoundedRect(back, 2, 2);
     painter.restore();
     painter.drawRoundedRect(front, 2, 2);
+    painter.restore();
+}
+
+namespace {
+
+void drawBadgeCircle(QPainter &painter, const QRectF &rect, QColor color, bool pressed)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    color.setAlphaF(color.alphaF() * (pressed ? 0.22f : 0.10f));
+    painter.setBrush(color);
+    color.setAlphaF(color.alphaF() * 3);
+    painter.setPen(QPen(color, 1));
+    painter.drawEllipse(rect.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+} // namespace
+
+void drawFootnoteBadge(QPainter &painter, const QRectF &rect, const QColor &color, bool pressed)
+{
+    painter.save();
+    drawBadgeCircle(painter, rect, color, pressed);
+    painter.setPen(color);
+    painter.setFont(Fonts::system(rect.height() * 0.62, QFont::DemiBold));
+    painter.drawText(rect, Qt::AlignCenter, QStringLiteral("*"));
+    painter.restore();
+}
+
+void drawReminderBadge(QPainter &painter, const QRectF &rect, const QColor &color, bool pressed)
+{
+    painter.save();
+    drawBadgeCircle(painter, rect, color, pressed);
+    TitleGlyphs::draw(painter, TitleGlyphs::Symbol::AlarmFill, rect.center(), rect.height() * 0.6,
+                      color);
     painter.restore();
 }
 

@@ -11,6 +11,7 @@
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QScrollArea>
 
 // A note text view in its scroll view, shown offscreen, whose blocks have the note's colours,
@@ -29,6 +30,13 @@ struct CodeBlockFixture
         hosting->userDefaults = &defaults;
         host().setFootnotes(&footnotes);
         area.show();
+        activate();
+    }
+    // A press on a note that is not the active window only brings it forward.
+    void activate()
+    {
+        area.activateWindow();
+        (void)QTest::qWaitForWindowActive(&area);
         view->setFocus();
     }
     ~CodeBlockFixture() { host().setFootnotes(nullptr); }

@@ -1,6 +1,7 @@
 #include "CodeBlockFixture.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteRecord.h"
+#include "objects/code/CodeBlockEditorWindow.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtTest/QTest>
@@ -109,7 +110,11 @@ TEST(CodeBlockHostingTest, GesturesMoveTheFrameAndCommitOnceNamedByWhatMoved)
 
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(150, 120));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(150, 120));
-    EXPECT_EQ(f.blocks().selectedID(), block.id) << "a click selects";
+    QPointer<CodeBlockEditorWindow> editor = CodeBlockEditorWindow::openFor(block.id);
+    EXPECT_TRUE(editor) << "a click opens the block";
+    if (editor)
+        editor->close();
+    f.activate();
     CodeBlockFixture::endUndoStep();
     EXPECT_FALSE(f.undo().canUndo());
 
@@ -284,11 +289,10 @@ TEST(CodeBlockHostingTest, TheMenuReachesEveryOperation)
     for (QAction *action : menu->actions())
         if (!action->isSeparator())
             titles << action->text();
-    EXPECT_EQ(
-        titles,
-        (QStringList{"Edit…", "Copy", "Language", "Theme", "Apply Theme to All Code Blocks",
-                     "Use Theme for New Code Blocks", "Add Footnote", "Add Caption", "Outline",
-                     "Fit to Content", "Bring to Front", "Send to Back", "Duplicate", "Delete"}));
+    EXPECT_EQ(titles,
+              (QStringList{"Edit Code…", "Copy", "Duplicate", "Bring to Front", "Send to Back",
+                           "Language", "Themes", "Caption…", "Outline", "Color", "Insert Footnote…",
+                           "Set Reminder…", "Delete Code Block"}));
     for (QAction *action : menu->actions())
         if (action->text() == QStringLiteral("Duplicate"))
             action->trigger();
