@@ -62,8 +62,6 @@ public:
     double captionAreaHeight() const;
 
     bool isRotating() const { return m_rotating; }
-    bool isEditingCaption() const { return false; }
-    bool isCroppingMode() const { return false; }
     // The view is under a gesture: the reconciler leaves its geometry alone and keeps it.
     bool isBusy() const { return isDragging() || isResizing() || m_rotating; }
     Rect dragStartFrame() const { return m_dragStartFrame; }

@@ -5,6 +5,7 @@
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "objects/media/ImagePreviewWindow.h"
+#include "objects/references/FileAttachmentDragSource.h"
 #include "platform/process/ClipboardFileStaging.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "store/attachments/ImageShrinker.h"
@@ -17,9 +18,6 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
-#include <QtGui/QClipboard>
-#include <QtGui/QDrag>
-#include <QtGui/QGuiApplication>
 #include <QtWidgets/QFileDialog>
 
 namespace {
@@ -64,24 +62,31 @@ std::optional<QByteArray> ImageHosting::renderedPNG(const FloatingImage &image,
     return bitmap ? encoded(*bitmap, "PNG") : std::nullopt;
 }
 
+bool ImageHosting::writeCopy(QMimeData &data, const FloatingImage &image) const
+{
+    const auto bytes = imageData(image);
+    if (!bytes)
+        return false;
+    FloatingImageClipboard::write(data, *bytes,
+                                  {image.fileExtension, image.widthPoints, image.cropRect,
+                                   image.rotation, image.isFlippedHorizontally,
+                                   image.isFlippedVertically, image.isOutlined, image.caption});
+    return true;
+}
+
 std::unique_ptr<QMimeData> ImageHosting::copyData(const QUuid &id) const
 {
     const FloatingImage *image = m_slot.record(id);
-    const auto bytes = image ? imageData(*image) : std::nullopt;
-    if (!bytes)
-        return nullptr;
     auto data = std::make_unique<QMimeData>();
-    FloatingImageClipboard::write(*data, *bytes,
-                                  {image->fileExtension, image->widthPoints, image->cropRect,
-                                   image->rotation, image->isFlippedHorizontally,
-                                   image->isFlippedVertically, image->isOutlined, image->caption});
+    if (!image || !writeCopy(*data, *image))
+        return nullptr;
     return data;
 }
 
 void ImageHosting::copy(const QUuid &id) const
 {
-    if (auto data = copyData(id))
-        QGuiApplication::clipboard()->setMimeData(data.release());
+    if (m_slot.copyToClipboard)
+        m_slot.copyToClipboard(id);
 }
 
 std::optional<ImageHosting::SaveOffer> ImageHosting::saveOffer(const QUuid &id) const
@@ -204,13 +209,17 @@ void ImageHosting::beginDragOut(FloatingImageView &view)
     auto *data = new QMimeData;
     data->setUrls({QUrl::fromLocalFile(*file)});
     if (const FloatingImage *image = m_slot.record(id);
-        image && image->caption && !image->caption->isEmpty())
+        image && image->caption && !image->caption->isEmpty()) {
         data->setData(ClipboardFormats::floatingImageCaption, image->caption->toUtf8());
-    // The view may go during the drag's own event loop; the hosting outlives it.
-    auto *drag = new QDrag(this);
-    drag->setMimeData(data);
+        // The file holds the image as shown, rendered or copied.
+        if (const auto rtfd = FloatingImageClipboard::rtfdData(QImage(*file), *image->caption))
+            data->setData(ClipboardFormats::flatRTFD, *rtfd);
+    }
+    // A staged file means the note has its services.
+    const auto &services = textView().intakeServices();
     const QPixmap picture = view.grab();
-    drag->setPixmap(picture);
-    drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
-    drag->exec(Qt::CopyAction);
+    // The shared source lets the note it came from take the drop back as no change.
+    FileAttachmentDragSource::shared().drag(data, picture,
+                                            QPoint(picture.width() / 2, picture.height() / 2),
+                                            services->noteID(textView()), false);
 }

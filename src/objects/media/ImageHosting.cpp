@@ -39,6 +39,10 @@ ImageHosting &ImageHosting::install(FloatingObjectHost &host)
         host.refreshWrapAndContentHeight();
     };
     installed.setAdapter(std::move(adapter));
+    // A copy of an image whose bytes cannot be read leaves the clipboard as it was.
+    installed.copyToClipboard = [hosting, write = installed.copyToClipboard](const QUuid &id) {
+        return hosting->imageData(id).has_value() && write(id);
+    };
     // Text read from an image is no edit of it: undo and redo keep what has been read since.
     installed.restoreRule = [](const QList<FloatingImage> &remembered,
                                const QList<FloatingImage> &current) {

@@ -92,10 +92,13 @@ public:
     void setCrop(const QUuid &id, const std::optional<Rect> &crop);
     void restoreScrollOrigin(const std::optional<QPoint> &origin);
 
-    // Leaving the note (ImageHosting+Export.cpp).
+    // Leaving the note (ImageHosting+Export.cpp). A copy goes through the slot, as Ctrl+C does;
+    // an image without bytes leaves the clipboard as it was.
     void copy(const QUuid &id) const;
     // The clipboard content of a copy.
     std::unique_ptr<QMimeData> copyData(const QUuid &id) const;
+    // Writes the image's bytes and presentation; false, writing nothing, without bytes.
+    bool writeCopy(QMimeData &data, const FloatingImage &image) const;
     // Asks where to save, then writes the file.
     void save(const QUuid &id);
     // The file name a save offers and the bytes it writes; none without bytes.

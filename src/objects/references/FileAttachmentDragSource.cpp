@@ -5,6 +5,7 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QScopeGuard>
 #include <QtGui/QDrag>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
 FileAttachmentDragSource &FileAttachmentDragSource::shared()
@@ -13,10 +14,10 @@ FileAttachmentDragSource &FileAttachmentDragSource::shared()
     return *source;
 }
 
-void FileAttachmentDragSource::begin(const std::optional<QUuid> &noteID, bool carriesFileCard)
+void FileAttachmentDragSource::begin(const std::optional<QUuid> &noteID, bool fileAttachment)
 {
     m_sourceNoteID = noteID;
-    m_dragging = carriesFileCard;
+    m_dragging = fileAttachment;
 }
 
 void FileAttachmentDragSource::end()
@@ -39,19 +40,21 @@ Qt::DropAction FileAttachmentDragSource::drag(QWidget &from, const QString &stor
                                               const std::optional<QUuid> &noteID,
                                               const PrivateTemporaryRoot &stagingRoot)
 {
-    return drag(mimeData(storedFilePath, fileName, stagingRoot), from.grab(), QPoint(), noteID);
+    return drag(mimeData(storedFilePath, fileName, stagingRoot), from.grab(), QPoint(), noteID,
+                true);
 }
 
-Qt::DropAction FileAttachmentDragSource::drag(QMimeData *data, const QPixmap &pixmap,
-                                              QPoint hotSpot, const std::optional<QUuid> &noteID)
+Qt::DropAction FileAttachmentDragSource::drag(QMimeData *data, const QPixmap &picture,
+                                              const QPoint &hotSpot,
+                                              const std::optional<QUuid> &noteID,
+                                              bool fileAttachment)
 {
-    // The drag's source is this object, so drop targets in this process recognise it; the
-    // widget only anchors the pixmap.
+    // The drag's source is this object, so drop targets in this process recognise it.
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
-    drag->setPixmap(pixmap);
+    drag->setPixmap(picture);
     drag->setHotSpot(hotSpot);
-    begin(noteID);
+    begin(noteID, fileAttachment);
     const auto ended = qScopeGuard([this] { end(); });
     // A copy only: a receiver that moved the file would take it out of the note's storage.
     return drag->exec(Qt::CopyAction, Qt::CopyAction);

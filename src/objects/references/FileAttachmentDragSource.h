@@ -9,11 +9,12 @@
 class PrivateTemporaryRoot;
 class QMimeData;
 class QPixmap;
+class QPoint;
 class QWidget;
 
-// The source of every drag of a file card out of a note. There is one, shared by all notes, so
-// a note receiving a drop can tell a card dragged from a note (and from which) from a file
-// dragged in from elsewhere. Main thread only.
+// The source of every drag of a file card or an image out of a note. There is one, shared by
+// all notes, so a note receiving a drop can tell a file dragged from a note (and from which)
+// from a file dragged in from elsewhere. Main thread only.
 class FileAttachmentDragSource final : public QObject
 {
     Q_OBJECT
@@ -31,14 +32,14 @@ public:
                         const std::optional<QUuid> &noteID,
                         const PrivateTemporaryRoot &stagingRoot);
 
-    // Drags what `data` holds (the drag takes it) from `noteID`, as a copy only, showing
-    // `pixmap` held at `hotSpot`; runs the drag's own event loop and gives its result.
-    Qt::DropAction drag(QMimeData *data, const QPixmap &pixmap, QPoint hotSpot,
-                        const std::optional<QUuid> &noteID);
+    // Drags `data` (taken over) as a copy from `noteID`, `picture` held at `hotSpot` under the
+    // pointer. A floating image leaves as a file too, but is no card (`fileAttachment` false).
+    Qt::DropAction drag(QMimeData *data, const QPixmap &picture, const QPoint &hotSpot,
+                        const std::optional<QUuid> &noteID, bool fileAttachment = true);
 
-    // A card drag under way from `noteID`, until end(); drag() brackets its loop with them.
-    // Other objects dragged out of a note as files (video, audio) carry no file card.
-    void begin(const std::optional<QUuid> &noteID, bool carriesFileCard = true);
+    // A drag under way from `noteID`, until end(); drag() brackets its loop with them.
+    // Objects dragged out as files that are no card (images, video, audio) pass false.
+    void begin(const std::optional<QUuid> &noteID, bool fileAttachment = true);
     void end();
 
     // What the drag carries: the file's URL and our name for it.

@@ -3,10 +3,14 @@
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "model/richtext/RtfdPackage.h"
 #include "objects/media/ImagePreviewWindow.h"
+#include "objects/references/FileAttachmentDragSource.h"
 #include "store/attachments/ImageShrinker.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QDrag>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImageReader>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -196,4 +200,75 @@ TEST(ImageExportTest, PreviewShowsTheCropUnturnedOrTheStoredFile)
     const auto written = f.hosting->previewFile(inlineOnly.id);
     ASSERT_TRUE(written) << "the stored file is written first";
     EXPECT_EQ(*written, f.services->attachmentFilePath(inlineOnly.id, QStringLiteral("png")));
+}
+
+TEST(ImageExportTest, CtrlCCopiesTheSelectedImageAndLeavesTheClipboardWithoutBytes)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "JPEG", "jpg");
+    image.caption = QStringLiteral("Trip");
+    f.images().reload({image});
+    FloatingImageView *view = f.viewOf(image.id);
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {},
+                      QPointF(view->frame().midX(), view->frame().midY()).toPoint());
+    ASSERT_EQ(f.images().selectedID(), image.id);
+
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    QTest::keyClick(f.view, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = clipboard->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->data(QStringLiteral("image/jpeg")), f.hosting->imageData(image.id));
+    EXPECT_EQ(copied->data(ClipboardFormats::floatingImageCaption), QByteArray("Trip"));
+    EXPECT_EQ(copied->data(ClipboardFormats::floatingImageWidth), QByteArray("300.0"));
+
+    // The stored file is gone: neither Ctrl+C nor the menu's Copy touch the clipboard.
+    ASSERT_TRUE(QFile::remove(f.services->attachmentFilePath(image.id, QStringLiteral("jpg"))));
+    clipboard->setText(QStringLiteral("kept"));
+    QTest::keyClick(f.view, Qt::Key_C, Qt::ControlModifier);
+    f.hosting->copy(image.id);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));
+    EXPECT_FALSE(clipboard->mimeData()->hasImage());
+}
+
+TEST(ImageExportTest, DraggingOutSidewaysHandsTheShownImageToTheSharedDragSource)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
+    image.caption = QStringLiteral("Trip");
+    image.isFlippedHorizontally = true;
+    f.images().reload({image});
+    FloatingImageView *view = f.viewOf(image.id);
+    ASSERT_NE(view, nullptr);
+    const Rect start = view->frame();
+    QWidget *viewport = f.view->viewport();
+    const QPoint centre = QPointF(start.midX(), start.midY()).toPoint();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(viewport, centre + QPoint(0, 30));
+    ASSERT_TRUE(view->isDragging());
+    // Past the window's left edge.
+    QTest::mouseMove(
+        viewport, QPoint(-viewport->mapTo(viewport->window(), QPoint()).x() - 40, centre.y() + 30));
+
+    FileAttachmentDragSource &source = FileAttachmentDragSource::shared();
+    const auto *drag = source.findChild<QDrag *>();
+    ASSERT_NE(drag, nullptr) << "the drag's source is the shared one";
+    const QMimeData *data = drag->mimeData();
+    ASSERT_EQ(data->urls().size(), 1);
+    const QString file = data->urls().first().toLocalFile();
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("Trip.png"));
+    EXPECT_EQ(QColor(readImage(file).pixel(10, 100)), QColor(Qt::blue)) << "mirrored as shown";
+    EXPECT_EQ(data->data(ClipboardFormats::floatingImageCaption), QByteArray("Trip"));
+    const auto package = RtfdPackage::fromSerialized(data->data(ClipboardFormats::flatRTFD));
+    ASSERT_TRUE(package);
+    EXPECT_TRUE(package->rtf.contains("Trip"));
+    EXPECT_FALSE(source.draggingFileAttachment()) << "the drag has ended";
+    EXPECT_FALSE(source.sourceNoteID());
+
+    EXPECT_FALSE(view->isDragging());
+    EXPECT_EQ(view->frame(), start) << "the image stays where it was";
+    EXPECT_EQ(f.record().y, image.y);
+    EXPECT_FALSE(f.undo().canUndo());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

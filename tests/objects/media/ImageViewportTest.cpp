@@ -1,3 +1,4 @@
+#include "../../editor/EditorTestSupport.h"
 #include "ImageFixture.h"
 #include "windows/NoteWindow.h"
 
@@ -100,4 +101,36 @@ TEST(ImageViewportTest, NoViewIsMadeDuringALiveResizeAndOneReconcileEndsThePause
     EXPECT_FALSE(window.liveResizePauseActive);
     EXPECT_NE(f.viewOf(images.at(5).id), nullptr) << "the reconcile that ends the pause";
     f.area.setParent(nullptr);
+}
+
+TEST(ImageViewportTest, ImageOutlinesFollowTheNotesTextColour)
+{
+    EditorFixture f;
+    ImageHosting *hosting = ImageHosting::of(f.view()->floatingObjectHost());
+    QImage grey(40, 20, QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    FloatingImage image;
+    image.id = QUuid::createUuid();
+    image.data = ImageFixture::encoded(grey, "PNG");
+    image.fileExtension = QStringLiteral("png");
+    image.naturalWidth = 40;
+    image.naturalHeight = 20;
+    image.x = 40;
+    image.y = 40;
+    image.isOutlined = true;
+    image.recognizedText = QString();
+    hosting->slot().reload({image});
+    FloatingImageView *view = hosting->slot().view(image.id);
+    ASSERT_NE(view, nullptr);
+    const auto drawsIn = [view](QColor colour) {
+        const QImage shown = view->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (QColor(shown.pixel(x, y)) == colour)
+                    return true;
+        return false;
+    };
+    f.value.textColorHex = QStringLiteral("00A000");
+    f.host->update(f.value);
+    EXPECT_TRUE(drawsIn(QColor(0x00, 0xA0, 0x00))) << "the outline in the new colour";
 }
