@@ -108,6 +108,8 @@ struct RichTextEditor
     std::function<void(const std::function<void(NoteRecord &)> &)> onFloatingObjectsChange;
     // What a note reference shows of the note it points to; unset knows nothing.
     std::function<std::optional<QString>(const QUuid &noteID)> floatingNoteReferenceInfoResolver;
+    // A focus timer of the note ran out; unset, nothing comes forward.
+    std::function<void()> onFloatingFocusTimerFinish;
     // The alpha of the floating objects that follow the note's opacity.
     double codeBlockOpacity = 1;
 

@@ -66,6 +66,7 @@ void RichTextEditor::Coordinator::applyFloatingObjects(MirvoTextView &view,
 {
     FloatingObjectHost &objects = view.floatingObjectHost();
     objects.noteReferenceTitleResolver = value.floatingNoteReferenceInfoResolver;
+    objects.surfaceNoteForFinishedTimer = value.onFloatingFocusTimerFinish;
     if (value.floatingObjects)
         objects.loadFrom(*value.floatingObjects);
     view.applyFloatingObjectAlpha(value.codeBlockOpacity);

@@ -227,6 +227,10 @@ RichTextEditor NoteEditorSurface::editorValue() const
         const std::optional<NoteRecord> target = store ? store->noteByID(noteID) : std::nullopt;
         return target ? std::optional(target->title) : std::nullopt;
     };
+    if (m_reminderSurfacing && !m_inputs.noteID.isNull())
+        value.onFloatingFocusTimerFinish = [surface = m_reminderSurfacing, id = m_inputs.noteID] {
+            surface(id);
+        };
     if (m_stackDragProbe)
         value.isStackBeingDragged = [probe = m_stackDragProbe, id = m_inputs.noteID] {
             return probe(id);

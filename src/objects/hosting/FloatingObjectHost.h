@@ -110,6 +110,9 @@ public:
     std::optional<QString> noteReferenceTitle(const QUuid &noteID) const override;
     // The note's host tells what a note reference shows of its target; unset knows nothing.
     std::function<std::optional<QString>(const QUuid &noteID)> noteReferenceTitleResolver;
+    // Brings the note forward as a due reminder would, when one of its focus timers runs out;
+    // unset does nothing.
+    std::function<void()> surfaceNoteForFinishedTimer;
     // Shows an object's footnote in its balloon, now or on the next turn (if the note is still
     // open then).
     void openFootnoteBalloon(const QUuid &footnoteID);
