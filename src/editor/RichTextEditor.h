@@ -112,6 +112,8 @@ struct RichTextEditor
     std::function<void(const QUuid &noteID)> floatingNoteReferenceOpenHandler;
     std::function<void(const QUuid &noteID, const QString &title)>
         floatingNoteReferenceRenameHandler;
+    // A focus timer of the note ran out; unset, nothing comes forward.
+    std::function<void()> onFloatingFocusTimerFinish;
     // The alpha of the floating objects that follow the note's opacity.
     double codeBlockOpacity = 1;
 

@@ -76,6 +76,7 @@ void RichTextEditor::Coordinator::applyFloatingObjects(MirvoTextView &view,
         embeds->openHandler = value.floatingNoteReferenceOpenHandler;
         embeds->renameHandler = value.floatingNoteReferenceRenameHandler;
     }
+    objects.surfaceNoteForFinishedTimer = value.onFloatingFocusTimerFinish;
     if (value.floatingObjects)
         objects.loadFrom(*value.floatingObjects);
     view.applyFloatingObjectAlpha(value.codeBlockOpacity);

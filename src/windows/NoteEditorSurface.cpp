@@ -241,6 +241,10 @@ RichTextEditor NoteEditorSurface::editorValue() const
         if (store)
             store->updateNote(noteID, [&title](NoteRecord &record) { record.title = title; });
     };
+    if (m_reminderSurfacing && !m_inputs.noteID.isNull())
+        value.onFloatingFocusTimerFinish = [surface = m_reminderSurfacing, id = m_inputs.noteID] {
+            surface(id);
+        };
     if (m_stackDragProbe)
         value.isStackBeingDragged = [probe = m_stackDragProbe, id = m_inputs.noteID] {
             return probe(id);

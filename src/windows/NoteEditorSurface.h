@@ -117,6 +117,11 @@ public:
     void setUserDefaults(UserDefaults *defaults);
     // The clock the editor's delays run on, the application's own unless set before the note.
     void setScheduler(Scheduler &scheduler) { m_scheduler = &scheduler; }
+    // Brings a note forward as a due reminder would; its focus timers running out call it.
+    void setReminderSurfacing(std::function<void(const QUuid &noteID)> surface)
+    {
+        m_reminderSurfacing = std::move(surface);
+    }
     // Whether the stack of a note is being dragged: the editor holds still meanwhile.
     void setStackDragProbe(std::function<bool(const QUuid &noteID)> probe)
     {
@@ -183,6 +188,7 @@ private:
     Scheduler *m_scheduler;
     QPointer<EditorFormattingStore> m_formattingStore;
     std::function<bool(const QUuid &noteID)> m_stackDragProbe;
+    std::function<void(const QUuid &noteID)> m_reminderSurfacing;
     TitleActions m_titleActions;
     QVBoxLayout *m_layout;
     std::unique_ptr<RichTextEditorHost> m_host;

@@ -57,6 +57,10 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_editor->setStackDragProbe([manager = QPointer(&manager)](const QUuid &noteID) {
         return manager && manager->stack().isDraggingStackOf(noteID);
     });
+    m_editor->setReminderSurfacing([manager = QPointer(&manager)](const QUuid &noteID) {
+        if (manager)
+            manager->surfaceNoteForReminder(noteID);
+    });
     m_editor->setIntakeServices(manager.intakeServices());
     m_editor->setUserDefaults(&manager.userDefaults());
     {

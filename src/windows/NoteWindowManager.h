@@ -390,6 +390,9 @@ public:
     // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
     // window; nothing when the note or the reminder is missing.
     void deleteReminder(const QUuid &noteID, const QUuid &reminderID);
+    // Brings the note forward as for a due reminder: opened or shown, fading in, without
+    // taking the keyboard from what the user is doing.
+    void surfaceNoteForReminder(const QUuid &noteID);
 
     // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
     // unless it holds nothing at all; a locked note is left alone until it can be

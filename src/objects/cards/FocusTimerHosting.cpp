@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 
+#include <QtCore/QPointer>
 #include <algorithm>
 
 namespace {
@@ -13,6 +14,14 @@ const FloatingFocusTimer *timerWithID(const QList<FloatingFocusTimer> &timers, c
 {
     const auto found = std::ranges::find(timers, id, &FloatingFocusTimer::id);
     return found == timers.end() ? nullptr : &*found;
+}
+
+// When the running phase or timer runs out; a stopwatch never does.
+std::optional<Date> runEnd(const FloatingFocusTimer &timer)
+{
+    if (timer.mode == FloatingFocusTimer::Mode::stopwatch)
+        return std::nullopt;
+    return timer.runMark;
 }
 
 } // namespace
@@ -38,6 +47,13 @@ FocusTimerHosting::FocusTimerHosting(FloatingObjectHost &host)
         [this](const FloatingFocusTimer &record) { return frameFor(record); },
         [this] { return deleteSelected(); });
     m_kind.slot().restoreRuleSinceStep = &FocusTimerHosting::restoredTimers;
+    // Every change of the list passes the reconciler, so its end re-arms the finish check.
+    auto adapter = m_kind.slot().adapter();
+    adapter.finish = [this] {
+        m_kind.host().refreshWrapAndContentHeight();
+        armFinishCheck();
+    };
+    m_kind.slot().setAdapter(std::move(adapter));
 }
 
 FloatingFocusTimerView *FocusTimerHosting::makeView(const FloatingFocusTimer &record)
@@ -142,6 +158,50 @@ void FocusTimerHosting::commitMove(FloatingFocusTimerView &view)
 void FocusTimerHosting::deleteCard(FloatingFocusTimerView &view)
 {
     m_kind.remove(view.focusTimerID(), QStringLiteral("Delete Timer"));
+}
+
+void FocusTimerHosting::timerDidFinish(FloatingFocusTimerView &view)
+{
+    const FloatingObjectHost &host = m_kind.host();
+    if (m_kind.slot().view(view.focusTimerID()) == &view && host.surfaceNoteForFinishedTimer)
+        host.surfaceNoteForFinishedTimer();
+}
+
+void FocusTimerHosting::armFinishCheck()
+{
+    Scheduler &scheduler = m_kind.textView().scheduler();
+    const Date now = scheduler.clock().now();
+    // With no check pending no watched run could end since the last one; a timer that comes
+    // already run out did not run out here.
+    if (!m_finishCheck.isPending())
+        m_checkedUntil = now;
+    m_finishCheck.cancel();
+    std::optional<Date> next;
+    for (const FloatingFocusTimer &timer : m_kind.slot().records()) {
+        const auto end = runEnd(timer);
+        if (end && *end > m_checkedUntil && (!next || *end < *next))
+            next = end;
+    }
+    if (next)
+        m_finishCheck = scheduler.schedule(Clock::seconds(std::max(next->secondsSince(now), 0.0)),
+                                           this, [this] { reportFinishedTimers(); });
+}
+
+void FocusTimerHosting::reportFinishedTimers()
+{
+    const Date now = m_kind.textView().scheduler().clock().now();
+    QList<QPointer<FloatingFocusTimerView>> finished;
+    for (const FloatingFocusTimer &timer : m_kind.slot().records()) {
+        const auto end = runEnd(timer);
+        if (end && *end > m_checkedUntil && *end <= now)
+            finished.append(m_kind.slot().view(timer.id));
+    }
+    m_checkedUntil = now;
+    // Surfacing the note may change the list under the loop.
+    for (const QPointer<FloatingFocusTimerView> &view : finished)
+        if (view)
+            timerDidFinish(*view);
+    armFinishCheck();
 }
 
 bool FocusTimerHosting::deleteSelected()

@@ -3,13 +3,15 @@
 #include "model/objects/FloatingFocusTimer.h"
 #include "objects/cards/FloatingFocusTimerView.h"
 #include "objects/cards/PlainCardKind.h"
+#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QObject>
 
 // The focus timer kind on a note's text view: its slot with the card views, and the
 // operations the cards, the Delete key and the insert command use. The card's own run-state
 // changes (start, pause, time up) are stored without an undo step; undoing a user's change
-// keeps the clock as it runs now unless nothing ran since.
+// keeps the clock as it runs now unless nothing ran since. A timer whose run ends while it is
+// on the note brings the note forward once.
 class FocusTimerHosting final : public QObject
 {
     Q_OBJECT
@@ -48,6 +50,9 @@ public:
     void deleteCard(FloatingFocusTimerView &view);
     bool deleteSelected();
     void redrawViews() const { m_kind.redrawViews(); }
+    // The card's time ran out: the note is brought forward as for a due reminder, unless the
+    // card has left the note.
+    void timerDidFinish(FloatingFocusTimerView &view);
 
     // What undo puts back of a timer: the earlier record, stopped when its mode has changed
     // since; with the clock as it runs now unless nothing ran since the step.
@@ -61,6 +66,11 @@ private:
     void resizeView(FloatingFocusTimerView &view, const Rect &proposedFrame);
     void commitGesture(FloatingFocusTimerView &view, bool resized);
     Size bodySize(double scale) const;
+    void armFinishCheck();
+    void reportFinishedTimers();
 
     Kind m_kind;
+    ScheduledWork m_finishCheck;
+    // Run ends up to this moment have been looked at.
+    Date m_checkedUntil;
 };

@@ -118,6 +118,9 @@ public:
     std::function<std::optional<QString>(const QUuid &noteID)> noteReferenceTitleResolver;
     // The one opener of files and folders; none outside a note window.
     LinkOpener *linkOpener = nullptr;
+    // Brings the note forward as a due reminder would, when one of its focus timers runs out;
+    // unset does nothing.
+    std::function<void()> surfaceNoteForFinishedTimer;
     // Shows an object's footnote in its balloon, now or on the next turn (if the note is still
     // open then).
     void openFootnoteBalloon(const QUuid &footnoteID);

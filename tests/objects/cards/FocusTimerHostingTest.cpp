@@ -201,3 +201,66 @@ TEST(FocusTimerHostingTest, ARunningFadingCardShowsItsChromeOnlyWhileSelected)
     f.hosting.select(std::nullopt);
     EXPECT_EQ(FocusTimerHosting::chromeTarget(*view), 1) << "a card that does not fade";
 }
+
+TEST(FocusTimerHostingTest, ARunEndingOnTheNoteSurfacesItOnce)
+{
+    TimerFixture f;
+    int surfaced = 0;
+    f.host().surfaceNoteForFinishedTimer = [&surfaced] {
+        ++surfaced;
+    };
+    const Date now = f.scheduler.clock().now();
+    using Mode = FloatingFocusTimer::Mode;
+    const auto timer = [&](Mode mode, std::optional<Date> runMark) {
+        FloatingFocusTimer made = timerAt(40, 40);
+        made.mode = mode;
+        made.runMark = runMark;
+        return made;
+    };
+    FloatingFocusTimer running = timer(Mode::timer, now.addingSeconds(60));
+    const FloatingFocusTimer paused = timer(Mode::focus, std::nullopt);
+    const FloatingFocusTimer stopwatch = timer(Mode::stopwatch, now.addingSeconds(-10));
+    const FloatingFocusTimer endedBeforeItCame = timer(Mode::focus, now.addingSeconds(-5));
+    f.hosting.apply({running, paused, stopwatch, endedBeforeItCame}, std::nullopt, false);
+
+    f.scheduler.advanceSeconds(59.9);
+    EXPECT_EQ(surfaced, 0);
+    f.scheduler.advanceSeconds(0.1);
+    EXPECT_EQ(surfaced, 1);
+    f.scheduler.advanceSeconds(3600);
+    EXPECT_EQ(surfaced, 1) << "a run that ended stays reported, the others never end";
+
+    // Started again, it is watched again; deleted before its end, it is not.
+    running.runMark = f.scheduler.clock().now().addingSeconds(30);
+    f.hosting.apply({running, paused}, std::nullopt, false);
+    f.scheduler.advanceSeconds(30);
+    EXPECT_EQ(surfaced, 2);
+    running.runMark = f.scheduler.clock().now().addingSeconds(30);
+    f.hosting.apply({running}, std::nullopt, false);
+    f.hosting.apply({}, std::nullopt, false);
+    f.scheduler.advanceSeconds(60);
+    EXPECT_EQ(surfaced, 2);
+    EXPECT_EQ(f.scheduler.pendingCount(), 0);
+}
+
+TEST(FocusTimerHostingTest, OnlyACardStillOnTheNoteReportsItsFinish)
+{
+    TimerFixture f;
+    int surfaced = 0;
+    const FloatingFocusTimer timer = timerAt(40, 40);
+    f.slot.reload({timer});
+    const QPointer<FloatingFocusTimerView> card = f.slot.view(timer.id);
+    ASSERT_TRUE(card);
+    f.hosting.timerDidFinish(*card);
+    EXPECT_EQ(surfaced, 0) << "no note to bring forward";
+
+    f.host().surfaceNoteForFinishedTimer = [&surfaced] {
+        ++surfaced;
+    };
+    f.hosting.timerDidFinish(*card);
+    EXPECT_EQ(surfaced, 1);
+    f.slot.reload({});
+    ASSERT_TRUE(card) << "still waiting for its deletion";
+    f.hosting.timerDidFinish(*card);
+    EXPECT_EQ(surfaced, 1);
+}
