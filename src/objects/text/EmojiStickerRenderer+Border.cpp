@@ -1,5 +1,6 @@
 #include "objects/text/EmojiStickerRenderer.h"
 
+#include "objects/text/ParallelRows.h"
 #include "objects/text/StickerFloodFill.h"
 #include "objects/text/StickerPixelPipeline.h"
 
@@ -28,14 +29,16 @@ QImage bordered(const QImage &image)
 
     std::vector<std::uint8_t> alpha(std::size_t(width) * height);
     Plane silhouette{width, height, std::vector<float>(alpha.size())};
-    for (int y = 0; y < height; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(padded.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const std::size_t i = std::size_t(y) * width + x;
-            alpha[i] = std::uint8_t(qAlpha(row[x]));
-            silhouette.values[i] = std::clamp(1.35f * (alpha[i] / 255.0f) - 0.14f, 0.0f, 1.0f);
+    ParallelRows::forEachBand(height, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(padded.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const std::size_t i = std::size_t(y) * width + x;
+                alpha[i] = std::uint8_t(qAlpha(row[x]));
+                silhouette.values[i] = std::clamp(1.35f * (alpha[i] / 255.0f) - 0.14f, 0.0f, 1.0f);
+            }
         }
-    }
+    });
     const std::vector<std::uint8_t> exterior = StickerFloodFill::exterior(alpha, width, height);
     if (exterior.size() != alpha.size())
         return {};
@@ -43,22 +46,22 @@ QImage bordered(const QImage &image)
     // The silhouette grows: blurred, then everything above about 1.2 % alpha turns solid.
     StickerPixelPipeline::gaussianBlur(silhouette, border / 2.25);
     const float gain = 14.0f * float(border);
-    QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        const auto *source = reinterpret_cast<const QRgb *>(padded.constScanLine(y));
-        auto *row = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const std::size_t i = std::size_t(y) * width + x;
-            if (!exterior[i]) {
-                row[x] = source[x];
-                continue;
+    // The border is drawn in place: the glyph's pixels are kept where the fill did not reach.
+    const ParallelRows::WritableRows<QRgb> rows(padded);
+    ParallelRows::forEachBand(height, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            QRgb *row = rows[y];
+            for (int x = 0; x < width; ++x) {
+                const std::size_t i = std::size_t(y) * width + x;
+                if (!exterior[i])
+                    continue;
+                const float grown = std::clamp(gain * (silhouette.values[i] - 0.0122f), 0.0f, 1.0f);
+                const int level = int(std::lround(grown * 255));
+                row[x] = qRgba(level, level, level, level);
             }
-            const float grown = std::clamp(gain * (silhouette.values[i] - 0.0122f), 0.0f, 1.0f);
-            const int level = int(std::lround(grown * 255));
-            row[x] = qRgba(level, level, level, level);
         }
-    }
-    return out;
+    });
+    return padded;
 }
 
 } // namespace EmojiStickerRenderer
