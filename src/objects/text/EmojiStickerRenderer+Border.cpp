@@ -4,7 +4,6 @@
 #include "objects/text/StickerFloodFill.h"
 #include "objects/text/StickerPixelPipeline.h"
 
-#include <QtGui/QPainter>
 #include <algorithm>
 
 namespace EmojiStickerRenderer {
@@ -18,20 +17,23 @@ QImage bordered(const QImage &image)
     const int height = image.height() + 2 * pad;
     if (image.width() < 1 || image.height() < 1)
         return {};
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage padded(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (padded.isNull())
+    if (padded.isNull() || source.isNull())
         return {};
-    padded.fill(Qt::transparent);
-    {
-        QPainter painter(&padded);
-        painter.drawImage(pad, pad, image);
-    }
 
+    // One pass lays the sticker on its transparent margin and reads the alpha it leaves.
     std::vector<std::uint8_t> alpha(std::size_t(width) * height);
-    Plane silhouette{width, height, std::vector<float>(alpha.size())};
+    Plane silhouette{width, height, StickerPixelPipeline::Floats(alpha.size())};
+    const ParallelRows::WritableRows<QRgb> rows(padded);
     ParallelRows::forEachBand(height, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            const auto *row = reinterpret_cast<const QRgb *>(padded.constScanLine(y));
+            QRgb *row = rows[y];
+            std::fill(row, row + width, 0);
+            if (const int sourceY = y - pad; sourceY >= 0 && sourceY < source.height()) {
+                const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(sourceY));
+                std::copy(from, from + source.width(), row + pad);
+            }
             for (int x = 0; x < width; ++x) {
                 const std::size_t i = std::size_t(y) * width + x;
                 alpha[i] = std::uint8_t(qAlpha(row[x]));
@@ -47,7 +49,6 @@ QImage bordered(const QImage &image)
     StickerPixelPipeline::gaussianBlur(silhouette, border / 2.25);
     const float gain = 14.0f * float(border);
     // The border is drawn in place: the glyph's pixels are kept where the fill did not reach.
-    const ParallelRows::WritableRows<QRgb> rows(padded);
     ParallelRows::forEachBand(height, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             QRgb *row = rows[y];

@@ -154,7 +154,7 @@ void boxColumns(const float *in, float *out, int width, int height, int from, in
     }
 }
 
-void boxBlur(Plane &plane, std::vector<float> &scratch, int radius)
+void boxBlur(Plane &plane, Floats &scratch, int radius)
 {
     if (radius < 1 || plane.values.empty())
         return;
@@ -198,35 +198,6 @@ QImage toLinear(const QImage &image)
     return linear;
 }
 
-QImage toSrgb8(const QImage &linear)
-{
-    QImage out(linear.size(), QImage::Format_ARGB32_Premultiplied);
-    if (out.isNull())
-        return {};
-    const int width = linear.width();
-    const ParallelRows::WritableRows<QRgb> targets(out);
-    const auto level = [](float v) {
-        return int(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-    };
-    ParallelRows::forEachBand(linear.height(), [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            const float *p = pixels(linear, y);
-            QRgb *target = targets[y];
-            for (int x = 0; x < width; ++x, p += 4) {
-                const float a = std::clamp(p[3], 0.0f, 1.0f);
-                if (!(a > 0)) {
-                    target[x] = 0;
-                    continue;
-                }
-                target[x] =
-                    qRgba(level(srgbFromLinear(p[0] / a) * a), level(srgbFromLinear(p[1] / a) * a),
-                          level(srgbFromLinear(p[2] / a) * a), level(a));
-            }
-        }
-    });
-    return out;
-}
-
 QImage lanczosScaled(const QImage &linear, double scale)
 {
     const int sw = linear.width();
@@ -240,7 +211,7 @@ QImage lanczosScaled(const QImage &linear, double scale)
     const std::vector<Taps> down = tapsFor(sh, oh, scale);
 
     // Rows first into a float buffer, then columns.
-    std::vector<float> rows(std::size_t(ow) * sh * 4);
+    Floats rows(std::size_t(ow) * sh * 4);
     const ParallelRows::WritableRows<float> outRows(out);
     ParallelRows::forEachBand(sh, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
@@ -265,15 +236,24 @@ QImage lanczosScaled(const QImage &linear, double scale)
         for (int y = begin; y < end; ++y) {
             const Taps &t = down[std::size_t(y)];
             float *dst = outRows[y];
-            std::fill(dst, dst + std::ptrdiff_t(ow) * 4, 0.0f);
+            // The first tap writes the row, sparing a pass that would only clear it.
+            bool written = false;
             for (int k = 0; k < 6; ++k) {
                 const float wgt = t.weights[std::size_t(k)];
                 if (wgt == 0)
                     continue;
                 const float *src = &rows[std::size_t(t.first + k) * ow * 4];
-                for (int i = 0; i < ow * 4; ++i)
-                    dst[i] += wgt * src[i];
+                if (written) {
+                    for (int i = 0; i < ow * 4; ++i)
+                        dst[i] += wgt * src[i];
+                } else {
+                    for (int i = 0; i < ow * 4; ++i)
+                        dst[i] = wgt * src[i];
+                    written = true;
+                }
             }
+            if (!written)
+                std::fill(dst, dst + std::ptrdiff_t(ow) * 4, 0.0f);
             // Ringing may leave values outside the premultiplied range.
             for (int x = 0; x < ow; ++x) {
                 float *p = dst + std::ptrdiff_t(x) * 4;
@@ -290,7 +270,7 @@ void gaussianBlur(Plane &plane, double sigma)
 {
     if (!(sigma > 0))
         return;
-    std::vector<float> scratch(plane.values.size());
+    Floats scratch(plane.values.size());
     for (int radius : boxRadii(sigma))
         boxBlur(plane, scratch, radius);
 }
@@ -313,15 +293,17 @@ void applyGrade(QImage &linear, const Grade &grade)
 {
     const int w = linear.width();
     const int h = linear.height();
-    Plane detail{w, h, std::vector<float>(std::size_t(w) * h)};
+    Plane detail{w, h, Floats(std::size_t(w) * h)};
+    Plane blurred{w, h, Floats(std::size_t(w) * h)};
     ParallelRows::forEachBand(h, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             const float *p = pixels(linear, y);
-            for (int x = 0; x < w; ++x)
-                detail.values[std::size_t(y) * w + x] = luminance(p + std::ptrdiff_t(x) * 4);
+            for (int x = 0; x < w; ++x) {
+                const std::size_t i = std::size_t(y) * w + x;
+                detail.values[i] = blurred.values[i] = luminance(p + std::ptrdiff_t(x) * 4);
+            }
         }
     });
-    Plane blurred = detail;
     gaussianBlur(blurred, 1.69);
 
     const float exposure = float(std::exp2(grade.exposureEV));
@@ -353,22 +335,37 @@ void applyGrade(QImage &linear, const Grade &grade)
     });
 }
 
-void maskAndClamp(QImage &linear, const Plane &mask, float maximumComponent)
+QImage maskedToSrgb8(const QImage &linear, const Plane &mask, float maximumComponent)
 {
+    QImage out(linear.size(), QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull())
+        return {};
     const int width = linear.width();
-    const ParallelRows::WritableRows<float> rows(linear);
+    const ParallelRows::WritableRows<QRgb> targets(out);
+    const auto level = [](float v) {
+        return int(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
     ParallelRows::forEachBand(linear.height(), [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            float *p = rows[y];
+            const float *p = pixels(linear, y);
+            QRgb *target = targets[y];
             for (int x = 0; x < width; ++x, p += 4) {
-                const float m = mask.values[std::size_t(y) * mask.width + x];
-                const float a = p[3] * m;
-                for (int c = 0; c < 3; ++c)
-                    p[c] = a > 0 ? std::min(p[c] / p[3], maximumComponent) * a : 0;
-                p[3] = a;
+                const float masked = p[3] * mask.values[std::size_t(y) * mask.width + x];
+                const float a = std::clamp(masked, 0.0f, 1.0f);
+                if (!(masked > 0) || !(a > 0)) {
+                    target[x] = 0;
+                    continue;
+                }
+                std::array<int, 3> levels{};
+                for (int c = 0; c < 3; ++c) {
+                    const float clamped = std::min(p[c] / p[3], maximumComponent) * masked;
+                    levels[std::size_t(c)] = level(srgbFromLinear(clamped / a) * a);
+                }
+                target[x] = qRgba(levels[0], levels[1], levels[2], level(a));
             }
         }
     });
+    return out;
 }
 
 } // namespace StickerPixelPipeline
