@@ -1,9 +1,9 @@
 #include "objects/text/EmojiStickerRenderer.h"
 
+#include "objects/text/ParallelRows.h"
 #include "objects/text/StickerFloodFill.h"
 #include "objects/text/StickerPixelPipeline.h"
 
-#include <QtGui/QPainter>
 #include <algorithm>
 
 namespace EmojiStickerRenderer {
@@ -17,25 +17,30 @@ QImage bordered(const QImage &image)
     const int height = image.height() + 2 * pad;
     if (image.width() < 1 || image.height() < 1)
         return {};
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage padded(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (padded.isNull())
+    if (padded.isNull() || source.isNull())
         return {};
-    padded.fill(Qt::transparent);
-    {
-        QPainter painter(&padded);
-        painter.drawImage(pad, pad, image);
-    }
 
+    // One pass lays the sticker on its transparent margin and reads the alpha it leaves.
     std::vector<std::uint8_t> alpha(std::size_t(width) * height);
-    Plane silhouette{width, height, std::vector<float>(alpha.size())};
-    for (int y = 0; y < height; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(padded.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const std::size_t i = std::size_t(y) * width + x;
-            alpha[i] = std::uint8_t(qAlpha(row[x]));
-            silhouette.values[i] = std::clamp(1.35f * (alpha[i] / 255.0f) - 0.14f, 0.0f, 1.0f);
+    Plane silhouette{width, height, StickerPixelPipeline::Floats(alpha.size())};
+    const ParallelRows::WritableRows<QRgb> rows(padded);
+    ParallelRows::forEachBand(height, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            QRgb *row = rows[y];
+            std::fill(row, row + width, 0);
+            if (const int sourceY = y - pad; sourceY >= 0 && sourceY < source.height()) {
+                const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(sourceY));
+                std::copy(from, from + source.width(), row + pad);
+            }
+            for (int x = 0; x < width; ++x) {
+                const std::size_t i = std::size_t(y) * width + x;
+                alpha[i] = std::uint8_t(qAlpha(row[x]));
+                silhouette.values[i] = std::clamp(1.35f * (alpha[i] / 255.0f) - 0.14f, 0.0f, 1.0f);
+            }
         }
-    }
+    });
     const std::vector<std::uint8_t> exterior = StickerFloodFill::exterior(alpha, width, height);
     if (exterior.size() != alpha.size())
         return {};
@@ -43,22 +48,21 @@ QImage bordered(const QImage &image)
     // The silhouette grows: blurred, then everything above about 1.2 % alpha turns solid.
     StickerPixelPipeline::gaussianBlur(silhouette, border / 2.25);
     const float gain = 14.0f * float(border);
-    QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        const auto *source = reinterpret_cast<const QRgb *>(padded.constScanLine(y));
-        auto *row = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const std::size_t i = std::size_t(y) * width + x;
-            if (!exterior[i]) {
-                row[x] = source[x];
-                continue;
+    // The border is drawn in place: the glyph's pixels are kept where the fill did not reach.
+    ParallelRows::forEachBand(height, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            QRgb *row = rows[y];
+            for (int x = 0; x < width; ++x) {
+                const std::size_t i = std::size_t(y) * width + x;
+                if (!exterior[i])
+                    continue;
+                const float grown = std::clamp(gain * (silhouette.values[i] - 0.0122f), 0.0f, 1.0f);
+                const int level = int(std::lround(grown * 255));
+                row[x] = qRgba(level, level, level, level);
             }
-            const float grown = std::clamp(gain * (silhouette.values[i] - 0.0122f), 0.0f, 1.0f);
-            const int level = int(std::lround(grown * 255));
-            row[x] = qRgba(level, level, level, level);
         }
-    }
-    return out;
+    });
+    return padded;
 }
 
 } // namespace EmojiStickerRenderer

@@ -32,8 +32,7 @@ QImage upscaled(const QImage &glyph, int bucket)
                         .contrast = 0.97,
                         .saturation = 0.98,
                         .channelScale = 0.82});
-    maskAndClamp(graded, mask, 0.82f);
-    return toSrgb8(graded);
+    return maskedToSrgb8(graded, mask, 0.82f);
 }
 
 } // namespace EmojiStickerRenderer

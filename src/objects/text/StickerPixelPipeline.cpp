@@ -1,5 +1,7 @@
 #include "objects/text/StickerPixelPipeline.h"
 
+#include "objects/text/ParallelRows.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -37,11 +39,6 @@ float srgbFromLinear(float c)
     const float fraction = position - float(index);
     return table[std::size_t(index)] +
            (table[std::size_t(index) + 1] - table[std::size_t(index)]) * fraction;
-}
-
-float *pixels(QImage &image, int y)
-{
-    return reinterpret_cast<float *>(image.scanLine(y));
 }
 
 const float *pixels(const QImage &image, int y)
@@ -125,17 +122,51 @@ void boxLine(const float *in, float *out, int count, std::ptrdiff_t stride, int 
     }
 }
 
-void boxBlur(Plane &plane, int radius)
+// The box pass down columns `from` to `to`, walking row by row so that memory is read in order;
+// each column sums exactly as boxLine would.
+void boxColumns(const float *in, float *out, int width, int height, int from, int to, int radius)
+{
+    const int span = to - from;
+    const float scale = 1.0f / float(2 * radius + 1);
+    const auto row = [width, from](auto *plane, int y) {
+        return plane + std::ptrdiff_t(y) * width + from;
+    };
+    std::vector<double> sums(std::size_t(span), 0.0);
+    for (int i = 0; i <= std::min(radius, height - 1); ++i) {
+        const float *entering = row(in, i);
+        for (int x = 0; x < span; ++x)
+            sums[std::size_t(x)] += entering[x];
+    }
+    for (int i = 0; i < height; ++i) {
+        float *target = row(out, i);
+        for (int x = 0; x < span; ++x)
+            target[x] = float(sums[std::size_t(x)]) * scale;
+        if (const int entering = i + radius + 1; entering < height) {
+            const float *source = row(in, entering);
+            for (int x = 0; x < span; ++x)
+                sums[std::size_t(x)] += source[x];
+        }
+        if (const int leaving = i - radius; leaving >= 0) {
+            const float *source = row(in, leaving);
+            for (int x = 0; x < span; ++x)
+                sums[std::size_t(x)] -= source[x];
+        }
+    }
+}
+
+void boxBlur(Plane &plane, Floats &scratch, int radius)
 {
     if (radius < 1 || plane.values.empty())
         return;
-    std::vector<float> scratch(plane.values.size());
     const int w = plane.width;
     const int h = plane.height;
-    for (int y = 0; y < h; ++y)
-        boxLine(&plane.values[std::size_t(y) * w], &scratch[std::size_t(y) * w], w, 1, radius);
-    for (int x = 0; x < w; ++x)
-        boxLine(&scratch[std::size_t(x)], &plane.values[std::size_t(x)], h, w, radius);
+    ParallelRows::forEachBand(h, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y)
+            boxLine(&plane.values[std::size_t(y) * w], &scratch[std::size_t(y) * w], w, 1, radius);
+    });
+    ParallelRows::forEachBand(w, [&](int begin, int end) {
+        boxColumns(scratch.data(), plane.values.data(), w, h, begin, end, radius);
+    });
 }
 
 float luminance(const float *p)
@@ -148,34 +179,23 @@ float luminance(const float *p)
 QImage toLinear(const QImage &image)
 {
     QImage linear = image.convertToFormat(floatFormat);
-    for (int y = 0; y < linear.height(); ++y) {
-        float *p = pixels(linear, y);
-        for (int x = 0; x < linear.width(); ++x, p += 4) {
-            const float a = p[3];
-            if (a <= 0) {
-                p[0] = p[1] = p[2] = 0;
-                continue;
+    const int width = linear.width();
+    const ParallelRows::WritableRows<float> rows(linear);
+    ParallelRows::forEachBand(linear.height(), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            float *p = rows[y];
+            for (int x = 0; x < width; ++x, p += 4) {
+                const float a = p[3];
+                if (a <= 0) {
+                    p[0] = p[1] = p[2] = 0;
+                    continue;
+                }
+                for (int c = 0; c < 3; ++c)
+                    p[c] = linearFromSrgb(p[c] / a) * a;
             }
-            for (int c = 0; c < 3; ++c)
-                p[c] = linearFromSrgb(p[c] / a) * a;
         }
-    }
+    });
     return linear;
-}
-
-QImage toSrgb8(const QImage &linear)
-{
-    QImage out = linear;
-    for (int y = 0; y < out.height(); ++y) {
-        float *p = pixels(out, y);
-        for (int x = 0; x < out.width(); ++x, p += 4) {
-            const float a = std::clamp(p[3], 0.0f, 1.0f);
-            p[3] = a;
-            for (int c = 0; c < 3; ++c)
-                p[c] = a > 0 ? srgbFromLinear(p[c] / a) * a : 0;
-        }
-    }
-    return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage lanczosScaled(const QImage &linear, double scale)
@@ -191,44 +211,58 @@ QImage lanczosScaled(const QImage &linear, double scale)
     const std::vector<Taps> down = tapsFor(sh, oh, scale);
 
     // Rows first into a float buffer, then columns.
-    std::vector<float> rows(std::size_t(ow) * sh * 4);
-    for (int y = 0; y < sh; ++y) {
-        const float *src = pixels(linear, y);
-        float *dst = &rows[std::size_t(y) * ow * 4];
-        for (int x = 0; x < ow; ++x) {
-            const Taps &t = across[std::size_t(x)];
-            std::array<float, 4> acc{};
+    Floats rows(std::size_t(ow) * sh * 4);
+    const ParallelRows::WritableRows<float> outRows(out);
+    ParallelRows::forEachBand(sh, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const float *src = pixels(linear, y);
+            float *dst = &rows[std::size_t(y) * ow * 4];
+            for (int x = 0; x < ow; ++x) {
+                const Taps &t = across[std::size_t(x)];
+                std::array<float, 4> acc{};
+                for (int k = 0; k < 6; ++k) {
+                    const float wgt = t.weights[std::size_t(k)];
+                    if (wgt == 0)
+                        continue;
+                    const float *s = src + std::ptrdiff_t(t.first + k) * 4;
+                    for (int c = 0; c < 4; ++c)
+                        acc[std::size_t(c)] += wgt * s[c];
+                }
+                std::copy(acc.begin(), acc.end(), dst + std::ptrdiff_t(x) * 4);
+            }
+        }
+    });
+    ParallelRows::forEachBand(oh, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const Taps &t = down[std::size_t(y)];
+            float *dst = outRows[y];
+            // The first tap writes the row, sparing a pass that would only clear it.
+            bool written = false;
             for (int k = 0; k < 6; ++k) {
                 const float wgt = t.weights[std::size_t(k)];
                 if (wgt == 0)
                     continue;
-                const float *s = src + std::ptrdiff_t(t.first + k) * 4;
-                for (int c = 0; c < 4; ++c)
-                    acc[std::size_t(c)] += wgt * s[c];
+                const float *src = &rows[std::size_t(t.first + k) * ow * 4];
+                if (written) {
+                    for (int i = 0; i < ow * 4; ++i)
+                        dst[i] += wgt * src[i];
+                } else {
+                    for (int i = 0; i < ow * 4; ++i)
+                        dst[i] = wgt * src[i];
+                    written = true;
+                }
             }
-            std::copy(acc.begin(), acc.end(), dst + std::ptrdiff_t(x) * 4);
+            if (!written)
+                std::fill(dst, dst + std::ptrdiff_t(ow) * 4, 0.0f);
+            // Ringing may leave values outside the premultiplied range.
+            for (int x = 0; x < ow; ++x) {
+                float *p = dst + std::ptrdiff_t(x) * 4;
+                p[3] = std::clamp(p[3], 0.0f, 1.0f);
+                for (int c = 0; c < 3; ++c)
+                    p[c] = std::clamp(p[c], 0.0f, p[3]);
+            }
         }
-    }
-    for (int y = 0; y < oh; ++y) {
-        const Taps &t = down[std::size_t(y)];
-        float *dst = pixels(out, y);
-        std::fill(dst, dst + std::ptrdiff_t(ow) * 4, 0.0f);
-        for (int k = 0; k < 6; ++k) {
-            const float wgt = t.weights[std::size_t(k)];
-            if (wgt == 0)
-                continue;
-            const float *src = &rows[std::size_t(t.first + k) * ow * 4];
-            for (int i = 0; i < ow * 4; ++i)
-                dst[i] += wgt * src[i];
-        }
-        // Ringing may leave values outside the premultiplied range.
-        for (int x = 0; x < ow; ++x) {
-            float *p = dst + std::ptrdiff_t(x) * 4;
-            p[3] = std::clamp(p[3], 0.0f, 1.0f);
-            for (int c = 0; c < 3; ++c)
-                p[c] = std::clamp(p[c], 0.0f, p[3]);
-        }
-    }
+    });
     return out;
 }
 
@@ -236,19 +270,22 @@ void gaussianBlur(Plane &plane, double sigma)
 {
     if (!(sigma > 0))
         return;
+    Floats scratch(plane.values.size());
     for (int radius : boxRadii(sigma))
-        boxBlur(plane, radius);
+        boxBlur(plane, scratch, radius);
 }
 
 Plane alphaPlane(const QImage &linear)
 {
     Plane plane{linear.width(), linear.height(), {}};
     plane.values.resize(std::size_t(plane.width) * plane.height);
-    for (int y = 0; y < plane.height; ++y) {
-        const float *p = pixels(linear, y);
-        for (int x = 0; x < plane.width; ++x)
-            plane.values[std::size_t(y) * plane.width + x] = p[std::ptrdiff_t(x) * 4 + 3];
-    }
+    ParallelRows::forEachBand(plane.height, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const float *p = pixels(linear, y);
+            for (int x = 0; x < plane.width; ++x)
+                plane.values[std::size_t(y) * plane.width + x] = p[std::ptrdiff_t(x) * 4 + 3];
+        }
+    });
     return plane;
 }
 
@@ -256,13 +293,17 @@ void applyGrade(QImage &linear, const Grade &grade)
 {
     const int w = linear.width();
     const int h = linear.height();
-    Plane detail{w, h, std::vector<float>(std::size_t(w) * h)};
-    for (int y = 0; y < h; ++y) {
-        const float *p = pixels(linear, y);
-        for (int x = 0; x < w; ++x)
-            detail.values[std::size_t(y) * w + x] = luminance(p + std::ptrdiff_t(x) * 4);
-    }
-    Plane blurred = detail;
+    Plane detail{w, h, Floats(std::size_t(w) * h)};
+    Plane blurred{w, h, Floats(std::size_t(w) * h)};
+    ParallelRows::forEachBand(h, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const float *p = pixels(linear, y);
+            for (int x = 0; x < w; ++x) {
+                const std::size_t i = std::size_t(y) * w + x;
+                detail.values[i] = blurred.values[i] = luminance(p + std::ptrdiff_t(x) * 4);
+            }
+        }
+    });
     gaussianBlur(blurred, 1.69);
 
     const float exposure = float(std::exp2(grade.exposureEV));
@@ -270,39 +311,61 @@ void applyGrade(QImage &linear, const Grade &grade)
     const float contrast = float(grade.contrast);
     const float saturation = float(grade.saturation);
     const float channelScale = float(grade.channelScale);
-    for (int y = 0; y < h; ++y) {
-        float *p = pixels(linear, y);
-        for (int x = 0; x < w; ++x, p += 4) {
-            const float a = p[3];
-            if (a <= 0)
-                continue;
-            const std::size_t i = std::size_t(y) * w + x;
-            const float lift = sharpness * (detail.values[i] - blurred.values[i]);
-            std::array<float, 3> c{};
-            for (int k = 0; k < 3; ++k)
-                c[std::size_t(k)] = std::max(p[k] + lift, 0.0f) / a * exposure;
-            const float luma = luminance(c.data());
-            for (int k = 0; k < 3; ++k) {
-                float v = luma + (c[std::size_t(k)] - luma) * saturation;
-                v = (v - 0.5f) * contrast + 0.5f;
-                p[k] = std::max(v * channelScale, 0.0f) * a;
+    const ParallelRows::WritableRows<float> rows(linear);
+    ParallelRows::forEachBand(h, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            float *p = rows[y];
+            for (int x = 0; x < w; ++x, p += 4) {
+                const float a = p[3];
+                if (a <= 0)
+                    continue;
+                const std::size_t i = std::size_t(y) * w + x;
+                const float lift = sharpness * (detail.values[i] - blurred.values[i]);
+                std::array<float, 3> c{};
+                for (int k = 0; k < 3; ++k)
+                    c[std::size_t(k)] = std::max(p[k] + lift, 0.0f) / a * exposure;
+                const float luma = luminance(c.data());
+                for (int k = 0; k < 3; ++k) {
+                    float v = luma + (c[std::size_t(k)] - luma) * saturation;
+                    v = (v - 0.5f) * contrast + 0.5f;
+                    p[k] = std::max(v * channelScale, 0.0f) * a;
+                }
             }
         }
-    }
+    });
 }
 
-void maskAndClamp(QImage &linear, const Plane &mask, float maximumComponent)
+QImage maskedToSrgb8(const QImage &linear, const Plane &mask, float maximumComponent)
 {
-    for (int y = 0; y < linear.height(); ++y) {
-        float *p = pixels(linear, y);
-        for (int x = 0; x < linear.width(); ++x, p += 4) {
-            const float m = mask.values[std::size_t(y) * mask.width + x];
-            const float a = p[3] * m;
-            for (int c = 0; c < 3; ++c)
-                p[c] = a > 0 ? std::min(p[c] / p[3], maximumComponent) * a : 0;
-            p[3] = a;
+    QImage out(linear.size(), QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull())
+        return {};
+    const int width = linear.width();
+    const ParallelRows::WritableRows<QRgb> targets(out);
+    const auto level = [](float v) {
+        return int(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    ParallelRows::forEachBand(linear.height(), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const float *p = pixels(linear, y);
+            QRgb *target = targets[y];
+            for (int x = 0; x < width; ++x, p += 4) {
+                const float masked = p[3] * mask.values[std::size_t(y) * mask.width + x];
+                const float a = std::clamp(masked, 0.0f, 1.0f);
+                if (!(masked > 0) || !(a > 0)) {
+                    target[x] = 0;
+                    continue;
+                }
+                std::array<int, 3> levels{};
+                for (int c = 0; c < 3; ++c) {
+                    const float clamped = std::min(p[c] / p[3], maximumComponent) * masked;
+                    levels[std::size_t(c)] = level(srgbFromLinear(clamped / a) * a);
+                }
+                target[x] = qRgba(levels[0], levels[1], levels[2], level(a));
+            }
         }
-    }
+    });
+    return out;
 }
 
 } // namespace StickerPixelPipeline

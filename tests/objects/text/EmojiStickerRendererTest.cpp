@@ -1,9 +1,12 @@
 #include "objects/text/CostBoundedCache.h"
 #include "objects/text/EmojiStickerRenderer.h"
 #include "objects/text/StickerFloodFill.h"
+#include "objects/text/StickerPixelPipeline.h"
 
 #include <QtGui/QFontDatabase>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace EmojiStickerRenderer;
 
@@ -60,6 +63,55 @@ TEST(StickerFloodFillTest, FillsTheOutsideButNotEnclosedHoles)
     EXPECT_EQ(outside[2 * size + 2], 0);
     EXPECT_TRUE(StickerFloodFill::exterior(alpha, size, size + 1).empty());
     EXPECT_TRUE(StickerFloodFill::exterior({}, 0, 0).empty());
+}
+
+TEST(StickerPixelPipelineTest, BlurSplitIntoBandsMatchesOneBoxAtATime)
+{
+    // Large and lopsided enough to be split across threads in both directions; a point and a
+    // wide bar make every band boundary carry a gradient.
+    for (const auto [width, height, sigma] : {std::tuple{300, 97, 1.69}, {41, 700, 6.3}}) {
+        StickerPixelPipeline::Plane plane{width, height, {}};
+        plane.values.assign(std::size_t(width) * height, 0.0f);
+        plane.values[std::size_t(height / 2) * width + width / 3] = 1000;
+        for (int x = 0; x < width; ++x)
+            plane.values[std::size_t(height / 4) * width + x] = 1;
+        std::vector<double> expected(plane.values.begin(), plane.values.end());
+        StickerPixelPipeline::gaussianBlur(plane, sigma);
+
+        // The same three boxes, summed directly with zero beyond the edges.
+        const double ideal = std::sqrt(4 * sigma * sigma + 1);
+        int lower = int(std::floor(ideal));
+        lower -= lower % 2 == 0 ? 1 : 0;
+        const int passesAtLower = int(std::round(
+            (12 * sigma * sigma - 3 * lower * lower - 12 * lower - 9) / (-4 * lower - 4)));
+        for (int pass = 0; pass < 3; ++pass) {
+            const int radius = ((pass < passesAtLower ? lower : lower + 2) - 1) / 2;
+            const auto box = [&](int count, auto at) {
+                std::vector<double> line(static_cast<std::size_t>(count), 0.0);
+                for (int i = 0; i < count; ++i)
+                    for (int j = std::max(i - radius, 0); j <= std::min(i + radius, count - 1); ++j)
+                        line[std::size_t(i)] += at(j);
+                return line;
+            };
+            for (int y = 0; y < height; ++y) {
+                const auto row =
+                    box(width, [&](int x) { return expected[std::size_t(y) * width + x]; });
+                for (int x = 0; x < width; ++x)
+                    expected[std::size_t(y) * width + x] = row[std::size_t(x)] / (2 * radius + 1);
+            }
+            for (int x = 0; x < width; ++x) {
+                const auto column =
+                    box(height, [&](int y) { return expected[std::size_t(y) * width + x]; });
+                for (int y = 0; y < height; ++y)
+                    expected[std::size_t(y) * width + x] =
+                        column[std::size_t(y)] / (2 * radius + 1);
+            }
+        }
+        double worst = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            worst = std::max(worst, std::abs(expected[i] - plane.values[i]));
+        EXPECT_LT(worst, 1e-3) << width << " x " << height;
+    }
 }
 
 TEST(CostBoundedCacheTest, EvictsTheLeastRecentlyUsedPastEitherLimit)
