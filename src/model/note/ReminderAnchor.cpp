@@ -1,5 +1,7 @@
 #include "model/note/ReminderAnchor.h"
 
+#include "model/values/TextCharacters.h"
+
 #include <array>
 
 namespace {
@@ -90,4 +92,12 @@ QJsonValue Json<ReminderAnchor>::write(const ReminderAnchor &value)
         payload.insert(QLatin1StringView("_0"), Json<QUuid>::write(value.id));
     }
     return QJsonObject{{caseName(value.kind), payload}};
+}
+
+QString reminderAnchorPreviewText(const QString &text)
+{
+    const QString preview = text.simplified();
+    if (TextCharacters::graphemeCount(preview) < 61)
+        return preview;
+    return TextCharacters::leadingGraphemes(preview, 59) + QStringLiteral("…");
 }

@@ -2,6 +2,7 @@
 
 #include "model/values/Json.h"
 
+#include <QtCore/QString>
 #include <QtCore/QUuid>
 
 // What in a note a reminder points at: a text anchor, or one floating object (or one item
@@ -36,3 +37,7 @@ struct ReminderAnchor
 
 // One key, the case name, holding {"anchorID": …}, {"checklist": …, "item": …} or {"_0": …}.
 MIRVO_DECLARE_JSON(ReminderAnchor)
+
+// The short text a reminder shows of what it points at: white space runs become one space,
+// and 61 or more characters are cut to the first 59 and "…".
+QString reminderAnchorPreviewText(const QString &text);

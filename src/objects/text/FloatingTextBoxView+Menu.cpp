@@ -1,5 +1,6 @@
 #include "objects/text/FloatingTextBoxView.h"
 
+#include "model/note/ReminderAnchor.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/FloatingTextBoxFontSliderView.h"
 #include "objects/text/TextBoxHost.h"
@@ -148,7 +149,7 @@ QString FloatingTextBoxView::accessibleLabel() const
     QString name = m_record.title.value_or(QString()).trimmed();
     if (name.isEmpty()) {
         const QString text = m_record.text.trimmed();
-        name = text.isEmpty() ? tr("Text box") : text.section(QLatin1Char('\n'), 0, 0).left(60);
+        name = text.isEmpty() ? tr("Text box") : reminderAnchorPreviewText(text);
     }
     QString label = tr("Text box: %1").arg(name);
     const QString caption = m_record.caption.value_or(QString()).trimmed();

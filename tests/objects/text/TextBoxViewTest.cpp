@@ -137,6 +137,12 @@ TEST(TextBoxViewTest, AccessibilityNamesTheBoxAndOffersNineActions)
         b.caption = QStringLiteral("\n Week 1 ");
     }));
     EXPECT_EQ(named.view.accessibleLabel(), QStringLiteral("Text box: Plan, Week 1"));
+    LoneView untitled(boxWith([](FloatingTextBox &b) {
+        b.text = QStringLiteral(" first\n\n line ") + QString(70, QLatin1Char('x'));
+    }));
+    EXPECT_EQ(untitled.view.accessibleLabel(),
+              QStringLiteral("Text box: first line ") + QString(48, QLatin1Char('x')) +
+                  QStringLiteral("…"));
     const auto actions = named.view.accessibleActions();
     QStringList names;
     for (const auto &action : actions)
