@@ -171,8 +171,6 @@ public:
     bool shouldChangeText(const TextRange &range, qsizetype replacementLength) const;
     // Handles a click on a link; true when the program took it. Installed by the bridge.
     std::function<bool(const QString &link)> linkClickHandler;
-    // Shows a stored file in the file manager; true when it was shown. Installed by the bridge.
-    std::function<bool(const QString &path)> fileRevealHandler;
     // Links (MirvoTextView+Links.cpp): the link of the character under a viewport point,
     // none inside redacted text; opening one, as a click does; copying its target.
     std::optional<QString> linkAt(const QPointF &point) const;

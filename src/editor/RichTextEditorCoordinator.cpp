@@ -52,10 +52,6 @@ void RichTextEditor::Coordinator::attach(MirvoTextView &view)
         const auto self = weak.lock();
         return self && self->routeEditorLinkClick(link);
     };
-    view.fileRevealHandler = [weak](const QString &path) {
-        const auto self = weak.lock();
-        return self && self->m_parent.linkOpener && self->m_parent.linkOpener->revealFile(path).has_value();
-    };
     view.flushPendingEditorPersistence = forward(&Coordinator::flushPendingPersistence);
     view.setMutationObserver(weak);
     view.floatingObjectHost().setRecordMutationHandler(

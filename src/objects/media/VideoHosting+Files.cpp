@@ -7,6 +7,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/MediaFileMimeData.h"
 #include "objects/references/FileAttachmentDragSource.h"
+#include "platform/desktop/LinkOpener.h"
 #include "platform/process/ClipboardFileStaging.h"
 
 #include <QtCore/QFileInfo>
@@ -72,18 +73,16 @@ const PrivateTemporaryRoot *VideoHosting::stagingRoot() const
 void VideoHosting::openInDefaultApp(const FloatingVideoView &view)
 {
     const auto path = existingMediaPath(view.videoID());
-    MirvoTextView &textView = m_host.textView();
     // The link opener reveals programs and scripts rather than running them.
-    if (path && textView.linkClickHandler)
-        textView.linkClickHandler(QUrl::fromLocalFile(*path).toString(QUrl::FullyEncoded));
+    if (path && m_host.linkOpener)
+        m_host.linkOpener->openFile(*path);
 }
 
 void VideoHosting::revealInFileManager(const FloatingVideoView &view)
 {
     const auto path = existingMediaPath(view.videoID());
-    MirvoTextView &textView = m_host.textView();
-    if (path && textView.fileRevealHandler)
-        textView.fileRevealHandler(*path);
+    if (path && m_host.linkOpener)
+        m_host.linkOpener->revealFile(*path);
 }
 
 QMimeData *VideoHosting::mimeData(const FloatingVideo &video, const QString &filePath,
