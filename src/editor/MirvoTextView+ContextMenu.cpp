@@ -41,6 +41,18 @@ void MirvoTextView::addSelectionOpacityMenu(QMenu &menu, const TextRange &select
     }
 }
 
+void MirvoTextView::addImportSpreadsheetMenuItem(QMenu &menu)
+{
+    menu.addSeparator();
+    QAction *item = menu.addAction(tr("Import Spreadsheet…"));
+    item->setEnabled(textInteractionFlags() & Qt::TextEditable);
+    const QPointer<MirvoTextView> self(this);
+    connect(item, &QAction::triggered, &menu, [self] {
+        if (self)
+            Q_EMIT self->importSpreadsheetRequested();
+    });
+}
+
 void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
 {
     // The first thing under the pointer that has a menu answers; the right click itself moves
@@ -51,8 +63,8 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
     // The strip where it stands (pinned or scrolled with the text), or the top inset of a note
     // whose title is hidden.
     const double stripTop = titleBand() ? visibleTop() : 0;
-    const double stripHeight = embeddedTitleHeight() > 0 ? embeddedTitleHeight()
-                                                         : textContainerInset().height();
+    const double stripHeight =
+        embeddedTitleHeight() > 0 ? embeddedTitleHeight() : textContainerInset().height();
     if (inView.y() >= stripTop && inView.y() < stripTop + stripHeight) {
         if (noteWindow)
             Q_EMIT noteWindow->contextMenuWillOpen();
@@ -81,6 +93,7 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
             // On the text itself the menu offers the inline items; below it the note's panel opens.
             menu = new QMenu(this);
             insertInlineItemMenuItems(*menu);
+            addImportSpreadsheetMenuItem(*menu);
         }
     }
     if (menu) {

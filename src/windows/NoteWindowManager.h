@@ -56,6 +56,7 @@ class UserDefaults;
 class WelcomePicker;
 struct CapturedShortcut;
 struct CodeSnippet;
+struct FloatingTable;
 struct FontRun;
 struct InlineChecklist;
 struct NoteFolder;
@@ -380,6 +381,11 @@ public:
     // Where a new floating object of the size goes: a free spot in the visible part of the
     // text, kept inside the content area, in the text view's coordinates.
     static Point insertionOrigin(const MirvoTextView &textView, const Size &size);
+    // Places the table at a free spot of the note's open text view as one "Insert Table" step;
+    // false when the note has no open editor to take it (NoteWindowManager+Tables.cpp).
+    bool insertFloatingTable(const QUuid &noteID, const FloatingTable &table);
+    // "Import Spreadsheet": the open panel, then the file as a new table of the note.
+    void importSpreadsheet(const QUuid &noteID);
 
     // A note keeps a floating selection only while no other note has one.
     void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting);
@@ -565,7 +571,8 @@ public:
     // and its object selection, and a desktop-glued note is sent back (+ResignKey.cpp).
     void noteWindowDidResignKey(const QUuid &noteID);
 
-    // Store hooks (NoteWindowManager+StoreHooks.cpp): the folder signals below, and the record change made when a note is collapsed or expanded.
+    // Store hooks (NoteWindowManager+StoreHooks.cpp): the folder signals below, and the record
+    // change made when a note is collapsed or expanded.
     static void collapseRecordMutation(NoteRecord &record, const std::optional<Rect> &frame,
                                        bool collapsed);
 
@@ -819,6 +826,7 @@ private:
     // The active window when it is the library window; none while there is no library window.
     QWidget *keyLibraryWindow() const;
     void connectNewNoteFromSelection(NoteWindow &window);
+    void connectSpreadsheetImport(NoteWindow &window, const QUuid &noteID);
     bool isApplicationActive() const;
     void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
     // A change of the floating, glued or all-desktops flags, applied to the window at once.

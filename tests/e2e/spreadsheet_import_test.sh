@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# "Import Spreadsheet…" in the text's right-click menu, with a CSV file's path typed into the
+# open panel, puts a table named after the file on the note; after SIGTERM notes.json holds its
+# cells. In a second note a 202-line file brings the "Imported with limits" window and a table
+# of 200 rows.
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
+e2e_setup "$1"
+
+printf 'Item,Qty\nPens,3\nPaper,10\nInk,1\n' >"$E2E_ROOT/Supplies.csv"
+{
+    echo 'Day,Steps'
+    for i in $(seq 201); do echo "day $i,$((i * 10))"; done
+} >"$E2E_ROOT/Steps.csv"
+
+table() { jq -c --arg title "$1" "[.notes[].floatingTables // [] | .[] | select(.title == \$title) | $2]" "$(e2e_notes_file)" 2>/dev/null; }
+
+# Gives the note some lines of text, right-clicks the first of them, chooses the menu's last
+# item and types the path into the open panel's file name field.
+import_file()
+{
+    xdotool type --delay 30 "Lists"
+    xdotool key Return
+    xdotool type --delay 30 "of things"
+    sleep 0.5
+    xdotool mousemove --window "$note" 24 "$2" click 3
+    sleep 0.8
+    xdotool key Up Return
+    local panel
+    panel=$(e2e_wait_for_window '^Import Spreadsheet')
+    xdotool windowactivate --sync "$panel" 2>/dev/null || true
+    sleep 0.5
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+}
+
+e2e_start_with_new_note
+import_file "$E2E_ROOT/Supplies.csv" 70
+e2e_wait_for '[ "$(table Supplies .id)" != "[]" ] && [ -n "$(table Supplies .id)" ]' ||
+    e2e_fail "no table stored after the import"
+
+e2e_new_note_with_keyboard
+note=$E2E_NOTE
+import_file "$E2E_ROOT/Steps.csv" 70
+alert=$(e2e_wait_for_window '^Imported with limits')
+xdotool windowactivate --sync "$alert" 2>/dev/null || true
+xdotool key Return
+e2e_wait_for '[ "$(table Steps .id)" != "[]" ] && [ -n "$(table Steps .id)" ]' ||
+    e2e_fail "no table stored after the second import"
+
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
+titles=$(table Supplies '[.columns[].title]')
+[ "$titles" = '[["Item","Qty"]]' ] || e2e_fail "the columns are $titles"
+cells=$(table Supplies '[.rows[].cells | map(.rawValue)]')
+[ "$cells" = '[[["Pens","3"],["Paper","10"],["Ink","1"]]]' ] || e2e_fail "the cells are $cells"
+rows=$(table Steps '.rows | length')
+[ "$rows" = '[200]' ] || e2e_fail "the cut table has $rows rows"
+last=$(table Steps '.rows[199].cells[0].rawValue')
+[ "$last" = '["day 200"]' ] || e2e_fail "the last row is $last"
+echo "PASS"
