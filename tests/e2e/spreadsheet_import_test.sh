@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # "Import Spreadsheet…" in the text's right-click menu, with a CSV file's path typed into the
 # open panel, puts a table named after the file on the note; after SIGTERM notes.json holds its
-# cells. In a second note a 202-line file brings the "Imported with limits" window and a table
-# of 200 rows.
+# cells. After a fresh start a 202-line file brings the "Imported with limits" window and a
+# table of 200 rows.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
@@ -35,24 +35,25 @@ import_file()
 
 e2e_start_with_new_note
 import_file "$E2E_ROOT/Supplies.csv" 70
-e2e_wait_for '[ "$(table Supplies .id)" != "[]" ] && [ -n "$(table Supplies .id)" ]' ||
+e2e_wait_for '[ -n "$(table Supplies .id)" ] && [ "$(table Supplies .id)" != "[]" ]' ||
     e2e_fail "no table stored after the import"
-
-e2e_new_note_with_keyboard
-note=$E2E_NOTE
-import_file "$E2E_ROOT/Steps.csv" 70
-alert=$(e2e_wait_for_window '^Imported with limits')
-xdotool windowactivate --sync "$alert" 2>/dev/null || true
-xdotool key Return
-e2e_wait_for '[ "$(table Steps .id)" != "[]" ] && [ -n "$(table Steps .id)" ]' ||
-    e2e_fail "no table stored after the second import"
-
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
 titles=$(table Supplies '[.columns[].title]')
 [ "$titles" = '[["Item","Qty"]]' ] || e2e_fail "the columns are $titles"
 cells=$(table Supplies '[.rows[].cells | map(.rawValue)]')
 [ "$cells" = '[[["Pens","3"],["Paper","10"],["Ink","1"]]]' ] || e2e_fail "the cells are $cells"
+
+# A fresh start with a new note for the file that is too long.
+rm -f "$(e2e_notes_file)"
+e2e_start_with_new_note
+import_file "$E2E_ROOT/Steps.csv" 70
+alert=$(e2e_wait_for_window '^Imported with limits')
+xdotool windowactivate --sync "$alert" 2>/dev/null || true
+xdotool key Return
+e2e_wait_for '[ -n "$(table Steps .id)" ] && [ "$(table Steps .id)" != "[]" ]' ||
+    e2e_fail "no table stored after the second import"
+e2e_stop_mirvo TERM
 rows=$(table Steps '.rows | length')
 [ "$rows" = '[200]' ] || e2e_fail "the cut table has $rows rows"
 last=$(table Steps '.rows[199].cells[0].rawValue')

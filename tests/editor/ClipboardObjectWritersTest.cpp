@@ -96,17 +96,21 @@ TEST(ClipboardObjectWriters, PlainTextOfEachKind)
              R"({"style":{"showsHeader":false},"columns":[{"title":"A"},{"title":"B"},{"title":"C"}],
                  "rows":[{"cells":[{"rawValue":"x\ny"},{"rawValue":"\r"},{"rawValue":"=A1+1"}]}]})"),
          "\"x\ny\"\t\r\t=A1+1"},
-        {"no columns, two rows",
-         objectWritersCopyOf<FloatingTable>(R"({"rows":[{"cells":[{"rawValue":"lost"}]},{}]})"),
-         "\n"},
+        {"no columns read as two untitled ones, rows padded",
+         objectWritersCopyOf<FloatingTable>(R"({"rows":[{"cells":[{"rawValue":"kept"}]},{}]})"),
+         "\t\nkept\t\n\t"},
         {"header alone, short rows padded, extra cells dropped",
          objectWritersCopyOf<FloatingTable>(
              R"({"columns":[{"title":"Na\tme"},{"title":"B"}],"rows":[{"cells":[{"rawValue":"1"}]},
                  {"cells":[{"rawValue":"2"},{"rawValue":"3"},{"rawValue":"4"}]}]})"),
          "\"Na\tme\"\tB\n1\t\n2\t3"},
-        {"header off and no rows",
-         objectWritersCopyOf<FloatingTable>(
-             R"({"style":{"showsHeader":false},"columns":[{"title":"A"}]})"),
+        {"header off and every row deleted",
+         [table = objectWritersRecord<FloatingTable>(
+              R"({"style":{"showsHeader":false},"columns":[{"title":"A"}]})")](QMimeData &data) {
+             FloatingTable emptied = table;
+             emptied.rows.clear();
+             ObjectCopyWriters::write(data, emptied);
+         },
          std::nullopt},
     };
     for (const ObjectWritersTextCase &testCase : cases) {

@@ -5,6 +5,7 @@
 #include "widgets/MirvoColorPicker.h"
 
 #include <QtGui/QContextMenuEvent>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -115,7 +116,11 @@ TEST(ContextMenuTest, ARightClickPicksTheMenuOfWhatLiesUnderItAndKeepsTheSelecti
     contextMenuRightClick(*f.view, characterPoint(*f.view, 2));
     shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_TRUE(shown);
-    EXPECT_EQ(menuTitles(*shown), (QStringList{"Add Tally", "Add Rating"}));
+    EXPECT_EQ(menuTitles(*shown),
+              (QStringList{"Add Tally", "Add Rating", "-", QStringLiteral("Import Spreadsheet…")}));
+    QSignalSpy importRequests(f.view, &MirvoTextView::importSpreadsheetRequested);
+    shown->actions().last()->trigger();
+    EXPECT_EQ(importRequests.count(), 1);
     shown->close();
     QApplication::processEvents();
 

@@ -415,7 +415,8 @@ TEST(InlineRatingsTalliesTest, TheTextMenuAddsAndRemovesTalliesAfterTheSelection
     QApplication::sendEvent(f.view().viewport(), &request);
     QMenu *menu = f.view().findChild<QMenu *>();
     ASSERT_TRUE(menu);
-    EXPECT_EQ(menuTitles(*menu), (QStringList{"Add Tally", "Add Rating"}));
+    EXPECT_EQ(menuTitles(*menu),
+              (QStringList{"Add Tally", "Add Rating", "-", QStringLiteral("Import Spreadsheet…")}));
     menuItem(*menu, "Add Tally")->trigger();
     menu->close();
     EXPECT_EQ(f.editor.text(), QStringLiteral("Push-ups \uFFFC"));
