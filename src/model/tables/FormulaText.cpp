@@ -1,0 +1,50 @@
+#include "model/tables/FormulaText.h"
+
+#include "model/values/TextCharacters.h"
+
+namespace {
+
+// Blanks: white space without line breaks. All of them lie in the Basic Multilingual Plane.
+QStringView trimmedBlanks(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && TextCharacters::isWhitespace(text[begin].unicode()))
+        ++begin;
+    while (end > begin && TextCharacters::isWhitespace(text[end - 1].unicode()))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+} // namespace
+
+bool isFormulaText(QStringView rawValue)
+{
+    const QStringView trimmed = trimmedBlanks(rawValue);
+    if (trimmed.size() < 2 || trimmed.front() != u'=')
+        return false;
+    // After "=" an ASCII character other than a line break always starts a new character.
+    const char16_t second = trimmed[1].unicode();
+    if (second >= 0x20 && second < 0x7F)
+        return true;
+    return TextCharacters::graphemeCount(trimmed) >= 2;
+}
+
+QStringView formulaBody(QStringView rawValue)
+{
+    QStringView body = trimmedBlanks(rawValue);
+    if (body.startsWith(u'='))
+        body = trimmedBlanks(body.sliced(1));
+    return body;
+}
+
+qsizetype utf8Length(QStringView text)
+{
+    qsizetype bytes = 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        // A surrogate pair is four bytes, two for each half.
+        bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : QChar::isSurrogate(u) ? 2 : 3;
+    }
+    return bytes;
+}

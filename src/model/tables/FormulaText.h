@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QtCore/QStringView>
+
+// Whether a cell's raw text is a formula: trimmed of blanks it begins with "=" and holds at
+// least two user-perceived characters.
+bool isFormulaText(QStringView rawValue);
+
+// The source of a formula: blanks trimmed, the leading "=" dropped, blanks trimmed again.
+QStringView formulaBody(QStringView rawValue);
+
+// The length the text would take in UTF-8.
+qsizetype utf8Length(QStringView text);
+
+// Texts a formula makes or reads are held to this many UTF-8 bytes.
+inline constexpr qsizetype maximumFormulaTextBytes = 64'000;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <optional>
+
+// The separators a locale writes numbers with. No decimal separator reads as ".".
+struct NumberSeparators
+{
+    QString decimal = QStringLiteral(".");
+    QString grouping;
+};
+
+// Reduces a number as people write it ("(1,234.50)", "€ 1.234,5", "− 5", "12 %") to the plain
+// form a C number reader understands ("-1234.50"). Text that is no number stays no number.
+QString normalizedNumericText(QStringView text, const NumberSeparators &separators);
+
+// The one number reading of table text: normalisation, then a whole-text C read.
+std::optional<double> tableNumberValue(QStringView text, const NumberSeparators &separators);
