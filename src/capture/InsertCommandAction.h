@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/objects/FloatingShape.h"
-#include "model/objects/FloatingTableTemplate.h"
 #include "model/preferences/PreferenceEnums.h"
+#include "model/tables/FloatingTableTemplate.h"
 
 #include <variant>
 

@@ -13,7 +13,7 @@
 #include "model/objects/FloatingProgress.h"
 #include "model/objects/FloatingShape.h"
 #include "model/objects/FloatingShortcut.h"
-#include "model/objects/FloatingTable.h"
+#include "model/tables/FloatingTable.h"
 
 #include <QtCore/QMimeData>
 

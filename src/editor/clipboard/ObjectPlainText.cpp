@@ -8,8 +8,8 @@
 #include "model/objects/FloatingProgress.h"
 #include "model/objects/FloatingShape.h"
 #include "model/objects/FloatingShortcut.h"
-#include "model/objects/FloatingTable.h"
 #include "model/objects/ProgressAmounts.h"
+#include "model/tables/FloatingTable.h"
 #include "model/values/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
@@ -20,15 +20,6 @@
 #include <QtCore/QStringList>
 
 namespace {
-
-// The header row shows unless the table's style turns it off.
-bool objectPlainTextShowsHeader(const FloatingTable &table)
-{
-    const QJsonValue shows = table.retained.asRead.value(QLatin1StringView("style"))
-                                 .toObject()
-                                 .value(QLatin1StringView("showsHeader"));
-    return shows.isBool() ? shows.toBool() : true;
-}
 
 QString objectPlainTextTableField(const QString &field)
 {
@@ -148,7 +139,7 @@ QString tableTabSeparated(const FloatingTable &table)
 {
     QStringList lines;
     // A header without columns would be a line of nothing.
-    if (objectPlainTextShowsHeader(table) && !table.columns.isEmpty()) {
+    if (table.style.showsHeader && !table.columns.isEmpty()) {
         QStringList titles;
         for (const TableColumn &column : table.columns)
             titles.append(objectPlainTextTableField(column.title));

@@ -33,9 +33,9 @@
 #include "model/objects/FloatingProgress.h"
 #include "model/objects/FloatingShape.h"
 #include "model/objects/FloatingShortcut.h"
-#include "model/objects/FloatingTable.h"
 #include "model/objects/FloatingTextBox.h"
 #include "model/objects/FloatingVideo.h"
+#include "model/tables/FloatingTable.h"
 #include "model/values/Date.h"
 #include "model/values/Geometry.h"
 

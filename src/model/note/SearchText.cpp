@@ -3,7 +3,7 @@
 #include "model/inline/InlineChecklist.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/objects/FloatingMindMap.h"
-#include "model/objects/FloatingTable.h"
+#include "model/tables/FloatingTable.h"
 #include "model/values/TextCharacters.h"
 
 QString joinedSearchText(const QList<std::optional<QString>> &pieces)
@@ -51,24 +51,5 @@ QString mindMapSearchText(const FloatingMindMap &map)
 
 QString tableSearchText(const FloatingTable &table)
 {
-    const auto nonEmptyJoined = [](const QStringList &texts) {
-        QStringList kept;
-        for (const QString &text : texts)
-            if (!text.isEmpty())
-                kept.append(text);
-        return kept.join(u' ');
-    };
-    QStringList parts{table.title.value_or(QString()), table.caption.value_or(QString())};
-    QStringList columnTitles;
-    for (const TableColumn &column : table.columns)
-        columnTitles.append(column.title);
-    parts.append(nonEmptyJoined(columnTitles));
-    for (const TableRow &row : table.rows) {
-        QStringList values;
-        for (const TableCell &cell : row.cells)
-            values.append(cell.rawValue);
-        parts.append(nonEmptyJoined(values));
-    }
-    parts.removeAll(QString());
-    return parts.join(u'\n');
+    return table.searchableText();
 }

@@ -9,8 +9,8 @@
 #include "model/objects/FloatingLinkPreview.h"
 #include "model/objects/FloatingNoteReference.h"
 #include "model/objects/FloatingShape.h"
-#include "model/objects/FloatingTable.h"
 #include "model/objects/FloatingTextBox.h"
+#include "model/tables/FloatingTable.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>

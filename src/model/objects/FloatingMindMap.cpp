@@ -43,44 +43,6 @@ const auto &mindMapNodeForm()
     return form;
 }
 
-// The ideas of a map: the elements that read as ideas, in order; anything but an array gives
-// none.
-QList<MindMapNode> mindMapNodesIn(const QJsonValue &value)
-{
-    QList<MindMapNode> nodes;
-    const QJsonArray array = value.toArray();
-    nodes.reserve(array.size());
-    for (const QJsonValue &element : array)
-        if (auto node = Json<MindMapNode>::read(element))
-            nodes.append(std::move(*node));
-    return nodes;
-}
-
-// The ideas as a member of the map's retained form: read leniently, so one damaged idea
-// drops alone.
-struct MindMapNodesMember
-{
-    QLatin1StringView key{"nodes"};
-
-    bool readInto(FloatingMindMap &map, const QJsonObject &object) const
-    {
-        const QJsonValue value = object.value(key);
-        map.nodes = mindMapNodesIn(value);
-        return value.isArray();
-    }
-    void writeInto(const FloatingMindMap &map, const QJsonObject &asRead, QJsonObject &out) const
-    {
-        const QJsonValue original = asRead.value(key);
-        if (original.isArray() && sameValue(mindMapNodesIn(original), map.nodes))
-            return;
-        RetainedDetail::replaceMember(out, key, map.nodes);
-    }
-    bool equal(const FloatingMindMap &a, const FloatingMindMap &b) const
-    {
-        return sameValue(a.nodes, b.nodes);
-    }
-};
-
 const auto &mindMapForm()
 {
     static const auto form = retainedForm<FloatingMindMap>(
@@ -90,7 +52,8 @@ const auto &mindMapForm()
                          [](const QString &hex) { return normalizedFloatingObjectHex(hex); }),
         retainedMember("id", &FloatingMindMap::id, &Identifier::make),
         retainedOptional("title", &FloatingMindMap::title, &FloatingMindMap::sanitizedTitle),
-        MindMapNodesMember{}, retainedMember("x", &FloatingMindMap::x, 0.0, mindMapCoordinate()),
+        retainedLenientList("nodes", &FloatingMindMap::nodes),
+        retainedMember("x", &FloatingMindMap::x, 0.0, mindMapCoordinate()),
         retainedMember("y", &FloatingMindMap::y, 0.0, mindMapCoordinate()),
         retainedMember("width", &FloatingMindMap::width, 340.0,
                        mindMapSize(FloatingMindMap::minimumWidth, 340)),

@@ -1,8 +1,7 @@
 #include "model/objects/TableMarkdown.h"
 
-#include "model/objects/FloatingTable.h"
+#include "model/tables/FloatingTable.h"
 
-#include <QtCore/QJsonObject>
 #include <QtCore/QStringList>
 
 namespace {
@@ -22,11 +21,14 @@ QString tableMarkdownCell(const QString &text)
 
 QString tableMarkdownAlignment(const TableColumn &column)
 {
-    const QString alignment = column.retained.asRead.value(QLatin1StringView("alignment")).toString();
-    if (alignment == QLatin1StringView("center"))
+    switch (column.alignment) {
+    case ColumnAlignment::center:
         return QStringLiteral(":---:");
-    if (alignment == QLatin1StringView("trailing"))
+    case ColumnAlignment::trailing:
         return QStringLiteral("---:");
+    case ColumnAlignment::leading:
+        break;
+    }
     return QStringLiteral(":---");
 }
 
@@ -52,7 +54,7 @@ QString text(const FloatingTable &table)
         QStringList cells;
         for (qsizetype column = 0; column < table.columns.size(); ++column)
             cells.append(tableMarkdownCell(column < row.cells.size() ? row.cells.at(column).rawValue
-                                                                      : QString()));
+                                                                     : QString()));
         lines.append(tableMarkdownLine(cells));
     }
     return lines.join(u'\n');

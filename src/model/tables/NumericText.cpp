@@ -1,96 +1,106 @@
 #include "model/tables/NumericText.h"
 
+#include "model/values/LocalizedNumber.h"
 #include "model/values/TextCharacters.h"
 
-#include <QtCore/QStringList>
+#include <QtCore/QLocale>
 #include <array>
-#include <cctype>
-#include <cstdlib>
-#include <locale.h>
 
 namespace {
 
-bool isRemovedScalar(char32_t c)
+constexpr std::array<char16_t, 4> dashVariants{u'\u2212', u'\u2013', u'\u2014', u'\uFF0D'};
+constexpr std::array<char16_t, 4> spaceSeparators{u' ', u'\u00A0', u'\u202F', u'\u2009'};
+const std::array currencyWords{
+    QStringLiteral("R$"),  QStringLiteral("z\u0142"), QStringLiteral("zl"),
+    QStringLiteral("kr"),  QStringLiteral("CHF"),     QStringLiteral("Fr."),
+    QStringLiteral("EUR"), QStringLiteral("USD"),     QStringLiteral("GBP")};
+
+bool isFilteredScalar(char32_t scalar)
 {
-    if (c == U'%' || c == 0x066A)
+    if (scalar == U'%' || scalar == U'\u066A')
         return true;
-    if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E ||
-        c == 0x200F || c == 0x061C)
+    if ((scalar >= 0x202A && scalar <= 0x202E) || (scalar >= 0x2066 && scalar <= 0x2069) ||
+        scalar == 0x200E || scalar == 0x200F || scalar == 0x061C)
         return true;
-    return QChar::category(c) == QChar::Symbol_Currency;
+    return QChar::category(scalar) == QChar::Symbol_Currency;
 }
 
-// A character made of several scalars is kept whole.
-QString withoutSignsAndMarks(const QString &text)
+// Before U+0300 every code unit is a character of its own (CR LF aside, which holds no
+// filtered scalar), so the common text needs no grapheme walk.
+bool isOneUnitPerCharacter(QStringView text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x0300)
+            return false;
+    return true;
+}
+
+// Drops each character that is exactly one filtered scalar; longer characters stay whole.
+QString withoutFilteredCharacters(const QString &text)
 {
     QString kept;
     kept.reserve(text.size());
-    for (QStringView cluster : TextCharacters::graphemes(text)) {
-        const auto scalars = cluster.toUcs4();
-        if (scalars.size() == 1 && isRemovedScalar(scalars.front()))
-            continue;
-        kept.append(cluster);
+    if (isOneUnitPerCharacter(text)) {
+        for (QChar c : text)
+            if (!isFilteredScalar(c.unicode()))
+                kept.append(c);
+        return kept;
+    }
+    for (QStringView character : TextCharacters::graphemes(text)) {
+        const QList<uint> scalars = character.toUcs4();
+        if (scalars.size() != 1 || !isFilteredScalar(scalars.front()))
+            kept.append(character);
     }
     return kept;
 }
 
-bool isSpaceKind(const QString &separator)
-{
-    return separator == u" " || separator == u"\u00A0" || separator == u"\u202F" ||
-           separator == u"\u2009";
-}
-
 } // namespace
 
-QString normalizedNumericText(QStringView text, const NumberSeparators &separators)
+NumberSeparators NumberSeparators::of(const QLocale &locale)
+{
+    NumberSeparators separators;
+    const QString decimal = locale.decimalPoint();
+    if (!decimal.isEmpty())
+        separators.decimal = decimal;
+    separators.grouping = locale.groupSeparator();
+    return separators;
+}
+
+QString normalizedNumericText(QStringView input, const NumberSeparators &separators)
 {
     using TextCharacters::trimmedWhitespaceAndNewlines;
-    QString working = trimmedWhitespaceAndNewlines(text);
+    QString text = trimmedWhitespaceAndNewlines(input);
+    const QString decimal = separators.decimal.isEmpty() ? QStringLiteral(".") : separators.decimal;
 
     bool negative = false;
-    if (working.startsWith(u'(') && working.endsWith(u')') && working.size() >= 2) {
-        working = trimmedWhitespaceAndNewlines(QStringView(working).sliced(1, working.size() - 2));
+    if (text.size() >= 2 && text.startsWith(u'(') && text.endsWith(u')')) {
+        text = trimmedWhitespaceAndNewlines(QStringView(text).sliced(1, text.size() - 2));
         negative = true;
     }
-
-    for (const char16_t dash : {u'\u2212', u'\u2013', u'\u2014', u'\uFF0D'})
-        working.replace(QChar(dash), u'-');
-    static const std::array currencyWords = {u"R$",  u"zł",  u"zl",  u"kr", u"CHF",
-                                             u"Fr.", u"EUR", u"USD", u"GBP"};
-    for (const char16_t *word : currencyWords)
-        working.remove(QString::fromUtf16(word), Qt::CaseInsensitive);
-
-    working = trimmedWhitespaceAndNewlines(withoutSignsAndMarks(working));
-
-    if (working.startsWith(u'-') || working.startsWith(u'+'))
-        working = working.front() + trimmedWhitespaceAndNewlines(QStringView(working).sliced(1));
+    for (char16_t dash : dashVariants)
+        text.replace(QChar(dash), u'-');
+    for (const QString &word : currencyWords)
+        text.remove(word, Qt::CaseInsensitive);
+    text = trimmedWhitespaceAndNewlines(withoutFilteredCharacters(text));
+    if (text.startsWith(u'-') || text.startsWith(u'+'))
+        text = text.front() + trimmedWhitespaceAndNewlines(QStringView(text).sliced(1));
 
     const QString &grouping = separators.grouping;
-    if (!grouping.isEmpty() && grouping != separators.decimal) {
-        working.remove(grouping);
-        if (isSpaceKind(grouping)) {
-            for (const char16_t space : {u' ', u'\u00A0', u'\u202F', u'\u2009'})
-                working.remove(QChar(space));
-        }
+    if (!grouping.isEmpty() && grouping != decimal) {
+        text.remove(grouping);
+        if (grouping.size() == 1 &&
+            std::ranges::find(spaceSeparators, grouping.front().unicode()) != spaceSeparators.end())
+            for (char16_t space : spaceSeparators)
+                text.remove(QChar(space));
     }
-    if (separators.decimal != u".")
-        working.replace(separators.decimal, QStringLiteral("."));
-
-    if (negative && !working.startsWith(u'-'))
-        working.prepend(u'-');
-    return working;
+    if (decimal != QLatin1StringView("."))
+        text.replace(decimal, QStringLiteral("."));
+    if (negative && !text.startsWith(u'-'))
+        text.prepend(u'-');
+    return text;
 }
 
 std::optional<double> tableNumberValue(QStringView text, const NumberSeparators &separators)
 {
-    // Qt sets the C library's locale from the environment, so plain strtod would read "1,5".
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    const QByteArray normalized = normalizedNumericText(text, separators).toUtf8();
-    if (normalized.isEmpty() || std::isspace(static_cast<unsigned char>(normalized.front())))
-        return std::nullopt;
-    char *end = nullptr;
-    const double value = strtod_l(normalized.constData(), &end, cLocale);
-    if (end != normalized.constData() + normalized.size())
-        return std::nullopt;
-    return value;
+    return parseCNumber(normalizedNumericText(text, separators));
 }

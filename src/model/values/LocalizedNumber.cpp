@@ -1,7 +1,7 @@
 #include "model/values/LocalizedNumber.h"
 
 #include <QtCore/QLocale>
-
+#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -15,18 +15,6 @@ locale_t cNumericLocale()
 {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return c;
-}
-
-std::optional<double> parseCNotation(const QString &candidate)
-{
-    if (candidate.isEmpty() || candidate.front().isSpace())
-        return std::nullopt;
-    const QByteArray bytes = candidate.toUtf8();
-    char *end = nullptr;
-    const double value = strtod_l(bytes.constData(), &end, cNumericLocale());
-    if (end != bytes.constData() + bytes.size())
-        return std::nullopt;
-    return value;
 }
 
 } // namespace
@@ -53,12 +41,27 @@ std::optional<double> parseLocalizedNumber(QStringView input, const QLocale &loc
     bool ok = false;
     double value = locale.toDouble(candidate, &ok);
     if (!ok) {
-        const std::optional<double> c = parseCNotation(candidate);
+        const std::optional<double> c = parseCNumber(candidate);
         if (!c)
             return std::nullopt;
         value = *c;
     }
     if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseCNumber(QStringView text)
+{
+    if (text.isEmpty() || text.front().isSpace())
+        return std::nullopt;
+    const QByteArray bytes = text.toUtf8();
+    char *end = nullptr;
+    errno = 0;
+    const double value = strtod_l(bytes.constData(), &end, cNumericLocale());
+    if (end != bytes.constData() + bytes.size())
+        return std::nullopt;
+    if (errno == ERANGE && std::isinf(value))
         return std::nullopt;
     return value;
 }

@@ -80,9 +80,14 @@ struct RetainedMember
         record.*field = ruled ? std::move(*ruled) : RetainedDetail::fallbackValue<T>(fallback);
         return value.has_value();
     }
-    void writeInto(const Record &record, const QJsonObject &asRead, QJsonObject &out) const
+    void writeInto(const Record &record, const QJsonObject &asRead, QJsonObject &out,
+                   bool complete) const
     {
         const T &value = record.*field;
+        if (complete) {
+            RetainedDetail::replaceMember(out, key, value);
+            return;
+        }
         const auto original = RetainedDetail::readMember<T>(asRead, key);
         // A made-up fallback (a fresh identifier, the time of reading) is new on every read,
         // so a member that was missing is written once it holds one.
@@ -108,10 +113,11 @@ template<class Record, class T, class Rule = RetainedDetail::AsRead> struct Reta
         record.*field = value ? rule(std::move(*value)) : std::nullopt;
         return value.has_value();
     }
-    void writeInto(const Record &record, const QJsonObject &asRead, QJsonObject &out) const
+    void writeInto(const Record &record, const QJsonObject &asRead, QJsonObject &out,
+                   bool complete) const
     {
         const std::optional<T> &value = record.*field;
-        if (sameValue(RetainedDetail::readMember<T>(asRead, key), value))
+        if (!complete && sameValue(RetainedDetail::readMember<T>(asRead, key), value))
             return;
         if (value)
             RetainedDetail::replaceMember(out, key, *value);
@@ -120,6 +126,54 @@ template<class Record, class T, class Rule = RetainedDetail::AsRead> struct Reta
     }
     bool equal(const Record &a, const Record &b) const { return sameValue(a.*field, b.*field); }
 };
+
+// A modelled list read leniently, so one damaged element drops alone: anything but an array
+// reads as an empty list and stays as read; elements that do not read are stepped over, and
+// reading stops once `maximumCount` elements have been kept. The list is written when it differs
+// from what the stored array reads as, so skipped elements survive until the list changes.
+template<class Record, class T> struct RetainedLenientListMember
+{
+    QLatin1StringView key;
+    QList<T> Record::*field;
+    qsizetype maximumCount;
+
+    std::optional<QList<T>> readList(const QJsonObject &object) const
+    {
+        const QJsonValue value = object.value(key);
+        if (!value.isArray())
+            return std::nullopt;
+        const QJsonArray array = value.toArray();
+        QList<T> items;
+        items.reserve(std::min(array.size(), maximumCount));
+        for (qsizetype i = 0; i < array.size() && items.size() < maximumCount; ++i)
+            if (auto item = Json<T>::read(array.at(i)))
+                items.append(std::move(*item));
+        return items;
+    }
+    bool readInto(Record &record, const QJsonObject &object) const
+    {
+        auto items = readList(object);
+        record.*field = items ? std::move(*items) : QList<T>();
+        return items.has_value();
+    }
+    void writeInto(const Record &record, const QJsonObject &asRead, QJsonObject &out,
+                   bool complete) const
+    {
+        const QList<T> &items = record.*field;
+        const auto original = complete ? std::nullopt : readList(asRead);
+        if (!original || !sameValue(*original, items))
+            RetainedDetail::replaceMember(out, key, items);
+    }
+    bool equal(const Record &a, const Record &b) const { return sameValue(a.*field, b.*field); }
+};
+
+template<class Record, class T>
+RetainedLenientListMember<Record, T>
+retainedLenientList(const char *key, QList<T> Record::*field,
+                    qsizetype maximumCount = std::numeric_limits<qsizetype>::max())
+{
+    return {QLatin1StringView(key), field, maximumCount};
+}
 
 template<class Record, class T, class Fallback>
 RetainedMember<Record, T, Fallback> retainedMember(const char *key, T Record::*field,
@@ -178,8 +232,15 @@ public:
     QJsonValue write(const Record &record) const
     {
         QJsonObject out = record.retained.asRead;
+        // A record the program made, rather than read, writes every member its type always
+        // writes, defaults included.
+        bool complete = false;
+        if constexpr (requires { Record::writesEveryMemberWhenMade; })
+            complete = Record::writesEveryMemberWhenMade && record.retained.asRead.isEmpty();
         std::apply(
-            [&](const auto &...m) { (m.writeInto(record, record.retained.asRead, out), ...); },
+            [&](const auto &...m) {
+                (m.writeInto(record, record.retained.asRead, out, complete), ...);
+            },
             m_members);
         return out;
     }

@@ -1,5 +1,6 @@
 #include "model/values/TextEquality.h"
 
+#include <QtCore/QHashFunctions>
 #include <QtCore/QString>
 
 namespace {
@@ -35,6 +36,13 @@ bool textEquals(const std::optional<QString> &a, const std::optional<QString> &b
     if (a.has_value() != b.has_value())
         return false;
     return !a || textEquals(QStringView(*a), QStringView(*b));
+}
+
+size_t textHash(QStringView text, size_t seed)
+{
+    if (!mayNeedNormalizing(text))
+        return qHash(text, seed);
+    return qHash(text.toString().normalized(QString::NormalizationForm_D), seed);
 }
 
 bool runFitsText(QStringView body, qint64 location, qint64 length,

@@ -8,6 +8,8 @@
 bool textEquals(QStringView a, QStringView b);
 bool textEquals(const QString &a, const QString &b);
 bool textEquals(const std::optional<QString> &a, const std::optional<QString> &b);
+// A hash consistent with textEquals.
+size_t textHash(QStringView text, size_t seed = 0);
 
 // Whether a stored run still fits the text: a non-empty range inside it whose text, when the
 // run remembers one, is still the same.

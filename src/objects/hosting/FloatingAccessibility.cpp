@@ -10,9 +10,9 @@
 #include "model/objects/FloatingImage.h"
 #include "model/objects/FloatingLinkPreview.h"
 #include "model/objects/FloatingShape.h"
-#include "model/objects/FloatingTable.h"
 #include "model/objects/FloatingTextBox.h"
 #include "model/objects/FloatingVideo.h"
+#include "model/tables/FloatingTable.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingTable.h"
+#include "model/tables/FloatingTable.h"
 #include "objects/hosting/FloatingObjectView.h"
 
 #include <functional>

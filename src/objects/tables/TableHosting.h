@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingTable.h"
+#include "model/tables/FloatingTable.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/tables/FloatingTableView.h"
 

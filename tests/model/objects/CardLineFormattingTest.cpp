@@ -1,8 +1,8 @@
 #include "model/objects/FloatingFocusTimer.h"
 #include "model/objects/FloatingProgress.h"
-#include "model/objects/FloatingTable.h"
 #include "model/objects/ProgressAmounts.h"
 #include "model/objects/TableMarkdown.h"
+#include "model/tables/FloatingTable.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -86,10 +86,14 @@ TEST(CardLineFormattingTest, TheTimerClockCountsDownOrUp)
         QString text;
     };
     const Case cases[] = {
-        {0, QStringLiteral("00:00")},        {59.5, QStringLiteral("01:00")},
-        {1500, QStringLiteral("25:00")},     {3599.4, QStringLiteral("59:59")},
-        {3600, QStringLiteral("1:00:00")},   {36061, QStringLiteral("10:01:01")},
-        {1e9, QStringLiteral("99:59:59")},   {-5, QStringLiteral("00:00")},
+        {0, QStringLiteral("00:00")},
+        {59.5, QStringLiteral("01:00")},
+        {1500, QStringLiteral("25:00")},
+        {3599.4, QStringLiteral("59:59")},
+        {3600, QStringLiteral("1:00:00")},
+        {36061, QStringLiteral("10:01:01")},
+        {1e9, QStringLiteral("99:59:59")},
+        {-5, QStringLiteral("00:00")},
         {std::nan(""), QStringLiteral("00:00")},
     };
     for (const Case &c : cases)
@@ -103,10 +107,9 @@ TEST(CardLineFormattingTest, ATableAsMarkdown)
                    {"title":"Cost","alignment":"trailing"}],
         "rows":[{"cells":[{"rawValue":"a|b"},{"rawValue":"line\r\nbreak\u2028x"},{"rawValue":"=1+1"}]},
                 {"cells":[{"rawValue":"short"}]}]})");
-    EXPECT_EQ(TableMarkdown::text(table),
-              QStringLiteral("| Item |   | Cost |\n"
-                             "| :--- | :---: | ---: |\n"
-                             "| a\\|b | line<br>break<br>x | =1+1 |\n"
-                             "| short |   |   |"));
+    EXPECT_EQ(TableMarkdown::text(table), QStringLiteral("| Item |   | Cost |\n"
+                                                         "| :--- | :---: | ---: |\n"
+                                                         "| a\\|b | line<br>break<br>x | =1+1 |\n"
+                                                         "| short |   |   |"));
     EXPECT_EQ(TableMarkdown::text(FloatingTable{}), QStringLiteral("|  |\n|  |"));
 }

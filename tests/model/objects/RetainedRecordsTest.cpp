@@ -11,7 +11,7 @@
 #include "model/objects/FloatingMindMap.h"
 #include "model/objects/FloatingProgress.h"
 #include "model/objects/FloatingShortcut.h"
-#include "model/objects/FloatingTable.h"
+#include "model/tables/FloatingTable.h"
 
 // Records whose own rules come later keep every member they do not model.
 template<class T> void expectKeepsWhatItDoesNotModel(const char *fixture)
@@ -57,6 +57,7 @@ TEST(RetainedRecordsTest, EveryKindKeepsUnknownMembers)
             "text": "root", "x": 0, "y": 0, "isCollapsed": false, "tint": "sky"}], )" FUTURE "}");
     expectKeepsWhatItDoesNotModel<FloatingTable>(
         R"({"id": "0A1B2C3D-0000-4000-8000-000000000009", "style": {"compact": true},
+            "createdAt": 700000000, "modifiedAt": 700000001,
             "columns": [{"id": "0A1B2C3D-0000-4000-8000-00000000000A", "title": "A",
                          "type": "number"}],
             "rows": [{"id": "0A1B2C3D-0000-4000-8000-00000000000B",

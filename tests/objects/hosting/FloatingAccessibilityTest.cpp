@@ -5,8 +5,8 @@
 #include "model/objects/FloatingImage.h"
 #include "model/objects/FloatingLinkPreview.h"
 #include "model/objects/FloatingShape.h"
-#include "model/objects/FloatingTable.h"
 #include "model/objects/FloatingVideo.h"
+#include "model/tables/FloatingTable.h"
 #include "objects/hosting/FloatingAccessibility.h"
 
 #include <QtCore/QJsonObject>
