@@ -1,4 +1,4 @@
-#include "model/objects/FloatingTable.h"
+#include "model/tables/FloatingTable.h"
 #include "model/tables/FormulaCoercion.h"
 #include "model/tables/FormulaEvaluator.h"
 #include "model/tables/FormulaText.h"

@@ -1,6 +1,6 @@
 #include "model/tables/FormulaEvaluator.h"
 
-#include "model/objects/FloatingTable.h"
+#include "model/tables/FloatingTable.h"
 #include "model/tables/FormulaText.h"
 #include "model/tables/TableNumberReading.h"
 

@@ -15,7 +15,7 @@ public:
 
     std::expected<FormulaTree, FormulaErrorKind> parseWhole()
     {
-        const Parsed root = comparison();
+        const Parsed root = expression();
         if (!root || m_position != m_tokens.size())
             return std::unexpected(FormulaErrorKind::syntax);
         m_tree.root = *root;
@@ -48,80 +48,69 @@ private:
         return add(std::move(node));
     }
 
-    template<class Operand, class Classify>
-    Parsed leftAssociative(Operand operand, Classify classify)
+    // An operator between two operands: its node and how tightly it binds.
+    struct BinaryOperator
     {
-        Parsed left = (this->*operand)();
+        FormulaNode::Kind kind;
+        std::uint8_t op;
+        int precedence;
+    };
+
+    static std::optional<BinaryOperator> binaryOperator(TokenKind kind)
+    {
+        using Node = FormulaNode::Kind;
+        auto comparison = [](FormulaComparison op) {
+            return BinaryOperator{Node::comparison, std::uint8_t(op), 0};
+        };
+        auto arithmetic = [](FormulaArithmetic op, int precedence) {
+            return BinaryOperator{Node::binary, std::uint8_t(op), precedence};
+        };
+        switch (kind) {
+        case TokenKind::eq:
+            return comparison(FormulaComparison::eq);
+        case TokenKind::neq:
+            return comparison(FormulaComparison::neq);
+        case TokenKind::lt:
+            return comparison(FormulaComparison::lt);
+        case TokenKind::gt:
+            return comparison(FormulaComparison::gt);
+        case TokenKind::le:
+            return comparison(FormulaComparison::le);
+        case TokenKind::ge:
+            return comparison(FormulaComparison::ge);
+        case TokenKind::amp:
+            return BinaryOperator{Node::concat, 0, 1};
+        case TokenKind::plus:
+            return arithmetic(FormulaArithmetic::add, 2);
+        case TokenKind::minus:
+            return arithmetic(FormulaArithmetic::sub, 2);
+        case TokenKind::star:
+            return arithmetic(FormulaArithmetic::mul, 3);
+        case TokenKind::slash:
+            return arithmetic(FormulaArithmetic::div, 3);
+        default:
+            return std::nullopt;
+        }
+    }
+
+    // The four levels (comparison, "&", "+ -", "* /"), all left-associative, by precedence
+    // climbing: a right operand takes only operators that bind tighter. One frame per level
+    // keeps the stack shallow, since formulas are parsed deep inside nested evaluations.
+    Parsed expression(int minimumPrecedence = 0)
+    {
+        Parsed left = primary();
         while (left) {
             const FormulaToken *token = peek();
-            const auto shape = token ? classify(token->kind) : std::nullopt;
-            if (!shape)
+            const auto op = token ? binaryOperator(token->kind) : std::nullopt;
+            if (!op || op->precedence < minimumPrecedence)
                 break;
             ++m_position;
-            const Parsed right = (this->*operand)();
+            const Parsed right = expression(op->precedence + 1);
             if (!right)
                 return right;
-            left = addPair(shape->first, shape->second, *left, *right);
+            left = addPair(op->kind, op->op, *left, *right);
         }
         return left;
-    }
-
-    using Shape = std::optional<std::pair<FormulaNode::Kind, std::uint8_t>>;
-
-    Parsed comparison()
-    {
-        return leftAssociative(&FormulaParser::concatenation, [](TokenKind kind) -> Shape {
-            auto shape = [](FormulaComparison op) {
-                return Shape({FormulaNode::Kind::comparison, std::uint8_t(op)});
-            };
-            switch (kind) {
-            case TokenKind::eq:
-                return shape(FormulaComparison::eq);
-            case TokenKind::neq:
-                return shape(FormulaComparison::neq);
-            case TokenKind::lt:
-                return shape(FormulaComparison::lt);
-            case TokenKind::gt:
-                return shape(FormulaComparison::gt);
-            case TokenKind::le:
-                return shape(FormulaComparison::le);
-            case TokenKind::ge:
-                return shape(FormulaComparison::ge);
-            default:
-                return std::nullopt;
-            }
-        });
-    }
-
-    Parsed concatenation()
-    {
-        return leftAssociative(&FormulaParser::additive, [](TokenKind kind) -> Shape {
-            if (kind == TokenKind::amp)
-                return Shape({FormulaNode::Kind::concat, 0});
-            return std::nullopt;
-        });
-    }
-
-    Parsed additive()
-    {
-        return leftAssociative(&FormulaParser::term, [](TokenKind kind) -> Shape {
-            if (kind == TokenKind::plus || kind == TokenKind::minus)
-                return Shape({FormulaNode::Kind::binary,
-                              std::uint8_t(kind == TokenKind::plus ? FormulaArithmetic::add
-                                                                   : FormulaArithmetic::sub)});
-            return std::nullopt;
-        });
-    }
-
-    Parsed term()
-    {
-        return leftAssociative(&FormulaParser::primary, [](TokenKind kind) -> Shape {
-            if (kind == TokenKind::star || kind == TokenKind::slash)
-                return Shape({FormulaNode::Kind::binary,
-                              std::uint8_t(kind == TokenKind::star ? FormulaArithmetic::mul
-                                                                   : FormulaArithmetic::div)});
-            return std::nullopt;
-        });
     }
 
     // Holds one nesting level while a group, a sign or a call's content is parsed.
@@ -155,7 +144,7 @@ private:
             return identifier(token->text);
         case TokenKind::lparen:
             return nested([&]() -> Parsed {
-                Parsed inner = comparison();
+                Parsed inner = expression();
                 if (!inner || !peekIs(TokenKind::rparen))
                     return failure;
                 ++m_position;
@@ -217,7 +206,7 @@ private:
             do {
                 if (!arguments.empty())
                     ++m_position; // the comma
-                const Parsed argument = comparison();
+                const Parsed argument = expression();
                 if (!argument)
                     return argument;
                 arguments.push_back(*argument);

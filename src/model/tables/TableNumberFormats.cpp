@@ -53,6 +53,10 @@ std::optional<QString> TableNumberFormats::format(double x, Key key) const
             unum_open(icuStyle, nullptr, 0, m_icuLocale.constData(), nullptr, &status);
         if (U_FAILURE(status))
             return std::nullopt;
+        // ICU's scientific pattern has no minimum integer digit, which makes its fraction
+        // digits count significant digits instead.
+        if (key.style == NumberStyle::scientific)
+            unum_setAttribute(made, UNUM_MIN_INTEGER_DIGITS, 1);
         if (key.minimumFraction >= 0)
             unum_setAttribute(made, UNUM_MIN_FRACTION_DIGITS, key.minimumFraction);
         unum_setAttribute(made, UNUM_MAX_FRACTION_DIGITS, key.maximumFraction);

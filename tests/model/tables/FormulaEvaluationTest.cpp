@@ -143,6 +143,19 @@ TEST_F(FormulaEvaluation, EvaluatesLongChainsInEveryNestedSource)
     EXPECT_EQ(evaluateFormulaSource(u"A1"_s, table, 0, state), FormulaResult(0.0));
 }
 
+TEST_F(FormulaEvaluation, EvaluatesDeepNestingInEveryNestedSource)
+{
+    // 64 nested sources, each 120 parentheses deep: the deepest recursion the limits allow,
+    // within the default budget.
+    FloatingTable table = tableOf({"A"}, {});
+    for (int row = 0; row < 63; ++row) {
+        const QString inner = row < 62 ? u"A%1"_s.arg(row + 2) : u"1"_s;
+        table.rows.append({QUuid::createUuid(),
+                           {{u"="_s + u"0+("_s.repeated(120) + inner + u")"_s.repeated(120)}}});
+    }
+    EXPECT_EQ(evaluated(table, u"A1"_s), FormulaResult(1.0));
+}
+
 TEST_F(FormulaEvaluation, CoercesValues)
 {
     EXPECT_EQ(coerceToText(3.0), u"3");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingTable.h"
+#include "model/tables/FloatingTable.h"
 #include "model/tables/FormulaEvaluation.h"
 #include "model/tables/TableEnvironment.h"
 #include "platform/time/ManualClock.h"
