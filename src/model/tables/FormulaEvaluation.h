@@ -27,6 +27,9 @@ struct FormulaEvaluationState
     static constexpr int stepBudget = 20'000;
     // Formula sources evaluated inside one another.
     static constexpr int maximumDepth = 64;
+    // Expressions evaluated inside one another, across all those sources: 64 sources of 128
+    // nested signs or groups would need some 8,000 frames, more stack than a thread may have.
+    static constexpr int maximumNesting = 1024;
 
     struct CacheKey
     {
@@ -43,6 +46,7 @@ struct FormulaEvaluationState
     std::vector<FormulaVisitKey> active;
     std::unordered_map<CacheKey, FormulaValue, CacheKeyHash> cache;
     int depth = 0;
+    int nesting = 0;
     int remainingSteps = stepBudget;
     // Once an aggregate has run, nothing more is cached.
     bool usedAggregate = false;

@@ -141,10 +141,32 @@ FormulaResult evaluateChain(const FormulaScope &scope, FormulaNode::Index top)
 
 } // namespace
 
+namespace {
+
+FormulaResult evaluateNode(const FormulaScope &scope, FormulaNode::Index index);
+
+} // namespace
+
 FormulaResult evaluateExpr(const FormulaScope &scope, FormulaNode::Index index)
 {
-    if (!scope.state.spendStep())
+    FormulaEvaluationState &state = scope.state;
+    if (!state.spendStep())
         return std::unexpected(FormulaErrorKind::value);
+    // Past the nesting limit the whole evaluation fails, as past the depth limit.
+    if (state.nesting >= FormulaEvaluationState::maximumNesting) {
+        state.remainingSteps = 0;
+        return std::unexpected(FormulaErrorKind::value);
+    }
+    ++state.nesting;
+    FormulaResult result = evaluateNode(scope, index);
+    --state.nesting;
+    return result;
+}
+
+namespace {
+
+FormulaResult evaluateNode(const FormulaScope &scope, FormulaNode::Index index)
+{
     const FormulaNode &node = scope.tree.node(index);
     switch (node.kind) {
     case NodeKind::number:
@@ -193,3 +215,5 @@ FormulaResult evaluateExpr(const FormulaScope &scope, FormulaNode::Index index)
     }
     return std::unexpected(FormulaErrorKind::syntax);
 }
+
+} // namespace

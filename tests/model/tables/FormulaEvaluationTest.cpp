@@ -143,17 +143,29 @@ TEST_F(FormulaEvaluation, EvaluatesLongChainsInEveryNestedSource)
     EXPECT_EQ(evaluateFormulaSource(u"A1"_s, table, 0, state), FormulaResult(0.0));
 }
 
-TEST_F(FormulaEvaluation, EvaluatesDeepNestingInEveryNestedSource)
+// Sources nested in one another, each `levels` parentheses deep, the last holding 1.
+FloatingTable nestedGroups(int sources, int levels)
 {
-    // 64 nested sources, each 120 parentheses deep: the deepest recursion the limits allow,
-    // within the default budget.
     FloatingTable table = tableOf({"A"}, {});
-    for (int row = 0; row < 63; ++row) {
-        const QString inner = row < 62 ? u"A%1"_s.arg(row + 2) : u"1"_s;
-        table.rows.append({QUuid::createUuid(),
-                           {{u"="_s + u"0+("_s.repeated(120) + inner + u")"_s.repeated(120)}}});
+    for (int row = 0; row < sources; ++row) {
+        const QString inner = row < sources - 1 ? u"A%1"_s.arg(row + 2) : u"1"_s;
+        table.rows.append(
+            {QUuid::createUuid(),
+             {{u"="_s + u"0+("_s.repeated(levels) + inner + u")"_s.repeated(levels)}}});
     }
-    EXPECT_EQ(evaluated(table, u"A1"_s), FormulaResult(1.0));
+    return table;
+}
+
+TEST_F(FormulaEvaluation, BoundsTheNestingOfExpressionsAcrossSources)
+{
+    EXPECT_EQ(evaluated(nestedGroups(7, 120), u"A1"_s), FormulaResult(1.0));
+    // 63 sources of 120 levels would take thousands of stack frames.
+    FormulaEvaluationState state;
+    EXPECT_EQ(evaluateFormulaSource(u"A1"_s, nestedGroups(63, 120), 0, state),
+              formulaError(FormulaErrorKind::value));
+    EXPECT_EQ(state.nesting, 0);
+    EXPECT_EQ(state.depth, 0);
+    EXPECT_TRUE(state.active.empty());
 }
 
 TEST_F(FormulaEvaluation, CoercesValues)
