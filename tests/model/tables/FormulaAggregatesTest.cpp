@@ -28,6 +28,7 @@ TEST_F(FormulaAggregates, SummariseARange)
         {"MIN(A4:B5)", formulaError(FormulaErrorKind::value)},
         // The failing formula and the texts are left out.
         {"SUM(A1:Z999)", 1.0 + 3 + 12 - 2},
+        {"AVG(C1:C5)", -2.0},
         {"SUM(F1:G2)", formulaError(FormulaErrorKind::reference)},
         {"SUM(A)", 4.0},
         {"SUM(Nope)", formulaError(FormulaErrorKind::name)},

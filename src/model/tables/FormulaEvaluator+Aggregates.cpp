@@ -1,6 +1,7 @@
+#include "model/tables/FormulaEvaluator.h"
+
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FormulaCoercion.h"
-#include "model/tables/FormulaEvaluator.h"
 #include "model/tables/FormulaText.h"
 #include "model/tables/TableNumberReading.h"
 #include "model/values/TextCharacters.h"
@@ -32,8 +33,10 @@ bool collectCell(const FloatingTable &table, qint64 row, qsizetype column,
     if (isFormulaText(rawValue)) {
         // A failing formula, its own cycle included, is left out.
         const FormulaResult value = evaluateFormulaSource(formulaBody(rawValue), table, row, state);
-        if (const auto number = value ? coerceToNumber(*value) : Numbers())
-            collected.numbers.push_back(*number);
+        if (value) {
+            if (const auto number = coerceToNumber(*value))
+                collected.numbers.push_back(*number);
+        }
         // An exhausted budget ends the aggregate rather than leaving the rest out.
         return state.remainingSteps > 0;
     }
