@@ -30,9 +30,9 @@ bool collectCell(const FloatingTable &table, qint64 row, qsizetype column,
     const QString &rawValue = tableRow.cells[column].rawValue;
     if (!rawValue.isEmpty())
         ++collected.nonEmpty;
-    if (isFormulaText(rawValue)) {
+    if (const auto source = formulaSourceOf(rawValue)) {
         // A failing formula, its own cycle included, is left out.
-        const FormulaResult value = evaluateFormulaSource(formulaBody(rawValue), table, row, state);
+        const FormulaResult value = evaluateFormulaSource(*source, table, row, state);
         if (value) {
             if (const auto number = coerceToNumber(*value))
                 collected.numbers.push_back(*number);
@@ -149,8 +149,8 @@ FormulaResult readCellValue(qint64 row, qsizetype column, const FloatingTable &t
     if (!state.spendStep())
         return std::unexpected(FormulaErrorKind::value);
     const QString &rawValue = table.rows[row].cells[column].rawValue;
-    if (isFormulaText(rawValue)) {
-        FormulaResult value = evaluateFormulaSource(formulaBody(rawValue), table, row, state);
+    if (const auto source = formulaSourceOf(rawValue)) {
+        FormulaResult value = evaluateFormulaSource(*source, table, row, state);
         if (value && std::holds_alternative<QString>(*value)) {
             if (const auto number = readTableNumber(std::get<QString>(*value)))
                 return *number;

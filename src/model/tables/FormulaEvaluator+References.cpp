@@ -12,13 +12,14 @@ FormulaResult referencedValue(const FormulaVisitKey &key, const QString &rawValu
 {
     if (state.isActive(key))
         return std::unexpected(FormulaErrorKind::cycle);
-    if (!isFormulaText(rawValue)) {
+    const auto source = formulaSourceOf(rawValue);
+    if (!source) {
         if (const auto number = readTableNumber(rawValue))
             return *number;
         return rawValue;
     }
     state.active.push_back(key);
-    FormulaResult result = evaluateFormulaSource(formulaBody(rawValue), table, row, state);
+    FormulaResult result = evaluateFormulaSource(*source, table, row, state);
     state.active.pop_back();
     return result;
 }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr size_t maximumTokens = 2048;
 // Each of the two generations holds at most this many sources.
-constexpr size_t generationSize = 4096;
+constexpr size_t generationSize = 8192;
 
 struct SourceHash
 {

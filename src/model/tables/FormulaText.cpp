@@ -5,22 +5,31 @@
 namespace {
 
 // Blanks: white space without line breaks. All of them lie in the Basic Multilingual Plane.
+// Every cell an aggregate reads is tested, so ASCII skips the character tables.
+bool isBlankCharacter(char16_t c)
+{
+    if (c < 0x80)
+        return c == u' ' || c == u'\t';
+    return TextCharacters::isWhitespace(c);
+}
+
 QStringView trimmedBlanks(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && TextCharacters::isWhitespace(text[begin].unicode()))
+    while (begin < end && isBlankCharacter(text[begin].unicode()))
         ++begin;
-    while (end > begin && TextCharacters::isWhitespace(text[end - 1].unicode()))
+    while (end > begin && isBlankCharacter(text[end - 1].unicode()))
         --end;
     return text.sliced(begin, end - begin);
 }
 
 } // namespace
 
-bool isFormulaText(QStringView rawValue)
+namespace {
+
+bool isFormulaTrimmed(QStringView trimmed)
 {
-    const QStringView trimmed = trimmedBlanks(rawValue);
     if (trimmed.size() < 2 || trimmed.front() != u'=')
         return false;
     // After "=" an ASCII character other than a line break always starts a new character.
@@ -30,12 +39,27 @@ bool isFormulaText(QStringView rawValue)
     return TextCharacters::graphemeCount(trimmed) >= 2;
 }
 
+} // namespace
+
+bool isFormulaText(QStringView rawValue)
+{
+    return isFormulaTrimmed(trimmedBlanks(rawValue));
+}
+
 QStringView formulaBody(QStringView rawValue)
 {
     QStringView body = trimmedBlanks(rawValue);
     if (body.startsWith(u'='))
         body = trimmedBlanks(body.sliced(1));
     return body;
+}
+
+std::optional<QStringView> formulaSourceOf(QStringView rawValue)
+{
+    const QStringView trimmed = trimmedBlanks(rawValue);
+    if (!isFormulaTrimmed(trimmed))
+        return std::nullopt;
+    return trimmedBlanks(trimmed.sliced(1));
 }
 
 qsizetype utf8Length(QStringView text)

@@ -153,7 +153,7 @@ TEST(FormulaLanguage, KeepsABoundedCacheOfParsedSources)
 {
     const auto first = parsedFormula(u"1+1+cached");
     EXPECT_EQ(parsedFormula(u"1+1+cached"), first);
-    for (int i = 0; i < 10'000; ++i)
+    for (int i = 0; i < 20'000; ++i)
         parsedFormula(QString::number(i));
     // Pushed out by newer sources, it is parsed again to an equal tree.
     const auto again = parsedFormula(u"1+1+cached");
