@@ -158,6 +158,15 @@ TEST(TableDisplayTextLocales, FollowTheLocale)
         EXPECT_EQ(shownAlone(ColumnType::number, "=1/8", TableCellFormat::percent(1)),
                   QString::fromUtf16(c.percent))
             << c.locale;
+
+        FloatingTable totals =
+            tableOf({"Item", "Qty", "Price"}, {{"a", "=1234", "=1/3"}, {"b", "=0.5", "x"}});
+        totals.columns[1].type = ColumnType::number;
+        totals.columns[2].type = ColumnType::currency;
+        totals.style.showsTotalRow = true;
+        EXPECT_EQ(totalRowTexts(totals),
+                  QStringList({u"Total"_s, typed, QString::fromUtf16(c.currencyThird)}))
+            << c.locale;
     }
 }
 
