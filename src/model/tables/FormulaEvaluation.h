@@ -6,6 +6,7 @@
 #include <QtCore/QUuid>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct FloatingTable;
@@ -19,6 +20,11 @@ struct FormulaVisitKey
     std::optional<FormulaCellRange> rangeSpan;
 
     bool operator==(const FormulaVisitKey &) const = default;
+
+    struct Hash
+    {
+        size_t operator()(const FormulaVisitKey &key) const;
+    };
 };
 
 // The bounds of one top-level evaluation, shared by every formula it reaches.
@@ -42,8 +48,9 @@ struct FormulaEvaluationState
         size_t operator()(const CacheKey &key) const;
     };
 
-    // Short: one key per reference or aggregate being followed, so a list beats a hash.
-    std::vector<FormulaVisitKey> active;
+    // One key per reference or aggregate being followed: up to a few hundred when
+    // aggregates nest, each checked for every cell they read.
+    std::unordered_set<FormulaVisitKey, FormulaVisitKey::Hash> active;
     std::unordered_map<CacheKey, FormulaValue, CacheKeyHash> cache;
     int depth = 0;
     int nesting = 0;

@@ -76,16 +76,17 @@ Numbers reduce(FormulaAggregate kind, const Collected &collected)
 class ActiveKey
 {
 public:
-    ActiveKey(FormulaEvaluationState &state, FormulaVisitKey key) : m_state(state)
+    ActiveKey(FormulaEvaluationState &state, FormulaVisitKey key)
+        : m_state(state), m_key(std::move(key))
     {
-        m_entered = !state.isActive(key);
+        m_entered = !state.isActive(m_key);
         if (m_entered)
-            state.active.push_back(std::move(key));
+            state.active.insert(m_key);
     }
     ~ActiveKey()
     {
         if (m_entered)
-            m_state.active.pop_back();
+            m_state.active.erase(m_key);
     }
     ActiveKey(const ActiveKey &) = delete;
     ActiveKey &operator=(const ActiveKey &) = delete;
@@ -93,6 +94,7 @@ public:
 
 private:
     FormulaEvaluationState &m_state;
+    FormulaVisitKey m_key;
     bool m_entered;
 };
 

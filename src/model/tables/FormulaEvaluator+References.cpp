@@ -18,9 +18,9 @@ FormulaResult referencedValue(const FormulaVisitKey &key, const QString &rawValu
             return *number;
         return rawValue;
     }
-    state.active.push_back(key);
+    state.active.insert(key);
     FormulaResult result = evaluateFormulaSource(*source, table, row, state);
-    state.active.pop_back();
+    state.active.erase(key);
     return result;
 }
 

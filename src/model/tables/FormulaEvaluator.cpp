@@ -13,9 +13,19 @@ size_t FormulaEvaluationState::CacheKeyHash::operator()(const CacheKey &key) con
     return qHashMulti(0, key.source, key.row);
 }
 
+size_t FormulaVisitKey::Hash::operator()(const FormulaVisitKey &key) const
+{
+    const FormulaCellRange range = key.rangeSpan.value_or(FormulaCellRange{-1, -1, -1, -1});
+    return qHashMulti(0, key.rowIndex, key.columnID, range.startColumn, range.startRow,
+                      range.endColumn, range.endRow);
+}
+
 bool FormulaEvaluationState::isActive(const FormulaVisitKey &key) const
 {
-    return std::find(active.begin(), active.end(), key) != active.end();
+    // Most checks meet one or two keys; a few comparisons beat hashing the key.
+    if (active.size() <= 4)
+        return std::find(active.begin(), active.end(), key) != active.end();
+    return active.contains(key);
 }
 
 bool FormulaEvaluationState::spendStep()
