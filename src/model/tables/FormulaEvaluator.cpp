@@ -38,8 +38,7 @@ bool FormulaEvaluationState::spendStep()
 
 FormulaResult boundedText(QString text)
 {
-    // Below a third of the limit in code units the text cannot be over it.
-    if (text.size() > maximumFormulaTextBytes / 3 && utf8Length(text) > maximumFormulaTextBytes)
+    if (exceedsFormulaTextLimit(text))
         return std::unexpected(FormulaErrorKind::value);
     return text;
 }
@@ -47,9 +46,7 @@ FormulaResult boundedText(QString text)
 FormulaResult evaluateFormulaSource(QStringView source, const FloatingTable &table, qint64 row,
                                     FormulaEvaluationState &state)
 {
-    const bool tooLong =
-        source.size() > maximumFormulaTextBytes / 3 && utf8Length(source) > maximumFormulaTextBytes;
-    if (tooLong || state.depth >= FormulaEvaluationState::maximumDepth) {
+    if (exceedsFormulaTextLimit(source) || state.depth >= FormulaEvaluationState::maximumDepth) {
         state.remainingSteps = 0;
         return std::unexpected(FormulaErrorKind::value);
     }

@@ -72,3 +72,9 @@ qsizetype utf8Length(QStringView text)
     }
     return bytes;
 }
+
+bool exceedsFormulaTextLimit(QStringView text)
+{
+    // Below a third of the limit in code units the text cannot be over it.
+    return text.size() > maximumFormulaTextBytes / 3 && utf8Length(text) > maximumFormulaTextBytes;
+}

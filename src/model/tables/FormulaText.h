@@ -19,3 +19,5 @@ qsizetype utf8Length(QStringView text);
 
 // Texts a formula makes or reads are held to this many UTF-8 bytes.
 inline constexpr qsizetype maximumFormulaTextBytes = 64'000;
+
+bool exceedsFormulaTextLimit(QStringView text);
