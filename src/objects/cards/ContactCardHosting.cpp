@@ -128,7 +128,7 @@ Rect ContactCardHosting::frameFor(const FloatingContactCard &card, int badges) c
     const Size body = ContactCardGeometry::bodySize(card, m_host.textView().floatingLayoutWidth());
     const Point origin = clampedOrigin({card.x - margin, card.y - margin}, body);
     return {origin,
-            {body.width + margin + ContactCardGeometry::badgeStripWidth(badges),
+            {body.width + margin + FloatingObjectsShared::cardBadgeStripWidth(badges),
              body.height + 2 * margin}};
 }
 

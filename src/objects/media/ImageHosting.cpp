@@ -18,8 +18,8 @@ ImageHosting &ImageHosting::install(FloatingObjectHost &host)
     adapter.updateView = [hosting](FloatingImageView &view, const FloatingImage &record) {
         hosting->updateView(view, record);
     };
-    adapter.holdsFrame = [](FloatingImageView &view, const FloatingImage &) {
-        return view.isBusy();
+    adapter.holdsFrame = [hosting](FloatingImageView &view, const FloatingImage &) {
+        return hosting->holdsGeometry(view);
     };
     adapter.applyFrame = [hosting](FloatingImageView &view, const FloatingImage &record) {
         hosting->applyGeometry(view, record);
@@ -39,9 +39,8 @@ ImageHosting &ImageHosting::install(FloatingObjectHost &host)
         host.refreshWrapAndContentHeight();
     };
     installed.setAdapter(std::move(adapter));
-    // A copy of an image whose bytes cannot be read leaves the clipboard as it was.
-    installed.copyToClipboard = [hosting, write = installed.copyToClipboard](const QUuid &id) {
-        return hosting->imageData(id).has_value() && write(id);
+    installed.copyToClipboard = [hosting](const QUuid &id) {
+        return hosting->copy(id);
     };
     // Text read from an image is no edit of it: undo and redo keep what has been read since.
     installed.restoreRule = [](const QList<FloatingImage> &remembered,
@@ -124,9 +123,14 @@ QList<Rect> ImageHosting::layoutFrames() const
     frames.reserve(m_slot.records().size());
     for (const FloatingImage &image : m_slot.records()) {
         const FloatingImageView *view = m_slot.view(image.id);
-        frames.append(view && view->isBusy() ? view->frame() : frameFor(image));
+        frames.append(view && holdsGeometry(*view) ? view->frame() : frameFor(image));
     }
     return frames;
+}
+
+bool ImageHosting::holdsGeometry(const FloatingImageView &view) const
+{
+    return view.isBusy() || m_host.linkedDragInFlightIDs().contains(view.imageID());
 }
 
 double ImageHosting::lowestBottom() const

@@ -27,9 +27,9 @@ TextBoxHosting &TextBoxHosting::install(FloatingObjectHost &host)
         view.update(record);
         hosting->dress(view);
     };
-    adapter.holdsFrame = [hosting](FloatingTextBoxView &view, const FloatingTextBox &record) {
+    adapter.holdsFrame = [&host](FloatingTextBoxView &view, const FloatingTextBox &record) {
         return view.isDragging() || view.isResizing() ||
-               hosting->m_linkedInFlight.contains(record.id);
+               host.linkedDragInFlightIDs().contains(record.id);
     };
     adapter.applyFrame = [hosting](FloatingTextBoxView &view, const FloatingTextBox &record) {
         const Rect frame = hosting->frameFor(record);

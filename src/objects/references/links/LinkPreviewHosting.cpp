@@ -2,7 +2,6 @@
 
 #include "editor/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
-#include "objects/cards/ContactCardGeometry.h"
 #include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -120,7 +119,7 @@ Rect LinkPreviewHosting::frameFor(const FloatingLinkPreview &card) const
     const Size body = LinkPreviewGeometry::bodySize(card, m_host.textView().floatingLayoutWidth());
     const Point origin = clampedOrigin({card.x - margin, card.y - margin}, body);
     return {origin,
-            {body.width + margin + ContactCardGeometry::badgeStripWidth(badgeCount(card)),
+            {body.width + margin + FloatingObjectsShared::cardBadgeStripWidth(badgeCount(card)),
              body.height + 2 * margin + LinkPreviewGeometry::captionStrip(card)}};
 }
 
