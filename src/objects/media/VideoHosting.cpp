@@ -2,7 +2,7 @@
 
 #include "editor/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/FloatingAudioControlsView.h"
 #include "objects/media/PlainVideoView.h"
@@ -48,16 +48,7 @@ VideoHosting &VideoHosting::install(FloatingObjectHost &host)
         view.pausePlayback();
     };
     installed.setAdapter(std::move(adapter));
-    // Deleting a multi-selection or everything takes the objects' footnotes along too.
-    installed.willRemoveRecords = [&host](const QList<FloatingVideo> &removed) {
-        FloatingFootnotes &footnotes = host.footnotes();
-        for (const FloatingVideo &video : removed) {
-            if (video.footnoteID) {
-                footnotes.dismissBalloonIfShowing(*video.footnoteID);
-                footnotes.removeFootnote(*video.footnoteID);
-            }
-        }
-    };
+    FloatingFootnoteSteps::removeWithRecords(host, installed);
     host.setDeleteSelectedRule(
         FloatingKind::video, [weak = QPointer(hosting)] { return weak && weak->deleteSelected(); });
     installed.copyToClipboard = [weak = QPointer(hosting)](const QUuid &id) {
