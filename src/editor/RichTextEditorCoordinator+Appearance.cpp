@@ -10,6 +10,7 @@
 #include "objects/code/CodeBlockTheme.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/ImageHosting.h"
+#include "objects/media/VideoHosting.h"
 #include "objects/tables/TableHosting.h"
 
 namespace {
@@ -135,10 +136,13 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     const Rgb linkColour =
         TextHyperlink::linkColor(paper ? Rgb::fromQColor(*paper) : Rgb{1, 1, 1, 1});
     view.setLinkTextColor(linkColour.withAlpha(std::clamp(value.textOpacity, 0.0, 1.0)).toQColor());
-    // Image outlines and handles are drawn in the note's colours.
-    if (opacityChanged || !colourSame || !paperSame)
+    // Image outlines and handles, and the audio bars, are drawn in the note's colours.
+    if (opacityChanged || !colourSame || !paperSame) {
         if (ImageHosting *images = ImageHosting::of(view.floatingObjectHost()))
             images->redrawViews();
+        if (VideoHosting *videos = VideoHosting::of(view.floatingObjectHost()))
+            videos->redrawViews();
+    }
     view.setMutationObserver(weak_from_this());
 }
 

@@ -21,11 +21,6 @@ constexpr double heightPerDetail = 17;
 constexpr double resizeFloorHeight = baseMinimumHeight + 2 * margin;
 constexpr double resizeCeilingHeight = largestBodyHeight + 2 * margin;
 
-constexpr double bareStripWidth = 6;
-constexpr double badgeWidth = 18;
-constexpr double badgeGap = 8;
-constexpr double badgeStripPadding = 12;
-
 } // namespace
 
 int optionalDetailCount(const FloatingContactCard &card)
@@ -42,13 +37,6 @@ double minimumBodyWidth(const FloatingContactCard &card)
 double minimumBodyHeight(const FloatingContactCard &card)
 {
     return baseMinimumHeight + heightPerDetail * optionalDetailCount(card);
-}
-
-double badgeStripWidth(int badgeCount)
-{
-    if (badgeCount <= 0)
-        return bareStripWidth;
-    return (badgeCount - 1) * badgeGap + badgeWidth * badgeCount + badgeStripPadding;
 }
 
 Size bodySize(const FloatingContactCard &card, double layoutWidth)

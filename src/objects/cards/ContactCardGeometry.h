@@ -22,9 +22,6 @@ double minimumBodyHeight(const FloatingContactCard &card);
 // The number of optional details set (extra phone, extra e-mail, address).
 int optionalDetailCount(const FloatingContactCard &card);
 
-// The strip right of the body: 6 points bare, else 12 plus 18 per badge with 8 between.
-double badgeStripWidth(int badgeCount);
-
 // The body size a card is shown at in a text column `layoutWidth` wide: its stored size held
 // within its minimum and its maximum, the maximum winning. The record keeps its own size.
 Size bodySize(const FloatingContactCard &card, double layoutWidth);

@@ -3,11 +3,10 @@
 #include "editor/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/cards/ContactCardGeometry.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 
 using ContactCardGeometry::margin;
@@ -32,15 +31,7 @@ ContactCardHosting &ContactCardHosting::install(FloatingObjectHost &host)
         hosting->layOut(view, card);
     };
     installed.setAdapter(std::move(adapter));
-    // Deleting a multi-selection or everything takes the cards' footnotes along too.
-    installed.willRemoveRecords = [&host](const QList<FloatingContactCard> &removed) {
-        for (const FloatingContactCard &card : removed) {
-            if (!card.footnoteID)
-                continue;
-            host.footnotes().dismissBalloonIfShowing(*card.footnoteID);
-            host.footnotes().removeFootnote(*card.footnoteID);
-        }
-    };
+    FloatingFootnoteSteps::removeWithRecords(host, installed);
     host.setDeleteSelectedRule(FloatingKind::contactCard,
                                [hosting] { return hosting->deleteSelected(); });
     connect(&host, &FloatingObjectHost::foregroundHexChanged, hosting,
@@ -128,7 +119,7 @@ Rect ContactCardHosting::frameFor(const FloatingContactCard &card, int badges) c
     const Size body = ContactCardGeometry::bodySize(card, m_host.textView().floatingLayoutWidth());
     const Point origin = clampedOrigin({card.x - margin, card.y - margin}, body);
     return {origin,
-            {body.width + margin + ContactCardGeometry::badgeStripWidth(badges),
+            {body.width + margin + FloatingObjectsShared::cardBadgeStripWidth(badges),
              body.height + 2 * margin}};
 }
 
@@ -222,58 +213,17 @@ bool ContactCardHosting::deleteSelected()
 
 void ContactCardHosting::deleteCard(const QUuid &id)
 {
-    const auto found = card(id);
-    if (!found)
-        return;
-    QPointer<ContactCardHosting> self(this);
-    const bool confirmed = m_host.confirmDeletion(m_slot->deletionStatuses(QSet<QUuid>{id}));
-    // The question may have run its own event loop: the note may be gone.
-    if (!self || !confirmed)
-        return;
-    NoteUndo &undo = *m_host.undoManager();
-    undo.beginGroup();
-    removeFootnote(id);
-    QList<FloatingContactCard> kept = m_slot->records();
-    kept.removeIf([&](const FloatingContactCard &c) { return c.id == id; });
-    if (m_slot->selectedID() == id)
-        m_slot->setSelectedID(std::nullopt);
-    apply(kept, QStringLiteral("Remove Contact"));
-    undo.setActionName(tr("Remove Contact"));
-    undo.endGroup();
+    FloatingFootnoteSteps::deleteObject(m_host, *m_slot, id, QStringLiteral("Remove Contact"));
 }
 
 void ContactCardHosting::insertFootnote(const QUuid &id)
 {
-    auto found = card(id);
-    if (!found)
-        return;
-    NoteUndo &undo = *m_host.undoManager();
-    undo.beginGroup();
-    const std::optional<QUuid> made = m_host.footnotes().createFootnote();
-    if (made) {
-        found->footnoteID = made;
-        update(*found, QStringLiteral("Insert Footnote"));
-        undo.setActionName(tr("Insert Footnote"));
-    }
-    undo.endGroup();
-    if (made)
-        m_host.scheduleFootnoteBalloon(*made);
+    FloatingFootnoteSteps::insert(m_host, *m_slot, id);
 }
 
 void ContactCardHosting::removeFootnote(const QUuid &id)
 {
-    auto found = card(id);
-    if (!found || !found->footnoteID)
-        return;
-    FloatingFootnotes &footnotes = m_host.footnotes();
-    footnotes.dismissBalloonIfShowing(*found->footnoteID);
-    NoteUndo &undo = *m_host.undoManager();
-    undo.beginGroup();
-    footnotes.removeFootnote(*found->footnoteID);
-    found->footnoteID.reset();
-    update(*found, QStringLiteral("Remove Footnote"));
-    undo.setActionName(tr("Remove Footnote"));
-    undo.endGroup();
+    FloatingFootnoteSteps::remove(m_host, *m_slot, id);
 }
 
 void ContactCardHosting::removePhoto(const QUuid &id)

@@ -2,6 +2,7 @@
 
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "objects/cards/ContactCardGeometry.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
@@ -43,7 +44,7 @@ void FloatingContactCardView::setBadgeCount(int count)
 
 double FloatingContactCardView::stripWidth() const
 {
-    return ContactCardGeometry::badgeStripWidth(m_badgeCount);
+    return FloatingObjectsShared::cardBadgeStripWidth(m_badgeCount);
 }
 
 void FloatingContactCardView::setDropHighlighted(bool highlighted)

@@ -39,7 +39,7 @@ QRectF grown(const QRectF &rect, double by)
 
 std::optional<Corner> handleAt(const Layout &layout, const QPointF &point)
 {
-    for (const Corner corner : {Corner::nw, Corner::ne, Corner::sw, Corner::se}) {
+    for (const Corner corner : allCorners) {
         if (grown(layout.handles[size_t(corner)], handleHitGrowth).contains(point))
             return corner;
     }
@@ -71,8 +71,8 @@ int maxPreviewLines(double cardHeight, bool textBlock)
 
 QRectF resizedCard(const QRectF &start, Corner corner, QPointF travel, bool symmetric)
 {
-    const bool west = corner == Corner::nw || corner == Corner::sw;
-    const bool north = corner == Corner::nw || corner == Corner::ne;
+    const bool west = isWestCorner(corner);
+    const bool north = isNorthCorner(corner);
     const double dx = west ? -travel.x() : travel.x();
     const double dy = north ? -travel.y() : travel.y();
     if (symmetric) {

@@ -12,8 +12,6 @@
 // bottom edge.
 namespace CodeBlockCardGeometry {
 
-using Corner = CodeBlockGeometry::Corner;
-
 inline constexpr double handleSide = 12;
 inline constexpr double handleHitGrowth = 10;
 inline constexpr double controlSide = 16;

@@ -43,8 +43,8 @@ Rect resizedBody(const Rect &proposed, Corner corner, bool aboutCentre, double l
         std::isnan(proposed.height()) ? minimumHeight : std::max(proposed.height(), minimumHeight);
     if (aboutCentre)
         return {proposed.midX() - width / 2, proposed.midY() - height / 2, width, height};
-    const bool keepsRight = corner == Corner::nw || corner == Corner::sw;
-    const bool keepsBottom = corner == Corner::nw || corner == Corner::ne;
+    const bool keepsRight = isWestCorner(corner);
+    const bool keepsBottom = isNorthCorner(corner);
     return {keepsRight ? proposed.maxX() - width : proposed.minX(),
             keepsBottom ? proposed.maxY() - height : proposed.minY(), width, height};
 }

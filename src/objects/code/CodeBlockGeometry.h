@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "objects/hosting/Corner.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtCore/QString>
@@ -17,9 +18,6 @@ inline constexpr double minimumHeight = 90;
 inline constexpr double newBlockWidth = 320;
 inline constexpr double newBlockHeight = 150;
 inline constexpr double captionHeight = 20;
-
-// Which handle a corner resize drags: top-left, top-right, bottom-left, bottom-right.
-enum class Corner { nw, ne, sw, se };
 
 // The width a block is laid out at in a layout width: at most the layout width + 18, at least
 // the smaller of 220 and the layout width. The record keeps its own width.

@@ -1,10 +1,9 @@
 #include "objects/code/CodeBlockHosting.h"
 
 #include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockEditorWindow.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtWidgets/QScrollArea>
@@ -31,62 +30,19 @@ bool CodeBlockHosting::deleteSelected()
 
 void CodeBlockHosting::deleteBlock(const QUuid &id)
 {
-    const FloatingCodeBlock *found = m_slot.record(id);
-    if (!found)
-        return;
-    const FloatingCodeBlock block = *found;
-    if (!m_host.confirmDeletion({m_slot.traits().deletionStatus(block)}))
-        return;
-    // The question may have run its own event loop, in which the block may have gone.
-    if (!m_slot.record(id))
-        return;
-    NoteUndo *undo = m_host.undoManager();
-    if (undo)
-        undo->beginGroup();
-    removeFootnote(id);
-    CodeBlockEditorWindow::closeFor(id);
-    QList<FloatingCodeBlock> kept = m_slot.records();
-    kept.removeIf([&](const FloatingCodeBlock &r) { return r.id == id; });
-    if (m_slot.selectedID() == id)
-        m_slot.setSelectedID(std::nullopt);
-    // The group takes the name of its last step.
-    apply(kept, blockDeletionName(block));
-    if (undo)
-        undo->endGroup();
+    if (const FloatingCodeBlock *found = m_slot.record(id))
+        FloatingFootnoteSteps::deleteObject(m_host, m_slot, id, blockDeletionName(*found),
+                                            [id] { CodeBlockEditorWindow::closeFor(id); });
 }
 
 void CodeBlockHosting::addFootnote(const QUuid &id)
 {
-    if (!m_slot.record(id))
-        return;
-    NoteUndo *undo = m_host.undoManager();
-    if (undo)
-        undo->beginGroup();
-    if (const auto footnote = m_host.footnotes().createFootnote()) {
-        apply(*changed(id, [&](FloatingCodeBlock &block) { block.footnoteID = footnote; }),
-              QStringLiteral("Insert Footnote"));
-        m_host.scheduleFootnoteBalloon(*footnote);
-    }
-    if (undo)
-        undo->endGroup();
+    FloatingFootnoteSteps::insert(m_host, m_slot, id);
 }
 
 void CodeBlockHosting::removeFootnote(const QUuid &id)
 {
-    const FloatingCodeBlock *found = m_slot.record(id);
-    if (!found || !found->footnoteID)
-        return;
-    const QUuid footnote = *found->footnoteID;
-    FloatingFootnotes &footnotes = m_host.footnotes();
-    footnotes.dismissBalloonIfShowing(footnote);
-    NoteUndo *undo = m_host.undoManager();
-    if (undo)
-        undo->beginGroup();
-    footnotes.removeFootnote(footnote);
-    apply(*changed(id, [](FloatingCodeBlock &block) { block.footnoteID.reset(); }),
-          QStringLiteral("Remove Footnote"));
-    if (undo)
-        undo->endGroup();
+    FloatingFootnoteSteps::remove(m_host, m_slot, id);
 }
 
 void CodeBlockHosting::bringToFront(const QUuid &id)

@@ -3,7 +3,7 @@
 #include "editor/MirvoTextView.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockEditorWindow.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
@@ -31,16 +31,7 @@ CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
         CodeBlockEditorWindow::closeFor(view.blockID());
     };
     installed.setAdapter(std::move(adapter));
-    // Deleting a multi-selection or everything takes the blocks' footnotes along too.
-    installed.willRemoveRecords = [&host](const QList<FloatingCodeBlock> &removed) {
-        FloatingFootnotes &footnotes = host.footnotes();
-        for (const FloatingCodeBlock &block : removed) {
-            if (block.footnoteID) {
-                footnotes.dismissBalloonIfShowing(*block.footnoteID);
-                footnotes.removeFootnote(*block.footnoteID);
-            }
-        }
-    };
+    FloatingFootnoteSteps::removeWithRecords(host, installed);
     // A caption being typed is kept when the note's edits are ended or flushed.
     installed.sweepEdits = [&installed](const FloatingKindSlotBase::EditSweep &) {
         for (const QUuid &id : installed.recordIDs())

@@ -22,7 +22,6 @@ class CodeBlockHosting final : public QObject
 
 public:
     using Slot = FloatingKindSlot<FloatingCodeBlock, FloatingCodeBlockView>;
-    using Corner = CodeBlockGeometry::Corner;
     enum class Gesture { move, resize };
 
     // Installs the kind on the host; the hosting lives as long as its slot.

@@ -34,7 +34,6 @@ class FloatingCodeBlockView final : public FloatingObjectView, public FloatingOb
 
 public:
     using Layout = CodeBlockCardGeometry::Layout;
-    using Corner = CodeBlockCardGeometry::Corner;
     enum class PressedBadge { footnote, reminder };
 
     static constexpr double margin = CodeBlockGeometry::margin;

@@ -98,6 +98,11 @@ public:
     // empty when it led none.
     std::function<QHash<QUuid, Point>(const QUuid &dragged)> cancelMultiDrag;
 
+    // The objects a linking text box carries while it is dragged: their views follow the box,
+    // and their kinds' reconciles leave those frames alone until the drag commits.
+    const QSet<QUuid> &linkedDragInFlightIDs() const { return m_linkedDragInFlightIDs; }
+    void setLinkedDragInFlightIDs(QSet<QUuid> ids) { m_linkedDragInFlightIDs = std::move(ids); }
+
     // Where a new object of a size goes: a default spot in the visible part of the text area,
     // and a spot there that overlaps no other object (the fallback when there is none).
     Point fallbackInsertionOrigin(Size size) const;
@@ -197,4 +202,5 @@ private:
     FloatingFootnotes *m_footnotes;
     std::optional<QString> m_foregroundHex;
     std::optional<StickyColor> m_noteColor;
+    QSet<QUuid> m_linkedDragInFlightIDs;
 };

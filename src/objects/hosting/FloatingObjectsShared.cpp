@@ -23,6 +23,17 @@ bool rectsEqualRounded(const Rect &a, const Rect &b)
            roundedToHalf(a.height()) == roundedToHalf(b.height());
 }
 
+double cardBadgeStripWidth(int badgeCount)
+{
+    constexpr double bareWidth = 6;
+    constexpr double badgeWidth = 18;
+    constexpr double badgeGap = 8;
+    constexpr double padding = 12;
+    if (badgeCount <= 0)
+        return bareWidth;
+    return (badgeCount - 1) * badgeGap + badgeWidth * badgeCount + padding;
+}
+
 Point clampedOrigin(Point proposed, const Rect &body, const ContentBand &band)
 {
     double left = proposed.x + body.minX();

@@ -22,6 +22,10 @@ struct ContentBand
     double minY = 0;
 };
 
+// The strip right of a card's body (contact cards, link previews) that holds its footnote and
+// reminder badges: 6 points bare, else 12 plus 18 per badge with 8 between (30, then 56).
+double cardBadgeStripWidth(int badgeCount);
+
 // Where a view whose body lies at `body` (in the view's own coordinates) may go when proposed
 // at `proposed`. A non-finite edge becomes its minimum; a body wider than the band is pinned
 // at minX.

@@ -99,24 +99,10 @@ ResizeResult resized(const ResizeRequest &r)
     const double newBody = newImage + captionAreaHeight(r.caption, newWidth);
 
     // The fixed corner, in body coordinates, before and after.
-    Point oldFixed{0, 0};
-    Point newFixed{0, 0};
-    switch (r.corner) {
-    case Corner::nw:
-        oldFixed = {oldWidth, oldImage};
-        newFixed = {newWidth, newImage};
-        break;
-    case Corner::ne:
-        oldFixed = {0, oldImage};
-        newFixed = {0, newImage};
-        break;
-    case Corner::sw:
-        oldFixed = {oldWidth, 0};
-        newFixed = {newWidth, 0};
-        break;
-    case Corner::se:
-        break;
-    }
+    const bool west = isWestCorner(r.corner);
+    const bool north = isNorthCorner(r.corner);
+    const Point oldFixed{west ? oldWidth : 0, north ? oldImage : 0};
+    const Point newFixed{west ? newWidth : 0, north ? newImage : 0};
     const double c = std::cos(r.rotation);
     const double s = std::sin(r.rotation);
     const Point oldOffset = rotated({oldFixed.x - oldWidth / 2, oldFixed.y - oldBody / 2}, c, s);

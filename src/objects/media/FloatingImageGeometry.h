@@ -2,6 +2,7 @@
 
 #include "model/objects/FloatingImage.h"
 #include "model/values/Geometry.h"
+#include "objects/hosting/Corner.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <optional>
@@ -20,8 +21,6 @@ inline constexpr double widthOverhang = 18;
 inline constexpr double captionGap = 6;
 // The least height of the image part while it is resized.
 inline constexpr double minimumResizeHeight = 40;
-
-enum class Corner { nw, ne, sw, se };
 
 // The width an image is drawn at for layout width L: its requested width (widthPoints, else
 // widthFraction × L) held between min(L, 60) and L + 18.

@@ -76,10 +76,10 @@ void FloatingImageView::mouseMoveEvent(QMouseEvent *event)
         const double byX = (west ? -local.x() : local.x());
         const double byY = (north ? -local.y() : local.y()) / std::max(0.0001, aspect);
         const double growth = std::abs(byX) >= std::abs(byY) ? byX : byY;
-        const auto corner = m_press->grip == Grip::nw   ? ImageHosting::Corner::nw
-                            : m_press->grip == Grip::ne ? ImageHosting::Corner::ne
-                            : m_press->grip == Grip::sw ? ImageHosting::Corner::sw
-                                                        : ImageHosting::Corner::se;
+        const auto corner = m_press->grip == Grip::nw   ? Corner::nw
+                            : m_press->grip == Grip::ne ? Corner::ne
+                            : m_press->grip == Grip::sw ? Corner::sw
+                                                        : Corner::se;
         m_hosting->resizeLive(*this, corner, m_dragStartWidth + growth);
         return;
     }

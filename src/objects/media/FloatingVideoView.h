@@ -7,6 +7,8 @@
 #include <QtCore/QPointer>
 #include <functional>
 
+class FloatingAudioControlsView;
+
 // What the note's text view needs of a video or audio object's view, whichever view shows it:
 // the record's values, the media file and the player made for it, the caption editor, the
 // gesture state and the body inside the 8-point margin. The view owns its player.
@@ -35,6 +37,9 @@ public:
     MediaPlayer *player() const { return m_player; }
     // Pauses playback as the object leaves (its record is gone).
     void pausePlayback();
+
+    // The player bar of an audio object, when this view shows one.
+    virtual FloatingAudioControlsView *audioControls() const { return nullptr; }
 
     bool isEditingCaption() const { return m_editingCaption; }
     virtual void beginCaptionEditing() = 0;

@@ -4,6 +4,8 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "objects/hosting/FloatingClipboardCopy.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/ImagePreviewWindow.h"
 #include "objects/references/FileAttachmentDragSource.h"
 #include "platform/process/ClipboardFileStaging.h"
@@ -83,10 +85,14 @@ std::unique_ptr<QMimeData> ImageHosting::copyData(const QUuid &id) const
     return data;
 }
 
-void ImageHosting::copy(const QUuid &id) const
+bool ImageHosting::copy(const QUuid &id) const
 {
-    if (m_slot.copyToClipboard)
-        m_slot.copyToClipboard(id);
+    // The bytes are read once, by the copy itself; without them the clipboard stays as it was.
+    std::unique_ptr<QMimeData> data = copyData(id);
+    if (!data)
+        return false;
+    FloatingClipboardCopy::put(std::move(data), m_host.footnotes(), m_slot.footnoteOf(id));
+    return true;
 }
 
 std::optional<ImageHosting::SaveOffer> ImageHosting::saveOffer(const QUuid &id) const

@@ -37,9 +37,11 @@ QList<FloatingImage> ImageHosting::imagesInViewport(const QList<FloatingImage> &
     }
     const std::optional<QUuid> selected = m_slot.selectedID();
     const QSet<QUuid> multi = m_host.multiSelectedIDs();
+    const QSet<QUuid> &carried = m_host.linkedDragInFlightIDs();
     QList<FloatingImage> shown;
     for (const FloatingImage &image : records) {
-        if (image.id == selected || multi.contains(image.id) || frameFor(image).intersects(area))
+        if (image.id == selected || multi.contains(image.id) || carried.contains(image.id) ||
+            frameFor(image).intersects(area))
             shown.append(image);
     }
     return shown;

@@ -1,8 +1,7 @@
 #include "objects/media/ImageHosting.h"
 
 #include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 ImageHosting &ImageHosting::install(FloatingObjectHost &host)
@@ -18,8 +17,8 @@ ImageHosting &ImageHosting::install(FloatingObjectHost &host)
     adapter.updateView = [hosting](FloatingImageView &view, const FloatingImage &record) {
         hosting->updateView(view, record);
     };
-    adapter.holdsFrame = [](FloatingImageView &view, const FloatingImage &) {
-        return view.isBusy();
+    adapter.holdsFrame = [hosting](FloatingImageView &view, const FloatingImage &) {
+        return hosting->holdsGeometry(view);
     };
     adapter.applyFrame = [hosting](FloatingImageView &view, const FloatingImage &record) {
         hosting->applyGeometry(view, record);
@@ -39,9 +38,8 @@ ImageHosting &ImageHosting::install(FloatingObjectHost &host)
         host.refreshWrapAndContentHeight();
     };
     installed.setAdapter(std::move(adapter));
-    // A copy of an image whose bytes cannot be read leaves the clipboard as it was.
-    installed.copyToClipboard = [hosting, write = installed.copyToClipboard](const QUuid &id) {
-        return hosting->imageData(id).has_value() && write(id);
+    installed.copyToClipboard = [hosting](const QUuid &id) {
+        return hosting->copy(id);
     };
     // Text read from an image is no edit of it: undo and redo keep what has been read since.
     installed.restoreRule = [](const QList<FloatingImage> &remembered,
@@ -56,16 +54,7 @@ ImageHosting &ImageHosting::install(FloatingObjectHost &host)
         }
         return restored;
     };
-    // Deleting a multi-selection or everything takes the images' footnotes along too.
-    installed.willRemoveRecords = [&host](const QList<FloatingImage> &removed) {
-        FloatingFootnotes &footnotes = host.footnotes();
-        for (const FloatingImage &image : removed) {
-            if (image.footnoteID) {
-                footnotes.dismissBalloonIfShowing(*image.footnoteID);
-                footnotes.removeFootnote(*image.footnoteID);
-            }
-        }
-    };
+    FloatingFootnoteSteps::removeWithRecords(host, installed);
     host.setDeleteSelectedRule(
         FloatingKind::image, [weak = QPointer(hosting)] { return weak && weak->deleteSelected(); });
     return *hosting;
@@ -124,9 +113,14 @@ QList<Rect> ImageHosting::layoutFrames() const
     frames.reserve(m_slot.records().size());
     for (const FloatingImage &image : m_slot.records()) {
         const FloatingImageView *view = m_slot.view(image.id);
-        frames.append(view && view->isBusy() ? view->frame() : frameFor(image));
+        frames.append(view && holdsGeometry(*view) ? view->frame() : frameFor(image));
     }
     return frames;
+}
+
+bool ImageHosting::holdsGeometry(const FloatingImageView &view) const
+{
+    return view.isBusy() || m_host.linkedDragInFlightIDs().contains(view.imageID());
 }
 
 double ImageHosting::lowestBottom() const
@@ -180,60 +174,17 @@ bool ImageHosting::deleteSelected()
 
 void ImageHosting::deleteImage(const QUuid &id)
 {
-    const FloatingImage *found = m_slot.record(id);
-    if (!found)
-        return;
-    if (!m_host.confirmDeletion({m_slot.traits().deletionStatus(*found)}))
-        return;
-    // The question may have run its own event loop, in which the image may have gone.
-    if (!m_slot.record(id))
-        return;
-    NoteUndo *undo = m_host.undoManager();
-    if (undo)
-        undo->beginGroup();
-    removeFootnote(id);
-    QList<FloatingImage> kept = m_slot.records();
-    kept.removeIf([&](const FloatingImage &r) { return r.id == id; });
-    if (m_slot.selectedID() == id)
-        m_slot.setSelectedID(std::nullopt);
-    // The group takes the name of its last step.
-    apply(kept, QStringLiteral("Delete Image"));
-    if (undo)
-        undo->endGroup();
+    FloatingFootnoteSteps::deleteObject(m_host, m_slot, id, QStringLiteral("Delete Image"));
 }
 
 void ImageHosting::addFootnote(const QUuid &id)
 {
-    if (!m_slot.record(id))
-        return;
-    NoteUndo *undo = m_host.undoManager();
-    if (undo)
-        undo->beginGroup();
-    if (const auto footnote = m_host.footnotes().createFootnote()) {
-        apply(*changed(id, [&](FloatingImage &image) { image.footnoteID = footnote; }),
-              QStringLiteral("Insert Footnote"));
-        m_host.scheduleFootnoteBalloon(*footnote);
-    }
-    if (undo)
-        undo->endGroup();
+    FloatingFootnoteSteps::insert(m_host, m_slot, id);
 }
 
 void ImageHosting::removeFootnote(const QUuid &id)
 {
-    const FloatingImage *found = m_slot.record(id);
-    if (!found || !found->footnoteID)
-        return;
-    const QUuid footnote = *found->footnoteID;
-    FloatingFootnotes &footnotes = m_host.footnotes();
-    footnotes.dismissBalloonIfShowing(footnote);
-    NoteUndo *undo = m_host.undoManager();
-    if (undo)
-        undo->beginGroup();
-    footnotes.removeFootnote(footnote);
-    apply(*changed(id, [](FloatingImage &image) { image.footnoteID.reset(); }),
-          QStringLiteral("Remove Footnote"));
-    if (undo)
-        undo->endGroup();
+    FloatingFootnoteSteps::remove(m_host, m_slot, id);
 }
 
 void ImageHosting::showFootnote(const QUuid &id)

@@ -26,7 +26,6 @@ class ImageHosting final : public QObject
 
 public:
     using Slot = FloatingKindSlot<FloatingImage, FloatingImageView>;
-    using Corner = FloatingImageGeometry::Corner;
     enum class Gesture { move, resize, rotate };
 
     // Images within this distance above and below the visible rect have views.
@@ -50,7 +49,10 @@ public:
     Point clampedFrameOrigin(Point proposed, Size frameSize) const;
     // The image part of a live view, else the record's whole body; none without either.
     std::optional<Rect> bodyRect(const QUuid &id) const;
-    // The lowest frame bottom, a busy view's live frame counting for its record; at least 0.
+    // Whether a view's geometry belongs to a gesture (its own, or a linked text-box drag)
+    // rather than to its record.
+    bool holdsGeometry(const FloatingImageView &view) const;
+    // The lowest frame bottom, a held view's live frame counting for its record; at least 0.
     double lowestBottom() const;
 
     // Records (ImageHosting.cpp).
@@ -92,9 +94,9 @@ public:
     void setCrop(const QUuid &id, const std::optional<Rect> &crop);
     void restoreScrollOrigin(const std::optional<QPoint> &origin);
 
-    // Leaving the note (ImageHosting+Export.cpp). A copy goes through the slot, as Ctrl+C does;
-    // an image without bytes leaves the clipboard as it was.
-    void copy(const QUuid &id) const;
+    // Leaving the note (ImageHosting+Export.cpp). A copy puts the image and its footnote on
+    // the clipboard; false, leaving the clipboard as it was, without bytes.
+    bool copy(const QUuid &id) const;
     // The clipboard content of a copy.
     std::unique_ptr<QMimeData> copyData(const QUuid &id) const;
     // Writes the image's bytes and presentation; false, writing nothing, without bytes.
@@ -127,7 +129,8 @@ public:
     // Views and viewport (ImageHosting+Viewport.cpp).
     // While set (a snapshot or an export), the area that decides which images have views.
     std::optional<Rect> exportRect;
-    // The records whose views should exist: near the visible rect, selected or multi-selected.
+    // The records whose views should exist: near the visible rect, selected, multi-selected or
+    // carried by a linked drag.
     QList<FloatingImage> imagesInViewport(const QList<FloatingImage> &records) const;
     void scheduleViewportSync();
     // A window's live resize: pending image work waits, and no view is made until it ends.

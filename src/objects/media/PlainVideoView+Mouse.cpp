@@ -6,10 +6,8 @@
 
 namespace {
 
-std::optional<VideoHosting::Corner> videoCornerAt(const QRectF &body, const QPointF &point,
-                                                  double handle)
+std::optional<Corner> videoCornerAt(const QRectF &body, const QPointF &point, double handle)
 {
-    using Corner = VideoHosting::Corner;
     const bool left = std::abs(point.x() - body.left()) <= handle;
     const bool right = std::abs(point.x() - body.right()) <= handle;
     const bool top = std::abs(point.y() - body.top()) <= handle;
@@ -48,10 +46,9 @@ void PlainVideoView::mouseMoveEvent(QMouseEvent *event)
             setResizing(true);
             m_hosting->beginGesture(*this);
         }
-        using Corner = VideoHosting::Corner;
         const double dx = inParent.x() - m_press->inParent.x();
-        const bool west = *m_press->corner == Corner::nw || *m_press->corner == Corner::sw;
-        m_hosting->resizeLive(*this, *m_press->corner, m_press->bodyWidth + (west ? -dx : dx),
+        m_hosting->resizeLive(*this, *m_press->corner,
+                              m_press->bodyWidth + (isWestCorner(*m_press->corner) ? -dx : dx),
                               dragStartFrame());
         return;
     }

@@ -28,7 +28,7 @@ public:
     PlainVideoView(const FloatingVideo &record, VideoHosting *hosting);
     ~PlainVideoView() override;
 
-    FloatingAudioControlsView *audioControls() const { return m_audioControls; }
+    FloatingAudioControlsView *audioControls() const override { return m_audioControls; }
     void beginCaptionEditing() override;
     // Stores the typed caption and closes the editor; Escape drops it.
     void commitCaptionEditing();
@@ -65,7 +65,7 @@ private:
         QPointF offset;       // the press point within the frame
         QPointF inParent;     // the press point in the parent's coordinates
         double bodyWidth = 0; // the body's width at the press
-        std::optional<VideoHosting::Corner> corner;
+        std::optional<Corner> corner;
         bool extendsSelection = false;
     };
     std::optional<Press> m_press;

@@ -124,6 +124,15 @@ bool VideoHosting::copy(const QUuid &id)
     return true;
 }
 
+std::optional<FloatingCopyShare> VideoHosting::copyShare(const QUuid &id) const
+{
+    const FloatingVideo *video = m_slot.record(id);
+    const auto path = existingMediaPath(id);
+    if (!video || !path)
+        return std::nullopt;
+    return FloatingCopyShare{QUrl::fromLocalFile(*path), video->filename, std::nullopt};
+}
+
 void VideoHosting::dragOutOfNote(FloatingVideoView &view)
 {
     const FloatingVideo *found = m_slot.record(view.videoID());

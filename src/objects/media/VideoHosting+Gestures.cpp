@@ -42,12 +42,10 @@ void VideoHosting::resizeLive(FloatingVideoView &view, Corner corner, double pro
     resized->widthPoints = width;
     const Size size = frameFor(*resized).size;
     // The corner opposite the dragged one stays where it was when the gesture began.
-    const bool west = corner == Corner::nw || corner == Corner::sw;
-    const bool north = corner == Corner::nw || corner == Corner::ne;
     const double bodyX =
-        west ? startFrame.maxX() - m - (size.width - 2 * m) : startFrame.minX() + m;
-    const double bodyY =
-        north ? startFrame.maxY() - m - (size.height - 2 * m) : startFrame.minY() + m;
+        isWestCorner(corner) ? startFrame.maxX() - m - (size.width - 2 * m) : startFrame.minX() + m;
+    const double bodyY = isNorthCorner(corner) ? startFrame.maxY() - m - (size.height - 2 * m)
+                                               : startFrame.minY() + m;
     m_slot.storeRecordsQuietly(videos);
     const Point origin = FloatingObjectsShared::clampedOrigin(
         {bodyX - m, bodyY - m}, {m, m, width, std::max(0.0, size.height - 2 * m)},

@@ -2,8 +2,9 @@
 
 #include "editor/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/FloatingAudioControlsView.h"
 #include "objects/media/PlainVideoView.h"
 #include "objects/media/QtMediaPlayer.h"
 #include "objects/media/VideoGeometry.h"
@@ -32,8 +33,9 @@ VideoHosting &VideoHosting::install(FloatingObjectHost &host)
     adapter.updateView = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
         hosting->updateView(view, video);
     };
-    adapter.holdsFrame = [](FloatingVideoView &view, const FloatingVideo &) {
-        return view.isDragging() || view.isResizing();
+    adapter.holdsFrame = [&host](FloatingVideoView &view, const FloatingVideo &video) {
+        return view.isDragging() || view.isResizing() ||
+               host.linkedDragInFlightIDs().contains(video.id);
     };
     adapter.applyFrame = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
         const Rect frame = hosting->frameFor(video);
@@ -46,20 +48,14 @@ VideoHosting &VideoHosting::install(FloatingObjectHost &host)
         view.pausePlayback();
     };
     installed.setAdapter(std::move(adapter));
-    // Deleting a multi-selection or everything takes the objects' footnotes along too.
-    installed.willRemoveRecords = [&host](const QList<FloatingVideo> &removed) {
-        FloatingFootnotes &footnotes = host.footnotes();
-        for (const FloatingVideo &video : removed) {
-            if (video.footnoteID) {
-                footnotes.dismissBalloonIfShowing(*video.footnoteID);
-                footnotes.removeFootnote(*video.footnoteID);
-            }
-        }
-    };
+    FloatingFootnoteSteps::removeWithRecords(host, installed);
     host.setDeleteSelectedRule(
         FloatingKind::video, [weak = QPointer(hosting)] { return weak && weak->deleteSelected(); });
     installed.copyToClipboard = [weak = QPointer(hosting)](const QUuid &id) {
         return weak && weak->copy(id);
+    };
+    installed.copyShare = [weak = QPointer(hosting)](const QUuid &id) {
+        return weak ? weak->copyShare(id) : std::nullopt;
     };
     return *hosting;
 }
@@ -103,6 +99,16 @@ void VideoHosting::apply(const QList<FloatingVideo> &videos,
                          const std::optional<QString> &actionName)
 {
     m_slot.apply(videos, actionName);
+}
+
+void VideoHosting::redrawViews()
+{
+    for (FloatingObjectView *live : m_slot.liveViews()) {
+        auto *view = static_cast<FloatingVideoView *>(live);
+        view->update();
+        if (FloatingAudioControlsView *bar = view->audioControls())
+            bar->applyColors();
+    }
 }
 
 Rect VideoHosting::frameFor(const FloatingVideo &video) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/objects/FloatingVideo.h"
+#include "objects/hosting/Corner.h"
+#include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/media/FloatingVideoView.h"
 
@@ -24,7 +26,6 @@ class VideoHosting final : public QObject
 public:
     using Slot = FloatingKindSlot<FloatingVideo, FloatingVideoView>;
     using ViewFactory = std::function<FloatingVideoView *(const FloatingVideo &, VideoHosting &)>;
-    enum class Corner { nw, ne, sw, se };
 
     static VideoHosting &install(FloatingObjectHost &host);
     static VideoHosting *of(const FloatingObjectHost &host);
@@ -43,6 +44,9 @@ public:
     void apply(const QList<FloatingVideo> &videos,
                const std::optional<QString> &actionName = std::nullopt);
     Rect frameFor(const FloatingVideo &video) const;
+
+    // Draws every view again in the note's colours, the audio bars included.
+    void redrawViews();
 
     // Gestures (VideoHosting+Gestures.cpp): live steps change the view's frame (a resize also
     // the record's width, without undo); the end stores the whole gesture as one step.
@@ -72,6 +76,9 @@ public:
     // and width strings (the bytes only when asked for, and only up to 16 MiB). False when
     // the file is missing.
     bool copy(const QUuid &id);
+    // The object's part of a copy of several objects: its media file under its name; none
+    // when the file is missing.
+    std::optional<FloatingCopyShare> copyShare(const QUuid &id) const;
     // What a copy or a drag out carries (the drag leaves the name out).
     QMimeData *mimeData(const FloatingVideo &video, const QString &filePath,
                         bool withFileName) const;

@@ -3,6 +3,7 @@
 #include "editor/MirvoTextView.h"
 #include "editor/clipboard/FileCopyWriter.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/ReferenceCardSteps.h"
@@ -33,7 +34,7 @@ FileCardHosting &FileCardHosting::install(FloatingObjectHost &host)
             view.setFrame(frame);
     };
     installed.setAdapter(std::move(adapter));
-    ReferenceCardSteps::removeFootnotesWithRecords(host, installed);
+    FloatingFootnoteSteps::removeWithRecords(host, installed);
     // The copy needs the stored file, which only the hosting can find.
     installed.copyToClipboard = [hosting](const QUuid &id) {
         if (!hosting->existingStoredFile(id))
@@ -187,5 +188,5 @@ void FileCardHosting::insertFootnote(const QUuid &id)
 
 void FileCardHosting::removeFootnote(const QUuid &id)
 {
-    ReferenceCardSteps::removeFootnote(m_host, m_slot, id);
+    FloatingFootnoteSteps::remove(m_host, m_slot, id);
 }

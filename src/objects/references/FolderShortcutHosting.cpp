@@ -3,6 +3,7 @@
 #include "editor/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/values/FieldRules.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/ReferenceCardSteps.h"
@@ -49,7 +50,7 @@ FolderShortcutHosting &FolderShortcutHosting::install(FloatingObjectHost &host)
             view.setFrame(frame);
     };
     installed.setAdapter(std::move(adapter));
-    ReferenceCardSteps::removeFootnotesWithRecords(host, installed);
+    FloatingFootnoteSteps::removeWithRecords(host, installed);
     return *hosting;
 }
 
@@ -322,5 +323,5 @@ void FolderShortcutHosting::insertFootnote(const QUuid &id)
 
 void FolderShortcutHosting::removeFootnote(const QUuid &id)
 {
-    ReferenceCardSteps::removeFootnote(m_host, m_slot, id);
+    FloatingFootnoteSteps::remove(m_host, m_slot, id);
 }

@@ -3,6 +3,7 @@
 #include "editor/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/values/FieldRules.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/ReferenceCardSteps.h"
@@ -45,7 +46,7 @@ NoteReferenceHosting &NoteReferenceHosting::install(FloatingObjectHost &host)
             view.setFrame(frame);
     };
     installed.setAdapter(std::move(adapter));
-    ReferenceCardSteps::removeFootnotesWithRecords(host, installed);
+    FloatingFootnoteSteps::removeWithRecords(host, installed);
     return *hosting;
 }
 
@@ -347,5 +348,5 @@ void NoteReferenceHosting::insertFootnote(const QUuid &id)
 
 void NoteReferenceHosting::removeFootnote(const QUuid &id)
 {
-    ReferenceCardSteps::removeFootnote(m_host, m_slot, id);
+    FloatingFootnoteSteps::remove(m_host, m_slot, id);
 }

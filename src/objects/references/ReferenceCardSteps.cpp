@@ -1,6 +1,7 @@
 #include "objects/references/ReferenceCardSteps.h"
 
 #include "editor/MirvoTextView.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/ReferenceCardView.h"
 
@@ -48,16 +49,7 @@ void insertFootnote(FloatingObjectHost &host, FloatingKindSlotBase &slot, const 
         host.scheduleFootnoteBalloon(*existing);
         return;
     }
-    NoteUndo &undo = *host.undoManager();
-    undo.beginGroup();
-    const std::optional<QUuid> made = host.footnotes().createFootnote();
-    if (made) {
-        slot.setFootnote(id, *made, QStringLiteral("Insert Footnote"));
-        undo.setActionName(QCoreApplication::translate("FloatingObjects", "Insert Footnote"));
-    }
-    undo.endGroup();
-    if (made)
-        host.scheduleFootnoteBalloon(*made);
+    FloatingFootnoteSteps::insert(host, slot, id);
 }
 
 void addAction(QMenu &menu, const QString &title, ReferenceCardView &view,

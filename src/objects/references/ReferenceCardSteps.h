@@ -38,39 +38,4 @@ void addAction(QMenu &menu, const QString &title, ReferenceCardView &view,
 // A one-line prompt starting at `current`; none when cancelled.
 std::optional<QString> promptForText(QWidget *parent, const QString &title, const QString &current);
 
-// "Remove Footnote": closes its balloon, removes it and clears the record's id in one step.
-template<class Record, class View>
-void removeFootnote(FloatingObjectHost &host, FloatingKindSlot<Record, View> &slot, const QUuid &id)
-{
-    QList<Record> records = slot.records();
-    for (Record &record : records) {
-        if (record.id != id || !record.footnoteID)
-            continue;
-        host.footnotes().dismissBalloonIfShowing(*record.footnoteID);
-        NoteUndo &undo = *host.undoManager();
-        undo.beginGroup();
-        host.footnotes().removeFootnote(*record.footnoteID);
-        record.footnoteID.reset();
-        slot.apply(records, QStringLiteral("Remove Footnote"));
-        undo.setActionName(QCoreApplication::translate("FloatingObjects", "Remove Footnote"));
-        undo.endGroup();
-        return;
-    }
-}
-
-// Removing objects of the kind takes their footnotes along (a menu's delete, the Delete key,
-// a multi-selection, everything).
-template<class Record, class View>
-void removeFootnotesWithRecords(FloatingObjectHost &host, FloatingKindSlot<Record, View> &slot)
-{
-    slot.willRemoveRecords = [&host](const QList<Record> &removed) {
-        for (const Record &record : removed) {
-            if (!record.footnoteID)
-                continue;
-            host.footnotes().dismissBalloonIfShowing(*record.footnoteID);
-            host.footnotes().removeFootnote(*record.footnoteID);
-        }
-    };
-}
-
 } // namespace ReferenceCardSteps

@@ -8,8 +8,6 @@
 // where it is on screen, and a sticker keeps its proportions.
 namespace FloatingShapeResizeMath {
 
-using Corner = ShapeGeometry::Corner;
-
 struct Input
 {
     Corner corner = Corner::se;

@@ -98,7 +98,7 @@ private:
     Point viewCentre() const;
     Point framePoint(const QPointF &widgetPoint) const;
     QPointF ownerPoint(const QPointF &widgetPoint) const;
-    std::optional<ShapeGeometry::Corner> resizeHandleAt(Point framePoint) const;
+    std::optional<Corner> resizeHandleAt(Point framePoint) const;
     bool isOnRotationHandle(Point framePoint) const;
     bool isInBody(Point framePoint) const;
 
@@ -109,7 +109,7 @@ private:
 
     void press(QMouseEvent &event, bool doubleClick);
     void beginMove(const QPointF &pointInOwner);
-    void beginResize(ShapeGeometry::Corner corner, const QPointF &pointInOwner);
+    void beginResize(Corner corner, const QPointF &pointInOwner);
     void beginRotation(const QPointF &pointInOwner);
     void startGesture(const QPointF &pointInOwner, Qt::CursorShape cursor);
     void dragRotate(const QPointF &pointInOwner, bool shift);
@@ -133,7 +133,7 @@ private:
 
     QPointF m_dragStartInOwner;
     Rect m_dragStartFrame;
-    std::optional<ShapeGeometry::Corner> m_activeResizeCorner;
+    std::optional<Corner> m_activeResizeCorner;
     Size m_dragStartBodySize;
     Point m_dragStartBodyCentre;
     bool m_rotating = false;

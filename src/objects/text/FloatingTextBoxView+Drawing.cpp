@@ -103,7 +103,7 @@ void FloatingTextBoxView::paintObject(QPainter &painter)
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(selection, 1.5));
     painter.drawPath(roundedRect(body.adjusted(-1, -1, 1, 1), 7));
-    for (const Corner corner : TextBoxGeometry::corners) {
+    for (const Corner corner : allCorners) {
         painter.setBrush(Qt::white);
         painter.drawEllipse(toWidget(TextBoxGeometry::cornerSquare(this->body(), corner)));
     }

@@ -22,7 +22,7 @@ bool holds(const std::optional<Rect> &rect, Point point)
     return rect && TextBoxGeometry::holds(*rect, point);
 }
 
-Qt::CursorShape resizeCursor(const Rect &body, TextBoxGeometry::Corner corner)
+Qt::CursorShape resizeCursor(const Rect &body, Corner corner)
 {
     const Rect square = TextBoxGeometry::cornerSquare(body, corner);
     return FloatingResizeCursor::shape(FloatingResizeCursor::fromVector(

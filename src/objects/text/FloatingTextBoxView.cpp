@@ -227,7 +227,7 @@ Rect FloatingTextBoxView::editorArea() const
     return TextBoxGeometry::editorArea(body(), m_record.title.has_value() || m_editingTitle);
 }
 
-std::optional<FloatingTextBoxView::Corner> FloatingTextBoxView::resizeCorner(Point point) const
+std::optional<Corner> FloatingTextBoxView::resizeCorner(Point point) const
 {
     return TextBoxGeometry::cornerAt(body(), point);
 }

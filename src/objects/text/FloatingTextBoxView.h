@@ -28,8 +28,6 @@ class FloatingTextBoxView final : public FloatingObjectView, public FloatingObje
     Q_OBJECT
 
 public:
-    using Corner = TextBoxGeometry::Corner;
-
     FloatingTextBoxView(const FloatingTextBox &record, TextBoxHost *host, Scheduler &scheduler);
     ~FloatingTextBoxView() override;
 

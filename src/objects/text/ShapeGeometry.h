@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "objects/hosting/Corner.h"
 
 #include <array>
 #include <optional>
@@ -22,7 +23,6 @@ constexpr double rotationHandleOffset = 18;
 constexpr double rotationHandleDiameter = 12;
 constexpr double rotationHandleHitGrowth = 10;
 
-enum class Corner { nw, ne, sw, se };
 // The order in which handles are looked up under a point.
 constexpr std::array<Corner, 4> handleLookupOrder{Corner::se, Corner::sw, Corner::ne, Corner::nw};
 

@@ -114,8 +114,8 @@ Rect resizedFrame(const Rect &startFrame, double badgeStrip, Corner corner, Poin
     const double t = startFrame.minY() + inset;
     const double r = startFrame.maxX() - inset - badgeStrip;
     const double b = startFrame.maxY() - inset;
-    const bool west = corner == Corner::nw || corner == Corner::sw;
-    const bool north = corner == Corner::nw || corner == Corner::ne;
+    const bool west = isWestCorner(corner);
+    const bool north = isNorthCorner(corner);
     const double left = west ? std::min(l + delta.x, r - minimumBodyWidth) : l;
     const double right = west ? r : std::max(r + delta.x, l + minimumBodyWidth);
     const double top = north ? std::min(t + delta.y, b - minimumBodyHeight) : t;
@@ -126,15 +126,15 @@ Rect resizedFrame(const Rect &startFrame, double badgeStrip, Corner corner, Poin
 
 Rect cornerSquare(const Rect &rect, Corner corner)
 {
-    const bool west = corner == Corner::nw || corner == Corner::sw;
-    const bool north = corner == Corner::nw || corner == Corner::ne;
+    const bool west = isWestCorner(corner);
+    const bool north = isNorthCorner(corner);
     return {(west ? rect.minX() : rect.maxX()) - 6, (north ? rect.minY() : rect.maxY()) - 6, 12,
             12};
 }
 
 std::optional<Corner> cornerAt(const Rect &body, Point point)
 {
-    for (const Corner corner : corners) {
+    for (const Corner corner : allCorners) {
         const Rect square = cornerSquare(body, corner);
         const Rect grown{square.minX() - 4, square.minY() - 4, 20, 20};
         if (holds(grown, point))

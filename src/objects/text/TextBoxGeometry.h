@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "objects/hosting/Corner.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtCore/QString>
@@ -29,9 +30,6 @@ inline constexpr double titleShift = 30;
 inline constexpr double titleHeight = 26;
 // A press becomes a move once the pointer left it by more than 4 pt.
 inline constexpr double moveThresholdSquared = 16;
-
-enum class Corner { nw, ne, sw, se };
-inline constexpr Corner corners[] = {Corner::nw, Corner::ne, Corner::sw, Corner::se};
 
 // The width the badges need at the right of the body: 0, 32 or 57.
 double badgeStripWidth(int badges);
@@ -70,7 +68,7 @@ Rect constrainedFrame(const Rect &proposed, double badgeStrip,
 Rect resizedFrame(const Rect &startFrame, double badgeStrip, Corner corner, Point delta);
 // The 12 × 12 square centred on a corner of a rectangle.
 Rect cornerSquare(const Rect &rect, Corner corner);
-// The corner whose square, grown by 4 pt, holds the point; the first in `corners` order wins.
+// The corner whose square, grown by 4 pt, holds the point; the first in `allCorners` order wins.
 std::optional<Corner> cornerAt(const Rect &body, Point point);
 
 // A drag delta with Shift held: only its larger part (the horizontal one on a tie).

@@ -2,7 +2,7 @@
 
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
@@ -67,61 +67,17 @@ bool TextBoxHosting::deleteSelected()
 
 void TextBoxHosting::deleteBox(const QUuid &id)
 {
-    const FloatingTextBox *found = m_slot.record(id);
-    if (!found)
-        return;
-    if (!m_host.confirmDeletion({m_slot.traits().deletionStatus(*found)}))
-        return;
-    // The question may have run its own event loop, in which the box may have gone.
-    if (!m_slot.record(id))
-        return;
-    NoteUndo *undo = m_host.undoManager();
-    if (undo)
-        undo->beginGroup();
-    removeFootnote(id);
-    QList<FloatingTextBox> kept = m_slot.records();
-    kept.removeIf([&](const FloatingTextBox &r) { return r.id == id; });
-    if (m_slot.selectedID() == id)
-        m_slot.setSelectedIDQuietly(std::nullopt);
-    apply(kept, QStringLiteral("Delete Text Box"));
-    if (undo) {
-        undo->setActionName(QCoreApplication::translate("FloatingObjects", "Delete Text Box"));
-        undo->endGroup();
-    }
+    FloatingFootnoteSteps::deleteObject(m_host, m_slot, id, QStringLiteral("Delete Text Box"));
 }
 
 void TextBoxHosting::insertFootnote(const QUuid &id)
 {
-    if (!m_slot.record(id))
-        return;
-    NoteUndo *undo = m_host.undoManager();
-    if (undo)
-        undo->beginGroup();
-    if (const auto footnote = m_host.footnotes().createFootnote()) {
-        apply(*changed(id, [&](FloatingTextBox &box) { box.footnoteID = footnote; }),
-              QStringLiteral("Insert Footnote"));
-        m_host.scheduleFootnoteBalloon(*footnote);
-    }
-    if (undo)
-        undo->endGroup();
+    FloatingFootnoteSteps::insert(m_host, m_slot, id);
 }
 
 void TextBoxHosting::removeFootnote(const QUuid &id)
 {
-    const FloatingTextBox *found = m_slot.record(id);
-    if (!found || !found->footnoteID)
-        return;
-    const QUuid footnote = *found->footnoteID;
-    FloatingFootnotes &footnotes = m_host.footnotes();
-    footnotes.dismissBalloonIfShowing(footnote);
-    NoteUndo *undo = m_host.undoManager();
-    if (undo)
-        undo->beginGroup();
-    footnotes.removeFootnote(footnote);
-    apply(*changed(id, [](FloatingTextBox &box) { box.footnoteID.reset(); }),
-          QStringLiteral("Remove Footnote"));
-    if (undo)
-        undo->endGroup();
+    FloatingFootnoteSteps::remove(m_host, m_slot, id);
 }
 
 // The views' commands

@@ -104,7 +104,7 @@ void TextBoxHosting::beginGesture(FloatingTextBoxView &view)
     forLinkableRecords([&]<class Record>() {
         readStartPositions<Record>(m_host, ids, m_linkedStartModelPositions);
     });
-    m_linkedInFlight = QSet<QUuid>(ids.cbegin(), ids.cend());
+    m_host.setLinkedDragInFlightIDs(QSet<QUuid>(ids.cbegin(), ids.cend()));
 }
 
 void TextBoxHosting::moveLive(FloatingTextBoxView &view, Point proposedOrigin)
@@ -191,5 +191,5 @@ void TextBoxHosting::resetLinkedMove()
     m_linkedStartBoxOrigin.reset();
     m_linkedStartViewOrigins.clear();
     m_linkedStartModelPositions.clear();
-    m_linkedInFlight.clear();
+    m_host.setLinkedDragInFlightIDs({});
 }

@@ -3,7 +3,7 @@
 #include "editor/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/FloatingObjectColorTheme.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/text/FloatingTextBoxEditor.h"
@@ -27,9 +27,9 @@ TextBoxHosting &TextBoxHosting::install(FloatingObjectHost &host)
         view.update(record);
         hosting->dress(view);
     };
-    adapter.holdsFrame = [hosting](FloatingTextBoxView &view, const FloatingTextBox &record) {
+    adapter.holdsFrame = [&host](FloatingTextBoxView &view, const FloatingTextBox &record) {
         return view.isDragging() || view.isResizing() ||
-               hosting->m_linkedInFlight.contains(record.id);
+               host.linkedDragInFlightIDs().contains(record.id);
     };
     adapter.applyFrame = [hosting](FloatingTextBoxView &view, const FloatingTextBox &record) {
         const Rect frame = hosting->frameFor(record);
@@ -43,16 +43,7 @@ TextBoxHosting &TextBoxHosting::install(FloatingObjectHost &host)
         hosting->refreshWrap();
     };
     installed.setAdapter(std::move(adapter));
-    // Deleting a multi-selection or everything takes the boxes' footnotes along too.
-    installed.willRemoveRecords = [&host](const QList<FloatingTextBox> &removed) {
-        FloatingFootnotes &footnotes = host.footnotes();
-        for (const FloatingTextBox &box : removed) {
-            if (box.footnoteID) {
-                footnotes.dismissBalloonIfShowing(*box.footnoteID);
-                footnotes.removeFootnote(*box.footnoteID);
-            }
-        }
-    };
+    FloatingFootnoteSteps::removeWithRecords(host, installed);
     installed.sweepEdits = [hosting](const FloatingKindSlotBase::EditSweep &sweep) {
         for (FloatingObjectView *live : hosting->m_slot.liveViews()) {
             auto *view = static_cast<FloatingTextBoxView *>(live);

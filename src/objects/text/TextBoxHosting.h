@@ -118,5 +118,4 @@ private:
     std::optional<Point> m_linkedStartBoxOrigin;
     QHash<QUuid, Point> m_linkedStartViewOrigins;
     QHash<QUuid, Point> m_linkedStartModelPositions;
-    QSet<QUuid> m_linkedInFlight;
 };

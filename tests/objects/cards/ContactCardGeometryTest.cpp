@@ -1,5 +1,6 @@
 #include "model/objects/FloatingContactCard.h"
 #include "objects/cards/ContactCardGeometry.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +42,8 @@ TEST(ContactCardGeometryTest, MinimumBodyFollowsTheActionsAndDetails)
     }
 }
 
-TEST(ContactCardGeometryTest, BadgeStripAndShownSize)
+TEST(ContactCardGeometryTest, ShownSize)
 {
-    EXPECT_EQ(ContactCardGeometry::badgeStripWidth(0), 6);
-    EXPECT_EQ(ContactCardGeometry::badgeStripWidth(1), 30);
-    EXPECT_EQ(ContactCardGeometry::badgeStripWidth(2), 56);
-
     FloatingContactCard card;
     card.widthPoints = 1000;
     card.heightPoints = 20;
@@ -60,7 +57,7 @@ TEST(ContactCardGeometryTest, BadgeStripAndShownSize)
 TEST(ContactCardGeometryTest, ResizeHoldsTheFrameWithinTheLimits)
 {
     FloatingContactCard card = contact(FloatingContactCardKind::phone, false, true, true);
-    const double strip = ContactCardGeometry::badgeStripWidth(1);
+    const double strip = FloatingObjectsShared::cardBadgeStripWidth(1);
     // Too small: the minimum body plus the margin and strip; too large: the column's limit.
     EXPECT_EQ(ContactCardGeometry::resizedFrameSize(card, {10, 10}, strip, 400),
               (Size{240 + 6 + 30, 60 + 34}));

@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-using Geometry = CodeBlockGeometry::Corner;
-
 TEST(CodeBlockHostingTest, TheWidthRuleLaysBlocksOutWithinTheNote)
 {
     CodeBlockFixture f;
@@ -86,15 +84,15 @@ TEST(CodeBlockHostingTest, CornerResizesKeepTheOppositeCornerOrTheCentre)
 {
     using CodeBlockGeometry::resizedBody;
     const Rect proposed{100, 100, 250, 60};
-    EXPECT_EQ(resizedBody(proposed, Geometry::nw, false, 500), (Rect{100, 70, 250, 90}))
+    EXPECT_EQ(resizedBody(proposed, Corner::nw, false, 500), (Rect{100, 70, 250, 90}))
         << "bottom-right stays; the height is at least 90";
-    EXPECT_EQ(resizedBody(proposed, Geometry::se, false, 500), (Rect{100, 100, 250, 90}));
-    EXPECT_EQ(resizedBody({100, 100, 100, 200}, Geometry::ne, false, 500),
+    EXPECT_EQ(resizedBody(proposed, Corner::se, false, 500), (Rect{100, 100, 250, 90}));
+    EXPECT_EQ(resizedBody({100, 100, 100, 200}, Corner::ne, false, 500),
               (Rect{100, 100, 220, 200}));
-    EXPECT_EQ(resizedBody({100, 100, 100, 200}, Geometry::sw, true, 500), (Rect{40, 100, 220, 200}))
+    EXPECT_EQ(resizedBody({100, 100, 100, 200}, Corner::sw, true, 500), (Rect{40, 100, 220, 200}))
         << "about the centre";
     EXPECT_EQ(
-        resizedBody({0, 0, 300, std::numeric_limits<double>::quiet_NaN()}, Geometry::se, false, 500)
+        resizedBody({0, 0, 300, std::numeric_limits<double>::quiet_NaN()}, Corner::se, false, 500)
             .height(),
         90);
 }

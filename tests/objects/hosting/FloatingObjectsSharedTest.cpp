@@ -37,6 +37,13 @@ TEST(FloatingObjectsSharedTest, ClampedOriginKeepsTheBodyInTheBand)
     EXPECT_EQ(wide.x, 12) << "a body wider than the band is pinned at minX";
 }
 
+TEST(FloatingObjectsSharedTest, CardBadgeStripGrowsWithItsBadges)
+{
+    EXPECT_EQ(cardBadgeStripWidth(0), 6);
+    EXPECT_EQ(cardBadgeStripWidth(1), 30);
+    EXPECT_EQ(cardBadgeStripWidth(2), 56);
+}
+
 TEST(FloatingObjectsSharedTest, ResizeCursorDirectionFromAVector)
 {
     using P = FloatingResizeCursorPosition;

@@ -7,8 +7,6 @@
 
 namespace {
 
-using Corner = FloatingImageGeometry::Corner;
-
 // The screen point of a point given in body coordinates (origin top-left, y down) of a body of
 // `width` × `height` centred in `frame` and turned by `rotation`.
 Point onScreen(const Rect &frame, double width, double height, double rotation, Point inBody)

@@ -12,8 +12,11 @@
 #include <QtGui/QDrag>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImageReader>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +24,26 @@ QImage readImage(const QString &path)
 {
     QImageReader reader(path);
     return reader.read();
+}
+
+// How many times a file is opened while `action` runs, as the kernel reports it.
+int opensDuring(const QString &path, const std::function<void()> &action)
+{
+    const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watcher < 0 || inotify_add_watch(watcher, QFile::encodeName(path).constData(), IN_OPEN) < 0)
+        return -1;
+    action();
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length; (length = ::read(watcher, buffer, sizeof buffer)) > 0;) {
+        for (const char *at = buffer; at < buffer + length;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(at);
+            opens += (event->mask & IN_OPEN) ? 1 : 0;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watcher);
+    return opens;
 }
 
 } // namespace
@@ -221,9 +244,12 @@ TEST(ImageExportTest, CtrlCCopiesTheSelectedImageAndLeavesTheClipboardWithoutByt
     EXPECT_EQ(copied->data(QStringLiteral("image/jpeg")), f.hosting->imageData(image.id));
     EXPECT_EQ(copied->data(ClipboardFormats::floatingImageCaption), QByteArray("Trip"));
     EXPECT_EQ(copied->data(ClipboardFormats::floatingImageWidth), QByteArray("300.0"));
+    const QString stored = f.services->attachmentFilePath(image.id, QStringLiteral("jpg"));
+    EXPECT_EQ(opensDuring(stored, [&] { f.hosting->copy(image.id); }), 1)
+        << "the stored file is read once per copy";
 
     // The stored file is gone: neither Ctrl+C nor the menu's Copy touch the clipboard.
-    ASSERT_TRUE(QFile::remove(f.services->attachmentFilePath(image.id, QStringLiteral("jpg"))));
+    ASSERT_TRUE(QFile::remove(stored));
     clipboard->setText(QStringLiteral("kept"));
     QTest::keyClick(f.view, Qt::Key_C, Qt::ControlModifier);
     f.hosting->copy(image.id);

@@ -164,9 +164,9 @@ TEST_F(VideoHostingTest, AResizeAndItsMoveAreOneStep)
         PlainVideoView &made = *viewOf(video);
         const Rect start = made.frame();
         hosting().beginGesture(made);
-        hosting().resizeLive(made, VideoHosting::Corner::se, 300, start);
+        hosting().resizeLive(made, Corner::se, 300, start);
         EXPECT_EQ(made.frame().minX(), start.minX());
-        hosting().resizeLive(made, VideoHosting::Corner::nw, 320, start);
+        hosting().resizeLive(made, Corner::nw, 320, start);
         // The opposite corner stays.
         EXPECT_EQ(made.frame().maxX(), start.maxX());
         EXPECT_EQ(made.frame().maxY(), start.maxY());
@@ -215,6 +215,36 @@ TEST_F(VideoHostingTest, CopyingOfferTheFileAndItsStrings)
     FloatingVideo gone = clip(true, false);
     hosting().slot().reload({audio, gone});
     EXPECT_FALSE(hosting().copy(gone.id));
+}
+
+TEST_F(VideoHostingTest, ACopyOfSeveralObjectsCarriesTheirMediaFiles)
+{
+    const FloatingVideo video = clip(false);
+    FloatingVideo audio = clip(true);
+    audio.filename = QStringLiteral("../../Interview.wav");
+    writeFile(audio, QByteArray(64, 'b'));
+    const FloatingVideo gone = clip(true, false);
+    hosting().slot().reload({video, audio, gone});
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    view->setFloatingMultiSelectedIDs({video.id, audio.id, gone.id});
+    view->copyToClipboard();
+
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->urls().size(), 2) << "a missing file drops out";
+    QHash<QString, QByteArray> staged;
+    for (const QUrl &url : data->urls()) {
+        const QString path = url.toLocalFile();
+        EXPECT_FALSE(path.contains(u"/../")) << path.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        staged.insert(QFileInfo(path).fileName(), file.readAll());
+    }
+    EXPECT_EQ(staged.value(QStringLiteral("Harbour.mp4")), QByteArray(2048, 'a'));
+    ASSERT_EQ(staged.size(), 2);
+    staged.remove(QStringLiteral("Harbour.mp4"));
+    EXPECT_TRUE(staged.cbegin().key().endsWith(u"Interview.wav"));
+    EXPECT_EQ(staged.cbegin().value(), QByteArray(64, 'b'));
 }
 
 TEST_F(VideoHostingTest, LargeFilesGoOutAsURLsOnly)

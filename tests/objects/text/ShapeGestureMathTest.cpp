@@ -11,8 +11,6 @@ namespace {
 
 constexpr double degree = pi / 180;
 
-using FloatingShapeResizeMath::Corner;
-
 } // namespace
 
 TEST(FloatingShapeResizeMathTest, TurnedShapeGrowsAlongItsOwnAxesWithTheOppositeCornerFixed)

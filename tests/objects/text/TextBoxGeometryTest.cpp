@@ -71,18 +71,18 @@ TEST(TextBoxGeometryTest, ViewFrameKeepsTheBodyInTheLayout)
 TEST(TextBoxGeometryTest, CornerResizeStopsAtTheSmallestBody)
 {
     const Rect start{100, 100, 200, 100};
-    EXPECT_EQ(resizedFrame(start, 0, TextBoxGeometry::Corner::se, {-500, -500}), (Rect{100, 100, 86, 46}));
-    EXPECT_EQ(resizedFrame(start, 32, TextBoxGeometry::Corner::se, {-500, -500}).width(), 118);
-    EXPECT_EQ(resizedFrame({100, 100, 232, 100}, 32, TextBoxGeometry::Corner::se, {-500, -500}).width(), 118);
+    EXPECT_EQ(resizedFrame(start, 0, Corner::se, {-500, -500}), (Rect{100, 100, 86, 46}));
+    EXPECT_EQ(resizedFrame(start, 32, Corner::se, {-500, -500}).width(), 118);
+    EXPECT_EQ(resizedFrame({100, 100, 232, 100}, 32, Corner::se, {-500, -500}).width(), 118);
     // The top-left corner keeps the right and bottom edges where they are.
-    const Rect nw = resizedFrame(start, 0, TextBoxGeometry::Corner::nw, {30, 20});
+    const Rect nw = resizedFrame(start, 0, Corner::nw, {30, 20});
     EXPECT_EQ(nw, (Rect{130, 120, 170, 80}));
-    const Rect smallest = resizedFrame(start, 0, TextBoxGeometry::Corner::nw, {500, 500});
+    const Rect smallest = resizedFrame(start, 0, Corner::nw, {500, 500});
     EXPECT_EQ(smallest.maxX(), start.maxX());
     EXPECT_EQ(smallest.maxY(), start.maxY());
     EXPECT_EQ(smallest.size, (Size{86, 46}));
-    EXPECT_EQ(resizedFrame(start, 0, TextBoxGeometry::Corner::ne, {10, -10}), (Rect{100, 90, 210, 110}));
-    EXPECT_EQ(resizedFrame(start, 0, TextBoxGeometry::Corner::sw, {-10, 10}), (Rect{90, 100, 210, 110}));
+    EXPECT_EQ(resizedFrame(start, 0, Corner::ne, {10, -10}), (Rect{100, 90, 210, 110}));
+    EXPECT_EQ(resizedFrame(start, 0, Corner::sw, {-10, 10}), (Rect{90, 100, 210, 110}));
 }
 
 TEST(TextBoxGeometryTest, LiveResizeIsHeldInsideTheBand)
@@ -109,10 +109,10 @@ TEST(TextBoxGeometryTest, PointerRules)
     EXPECT_EQ(axisLocked({-20, 20}), (Point{-20, 0}));
 
     const Rect body{3, 3, 200, 100};
-    EXPECT_EQ(cornerAt(body, {3, 3}), TextBoxGeometry::Corner::nw);
-    EXPECT_EQ(cornerAt(body, {212, 112}), TextBoxGeometry::Corner::se);
+    EXPECT_EQ(cornerAt(body, {3, 3}), Corner::nw);
+    EXPECT_EQ(cornerAt(body, {212, 112}), Corner::se);
     EXPECT_EQ(cornerAt(body, {203 - 10.5, 3}), std::nullopt) << "10 pt reach";
-    EXPECT_EQ(cornerAt({3, 3, 4, 4}, {5, 5}), TextBoxGeometry::Corner::nw) << "overlapping corners: a fixed order";
+    EXPECT_EQ(cornerAt({3, 3, 4, 4}, {5, 5}), Corner::nw) << "overlapping corners: a fixed order";
 
     EXPECT_TRUE(holds(body, {3, 3}));
     EXPECT_FALSE(holds(body, {203, 50}));

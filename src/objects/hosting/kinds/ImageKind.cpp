@@ -4,8 +4,6 @@
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingKindTraits.h"
-#include "objects/hosting/FloatingObjectHost.h"
-#include "objects/media/ImageHosting.h"
 
 Point floatingImageRecordOrigin(const Rect &frame, const FloatingImageMeasures &measures)
 {
@@ -42,13 +40,6 @@ template<> FloatingKindTraits<FloatingImage> floatingKindTraits<FloatingImage>()
         status.hasFootnote = record.footnoteID.has_value();
         status.reminderAnchor = ReminderAnchor{ReminderAnchor::Kind::floatingImage, record.id, {}};
         return status;
-    };
-    // The bytes are the hosting's to read: inline, or in the image's stored file.
-    traits.writeClipboard = [](QMimeData &data, const FloatingImage &record,
-                               const FloatingHostContext &context) {
-        if (const auto *host = dynamic_cast<const FloatingObjectHost *>(&context))
-            if (const ImageHosting *hosting = ImageHosting::of(*host))
-                hosting->writeCopy(data, record);
     };
     return traits;
 }

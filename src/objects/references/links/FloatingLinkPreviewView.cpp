@@ -1,7 +1,7 @@
 #include "objects/references/links/FloatingLinkPreviewView.h"
 
 #include "model/objects/FloatingObjectColorTheme.h"
-#include "objects/cards/ContactCardGeometry.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/network/LinkPreviewIcon.h"
 
@@ -36,7 +36,7 @@ void FloatingLinkPreviewView::setBadgeCount(int count)
 
 double FloatingLinkPreviewView::stripWidth() const
 {
-    return ContactCardGeometry::badgeStripWidth(m_badgeCount);
+    return FloatingObjectsShared::cardBadgeStripWidth(m_badgeCount);
 }
 
 double FloatingLinkPreviewView::captionStrip() const

@@ -2,8 +2,7 @@
 
 #include "editor/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
-#include "objects/cards/ContactCardGeometry.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
@@ -38,15 +37,7 @@ LinkPreviewHosting &LinkPreviewHosting::install(FloatingObjectHost &host)
         hosting->forgetFetch(view.linkID());
     };
     slot.setAdapter(std::move(adapter));
-    // Deleting a multi-selection or everything takes the cards' footnotes too.
-    slot.willRemoveRecords = [&host](const QList<FloatingLinkPreview> &removed) {
-        for (const FloatingLinkPreview &card : removed) {
-            if (!card.footnoteID)
-                continue;
-            host.footnotes().dismissBalloonIfShowing(*card.footnoteID);
-            host.footnotes().removeFootnote(*card.footnoteID);
-        }
-    };
+    FloatingFootnoteSteps::removeWithRecords(host, slot);
     host.setDeleteSelectedRule(FloatingKind::linkPreview,
                                [hosting] { return hosting->deleteSelected(); });
     connect(&host, &FloatingObjectHost::foregroundHexChanged, hosting,
@@ -120,7 +111,7 @@ Rect LinkPreviewHosting::frameFor(const FloatingLinkPreview &card) const
     const Size body = LinkPreviewGeometry::bodySize(card, m_host.textView().floatingLayoutWidth());
     const Point origin = clampedOrigin({card.x - margin, card.y - margin}, body);
     return {origin,
-            {body.width + margin + ContactCardGeometry::badgeStripWidth(badgeCount(card)),
+            {body.width + margin + FloatingObjectsShared::cardBadgeStripWidth(badgeCount(card)),
              body.height + 2 * margin + LinkPreviewGeometry::captionStrip(card)}};
 }
 
@@ -209,25 +200,9 @@ bool LinkPreviewHosting::deleteSelected()
 
 void LinkPreviewHosting::deleteCard(const QUuid &id)
 {
-    if (!card(id))
-        return;
-    QPointer<LinkPreviewHosting> self(this);
-    const bool confirmed = m_host.confirmDeletion(m_slot.deletionStatuses(QSet<QUuid>{id}));
-    // The question may have run its own event loop: the note may be gone.
-    if (!self || !confirmed)
-        return;
-    NoteUndo &undo = *m_host.undoManager();
-    undo.beginGroup();
-    removeFootnote(id);
-    QList<FloatingLinkPreview> kept = m_slot.records();
-    kept.removeIf([&](const FloatingLinkPreview &c) { return c.id == id; });
-    forgetFetch(id);
-    if (m_slot.selectedID() == id)
-        m_slot.setSelectedID(std::nullopt);
-    apply(kept, QStringLiteral("Delete Link"));
-    undo.setActionName(tr("Delete Link"));
-    undo.endGroup();
-    m_host.updateFloatingExclusionPaths();
+    if (FloatingFootnoteSteps::deleteObject(m_host, m_slot, id, QStringLiteral("Delete Link"),
+                                            [this, id] { forgetFetch(id); }))
+        m_host.updateFloatingExclusionPaths();
 }
 
 void LinkPreviewHosting::insertFootnote(const QUuid &id)
@@ -239,33 +214,12 @@ void LinkPreviewHosting::insertFootnote(const QUuid &id)
         m_host.openFootnoteBalloon(*found->footnoteID);
         return;
     }
-    NoteUndo &undo = *m_host.undoManager();
-    undo.beginGroup();
-    const std::optional<QUuid> made = m_host.footnotes().createFootnote();
-    if (made) {
-        found->footnoteID = made;
-        update(*found, QStringLiteral("Insert Footnote"));
-        undo.setActionName(tr("Insert Footnote"));
-    }
-    undo.endGroup();
-    if (made)
-        m_host.scheduleFootnoteBalloon(*made);
+    FloatingFootnoteSteps::insert(m_host, m_slot, id);
 }
 
 void LinkPreviewHosting::removeFootnote(const QUuid &id)
 {
-    auto found = card(id);
-    if (!found || !found->footnoteID)
-        return;
-    FloatingFootnotes &footnotes = m_host.footnotes();
-    footnotes.dismissBalloonIfShowing(*found->footnoteID);
-    NoteUndo &undo = *m_host.undoManager();
-    undo.beginGroup();
-    footnotes.removeFootnote(*found->footnoteID);
-    found->footnoteID.reset();
-    update(*found, QStringLiteral("Remove Footnote"));
-    undo.setActionName(tr("Remove Footnote"));
-    undo.endGroup();
+    FloatingFootnoteSteps::remove(m_host, m_slot, id);
 }
 
 void LinkPreviewHosting::redrawViews()
