@@ -5,9 +5,11 @@
 #include "store/NoteStore.h"
 #include "windows/ContextMenuPanel.h"
 #include "windows/NoteChromeEvents.h"
+#include "windows/NoteInsertMenu.h"
 #include "windows/NoteWindow.h"
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -24,6 +26,17 @@ QPushButton *contextPanelButton(ContextMenuPanel &panel, const QString &text,
     });
     panel.layout()->addWidget(button);
     return button;
+}
+
+// A choice in the menu closes the panel, as the buttons do.
+void addInsertMenuButton(ContextMenuPanel &panel, QMenu *menu)
+{
+    auto *button = new QPushButton(menu->title(), &panel);
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setMenu(menu);
+    QObject::connect(menu, &QMenu::triggered, &panel, [&panel] { panel.close(); });
+    panel.layout()->addWidget(button);
 }
 
 void setContextPanelChecked(QPushButton *button, bool checked)
@@ -103,6 +116,7 @@ void NoteWindowManager::showContextPanel(const QUuid &noteID, const QPoint &glob
     });
     contextPanelButton(*panel, tr("Close"), [this, noteID] { closeNote(noteID, true, true); });
     // Until the insert grid exists, the objects a note can insert from here.
+    addInsertMenuButton(*panel, NoteInsertMenu::make(*this, noteID, panel));
     contextPanelButton(*panel, tr("Insert Text Box"), [this, noteID] { insertTextBox(noteID); });
     contextPanelButton(*panel, tr("Insert Divider"), [this, noteID] { insertDivider(noteID); });
 

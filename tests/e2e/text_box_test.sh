@@ -30,8 +30,8 @@ panel_window()
 e2e_wait_for '[ -n "$(panel_window)" ]' || e2e_fail "no panel after the right click"
 panel=$(panel_window)
 eval "$(xdotool getwindowgeometry --shell "$panel")"
-# Nine buttons of one height under a row of 20 px swatches, inside 6 px margins.
-button=$(((HEIGHT - 12 - 20) / 9))
+# Ten buttons of one height under a row of 20 px swatches, inside 6 px margins.
+button=$(((HEIGHT - 12 - 20) / 10))
 xdotool mousemove --window "$panel" $((WIDTH / 2)) $((HEIGHT - 6 - button - button / 2)) click 1
 e2e_wait_for '[ "$(box_count)" = 1 ]' || e2e_fail "no text box saved after Insert Text Box"
 x0=$(box x)

@@ -202,10 +202,7 @@ void FloatingCodeBlockView::mousePressEvent(QMouseEvent *event)
         pushGestureCursor(Qt::ClosedHandCursor);
         return;
     }
-    const double now =
-        std::chrono::duration<double>(scheduler().clock().monotonicNow().time_since_epoch())
-            .count();
-    if (FloatingObjectsProcessState::isWithinPanelDismissalGrace(now) ||
+    if (FloatingObjectsProcessState::isWithinPanelDismissalGrace(scheduler().clock()) ||
         parts.caption.contains(point)) {
         m_dragSessionActive = false;
         return;

@@ -17,6 +17,13 @@ public:
         : QAccessibleWidget(view, QAccessible::Graphic)
     {}
 
+    QAccessible::Role role() const override
+    {
+        return view()->accessibleRole() == FloatingObjectView::AccessibleRole::group
+                   ? QAccessible::Grouping
+                   : QAccessible::Graphic;
+    }
+
     QString text(QAccessible::Text t) const override
     {
         switch (t) {

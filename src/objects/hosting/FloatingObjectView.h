@@ -68,7 +68,10 @@ public:
     // by its shrunk frame (the divider's rule); none by default.
     virtual std::optional<Rect> ownWrapRect() const { return std::nullopt; }
 
-    // What assistive technology hears: name, help, value and the actions offered.
+    // What assistive technology hears: the kind of element, name, help, value and the actions
+    // offered. An object is an image unless it says otherwise.
+    enum class AccessibleRole { image, group };
+    virtual AccessibleRole accessibleRole() const { return AccessibleRole::image; }
     virtual QString accessibleLabel() const;
     virtual QString accessibleHelp() const;
     virtual QString accessibleValue() const;

@@ -1,5 +1,7 @@
 #include "objects/hosting/FloatingObjectsProcessState.h"
 
+#include "platform/time/Clock.h"
+
 namespace FloatingObjectsProcessState {
 
 namespace {
@@ -23,6 +25,12 @@ bool isWithinPanelDismissalGrace(double monotonicSeconds)
 {
     return g_lastPanelDismissal &&
            monotonicSeconds - *g_lastPanelDismissal < panelDismissalGraceSeconds;
+}
+
+bool isWithinPanelDismissalGrace(const Clock &clock)
+{
+    const auto now = clock.monotonicNow().time_since_epoch();
+    return isWithinPanelDismissalGrace(std::chrono::duration<double>(now).count());
 }
 
 std::optional<qulonglong> firstMouseEventNumber()

@@ -3,6 +3,8 @@
 #include <QtCore/QtGlobal>
 #include <optional>
 
+class Clock;
+
 // Values every floating-object view of the process shares. Main thread only.
 namespace FloatingObjectsProcessState {
 
@@ -12,6 +14,7 @@ inline constexpr double panelDismissalGraceSeconds = 0.18;
 std::optional<double> lastPanelDismissal();
 void notePanelDismissed(double monotonicSeconds);
 bool isWithinPanelDismissalGrace(double monotonicSeconds);
+bool isWithinPanelDismissalGrace(const Clock &clock);
 
 // The press that activated a note window (its event timestamp), so views can tell it from a
 // plain click. The viewport's hit router marks it.

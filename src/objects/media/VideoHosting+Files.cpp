@@ -4,6 +4,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
+#include "objects/hosting/FloatingDragPulse.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/MediaFileMimeData.h"
 #include "objects/references/FileAttachmentDragSource.h"
@@ -12,46 +13,9 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
-#include <QtCore/QPropertyAnimation>
-#include <QtCore/QSequentialAnimationGroup>
 #include <QtCore/QUrl>
-#include <QtCore/QVariantAnimation>
 #include <QtGui/QCursor>
 #include <QtGui/QDrag>
-
-namespace {
-
-// The opacity a view dips to as its file is dragged out, and back.
-constexpr double dragOutDipAlpha = 0.45;
-constexpr int dragOutDipMilliseconds = 130;
-constexpr int dragOutReturnMilliseconds = 180;
-
-void dipWhileDraggingOut(FloatingVideoView &view)
-{
-    const double former = view.objectAlpha();
-    auto *dip = new QVariantAnimation(&view);
-    dip->setStartValue(former);
-    dip->setEndValue(dragOutDipAlpha);
-    dip->setDuration(dragOutDipMilliseconds);
-    dip->setEasingCurve(QEasingCurve::OutQuad);
-    auto *back = new QVariantAnimation(&view);
-    back->setStartValue(dragOutDipAlpha);
-    back->setEndValue(former);
-    back->setDuration(dragOutReturnMilliseconds);
-    back->setEasingCurve(QEasingCurve::InQuad);
-    for (QVariantAnimation *step : {dip, back})
-        QObject::connect(step, &QVariantAnimation::valueChanged, &view,
-                         [guard = QPointer(&view)](const QVariant &alpha) {
-                             if (guard)
-                                 guard->setObjectAlpha(alpha.toDouble());
-                         });
-    auto *sequence = new QSequentialAnimationGroup(&view);
-    sequence->addAnimation(dip);
-    sequence->addAnimation(back);
-    sequence->start(QAbstractAnimation::DeleteWhenStopped);
-}
-
-} // namespace
 
 std::optional<QString> VideoHosting::existingMediaPath(const QUuid &id) const
 {
@@ -152,7 +116,7 @@ void VideoHosting::dragOutOfNote(FloatingVideoView &view)
     drag->setHotSpot(view.mapFromGlobal(QCursor::pos()));
     const auto &services = textView.intakeServices();
     source.begin(services ? services->noteID(textView) : std::nullopt, false);
-    dipWhileDraggingOut(view);
+    FloatingDragPulse::pulse(view);
     // Its own event loop: nothing here touches the view or the records after it.
     drag->exec(Qt::CopyAction, Qt::CopyAction);
     source.end();

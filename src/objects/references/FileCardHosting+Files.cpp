@@ -6,9 +6,7 @@
 #include "model/values/Logging.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/references/FileAttachmentDragSource.h"
 #include "platform/desktop/LinkOpener.h"
-#include "platform/process/ClipboardFileStaging.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 
 #include <QtCore/QDir>
@@ -102,52 +100,4 @@ void FileCardHosting::saveCopy(const QUuid &id)
         return;
     if (!copyReplacing(*path, *chosen))
         qCWarning(lcAttachments) << "could not save a copy of a file card" << privateHash(*chosen);
-}
-
-QList<QUuid> FileCardHosting::putBackDraggedObjects(ReferenceCardView &view)
-{
-    const QUuid leader = view.objectID();
-    const QHash<QUuid, Point> starts =
-        m_host.cancelMultiDrag ? m_host.cancelMultiDrag(leader) : QHash<QUuid, Point>();
-    QList<QUuid> cards{leader};
-    for (auto it = starts.cbegin(); it != starts.cend(); ++it) {
-        FloatingObjectView *moved = m_host.liveView(it.key());
-        if (!moved)
-            continue;
-        moved->setFrame({it.value(), moved->frame().size});
-        moved->update();
-        if (it.key() != leader && m_slot.view(it.key()))
-            cards.append(it.key());
-    }
-    m_host.refreshWrapAndContentHeight();
-    return cards;
-}
-
-void FileCardHosting::beginDragOut(ReferenceCardView &view, QPointF pointer)
-{
-    const QList<QUuid> cards = putBackDraggedObjects(view);
-    const PrivateTemporaryRoot root = PrivateTemporaryRoot::forCurrentUser();
-    QList<QUrl> urls;
-    for (const QUuid &id : cards) {
-        const std::optional<QString> path = existingStoredFile(id);
-        if (!path)
-            continue;
-        const auto staged =
-            ClipboardFileStaging::stageFileCopy(root, *path, m_slot.record(id)->filename);
-        urls.append(staged.value_or(QUrl::fromLocalFile(*path)));
-    }
-    if (urls.isEmpty())
-        return;
-    DragOut drag;
-    drag.data = new QMimeData;
-    drag.data->setUrls(urls);
-    drag.pixmap = view.grab();
-    drag.hotSpot = (pointer - view.geometry().topLeft()).toPoint();
-    const auto &services = m_host.textView().intakeServices();
-    drag.sourceNoteID = services ? services->noteID(m_host.textView()) : std::nullopt;
-    if (runDrag)
-        runDrag(drag);
-    else
-        FileAttachmentDragSource::shared().drag(drag.data, drag.pixmap, drag.hotSpot,
-                                                drag.sourceNoteID);
 }

@@ -34,6 +34,9 @@ FileCardHosting &FileCardHosting::install(FloatingObjectHost &host)
             view.setFrame(frame);
     };
     installed.setAdapter(std::move(adapter));
+    // Cards wait for the note's look; when it comes they appear.
+    connect(&host, &FloatingObjectHost::foregroundHexChanged, hosting,
+            [&installed] { installed.reconcile(); });
     FloatingFootnoteSteps::removeWithRecords(host, installed);
     // The copy needs the stored file, which only the hosting can find.
     installed.copyToClipboard = [hosting](const QUuid &id) {
@@ -70,6 +73,8 @@ FileCardHosting::FileCardHosting(FloatingObjectHost &host, Slot &slot)
 
 ReferenceCardView *FileCardHosting::makeView(const FloatingFileAttachment &file)
 {
+    if (!m_host.foregroundHex())
+        return nullptr;
     ReferenceCardView::Delegate delegate;
     delegate.click = [this](ReferenceCardView &view) {
         select(view.objectID());
@@ -83,8 +88,8 @@ ReferenceCardView *FileCardHosting::makeView(const FloatingFileAttachment &file)
     delegate.open = [this](ReferenceCardView &view) {
         open(view.objectID());
     };
-    delegate.dragOut = [this](ReferenceCardView &view, QPointF pointer) {
-        beginDragOut(view, pointer);
+    delegate.dragOut = [this](ReferenceCardView &view) {
+        beginDragOut(view);
     };
     delegate.menu = [this](ReferenceCardView &view) {
         return makeMenu(view);

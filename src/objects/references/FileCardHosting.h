@@ -60,9 +60,10 @@ public:
     // A copy saved where the user chooses, starting on the Desktop.
     void saveCopy(const QUuid &id);
     // The drag of a card out of the note: the dragged cards go back where the drag began and
-    // staged copies of their files are dragged instead, as a copy only. Cards whose file is
-    // missing are left out; with none left no drag starts.
-    void beginDragOut(ReferenceCardView &view, QPointF pointer);
+    // staged copies of their files are dragged instead, as a copy only, under one image of the
+    // cards as they lie, the grabbed one's centre held under the pointer; every dragged card
+    // dips. Cards whose file is missing are left out; with none left no drag starts.
+    void beginDragOut(ReferenceCardView &view);
 
     // The stored file of a card; empty when there is no attachment storage or no such card.
     QString storedFilePath(const QUuid &id) const;
@@ -83,6 +84,7 @@ public:
 
 private:
     FileCardHosting(FloatingObjectHost &host, Slot &slot);
+    // None until the note's look (its text colour) is known.
     ReferenceCardView *makeView(const FloatingFileAttachment &file);
     void layOut(ReferenceCardView &view, const FloatingFileAttachment &file);
     std::unique_ptr<QMenu> makeMenu(ReferenceCardView &view);

@@ -132,13 +132,12 @@ void ReferenceCardView::mouseMoveEvent(QMouseEvent *event)
         setDragging(true);
     m_gesture->moved = true;
     if (m_delegate.dragOut && isBesideWindow(event->globalPosition())) {
-        const QPointF pointer = mapToParent(event->position());
         // The card's own drag ends here, back where it began; the hosting drags files instead.
         m_gesture.reset();
         setFrame(start);
         update();
         setDragging(false);
-        m_delegate.dragOut(*this, pointer);
+        m_delegate.dragOut(*this);
         return;
     }
     // With Shift held the card keeps to the axis it travelled further along.

@@ -64,7 +64,7 @@ public:
         // The pointer left the note's window to the left or right during a drag: the card has
         // ended its own drag without a commit and gone back to where it began; `pointer` is in
         // the text view's viewport.
-        std::function<void(ReferenceCardView &, QPointF pointer)> dragOut;
+        std::function<void(ReferenceCardView &)> dragOut;
         // The card's menu, made afresh.
         std::function<std::unique_ptr<QMenu>(ReferenceCardView &)> menu;
         // What assistive technology hears and may do.

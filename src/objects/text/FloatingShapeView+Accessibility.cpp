@@ -27,6 +27,11 @@ QString kindName(FloatingShapeKind kind)
 
 } // namespace
 
+FloatingObjectView::AccessibleRole FloatingShapeView::accessibleRole() const
+{
+    return isSticker() ? AccessibleRole::image : AccessibleRole::group;
+}
+
 QString FloatingShapeView::accessibleLabel() const
 {
     if (isSticker())

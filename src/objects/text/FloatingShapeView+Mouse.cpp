@@ -10,6 +10,7 @@
 #include "objects/text/ShapeRotationSnap.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/HapticFeedback.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtGui/QMouseEvent>
 #include <cmath>
@@ -37,7 +38,9 @@ void FloatingShapeView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void FloatingShapeView::press(QMouseEvent &event, bool doubleClick)
 {
-    if (!m_owner)
+    // The click that closed a balloon or panel acts on nothing below it.
+    if (!m_owner || FloatingObjectsProcessState::isWithinPanelDismissalGrace(
+                        m_owner->textView().scheduler().clock()))
         return;
     finishLabelEditing(true, false);
     const bool focusClick =

@@ -77,6 +77,8 @@ public:
     void activateFromKeyboard(bool preview) override;
     void aboutToBeRemoved() override;
 
+    // A sticker is an image; a figure groups its label and its parts.
+    AccessibleRole accessibleRole() const override;
     QString accessibleLabel() const override;
     QString accessibleHelp() const override;
     QString accessibleValue() const override;

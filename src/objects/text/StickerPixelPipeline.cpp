@@ -57,37 +57,6 @@ double lanczos3(double t)
     return 3 * std::sin(pt) * std::sin(pt / 3) / (pt * pt);
 }
 
-// For each output position along one axis: the first source index and six weights.
-struct Taps
-{
-    int first = 0;
-    std::array<float, 6> weights{};
-};
-
-std::vector<Taps> tapsFor(int sourceLength, int outputLength, double scale)
-{
-    std::vector<Taps> taps(static_cast<std::size_t>(outputLength));
-    for (int o = 0; o < outputLength; ++o) {
-        const double centre = (o + 0.5) / scale - 0.5;
-        const int first = int(std::floor(centre)) - 2;
-        double sum = 0;
-        std::array<double, 6> w{};
-        for (int k = 0; k < 6; ++k) {
-            w[std::size_t(k)] = lanczos3(centre - (first + k));
-            sum += w[std::size_t(k)];
-        }
-        Taps &t = taps[std::size_t(o)];
-        t.first = first;
-        // Samples beyond the edge are transparent: they count in the sum but add nothing.
-        for (int k = 0; k < 6; ++k) {
-            const int source = first + k;
-            t.weights[std::size_t(k)] =
-                source >= 0 && source < sourceLength ? float(w[std::size_t(k)] / sum) : 0.0f;
-        }
-    }
-    return taps;
-}
-
 // The widths of three boxes whose passes approximate a Gaussian of that sigma.
 std::array<int, 3> boxRadii(double sigma)
 {
@@ -198,25 +167,46 @@ QImage toLinear(const QImage &image)
     return linear;
 }
 
-QImage lanczosScaled(const QImage &linear, double scale)
+std::vector<LanczosRows::Taps> LanczosRows::tapsFor(int sourceLength, int outputLength,
+                                                    double scale)
+{
+    std::vector<Taps> taps(static_cast<std::size_t>(outputLength));
+    for (int o = 0; o < outputLength; ++o) {
+        const double centre = (o + 0.5) / scale - 0.5;
+        const int first = int(std::floor(centre)) - 2;
+        double sum = 0;
+        std::array<double, 6> w{};
+        for (int k = 0; k < 6; ++k) {
+            w[std::size_t(k)] = lanczos3(centre - (first + k));
+            sum += w[std::size_t(k)];
+        }
+        Taps &t = taps[std::size_t(o)];
+        t.first = first;
+        // Samples beyond the edge are transparent: they count in the sum but add nothing.
+        for (int k = 0; k < 6; ++k) {
+            const int source = first + k;
+            t.weights[std::size_t(k)] =
+                source >= 0 && source < sourceLength ? float(w[std::size_t(k)] / sum) : 0.0f;
+        }
+    }
+    return taps;
+}
+
+LanczosRows::LanczosRows(const QImage &linear, double scale)
 {
     const int sw = linear.width();
     const int sh = linear.height();
+    if (sw < 1 || sh < 1 || !(scale > 0))
+        return;
     const int ow = int(std::ceil(sw * scale - 1e-9));
     const int oh = int(std::ceil(sh * scale - 1e-9));
-    QImage out(ow, oh, floatFormat);
-    if (out.isNull() || sw < 1 || sh < 1)
-        return {};
     const std::vector<Taps> across = tapsFor(sw, ow, scale);
-    const std::vector<Taps> down = tapsFor(sh, oh, scale);
-
-    // Rows first into a float buffer, then columns.
-    Floats rows(std::size_t(ow) * sh * 4);
-    const ParallelRows::WritableRows<float> outRows(out);
+    m_down = tapsFor(sh, oh, scale);
+    m_across.resize(std::size_t(ow) * sh * 4);
     ParallelRows::forEachBand(sh, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             const float *src = pixels(linear, y);
-            float *dst = &rows[std::size_t(y) * ow * 4];
+            float *dst = &m_across[std::size_t(y) * ow * 4];
             for (int x = 0; x < ow; ++x) {
                 const Taps &t = across[std::size_t(x)];
                 std::array<float, 4> acc{};
@@ -232,136 +222,135 @@ QImage lanczosScaled(const QImage &linear, double scale)
             }
         }
     });
-    ParallelRows::forEachBand(oh, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            const Taps &t = down[std::size_t(y)];
-            float *dst = outRows[y];
-            // The first tap writes the row, sparing a pass that would only clear it.
-            bool written = false;
-            for (int k = 0; k < 6; ++k) {
-                const float wgt = t.weights[std::size_t(k)];
-                if (wgt == 0)
-                    continue;
-                const float *src = &rows[std::size_t(t.first + k) * ow * 4];
-                if (written) {
-                    for (int i = 0; i < ow * 4; ++i)
-                        dst[i] += wgt * src[i];
-                } else {
-                    for (int i = 0; i < ow * 4; ++i)
-                        dst[i] = wgt * src[i];
-                    written = true;
-                }
-            }
-            if (!written)
-                std::fill(dst, dst + std::ptrdiff_t(ow) * 4, 0.0f);
-            // Ringing may leave values outside the premultiplied range.
-            for (int x = 0; x < ow; ++x) {
-                float *p = dst + std::ptrdiff_t(x) * 4;
-                p[3] = std::clamp(p[3], 0.0f, 1.0f);
-                for (int c = 0; c < 3; ++c)
-                    p[c] = std::clamp(p[c], 0.0f, p[3]);
-            }
-        }
-    });
-    return out;
+    m_width = ow;
+    m_height = oh;
 }
 
-void gaussianBlur(Plane &plane, double sigma)
+void LanczosRows::row(int y, float *out) const
+{
+    const int count = m_width * 4;
+    const Taps &t = m_down[std::size_t(y)];
+    // The first tap writes the row, sparing a pass that would only clear it.
+    bool written = false;
+    for (int k = 0; k < 6; ++k) {
+        const float wgt = t.weights[std::size_t(k)];
+        if (wgt == 0)
+            continue;
+        const float *src = &m_across[std::size_t(t.first + k) * count];
+        if (written) {
+            for (int i = 0; i < count; ++i)
+                out[i] += wgt * src[i];
+        } else {
+            for (int i = 0; i < count; ++i)
+                out[i] = wgt * src[i];
+            written = true;
+        }
+    }
+    if (!written)
+        std::fill(out, out + count, 0.0f);
+    // Ringing may leave values outside the premultiplied range.
+    for (int x = 0; x < m_width; ++x) {
+        float *p = out + std::ptrdiff_t(x) * 4;
+        p[3] = std::clamp(p[3], 0.0f, 1.0f);
+        for (int c = 0; c < 3; ++c)
+            p[c] = std::clamp(p[c], 0.0f, p[3]);
+    }
+}
+
+void gaussianBlur(Plane &plane, double sigma, Floats &scratch)
 {
     if (!(sigma > 0))
         return;
-    Floats scratch(plane.values.size());
+    if (scratch.size() < plane.values.size())
+        scratch.resize(plane.values.size());
     for (int radius : boxRadii(sigma))
         boxBlur(plane, scratch, radius);
 }
 
-Plane alphaPlane(const QImage &linear)
+void gaussianBlur(Plane &plane, double sigma)
 {
-    Plane plane{linear.width(), linear.height(), {}};
-    plane.values.resize(std::size_t(plane.width) * plane.height);
-    ParallelRows::forEachBand(plane.height, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            const float *p = pixels(linear, y);
-            for (int x = 0; x < plane.width; ++x)
-                plane.values[std::size_t(y) * plane.width + x] = p[std::ptrdiff_t(x) * 4 + 3];
-        }
-    });
-    return plane;
+    Floats scratch;
+    gaussianBlur(plane, sigma, scratch);
 }
 
-void applyGrade(QImage &linear, const Grade &grade)
+void alphaAndLuminance(const LanczosRows &scaled, Plane &alpha, Plane &luminance)
 {
-    const int w = linear.width();
-    const int h = linear.height();
-    Plane detail{w, h, Floats(std::size_t(w) * h)};
-    Plane blurred{w, h, Floats(std::size_t(w) * h)};
+    const int w = scaled.width();
+    const int h = scaled.height();
+    for (Plane *plane : {&alpha, &luminance}) {
+        plane->width = w;
+        plane->height = h;
+        plane->values.resize(std::size_t(w) * h);
+    }
     ParallelRows::forEachBand(h, [&](int begin, int end) {
+        Floats row(std::size_t(w) * 4);
         for (int y = begin; y < end; ++y) {
-            const float *p = pixels(linear, y);
+            scaled.row(y, row.data());
+            const std::size_t first = std::size_t(y) * w;
             for (int x = 0; x < w; ++x) {
-                const std::size_t i = std::size_t(y) * w + x;
-                detail.values[i] = blurred.values[i] = luminance(p + std::ptrdiff_t(x) * 4);
+                const float *p = &row[std::size_t(x) * 4];
+                alpha.values[first + x] = p[3];
+                luminance.values[first + x] = StickerPixelPipeline::luminance(p);
             }
         }
     });
-    gaussianBlur(blurred, 1.69);
+}
 
+QImage gradedToSrgb8(const LanczosRows &scaled, const Plane &luminance,
+                     const Plane &blurredLuminance, const Plane &mask, const Grade &grade,
+                     float maximumComponent)
+{
+    const int w = scaled.width();
+    QImage out(w, scaled.height(), QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull())
+        return {};
     const float exposure = float(std::exp2(grade.exposureEV));
     const float sharpness = float(grade.sharpness);
     const float contrast = float(grade.contrast);
     const float saturation = float(grade.saturation);
     const float channelScale = float(grade.channelScale);
-    const ParallelRows::WritableRows<float> rows(linear);
-    ParallelRows::forEachBand(h, [&](int begin, int end) {
+    const auto level = [](float v) {
+        return int(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    const ParallelRows::WritableRows<QRgb> targets(out);
+    ParallelRows::forEachBand(scaled.height(), [&](int begin, int end) {
+        Floats row(std::size_t(w) * 4);
         for (int y = begin; y < end; ++y) {
-            float *p = rows[y];
+            scaled.row(y, row.data());
+            const std::size_t first = std::size_t(y) * w;
+            QRgb *target = targets[y];
+            float *p = row.data();
             for (int x = 0; x < w; ++x, p += 4) {
+                const std::size_t i = first + x;
                 const float a = p[3];
-                if (a <= 0)
+                if (a <= 0) {
+                    target[x] = 0;
                     continue;
-                const std::size_t i = std::size_t(y) * w + x;
-                const float lift = sharpness * (detail.values[i] - blurred.values[i]);
+                }
+                // The grade.
+                const float lift = sharpness * (luminance.values[i] - blurredLuminance.values[i]);
                 std::array<float, 3> c{};
                 for (int k = 0; k < 3; ++k)
                     c[std::size_t(k)] = std::max(p[k] + lift, 0.0f) / a * exposure;
-                const float luma = luminance(c.data());
+                const float luma = StickerPixelPipeline::luminance(c.data());
                 for (int k = 0; k < 3; ++k) {
                     float v = luma + (c[std::size_t(k)] - luma) * saturation;
                     v = (v - 0.5f) * contrast + 0.5f;
                     p[k] = std::max(v * channelScale, 0.0f) * a;
                 }
-            }
-        }
-    });
-}
-
-QImage maskedToSrgb8(const QImage &linear, const Plane &mask, float maximumComponent)
-{
-    QImage out(linear.size(), QImage::Format_ARGB32_Premultiplied);
-    if (out.isNull())
-        return {};
-    const int width = linear.width();
-    const ParallelRows::WritableRows<QRgb> targets(out);
-    const auto level = [](float v) {
-        return int(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-    };
-    ParallelRows::forEachBand(linear.height(), [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            const float *p = pixels(linear, y);
-            QRgb *target = targets[y];
-            for (int x = 0; x < width; ++x, p += 4) {
-                const float masked = p[3] * mask.values[std::size_t(y) * mask.width + x];
-                const float a = std::clamp(masked, 0.0f, 1.0f);
-                if (!(masked > 0) || !(a > 0)) {
+                // The mask, the clamp and the curve back to sRGB.
+                const float masked = a * mask.values[i];
+                const float kept = std::clamp(masked, 0.0f, 1.0f);
+                if (!(masked > 0) || !(kept > 0)) {
                     target[x] = 0;
                     continue;
                 }
                 std::array<int, 3> levels{};
-                for (int c = 0; c < 3; ++c) {
-                    const float clamped = std::min(p[c] / p[3], maximumComponent) * masked;
-                    levels[std::size_t(c)] = level(srgbFromLinear(clamped / a) * a);
+                for (int k = 0; k < 3; ++k) {
+                    const float clamped = std::min(p[k] / a, maximumComponent) * masked;
+                    levels[std::size_t(k)] = level(srgbFromLinear(clamped / kept) * kept);
                 }
-                target[x] = qRgba(levels[0], levels[1], levels[2], level(a));
+                target[x] = qRgba(levels[0], levels[1], levels[2], level(kept));
             }
         }
     });

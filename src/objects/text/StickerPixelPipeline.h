@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGui/QImage>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -36,14 +37,45 @@ struct Plane
 // 8-bit sRGB to linear float.
 QImage toLinear(const QImage &image);
 
-// Lanczos-3 resampling by a scale factor; the result covers the scaled extent rounded up.
-QImage lanczosScaled(const QImage &linear, double scale);
-// A Gaussian blur of a plane, approximated by three box passes each way.
-void gaussianBlur(Plane &plane, double sigma);
-Plane alphaPlane(const QImage &linear);
+// Lanczos-3 resampling by a scale factor, made a row at a time: the source's rows are scaled
+// across once, and each output row is summed down from them when asked, so the float image of
+// the whole result never exists. The result covers the scaled extent rounded up.
+class LanczosRows
+{
+public:
+    LanczosRows(const QImage &linear, double scale);
 
-// Luminance sharpening by unsharp masking (radius 1.69), then exposure, contrast and
-// saturation, then the colour matrix that scales red, green and blue.
+    bool isNull() const { return m_width < 1 || m_height < 1; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // Output row `y`, premultiplied and clamped to the premultiplied range: width × 4 floats.
+    void row(int y, float *out) const;
+
+private:
+    struct Taps
+    {
+        int first = 0;
+        std::array<float, 6> weights{};
+    };
+    static std::vector<Taps> tapsFor(int sourceLength, int outputLength, double scale);
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Taps> m_down;
+    Floats m_across; // the source rows scaled across, width × 4 floats each
+};
+
+// A Gaussian blur of a plane, approximated by three box passes each way; `scratch` is grown to
+// the plane's size and may be handed to the next blur.
+void gaussianBlur(Plane &plane, double sigma, Floats &scratch);
+void gaussianBlur(Plane &plane, double sigma);
+
+// The alpha and the luminance of every scaled row, in one pass.
+void alphaAndLuminance(const LanczosRows &scaled, Plane &alpha, Plane &luminance);
+
+// Luminance sharpening by unsharp masking (the luminance against its blur of radius 1.69),
+// then exposure, contrast and saturation, then the colour matrix that scales red, green and
+// blue.
 struct Grade
 {
     double sharpness = 0;
@@ -52,11 +84,12 @@ struct Grade
     double saturation = 1;
     double channelScale = 1;
 };
-void applyGrade(QImage &linear, const Grade &grade);
 
-// Keeps the image where the mask is (pixels scaled by the mask), clamps red, green and blue to
-// at most `maximumComponent` of the unpremultiplied colour, and returns it in 8-bit sRGB. One
-// pass does all three, as the float image is the largest buffer of a sticker.
-QImage maskedToSrgb8(const QImage &linear, const Plane &mask, float maximumComponent);
+// The scaled rows graded, kept where the mask is (pixels scaled by it), red, green and blue
+// clamped to at most `maximumComponent` of the unpremultiplied colour, in 8-bit sRGB. Each
+// band resamples its rows again rather than reading a float image of the whole.
+QImage gradedToSrgb8(const LanczosRows &scaled, const Plane &luminance,
+                     const Plane &blurredLuminance, const Plane &mask, const Grade &grade,
+                     float maximumComponent);
 
 } // namespace StickerPixelPipeline

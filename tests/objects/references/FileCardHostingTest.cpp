@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
+#include <QtCore/QSequentialAnimationGroup>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QMenu>
@@ -20,9 +21,13 @@ struct FileCardFixture : ReferenceCardFixture
         hosting.storedFile = [this](const QUuid &id, const QString &extension) {
             return folder.filePath(id.toString(QUuid::WithoutBraces) + u'.' + extension);
         };
+        // The note's look is known: cards show.
+        host().setForegroundHex(QStringLiteral("333333"));
         hosting.runDrag = [this](const FileCardHosting::DragOut &drag) {
             dragged = drag.data->urls();
             dragSource = drag.sourceNoteID;
+            dragImage = drag.pixmap.toImage();
+            hotSpot = drag.hotSpot;
             delete drag.data;
             ++drags;
         };
@@ -55,6 +60,8 @@ struct FileCardFixture : ReferenceCardFixture
     FileCardHosting::Slot &cards = hosting.slot();
     QList<QUrl> dragged;
     std::optional<QUuid> dragSource;
+    QImage dragImage;
+    QPoint hotSpot;
     int drags = 0;
 };
 
@@ -151,7 +158,7 @@ TEST(FileCardHostingTest, AMissingStoredFileMakesEveryFileOperationANoOp)
     for (const QString &item : {QStringLiteral("Open"), QStringLiteral("Show in File Manager"),
                                 QStringLiteral("Save As…")})
         triggerMenuItem(*f.card(id), item);
-    f.hosting.beginDragOut(*f.card(id), QPointF(70, 70));
+    f.hosting.beginDragOut(*f.card(id));
 
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     EXPECT_TRUE(f.launcher.opened.isEmpty());
@@ -312,4 +319,58 @@ TEST(FileCardHostingTest, ExtentsReachTheFarthestObject)
          {Case{2, 10, 0}, Case{-40, 10, 0}, Case{std::nan(""), 10, 0}, Case{2.5, 10, 1},
           Case{25, 10, 3}, Case{25, 0, 25}, Case{1e9, 10, 600}, Case{INFINITY, 10, 600}})
         EXPECT_EQ(FloatingObjectHost::blankLinesForGap(c.gap, c.lineHeight), c.lines) << c.gap;
+}
+
+TEST(FileCardHostingTest, CardsWaitForTheNotesLookAndThenAllAppear)
+{
+    FileCardFixture f;
+    f.host().setForegroundHex(std::nullopt);
+    const QUuid first = f.add(60, 60);
+    const QUuid second = f.add(200, 60);
+    EXPECT_FALSE(f.card(first));
+    EXPECT_FALSE(f.card(second));
+    EXPECT_EQ(f.cards.records().size(), 2) << "the records are there all along";
+
+    f.host().setForegroundHex(QStringLiteral("222222"));
+    ASSERT_TRUE(f.card(first));
+    ASSERT_TRUE(f.card(second));
+    EXPECT_EQ(f.card(second)->frame().origin, (Point{197, 57}));
+}
+
+// Two cards side by side leave in one image with the gap between them clear; the grabbed card's
+// centre is what the pointer holds, and every dragged card dips and comes back.
+TEST(FileCardHostingTest, DragOutShowsEveryCardWhereItLiesAndDipsThem)
+{
+    FileCardFixture f;
+    const QUuid leader = f.add(60, 60, QStringLiteral("One.pdf"));
+    const QUuid follower = f.add(200, 60, QStringLiteral("Two.pdf"));
+    f.view->extendFloatingMultiSelection(leader);
+    f.view->extendFloatingMultiSelection(follower);
+    QWidget *viewport = f.view->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(80, 80));
+    QTest::mouseMove(viewport, QPoint(100, 90));
+    QTest::mouseMove(viewport, QPoint(-300, 90));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(-300, 90));
+    ASSERT_EQ(f.drags, 1);
+
+    // Frames at x 57 and 197, each 66 x 81.
+    const double scale = f.dragImage.devicePixelRatio();
+    EXPECT_EQ(f.dragImage.size() / scale, QSize(206, 81));
+    EXPECT_EQ(f.hotSpot, QPoint(33, 41)) << "the centre, 33 by 40.5 in";
+    const auto alphaAt = [&](int x, int y) {
+        return qAlpha(f.dragImage.pixel(int(x * scale), int(y * scale)));
+    };
+    EXPECT_GT(alphaAt(33, 40), 0) << "the grabbed card";
+    EXPECT_GT(alphaAt(173, 40), 0) << "the other card";
+    EXPECT_EQ(alphaAt(106, 40), 0) << "nothing between them";
+
+    for (const QUuid &id : {leader, follower}) {
+        ReferenceCardView &card = *f.card(id);
+        auto *pulse = card.findChild<QSequentialAnimationGroup *>();
+        ASSERT_TRUE(pulse) << "every dragged card dips";
+        pulse->setCurrentTime(130);
+        EXPECT_DOUBLE_EQ(card.objectAlpha(), 0.45);
+        pulse->setCurrentTime(310);
+        EXPECT_DOUBLE_EQ(card.objectAlpha(), 1);
+    }
 }

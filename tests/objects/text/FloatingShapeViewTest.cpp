@@ -1,8 +1,13 @@
 #include "ShapeFixture.h"
+#include "editor/MirvoTitleField.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "platform/input/HapticFeedback.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtGui/QAccessible>
 #include <QtWidgets/QMenu>
+#include <chrono>
 #include <numbers>
 
 using std::numbers::pi;
@@ -209,4 +214,53 @@ TEST_F(FloatingShapeViewTest, OutlinesStayInsideTheBody)
     // Inside the stroke at the body's corner, nothing beyond the body's edge.
     EXPECT_GT(qAlpha(image.pixel((corner + QPointF(2, 2)).toPoint())), 200);
     EXPECT_EQ(qAlpha(image.pixel((corner - QPointF(2, 2)).toPoint())), 0);
+}
+
+TEST_F(FloatingShapeViewTest, APressRightAfterAPanelClosedActsOnNothing)
+{
+    using namespace FloatingObjectsProcessState;
+    const auto seconds = [this] {
+        return std::chrono::duration<double>(scheduler.clock().monotonicNow().time_since_epoch())
+            .count();
+    };
+    // The dismissal is process-wide: later tests must not start inside its grace.
+    const auto forget = qScopeGuard([] { notePanelDismissed(-1e9); });
+    const FloatingShape record = shape(80, 80);
+    FloatingShapeView *view = insert(record);
+    const QPoint centre = centreOf(*view);
+
+    notePanelDismissed(seconds());
+    scheduler.advanceSeconds(0.1);
+    drag(centre, centre + QPoint(40, 0));
+    endStep();
+    EXPECT_EQ(stored(record.id).x, 80) << "the dismissing click moves nothing";
+    EXPECT_FALSE(hosting->selectedFloatingShapeID());
+
+    scheduler.advanceSeconds(0.1);
+    drag(centre, centre + QPoint(40, 0));
+    endStep();
+    EXPECT_NEAR(stored(record.id).x, 120, 1);
+}
+
+TEST_F(FloatingShapeViewTest, TheTitleStripStaysAboveAShapeBeingHandled)
+{
+    textView->setEmbeddedTitleBand(true, 30);
+    textView->ensureEmbeddedTitleViews();
+    FloatingShapeView *view = insert(shape(80, 80));
+    const QObjectList &layers = textView->viewport()->children();
+    const QPoint centre = centreOf(*view);
+    press(centre);
+    EXPECT_GT(layers.indexOf(textView->embeddedTitleField()), layers.indexOf(view));
+    release(centre);
+}
+
+TEST_F(FloatingShapeViewTest, StickersAreImagesAndFiguresGroups)
+{
+    const FloatingShapeView *figure = insert(shape(40, 40));
+    const FloatingShapeView *sticker = insert(shape(200, 40, 96, 96, FloatingShapeKind::emoji));
+    const auto role = [](const FloatingShapeView *view) {
+        return QAccessible::queryAccessibleInterface(const_cast<FloatingShapeView *>(view))->role();
+    };
+    EXPECT_EQ(role(figure), QAccessible::Grouping);
+    EXPECT_EQ(role(sticker), QAccessible::Graphic);
 }

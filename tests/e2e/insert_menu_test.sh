@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The note panel's "Insert" menu, driven by the keyboard: a rectangle from "Insert Shape" and a
+# timer from "Insert Timer" reach notes.json, and are there after the program quits.
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
+e2e_setup "$1"
+
+shapes() { jq -r '.notes[0].floatingShapes // [] | map(.kind) | join(",")' "$(e2e_notes_file)"; }
+timers() { jq '.notes[0].floatingFocusTimers // [] | length' "$(e2e_notes_file)"; }
+# Each object's frame as "x y width height", one a line.
+frames()
+{
+    jq -r '.notes[0] | [(.floatingShapes // [])[], (.floatingFocusTimers // [])[]] |
+        .[] | "\(.x) \(.y) \(.width // .widthPoints // 240) \(.height // .heightPoints // 240)"' \
+        "$(e2e_notes_file)"
+}
+# A point of the note below its text that no object covers (with room around it).
+free_point()
+{
+    local px py
+    for px_py in "120 160" "120 420" "260 420" "260 160" "60 300"; do
+        read -r px py <<<"$px_py"
+        if frames | awk -v px="$px" -v py="$py" '
+            { if (px > $1 - 40 && px < $1 + $3 + 40 && py > $2 - 40 && py < $2 + $4 + 40) hit = 1 }
+            END { exit hit ? 1 : 0 }'; then
+            echo "$px $py"
+            return
+        fi
+    done
+}
+# The panel is the note's other window, titled with the program's name alone.
+panel_window()
+{
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$MIRVO_PID" --name Mirvo 2>/dev/null); do
+        [ "$(xdotool getwindowname "$w")" = Mirvo ] && echo "$w" && return
+    done
+}
+# Opens the panel below the text, clicks its "Insert" button and types the keys into the menu.
+insert_with_keys()
+{
+    local spot
+    spot=$(free_point)
+    [ -n "$spot" ] || e2e_fail "no free spot for a right click: $(frames | tr '\n' ';')"
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$note" $spot click 3
+    e2e_wait_for '[ -n "$(panel_window)" ]' || e2e_fail "no panel after the right click"
+    local panel
+    panel=$(panel_window)
+    eval "$(xdotool getwindowgeometry --shell "$panel")"
+    # Ten buttons of one height under a row of 20 px swatches, inside 6 px margins; "Insert" is
+    # the third from the bottom.
+    local button=$(((HEIGHT - 12 - 20) / 10))
+    xdotool mousemove --window "$panel" $((WIDTH / 2)) $((HEIGHT - 6 - 2 * button - button / 2)) click 1
+    sleep 0.5
+    xdotool key --delay 120 "$@"
+    e2e_wait_for '[ -z "$(panel_window)" ]' || e2e_fail "the panel stayed open after $*"
+}
+
+e2e_start_with_new_note
+
+# "Insert Shape" is the fifth item; its first figure is the rectangle.
+insert_with_keys Down Down Down Down Down Right Return
+e2e_wait_for '[ "$(shapes)" = rectangle ]' || e2e_fail "no rectangle saved: '$(shapes)'"
+
+insert_with_keys Down Return
+e2e_wait_for '[ "$(timers)" = 1 ]' || e2e_fail "no timer saved after Insert Timer"
+
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
+[ "$(shapes)" = rectangle ] || e2e_fail "after quitting the shapes are '$(shapes)'"
+[ "$(timers)" = 1 ] || e2e_fail "after quitting $(timers) timers"
+echo "PASS"

@@ -1,0 +1,185 @@
+#include "WindowsFixture.h"
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/links/LinkPreviewHosting.h"
+#include "windows/ContextMenuPanel.h"
+#include "windows/EmojiStickerPickerCoordinator.h"
+#include "windows/NoteInsertMenu.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The action at `path`, following submenus by their titles.
+QAction *actionAt(QMenu &menu, const QStringList &path)
+{
+    QMenu *level = &menu;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        QAction *found = nullptr;
+        for (QAction *action : level->actions())
+            if (action->text() == path[i])
+                found = action;
+        if (!found || i == path.size() - 1)
+            return found;
+        level = found->menu();
+        if (!level)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class NoteInsertMenuTest : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        record = note(QStringLiteral("host"), {100, 200, 330, 480});
+        seedNotes({record});
+        startManager();
+        menu.reset(NoteInsertMenu::make(*manager, record.id, nullptr));
+    }
+
+    MirvoTextView *textView() const
+    {
+        NoteWindow *noteWindow = manager->window(record.id);
+        return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    }
+
+    NoteRecord record;
+    std::unique_ptr<QMenu> menu;
+};
+
+TEST_F(NoteInsertMenuTest, EachInsertAddsItsObjectAsOneNamedUndoStep)
+{
+    using Count = qsizetype (*)(const NoteRecord &);
+    struct Case
+    {
+        QStringList path;
+        Count count;
+        QString undoName;
+    };
+    const QList<Case> cases{
+        {{u"Insert Timer"_s},
+         [](const NoteRecord &n) { return n.floatingFocusTimers.size(); },
+         u"Insert Timer"_s},
+        {{u"Insert Progress"_s},
+         [](const NoteRecord &n) { return n.floatingProgress.size(); },
+         u"Insert Progress"_s},
+        {{u"Insert Shortcut"_s},
+         [](const NoteRecord &n) { return n.floatingShortcuts.size(); },
+         u"Insert Shortcut"_s},
+        {{u"Insert Mind Map"_s},
+         [](const NoteRecord &n) { return n.floatingMindMaps.size(); },
+         u"Insert Mind Map"_s},
+        {{u"Insert Shape"_s, u"Ellipse"_s},
+         [](const NoteRecord &n) { return n.floatingShapes.size(); },
+         u"Insert Shape"_s},
+    };
+    NoteUndo &undo = *textView()->mirvoUndoManager();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.join(u" > ").toStdString());
+        QAction *action = actionAt(*menu, c.path);
+        ASSERT_TRUE(action);
+        const bool couldUndo = undo.canUndo();
+        action->trigger();
+        letTheUndoStepClose();
+        EXPECT_EQ(c.count(stored(record.id)), 1);
+        EXPECT_EQ(undo.undoActionName(), c.undoName);
+        undo.undo();
+        EXPECT_EQ(c.count(stored(record.id)), 0);
+        EXPECT_EQ(undo.canUndo(), couldUndo) << "one step, nothing else undone";
+    }
+}
+
+TEST_F(NoteInsertMenuTest, ShapesAreTheCatalogueFiguresAndStoreTheirKind)
+{
+    QAction *shapes = actionAt(*menu, {u"Insert Shape"_s});
+    ASSERT_TRUE(shapes && shapes->menu());
+    QStringList titles;
+    for (const QAction *action : shapes->menu()->actions())
+        titles.append(action->text());
+    EXPECT_EQ(titles, (QStringList{u"Rectangle"_s, u"Rounded Rectangle"_s, u"Ellipse"_s,
+                                   u"Triangle"_s, u"Diamond"_s, u"Arrow"_s}));
+    actionAt(*menu, {u"Insert Shape"_s, u"Diamond"_s})->trigger();
+    const QList<FloatingShape> stored = this->stored(record.id).floatingShapes;
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first().kind, FloatingShapeKind::diamond);
+}
+
+TEST_F(NoteInsertMenuTest, StickerInsertsWhatThePickerPicks)
+{
+    actionAt(*menu, {u"Insert Sticker"_s})->trigger();
+    EmojiStickerPickerCoordinator &picker = EmojiStickerPickerCoordinator::shared();
+    ASSERT_TRUE(picker.panel()) << "the picker opens for stickers";
+    picker.handlePick(u"x 😀"_s);
+    picker.close();
+    const QList<FloatingShape> shapes = stored(record.id).floatingShapes;
+    ASSERT_EQ(shapes.size(), 1);
+    EXPECT_EQ(shapes.first().kind, FloatingShapeKind::emoji);
+    EXPECT_EQ(shapes.first().text, u"😀"_s);
+    EXPECT_EQ(textView()->mirvoUndoManager()->undoActionName(), u"Insert Sticker"_s);
+}
+
+TEST_F(NoteInsertMenuTest, LinkAsksForAnAddressAndInsertsItsCard)
+{
+    LinkPreviewHosting *links = LinkPreviewHosting::of(textView()->floatingObjectHost());
+    ASSERT_TRUE(links);
+    QStringList asked;
+    // A loopback address the fetcher refuses: nothing leaves the machine.
+    links->askForAddress = [&](const QString &title, const std::optional<QString> &) {
+        asked.append(title);
+        return std::optional(QUrl(u"http://127.0.0.1:9/page"_s));
+    };
+    actionAt(*menu, {u"Insert Link…"_s})->trigger();
+    EXPECT_EQ(asked, QStringList{u"Insert Link"_s});
+    const QList<FloatingLinkPreview> cards = stored(record.id).floatingLinkPreviews;
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards.first().urlString, u"http://127.0.0.1:9/page"_s);
+    EXPECT_EQ(textView()->mirvoUndoManager()->undoActionName(), u"Insert Link"_s);
+}
+
+TEST_F(NoteInsertMenuTest, EmbedNoteOpensThePickerOfTheNote)
+{
+    actionAt(*menu, {u"Embed Note…"_s})->trigger();
+    QWidget *popup = QApplication::activePopupWidget();
+    ASSERT_TRUE(popup) << "the note picker shows";
+    popup->close();
+}
+
+TEST_F(NoteInsertMenuTest, AClosedNoteInsertsNothing)
+{
+    manager->closeNote(record.id, true, true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(manager->window(record.id));
+    actionAt(*menu, {u"Insert Timer"_s})->trigger();
+    actionAt(*menu, {u"Insert Shape"_s, u"Rectangle"_s})->trigger();
+    EXPECT_TRUE(stored(record.id).floatingFocusTimers.isEmpty());
+    EXPECT_TRUE(stored(record.id).floatingShapes.isEmpty());
+}
+
+TEST_F(NoteInsertMenuTest, TheContextPanelOffersTheMenuAndClosesOnAChoice)
+{
+    manager->showContextPanel(record.id, QPoint(120, 220));
+    const QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(record.id);
+    ASSERT_TRUE(panel);
+    QPushButton *insert = nullptr;
+    for (QPushButton *button : panel->findChildren<QPushButton *>())
+        if (button->text() == u"Insert"_s)
+            insert = button;
+    ASSERT_TRUE(insert && insert->menu());
+    QAction *timer = actionAt(*insert->menu(), {u"Insert Timer"_s});
+    ASSERT_TRUE(timer);
+    timer->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(panel);
+    EXPECT_EQ(stored(record.id).floatingFocusTimers.size(), 1);
+}
