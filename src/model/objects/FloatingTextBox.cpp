@@ -37,8 +37,9 @@ JsonResult<FloatingTextBox> Json<FloatingTextBox>::read(const QJsonValue &value)
     box.customColorHex = FloatingObjectColors::readCustomHex(*reader);
     box.id = identifier(*reader);
     box.text = reader->lenient<QString>("text", {});
-    box.hyperlinks = TextHyperlink::sanitized(
-        reader->lenientOptional<QList<TextHyperlink>>("hyperlinks"), box.text);
+    // A malformed link drops alone; the others survive the next save.
+    box.hyperlinks =
+        TextHyperlink::sanitized(reader->lenientList<TextHyperlink>("hyperlinks"), box.text);
     box.x = coordinate(*reader, "x");
     box.y = coordinate(*reader, "y");
     box.width = positiveSize(*reader, "width", 200);

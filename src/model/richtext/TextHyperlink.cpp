@@ -1,6 +1,6 @@
 #include "model/richtext/TextHyperlink.h"
 
-#include "model/appearance/ColorMath.h"
+#include "model/richtext/AttributedText.h"
 #include "model/values/TextCharacters.h"
 #include "model/values/ValueEquality.h"
 
@@ -54,6 +54,26 @@ TextHyperlink::sanitized(const std::optional<QList<TextHyperlink>> &links, const
     return kept;
 }
 
+void TextHyperlink::appendLinkRun(const std::optional<QString> &linkValue, qint64 location,
+                                  qint64 length, QList<TextHyperlink> &links)
+{
+    if (!linkValue || !QUrl(*linkValue, QUrl::StrictMode).isValid())
+        return;
+    // The target is kept as written: a rewritten form would change the record on every save.
+    links.append({location, length, *linkValue});
+}
+
+std::optional<QList<TextHyperlink>> TextHyperlink::collected(const AttributedText &text)
+{
+    QList<TextHyperlink> links;
+    for (const ValueRun &run : text.valueRuns(TextAttribute::Link)) {
+        const QString *value = std::get_if<QString>(&run.value);
+        appendLinkRun(value ? std::optional(*value) : std::nullopt, run.location, run.length,
+                      links);
+    }
+    return sanitized(links, text.text());
+}
+
 JsonResult<TextHyperlink> Json<TextHyperlink>::read(const QJsonValue &value)
 {
     auto reader = JsonObjectReader::from(value);
@@ -78,10 +98,4 @@ QJsonValue Json<TextHyperlink>::write(const TextHyperlink &value)
     writer.write("length", value.length);
     writer.write("destination", value.destination);
     return writer.take();
-}
-
-Rgb TextHyperlink::linkColor(const Rgb &background)
-{
-    static constexpr double readableRatio = 4.5;
-    return ColorMath::adjustedForContrast(Rgb{0, 0.4, 0.85, 1}, {background}, readableRatio);
 }

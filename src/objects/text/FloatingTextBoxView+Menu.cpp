@@ -83,8 +83,8 @@ std::unique_ptr<QMenu> FloatingTextBoxView::makeContextMenu(const QPointF &point
     if (m_host)
         m_host->selectFromView(*this, toggles);
     const QPointF inEditor = m_editor->viewport()->mapFrom(this, point);
-    if (const auto link = m_editor->hyperlinkAt(inEditor)) {
-        m_editor->appendHyperlinkItems(*m, *link);
+    if (const auto link = m_editor->hyperlinkAtPoint(inEditor)) {
+        m_editor->appendHyperlinkMenuItems(*m, link);
         m->addSeparator();
     }
     item(tr("Copy"), [this] { copyText(); });

@@ -1,5 +1,6 @@
 #include "objects/text/FloatingTextBoxView.h"
 
+#include "editor/NoteUndo.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/TextBoxHost.h"
@@ -50,6 +51,13 @@ FloatingTextBoxView::FloatingTextBoxView(const FloatingTextBox &record, TextBoxH
     m_editor->openLink = [this](const QString &link) {
         if (m_host)
             m_host->openLink(link);
+    };
+    m_editor->breakUndoCoalescing = [this] {
+        m_typingStepStarts = true;
+    };
+    m_editor->nameUndoAction = [this](const QString &name) {
+        if (NoteUndo *undo = m_host ? m_host->undoManager() : nullptr)
+            undo->setActionName(name);
     };
     m_editor->setTextWithLinks(record.text, record.hyperlinks);
     connect(m_editor, &QTextEdit::textChanged, this, &FloatingTextBoxView::editorTextChanged);
@@ -121,7 +129,7 @@ void FloatingTextBoxView::refreshEditorText()
 void FloatingTextBoxView::setTextColor(const QColor &color)
 {
     if (m_host)
-        m_editor->hyperlinkPaperColor = m_host->notePaperColor();
+        m_editor->setHyperlinkPaperColor(m_host->notePaperColor());
     if (color == m_textColor)
         return;
     m_textColor = color;

@@ -1,24 +1,87 @@
 #include "objects/text/ObjectHyperlinkTextView.h"
 
+#include "editor/MirvoTextView.h"
+#include "model/richtext/DocumentHyperlinks.h"
+#include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Rgb.h"
+#include "objects/text/HyperlinkPromptDialog.h"
 
-#include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
-#include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollBar>
 
 ObjectHyperlinkTextView::ObjectHyperlinkTextView(QWidget *parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
     // The note's history holds the typing; the editor keeps none of its own.
     setUndoRedoEnabled(false);
+    viewport()->setMouseTracking(true);
+    connect(document(), &QTextDocument::contentsChanged, this,
+            &ObjectHyperlinkTextView::refreshLinkOverlay);
+    refreshLinkTextAttributes();
 }
 
-QColor ObjectHyperlinkTextView::linkColor() const
+ObjectHyperlinkTextView::~ObjectHyperlinkTextView()
 {
-    const QColor paper = hyperlinkPaperColor.value_or(palette().color(QPalette::Base));
-    return TextHyperlink::linkColor(Rgb::fromQColor(paper)).toQColor();
+    if (m_prompt)
+        m_prompt->deleteLater();
+}
+
+void ObjectHyperlinkTextView::setHyperlinkPaperColor(const std::optional<QColor> &paper)
+{
+    m_paperColor = paper;
+    refreshLinkTextAttributes();
+}
+
+QColor ObjectHyperlinkTextView::effectivePaper() const
+{
+    if (m_paperColor)
+        return *m_paperColor;
+    for (const QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (const auto *note = qobject_cast<const MirvoTextView *>(ancestor)) {
+            if (const std::optional<QColor> paper = note->notePaperColor())
+                return *paper;
+        }
+    }
+    return QGuiApplication::palette().color(QPalette::Base);
+}
+
+void ObjectHyperlinkTextView::refreshLinkTextAttributes()
+{
+    const TextHyperlink::LinkAttributes attributes =
+        TextHyperlink::linkAttributes(Rgb::fromQColor(effectivePaper()), 1.0);
+    QTextCharFormat format;
+    format.setForeground(attributes.foreground.toQColor());
+    format.setFontUnderline(attributes.underlineStyle != 0);
+    if (format == m_linkFormat)
+        return;
+    m_linkFormat = format;
+    refreshLinkOverlay();
+}
+
+void ObjectHyperlinkTextView::refreshLinkOverlay()
+{
+    // Drawn over the text as selections are: the link colour never enters the text, its
+    // formats or the host's history.
+    QList<ExtraSelection> overlay;
+    for (const TextHyperlink &link : hyperlinks().value_or(QList<TextHyperlink>())) {
+        QTextCursor cursor(document());
+        cursor.setPosition(int(link.location));
+        cursor.setPosition(int(link.location + link.length), QTextCursor::KeepAnchor);
+        overlay.append({cursor, m_linkFormat});
+    }
+    setExtraSelections(overlay);
+}
+
+bool ObjectHyperlinkTextView::event(QEvent *event)
+{
+    const bool handled = QTextEdit::event(event);
+    // Placed in a note, the view finds the note's paper.
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        refreshLinkTextAttributes();
+    return handled;
 }
 
 void ObjectHyperlinkTextView::setTextWithLinks(const QString &text,
@@ -39,6 +102,7 @@ void ObjectHyperlinkTextView::setTextWithLinks(const QString &text,
     cursor.endEditBlock();
     if (m_textColor.isValid())
         applyStyle(m_font, m_textColor);
+    refreshLinkOverlay();
 }
 
 void ObjectHyperlinkTextView::applyStyle(const QFont &font, const QColor &textColor)
@@ -57,19 +121,6 @@ void ObjectHyperlinkTextView::applyStyle(const QFont &font, const QColor &textCo
     base.setForeground(textColor);
     base.setFontUnderline(false);
     cursor.mergeCharFormat(base);
-    QTextCharFormat link;
-    link.setForeground(linkColor());
-    link.setFontUnderline(true);
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.charFormat().isAnchor())
-                continue;
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(link);
-        }
-    }
     cursor.endEditBlock();
     QTextCharFormat typing = currentCharFormat();
     typing.setForeground(textColor);
@@ -79,43 +130,59 @@ void ObjectHyperlinkTextView::applyStyle(const QFont &font, const QColor &textCo
 
 QString ObjectHyperlinkTextView::plainText() const
 {
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text;
+    return TextDocumentBridge::plainText(*document());
 }
 
 std::optional<QList<TextHyperlink>> ObjectHyperlinkTextView::hyperlinks() const
 {
-    QList<TextHyperlink> links;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            if (!format.isAnchor() || format.anchorHref().isEmpty())
-                continue;
-            // Neighbouring fragments of one link are one run.
-            if (!links.isEmpty() && links.last().destination == format.anchorHref() &&
-                links.last().location + links.last().length == fragment.position()) {
-                links.last().length += fragment.length();
-                continue;
-            }
-            links.append({fragment.position(), fragment.length(), format.anchorHref()});
+    return DocumentHyperlinks::links(*document());
+}
+
+TextRange ObjectHyperlinkTextView::selectedRange() const
+{
+    const QTextCursor cursor = textCursor();
+    return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+}
+
+std::optional<CleanLinks::Hyperlink>
+ObjectHyperlinkTextView::hyperlinkAtPoint(const QPointF &viewportPoint) const
+{
+    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return DocumentHyperlinks::hyperlinkAtPoint(*document(), viewportPoint + scroll);
+}
+
+std::optional<Qt::CursorShape> ObjectHyperlinkTextView::cursorAt(const QPointF &viewportPoint) const
+{
+    if (!viewport()->rect().contains(viewportPoint.toPoint()) ||
+        viewport()->visibleRegion().isEmpty())
+        return std::nullopt;
+    if (hyperlinkAtPoint(viewportPoint))
+        return Qt::PointingHandCursor;
+    if (!isReadOnly() && (textInteractionFlags() & Qt::TextEditable))
+        return Qt::IBeamCursor;
+    return std::nullopt;
+}
+
+void ObjectHyperlinkTextView::mouseMoveEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseMoveEvent(event);
+    // After the base class, which sets its own cursor on every move.
+    if (const std::optional<Qt::CursorShape> shape = cursorAt(event->position()))
+        viewport()->setCursor(*shape);
+    else
+        viewport()->unsetCursor();
+}
+
+void ObjectHyperlinkTextView::mousePressEvent(QMouseEvent *event)
+{
+    // The first press of a double click opens the link too; the second selects the word.
+    if (event->button() == Qt::LeftButton) {
+        if (const auto link = hyperlinkAtPoint(event->position())) {
+            if (openLink)
+                openLink(link->url.toString(QUrl::FullyEncoded));
+            event->accept();
+            return;
         }
     }
-    return TextHyperlink::sanitized(links, plainText());
-}
-
-std::optional<QString> ObjectHyperlinkTextView::hyperlinkAt(const QPointF &viewportPoint) const
-{
-    const QString href = anchorAt(viewportPoint.toPoint());
-    return href.isEmpty() ? std::nullopt : std::optional(href);
-}
-
-void ObjectHyperlinkTextView::appendHyperlinkItems(QMenu &menu, const QString &destination)
-{
-    if (openLink)
-        menu.addAction(tr("Open Link"), &menu,
-                       [open = openLink, destination] { open(destination); });
-    menu.addAction(tr("Copy Link"), &menu,
-                   [destination] { QGuiApplication::clipboard()->setText(destination); });
+    QTextEdit::mousePressEvent(event);
 }

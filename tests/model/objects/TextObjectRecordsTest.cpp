@@ -79,7 +79,11 @@ TEST(TextObjectRecordsTest, TextBoxLinksAreCheckedAgainstItsText)
               {"location": 0, "length": 3, "destination": "https://a.b"},
               {"location": 4, "length": 3, "destination": "https://c.d"},
               {"location": 8, "length": 3}]})");
-    EXPECT_EQ(oneIncomplete.hyperlinks, std::nullopt) << "one broken link drops them all";
+    EXPECT_EQ(oneIncomplete.hyperlinks,
+              (QList<TextHyperlink>{{0, 3, "https://a.b"}, {4, 3, "https://c.d"}}))
+        << "the broken link drops alone";
+    EXPECT_EQ(decoded<FloatingTextBox>(R"({"text": "abc", "hyperlinks": "none"})").hyperlinks,
+              std::nullopt);
 
     const auto wrongText = decoded<FloatingTextBox>(R"({"text": 5, "title": "kept", "x": 3})");
     EXPECT_EQ(wrongText.text, QString());
