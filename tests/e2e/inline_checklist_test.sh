@@ -12,8 +12,9 @@ MIRVO_E2E_CHECKLIST_SEED_FOLDER="$(e2e_data_folder)" QT_QPA_PLATFORM=offscreen \
     "$EDITOR_TESTS" --gtest_filter='InlineChecklistSeeder.*' >"$E2E_ROOT/seed.log" 2>&1 ||
     e2e_fail "could not seed the note: $(cat "$E2E_ROOT/seed.log")"
 
-# One line per row of the checklist: "TOP BOTTOM CIRCLE_LEFT TEXT_LEFT", from the strong ink
-# of the rows below the title strip (the circle's ring, then after a gap the row's text).
+# One line per row of the checklist: "TOP BOTTOM CIRCLE_LEFT TEXT_LEFT", from the ink of its
+# rows (the circle's ring, then after a gap the row's text); the checklist's tint and outline
+# are too faint to count.
 checklist_rows()
 {
     xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"
@@ -32,9 +33,9 @@ def luma(x, y):
 columns = range(12, width - 40)
 paper = luma(width // 2, height - 30)
 def strong(x, y):
-    return abs(paper - luma(x, y)) > 100
+    return abs(paper - luma(x, y)) > 50
 rows, top = [], None
-for y in range(56, height - 20):
+for y in range(10, height - 20):
     ink = any(strong(x, y) for x in columns)
     if ink and top is None:
         top = y
