@@ -43,7 +43,8 @@ public:
     bool replaceChecklist(const InlineChecklist &checklist);
     // Pasted checklists join the list before their characters arrive, then `onChange`.
     void insertChecklists(const QList<InlineChecklist> &checklists);
-    // Told every list the user's changes make; the bridge stores it in the note.
+    // Told every list the user's changes make, as they are made; the bridge hands the last one
+    // of a turn to the note on the next turn.
     std::function<void(const QList<InlineChecklist> &)> onChange;
 
     // A new list: nothing when it equals the current one; otherwise every checklist is laid

@@ -128,7 +128,8 @@ void ChecklistInlineEditor::keyPressEvent(QKeyEvent *event)
 void ChecklistInlineEditor::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (m_removed)
+    // The field's own context menu takes the keys for a while; editing goes on after it.
+    if (m_removed || event->reason() == Qt::PopupFocusReason)
         return;
     // A menu or a click elsewhere: the text is saved once the focus has settled.
     if (!m_host) {
