@@ -23,6 +23,11 @@ public:
         : m_view(view), m_router(router), m_point(point)
     {}
 
+    std::optional<Qt::CursorShape> inlineChecklistCursor() override
+    {
+        return m_view.inlineChecklistCursor(m_point);
+    }
+
     // A tally whose count is being typed is left to its editor.
     std::optional<Qt::CursorShape> tallyCursor() override
     {

@@ -14,6 +14,7 @@ bool MirvoTextView::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonRelease:
             if (routeTitleMouseEvent(static_cast<QMouseEvent &>(*event)) ||
                 handleWindowDragEvent(static_cast<QMouseEvent &>(*event)) ||
+                routeInlineChecklistMouseEvent(static_cast<QMouseEvent &>(*event)) ||
                 routeInlineItemMouseEvent(static_cast<QMouseEvent &>(*event)))
                 return true;
             break;

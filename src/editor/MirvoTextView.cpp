@@ -197,13 +197,18 @@ void MirvoTextView::documentReplaced()
 void MirvoTextView::applyAttributeQuietly(const TextRange &range, TextAttribute key,
                                           const AttributeValue &value)
 {
+    restyleQuietly(
+        range, [key, &value](QTextCharFormat &format) { TextFormats::set(format, key, value); });
+}
+
+void MirvoTextView::restyleQuietly(const TextRange &range, const Restyle &restyle)
+{
     if (!isUsableRange(range))
         return;
     const ProgrammaticChange change(*this);
     QTextCursor cursor(document());
     cursor.beginEditBlock();
-    restyleRuns(cursor, range,
-                [key, &value](QTextCharFormat &format) { TextFormats::set(format, key, value); });
+    restyleRuns(cursor, range, restyle);
     cursor.endEditBlock();
 }
 

@@ -153,6 +153,9 @@ public:
     // Marks a range with an attribute as part of loading or restyling, not as an edit.
     void applyAttributeQuietly(const TextRange &range, TextAttribute key,
                                const AttributeValue &value);
+    // Restyles a range the same way: no content change, no step of its own.
+    void restyleQuietly(const TextRange &range,
+                        const std::function<void(QTextCharFormat &)> &restyle);
 
     // The handshake with the editor bridge.
     qint64 contentChangeStamp() const { return m_contentChangeStamp; }
@@ -441,6 +444,17 @@ public:
     NoteUndo *mirvoUndoManager();
     // The note's inline checklists (MirvoTextView+InlineChecklists.cpp), made on first use.
     ChecklistController &checklistController();
+    // A plain left click on a checklist ticks a circle, opens the editor on an item's text or
+    // starts a resize on the grip, and takes the click; elsewhere on a checklist it selects it
+    // and the click goes on. A click off every checklist ends the selection.
+    bool routeInlineChecklistMouseEvent(QMouseEvent &event);
+    // The cursor over a checklist: the I-beam on an item's text, the resize arrows on the
+    // grip, the arrow elsewhere on it; none off every checklist.
+    std::optional<Qt::CursorShape> inlineChecklistCursor(const QPointF &point) const;
+    // Right after a load: the checklist characters take the note's checklists in order and
+    // checklists whose characters were lost take the text's placeholders, when they match one
+    // for one.
+    void recoverInlineChecklistMarkers();
     // The records the controller holds; none before it is made.
     QList<InlineChecklist> inlineChecklists() const;
 
@@ -1191,4 +1205,6 @@ private:
     // The press of the current click went to an inline item: its release (and the double
     // click Qt sends after a second press) are the item's too.
     bool m_inlineItemPressed = false;
+    // The press of the current click went to an inline checklist: so does its release.
+    bool m_inlineChecklistPressed = false;
 };

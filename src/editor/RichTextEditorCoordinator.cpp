@@ -5,6 +5,7 @@
 #include "editor/MirvoScrollView.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
+#include "editor/inline/ChecklistController.h"
 #include "model/richtext/ListMarkerNormalization.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/NoteReferenceHosting.h"
@@ -92,6 +93,7 @@ void RichTextEditor::Coordinator::recoverInlineMarkers(MirvoTextView &view,
 {
     if (!std::exchange(m_needsInlineMarkerRecovery, false))
         return;
+    view.recoverInlineChecklistMarkers();
     EditorBridgeHooks::run(EditorBridgeHooks::shared().matchInlineMarkers, view, value);
 }
 
@@ -131,6 +133,7 @@ void RichTextEditor::Coordinator::textDidChange()
         view->applyRainbowPalette();
     if (!replaying) {
         pruneRatingsAndTallies(*view);
+        view->checklistController().syncWithText();
         EditorBridgeHooks::run(hooks.syncInlineItemsFromText, *view, m_parent);
     }
     EditorBridgeHooks::run(hooks.refreshTableToolbars, *view, m_parent);
@@ -228,6 +231,7 @@ bool RichTextEditor::Coordinator::flushNow()
 {
     if (m_textView)
         deliverRatingAndTallyChanges(*m_textView);
+    deliverInlineChecklistChange();
     if (m_pendingDelivery) {
         deliverPending();
         return !m_hasPersistenceLease;

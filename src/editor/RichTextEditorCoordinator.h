@@ -55,8 +55,11 @@ public:
     // Every kind's list into the view's host; an equal list (our own change coming back
     // through the store) does nothing.
     void applyFloatingObjects(MirvoTextView &view, const RichTextEditor &value);
-    // The note's inline checklists into the view's controller, and its changes back to the note.
+    // The note's inline checklists into the view's controller, and its changes back to the
+    // note on a later turn (the last list of a turn, once), even when the view is gone by then.
     void applyInlineChecklists(MirvoTextView &view, const RichTextEditor &value);
+    // A change still waiting for its turn goes to the note now.
+    void deliverInlineChecklistChange();
     // The note's feature switches and where inserted images go.
     void applySwitches(MirvoTextView &view, const RichTextEditor &value);
     // The embedded title strip, the last step of every application (+Title.cpp).
@@ -173,6 +176,7 @@ private:
     bool m_hasLoadedInitialContent = false;
     bool m_needsInlineMarkerRecovery = false;
     QList<InlineRating> m_adoptedRatings;
+    std::optional<QList<InlineChecklist>> m_pendingInlineChecklists;
     QList<InlineTally> m_adoptedTallies;
     bool m_hasSetInitialTypingAttributes = false;
     bool m_lastAppliedDefaultUnderline = false;

@@ -382,6 +382,8 @@ TEST_F(NoteEditorSurfaceTest, InlineChecklistsComeFromTheRecordAndTheirChangesSu
     InlineChecklist ticked = checklist;
     ticked.items = *InlineChecklist::toggledItems(checklist.items[1].id, checklist.items, false);
     ASSERT_TRUE(controller.replaceChecklist(ticked));
+    EXPECT_TRUE(updates.isEmpty()) << "reported on a later turn";
+    scheduler.runDue();
     EXPECT_EQ(updates.size(), 1) << "one change, one store update";
     EXPECT_EQ(record().inlineChecklists, QList<InlineChecklist>{ticked});
     EXPECT_EQ(view()->checklistController().checklists(), QList<InlineChecklist>{ticked})

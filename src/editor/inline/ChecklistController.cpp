@@ -2,10 +2,12 @@
 
 #include "editor/MirvoTextView.h"
 #include "editor/NoteDocumentLayout.h"
+#include "editor/NoteUndo.h"
+#include "editor/NoteUndoListRestore.h"
 #include "editor/TextFormats.h"
 #include "editor/inline/InlineChecklistHandler.h"
 #include "model/richtext/TextAttachment.h"
-#include "model/richtext/TextDocumentBridge.h"
+#include "model/values/Identifier.h"
 
 #include <QtGui/QTextDocument>
 
@@ -54,15 +56,12 @@ const InlineChecklist *ChecklistController::checklist(const QUuid &id) const
 
 bool ChecklistController::replaceChecklist(const InlineChecklist &changed)
 {
-    const auto found = std::ranges::find(m_checklists, changed.id, &InlineChecklist::id);
-    if (found == m_checklists.end())
+    QList<InlineChecklist> list = m_checklists;
+    const auto found = std::ranges::find(list, changed.id, &InlineChecklist::id);
+    if (found == list.end())
         return false;
-    if (*found == changed)
-        return true;
     *found = changed;
-    redisplay(changed.id);
-    if (onChange)
-        onChange(m_checklists);
+    applyChecklists(list, false);
     return true;
 }
 
@@ -75,12 +74,55 @@ void ChecklistController::insertChecklists(const QList<InlineChecklist> &checkli
         onChange(m_checklists);
 }
 
+void ChecklistController::applyChecklists(const QList<InlineChecklist> &checklists,
+                                          bool registerUndo, const QString &actionName)
+{
+    if (checklists == m_checklists)
+        return;
+    QList<InlineChecklist> previous = std::exchange(m_checklists, checklists);
+    invalidateAllLayouts();
+    if (onChange)
+        onChange(m_checklists);
+    if (!registerUndo)
+        return;
+    NoteUndo *history = m_view.mirvoUndoManager();
+    history->registerChange(std::make_unique<NoteUndoListRestore<QList<InlineChecklist>>>(
+        &m_context, std::move(previous), [this] { return m_checklists; },
+        [this](const QList<InlineChecklist> &restored) { applyChecklists(restored, false); }));
+    if (!actionName.isEmpty() && !history->isUndoing() && !history->isRedoing())
+        history->setActionName(actionName);
+}
+
+void ChecklistController::registerUndoSnapshot(const QList<InlineChecklist> &earlier,
+                                               const QString &actionName)
+{
+    if (earlier == m_checklists)
+        return;
+    NoteUndo *history = m_view.mirvoUndoManager();
+    history->registerChange(std::make_unique<NoteUndoListRestore<QList<InlineChecklist>>>(
+        &m_context, earlier, [this] { return m_checklists; },
+        [this](const QList<InlineChecklist> &restored) { applyChecklists(restored, false); }));
+    history->setActionName(actionName);
+}
+
 void ChecklistController::setSelectedID(const std::optional<QUuid> &id)
 {
     if (id == m_selectedID)
         return;
-    const std::optional<QUuid> previous = std::exchange(m_selectedID, id);
-    for (const std::optional<QUuid> &affected : {previous, id}) {
+    m_selectedID = id;
+    // The grip and the outline of every marker follow the selection.
+    for (const Character &character : markerCharacters(false))
+        m_view.document()->markContentsDirty(int(character.position), 1);
+}
+
+void ChecklistController::setEditingItem(const std::optional<QUuid> &checklistID,
+                                         const std::optional<QUuid> &itemID)
+{
+    if (checklistID == m_editingChecklistID && itemID == m_editingItemID)
+        return;
+    const std::optional<QUuid> previous = std::exchange(m_editingChecklistID, checklistID);
+    m_editingItemID = itemID;
+    for (const std::optional<QUuid> &affected : {previous, checklistID}) {
         if (affected)
             redisplay(*affected);
     }
@@ -122,30 +164,42 @@ std::optional<QUuid> ChecklistController::checklistID(const QTextFormat &format)
 {
     if (format.objectType() != AttachmentKinds::objectType(AttachmentKind::Checklist))
         return std::nullopt;
-    const QUuid id = QUuid::fromString(
-        TextFormats::text(format, TextAttribute::ChecklistId).value_or(QString()));
-    return id.isNull() ? std::nullopt : std::optional(id);
+    const std::optional<QString> text = TextFormats::text(format, TextAttribute::ChecklistId);
+    return text ? Identifier::parse(*text) : std::nullopt;
+}
+
+QList<ChecklistController::Character>
+ChecklistController::markerCharacters(bool includeUnbound) const
+{
+    QList<Character> found;
+    const QTextDocument &document = *m_view.document();
+    const int type = AttachmentKinds::objectType(AttachmentKind::Checklist);
+    if (!TextFormats::mayHoldCharFormat(document, [type](const QTextCharFormat &format) {
+            return format.objectType() == type ||
+                   TextFormats::has(format, TextAttribute::ChecklistId);
+        }))
+        return found;
+    // The view keeps its text until the next edit, so finding the object characters costs a
+    // scan of the text and one format lookup for each.
+    const QString text = m_view.string();
+    for (qsizetype at = text.indexOf(QChar::ObjectReplacementCharacter); at >= 0;
+         at = text.indexOf(QChar::ObjectReplacementCharacter, at + 1)) {
+        const QTextCharFormat format = TextFormats::formatAt(document, at);
+        if (format.objectType() == type)
+            found.append(Character{at, checklistID(format)});
+        else if (includeUnbound && TextFormats::has(format, TextAttribute::ChecklistId))
+            found.append(Character{at, std::nullopt});
+    }
+    return found;
 }
 
 QList<qsizetype> ChecklistController::characterPositions(const QUuid &id) const
 {
     QList<qsizetype> positions;
-    const QTextDocument &document = *m_view.document();
-    const int type = AttachmentKinds::objectType(AttachmentKind::Checklist);
-    if (!TextFormats::mayHoldCharFormat(document, [type](const QTextCharFormat &format) {
-            return format.objectType() == type;
-        }))
-        return positions;
-    const QString text = m_view.string();
-    TextFormats::forEachRun(document, TextRange{0, TextDocumentBridge::length(document)},
-                            [&](const TextRange &piece, const QTextCharFormat &format) {
-                                if (checklistID(format) != id)
-                                    return;
-                                for (qsizetype at = piece.location; at < piece.end(); ++at) {
-                                    if (text.at(at) == QChar::ObjectReplacementCharacter)
-                                        positions.append(at);
-                                }
-                            });
+    for (const Character &character : markerCharacters(false)) {
+        if (character.id == id)
+            positions.append(character.position);
+    }
     return positions;
 }
 
@@ -154,4 +208,11 @@ void ChecklistController::redisplay(const QUuid &id)
     QTextDocument *document = m_view.document();
     for (const qsizetype position : characterPositions(id))
         document->markContentsDirty(int(position), 1);
+}
+
+void ChecklistController::invalidateAllLayouts()
+{
+    m_layouts.clear();
+    for (const Character &character : markerCharacters(false))
+        m_view.document()->markContentsDirty(int(character.position), 1);
 }

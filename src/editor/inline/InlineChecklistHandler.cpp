@@ -155,8 +155,10 @@ void InlineChecklistHandler::drawObject(QPainter *painter, const QRectF &rect, Q
             continue;
         drawChecklistCircle(*painter, row.circleRect.translated(rect.topLeft()), item->isChecked,
                             palette);
-        drawChecklistRowText(*painter, row.textRect.translated(rect.topLeft()), *item, font,
-                             palette);
+        // The item editor shows the text being typed in its place.
+        if (m_controller.editingItemID() != row.itemID)
+            drawChecklistRowText(*painter, row.textRect.translated(rect.topLeft()), *item, font,
+                                 palette);
     }
     if (selected)
         drawChecklistResizeGrip(*painter, rect, palette);
