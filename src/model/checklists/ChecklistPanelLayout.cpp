@@ -34,6 +34,11 @@ struct RowContext
     double disclosureSide = 0;
     double disclosureX = 0;
     QFont subtaskFont;
+    // Measured once per layout, not per row.
+    TextMeasurer::Metrics rowMetrics;
+    TextMeasurer::Metrics subtaskMetrics;
+    QFont subtitleFont;
+    QFont subtaskSubtitleFont;
 };
 
 struct RowText
@@ -87,7 +92,7 @@ double layOutRow(const RowContext &context, const InlineChecklistItem &item, boo
     const double width = context.panelWidth;
     const bool isSubtask = item.indent > 0;
     const QFont &font = isSubtask ? context.subtaskFont : context.input.rowFont;
-    const TextMeasurer::Metrics metrics = context.measurer.metrics(font);
+    const TextMeasurer::Metrics &metrics = isSubtask ? context.subtaskMetrics : context.rowMetrics;
     const double lineHeight = metrics.lineHeight();
     const double rowScale = isSubtask ? 0.82 : 1;
     const double indentOffset = isSubtask ? 28 * scale : 0;
@@ -121,7 +126,7 @@ double layOutRow(const RowContext &context, const InlineChecklistItem &item, boo
     const double right = hasReminder ? badgeX : minusX;
     const RowText text = textColumn(context, textX, right, 8 * scale, hasSubtasks, 12 * scale);
 
-    const QFont subtitleFont = Fonts::system(std::max((isSubtask ? 0.92 : 1) * scale * 11.5, 9.0));
+    const QFont &subtitleFont = isSubtask ? context.subtaskSubtitleFont : context.subtitleFont;
     const double subtitleLineHeight = context.measurer.metrics(subtitleFont).lineHeight();
     const double subtitleHeight =
         textHeight(context, item.progressLabel(), subtitleFont, text.width, subtitleLineHeight);
@@ -176,18 +181,23 @@ ChecklistPanelLayout ChecklistPanelLayout::compute(const Input &input, const Tex
 
     const QFont countFont = Fonts::system(std::max(10 * scale, 9.0), QFont::Medium);
     const double disclosureSide = std::min(std::max(margin - 4, 12.0), 20.0);
-    const RowContext context{
-        input,
-        measurer,
-        width,
-        std::max(rowMetrics.capHeight, 11.0) + 13,
-        margin,
-        input.rowDensity * scale * 14,
-        std::max(44 * scale, 42.0),
-        measurer.metrics(countFont).lineHeight(),
-        disclosureSide,
-        std::max(margin - disclosureSide - 2, 1.0),
-        Fonts::sized(input.rowFont, std::max(pointSize(input.rowFont) * 0.92, 8.0))};
+    const QFont subtaskFont =
+        Fonts::sized(input.rowFont, std::max(pointSize(input.rowFont) * 0.92, 8.0));
+    const RowContext context{input,
+                             measurer,
+                             width,
+                             std::max(rowMetrics.capHeight, 11.0) + 13,
+                             margin,
+                             input.rowDensity * scale * 14,
+                             std::max(44 * scale, 42.0),
+                             measurer.metrics(countFont).lineHeight(),
+                             disclosureSide,
+                             std::max(margin - disclosureSide - 2, 1.0),
+                             subtaskFont,
+                             rowMetrics,
+                             measurer.metrics(subtaskFont),
+                             Fonts::system(std::max(scale * 11.5, 9.0)),
+                             Fonts::system(std::max(0.92 * scale * 11.5, 9.0))};
 
     const QList<InlineChecklistItem> items = InlineChecklist::normalizedIndents(input.items);
     QHash<QUuid, qsizetype> indexOf;
