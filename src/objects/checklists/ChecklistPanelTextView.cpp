@@ -289,7 +289,10 @@ void ChecklistPanelTextView::insertFromMimeData(const QMimeData *source)
 void ChecklistPanelTextView::focusOutEvent(QFocusEvent *event)
 {
     QTextEdit::focusOutEvent(event);
-    if (!m_isCurrentlyEditing || event->reason() == Qt::PopupFocusReason)
+    // A menu over the view, or another window coming to the front, leaves the edit open: the
+    // view still holds its window's focus.
+    if (!m_isCurrentlyEditing || event->reason() == Qt::PopupFocusReason ||
+        event->reason() == Qt::ActiveWindowFocusReason)
         return;
     QTimer::singleShot(0, this, [this] {
         if (m_isCurrentlyEditing && !hasFocus())

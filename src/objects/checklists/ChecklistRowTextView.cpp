@@ -109,7 +109,8 @@ bool ChecklistRowTextView::handleCommandKey(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return modifiers == Qt::NoModifier && handleReturn();
+        // A row holds no typed line breaks.
+        return handleReturn();
     case Qt::Key_Tab:
         return modifiers == Qt::NoModifier && handleTab();
     case Qt::Key_Backtab:

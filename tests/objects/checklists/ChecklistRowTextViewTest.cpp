@@ -290,3 +290,20 @@ TEST(ChecklistRowTextViewTest, AGonePanelLeavesAnInertRow)
     QTest::keyClick(row, Qt::Key_Return);
     EXPECT_FALSE(row->isCurrentlyEditing()) << "Return only stops editing";
 }
+
+TEST(ChecklistRowTextViewTest, LosingTheFocusCommitsOnceOnTheNextTurn)
+{
+    PanelInNote fixture;
+    FakeChecklistPanel &panel = *fixture.panel;
+    panel.setItems({u"a"_qs});
+    ChecklistRowTextView &row = panel.row(0);
+    row.beginEditing();
+    ASSERT_TRUE(row.hasFocus());
+    QTest::keyClicks(&row, u"b"_qs);
+
+    fixture.note->setFocus();
+    EXPECT_TRUE(row.isCurrentlyEditing());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(row.isCurrentlyEditing());
+    EXPECT_EQ(panel.calls.filter(u"commit:"_qs), QStringList{u"commit:ab"_qs});
+}
