@@ -9,13 +9,13 @@
 
 namespace {
 
-void enter(QWidget &widget)
+void sendEnter(QWidget &widget)
 {
     QEnterEvent event(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(&widget, &event);
 }
 
-void leave(QWidget &widget)
+void sendLeave(QWidget &widget)
 {
     QEvent event(QEvent::Leave);
     QCoreApplication::sendEvent(&widget, &event);
@@ -41,15 +41,15 @@ TEST_F(CursorOnHoverTest, EachEntryPushesOnceAndEachLeavingPopsOnlyWhatItPushed)
     QWidget widget;
     CursorOnHover &hover = CursorOnHover::install(widget, Qt::PointingHandCursor);
 
-    leave(widget);
+    sendLeave(widget);
     EXPECT_EQ(CursorStack::pushCount(), 0) << "leaving without entering pops nothing";
-    enter(widget);
-    enter(widget);
+    sendEnter(widget);
+    sendEnter(widget);
     EXPECT_EQ(CursorStack::pushCount(), 1);
     EXPECT_TRUE(hover.didPushCursor());
     EXPECT_EQ(shownShape(), Qt::PointingHandCursor);
-    leave(widget);
-    leave(widget);
+    sendLeave(widget);
+    sendLeave(widget);
     EXPECT_EQ(CursorStack::pushCount(), 0);
 }
 
@@ -57,17 +57,17 @@ TEST_F(CursorOnHoverTest, AChangedCursorShowsAtOnceInsideAndAtTheNextEntryOutsid
 {
     QWidget widget;
     CursorOnHover &hover = CursorOnHover::install(widget, Qt::PointingHandCursor);
-    enter(widget);
+    sendEnter(widget);
     CursorOnHover::install(widget, Qt::ArrowCursor);
     EXPECT_EQ(CursorStack::pushCount(), 1);
     EXPECT_EQ(shownShape(), Qt::ArrowCursor);
-    leave(widget);
+    sendLeave(widget);
 
     hover.setCursor(Qt::SizeHorCursor);
     EXPECT_EQ(CursorStack::pushCount(), 0);
-    enter(widget);
+    sendEnter(widget);
     EXPECT_EQ(shownShape(), Qt::SizeHorCursor);
-    leave(widget);
+    sendLeave(widget);
 }
 
 TEST_F(CursorOnHoverTest, AWidgetThatGoesWhileHoveredLeavesTheStackAsItFoundIt)
@@ -75,13 +75,13 @@ TEST_F(CursorOnHoverTest, AWidgetThatGoesWhileHoveredLeavesTheStackAsItFoundIt)
     auto hidden = std::make_unique<QWidget>();
     CursorOnHover::install(*hidden, Qt::PointingHandCursor);
     hidden->show();
-    enter(*hidden);
+    sendEnter(*hidden);
     hidden->hide();
     EXPECT_EQ(CursorStack::pushCount(), 0);
 
     auto removed = std::make_unique<QWidget>();
     CursorOnHover::install(*removed, Qt::PointingHandCursor);
-    enter(*removed);
+    sendEnter(*removed);
     removed.reset();
     EXPECT_EQ(CursorStack::pushCount(), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

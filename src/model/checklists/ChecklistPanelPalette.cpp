@@ -8,7 +8,7 @@
 
 namespace {
 
-const Rgb white{1, 1, 1, 1};
+const Rgb whitePaper{1, 1, 1, 1};
 
 // The theme colours a panel that follows its note takes; the accent for all without one.
 struct ThemeColors
@@ -49,7 +49,7 @@ ChecklistPanelPalette ChecklistPanelPalette::make(const Rgb &accent,
                                                   const std::optional<Rgb> &paper,
                                                   const std::optional<StickyColor> &noteColor)
 {
-    const Rgb paperColor = paper.value_or(white);
+    const Rgb paperColor = paper.value_or(whitePaper);
     const ThemeColors theme = themeColors(accent, noteColor);
     // The theme ink only shapes the surface; text always starts from the accent.
     const EmbeddedObjectSurface surface = EmbeddedObjectSurface::forTint(theme.ink, paper);

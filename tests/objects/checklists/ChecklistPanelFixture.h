@@ -8,6 +8,7 @@
 #include "platform/desktop/Fonts.h"
 
 #include <QtCore/QHash>
+#include <QtGui/QTextCursor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 #include <memory>
@@ -193,6 +194,14 @@ private:
     QHash<QUuid, ChecklistRowTextView *> m_rows;
     ChecklistTitleTextView *m_title = nullptr;
 };
+
+// The colour of the character at the position.
+inline QColor foregroundAt(const ChecklistPanelTextView &view, int position)
+{
+    QTextCursor cursor(view.document());
+    cursor.setPosition(position + 1);
+    return cursor.charFormat().foreground().color();
+}
 
 // A shown note with a panel in it, so the text views can take and give back the focus.
 struct PanelInNote

@@ -12,13 +12,6 @@
 
 namespace {
 
-QColor colorAt(const ChecklistPanelTextView &view, int position)
-{
-    QTextCursor cursor(view.document());
-    cursor.setPosition(position + 1);
-    return cursor.charFormat().foreground().color();
-}
-
 QTextCharFormat formatAt(const ChecklistPanelTextView &view, int position)
 {
     QTextCursor cursor(view.document());
@@ -51,18 +44,18 @@ TEST(ChecklistRowTextViewTest, ARainbowColoursGraphemesAndGivesTheCaretTheMiddle
     const QList<QColor> rainbow{Qt::red, Qt::green, Qt::blue};
     restyle(row, u"a b"_qs, false, rainbow);
 
-    EXPECT_EQ(colorAt(row, 0), QColor(Qt::red));
-    EXPECT_EQ(colorAt(row, 1), QColor(Qt::green)) << "white space takes a colour";
-    EXPECT_EQ(colorAt(row, 2), QColor(Qt::green)) << "but uses none";
+    EXPECT_EQ(foregroundAt(row, 0), QColor(Qt::red));
+    EXPECT_EQ(foregroundAt(row, 1), QColor(Qt::green)) << "white space takes a colour";
+    EXPECT_EQ(foregroundAt(row, 2), QColor(Qt::green)) << "but uses none";
     EXPECT_EQ(row.caretColor(), QColor(Qt::green));
 
     // Typed text takes its colours too, an emoji one for all its code units.
     row.beginEditing();
     type(row, u"😀c"_qs);
     EXPECT_EQ(row.currentText(), u"a b😀c"_qs);
-    EXPECT_EQ(colorAt(row, 3), QColor(Qt::blue));
-    EXPECT_EQ(colorAt(row, 4), QColor(Qt::blue));
-    EXPECT_EQ(colorAt(row, 5), QColor(Qt::red));
+    EXPECT_EQ(foregroundAt(row, 3), QColor(Qt::blue));
+    EXPECT_EQ(foregroundAt(row, 4), QColor(Qt::blue));
+    EXPECT_EQ(foregroundAt(row, 5), QColor(Qt::red));
 }
 
 TEST(ChecklistRowTextViewTest, TheFiveHundredAndFirstGraphemeIsRefusedWithABeep)

@@ -10,13 +10,6 @@ void restyle(ChecklistTitleTextView &title, const QString &text)
     title.applyStyle(text, Fonts::system(16), FakeChecklistPanel::palette(), std::nullopt, 1);
 }
 
-QColor colorAt(const ChecklistPanelTextView &view, int position)
-{
-    QTextCursor cursor(view.document());
-    cursor.setPosition(position + 1);
-    return cursor.charFormat().foreground().color();
-}
-
 } // namespace
 
 TEST(ChecklistTitleTextViewTest, AnEmptyTitleShowsItsPlaceholderUntilEditingBegins)
@@ -25,13 +18,13 @@ TEST(ChecklistTitleTextViewTest, AnEmptyTitleShowsItsPlaceholderUntilEditingBegi
     ChecklistTitleTextView &title = fixture.panel->title();
     restyle(title, QString());
     EXPECT_EQ(title.currentText(), u"Untitled checklist"_qs);
-    EXPECT_EQ(colorAt(title, 0), FakeChecklistPanel::palette().placeholderText.toQColor());
+    EXPECT_EQ(foregroundAt(title, 0), FakeChecklistPanel::palette().placeholderText.toQColor());
 
     title.beginEditing();
     EXPECT_EQ(title.currentText(), QString());
     EXPECT_EQ(title.textCursor().position(), 0);
     QTest::keyClicks(&title, u"Trip"_qs);
-    EXPECT_EQ(colorAt(title, 0), FakeChecklistPanel::palette().titleText.toQColor());
+    EXPECT_EQ(foregroundAt(title, 0), FakeChecklistPanel::palette().titleText.toQColor());
 
     QTest::keyClick(&title, Qt::Key_Escape);
     EXPECT_FALSE(title.isCurrentlyEditing());
