@@ -27,14 +27,15 @@ Qt::CursorShape shownShape()
     return cursor ? cursor->shape() : Qt::BlankCursor;
 }
 
+} // namespace
+
+// Each test starts and ends with nothing pushed.
 class CursorOnHoverTest : public ::testing::Test
 {
 protected:
     void SetUp() override { CursorStack::clearStalePushes(); }
     void TearDown() override { CursorStack::clearStalePushes(); }
 };
-
-} // namespace
 
 TEST_F(CursorOnHoverTest, EachEntryPushesOnceAndEachLeavingPopsOnlyWhatItPushed)
 {
