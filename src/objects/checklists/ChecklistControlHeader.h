@@ -1,0 +1,41 @@
+#pragma once
+
+#include "objects/checklists/ChecklistEditorGlyphs.h"
+
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class ChecklistEditorButton;
+
+// The header row of the checklist progress editors: a tinted symbol on its round backdrop, the
+// title and a close button, over a hairline. A title too long for the row first shrinks to
+// 78 % of its size and is then cut with an ellipsis.
+class ChecklistControlHeader final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr double titlePoints = 14;
+    static constexpr double minimumTitleScale = 0.78;
+
+    ChecklistControlHeader(const QString &title, ChecklistGlyph symbol, const QColor &tint,
+                           std::function<void()> onClose, QWidget *parent = nullptr);
+
+    ChecklistEditorButton &closeButton() const { return *m_closeButton; }
+    // The title as drawn at the present width: its size in points and its text.
+    std::pair<double, QString> fittedTitle() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QRectF titleRect() const;
+
+    QString m_title;
+    ChecklistGlyph m_symbol;
+    QColor m_tint;
+    ChecklistEditorButton *m_closeButton;
+};
