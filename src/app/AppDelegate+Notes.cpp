@@ -90,7 +90,7 @@ void AppDelegate::startNotes()
     shell.recentlyDeleted = m_recentlyDeleted.get();
     shell.startSchedulers = [self] {
         if (self)
-            self->startCountdowns();
+            self->startFinishSchedulers();
     };
     shell.networkCacheFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u"/Mirvo/network";

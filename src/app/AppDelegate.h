@@ -10,9 +10,11 @@
 #include <memory>
 
 class AlertPresenter;
+class ClockChangeMonitor;
 class CountdownFinishScheduler;
 class DesktopNotifications;
 class FlushParticipant;
+class FocusTimerFinishScheduler;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
@@ -25,6 +27,7 @@ class NoteStore;
 class RecentlyDeletedStore;
 class RecentlyDeletedStoreLink;
 class SharedNoteBundleImporter;
+class SystemSleepMonitor;
 class NoteWindowManager;
 class StatusMenuSource;
 class StatusItem;
@@ -47,7 +50,7 @@ public:
         QString data;    // the notes store's folder; the instance lock sits beside it
         QString runtime; // the private temporary root; holds the hand-off socket
         QString dataForDisplay;
-        QString state; // $XDG_STATE_HOME/Mirvo: logs, quit records, emergency copies
+        QString state;          // $XDG_STATE_HOME/Mirvo: logs, quit records, emergency copies
         QString largeTemporary; // the private root of large temporaries, on disk
     };
 
@@ -119,7 +122,8 @@ private:
     // After a data import: frees the listener and the lock for a new copy, starts it and ends
     // this one with nothing more written (saving is suspended by then).
     void relaunch();
-    void startCountdowns();
+    // The countdown and focus-timer finish schedulers, over one set of wake and clock monitors.
+    void startFinishSchedulers();
     void installLocalKeyMonitor();
     void startEarlyServices();
     void scheduleLaunchFollowUps();
@@ -159,7 +163,10 @@ private:
     std::unique_ptr<StatusMenuSource> m_statusMenuSource;    // uses m_windowManager
     std::unique_ptr<WindowCommandKeys> m_windowKeys;         // uses m_statusMenuSource
     std::unique_ptr<DesktopNotifications> m_notifications;
-    std::unique_ptr<CountdownFinishScheduler> m_countdowns; // uses the three above
+    std::unique_ptr<SystemSleepMonitor> m_sleepMonitor;
+    std::unique_ptr<ClockChangeMonitor> m_clockChanges;
+    std::unique_ptr<CountdownFinishScheduler> m_countdowns;          // uses the five above
+    std::unique_ptr<FocusTimerFinishScheduler> m_focusTimerFinishes; // likewise
     std::unique_ptr<SharedNoteBundleImporter> m_bundleImporter;
     std::unique_ptr<FlushParticipant> m_storeAtExit; // uses m_store
 };

@@ -110,6 +110,29 @@ FloatingFocusTimer FloatingFocusTimer::stopped() const
     return copy;
 }
 
+FloatingFocusTimer FloatingFocusTimer::advanced(Date at) const
+{
+    if (mode == Mode::stopwatch)
+        return *this;
+    if (mode == Mode::timer)
+        return stopped();
+    FloatingFocusTimer next = *this;
+    bool autoStarts = autoStartFocus;
+    if (phase == Phase::focus) {
+        next.completedSessions = std::clamp(completedSessions, 0, maximumSessions - 1) + 1;
+        next.phase =
+            next.completedSessions < sessionsBeforeLongBreak ? Phase::shortBreak : Phase::longBreak;
+        autoStarts = autoStartBreaks;
+    } else {
+        if (phase == Phase::longBreak)
+            next.completedSessions = 0;
+        next.phase = Phase::focus;
+    }
+    next.pausedInterval = next.phaseLength();
+    next.runMark = autoStarts ? std::optional(at.addingSeconds(next.pausedInterval)) : std::nullopt;
+    return next;
+}
+
 bool FloatingFocusTimer::sameRunState(const FloatingFocusTimer &other) const
 {
     return runMark == other.runMark && pausedInterval == other.pausedInterval &&

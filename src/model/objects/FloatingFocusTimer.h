@@ -64,6 +64,13 @@ struct FloatingFocusTimer
     bool sameRunState(const FloatingFocusTimer &other) const;
     FloatingFocusTimer withRunStateOf(const FloatingFocusTimer &other) const;
 
+    // The timer after its running phase ended at `at`: a timer stops back at its duration; a
+    // focus phase is counted and a break follows (long after `sessionsBeforeLongBreak`), a
+    // break is followed by focus (the count starts again after a long one). The next phase
+    // waits at its full length, or runs from `at` when its auto-start is on. A stopwatch stays
+    // as it is.
+    FloatingFocusTimer advanced(Date at) const;
+
     // The seconds the clock shows at the moment: the time left, or for a stopwatch the time
     // counted; never below 0.
     double clockInterval(Date at) const;

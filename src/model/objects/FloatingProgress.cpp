@@ -1,9 +1,11 @@
 #include "model/objects/FloatingProgress.h"
 
+#include "model/objects/ProgressAmounts.h"
 #include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
 #include "model/values/TextCharacters.h"
 
+#include <QtCore/QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,18 @@ auto progressCoordinate(double fallback)
     return [fallback](double value) {
         return std::optional(FieldRules::clampedCoordinate(value, fallback));
     };
+}
+
+// Short units that read as written, never capitalised.
+const QSet<QString> &progressUnitAbbreviations()
+{
+    using namespace Qt::StringLiterals;
+    static const QSet<QString> words{
+        u"cal"_s,  u"kcal"_s, u"min"_s,   u"mins"_s, u"hr"_s,  u"hrs"_s, u"sec"_s,
+        u"secs"_s, u"gal"_s,  u"qt"_s,    u"pts"_s,  u"pcs"_s, u"lbs"_s, u"mph"_s,
+        u"kph"_s,  u"kmh"_s,  u"fl oz"_s, u"ml"_s,   u"cm"_s,  u"mm"_s,
+    };
+    return words;
 }
 
 } // namespace
@@ -79,4 +93,27 @@ std::optional<QString> FloatingProgress::readUnit(const QString &unit)
     if (trimmed.isEmpty())
         return std::nullopt;
     return TextCharacters::leadingGraphemes(trimmed, maximumUnitLength);
+}
+
+std::optional<QString> FloatingProgress::normalizedUnit(const std::optional<QString> &unit)
+{
+    const std::optional<QString> read = unit ? readUnit(*unit) : std::nullopt;
+    if (!read || TextCharacters::graphemeCount(*read) < 3)
+        return read;
+    const char32_t first = read->toUcs4().constFirst();
+    if (*read != read->toLower() || !QChar::isLetter(first) ||
+        progressUnitAbbreviations().contains(*read))
+        return read;
+    const QStringView firstGrapheme = TextCharacters::graphemes(*read).constFirst();
+    return firstGrapheme.toString().toUpper() + read->mid(firstGrapheme.size());
+}
+
+double FloatingProgress::fraction() const
+{
+    return target > 0 ? std::max(current / target, 0.0) : 0.0;
+}
+
+bool FloatingProgress::usesWholeNumbers() const
+{
+    return ProgressAmounts::of(*this).usesWholeNumbers();
 }

@@ -62,6 +62,15 @@ struct FloatingProgress
     static double heldWidth(double width);
     // A unit as read: trimmed, its first 12 characters; none when empty.
     static std::optional<QString> readUnit(const QString &unit);
+    // A unit as the prompts store it: read as above, then a plain lower-case word of three
+    // characters or more starts with a capital ("pages" → "Pages"); abbreviations ("kcal",
+    // "mph"), words with a capital and words not starting with a letter stay as typed.
+    static std::optional<QString> normalizedUnit(const std::optional<QString> &unit);
+
+    // current / target, never below 0 and not capped at 1; 0 without a positive goal.
+    double fraction() const;
+    // Both amounts are whole numbers.
+    bool usesWholeNumbers() const;
 
     // The amounts' lower bound depends on allowsNegative, wherever it stands in the object.
     void settleAfterReading();

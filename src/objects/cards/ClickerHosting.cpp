@@ -42,7 +42,7 @@ ClickerHosting &ClickerHosting::install(FloatingObjectHost &host)
     // A resize still under way when the note closes lands as it stands.
     installed.sweepEdits = [&installed](const FloatingKindSlotBase::EditSweep &) {
         for (FloatingObjectView *view : installed.liveViews())
-            static_cast<FloatingClickerView *>(view)->finishResize();
+            static_cast<FloatingClickerView *>(view)->endCardResize();
     };
     host.setDeleteSelectedRule(FloatingKind::clicker, [weak = QPointer(hosting)] {
         return weak && weak->deleteSelected();
@@ -72,9 +72,6 @@ FloatingClickerView *ClickerHosting::makeView(const FloatingClicker &record)
     };
     delegate.commitMove = [this](FloatingClickerView &view) {
         commitMove(view);
-    };
-    delegate.resizeStep = [this](FloatingClickerView &) {
-        m_host.refreshWrapAndContentHeight();
     };
     delegate.commitResize = [this](FloatingClickerView &view, double scale) {
         commitResize(view, scale);
@@ -168,7 +165,9 @@ void ClickerHosting::commitResize(FloatingClickerView &view, double scale)
     if (!found)
         return;
     FloatingClicker resized = *found;
-    resized.scale = std::max(scale, 0.01);
+    resized.x = view.frame().minX() + clickerMargin;
+    resized.y = view.frame().minY() + clickerMargin;
+    resized.scale = scale;
     update(resized, QStringLiteral("Resize Clicker"));
 }
 

@@ -8,7 +8,6 @@
 #include "store/NoteStore.h"
 
 #include <QtCore/QSet>
-#include <cmath>
 
 void CountdownFinishScheduler::reschedule()
 {
@@ -47,7 +46,7 @@ void CountdownFinishScheduler::reschedule()
     for (const QList<CountdownBanner> &retained : std::as_const(m_sealedRetained))
         for (const CountdownBanner &countdown : retained)
             consider(countdown);
-    arm(next, now);
+    m_alarm.arm(next);
 }
 
 bool CountdownFinishScheduler::isSealed(const NoteRecord &note) const
@@ -112,19 +111,4 @@ void CountdownFinishScheduler::retainForSealedNotes(const QList<NoteRecord> &not
         if (countdown.target > now)
             retained[countdown.noteID].append(countdown);
     m_sealedRetained = std::move(retained);
-}
-
-void CountdownFinishScheduler::arm(std::optional<Date> next, Date now)
-{
-    if (!next) {
-        cancelTimer();
-        return;
-    }
-    if (m_armedDate && std::abs(m_armedDate->secondsSince(*next)) < keepTimerWithinSeconds &&
-        m_timer.isPending())
-        return;
-    cancelTimer();
-    const double wait = std::max(next->secondsSince(now), shortestWaitSeconds);
-    m_timer = m_scheduler.schedule(Clock::seconds(wait), this, [this] { reschedule(); });
-    m_armedDate = next;
 }

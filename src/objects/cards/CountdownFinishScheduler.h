@@ -1,13 +1,12 @@
 #pragma once
 
 #include "objects/cards/CountdownBanner.h"
-#include "platform/time/ScheduledWork.h"
+#include "objects/cards/FinishAlarm.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class ClockChangeMonitor;
@@ -22,7 +21,8 @@ struct NoteRecord;
 // target passes while the program runs, its banner is shown, its note is brought forward and its
 // finish sound plays. The countdowns of a locked note are remembered while it was readable,
 // so they still finish once it is sealed again. A sweep also follows every change of the
-// notes, waking from sleep, setting the clock, a new time zone and midnight. Main thread only.
+// notes, waking from sleep, setting the clock, a new time zone and midnight (the shared
+// FinishAlarm). Main thread only.
 class CountdownFinishScheduler : public QObject
 {
     Q_OBJECT
@@ -36,26 +36,20 @@ public:
         std::function<bool(const QUuid &noteID)> isUnlocked;
     };
 
-    // A timer armed within this of the next target is kept.
-    static constexpr double keepTimerWithinSeconds = 0.5;
-    static constexpr double shortestWaitSeconds = 0.1;
-    // How often the time is looked at where waking from sleep goes unreported.
-    static constexpr double sweepWithoutWakeSignalSeconds = 60;
-
     CountdownFinishScheduler(NoteStore &store, Scheduler &scheduler,
                              DesktopNotifications &notifications, SoundPlayer &sounds, Hooks hooks,
                              QObject *parent = nullptr);
     ~CountdownFinishScheduler() override;
 
-    // Follows the store and the given monitors (either may be null), then sweeps. A second start
-    // replaces the first; countdowns that finished before it are not reported.
-    void start(std::unique_ptr<SystemSleepMonitor> sleep,
-               std::unique_ptr<ClockChangeMonitor> clockChanges);
+    // Follows the store and the given monitors (either may be null; the caller keeps them),
+    // then sweeps. A second start replaces the first; countdowns that finished before it are
+    // not reported.
+    void start(SystemSleepMonitor *sleep, ClockChangeMonitor *clockChanges);
     void stop();
     // Reports the countdowns that finished since the last sweep and arms the timer.
     void reschedule();
 
-    std::optional<Date> armedDate() const { return m_armedDate; }
+    std::optional<Date> armedDate() const { return m_alarm.armedDate(); }
 
 private:
     QList<CountdownBanner> readableCountdowns(const QList<NoteRecord> &notes) const;
@@ -63,11 +57,6 @@ private:
     void announce(const QList<CountdownBanner> &finished);
     void retainForSealedNotes(const QList<NoteRecord> &notes,
                               const QList<CountdownBanner> &readable, Date now);
-    void arm(std::optional<Date> next, Date now);
-    void cancelTimer();
-    void sweepAfterStoreChange();
-    void sweepAfterTimeMoved();
-    void sweepEveryMinute();
 
     NoteStore &m_store;
     Scheduler &m_scheduler;
@@ -75,13 +64,7 @@ private:
     SoundPlayer &m_sounds;
     Hooks m_hooks;
 
-    std::unique_ptr<SystemSleepMonitor> m_sleep;
-    std::unique_ptr<ClockChangeMonitor> m_clockChanges;
-    QList<QMetaObject::Connection> m_connections;
-    ScheduledWork m_timer;
-    std::optional<Date> m_armedDate;
-    ScheduledWork m_queuedStoreSweep;
-    ScheduledWork m_minuteSweep;
+    FinishAlarm m_alarm;
     Date m_lastSweep;
     // Countdowns per note, kept for notes that are sealed now and then.
     QHash<QUuid, QList<CountdownBanner>> m_sealedRetained;

@@ -30,7 +30,7 @@ CountdownHosting &CountdownHosting::install(FloatingObjectHost &host)
     // A resize still under way when the note closes or quits lands as it stands; both modes.
     installed.sweepEdits = [&installed](const FloatingKindSlotBase::EditSweep &) {
         for (FloatingObjectView *view : installed.liveViews())
-            static_cast<FloatingCountdownView *>(view)->finishResize();
+            static_cast<FloatingCountdownView *>(view)->endCardResize();
     };
     host.setDeleteSelectedRule(FloatingKind::countdown,
                                [hosting] { return hosting->deleteSelected(); });
@@ -57,9 +57,6 @@ FloatingCountdownView *CountdownHosting::makeView(const FloatingCountdown &recor
     };
     delegate.commitMove = [this](FloatingCountdownView &view) {
         commitMove(view);
-    };
-    delegate.resizeStep = [this](FloatingCountdownView &) {
-        m_host.refreshWrapAndContentHeight();
     };
     delegate.commitResize = [this](FloatingCountdownView &view, double scale) {
         commitResize(view, scale);

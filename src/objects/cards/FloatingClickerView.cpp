@@ -9,12 +9,11 @@
 #include <QtWidgets/QMenu>
 
 FloatingClickerView::FloatingClickerView(const FloatingClicker &clicker, Delegate delegate)
-    : ScaledCardView(clicker.id, {margin, baseBodyWidth, FloatingClicker::minimumScale,
+    : ScaledCardView(clicker.id, {{baseBodyWidth, baseBodyHeight},
+                                  FloatingClicker::minimumScale,
                                   FloatingClicker::maximumScale}),
       m_clicker(clicker), m_delegate(std::move(delegate))
-{
-    setCursor(Qt::ArrowCursor);
-}
+{}
 
 void FloatingClickerView::setClicker(const FloatingClicker &clicker)
 {
@@ -23,11 +22,6 @@ void FloatingClickerView::setClicker(const FloatingClicker &clicker)
     m_clicker = clicker;
     update();
     updateAccessibility();
-}
-
-QRectF FloatingClickerView::bodyRect() const
-{
-    return frameInWidget().adjusted(margin, margin, -margin, -margin);
 }
 
 QString FloatingClickerView::accessibleLabel() const
@@ -56,22 +50,23 @@ void FloatingClickerView::requestRemoval()
         m_delegate.remove(*this);
 }
 
-void FloatingClickerView::paintObject(QPainter &painter)
+void FloatingClickerView::paintCard(QPainter &painter)
 {
-    const QRectF body = bodyRect();
+    const QRectF body = cardBodyRect();
     const auto own =
         FloatingObjectColors::resolvedColor(m_clicker.customColorHex, m_clicker.colorTheme);
     FloatingObjectDrawing::drawPlainCardBody(
         painter, *this, body, own ? std::optional(own->toQColor()) : std::nullopt, isSelected());
-    const double scale = body.width() / baseBodyWidth;
-    const QRectF inner = body.adjusted(12 * scale, 8 * scale, -12 * scale, -8 * scale);
+    if (isSelected())
+        drawResizeHandles(painter, palette().color(QPalette::Highlight));
+    const QRectF inner = body.adjusted(12, 8, -12, -8);
     painter.setPen(palette().color(QPalette::Text));
     QFont font = painter.font();
-    font.setPixelSize(std::max(1, int(13 * scale)));
+    font.setPixelSize(13);
     painter.setFont(font);
     const QString title = m_clicker.title.value_or(QString()).trimmed();
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop, title.isEmpty() ? tr("Untitled") : title);
-    font.setPixelSize(std::max(1, int(34 * scale)));
+    font.setPixelSize(34);
     font.setBold(true);
     painter.setFont(font);
     painter.drawText(inner, Qt::AlignCenter, formattedClickerNumber(m_clicker.count));
@@ -93,12 +88,6 @@ void FloatingClickerView::gestureCommitMove()
 {
     if (m_delegate.commitMove)
         m_delegate.commitMove(*this);
-}
-
-void FloatingClickerView::gestureResizeStep()
-{
-    if (m_delegate.resizeStep)
-        m_delegate.resizeStep(*this);
 }
 
 void FloatingClickerView::gestureCommitResize(double scale)

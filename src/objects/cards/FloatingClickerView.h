@@ -11,8 +11,8 @@ class QMenu;
 
 // A clicker card over the note's text, as it stands until the full card comes: its body (184
 // × 110 pt at scale 1) in the object's colour with the title and the count, inside a
-// transparent margin of 6 pt. A press selects it, a drag moves it, its bottom-right corner
-// scales it, its menu removes it; each gesture goes to the hosting.
+// transparent margin of 6 pt. A press selects it, a drag moves it, the corner handles of a
+// selected card scale it, its menu removes it; each gesture goes to the hosting.
 class FloatingClickerView final : public ScaledCardView
 {
     Q_OBJECT
@@ -27,8 +27,7 @@ public:
         std::function<void(FloatingClickerView &)> select;
         std::function<void(FloatingClickerView &, QPointF proposedOrigin)> move;
         std::function<void(FloatingClickerView &)> commitMove;
-        // A step of a corner resize (the frame has changed), and its end with the new scale.
-        std::function<void(FloatingClickerView &)> resizeStep;
+        // The end of a resize that changed the body, with its new scale.
         std::function<void(FloatingClickerView &, double scale)> commitResize;
         std::function<void(FloatingClickerView &)> remove;
     };
@@ -39,7 +38,6 @@ public:
     const FloatingClicker &clicker() const { return m_clicker; }
     void setClicker(const FloatingClicker &clicker);
 
-    QRectF bodyRect() const override;
     QString accessibleLabel() const override;
     QString accessibleValue() const override;
     QList<AccessibleAction> accessibleActions() const override;
@@ -48,12 +46,11 @@ public:
     std::unique_ptr<QMenu> makeContextMenu();
 
 protected:
-    void paintObject(QPainter &painter) override;
+    void paintCard(QPainter &painter) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void gestureSelect() override;
     void gestureMove(QPointF proposedOrigin) override;
     void gestureCommitMove() override;
-    void gestureResizeStep() override;
     void gestureCommitResize(double scale) override;
 
 private:

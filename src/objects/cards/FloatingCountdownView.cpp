@@ -20,7 +20,7 @@ constexpr double tickSeconds = 1;
 
 FloatingCountdownView::FloatingCountdownView(const FloatingCountdown &countdown, Delegate delegate,
                                              Scheduler &scheduler)
-    : ScaledCardView(countdown.id, {margin, baseBodyWidth, minimumScale, maximumScale}),
+    : ScaledCardView(countdown.id, {{baseBodyWidth, baseBodyHeight}, minimumScale, maximumScale}),
       m_countdown(countdown), m_scheduler(scheduler),
       m_visibility(
           std::make_unique<FloatingObjectVisibility>(*this, [this] { visibilityChanged(); })),
@@ -69,11 +69,6 @@ void FloatingCountdownView::setCountdown(const FloatingCountdown &countdown)
     updateAccessibility();
 }
 
-QRectF FloatingCountdownView::bodyRect() const
-{
-    return frameInWidget().adjusted(margin, margin, -margin, -margin);
-}
-
 QString FloatingCountdownView::timeLeftText(double secondsLeft)
 {
     if (!std::isfinite(secondsLeft) || secondsLeft <= 0)
@@ -114,10 +109,10 @@ QList<FloatingObjectView::AccessibleAction> FloatingCountdownView::accessibleAct
              }}};
 }
 
-void FloatingCountdownView::paintObject(QPainter &painter)
+void FloatingCountdownView::paintCard(QPainter &painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF body = bodyRect();
+    const QRectF body = cardBodyRect();
     QPainterPath card;
     card.addRoundedRect(body, 14, 14);
     painter.fillPath(card, palette().base());
@@ -128,6 +123,8 @@ void FloatingCountdownView::paintObject(QPainter &painter)
     const QRectF inner = body.adjusted(12, 10, -12, -10);
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop, accessibleLabel());
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, accessibleValue());
+    if (isSelected())
+        drawResizeHandles(painter, palette().highlight().color());
 }
 
 void FloatingCountdownView::gestureSelect()
@@ -146,12 +143,6 @@ void FloatingCountdownView::gestureCommitMove()
 {
     if (m_delegate.commitMove)
         m_delegate.commitMove(*this);
-}
-
-void FloatingCountdownView::gestureResizeStep()
-{
-    if (m_delegate.resizeStep)
-        m_delegate.resizeStep(*this);
 }
 
 void FloatingCountdownView::gestureCommitResize(double scale)

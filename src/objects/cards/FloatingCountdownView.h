@@ -13,7 +13,8 @@ class Scheduler;
 
 // A countdown card over the note's text: its body (205 × 102 pt at scale 1) inside a
 // transparent margin of 6 pt. It shows the title and the time left, and reports the user's
-// gestures to its hosting: a press selects it, a drag moves it, the context menu deletes it.
+// gestures to its hosting: a press selects it, a drag moves it, the corner handles of a
+// selected card scale it, the context menu deletes it.
 // It ticks only while the user can see it.
 class FloatingCountdownView final : public ScaledCardView
 {
@@ -32,8 +33,7 @@ public:
         std::function<void(FloatingCountdownView &)> select;
         std::function<void(FloatingCountdownView &, QPointF proposedOrigin)> move;
         std::function<void(FloatingCountdownView &)> commitMove;
-        // A step of a corner resize (the frame has changed), and its end with the new scale.
-        std::function<void(FloatingCountdownView &)> resizeStep;
+        // The end of a resize that changed the body, with its new scale.
         std::function<void(FloatingCountdownView &, double scale)> commitResize;
         std::function<void(FloatingCountdownView &)> remove;
         // The current time, for the time left.
@@ -50,7 +50,6 @@ public:
     const FloatingCountdown &countdown() const { return m_countdown; }
     void setCountdown(const FloatingCountdown &countdown);
 
-    QRectF bodyRect() const override;
     QString accessibleLabel() const override;
     QString accessibleValue() const override;
     QList<AccessibleAction> accessibleActions() const override;
@@ -59,12 +58,11 @@ public:
     static QString timeLeftText(double secondsLeft);
 
 protected:
-    void paintObject(QPainter &painter) override;
+    void paintCard(QPainter &painter) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void gestureSelect() override;
     void gestureMove(QPointF proposedOrigin) override;
     void gestureCommitMove() override;
-    void gestureResizeStep() override;
     void gestureCommitResize(double scale) override;
     bool event(QEvent *event) override;
 

@@ -1,5 +1,6 @@
 #include "objects/cards/FocusTimerHosting.h"
 
+#include "model/objects/FocusTimerFinish.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
@@ -190,15 +191,25 @@ void FocusTimerHosting::armFinishCheck()
 void FocusTimerHosting::reportFinishedTimers()
 {
     const Date now = m_kind.textView().scheduler().clock().now();
-    QList<QPointer<FloatingFocusTimerView>> finished;
-    for (const FloatingFocusTimer &timer : m_kind.slot().records()) {
+    QList<FloatingFocusTimer> records = m_kind.slot().records();
+    QList<QUuid> finished;
+    for (FloatingFocusTimer &timer : records) {
         const auto end = runEnd(timer);
-        if (end && *end > m_checkedUntil && *end <= now)
-            finished.append(m_kind.slot().view(timer.id));
+        if (!end || *end <= m_checkedUntil || *end > now)
+            continue;
+        finished.append(timer.id);
+        // The card moves on itself, so the finish scheduler never finishes this phase again.
+        timer = timer.advanced(FocusTimerFinish::finishDate(end, now));
     }
     m_checkedUntil = now;
+    if (finished.isEmpty())
+        return armFinishCheck();
+    apply(records, std::nullopt, false);
     // Surfacing the note may change the list under the loop.
-    for (const QPointer<FloatingFocusTimerView> &view : finished)
+    QList<QPointer<FloatingFocusTimerView>> views;
+    for (const QUuid &id : std::as_const(finished))
+        views.append(m_kind.slot().view(id));
+    for (const QPointer<FloatingFocusTimerView> &view : std::as_const(views))
         if (view)
             timerDidFinish(*view);
     armFinishCheck();

@@ -11,7 +11,7 @@
 // operations the cards, the Delete key and the insert command use. The card's own run-state
 // changes (start, pause, time up) are stored without an undo step; undoing a user's change
 // keeps the clock as it runs now unless nothing ran since. A timer whose run ends while it is
-// on the note brings the note forward once.
+// on the note moves on to its next phase and brings the note forward once.
 class FocusTimerHosting final : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "JsonTestSupport.h"
 #include "model/objects/FloatingFocusTimer.h"
+#include "model/objects/FocusTimerFinish.h"
 
 TEST(FocusTimerRecordTest, AnEmptyObjectTakesEveryDefault)
 {
@@ -99,4 +100,72 @@ TEST(FocusTimerRecordTest, StoppingAndTheRunState)
     EXPECT_EQ(merged.title, renamed.title);
     EXPECT_EQ(merged.runMark, timer.runMark);
     EXPECT_EQ(merged.pausedInterval, 5);
+}
+
+TEST(FocusTimerRecordTest, AnEndedPhaseAdvancesToTheNext)
+{
+    using Mode = FloatingFocusTimer::Mode;
+    using Phase = FloatingFocusTimer::Phase;
+    const Date at(5000);
+    FloatingFocusTimer focus;
+    focus.runMark = at;
+    focus.completedSessions = 3;
+
+    FloatingFocusTimer next = focus.advanced(at);
+    EXPECT_EQ(next.phase, Phase::longBreak) << "the fourth of four sessions";
+    EXPECT_EQ(next.completedSessions, 4);
+    EXPECT_FALSE(next.runMark.has_value());
+    EXPECT_EQ(next.pausedInterval, 900);
+
+    focus.completedSessions = 1;
+    focus.autoStartBreaks = true;
+    next = focus.advanced(at);
+    EXPECT_EQ(next.phase, Phase::shortBreak);
+    EXPECT_EQ(next.runMark, at.addingSeconds(300)) << "an auto-started break runs from the end";
+
+    focus.completedSessions = 40; // out of range in memory: counted as 11
+    EXPECT_EQ(focus.advanced(at).completedSessions, 12);
+
+    FloatingFocusTimer longBreak = focus;
+    longBreak.phase = Phase::longBreak;
+    longBreak.completedSessions = 4;
+    next = longBreak.advanced(at);
+    EXPECT_EQ(next.phase, Phase::focus);
+    EXPECT_EQ(next.completedSessions, 0);
+    EXPECT_FALSE(next.isRunning()) << "focus does not start by itself";
+
+    FloatingFocusTimer timer = focus;
+    timer.mode = Mode::timer;
+    timer.timerDuration = 120;
+    next = timer.advanced(at);
+    EXPECT_FALSE(next.isRunning());
+    EXPECT_EQ(next.pausedInterval, 120);
+
+    FloatingFocusTimer stopwatch = focus;
+    stopwatch.mode = Mode::stopwatch;
+    EXPECT_EQ(stopwatch.advanced(at), stopwatch);
+}
+
+TEST(FocusTimerRecordTest, AFinishIsRecentForSixtySeconds)
+{
+    const Date end(1000);
+    FloatingFocusTimer timer;
+    timer.runMark = end;
+    EXPECT_EQ(FocusTimerFinish::finishDate(end, Date(1060)), end);
+    EXPECT_EQ(FocusTimerFinish::finishDate(end, Date(1060.5)), Date(1060.5));
+    EXPECT_EQ(FocusTimerFinish::finishDate(std::nullopt, Date(1010)), Date(1010));
+    EXPECT_FALSE(FocusTimerFinish::isStale(timer, Date(1060)));
+    EXPECT_TRUE(FocusTimerFinish::isStale(timer, Date(1060.5)));
+    EXPECT_FALSE(FocusTimerFinish::isStale(timer, Date(999))) << "not due yet";
+    timer.mode = FloatingFocusTimer::Mode::stopwatch;
+    EXPECT_FALSE(FocusTimerFinish::isStale(timer, Date(5000)));
+
+    // Unseen, the next phase waits whatever its auto-start says.
+    FloatingFocusTimer focus;
+    focus.runMark = end;
+    focus.autoStartBreaks = true;
+    const FloatingFocusTimer finished = FocusTimerFinish::finishedUnseen(focus, end);
+    EXPECT_EQ(finished.phase, FloatingFocusTimer::Phase::shortBreak);
+    EXPECT_FALSE(finished.isRunning());
+    EXPECT_EQ(finished.pausedInterval, 300);
 }

@@ -1,6 +1,8 @@
 #include "JsonTestSupport.h"
 #include "model/objects/FloatingProgress.h"
 
+using namespace Qt::StringLiterals;
+
 TEST(ProgressRecordTest, AnEmptyObjectTakesEveryDefault)
 {
     const Date before = Date::now();
@@ -70,4 +72,73 @@ TEST(ProgressRecordTest, WritingLeavesOutAbsentOptionalsAndKeepsUnknownMembers)
     EXPECT_FALSE(written.contains("customColorHex"));
     EXPECT_TRUE(written.value("futureMember").toBool());
     EXPECT_EQ(decoded<FloatingProgress>(QJsonValue(written)), progress);
+}
+
+TEST(ProgressRecordTest, NormalizedUnitsCapitaliseOnlyPlainWords)
+{
+    const struct
+    {
+        std::optional<QString> typed;
+        std::optional<QString> stored;
+    } cases[] = {
+        {u" pages "_s, u"Pages"_s},
+        {u"km/H"_s, u"km/H"_s},
+        {u"kg"_s, u"kg"_s},
+        {u"mph"_s, u"mph"_s},
+        {u"fl oz"_s, u"fl oz"_s},
+        {u"3 laps"_s, u"3 laps"_s},
+        {u"   "_s, std::nullopt},
+        {std::nullopt, std::nullopt},
+        {u"kilometres per hour"_s, u"Kilometres p"_s},
+        // Twelve characters are twelve graphemes: a flag is one, never cut in half.
+        {u"éclairs🇩🇪🇩🇪🇩🇪🇩🇪🇩🇪🇩🇪"_s, u"Éclairs🇩🇪🇩🇪🇩🇪🇩🇪🇩🇪"_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FloatingProgress::normalizedUnit(c.typed), c.stored)
+            << c.typed.value_or(u"(none)"_s).toStdString();
+}
+
+TEST(ProgressRecordTest, FractionAndWholeNumbers)
+{
+    FloatingProgress progress;
+    progress.current = 150;
+    progress.target = 100;
+    EXPECT_EQ(progress.fraction(), 1.5);
+    EXPECT_TRUE(progress.usesWholeNumbers());
+    progress.current = -20;
+    EXPECT_EQ(progress.fraction(), 0);
+    progress.current = 2.5;
+    EXPECT_FALSE(progress.usesWholeNumbers());
+    progress.target = 0;
+    EXPECT_EQ(progress.fraction(), 0);
+}
+
+TEST(ProgressRecordTest, AWrittenRecordReadsBackEqual)
+{
+    // Members keep their form as read; a member that was missing is written once it differs
+    // from what a reader would take for it, so every reader sees the same record.
+    FloatingProgress progress = decoded<FloatingProgress>("{}");
+    progress.current = 7.25;
+    progress.target = 12;
+    progress.allowsNegative = true;
+    progress.startingValue = -3;
+    progress.style = ProgressValueStyle::currency;
+    progress.width = 300;
+    QJsonObject written = encoded(progress);
+    for (const char *key : {"id", "addedAt", "current", "target", "allowsNegative", "startingValue",
+                            "style", "width"})
+        EXPECT_TRUE(written.contains(QLatin1StringView(key))) << key;
+    for (const char *key : {"title", "unit", "customColorHex"})
+        EXPECT_FALSE(written.contains(QLatin1StringView(key))) << key;
+    EXPECT_EQ(decoded<FloatingProgress>(QJsonValue(written)), progress);
+
+    progress.title = u"Savings"_s;
+    progress.unit = u"Pages"_s;
+    progress.customColorHex = u"A1B2C3"_s;
+    written = encoded(progress);
+    EXPECT_EQ(written.value("customColorHex").toString(), u"A1B2C3"_s);
+    EXPECT_EQ(decoded<FloatingProgress>(QJsonValue(written)), progress);
+    FloatingProgress reread = decoded<FloatingProgress>(QJsonValue(written));
+    reread.title.reset();
+    EXPECT_FALSE(encoded(reread).contains("title")) << "a title taken away leaves the file";
 }

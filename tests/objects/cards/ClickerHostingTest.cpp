@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -204,12 +205,14 @@ TEST(ClickerHostingTest, TheCornerScalesTheCardAndTheCardsEditsAreNamedSteps)
     QWidget *viewport = f.view->viewport();
     FloatingClickerView *view = f.viewOf(card.id);
 
-    // The handle is the body's bottom-right corner: 40 + 184 − 1, 40 + 110 − 1.
-    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(223, 149));
-    QTest::mouseMove(viewport, QPoint(269, 149));
+    // A selected card's bottom-right handle sits on the body's corner: 40 + 184, 40 + 110.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(224, 150));
+    QTest::mouseMove(viewport, QPoint(270, 150));
     EXPECT_TRUE(view->isResizing());
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(269, 149));
-    EXPECT_DOUBLE_EQ(f.clickers.records().first().scale, 1.25);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(270, 150));
+    const double grown = 46 / (1 + std::pow(110.0 / 184, 2));
+    EXPECT_DOUBLE_EQ(f.clickers.records().first().scale, (184 + grown) / 184);
     endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Clicker"));
 

@@ -69,7 +69,9 @@ protected:
         };
         countdowns = std::make_unique<CountdownFinishScheduler>(
             *store, scheduler, banners ? *banners : notifications, sounds, hooks);
-        countdowns->start(std::move(sleep), std::move(clockChanges));
+        sleepMonitor = std::move(sleep);
+        clockMonitor = std::move(clockChanges);
+        countdowns->start(sleepMonitor.get(), clockMonitor.get());
     }
     void start() { start(std::make_unique<StandInSleepMonitor>(true)); }
 
@@ -94,6 +96,8 @@ protected:
     RecordingSoundPlayer sounds;
     QList<QUuid> shownNotes;
     QSet<QUuid> unlocked;
+    std::unique_ptr<SystemSleepMonitor> sleepMonitor;
+    std::unique_ptr<ClockChangeMonitor> clockMonitor;
     std::unique_ptr<CountdownFinishScheduler> countdowns;
 };
 

@@ -4,6 +4,7 @@
 #include "objects/cards/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -204,17 +205,22 @@ TEST(CountdownHostingTest, ACornerResizeHoldsTheFrameThenStoresTheScale)
     QWidget *viewport = f.view->viewport();
     FloatingCountdownView *view = f.countdowns.view(card.id);
 
-    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(240, 138));
-    QTest::mouseMove(viewport, QPoint(281, 138));
+    // The handles are there once the card is selected; the bottom-right one sits on the body's
+    // corner, 40 + 205, 40 + 102. Only the drag's part along the diagonal counts.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(245, 142));
+    QTest::mouseMove(viewport, QPoint(286, 142));
     EXPECT_TRUE(view->isResizing());
-    EXPECT_EQ(view->frame().width(), 205 + 41 + 12);
+    const double grown = 41 / (1 + std::pow(102.0 / 205, 2));
+    EXPECT_DOUBLE_EQ(view->frame().width(), 205 + grown + 12);
     f.countdowns.reload(f.countdowns.records());
-    EXPECT_EQ(view->frame().width(), 205 + 41 + 12) << "a reload leaves the resized frame alone";
+    EXPECT_DOUBLE_EQ(view->frame().width(), 205 + grown + 12)
+        << "a reload leaves the resized frame alone";
 
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(281, 138));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(286, 142));
     EXPECT_FALSE(view->isResizing());
     const FloatingCountdown stored = f.countdowns.records().first();
-    EXPECT_DOUBLE_EQ(CountdownHosting::drawnScale(stored), 1.2);
+    EXPECT_DOUBLE_EQ(CountdownHosting::drawnScale(stored), (205 + grown) / 205);
     EXPECT_EQ(stored.x, 40);
     endHostingUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Countdown"));

@@ -2,6 +2,7 @@
 #include "objects/cards/CountdownHosting.h"
 #include "objects/hosting/FloatingEditFinishing.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,24 +88,29 @@ TEST(FloatingEditFinishingTest, ACardResizeUnderWayLandsWhenTheNoteIsFinished)
     endHostingUndoStep();
     QWidget *viewport = f.view->viewport();
     FloatingCountdownView *view = countdowns.view(card.id);
-    const int steps = f.undo().stepCount();
 
-    // A corner held without moving: ending it changes nothing and leaves no step.
-    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(240, 138));
+    // A selected card's corner held without moving: ending it changes nothing and leaves no
+    // step.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(100, 100));
+    endHostingUndoStep();
+    const int steps = f.undo().stepCount();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(245, 142));
     ASSERT_TRUE(view->isResizing());
     f.view->finishFloatingObjectEdits(true, false);
     EXPECT_FALSE(view->isResizing());
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(240, 138));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(245, 142));
     endHostingUndoStep();
     EXPECT_EQ(f.undo().stepCount(), steps);
 
     // Dragged wider, then the note is read for export: the new size is stored.
-    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(240, 138));
-    QTest::mouseMove(viewport, QPoint(281, 138));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(245, 142));
+    QTest::mouseMove(viewport, QPoint(286, 142));
     f.view->finishFloatingObjectEdits(false, false);
     EXPECT_FALSE(view->isResizing());
-    EXPECT_DOUBLE_EQ(CountdownHosting::drawnScale(countdowns.records().first()), 1.2);
+    const double grown = 41 / (1 + std::pow(102.0 / 205, 2));
+    EXPECT_DOUBLE_EQ(CountdownHosting::drawnScale(countdowns.records().first()),
+                     (205 + grown) / 205);
     endHostingUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Countdown"));
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(281, 138));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(286, 142));
 }

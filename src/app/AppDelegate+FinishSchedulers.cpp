@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "objects/cards/CountdownFinishScheduler.h"
+#include "objects/cards/FocusTimerFinishScheduler.h"
 #include "objects/cards/SoundPlayer.h"
 #include "objects/hosting/FloatingObjectVisibility.h"
 #include "platform/desktop/FreedesktopNotifications.h"
@@ -10,7 +11,7 @@
 #include "windows/NoteWindowManager.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 
-void AppDelegate::startCountdowns()
+void AppDelegate::startFinishSchedulers()
 {
     m_notifications = std::make_unique<FreedesktopNotifications>();
     NoteWindowManager *windows = m_windowManager.get();
@@ -25,12 +26,15 @@ void AppDelegate::startCountdowns()
     };
     m_countdowns = std::make_unique<CountdownFinishScheduler>(
         *m_store, Scheduler::main(), *m_notifications, SoundPlayer::shared(), std::move(hooks));
-    auto sleep = std::make_unique<LogindSleepMonitor>();
-    auto clockChanges = std::make_unique<ClockChangeMonitor>(Scheduler::main());
-    // Cards on screen hear of the same clock, zone and wake events as the finish scheduler.
-    FloatingObjectVisibility::setTimeSources(clockChanges.get(), sleep.get());
+    m_focusTimerFinishes = std::make_unique<FocusTimerFinishScheduler>(*m_store, Scheduler::main(),
+                                                                       SoundPlayer::shared());
+    m_sleepMonitor = std::make_unique<LogindSleepMonitor>();
+    m_clockChanges = std::make_unique<ClockChangeMonitor>(Scheduler::main());
+    // Cards on screen hear of the same clock, zone and wake events as the finish schedulers.
+    FloatingObjectVisibility::setTimeSources(m_clockChanges.get(), m_sleepMonitor.get());
     // Screens may have changed while the machine slept: the title rails lay themselves out again.
-    QObject::connect(sleep.get(), &SystemSleepMonitor::didWake, &windows->titleRailHub(),
+    QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, &windows->titleRailHub(),
                      &TitleRailHub::scheduleGeometryRefreshForAll);
-    m_countdowns->start(std::move(sleep), std::move(clockChanges));
+    m_countdowns->start(m_sleepMonitor.get(), m_clockChanges.get());
+    m_focusTimerFinishes->start(windows, m_sleepMonitor.get(), m_clockChanges.get());
 }
