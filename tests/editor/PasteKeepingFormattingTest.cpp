@@ -3,7 +3,10 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "model/richtext/StoredRichText.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <gtest/gtest.h>
@@ -31,11 +34,18 @@ TEST(PasteKeepingFormattingTest, TheRichestReadableFormKeepsItsFormatting)
         QMap<QLatin1StringView, QByteArray> formats;
         bool boldKept;
     } cases[] = {
-        {"other programs' RTF", {{ClipboardFormats::rtf, rtf}, {ClipboardFormats::plainText, plain}}, true},
-        {"HTML alone", {{ClipboardFormats::html, html}, {ClipboardFormats::plainText, plain}}, true},
+        {"other programs' RTF",
+         {{ClipboardFormats::rtf, rtf}, {ClipboardFormats::plainText, plain}},
+         true},
+        {"HTML alone",
+         {{ClipboardFormats::html, html}, {ClipboardFormats::plainText, plain}},
+         true},
         {"damaged flat RTFD falls back to the RTF",
-         {{ClipboardFormats::flatRTFD, "rtfd garbage"}, {ClipboardFormats::rtf, rtf}}, true},
-        {"HTML with an image", {{ClipboardFormats::html, "<b>Bold</b><img src=\"x.png\"> plain"}}, true},
+         {{ClipboardFormats::flatRTFD, "rtfd garbage"}, {ClipboardFormats::rtf, rtf}},
+         true},
+        {"HTML with an image",
+         {{ClipboardFormats::html, "<b>Bold</b><img src=\"x.png\"> plain"}},
+         true},
         {"plain text only", {{ClipboardFormats::plainText, plain}}, false},
     };
     for (const auto &c : cases) {
@@ -50,6 +60,26 @@ TEST(PasteKeepingFormattingTest, TheRichestReadableFormKeepsItsFormatting)
         EXPECT_FALSE(TextFormats::isBold(fixture.formatAt(7)));
         EXPECT_EQ(fixture.view->selectedRange(), (TextRange{11, 0}));
     }
+}
+
+TEST(PasteKeepingFormattingTest, PastedHtmlReadsNoFileItNames)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString sheet = folder.filePath(QStringLiteral("bold.css"));
+    QFile file(sheet);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("span { font-weight: bold }");
+    file.close();
+
+    TextViewFixture fixture;
+    keepFormattingClipboard(
+        {{ClipboardFormats::html, "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"" +
+                                      QUrl::fromLocalFile(sheet).toEncoded() +
+                                      "\"></head><body><span>word</span></body></html>"}});
+    fixture.view->pasteKeepingFormatting();
+    EXPECT_EQ(fixture.text(), QStringLiteral("word"));
+    EXPECT_FALSE(TextFormats::isBold(fixture.formatAt(1)));
 }
 
 TEST(PasteKeepingFormattingTest, OurOwnCopyComesBackFormattedAndUndoesAsOneStep)
@@ -78,7 +108,8 @@ TEST(PasteKeepingFormattingTest, OurOwnCopyComesBackFormattedAndUndoesAsOneStep)
     fixture.caret(8);
     fixture.view->paste();
     EXPECT_EQ(fixture.text(), QStringLiteral("big wordbig word"));
-    EXPECT_FALSE(TextFormats::isBold(fixture.formatAt(9))) << "the ordinary paste matches the style";
+    EXPECT_FALSE(TextFormats::isBold(fixture.formatAt(9)))
+        << "the ordinary paste matches the style";
 }
 
 TEST(PasteKeepingFormattingTest, InlineItemsStayBehindTheirRecordsAndTheRestKeepsItsFormatting)

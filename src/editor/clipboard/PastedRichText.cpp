@@ -2,11 +2,11 @@
 
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/inline/InlineChecklistClipboard.h"
+#include "model/richtext/InertHtmlDocument.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/richtext/TextDocumentBridge.h"
 
 #include <QtCore/QMimeData>
-#include <QtGui/QTextDocument>
 
 namespace {
 
@@ -35,7 +35,7 @@ std::optional<AttributedText> pastedHtml(const QMimeData &source)
     const std::optional<QByteArray> data = pastedPayload(source, ClipboardFormats::html);
     if (!data)
         return std::nullopt;
-    QTextDocument document;
+    InertHtmlDocument document;
     document.setHtml(QString::fromUtf8(*data));
     return TextDocumentBridge::content(document);
 }

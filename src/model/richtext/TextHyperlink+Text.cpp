@@ -1,6 +1,7 @@
 #include "model/richtext/TextHyperlink.h"
 
 #include "model/richtext/AttributedText.h"
+#include "model/richtext/InertHtmlDocument.h"
 #include "model/richtext/RtfReader.h"
 #include "model/richtext/WebLinkDetector.h"
 
@@ -59,13 +60,6 @@ std::optional<AttributedText> pastedRtf(const QMimeData &pasteboard)
         return std::nullopt;
     return nonEmpty(withoutObjectCharacters(std::move(document->text)));
 }
-
-// HTML from another program loads nothing it names: no style sheet, no image, no file.
-class InertHtmlDocument final : public QTextDocument
-{
-protected:
-    QVariant loadResource(int, const QUrl &) override { return {}; }
-};
 
 std::optional<AttributedText> pastedHtml(const QMimeData &pasteboard)
 {
