@@ -1,12 +1,8 @@
 #include "InlineChecklistFixture.h"
-#include "model/note/NoteCrypto.h"
+#include "SeedNotesFile.h"
 #include "model/note/NoteRecord.h"
 #include "model/richtext/StoredRichText.h"
-#include "platform/security/InMemoryKeychain.h"
-#include "store/files/NotesFile.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <gtest/gtest.h>
 
 // Not a test of its own: the end-to-end inline checklist test runs it to put a note whose text
@@ -28,12 +24,5 @@ TEST(InlineChecklistSeeder, WritesANoteWithAThreeItemChecklist)
     note.richTextDataV2 = StoredRichText::richTextDataV2(body);
     note.inlineChecklists = {checklist};
     ASSERT_TRUE(note.richTextDataV2.has_value());
-    InMemoryKeychain keychain;
-    NoteCrypto crypto(keychain);
-    const auto bytes = NotesFile::encode({note}, crypto);
-    ASSERT_TRUE(bytes.has_value());
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QFile file(folder + QStringLiteral("/notes.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(*bytes), bytes->size());
+    writeSeedNotesFile(folder, note);
 }
