@@ -27,10 +27,20 @@ import_file()
     xdotool key Up Return
     local panel
     panel=$(e2e_wait_for_window '^Import Spreadsheet')
-    xdotool windowactivate --sync "$panel" 2>/dev/null || true
-    sleep 0.5
-    xdotool type --delay 20 "$1"
-    xdotool key Return
+    # A busy machine can drop keys typed before the panel takes the focus: type the path
+    # again over the field until the panel closes.
+    local try
+    for try in 1 2 3; do
+        xdotool windowactivate --sync "$panel" 2>/dev/null || true
+        sleep 0.5
+        xdotool key ctrl+a
+        xdotool type --delay 20 "$1"
+        xdotool key Return
+        E2E_TIMEOUT=5 e2e_wait_for \
+            '[ -z "$(xdotool search --all --onlyvisible --pid "$MIRVO_PID" --name "^Import Spreadsheet")" ]' &&
+            return 0
+    done
+    e2e_fail "the open panel did not take the path"
 }
 
 e2e_start_with_new_note

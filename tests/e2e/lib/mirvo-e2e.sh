@@ -125,11 +125,26 @@ e2e_wait_for_log()
 }
 
 # Waits for a visible X11 window of Mirvo whose name matches the pattern; echoes its id.
+# The visible windows of the app whose title matches the extended expression. (xdotool's own
+# search ORs --pid with --name, so it would list every window of the app.)
+e2e_windows_named()
+{
+    local window name
+    for window in $(xdotool search --onlyvisible --pid "$MIRVO_PID" 2>/dev/null); do
+        # Qt adds " — Mirvo" to the title it gives the window manager.
+        name=$(xdotool getwindowname "$window" 2>/dev/null) || continue
+        grep -Eq -- "$1" <<<"${name% — Mirvo}" && echo "$window"
+    done
+    return 0
+}
+
 e2e_wait_for_window()
 {
-    e2e_wait_until xdotool search --onlyvisible --pid "$MIRVO_PID" --name "${1:-.}" ||
-        e2e_fail "no window matching '${1:-.}'"
-    xdotool search --onlyvisible --pid "$MIRVO_PID" --name "${1:-.}" | head -n 1
+    local title="${1:-.}"
+    e2e_wait_for '[ -n "$(e2e_windows_named "$title")" ]' || e2e_fail "no window matching '$title'"
+    local windows
+    windows=$(e2e_windows_named "$title")
+    echo "${windows%%$'\n'*}"
 }
 
 # Sends the signal and waits for the process to end; its status goes to MIRVO_EXIT_STATUS.
@@ -194,7 +209,7 @@ e2e_wait_for_note_count()
 e2e_press() { xdotool key --clearmodifiers "$@"; }
 
 # The note windows on screen: one X11 window id a line.
-e2e_note_windows() { xdotool search --onlyvisible --pid "$MIRVO_PID" --name '^Mirvo note: ' 2>/dev/null || true; }
+e2e_note_windows() { e2e_windows_named '^Mirvo note: '; }
 
 # e2e_drag_by WINDOW X Y DX DY: a left-button drag from a point of the window, in small steps.
 e2e_drag_by()
