@@ -34,6 +34,10 @@ public:
         return mix(qHash(value));
     }
     RecordHash &add(const Date &date) { return mix(qHash(date.secondsSinceReference())); }
+    RecordHash &add(const TextHyperlink &link)
+    {
+        return mix(qHash(link.location)).mix(qHash(link.length)).add(link.destination);
+    }
     RecordHash &add(const RetainedJson &retained) { return mix(qHash(retained.unmodelled)); }
 
     quint64 value() const { return m_value; }
@@ -65,7 +69,7 @@ quint64 TableColumn::hashValue() const
 
 quint64 TableCell::hashValue() const
 {
-    return hashOf(rawValue, format, retained);
+    return hashOf(rawValue, format, hyperlinks, retained);
 }
 
 quint64 TableRow::hashValue() const

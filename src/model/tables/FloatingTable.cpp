@@ -48,7 +48,13 @@ MIRVO_DEFINE_RETAINED_RECORD(TableColumn, retainedMember("id", &TableColumn::id,
                              retainedMember("wrap", &TableColumn::wrap, false))
 
 MIRVO_DEFINE_RETAINED_RECORD(TableCell, retainedMember("rawValue", &TableCell::rawValue, QString()),
-                             retainedOptional("format", &TableCell::format))
+                             retainedOptional("format", &TableCell::format),
+                             retainedOptionalLenientList("hyperlinks", &TableCell::hyperlinks))
+
+void TableCell::settleAfterReading()
+{
+    hyperlinks = TextHyperlink::sanitized(hyperlinks, rawValue);
+}
 
 MIRVO_DEFINE_RETAINED_RECORD(TableRow, retainedMember("id", &TableRow::id, &Identifier::make),
                              retainedLenientList("cells", &TableRow::cells,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/objects/FloatingObjectColorTheme.h"
+#include "model/richtext/TextHyperlink.h"
 #include "model/tables/TableCellFormat.h"
 #include "model/values/Date.h"
 #include "model/values/RetainedJson.h"
@@ -65,11 +66,14 @@ struct TableCell
     QString rawValue;
     // Absent: the column's own presentation.
     std::optional<TableCellFormat> format;
-    // The cell's links stay in `retained` until the text link record arrives.
+    // Links on ranges of `rawValue`; absent when there are none.
+    std::optional<QList<TextHyperlink>> hyperlinks;
     RetainedJson retained;
 
     bool operator==(const TableCell &other) const;
     quint64 hashValue() const;
+    // Read links that no longer fit the text are dropped.
+    void settleAfterReading();
 };
 
 struct TableRow

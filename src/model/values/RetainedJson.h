@@ -41,6 +41,24 @@ template<class T> std::optional<T> readMember(const QJsonObject &object, QLatin1
     return result ? std::optional<T>(std::move(*result)) : std::nullopt;
 }
 
+// The elements of an array member that read, at most `maximumCount`; none when the member is
+// not an array.
+template<class T>
+std::optional<QList<T>> readLenientList(const QJsonObject &object, QLatin1StringView key,
+                                        qsizetype maximumCount)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isArray())
+        return std::nullopt;
+    const QJsonArray array = value.toArray();
+    QList<T> items;
+    items.reserve(std::min(array.size(), maximumCount));
+    for (qsizetype i = 0; i < array.size() && items.size() < maximumCount; ++i)
+        if (auto item = Json<T>::read(array.at(i)))
+            items.append(std::move(*item));
+    return items;
+}
+
 // Keeps a read value as it stands.
 struct AsRead
 {
@@ -139,16 +157,7 @@ template<class Record, class T> struct RetainedLenientListMember
 
     std::optional<QList<T>> readList(const QJsonObject &object) const
     {
-        const QJsonValue value = object.value(key);
-        if (!value.isArray())
-            return std::nullopt;
-        const QJsonArray array = value.toArray();
-        QList<T> items;
-        items.reserve(std::min(array.size(), maximumCount));
-        for (qsizetype i = 0; i < array.size() && items.size() < maximumCount; ++i)
-            if (auto item = Json<T>::read(array.at(i)))
-                items.append(std::move(*item));
-        return items;
+        return RetainedDetail::readLenientList<T>(object, key, maximumCount);
     }
     bool readInto(Record &record, const QJsonObject &object) const
     {
@@ -173,6 +182,42 @@ retainedLenientList(const char *key, QList<T> Record::*field,
                     qsizetype maximumCount = std::numeric_limits<qsizetype>::max())
 {
     return {QLatin1StringView(key), field, maximumCount};
+}
+
+// An optional list read leniently: absent when the member is missing or not an array, and
+// removed again when the list becomes absent.
+template<class Record, class T> struct RetainedOptionalLenientListMember
+{
+    QLatin1StringView key;
+    std::optional<QList<T>> Record::*field;
+
+    bool readInto(Record &record, const QJsonObject &object) const
+    {
+        record.*field =
+            RetainedDetail::readLenientList<T>(object, key, std::numeric_limits<qsizetype>::max());
+        return record.*field != std::nullopt;
+    }
+    void writeInto(const Record &record, const QJsonObject &asRead, QJsonObject &out,
+                   bool complete) const
+    {
+        const std::optional<QList<T>> &items = record.*field;
+        if (!complete && sameValue(RetainedDetail::readLenientList<T>(
+                                       asRead, key, std::numeric_limits<qsizetype>::max()),
+                                   items))
+            return;
+        if (items)
+            RetainedDetail::replaceMember(out, key, *items);
+        else
+            out.remove(key);
+    }
+    bool equal(const Record &a, const Record &b) const { return sameValue(a.*field, b.*field); }
+};
+
+template<class Record, class T>
+RetainedOptionalLenientListMember<Record, T>
+retainedOptionalLenientList(const char *key, std::optional<QList<T>> Record::*field)
+{
+    return {QLatin1StringView(key), field};
 }
 
 template<class Record, class T, class Fallback>

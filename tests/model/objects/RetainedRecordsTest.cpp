@@ -113,7 +113,7 @@ TEST(RetainedRecordsTest, NestedRecordsAreRetainedToo)
     FloatingTable table = decoded<FloatingTable>(
         R"({"columns": [{"id": "0A1B2C3D-0000-4000-8000-00000000000A", "type": "date"}],
             "rows": [{"id": "0A1B2C3D-0000-4000-8000-00000000000B",
-                      "cells": [{"rawValue": "1", "hyperlinks": []}]}]})");
+                      "cells": [{"rawValue": "1", "future": []}]}]})");
     ASSERT_EQ(table.rows.size(), 1);
     table.rows[0].cells[0].rawValue = QStringLiteral("2");
     const QJsonObject cell = encoded(table)
@@ -121,7 +121,7 @@ TEST(RetainedRecordsTest, NestedRecordsAreRetainedToo)
                                  .toObject()
                                  .value(QStringLiteral("cells"))[0]
                                  .toObject();
-    EXPECT_EQ(cell, jsonObject(R"({"rawValue": "2", "hyperlinks": []})"));
+    EXPECT_EQ(cell, jsonObject(R"({"rawValue": "2", "future": []})"));
     EXPECT_EQ(
         encoded(table).value(QStringLiteral("columns"))[0].toObject().value(QStringLiteral("type")),
         QStringLiteral("date"));

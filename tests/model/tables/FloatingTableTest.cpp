@@ -228,6 +228,34 @@ TEST(FloatingTableTest, OptionalMembersAreLeftOutWhenAbsent)
     EXPECT_EQ(decoded<FloatingTable>(QJsonValue(written)), table);
 }
 
+TEST(FloatingTableTest, CellLinksAreCleanedAgainstTheirText)
+{
+    const TableCell kept = cellFrom(R"({"rawValue": "see docs", "hyperlinks": [
+        {"location": 4, "length": 4, "destination": "https://docs.example"},
+        {"location": 0}, "broken"]})");
+    ASSERT_TRUE(kept.hyperlinks);
+    EXPECT_EQ(*kept.hyperlinks,
+              (QList<TextHyperlink>{{4, 4, QStringLiteral("https://docs.example")}}));
+
+    const TableCell past = cellFrom(R"({"rawValue": "ab", "hyperlinks": [
+        {"location": 1, "length": 5, "destination": "https://a.example"}]})");
+    EXPECT_FALSE(past.hyperlinks);
+    EXPECT_FALSE(cellFrom(R"({"rawValue": "ab", "hyperlinks": 3})").hyperlinks);
+
+    // A cell without links writes no key; one with links writes them back.
+    FloatingTable table = decoded<FloatingTable>(oneCellTable);
+    const auto writtenCell = [&table] {
+        return encoded(table)
+            .value(QStringLiteral("rows"))[0][QStringLiteral("cells")][0]
+            .toObject();
+    };
+    EXPECT_FALSE(writtenCell().contains(QStringLiteral("hyperlinks")));
+    table.rows[0].cells[0].hyperlinks = {{0, 1, QStringLiteral("https://a.example")}};
+    EXPECT_EQ(writtenCell().value(QStringLiteral("hyperlinks")),
+              jsonValue(R"([{"location": 0, "length": 1, "destination": "https://a.example"}])"));
+    EXPECT_EQ(decoded<FloatingTable>(QJsonValue(encoded(table))), table);
+}
+
 TEST(FloatingTableTest, EqualityAndHashCoverEveryField)
 {
     const FloatingTable base = decoded<FloatingTable>(oneCellTable);
@@ -245,6 +273,9 @@ TEST(FloatingTableTest, EqualityAndHashCoverEveryField)
         [](FloatingTable &t) { t.rows[0].id = Identifier::make(); },
         [](FloatingTable &t) { t.rows[0].cells[0].rawValue = QStringLiteral("2"); },
         [](FloatingTable &t) { t.rows[0].cells[0].format = TableCellFormat::decimal(2); },
+        [](FloatingTable &t) {
+            t.rows[0].cells[0].hyperlinks = {{0, 1, QStringLiteral("https://a.example")}};
+        },
         [](FloatingTable &t) { t.style.showsTotalRow = true; },
         [](FloatingTable &t) { t.x += 1; },
         [](FloatingTable &t) { t.width = 500; },
