@@ -28,6 +28,12 @@ public:
         std::optional<QString> customHex;
 
         bool operator==(const Selection &) const = default;
+
+        // The colour choice every object record carries.
+        template<class Record> static Selection of(const Record &record)
+        {
+            return {record.colorTheme, record.customColorHex};
+        }
     };
     // What the host view supplies.
     struct Binding

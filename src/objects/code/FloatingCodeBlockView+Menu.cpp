@@ -47,10 +47,7 @@ FloatingObjectColorController *FloatingCodeBlockView::colorController()
     const QPointer<FloatingCodeBlockView> self(this);
     m_colorController = new FloatingObjectColorController(
         this, QStringLiteral("Change Code Block Color"),
-        {.read =
-             [this] {
-                 return Selection{m_block.colorTheme, m_block.customColorHex};
-             },
+        {.read = [this] { return Selection::of(m_block); },
          .commit =
              [self](const Selection &choice, const QString &actionName) {
                  if (!self || !self->m_hosting)

@@ -89,11 +89,7 @@ FloatingObjectColorController *FloatingDividerView::colorController()
     if (!m_colorController) {
         m_colorController = new FloatingObjectColorController(
             this, QStringLiteral("Change Divider Color"),
-            {.read =
-                 [this] {
-                     return FloatingObjectColorController::Selection{m_record.colorTheme,
-                                                                     m_record.customColorHex};
-                 },
+            {.read = [this] { return FloatingObjectColorController::Selection::of(m_record); },
              .commit =
                  [this](const FloatingObjectColorController::Selection &choice,
                         const QString &actionName) {

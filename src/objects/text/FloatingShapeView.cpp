@@ -185,11 +185,7 @@ FloatingObjectColorController *FloatingShapeView::colorController()
     if (!m_colorController) {
         m_colorController = new FloatingObjectColorController(
             this, QStringLiteral("Change Shape Color"),
-            {.read =
-                 [this] {
-                     return FloatingObjectColorController::Selection{m_record.colorTheme,
-                                                                     m_record.customColorHex};
-                 },
+            {.read = [this] { return FloatingObjectColorController::Selection::of(m_record); },
              .commit =
                  [this](const FloatingObjectColorController::Selection &choice,
                         const QString &actionName) {

@@ -26,11 +26,7 @@ FloatingObjectColorController *FloatingTextBoxView::colorController()
     if (!m_colorController) {
         m_colorController = new FloatingObjectColorController(
             this, QStringLiteral("Change Text Box Color"),
-            {.read =
-                 [this] {
-                     return FloatingObjectColorController::Selection{m_record.colorTheme,
-                                                                     m_record.customColorHex};
-                 },
+            {.read = [this] { return FloatingObjectColorController::Selection::of(m_record); },
              .commit =
                  [this](const FloatingObjectColorController::Selection &choice,
                         const QString &actionName) {
