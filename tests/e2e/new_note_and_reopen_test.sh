@@ -16,6 +16,7 @@ e2e_wait_for_note_count 1 1000 || e2e_fail "notes.json did not gain the note wit
 [ "$(jq '.notes[0].isOpen' "$(e2e_notes_file)")" = true ] || e2e_fail "the note is not saved as open"
 
 first_frame=$(jq -c '.notes[0].frame' "$(e2e_notes_file)")
+e2e_wait_for_window_at_rest "$window"
 xdotool windowmove "$window" 500 120
 e2e_wait_for '[ "$(e2e_window_geometry "$window" | cut -d" " -f1-2)" = "500 120" ]' ||
     e2e_fail "the window did not move"

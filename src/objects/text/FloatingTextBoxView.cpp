@@ -7,7 +7,9 @@
 #include "platform/desktop/Fonts.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
 #include <cmath>
 
@@ -15,11 +17,6 @@ namespace {
 
 // Room around the frame for the corner handles and the controls' reach.
 constexpr double viewOutset = 8;
-
-double pointSize(const QFont &font)
-{
-    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
-}
 
 } // namespace
 

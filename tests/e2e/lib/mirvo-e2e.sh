@@ -231,6 +231,15 @@ e2e_window_geometry()
                              /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
 }
 
+# Waits until a window stands still: a new note slides into its place as it appears, and a
+# move made during the slide is taken back by it.
+e2e_wait_for_window_at_rest()
+{
+    local before
+    e2e_wait_for "before=\$(e2e_window_geometry $1); sleep 0.15; [ \"\$before\" = \"\$(e2e_window_geometry $1)\" ]" ||
+        e2e_fail "the window did not come to rest"
+}
+
 # Clicks into a note's text and waits until its window has the keyboard.
 e2e_focus_note_text()
 {

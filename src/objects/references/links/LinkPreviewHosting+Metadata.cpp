@@ -2,6 +2,7 @@
 
 #include "editor/MirvoTextView.h"
 #include "model/objects/LinkPreviewAddress.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/network/LinkPreviewMetadata.h"
 #include "platform/time/Scheduler.h"
 
