@@ -3,6 +3,7 @@
 #include "model/values/TextCharacters.h"
 
 #include <QtCore/QList>
+#include <algorithm>
 
 namespace {
 
@@ -95,11 +96,33 @@ bool needsEscape(const QList<QStringView> &characters, qsizetype index)
     }
 }
 
+// Only these characters are ever escaped; text without them needs no look at its characters.
+bool mayNeedEscapes(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        switch (c.unicode()) {
+        case u'`':
+        case u'<':
+        case u']':
+        case u'&':
+        case u'\\':
+        case u'*':
+        case u'~':
+        case u'_':
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
 } // namespace
 
 QString escapeMarkdownCharacters(QStringView text)
 {
     const QString source = text.toString();
+    if (!mayNeedEscapes(source))
+        return source;
     const QList<QStringView> characters = TextCharacters::graphemes(source);
     QString escaped;
     escaped.reserve(source.size() + source.size() / 8);
