@@ -15,3 +15,7 @@ struct TableEdit
     static constexpr const char *translationContext = "FloatingTableView";
     static TableEdit named(FloatingTable record, const char *actionName);
 };
+
+// Gives every row short of cells empty ones up to the column count, as reading a table does,
+// so an edit that moves cells between columns finds each cell under its own column.
+void padShortRows(FloatingTable &table);

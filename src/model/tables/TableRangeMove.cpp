@@ -26,10 +26,7 @@ std::optional<Result> apply(const FloatingTable &table, const TableCellBounds &s
     if (!placed)
         return std::nullopt;
     FloatingTable moved = table;
-    for (TableRow &row : moved.rows) {
-        while (row.cells.size() < moved.columns.size())
-            row.cells.append(TableCell{});
-    }
+    padShortRows(moved);
     QList<QList<TableCell>> block;
     block.reserve(source.rowCount());
     for (qsizetype row = source.firstRow; row <= source.lastRow; ++row) {

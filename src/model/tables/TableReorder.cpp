@@ -55,11 +55,9 @@ std::optional<TableEdit> column(const FloatingTable &table, const QUuid &columnI
         return std::nullopt;
     FloatingTable reordered = table;
     reordered.columns.move(source, *destination);
-    for (TableRow &row : reordered.rows) {
-        while (row.cells.size() < reordered.columns.size())
-            row.cells.append(TableCell{});
+    padShortRows(reordered);
+    for (TableRow &row : reordered.rows)
         row.cells.move(source, *destination);
-    }
     return TableEdit::named(std::move(reordered),
                             QT_TRANSLATE_NOOP("FloatingTableView", "Reorder Table Column"));
 }
