@@ -67,7 +67,7 @@ TEST_F(TableExportForms, MarkdownEscapesBarsBreaksAndOnRequestInlineSyntax)
               u"| *new* | two<br>lines | `$5` |");
 }
 
-FloatingTable titled(const char *title)
+FloatingTable tableTitled(const char *title)
 {
     FloatingTable table = tableOf({"A"}, {{"1"}});
     if (title)
@@ -91,16 +91,16 @@ TEST(TableExportFileName, ComesFromTheTableTheNoteOrUntitled)
     const NoteRecord otherBlank = noteTitled({});
     const QList<NoteRecord> notes{otherBlank, budget, blank};
 
-    EXPECT_EQ(defaultCsvFileName(titled(" Q3 costs "), &budget, notes), u"Q3 costs.csv");
-    EXPECT_EQ(defaultCsvFileName(titled(nullptr), &budget, notes), u"Budget.csv");
-    EXPECT_EQ(defaultCsvFileName(titled("   "), &budget, notes), u"Budget.csv");
-    EXPECT_EQ(defaultCsvFileName(titled(nullptr), &blank, notes),
+    EXPECT_EQ(defaultCsvFileName(tableTitled(" Q3 costs "), &budget, notes), u"Q3 costs.csv");
+    EXPECT_EQ(defaultCsvFileName(tableTitled(nullptr), &budget, notes), u"Budget.csv");
+    EXPECT_EQ(defaultCsvFileName(tableTitled("   "), &budget, notes), u"Budget.csv");
+    EXPECT_EQ(defaultCsvFileName(tableTitled(nullptr), &blank, notes),
               blank.numberedDisplayTitle(notes) + u".csv");
     EXPECT_NE(blank.numberedDisplayTitle(notes), otherBlank.numberedDisplayTitle(notes));
-    EXPECT_EQ(defaultCsvFileName(titled(nullptr), nullptr, notes), u"Untitled.csv");
+    EXPECT_EQ(defaultCsvFileName(tableTitled(nullptr), nullptr, notes), u"Untitled.csv");
     // A title can never reach another folder.
-    EXPECT_EQ(defaultCsvFileName(titled("../x"), nullptr, {}), u"x.csv");
-    EXPECT_EQ(defaultCsvFileName(titled("a/b:c\\d"), nullptr, {}), u"abcd.csv");
+    EXPECT_EQ(defaultCsvFileName(tableTitled("../x"), nullptr, {}), u"x.csv");
+    EXPECT_EQ(defaultCsvFileName(tableTitled("a/b:c\\d"), nullptr, {}), u"abcd.csv");
 }
 
 TEST(TableExportFileWriting, WritesUtf8WithoutAByteOrderMarkOverTheOldFile)

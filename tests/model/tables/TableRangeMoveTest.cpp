@@ -6,14 +6,14 @@ using Mode = TableRangeMove::Mode;
 
 namespace {
 
-FloatingTable grid()
+FloatingTable letterGrid()
 {
     return tableOf({"A", "B", "C"}, {{"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}});
 }
 
 TEST(TableRangeMove, MovesTheBlockAndClearsWhereItWas)
 {
-    FloatingTable table = grid();
+    FloatingTable table = letterGrid();
     table.rows[0].cells[0] = richCell(QStringLiteral("a"));
 
     const auto moved = TableRangeMove::apply(table, {0, 1, 0, 1}, {1, 0}, Mode::move);
@@ -29,7 +29,7 @@ TEST(TableRangeMove, MovesTheBlockAndClearsWhereItWas)
 
 TEST(TableRangeMove, CopiesWithTheSourceKept)
 {
-    const auto copied = TableRangeMove::apply(grid(), {0, 0, 0, 1}, {2, 1}, Mode::copy);
+    const auto copied = TableRangeMove::apply(letterGrid(), {0, 0, 0, 1}, {2, 1}, Mode::copy);
     ASSERT_TRUE(copied);
     EXPECT_EQ(copied->edit.actionName, u"Copy Cells");
     EXPECT_EQ(rowTexts(copied->edit.record, 0), (QStringList{"a", "b", "c"}));
@@ -38,7 +38,7 @@ TEST(TableRangeMove, CopiesWithTheSourceKept)
 
 TEST(TableRangeMove, RefusesABlockThatStaysOrDoesNotFit)
 {
-    const FloatingTable table = grid();
+    const FloatingTable table = letterGrid();
     EXPECT_FALSE(TableRangeMove::apply(table, {0, 1, 0, 1}, {0, 0}, Mode::move));
     EXPECT_FALSE(TableRangeMove::apply(table, {0, 1, 0, 1}, {2, 0}, Mode::move));
     EXPECT_FALSE(TableRangeMove::apply(table, {0, 1, 0, 1}, {0, 2}, Mode::copy));
