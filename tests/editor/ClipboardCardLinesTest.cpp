@@ -27,6 +27,7 @@ QString cardLinesCopy(MirvoTextView &view, const QSet<QUuid> &ids)
 
 } // namespace
 
+// A table gives its formulas' results, as it shows them.
 TEST(ClipboardCardLinesTest, ProgressBarsTimersAndTablesGiveWhatTheyShow)
 {
     const QLocale before;
@@ -45,7 +46,7 @@ TEST(ClipboardCardLinesTest, ProgressBarsTimersAndTablesGiveWhatTheyShow)
     note.floatingTables = {cardLinesRecord<FloatingTable>(
         R"({"id":"00000000-0000-0000-0000-0000000000B4",
             "columns":[{"title":"Item"},{"title":"Qty"}],
-            "rows":[{"cells":[{"rawValue":"tea"},{"rawValue":"2"}]}]})")};
+            "rows":[{"cells":[{"rawValue":"tea"},{"rawValue":"=1+1"}]}]})")};
     f.view->floatingObjectHost().loadFrom(note);
 
     struct Case

@@ -1,8 +1,8 @@
 #include "model/objects/FloatingFocusTimer.h"
 #include "model/objects/FloatingProgress.h"
 #include "model/objects/ProgressAmounts.h"
-#include "model/objects/TableMarkdown.h"
 #include "model/tables/FloatingTable.h"
+#include "model/tables/TableExport.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -107,9 +107,10 @@ TEST(CardLineFormattingTest, ATableAsMarkdown)
                    {"title":"Cost","alignment":"trailing"}],
         "rows":[{"cells":[{"rawValue":"a|b"},{"rawValue":"line\r\nbreak\u2028x"},{"rawValue":"=1+1"}]},
                 {"cells":[{"rawValue":"short"}]}]})");
-    EXPECT_EQ(TableMarkdown::text(table), QStringLiteral("| Item |   | Cost |\n"
-                                                         "| :--- | :---: | ---: |\n"
-                                                         "| a\\|b | line<br>break<br>x | =1+1 |\n"
-                                                         "| short |   |   |"));
-    EXPECT_EQ(TableMarkdown::text(FloatingTable{}), QStringLiteral("|  |\n|  |"));
+    const auto plain = TableExport::MarkdownEscaping::off;
+    EXPECT_EQ(TableExport::markdownText(table, plain), QStringLiteral("| Item |   | Cost |\n"
+                                                                      "| :--- | :---: | ---: |\n"
+                                                                      "| a\\|b | line<br>break<br>x | 2 |\n"
+                                                                      "| short |   |   |"));
+    EXPECT_EQ(TableExport::markdownText(FloatingTable{}, plain), QStringLiteral("|  |\n|  |"));
 }

@@ -1,6 +1,6 @@
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/NoteRecord.h"
-#include "model/objects/TableMarkdown.h"
+#include "model/tables/TableExport.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
 
@@ -25,6 +25,8 @@ template<> FloatingKindTraits<FloatingTable> floatingKindTraits<FloatingTable>()
                                const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
-    traits.copyLine = [](const FloatingTable &record) { return TableMarkdown::text(record); };
+    traits.copyLine = [](const FloatingTable &record) {
+        return TableExport::markdownText(record, TableExport::MarkdownEscaping::off);
+    };
     return traits;
 }
