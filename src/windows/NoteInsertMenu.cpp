@@ -63,6 +63,8 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
         };
     };
 
+    menu->addAction(tr("Insert Countdown…"), menu,
+                    onTextView([](MirvoTextView &view) { view.insertFloatingCountdown(); }));
     menu->addAction(tr("Insert Timer"), menu,
                     onTextView([](MirvoTextView &view) { view.insertFloatingFocusTimer(); }));
     // Until the progress setup sheet exists, a new card starts from the defaults.
