@@ -63,8 +63,6 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
         };
     };
 
-    menu->addAction(tr("Insert Countdown…"), menu,
-                    onTextView([](MirvoTextView &view) { view.insertFloatingCountdown(); }));
     menu->addAction(tr("Insert Timer"), menu,
                     onTextView([](MirvoTextView &view) { view.insertFloatingFocusTimer(); }));
     // Until the progress setup sheet exists, a new card starts from the defaults.
@@ -89,6 +87,9 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
     menu->addAction(tr("Insert Sticker"), menu, onTextView(presentStickerPicker));
     menu->addSeparator();
 
+    // These ask first: the countdown's date sheet, the folder's panel, the picker, the address.
+    menu->addAction(tr("Insert Countdown…"), menu,
+                    onTextView([](MirvoTextView &view) { view.insertFloatingCountdown(); }));
     menu->addAction(tr("Insert Folder…"), menu,
                     onManager([](NoteWindowManager &windows, const QUuid &id) {
                         windows.insertFolderShortcut(id);

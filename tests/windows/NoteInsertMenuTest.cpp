@@ -1,6 +1,8 @@
 #include "WindowsFixture.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
+#include "objects/cards/countdown/CountdownDatePrompt.h"
+#include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "windows/ContextMenuPanel.h"
@@ -127,6 +129,31 @@ TEST_F(NoteInsertMenuTest, StickerInsertsWhatThePickerPicks)
     EXPECT_EQ(shapes.first().kind, FloatingShapeKind::emoji);
     EXPECT_EQ(shapes.first().text, u"😀"_s);
     EXPECT_EQ(textView()->mirvoUndoManager()->undoActionName(), u"Insert Sticker"_s);
+}
+
+TEST_F(NoteInsertMenuTest, CountdownAsksForItsDateAndName)
+{
+    struct NamedDate final : CountdownDatePrompt
+    {
+        std::optional<Answer> ask(QWidget *, const Request &request) override
+        {
+            asked = request.title;
+            return Answer{Date(1e9), u"Launch"_s};
+        }
+        QString asked;
+    } prompt;
+    CountdownHosting *countdowns = CountdownHosting::of(textView()->floatingObjectHost());
+    ASSERT_TRUE(countdowns);
+    countdowns->datePrompt = &prompt;
+    actionAt(*menu, {u"Insert Countdown…"_s})->trigger();
+    countdowns->datePrompt = nullptr;
+    EXPECT_EQ(prompt.asked, u"New Countdown"_s);
+    const QList<FloatingCountdown> stored = this->stored(record.id).floatingCountdowns;
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first().title, u"Launch"_s);
+    EXPECT_EQ(stored.first().targetDate, Date(1e9));
+    EXPECT_FALSE(stored.first().showsSeconds) << "a new countdown starts without seconds";
+    EXPECT_EQ(textView()->mirvoUndoManager()->undoActionName(), u"Insert Countdown"_s);
 }
 
 TEST_F(NoteInsertMenuTest, LinkAsksForAnAddressAndInsertsItsCard)

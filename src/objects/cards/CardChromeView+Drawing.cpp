@@ -24,10 +24,39 @@ void CardChromeView::paintCard(QPainter &painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const FloatingObjectPalette palette = cardPalette();
-    paintBody(painter, palette);
+    paintCachedFace(painter, palette);
     paintContent(painter, palette);
     if (isSelected())
         paintSelection(painter, palette);
+}
+
+void CardChromeView::paintFace(QPainter &painter, const FloatingObjectPalette &palette) const
+{
+    paintBody(painter, palette);
+}
+
+void CardChromeView::paintCachedFace(QPainter &painter, const FloatingObjectPalette &palette)
+{
+    const double ratio = devicePixelRatioF();
+    const FaceKey key{(QSizeF(size()) * ratio).toSize(), cardScale(),
+                      std::round(surfacePresence() * 100) / 100, palette};
+    if (key.pixels.isEmpty())
+        return;
+    if (m_faceKey != key) {
+        m_face = QImage(key.pixels, QImage::Format_ARGB32_Premultiplied);
+        m_face.setDevicePixelRatio(ratio);
+        m_face.fill(Qt::transparent);
+        QPainter face(&m_face);
+        face.setRenderHint(QPainter::Antialiasing);
+        face.setTransform(cardTransform());
+        paintFace(face, palette);
+        m_faceKey = key;
+    }
+    // Copied in the widget's own coordinates, pixel for pixel.
+    painter.save();
+    painter.setWorldTransform(cardTransform().inverted() * painter.worldTransform());
+    painter.drawImage(QPointF(0, 0), m_face);
+    painter.restore();
 }
 
 void CardChromeView::paintBody(QPainter &painter, const FloatingObjectPalette &palette) const

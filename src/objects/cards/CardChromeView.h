@@ -7,6 +7,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
+#include <QtGui/QImage>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -142,6 +143,10 @@ protected:
     virtual void performClick(const Click &click) = 0;
     // The kind's content: title, gear and what lies below the header.
     virtual void paintContent(QPainter &painter, const FloatingObjectPalette &palette) = 0;
+    // What stays the same from one repaint to the next: the body with its shadow, header band,
+    // border and divider (and a kind's own still parts). Rendered once per size, scale, colours
+    // and presence, then copied: large antialiased fills are the costly part of a card.
+    virtual void paintFace(QPainter &painter, const FloatingObjectPalette &palette) const;
 
     // Hooks of the kinds. Controls: everything but the title and the body.
     virtual bool isControl(CardZone zone) const;
@@ -215,6 +220,7 @@ private:
     void raiseAboveTheText();
     void layoutTitleEditor();
     void paintBody(QPainter &painter, const FloatingObjectPalette &palette) const;
+    void paintCachedFace(QPainter &painter, const FloatingObjectPalette &palette);
     FloatingGearSpin &gearSpin();
 
     Delegate m_delegate;
@@ -228,4 +234,14 @@ private:
     InlineTitleEditor *m_titleEditor = nullptr;
     FloatingGearSpin *m_gearSpin = nullptr;
     FloatingObjectColorController *m_colorController = nullptr;
+    struct FaceKey
+    {
+        QSize pixels;
+        double scale = 0;
+        double presence = 0;
+        FloatingObjectPalette palette;
+        bool operator==(const FaceKey &) const = default;
+    };
+    std::optional<FaceKey> m_faceKey;
+    QImage m_face;
 };

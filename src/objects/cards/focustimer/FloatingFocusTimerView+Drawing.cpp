@@ -32,7 +32,7 @@ void FloatingFocusTimerView::paintContent(QPainter &painter, const FloatingObjec
         paintDots(painter, palette, parts);
         painter.restore();
     }
-    paintRing(painter, palette, parts);
+    paintProgressArc(painter, palette, parts);
     paintClock(painter, palette, parts);
     painter.save();
     painter.setOpacity(painter.opacity() * (0.38 + 0.62 * presence));
@@ -62,27 +62,54 @@ void FloatingFocusTimerView::paintDots(QPainter &painter, const FloatingObjectPa
     painter.restore();
 }
 
-void FloatingFocusTimerView::paintRing(QPainter &painter, const FloatingObjectPalette &palette,
-                                       const Layout &parts) const
+void FloatingFocusTimerView::paintFace(QPainter &painter,
+                                       const FloatingObjectPalette &palette) const
 {
-    const double side = parts.ring.width();
-    if (side <= ringLine)
+    CardChromeView::paintFace(painter, palette);
+    const QRectF ring = cardLayout().ring;
+    if (ring.width() <= ringLine)
         return;
-    const double fade = 1 - m_surfacePresence;
+    // The track shows at full strength whatever the fade, a little lighter while faded.
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(timerTint(palette.accent, 0.16 - 0.06 * fade), ringLine));
+    painter.setPen(
+        QPen(timerTint(palette.accent, 0.16 - 0.06 * (1 - m_surfacePresence)), ringLine));
     const double inset = ringLine / 2;
-    painter.drawEllipse(parts.ring.adjusted(inset, inset, -inset, -inset));
-    const double fraction = m_timer.progressFraction(now());
-    if (fraction > 0.001) {
-        QPen arc(timerTint(palette.accent, 0.92 + 0.08 * fade), ringLine);
-        arc.setCapStyle(Qt::RoundCap);
-        painter.setPen(arc);
+    painter.drawEllipse(ring.adjusted(inset, inset, -inset, -inset));
+    painter.restore();
+}
+
+void FloatingFocusTimerView::paintProgressArc(QPainter &painter,
+                                              const FloatingObjectPalette &palette,
+                                              const Layout &parts)
+{
+    const int halfDegrees = int(std::lround(m_timer.progressFraction(now()) * 720));
+    if (parts.ring.width() <= ringLine || halfDegrees < 1)
+        return;
+    // The arc's square in the widget's own coordinates, where it is copied pixel for pixel.
+    const QRectF ring = cardTransform().mapRect(parts.ring);
+    const double ratio = devicePixelRatioF();
+    const QColor color = timerTint(palette.accent, 0.92 + 0.08 * (1 - m_surfacePresence));
+    const ArcKey key{halfDegrees, (ring.size() * ratio).toSize() + QSize(2, 2), color.rgba()};
+    if (m_arcKey != key) {
+        m_arc = QImage(key.pixels, QImage::Format_ARGB32_Premultiplied);
+        m_arc.setDevicePixelRatio(ratio);
+        m_arc.fill(Qt::transparent);
+        QPainter arcPainter(&m_arc);
+        arcPainter.setRenderHint(QPainter::Antialiasing);
+        const double line = ringLine * cardScale();
+        QPen pen(color, line);
+        pen.setCapStyle(Qt::RoundCap);
+        arcPainter.setPen(pen);
+        const QRectF square(1 / ratio + line / 2, 1 / ratio + line / 2, ring.width() - line,
+                            ring.height() - line);
         // From twelve o'clock, clockwise on screen.
-        painter.drawArc(parts.ring.adjusted(inset, inset, -inset, -inset), 90 * 16,
-                        -int(std::lround(fraction * 360 * 16)));
+        arcPainter.drawArc(square, 90 * 16, -halfDegrees * 8);
+        m_arcKey = key;
     }
+    painter.save();
+    painter.setWorldTransform(cardTransform().inverted() * painter.worldTransform());
+    painter.drawImage(ring.topLeft() - QPointF(1 / ratio, 1 / ratio), m_arc);
     painter.restore();
 }
 

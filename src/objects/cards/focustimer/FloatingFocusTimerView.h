@@ -4,6 +4,7 @@
 #include "objects/cards/CardChromeView.h"
 #include "platform/time/ScheduledWork.h"
 
+#include <QtGui/QImage>
 #include <functional>
 #include <memory>
 
@@ -112,6 +113,8 @@ protected:
     QString gearDescription() const override { return tr("Timer settings"); }
     void performClick(const Click &click) override;
     void paintContent(QPainter &painter, const FloatingObjectPalette &palette) override;
+    // The body and the dial's track.
+    void paintFace(QPainter &painter, const FloatingObjectPalette &palette) const override;
     void attentionChanged() override { updatePresence(); }
 
     Size cardBaseSize() const override { return {baseBodyWidth, baseBodyHeight}; }
@@ -136,8 +139,8 @@ private:
     void animatePresence(double target);
     void presenceStep(double start, double target, double duration, double elapsed);
     double primaryTitleWidth() const;
-    void paintRing(QPainter &painter, const FloatingObjectPalette &palette,
-                   const Layout &parts) const;
+    void paintProgressArc(QPainter &painter, const FloatingObjectPalette &palette,
+                          const Layout &parts);
     void paintClock(QPainter &painter, const FloatingObjectPalette &palette,
                     const Layout &parts) const;
     void paintPrimaryButton(QPainter &painter, const FloatingObjectPalette &palette,
@@ -159,4 +162,14 @@ private:
     ScheduledWork m_presenceAnimator;
     // The run whose end has sounded, so a finish that cannot be stored sounds once.
     std::optional<Date> m_soundedRunMark;
+    // The progress arc, rendered again only when it grew by half a degree or its look changed.
+    struct ArcKey
+    {
+        int halfDegrees = 0;
+        QSize pixels;
+        QRgb color = 0;
+        bool operator==(const ArcKey &) const = default;
+    };
+    std::optional<ArcKey> m_arcKey;
+    QImage m_arc;
 };
