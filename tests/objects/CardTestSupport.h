@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MenuTestSupport.h"
 #include "PlainCardFixture.h"
 #include "RecordingSoundPlayer.h"
 #include "objects/cards/CardChromeView.h"
@@ -56,30 +57,10 @@ template<class Hosting> struct CardFixture : PlainCardFixture<Hosting>
         HapticFeedback::setShared(nullptr);
     }
 
-    // The titles of a menu's items, separators as "-".
-    static QStringList titlesOf(const QMenu &menu)
-    {
-        QStringList titles;
-        for (const QAction *action : menu.actions())
-            titles.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-        return titles;
-    }
-    // The item at a path of titles through submenus.
+    static QStringList titlesOf(const QMenu &menu) { return menuItemTitles(menu); }
     static QAction *actionAt(const QMenu &menu, const QStringList &path)
     {
-        const QMenu *level = &menu;
-        for (qsizetype i = 0; i < path.size(); ++i) {
-            QAction *found = nullptr;
-            for (QAction *action : level->actions())
-                if (action->text() == path[i])
-                    found = action;
-            if (!found || i == path.size() - 1)
-                return found;
-            level = found->menu();
-            if (!level)
-                return nullptr;
-        }
-        return nullptr;
+        return menuActionAt(menu, path);
     }
 
     void press(const QPoint &at) { QTest::mousePress(this->viewport(), Qt::LeftButton, {}, at); }

@@ -2,6 +2,7 @@
 
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
+#include "model/values/TextCharacters.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/GearSpin.h"
@@ -135,6 +136,19 @@ void CardChromeView::selectionDidChange()
 {
     attentionChanged();
     FloatingResizableCardView::selectionDidChange();
+}
+
+void CardChromeView::commitCardResize()
+{
+    if (m_delegate.commitResize)
+        m_delegate.commitResize(*this, cardScale());
+}
+
+QString CardChromeView::accessibleLabel() const
+{
+    const QString title =
+        TextCharacters::trimmedWhitespaceAndNewlines(recordTitle().value_or(QString()));
+    return title.isEmpty() ? kindName() : title;
 }
 
 void CardChromeView::selectCard()

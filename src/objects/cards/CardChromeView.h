@@ -41,6 +41,8 @@ public:
         std::function<void(CardChromeView &, QPointF proposedOrigin)> move;
         // The end of a move: the card's place is stored, one undo step when it changed.
         std::function<void(CardChromeView &)> commitMove;
+        // The end of a resize that changed the body: its place and new scale are stored.
+        std::function<void(CardChromeView &, double scale)> commitResize;
         std::function<void(CardChromeView &)> remove;
     };
 
@@ -81,6 +83,8 @@ public:
     QWidget *hitTest(const QPointF &point) override;
     void aboutToBeRemoved() override;
     AccessibleRole accessibleRole() const override { return AccessibleRole::group; }
+    // The trimmed title, or the kind's name.
+    QString accessibleLabel() const override;
 
 protected:
     // How a kind's card looks and presses; the clicker's values are the defaults.
@@ -139,6 +143,8 @@ protected:
                              const QString &actionName) = 0;
     virtual QString colorActionName() const = 0;
     virtual QString gearDescription() const = 0;
+    // "Clicker", "Countdown", "Timer", translated.
+    virtual QString kindName() const = 0;
     // The click on a control (and on the body, which most kinds leave alone).
     virtual void performClick(const Click &click) = 0;
     // The kind's content: title, gear and what lies below the header.
@@ -188,6 +194,8 @@ protected:
     void selectCard();
 
     Qt::CursorShape cardCursor(const QPointF &cardPoint) const override;
+    bool showsResizeHandles() const override { return isSelected(); }
+    void commitCardResize() override;
     void paintCard(QPainter &painter) final;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -245,3 +253,26 @@ private:
     std::optional<FaceKey> m_faceKey;
     QImage m_face;
 };
+
+// A card's delegate from its hosting's operations on its view type: select, moveView,
+// commitMove, commitResize and deleteCard.
+template<class View, class Hosting> CardChromeView::Delegate cardChromeDelegate(Hosting &hosting)
+{
+    CardChromeView::Delegate delegate;
+    delegate.select = [&hosting](CardChromeView &view) {
+        hosting.select(view.objectID());
+    };
+    delegate.move = [&hosting](CardChromeView &view, QPointF origin) {
+        hosting.moveView(static_cast<View &>(view), {origin.x(), origin.y()});
+    };
+    delegate.commitMove = [&hosting](CardChromeView &view) {
+        hosting.commitMove(static_cast<View &>(view));
+    };
+    delegate.commitResize = [&hosting](CardChromeView &view, double scale) {
+        hosting.commitResize(static_cast<View &>(view), scale);
+    };
+    delegate.remove = [&hosting](CardChromeView &view) {
+        hosting.deleteCard(static_cast<View &>(view));
+    };
+    return delegate;
+}

@@ -62,24 +62,9 @@ ClickerHosting::ClickerHosting(FloatingObjectHost &host, Slot &slot)
 
 FloatingClickerView *ClickerHosting::makeView(const FloatingClicker &record)
 {
-    FloatingClickerView::Delegate delegate;
-    delegate.chrome.select = [this](CardChromeView &view) {
-        select(view.objectID());
-    };
-    delegate.chrome.move = [this](CardChromeView &view, QPointF origin) {
-        moveView(static_cast<FloatingClickerView &>(view), {origin.x(), origin.y()});
-    };
-    delegate.chrome.commitMove = [this](CardChromeView &view) {
-        commitMove(static_cast<FloatingClickerView &>(view));
-    };
-    delegate.chrome.remove = [this](CardChromeView &view) {
-        deleteCard(static_cast<FloatingClickerView &>(view));
-    };
+    FloatingClickerView::Delegate delegate{cardChromeDelegate<FloatingClickerView>(*this)};
     delegate.update = [this](const FloatingClicker &changed, const QString &actionName) {
         update(changed, actionName);
-    };
-    delegate.commitResize = [this](FloatingClickerView &view, double scale) {
-        commitResize(view, scale);
     };
     auto *view =
         new FloatingClickerView(record, std::move(delegate), m_host.textView().scheduler());

@@ -40,6 +40,8 @@ public:
     // record stays. Its end stores the card's place as "Move Clicker".
     void moveView(FloatingClickerView &view, Point proposedOrigin);
     void commitMove(FloatingClickerView &view);
+    // A corner resize ended: the body's corner and the new scale, as "Resize Clicker".
+    void commitResize(FloatingClickerView &view, double scale);
     // A changed record from its card (count, title, resize), under the card's action name.
     void update(const FloatingClicker &record, const std::optional<QString> &actionName);
     // The card's own delete, and the Delete key's: both "Remove Clicker".
@@ -50,7 +52,6 @@ public:
 private:
     ClickerHosting(FloatingObjectHost &host, Slot &slot);
     FloatingClickerView *makeView(const FloatingClicker &record);
-    void commitResize(FloatingClickerView &view, double scale);
 
     FloatingObjectHost &m_host;
     Slot &m_slot;

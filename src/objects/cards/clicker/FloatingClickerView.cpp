@@ -286,12 +286,6 @@ void FloatingClickerView::commitColor(const FloatingObjectColorController::Selec
         m_delegate.update(changed, actionName);
 }
 
-void FloatingClickerView::commitCardResize()
-{
-    if (m_delegate.commitResize)
-        m_delegate.commitResize(*this, cardScale());
-}
-
 // Hold to repeat: a held minus or plus steps on after 0.4 s, faster and faster, and commits
 // once when it ends.
 
@@ -462,13 +456,6 @@ void FloatingClickerView::activateFromKeyboard(bool)
 }
 
 // Accessibility.
-
-QString FloatingClickerView::accessibleLabel() const
-{
-    const QString title =
-        TextCharacters::trimmedWhitespaceAndNewlines(m_clicker.title.value_or(QString()));
-    return title.isEmpty() ? tr("Clicker") : title;
-}
 
 QString FloatingClickerView::accessibleValue() const
 {

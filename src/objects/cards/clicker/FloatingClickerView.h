@@ -30,8 +30,6 @@ public:
         CardChromeView::Delegate chrome;
         // A changed record under its undo name.
         std::function<void(const FloatingClicker &, const QString &actionName)> update;
-        // The end of a resize that changed the body, with its new scale.
-        std::function<void(FloatingClickerView &, double scale)> commitResize;
     };
 
     // The card's rectangles in card units.
@@ -84,7 +82,6 @@ public:
                                                       const QString &message, qint64 current,
                                                       qint64 minimum, qint64 maximum);
 
-    QString accessibleLabel() const override;
     QString accessibleValue() const override;
     QList<AccessibleAction> accessibleActions() const override;
     void activateFromKeyboard(bool preview) override;
@@ -101,6 +98,7 @@ protected:
     void commitColor(const FloatingObjectColorController::Selection &choice,
                      const QString &actionName) override;
     QString colorActionName() const override { return QStringLiteral("Change Clicker Color"); }
+    QString kindName() const override { return tr("Clicker"); }
     QString gearDescription() const override { return tr("Clicker settings"); }
     void performClick(const Click &click) override;
     void paintContent(QPainter &painter, const FloatingObjectPalette &palette) override;
@@ -111,8 +109,6 @@ protected:
     bool takesRelease() override;
 
     Size cardBaseSize() const override { return {baseBodyWidth, baseBodyHeight}; }
-    bool showsResizeHandles() const override { return isSelected(); }
-    void commitCardResize() override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 

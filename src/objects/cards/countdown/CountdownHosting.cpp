@@ -49,24 +49,9 @@ CountdownHosting::CountdownHosting(FloatingObjectHost &host, Slot &slot)
 
 FloatingCountdownView *CountdownHosting::makeView(const FloatingCountdown &record)
 {
-    FloatingCountdownView::Delegate delegate;
-    delegate.chrome.select = [this](CardChromeView &view) {
-        select(view.objectID());
-    };
-    delegate.chrome.move = [this](CardChromeView &view, QPointF origin) {
-        moveView(static_cast<FloatingCountdownView &>(view), {origin.x(), origin.y()});
-    };
-    delegate.chrome.commitMove = [this](CardChromeView &view) {
-        commitMove(static_cast<FloatingCountdownView &>(view));
-    };
-    delegate.chrome.remove = [this](CardChromeView &view) {
-        deleteCard(static_cast<FloatingCountdownView &>(view));
-    };
+    FloatingCountdownView::Delegate delegate{cardChromeDelegate<FloatingCountdownView>(*this)};
     delegate.update = [this](const FloatingCountdown &changed, const QString &actionName) {
         update(changed, actionName);
-    };
-    delegate.commitResize = [this](FloatingCountdownView &view, double scale) {
-        commitResize(view, scale);
     };
     delegate.askDate = [this](const CountdownDatePrompt::Request &request) {
         return prompt().ask(&m_host.textView(), request);

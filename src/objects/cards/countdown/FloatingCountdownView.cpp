@@ -156,12 +156,6 @@ void FloatingCountdownView::commitColor(const FloatingObjectColorController::Sel
         m_delegate.update(changed, actionName);
 }
 
-void FloatingCountdownView::commitCardResize()
-{
-    if (m_delegate.commitResize)
-        m_delegate.commitResize(*this, cardScale());
-}
-
 void FloatingCountdownView::editTarget()
 {
     if (!m_delegate.askDate)
@@ -287,13 +281,6 @@ void FloatingCountdownView::keyPressEvent(QKeyEvent *event)
 void FloatingCountdownView::activateFromKeyboard(bool)
 {
     showSettingsMenu();
-}
-
-QString FloatingCountdownView::accessibleLabel() const
-{
-    const QString title =
-        TextCharacters::trimmedWhitespaceAndNewlines(m_countdown.title.value_or(QString()));
-    return title.isEmpty() ? tr("Countdown") : title;
 }
 
 QString FloatingCountdownView::accessibleValue() const

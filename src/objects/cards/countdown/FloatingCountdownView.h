@@ -30,8 +30,6 @@ public:
     {
         CardChromeView::Delegate chrome;
         std::function<void(const FloatingCountdown &, const QString &actionName)> update;
-        // The end of a resize that changed the body, with its new scale.
-        std::function<void(FloatingCountdownView &, double scale)> commitResize;
         // Where the card asks for a new target.
         std::function<std::optional<CountdownDatePrompt::Answer>(
             const CountdownDatePrompt::Request &)>
@@ -64,7 +62,6 @@ public:
     // The target's text as cards show it: "Jun 3, 9:00 AM", or the date alone.
     static QString targetDateText(Date target, bool dateOnly);
 
-    QString accessibleLabel() const override;
     QString accessibleValue() const override;
     QList<AccessibleAction> accessibleActions() const override;
     void activateFromKeyboard(bool preview) override;
@@ -81,13 +78,12 @@ protected:
     void commitColor(const FloatingObjectColorController::Selection &choice,
                      const QString &actionName) override;
     QString colorActionName() const override { return QStringLiteral("Change Countdown Color"); }
+    QString kindName() const override { return tr("Countdown"); }
     QString gearDescription() const override { return tr("Countdown settings"); }
     void performClick(const Click &click) override;
     void paintContent(QPainter &painter, const FloatingObjectPalette &palette) override;
 
     Size cardBaseSize() const override { return {baseBodyWidth, baseBodyHeight}; }
-    bool showsResizeHandles() const override { return isSelected(); }
-    void commitCardResize() override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 

@@ -11,6 +11,7 @@
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QAccessible>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QKeyEvent>
 #include <cmath>
@@ -237,12 +238,6 @@ void FloatingFocusTimerView::commitColor(const FloatingObjectColorController::Se
     });
 }
 
-void FloatingFocusTimerView::commitCardResize()
-{
-    if (m_delegate.commitResize)
-        m_delegate.commitResize(*this, cardScale());
-}
-
 // Running.
 
 void FloatingFocusTimerView::performPrimaryAction()
@@ -427,13 +422,6 @@ void FloatingFocusTimerView::activateFromKeyboard(bool)
     performPrimaryAction();
 }
 
-QString FloatingFocusTimerView::accessibleLabel() const
-{
-    const QString title =
-        TextCharacters::trimmedWhitespaceAndNewlines(m_timer.title.value_or(QString()));
-    return title.isEmpty() ? tr("Timer") : title;
-}
-
 QString FloatingFocusTimerView::accessibleValue() const
 {
     const Date at = now();
@@ -466,5 +454,8 @@ QList<FloatingObjectView::AccessibleAction> FloatingFocusTimerView::accessibleAc
                         if (card.delegate().remove)
                             card.delegate().remove(card);
                     })});
+    // The default press of assistive tools is the main button.
+    actions.append({QAccessibleActionInterface::pressAction(),
+                    act([](FloatingFocusTimerView &card) { card.performPrimaryAction(); })});
     return actions;
 }

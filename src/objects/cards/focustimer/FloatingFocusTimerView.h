@@ -34,8 +34,6 @@ public:
         std::function<void(const FloatingFocusTimer &, const QString &actionName,
                            bool registersUndo)>
             apply;
-        // The end of a resize that changed the body, with its new scale.
-        std::function<void(FloatingFocusTimerView &, double scale)> commitResize;
         // A phase ended on the note: the note comes forward as for a due reminder.
         std::function<void(FloatingFocusTimerView &)> didFinish;
     };
@@ -91,7 +89,6 @@ public:
     // A typed number of minutes: spaces and tabs around a sign and ASCII digits, 1 ... 1440.
     static std::optional<qint64> minutesIn(const QString &entry);
 
-    QString accessibleLabel() const override;
     QString accessibleValue() const override;
     QList<AccessibleAction> accessibleActions() const override;
     void activateFromKeyboard(bool preview) override;
@@ -110,6 +107,7 @@ protected:
     void commitColor(const FloatingObjectColorController::Selection &choice,
                      const QString &actionName) override;
     QString colorActionName() const override { return QStringLiteral("Change Timer Color"); }
+    QString kindName() const override { return tr("Timer"); }
     QString gearDescription() const override { return tr("Timer settings"); }
     void performClick(const Click &click) override;
     void paintContent(QPainter &painter, const FloatingObjectPalette &palette) override;
@@ -122,8 +120,6 @@ protected:
     {
         return {FloatingFocusTimer::minimumScale, FloatingFocusTimer::maximumScale};
     }
-    bool showsResizeHandles() const override { return isSelected(); }
-    void commitCardResize() override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 

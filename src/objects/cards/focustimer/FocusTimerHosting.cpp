@@ -44,19 +44,7 @@ FocusTimerHosting::FocusTimerHosting(FloatingObjectHost &host)
 
 FloatingFocusTimerView *FocusTimerHosting::makeView(const FloatingFocusTimer &record)
 {
-    FloatingFocusTimerView::Delegate delegate;
-    delegate.chrome.select = [this](CardChromeView &view) {
-        select(view.objectID());
-    };
-    delegate.chrome.move = [this](CardChromeView &view, QPointF origin) {
-        moveView(static_cast<FloatingFocusTimerView &>(view), {origin.x(), origin.y()});
-    };
-    delegate.chrome.commitMove = [this](CardChromeView &view) {
-        commitMove(static_cast<FloatingFocusTimerView &>(view));
-    };
-    delegate.chrome.remove = [this](CardChromeView &view) {
-        deleteCard(static_cast<FloatingFocusTimerView &>(view));
-    };
+    FloatingFocusTimerView::Delegate delegate{cardChromeDelegate<FloatingFocusTimerView>(*this)};
     delegate.apply = [this](const FloatingFocusTimer &changed, const QString &actionName,
                             bool registersUndo) {
         QList<FloatingFocusTimer> records = m_kind.slot().records();
@@ -67,9 +55,6 @@ FloatingFocusTimerView *FocusTimerHosting::makeView(const FloatingFocusTimer &re
                 return;
             }
         }
-    };
-    delegate.commitResize = [this](FloatingFocusTimerView &view, double scale) {
-        commitResize(view, scale);
     };
     delegate.didFinish = [this](FloatingFocusTimerView &view) {
         timerDidFinish(view);
@@ -127,14 +112,10 @@ QUuid FocusTimerHosting::insert()
 
 void FocusTimerHosting::commitResize(FloatingFocusTimerView &view, double scale)
 {
-    const FloatingFocusTimer *found = m_kind.slot().record(view.focusTimerID());
-    if (!found)
-        return;
-    FloatingFocusTimer changed = *found;
-    changed.x = view.frame().minX() + timerMargin;
-    changed.y = view.frame().minY() + timerMargin;
-    changed.scale = scale;
-    update(changed, QStringLiteral("Resize Timer"));
+    if (auto resized = m_kind.placedRecord(view)) {
+        resized->scale = scale;
+        update(*resized, QStringLiteral("Resize Timer"));
+    }
 }
 
 void FocusTimerHosting::commitMove(FloatingFocusTimerView &view)

@@ -43,6 +43,8 @@ public:
         m_kind.drag(view, proposedOrigin);
     }
     void commitMove(FloatingFocusTimerView &view);
+    // A corner resize ended: the body's corner and the new scale, as "Resize Timer".
+    void commitResize(FloatingFocusTimerView &view, double scale);
     // The card's own delete, and the Delete key's: both "Delete Timer".
     void deleteCard(FloatingFocusTimerView &view);
     bool deleteSelected();
@@ -60,7 +62,6 @@ public:
 private:
     FocusTimerHosting(FloatingObjectHost &host);
     FloatingFocusTimerView *makeView(const FloatingFocusTimer &record);
-    void commitResize(FloatingFocusTimerView &view, double scale);
     Size bodySize(double scale) const;
 
     Kind m_kind;

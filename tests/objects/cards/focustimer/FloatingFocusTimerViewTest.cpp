@@ -5,6 +5,7 @@
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtCore/QLocale>
+#include <QtGui/QAccessible>
 #include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -356,7 +357,8 @@ TEST(FloatingFocusTimerViewTest, AccessibilityTellsTheRunAndOffersItsActions)
     for (const auto &action : view.accessibleActions())
         names.append(action.name);
     EXPECT_EQ(names, (QStringList{u"Pause Timer"_s, u"Reset Timer"_s, u"Rename"_s, u"Duration"_s,
-                                  u"Timer settings"_s, u"Delete Timer"_s}));
+                                  u"Timer settings"_s, u"Delete Timer"_s,
+                                  QAccessibleActionInterface::pressAction()}));
     view.accessibleActions().first().trigger();
     EXPECT_EQ(view.accessibleValue(), u"Paused, Focus, 24:13"_s);
 }
