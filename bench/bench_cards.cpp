@@ -63,6 +63,26 @@ void BM_PaintClickerCard(benchmark::State &state)
 }
 BENCHMARK(BM_PaintClickerCard)->Unit(benchmark::kMicrosecond);
 
+// The first paint after a resize: the card's still parts are rendered again before the copy.
+void BM_PaintClickerCardAtANewSize(benchmark::State &state)
+{
+    CardNote note;
+    ClickerHosting &clickers = *ClickerHosting::of(note.view->floatingObjectHost());
+    const FloatingClicker clicker = placedCard<FloatingClicker>(40, 60);
+    clickers.apply({clicker});
+    FloatingClickerView &card = *clickers.slot().view(clicker.id);
+    const Rect frame = card.frame();
+    QImage image(card.size() + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+    bool wider = false;
+    for (auto _ : state) {
+        wider = !wider;
+        card.setFrame({frame.origin, {frame.width() + (wider ? 4 : 0), frame.height()}});
+        card.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PaintClickerCardAtANewSize)->Unit(benchmark::kMicrosecond);
+
 void BM_PaintCountdownCard(benchmark::State &state)
 {
     CardNote note;
