@@ -3,7 +3,7 @@
 
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
-#include "objects/cards/FocusTimerFinishScheduler.h"
+#include "objects/cards/focustimer/FocusTimerFinishScheduler.h"
 #include "objects/cards/SoundPlayer.h"
 
 #include <benchmark/benchmark.h>

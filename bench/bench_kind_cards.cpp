@@ -1,5 +1,5 @@
 #include "editor/MirvoTextView.h"
-#include "objects/cards/FocusTimerHosting.h"
+#include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/cards/ProgressHosting.h"
 #include "objects/cards/ShortcutHosting.h"
 #include "objects/mindmap/MindMapHosting.h"

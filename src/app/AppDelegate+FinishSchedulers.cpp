@@ -1,8 +1,9 @@
 #include "app/AppDelegate.h"
 
-#include "objects/cards/CountdownFinishScheduler.h"
-#include "objects/cards/FocusTimerFinishScheduler.h"
 #include "objects/cards/SoundPlayer.h"
+#include "objects/cards/clicker/ClickerFeedback.h"
+#include "objects/cards/countdown/CountdownFinishScheduler.h"
+#include "objects/cards/focustimer/FocusTimerFinishScheduler.h"
 #include "objects/hosting/FloatingObjectVisibility.h"
 #include "platform/desktop/FreedesktopNotifications.h"
 #include "platform/time/ClockChangeMonitor.h"
@@ -28,6 +29,8 @@ void AppDelegate::startFinishSchedulers()
         *m_store, Scheduler::main(), *m_notifications, SoundPlayer::shared(), std::move(hooks));
     m_focusTimerFinishes = std::make_unique<FocusTimerFinishScheduler>(*m_store, Scheduler::main(),
                                                                        SoundPlayer::shared());
+    // Every clicker's sound and haptics follow the preferences.
+    ClickerFeedback::followStore(m_store.get());
     m_sleepMonitor = std::make_unique<LogindSleepMonitor>();
     m_clockChanges = std::make_unique<ClockChangeMonitor>(Scheduler::main());
     // Cards on screen hear of the same clock, zone and wake events as the finish schedulers.

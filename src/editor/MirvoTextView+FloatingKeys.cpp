@@ -62,6 +62,11 @@ bool MirvoTextView::handleFloatingObjectKey(const QKeyEvent &event)
         deselectAllFloatingObjects();
         return true;
     }
+    if (const auto selected = floatingObjectHost().selectedObject()) {
+        FloatingObjectView *view = floatingObjectHost().liveView(selected->second);
+        if (view && view->handleKeyWhileSelected(event))
+            return true;
+    }
     if (const auto activation = FloatingKeyboard::activation(event)) {
         const auto current = currentFloatingKeyboardObject();
         if (!current)
@@ -127,8 +132,8 @@ void MirvoTextView::focusFloatingKeyboardObject(const FloatingKeyboardObject &ob
         announceFloatingObject(*view);
     }
     if (scrollGuardAllowsScrolling())
-        scrollViewportRectToVisible(
-            object.frame.toQRectF().adjusted(-revealMargin, -revealMargin, revealMargin, revealMargin));
+        scrollViewportRectToVisible(object.frame.toQRectF().adjusted(-revealMargin, -revealMargin,
+                                                                     revealMargin, revealMargin));
 }
 
 bool MirvoTextView::handleFloatingObjectArrowKey(const QKeyEvent &event)

@@ -1,9 +1,10 @@
 #include "editor/MirvoTextView.h"
 
-#include "objects/cards/ClickerHosting.h"
-#include "objects/cards/FocusTimerHosting.h"
 #include "objects/cards/ProgressHosting.h"
 #include "objects/cards/ShortcutHosting.h"
+#include "objects/cards/clicker/ClickerHosting.h"
+#include "objects/cards/countdown/CountdownHosting.h"
+#include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/mindmap/MindMapHosting.h"
@@ -28,6 +29,11 @@ std::optional<QUuid> insertWith(MirvoTextView &view, Insert insert)
 std::optional<QUuid> MirvoTextView::insertFloatingClicker()
 {
     return insertWith<ClickerHosting>(*this, [](ClickerHosting &h) { return h.insert(); });
+}
+
+std::optional<QUuid> MirvoTextView::insertFloatingCountdown()
+{
+    return insertWith<CountdownHosting>(*this, [](CountdownHosting &h) { return h.insert(); });
 }
 
 std::optional<QUuid> MirvoTextView::insertFloatingFocusTimer()

@@ -466,11 +466,12 @@ public:
     // Floating objects.
     FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
     // The insert commands' note actions (MirvoTextView+InsertObjects.cpp): a new clicker,
-    // focus timer, progress card (a copy of the template the setup sheet gives), shortcut
-    // card, mind map, or an empty code or text block, each at a free spot, selected, as one
-    // undo step. The text view takes the keyboard first. None while the kind has no hosting
-    // of its own.
+    // countdown (after its date sheet; none when cancelled), focus timer, progress card (a copy
+    // of the template the setup sheet gives), shortcut card, mind map, or an empty code or text
+    // block, each at a free spot, selected, as one undo step. The text view takes the keyboard
+    // first. None while the kind has no hosting of its own.
     std::optional<QUuid> insertFloatingClicker();
+    std::optional<QUuid> insertFloatingCountdown();
     std::optional<QUuid> insertFloatingFocusTimer();
     std::optional<QUuid> insertFloatingProgress(const FloatingProgress &templateRecord);
     std::optional<QUuid> insertFloatingShortcut();

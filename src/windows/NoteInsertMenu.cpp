@@ -87,6 +87,9 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
     menu->addAction(tr("Insert Sticker"), menu, onTextView(presentStickerPicker));
     menu->addSeparator();
 
+    // These ask first: the countdown's date sheet, the folder's panel, the picker, the address.
+    menu->addAction(tr("Insert Countdown…"), menu,
+                    onTextView([](MirvoTextView &view) { view.insertFloatingCountdown(); }));
     menu->addAction(tr("Insert Folder…"), menu,
                     onManager([](NoteWindowManager &windows, const QUuid &id) {
                         windows.insertFolderShortcut(id);

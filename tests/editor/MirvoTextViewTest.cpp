@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/NoteUndo.h"
 #include "model/richtext/TextDocumentBridge.h"
-#include "objects/cards/CountdownHosting.h"
+#include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <gtest/gtest.h>

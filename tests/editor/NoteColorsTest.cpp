@@ -1,6 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/FindBarTheme.h"
-#include "objects/cards/CountdownHosting.h"
+#include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtTest/QSignalSpy>

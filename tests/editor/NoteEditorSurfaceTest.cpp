@@ -7,7 +7,7 @@
 #include "model/note/NoteCrypto.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
-#include "objects/cards/CountdownHosting.h"
+#include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"
@@ -393,6 +393,5 @@ TEST_F(NoteEditorSurfaceTest, InlineChecklistsComeFromTheRecordAndTheirChangesSu
     EXPECT_EQ(record().inlineChecklists, QList<InlineChecklist>{ticked});
     openWindow();
     EXPECT_EQ(view()->checklistController().checklists(), QList<InlineChecklist>{ticked});
-    EXPECT_EQ(view()->checklistController().characterPositions(checklist.id),
-              QList<qsizetype>{5});
+    EXPECT_EQ(view()->checklistController().characterPositions(checklist.id), QList<qsizetype>{5});
 }

@@ -4,7 +4,7 @@
 #include "model/objects/FloatingCodeBlock.h"
 #include "model/objects/FloatingContactCard.h"
 #include "model/objects/FloatingLinkPreview.h"
-#include "objects/cards/CountdownHosting.h"
+#include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 

@@ -7,7 +7,7 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"
-#include "objects/cards/CountdownHosting.h"
+#include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtGui/QAccessible>

@@ -1,6 +1,9 @@
+#include "MenuTestSupport.h"
 #include "WindowsFixture.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
+#include "objects/cards/countdown/CountdownDatePrompt.h"
+#include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "windows/ContextMenuPanel.h"
@@ -13,28 +16,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The action at `path`, following submenus by their titles.
-QAction *actionAt(QMenu &menu, const QStringList &path)
-{
-    QMenu *level = &menu;
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        QAction *found = nullptr;
-        for (QAction *action : level->actions())
-            if (action->text() == path[i])
-                found = action;
-        if (!found || i == path.size() - 1)
-            return found;
-        level = found->menu();
-        if (!level)
-            return nullptr;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class NoteInsertMenuTest : public WindowsFixture
 {
@@ -87,7 +68,7 @@ TEST_F(NoteInsertMenuTest, EachInsertAddsItsObjectAsOneNamedUndoStep)
     NoteUndo &undo = *textView()->mirvoUndoManager();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.join(u" > ").toStdString());
-        QAction *action = actionAt(*menu, c.path);
+        QAction *action = menuActionAt(*menu, c.path);
         ASSERT_TRUE(action);
         const bool couldUndo = undo.canUndo();
         action->trigger();
@@ -102,14 +83,14 @@ TEST_F(NoteInsertMenuTest, EachInsertAddsItsObjectAsOneNamedUndoStep)
 
 TEST_F(NoteInsertMenuTest, ShapesAreTheCatalogueFiguresAndStoreTheirKind)
 {
-    QAction *shapes = actionAt(*menu, {u"Insert Shape"_s});
+    QAction *shapes = menuActionAt(*menu, {u"Insert Shape"_s});
     ASSERT_TRUE(shapes && shapes->menu());
     QStringList titles;
     for (const QAction *action : shapes->menu()->actions())
         titles.append(action->text());
     EXPECT_EQ(titles, (QStringList{u"Rectangle"_s, u"Rounded Rectangle"_s, u"Ellipse"_s,
                                    u"Triangle"_s, u"Diamond"_s, u"Arrow"_s}));
-    actionAt(*menu, {u"Insert Shape"_s, u"Diamond"_s})->trigger();
+    menuActionAt(*menu, {u"Insert Shape"_s, u"Diamond"_s})->trigger();
     const QList<FloatingShape> stored = this->stored(record.id).floatingShapes;
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored.first().kind, FloatingShapeKind::diamond);
@@ -117,7 +98,7 @@ TEST_F(NoteInsertMenuTest, ShapesAreTheCatalogueFiguresAndStoreTheirKind)
 
 TEST_F(NoteInsertMenuTest, StickerInsertsWhatThePickerPicks)
 {
-    actionAt(*menu, {u"Insert Sticker"_s})->trigger();
+    menuActionAt(*menu, {u"Insert Sticker"_s})->trigger();
     EmojiStickerPickerCoordinator &picker = EmojiStickerPickerCoordinator::shared();
     ASSERT_TRUE(picker.panel()) << "the picker opens for stickers";
     picker.handlePick(u"x 😀"_s);
@@ -127,6 +108,31 @@ TEST_F(NoteInsertMenuTest, StickerInsertsWhatThePickerPicks)
     EXPECT_EQ(shapes.first().kind, FloatingShapeKind::emoji);
     EXPECT_EQ(shapes.first().text, u"😀"_s);
     EXPECT_EQ(textView()->mirvoUndoManager()->undoActionName(), u"Insert Sticker"_s);
+}
+
+TEST_F(NoteInsertMenuTest, CountdownAsksForItsDateAndName)
+{
+    struct NamedDate final : CountdownDatePrompt
+    {
+        std::optional<Answer> ask(QWidget *, const Request &request) override
+        {
+            asked = request.title;
+            return Answer{Date(1e9), u"Launch"_s};
+        }
+        QString asked;
+    } prompt;
+    CountdownHosting *countdowns = CountdownHosting::of(textView()->floatingObjectHost());
+    ASSERT_TRUE(countdowns);
+    countdowns->datePrompt = &prompt;
+    menuActionAt(*menu, {u"Insert Countdown…"_s})->trigger();
+    countdowns->datePrompt = nullptr;
+    EXPECT_EQ(prompt.asked, u"New Countdown"_s);
+    const QList<FloatingCountdown> stored = this->stored(record.id).floatingCountdowns;
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first().title, u"Launch"_s);
+    EXPECT_EQ(stored.first().targetDate, Date(1e9));
+    EXPECT_FALSE(stored.first().showsSeconds) << "a new countdown starts without seconds";
+    EXPECT_EQ(textView()->mirvoUndoManager()->undoActionName(), u"Insert Countdown"_s);
 }
 
 TEST_F(NoteInsertMenuTest, LinkAsksForAnAddressAndInsertsItsCard)
@@ -139,7 +145,7 @@ TEST_F(NoteInsertMenuTest, LinkAsksForAnAddressAndInsertsItsCard)
         asked.append(title);
         return std::optional(QUrl(u"http://127.0.0.1:9/page"_s));
     };
-    actionAt(*menu, {u"Insert Link…"_s})->trigger();
+    menuActionAt(*menu, {u"Insert Link…"_s})->trigger();
     EXPECT_EQ(asked, QStringList{u"Insert Link"_s});
     const QList<FloatingLinkPreview> cards = stored(record.id).floatingLinkPreviews;
     ASSERT_EQ(cards.size(), 1);
@@ -149,7 +155,7 @@ TEST_F(NoteInsertMenuTest, LinkAsksForAnAddressAndInsertsItsCard)
 
 TEST_F(NoteInsertMenuTest, EmbedNoteOpensThePickerOfTheNote)
 {
-    actionAt(*menu, {u"Embed Note…"_s})->trigger();
+    menuActionAt(*menu, {u"Embed Note…"_s})->trigger();
     QWidget *popup = QApplication::activePopupWidget();
     ASSERT_TRUE(popup) << "the note picker shows";
     popup->close();
@@ -160,8 +166,8 @@ TEST_F(NoteInsertMenuTest, AClosedNoteInsertsNothing)
     manager->closeNote(record.id, true, true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(manager->window(record.id));
-    actionAt(*menu, {u"Insert Timer"_s})->trigger();
-    actionAt(*menu, {u"Insert Shape"_s, u"Rectangle"_s})->trigger();
+    menuActionAt(*menu, {u"Insert Timer"_s})->trigger();
+    menuActionAt(*menu, {u"Insert Shape"_s, u"Rectangle"_s})->trigger();
     EXPECT_TRUE(stored(record.id).floatingFocusTimers.isEmpty());
     EXPECT_TRUE(stored(record.id).floatingShapes.isEmpty());
 }
@@ -176,7 +182,7 @@ TEST_F(NoteInsertMenuTest, TheContextPanelOffersTheMenuAndClosesOnAChoice)
         if (button->text() == u"Insert"_s)
             insert = button;
     ASSERT_TRUE(insert && insert->menu());
-    QAction *timer = actionAt(*insert->menu(), {u"Insert Timer"_s});
+    QAction *timer = menuActionAt(*insert->menu(), {u"Insert Timer"_s});
     ASSERT_TRUE(timer);
     timer->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,6 @@
 #include "editor/clipboard/ObjectPlainText.h"
 
-#include "model/objects/CountdownFinish.h"
+#include "model/objects/CardTimeTexts.h"
 #include "model/objects/FloatingClicker.h"
 #include "model/objects/FloatingCountdown.h"
 #include "model/objects/FloatingFocusTimer.h"
@@ -13,7 +13,6 @@
 #include "model/values/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDateTime>
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
 #include <QtCore/QSet>
@@ -57,16 +56,9 @@ QString clickerLine(const FloatingClicker &clicker)
 
 QString countdown(const FloatingCountdown &countdown)
 {
-    QString text = cardLabel(countdown.title, QT_TRANSLATE_NOOP("ObjectPlainText", "Countdown")) +
-                   QStringLiteral(": ");
-    if (const auto finish = CountdownFinish::of(countdown)) {
-        // Month, day and time in the user's own order and clock.
-        const QDateTime target = finish->target.toQDateTime().toLocalTime();
-        const QLocale locale;
-        text += locale.toString(target.date(), QStringLiteral("MMM d")) + QStringLiteral(", ") +
-                locale.toString(target.time(), QLocale::ShortFormat);
-    }
-    return text;
+    // Month, day and time in the user's own order and clock, as the card shows them.
+    return cardLabel(countdown.title, QT_TRANSLATE_NOOP("ObjectPlainText", "Countdown")) +
+           QStringLiteral(": ") + CardTimeTexts::current().targetDate(countdown.targetDate, false);
 }
 
 QString shortcut(const FloatingShortcut &shortcut)

@@ -50,15 +50,6 @@ FloatingMindMap copiedWithFreshIdentifiers(const FloatingMindMap &map, Date now)
     return copy;
 }
 
-// A copy shows, stopped, what the running timer showed at the moment of copying.
-void pause(FloatingFocusTimer &timer)
-{
-    if (!timer.runMark)
-        return;
-    timer.pausedInterval = timer.clockInterval(Date::now());
-    timer.runMark.reset();
-}
-
 template<class T> void renewIDs(QList<T> &items, IdentifierMap *renewed = nullptr)
 {
     for (T &item : items) {
@@ -121,8 +112,10 @@ std::expected<NoteRecord, NoteCopyError> copyWithFreshIdentities(const NoteRecor
     renewIDs(copy.floatingCountdowns);
     renewIDs(copy.floatingClickers);
     renewIDs(copy.floatingProgress);
+    // A copy shows, stopped, what the running timer showed at the moment of copying.
+    const Date copiedAt = Date::now();
     for (FloatingFocusTimer &timer : copy.floatingFocusTimers)
-        pause(timer);
+        timer = timer.paused(copiedAt);
     renewIDs(copy.floatingFocusTimers);
     renewIDs(copy.floatingShortcuts);
     const Date mapsAddedAt = Date::now();

@@ -3,6 +3,7 @@
 #include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
 
+#include <QtCore/QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -25,6 +26,20 @@ auto timerCount(int low)
     return [low](int count) {
         return std::optional(std::clamp(count, low, FloatingFocusTimer::maximumSessions));
     };
+}
+
+// A run mark beyond about 101,000 years (a stopwatch synced with -1e308) reads as stopped.
+std::optional<Date> timerRunMark(Date mark)
+{
+    const double seconds = mark.secondsSinceReference();
+    return std::isfinite(seconds) && std::abs(seconds) <= FloatingFocusTimer::farthestSeconds
+               ? std::optional(mark)
+               : std::nullopt;
+}
+
+QString timerText(const char *english)
+{
+    return QCoreApplication::translate("FloatingFocusTimer", english);
 }
 
 auto timerCoordinate(double fallback)
@@ -60,12 +75,14 @@ MIRVO_DEFINE_RETAINED_RECORD(
     retainedMember("timerDuration", &FloatingFocusTimer::timerDuration, 900.0, timerDuration()),
     retainedMember("phase", &FloatingFocusTimer::phase, FloatingFocusTimer::Phase::focus),
     retainedMember("completedSessions", &FloatingFocusTimer::completedSessions, 0, timerCount(0)),
-    retainedOptional("runMark", &FloatingFocusTimer::runMark),
+    retainedOptional("runMark", &FloatingFocusTimer::runMark, &timerRunMark),
     // Left unread here; settleAfterReading gives it the phase's length.
     retainedMember("pausedInterval", &FloatingFocusTimer::pausedInterval, unreadInterval,
                    [](double seconds) {
-                       return std::isfinite(seconds) ? std::optional(std::max(seconds, 0.0))
-                                                     : std::nullopt;
+                       return std::isfinite(seconds)
+                                  ? std::optional(std::clamp(seconds, 0.0,
+                                                             FloatingFocusTimer::farthestSeconds))
+                                  : std::nullopt;
                    }),
     retainedMember("addedAt", &FloatingFocusTimer::addedAt, &Date::now),
     retainedMember("scale", &FloatingFocusTimer::scale, 1.0,
@@ -102,7 +119,56 @@ double FloatingFocusTimer::phaseLength() const
     return focusDuration;
 }
 
-FloatingFocusTimer FloatingFocusTimer::stopped() const
+double FloatingFocusTimer::clockInterval(Date at) const
+{
+    double shown = pausedInterval;
+    if (runMark)
+        shown = mode == Mode::stopwatch ? pausedInterval + at.secondsSince(*runMark)
+                                        : runMark->secondsSince(at);
+    return shown > 0 ? shown : 0; // NaN too
+}
+
+double FloatingFocusTimer::progressFraction(Date at) const
+{
+    const double length = phaseLength();
+    if (mode == Mode::stopwatch || !(length > 0))
+        return 0;
+    return std::clamp(1 - clockInterval(at) / length, 0.0, 1.0);
+}
+
+bool FloatingFocusTimer::isTicking(Date at) const
+{
+    return isRunning() && (mode == Mode::stopwatch || clockInterval(at) > 0);
+}
+
+bool FloatingFocusTimer::isPaused() const
+{
+    if (isRunning())
+        return false;
+    return mode == Mode::stopwatch ? pausedInterval > 0 : pausedInterval < phaseLength();
+}
+
+FloatingFocusTimer FloatingFocusTimer::started(Date at) const
+{
+    FloatingFocusTimer copy = *this;
+    if (mode == Mode::stopwatch)
+        copy.runMark = at;
+    else
+        copy.runMark = at.addingSeconds(pausedInterval > 0 ? pausedInterval : phaseLength());
+    return copy;
+}
+
+FloatingFocusTimer FloatingFocusTimer::paused(Date at) const
+{
+    if (!runMark)
+        return *this;
+    FloatingFocusTimer copy = *this;
+    copy.pausedInterval = std::min(clockInterval(at), farthestSeconds);
+    copy.runMark.reset();
+    return copy;
+}
+
+FloatingFocusTimer FloatingFocusTimer::reset() const
 {
     FloatingFocusTimer copy = *this;
     copy.runMark.reset();
@@ -115,7 +181,7 @@ FloatingFocusTimer FloatingFocusTimer::advanced(Date at) const
     if (mode == Mode::stopwatch)
         return *this;
     if (mode == Mode::timer)
-        return stopped();
+        return reset();
     FloatingFocusTimer next = *this;
     bool autoStarts = autoStartFocus;
     if (phase == Phase::focus) {
@@ -128,9 +194,56 @@ FloatingFocusTimer FloatingFocusTimer::advanced(Date at) const
             next.completedSessions = 0;
         next.phase = Phase::focus;
     }
-    next.pausedInterval = next.phaseLength();
-    next.runMark = autoStarts ? std::optional(at.addingSeconds(next.pausedInterval)) : std::nullopt;
-    return next;
+    next = next.reset();
+    return autoStarts ? next.started(at) : next;
+}
+
+FloatingFocusTimer::PrimaryPress FloatingFocusTimer::primaryPressed(Date now) const
+{
+    const QString start = QStringLiteral("Start Timer");
+    if (!isRunning())
+        return {started(now), start};
+    if (mode != Mode::stopwatch && clockInterval(now) <= 0) {
+        const FloatingFocusTimer next = advanced(now);
+        return {next.isRunning() ? next : next.started(now), start};
+    }
+    return {paused(now), QStringLiteral("Pause Timer")};
+}
+
+FloatingFocusTimer FloatingFocusTimer::withMode(Mode newMode) const
+{
+    FloatingFocusTimer copy = *this;
+    copy.mode = newMode;
+    copy.phase = Phase::focus;
+    copy.completedSessions = 0;
+    return copy.reset();
+}
+
+FloatingFocusTimer FloatingFocusTimer::withLength(Length length, double seconds) const
+{
+    FloatingFocusTimer copy = *this;
+    bool isCurrentPhase = false;
+    switch (length) {
+    case Length::focus:
+        copy.focusDuration = seconds;
+        isCurrentPhase = phase == Phase::focus;
+        break;
+    case Length::shortBreak:
+        copy.shortBreakDuration = seconds;
+        isCurrentPhase = phase == Phase::shortBreak;
+        break;
+    case Length::longBreak:
+        copy.longBreakDuration = seconds;
+        isCurrentPhase = phase == Phase::longBreak;
+        break;
+    case Length::timer:
+        copy.timerDuration = seconds;
+        isCurrentPhase = true;
+        break;
+    }
+    if (!isRunning() && isCurrentPhase)
+        copy.pausedInterval = seconds;
+    return copy;
 }
 
 bool FloatingFocusTimer::sameRunState(const FloatingFocusTimer &other) const
@@ -149,15 +262,6 @@ FloatingFocusTimer FloatingFocusTimer::withRunStateOf(const FloatingFocusTimer &
     return copy;
 }
 
-double FloatingFocusTimer::clockInterval(Date at) const
-{
-    double shown = pausedInterval;
-    if (runMark)
-        shown = mode == Mode::stopwatch ? pausedInterval + at.secondsSince(*runMark)
-                                        : runMark->secondsSince(at);
-    return shown > 0 ? shown : 0; // NaN too
-}
-
 QString FloatingFocusTimer::clockText(double seconds)
 {
     const qint64 total =
@@ -169,6 +273,43 @@ QString FloatingFocusTimer::clockText(double seconds)
         return twoDigits(total / 60) + u':' + twoDigits(total % 60);
     return QString::number(total / 3600) + u':' + twoDigits(total / 60 % 60) + u':' +
            twoDigits(total % 60);
+}
+
+QString FloatingFocusTimer::phaseLabel() const
+{
+    if (mode != Mode::focus)
+        return modeTitle(mode);
+    switch (phase) {
+    case Phase::shortBreak:
+        return timerText(QT_TRANSLATE_NOOP("FloatingFocusTimer", "Short Break"));
+    case Phase::longBreak:
+        return timerText(QT_TRANSLATE_NOOP("FloatingFocusTimer", "Long Break"));
+    case Phase::focus:
+        break;
+    }
+    return modeTitle(Mode::focus);
+}
+
+QString FloatingFocusTimer::modeTitle(Mode mode)
+{
+    switch (mode) {
+    case Mode::timer:
+        return timerText(QT_TRANSLATE_NOOP("FloatingFocusTimer", "Timer"));
+    case Mode::stopwatch:
+        return timerText(QT_TRANSLATE_NOOP("FloatingFocusTimer", "Stopwatch"));
+    case Mode::focus:
+        break;
+    }
+    return timerText(QT_TRANSLATE_NOOP("FloatingFocusTimer", "Focus"));
+}
+
+QString FloatingFocusTimer::primaryTitle(Date now) const
+{
+    if (isTicking(now))
+        return timerText(QT_TRANSLATE_NOOP("FloatingFocusTimer", "Pause"));
+    if (isPaused())
+        return timerText(QT_TRANSLATE_NOOP("FloatingFocusTimer", "Resume"));
+    return timerText(QT_TRANSLATE_NOOP("FloatingFocusTimer", "Start"));
 }
 
 double FloatingFocusTimer::heldScale(double scale)

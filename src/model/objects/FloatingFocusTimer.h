@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/note/ReminderSound.h"
 #include "model/objects/FloatingObjectColorTheme.h"
+#include "model/reminders/ReminderSound.h"
 #include "model/values/Date.h"
 #include "model/values/RetainedJson.h"
 
@@ -21,6 +21,14 @@ struct FloatingFocusTimer
     static constexpr int maximumSessions = 12;
     static constexpr double minimumScale = 0.8;
     static constexpr double maximumScale = 1;
+    // Dates and intervals beyond this (about 101,000 years) read as unreadable or are held to
+    // it, so the clock stays finite.
+    static constexpr double farthestSeconds = 3.2e12;
+    // A timer the program makes writes every member, defaults included.
+    static constexpr bool writesEveryMemberWhenMade = true;
+
+    // The lengths a settings prompt sets.
+    enum class Length { focus, shortBreak, longBreak, timer };
 
     FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
     std::optional<QString> customColorHex;
@@ -57,13 +65,24 @@ struct FloatingFocusTimer
     // 0 for a stopwatch.
     double phaseLength() const;
     bool isRunning() const { return runMark.has_value(); }
-    // Not running, with the clock back at the start of the current phase; phase and sessions
-    // stay.
-    FloatingFocusTimer stopped() const;
-    // The run state: what the card changes without undo while it runs.
-    bool sameRunState(const FloatingFocusTimer &other) const;
-    FloatingFocusTimer withRunStateOf(const FloatingFocusTimer &other) const;
 
+    // The seconds the clock shows at `at`: the time left, or for a stopwatch the time counted;
+    // never below 0.
+    double clockInterval(Date at) const;
+    // The share of the phase used at `at`, 0 ... 1; always 0 for a stopwatch.
+    double progressFraction(Date at) const;
+    // Running, and (but for a stopwatch) with time left.
+    bool isTicking(Date at) const;
+    // Stopped part way through its phase (a stopwatch: with time counted).
+    bool isPaused() const;
+
+    // The run transitions; each returns a changed copy. Started: runs from `at` (a stopwatch
+    // counts on from what it holds; a phase to the end of what is left, or its full length).
+    FloatingFocusTimer started(Date at) const;
+    // Paused: the clock held at what it shows at `at`; a stopped timer is returned unchanged.
+    FloatingFocusTimer paused(Date at) const;
+    // Reset: stopped at the start of its current phase; phase and sessions stay.
+    FloatingFocusTimer reset() const;
     // The timer after its running phase ended at `at`: a timer stops back at its duration; a
     // focus phase is counted and a break follows (long after `sessionsBeforeLongBreak`), a
     // break is followed by focus (the count starts again after a long one). The next phase
@@ -71,11 +90,27 @@ struct FloatingFocusTimer
     // as it is.
     FloatingFocusTimer advanced(Date at) const;
 
-    // The seconds the clock shows at the moment: the time left, or for a stopwatch the time
-    // counted; never below 0.
-    double clockInterval(Date at) const;
+    // The card's main button at `now`: a running stopwatch or phase pauses ("Pause Timer"); a
+    // run-out phase moves on and starts; anything else starts ("Start Timer").
+    struct PrimaryPress;
+    PrimaryPress primaryPressed(Date now) const;
+    // Another mode: a fresh focus cycle, timer or stopwatch, stopped at its full length.
+    FloatingFocusTimer withMode(Mode newMode) const;
+    // A new length; a stopped timer whose current phase it is (any stopped timer, for the
+    // timer's duration) shows it at once, dropping what had elapsed.
+    FloatingFocusTimer withLength(Length length, double seconds) const;
+
+    // The run state: what the card changes without undo while it runs.
+    bool sameRunState(const FloatingFocusTimer &other) const;
+    FloatingFocusTimer withRunStateOf(const FloatingFocusTimer &other) const;
+
     // "mm:ss" under an hour, else "h:mm:ss"; seconds rounded and kept within 0...359999.
     static QString clockText(double seconds);
+    // "Focus", "Short Break", "Long Break", "Timer" or "Stopwatch", translated.
+    QString phaseLabel() const;
+    static QString modeTitle(Mode mode);
+    // "Pause" while ticking, "Resume" while paused, else "Start", translated.
+    QString primaryTitle(Date now) const;
     // The scale the card is drawn at: 1 when not finite, else within 0.8 ... 1.
     static double heldScale(double scale);
 
@@ -101,6 +136,13 @@ template<> struct EnumTable<FloatingFocusTimer::Phase>
         {FloatingFocusTimer::Phase::shortBreak, "shortBreak"},
         {FloatingFocusTimer::Phase::longBreak, "longBreak"},
     };
+};
+
+struct FloatingFocusTimer::PrimaryPress
+{
+    FloatingFocusTimer timer;
+    // "Start Timer" or "Pause Timer", untranslated: the step is never registered.
+    QString actionName;
 };
 
 MIRVO_DECLARE_JSON(FloatingFocusTimer)

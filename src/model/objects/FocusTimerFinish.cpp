@@ -31,7 +31,7 @@ bool isStale(const FloatingFocusTimer &timer, Date now)
 FloatingFocusTimer finishedUnseen(const FloatingFocusTimer &timer, Date at)
 {
     const FloatingFocusTimer next = timer.advanced(at);
-    return next.isRunning() ? next.stopped() : next;
+    return next.isRunning() ? next.reset() : next;
 }
 
 } // namespace FocusTimerFinish

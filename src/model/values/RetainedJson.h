@@ -135,8 +135,12 @@ template<class Record, class T, class Rule = RetainedDetail::AsRead> struct Reta
                    bool complete) const
     {
         const std::optional<T> &value = record.*field;
-        if (!complete && sameValue(RetainedDetail::readMember<T>(asRead, key), value))
+        if (!complete && sameValue(RetainedDetail::readMember<T>(asRead, key), value)) {
+            // A null read is absent, and an absent optional is never written as null.
+            if (!value && asRead.value(key).isNull())
+                out.remove(key);
             return;
+        }
         if (value)
             RetainedDetail::replaceMember(out, key, *value);
         else

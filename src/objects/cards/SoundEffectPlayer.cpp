@@ -24,25 +24,43 @@ void SoundEffectPlayer::play(const QString &path)
     }
     switch (effect->status()) {
     case QSoundEffect::Ready:
+        // Still playing, it starts again from the beginning.
+        effect->stop();
         effect->play();
         break;
     case QSoundEffect::Loading:
     case QSoundEffect::Null:
         // The first play of a file waits for it to load.
-        connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+        connect(effect, &QSoundEffect::statusChanged, this, [this, effect, path] {
             if (effect->status() == QSoundEffect::Loading)
                 return;
-            QObject::disconnect(effect, &QSoundEffect::statusChanged, nullptr, nullptr);
+            disconnect(effect, &QSoundEffect::statusChanged, this, nullptr);
             if (effect->status() == QSoundEffect::Ready)
                 effect->play();
             else
-                QApplication::beep();
+                failed(path);
         });
         break;
     case QSoundEffect::Error:
-        QApplication::beep();
+        failed(path);
         break;
     }
+}
+
+void SoundEffectPlayer::failed(const QString &path)
+{
+    QApplication::beep();
+    if (QSoundEffect *effect = m_effects.take(path))
+        effect->deleteLater();
+}
+
+void SoundEffectPlayer::releaseCachedSounds()
+{
+    for (QSoundEffect *effect : std::as_const(m_effects)) {
+        effect->stop();
+        effect->deleteLater();
+    }
+    m_effects.clear();
 }
 
 QSoundEffect *SoundEffectPlayer::effectFor(const QString &path)

@@ -7,9 +7,9 @@
 
 class QSoundEffect;
 
-// Plays through QSoundEffect, one cached effect per file, replayed from its start. A file
-// that cannot be loaded sounds the system beep instead; a machine without an audio output
-// plays nothing.
+// Plays through QSoundEffect, one cached effect per file, stopped and replayed from its start.
+// A file that cannot be loaded sounds the system beep instead and is not kept; a machine
+// without an audio output plays nothing.
 class SoundEffectPlayer final : public QObject, public SoundPlayer
 {
     Q_OBJECT
@@ -18,9 +18,11 @@ public:
     using QObject::QObject;
 
     void play(const QString &path) override;
+    void releaseCachedSounds() override;
 
 private:
     QSoundEffect *effectFor(const QString &path);
+    void failed(const QString &path);
 
     QHash<QString, QSoundEffect *> m_effects;
     bool m_reportedNoOutput = false;

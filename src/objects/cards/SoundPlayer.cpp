@@ -5,6 +5,12 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 
+namespace {
+
+SoundPlayer *lentPlayer = nullptr;
+
+} // namespace
+
 void SoundPlayer::play(ReminderSound sound)
 {
     if (sound != ReminderSound::none)
@@ -18,9 +24,16 @@ QString SoundPlayer::resourcePath(const QString &name)
 
 SoundPlayer &SoundPlayer::shared()
 {
+    if (lentPlayer)
+        return *lentPlayer;
     // Owned by the application so it goes with it, not with static destruction.
     static QPointer<SoundEffectPlayer> instance;
     if (!instance)
         instance = new SoundEffectPlayer(QCoreApplication::instance());
     return *instance;
+}
+
+void SoundPlayer::setShared(SoundPlayer *player)
+{
+    lentPlayer = player;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QPainter;
 
 // The base of every floating-object view: a child of the text view's viewport placed at
@@ -60,6 +61,10 @@ public:
     // object the keyboard selected. By default nothing happens; the key is used up all the
     // same.
     virtual void activateFromKeyboard(bool preview);
+
+    // A key typed in the note's text while the object is selected: true when the object took
+    // it (a clicker's "+" and "−"), so it is not typed. By default none is taken.
+    virtual bool handleKeyWhileSelected(const QKeyEvent &) { return false; }
 
     // Runs once when the view's object is gone, before the view leaves the viewport.
     virtual void aboutToBeRemoved();

@@ -5,7 +5,7 @@ namespace {
 class SilentHapticFeedback final : public HapticFeedback
 {
 public:
-    void performAlignment() override {}
+    void perform(Pattern) override {}
 };
 
 HapticFeedback *lent = nullptr;

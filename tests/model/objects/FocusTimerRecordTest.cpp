@@ -2,6 +2,8 @@
 #include "model/objects/FloatingFocusTimer.h"
 #include "model/objects/FocusTimerFinish.h"
 
+#include <cmath>
+
 TEST(FocusTimerRecordTest, AnEmptyObjectTakesEveryDefault)
 {
     const Date before = Date::now();
@@ -81,16 +83,16 @@ TEST(FocusTimerRecordTest, StoppingAndTheRunState)
     FloatingFocusTimer timer = decoded<FloatingFocusTimer>(
         R"({"mode": "timer", "timerDuration": 600, "runMark": 740000000, "pausedInterval": 5,
             "phase": "shortBreak", "completedSessions": 2})");
-    const FloatingFocusTimer stopped = timer.stopped();
+    const FloatingFocusTimer stopped = timer.reset();
     EXPECT_FALSE(stopped.isRunning());
     EXPECT_EQ(stopped.pausedInterval, 600);
     EXPECT_EQ(stopped.phase, FloatingFocusTimer::Phase::shortBreak);
     EXPECT_EQ(stopped.completedSessions, 2);
 
     timer.mode = FloatingFocusTimer::Mode::focus;
-    EXPECT_EQ(timer.stopped().pausedInterval, 300) << "the short break's length";
+    EXPECT_EQ(timer.reset().pausedInterval, 300) << "the short break's length";
     timer.mode = FloatingFocusTimer::Mode::stopwatch;
-    EXPECT_EQ(timer.stopped().pausedInterval, 0);
+    EXPECT_EQ(timer.reset().pausedInterval, 0);
 
     FloatingFocusTimer renamed = stopped;
     renamed.title = QStringLiteral("Deep work");
@@ -168,4 +170,109 @@ TEST(FocusTimerRecordTest, AFinishIsRecentForSixtySeconds)
     EXPECT_EQ(finished.phase, FloatingFocusTimer::Phase::shortBreak);
     EXPECT_FALSE(finished.isRunning());
     EXPECT_EQ(finished.pausedInterval, 300);
+}
+
+TEST(FocusTimerRecordTest, TheRunClockStartsPausesAndResets)
+{
+    const Date d(10'000);
+    FloatingFocusTimer focus;
+    FloatingFocusTimer running = focus.started(d);
+    EXPECT_EQ(running.runMark, d.addingSeconds(1500));
+    EXPECT_EQ(running.clockInterval(d.addingSeconds(1)), 1499);
+    EXPECT_EQ(running.progressFraction(d.addingSeconds(1125)), 0.75);
+    EXPECT_TRUE(running.isTicking(d));
+    EXPECT_FALSE(running.isTicking(d.addingSeconds(1500))) << "run out";
+
+    // 600 s left, paused, started again an hour later: 600 s again.
+    const FloatingFocusTimer paused = running.paused(d.addingSeconds(900));
+    EXPECT_EQ(paused.pausedInterval, 600);
+    EXPECT_FALSE(paused.isRunning());
+    EXPECT_TRUE(paused.isPaused());
+    EXPECT_EQ(paused.started(d.addingSeconds(4500)).clockInterval(d.addingSeconds(4500)), 600);
+    EXPECT_EQ(focus.paused(d), focus) << "pausing a stopped timer changes nothing";
+    EXPECT_FALSE(focus.isPaused()) << "at the start of its phase";
+
+    const FloatingFocusTimer reset = paused.reset();
+    EXPECT_EQ(reset.pausedInterval, 1500);
+    EXPECT_EQ(reset.phase, paused.phase);
+
+    FloatingFocusTimer stopwatch = focus.withMode(FloatingFocusTimer::Mode::stopwatch);
+    EXPECT_EQ(stopwatch.pausedInterval, 0);
+    stopwatch = stopwatch.started(d).paused(d.addingSeconds(10));
+    const Date e(50'000);
+    EXPECT_EQ(stopwatch.started(e).clockInterval(e.addingSeconds(5)), 15);
+    EXPECT_EQ(stopwatch.progressFraction(e), 0);
+    EXPECT_TRUE(stopwatch.isPaused());
+}
+
+TEST(FocusTimerRecordTest, ThePrimaryPressFollowsTheState)
+{
+    const Date now(20'000);
+    FloatingFocusTimer focus;
+    focus.autoStartBreaks = false;
+    auto press = focus.primaryPressed(now);
+    EXPECT_EQ(press.actionName, QStringLiteral("Start Timer"));
+    EXPECT_EQ(press.timer.runMark, now.addingSeconds(1500));
+
+    press = press.timer.primaryPressed(now.addingSeconds(100));
+    EXPECT_EQ(press.actionName, QStringLiteral("Pause Timer"));
+    EXPECT_EQ(press.timer.pausedInterval, 1400);
+
+    // Run out: the next phase, started now even without its auto-start.
+    FloatingFocusTimer runOut = focus.started(now);
+    press = runOut.primaryPressed(now.addingSeconds(2000));
+    EXPECT_EQ(press.actionName, QStringLiteral("Start Timer"));
+    EXPECT_EQ(press.timer.phase, FloatingFocusTimer::Phase::shortBreak);
+    EXPECT_EQ(press.timer.runMark, now.addingSeconds(2000 + 300));
+
+    EXPECT_EQ(focus.primaryTitle(now), QStringLiteral("Start"));
+    EXPECT_EQ(focus.started(now).primaryTitle(now), QStringLiteral("Pause"));
+    EXPECT_EQ(focus.started(now).paused(now.addingSeconds(5)).primaryTitle(now),
+              QStringLiteral("Resume"));
+    EXPECT_EQ(focus.phaseLabel(), QStringLiteral("Focus"));
+    EXPECT_EQ(press.timer.phaseLabel(), QStringLiteral("Short Break"));
+    EXPECT_EQ(focus.withMode(FloatingFocusTimer::Mode::timer).phaseLabel(),
+              QStringLiteral("Timer"));
+}
+
+TEST(FocusTimerRecordTest, ModeAndLengthChangesKeepOrDropTheClock)
+{
+    using Length = FloatingFocusTimer::Length;
+    const Date now(30'000);
+    FloatingFocusTimer focus;
+    focus.completedSessions = 2;
+    focus.phase = FloatingFocusTimer::Phase::shortBreak;
+    const FloatingFocusTimer timer = focus.started(now).withMode(FloatingFocusTimer::Mode::timer);
+    EXPECT_EQ(timer.phase, FloatingFocusTimer::Phase::focus);
+    EXPECT_EQ(timer.completedSessions, 0);
+    EXPECT_FALSE(timer.isRunning());
+    EXPECT_EQ(timer.pausedInterval, 900);
+
+    // Paused in a focus phase: the short break's length leaves the clock alone, the focus
+    // length replaces it.
+    FloatingFocusTimer paused;
+    paused.pausedInterval = 700;
+    EXPECT_EQ(paused.withLength(Length::shortBreak, 600).pausedInterval, 700);
+    EXPECT_EQ(paused.withLength(Length::focus, 600).pausedInterval, 600);
+    // Running: the run keeps its end.
+    const FloatingFocusTimer runningTimer = timer.started(now);
+    const FloatingFocusTimer longer = runningTimer.withLength(Length::timer, 1200);
+    EXPECT_EQ(longer.runMark, runningTimer.runMark);
+    EXPECT_EQ(longer.reset().pausedInterval, 1200);
+}
+
+TEST(FocusTimerRecordTest, FarDatesReadAsStoppedAndTheClockStaysFinite)
+{
+    const auto stopwatch = decoded<FloatingFocusTimer>(
+        R"({"mode": "stopwatch", "runMark": -1e308, "pausedInterval": 12})");
+    EXPECT_FALSE(stopwatch.isRunning());
+    EXPECT_EQ(stopwatch.clockInterval(Date::now()), 12);
+    EXPECT_FALSE(decoded<FloatingFocusTimer>(R"({"runMark": 3.3e12})").isRunning());
+    EXPECT_TRUE(decoded<FloatingFocusTimer>(R"({"runMark": 3.1e12})").isRunning());
+    EXPECT_EQ(decoded<FloatingFocusTimer>(R"({"pausedInterval": 1e300})").pausedInterval, 3.2e12);
+
+    // A note holding it still saves: nothing written is infinite.
+    const QJsonObject written = encoded(stopwatch);
+    EXPECT_FALSE(written.contains("runMark"));
+    EXPECT_TRUE(std::isfinite(written.value("pausedInterval").toDouble()));
 }

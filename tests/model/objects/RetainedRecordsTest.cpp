@@ -40,7 +40,7 @@ TEST(RetainedRecordsTest, EveryKindKeepsUnknownMembers)
             "colorTheme": "teal", "addedAt": 700000000, "x": 10, "y": 20, )" FUTURE "}");
     expectKeepsWhatItDoesNotModel<FloatingCountdown>(
         R"({"id": "0A1B2C3D-0000-4000-8000-000000000003", "targetDate": 740000000,
-            "finishSound": "moo", )" FUTURE "}");
+            "finishSound": "moo", "addedAt": 700000000, )" FUTURE "}");
     expectKeepsWhatItDoesNotModel<FloatingFocusTimer>(
         R"({"id": "0A1B2C3D-0000-4000-8000-000000000004", "mode": "stopwatch",
             "runMark": 740000000.5, "pausedInterval": 10, "phase": "focus", "addedAt": 1, )" FUTURE

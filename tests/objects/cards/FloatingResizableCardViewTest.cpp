@@ -1,7 +1,7 @@
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
-#include "objects/cards/ClickerHosting.h"
 #include "objects/cards/FloatingResizableCardView.h"
+#include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "platform/input/CursorStack.h"

@@ -1,5 +1,5 @@
 #include "HostingTestSupport.h"
-#include "objects/cards/CountdownHosting.h"
+#include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingEditFinishing.h"
 
 #include <cmath>
@@ -108,8 +108,7 @@ TEST(FloatingEditFinishingTest, ACardResizeUnderWayLandsWhenTheNoteIsFinished)
     f.view->finishFloatingObjectEdits(false, false);
     EXPECT_FALSE(view->isResizing());
     const double grown = 41 / (1 + std::pow(102.0 / 205, 2));
-    EXPECT_DOUBLE_EQ(CountdownHosting::drawnScale(countdowns.records().first()),
-                     (205 + grown) / 205);
+    EXPECT_DOUBLE_EQ(countdowns.records().first().scale, (205 + grown) / 205);
     endHostingUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Countdown"));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(286, 142));

@@ -1,5 +1,5 @@
 #include "HostingTestSupport.h"
-#include "objects/cards/CountdownHosting.h"
+#include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingFootnotes.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@ namespace {
 class CountingHaptics final : public HapticFeedback
 {
 public:
-    void performAlignment() override { ++ticks; }
+    void perform(Pattern pattern) override { ticks += pattern == Pattern::alignment; }
     int ticks = 0;
 };
 

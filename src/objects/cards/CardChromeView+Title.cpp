@@ -1,0 +1,109 @@
+#include "objects/cards/CardChromeView.h"
+
+#include "editor/MirvoTextView.h"
+#include "model/values/TextCharacters.h"
+#include "objects/cards/CardFonts.h"
+#include "platform/desktop/Fonts.h"
+#include "widgets/InlineTitleEditor.h"
+
+#include <QtGui/QFontMetricsF>
+#include <cmath>
+
+QFont CardChromeView::titleFont() const
+{
+    return CardFonts::title(look().titlePointSize);
+}
+
+QString CardChromeView::shownTitle() const
+{
+    const QString title =
+        TextCharacters::trimmedWhitespaceAndNewlines(recordTitle().value_or(QString()));
+    return title.isEmpty() ? tr("Untitled") : title;
+}
+
+double CardChromeView::shownTitleWidth() const
+{
+    const double full = titleRect().width();
+    if (m_titleEditor)
+        return full;
+    return std::min(std::ceil(QFontMetricsF(titleFont()).horizontalAdvance(shownTitle())), full);
+}
+
+void CardChromeView::beginTitleEditing()
+{
+    if (m_titleEditor)
+        return;
+    const FloatingObjectPalette palette = cardPalette();
+    auto *editor = new InlineTitleEditor(this);
+    editor->setAccessibleName(tr("Title"));
+    editor->setFrame(false);
+    editor->setAttribute(Qt::WA_MacShowFocusRect, false);
+    QPalette colours = editor->palette();
+    colours.setColor(QPalette::Text, palette.textColor(look().editorStrength).toQColor());
+    colours.setColor(QPalette::Base, Qt::transparent);
+    editor->setPalette(colours);
+    editor->setPlaceholderColor(palette.textColor(look().placeholderStrength).toQColor());
+    editor->setPlaceholderText(tr("Untitled"));
+    editor->setText(recordTitle().value_or(QString()));
+    editor->selectAll();
+    const QPointer<CardChromeView> self(this);
+    connect(editor, &InlineTitleEditor::returned, this, [self](const QString &text) {
+        if (self)
+            self->endTitleEditing(text, true);
+    });
+    connect(editor, &InlineTitleEditor::focusLost, this, [self](const QString &text) {
+        if (self)
+            self->endTitleEditing(text, false);
+    });
+    connect(editor, &InlineTitleEditor::cancelled, this, [self] {
+        if (self)
+            self->endTitleEditing(std::nullopt, true);
+    });
+    connect(editor, &InlineTitleEditor::draftPersisted, this, [self](const QString &text) {
+        if (self)
+            self->commitTitleText(text);
+    });
+    m_titleEditor = editor;
+    layoutTitleEditor();
+    editor->show();
+    attentionChanged();
+    update();
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void CardChromeView::layoutTitleEditor()
+{
+    if (!m_titleEditor)
+        return;
+    // The editor is not scaled: it sits where the title is drawn, in a font of the same size.
+    const double scale = cardScale();
+    m_titleEditor->setFont(Fonts::system(look().titlePointSize * scale, QFont::DemiBold));
+    m_titleEditor->setGeometry(cardTransform().mapRect(titleRect()).toAlignedRect());
+}
+
+void CardChromeView::endTitleEditing(const std::optional<QString> &text, bool refocus)
+{
+    InlineTitleEditor *editor = std::exchange(m_titleEditor, nullptr);
+    if (!editor)
+        return;
+    editor->disconnect(this);
+    editor->hide();
+    editor->deleteLater();
+    attentionChanged();
+    if (MirvoTextView *host = hostTextView(); host && refocus && window())
+        host->setFocus(Qt::OtherFocusReason);
+    update();
+    if (text)
+        commitTitleText(*text);
+}
+
+void CardChromeView::commitTitleText(const QString &text)
+{
+    const QString trimmed = TextCharacters::trimmedWhitespaceAndNewlines(text);
+    if (trimmed.isEmpty()) {
+        commitTitle(std::nullopt);
+        return;
+    }
+    const std::optional<qsizetype> limit = look().titleLimit;
+    commitTitle(limit ? TextCharacters::leadingGraphemes(trimmed, *limit) : trimmed);
+}

@@ -1,0 +1,242 @@
+#include "objects/cards/CardChromeView.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "model/values/TextCharacters.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "platform/time/Scheduler.h"
+#include "widgets/GearSpin.h"
+#include "widgets/InlineTitleEditor.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QMenu>
+
+namespace {
+
+CardChromeView::MenuRunner &lentMenuRunner()
+{
+    static CardChromeView::MenuRunner runner;
+    return runner;
+}
+
+} // namespace
+
+CardChromeView::CardChromeView(const QUuid &objectID, Delegate delegate, Scheduler &scheduler)
+    : FloatingResizableCardView(objectID), m_delegate(std::move(delegate)), m_scheduler(scheduler)
+{}
+
+CardChromeView::~CardChromeView()
+{
+    popDragCursor();
+}
+
+void CardChromeView::setMenuRunner(MenuRunner runner)
+{
+    lentMenuRunner() = std::move(runner);
+}
+
+bool CardChromeView::event(QEvent *event)
+{
+    // Hover comes from the viewport: the card itself takes no mouse events.
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    else if (event->type() == QEvent::ParentChange && parentWidget())
+        parentWidget()->installEventFilter(this);
+    else if (event->type() == QEvent::Resize)
+        layoutTitleEditor();
+    return FloatingResizableCardView::event(event);
+}
+
+bool CardChromeView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != parentWidget())
+        return false;
+    if (event->type() == QEvent::MouseMove) {
+        const QPointF local = mapFromParent(static_cast<QMouseEvent *>(event)->position());
+        if (frameInWidget().contains(local))
+            trackHover(local);
+        else
+            clearHover();
+    } else if (event->type() == QEvent::Leave) {
+        clearHover();
+    }
+    return false;
+}
+
+void CardChromeView::trackHover(const QPointF &widgetPoint)
+{
+    if (!std::exchange(m_hovering, true))
+        attentionChanged();
+    const std::optional<CardZone> zone = zoneAt(cardPoint(widgetPoint));
+    if (zone == m_hoveredZone)
+        return;
+    m_hoveredZone = zone;
+    gearSpin().animateTo(zone == CardZone::gear ? FloatingGearSpin::hoverAngle : 0);
+    setToolTip(zone == CardZone::duration ? tr("Duration") : QString());
+    update();
+}
+
+void CardChromeView::clearHover()
+{
+    if (std::exchange(m_hovering, false))
+        attentionChanged();
+    if (!m_hoveredZone)
+        return;
+    m_hoveredZone.reset();
+    gearSpin().animateTo(0);
+    setToolTip(QString());
+    update();
+}
+
+FloatingGearSpin &CardChromeView::gearSpin()
+{
+    if (!m_gearSpin) {
+        const QPointer<CardChromeView> self(this);
+        m_gearSpin = new FloatingGearSpin(
+            m_scheduler,
+            [self] {
+                if (self)
+                    self->update();
+            },
+            this);
+    }
+    return *m_gearSpin;
+}
+
+bool CardChromeView::isControl(CardZone zone) const
+{
+    return zone != CardZone::title && zone != CardZone::body;
+}
+
+Qt::CursorShape CardChromeView::cardCursor(const QPointF &cardPoint) const
+{
+    if (const auto resize = resizeCursor(cardPoint))
+        return *resize;
+    const std::optional<CardZone> zone = zoneAt(cardPoint);
+    if (zone == CardZone::title)
+        return Qt::IBeamCursor;
+    if (zone && isControl(*zone))
+        return Qt::PointingHandCursor;
+    return Qt::OpenHandCursor;
+}
+
+QWidget *CardChromeView::hitTest(const QPointF &point)
+{
+    if (m_titleEditor && m_titleEditor->geometry().contains(point.toPoint()))
+        return m_titleEditor;
+    const QPointF inCard = cardPoint(point);
+    // The margin around the body is the card's too; a handle reaches a little past it.
+    if (!frameInWidget().contains(point) && !resizeCursor(inCard))
+        return nullptr;
+    setCursor(cardCursor(inCard));
+    return this;
+}
+
+void CardChromeView::selectionDidChange()
+{
+    attentionChanged();
+    FloatingResizableCardView::selectionDidChange();
+}
+
+void CardChromeView::commitCardResize()
+{
+    if (m_delegate.commitResize)
+        m_delegate.commitResize(*this, cardScale());
+}
+
+QString CardChromeView::accessibleLabel() const
+{
+    const QString title =
+        TextCharacters::trimmedWhitespaceAndNewlines(recordTitle().value_or(QString()));
+    return title.isEmpty() ? kindName() : title;
+}
+
+void CardChromeView::selectCard()
+{
+    if (m_delegate.select && !isSelected())
+        m_delegate.select(*this);
+}
+
+void CardChromeView::aboutToBeRemoved()
+{
+    popDragCursor();
+    if (m_colorController)
+        m_colorController->closeSession();
+    delete std::exchange(m_gearSpin, nullptr);
+    FloatingResizableCardView::aboutToBeRemoved();
+}
+
+FloatingObjectColorController &CardChromeView::colorController()
+{
+    if (m_colorController)
+        return *m_colorController;
+    const QPointer<CardChromeView> self(this);
+    FloatingObjectColorController::Binding binding;
+    binding.read = [self] {
+        return self ? self->colorSelection() : FloatingObjectColorController::Selection{};
+    };
+    binding.commit = [self](const FloatingObjectColorController::Selection &choice,
+                            const QString &actionName) {
+        if (!self)
+            return;
+        self->commitColor(choice, actionName);
+        self->update();
+    };
+    binding.undoManager = [self]() -> NoteUndo * {
+        MirvoTextView *text = self ? self->hostTextView() : nullptr;
+        return text ? text->mirvoUndoManager() : nullptr;
+    };
+    binding.accent = [self] {
+        return self ? self->cardPalette().accent : Rgb{0.5, 0.5, 0.5, 1};
+    };
+    m_colorController = new FloatingObjectColorController(this, colorActionName(), binding);
+    return *m_colorController;
+}
+
+std::optional<QColor> CardChromeView::overrideColor() const
+{
+    const FloatingObjectColorController::Selection choice = colorSelection();
+    const std::optional<Rgb> own =
+        FloatingObjectColors::resolvedColor(choice.customHex, choice.theme);
+    return own ? std::optional(own->toQColor()) : std::nullopt;
+}
+
+FloatingObjectPalette CardChromeView::cardPalette() const
+{
+    const MirvoTextView *text = hostTextView();
+    std::optional<Rgb> paper;
+    if (text && text->notePaperColor())
+        paper = Rgb::fromQColor(*text->notePaperColor());
+    const std::optional<QColor> own = overrideColor();
+    return FloatingObjectPalette::forView(
+        {own ? std::optional(Rgb::fromQColor(*own)) : std::nullopt,
+         Rgb::fromQColor(floatingObjectAccentColor(*this)),
+         ObjectViewColors::NoteText{paper,
+                                    text ? text->floatingObjectHost().noteColor() : std::nullopt}});
+}
+
+void CardChromeView::showSettingsMenu(std::optional<QPointF> cardPoint)
+{
+    m_menuOpen = true;
+    attentionChanged();
+    // The gear shows its open look while the menu is up.
+    repaint();
+    const std::unique_ptr<QMenu> menu = buildSettingsMenu();
+    const QPointF at = cardPoint.value_or(gearRect().bottomLeft() + look().gearMenuOffset);
+    const QPoint global = mapToGlobal(cardTransform().map(at)).toPoint();
+    const QPointer<CardChromeView> self(this);
+    if (const MenuRunner &runner = lentMenuRunner())
+        runner(*menu, global);
+    else
+        menu->exec(global);
+    if (!self)
+        return;
+    m_menuOpen = false;
+    attentionChanged();
+    update();
+}
+
+void CardChromeView::afterMenu(QAction *item, std::function<void()> action)
+{
+    connect(item, &QAction::triggered, this, std::move(action), Qt::QueuedConnection);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+class QColor;
+class QPainter;
+class QPointF;
+class QSizeF;
+
+// The symbols the cards draw, from our own outlines under ":/cards", tinted in one colour and
+// rendered once per size, colour and device scale.
+namespace CardSymbols {
+
+enum class Symbol { gear, minus, plus, reset, calendar, play, pause, pencil };
+
+// The square a symbol of `pointSize` fills, in the painter's units.
+QSizeF naturalSize(double pointSize);
+// Draws it centred on `centre`, in the painter's units (scaled cards draw it sharp).
+void draw(QPainter &painter, Symbol symbol, const QPointF &centre, double pointSize,
+          const QColor &color);
+
+} // namespace CardSymbols

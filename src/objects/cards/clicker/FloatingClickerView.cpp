@@ -1,0 +1,503 @@
+#include "objects/cards/clicker/FloatingClickerView.h"
+
+#include "editor/MirvoTextView.h"
+#include "model/values/TextCharacters.h"
+#include "objects/cards/CardFonts.h"
+#include "objects/cards/CardSymbols.h"
+#include "objects/cards/clicker/ClickerFeedback.h"
+#include "objects/cards/clicker/ClickerSound.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/input/HapticFeedback.h"
+#include "platform/input/KeyCodeMap.h"
+#include "platform/input/PointerButtons.h"
+#include "platform/time/Scheduler.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QKeyEvent>
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 clickerLimit = FloatingClicker::countLimit;
+constexpr double pulseSeconds = 0.12;
+constexpr double counterFitWidth = 80;
+constexpr double counterSizes[] = {28, 23, 19, 15, 13, 12, 11, 10};
+
+namespace ClickerKeys {
+constexpr quint16 returnKey = 36, space = 49, keypadEnter = 76, deleteKey = 51, forwardDelete = 117,
+                  down = 125, up = 126;
+}
+
+bool heldChord(const QKeyEvent &event)
+{
+    return event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+// The reset button's width: its label in 11 pt with the symbol before it, 12 units of air.
+double clickerResetWidth()
+{
+    static const double width =
+        QFontMetricsF(Fonts::system(11)).horizontalAdvance(FloatingClickerView::tr("Reset")) +
+        CardSymbols::naturalSize(9).width() + 4 + 12;
+    return std::min(width, FloatingClickerView::baseBodyWidth);
+}
+
+} // namespace
+
+FloatingClickerView::FloatingClickerView(const FloatingClicker &clicker, Delegate delegate,
+                                         Scheduler &scheduler)
+    : CardChromeView(clicker.id, delegate.chrome, scheduler), m_clicker(clicker),
+      m_delegate(std::move(delegate))
+{
+    updateAccessibility();
+}
+
+FloatingClickerView::~FloatingClickerView() = default;
+
+double FloatingClickerView::holdInterval(qint64 ticks)
+{
+    return 0.14 - 0.09 * std::min(1.0, double(std::max<qint64>(0, ticks)) / 20);
+}
+
+const CardChromeView::Look &FloatingClickerView::look() const
+{
+    static const Look clickerLook;
+    return clickerLook;
+}
+
+void FloatingClickerView::setClicker(const FloatingClicker &clicker)
+{
+    const qint64 oldCount = m_clicker.count;
+    if (clicker == m_clicker)
+        return;
+    m_clicker = clicker;
+    if (m_hold && clicker.count != oldCount)
+        cancelHold();
+    update();
+    updateAccessibility();
+}
+
+FloatingClickerView::Layout FloatingClickerView::layoutFor(double counterTextWidth,
+                                                           double resetWidth)
+{
+    const QRectF body(margin, margin, baseBodyWidth, baseBodyHeight);
+    Layout parts;
+    parts.band = QRectF(body.left(), body.top(), body.width(), 28);
+    parts.gear = QRectF(body.right() - 12 - 20, parts.band.center().y() - 10, 20, 20);
+    parts.titleEditor = QRectF(body.left() + 12, parts.band.center().y() - 10,
+                               std::max(parts.gear.left() - 18 - 8, 0.0), 20);
+    parts.counterRow = QRectF(body.left(), parts.band.bottom() + 16, body.width(), 34);
+    const double offset = std::min(baseBodyWidth / 2 - 12 - 16, counterTextWidth / 2 + 20 + 16);
+    const double middle = body.center().x();
+    const double buttonTop = parts.counterRow.center().y() - 16;
+    parts.minus = QRectF(middle - offset - 16, buttonTop, 32, 32);
+    parts.plus = QRectF(middle + offset - 16, buttonTop, 32, 32);
+    parts.counterHit = QRectF(parts.minus.right() + 8, parts.counterRow.top(),
+                              std::max(parts.plus.left() - parts.minus.right() - 16, 0.0),
+                              parts.counterRow.height());
+    parts.reset = QRectF(middle - resetWidth / 2, parts.counterRow.bottom() + 2, resetWidth, 18);
+    return parts;
+}
+
+FloatingClickerView::Layout FloatingClickerView::layout() const
+{
+    const QRectF bounds = rect();
+    const QString text = formattedClickerNumber(displayedCount());
+    if (m_layoutCache && m_layoutCache->first.bounds == bounds && m_layoutCache->first.text == text)
+        return m_layoutCache->second;
+    const Layout parts = layoutFor(counterTextWidth(), clickerResetWidth());
+    m_layoutCache = {{bounds, text}, parts};
+    return parts;
+}
+
+QRectF FloatingClickerView::titleRect() const
+{
+    const Layout parts = layout();
+    // The capitals sit on the band's middle.
+    const QFontMetricsF metrics(titleFont());
+    const double height = std::ceil(metrics.ascent() + metrics.descent());
+    const double top = parts.band.center().y() - metrics.ascent() + metrics.capHeight() / 2;
+    return {parts.titleEditor.left(), top, parts.titleEditor.width(), height};
+}
+
+QFont FloatingClickerView::fittedCounterFont(const QString &text)
+{
+    for (const double size : counterSizes) {
+        const QFont font = CardFonts::digits(size, QFont::DemiBold);
+        if (QFontMetricsF(font).horizontalAdvance(text) <= counterFitWidth)
+            return font;
+    }
+    return CardFonts::digits(counterSizes[std::size(counterSizes) - 1], QFont::DemiBold);
+}
+
+QFont FloatingClickerView::fittedFont() const
+{
+    const QString text = formattedClickerNumber(displayedCount());
+    if (!m_fittedFontCache || m_fittedFontCache->first != text)
+        m_fittedFontCache = {text, fittedCounterFont(text)};
+    return m_fittedFontCache->second;
+}
+
+QFont FloatingClickerView::counterFont(bool pulsed) const
+{
+    const QFont fitted = fittedFont();
+    if (!pulsed || m_countPulse == 1)
+        return fitted;
+    return CardFonts::digits(fitted.pixelSize() * m_countPulse, QFont::DemiBold);
+}
+
+double FloatingClickerView::counterTextWidth() const
+{
+    return std::max(QFontMetricsF(counterFont(false))
+                        .horizontalAdvance(formattedClickerNumber(displayedCount())),
+                    34.0);
+}
+
+std::optional<CardZone> FloatingClickerView::zoneAt(const QPointF &cardPoint) const
+{
+    if (!cardTransform().inverted().mapRect(frameInWidget()).contains(cardPoint))
+        return std::nullopt;
+    const Layout parts = layout();
+    const auto grown = [](const QRectF &r, double by) {
+        return r.adjusted(-by, -by, by, by);
+    };
+    if (grown(parts.gear, 4).contains(cardPoint))
+        return CardZone::gear;
+    if (grown(parts.minus, 4).contains(cardPoint))
+        return CardZone::minus;
+    if (grown(parts.plus, 4).contains(cardPoint))
+        return CardZone::plus;
+    if (parts.reset.adjusted(0, -1, 0, 1).contains(cardPoint))
+        return CardZone::reset;
+    if (parts.counterHit.contains(cardPoint))
+        return CardZone::counter;
+    const double left = parts.titleEditor.left();
+    if (parts.band.contains(cardPoint) && cardPoint.x() >= left - 4 &&
+        cardPoint.x() <= left + shownTitleWidth() + 4)
+        return CardZone::title;
+    return CardZone::body;
+}
+
+void FloatingClickerView::performClick(const Click &click)
+{
+    switch (click.zone) {
+    case CardZone::gear:
+        showSettingsMenu();
+        break;
+    case CardZone::minus:
+        changeCount(-m_clicker.step, false);
+        break;
+    case CardZone::plus:
+        changeCount(m_clicker.step, false);
+        break;
+    case CardZone::counter:
+        tap();
+        break;
+    case CardZone::reset:
+        resetCounter();
+        break;
+    default:
+        break;
+    }
+}
+
+std::optional<FloatingClicker> FloatingClickerView::withCount(qint64 count) const
+{
+    FloatingClicker changed = m_clicker;
+    changed.count = std::clamp(count, -clickerLimit, clickerLimit);
+    if (changed == m_clicker)
+        return std::nullopt;
+    return changed;
+}
+
+void FloatingClickerView::changeCount(qint64 delta, bool isTap)
+{
+    const auto changed = withCount(m_clicker.count + delta);
+    if (!changed)
+        return;
+    const bool reachesGoal =
+        changed->goal && changed->count >= *changed->goal && m_clicker.count < *changed->goal;
+    feedback(delta > 0, reachesGoal, true, isTap);
+    pulseCount();
+    commit(*changed, QStringLiteral("Change Count"));
+}
+
+void FloatingClickerView::resetCounter()
+{
+    if (m_clicker.count == m_clicker.startingValue)
+        return;
+    FloatingClicker changed = m_clicker;
+    changed.count = m_clicker.startingValue;
+    // A reset gives feedback that it happened, but makes no click.
+    feedback(false, true, false, true);
+    pulseCount();
+    commit(changed, QStringLiteral("Reset Counter"));
+}
+
+void FloatingClickerView::feedback(bool up, bool reachesGoal, bool sound, bool haptic)
+{
+    if (haptic && ClickerFeedback::hapticsEnabled())
+        HapticFeedback::shared().perform(reachesGoal ? HapticFeedback::Pattern::levelChange
+                                                     : HapticFeedback::Pattern::generic);
+    if (sound && ClickerFeedback::soundEnabled())
+        ClickerSound::shared().play(up);
+}
+
+void FloatingClickerView::pulseCount()
+{
+    if (AccessibilitySettings::reduceMotion())
+        return;
+    m_countPulse = 1.07;
+    update();
+    m_pulseEnd.cancel();
+    m_pulseEnd = scheduler().schedule(Clock::seconds(pulseSeconds), this, [this] {
+        m_countPulse = m_hold ? 1.05 : 1;
+        update();
+    });
+}
+
+void FloatingClickerView::commit(const FloatingClicker &changed, const QString &actionName)
+{
+    if (changed != m_clicker && m_delegate.update)
+        m_delegate.update(changed, actionName);
+}
+
+void FloatingClickerView::commitTitle(const std::optional<QString> &title)
+{
+    FloatingClicker changed = m_clicker;
+    changed.title = title;
+    commit(changed, QStringLiteral("Rename Clicker"));
+}
+
+FloatingObjectColorController::Selection FloatingClickerView::colorSelection() const
+{
+    return FloatingObjectColorController::Selection::of(m_clicker);
+}
+
+void FloatingClickerView::commitColor(const FloatingObjectColorController::Selection &choice,
+                                      const QString &actionName)
+{
+    FloatingClicker changed = m_clicker;
+    changed.colorTheme = choice.theme;
+    changed.customColorHex = choice.customHex;
+    if (m_delegate.update)
+        m_delegate.update(changed, actionName);
+}
+
+// Hold to repeat: a held minus or plus steps on after 0.4 s, faster and faster, and commits
+// once when it ends.
+
+void FloatingClickerView::controlPressBegan(CardZone zone)
+{
+    if (zone != CardZone::minus && zone != CardZone::plus)
+        return;
+    m_holdTimer.cancel();
+    m_holdTimer =
+        scheduler().schedule(Clock::seconds(holdDelay), this, [this, zone] { beginHold(zone); });
+}
+
+void FloatingClickerView::beginHold(CardZone zone)
+{
+    if (!isPressTracked() || isDragging() || pressedZone() != zone)
+        return;
+    m_hold = Hold{zone, m_clicker.count, 0};
+    endPressTracking();
+    if (!AccessibilitySettings::reduceMotion()) {
+        m_countPulse = 1.05;
+        update();
+    }
+    holdTick();
+}
+
+void FloatingClickerView::holdTick()
+{
+    if (!m_hold)
+        return;
+    const MirvoTextView *text = hostTextView();
+    const PointerButtons &buttons =
+        text && text->pointerButtons ? *text->pointerButtons : PointerButtons::system();
+    if (!buttons.primaryButtonPressed()) {
+        commitHold();
+        return;
+    }
+    // At a limit the hold stays, without steps, until it is let go.
+    if (!holdStep(m_hold->zone == CardZone::plus))
+        return;
+    m_holdTimer = scheduler().schedule(Clock::seconds(holdInterval(m_hold->ticks)), this,
+                                       [this] { holdTick(); });
+}
+
+bool FloatingClickerView::holdStep(bool increase)
+{
+    const qint64 shown = m_hold->count;
+    const qint64 next = std::clamp(shown + (increase ? m_clicker.step : -m_clicker.step),
+                                   -clickerLimit, clickerLimit);
+    if (next == shown)
+        return false;
+    const bool reachesGoal = m_clicker.goal && next >= *m_clicker.goal && shown < *m_clicker.goal;
+    feedback(increase, reachesGoal, true, true);
+    m_hold->count = next;
+    ++m_hold->ticks;
+    update();
+    updateAccessibility();
+    return true;
+}
+
+void FloatingClickerView::commitHold()
+{
+    if (!m_hold)
+        return;
+    const qint64 reached = m_hold->count;
+    cancelHold();
+    if (const auto changed = withCount(reached))
+        commit(*changed, QStringLiteral("Change Count"));
+}
+
+void FloatingClickerView::cancelHold()
+{
+    m_holdTimer.cancel();
+    m_hold.reset();
+    m_countPulse = 1;
+    update();
+}
+
+bool FloatingClickerView::takesDrag(const QPointF &cardPoint)
+{
+    if (!m_hold)
+        return false;
+    // Dragging off the held button ends the hold; the card never moves during one.
+    if (zoneAt(cardPoint) != m_hold->zone)
+        commitHold();
+    return true;
+}
+
+bool FloatingClickerView::takesRelease()
+{
+    if (!m_hold)
+        return false;
+    commitHold();
+    return true;
+}
+
+bool FloatingClickerView::event(QEvent *event)
+{
+    // Leaving the window ends a hold: no release will come.
+    if (event->type() == QEvent::Hide || event->type() == QEvent::ParentAboutToChange)
+        commitHold();
+    return CardChromeView::event(event);
+}
+
+void FloatingClickerView::aboutToBeRemoved()
+{
+    commitHold();
+    CardChromeView::aboutToBeRemoved();
+}
+
+// Keys.
+
+bool FloatingClickerView::handleCountCharacters(const QKeyEvent &event)
+{
+    if (heldChord(event))
+        return false;
+    const QString typed = event.text();
+    if (typed == u"+" || typed == u"=") {
+        changeCount(m_clicker.step, false);
+        return true;
+    }
+    if (typed == u"-" || typed == QStringView(u"\u2212")) {
+        changeCount(-m_clicker.step, false);
+        return true;
+    }
+    return false;
+}
+
+bool FloatingClickerView::handleKeyWhileSelected(const QKeyEvent &event)
+{
+    return handleCountCharacters(event);
+}
+
+void FloatingClickerView::keyPressEvent(QKeyEvent *event)
+{
+    const auto key = KeyCodeMap::fromQt(event->keyCombination());
+    if (heldChord(*event) || !key) {
+        CardChromeView::keyPressEvent(event);
+        return;
+    }
+    switch (key->keyCode) {
+    case ClickerKeys::returnKey:
+    case ClickerKeys::space:
+    case ClickerKeys::keypadEnter:
+        tap();
+        break;
+    case ClickerKeys::deleteKey:
+    case ClickerKeys::forwardDelete:
+        if (delegate().remove)
+            delegate().remove(*this);
+        break;
+    case ClickerKeys::down:
+        changeCount(-m_clicker.step, false);
+        break;
+    case ClickerKeys::up:
+        changeCount(m_clicker.step, false);
+        break;
+    default:
+        if (!handleCountCharacters(*event))
+            CardChromeView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void FloatingClickerView::activateFromKeyboard(bool)
+{
+    tap();
+}
+
+// Accessibility.
+
+QString FloatingClickerView::accessibleValue() const
+{
+    QString value = tr("Count %1").arg(displayedCount());
+    if (m_clicker.goal)
+        value += QStringLiteral(", ") + tr("goal %1").arg(*m_clicker.goal);
+    if (isSelected())
+        value += QStringLiteral(", ") + tr("selected");
+    return value;
+}
+
+QList<FloatingObjectView::AccessibleAction> FloatingClickerView::accessibleActions() const
+{
+    const QPointer<FloatingClickerView> self(const_cast<FloatingClickerView *>(this));
+    const auto act = [self](void (FloatingClickerView::*action)()) {
+        return [self, action] {
+            if (self)
+                (self.data()->*action)();
+        };
+    };
+    return {
+        {tr("Rename"), act(&FloatingClickerView::beginTitleEditing)},
+        {tr("Clicker Settings"),
+         [self] {
+             if (self)
+                 self->showSettingsMenu();
+         }},
+        {tr("Increase"),
+         [self] {
+             if (self)
+                 self->changeCount(self->m_clicker.step, false);
+         }},
+        {tr("Decrease"),
+         [self] {
+             if (self)
+                 self->changeCount(-self->m_clicker.step, false);
+         }},
+        {tr("Reset Counter"), act(&FloatingClickerView::resetCounter)},
+        {tr("Delete Clicker"),
+         [self] {
+             if (self && self->delegate().remove)
+                 self->delegate().remove(*self);
+         }},
+    };
+}

@@ -1,0 +1,324 @@
+#include "objects/cards/countdown/FloatingCountdownView.h"
+
+#include "model/objects/CardTimeTexts.h"
+#include "model/values/TextCharacters.h"
+#include "objects/hosting/FloatingObjectVisibility.h"
+#include "platform/input/KeyCodeMap.h"
+#include "platform/time/Scheduler.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QKeyEvent>
+
+namespace {
+
+// The card in card units; the body is always (6, 6, 205, 102).
+constexpr QRectF countdownBand(6, 6, 205, 40);
+constexpr QRectF countdownGear(181, 16.5, 19, 19);
+constexpr QRectF countdownBadge(17, 14, 24, 24);
+constexpr QRectF countdownTitleHit(48, 11, 125, 14);
+constexpr QRectF countdownDateLine(48, 28, 125, 16);
+constexpr QRectF countdownLowerArea(6, 46, 205, 62);
+
+namespace CountdownKeys {
+constexpr quint16 returnKey = 36, keypadEnter = 76, deleteKey = 51, forwardDelete = 117;
+}
+
+} // namespace
+
+FloatingCountdownView::FloatingCountdownView(const FloatingCountdown &countdown, Delegate delegate,
+                                             Scheduler &scheduler)
+    : CardChromeView(countdown.id, delegate.chrome, scheduler), m_countdown(countdown),
+      m_delegate(std::move(delegate)), m_visibility(std::make_unique<FloatingObjectVisibility>(
+                                           *this, [this] { visibilityChanged(); }))
+{
+    updateAccessibility();
+}
+
+FloatingCountdownView::~FloatingCountdownView()
+{
+    m_tick.cancel();
+}
+
+const CardChromeView::Look &FloatingCountdownView::look() const
+{
+    static const Look countdownLook = [] {
+        Look made;
+        made.gearPointSize = 11;
+        made.editorStrength = 0.95;
+        return made;
+    }();
+    return countdownLook;
+}
+
+Date FloatingCountdownView::now() const
+{
+    return scheduler().clock().now();
+}
+
+QRectF FloatingCountdownView::bandRect() const
+{
+    return countdownBand;
+}
+
+QRectF FloatingCountdownView::gearRect() const
+{
+    return countdownGear;
+}
+
+QRectF FloatingCountdownView::titleRect() const
+{
+    const QFontMetricsF metrics(titleFont());
+    return {48, 12, 125, std::ceil(metrics.ascent() + metrics.descent())};
+}
+
+std::pair<QRectF, QRectF> FloatingCountdownView::dateZoneRects()
+{
+    return {countdownBadge.adjusted(-3, -3, 3, 3), countdownDateLine};
+}
+
+std::optional<CardZone> FloatingCountdownView::zoneAt(const QPointF &cardPoint) const
+{
+    if (!cardTransform().inverted().mapRect(frameInWidget()).contains(cardPoint))
+        return std::nullopt;
+    if (countdownGear.adjusted(-4, -4, 4, 4).contains(cardPoint))
+        return CardZone::gear;
+    const auto [badge, dateLine] = dateZoneRects();
+    if (badge.contains(cardPoint) || dateLine.contains(cardPoint))
+        return CardZone::date;
+    QRectF title = countdownTitleHit;
+    title.setWidth(shownTitleWidth());
+    if (title.adjusted(-2, -3, 2, 3).contains(cardPoint))
+        return CardZone::title;
+    return CardZone::body;
+}
+
+void FloatingCountdownView::performClick(const Click &click)
+{
+    switch (click.zone) {
+    case CardZone::gear:
+        showSettingsMenu();
+        break;
+    case CardZone::date:
+        editTarget();
+        break;
+    case CardZone::body:
+        if (click.clickCount == 2 && countdownLowerArea.contains(click.cardPoint))
+            editTarget();
+        break;
+    default:
+        break;
+    }
+}
+
+void FloatingCountdownView::setCountdown(const FloatingCountdown &countdown)
+{
+    if (countdown == m_countdown)
+        return;
+    const bool retime = countdown.targetDate != m_countdown.targetDate ||
+                        countdown.showsSeconds != m_countdown.showsSeconds;
+    m_countdown = countdown;
+    update();
+    updateAccessibility();
+    if (retime && window()) {
+        stopTicking();
+        startTicking();
+    }
+}
+
+void FloatingCountdownView::commitCountdownChange(
+    const QString &actionName, const std::function<void(FloatingCountdown &)> &change)
+{
+    FloatingCountdown changed = m_countdown;
+    change(changed);
+    if (changed != m_countdown && m_delegate.update)
+        m_delegate.update(changed, actionName);
+}
+
+void FloatingCountdownView::commitTitle(const std::optional<QString> &title)
+{
+    commitCountdownChange(QStringLiteral("Rename Countdown"),
+                          [&title](FloatingCountdown &countdown) { countdown.title = title; });
+}
+
+FloatingObjectColorController::Selection FloatingCountdownView::colorSelection() const
+{
+    return FloatingObjectColorController::Selection::of(m_countdown);
+}
+
+void FloatingCountdownView::commitColor(const FloatingObjectColorController::Selection &choice,
+                                        const QString &actionName)
+{
+    FloatingCountdown changed = m_countdown;
+    changed.colorTheme = choice.theme;
+    changed.customColorHex = choice.customHex;
+    if (m_delegate.update)
+        m_delegate.update(changed, actionName);
+}
+
+void FloatingCountdownView::editTarget()
+{
+    if (!m_delegate.askDate)
+        return;
+    const QPointer<FloatingCountdownView> self(this);
+    const auto answer = m_delegate.askDate(
+        {tr("Countdown Target"), QString(), m_countdown.targetDate, false, now()});
+    // The sheet ran its own event loop: commit against the card as it is now.
+    if (!self || !answer)
+        return;
+    commitCountdownChange(
+        QStringLiteral("Change Countdown Target"),
+        [&answer](FloatingCountdown &countdown) { countdown.targetDate = answer->date; });
+}
+
+QString FloatingCountdownView::targetDateText(Date target, bool dateOnly)
+{
+    return CardTimeTexts::current().targetDate(target, dateOnly);
+}
+
+// Ticking: only while the card can be seen, at the pace of what it shows.
+
+CountdownDisplay FloatingCountdownView::shownDisplay() const
+{
+    return CountdownDisplay::shown(m_countdown.targetDate, now(), m_countdown.showsSeconds);
+}
+
+bool FloatingCountdownView::event(QEvent *event)
+{
+    // Moving to a window, or out of one, starts the tracker anew.
+    switch (event->type()) {
+    case QEvent::ParentChange:
+    case QEvent::Show:
+    case QEvent::Hide:
+        m_visibility->start();
+        break;
+    default:
+        break;
+    }
+    return CardChromeView::event(event);
+}
+
+void FloatingCountdownView::visibilityChanged()
+{
+    stopTicking();
+    update();
+    startTicking();
+}
+
+void FloatingCountdownView::startTicking()
+{
+    if (m_tick.isPending() || !m_visibility->isVisible())
+        return;
+    m_tickCadence = 0.1;
+    armTick();
+    tick();
+}
+
+void FloatingCountdownView::stopTicking()
+{
+    m_tick.cancel();
+}
+
+void FloatingCountdownView::armTick()
+{
+    m_tick = scheduler().schedule(Clock::seconds(m_tickCadence), this, [this] {
+        armTick();
+        tick();
+    });
+}
+
+void FloatingCountdownView::setTickCadence(double seconds)
+{
+    if (seconds == m_tickCadence && m_tick.isPending())
+        return;
+    m_tickCadence = seconds;
+    m_tick.cancel();
+    armTick();
+}
+
+void FloatingCountdownView::tick()
+{
+    const CountdownDisplay exact = CountdownDisplay::forTarget(m_countdown.targetDate, now());
+    setTickCadence(exact.tickCadence(m_countdown.showsSeconds));
+    const CountdownDisplay shown = m_countdown.showsSeconds ? exact : exact.roundedUpToMinute();
+    if (m_lastDisplay == shown)
+        return;
+    m_lastDisplay = shown;
+    update();
+    updateAccessibility();
+}
+
+void FloatingCountdownView::aboutToBeRemoved()
+{
+    stopTicking();
+    CardChromeView::aboutToBeRemoved();
+}
+
+// Keys and accessibility.
+
+void FloatingCountdownView::keyPressEvent(QKeyEvent *event)
+{
+    const bool chord =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto key = KeyCodeMap::fromQt(event->keyCombination());
+    if (!chord && key &&
+        (key->keyCode == CountdownKeys::returnKey || key->keyCode == CountdownKeys::keypadEnter)) {
+        event->accept();
+        showSettingsMenu();
+        return;
+    }
+    if (!chord && key &&
+        (key->keyCode == CountdownKeys::deleteKey ||
+         key->keyCode == CountdownKeys::forwardDelete)) {
+        event->accept();
+        if (delegate().remove)
+            delegate().remove(*this);
+        return;
+    }
+    CardChromeView::keyPressEvent(event);
+}
+
+void FloatingCountdownView::activateFromKeyboard(bool)
+{
+    showSettingsMenu();
+}
+
+QString FloatingCountdownView::accessibleValue() const
+{
+    const Date at = now();
+    QString value =
+        CountdownDisplay::forTarget(m_countdown.targetDate, at).isDone()
+            ? tr("Completed")
+            : tr("%1 remaining")
+                  .arg(CardTimeTexts::current().timeLeft(m_countdown.targetDate.secondsSince(at)));
+    if (isSelected())
+        value += QStringLiteral(", ") + tr("selected");
+    return value;
+}
+
+QList<FloatingObjectView::AccessibleAction> FloatingCountdownView::accessibleActions() const
+{
+    const QPointer<FloatingCountdownView> self(const_cast<FloatingCountdownView *>(this));
+    return {
+        {tr("Rename"),
+         [self] {
+             if (self)
+                 self->beginTitleEditing();
+         }},
+        {tr("Set Date & Time"),
+         [self] {
+             if (self)
+                 self->editTarget();
+         }},
+        {tr("Countdown Settings"),
+         [self] {
+             if (self)
+                 self->showSettingsMenu();
+         }},
+        {tr("Delete Countdown"),
+         [self] {
+             if (self && self->delegate().remove)
+                 self->delegate().remove(*self);
+         }},
+    };
+}

@@ -1,0 +1,165 @@
+#include "objects/cards/focustimer/FocusTimerHosting.h"
+
+#include "editor/MirvoTextView.h"
+#include "platform/time/Scheduler.h"
+
+#include <QtCore/QPointer>
+#include <algorithm>
+
+namespace {
+
+constexpr double timerMargin = PlainCardView::margin;
+constexpr double timerBaseWidth = FloatingFocusTimerView::baseBodyWidth;
+
+const FloatingFocusTimer *timerWithID(const QList<FloatingFocusTimer> &timers, const QUuid &id)
+{
+    const auto found = std::ranges::find(timers, id, &FloatingFocusTimer::id);
+    return found == timers.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+FocusTimerHosting &FocusTimerHosting::install(FloatingObjectHost &host)
+{
+    return *new FocusTimerHosting(host);
+}
+
+FocusTimerHosting *FocusTimerHosting::of(const FloatingObjectHost &host)
+{
+    return host.slot(FloatingKind::focusTimer)
+        .lifetime()
+        ->findChild<FocusTimerHosting *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+FocusTimerHosting::FocusTimerHosting(FloatingObjectHost &host)
+    : m_kind(host, FloatingKind::focusTimer)
+{
+    setParent(m_kind.slot().lifetime());
+    m_kind.installViews(
+        this, [this](const FloatingFocusTimer &record) { return makeView(record); },
+        [this](const FloatingFocusTimer &record) { return frameFor(record); },
+        [this] { return deleteSelected(); });
+    m_kind.slot().restoreRuleSinceStep = &FocusTimerHosting::restoredTimers;
+}
+
+FloatingFocusTimerView *FocusTimerHosting::makeView(const FloatingFocusTimer &record)
+{
+    FloatingFocusTimerView::Delegate delegate{cardChromeDelegate<FloatingFocusTimerView>(*this)};
+    delegate.apply = [this](const FloatingFocusTimer &changed, const QString &actionName,
+                            bool registersUndo) {
+        QList<FloatingFocusTimer> records = m_kind.slot().records();
+        for (FloatingFocusTimer &timer : records) {
+            if (timer.id == changed.id) {
+                timer = changed;
+                apply(records, actionName, registersUndo);
+                return;
+            }
+        }
+    };
+    delegate.didFinish = [this](FloatingFocusTimerView &view) {
+        timerDidFinish(view);
+    };
+    auto *view =
+        new FloatingFocusTimerView(record, std::move(delegate), m_kind.textView().scheduler());
+    view->setFrame(frameFor(record));
+    return view;
+}
+
+Size FocusTimerHosting::bodySize(double scale) const
+{
+    const double held = FloatingFocusTimer::heldScale(scale);
+    const double fullWidth = timerBaseWidth * held;
+    const double fullHeight = FloatingFocusTimerView::baseBodyHeight * held;
+    const double width =
+        std::min(std::max(m_kind.textView().floatingLayoutWidth() + 18, 80.0), fullWidth);
+    return {width, fullHeight * width / fullWidth};
+}
+
+Rect FocusTimerHosting::frameFor(const FloatingFocusTimer &timer) const
+{
+    return m_kind.frameAround({timer.x, timer.y}, bodySize(timer.scale));
+}
+
+void FocusTimerHosting::apply(const QList<FloatingFocusTimer> &records,
+                              const std::optional<QString> &actionName, bool registersUndo)
+{
+    if (registersUndo)
+        m_kind.slot().apply(records, actionName);
+    else
+        m_kind.applyWithoutUndo(records);
+}
+
+void FocusTimerHosting::update(const FloatingFocusTimer &record,
+                               const std::optional<QString> &actionName)
+{
+    m_kind.replace(record, actionName);
+}
+
+QUuid FocusTimerHosting::insert()
+{
+    FloatingFocusTimer timer;
+    timer.id = QUuid::createUuid();
+    timer.finishSound = ReminderSound::drop;
+    timer.pausedInterval = timer.focusDuration;
+    timer.addedAt = m_kind.textView().scheduler().clock().now();
+    const Point body =
+        m_kind.insertionBodyOrigin({timerBaseWidth + 2 * timerMargin,
+                                    FloatingFocusTimerView::baseBodyHeight + 2 * timerMargin});
+    timer.x = body.x;
+    timer.y = body.y;
+    return m_kind.insert(timer, QStringLiteral("Insert Timer"));
+}
+
+void FocusTimerHosting::commitResize(FloatingFocusTimerView &view, double scale)
+{
+    if (auto resized = m_kind.placedRecord(view)) {
+        resized->scale = scale;
+        update(*resized, QStringLiteral("Resize Timer"));
+    }
+}
+
+void FocusTimerHosting::commitMove(FloatingFocusTimerView &view)
+{
+    m_kind.endGroupDrag(view);
+    if (const auto moved = m_kind.placedRecord(view))
+        update(*moved, QStringLiteral("Move Timer"));
+}
+
+void FocusTimerHosting::deleteCard(FloatingFocusTimerView &view)
+{
+    m_kind.remove(view.focusTimerID(), QStringLiteral("Delete Timer"));
+}
+
+void FocusTimerHosting::timerDidFinish(FloatingFocusTimerView &view)
+{
+    const FloatingObjectHost &host = m_kind.host();
+    if (m_kind.slot().view(view.focusTimerID()) == &view && host.surfaceNoteForFinishedTimer)
+        host.surfaceNoteForFinishedTimer();
+}
+
+bool FocusTimerHosting::deleteSelected()
+{
+    return m_kind.removeSelected(QStringLiteral("Delete Timer"));
+}
+
+QList<FloatingFocusTimer>
+FocusTimerHosting::restoredTimers(const QList<FloatingFocusTimer> &earlier,
+                                  const QList<FloatingFocusTimer> &current,
+                                  const QList<FloatingFocusTimer> &stepList)
+{
+    QList<FloatingFocusTimer> restored;
+    restored.reserve(earlier.size());
+    for (const FloatingFocusTimer &timer : earlier) {
+        const FloatingFocusTimer *now = timerWithID(current, timer.id);
+        const FloatingFocusTimer *stepped = timerWithID(stepList, timer.id);
+        if (!now)
+            restored.append(timer);
+        else if (now->mode != timer.mode)
+            restored.append(timer.reset());
+        else if (stepped && stepped->sameRunState(*now))
+            restored.append(timer);
+        else
+            restored.append(timer.withRunStateOf(*now));
+    }
+    return restored;
+}

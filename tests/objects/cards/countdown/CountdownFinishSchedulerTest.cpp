@@ -1,0 +1,286 @@
+#include "../../../windows/WindowsFixture.h"
+#include "RecordingSoundPlayer.h"
+#include "objects/cards/countdown/CountdownFinishScheduler.h"
+#include "platform/desktop/FreedesktopNotifications.h"
+#include "platform/desktop/RecordingDesktopNotifications.h"
+#include "platform/time/ClockChangeMonitor.h"
+#include "platform/time/SystemSleepMonitor.h"
+
+#include <QtCore/QJsonObject>
+#include <QtDBus/QDBusConnection>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double day = 86400;
+
+class StandInSleepMonitor final : public SystemSleepMonitor
+{
+public:
+    explicit StandInSleepMonitor(bool available) : m_available(available) {}
+    bool isAvailable() const override { return m_available; }
+
+private:
+    bool m_available;
+};
+
+} // namespace
+
+class CountdownFinishSchedulerTest : public WindowsFixture
+{
+protected:
+    // A countdown as the notes file holds it, `seconds` after launch.
+    static FloatingCountdown countdown(double seconds, const QString &sound = u"none"_s,
+                                       std::optional<QString> title = {}, QUuid id = {})
+    {
+        QJsonObject object{
+            {u"id"_s, Identifier::text(id.isNull() ? Identifier::make() : id)},
+            {u"targetDate"_s, launchTime + seconds},
+            {u"finishSound"_s, sound},
+        };
+        if (title)
+            object.insert(u"title"_s, *title);
+        return Json<FloatingCountdown>::read(object).value();
+    }
+
+    static NoteRecord closedNote(const QString &title, const QList<FloatingCountdown> &countdowns)
+    {
+        NoteRecord record = note(u"body"_s, Rect(100, 100, 330, 480), false);
+        record.title = title;
+        record.floatingCountdowns = countdowns;
+        return record;
+    }
+
+    // Starts the store, the window manager and the countdowns over them.
+    void start(std::unique_ptr<SystemSleepMonitor> sleep,
+               std::unique_ptr<ClockChangeMonitor> clockChanges = nullptr,
+               DesktopNotifications *banners = nullptr)
+    {
+        startManager();
+        CountdownFinishScheduler::Hooks hooks;
+        hooks.showNote = [this](const QUuid &noteID, bool activate) {
+            shownNotes.append(noteID);
+            manager->openNoteWindow(noteID, activate, false, !activate);
+        };
+        hooks.isUnlocked = [this](const QUuid &noteID) {
+            return unlocked.contains(noteID);
+        };
+        countdowns = std::make_unique<CountdownFinishScheduler>(
+            *store, scheduler, banners ? *banners : notifications, sounds, hooks);
+        sleepMonitor = std::move(sleep);
+        clockMonitor = std::move(clockChanges);
+        countdowns->start(sleepMonitor.get(), clockMonitor.get());
+    }
+    void start() { start(std::make_unique<StandInSleepMonitor>(true)); }
+
+    void setTarget(const QUuid &noteID, double seconds)
+    {
+        store->updateNote(noteID, [&](NoteRecord &record) {
+            const FloatingCountdown &old = record.floatingCountdowns.first();
+            record.floatingCountdowns.first() = countdown(seconds, u"none"_s, old.title, old.id);
+        });
+        scheduler.runDue();
+    }
+
+    QList<QString> bannerKeys() const
+    {
+        QList<QString> keys;
+        for (const DesktopNotification &shown : notifications.shown)
+            keys.append(shown.key);
+        return keys;
+    }
+
+    RecordingDesktopNotifications notifications;
+    RecordingSoundPlayer sounds;
+    QList<QUuid> shownNotes;
+    QSet<QUuid> unlocked;
+    std::unique_ptr<SystemSleepMonitor> sleepMonitor;
+    std::unique_ptr<ClockChangeMonitor> clockMonitor;
+    std::unique_ptr<CountdownFinishScheduler> countdowns;
+};
+
+TEST_F(CountdownFinishSchedulerTest, AClosedNoteShowsOneBannerAndComesForwardWhenItsCountdownEnds)
+{
+    const NoteRecord groceries = closedNote(u"Groceries"_s, {countdown(30, u"bark"_s, u" Tea "_s)});
+    seedNotes({groceries});
+    start();
+    ASSERT_EQ(manager->window(groceries.id), nullptr);
+
+    scheduler.advanceSeconds(29.9);
+    EXPECT_TRUE(notifications.shown.isEmpty());
+    scheduler.advanceSeconds(0.1);
+    ASSERT_EQ(notifications.shown.size(), 1);
+    const DesktopNotification &banner = notifications.shown.first();
+    EXPECT_EQ(banner.key, u"countdown-" + Identifier::text(groceries.floatingCountdowns[0].id));
+    EXPECT_EQ(banner.title, u"Tea");
+    EXPECT_EQ(banner.body, u"Finished · Groceries");
+    EXPECT_FALSE(banner.silent);
+    EXPECT_EQ(banner.actionLabel, u"Open Note");
+    ASSERT_NE(manager->window(groceries.id), nullptr);
+    EXPECT_TRUE(manager->window(groceries.id)->isVisible());
+    EXPECT_TRUE(stored(groceries.id).isOpen);
+    EXPECT_EQ(sounds.played, QStringList{u":/sounds/bark.wav"_s});
+    EXPECT_FALSE(countdowns->armedDate().has_value()) << "nothing left to wait for";
+
+    scheduler.advanceSeconds(day);
+    EXPECT_EQ(notifications.shown.size(), 1);
+
+    // The banner's action brings the note to the front to be worked in.
+    NoteWindow *noteWindow = manager->window(groceries.id);
+    EXPECT_FALSE(noteWindow->isActiveWindow());
+    Q_EMIT notifications.actionInvoked(banner.key);
+    EXPECT_TRUE(QTest::qWaitFor([noteWindow] { return noteWindow->isActiveWindow(); }));
+    Q_EMIT notifications.actionInvoked(u"countdown-unknown"_s);
+    EXPECT_EQ(shownNotes.size(), 2);
+}
+
+TEST_F(CountdownFinishSchedulerTest, AFiftyDayCountdownEndsAtFiftyDays)
+{
+    const NoteRecord later = closedNote(u"Later"_s, {countdown(50 * day)});
+    seedNotes({later});
+    start();
+    EXPECT_EQ(countdowns->armedDate(), Date(launchTime + 50 * day));
+
+    scheduler.advanceSeconds(50 * day - 1);
+    EXPECT_TRUE(notifications.shown.isEmpty());
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(notifications.shown.size(), 1);
+    EXPECT_TRUE(notifications.shown.first().silent);
+    EXPECT_TRUE(sounds.played.isEmpty());
+}
+
+TEST_F(CountdownFinishSchedulerTest, EndingsInOneSweepSurfaceEachNoteOnceAndPlayEachSoundOnce)
+{
+    const NoteRecord first = closedNote(
+        u"First"_s, {countdown(10, u"bark"_s), countdown(10, u"bark"_s), countdown(10, u"none"_s)});
+    const NoteRecord second =
+        closedNote(u""_s, {countdown(10, u"meow"_s, u"Tea"_s), countdown(10, u"ping"_s),
+                           countdown(-5, u"moo"_s)});
+    seedNotes({first, second});
+    start();
+
+    scheduler.advanceSeconds(10);
+    EXPECT_EQ(notifications.shown.size(), 5) << "the one that ended before launch is not told";
+    EXPECT_EQ(shownNotes, (QList<QUuid>{first.id, second.id}));
+    // A retired sound name plays the drop.
+    EXPECT_EQ(sounds.played, (QStringList{u":/sounds/bark.wav"_s, u":/sounds/meow.wav"_s,
+                                          u":/sounds/drop.wav"_s}));
+}
+
+TEST_F(CountdownFinishSchedulerTest,
+       TheTimerFollowsTheEarliestTargetAndIgnoresShiftsUnderHalfASecond)
+{
+    const NoteRecord noteWithCountdown = closedNote(u"Soon"_s, {countdown(100)});
+    seedNotes({noteWithCountdown});
+    start();
+    EXPECT_EQ(countdowns->armedDate(), Date(launchTime + 100));
+
+    setTarget(noteWithCountdown.id, 100.3);
+    EXPECT_EQ(countdowns->armedDate(), Date(launchTime + 100));
+    setTarget(noteWithCountdown.id, 100.5);
+    EXPECT_EQ(countdowns->armedDate(), Date(launchTime + 100.5));
+
+    store->updateNote(noteWithCountdown.id,
+                      [](NoteRecord &record) { record.floatingCountdowns.clear(); });
+    scheduler.runDue();
+    EXPECT_FALSE(countdowns->armedDate().has_value());
+
+    // A target closer than the shortest wait is told after that wait.
+    const double now = scheduler.clock().now().secondsSince(Date(launchTime));
+    store->updateNote(noteWithCountdown.id, [&](NoteRecord &record) {
+        record.floatingCountdowns = {countdown(now + 0.05)};
+    });
+    scheduler.runDue();
+    scheduler.advanceSeconds(0.09);
+    EXPECT_TRUE(notifications.shown.isEmpty());
+    scheduler.advanceSeconds(0.01);
+    EXPECT_EQ(notifications.shown.size(), 1);
+}
+
+TEST_F(CountdownFinishSchedulerTest, AClockSetForwardPastATargetEndsItAtOnce)
+{
+    const NoteRecord noteWithCountdown = closedNote(u"Tea"_s, {countdown(3600)});
+    seedNotes({noteWithCountdown});
+    QTemporaryDir zoneDir;
+    const QString zoneFile = zoneDir.filePath(u"localtime"_s);
+    writeBytes(zoneFile, "zone");
+    auto monitor = std::make_unique<ClockChangeMonitor>(scheduler, zoneFile);
+    ClockChangeMonitor *clockChanges = monitor.get();
+    start(std::make_unique<StandInSleepMonitor>(true), std::move(monitor));
+
+    scheduler.manualClock().setWallTime(Date(launchTime + 7200));
+    Q_EMIT clockChanges->systemClockChanged();
+    EXPECT_EQ(notifications.shown.size(), 1);
+    EXPECT_EQ(shownNotes, QList<QUuid>{noteWithCountdown.id});
+
+    scheduler.advanceSeconds(2 * 3600);
+    EXPECT_EQ(notifications.shown.size(), 1);
+}
+
+TEST_F(CountdownFinishSchedulerTest, WhatEndedDuringSleepEndsOnWaking)
+{
+    const NoteRecord noteWithCountdown = closedNote(u"Tea"_s, {countdown(600)});
+    seedNotes({noteWithCountdown});
+    auto monitor = std::make_unique<StandInSleepMonitor>(true);
+    SystemSleepMonitor *sleep = monitor.get();
+    start(std::move(monitor));
+
+    // Asleep, the monotonic clock stands still while the wall clock runs on.
+    scheduler.manualClock().setWallTime(Date(launchTime + 3600));
+    EXPECT_TRUE(notifications.shown.isEmpty());
+    Q_EMIT sleep->didWake();
+    EXPECT_EQ(notifications.shown.size(), 1);
+}
+
+TEST_F(CountdownFinishSchedulerTest, WithoutWordOfWakingTheTimeIsCheckedEveryMinute)
+{
+    const NoteRecord noteWithCountdown = closedNote(u"Tea"_s, {countdown(600)});
+    seedNotes({noteWithCountdown});
+    start(std::make_unique<StandInSleepMonitor>(false));
+
+    scheduler.manualClock().setWallTime(Date(launchTime + 3600));
+    scheduler.advanceSeconds(59);
+    EXPECT_TRUE(notifications.shown.isEmpty());
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(notifications.shown.size(), 1);
+}
+
+TEST_F(CountdownFinishSchedulerTest, ASealedNoteKeepsTheCountdownsItShowedWhileReadable)
+{
+    const NoteRecord secret = closedNote(u"Secret plans"_s, {countdown(100, u"moo"_s, u"Tea"_s)});
+    seedNotes({secret});
+    start();
+
+    // Locked: the body, countdowns included, leaves the record.
+    store->updateNote(secret.id, [](NoteRecord &record) {
+        record.isLocked = true;
+        record.floatingCountdowns.clear();
+    });
+    scheduler.runDue();
+    EXPECT_EQ(countdowns->armedDate(), Date(launchTime + 100));
+
+    scheduler.advanceSeconds(100);
+    ASSERT_EQ(notifications.shown.size(), 1);
+    EXPECT_EQ(notifications.shown.first().title, u"Countdown") << "a locked note shows no titles";
+    EXPECT_EQ(notifications.shown.first().body, u"Finished");
+    EXPECT_EQ(shownNotes, QList<QUuid>{secret.id});
+    EXPECT_EQ(sounds.played, QStringList{u":/sounds/moo.wav"_s});
+}
+
+TEST_F(CountdownFinishSchedulerTest, WithoutANotificationServiceTheNoteStillComesForward)
+{
+    const NoteRecord noteWithCountdown = closedNote(u"Tea"_s, {countdown(30)});
+    seedNotes({noteWithCountdown});
+    const QDBusConnection noBus = QDBusConnection::connectToBus(
+        u"unix:path=/nonexistent/mirvo-test-bus"_s, u"mirvo-no-bus"_s);
+    ASSERT_FALSE(noBus.isConnected());
+    FreedesktopNotifications desktop(noBus);
+    start(std::make_unique<StandInSleepMonitor>(true), nullptr, &desktop);
+
+    scheduler.advanceSeconds(30);
+    QTest::qWait(20); // the failed call answers on a later turn
+    ASSERT_NE(manager->window(noteWithCountdown.id), nullptr);
+    EXPECT_TRUE(manager->window(noteWithCountdown.id)->isVisible());
+}
