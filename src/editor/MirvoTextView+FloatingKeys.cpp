@@ -50,6 +50,11 @@ bool MirvoTextView::handleFloatingObjectKey(const QKeyEvent &event)
     // later deletion key cannot take every object unasked.
     if (m_floatingSelectAllActive && movesTheCaret(event))
         deselectAllFloatingObjects();
+    // A single selected object takes the keys it knows (a progress card's "+" and Home) first.
+    if (FloatingObjectView *selected = selectedFloatingView();
+        selected && !m_floatingSelectAllActive && m_floatingMultiSelectedIDs.isEmpty() &&
+        selected->handleCharacterKey(event))
+        return true;
     if (const auto step = FloatingKeyboard::focusStep(event))
         return cycleFloatingKeyboardFocus(*step);
     if (handleFloatingObjectArrowKey(event))

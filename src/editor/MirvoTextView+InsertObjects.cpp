@@ -2,7 +2,7 @@
 
 #include "objects/cards/ClickerHosting.h"
 #include "objects/cards/FocusTimerHosting.h"
-#include "objects/cards/ProgressHosting.h"
+#include "objects/cards/progress/ProgressHosting.h"
 #include "objects/cards/ShortcutHosting.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"

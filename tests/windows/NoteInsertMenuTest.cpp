@@ -6,6 +6,7 @@
 #include "windows/ContextMenuPanel.h"
 #include "windows/EmojiStickerPickerCoordinator.h"
 #include "windows/NoteInsertMenu.h"
+#include "FormPanelScript.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -54,6 +55,13 @@ protected:
         return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
     }
 
+    // A choice acts on the next turn; its undo step closes on the one after.
+    static void letTheChoiceRun()
+    {
+        letTheUndoStepClose();
+        letTheUndoStepClose();
+    }
+
     NoteRecord record;
     std::unique_ptr<QMenu> menu;
 };
@@ -71,9 +79,6 @@ TEST_F(NoteInsertMenuTest, EachInsertAddsItsObjectAsOneNamedUndoStep)
         {{u"Insert Timer"_s},
          [](const NoteRecord &n) { return n.floatingFocusTimers.size(); },
          u"Insert Timer"_s},
-        {{u"Insert Progress"_s},
-         [](const NoteRecord &n) { return n.floatingProgress.size(); },
-         u"Insert Progress"_s},
         {{u"Insert Shortcut"_s},
          [](const NoteRecord &n) { return n.floatingShortcuts.size(); },
          u"Insert Shortcut"_s},
@@ -91,7 +96,7 @@ TEST_F(NoteInsertMenuTest, EachInsertAddsItsObjectAsOneNamedUndoStep)
         ASSERT_TRUE(action);
         const bool couldUndo = undo.canUndo();
         action->trigger();
-        letTheUndoStepClose();
+        letTheChoiceRun();
         EXPECT_EQ(c.count(stored(record.id)), 1);
         EXPECT_EQ(undo.undoActionName(), c.undoName);
         undo.undo();
@@ -110,6 +115,7 @@ TEST_F(NoteInsertMenuTest, ShapesAreTheCatalogueFiguresAndStoreTheirKind)
     EXPECT_EQ(titles, (QStringList{u"Rectangle"_s, u"Rounded Rectangle"_s, u"Ellipse"_s,
                                    u"Triangle"_s, u"Diamond"_s, u"Arrow"_s}));
     actionAt(*menu, {u"Insert Shape"_s, u"Diamond"_s})->trigger();
+    letTheChoiceRun();
     const QList<FloatingShape> stored = this->stored(record.id).floatingShapes;
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored.first().kind, FloatingShapeKind::diamond);
@@ -118,6 +124,7 @@ TEST_F(NoteInsertMenuTest, ShapesAreTheCatalogueFiguresAndStoreTheirKind)
 TEST_F(NoteInsertMenuTest, StickerInsertsWhatThePickerPicks)
 {
     actionAt(*menu, {u"Insert Sticker"_s})->trigger();
+    letTheChoiceRun();
     EmojiStickerPickerCoordinator &picker = EmojiStickerPickerCoordinator::shared();
     ASSERT_TRUE(picker.panel()) << "the picker opens for stickers";
     picker.handlePick(u"x 😀"_s);
@@ -140,6 +147,7 @@ TEST_F(NoteInsertMenuTest, LinkAsksForAnAddressAndInsertsItsCard)
         return std::optional(QUrl(u"http://127.0.0.1:9/page"_s));
     };
     actionAt(*menu, {u"Insert Link…"_s})->trigger();
+    letTheChoiceRun();
     EXPECT_EQ(asked, QStringList{u"Insert Link"_s});
     const QList<FloatingLinkPreview> cards = stored(record.id).floatingLinkPreviews;
     ASSERT_EQ(cards.size(), 1);
@@ -150,18 +158,20 @@ TEST_F(NoteInsertMenuTest, LinkAsksForAnAddressAndInsertsItsCard)
 TEST_F(NoteInsertMenuTest, EmbedNoteOpensThePickerOfTheNote)
 {
     actionAt(*menu, {u"Embed Note…"_s})->trigger();
+    letTheChoiceRun();
     QWidget *popup = QApplication::activePopupWidget();
     ASSERT_TRUE(popup) << "the note picker shows";
     popup->close();
 }
 
-TEST_F(NoteInsertMenuTest, AClosedNoteInsertsNothing)
+TEST_F(NoteInsertMenuTest, ANoteClosedBeforeTheChoiceActsInsertsNothing)
 {
+    actionAt(*menu, {u"Insert Timer"_s})->trigger();
+    actionAt(*menu, {u"Insert Shape"_s, u"Rectangle"_s})->trigger();
     manager->closeNote(record.id, true, true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(manager->window(record.id));
-    actionAt(*menu, {u"Insert Timer"_s})->trigger();
-    actionAt(*menu, {u"Insert Shape"_s, u"Rectangle"_s})->trigger();
+    letTheChoiceRun();
     EXPECT_TRUE(stored(record.id).floatingFocusTimers.isEmpty());
     EXPECT_TRUE(stored(record.id).floatingShapes.isEmpty());
 }
@@ -179,7 +189,45 @@ TEST_F(NoteInsertMenuTest, TheContextPanelOffersTheMenuAndClosesOnAChoice)
     QAction *timer = actionAt(*insert->menu(), {u"Insert Timer"_s});
     ASSERT_TRUE(timer);
     timer->trigger();
+    EXPECT_TRUE(stored(record.id).floatingFocusTimers.isEmpty()) << "not while the panel shows";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(panel);
+    letTheChoiceRun();
     EXPECT_EQ(stored(record.id).floatingFocusTimers.size(), 1);
+}
+
+TEST_F(NoteInsertMenuTest, InsertProgressAsksForTheCardOnceThePanelHasClosed)
+{
+    manager->showContextPanel(record.id, QPoint(120, 220));
+    const QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(record.id);
+    ASSERT_TRUE(panel);
+    QAction *progress = nullptr;
+    for (QPushButton *button : panel->findChildren<QPushButton *>())
+        if (button->menu())
+            progress = actionAt(*button->menu(), {u"Insert Progress"_s});
+    ASSERT_TRUE(progress);
+
+    bool panelShowedWithTheForm = true;
+    FormPanelScript form({[&](MirvoFormPanel &sheet) {
+        panelShowedWithTheForm = panel && panel->isVisible();
+        FormPanelScript::field(sheet, u"Name"_s)->setText(u"Reading"_s);
+        FormPanelScript::field(sheet, u"Goal"_s)->setText(u"300"_s);
+        sheet.confirmButton()->click();
+    }});
+    progress->trigger();
+    letTheChoiceRun();
+    ASSERT_TRUE(form.finished()) << "the setup form opened";
+    EXPECT_FALSE(panelShowedWithTheForm);
+    const QList<FloatingProgress> cards = stored(record.id).floatingProgress;
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards.first().title, u"Reading"_s);
+    EXPECT_EQ(cards.first().target, 300);
+    EXPECT_EQ(textView()->mirvoUndoManager()->undoActionName(), u"Insert Progress"_s);
+
+    // Cancelled, nothing goes in.
+    FormPanelScript cancelled({FormPanelScript::cancel()});
+    actionAt(*menu, {u"Insert Progress"_s})->trigger();
+    letTheChoiceRun();
+    EXPECT_TRUE(cancelled.finished());
+    EXPECT_EQ(stored(record.id).floatingProgress.size(), 1);
 }

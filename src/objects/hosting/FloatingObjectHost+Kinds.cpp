@@ -5,7 +5,7 @@
 #include "objects/cards/ContactCardHosting.h"
 #include "objects/cards/CountdownHosting.h"
 #include "objects/cards/FocusTimerHosting.h"
-#include "objects/cards/ProgressHosting.h"
+#include "objects/cards/progress/ProgressHosting.h"
 #include "objects/cards/ShortcutHosting.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/code/CodeBlockHosting.h"

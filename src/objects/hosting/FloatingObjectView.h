@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QPainter;
 
 // The base of every floating-object view: a child of the text view's viewport placed at
@@ -60,6 +61,10 @@ public:
     // object the keyboard selected. By default nothing happens; the key is used up all the
     // same.
     virtual void activateFromKeyboard(bool preview);
+
+    // A key the note's text is about to take, offered first to the selected object; true when
+    // the object used it. None by default.
+    virtual bool handleCharacterKey(const QKeyEvent &event);
 
     // Runs once when the view's object is gone, before the view leaves the viewport.
     virtual void aboutToBeRemoved();

@@ -6,6 +6,7 @@ class SilentHapticFeedback final : public HapticFeedback
 {
 public:
     void performAlignment() override {}
+    void performLevelChange() override {}
 };
 
 HapticFeedback *lent = nullptr;

@@ -18,6 +18,7 @@ class CountingHaptics final : public HapticFeedback
 {
 public:
     void performAlignment() override { ++ticks; }
+    void performLevelChange() override {}
     int ticks = 0;
 };
 
