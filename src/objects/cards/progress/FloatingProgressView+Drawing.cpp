@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double cardRadius = 14;
 constexpr double dimmedStrength = 0.38;
 
 QColor progressColor(const Rgb &color, double alpha = 1)
@@ -30,25 +29,6 @@ QPainterPath progressRoundedRect(const QRectF &rect, double xRadius, double yRad
     QPainterPath path;
     path.addRoundedRect(rect, xRadius, yRadius);
     return path;
-}
-
-// A soft shadow under the card: rings of the path, each a little wider and fainter, offset
-// downward.
-void paintProgressShadow(QPainter &painter, const QRectF &body, const Rgb &color, double opacity)
-{
-    constexpr double radius = 5.5;
-    constexpr int rings = 4;
-    if (!(opacity > 0))
-        return;
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    for (int ring = rings; ring >= 1; --ring) {
-        const double spread = radius * ring / rings;
-        const QRectF shadow = body.translated(0, 2).adjusted(-spread, -spread, spread, spread);
-        painter.setBrush(progressColor(color, opacity / rings));
-        painter.drawRoundedRect(shadow, cardRadius + spread, cardRadius + spread);
-    }
-    painter.restore();
 }
 
 void paintMinusOrPlus(QPainter &painter, const QRectF &button, bool plus, const QColor &color)
@@ -90,23 +70,11 @@ void FloatingProgressView::paintCard(QPainter &painter)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const FloatingObjectPalette colors = objectPalette();
-    const EmbeddedObjectSurface &surface = colors.surface;
     const ProgressCardLayout parts = layout();
-    const QPainterPath card = progressRoundedRect(parts.body, cardRadius, cardRadius);
-
-    paintProgressShadow(painter, parts.body, surface.shadowColor, surface.shadowOpacity);
-    painter.fillPath(card, progressColor(surface.background, appIsInDarkMode() ? 0.92 : 0.96));
-    painter.save();
-    painter.setClipPath(card);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(parts.header, progressColor(surface.footerBackground));
-    painter.restore();
-    painter.setPen(QPen(progressColor(surface.border), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(card);
-    painter.setPen(QPen(progressColor(surface.divider), 1));
-    painter.drawLine(QPointF(parts.body.left(), parts.header.bottom()),
-                     QPointF(parts.body.right(), parts.header.bottom()));
+    m_chrome.paint(painter, parts,
+                   {parts.body.width(), painter.device()->devicePixelRatioF(), colors.surface,
+                    appIsInDarkMode() ? 0.92 : 0.96,
+                    isSelected() ? std::optional(colors.selection) : std::nullopt});
 
     if (!m_titleEditor) {
         const QFont &font = ProgressCardFonts::title();
@@ -129,13 +97,8 @@ void FloatingProgressView::paintCard(QPainter &painter)
     paintBar(painter, parts, colors);
     paintValueRow(painter, parts, colors);
 
-    if (isSelected()) {
-        const QColor ring = progressColor(colors.selection);
-        painter.setPen(QPen(ring, 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(parts.body.adjusted(-2, -2, 2, 2), cardRadius + 2, cardRadius + 2);
-        drawResizeHandles(painter, ring);
-    }
+    if (isSelected())
+        drawResizeHandles(painter, progressColor(colors.selection));
 }
 
 void FloatingProgressView::paintGear(QPainter &painter, const ProgressCardLayout &parts,

@@ -3,6 +3,7 @@
 #include "model/objects/FloatingProgress.h"
 #include "model/objects/ProgressAmounts.h"
 #include "objects/cards/FloatingResizableCardView.h"
+#include "objects/cards/progress/ProgressCardChrome.h"
 #include "objects/cards/progress/ProgressCardLayout.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/time/FrameTicker.h"
@@ -97,6 +98,8 @@ public:
     // Drawing (+Drawing.cpp).
     FloatingObjectPalette objectPalette() const;
     std::optional<QColor> overrideColor() const override;
+    // How often the card's unchanging parts were drawn anew (tests, benchmarks).
+    int chromeRenderCount() const { return m_chrome.renderCount(); }
 
     // Feedback (+Animations.cpp).
     void animateFill(double fraction);
@@ -218,6 +221,8 @@ private:
     bool m_didDragPastThreshold = false;
     Rect m_dragStartFrame;
     QPointF m_dragStartMouse;
+
+    ProgressCardChrome m_chrome;
 
     // Feedback.
     double m_displayedFraction = 0;

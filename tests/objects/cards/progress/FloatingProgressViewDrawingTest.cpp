@@ -135,3 +135,32 @@ TEST(FloatingProgressViewDrawingTest, DimmedButtonsTakeNoHoverAndTheTitleHidesWh
     card.titleEditor()->hide(); // only the card's own drawing is looked at
     EXPECT_EQ(inked(), 0) << "the drawn title is hidden while the editor is up";
 }
+
+TEST(FloatingProgressViewDrawingTest, TheUnchangingPartsAreDrawnOnceUntilSizeColourOrSelectionChange)
+{
+    ProgressCardFixture f;
+    FloatingProgress record = ProgressCardFixture::card(10, 100);
+    FloatingProgressView &card = f.place(record);
+    renderedCard(card);
+    const int first = card.chromeRenderCount();
+    record.current = 40;
+    f.hosting.update(record, u"Set Amount"_s);
+    f.advanceTicks(30);
+    renderedCard(card);
+    EXPECT_EQ(card.chromeRenderCount(), first) << "a new amount repaints only the bar and texts";
+
+    f.hosting.select(record.id);
+    renderedCard(card);
+    EXPECT_EQ(card.chromeRenderCount(), first + 1) << "the selection ring";
+    record = f.stored();
+    record.customColorHex = u"2060C0"_s;
+    f.hosting.update(record, u"Change Progress Color"_s);
+    renderedCard(card);
+    EXPECT_EQ(card.chromeRenderCount(), first + 2);
+    record.width = 320;
+    f.hosting.update(record, u"Resize Progress"_s);
+    const QImage wide = renderedCard(card);
+    EXPECT_EQ(card.chromeRenderCount(), first + 3);
+    // The background reaches the new right edge.
+    EXPECT_GT(wide.pixelColor(pixelAt(card, {6 + 320 - 20, 100})).alpha(), 200);
+}
