@@ -32,18 +32,11 @@ amount() { jq '.notes[] | select(.text == "Counting") | .floatingProgress[0].cur
 plus_centre()
 {
     xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"
-    python3 - "$E2E_ROOT/shot.xwd" <<'PY'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-header = struct.unpack('>25I', data[:100])
-size, width, height, order, bpl, ncolors = header[0], header[4], header[5], header[7], header[12], header[19]
-pixels = data[size + ncolors * 12:]
-def rgb(x, y):
-    o = y * bpl + x * 4
-    b0, b1, b2, b3 = pixels[o:o + 4]
-    return (b2, b1, b0) if order == 0 else (b1, b2, b3)
-red = [(x, y) for y in range(height) for x in range(width)
-       for r, g, b in [rgb(x, y)] if r > 150 and g < 90 and b < 90]
+    PYTHONPATH="$(dirname "$0")/lib" python3 - "$E2E_ROOT/shot.xwd" <<'PY'
+import sys, xwd
+shot = xwd.read(sys.argv[1])
+red = [(x, y) for y in range(shot.height) for x in range(shot.width)
+       for r, g, b in [shot.rgb(x, y)] if r > 150 and g < 90 and b < 90]
 if red:
     lowest = max(y for _, y in red)
     row = [(x, y) for x, y in red if y > lowest - 20]

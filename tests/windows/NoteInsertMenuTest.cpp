@@ -1,3 +1,5 @@
+#include "FormPanelScript.h"
+#include "MenuPath.h"
 #include "WindowsFixture.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
@@ -6,7 +8,6 @@
 #include "windows/ContextMenuPanel.h"
 #include "windows/EmojiStickerPickerCoordinator.h"
 #include "windows/NoteInsertMenu.h"
-#include "FormPanelScript.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -14,28 +15,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The action at `path`, following submenus by their titles.
-QAction *actionAt(QMenu &menu, const QStringList &path)
-{
-    QMenu *level = &menu;
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        QAction *found = nullptr;
-        for (QAction *action : level->actions())
-            if (action->text() == path[i])
-                found = action;
-        if (!found || i == path.size() - 1)
-            return found;
-        level = found->menu();
-        if (!level)
-            return nullptr;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class NoteInsertMenuTest : public WindowsFixture
 {
@@ -53,6 +32,19 @@ protected:
     {
         NoteWindow *noteWindow = manager->window(record.id);
         return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    }
+
+    // The menu behind the "Insert" button of the note's context panel, opened at a point.
+    QMenu *panelInsertMenu(QPointer<ContextMenuPanel> &panel)
+    {
+        manager->showContextPanel(record.id, QPoint(120, 220));
+        panel = manager->contextPopovers.value(record.id);
+        if (!panel)
+            return nullptr;
+        for (QPushButton *button : panel->findChildren<QPushButton *>())
+            if (button->text() == u"Insert"_s)
+                return button->menu();
+        return nullptr;
     }
 
     // A choice acts on the next turn; its undo step closes on the one after.
@@ -92,7 +84,7 @@ TEST_F(NoteInsertMenuTest, EachInsertAddsItsObjectAsOneNamedUndoStep)
     NoteUndo &undo = *textView()->mirvoUndoManager();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.join(u" > ").toStdString());
-        QAction *action = actionAt(*menu, c.path);
+        QAction *action = menuItemAt(*menu, c.path);
         ASSERT_TRUE(action);
         const bool couldUndo = undo.canUndo();
         action->trigger();
@@ -107,14 +99,14 @@ TEST_F(NoteInsertMenuTest, EachInsertAddsItsObjectAsOneNamedUndoStep)
 
 TEST_F(NoteInsertMenuTest, ShapesAreTheCatalogueFiguresAndStoreTheirKind)
 {
-    QAction *shapes = actionAt(*menu, {u"Insert Shape"_s});
+    QAction *shapes = menuItemAt(*menu, {u"Insert Shape"_s});
     ASSERT_TRUE(shapes && shapes->menu());
     QStringList titles;
     for (const QAction *action : shapes->menu()->actions())
         titles.append(action->text());
     EXPECT_EQ(titles, (QStringList{u"Rectangle"_s, u"Rounded Rectangle"_s, u"Ellipse"_s,
                                    u"Triangle"_s, u"Diamond"_s, u"Arrow"_s}));
-    actionAt(*menu, {u"Insert Shape"_s, u"Diamond"_s})->trigger();
+    menuItemAt(*menu, {u"Insert Shape"_s, u"Diamond"_s})->trigger();
     letTheChoiceRun();
     const QList<FloatingShape> stored = this->stored(record.id).floatingShapes;
     ASSERT_EQ(stored.size(), 1);
@@ -123,7 +115,7 @@ TEST_F(NoteInsertMenuTest, ShapesAreTheCatalogueFiguresAndStoreTheirKind)
 
 TEST_F(NoteInsertMenuTest, StickerInsertsWhatThePickerPicks)
 {
-    actionAt(*menu, {u"Insert Sticker"_s})->trigger();
+    menuItemAt(*menu, {u"Insert Sticker"_s})->trigger();
     letTheChoiceRun();
     EmojiStickerPickerCoordinator &picker = EmojiStickerPickerCoordinator::shared();
     ASSERT_TRUE(picker.panel()) << "the picker opens for stickers";
@@ -146,7 +138,7 @@ TEST_F(NoteInsertMenuTest, LinkAsksForAnAddressAndInsertsItsCard)
         asked.append(title);
         return std::optional(QUrl(u"http://127.0.0.1:9/page"_s));
     };
-    actionAt(*menu, {u"Insert Link…"_s})->trigger();
+    menuItemAt(*menu, {u"Insert Link…"_s})->trigger();
     letTheChoiceRun();
     EXPECT_EQ(asked, QStringList{u"Insert Link"_s});
     const QList<FloatingLinkPreview> cards = stored(record.id).floatingLinkPreviews;
@@ -157,7 +149,7 @@ TEST_F(NoteInsertMenuTest, LinkAsksForAnAddressAndInsertsItsCard)
 
 TEST_F(NoteInsertMenuTest, EmbedNoteOpensThePickerOfTheNote)
 {
-    actionAt(*menu, {u"Embed Note…"_s})->trigger();
+    menuItemAt(*menu, {u"Embed Note…"_s})->trigger();
     letTheChoiceRun();
     QWidget *popup = QApplication::activePopupWidget();
     ASSERT_TRUE(popup) << "the note picker shows";
@@ -166,8 +158,8 @@ TEST_F(NoteInsertMenuTest, EmbedNoteOpensThePickerOfTheNote)
 
 TEST_F(NoteInsertMenuTest, ANoteClosedBeforeTheChoiceActsInsertsNothing)
 {
-    actionAt(*menu, {u"Insert Timer"_s})->trigger();
-    actionAt(*menu, {u"Insert Shape"_s, u"Rectangle"_s})->trigger();
+    menuItemAt(*menu, {u"Insert Timer"_s})->trigger();
+    menuItemAt(*menu, {u"Insert Shape"_s, u"Rectangle"_s})->trigger();
     manager->closeNote(record.id, true, true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(manager->window(record.id));
@@ -178,15 +170,10 @@ TEST_F(NoteInsertMenuTest, ANoteClosedBeforeTheChoiceActsInsertsNothing)
 
 TEST_F(NoteInsertMenuTest, TheContextPanelOffersTheMenuAndClosesOnAChoice)
 {
-    manager->showContextPanel(record.id, QPoint(120, 220));
-    const QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(record.id);
-    ASSERT_TRUE(panel);
-    QPushButton *insert = nullptr;
-    for (QPushButton *button : panel->findChildren<QPushButton *>())
-        if (button->text() == u"Insert"_s)
-            insert = button;
-    ASSERT_TRUE(insert && insert->menu());
-    QAction *timer = actionAt(*insert->menu(), {u"Insert Timer"_s});
+    QPointer<ContextMenuPanel> panel;
+    QMenu *insert = panelInsertMenu(panel);
+    ASSERT_TRUE(panel && insert);
+    QAction *timer = menuItemAt(*insert, {u"Insert Timer"_s});
     ASSERT_TRUE(timer);
     timer->trigger();
     EXPECT_TRUE(stored(record.id).floatingFocusTimers.isEmpty()) << "not while the panel shows";
@@ -198,13 +185,10 @@ TEST_F(NoteInsertMenuTest, TheContextPanelOffersTheMenuAndClosesOnAChoice)
 
 TEST_F(NoteInsertMenuTest, InsertProgressAsksForTheCardOnceThePanelHasClosed)
 {
-    manager->showContextPanel(record.id, QPoint(120, 220));
-    const QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(record.id);
-    ASSERT_TRUE(panel);
-    QAction *progress = nullptr;
-    for (QPushButton *button : panel->findChildren<QPushButton *>())
-        if (button->menu())
-            progress = actionAt(*button->menu(), {u"Insert Progress"_s});
+    QPointer<ContextMenuPanel> panel;
+    QMenu *insert = panelInsertMenu(panel);
+    ASSERT_TRUE(panel && insert);
+    QAction *progress = menuItemAt(*insert, {u"Insert Progress"_s});
     ASSERT_TRUE(progress);
 
     bool panelShowedWithTheForm = true;
@@ -226,7 +210,7 @@ TEST_F(NoteInsertMenuTest, InsertProgressAsksForTheCardOnceThePanelHasClosed)
 
     // Cancelled, nothing goes in.
     FormPanelScript cancelled({FormPanelScript::cancel()});
-    actionAt(*menu, {u"Insert Progress"_s})->trigger();
+    menuItemAt(*menu, {u"Insert Progress"_s})->trigger();
     letTheChoiceRun();
     EXPECT_TRUE(cancelled.finished());
     EXPECT_EQ(stored(record.id).floatingProgress.size(), 1);

@@ -8,7 +8,6 @@
 #include "objects/cards/progress/ProgressCardFonts.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "widgets/GearSpin.h"
-#include "windows/TitleGlyphs.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -122,16 +121,8 @@ void FloatingProgressView::paintGear(QPainter &painter, const ProgressCardLayout
             this);
     }
     m_gearSpin->animateTo(m_hoveredZone == HitZone::gear ? FloatingGearSpin::hoverAngle : 0);
-    const QPointF centre = parts.gear.center();
-    painter.save();
-    if (const double angle = m_gearSpin->angle(); std::abs(angle) > 0.01) {
-        painter.translate(centre);
-        painter.rotate(angle);
-        painter.translate(-centre);
-    }
-    TitleGlyphs::draw(painter, TitleGlyphs::Symbol::Gear, centre, 12.5,
+    m_gearSpin->paint(painter, parts.gear.center(), 12.5,
                       progressColor(colors.controlColor(pressed || hovered ? 0.94 : 0.52)));
-    painter.restore();
 }
 
 void FloatingProgressView::paintBar(QPainter &painter, const ProgressCardLayout &parts,

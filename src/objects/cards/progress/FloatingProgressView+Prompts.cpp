@@ -59,27 +59,28 @@ void FloatingProgressView::promptForAmount()
 
 void FloatingProgressView::promptForGoal()
 {
-    const QPointer<FloatingProgressView> self(this);
-    const auto answer = promptForNumber(tr("Set Goal"), tr("Enter the goal amount."),
-                                        m_progress.target, 0.000001, FloatingProgress::amountLimit);
-    if (!answer || !self)
-        return;
-    FloatingProgress changed = m_progress;
-    changed.target = FloatingProgress::sanitizedPositive(*answer);
-    store(changed, QStringLiteral("Set Goal"));
+    promptForPositive(tr("Set Goal"), tr("Enter the goal amount."), &FloatingProgress::target,
+                      QStringLiteral("Set Goal"));
 }
 
 void FloatingProgressView::promptForStep()
 {
+    promptForPositive(tr("Set Step"), tr("Enter how much each − or + press changes."),
+                      &FloatingProgress::step, QStringLiteral("Set Step"));
+}
+
+void FloatingProgressView::promptForPositive(const QString &title, const QString &message,
+                                             double FloatingProgress::*field,
+                                             const QString &actionName)
+{
     const QPointer<FloatingProgressView> self(this);
-    const auto answer =
-        promptForNumber(tr("Set Step"), tr("Enter how much each − or + press changes."),
-                        m_progress.step, 0.000001, FloatingProgress::amountLimit);
+    const auto answer = promptForNumber(title, message, m_progress.*field, 0.000001,
+                                        FloatingProgress::amountLimit);
     if (!answer || !self)
         return;
     FloatingProgress changed = m_progress;
-    changed.step = FloatingProgress::sanitizedPositive(*answer);
-    store(changed, QStringLiteral("Set Step"));
+    changed.*field = FloatingProgress::sanitizedPositive(*answer);
+    store(changed, actionName);
 }
 
 void FloatingProgressView::promptForUnit()

@@ -187,6 +187,9 @@ private:
     void performClick(HitZone zone);
     void endDragSession();
     void popDragCursor();
+    // The goal's or the step's prompt, stored under the action's name.
+    void promptForPositive(const QString &title, const QString &message,
+                           double FloatingProgress::*field, const QString &actionName);
     void bringToFront();
     // Feedback and timers.
     void stopFill();

@@ -1,26 +1,9 @@
+#include "MenuPath.h"
 #include "ProgressCardFixture.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The item of a menu at `path`, following submenus by their titles.
-QAction *progressMenuItem(QMenu &menu, const QStringList &path)
-{
-    QMenu *level = &menu;
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        QAction *found = nullptr;
-        for (QAction *action : level->actions())
-            if (action->text() == path[i])
-                found = action;
-        if (!found || i == path.size() - 1)
-            return found;
-        level = found->menu();
-        if (!level)
-            return nullptr;
-    }
-    return nullptr;
-}
 
 QStringList checkedItems(QMenu &menu)
 {
@@ -46,12 +29,12 @@ TEST(FloatingProgressViewMenuTest, TheMenuNamesTheRecordsGoalStepAndFormat)
     EXPECT_EQ(titles, (QStringList{u"Set Amount…"_s, u"Reset"_s, u"-"_s, u"Goal · 100 km"_s,
                                    u"Step · 1 km"_s, u"Format · Number"_s, u"-"_s, u"Rename"_s,
                                    u"Color"_s, u"Haptics"_s, u"-"_s, u"Delete Progress"_s}));
-    QMenu *goals = progressMenuItem(*menu, {u"Goal · 100 km"_s})->menu();
+    QMenu *goals = menuItemAt(*menu, {u"Goal · 100 km"_s})->menu();
     EXPECT_EQ(goals->actions().first()->text(), u"10 km"_s);
     EXPECT_EQ(checkedItems(*goals), QStringList{u"100 km"_s});
-    EXPECT_TRUE(progressMenuItem(*menu, {u"Haptics"_s})->isChecked());
+    EXPECT_TRUE(menuItemAt(*menu, {u"Haptics"_s})->isChecked());
 
-    progressMenuItem(*menu, {u"Goal · 100 km"_s, u"500 km"_s})->trigger();
+    menuItemAt(*menu, {u"Goal · 100 km"_s, u"500 km"_s})->trigger();
     EXPECT_EQ(f.stored().target, 500);
     f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), u"Set Goal"_s);
@@ -59,29 +42,29 @@ TEST(FloatingProgressViewMenuTest, TheMenuNamesTheRecordsGoalStepAndFormat)
     record.target = 100.5;
     f.hosting.update(record, u"Set Goal"_s);
     menu = card.makeSettingsMenu();
-    EXPECT_TRUE(checkedItems(*progressMenuItem(*menu, {u"Goal · 100.5 km"_s})->menu()).isEmpty());
-    progressMenuItem(*menu, {u"Goal · 100.5 km"_s, u"100 km"_s})->trigger();
+    EXPECT_TRUE(checkedItems(*menuItemAt(*menu, {u"Goal · 100.5 km"_s})->menu()).isEmpty());
+    menuItemAt(*menu, {u"Goal · 100.5 km"_s, u"100 km"_s})->trigger();
     menu = card.makeSettingsMenu();
 
     // Currency takes the unit away for good; its presets read as money and it has no unit.
-    progressMenuItem(*menu, {u"Format · Number"_s, u"Currency"_s})->trigger();
+    menuItemAt(*menu, {u"Format · Number"_s, u"Currency"_s})->trigger();
     EXPECT_EQ(f.stored().style, ProgressValueStyle::currency);
     EXPECT_EQ(f.stored().unit, std::nullopt);
     menu = card.makeSettingsMenu();
-    EXPECT_EQ(progressMenuItem(*menu, {u"Step · $1"_s})->menu()->actions().first()->text(), u"$1"_s);
-    EXPECT_FALSE(progressMenuItem(*menu, {u"Format · Currency"_s, u"Add a Unit…"_s})->isEnabled());
-    progressMenuItem(*menu, {u"Format · Currency"_s, u"Number"_s})->trigger();
+    EXPECT_EQ(menuItemAt(*menu, {u"Step · $1"_s})->menu()->actions().first()->text(), u"$1"_s);
+    EXPECT_FALSE(menuItemAt(*menu, {u"Format · Currency"_s, u"Add a Unit…"_s})->isEnabled());
+    menuItemAt(*menu, {u"Format · Currency"_s, u"Number"_s})->trigger();
     EXPECT_EQ(f.stored().unit, std::nullopt) << "Number does not bring the unit back";
 
     menu = card.makeSettingsMenu();
-    progressMenuItem(*menu, {u"Haptics"_s})->trigger();
+    menuItemAt(*menu, {u"Haptics"_s})->trigger();
     EXPECT_FALSE(f.stored().hapticsEnabled);
     f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), u"Toggle Haptics"_s);
 
     // Reset to where the amount already is does nothing at all.
     const int steps = f.undo().stepCount();
-    progressMenuItem(*menu, {u"Reset"_s})->trigger();
+    menuItemAt(*menu, {u"Reset"_s})->trigger();
     f.endUndoStep();
     EXPECT_EQ(f.undo().stepCount(), steps);
     EXPECT_EQ(card.valuePulse(), 1);
