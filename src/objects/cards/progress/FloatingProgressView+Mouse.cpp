@@ -73,30 +73,27 @@ void FloatingProgressView::mousePressEvent(QMouseEvent *event)
     if (MirvoTextView *text = hostTextView())
         text->setFocus(Qt::MouseFocusReason);
 
+    // The click that only brings the note forward selects and presses nothing, but may drag.
+    // (A Ctrl press never gets here: the note's multi-selection takes it first.)
     const QPointF point = cardPoint(event->position());
     const auto zone = hitZone(point);
     const bool activation =
         FloatingObjectsProcessState::firstMouseEventNumber() == event->timestamp();
-    const bool command = event->modifiers().testFlag(Qt::ControlModifier);
-    const bool special = activation || command;
-    if (!special && zone == HitZone::tip) {
+    if (!activation && zone == HitZone::tip) {
         beginScrub(point, event->modifiers().testFlag(Qt::AltModifier));
     } else {
         m_dragStartFrame = frame();
         m_dragStartMouse = mapToParent(event->position());
         m_dragSessionActive = true;
         m_didDragPastThreshold = false;
-        m_pendingZone = special ? std::nullopt : zone;
-        if (!special) {
+        m_pendingZone = activation ? std::nullopt : zone;
+        if (!activation) {
             setPressedZone(zone);
             if (zone == HitZone::minus || zone == HitZone::plus)
                 startHoldRepeat(zone == HitZone::plus);
             else if (zone != HitZone::gear && zone != HitZone::amount && zone != HitZone::goal &&
                      !isSelected())
                 select();
-        } else if (!activation) {
-            // The activation click selects nothing; a Ctrl press toggles the multi-selection.
-            select();
         }
     }
     bringToFront();
@@ -131,7 +128,7 @@ void FloatingProgressView::mouseMoveEvent(QMouseEvent *event)
                 setPressedZone(under == m_pendingZone ? under : std::nullopt);
             return;
         }
-        dragPastThreshold(*event);
+        dragPastThreshold();
     }
     moveLive(m_dragStartFrame.toQRectF().topLeft() + travel);
     // Near the note's top or bottom edge the note scrolls, and the card stays under the pointer.
@@ -142,7 +139,7 @@ void FloatingProgressView::mouseMoveEvent(QMouseEvent *event)
     });
 }
 
-void FloatingProgressView::dragPastThreshold(const QMouseEvent &event)
+void FloatingProgressView::dragPastThreshold()
 {
     m_didDragPastThreshold = true;
     // A held button that has not repeated yet gives way to the move.
@@ -152,7 +149,7 @@ void FloatingProgressView::dragPastThreshold(const QMouseEvent &event)
         CursorStack::push(QCursor(Qt::ClosedHandCursor));
     m_pendingZone.reset();
     setPressedZone(std::nullopt);
-    if (!isSelected() && !event.modifiers().testFlag(Qt::ControlModifier))
+    if (!isSelected())
         select();
 }
 
@@ -183,8 +180,7 @@ void FloatingProgressView::mouseReleaseEvent(QMouseEvent *event)
             return;
         endDragSession();
     }
-    if (self)
-        popDragCursor();
+    popDragCursor();
 }
 
 void FloatingProgressView::performClick(HitZone zone)
@@ -216,11 +212,15 @@ void FloatingProgressView::performClick(HitZone zone)
 
 void FloatingProgressView::endDragSession()
 {
-    setDragging(false);
     m_dragSessionActive = false;
     m_pendingZone.reset();
     setPressedZone(std::nullopt);
+    // Still moving while the move lands, so the lists stored meanwhile (the followers of a
+    // multi-selection) leave this frame alone for the commit to read.
+    const QPointer<FloatingProgressView> self(this);
     commitMove();
+    if (self)
+        setDragging(false);
 }
 
 void FloatingProgressView::popDragCursor()

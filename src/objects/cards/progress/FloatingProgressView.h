@@ -183,7 +183,7 @@ private:
     // Pointer (+Mouse.cpp).
     void hoverAt(const std::optional<QPointF> &cardPoint);
     void setPressedZone(std::optional<HitZone> zone);
-    void dragPastThreshold(const QMouseEvent &event);
+    void dragPastThreshold();
     void performClick(HitZone zone);
     void endDragSession();
     void popDragCursor();

@@ -22,7 +22,6 @@ public:
     static ProgressHosting *of(const FloatingObjectHost &host);
 
     Slot &slot() const { return m_kind.slot(); }
-    MirvoTextView &textView() const { return m_kind.textView(); }
 
     // The card's frame: its body (the chosen width held within 176 ... 1200, narrowed to the
     // layout width + 18 but never below 80; always 122 high) with a 6 pt margin, inside the

@@ -313,3 +313,30 @@ TEST(FloatingProgressViewPointerTest, TheMenuOpensFromTheGearOrARightClickOnlyOn
     EXPECT_TRUE(card.isSelected());
     card.openMenu()->close();
 }
+
+TEST(FloatingProgressViewPointerTest, ACardLeadsTheMultiSelectionItIsMovedIn)
+{
+    ProgressCardFixture f;
+    const FloatingProgress first = ProgressCardFixture::card(0, 100, 40, 40);
+    const FloatingProgress second = ProgressCardFixture::card(0, 100, 40, 200);
+    f.slot.reload({first, second});
+    f.endUndoStep();
+    FloatingProgressView &leader = *f.slot.view(first.id);
+    const QPoint body = ProgressCardFixture::at(leader, {100, 120});
+    QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::ControlModifier, body);
+    QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      ProgressCardFixture::at(*f.slot.view(second.id), {100, 120}));
+    ASSERT_EQ(f.view->floatingMultiSelectedIDs().size(), 2);
+
+    f.press(leader, {100, 120});
+    f.drag(body + QPoint(15, 5));
+    f.drag(body + QPoint(30, 10));
+    f.release(body + QPoint(30, 10));
+    f.endUndoStep();
+    EXPECT_EQ(f.slot.records()[0].x, 70);
+    EXPECT_EQ(f.slot.records()[0].y, 50);
+    EXPECT_EQ(f.slot.records()[1].x, 70) << "the other card followed";
+    EXPECT_EQ(f.slot.records()[1].y, 210);
+    f.undo().undo();
+    EXPECT_EQ(f.slot.records(), (QList<FloatingProgress>{first, second})) << "one step";
+}
