@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr qsizetype maximumTitleLength = 60;
+constexpr qsizetype setupTitleLength = 60;
 constexpr double smallestPositive = 0.000001;
 
 QString inputText(const char *english)
@@ -69,7 +69,7 @@ std::expected<FloatingProgress, SetupField> cardFromSetupForm(const SetupForm &f
     const QString name = TextCharacters::trimmedWhitespaceAndNewlines(form.name);
     prepared.title = name.isEmpty() ? std::nullopt
                                     : std::optional(TextCharacters::leadingGraphemes(
-                                          name, maximumTitleLength));
+                                          name, setupTitleLength));
     prepared.target = *goal;
     prepared.step = *step;
     if (form.currency) {

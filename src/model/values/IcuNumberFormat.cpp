@@ -5,7 +5,7 @@
 
 namespace {
 
-UNumberFormatStyle icuStyle(IcuNumberFormat::Style style)
+UNumberFormatStyle icuNumberStyle(IcuNumberFormat::Style style)
 {
     switch (style) {
     case IcuNumberFormat::Style::decimal:
@@ -25,7 +25,7 @@ IcuNumberFormat::IcuNumberFormat(const QLocale &locale, const Options &options)
     // "de_DE" names the same locale for Qt and ICU.
     const QByteArray name = locale.name().toUtf8();
     UErrorCode status = U_ZERO_ERROR;
-    UNumberFormat *made = unum_open(icuStyle(options.style), nullptr, 0, name.constData(),
+    UNumberFormat *made = unum_open(icuNumberStyle(options.style), nullptr, 0, name.constData(),
                                     nullptr, &status);
     if (U_FAILURE(status) || !made)
         return;

@@ -1,6 +1,7 @@
 #include "model/objects/FloatingProgress.h"
 #include "model/objects/ProgressAmounts.h"
 #include "model/objects/ProgressInput.h"
+#include "TestValues.h"
 
 #include <QtCore/QLocale>
 #include <cmath>
@@ -11,10 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QLocale usEnglish(QLocale::English, QLocale::UnitedStates);
-const QLocale german(QLocale::German, QLocale::Germany);
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-constexpr double infinity = std::numeric_limits<double>::infinity();
+const QLocale progressUsLocale(QLocale::English, QLocale::UnitedStates);
+const QLocale progressGermanLocale(QLocale::German, QLocale::Germany);
 
 // The process's locale for one test.
 class ProgressLocaleTest : public testing::Test
@@ -52,19 +51,19 @@ TEST(ProgressFormattingTest, AmountsReadAsTheLocaleWritesNumbersAndMoney)
         QString text;
     };
     const Case cases[] = {
-        {3000, false, true, usEnglish, u"3,000 km"_s},
-        {2.5, false, false, usEnglish, u"2.5 km"_s},
-        {1.0 / 3, false, false, usEnglish, u"0.333333 km"_s},
+        {3000, false, true, progressUsLocale, u"3,000 km"_s},
+        {2.5, false, false, progressUsLocale, u"2.5 km"_s},
+        {1.0 / 3, false, false, progressUsLocale, u"0.333333 km"_s},
         // Half to even at the last digit.
-        {0.0000025, false, false, usEnglish, u"0.000002 km"_s},
-        {1234567.125, false, false, german, u"1.234.567,125 km"_s},
-        {12, true, true, usEnglish, u"$12"_s},
-        {12.5, true, false, usEnglish, u"$12.50"_s},
-        {-5, true, true, usEnglish, u"-$5"_s},
-        {12.5, true, false, german, u"12,50\u00A0€"_s},
+        {0.0000025, false, false, progressUsLocale, u"0.000002 km"_s},
+        {1234567.125, false, false, progressGermanLocale, u"1.234.567,125 km"_s},
+        {12, true, true, progressUsLocale, u"$12"_s},
+        {12.5, true, false, progressUsLocale, u"$12.50"_s},
+        {-5, true, true, progressUsLocale, u"-$5"_s},
+        {12.5, true, false, progressGermanLocale, u"12,50\u00A0€"_s},
         // Not a number, or infinite: never an integer conversion of it.
-        {notANumber, false, false, usEnglish, u"0 km"_s},
-        {infinity, true, true, usEnglish, u"0"_s},
+        {notANumber, false, false, progressUsLocale, u"0 km"_s},
+        {infinity, true, true, progressUsLocale, u"0"_s},
     };
     for (const Case &c : cases)
         EXPECT_EQ(formatProgressAmount(c.value, c.currency, km, c.whole, c.locale), c.text)
@@ -85,7 +84,7 @@ TEST(ProgressFormattingTest, WholePercentIsHeldToZeroThroughAHundred)
 
 TEST_F(ProgressLocaleTest, ACardShowsFractionsItsRecordDoesNotHoldAndPercentsUnclamped)
 {
-    useLocale(usEnglish);
+    useLocale(progressUsLocale);
     ProgressCardFormatters formatters;
     FloatingProgress card = progressCard(3, 10, u"km"_s);
     EXPECT_EQ(formatters.amount(3, card), u"3 km"_s);
@@ -101,7 +100,7 @@ TEST_F(ProgressLocaleTest, ACardShowsFractionsItsRecordDoesNotHoldAndPercentsUnc
     EXPECT_EQ(formatters.amount(3, money), u"$3"_s) << "currency never shows the unit";
     EXPECT_EQ(formatters.amount(3.25, money), u"$3.25"_s);
 
-    useLocale(german);
+    useLocale(progressGermanLocale);
     ProgressCardFormatters inGerman;
     EXPECT_EQ(inGerman.amount(1.5, progressCard(1.5, 10)), u"1,5"_s);
     EXPECT_EQ(inGerman.percent(30, 100), u"30\u00A0%"_s);
@@ -110,23 +109,23 @@ TEST_F(ProgressLocaleTest, ACardShowsFractionsItsRecordDoesNotHoldAndPercentsUnc
 TEST(ProgressInputTest, PromptsTakeWholeNumbersOfTheLocaleWithinTheirRange)
 {
     using ProgressInput::promptNumber;
-    EXPECT_EQ(promptNumber(u"1,5", german, 0, 999'999'999), 1.5);
-    EXPECT_EQ(promptNumber(u" 1,234.5 ", usEnglish, 0, 999'999'999), 1234.5);
-    EXPECT_EQ(promptNumber(u"$40", usEnglish, 0, 999'999'999), 40);
-    EXPECT_EQ(promptNumber(u"\u22123", usEnglish, -999'999'999, 999'999'999), -3);
-    EXPECT_EQ(promptNumber(u"999999999", usEnglish, 0.000001, 999'999'999), 999'999'999);
-    EXPECT_EQ(promptNumber(u"-5", usEnglish, 0, 999'999'999), std::nullopt);
-    EXPECT_EQ(promptNumber(u"2,000,000,000", usEnglish, 0, 999'999'999), std::nullopt)
+    EXPECT_EQ(promptNumber(u"1,5", progressGermanLocale, 0, 999'999'999), 1.5);
+    EXPECT_EQ(promptNumber(u" 1,234.5 ", progressUsLocale, 0, 999'999'999), 1234.5);
+    EXPECT_EQ(promptNumber(u"$40", progressUsLocale, 0, 999'999'999), 40);
+    EXPECT_EQ(promptNumber(u"\u22123", progressUsLocale, -999'999'999, 999'999'999), -3);
+    EXPECT_EQ(promptNumber(u"999999999", progressUsLocale, 0.000001, 999'999'999), 999'999'999);
+    EXPECT_EQ(promptNumber(u"-5", progressUsLocale, 0, 999'999'999), std::nullopt);
+    EXPECT_EQ(promptNumber(u"2,000,000,000", progressUsLocale, 0, 999'999'999), std::nullopt)
         << "refused, not cut to the ceiling";
-    EXPECT_EQ(promptNumber(u"abc", usEnglish, 0.000001, 999'999'999), std::nullopt);
-    EXPECT_EQ(promptNumber(u"0", usEnglish, 0.000001, 999'999'999), std::nullopt);
+    EXPECT_EQ(promptNumber(u"abc", progressUsLocale, 0.000001, 999'999'999), std::nullopt);
+    EXPECT_EQ(promptNumber(u"0", progressUsLocale, 0.000001, 999'999'999), std::nullopt);
     EXPECT_EQ(ProgressInput::promptNumberError(0.000001), u"Enter a number greater than zero."_s);
     EXPECT_EQ(ProgressInput::promptNumberError(0), u"Enter a number."_s);
     EXPECT_EQ(ProgressInput::promptNumberError(-999'999'999), u"Enter a number."_s);
 
-    EXPECT_EQ(ProgressInput::editableNumber(1234.5, usEnglish), u"1234.5"_s) << "no grouping";
-    EXPECT_EQ(ProgressInput::editableNumber(2.5, german), u"2,5"_s);
-    EXPECT_EQ(ProgressInput::editableNumber(100, german), u"100"_s);
+    EXPECT_EQ(ProgressInput::editableNumber(1234.5, progressUsLocale), u"1234.5"_s) << "no grouping";
+    EXPECT_EQ(ProgressInput::editableNumber(2.5, progressGermanLocale), u"2,5"_s);
+    EXPECT_EQ(ProgressInput::editableNumber(100, progressGermanLocale), u"100"_s);
 }
 
 TEST(ProgressInputTest, TheSetupFormMakesACardOrNamesTheFirstBadField)
@@ -134,7 +133,7 @@ TEST(ProgressInputTest, TheSetupFormMakesACardOrNamesTheFirstBadField)
     using ProgressInput::SetupField;
     FloatingProgress prepared;
     prepared.id = QUuid::createUuid();
-    const auto read = [&](ProgressInput::SetupForm form, const QLocale &locale = usEnglish) {
+    const auto read = [&](ProgressInput::SetupForm form, const QLocale &locale = progressUsLocale) {
         return ProgressInput::cardFromSetupForm(form, locale, prepared);
     };
 
@@ -142,7 +141,7 @@ TEST(ProgressInputTest, TheSetupFormMakesACardOrNamesTheFirstBadField)
     ASSERT_TRUE(untouched.has_value());
     EXPECT_EQ(*untouched, prepared) << "the defaults, untitled";
 
-    const auto named = read({u"  Reading  "_s, u"250"_s, false, u" pages "_s, u"2,5"_s}, german);
+    const auto named = read({u"  Reading  "_s, u"250"_s, false, u" pages "_s, u"2,5"_s}, progressGermanLocale);
     ASSERT_TRUE(named.has_value());
     EXPECT_EQ(named->title, u"Reading"_s);
     EXPECT_EQ(named->target, 250);
@@ -153,7 +152,7 @@ TEST(ProgressInputTest, TheSetupFormMakesACardOrNamesTheFirstBadField)
               QString(60, u'x'));
     EXPECT_EQ(read({{}, u"100"_s, false, u"km"_s, u"1"_s})->unit, u"km"_s);
 
-    const auto money = read({{}, u"40 €"_s, true, u"pages"_s, u"1"_s}, german);
+    const auto money = read({{}, u"40 €"_s, true, u"pages"_s, u"1"_s}, progressGermanLocale);
     ASSERT_TRUE(money.has_value()) << "the currency symbol is ignored";
     EXPECT_EQ(money->target, 40);
     EXPECT_EQ(money->style, ProgressValueStyle::currency);

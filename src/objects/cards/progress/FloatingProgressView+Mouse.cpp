@@ -13,7 +13,7 @@
 namespace {
 
 // A press on a control moves the card only after 8 pt; one on the title or the body after 4.
-double dragThreshold(std::optional<FloatingProgressView::HitZone> pending)
+double progressDragThreshold(std::optional<FloatingProgressView::HitZone> pending)
 {
     using Zone = FloatingProgressView::HitZone;
     return !pending || *pending == Zone::title || *pending == Zone::body ? 4 : 8;
@@ -120,7 +120,7 @@ void FloatingProgressView::mouseMoveEvent(QMouseEvent *event)
     const QPointF inParent = mapToParent(event->position());
     const QPointF travel = inParent - m_dragStartMouse;
     if (!m_didDragPastThreshold) {
-        const double threshold = dragThreshold(m_pendingZone);
+        const double threshold = progressDragThreshold(m_pendingZone);
         if (QPointF::dotProduct(travel, travel) < threshold * threshold) {
             // A press that slides off its zone shows released, and pressed again on return.
             const auto under = hitZone(point);
