@@ -150,6 +150,10 @@ TEST(ProgressInputTest, TheSetupFormMakesACardOrNamesTheFirstBadField)
     EXPECT_EQ(read({u"   "_s, u"100"_s, false, u"km"_s, u"1"_s})->title, std::nullopt);
     EXPECT_EQ(read({QString(70, u'x'), u"100"_s, false, u"km"_s, u"1"_s})->title,
               QString(60, u'x'));
+    // Characters as people see them, not UTF-16 units: an accented letter made of two.
+    const QString accented = u"e\u0301"_s;
+    EXPECT_EQ(read({accented.repeated(70), u"100"_s, false, {}, u"1"_s})->title,
+              accented.repeated(60));
     EXPECT_EQ(read({{}, u"100"_s, false, u"km"_s, u"1"_s})->unit, u"km"_s);
 
     const auto money = read({{}, u"40 €"_s, true, u"pages"_s, u"1"_s}, progressGermanLocale);
