@@ -1,6 +1,6 @@
 #include "editor/MirvoTextView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
-#include "objects/cards/ProgressHosting.h"
+#include "objects/cards/progress/ProgressHosting.h"
 #include "objects/cards/ShortcutHosting.h"
 #include "objects/mindmap/MindMapHosting.h"
 

@@ -50,6 +50,12 @@ bool MirvoTextView::handleFloatingObjectKey(const QKeyEvent &event)
     // later deletion key cannot take every object unasked.
     if (m_floatingSelectAllActive && movesTheCaret(event))
         deselectAllFloatingObjects();
+    // A single selected object takes the keys it knows (a clicker's "+", a progress
+    // card's Home) first.
+    if (FloatingObjectView *selected = selectedFloatingView();
+        selected && !m_floatingSelectAllActive && m_floatingMultiSelectedIDs.isEmpty() &&
+        selected->handleCharacterKey(event))
+        return true;
     if (const auto step = FloatingKeyboard::focusStep(event))
         return cycleFloatingKeyboardFocus(*step);
     if (handleFloatingObjectArrowKey(event))
@@ -61,11 +67,6 @@ bool MirvoTextView::handleFloatingObjectKey(const QKeyEvent &event)
             return false;
         deselectAllFloatingObjects();
         return true;
-    }
-    if (const auto selected = floatingObjectHost().selectedObject()) {
-        FloatingObjectView *view = floatingObjectHost().liveView(selected->second);
-        if (view && view->handleKeyWhileSelected(event))
-            return true;
     }
     if (const auto activation = FloatingKeyboard::activation(event)) {
         const auto current = currentFloatingKeyboardObject();

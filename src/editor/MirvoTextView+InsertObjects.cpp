@@ -1,6 +1,6 @@
 #include "editor/MirvoTextView.h"
 
-#include "objects/cards/ProgressHosting.h"
+#include "objects/cards/progress/ProgressHosting.h"
 #include "objects/cards/ShortcutHosting.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/countdown/CountdownHosting.h"

@@ -2,6 +2,9 @@
 
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/ScheduledTween.h"
+#include "windows/TitleGlyphs.h"
+
+#include <QtGui/QPainter>
 
 #include <cmath>
 
@@ -48,4 +51,17 @@ void FloatingGearSpin::animateTo(double degrees)
         return;
     // Overshoots by about 10 % on the way.
     m_tween->start(m_angle, degrees, duration, QEasingCurve::OutBack);
+}
+
+void FloatingGearSpin::paint(QPainter &painter, const QPointF &centre, double pointSize,
+                             const QColor &color) const
+{
+    painter.save();
+    if (std::abs(m_angle) > sameRequest) {
+        painter.translate(centre);
+        painter.rotate(m_angle);
+        painter.translate(-centre);
+    }
+    TitleGlyphs::draw(painter, TitleGlyphs::Symbol::Gear, centre, pointSize, color);
+    painter.restore();
 }

@@ -3,6 +3,9 @@
 #include <QtCore/QObject>
 #include <functional>
 
+class QColor;
+class QPainter;
+class QPointF;
 class Scheduler;
 class ScheduledTween;
 
@@ -26,6 +29,9 @@ public:
     double target() const { return m_target; }
     bool isAnimating() const;
     void animateTo(double degrees);
+    // The gear glyph `pointSize` points tall about `centre`, turned by the current angle.
+    void paint(QPainter &painter, const QPointF &centre, double pointSize,
+               const QColor &color) const;
 
 private:
     std::function<void()> m_onFrame;

@@ -2,7 +2,7 @@
 
 #include "capture/InsertCommand.h"
 #include "editor/MirvoTextView.h"
-#include "model/objects/FloatingProgress.h"
+#include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "objects/text/ShapeHosting.h"
@@ -44,31 +44,54 @@ void presentStickerPicker(MirvoTextView &textView)
         *shapes->userDefaults);
 }
 
+// The note comes forward with the keyboard in its text, the setup form asks for the card, and
+// the card goes into the note as it is once the form closes.
+void setUpAndInsertProgress(NoteWindowManager &manager, const QUuid &noteID)
+{
+    NoteWindow *noteWindow = manager.window(noteID);
+    MirvoTextView *textView = textViewOf(&manager, noteID);
+    if (!noteWindow || !textView)
+        return;
+    manager.activateAndOrderFrontNoteWindow(noteWindow, true, false, *noteWindow);
+    textView->setFocus(Qt::OtherFocusReason);
+    const QPointer<NoteWindowManager> owner(&manager);
+    const std::optional<FloatingProgress> made = FloatingProgressView::runSetupSheet();
+    // The form ran an event loop of its own, in which the note may have closed.
+    if (MirvoTextView *target = made ? textViewOf(owner, noteID) : nullptr)
+        target->insertFloatingProgress(*made);
+}
+
 } // namespace
 
 QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWidget *parent)
 {
     auto *menu = new QMenu(tr("Insert"), parent);
     const QPointer<NoteWindowManager> owner(&manager);
-    const auto onTextView = [owner, noteID](TextViewAction act) {
+    // A choice acts on the next turn, once the panel the menu came from has closed, so a form
+    // or dialog it opens never stands over the panel.
+    const auto onManager = [owner, noteID](std::function<void(NoteWindowManager &, const QUuid &)> act) {
         return [owner, noteID, act = std::move(act)] {
-            if (MirvoTextView *textView = textViewOf(owner, noteID))
-                act(*textView);
+            if (!owner)
+                return;
+            QMetaObject::invokeMethod(
+                owner.data(),
+                [owner, noteID, act] {
+                    if (owner)
+                        act(*owner, noteID);
+                },
+                Qt::QueuedConnection);
         };
     };
-    const auto onManager = [owner, noteID](void (*act)(NoteWindowManager &, const QUuid &)) {
-        return [owner, noteID, act] {
-            if (owner)
-                act(*owner, noteID);
-        };
+    const auto onTextView = [onManager](TextViewAction act) {
+        return onManager([act = std::move(act)](NoteWindowManager &windows, const QUuid &id) {
+            if (MirvoTextView *textView = textViewOf(&windows, id))
+                act(*textView);
+        });
     };
 
     menu->addAction(tr("Insert Timer"), menu,
                     onTextView([](MirvoTextView &view) { view.insertFloatingFocusTimer(); }));
-    // Until the progress setup sheet exists, a new card starts from the defaults.
-    menu->addAction(tr("Insert Progress"), menu, onTextView([](MirvoTextView &view) {
-                        view.insertFloatingProgress(FloatingProgress{});
-                    }));
+    menu->addAction(tr("Insert Progress"), menu, onManager(setUpAndInsertProgress));
     menu->addAction(tr("Insert Shortcut"), menu,
                     onTextView([](MirvoTextView &view) { view.insertFloatingShortcut(); }));
     menu->addAction(tr("Insert Mind Map"), menu,

@@ -6,8 +6,9 @@ class QUuid;
 class QWidget;
 
 // The objects a note can have inserted, offered from its context panel until the slash palette
-// exists. Every item finds the note's text view when chosen, so a note closed while the menu
-// was open inserts nothing.
+// exists. A choice acts on the next turn, once the panel has closed, and finds the note's text
+// view only then, so a note closed meanwhile gets nothing. "Insert Progress" asks for the new
+// card in its setup form first.
 namespace NoteInsertMenu {
 
 QMenu *make(NoteWindowManager &manager, const QUuid &noteID, QWidget *parent);

@@ -66,6 +66,8 @@ click_panel_row "$panel" 4
 # does), else 37.
 e2e_wait_for '[ "$(window_height "$window")" -lt 60 ]' ||
     e2e_fail "the window is $(window_height "$window") high, not folded to its band"
+# The fold is animated: the band is read once it has ended.
+e2e_wait_for_window_at_rest "$window"
 band=$(window_height "$window")
 [ "$band" -gt 37 ] || e2e_fail "the window folded to $band, not to its title band"
 e2e_wait_for '[ "$(jq ".notes[0].isCollapsed" "$(e2e_notes_file)")" = true ]' ||
@@ -78,8 +80,9 @@ e2e_stop_mirvo TERM
 e2e_start_mirvo
 e2e_wait_for_log "window manager started: 1 notes, 1 open"
 window=$(e2e_wait_for_window '^Mirvo note: ')
-# Built at the plain band's 37, then its title band's height once the title is laid out.
-e2e_wait_for '[ "$(window_height "$window")" = "$band" ]' ||
+# Built at the plain band's 37, then its title band's height once the title is laid out. The
+# band is a fraction of a pixel high, and each edge rounds to the pixel apart.
+e2e_wait_for '[ "$(window_height "$window")" -ge $((band - 1)) ] && [ "$(window_height "$window")" -le $((band + 1)) ]' ||
     e2e_fail "after the relaunch the window is $(window_height "$window") high, not $band"
 
 double_click_band "$window"

@@ -1,3 +1,4 @@
+#include "FormPanelScript.h"
 #include "MenuTestSupport.h"
 #include "WindowsFixture.h"
 #include "editor/MirvoTextView.h"
@@ -35,6 +36,26 @@ protected:
         return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
     }
 
+    // The menu behind the "Insert" button of the note's context panel, opened at a point.
+    QMenu *panelInsertMenu(QPointer<ContextMenuPanel> &panel)
+    {
+        manager->showContextPanel(record.id, QPoint(120, 220));
+        panel = manager->contextPopovers.value(record.id);
+        if (!panel)
+            return nullptr;
+        for (QPushButton *button : panel->findChildren<QPushButton *>())
+            if (button->text() == u"Insert"_s)
+                return button->menu();
+        return nullptr;
+    }
+
+    // A choice acts on the next turn; its undo step closes on the one after.
+    static void letTheChoiceRun()
+    {
+        letTheUndoStepClose();
+        letTheUndoStepClose();
+    }
+
     NoteRecord record;
     std::unique_ptr<QMenu> menu;
 };
@@ -52,9 +73,6 @@ TEST_F(NoteInsertMenuTest, EachInsertAddsItsObjectAsOneNamedUndoStep)
         {{u"Insert Timer"_s},
          [](const NoteRecord &n) { return n.floatingFocusTimers.size(); },
          u"Insert Timer"_s},
-        {{u"Insert Progress"_s},
-         [](const NoteRecord &n) { return n.floatingProgress.size(); },
-         u"Insert Progress"_s},
         {{u"Insert Shortcut"_s},
          [](const NoteRecord &n) { return n.floatingShortcuts.size(); },
          u"Insert Shortcut"_s},
@@ -72,7 +90,7 @@ TEST_F(NoteInsertMenuTest, EachInsertAddsItsObjectAsOneNamedUndoStep)
         ASSERT_TRUE(action);
         const bool couldUndo = undo.canUndo();
         action->trigger();
-        letTheUndoStepClose();
+        letTheChoiceRun();
         EXPECT_EQ(c.count(stored(record.id)), 1);
         EXPECT_EQ(undo.undoActionName(), c.undoName);
         undo.undo();
@@ -91,6 +109,7 @@ TEST_F(NoteInsertMenuTest, ShapesAreTheCatalogueFiguresAndStoreTheirKind)
     EXPECT_EQ(titles, (QStringList{u"Rectangle"_s, u"Rounded Rectangle"_s, u"Ellipse"_s,
                                    u"Triangle"_s, u"Diamond"_s, u"Arrow"_s}));
     menuActionAt(*menu, {u"Insert Shape"_s, u"Diamond"_s})->trigger();
+    letTheChoiceRun();
     const QList<FloatingShape> stored = this->stored(record.id).floatingShapes;
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored.first().kind, FloatingShapeKind::diamond);
@@ -99,6 +118,7 @@ TEST_F(NoteInsertMenuTest, ShapesAreTheCatalogueFiguresAndStoreTheirKind)
 TEST_F(NoteInsertMenuTest, StickerInsertsWhatThePickerPicks)
 {
     menuActionAt(*menu, {u"Insert Sticker"_s})->trigger();
+    letTheChoiceRun();
     EmojiStickerPickerCoordinator &picker = EmojiStickerPickerCoordinator::shared();
     ASSERT_TRUE(picker.panel()) << "the picker opens for stickers";
     picker.handlePick(u"x 😀"_s);
@@ -125,6 +145,7 @@ TEST_F(NoteInsertMenuTest, CountdownAsksForItsDateAndName)
     ASSERT_TRUE(countdowns);
     countdowns->datePrompt = &prompt;
     menuActionAt(*menu, {u"Insert Countdown…"_s})->trigger();
+    letTheChoiceRun();
     countdowns->datePrompt = nullptr;
     EXPECT_EQ(prompt.asked, u"New Countdown"_s);
     const QList<FloatingCountdown> stored = this->stored(record.id).floatingCountdowns;
@@ -146,6 +167,7 @@ TEST_F(NoteInsertMenuTest, LinkAsksForAnAddressAndInsertsItsCard)
         return std::optional(QUrl(u"http://127.0.0.1:9/page"_s));
     };
     menuActionAt(*menu, {u"Insert Link…"_s})->trigger();
+    letTheChoiceRun();
     EXPECT_EQ(asked, QStringList{u"Insert Link"_s});
     const QList<FloatingLinkPreview> cards = stored(record.id).floatingLinkPreviews;
     ASSERT_EQ(cards.size(), 1);
@@ -156,36 +178,68 @@ TEST_F(NoteInsertMenuTest, LinkAsksForAnAddressAndInsertsItsCard)
 TEST_F(NoteInsertMenuTest, EmbedNoteOpensThePickerOfTheNote)
 {
     menuActionAt(*menu, {u"Embed Note…"_s})->trigger();
+    letTheChoiceRun();
     QWidget *popup = QApplication::activePopupWidget();
     ASSERT_TRUE(popup) << "the note picker shows";
     popup->close();
 }
 
-TEST_F(NoteInsertMenuTest, AClosedNoteInsertsNothing)
+TEST_F(NoteInsertMenuTest, ANoteClosedBeforeTheChoiceActsInsertsNothing)
 {
+    menuActionAt(*menu, {u"Insert Timer"_s})->trigger();
+    menuActionAt(*menu, {u"Insert Shape"_s, u"Rectangle"_s})->trigger();
     manager->closeNote(record.id, true, true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(manager->window(record.id));
-    menuActionAt(*menu, {u"Insert Timer"_s})->trigger();
-    menuActionAt(*menu, {u"Insert Shape"_s, u"Rectangle"_s})->trigger();
+    letTheChoiceRun();
     EXPECT_TRUE(stored(record.id).floatingFocusTimers.isEmpty());
     EXPECT_TRUE(stored(record.id).floatingShapes.isEmpty());
 }
 
 TEST_F(NoteInsertMenuTest, TheContextPanelOffersTheMenuAndClosesOnAChoice)
 {
-    manager->showContextPanel(record.id, QPoint(120, 220));
-    const QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(record.id);
-    ASSERT_TRUE(panel);
-    QPushButton *insert = nullptr;
-    for (QPushButton *button : panel->findChildren<QPushButton *>())
-        if (button->text() == u"Insert"_s)
-            insert = button;
-    ASSERT_TRUE(insert && insert->menu());
-    QAction *timer = menuActionAt(*insert->menu(), {u"Insert Timer"_s});
+    QPointer<ContextMenuPanel> panel;
+    QMenu *insert = panelInsertMenu(panel);
+    ASSERT_TRUE(panel && insert);
+    QAction *timer = menuActionAt(*insert, {u"Insert Timer"_s});
     ASSERT_TRUE(timer);
     timer->trigger();
+    EXPECT_TRUE(stored(record.id).floatingFocusTimers.isEmpty()) << "not while the panel shows";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(panel);
+    letTheChoiceRun();
     EXPECT_EQ(stored(record.id).floatingFocusTimers.size(), 1);
+}
+
+TEST_F(NoteInsertMenuTest, InsertProgressAsksForTheCardOnceThePanelHasClosed)
+{
+    QPointer<ContextMenuPanel> panel;
+    QMenu *insert = panelInsertMenu(panel);
+    ASSERT_TRUE(panel && insert);
+    QAction *progress = menuActionAt(*insert, {u"Insert Progress"_s});
+    ASSERT_TRUE(progress);
+
+    bool panelShowedWithTheForm = true;
+    FormPanelScript form({[&](MirvoFormPanel &sheet) {
+        panelShowedWithTheForm = panel && panel->isVisible();
+        FormPanelScript::field(sheet, u"Name"_s)->setText(u"Reading"_s);
+        FormPanelScript::field(sheet, u"Goal"_s)->setText(u"300"_s);
+        sheet.confirmButton()->click();
+    }});
+    progress->trigger();
+    letTheChoiceRun();
+    ASSERT_TRUE(form.finished()) << "the setup form opened";
+    EXPECT_FALSE(panelShowedWithTheForm);
+    const QList<FloatingProgress> cards = stored(record.id).floatingProgress;
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards.first().title, u"Reading"_s);
+    EXPECT_EQ(cards.first().target, 300);
+    EXPECT_EQ(textView()->mirvoUndoManager()->undoActionName(), u"Insert Progress"_s);
+
+    // Cancelled, nothing goes in.
+    FormPanelScript cancelled({FormPanelScript::cancel()});
+    menuActionAt(*menu, {u"Insert Progress"_s})->trigger();
+    letTheChoiceRun();
+    EXPECT_TRUE(cancelled.finished());
+    EXPECT_EQ(stored(record.id).floatingProgress.size(), 1);
 }

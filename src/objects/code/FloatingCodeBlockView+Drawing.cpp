@@ -8,7 +8,6 @@
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/GearSpin.h"
-#include "windows/TitleGlyphs.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -215,16 +214,8 @@ void FloatingCodeBlockView::paintChrome(QPainter &painter, const Layout &parts,
             this);
     }
     m_gearSpin->animateTo(m_menuHovered ? FloatingGearSpin::hoverAngle : 0);
-    const QPointF gearCentre = parts.menu.translated(0, -0.5).center();
-    painter.save();
-    if (const double angle = m_gearSpin->angle(); std::abs(angle) > 0.01) {
-        painter.translate(gearCentre);
-        painter.rotate(angle);
-        painter.translate(-gearCentre);
-    }
-    TitleGlyphs::draw(painter, TitleGlyphs::Symbol::Gear, gearCentre, 12.5,
+    m_gearSpin->paint(painter, parts.menu.translated(0, -0.5).center(), 12.5,
                       faded(accent, gearActive ? 0.94 : 0.52));
-    painter.restore();
 
     const bool copyActive = m_copyPressed || m_copyHovered;
     if (copyActive)

@@ -89,16 +89,32 @@ void installFloatingObjectAccessibleFactory()
     Q_UNUSED(installed);
 }
 
+namespace {
+
+// The label may carry note content: only its hash reaches the log.
+QByteArray hashedLabel(const FloatingObjectView &view)
+{
+    return QCryptographicHash::hash(view.accessibleLabel().toUtf8(), QCryptographicHash::Sha256)
+        .toHex()
+        .left(12);
+}
+
+} // namespace
+
 void announceFloatingObject(FloatingObjectView &view)
 {
-    // The label may carry note content: only its hash reaches the log.
-    qCInfo(lcEditor) << "focused floating object"
-                     << QCryptographicHash::hash(view.accessibleLabel().toUtf8(),
-                                                 QCryptographicHash::Sha256)
-                            .toHex()
-                            .left(12);
+    qCInfo(lcEditor) << "focused floating object" << hashedLabel(view);
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent focus(&view, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+}
+
+void announceFloatingObjectValue(FloatingObjectView &view)
+{
+    qCInfo(lcEditor) << "floating object value changed" << hashedLabel(view);
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent changed(&view, view.accessibleValue());
+    QAccessible::updateAccessibility(&changed);
 }

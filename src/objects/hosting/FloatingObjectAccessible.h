@@ -8,3 +8,6 @@ void installFloatingObjectAccessibleFactory();
 // Tells assistive technology that the view has the focus, with its label; logged as well,
 // since not every desktop reads focus changes of custom widgets aloud.
 void announceFloatingObject(FloatingObjectView &view);
+// Tells assistive technology that the view's value changed (a count, an amount), logged as
+// well, with the label as a hash.
+void announceFloatingObjectValue(FloatingObjectView &view);

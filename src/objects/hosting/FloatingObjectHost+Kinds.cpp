@@ -2,7 +2,7 @@
 
 #include "model/note/NoteRecord.h"
 #include "objects/cards/ContactCardHosting.h"
-#include "objects/cards/ProgressHosting.h"
+#include "objects/cards/progress/ProgressHosting.h"
 #include "objects/cards/ShortcutHosting.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/countdown/CountdownHosting.h"

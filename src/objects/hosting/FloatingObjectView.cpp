@@ -106,6 +106,11 @@ void FloatingObjectView::setResizing(bool resizing)
     Q_EMIT interactionChanged();
 }
 
+bool FloatingObjectView::handleCharacterKey(const QKeyEvent &)
+{
+    return false;
+}
+
 void FloatingObjectView::aboutToBeRemoved() {}
 
 QString FloatingObjectView::accessibleLabel() const

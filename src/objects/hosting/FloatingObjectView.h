@@ -62,9 +62,10 @@ public:
     // same.
     virtual void activateFromKeyboard(bool preview);
 
-    // A key typed in the note's text while the object is selected: true when the object took
-    // it (a clicker's "+" and "−"), so it is not typed. By default none is taken.
-    virtual bool handleKeyWhileSelected(const QKeyEvent &) { return false; }
+    // A key the note's text is about to take, offered first to the selected object; true when
+    // the object used it (a clicker's "+" and "−", a progress
+    // card's Home). None by default.
+    virtual bool handleCharacterKey(const QKeyEvent &event);
 
     // Runs once when the view's object is gone, before the view leaves the viewport.
     virtual void aboutToBeRemoved();

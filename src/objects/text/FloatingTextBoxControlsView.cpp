@@ -3,7 +3,6 @@
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "widgets/GearSpin.h"
-#include "windows/TitleGlyphs.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -138,13 +137,5 @@ void FloatingTextBoxControlsView::paintEvent(QPaintEvent *)
         fillButton(painter, gear, m_accent, m_menuPressed ? 0.18 : 0.10);
     QColor icon = m_accent;
     icon.setAlphaF(m_menuPressed || m_menuHovered ? 0.94 : 0.52);
-    const QPointF centre = gear.translated(0, -0.5).center();
-    painter.save();
-    if (std::abs(gearAngle()) > 0.01) {
-        painter.translate(centre);
-        painter.rotate(gearAngle());
-        painter.translate(-centre);
-    }
-    TitleGlyphs::draw(painter, TitleGlyphs::Symbol::Gear, centre, 12.5, icon);
-    painter.restore();
+    m_gearSpin->paint(painter, gear.translated(0, -0.5).center(), 12.5, icon);
 }

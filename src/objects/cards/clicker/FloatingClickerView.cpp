@@ -413,7 +413,7 @@ bool FloatingClickerView::handleCountCharacters(const QKeyEvent &event)
     return false;
 }
 
-bool FloatingClickerView::handleKeyWhileSelected(const QKeyEvent &event)
+bool FloatingClickerView::handleCharacterKey(const QKeyEvent &event)
 {
     return handleCountCharacters(event);
 }

@@ -69,7 +69,7 @@ public:
     void changeCount(qint64 delta, bool isTap);
     // "+", "=", "-" and "−" without Ctrl, Alt or Meta; true when it took the key.
     bool handleCountCharacters(const QKeyEvent &event);
-    bool handleKeyWhileSelected(const QKeyEvent &event) override;
+    bool handleCharacterKey(const QKeyEvent &event) override;
     // Back to the starting value as "Reset Counter".
     void resetCounter();
     // A tap in the card's direction.

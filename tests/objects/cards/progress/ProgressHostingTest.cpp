@@ -1,5 +1,5 @@
 #include "PlainCardFixture.h"
-#include "objects/cards/ProgressHosting.h"
+#include "objects/cards/progress/ProgressHosting.h"
 
 #include <QtWidgets/QMenu>
 #include <limits>
@@ -82,16 +82,17 @@ TEST(ProgressHostingTest, EveryEditIsAStep)
     f.hosting.update(progressAt(1, 1), QStringLiteral("Set Amount"));
     EXPECT_EQ(f.slot.records().size(), 1) << "an unknown card changes nothing";
 
-    // The corner: only the width follows, within its limits.
+    // The side handle of the selected card: only the width follows, within its limits.
     f.endUndoStep();
+    f.hosting.select(card.id);
     FloatingProgressView *view = f.slot.view(card.id);
-    const QPoint corner(40 + 280 - 2, 40 + 122 - 2);
-    QTest::mousePress(f.viewport(), Qt::LeftButton, {}, corner);
-    QTest::mouseMove(f.viewport(), corner + QPoint(-200, 60));
+    const QPoint handle(40 + 280, 40 + 61);
+    QTest::mousePress(f.viewport(), Qt::LeftButton, {}, handle);
+    QTest::mouseMove(f.viewport(), handle + QPoint(-200, 60));
     EXPECT_TRUE(view->isResizing());
     EXPECT_EQ(view->frame().width(), 176 + 12);
     EXPECT_EQ(view->frame().height(), 134);
-    QTest::mouseRelease(f.viewport(), Qt::LeftButton, {}, corner + QPoint(-200, 60));
+    QTest::mouseRelease(f.viewport(), Qt::LeftButton, {}, handle + QPoint(-200, 60));
     EXPECT_EQ(f.slot.records().first().width, 176);
     f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Progress"));
@@ -105,10 +106,10 @@ TEST(ProgressHostingTest, BothDeletes)
     f.slot.reload({a, b});
     EXPECT_FALSE(f.host().deleteSelectedFloatingObject());
     f.hosting.select(b.id);
-    std::unique_ptr<QMenu> menu = f.slot.view(a.id)->makeContextMenu();
-    ASSERT_EQ(menu->actions().size(), 1);
-    EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Delete Progress"));
-    menu->actions().first()->trigger();
+    std::unique_ptr<QMenu> menu = f.slot.view(a.id)->makeSettingsMenu();
+    QAction *remove = menu->actions().last();
+    EXPECT_EQ(remove->text(), QStringLiteral("Delete Progress"));
+    remove->trigger();
     EXPECT_EQ(f.slot.records(), QList<FloatingProgress>{b});
     EXPECT_EQ(f.slot.selectedID(), std::nullopt);
     f.hosting.select(b.id);

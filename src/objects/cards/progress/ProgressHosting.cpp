@@ -1,4 +1,4 @@
-#include "objects/cards/ProgressHosting.h"
+#include "objects/cards/progress/ProgressHosting.h"
 
 #include "platform/time/Scheduler.h"
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double progressMargin = PlainCardView::margin;
+constexpr double progressMargin = FloatingProgressView::margin;
 
 } // namespace
 
@@ -33,11 +33,7 @@ ProgressHosting::ProgressHosting(FloatingObjectHost &host) : m_kind(host, Floati
 
 FloatingProgressView *ProgressHosting::makeView(const FloatingProgress &record)
 {
-    auto delegate = m_kind.gestures(
-        [this](FloatingProgressView &view, const Rect &proposed) { resizeView(view, proposed); },
-        [this](FloatingProgressView &view, bool resized) { commitGesture(view, resized); });
-    auto *view = new FloatingProgressView(record, std::move(delegate),
-                                          [this](FloatingProgressView &card) { deleteCard(card); });
+    auto *view = new FloatingProgressView(record, this);
     view->setFrame(frameFor(record));
     return view;
 }
@@ -78,27 +74,6 @@ QUuid ProgressHosting::insert(const FloatingProgress &templateRecord)
     progress.x = body.x;
     progress.y = body.y;
     return m_kind.insert(progress, QStringLiteral("Insert Progress"));
-}
-
-void ProgressHosting::resizeView(FloatingProgressView &view, const Rect &proposedFrame)
-{
-    const double width = bodyWidth(proposedFrame.width() - 2 * progressMargin);
-    view.setFrame({view.frame().origin, {width + 2 * progressMargin, view.frame().height()}});
-    m_kind.host().refreshWrapAndContentHeight();
-}
-
-void ProgressHosting::commitGesture(FloatingProgressView &view, bool resized)
-{
-    if (!resized) {
-        commitMove(view);
-        return;
-    }
-    const FloatingProgress *found = m_kind.slot().record(view.progressID());
-    if (!found)
-        return;
-    FloatingProgress changed = *found;
-    changed.width = view.frame().width() - 2 * progressMargin;
-    update(changed, QStringLiteral("Resize Progress"));
 }
 
 void ProgressHosting::commitMove(FloatingProgressView &view)

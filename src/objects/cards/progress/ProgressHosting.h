@@ -1,14 +1,15 @@
 #pragma once
 
 #include "model/objects/FloatingProgress.h"
-#include "objects/cards/FloatingProgressView.h"
 #include "objects/cards/PlainCardKind.h"
+#include "objects/cards/progress/FloatingProgressView.h"
 
 #include <QtCore/QObject>
 
 // The progress card kind on a note's text view: its slot with the card views, and the
 // operations the cards, the Delete key and the insert command use. Every change of the kind,
-// the card's amounts included, is one undo step.
+// the card's amounts included, is one undo step; a card gets its stored record back before
+// the change returns.
 class ProgressHosting final : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,8 @@ public:
     // A copy of the template with a new id, the time of insertion and a free spot, selected,
     // as "Insert Progress".
     QUuid insert(const FloatingProgress &templateRecord);
+    // A step of a move: the card within the band, the multi-selection following; the record
+    // stays. Its end stores the card's place as "Move Progress" (nothing when it did not move).
     void moveView(FloatingProgressView &view, Point proposedOrigin)
     {
         m_kind.drag(view, proposedOrigin);
@@ -49,8 +52,6 @@ private:
     ProgressHosting(FloatingObjectHost &host);
     FloatingProgressView *makeView(const FloatingProgress &record);
     double bodyWidth(double chosenWidth) const;
-    void resizeView(FloatingProgressView &view, const Rect &proposedFrame);
-    void commitGesture(FloatingProgressView &view, bool resized);
 
     Kind m_kind;
 };

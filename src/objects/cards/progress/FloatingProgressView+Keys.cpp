@@ -1,0 +1,101 @@
+#include "objects/cards/progress/FloatingProgressView.h"
+
+#include "platform/input/KeyCodeMap.h"
+
+#include <QtGui/QKeyEvent>
+
+namespace {
+
+// The card's keys by their stored key codes.
+enum ProgressKey : quint16 {
+    returnKey = 36,
+    deleteKey = 51,
+    escapeKey = 53,
+    keypadEnterKey = 76,
+    homeKey = 115,
+    forwardDeleteKey = 117,
+    endKey = 119,
+    downKey = 125,
+    upKey = 126,
+};
+
+constexpr quint64 progressChordBits =
+    KeyCodeMap::commandBit | KeyCodeMap::optionBit | KeyCodeMap::controlBit;
+
+std::optional<KeyCodeMap::StoredKey> storedKeyOf(const QKeyEvent &event)
+{
+    return KeyCodeMap::fromQt(event.keyCombination());
+}
+
+bool isChord(const QKeyEvent &event)
+{
+    return KeyCodeMap::fromQtModifiers(event.modifiers()) & progressChordBits;
+}
+
+} // namespace
+
+void FloatingProgressView::keyPressEvent(QKeyEvent *event)
+{
+    if (isChord(*event)) {
+        FloatingResizableCardView::keyPressEvent(event);
+        return;
+    }
+    const auto key = storedKeyOf(*event);
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    switch (key ? key->keyCode : KeyCodeMap::noKey) {
+    case deleteKey:
+    case forwardDeleteKey:
+        requestDeletion();
+        event->accept();
+        return;
+    case escapeKey:
+        if (m_scrubValue || m_holdZone) {
+            // The value goes back to the record.
+            stopHold();
+            endScrub(false);
+            event->accept();
+            return;
+        }
+        break;
+    case returnKey:
+    case keypadEnterKey:
+        promptForAmount();
+        event->accept();
+        return;
+    case upKey:
+    case downKey:
+        step((key->keyCode == upKey ? 1 : -1) * m_progress.step * (shift ? 10 : 1));
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    if (handleCharacterKey(*event)) {
+        event->accept();
+        return;
+    }
+    FloatingResizableCardView::keyPressEvent(event);
+}
+
+bool FloatingProgressView::handleCharacterKey(const QKeyEvent &event)
+{
+    if (isChord(event))
+        return false;
+    const auto key = storedKeyOf(event);
+    if (key && (key->keyCode == homeKey || key->keyCode == endKey)) {
+        FloatingProgress changed = m_progress;
+        changed.current = key->keyCode == homeKey ? 0.0 : m_progress.target;
+        store(changed, QStringLiteral("Set Amount"));
+        return true;
+    }
+    const QString text = event.text();
+    if (text == u"+" || text == u"=") {
+        step(m_progress.step);
+        return true;
+    }
+    if (text == u"-" || text == u"\u2212") {
+        step(-m_progress.step);
+        return true;
+    }
+    return false;
+}

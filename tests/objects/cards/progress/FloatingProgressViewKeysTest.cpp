@@ -1,0 +1,78 @@
+#include "ProgressCardFixture.h"
+
+using namespace Qt::StringLiterals;
+
+TEST(FloatingProgressViewKeysTest, TheCardsKeysStepSetAndDelete)
+{
+    ProgressCardFixture f;
+    FloatingProgressView &card = f.place(ProgressCardFixture::card(0, 25));
+    card.setFocus();
+    ASSERT_TRUE(card.hasFocus());
+
+    QTest::keyClick(&card, Qt::Key_Up);
+    EXPECT_EQ(f.stored().current, 1);
+    QTest::keyClick(&card, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(f.stored().current, 11) << "Shift: ten steps";
+    QTest::keyClick(&card, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(&card, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(f.stored().current, 25) << "held at the goal";
+    QTest::keyClick(&card, Qt::Key_Down);
+    EXPECT_EQ(f.stored().current, 24);
+    QTest::keyClick(&card, Qt::Key_Equal);
+    EXPECT_EQ(f.stored().current, 25) << "= acts as +";
+    QKeyEvent minusSign(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"\u2212"_s);
+    QApplication::sendEvent(&card, &minusSign);
+    EXPECT_EQ(f.stored().current, 24) << "the minus sign acts as -";
+    f.scheduler.advanceSeconds(FloatingProgressView::pulseSeconds);
+    QTest::keyClick(&card, Qt::Key_Home);
+    EXPECT_EQ(f.stored().current, 0);
+    f.endUndoStep();
+    EXPECT_EQ(f.undo().undoActionName(), u"Set Amount"_s);
+    QTest::keyClick(&card, Qt::Key_End);
+    EXPECT_EQ(f.stored().current, 25);
+    EXPECT_EQ(card.valuePulse(), 1) << "Home and End store without feedback";
+
+    QTest::keyClick(&card, Qt::Key_Delete);
+    EXPECT_TRUE(f.slot.records().isEmpty());
+}
+
+TEST(FloatingProgressViewKeysTest, TheNotesTextOffersTypedKeysToTheSelectedCardFirst)
+{
+    ProgressCardFixture f;
+    FloatingProgressView &card = f.place(ProgressCardFixture::card(5, 100));
+    const QString before = f.view->toPlainText();
+    f.hosting.select(card.progressID());
+    f.view->setFocus();
+    QTest::keyClicks(f.view, u"++-"_s);
+    EXPECT_EQ(f.stored().current, 6);
+    QTest::keyClick(f.view, Qt::Key_End);
+    EXPECT_EQ(f.stored().current, 100);
+    EXPECT_EQ(f.view->toPlainText(), before) << "nothing reached the text";
+
+    // Once the card is not selected, the text takes the key.
+    f.hosting.select(std::nullopt);
+    QTest::keyClicks(f.view, u"+"_s);
+    EXPECT_EQ(f.stored().current, 100);
+    EXPECT_EQ(f.view->toPlainText(), before + u"+"_s) << "unselected, the text takes it";
+}
+
+TEST(FloatingProgressViewKeysTest, EscapeDropsAHoldAndReturnAsksForTheAmount)
+{
+    ProgressCardFixture f;
+    FloatingProgressView &card = f.place(ProgressCardFixture::card(5, 100));
+    const QPointF plus = card.layout().plus.center();
+    f.press(card, plus);
+    f.scheduler.advanceSeconds(0.4 + 3.0 / 12);
+    EXPECT_EQ(card.scrubValue(), 8);
+    card.setFocus();
+    QTest::keyClick(&card, Qt::Key_Escape);
+    EXPECT_EQ(card.scrubValue(), std::nullopt);
+    f.release(card, plus);
+    EXPECT_EQ(f.stored().current, 5) << "the value went back to the record";
+
+    FormPanelScript script({FormPanelScript::typeAndConfirm(u"Set Amount"_s, u"42"_s)});
+    card.setFocus();
+    QTest::keyClick(&card, Qt::Key_Return);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(f.stored().current, 42);
+}
