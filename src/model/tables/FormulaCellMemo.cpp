@@ -24,11 +24,11 @@ const ParsedFormula *FormulaCellMemo::firstRead(const FloatingTable &table, qint
     if (index >= m_cells.size())
         m_cells.resize(size_t((row + 1) * m_columns), nullptr);
     const auto source = formulaSourceOf(table.rows[row].cells[column].rawValue);
-    m_cells[index] = source ? &parsed(*source) : &noFormula;
+    m_cells[index] = source ? &kept(*source) : &noFormula;
     return source ? m_cells[index] : nullptr;
 }
 
-const ParsedFormula &FormulaCellMemo::parsed(QStringView source)
+const ParsedFormula &FormulaCellMemo::kept(QStringView source)
 {
     const std::shared_ptr<const ParsedFormula> &entry = parsedFormula(source);
     // A grid repeats its sources: most of them are the one kept last.

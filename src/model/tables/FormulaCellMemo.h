@@ -10,7 +10,7 @@ struct ParsedFormula;
 
 // What the cells of one table hold as formulas, worked out once per cell: a cell that
 // aggregates read again and again costs no trimming and no parse-cache lookup after the first
-// time. Every parsed formula handed out stays alive as long as the memo does, so evaluations
+// time. Every parsed formula it hands out stays alive as long as the memo does, so evaluations
 // hold plain pointers while the shared parse cache makes room for other sources. Valid while
 // the table's cells stay as they were when it was first read; evaluations of one unchanged
 // table may share it.
@@ -33,14 +33,13 @@ public:
         }
         return firstRead(table, row, column);
     }
-    // The parsed formula of a source.
-    const ParsedFormula &parsed(QStringView source);
 
 private:
     // The mark of a cell read and found to hold no formula.
     static const ParsedFormula noFormula;
 
     const ParsedFormula *firstRead(const FloatingTable &table, qint64 row, qsizetype column);
+    const ParsedFormula &kept(QStringView source);
 
     // Per cell, row by row up to the last row read: none while unread, else the formula or
     // the mark of no formula.

@@ -22,7 +22,9 @@ FormulaResult boundedText(QString text)
 FormulaResult evaluateFormulaSource(QStringView source, const FloatingTable &table, qint64 row,
                                     FormulaEvaluationState &state)
 {
-    return evaluateParsedFormula(state.cells().parsed(source), table, row, state);
+    // The copy holds the tree while it is evaluated, whatever the parse cache drops meanwhile.
+    const std::shared_ptr<const ParsedFormula> parsed = parsedFormula(source);
+    return evaluateParsedFormula(*parsed, table, row, state);
 }
 
 FormulaResult evaluateParsedFormula(const ParsedFormula &parsed, const FloatingTable &table,
