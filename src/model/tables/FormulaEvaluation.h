@@ -4,7 +4,6 @@
 #include "model/tables/FormulaTree.h"
 #include "model/tables/FormulaValue.h"
 
-#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -67,10 +66,15 @@ struct FormulaEvaluationState
     // Once an aggregate has run, nothing more is cached.
     bool usedAggregate = false;
 
-    // Every cell an aggregate reads asks these: they stay inline.
+    // Every cell an aggregate reads asks these: they stay inline. The innermost keys, the
+    // likeliest to meet again, are looked at first.
     bool isActive(const FormulaVisitKey &key) const
     {
-        return std::find(active.rbegin(), active.rend(), key) != active.rend();
+        for (size_t index = active.size(); index > 0; --index) {
+            if (active[index - 1] == key)
+                return true;
+        }
+        return false;
     }
     // Enters the key; false, with nothing entered, when it is active already (a cycle).
     bool enter(const FormulaVisitKey &key)

@@ -6,14 +6,14 @@ namespace {
 
 // Blanks: white space without line breaks. All of them lie in the Basic Multilingual Plane.
 // Every cell an aggregate reads is tested, so ASCII skips the character tables.
-bool isBlankCharacter(char16_t c)
+inline bool isBlankCharacter(char16_t c)
 {
     if (c < 0x80)
         return c == u' ' || c == u'\t';
     return TextCharacters::isWhitespace(c);
 }
 
-QStringView trimmedBlanks(QStringView text)
+inline QStringView trimmedBlanks(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
