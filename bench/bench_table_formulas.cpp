@@ -1,8 +1,8 @@
 // What a table costs to show: the display texts of every cell and the total row
-// of a full 200 × 12 table, for plain numbers, per-row formulas with column
-// sums, range sums in every cell and a sheet that exhausts every display's
-// budget; a 200 × 50 formula grid as a stress figure; and reading one source of
-// 2,048 tokens.
+// of a full 200 × 12 table, as a view's cache asks them, for plain numbers,
+// per-row formulas with column sums, range sums in every cell (also asked cell
+// by cell) and a sheet that exhausts every display's budget; a 200 × 50 formula
+// grid as a stress figure of the engine; and reading one source of 2,048 tokens.
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FormulaParser.h"
 #include "model/tables/TableDisplayText.h"
@@ -57,7 +57,18 @@ FloatingTable tableOf(int columns, int rows, Cell cell, ColumnType type = Column
     return table;
 }
 
+// The grid and the total row, as a view's cache of the table's texts asks them.
 void showWhole(benchmark::State &state, const FloatingTable &table)
+{
+    pinEnvironment();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(displayTextGrid(table));
+        benchmark::DoNotOptimize(totalRowTexts(table));
+    }
+}
+
+// The same with each cell's text asked on its own.
+void showCellByCell(benchmark::State &state, const FloatingTable &table)
 {
     pinEnvironment();
     for (auto _ : state) {
@@ -94,11 +105,22 @@ void BM_DisplayRowFormulasAndColumnSums(benchmark::State &state)
 }
 BENCHMARK(BM_DisplayRowFormulasAndColumnSums)->Unit(benchmark::kMillisecond);
 
+FloatingTable rangeSumInEveryCell()
+{
+    return tableOf(12, 200, [](int, int) { return u"=SUM(A1:L200)"_s; });
+}
+
 void BM_DisplayRangeSumInEveryCell(benchmark::State &state)
 {
-    showWhole(state, tableOf(12, 200, [](int, int) { return u"=SUM(A1:L200)"_s; }));
+    showWhole(state, rangeSumInEveryCell());
 }
 BENCHMARK(BM_DisplayRangeSumInEveryCell)->Unit(benchmark::kMillisecond);
+
+void BM_DisplayRangeSumInEveryCellOneByOne(benchmark::State &state)
+{
+    showCellByCell(state, rangeSumInEveryCell());
+}
+BENCHMARK(BM_DisplayRangeSumInEveryCellOneByOne)->Unit(benchmark::kMillisecond);
 
 // Every cell sums the range from its own row down: each display nests range
 // over range until its 20,000 steps are spent.
@@ -109,16 +131,18 @@ void BM_DisplayBudgetExhaustingSheet(benchmark::State &state)
 }
 BENCHMARK(BM_DisplayBudgetExhaustingSheet)->Unit(benchmark::kMillisecond);
 
+// Beyond the 12 columns a table holds, so no view keeps such a grid: each text is
+// asked and dropped.
 void BM_DisplayFormulaGrid200x50(benchmark::State &state)
 {
-    showWhole(state, tableOf(
-                         50, 200,
-                         [](int row, int column) {
-                             if (column < 2)
-                                 return QString::number(row + column);
-                             return u"=A%1*B%1+%2"_s.arg(row + 1).arg(column);
-                         },
-                         ColumnType::formula));
+    showCellByCell(state, tableOf(
+                              50, 200,
+                              [](int row, int column) {
+                                  if (column < 2)
+                                      return QString::number(row + column);
+                                  return u"=A%1*B%1+%2"_s.arg(row + 1).arg(column);
+                              },
+                              ColumnType::formula));
 }
 BENCHMARK(BM_DisplayFormulaGrid200x50)->Unit(benchmark::kMillisecond);
 

@@ -37,16 +37,10 @@ photo_centre()
 {
     xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"
     python3 - "$E2E_ROOT/shot.xwd" <<'PY'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-header = struct.unpack('>25I', data[:100])
-size, width, height, order, bpl, ncolors = header[0], header[4], header[5], header[7], header[12], header[19]
-pixels = data[size + ncolors * 12:]
-def luma(x, y):
-    o = y * bpl + x * 4
-    b0, b1, b2, b3 = pixels[o:o + 4]
-    r, g, b = (b2, b1, b0) if order == 0 else (b1, b2, b3)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+import sys
+from xwd import Screenshot
+shot = Screenshot(sys.argv[1])
+width, height, luma = shot.width, shot.height, shot.luma
 paper = luma(width // 2, height - 10)
 rows = []
 for y in range(40, height - 10):

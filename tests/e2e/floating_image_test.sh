@@ -20,16 +20,14 @@ white_box()
 {
     xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd" || return 1
     python3 - "$E2E_ROOT/shot.xwd" <<'PY'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-header = struct.unpack('>25I', data[:100])
-header_size, width, height = header[0], header[4], header[5]
-byte_order, bytes_per_line, ncolors = header[7], header[12], header[19]
-pixels = data[header_size + ncolors * 12:]
+import sys
+from xwd import Screenshot
+shot = Screenshot(sys.argv[1])
+width, height = shot.width, shot.height
+white = (255, 255, 255)
 rows = []
 for y in range(height):
-    row = pixels[y * bytes_per_line:y * bytes_per_line + width * 4]
-    xs = [x for x in range(width) if row[4 * x:4 * x + 3] == b'\xff\xff\xff']
+    xs = [x for x in range(width) if shot.rgb(x, y) == white]
     if len(xs) > 40:
         rows.append((y, xs[0], xs[-1]))
 if len(rows) > 20:

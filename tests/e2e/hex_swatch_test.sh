@@ -25,17 +25,10 @@ swatch_in_screenshot()
 {
     xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"
     python3 - "$E2E_ROOT/shot.xwd" <<'PY'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-header = struct.unpack('>25I', data[:100])
-header_size, width, height = header[0], header[4], header[5]
-byte_order, bits_per_pixel, bytes_per_line, ncolors = header[7], header[11], header[12], header[19]
-assert bits_per_pixel == 32, bits_per_pixel
-pixels = data[header_size + ncolors * 12:]
-def rgb(x, y):
-    offset = y * bytes_per_line + x * 4
-    b0, b1, b2, b3 = pixels[offset:offset + 4]
-    return (b2, b1, b0) if byte_order == 0 else (b1, b2, b3)
+import sys
+from xwd import Screenshot, luma
+shot = Screenshot(sys.argv[1])
+width, height, rgb = shot.width, shot.height, shot.rgb
 blue = [(x, y) for y in range(height) for x in range(width)
         if all(abs(a - b) <= 6 for a, b in zip(rgb(x, y), (0x1E, 0x90, 0xFF)))]
 if len(blue) < 40:
@@ -44,8 +37,7 @@ left, right = min(x for x, _ in blue), max(x for x, _ in blue)
 top, bottom = min(y for _, y in blue), max(y for _, y in blue)
 print('square', left, right, top, bottom)
 def dark(x, y):
-    r, g, b = rgb(x, y)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b < 110
+    return luma(rgb(x, y)) < 110
 rows = range(top, bottom + 1)
 after = [x for x in range(right + 1, min(width, right + 40)) if any(dark(x, y) for y in rows)]
 before = [x for x in range(max(0, left - 40), left) if any(dark(x, y) for y in rows)]

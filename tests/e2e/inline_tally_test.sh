@@ -11,17 +11,10 @@ first_line()
 {
     xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"
     python3 - "$E2E_ROOT/shot.xwd" <<'PY'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-header = struct.unpack('>25I', data[:100])
-header_size, width, height = header[0], header[4], header[5]
-byte_order, bytes_per_line, ncolors = header[7], header[12], header[19]
-pixels = data[header_size + ncolors * 12:]
-def luma(x, y):
-    o = y * bytes_per_line + x * 4
-    b0, b1, b2, b3 = pixels[o:o + 4]
-    r, g, b = (b2, b1, b0) if byte_order == 0 else (b1, b2, b3)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+import sys
+from xwd import Screenshot
+shot = Screenshot(sys.argv[1])
+width, height, luma = shot.width, shot.height, shot.luma
 columns = range(12, width - 40)
 paper = luma(width // 2, height - 30)
 top = bottom = None

@@ -32,9 +32,10 @@ amount() { jq '.notes[] | select(.text == "Counting") | .floatingProgress[0].cur
 plus_centre()
 {
     xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"
-    PYTHONPATH="$(dirname "$0")/lib" python3 - "$E2E_ROOT/shot.xwd" <<'PY'
-import sys, xwd
-shot = xwd.read(sys.argv[1])
+    python3 - "$E2E_ROOT/shot.xwd" <<'PY'
+import sys
+from xwd import Screenshot
+shot = Screenshot(sys.argv[1])
 red = [(x, y) for y in range(shot.height) for x in range(shot.width)
        for r, g, b in [shot.rgb(x, y)] if r > 150 and g < 90 and b < 90]
 if red:

@@ -24,19 +24,16 @@ shot() { xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"; }
 colour_box()
 {
     python3 - "$E2E_ROOT/shot.xwd" "$@" <<'PY'
-import struct, sys
+import sys
+from xwd import Screenshot
 path, want, tolerance = sys.argv[1], tuple(int(sys.argv[2][i:i + 2], 16) for i in (0, 2, 4)), int(sys.argv[3])
 x0, x1 = (int(sys.argv[4]), int(sys.argv[5])) if len(sys.argv) > 5 else (0, 1 << 30)
-data = open(path, 'rb').read()
-header = struct.unpack('>25I', data[:100])
-size, width, height, order, bpl, ncolors = header[0], header[4], header[5], header[7], header[12], header[19]
-pixels = data[size + ncolors * 12:]
+shot = Screenshot(path)
+width, height = shot.width, shot.height
 box = None
 for y in range(height):
     for x in range(max(x0, 0), min(x1, width)):
-        o = y * bpl + x * 4
-        b0, b1, b2, b3 = pixels[o:o + 4]
-        rgb = (b2, b1, b0) if order == 0 else (b1, b2, b3)
+        rgb = shot.rgb(x, y)
         if all(abs(a - b) <= tolerance for a, b in zip(rgb, want)):
             box = (x, y, x, y) if box is None else (min(box[0], x), min(box[1], y), max(box[2], x), max(box[3], y))
 if box:

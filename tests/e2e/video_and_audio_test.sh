@@ -36,15 +36,10 @@ boxes()
 {
     xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"
     python3 - "$E2E_ROOT/shot.xwd" <<'PY'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-header = struct.unpack('>25I', data[:100])
-size, width, height, order, bpl, ncolors = header[0], header[4], header[5], header[7], header[12], header[19]
-pixels = data[size + ncolors * 12:]
-def rgb(x, y):
-    o = y * bpl + x * 4
-    b0, b1, b2, b3 = pixels[o:o + 4]
-    return (b2, b1, b0) if order == 0 else (b1, b2, b3)
+import sys
+from xwd import Screenshot
+shot = Screenshot(sys.argv[1])
+width, height, rgb = shot.width, shot.height, shot.rgb
 paper = rgb(width - 12, height - 12)
 def differs(x, y):
     return max(abs(a - b) for a, b in zip(rgb(x, y), paper)) > 12

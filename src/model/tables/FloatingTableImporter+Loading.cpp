@@ -1,13 +1,12 @@
 #include "model/tables/FloatingTableImporter.h"
 
-#include "model/tables/NumericText.h"
+#include "model/tables/TableNumberReading.h"
 #include "model/values/Identifier.h"
 #include "model/values/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QLocale>
 #include <QtCore/QStringDecoder>
 #include <unicode/ucnv.h>
 
@@ -112,14 +111,13 @@ QString cutToLimit(const QString &text)
     return text.size() > limit ? TextCharacters::leadingGraphemes(text, limit) : text;
 }
 
-// A first row with a field that reads as a number is data.
+// A first row with a field that reads as a number is data: read as the table will read it.
 bool firstRowIsHeader(const ParsedRows &parsed, bool headerAllowed)
 {
     if (!headerAllowed || parsed.rows.isEmpty())
         return false;
-    const NumberSeparators separators = NumberSeparators::of(QLocale());
-    return std::ranges::none_of(parsed.rows.front(), [&separators](const QString &field) {
-        return tableNumberValue(field, separators).has_value();
+    return std::ranges::none_of(parsed.rows.front(), [](const QString &field) {
+        return readTableNumber(field).has_value();
     });
 }
 

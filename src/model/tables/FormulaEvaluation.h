@@ -1,35 +1,42 @@
 #pragma once
 
+#include "model/tables/FormulaCellMemo.h"
 #include "model/tables/FormulaTree.h"
 #include "model/tables/FormulaValue.h"
 
-#include <QtCore/QUuid>
-#include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 struct FloatingTable;
 
-// What is being evaluated, for the cycle guard: one cell (its row), a whole column (row −1)
-// or a range (row −2, the table's first column, the range as written).
+// What is being evaluated, for the cycle guard, all in integers: one cell (its row and column
+// index), a whole column (row −1 and the column's index) or a range (row −2, column −1 and the
+// range as written, before it is held to the table). One evaluation reads one table, so a
+// column's index names it as surely as its id, and every range of the table shares its first
+// column.
 struct FormulaVisitKey
 {
     qint64 rowIndex = 0;
-    QUuid columnID;
-    std::optional<FormulaCellRange> rangeSpan;
+    qint64 columnIndex = 0;
+    FormulaCellRange rangeSpan;
 
     bool operator==(const FormulaVisitKey &) const = default;
 
-    struct Hash
-    {
-        size_t operator()(const FormulaVisitKey &key) const;
-    };
+    static FormulaVisitKey cell(qint64 row, qint64 column) { return {row, column, {}}; }
+    static FormulaVisitKey column(qint64 column) { return {-1, column, {}}; }
+    static FormulaVisitKey range(const FormulaCellRange &range) { return {-2, -1, range}; }
 };
 
 // The bounds of one top-level evaluation, shared by every formula it reaches.
 struct FormulaEvaluationState
 {
+    FormulaEvaluationState() = default;
+    // An evaluation that reads the cells' formulas from a memo shared with other evaluations
+    // of the same unchanged table; the bounds and the cache stay its own.
+    explicit FormulaEvaluationState(FormulaCellMemo &sharedCells) : m_sharedCells(&sharedCells) {}
+    FormulaEvaluationState(const FormulaEvaluationState &) = delete;
+    FormulaEvaluationState &operator=(const FormulaEvaluationState &) = delete;
+
     static constexpr int stepBudget = 20'000;
     // Formula sources evaluated inside one another.
     static constexpr int maximumDepth = 64;
@@ -48,9 +55,10 @@ struct FormulaEvaluationState
         size_t operator()(const CacheKey &key) const;
     };
 
-    // One key per reference or aggregate being followed: up to a few hundred when
-    // aggregates nest, each checked for every cell they read.
-    std::unordered_set<FormulaVisitKey, FormulaVisitKey::Hash> active;
+    // The keys of the references and aggregates being followed, innermost last: each is
+    // entered before what it reaches is evaluated and left after, so the keys form a stack
+    // no deeper than the nesting of formula sources allows.
+    std::vector<FormulaVisitKey> active;
     std::unordered_map<CacheKey, FormulaValue, CacheKeyHash> cache;
     int depth = 0;
     int nesting = 0;
@@ -58,9 +66,41 @@ struct FormulaEvaluationState
     // Once an aggregate has run, nothing more is cached.
     bool usedAggregate = false;
 
-    bool isActive(const FormulaVisitKey &key) const;
+    // Every cell an aggregate reads asks these: they stay inline. The innermost keys, the
+    // likeliest to meet again, are looked at first.
+    bool isActive(const FormulaVisitKey &key) const
+    {
+        for (size_t index = active.size(); index > 0; --index) {
+            if (active[index - 1] == key)
+                return true;
+        }
+        return false;
+    }
+    // Enters the key; false, with nothing entered, when it is active already (a cycle).
+    bool enter(const FormulaVisitKey &key)
+    {
+        if (isActive(key))
+            return false;
+        active.push_back(key);
+        return true;
+    }
+    // Leaves the key entered last.
+    void leave() { active.pop_back(); }
     // Takes one step of the budget; false when none is left.
-    bool spendStep();
+    bool spendStep()
+    {
+        if (remainingSteps < 1)
+            return false;
+        --remainingSteps;
+        return true;
+    }
+
+    // What the cells hold as formulas, read once for all the aggregates of the evaluation.
+    FormulaCellMemo &cells() { return m_sharedCells ? *m_sharedCells : m_ownCells; }
+
+private:
+    FormulaCellMemo *m_sharedCells = nullptr;
+    FormulaCellMemo m_ownCells;
 };
 
 // The value of a formula source (the text after "=") in one row of the table. Never throws;

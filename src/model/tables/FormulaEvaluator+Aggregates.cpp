@@ -2,7 +2,6 @@
 
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FormulaCoercion.h"
-#include "model/tables/FormulaText.h"
 #include "model/tables/TableNumberReading.h"
 #include "model/values/TextCharacters.h"
 
@@ -10,11 +9,25 @@ namespace {
 
 using Numbers = std::expected<double, FormulaErrorKind>;
 
-// The numbers an aggregate collects, and how many of its cells are not empty.
+// What an aggregate has collected, folded as it goes in the order of the cells: the sum,
+// the smallest and largest number, how many numbers, and how many cells are not empty.
 struct Collected
 {
-    std::vector<double> numbers;
+    double sum = 0;
+    double smallest = 0;
+    double largest = 0;
+    qint64 numbers = 0;
     qint64 nonEmpty = 0;
+
+    void add(double number)
+    {
+        sum += number;
+        if (numbers == 0 || number < smallest)
+            smallest = number;
+        if (numbers == 0 || number > largest)
+            largest = number;
+        ++numbers;
+    }
 };
 
 // Every cell an aggregate reads costs a step, so a sheet of aggregates over aggregates stays
@@ -30,63 +43,50 @@ bool collectCell(const FloatingTable &table, qint64 row, qsizetype column,
     const QString &rawValue = tableRow.cells[column].rawValue;
     if (!rawValue.isEmpty())
         ++collected.nonEmpty;
-    if (const auto source = formulaSourceOf(rawValue)) {
+    if (const ParsedFormula *formula = state.cells().formulaOf(table, row, column)) {
         // A failing formula, its own cycle included, is left out.
-        const FormulaResult value = evaluateFormulaSource(*source, table, row, state);
+        const FormulaResult value = evaluateParsedFormula(*formula, table, row, state);
         if (value) {
             if (const auto number = coerceToNumber(*value))
-                collected.numbers.push_back(*number);
+                collected.add(*number);
         }
         // An exhausted budget ends the aggregate rather than leaving the rest out.
         return state.remainingSteps > 0;
     }
     if (const auto number = readTableNumber(rawValue))
-        collected.numbers.push_back(*number);
+        collected.add(*number);
     return true;
 }
 
 Numbers reduce(FormulaAggregate kind, const Collected &collected)
 {
-    const std::vector<double> &numbers = collected.numbers;
     if (kind == FormulaAggregate::count)
         return double(collected.nonEmpty);
-    if (kind == FormulaAggregate::sum) {
-        double sum = 0;
-        for (double number : numbers)
-            sum += number;
-        return sum;
-    }
-    if (numbers.empty())
+    if (kind == FormulaAggregate::sum)
+        return collected.sum;
+    if (collected.numbers == 0)
         return std::unexpected(FormulaErrorKind::value);
-    if (kind == FormulaAggregate::avg) {
-        double sum = 0;
-        for (double number : numbers)
-            sum += number;
-        return sum / double(numbers.size());
+    switch (kind) {
+    case FormulaAggregate::avg:
+        return collected.sum / double(collected.numbers);
+    case FormulaAggregate::min:
+        return collected.smallest;
+    default:
+        return collected.largest;
     }
-    double best = numbers.front();
-    for (double number : numbers) {
-        if (kind == FormulaAggregate::min ? number < best : number > best)
-            best = number;
-    }
-    return best;
 }
 
 // Marks the key as being evaluated until the guard ends; `cycle` when it already is.
 class ActiveKey
 {
 public:
-    ActiveKey(FormulaEvaluationState &state, FormulaVisitKey key)
-        : m_state(state), m_key(std::move(key))
-    {
-        m_entered = !state.isActive(m_key);
-        if (m_entered)
-            state.active.insert(m_key);
-    }
+    ActiveKey(FormulaEvaluationState &state, const FormulaVisitKey &key)
+        : m_state(state), m_entered(state.enter(key))
+    {}
     ~ActiveKey()
     {
         if (m_entered)
-            m_state.active.erase(m_key);
+            m_state.leave();
     }
     ActiveKey(const ActiveKey &) = delete;
     ActiveKey &operator=(const ActiveKey &) = delete;
@@ -94,7 +94,6 @@ public:
 
 private:
     FormulaEvaluationState &m_state;
-    FormulaVisitKey m_key;
     bool m_entered;
 };
 
@@ -108,9 +107,7 @@ Numbers evaluateAggregate(FormulaAggregate kind, const FormulaNode &target,
     Collected collected;
     if (target.kind == FormulaNode::Kind::aggregateOverRange) {
         const FormulaCellRange &range = target.range;
-        const QUuid firstColumn =
-            table.columns.isEmpty() ? QUuid::createUuid() : table.columns.front().id;
-        const ActiveKey key(state, {-2, firstColumn, range});
+        const ActiveKey key(state, FormulaVisitKey::range(range));
         if (!key.entered())
             return std::unexpected(FormulaErrorKind::cycle);
         const qint64 lastRow = std::min<qint64>(range.endRow, table.rows.size() - 1);
@@ -129,7 +126,7 @@ Numbers evaluateAggregate(FormulaAggregate kind, const FormulaNode &target,
         const qsizetype column = columnIndexNamed(table, target.text);
         if (column < 0)
             return std::unexpected(FormulaErrorKind::name);
-        const ActiveKey key(state, {-1, table.columns[column].id, std::nullopt});
+        const ActiveKey key(state, FormulaVisitKey::column(column));
         if (!key.entered())
             return std::unexpected(FormulaErrorKind::cycle);
         for (qint64 row = 0; row < table.rows.size(); ++row) {
@@ -150,15 +147,15 @@ FormulaResult readCellValue(qint64 row, qsizetype column, const FloatingTable &t
         return QString();
     if (!state.spendStep())
         return std::unexpected(FormulaErrorKind::value);
-    const QString &rawValue = table.rows[row].cells[column].rawValue;
-    if (const auto source = formulaSourceOf(rawValue)) {
-        FormulaResult value = evaluateFormulaSource(*source, table, row, state);
+    if (const ParsedFormula *formula = state.cells().formulaOf(table, row, column)) {
+        FormulaResult value = evaluateParsedFormula(*formula, table, row, state);
         if (value && std::holds_alternative<QString>(*value)) {
             if (const auto number = readTableNumber(std::get<QString>(*value)))
                 return *number;
         }
         return value;
     }
+    const QString &rawValue = table.rows[row].cells[column].rawValue;
     if (const auto number = readTableNumber(rawValue))
         return *number;
     return rawValue;
@@ -201,12 +198,12 @@ FormulaResult evaluateConditionalAggregate(QStringView name, QStringView criteri
         if (valueIndex < 0)
             return nameError;
     }
-    const ActiveKey criteriaKey(state, {-1, table.columns[criteriaIndex].id, std::nullopt});
+    const ActiveKey criteriaKey(state, FormulaVisitKey::column(criteriaIndex));
     if (!criteriaKey.entered())
         return std::unexpected(FormulaErrorKind::cycle);
     std::optional<ActiveKey> valueKey;
     if (valueIndex != criteriaIndex) {
-        valueKey.emplace(state, FormulaVisitKey{-1, table.columns[valueIndex].id, std::nullopt});
+        valueKey.emplace(state, FormulaVisitKey::column(valueIndex));
         if (!valueKey->entered())
             return std::unexpected(FormulaErrorKind::cycle);
     }

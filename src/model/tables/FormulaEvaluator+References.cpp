@@ -7,9 +7,11 @@
 namespace {
 
 // The value a referenced cell holds: its formula's result, its number, or its text as stored.
-FormulaResult referencedValue(const FormulaVisitKey &key, const QString &rawValue, qint64 row,
+// A single cell is read past the memo: one reference does not pay for a memo of its table.
+FormulaResult referencedValue(qint64 row, qsizetype column, const QString &rawValue,
                               const FloatingTable &table, FormulaEvaluationState &state)
 {
+    const FormulaVisitKey key = FormulaVisitKey::cell(row, column);
     if (state.isActive(key))
         return std::unexpected(FormulaErrorKind::cycle);
     const auto source = formulaSourceOf(rawValue);
@@ -18,9 +20,9 @@ FormulaResult referencedValue(const FormulaVisitKey &key, const QString &rawValu
             return *number;
         return rawValue;
     }
-    state.active.insert(key);
+    state.active.push_back(key);
     FormulaResult result = evaluateFormulaSource(*source, table, row, state);
-    state.active.erase(key);
+    state.leave();
     return result;
 }
 
@@ -43,8 +45,7 @@ FormulaResult evaluateColumnReference(qsizetype column, const FloatingTable &tab
     const TableRow &tableRow = table.rows[row];
     if (column >= tableRow.cells.size())
         return formulaError(FormulaErrorKind::reference);
-    return referencedValue({row, table.columns[column].id, std::nullopt},
-                           tableRow.cells[column].rawValue, row, table, state);
+    return referencedValue(row, column, tableRow.cells[column].rawValue, table, state);
 }
 
 FormulaResult evaluateCellReference(qint64 column, qint64 row, const FloatingTable &table,
@@ -53,9 +54,9 @@ FormulaResult evaluateCellReference(qint64 column, qint64 row, const FloatingTab
     if (row < 0 || row >= table.rows.size() || column < 0 || column >= table.columns.size())
         return formulaError(FormulaErrorKind::reference);
     const TableRow &tableRow = table.rows[row];
+    // A row whose cells stop short of the column reads as an empty cell.
     static const QString emptyCell;
     const QString &rawValue =
         column < tableRow.cells.size() ? tableRow.cells[column].rawValue : emptyCell;
-    return referencedValue({row, table.columns[column].id, std::nullopt}, rawValue, row, table,
-                           state);
+    return referencedValue(row, column, rawValue, table, state);
 }

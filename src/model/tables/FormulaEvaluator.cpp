@@ -6,34 +6,10 @@
 #include "model/tables/FormulaText.h"
 
 #include <QtCore/QHashFunctions>
-#include <algorithm>
 
 size_t FormulaEvaluationState::CacheKeyHash::operator()(const CacheKey &key) const
 {
     return qHashMulti(0, key.source, key.row);
-}
-
-size_t FormulaVisitKey::Hash::operator()(const FormulaVisitKey &key) const
-{
-    const FormulaCellRange range = key.rangeSpan.value_or(FormulaCellRange{-1, -1, -1, -1});
-    return qHashMulti(0, key.rowIndex, key.columnID, range.startColumn, range.startRow,
-                      range.endColumn, range.endRow);
-}
-
-bool FormulaEvaluationState::isActive(const FormulaVisitKey &key) const
-{
-    // Most checks meet one or two keys; a few comparisons beat hashing the key.
-    if (active.size() <= 4)
-        return std::find(active.begin(), active.end(), key) != active.end();
-    return active.contains(key);
-}
-
-bool FormulaEvaluationState::spendStep()
-{
-    if (remainingSteps < 1)
-        return false;
-    --remainingSteps;
-    return true;
 }
 
 FormulaResult boundedText(QString text)
@@ -46,25 +22,32 @@ FormulaResult boundedText(QString text)
 FormulaResult evaluateFormulaSource(QStringView source, const FloatingTable &table, qint64 row,
                                     FormulaEvaluationState &state)
 {
-    if (exceedsFormulaTextLimit(source) || state.depth >= FormulaEvaluationState::maximumDepth) {
+    // The copy holds the tree while it is evaluated, whatever the parse cache drops meanwhile.
+    const std::shared_ptr<const ParsedFormula> parsed = parsedFormula(source);
+    return evaluateParsedFormula(*parsed, table, row, state);
+}
+
+FormulaResult evaluateParsedFormula(const ParsedFormula &parsed, const FloatingTable &table,
+                                    qint64 row, FormulaEvaluationState &state)
+{
+    if (parsed.exceedsTextLimit || state.depth >= FormulaEvaluationState::maximumDepth) {
         state.remainingSteps = 0;
         return std::unexpected(FormulaErrorKind::value);
     }
-    const auto parsed = parsedFormula(source);
     if (!state.cache.empty()) {
-        if (auto hit = state.cache.find({parsed->source, row}); hit != state.cache.end())
+        if (auto hit = state.cache.find({parsed.source, row}); hit != state.cache.end())
             return hit->second;
     }
-    if (!parsed->tree)
-        return std::unexpected(parsed->tree.error());
+    if (!parsed.tree)
+        return std::unexpected(parsed.tree.error());
 
     ++state.depth;
-    FormulaResult result = evaluateExpr({*parsed->tree, table, row, state}, parsed->tree->root);
+    FormulaResult result = evaluateExpr({*parsed.tree, table, row, state}, parsed.tree->root);
     --state.depth;
     if (result && state.remainingSteps <= 0)
         return std::unexpected(FormulaErrorKind::value);
     if (result && !state.usedAggregate)
-        state.cache.emplace(FormulaEvaluationState::CacheKey{parsed->source, row}, *result);
+        state.cache.emplace(FormulaEvaluationState::CacheKey{parsed.source, row}, *result);
     return result;
 }
 

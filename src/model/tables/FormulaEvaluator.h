@@ -5,6 +5,7 @@
 #include "model/tables/FormulaEvaluation.h"
 
 struct FloatingTable;
+struct ParsedFormula;
 
 // One formula source being evaluated for one row.
 struct FormulaScope
@@ -15,6 +16,9 @@ struct FormulaScope
     FormulaEvaluationState &state;
 };
 
+// evaluateFormulaSource for a source parsed already.
+FormulaResult evaluateParsedFormula(const ParsedFormula &parsed, const FloatingTable &table,
+                                    qint64 row, FormulaEvaluationState &state);
 FormulaResult evaluateExpr(const FormulaScope &scope, FormulaNode::Index index);
 FormulaResult evaluateFunctionCall(const FormulaScope &scope, const FormulaNode &call);
 

@@ -1,6 +1,7 @@
 #include "model/tables/FormulaParseCache.h"
 
 #include "model/tables/FormulaParser.h"
+#include "model/tables/FormulaText.h"
 
 #include <QtCore/QHashFunctions>
 #include <unordered_map>
@@ -52,11 +53,16 @@ std::shared_ptr<const ParsedFormula> parseSource(QStringView source)
 
 } // namespace
 
-std::shared_ptr<const ParsedFormula> parsedFormula(QStringView source)
+const std::shared_ptr<const ParsedFormula> &parsedFormula(QStringView source)
 {
     static ParseCache cache;
     if (cache.last && cache.last->source == source)
         return cache.last;
+    if (exceedsFormulaTextLimit(source)) {
+        static const auto tooLong = std::make_shared<const ParsedFormula>(
+            ParsedFormula{{}, std::unexpected(FormulaErrorKind::value), true});
+        return tooLong;
+    }
 
     std::shared_ptr<const ParsedFormula> found;
     if (auto hit = cache.young.find(source); hit != cache.young.end()) {
@@ -68,6 +74,6 @@ std::shared_ptr<const ParsedFormula> parsedFormula(QStringView source)
             cache.old = std::exchange(cache.young, {});
         cache.young.emplace(found->source, found);
     }
-    cache.last = found;
-    return found;
+    cache.last = std::move(found);
+    return cache.last;
 }

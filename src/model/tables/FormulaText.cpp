@@ -6,14 +6,14 @@ namespace {
 
 // Blanks: white space without line breaks. All of them lie in the Basic Multilingual Plane.
 // Every cell an aggregate reads is tested, so ASCII skips the character tables.
-bool isBlankCharacter(char16_t c)
+inline bool isBlankCharacter(char16_t c)
 {
     if (c < 0x80)
         return c == u' ' || c == u'\t';
     return TextCharacters::isWhitespace(c);
 }
 
-QStringView trimmedBlanks(QStringView text)
+inline QStringView trimmedBlanks(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -43,7 +43,7 @@ bool isFormulaTrimmed(QStringView trimmed)
 
 bool isFormulaText(QStringView rawValue)
 {
-    return isFormulaTrimmed(trimmedBlanks(rawValue));
+    return formulaSourceOf(rawValue).has_value();
 }
 
 QStringView formulaBody(QStringView rawValue)
@@ -56,7 +56,14 @@ QStringView formulaBody(QStringView rawValue)
 
 std::optional<QStringView> formulaSourceOf(QStringView rawValue)
 {
-    const QStringView trimmed = trimmedBlanks(rawValue);
+    // A text whose first character after any blanks is no "=" needs no trimming at its end:
+    // the cells an aggregate reads are mostly numbers.
+    qsizetype begin = 0;
+    while (begin < rawValue.size() && isBlankCharacter(rawValue[begin].unicode()))
+        ++begin;
+    if (begin == rawValue.size() || rawValue[begin] != u'=')
+        return std::nullopt;
+    const QStringView trimmed = trimmedBlanks(rawValue.sliced(begin));
     if (!isFormulaTrimmed(trimmed))
         return std::nullopt;
     return trimmedBlanks(trimmed.sliced(1));

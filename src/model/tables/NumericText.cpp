@@ -3,8 +3,9 @@
 #include "model/values/LocalizedNumber.h"
 #include "model/values/TextCharacters.h"
 
-#include <QtCore/QLocale>
+#include <QtCore/QByteArray>
 #include <array>
+#include <unicode/unum.h>
 
 namespace {
 
@@ -56,13 +57,34 @@ QString withoutFilteredCharacters(const QString &text)
 
 } // namespace
 
-NumberSeparators NumberSeparators::of(const QLocale &locale)
+namespace {
+
+QString icuNumberSymbol(const UNumberFormat *format, UNumberFormatSymbol symbol)
 {
-    NumberSeparators separators;
-    const QString decimal = locale.decimalPoint();
-    if (!decimal.isEmpty())
-        separators.decimal = decimal;
-    separators.grouping = locale.groupSeparator();
+    constexpr int32_t capacity = 16;
+    UChar buffer[capacity];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = unum_getSymbol(format, symbol, buffer, capacity, &status);
+    if (U_FAILURE(status) || length > capacity)
+        return {};
+    return QString(reinterpret_cast<const QChar *>(buffer), length);
+}
+
+} // namespace
+
+NumberSeparators NumberSeparators::ofIcuLocale(QByteArrayView icuLocale)
+{
+    const QByteArray locale = icuLocale.toByteArray();
+    UErrorCode status = U_ZERO_ERROR;
+    UNumberFormat *format =
+        unum_open(UNUM_DECIMAL, nullptr, 0, locale.constData(), nullptr, &status);
+    if (U_FAILURE(status))
+        return {QStringLiteral("."), QStringLiteral(",")};
+    NumberSeparators separators{icuNumberSymbol(format, UNUM_DECIMAL_SEPARATOR_SYMBOL),
+                                icuNumberSymbol(format, UNUM_GROUPING_SEPARATOR_SYMBOL)};
+    unum_close(format);
+    if (separators.decimal.isEmpty())
+        separators.decimal = QStringLiteral(".");
     return separators;
 }
 

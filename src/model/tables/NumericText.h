@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 #include <optional>
-
-class QLocale;
 
 // The separators a locale writes numbers with. No decimal separator reads as ".".
 struct NumberSeparators
@@ -11,7 +10,12 @@ struct NumberSeparators
     QString decimal = QStringLiteral(".");
     QString grouping;
 
-    static NumberSeparators of(const QLocale &locale);
+    bool operator==(const NumberSeparators &) const = default;
+
+    // The separators ICU writes the numbers of a locale ("de_DE") with, the ones a table's
+    // number formats write: what a table shows, it reads back. "." and "," when ICU does not
+    // know the locale.
+    static NumberSeparators ofIcuLocale(QByteArrayView icuLocale);
 };
 
 // Reduces a number as people write it ("(1,234.50)", "€ 1.234,5", "− 5", "12 %") to the plain

@@ -20,11 +20,12 @@ bool isNumericColumn(ColumnType type)
 }
 
 // A formula cell's value with a fresh state: every display has its own budget
-// and cache.
-FormulaResult formulaCellValue(const FloatingTable &table, qsizetype row, const QString &rawValue)
+// and cache. Displays of one unchanged table may share what its cells hold.
+FormulaResult formulaCellValue(const FloatingTable &table, qsizetype row, QStringView source,
+                               FormulaCellMemo &cells)
 {
-    FormulaEvaluationState state;
-    return evaluateFormulaSource(formulaBody(rawValue), table, row, state);
+    FormulaEvaluationState state(cells);
+    return evaluateFormulaSource(source, table, row, state);
 }
 
 // What a formula value adds to a column total; nothing for a failure or a text
@@ -95,15 +96,18 @@ QString formatFormulaValue(const FormulaValue &value, ColumnType type,
     return shortestRoundTripText(*number);
 }
 
-QString displayText(const FloatingTable &table, qsizetype row, qsizetype column)
+namespace {
+
+QString cellDisplayText(const FloatingTable &table, qsizetype row, qsizetype column,
+                        FormulaCellMemo &cells)
 {
     if (row < 0 || row >= table.rows.size() || column < 0 || column >= table.columns.size() ||
         column >= table.rows[row].cells.size())
         return {};
     const TableCell &cell = table.rows[row].cells[column];
     const ColumnType type = table.columns[column].type;
-    if (isFormulaText(cell.rawValue)) {
-        const FormulaResult value = formulaCellValue(table, row, cell.rawValue);
+    if (const auto source = formulaSourceOf(cell.rawValue)) {
+        const FormulaResult value = formulaCellValue(table, row, *source, cells);
         if (!value)
             return formulaErrorText(value.error());
         return formatFormulaValue(*value, type, cell.format);
@@ -116,12 +120,36 @@ QString displayText(const FloatingTable &table, qsizetype row, qsizetype column)
     return cell.rawValue;
 }
 
+} // namespace
+
+QString displayText(const FloatingTable &table, qsizetype row, qsizetype column)
+{
+    FormulaCellMemo cells;
+    return cellDisplayText(table, row, column, cells);
+}
+
+QList<QStringList> displayTextGrid(const FloatingTable &table)
+{
+    FormulaCellMemo cells;
+    QList<QStringList> grid;
+    grid.reserve(table.rows.size());
+    for (qsizetype row = 0; row < table.rows.size(); ++row) {
+        QStringList texts;
+        texts.reserve(table.columns.size());
+        for (qsizetype column = 0; column < table.columns.size(); ++column)
+            texts.append(cellDisplayText(table, row, column, cells));
+        grid.append(std::move(texts));
+    }
+    return grid;
+}
+
 QStringList totalRowTexts(const FloatingTable &table)
 {
     if (!table.style.showsTotalRow)
         return {};
     QStringList texts;
     bool labelled = false;
+    FormulaCellMemo cells;
     for (qsizetype column = 0; column < table.columns.size(); ++column) {
         const ColumnType type = table.columns[column].type;
         if (!isNumericColumn(type)) {
@@ -136,9 +164,10 @@ QStringList totalRowTexts(const FloatingTable &table)
             if (column >= table.rows[row].cells.size())
                 continue;
             const QString &rawValue = table.rows[row].cells[column].rawValue;
+            const auto source = formulaSourceOf(rawValue);
             const std::optional<double> added =
-                isFormulaText(rawValue) ? totalContribution(formulaCellValue(table, row, rawValue))
-                                        : readTableNumber(rawValue);
+                source ? totalContribution(formulaCellValue(table, row, *source, cells))
+                       : readTableNumber(rawValue);
             if (added) {
                 sum += *added;
                 ++count;

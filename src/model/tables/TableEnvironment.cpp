@@ -6,34 +6,8 @@
 
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
-#include <unicode/unum.h>
 
 namespace {
-
-QString numberSymbol(const UNumberFormat *format, UNumberFormatSymbol symbol)
-{
-    UChar buffer[16];
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = unum_getSymbol(format, symbol, buffer, 16, &status);
-    if (U_FAILURE(status) || length > 16)
-        return {};
-    return QString(reinterpret_cast<const QChar *>(buffer), length);
-}
-
-NumberSeparators separatorsOf(const QByteArray &icuLocale)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    UNumberFormat *format =
-        unum_open(UNUM_DECIMAL, nullptr, 0, icuLocale.constData(), nullptr, &status);
-    if (U_FAILURE(status))
-        return {QStringLiteral("."), QStringLiteral(",")};
-    NumberSeparators separators{numberSymbol(format, UNUM_DECIMAL_SEPARATOR_SYMBOL),
-                                numberSymbol(format, UNUM_GROUPING_SEPARATOR_SYMBOL)};
-    unum_close(format);
-    if (separators.decimal.isEmpty())
-        separators.decimal = QStringLiteral(".");
-    return separators;
-}
 
 std::shared_ptr<const TableEnvironment> &currentSlot()
 {
@@ -45,7 +19,7 @@ std::shared_ptr<const TableEnvironment> &currentSlot()
 
 TableEnvironment::TableEnvironment(QByteArray icuLocale, QByteArray timeZone, const Clock &clock)
     : m_icuLocale(std::move(icuLocale)), m_timeZone(std::move(timeZone)), m_clock(clock),
-      m_separators(separatorsOf(m_icuLocale))
+      m_separators(NumberSeparators::ofIcuLocale(m_icuLocale))
 {}
 
 TableEnvironment::~TableEnvironment() = default;

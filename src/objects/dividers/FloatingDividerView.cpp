@@ -93,16 +93,9 @@ FloatingObjectColorController *FloatingDividerView::colorController()
              .commit =
                  [this](const FloatingObjectColorController::Selection &choice,
                         const QString &actionName) {
-                     if (!m_owner)
-                         return;
-                     QList<FloatingDivider> list = m_owner->cachedFloatingDividers();
-                     for (FloatingDivider &divider : list) {
-                         if (divider.id == m_record.id) {
-                             divider.colorTheme = choice.theme;
-                             divider.customColorHex = choice.customHex;
-                         }
-                     }
-                     m_owner->applyFloatingDividers(list, actionName);
+                     if (m_owner)
+                         m_owner->slot().setColor(m_record.id, choice.theme, choice.customHex,
+                                                  actionName);
                      update();
                  },
              .undoManager = [this]() -> NoteUndo * {

@@ -3,6 +3,7 @@
 #include "editor/NoteUndo.h"
 #include "editor/NoteUndoListRestore.h"
 #include "model/note/NoteRecord.h"
+#include "model/objects/FloatingObjectColorTheme.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingHostContext.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
@@ -28,6 +29,14 @@ template<class Record> void placeAtViewOrigin(Record &record, Point viewOrigin, 
     if constexpr (requires { record.y = 0.0; })
         record.y = viewOrigin.y + inset;
 }
+
+// A record with an object colour choice: a theme and a custom colour.
+template<class Record>
+concept CarriesColorChoice = requires(Record &record)
+{
+    record.colorTheme = FloatingObjectColorTheme::followNote;
+    record.customColorHex = std::optional<QString>();
+};
 
 // A kind's list of records whatever its view type: what pastes and other kind-blind callers
 // read and apply.
@@ -217,6 +226,26 @@ public:
             else
                 placeAtViewOrigin(r, viewOrigin, m_traits.nudge.bodyInset);
             apply(placed, actionName);
+            return true;
+        }
+        return false;
+    }
+    // An object's colour choice from its colour menu, the theme with the custom colour, as one
+    // step under the action name; for the kinds whose records carry one. False without the
+    // object.
+    bool setColor(const QUuid &id, FloatingObjectColorTheme theme,
+                  const std::optional<QString> &customHex,
+                  const QString &actionName) requires CarriesColorChoice<Record>
+    {
+        Records changed = m_records;
+        for (Record &r : changed) {
+            if (r.id != id)
+                continue;
+            r.colorTheme = theme;
+            r.customColorHex = customHex;
+            if (m_traits.colorChosen)
+                m_traits.colorChosen(r);
+            apply(changed, actionName);
             return true;
         }
         return false;

@@ -54,6 +54,9 @@ template<class Record> struct FloatingKindTraits
     // copied; one without a line adds nothing to a copy of several.
     std::function<void(QMimeData &, const Record &, const FloatingHostContext &)> writeClipboard;
     std::function<QString(const Record &)> copyLine;
+    // What else a colour chosen from the object's colour menu changes in its record (a shape
+    // gives up a colour of its own so the chosen one shows); none: nothing else.
+    std::function<void(Record &)> colorChosen;
 };
 
 template<class Record> FloatingKindTraits<Record> floatingKindTraits();

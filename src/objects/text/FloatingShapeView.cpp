@@ -189,17 +189,9 @@ FloatingObjectColorController *FloatingShapeView::colorController()
              .commit =
                  [this](const FloatingObjectColorController::Selection &choice,
                         const QString &actionName) {
-                     if (!m_owner)
-                         return;
-                     QList<FloatingShape> list = m_owner->cachedFloatingShapes();
-                     for (FloatingShape &shape : list) {
-                         if (shape.id == m_record.id) {
-                             shape.colorTheme = choice.theme;
-                             shape.customColorHex = choice.customHex;
-                             shape.colorHex.reset();
-                         }
-                     }
-                     m_owner->applyFloatingShapes(list, actionName);
+                     if (m_owner)
+                         m_owner->slot().setColor(m_record.id, choice.theme, choice.customHex,
+                                                  actionName);
                      update();
                  },
              .undoManager = [this]() -> NoteUndo * {

@@ -9,6 +9,9 @@
 
 set -euo pipefail
 
+# The scripts' Python reads screenshots with lib/xwd.py.
+export PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)${PYTHONPATH:+:$PYTHONPATH}"
+
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
 # The X screen, and further server options (a test that sets up monitors keeps them with -noreset).
 E2E_XVFB_SCREEN=${E2E_XVFB_SCREEN:-1440x900x24}
@@ -281,30 +284,21 @@ e2e_stored_notes()
 e2e_analyse_screenshot()
 {
     python3 - "$@" <<'PY'
-import struct, sys
+import sys
+from xwd import Screenshot, luma
 path, x0, x1 = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 y0 = int(sys.argv[4]) if len(sys.argv) > 4 else 0
-data = open(path, 'rb').read()
-header = struct.unpack('>25I', data[:100])
-header_size, width, height = header[0], header[4], header[5]
-byte_order, bits_per_pixel, bytes_per_line, ncolors = header[7], header[11], header[12], header[19]
-assert bits_per_pixel == 32, bits_per_pixel
-pixels = data[header_size + ncolors * 12:]
-def rgb(x, y):
-    offset = y * bytes_per_line + x * 4
-    b0, b1, b2, b3 = pixels[offset:offset + 4]
-    return (b2, b1, b0) if byte_order == 0 else (b1, b2, b3)
-def luma(c):
-    return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]
-columns = range(x0, min(x1, width))
+shot = Screenshot(path)
+columns = range(x0, min(x1, shot.width))
 counts = {}
-for y in range(height):
+for y in range(shot.height):
     for x in columns:
-        counts[rgb(x, y)] = counts.get(rgb(x, y), 0) + 1
+        colour = shot.rgb(x, y)
+        counts[colour] = counts.get(colour, 0) + 1
 paper = luma(max(counts, key=counts.get))
 rule, runs, start = None, [], None
-for y in range(y0, height):
-    shades = [paper - luma(rgb(x, y)) for x in columns]
+for y in range(y0, shot.height):
+    shades = [paper - shot.luma(x, y) for x in columns]
     faint = sum(1 for s in shades if s > 6)
     if rule is None and faint > 0.8 * len(shades):
         rule = y

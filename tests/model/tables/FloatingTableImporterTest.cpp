@@ -1,4 +1,5 @@
 #include "model/tables/FloatingTableImporter.h"
+#include "tables/TableFormulaFixture.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -7,19 +8,14 @@
 #include <gtest/gtest.h>
 
 using namespace FloatingTableImporter;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 class FloatingTableImporterTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_folder.isValid());
-        m_previousLocale = QLocale();
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    }
-    void TearDown() override { QLocale::setDefault(m_previousLocale); }
+    void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
 
     QString file(const QString &name, const QByteArray &bytes)
     {
@@ -47,7 +43,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
-    QLocale m_previousLocale;
+    std::optional<PinnedTableEnvironment> m_environment{std::in_place, "en_US"};
 };
 
 QStringList titles(const FloatingTable &table)
@@ -115,6 +111,24 @@ TEST_F(FloatingTableImporterTest, DelimiterAndHeaderChoice)
         EXPECT_EQ(cells(table.table), c.rows);
         EXPECT_FALSE(table.limited);
     }
+}
+
+TEST_F(FloatingTableImporterTest, ReadsTheFirstRowAsTheTableReadsNumbers)
+{
+    // A German file whose first row holds a grouped figure: the table reads 1.234.567 as a
+    // number, so the row is data, whatever Qt's own locale says.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    m_environment.emplace("de_DE");
+    const LoadedTable german = loaded(u"werte.csv"_s, "1.234.567;x\n2,5;y\n");
+    QLocale::setDefault(previous);
+    EXPECT_EQ(titles(german.table), QStringList({u"Column 1"_s, u"Column 2"_s}));
+    EXPECT_EQ(cells(german.table),
+              QList<QStringList>({{u"1.234.567"_s, u"x"_s}, {u"2,5"_s, u"y"_s}}));
+
+    m_environment.emplace("en_US");
+    EXPECT_EQ(titles(loaded(u"values.csv"_s, "1.234.567;x\n2,5;y\n").table),
+              QStringList({u"1.234.567"_s, u"x"_s}));
 }
 
 TEST_F(FloatingTableImporterTest, TableFieldsFromTheFile)

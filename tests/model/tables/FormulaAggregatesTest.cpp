@@ -95,4 +95,20 @@ TEST_F(FormulaAggregates, EveryCellReadCostsAStep)
     EXPECT_EQ(state.depth, 0);
 }
 
+TEST_F(FormulaAggregates, OutliveTheTurnoverOfTheParseCache)
+{
+    // Summing 20,000 distinct formulas pushes every older source out of the shared parse
+    // cache, the one being evaluated included: its tree must stay alive until it is done.
+    FloatingTable table = tableOf({"A"}, {});
+    double expected = 0;
+    for (int row = 0; row < 20'000; ++row) {
+        table.rows.append({QUuid::createUuid(), {{u"=%1+0.5"_s.arg(row)}}});
+        expected += row + 0.5;
+    }
+    const QString source = u"SUM(A1:A20000)+SUM(A1:A2)"_s;
+    FormulaEvaluationState state;
+    state.remainingSteps = 1'000'000;
+    EXPECT_EQ(evaluateFormulaSource(source, table, 0, state), FormulaResult(expected + 2));
+}
+
 } // namespace

@@ -1,5 +1,8 @@
 #include "model/tables/NumericText.h"
+#include "model/tables/TableNumberFormats.h"
+#include "model/tables/TableNumberReading.h"
 #include "model/values/LocalizedNumber.h"
+#include "tables/TableFormulaFixture.h"
 
 #include <QtCore/QLocale>
 #include <cmath>
@@ -53,11 +56,29 @@ TEST(NumericTextTest, SeparatorsComeFromTheLocale)
 {
     for (const char *name : {"en_US", "de_DE", "fr_FR"}) {
         const QLocale locale(QString::fromLatin1(name));
-        const NumberSeparators separators = NumberSeparators::of(locale);
+        const NumberSeparators separators = NumberSeparators::ofIcuLocale(name);
         SCOPED_TRACE(name);
         EXPECT_EQ(tableNumberValue(locale.toString(-1234.5, 'f', 1), separators), -1234.5);
     }
-    EXPECT_EQ(NumberSeparators::of(QLocale(QStringLiteral("de_DE"))).decimal, QStringLiteral(","));
+    EXPECT_EQ(NumberSeparators::ofIcuLocale("de_DE"),
+              NumberSeparators(QStringLiteral(","), QStringLiteral(".")));
+    EXPECT_EQ(NumberSeparators::ofIcuLocale("no such locale"), pointLocale);
+}
+
+TEST(NumericTextTest, ATableReadsBackTheNumbersItShows)
+{
+    // The separators a table reads with and the formats it shows with come from one locale
+    // reading: a shown number, currency or grouped figure reads back as itself.
+    for (const char *name : {"en_US", "de_DE", "fr_FR"}) {
+        PinnedTableEnvironment environment(name);
+        SCOPED_TRACE(name);
+        const TableNumberFormats &formats = TableEnvironment::current().numberFormats();
+        for (double x : {-1234567.25, 0.5, 1e6}) {
+            EXPECT_EQ(readTableNumber(*formats.decimal(x)), x);
+            EXPECT_EQ(readTableNumber(*formats.currency(x)), x);
+            EXPECT_EQ(readTableNumber(*formats.withPlaces(x, NumberStyle::decimal, 3)), x);
+        }
+    }
 }
 
 TEST(NumericTextTest, OneNumberReadingWhateverTheProcessLocale)

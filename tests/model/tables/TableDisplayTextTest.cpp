@@ -109,6 +109,35 @@ TEST_F(TableDisplayText, ShowsCyclesChainsAndAggregates)
     EXPECT_EQ(displayText(table, 2, 1), u"3");
 }
 
+TEST_F(TableDisplayText, ShowsTheWholeGridAsEachCellAlone)
+{
+    // The displays of a grid share what the cells hold, never a display's cache, cycle
+    // guard or budget: own-cell cycles, references, failing cells and a block whose sums
+    // nest until each display's budget is spent all show as they do alone.
+    FloatingTable table =
+        tableOf({"A", "B", "C", "D"}, {{"1", "=SUM(A1:B3)", "=A1*2", "=SUM(D1:D40)"},
+                                       {"x", "=B1+C1", "=1/0", "=SUM(A)"},
+                                       {" 3 ", "=COUNTIF(A;'x')", "=IFERROR(C2;'none')", ""}});
+    for (int row = 3; row < 40; ++row)
+        table.rows.append(
+            {QUuid::createUuid(),
+             {{u"%1"_s.arg(row)}, {}, {}, {u"=SUM(D%1:D40)+SUM(A1:D40)"_s.arg(row + 1)}}});
+    table.rows[3].cells[2].rawValue = u"=C4"_s;
+    table.rows[5].cells.resize(1);
+    const QList<QStringList> grid = displayTextGrid(table);
+    ASSERT_EQ(grid.size(), table.rows.size());
+    QSet<QString> shown;
+    for (qsizetype row = 0; row < table.rows.size(); ++row) {
+        ASSERT_EQ(grid[row].size(), table.columns.size());
+        for (qsizetype column = 0; column < table.columns.size(); ++column) {
+            EXPECT_EQ(grid[row][column], displayText(table, row, column)) << row << ", " << column;
+            shown.insert(grid[row][column]);
+        }
+    }
+    for (const char *text : {"5", "7", "781", "#CYCLE!", "#VALUE!", "#DIV/0!", "none"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
+}
+
 TEST_F(TableDisplayText, TotalsNumberAndCurrencyColumns)
 {
     FloatingTable table = tableOf(

@@ -3,6 +3,7 @@
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "platform/input/HapticFeedback.h"
+#include "widgets/ObjectColorController.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAccessible>
@@ -181,6 +182,27 @@ TEST_F(FloatingShapeViewTest, MenusDifferForStickersAndFigures)
                            "Delete Sticker"}));
     EXPECT_EQ(stickerView->accessibleLabel(), QStringLiteral("Emoji Sticker: \U0001F642"));
     EXPECT_EQ(figureView->accessibleLabel(), QStringLiteral("Shape: Rectangle"));
+}
+
+TEST_F(FloatingShapeViewTest, AColourFromTheMenuReplacesTheShapesOwnColourInOneStep)
+{
+    FloatingShape record = shape(40, 40);
+    record.colorHex = QStringLiteral("A0B1C2");
+    FloatingShapeView *view = insert(record);
+    const FloatingShape other = shape(40, 240);
+    insert(other);
+    const int steps = history().stepCount();
+    view->colorController()->themeSelected(QStringLiteral("teal"));
+    endStep();
+    EXPECT_EQ(stored(record.id).colorTheme, FloatingObjectColorTheme::teal);
+    EXPECT_EQ(stored(record.id).colorHex, std::nullopt);
+    EXPECT_EQ(note.floatingShapes.first().colorTheme, FloatingObjectColorTheme::teal);
+    EXPECT_EQ(stored(other.id), other);
+    EXPECT_EQ(history().stepCount(), steps + 1);
+    EXPECT_EQ(history().undoActionName(), QStringLiteral("Change Shape Color"));
+    history().undo();
+    EXPECT_EQ(stored(record.id).colorHex, QStringLiteral("A0B1C2"));
+    EXPECT_EQ(stored(record.id).colorTheme, FloatingObjectColorTheme::followNote);
 }
 
 TEST_F(FloatingShapeViewTest, DeleteKeyRemovesTheShapeUnlessSeveralAreSelected)

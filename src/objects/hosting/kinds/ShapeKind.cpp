@@ -20,5 +20,9 @@ template<> FloatingKindTraits<FloatingShape> floatingKindTraits<FloatingShape>()
                                const FloatingHostContext &) {
         ObjectCopyWriters::write(data, record);
     };
+    // The shape's own colour would hide the chosen one.
+    traits.colorChosen = [](FloatingShape &record) {
+        record.colorHex.reset();
+    };
     return traits;
 }
