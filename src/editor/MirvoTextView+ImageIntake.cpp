@@ -7,8 +7,8 @@
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/media/FloatingImageGeometry.h"
-#include "objects/media/ImageHosting.h"
+#include "objects/media/images/FloatingImageGeometry.h"
+#include "objects/media/images/ImageHosting.h"
 #include "store/attachments/ImageShrinker.h"
 
 #include <QtCore/QBuffer>

@@ -1,7 +1,7 @@
 #include "windows/NoteWindowIntakeServices.h"
 
 #include "editor/MirvoTextView.h"
-#include "objects/media/ImageOCRService.h"
+#include "objects/media/images/ImageOCRService.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/NoteWindow.h"

@@ -11,7 +11,7 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
-#include "objects/media/ImageHosting.h"
+#include "objects/media/images/ImageHosting.h"
 #include "objects/media/VideoHosting.h"
 #include "objects/mindmap/MindMapHosting.h"
 #include "objects/references/FileCardHosting.h"

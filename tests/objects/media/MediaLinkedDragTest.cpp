@@ -1,5 +1,5 @@
 #include "../text/TextBoxFixture.h"
-#include "objects/media/ImageHosting.h"
+#include "objects/media/images/ImageHosting.h"
 #include "objects/media/VideoHosting.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "objects/media/ImagePreviewWindow.h"
+#include "objects/media/images/ImagePreviewWindow.h"
 
 #include "store/attachments/ImageShrinker.h"
 

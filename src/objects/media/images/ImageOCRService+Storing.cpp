@@ -1,4 +1,4 @@
-#include "objects/media/ImageOCRService.h"
+#include "objects/media/images/ImageOCRService.h"
 
 #include "model/note/NoteRecord.h"
 #include "store/NoteStore.h"

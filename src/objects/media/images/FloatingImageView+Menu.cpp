@@ -1,6 +1,6 @@
-#include "objects/media/FloatingImageView.h"
+#include "objects/media/images/FloatingImageView.h"
 
-#include "objects/media/ImageHosting.h"
+#include "objects/media/images/ImageHosting.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QInputDialog>

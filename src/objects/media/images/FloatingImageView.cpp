@@ -1,8 +1,8 @@
-#include "objects/media/FloatingImageView.h"
+#include "objects/media/images/FloatingImageView.h"
 
 #include "editor/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
-#include "objects/media/ImageHosting.h"
+#include "objects/media/images/ImageHosting.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "store/attachments/ImageShrinker.h"

@@ -1,4 +1,4 @@
-#include "../../editor/EditorTestSupport.h"
+#include "../../../editor/EditorTestSupport.h"
 #include "ImageFixture.h"
 #include "windows/NoteWindow.h"
 

@@ -1,4 +1,4 @@
-#include "objects/media/ImageOCRService.h"
+#include "objects/media/images/ImageOCRService.h"
 
 #include "platform/vision/TesseractTextRecognizer.h"
 #include "store/attachments/AttachmentIOQueue.h"

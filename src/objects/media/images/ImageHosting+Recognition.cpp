@@ -1,8 +1,8 @@
-#include "objects/media/ImageHosting.h"
+#include "objects/media/images/ImageHosting.h"
 
 #include "editor/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "objects/media/ImageOCRService.h"
+#include "objects/media/images/ImageOCRService.h"
 
 void ImageHosting::requestRecognition(const QList<FloatingImage> &records)
 {

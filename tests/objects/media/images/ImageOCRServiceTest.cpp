@@ -2,7 +2,7 @@
 #include "TextImages.h"
 #include "model/note/NoteCrypto.h"
 #include "model/note/NoteRecord.h"
-#include "objects/media/ImageOCRService.h"
+#include "objects/media/images/ImageOCRService.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"

@@ -1,4 +1,4 @@
-#include "objects/media/FloatingImageGeometry.h"
+#include "objects/media/images/FloatingImageGeometry.h"
 
 #include "platform/desktop/Fonts.h"
 

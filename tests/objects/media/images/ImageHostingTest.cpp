@@ -1,7 +1,7 @@
 #include "ImageFixture.h"
 #include "TextImages.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "objects/media/ImageOCRService.h"
+#include "objects/media/images/ImageOCRService.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QFileInfo>

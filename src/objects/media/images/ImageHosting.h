@@ -2,8 +2,8 @@
 
 #include "model/objects/FloatingImage.h"
 #include "objects/hosting/FloatingKindSlot.h"
-#include "objects/media/FloatingImageGeometry.h"
-#include "objects/media/FloatingImageView.h"
+#include "objects/media/images/FloatingImageGeometry.h"
+#include "objects/media/images/FloatingImageView.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QObject>

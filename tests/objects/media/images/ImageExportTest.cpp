@@ -2,7 +2,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "model/richtext/RtfdPackage.h"
-#include "objects/media/ImagePreviewWindow.h"
+#include "objects/media/images/ImagePreviewWindow.h"
 #include "objects/references/FileAttachmentDragSource.h"
 #include "store/attachments/ImageShrinker.h"
 

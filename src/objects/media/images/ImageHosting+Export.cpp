@@ -1,4 +1,4 @@
-#include "objects/media/ImageHosting.h"
+#include "objects/media/images/ImageHosting.h"
 
 #include "editor/MirvoTextView.h"
 #include "editor/clipboard/ClipboardFormats.h"
@@ -6,7 +6,7 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/media/ImagePreviewWindow.h"
+#include "objects/media/images/ImagePreviewWindow.h"
 #include "objects/references/FileAttachmentDragSource.h"
 #include "platform/process/ClipboardFileStaging.h"
 #include "platform/process/PrivateTemporaryRoot.h"

@@ -3,7 +3,7 @@
 #include "model/objects/FloatingImage.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/kinds/ImageKind.h"
-#include "objects/media/FloatingImageGeometry.h"
+#include "objects/media/images/FloatingImageGeometry.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QPointer>

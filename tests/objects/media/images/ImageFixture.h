@@ -1,11 +1,11 @@
 #pragma once
 
-#include "../../editor/TestFloatingFootnotes.h"
-#include "../../editor/intake/TestIntakeServices.h"
+#include "../../../editor/TestFloatingFootnotes.h"
+#include "../../../editor/intake/TestIntakeServices.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/media/ImageHosting.h"
+#include "objects/media/images/ImageHosting.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QBuffer>

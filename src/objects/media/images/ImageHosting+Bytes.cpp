@@ -1,4 +1,4 @@
-#include "objects/media/ImageHosting.h"
+#include "objects/media/images/ImageHosting.h"
 
 #include "editor/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
