@@ -2,6 +2,7 @@
 
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/intake/MediaIntakeRules.h"
 #include "model/objects/AttachmentLimits.h"
 #include "model/objects/FloatingImage.h"
 #include "model/values/FieldRules.h"
@@ -118,6 +119,10 @@ bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QStr
     image.x = FieldRules::clampedCoordinate(spot.x + margin);
     image.y = FieldRules::clampedCoordinate(spot.y + margin);
 
+    // Its view opens the caption field once it exists, as for other media.
+    const bool addCaptionOnDrop = m_intakeServices && m_intakeServices->addCaptionOnDrop();
+    if (MediaIntakeRules::takesCaptionFocus(point.has_value(), false, addCaptionOnDrop))
+        pendingCaptionFocusID = image.id;
     auto &slot = host.recordSlot<FloatingImage>();
     QList<FloatingImage> images = slot.records();
     images.append(image);

@@ -49,6 +49,12 @@ bool NoteWindowIntakeServices::addCaptionOnDrop() const
     return m_manager && m_manager->store().preferences().addCaptionOnDrop;
 }
 
+ImageDoubleClickAction NoteWindowIntakeServices::imageDoubleClickAction() const
+{
+    return m_manager ? m_manager->store().preferences().imageDoubleClickAction
+                     : AttachmentIntakeServices::imageDoubleClickAction();
+}
+
 void NoteWindowIntakeServices::presentAlert(const AlertRequest &request)
 {
     if (m_manager)

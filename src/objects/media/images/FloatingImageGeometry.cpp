@@ -1,8 +1,8 @@
 #include "objects/media/images/FloatingImageGeometry.h"
 
-#include "platform/desktop/Fonts.h"
+#include "objects/media/images/ImageViewGeometry.h"
 
-#include <QtGui/QFontMetricsF>
+#include <QtCore/QStringList>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -11,7 +11,6 @@ namespace FloatingImageGeometry {
 
 namespace {
 
-constexpr double captionFontPoints = 12;
 constexpr double divisionGuard = 0.0001;
 
 Point rotated(Point p, double c, double s)
@@ -38,13 +37,7 @@ Size displaySize(const FloatingImage &image)
 
 double captionTextHeight(const std::optional<QString> &caption, double width)
 {
-    if (!caption || caption->isEmpty() || !(width > 0))
-        return 0;
-    const QFontMetricsF metrics(Fonts::system(captionFontPoints));
-    return std::ceil(
-        metrics
-            .boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignHCenter, *caption)
-            .height());
+    return ImageViewGeometry::captionTextHeight(caption, width, ImageViewGeometry::measureCaption);
 }
 
 double captionAreaHeight(const std::optional<QString> &caption, double width)
@@ -60,9 +53,7 @@ double imageHeight(Size display, double width)
 
 Size rotatedBox(Size body, double rotation)
 {
-    const double s = std::abs(std::sin(rotation));
-    const double k = std::abs(std::cos(rotation));
-    return {body.height * s + body.width * k, body.width * s + body.height * k};
+    return ImageViewGeometry::rotatedExtent(body.width, body.height, rotation);
 }
 
 Rect frame(const FloatingImage &image, double layoutWidth,

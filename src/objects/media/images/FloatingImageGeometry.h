@@ -4,6 +4,7 @@
 #include "model/values/Geometry.h"
 #include "objects/hosting/Corner.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/media/images/ImageViewGeometry.h"
 
 #include <optional>
 
@@ -14,11 +15,11 @@ class QString;
 // the body turned about its centre, boxed, and grown by the handle margin.
 namespace FloatingImageGeometry {
 
-inline constexpr double margin = 30;
+inline constexpr double margin = ImageViewGeometry::margin;
 inline constexpr double minimumWidth = 60;
 // An image may overhang the text column by this much in all.
 inline constexpr double widthOverhang = 18;
-inline constexpr double captionGap = 6;
+inline constexpr double captionGap = ImageViewGeometry::captionGap;
 // The least height of the image part while it is resized.
 inline constexpr double minimumResizeHeight = 40;
 

@@ -14,7 +14,15 @@ void ImageHosting::refreshLayoutAfterLiveStep()
         m_host.updateFloatingContentHeight();
 }
 
-void ImageHosting::dragLive(FloatingImageView &view, Point proposedOrigin)
+void ImageHosting::imageViewWillBeginGesture(FloatingImageView &view)
+{
+    view.raise();
+    MirvoTextView &text = textView();
+    text.raiseEmbeddedTitleViews();
+    text.layoutEmbeddedTitle(text.visibleTop());
+}
+
+void ImageHosting::imageViewDidMove(FloatingImageView &view, Point proposedOrigin)
 {
     const Rect frame = view.frame();
     view.setFrame({clampedFrameOrigin(proposedOrigin, frame.size), frame.size});
@@ -24,14 +32,15 @@ void ImageHosting::dragLive(FloatingImageView &view, Point proposedOrigin)
     refreshLayoutAfterLiveStep();
 }
 
-void ImageHosting::resizeLive(FloatingImageView &view, Corner corner, double proposedWidth)
+void ImageHosting::imageViewDidResize(FloatingImageView &view, Corner corner, double proposedWidth,
+                                      const Rect &startFrame)
 {
     const Size natural = view.naturalSize();
     const FloatingImage *record = m_slot.record(view.imageID());
     FloatingImageGeometry::ResizeRequest request;
     request.corner = corner;
     request.proposedWidth = proposedWidth;
-    request.startFrame = view.dragStartFrame();
+    request.startFrame = startFrame;
     request.startWidth = view.dragStartBodyImageWidth();
     request.aspect = natural.height / std::max(1.0, natural.width);
     request.rotation = view.rotation();
@@ -44,7 +53,7 @@ void ImageHosting::resizeLive(FloatingImageView &view, Corner corner, double pro
     refreshLayoutAfterLiveStep();
 }
 
-void ImageHosting::rotateLive(FloatingImageView &view, double angle)
+void ImageHosting::imageViewDidRotate(FloatingImageView &view, double angle)
 {
     // A turned image is shown without its caption.
     if (view.caption())
@@ -66,13 +75,13 @@ std::optional<QPoint> ImageHosting::scrollOrigin() const
     return QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
 }
 
-void ImageHosting::commitGesture(FloatingImageView &view, Gesture gesture)
+void ImageHosting::imageViewDidEnd(FloatingImageView &view, FloatingImageGesture gesture)
 {
     const std::optional<QPoint> origin = scrollOrigin();
     MirvoTextView &text = textView();
     text.setSuppressScrollToVisibleUntil(text.systemUptime() + gestureScrollGuardSeconds);
     const bool movedOthers =
-        gesture == Gesture::move && m_host.endMultiDrag && m_host.endMultiDrag(view.imageID());
+        gesture == FloatingImageGesture::move && m_host.endMultiDrag && m_host.endMultiDrag(view.imageID());
 
     const double width = view.bodyImageWidth();
     const Size natural = view.naturalSize();
@@ -83,15 +92,15 @@ void ImageHosting::commitGesture(FloatingImageView &view, Gesture gesture)
     const double L = layoutWidth();
     const auto records = changed(view.imageID(), [&](FloatingImage &image) {
         switch (gesture) {
-        case Gesture::resize:
+        case FloatingImageGesture::resize:
             image.widthPoints = width;
             image.widthFraction = L > 1 ? width / L : width;
             [[fallthrough]];
-        case Gesture::move:
+        case FloatingImageGesture::move:
             image.x = frame.midX() - width / 2;
             image.y = frame.midY() - bodyHeight / 2;
             break;
-        case Gesture::rotate:
+        case FloatingImageGesture::rotate:
             // Only the shift the clamp caused moves the image.
             image.x += frame.midX() - start.midX();
             image.y += frame.midY() - start.midY();
@@ -102,14 +111,14 @@ void ImageHosting::commitGesture(FloatingImageView &view, Gesture gesture)
     });
     if (records) {
         switch (gesture) {
-        case Gesture::move:
+        case FloatingImageGesture::move:
             apply(*records,
                   movedOthers ? QStringLiteral("Move Items") : QStringLiteral("Move Image"));
             break;
-        case Gesture::resize:
+        case FloatingImageGesture::resize:
             apply(*records, QStringLiteral("Resize Image"));
             break;
-        case Gesture::rotate:
+        case FloatingImageGesture::rotate:
             apply(*records, QStringLiteral("Rotate Image"));
             break;
         }

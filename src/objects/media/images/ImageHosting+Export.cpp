@@ -203,7 +203,7 @@ std::optional<QString> ImageHosting::stageDragOutFile(const QUuid &id) const
     return staged ? std::optional(staged->toLocalFile()) : std::nullopt;
 }
 
-void ImageHosting::beginDragOut(FloatingImageView &view)
+void ImageHosting::imageViewBeginDragOut(FloatingImageView &view)
 {
     const QUuid id = view.imageID();
     const auto file = stageDragOutFile(id);

@@ -1,7 +1,10 @@
 #include "objects/media/images/ImageHosting.h"
 
 #include "editor/MirvoTextView.h"
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "model/appearance/NoteLivePreviewState.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/images/GIFAnimator.h"
 #include "platform/time/Scheduler.h"
 #include "windows/NoteWindow.h"
 
@@ -16,7 +19,61 @@ NoteWindow *ImageHosting::noteWindow() const
 bool ImageHosting::isWindowResizePaused() const
 {
     const NoteWindow *window = noteWindow();
-    return window && window->liveResizePauseActive;
+    return isInStackResize() || (window && window->liveResizePauseActive);
+}
+
+void ImageHosting::stackResizeDidBegin()
+{
+    if (m_stackResizeDepth++ == 0)
+        pauseWork();
+}
+
+void ImageHosting::stackResizeDidEnd()
+{
+    if (m_stackResizeDepth < 1 || --m_stackResizeDepth > 0)
+        return;
+    if (!isWindowResizePaused())
+        resumeWork();
+}
+
+void ImageHosting::holdGIFSuspension(bool &held, bool hold)
+{
+    if (std::exchange(held, hold) == hold)
+        return;
+    if (hold)
+        GIFAnimator::suspendAll();
+    else
+        GIFAnimator::resumeAll();
+}
+
+void ImageHosting::releaseImagesForHiddenWindow()
+{
+    for (FloatingObjectView *view : m_slot.liveViews()) {
+        auto *image = static_cast<FloatingImageView *>(view);
+        image->releaseAnimatedImageForBackground(true, true);
+        image->scheduleStaticImageRelease(true, 0);
+    }
+}
+
+void ImageHosting::restoreImagesForShownWindow()
+{
+    for (FloatingObjectView *view : m_slot.liveViews()) {
+        auto *image = static_cast<FloatingImageView *>(view);
+        image->restoreAnimatedImageIfNeeded();
+        image->restoreStaticImageIfNeeded();
+    }
+}
+
+bool ImageHosting::eventFilter(QObject *watched, QEvent *event)
+{
+    // Until the window manager relieves memory itself, a hidden note window lets its pictures go.
+    if (watched == noteWindow()) {
+        if (event->type() == QEvent::Hide)
+            releaseImagesForHiddenWindow();
+        else if (event->type() == QEvent::Show)
+            m_host.textView().scheduler().post(this, [this] { restoreImagesForShownWindow(); });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QList<FloatingImage> ImageHosting::imagesInViewport(const QList<FloatingImage> &records) const
@@ -65,10 +122,31 @@ void ImageHosting::installViewportObserver()
     m_viewportObserved = true;
     connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { scheduleViewportSync(); });
-    if (NoteWindow *window = noteWindow()) {
-        connect(window, &NoteWindow::liveResizeDidBegin, this, [this] { pauseWork(); });
-        connect(window, &NoteWindow::liveResizeDidEnd, this, [this] { resumeWork(); });
-    }
+    // The note's opacity being previewed holds every GIF still.
+    connect(&NoteLivePreviewState::shared(), &NoteLivePreviewState::changed, this, [this] {
+        const auto &services = textView().intakeServices();
+        const auto note = services ? services->noteID(textView()) : std::nullopt;
+        holdGIFSuspension(m_gifPausedForOpacityPreview,
+                          note && NoteLivePreviewState::shared().noteID() == note);
+    });
+    NoteWindow *window = noteWindow();
+    if (!window)
+        return;
+    // Animated GIFs hold still while the window moves or is resized.
+    connect(window, &NoteWindow::liveResizeDidBegin, this, [this] {
+        pauseWork();
+        holdGIFSuspension(m_gifPausedForWindowResize, true);
+    });
+    connect(window, &NoteWindow::liveResizeDidEnd, this, [this] {
+        holdGIFSuspension(m_gifPausedForWindowResize, false);
+        if (!isWindowResizePaused())
+            resumeWork();
+    });
+    connect(window, &NoteWindow::dragDidBegin, this,
+            [this] { holdGIFSuspension(m_gifPausedForWindowDrag, true); });
+    connect(window, &NoteWindow::dragDidEnd, this,
+            [this] { holdGIFSuspension(m_gifPausedForWindowDrag, false); });
+    window->installEventFilter(this);
 }
 
 void ImageHosting::scheduleViewportSync()
@@ -107,28 +185,36 @@ void ImageHosting::redrawViews()
 
 FloatingImageView *ImageHosting::makeView(const FloatingImage &record)
 {
-    // The view reads the bytes when it first draws; missing bytes give a placeholder.
-    auto *view = new FloatingImageView(record, record.data, this);
+    // Missing bytes give a placeholder; the view asks for them again while it draws it.
+    auto *view = new FloatingImageView(record, imageData(record), textView().scheduler());
+    view->setDelegate(this);
+    view->setFootnoteID(record.footnoteID);
     applyGeometry(*view, record);
     return view;
 }
 
 void ImageHosting::updateView(FloatingImageView &view, const FloatingImage &record)
 {
+    // The crop editor's view is the user's until the crop is applied or cancelled.
+    if (view.isCroppingMode())
+        return;
     view.setSourceImageSize({record.naturalWidth, record.naturalHeight});
     view.setCropRect(record.cropRect);
+    view.recomputeNaturalSize();
     // A turning image hides its caption until the turn is written.
     if (!view.isRotating())
         view.setCaption(record.caption);
     view.setOutlined(record.isOutlined);
     view.setFootnoteID(record.footnoteID);
+    view.setColorChoice(record.colorTheme, record.customColorHex);
 }
 
 void ImageHosting::applyGeometry(FloatingImageView &view, const FloatingImage &record)
 {
     view.setBodyImageWidth(FloatingImageGeometry::bodyWidth(record, layoutWidth()));
     view.setRotation(record.rotation);
-    view.setFlips(record.isFlippedHorizontally, record.isFlippedVertically);
+    view.setFlippedHorizontally(record.isFlippedHorizontally);
+    view.setFlippedVertically(record.isFlippedVertically);
     const Rect frame = frameFor(record);
     if (!FloatingObjectsShared::rectsEqualRounded(frame, view.frame()))
         view.setFrame(frame);

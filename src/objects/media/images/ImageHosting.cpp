@@ -3,6 +3,7 @@
 #include "editor/MirvoTextView.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "platform/time/Scheduler.h"
 
 ImageHosting &ImageHosting::install(FloatingObjectHost &host)
 {
@@ -13,6 +14,17 @@ ImageHosting &ImageHosting::install(FloatingObjectHost &host)
     Slot::Adapter adapter;
     adapter.makeView = [hosting](const FloatingImage &record) {
         return hosting->makeView(record);
+    };
+    adapter.didInsert = [hosting](FloatingImageView &view, const FloatingImage &image) {
+        // A new image whose caption takes the keyboard at once.
+        MirvoTextView &textView = hosting->textView();
+        if (textView.pendingCaptionFocusID != image.id)
+            return;
+        textView.pendingCaptionFocusID.reset();
+        textView.scheduler().post(&view, [guard = QPointer(&view)] {
+            if (guard)
+                guard->beginCaptionEditing();
+        });
     };
     adapter.updateView = [hosting](FloatingImageView &view, const FloatingImage &record) {
         hosting->updateView(view, record);
@@ -121,6 +133,13 @@ QList<Rect> ImageHosting::layoutFrames() const
 bool ImageHosting::holdsGeometry(const FloatingImageView &view) const
 {
     return view.isBusy() || m_host.linkedDragInFlightIDs().contains(view.imageID());
+}
+
+ImageHosting::~ImageHosting()
+{
+    holdGIFSuspension(m_gifPausedForWindowDrag, false);
+    holdGIFSuspension(m_gifPausedForWindowResize, false);
+    holdGIFSuspension(m_gifPausedForOpacityPreview, false);
 }
 
 double ImageHosting::lowestBottom() const

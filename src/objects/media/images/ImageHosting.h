@@ -4,6 +4,7 @@
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/media/images/FloatingImageGeometry.h"
 #include "objects/media/images/FloatingImageView.h"
+#include "objects/media/images/FloatingImageViewDelegate.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QObject>
@@ -18,15 +19,15 @@ class QMimeData;
 // Floating images on a note's text view: the kind's slot with the image views, and every
 // operation the views, the Delete key, the paste and the note window use. Each change goes
 // through the slot's apply, one named undo step that reaches the note through the change
-// callback. Views exist only for the images near the visible part of the note (and for the
-// selected and busy ones), and none is made while the window is live-resized.
-class ImageHosting final : public QObject
+// callback. It is every image view's delegate. Views exist only for the images near the
+// visible part of the note (and for the selected and busy ones), and none is made while the
+// window, alone or with its stack, is resized live.
+class ImageHosting final : public QObject, public FloatingImageViewDelegate
 {
     Q_OBJECT
 
 public:
     using Slot = FloatingKindSlot<FloatingImage, FloatingImageView>;
-    enum class Gesture { move, resize, rotate };
 
     // Images within this distance above and below the visible rect have views.
     static constexpr double viewportExtension = 1200;
@@ -37,6 +38,7 @@ public:
 
     // Installs the kind on the host; the hosting lives as long as its slot.
     static ImageHosting &install(FloatingObjectHost &host);
+    ~ImageHosting() override;
     // None once another slot took the kind's place.
     static ImageHosting *of(const FloatingObjectHost &host);
 
@@ -80,12 +82,8 @@ public:
     };
     StoredImage storeSidecar(const QByteArray &bytes, const QString &fileExtension) const;
 
-    // Editing (ImageHosting+Editing.cpp). Live steps change only the view; the end of a
-    // gesture writes the record as one step.
-    void dragLive(FloatingImageView &view, Point proposedOrigin);
-    void resizeLive(FloatingImageView &view, Corner corner, double proposedWidth);
-    void rotateLive(FloatingImageView &view, double angle);
-    void commitGesture(FloatingImageView &view, Gesture gesture);
+    // Editing (ImageHosting+Editing.cpp). A gesture's live steps (the delegate's move, resize
+    // and rotate) change only the view; its end writes the record as one step.
     void flip(const QUuid &id, bool horizontal);
     void resetRotation(const QUuid &id);
     void toggleOutline(const QUuid &id);
@@ -115,8 +113,6 @@ public:
     void preview(const QUuid &id);
     // The file a preview shows: the crop alone, else the stored file; none without one.
     std::optional<QString> previewFile(const QUuid &id);
-    // The drag of an image out of the note, as a file; the pointer left the window sideways.
-    void beginDragOut(FloatingImageView &view);
     // The file a drag-out hands over: a staged copy or rendering; none when there is none.
     std::optional<QString> stageDragOutFile(const QUuid &id) const;
     // The image as shown (crop, rotation, flips), as PNG; none without bytes.
@@ -133,16 +129,64 @@ public:
     // carried by a linked drag.
     QList<FloatingImage> imagesInViewport(const QList<FloatingImage> &records) const;
     void scheduleViewportSync();
-    // A window's live resize: pending image work waits, and no view is made until it ends.
+    // A window's live resize, alone or with its stack: pending image work waits, and no view
+    // is made until it ends; one batched reconcile ends the pause.
     void pauseWork();
     void resumeWork();
     void redrawViews();
     bool isWindowResizePaused() const;
+    // A stack resizing its members live calls these on each member's hosting when its resize
+    // begins and ends; nested calls count.
+    void stackResizeDidBegin();
+    void stackResizeDidEnd();
+    bool isInStackResize() const { return m_stackResizeDepth > 0; }
+    // A hidden note window lets go of its pictures; shown again it takes them back.
+    void releaseImagesForHiddenWindow();
+    void restoreImagesForShownWindow();
 
     // Text recognition (ImageHosting+Recognition.cpp): every image without text is read once
     // per run; the answer goes to the store and into the records shown here.
     void requestRecognition(const QList<FloatingImage> &records);
     void storeRecognizedText(const QUuid &id, const std::optional<QString> &text);
+
+    // FloatingImageViewDelegate (ImageHosting+Delegate.cpp; the gestures in +Editing.cpp).
+    std::optional<QByteArray> imageData(const FloatingImageView &view) override;
+    void imageViewDidClick(FloatingImageView &view, bool extendsSelection) override;
+    void imageViewWillBeginGesture(FloatingImageView &view) override;
+    void imageViewDidMove(FloatingImageView &view, Point proposedOrigin) override;
+    void imageViewDidResize(FloatingImageView &view, Corner corner, double proposedWidth,
+                            const Rect &startFrame) override;
+    void imageViewDidRotate(FloatingImageView &view, double angle) override;
+    void imageViewDidEnd(FloatingImageView &view, FloatingImageGesture gesture) override;
+    void imageViewBeginDragOut(FloatingImageView &view) override;
+    void imageViewDidChangeLayout(FloatingImageView &view) override;
+    void imageViewShowFootnote(FloatingImageView &view) override;
+    void imageViewOpen(FloatingImageView &view) override;
+    void imageViewCopy(FloatingImageView &view) override;
+    void imageViewSaveAs(FloatingImageView &view) override;
+    void imageViewToggleOutline(FloatingImageView &view) override;
+    void imageViewResetRotation(FloatingImageView &view) override;
+    void imageViewFlip(FloatingImageView &view, bool horizontally) override;
+    void imageViewDelete(FloatingImageView &view) override;
+    void imageViewSetCaption(FloatingImageView &view,
+                             const std::optional<QString> &caption) override;
+    void imageViewSetCrop(FloatingImageView &view, const std::optional<Rect> &crop) override;
+    void imageViewSetColor(FloatingImageView &view, FloatingObjectColorTheme theme,
+                           const std::optional<QString> &customHex,
+                           const QString &actionName) override;
+    void imageViewInsertFootnote(FloatingImageView &view) override;
+    void imageViewRemoveFootnote(FloatingImageView &view) override;
+    bool imageHasEnabledReminder(const FloatingImageView &view) const override;
+    std::optional<QUuid> imageReminder(const FloatingImageView &view) const override;
+    std::optional<QString> imageReminderDescription(const FloatingImageView &view) const override;
+    bool canOpenReminderPanel() const override;
+    void imageViewOpenReminderPanel(FloatingImageView &view) override;
+    void imageViewRemoveReminder(FloatingImageView &view, const QUuid &reminderID) override;
+    bool isImageWorkPaused() const override { return isWindowResizePaused(); }
+    ImageDoubleClickAction imageDoubleClickAction() const override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ImageHosting(FloatingObjectHost &host, Slot &slot);
@@ -157,9 +201,16 @@ private:
     changed(const QUuid &id, const std::function<void(FloatingImage &)> &change) const;
     std::optional<QPoint> scrollOrigin() const;
     void refreshLayoutAfterLiveStep();
+    void holdGIFSuspension(bool &held, bool hold);
 
     FloatingObjectHost &m_host;
     Slot &m_slot;
     ScheduledWork m_pendingViewportSync;
     bool m_viewportObserved = false;
+    int m_stackResizeDepth = 0;
+    // The GIF pauses this hosting holds for its window's move and live resize and for the
+    // note's opacity preview, each given back once.
+    bool m_gifPausedForWindowDrag = false;
+    bool m_gifPausedForWindowResize = false;
+    bool m_gifPausedForOpacityPreview = false;
 };

@@ -166,9 +166,11 @@ TEST(ImageEditingTest, MenuEditsAreNamedAndEditsThatChangeNothingRegisterNothing
     FloatingImageView *view = f.viewOf(image.id);
 
     auto menu = view->makeContextMenu();
-    ASSERT_NE(actionNamed(*menu, QStringLiteral("Reset Rotation")), nullptr);
-    EXPECT_FALSE(actionNamed(*menu, QStringLiteral("Reset Rotation"))->isEnabled());
-    actionNamed(*menu, QStringLiteral("Flip Horizontally"))->trigger();
+    QMenu *appearance = actionNamed(*menu, QStringLiteral("Appearance"))->menu();
+    ASSERT_NE(appearance, nullptr);
+    EXPECT_EQ(actionNamed(*appearance, QStringLiteral("Reset Rotation")), nullptr)
+        << "an upright image has no rotation to reset";
+    actionNamed(*appearance, QStringLiteral("Flip Horizontally"))->trigger();
     ImageFixture::endUndoStep();
     EXPECT_TRUE(f.record().isFlippedHorizontally);
     EXPECT_TRUE(f.viewOf(image.id)->isFlippedHorizontally()) << "the view follows";

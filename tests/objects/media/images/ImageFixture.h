@@ -5,6 +5,7 @@
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingHitRouter.h"
 #include "objects/media/images/ImageHosting.h"
 #include "platform/time/ManualScheduler.h"
 
@@ -14,6 +15,8 @@
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
@@ -33,6 +36,8 @@ struct ImageFixture
         hosting = ImageHosting::of(view->floatingObjectHost());
         host().setFootnotes(&footnotes);
         area.show();
+        // Presses into an inactive window only activate it.
+        QApplication::setActiveWindow(&area);
         view->setFocus();
     }
     ~ImageFixture() { host().setFootnotes(nullptr); }
@@ -83,6 +88,42 @@ struct ImageFixture
         file.open(QIODevice::WriteOnly);
         file.write(encoded(picture, format));
         return image;
+    }
+
+    // The image shown alone, with its view.
+    FloatingImageView *show(const FloatingImage &image)
+    {
+        images().reload({image});
+        endUndoStep();
+        return viewOf(image.id);
+    }
+    // Where a point of the image's body (origin at its top-left, before rotation) lies on the
+    // text view's viewport, for pointer events.
+    QPoint onViewport(const FloatingImageView &view, Point body) const
+    {
+        const Point inView = view.layout().bodyToView(body);
+        const QPointF inWidget = view.frameInWidget().topLeft() + QPointF(inView.x, inView.y);
+        return view.mapTo(this->view->viewport(), inWidget.toPoint());
+    }
+    // What takes a press at a viewport point: an object's widget, or none for the text.
+    QWidget *widgetAt(QPoint viewportPoint) const
+    {
+        return view->viewport()->findChild<FloatingHitRouter *>()->widgetAt(viewportPoint);
+    }
+    // The titles of a menu's items, "-" for a separator.
+    static QStringList titles(const QMenu &menu)
+    {
+        QStringList all;
+        for (const QAction *action : menu.actions())
+            all << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return all;
+    }
+    static QAction *item(const QMenu &menu, const QString &title)
+    {
+        for (QAction *action : menu.actions())
+            if (action->text() == title)
+                return action;
+        return nullptr;
     }
 
     // Lets the event loop wait once, which ends the undo step being collected.

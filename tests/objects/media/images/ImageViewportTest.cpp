@@ -134,3 +134,27 @@ TEST(ImageViewportTest, ImageOutlinesFollowTheNotesTextColour)
     f.host->update(f.value);
     EXPECT_TRUE(drawsIn(QColor(0x00, 0xA0, 0x00))) << "the outline in the new colour";
 }
+
+TEST(ImageViewportTest, AStackResizePausesViewsAndItsEndReconcilesOnce)
+{
+    ImageFixture f;
+    const QList<FloatingImage> images = columnOfImages(f, 10);
+    f.images().reload(images);
+    ASSERT_EQ(f.viewOf(images.at(5).id), nullptr);
+
+    f.hosting->stackResizeDidBegin();
+    f.hosting->stackResizeDidBegin();
+    EXPECT_TRUE(f.hosting->isWindowResizePaused());
+    f.area.verticalScrollBar()->setValue(3000);
+    f.scheduler.advanceSeconds(0.05);
+    f.images().reconcile();
+    EXPECT_EQ(f.viewOf(images.at(5).id), nullptr) << "no view while the stack resizes";
+
+    f.hosting->stackResizeDidEnd();
+    EXPECT_EQ(f.viewOf(images.at(5).id), nullptr) << "the outer resize still runs";
+    f.hosting->stackResizeDidEnd();
+    EXPECT_FALSE(f.hosting->isWindowResizePaused());
+    EXPECT_NE(f.viewOf(images.at(5).id), nullptr) << "the reconcile that ends the pause";
+    f.hosting->stackResizeDidEnd();
+    EXPECT_FALSE(f.hosting->isInStackResize()) << "an end without a begin does nothing";
+}

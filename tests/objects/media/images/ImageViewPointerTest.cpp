@@ -1,0 +1,103 @@
+#include "ImageFixture.h"
+#include "platform/input/HapticFeedback.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+
+class ImageViewHapticCounter final : public HapticFeedback
+{
+public:
+    void performAlignment() override { ++ticks; }
+    int ticks = 0;
+};
+
+void moveHolding(QWidget *viewport, QPoint at, Qt::KeyboardModifiers modifiers = {})
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), viewport->mapToGlobal(QPointF(at)),
+                     Qt::NoButton, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(viewport, &move);
+}
+
+// A 100 × 100 picture whose left half is transparent.
+QImage halfTransparent()
+{
+    QImage image(100, 100, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 50; x < 100; ++x)
+            image.setPixelColor(x, y, Qt::red);
+    return image;
+}
+
+} // namespace
+
+TEST(ImageViewPointerTest, TransparentPixelsLetClicksThroughAndTheMaskFollowsAFlip)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(halfTransparent(), "PNG", "png");
+    image.widthPoints = 100;
+    FloatingImageView *view = f.show(image);
+    EXPECT_EQ(f.widgetAt(f.onViewport(*view, {25, 50})), nullptr) << "through to the text";
+    EXPECT_EQ(f.widgetAt(f.onViewport(*view, {75, 50})), view);
+    EXPECT_EQ(f.widgetAt(f.onViewport(*view, {105, 50})), view) << "8 pt around the picture";
+    EXPECT_EQ(f.widgetAt(f.onViewport(*view, {112, 50})), nullptr);
+
+    image.isFlippedHorizontally = true;
+    view = f.show(image);
+    EXPECT_EQ(f.widgetAt(f.onViewport(*view, {25, 50})), view) << "the opaque half shows left";
+    EXPECT_EQ(f.widgetAt(f.onViewport(*view, {75, 50})), nullptr);
+}
+
+TEST(ImageViewPointerTest, ShiftKeepsAMoveOnItsLargerAxis)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
+    FloatingImageView *view = f.show(image);
+    QWidget *viewport = f.view->viewport();
+    const QPoint start = f.onViewport(*view, {150, 75});
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    moveHolding(viewport, start + QPoint(20, 20), Qt::ShiftModifier);
+    EXPECT_TRUE(view->isDragging()) << "no threshold: the first drag event moves";
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::ShiftModifier, start + QPoint(20, 20));
+    EXPECT_EQ(f.record().x, image.x + 20);
+    EXPECT_EQ(f.record().y, image.y);
+}
+
+TEST(ImageViewPointerTest, TheRotationHandleSnapsToAQuarterTurnWithOneTick)
+{
+    ImageViewHapticCounter haptics;
+    HapticFeedback::setShared(&haptics);
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({200, 200}), "PNG", "png");
+    image.widthPoints = 100;
+    FloatingImageView *view = f.show(image);
+    f.hosting->select(image.id);
+    QWidget *viewport = f.view->viewport();
+    const QPointF centre(f.onViewport(*view, {50, 50}));
+    const auto at = [&](double degreesTurned) {
+        const double angle = (degreesTurned - 90) * std::numbers::pi / 180;
+        return (centre + 200 * QPointF(std::cos(angle), std::sin(angle))).toPoint();
+    };
+    QTest::mousePress(viewport, Qt::LeftButton, {}, f.onViewport(*view, {50, -18}));
+    const double quarter = std::numbers::pi / 2;
+    moveHolding(viewport, at(80));
+    EXPECT_TRUE(view->isRotating());
+    EXPECT_NEAR(view->rotation(), quarter * 80 / 90, 0.01);
+    moveHolding(viewport, at(87));
+    EXPECT_EQ(view->rotation(), quarter);
+    moveHolding(viewport, at(101));
+    EXPECT_EQ(view->rotation(), quarter) << "held within π/14";
+    EXPECT_EQ(haptics.ticks, 1);
+    moveHolding(viewport, at(104));
+    EXPECT_NEAR(view->rotation(), quarter * 104 / 90, 0.01);
+    moveHolding(viewport, at(104), Qt::ShiftModifier);
+    EXPECT_NEAR(view->rotation(), quarter * 105 / 90, 1e-9) << "Shift turns in 15° steps";
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at(104));
+    EXPECT_NEAR(f.record().rotation, quarter * 105 / 90, 1e-9);
+    EXPECT_FALSE(view->isRotating());
+    HapticFeedback::setShared(nullptr);
+}
