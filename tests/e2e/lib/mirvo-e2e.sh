@@ -320,6 +320,33 @@ for top, bottom in runs:
 PY
 }
 
+# e2e_color_box WINDOW R G B [TOLERANCE]: "left top right bottom" (window coordinates) of the
+# pixels of a screenshot of the window within TOLERANCE (0 unless given) of the colour on every
+# channel, counting rows with more than 20 such pixels; nothing when fewer than 20 rows have.
+e2e_color_box()
+{
+    xwd -id "$1" -silent >"$E2E_ROOT/color-box.xwd" || return 1
+    python3 - "$E2E_ROOT/color-box.xwd" "$2" "$3" "$4" "${5:-0}" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+red, green, blue, tolerance = (int(v) for v in sys.argv[2:6])
+header = struct.unpack('>25I', data[:100])
+header_size, width, height = header[0], header[4], header[5]
+bytes_per_line, ncolors = header[12], header[19]
+pixels = data[header_size + ncolors * 12:]
+def near(b, g, r):
+    return abs(r - red) <= tolerance and abs(g - green) <= tolerance and abs(b - blue) <= tolerance
+rows = []
+for y in range(height):
+    row = pixels[y * bytes_per_line:y * bytes_per_line + width * 4]
+    xs = [x for x in range(width) if near(row[4 * x], row[4 * x + 1], row[4 * x + 2])]
+    if len(xs) > 20:
+        rows.append((y, xs[0], xs[-1]))
+if len(rows) > 20:
+    print(min(r[1] for r in rows), rows[0][0], max(r[2] for r in rows), rows[-1][0])
+PY
+}
+
 # Starts the program, makes a new note with the hot key and clicks into its text until the note
 # has the keyboard; the note's window is left in $note.
 e2e_start_with_new_note()

@@ -3,6 +3,7 @@
 #include "editor/MirvoTextView.h"
 #include "objects/hosting/FloatingResizeCursorPosition.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -48,9 +49,19 @@ void FloatingImageView::enterCropMode()
     m_preCropFrameHeight = before.height();
     setFrame({before.origin, {before.width(), before.height() + ImageViewGeometry::cropStripHeight}});
     setCropClickOutsideWatch(true);
-    setFocus(Qt::OtherFocusReason);
+    takeCropKeys();
+    // A menu that chose "Crop…" gives the focus back as it closes: take it again after that.
+    m_scheduler.post(this, [this] {
+        if (m_cropping)
+            takeCropKeys();
+    });
     unsetCursor();
     update();
+}
+
+void FloatingImageView::takeCropKeys()
+{
+    setFocus(Qt::OtherFocusReason);
 }
 
 void FloatingImageView::leaveCropMode()
@@ -134,6 +145,7 @@ std::optional<Qt::CursorShape> FloatingImageView::cropCursorAt(Point view) const
 
 void FloatingImageView::cropPress(Point view)
 {
+    takeCropKeys();
     const ImageCropGeometry::Buttons buttons = cropButtonRects();
     constexpr double slop = ImageCropGeometry::buttonHitSlop;
     if (grownBy(buttons.apply, slop).contains(view)) {

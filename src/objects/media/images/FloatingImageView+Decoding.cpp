@@ -36,32 +36,38 @@ void FloatingImageView::takeDecodedImage(QImage image)
     clearHitTestBitmapCache();
 }
 
-bool FloatingImageView::isRestorableStatic(const QByteArray &bytes) const
+void FloatingImageView::takeAnimatedBytes(const QByteArray &bytes)
 {
-    return ImageDecoding::isRestorable(bytes);
+    // The still of a GIF stands in for its frames while they are hidden; it is held to the
+    // largest cap like any other picture.
+    takeDecodedImage(ImageDecoding::decodeCapped(bytes, ImageDecoding::largestCap));
+    if (m_image.isNull())
+        noteDecodeFailure();
+    m_staticCap.reset();
+    m_originalBytes = bytes;
+    m_animatedCanRestore = true;
+    m_staticCanRestore = false;
+}
+
+void FloatingImageView::takeStaticBytes(const QByteArray &bytes, int cap)
+{
+    if (!decodeStatic(bytes, cap))
+        takeDecodedImage(QImage());
+    m_originalBytes.reset();
+    m_animatedCanRestore = false;
+    m_staticCanRestore = ImageDecoding::isRestorable(bytes);
 }
 
 void FloatingImageView::decodeInitial(const std::optional<QByteArray> &bytes)
 {
     if (!bytes)
         return;
-    if (ImageDecoding::isAnimatedGIF(*bytes)) {
-        // The still of a GIF stands in for its frames while they are hidden; it is held to the
-        // largest cap like any other picture.
-        m_image = ImageDecoding::decodeCapped(*bytes, ImageDecoding::largestCap);
-        if (m_image.isNull())
-            noteDecodeFailure();
-        m_staticCap.reset();
-        m_originalBytes = bytes;
-        m_animatedCanRestore = true;
-        m_staticCanRestore = false;
-        return;
-    }
-    // No window yet to tell the displayed size: the largest cap until the view is shown.
-    decodeStatic(*bytes, ImageDecoding::largestCap);
-    m_originalBytes.reset();
-    m_animatedCanRestore = false;
-    m_staticCanRestore = isRestorableStatic(*bytes);
+    // No window tells the shown size yet: a static picture takes the largest cap until the
+    // view is shown.
+    if (ImageDecoding::isAnimatedGIF(*bytes))
+        takeAnimatedBytes(*bytes);
+    else
+        takeStaticBytes(*bytes, ImageDecoding::largestCap);
 }
 
 int FloatingImageView::displayMaxPixelSize() const
@@ -104,21 +110,10 @@ void FloatingImageView::applyImageData(const QByteArray &bytes)
     const bool animated = ImageDecoding::isAnimatedGIF(bytes);
     if (m_animatedReleased && animated)
         return;
-    if (animated) {
-        takeDecodedImage(ImageDecoding::decodeCapped(bytes, ImageDecoding::largestCap));
-        if (m_image.isNull())
-            noteDecodeFailure();
-        m_staticCap.reset();
-        m_originalBytes = bytes;
-        m_animatedCanRestore = true;
-        m_staticCanRestore = false;
-    } else {
-        if (!decodeStatic(bytes, displayMaxPixelSize()))
-            takeDecodedImage(QImage());
-        m_originalBytes.reset();
-        m_animatedCanRestore = false;
-        m_staticCanRestore = isRestorableStatic(bytes);
-    }
+    if (animated)
+        takeAnimatedBytes(bytes);
+    else
+        takeStaticBytes(bytes, displayMaxPixelSize());
     m_animatedReleased = false;
     m_staticReleased = false;
     refreshAnimatedImage();

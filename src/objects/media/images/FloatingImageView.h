@@ -197,11 +197,12 @@ private:
 
     // +Decoding.cpp
     void decodeInitial(const std::optional<QByteArray> &bytes);
+    void takeAnimatedBytes(const QByteArray &bytes);
+    void takeStaticBytes(const QByteArray &bytes, int cap);
     bool decodeStatic(const QByteArray &bytes, int cap);
     void takeDecodedImage(QImage image);
     void noteDecodeFailure();
     std::optional<QByteArray> bytesFromDelegate();
-    bool isRestorableStatic(const QByteArray &bytes) const;
     bool isPausedForWindowResize() const;
 
     // +Drawing.cpp
@@ -240,6 +241,8 @@ private:
     void cropDrag(Point view);
     void cropRelease();
     void leaveCropMode();
+    // Return, Enter and Escape come to the view while it crops.
+    void takeCropKeys();
     void setCropClickOutsideWatch(bool watching);
 
     // +Caption.cpp

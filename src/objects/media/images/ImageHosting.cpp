@@ -67,6 +67,11 @@ ImageHosting &ImageHosting::install(FloatingObjectHost &host)
         return restored;
     };
     FloatingFootnoteSteps::removeWithRecords(host, installed);
+    // A caption being typed is kept when the note's edits are ended or flushed.
+    installed.sweepEdits = [&installed](const FloatingKindSlotBase::EditSweep &) {
+        for (FloatingObjectView *view : installed.liveViews())
+            static_cast<FloatingImageView *>(view)->endCaptionEditing(true);
+    };
     host.setDeleteSelectedRule(
         FloatingKind::image, [weak = QPointer(hosting)] { return weak && weak->deleteSelected(); });
     return *hosting;

@@ -40,7 +40,20 @@ struct ImageFixture
         QApplication::setActiveWindow(&area);
         view->setFocus();
     }
-    ~ImageFixture() { host().setFootnotes(nullptr); }
+    ~ImageFixture()
+    {
+        host().setFootnotes(nullptr);
+        area.setParent(nullptr);
+    }
+
+    // Puts the note into a shown note window (made before the fixture, so it outlives it).
+    void showInNoteWindow(QWidget &window)
+    {
+        area.setParent(&window);
+        area.show();
+        window.resize(700, 500);
+        window.show();
+    }
 
     void setLayoutWidth(double width)
     {

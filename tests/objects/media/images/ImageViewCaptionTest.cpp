@@ -101,3 +101,15 @@ TEST(ImageViewCaptionTest, APastedImageOpensItsCaptionAndADroppedOneOnlyWhenAske
     f.scheduler.runDue();
     EXPECT_TRUE(f.viewOf(f.record(2).id)->isEditingCaption());
 }
+
+TEST(ImageViewCaptionTest, EndingTheNotesEditsKeepsACaptionBeingTyped)
+{
+    ImageFixture f;
+    FloatingImageView *view =
+        f.show(f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png"));
+    view->beginCaptionEditing();
+    QTest::keyClicks(view->captionEditor(), QStringLiteral("Trip"));
+    f.view->finishFloatingObjectEdits(true, true);
+    EXPECT_FALSE(view->isEditingCaption());
+    EXPECT_EQ(f.record().caption, QStringLiteral("Trip"));
+}

@@ -93,10 +93,7 @@ TEST(ImageViewDecodingTest, AHiddenWindowLetsLargePicturesGoAndGetsThemBack)
 {
     NoteWindow window({100, 100, 700, 500}, false);
     ImageFixture f;
-    f.area.setParent(&window);
-    f.area.show();
-    window.resize(700, 500);
-    window.show();
+    f.showInNoteWindow(window);
     const FloatingImage large = f.storedImage(ImageFixture::halves({2000, 1000}), "PNG", "png");
     const FloatingImage little =
         f.storedImage(ImageFixture::halves({200, 100}), "PNG", "png", 100, 400);
@@ -127,7 +124,6 @@ TEST(ImageViewDecodingTest, AHiddenWindowLetsLargePicturesGoAndGetsThemBack)
     view->scheduleStaticImageRelease(true, 0.5);
     f.scheduler.advanceSeconds(0.5);
     EXPECT_TRUE(view->image().isNull());
-    f.area.setParent(nullptr);
 }
 
 TEST(ImageViewDecodingTest, BytesThatArriveAfterTheViewAreTakenWhenItDraws)

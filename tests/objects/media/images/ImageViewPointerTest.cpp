@@ -101,3 +101,33 @@ TEST(ImageViewPointerTest, TheRotationHandleSnapsToAQuarterTurnWithOneTick)
     EXPECT_FALSE(view->isRotating());
     HapticFeedback::setShared(nullptr);
 }
+
+TEST(ImageViewPointerTest, AFootnoteBadgeOpensItsBalloonOnlyWhenReleasedOnIt)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
+    image.footnoteID = QUuid::createUuid();
+    FloatingImageView *view = f.show(image);
+    QWidget *viewport = f.view->viewport();
+    // 7 pt from the picture's right edge, 6 pt above its bottom.
+    const QPoint badge = f.onViewport(*view, {300 - 15, 150 - 14});
+    QTest::mousePress(viewport, Qt::LeftButton, {}, badge);
+    moveHolding(viewport, badge - QPoint(60, 60));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, badge - QPoint(60, 60));
+    EXPECT_TRUE(f.footnotes.presentedBalloons.isEmpty()) << "released away from the badge";
+    EXPECT_FALSE(view->isDragging()) << "a badge press moves nothing";
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, badge);
+    EXPECT_EQ(f.footnotes.presentedBalloons, QList<QUuid>{*image.footnoteID});
+}
+
+TEST(ImageViewPointerTest, AFrameMovedByHalfAPointOrLessStaysAsItIs)
+{
+    ImageFixture f;
+    FloatingImageView *view = f.show(f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png"));
+    const Rect frame = view->frame();
+    const Point origin = view->bodyOriginInParent();
+    view->setFrameForBodyOrigin({origin.x + 0.5, origin.y});
+    EXPECT_EQ(view->frame(), frame);
+    view->setFrameForBodyOrigin({origin.x + 0.6, origin.y});
+    EXPECT_NEAR(view->frame().x(), frame.x() + 0.6, 1e-9);
+}

@@ -82,10 +82,7 @@ TEST(ImageViewportTest, NoViewIsMadeDuringALiveResizeAndOneReconcileEndsThePause
 {
     NoteWindow window({100, 100, 700, 500}, false);
     ImageFixture f;
-    f.area.setParent(&window);
-    f.area.show();
-    window.resize(700, 500);
-    window.show();
+    f.showInNoteWindow(window);
     const QList<FloatingImage> images = columnOfImages(f, 10);
     f.images().reload(images);
     ASSERT_EQ(f.viewOf(images.at(5).id), nullptr);
@@ -100,7 +97,6 @@ TEST(ImageViewportTest, NoViewIsMadeDuringALiveResizeAndOneReconcileEndsThePause
     window.endHotspotResize();
     EXPECT_FALSE(window.liveResizePauseActive);
     EXPECT_NE(f.viewOf(images.at(5).id), nullptr) << "the reconcile that ends the pause";
-    f.area.setParent(nullptr);
 }
 
 TEST(ImageViewportTest, ImageOutlinesFollowTheNotesTextColour)
