@@ -48,9 +48,8 @@ QList<FloatingObjectView::AccessibleAction> FloatingImageView::accessibleActions
             view.withDelegate([&](FloatingImageViewDelegate &d) { call(d, view); });
         };
     };
-    const auto open = delegated([](FloatingImageViewDelegate &d, FloatingImageView &v) {
-        d.imageViewOpen(v);
-    });
+    const auto open =
+        delegated([](FloatingImageViewDelegate &d, FloatingImageView &v) { d.imageViewOpen(v); });
     QList<AccessibleAction> actions{
         action(tr("Open Image"), open),
         action(tr("Preview"), open),
@@ -71,10 +70,8 @@ QList<FloatingObjectView::AccessibleAction> FloatingImageView::accessibleActions
         action(tr("Save As"), delegated([](FloatingImageViewDelegate &d, FloatingImageView &v) {
                    d.imageViewSaveAs(v);
                })),
-        action(tr("Delete Image"),
-               delegated([](FloatingImageViewDelegate &d, FloatingImageView &v) {
-                   d.imageViewDelete(v);
-               })),
+        action(tr("Delete Image"), delegated([](FloatingImageViewDelegate &d,
+                                                FloatingImageView &v) { d.imageViewDelete(v); })),
     };
     if (!ImageViewGeometry::isUpright(m_rotation))
         actions.insert(4, action(tr("Reset Rotation"),

@@ -57,10 +57,10 @@ void FloatingImageView::beginCaptionEditing()
         MirvoTextView *text = textView();
         if (!m_editingCaption || !m_captionEditor || !text)
             return;
-        const QRectF editor = QRectF(m_captionEditor->geometry())
-                                  .translated(pos())
-                                  .adjusted(-revealMargin, -revealMargin, revealMargin,
-                                            revealMargin);
+        const QRectF editor =
+            QRectF(m_captionEditor->geometry())
+                .translated(pos())
+                .adjusted(-revealMargin, -revealMargin, revealMargin, revealMargin);
         text->scrollRectToVisible(editor);
     });
 }
@@ -107,7 +107,8 @@ void FloatingImageView::endCaptionEditing(bool commit)
         if (changed) {
             const std::optional<QString> stored =
                 trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
-            withDelegate([&](FloatingImageViewDelegate &d) { d.imageViewSetCaption(*this, stored); });
+            withDelegate(
+                [&](FloatingImageViewDelegate &d) { d.imageViewSetCaption(*this, stored); });
             update();
             return;
         }

@@ -40,14 +40,14 @@ void FloatingImageView::enterCropMode()
     if (m_cropping)
         return;
     endCaptionEditing(true);
-    m_preCropRect = m_crop;
     m_liveCrop = m_crop.value_or(ImageCropGeometry::wholeImage);
     m_cropping = true;
     m_gifHiddenBeforeCrop = m_gifHidden;
     m_gifHidden = true;
     const Rect before = frame();
     m_preCropFrameHeight = before.height();
-    setFrame({before.origin, {before.width(), before.height() + ImageViewGeometry::cropStripHeight}});
+    setFrame(
+        {before.origin, {before.width(), before.height() + ImageViewGeometry::cropStripHeight}});
     setCropClickOutsideWatch(true);
     takeCropKeys();
     // A menu that chose "Crop…" gives the focus back as it closes: take it again after that.
@@ -87,7 +87,6 @@ void FloatingImageView::applyCrop()
     const bool unchanged = applied == m_crop;
     m_crop = applied;
     recomputeNaturalSize();
-    m_preCropRect.reset();
     if (MirvoTextView *text = textView())
         text->setFocus(Qt::OtherFocusReason);
     unsetCursor();
@@ -102,7 +101,6 @@ void FloatingImageView::cancelCrop()
     if (!m_cropping)
         return;
     leaveCropMode();
-    m_preCropRect.reset();
     if (MirvoTextView *text = textView())
         text->setFocus(Qt::OtherFocusReason);
     unsetCursor();
@@ -131,9 +129,9 @@ std::optional<Qt::CursorShape> FloatingImageView::cropCursorAt(Point view) const
     const Rect displayed = displayedCropRect();
     if (const auto handle = cropHandleAt(view)) {
         const Rect r = ImageCropGeometry::handleRect(*handle, displayed);
-        return FloatingResizeCursor::shape(FloatingResizeCursor::fromVector(
-            true, l.bodyToView({r.midX(), r.midY()}),
-            l.bodyToView({displayed.midX(), displayed.midY()})));
+        return FloatingResizeCursor::shape(
+            FloatingResizeCursor::fromVector(true, l.bodyToView({r.midX(), r.midY()}),
+                                             l.bodyToView({displayed.midX(), displayed.midY()})));
     }
     const Point body = l.viewToBody(view);
     if (displayed.contains(body))
@@ -187,9 +185,10 @@ void FloatingImageView::cropDrag(Point view)
     const Layout l = layout();
     const Point body = l.viewToBody(view);
     if (m_activeCropHandle) {
-        const Point unit{(body.x - full.minX()) / full.width(), (body.y - full.minY()) / full.height()};
-        m_liveCrop =
-            ImageCropGeometry::draggedCrop(*m_activeCropHandle, m_cropDragStartRect, unit, full.size);
+        const Point unit{(body.x - full.minX()) / full.width(),
+                         (body.y - full.minY()) / full.height()};
+        m_liveCrop = ImageCropGeometry::draggedCrop(*m_activeCropHandle, m_cropDragStartRect, unit,
+                                                    full.size);
     } else {
         const Point start = l.viewToBody(m_cropDragStartMouse);
         m_liveCrop = ImageCropGeometry::pannedCrop(

@@ -165,8 +165,9 @@ void FloatingImageView::scheduleStaticImageRelease(bool force, double delaySecon
 {
     m_pendingStaticRelease.cancel();
     if (delaySeconds > 0) {
-        m_pendingStaticRelease = m_scheduler.schedule(
-            Clock::seconds(delaySeconds), this, [this, force] { scheduleStaticImageRelease(force, 0); });
+        m_pendingStaticRelease =
+            m_scheduler.schedule(Clock::seconds(delaySeconds), this,
+                                 [this, force] { scheduleStaticImageRelease(force, 0); });
         return;
     }
     if (!m_staticCanRestore || m_image.isNull() || isBusy())
@@ -212,9 +213,8 @@ void FloatingImageView::scheduleStaticDisplayRefresh()
         return;
     if (!m_staticCanRestore || m_originalBytes || m_staticReleased)
         return;
-    m_pendingStaticRefresh =
-        m_scheduler.schedule(Clock::seconds(staticDisplayRefreshSeconds), this,
-                             [this] { refreshStaticDisplayImage(false); });
+    m_pendingStaticRefresh = m_scheduler.schedule(Clock::seconds(staticDisplayRefreshSeconds), this,
+                                                  [this] { refreshStaticDisplayImage(false); });
 }
 
 void FloatingImageView::cancelStaticDisplayRefresh()

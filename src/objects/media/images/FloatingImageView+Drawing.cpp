@@ -61,9 +61,9 @@ void drawPhotoGlyph(QPainter &painter, const QPointF &centre, double size, const
     painter.drawPath(hill);
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
-    painter.drawEllipse(QPointF(frame.left() + frame.width() * 0.72,
-                                frame.top() + frame.height() * 0.3),
-                        size * 0.08, size * 0.08);
+    painter.drawEllipse(
+        QPointF(frame.left() + frame.width() * 0.72, frame.top() + frame.height() * 0.3),
+        size * 0.08, size * 0.08);
     painter.restore();
 }
 
@@ -138,15 +138,16 @@ void FloatingImageView::paintObject(QPainter &painter)
         painter.setPen(QPen(accent, outlineWidth));
         painter.setBrush(Qt::NoBrush);
         const double inset = outlineWidth / 2;
-        painter.drawPath(roundedRect(toQt(imageRect.insetBy(inset, inset)),
-                                     imageCornerRadius - inset));
+        painter.drawPath(
+            roundedRect(toQt(imageRect.insetBy(inset, inset)), imageCornerRadius - inset));
     }
     if (!m_editingCaption && m_caption && !m_caption->isEmpty() && l.captionRect().width() > 0)
         drawCaptionText(painter, l.captionRect());
     if (isSelected()) {
         painter.setPen(QPen(withAlpha(selection, strokeAlpha), outlineWidth));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(roundedRect(toQt(imageRect.insetBy(-ringOutset, -ringOutset)), ringRadius));
+        painter.drawPath(
+            roundedRect(toQt(imageRect.insetBy(-ringOutset, -ringOutset)), ringRadius));
     }
     const MirvoTextView *text = textView();
     const double badgeFade = text ? text->floatingBadgeDragAlpha() : 1.0;
@@ -196,7 +197,8 @@ void FloatingImageView::drawPlaceholder(QPainter &painter, const Rect &rect)
     const double shorter = std::min(rect.width(), rect.height());
     if (shorter < placeholderGlyphMinimumSide)
         return;
-    drawPhotoGlyph(painter, QPointF(rect.midX(), rect.midY()), std::clamp(0.3 * shorter, 12.0, 28.0),
+    drawPhotoGlyph(painter, QPointF(rect.midX(), rect.midY()),
+                   std::clamp(0.3 * shorter, 12.0, 28.0),
                    withAlpha(accent, placeholderStrokeAlpha));
 }
 
@@ -231,8 +233,8 @@ void FloatingImageView::drawCaptionText(QPainter &painter, const Rect &rect)
     double y = rect.minY();
     for (qsizetype i = 0; i < wrapped.size(); ++i) {
         const Line &line = wrapped.at(i);
-        const bool nextFits =
-            i + 1 < wrapped.size() && y + line.height + wrapped.at(i + 1).height <= rect.maxY() + 0.5;
+        const bool nextFits = i + 1 < wrapped.size() &&
+                              y + line.height + wrapped.at(i + 1).height <= rect.maxY() + 0.5;
         // The last line that fits takes the rest of the caption, cut short at its end.
         const QString shown = nextFits ? text.mid(line.start, line.length).trimmed()
                                        : metrics.elidedText(text.mid(line.start).simplified(),
@@ -299,7 +301,8 @@ void FloatingImageView::drawCropOverlay(QPainter &painter, const Layout &)
     const QRectF crop = toQt(displayedCropRect()).intersected(full);
     const QColor dim = withAlpha(Qt::black, cropDimAlpha);
     if (full.top() < crop.top())
-        painter.fillRect(QRectF(full.left(), full.top(), full.width(), crop.top() - full.top()), dim);
+        painter.fillRect(QRectF(full.left(), full.top(), full.width(), crop.top() - full.top()),
+                         dim);
     if (full.bottom() > crop.bottom())
         painter.fillRect(
             QRectF(full.left(), crop.bottom(), full.width(), full.bottom() - crop.bottom()), dim);

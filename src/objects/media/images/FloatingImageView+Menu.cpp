@@ -15,7 +15,10 @@ FloatingObjectColorController *FloatingImageView::colorController()
     const QPointer<FloatingImageView> self(this);
     m_colorController = new FloatingObjectColorController(
         this, QStringLiteral("Change Image Color"),
-        {.read = [this] { return Selection{m_colorTheme, m_customColorHex}; },
+        {.read =
+             [this] {
+                 return Selection{m_colorTheme, m_customColorHex};
+             },
          .commit =
              [self](const Selection &choice, const QString &actionName) {
                  if (!self)
@@ -29,7 +32,10 @@ FloatingObjectColorController *FloatingImageView::colorController()
              MirvoTextView *text = self ? self->textView() : nullptr;
              return text ? text->mirvoUndoManager() : nullptr;
          },
-         .accent = [self] { return Rgb::fromQColor(self ? self->accentColor() : QColor(Qt::gray)); }});
+         .accent =
+             [self] {
+                 return Rgb::fromQColor(self ? self->accentColor() : QColor(Qt::gray));
+             }});
     return m_colorController;
 }
 
@@ -52,16 +58,16 @@ std::unique_ptr<QMenu> FloatingImageView::makeContextMenu()
         };
     };
 
-    QAction *preview = add(*menu, tr("Preview"), delegated([](FloatingImageViewDelegate &d,
-                                                              FloatingImageView &v) {
-                               d.imageViewOpen(v);
-                           }));
+    QAction *preview = add(
+        *menu, tr("Preview"),
+        delegated([](FloatingImageViewDelegate &d, FloatingImageView &v) { d.imageViewOpen(v); }));
     preview->setShortcut(QKeySequence(Qt::Key_Space));
     menu->addSeparator();
     add(*menu, tr("Copy"),
         delegated([](FloatingImageViewDelegate &d, FloatingImageView &v) { d.imageViewCopy(v); }));
-    add(*menu, tr("Save As…"),
-        delegated([](FloatingImageViewDelegate &d, FloatingImageView &v) { d.imageViewSaveAs(v); }));
+    add(*menu, tr("Save As…"), delegated([](FloatingImageViewDelegate &d, FloatingImageView &v) {
+        d.imageViewSaveAs(v);
+    }));
     menu->addSeparator();
     // A caption belongs to an upright image; a turned one offers to reset its rotation.
     const bool upright = ImageViewGeometry::isUpright(m_rotation);
@@ -121,12 +127,9 @@ std::unique_ptr<QMenu> FloatingImageView::makeContextMenu()
     const std::optional<QUuid> reminder =
         m_delegate && textView() ? m_delegate->imageReminder(*this) : std::nullopt;
     if (reminder) {
-        QAction *remove = add(*menu, tr("Remove Reminder"),
-                              [id = *reminder](FloatingImageView &v) {
-                                  v.withDelegate([&](FloatingImageViewDelegate &d) {
-                                      d.imageViewRemoveReminder(v, id);
-                                  });
-                              });
+        QAction *remove = add(*menu, tr("Remove Reminder"), [id = *reminder](FloatingImageView &v) {
+            v.withDelegate([&](FloatingImageViewDelegate &d) { d.imageViewRemoveReminder(v, id); });
+        });
         remove->setData(*reminder);
     } else {
         QAction *set = add(*menu, tr("Set Reminder…"),
@@ -137,7 +140,8 @@ std::unique_ptr<QMenu> FloatingImageView::makeContextMenu()
     }
     menu->addSeparator();
     add(*menu, tr("Delete Image"),
-        delegated([](FloatingImageViewDelegate &d, FloatingImageView &v) { d.imageViewDelete(v); }));
+        delegated(
+            [](FloatingImageViewDelegate &d, FloatingImageView &v) { d.imageViewDelete(v); }));
     return menu;
 }
 

@@ -85,9 +85,11 @@ std::optional<FloatingImageView::PressedBadge> FloatingImageView::badgeAt(Point 
 {
     if (m_cropping)
         return std::nullopt;
-    if (const auto footnote = footnoteBadgeRect(); footnote && grown(*footnote, badgeHitSlop).contains(view))
+    if (const auto footnote = footnoteBadgeRect();
+        footnote && grown(*footnote, badgeHitSlop).contains(view))
         return PressedBadge::footnote;
-    if (const auto reminder = reminderBadgeRect(); reminder && grown(*reminder, badgeHitSlop).contains(view))
+    if (const auto reminder = reminderBadgeRect();
+        reminder && grown(*reminder, badgeHitSlop).contains(view))
         return PressedBadge::reminder;
     return std::nullopt;
 }
@@ -96,8 +98,8 @@ Qt::CursorShape FloatingImageView::resizeCursor(Corner corner) const
 {
     const Layout l = layout();
     const Rect handle = l.resizeHandleRect(corner);
-    return FloatingResizeCursor::shape(FloatingResizeCursor::fromVector(
-        true, {handle.midX(), handle.midY()}, l.bodyCenter()));
+    return FloatingResizeCursor::shape(
+        FloatingResizeCursor::fromVector(true, {handle.midX(), handle.midY()}, l.bodyCenter()));
 }
 
 std::optional<Qt::CursorShape> FloatingImageView::cursorAt(const QPointF &point) const
@@ -305,7 +307,8 @@ void FloatingImageView::mouseMoveEvent(QMouseEvent *event)
             m_rotating = true;
             m_snappedToCardinal = false;
             Q_EMIT interactionChanged();
-            withDelegate([this](FloatingImageViewDelegate &d) { d.imageViewWillBeginGesture(*this); });
+            withDelegate(
+                [this](FloatingImageViewDelegate &d) { d.imageViewWillBeginGesture(*this); });
         }
         const Point centre{m_dragStartFrame.midX(), m_dragStartFrame.midY()};
         const double raw = ImageViewGeometry::rotationAngle(centre, m_dragStartMouse, pointer,
@@ -315,14 +318,16 @@ void FloatingImageView::mouseMoveEvent(QMouseEvent *event)
         m_snappedToCardinal = snap.snapped;
         if (snap.didSnap)
             HapticFeedback::shared().performAlignment();
-        withDelegate([&](FloatingImageViewDelegate &d) { d.imageViewDidRotate(*this, snap.angle); });
+        withDelegate(
+            [&](FloatingImageViewDelegate &d) { d.imageViewDidRotate(*this, snap.angle); });
         return;
     }
     const Point travel{pointer.x - m_dragStartMouse.x, pointer.y - m_dragStartMouse.y};
     if (m_activeResizeCorner) {
         if (!isResizing()) {
             setResizing(true);
-            withDelegate([this](FloatingImageViewDelegate &d) { d.imageViewWillBeginGesture(*this); });
+            withDelegate(
+                [this](FloatingImageViewDelegate &d) { d.imageViewWillBeginGesture(*this); });
         }
         const double width = ImageViewGeometry::resizedWidth(
             m_dragStartBodyImageWidth, *m_activeResizeCorner, travel, m_rotation);
@@ -337,7 +342,8 @@ void FloatingImageView::mouseMoveEvent(QMouseEvent *event)
     }
     const Point offset = ImageViewGeometry::lockedOffset(travel, shift);
     withDelegate([&](FloatingImageViewDelegate &d) {
-        d.imageViewDidMove(*this, {m_dragStartFrame.x() + offset.x, m_dragStartFrame.y() + offset.y});
+        d.imageViewDidMove(*this,
+                           {m_dragStartFrame.x() + offset.x, m_dragStartFrame.y() + offset.y});
     });
     FloatingDragAutoScroll::shared().begin(
         *this, event->position(), [guard = QPointer(this)](double scrolled) {
@@ -365,7 +371,8 @@ void FloatingImageView::mouseReleaseEvent(QMouseEvent *event)
         if (*badge == PressedBadge::footnote)
             withDelegate([this](FloatingImageViewDelegate &d) { d.imageViewShowFootnote(*this); });
         else if (textView())
-            withDelegate([this](FloatingImageViewDelegate &d) { d.imageViewOpenReminderPanel(*this); });
+            withDelegate(
+                [this](FloatingImageViewDelegate &d) { d.imageViewOpenReminderPanel(*this); });
         return;
     }
     std::optional<FloatingImageGesture> gesture;

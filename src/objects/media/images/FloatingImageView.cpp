@@ -13,10 +13,10 @@
 
 FloatingImageView::FloatingImageView(const FloatingImage &image,
                                      const std::optional<QByteArray> &bytes, Scheduler &scheduler)
-    : FloatingObjectView(image.id), m_scheduler(scheduler),
-      m_sourceSize{image.naturalWidth, image.naturalHeight}, m_crop(image.cropRect),
-      m_caption(image.caption), m_outlined(image.isOutlined), m_colorTheme(image.colorTheme),
-      m_customColorHex(image.customColorHex)
+    : FloatingObjectView(image.id),
+      m_scheduler(scheduler), m_sourceSize{image.naturalWidth, image.naturalHeight},
+      m_crop(image.cropRect), m_caption(image.caption), m_outlined(image.isOutlined),
+      m_colorTheme(image.colorTheme), m_customColorHex(image.customColorHex)
 {
     recomputeNaturalSize();
     decodeInitial(bytes);

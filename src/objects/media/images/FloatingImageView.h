@@ -67,7 +67,6 @@ public:
     MirvoTextView *textView() const;
 
     // What the host sets from the record (FloatingImageView.cpp); each acts only on a change.
-    Size sourceImageSize() const { return m_sourceSize; }
     void setSourceImageSize(Size size);
     const std::optional<Rect> &cropRect() const { return m_crop; }
     void setCropRect(const std::optional<Rect> &crop);
@@ -114,10 +113,7 @@ public:
     // The cap the static picture was last decoded at; none for a GIF or none decoded yet.
     std::optional<int> staticDisplayImageMaxPixelSize() const { return m_staticCap; }
     bool isStaticImageReleased() const { return m_staticReleased; }
-    bool isAnimatedImageReleased() const { return m_animatedReleased; }
     bool isAwaitingBytes() const { return m_awaitingBytes; }
-    // The GIF's bytes, kept while it plays; none for static pictures.
-    const std::optional<QByteArray> &originalImageData() const { return m_originalBytes; }
     // The cap for the shown size at the screen's scale.
     int displayMaxPixelSize() const;
     bool isWindowVisibleForAnimation() const;
@@ -270,6 +266,7 @@ private:
 
     // Image memory.
     QImage m_image;
+    // The GIF's bytes, kept while it plays; none for static pictures.
     std::optional<QByteArray> m_originalBytes;
     std::optional<int> m_staticCap;
     bool m_animatedCanRestore = false;
@@ -307,7 +304,6 @@ private:
 
     // Crop mode.
     bool m_cropping = false;
-    std::optional<Rect> m_preCropRect;
     std::optional<double> m_preCropFrameHeight;
     Rect m_liveCrop = ImageCropGeometry::wholeImage;
     std::optional<CropHandle> m_activeCropHandle;

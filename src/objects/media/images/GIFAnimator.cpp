@@ -138,8 +138,8 @@ void GIFAnimator::scheduleNextFrame(Clock::Duration elapsed)
 {
     if (m_isPaused || frameCount() < minimumFrameCount)
         return;
-    const Clock::Duration interval = std::max(
-        Clock::seconds(m_delays.at(m_currentIndex)) - elapsed, Clock::seconds(shortestInterval));
+    const Clock::Duration interval = std::max(Clock::seconds(m_delays.at(m_currentIndex)) - elapsed,
+                                              Clock::seconds(shortestInterval));
     m_timer = m_scheduler.schedule(interval, this, [this] { advanceFrame(); });
 }
 

@@ -12,9 +12,9 @@ ImageAlphaMask ImageAlphaMask::of(const QImage &picture)
         std::min(double(largestSide) / std::max(picture.width(), picture.height()), 1.0);
     const QSize size(std::max(1, int(std::floor(picture.width() * scale))),
                      std::max(1, int(std::floor(picture.height() * scale))));
-    const QImage scaled =
-        size == picture.size() ? picture : picture.scaled(size, Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation);
+    const QImage scaled = size == picture.size() ? picture
+                                                 : picture.scaled(size, Qt::IgnoreAspectRatio,
+                                                                  Qt::SmoothTransformation);
     mask.m_alpha = scaled.convertToFormat(QImage::Format_Alpha8);
     return mask;
 }

@@ -18,7 +18,6 @@ public:
     static ImageAlphaMask of(const QImage &picture);
 
     bool isEmpty() const { return m_alpha.isNull(); }
-    QSize size() const { return m_alpha.size(); }
     // At a unit position of the picture (origin top-left): true for a visible pixel, or when
     // there is no mask to ask; false outside the picture.
     bool isVisibleAt(Point unit) const;

@@ -96,8 +96,8 @@ void ImageCaptionEditor::focusOutEvent(QFocusEvent *event)
     QTextEdit::focusOutEvent(event);
     // The editor's own context menu takes the focus only for a moment, and another window
     // coming forward leaves it where it is.
-    if (event->reason() == Qt::PopupFocusReason ||
-        event->reason() == Qt::ActiveWindowFocusReason || !isVisible())
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason ||
+        !isVisible())
         return;
     Q_EMIT committed();
 }

@@ -81,7 +81,8 @@ Buttons buttonRects(Point c, double imageHeight, double captionArea, bool hasCap
                     double boundsHeight)
 {
     const double gap = hasCaption ? buttonGapWithCaption : buttonGapWithoutCaption;
-    const double y = std::min(boundsHeight - buttonSize, c.y + (captionArea + imageHeight) / 2 + gap);
+    const double y =
+        std::min(boundsHeight - buttonSize, c.y + (captionArea + imageHeight) / 2 + gap);
     return {{c.x - buttonSpacing - buttonSize, y, buttonSize, buttonSize},
             {c.x + buttonSpacing, y, buttonSize, buttonSize}};
 }
@@ -91,14 +92,14 @@ Rect draggedCrop(Handle handle, const Rect &s, Point p, Size full)
     const double mw = minimumSide(full.width);
     const double mh = minimumSide(full.height);
     double minX = s.minX(), maxX = s.maxX(), minY = s.minY(), maxY = s.maxY();
-    const bool top = handle == Handle::top || handle == Handle::topLeft ||
-                     handle == Handle::topRight;
-    const bool bottom = handle == Handle::bottom || handle == Handle::bottomLeft ||
-                        handle == Handle::bottomRight;
-    const bool left = handle == Handle::left || handle == Handle::topLeft ||
-                      handle == Handle::bottomLeft;
-    const bool right = handle == Handle::right || handle == Handle::topRight ||
-                       handle == Handle::bottomRight;
+    const bool top =
+        handle == Handle::top || handle == Handle::topLeft || handle == Handle::topRight;
+    const bool bottom =
+        handle == Handle::bottom || handle == Handle::bottomLeft || handle == Handle::bottomRight;
+    const bool left =
+        handle == Handle::left || handle == Handle::topLeft || handle == Handle::bottomLeft;
+    const bool right =
+        handle == Handle::right || handle == Handle::topRight || handle == Handle::bottomRight;
     if (top)
         minY = std::max(0.0, std::min(p.y, s.maxY() - mh));
     if (bottom)
@@ -119,10 +120,9 @@ Rect pannedCrop(const Rect &s, Point offset)
 
 std::optional<Rect> appliedCrop(const Rect &live)
 {
-    const bool whole = live.minX() <= wholeImageOriginTolerance &&
-                       live.minY() <= wholeImageOriginTolerance &&
-                       live.width() >= wholeImageSizeTolerance &&
-                       live.height() >= wholeImageSizeTolerance;
+    const bool whole =
+        live.minX() <= wholeImageOriginTolerance && live.minY() <= wholeImageOriginTolerance &&
+        live.width() >= wholeImageSizeTolerance && live.height() >= wholeImageSizeTolerance;
     if (whole)
         return std::nullopt;
     return live;

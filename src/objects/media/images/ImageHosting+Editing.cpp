@@ -80,8 +80,8 @@ void ImageHosting::imageViewDidEnd(FloatingImageView &view, FloatingImageGesture
     const std::optional<QPoint> origin = scrollOrigin();
     MirvoTextView &text = textView();
     text.setSuppressScrollToVisibleUntil(text.systemUptime() + gestureScrollGuardSeconds);
-    const bool movedOthers =
-        gesture == FloatingImageGesture::move && m_host.endMultiDrag && m_host.endMultiDrag(view.imageID());
+    const bool movedOthers = gesture == FloatingImageGesture::move && m_host.endMultiDrag &&
+                             m_host.endMultiDrag(view.imageID());
 
     const double width = view.bodyImageWidth();
     const Size natural = view.naturalSize();

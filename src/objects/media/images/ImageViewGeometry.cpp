@@ -41,7 +41,8 @@ double measureCaption(const QString &text, double width)
     const QFontMetricsF metrics(Fonts::system(captionFontPoints));
     const double line = metrics.ascent() + metrics.descent() + metrics.leading();
     const double wrapped = std::ceil(
-        metrics.boundingRect(QRectF(0, 0, width, 1e7), Qt::TextWordWrap | Qt::TextWrapAnywhere, text)
+        metrics
+            .boundingRect(QRectF(0, 0, width, 1e7), Qt::TextWordWrap | Qt::TextWrapAnywhere, text)
             .height());
     return std::min(wrapped, std::ceil(2 * line));
 }
@@ -54,8 +55,7 @@ double captionTextHeight(const std::optional<QString> &text, double width,
     return measure(*text, width);
 }
 
-double captionEditorHeight(const CaptionState &state, double width,
-                           const CaptionMeasurer &measure)
+double captionEditorHeight(const CaptionState &state, double width, const CaptionMeasurer &measure)
 {
     const std::optional<QString> text =
         state.editorText.isEmpty() ? state.caption : std::optional(state.editorText);
@@ -127,10 +127,9 @@ Point Layout::viewToBody(Point view) const
 
 Rect Layout::bodyRectToView(const Rect &body) const
 {
-    const Point corners[] = {bodyToView({body.minX(), body.minY()}),
-                             bodyToView({body.maxX(), body.minY()}),
-                             bodyToView({body.minX(), body.maxY()}),
-                             bodyToView({body.maxX(), body.maxY()})};
+    const Point corners[] = {
+        bodyToView({body.minX(), body.minY()}), bodyToView({body.maxX(), body.minY()}),
+        bodyToView({body.minX(), body.maxY()}), bodyToView({body.maxX(), body.maxY()})};
     double left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
     for (const Point &p : corners) {
         left = std::min(left, p.x);
@@ -166,8 +165,8 @@ Rect Layout::captionEditorRect() const
 
 Rect Layout::resizeHandleRect(Corner corner) const
 {
-    const Point at = bodyToView({isWestCorner(corner) ? 0 : width,
-                                 isNorthCorner(corner) ? 0 : imageHeight()});
+    const Point at =
+        bodyToView({isWestCorner(corner) ? 0 : width, isNorthCorner(corner) ? 0 : imageHeight()});
     return {at.x - handleSize / 2, at.y - handleSize / 2, handleSize, handleSize};
 }
 
@@ -229,8 +228,8 @@ QRectF cropSourceRect(const std::optional<Rect> &crop, const QSizeF &pixels)
 {
     if (!crop || !(pixels.width() > 0) || !(pixels.height() > 0))
         return {QPointF(), pixels};
-    return {crop->x() * pixels.width(), crop->y() * pixels.height(),
-            crop->width() * pixels.width(), crop->height() * pixels.height()};
+    return {crop->x() * pixels.width(), crop->y() * pixels.height(), crop->width() * pixels.width(),
+            crop->height() * pixels.height()};
 }
 
 } // namespace ImageViewGeometry

@@ -51,8 +51,7 @@ struct CaptionState
 double captionTextHeight(const std::optional<QString> &text, double width,
                          const CaptionMeasurer &measure);
 // The editor's text (the caption while it is empty) plus padding, at least 22.
-double captionEditorHeight(const CaptionState &state, double width,
-                           const CaptionMeasurer &measure);
+double captionEditorHeight(const CaptionState &state, double width, const CaptionMeasurer &measure);
 // The caption with the gap above it, or 0: the editor's height while it edits a typed text.
 double captionAreaHeight(const CaptionState &state, double width, const CaptionMeasurer &measure);
 

@@ -4,8 +4,8 @@
 #include "../../../editor/intake/TestIntakeServices.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingHitRouter.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/ImageHosting.h"
 #include "platform/time/ManualScheduler.h"
 

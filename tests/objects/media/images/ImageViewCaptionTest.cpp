@@ -105,8 +105,7 @@ TEST(ImageViewCaptionTest, APastedImageOpensItsCaptionAndADroppedOneOnlyWhenAske
 TEST(ImageViewCaptionTest, EndingTheNotesEditsKeepsACaptionBeingTyped)
 {
     ImageFixture f;
-    FloatingImageView *view =
-        f.show(f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png"));
+    FloatingImageView *view = f.show(f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png"));
     view->beginCaptionEditing();
     QTest::keyClicks(view->captionEditor(), QStringLiteral("Trip"));
     f.view->finishFloatingObjectEdits(true, true);

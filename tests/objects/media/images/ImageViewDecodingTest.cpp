@@ -36,7 +36,8 @@ TEST(ImageViewDecodingTest, TheCapFollowsTheShownSizeAndTheRestorableRuleTheFile
     EXPECT_TRUE(ImageDecoding::isRestorable(grownTo(small, 1'000'000)));
     const QByteArray wide = ImageFixture::encoded(solid({1999, 1000}, Qt::red), "PNG");
     EXPECT_FALSE(ImageDecoding::isRestorable(grownTo(wide, 999'999))) << "1,999,000 pixels";
-    EXPECT_TRUE(ImageDecoding::isRestorable(ImageFixture::encoded(solid({2000, 1000}, Qt::red), "PNG")));
+    EXPECT_TRUE(
+        ImageDecoding::isRestorable(ImageFixture::encoded(solid({2000, 1000}, Qt::red), "PNG")));
 
     EXPECT_FALSE(ImageDecoding::isAnimatedGIF(TestGif::animated(2, 2, {10})));
     EXPECT_TRUE(ImageDecoding::isAnimatedGIF(TestGif::animated(2, 2, {10, 10})));

@@ -75,12 +75,14 @@ TEST(ImageViewGeometryTest, CaptionsTakeTheirMeasuredHeightAndTheEditorAtLeast22
     EXPECT_EQ(captionAreaHeight(state, 0, tenPerLine), 0) << "no width, no caption";
 
     state.editing = true;
-    EXPECT_EQ(captionEditorHeight(state, 200, tenPerLine), 22) << "an empty editor measures the caption";
+    EXPECT_EQ(captionEditorHeight(state, 200, tenPerLine), 22)
+        << "an empty editor measures the caption";
     state.editorText = QStringLiteral("a|b|c");
     EXPECT_EQ(captionEditorHeight(state, 200, tenPerLine), 34);
     EXPECT_EQ(captionAreaHeight(state, 200, tenPerLine), 40);
     state.editorShowsPlaceholder = true;
-    EXPECT_EQ(captionAreaHeight(state, 200, tenPerLine), 16) << "the placeholder measures the caption";
+    EXPECT_EQ(captionAreaHeight(state, 200, tenPerLine), 16)
+        << "the placeholder measures the caption";
 
     // The caption's own rule never goes past two lines.
     const double one = measureCaption(QStringLiteral("Trip"), 200);
@@ -135,7 +137,8 @@ TEST(ImageViewGeometryTest, ShiftLocksTheLargerAxisAndCornersGrowOutward)
     EXPECT_EQ(lockedOffset({3, -9}, false), (Point{3, -9}));
     EXPECT_EQ(resizedWidth(100, Corner::nw, {-30, 5}, 0), 130) << "nw dragged left grows";
     EXPECT_EQ(resizedWidth(100, Corner::se, {-30, 5}, 0), 70);
-    EXPECT_NEAR(resizedWidth(100, Corner::se, {0, 40}, pi / 2), 140, 1e-9) << "along the turned axis";
+    EXPECT_NEAR(resizedWidth(100, Corner::se, {0, 40}, pi / 2), 140, 1e-9)
+        << "along the turned axis";
 }
 
 TEST(ImageViewGeometryTest, ACropPicksItsPartOfTheDecodedPixelsFromTheTop)

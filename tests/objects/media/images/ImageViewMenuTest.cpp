@@ -23,10 +23,10 @@ TEST(ImageViewMenuTest, TheMenuOffersWhatTheImageCanDoAndSelectsItFirst)
     ASSERT_FALSE(f.images().selectedID());
     auto menu = view->makeContextMenu();
     EXPECT_EQ(f.images().selectedID(), image.id);
-    EXPECT_EQ(ImageFixture::titles(*menu),
-              (QStringList{"Preview", "-", "Copy", "Save As…", "-", "Caption…", "Appearance",
-                           "Color", "-", "Insert Footnote…", "Set Reminder…", "-",
-                           "Delete Image"}));
+    EXPECT_EQ(
+        ImageFixture::titles(*menu),
+        (QStringList{"Preview", "-", "Copy", "Save As…", "-", "Caption…", "Appearance", "Color",
+                     "-", "Insert Footnote…", "Set Reminder…", "-", "Delete Image"}));
     QMenu *appearance = ImageFixture::item(*menu, QStringLiteral("Appearance"))->menu();
     EXPECT_EQ(ImageFixture::titles(*appearance),
               (QStringList{"Crop…", "Outline", "Flip Horizontally", "Flip Vertically"}));
@@ -68,10 +68,10 @@ TEST(ImageViewMenuTest, AssistiveToolsHearTheImageAndReachItsActions)
     ImageFixture f;
     FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
     const QString open = QStringLiteral("Open Image"), preview = QStringLiteral("Preview"),
-                  caption = QStringLiteral("Edit Caption"), outline = QStringLiteral("Toggle Outline"),
-                  copy = QStringLiteral("Copy"), save = QStringLiteral("Save As"),
-                  remove = QStringLiteral("Delete Image"), reset = QStringLiteral("Reset Rotation"),
-                  uncrop = QStringLiteral("Reset Crop");
+                  caption = QStringLiteral("Edit Caption"),
+                  outline = QStringLiteral("Toggle Outline"), copy = QStringLiteral("Copy"),
+                  save = QStringLiteral("Save As"), remove = QStringLiteral("Delete Image"),
+                  reset = QStringLiteral("Reset Rotation"), uncrop = QStringLiteral("Reset Crop");
     const struct
     {
         double rotation;
@@ -81,17 +81,18 @@ TEST(ImageViewMenuTest, AssistiveToolsHearTheImageAndReachItsActions)
         {0, std::nullopt, {open, preview, caption, "Crop", outline, copy, save, remove}},
         {0.0005, std::nullopt, {open, preview, caption, "Crop", outline, copy, save, remove}},
         {0.3, std::nullopt, {open, preview, caption, "Crop", reset, outline, copy, save, remove}},
-        {0, Rect{0, 0, 0.5, 1},
+        {0,
+         Rect{0, 0, 0.5, 1},
          {open, preview, caption, "Adjust Crop", outline, uncrop, copy, save, remove}},
-        {0.3, Rect{0, 0, 0.5, 1},
+        {0.3,
+         Rect{0, 0, 0.5, 1},
          {open, preview, caption, "Adjust Crop", reset, uncrop, outline, copy, save, remove}},
     };
     for (const auto &c : cases) {
         image.rotation = c.rotation;
         image.cropRect = c.crop;
         FloatingImageView *view = f.show(image);
-        EXPECT_EQ(accessibleActionNames(*view).mid(0, c.actions.size()), c.actions)
-            << c.rotation;
+        EXPECT_EQ(accessibleActionNames(*view).mid(0, c.actions.size()), c.actions) << c.rotation;
     }
 
     image.rotation = 0;
