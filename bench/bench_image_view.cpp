@@ -81,7 +81,12 @@ void BM_PaintTurnedCroppedPicture(benchmark::State &state)
         benchmark::DoNotOptimize(canvas.constBits());
     }
 }
-BENCHMARK(BM_PaintTurnedCroppedPicture)->Unit(benchmark::kMillisecond);
+// Qt's raster engine spreads a large blit over its thread pool: wall time is the measure, and
+// the CPU time counts every thread.
+BENCHMARK(BM_PaintTurnedCroppedPicture)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // A 768 × 768 GIF of moving test patterns, written by Debian's ffmpeg.
 QByteArray movingGIF(const QTemporaryDir &folder)

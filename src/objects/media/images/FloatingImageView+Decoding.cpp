@@ -33,6 +33,7 @@ bool FloatingImageView::decodeStatic(const QByteArray &bytes, int cap)
 void FloatingImageView::takeDecodedImage(QImage image)
 {
     m_image = std::move(image);
+    m_shownPicture = {};
     clearHitTestBitmapCache();
 }
 
@@ -128,6 +129,7 @@ void FloatingImageView::releaseAnimatedImageForBackground(bool force, bool dropS
         return;
     m_gif.reset();
     m_gifHidden = true;
+    m_shownPicture = {};
     if (m_animatedCanRestore) {
         m_originalBytes.reset();
         if (dropStaticImage)

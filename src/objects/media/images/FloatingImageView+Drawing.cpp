@@ -24,6 +24,7 @@ constexpr double thirdsAlpha = 0.35;
 constexpr double placeholderFillAlpha = 0.06;
 constexpr double placeholderStrokeAlpha = 0.4;
 constexpr double placeholderGlyphMinimumSide = 28;
+constexpr int shownPictureBorder = 1;
 
 QColor withAlpha(QColor color, double alpha)
 {
@@ -179,11 +180,45 @@ void FloatingImageView::drawPicture(QPainter &painter, const Rect &target, const
         scheduleSidecarBytesRecheck();
         return;
     }
+    const double scale = painter.device()->devicePixelRatioF();
+    // The picture carries a transparent pixel round it, which smooths its turned edges without
+    // antialiasing the blit.
+    const double border = shownPictureBorder / scale;
     painter.save();
-    painter.setClipPath(roundedRect(toQt(target), imageCornerRadius), Qt::IntersectClip);
-    painter.drawImage(toQt(target), picture,
-                      ImageViewGeometry::cropSourceRect(crop, QSizeF(picture.size())));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawImage(toQt(target.insetBy(-border, -border)),
+                      shownPicture(picture, crop, target.size, scale));
     painter.restore();
+}
+
+const QImage &FloatingImageView::shownPicture(const QImage &picture,
+                                              const std::optional<Rect> &crop, Size size,
+                                              double scale)
+{
+    const QSize pixels(std::max(1, int(std::round(size.width * scale))),
+                       std::max(1, int(std::round(size.height * scale))));
+    ShownPicture &shown = m_shownPicture;
+    if (shown.sourceKey == picture.cacheKey() && shown.crop == crop && shown.pixels == pixels)
+        return shown.image;
+    // The crop scaled once to the pixels it covers, its corners rounded, so that a paint only
+    // places it: a turned picture costs one transformed blit rather than a scale under a clip.
+    const QRect part =
+        ImageViewGeometry::cropSourceRect(crop, QSizeF(picture.size())).toAlignedRect();
+    const QImage scaled =
+        picture.copy(part).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    constexpr int border = shownPictureBorder;
+    QImage image(pixels + QSize(2 * border, 2 * border), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter rounded(&image);
+    rounded.setRenderHint(QPainter::Antialiasing);
+    rounded.setBrush(QBrush(scaled));
+    rounded.setBrushOrigin(border, border);
+    rounded.setPen(Qt::NoPen);
+    rounded.drawPath(
+        roundedRect(QRectF(QPointF(border, border), QSizeF(pixels)), imageCornerRadius * scale));
+    rounded.end();
+    shown = {std::move(image), picture.cacheKey(), crop, pixels};
+    return shown.image;
 }
 
 void FloatingImageView::drawPlaceholder(QPainter &painter, const Rect &rect)

@@ -204,6 +204,9 @@ private:
     // +Drawing.cpp
     void drawPicture(QPainter &painter, const Rect &target, const QImage &picture,
                      const std::optional<Rect> &crop);
+    // The picture's crop at the size it is drawn, in device pixels, kept until one changes.
+    const QImage &shownPicture(const QImage &picture, const std::optional<Rect> &crop, Size size,
+                               double scale);
     void drawPlaceholder(QPainter &painter, const Rect &rect);
     void drawCaptionText(QPainter &painter, const Rect &rect);
     void drawBadges(QPainter &painter, const Layout &layout);
@@ -279,6 +282,15 @@ private:
     ScheduledWork m_pendingStaticRelease;
     ScheduledWork m_pendingStaticRefresh;
     std::optional<bool> m_exportSnapshotGIFWasHidden;
+
+    struct ShownPicture
+    {
+        QImage image;
+        qint64 sourceKey = 0;
+        std::optional<Rect> crop;
+        QSize pixels;
+    };
+    ShownPicture m_shownPicture;
 
     // Animated GIFs: the player, and whether its frames are hidden (crop mode, snapshots,
     // released bytes).
