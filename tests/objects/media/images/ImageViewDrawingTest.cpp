@@ -2,6 +2,7 @@
 #include "TestGif.h"
 #include "model/appearance/NoteLivePreviewState.h"
 #include "objects/media/images/GIFAnimator.h"
+#include "windows/NoteWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,25 @@ TEST(ImageViewDrawingTest, TheOpacityPreviewOfItsNoteHoldsEveryGIFStill)
     NoteLivePreviewState::shared().setPreview(f.noteID, 0.4, std::nullopt);
     EXPECT_EQ(GIFAnimator::suspensionCount(), 1) << "one hold for the whole drag";
     NoteLivePreviewState::shared().clear();
+    EXPECT_FALSE(player->isPaused());
+    EXPECT_EQ(GIFAnimator::suspensionCount(), 0);
+}
+
+TEST(ImageViewDrawingTest, GIFsHoldStillWhileTheirWindowMovesOrIsResized)
+{
+    NoteWindow window({100, 100, 700, 500}, false);
+    ImageFixture f;
+    f.showInNoteWindow(window);
+    FloatingImageView *view = f.show(gifRecord(TestGif::animated(40, 20, {10, 10})));
+    GIFAnimator *player = view->gifAnimator();
+    ASSERT_NE(player, nullptr);
+    Q_EMIT window.dragDidBegin();
+    EXPECT_TRUE(player->isPaused());
+    window.beginHotspotResize();
+    EXPECT_EQ(GIFAnimator::suspensionCount(), 2);
+    Q_EMIT window.dragDidEnd();
+    EXPECT_TRUE(player->isPaused()) << "the resize still holds it";
+    window.endHotspotResize();
     EXPECT_FALSE(player->isPaused());
     EXPECT_EQ(GIFAnimator::suspensionCount(), 0);
 }

@@ -1,4 +1,5 @@
 #include "ImageFixture.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/input/HapticFeedback.h"
 
 #include <QtGui/QMouseEvent>
@@ -130,4 +131,25 @@ TEST(ImageViewPointerTest, AFrameMovedByHalfAPointOrLessStaysAsItIs)
     EXPECT_EQ(view->frame(), frame);
     view->setFrameForBodyOrigin({origin.x + 0.6, origin.y});
     EXPECT_NEAR(view->frame().x(), frame.x() + 0.6, 1e-9);
+}
+
+TEST(ImageViewPointerTest, TheClickThatActivatesTheWindowSelectsNothingButStillDrags)
+{
+    ImageFixture f;
+    const FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
+    FloatingImageView *view = f.show(image);
+    QWidget *viewport = f.view->viewport();
+    const QPoint at = f.onViewport(*view, {150, 75});
+    constexpr qulonglong activating = 424242;
+    FloatingObjectsProcessState::setFirstMouseEventNumber(activating);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), viewport->mapToGlobal(QPointF(at)),
+                      Qt::LeftButton, Qt::LeftButton, {});
+    press.setTimestamp(activating);
+    QApplication::sendEvent(viewport, &press);
+    EXPECT_FALSE(f.images().selectedID()) << "only the window comes forward";
+    moveHolding(viewport, at + QPoint(0, 30));
+    EXPECT_TRUE(view->isDragging());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at + QPoint(0, 30));
+    EXPECT_EQ(f.record().y, image.y + 30);
+    FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
 }
