@@ -201,11 +201,16 @@ void FloatingImageView::scheduleSidecarBytesRecheck()
     m_bytesRecheckScheduled = true;
     m_scheduler.post(this, [this] {
         m_bytesRecheckScheduled = false;
-        if (!m_awaitingBytes || !m_image.isNull())
-            return;
-        if (const std::optional<QByteArray> bytes = bytesFromDelegate())
-            applyImageData(*bytes);
+        takeAwaitedBytes();
     });
+}
+
+void FloatingImageView::takeAwaitedBytes()
+{
+    if (!m_awaitingBytes || !m_image.isNull())
+        return;
+    if (const std::optional<QByteArray> bytes = bytesFromDelegate())
+        applyImageData(*bytes);
 }
 
 void FloatingImageView::scheduleStaticDisplayRefresh()

@@ -95,6 +95,9 @@ void drawCropButton(QPainter &painter, const Rect &rect, const QColor &fill, boo
 
 void FloatingImageView::paintObject(QPainter &painter)
 {
+    // A view made without its bytes reads and decodes them as it is first drawn, at the size
+    // it is shown: making views while the note scrolls costs no decode.
+    takeAwaitedBytes();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(frameInWidget().topLeft());

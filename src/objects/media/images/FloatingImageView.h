@@ -55,7 +55,8 @@ public:
     static constexpr double imageHitSlop = 8;
     static constexpr double captionEditorHitSlop = 2;
 
-    // Without bytes the view shows a placeholder and asks its delegate for them later.
+    // Without bytes the view asks its delegate for them when it is first drawn, and shows a
+    // placeholder while they are missing.
     FloatingImageView(const FloatingImage &image, const std::optional<QByteArray> &bytes,
                       Scheduler &scheduler);
     ~FloatingImageView() override;
@@ -199,6 +200,8 @@ private:
     void takeDecodedImage(QImage image);
     void noteDecodeFailure();
     std::optional<QByteArray> bytesFromDelegate();
+    // The bytes the view waits for, from its delegate, when it has them now.
+    void takeAwaitedBytes();
     bool isPausedForWindowResize() const;
 
     // +Drawing.cpp

@@ -185,8 +185,8 @@ void ImageHosting::redrawViews()
 
 FloatingImageView *ImageHosting::makeView(const FloatingImage &record)
 {
-    // Missing bytes give a placeholder; the view asks for them again while it draws it.
-    auto *view = new FloatingImageView(record, imageData(record), textView().scheduler());
+    // The view reads its bytes when it is first drawn, so that scrolling makes views cheaply.
+    auto *view = new FloatingImageView(record, std::nullopt, textView().scheduler());
     view->setDelegate(this);
     view->setFootnoteID(record.footnoteID);
     applyGeometry(*view, record);

@@ -103,12 +103,16 @@ struct ImageFixture
         return image;
     }
 
-    // The image shown alone, with its view.
+    // The image shown alone, with its view drawn once (a view reads its bytes as it is first
+    // drawn).
     FloatingImageView *show(const FloatingImage &image)
     {
         images().reload({image});
         endUndoStep();
-        return viewOf(image.id);
+        FloatingImageView *shown = viewOf(image.id);
+        if (shown)
+            shown->grab();
+        return shown;
     }
     // Where a point of the image's body (origin at its top-left, before rotation) lies on the
     // text view's viewport, for pointer events.

@@ -51,9 +51,13 @@ TEST(ImageViewDecodingTest, APictureIsDecodedAtItsCapWhateverTheRecordClaims)
     FloatingImage image = f.storedImage(ImageFixture::halves({3000, 2000}), "JPEG", "jpg");
     image.naturalWidth = 100;
     image.naturalHeight = 100;
-    FloatingImageView *view = f.show(image);
+    f.images().reload({image});
+    FloatingImageView *view = f.viewOf(image.id);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->image().size(), QSize(1024, 683)) << "capped from the file's own size";
+    EXPECT_TRUE(view->image().isNull()) << "nothing read or decoded until it is drawn";
+    view->grab();
+    // 300 points wide, and as high as the claim makes it: 330 pixels at most.
+    EXPECT_EQ(view->image().size(), QSize(330, 220)) << "the file's own shape, at the cap";
 
     // Undecodable bytes give the placeholder, and no picture.
     FloatingImage broken = f.storedImage(ImageFixture::halves({40, 20}), "PNG", "png");
@@ -70,8 +74,6 @@ TEST(ImageViewDecodingTest, TwoWidthsInAQuickSuccessionAreDecodedOnceAfterTheSec
     FloatingImageView *view =
         f.show(f.storedImage(ImageFixture::halves({2000, 1000}), "PNG", "png"));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->staticDisplayImageMaxPixelSize(), 1024) << "before it knows its window";
-    f.scheduler.advanceSeconds(0.35);
     // 300 points at scale 1: 330 pixels.
     ASSERT_EQ(view->staticDisplayImageMaxPixelSize(), 330);
 
@@ -101,6 +103,8 @@ TEST(ImageViewDecodingTest, AHiddenWindowLetsLargePicturesGoAndGetsThemBack)
     f.images().reload({large, little});
     FloatingImageView *view = f.viewOf(large.id);
     FloatingImageView *small = f.viewOf(little.id);
+    view->grab();
+    small->grab();
     ASSERT_FALSE(view->image().isNull());
 
     window.hide();
