@@ -13,7 +13,7 @@ namespace {
 
 constexpr double placeholderAlpha = 0.45;
 // The editor comes into view with this much room around it.
-constexpr double revealMargin = 12;
+constexpr double captionRevealMargin = 12;
 
 bool showsSheet(const QWidget &window)
 {
@@ -57,10 +57,10 @@ void FloatingImageView::beginCaptionEditing()
         MirvoTextView *text = textView();
         if (!m_editingCaption || !m_captionEditor || !text)
             return;
-        const QRectF editor =
-            QRectF(m_captionEditor->geometry())
-                .translated(pos())
-                .adjusted(-revealMargin, -revealMargin, revealMargin, revealMargin);
+        const QRectF editor = QRectF(m_captionEditor->geometry())
+                                  .translated(pos())
+                                  .adjusted(-captionRevealMargin, -captionRevealMargin,
+                                            captionRevealMargin, captionRevealMargin);
         text->scrollRectToVisible(editor);
     });
 }

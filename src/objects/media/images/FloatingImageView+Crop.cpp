@@ -11,7 +11,7 @@
 
 namespace {
 
-Rect grownBy(const Rect &rect, double by)
+Rect grownCropRect(const Rect &rect, double by)
 {
     return rect.insetBy(-by, -by);
 }
@@ -112,8 +112,8 @@ std::optional<FloatingImageView::CropHandle> FloatingImageView::cropHandleAt(Poi
     const Point body = layout().viewToBody(view);
     const Rect displayed = displayedCropRect();
     for (const CropHandle handle : ImageCropGeometry::handlesInHitOrder)
-        if (grownBy(ImageCropGeometry::handleRect(handle, displayed),
-                    ImageCropGeometry::handleHitSlop)
+        if (grownCropRect(ImageCropGeometry::handleRect(handle, displayed),
+                          ImageCropGeometry::handleHitSlop)
                 .contains(body))
             return handle;
     return std::nullopt;
@@ -123,7 +123,8 @@ std::optional<Qt::CursorShape> FloatingImageView::cropCursorAt(Point view) const
 {
     const ImageCropGeometry::Buttons buttons = cropButtonRects();
     constexpr double slop = ImageCropGeometry::buttonHitSlop;
-    if (grownBy(buttons.apply, slop).contains(view) || grownBy(buttons.cancel, slop).contains(view))
+    if (grownCropRect(buttons.apply, slop).contains(view) ||
+        grownCropRect(buttons.cancel, slop).contains(view))
         return Qt::PointingHandCursor;
     const Layout l = layout();
     const Rect displayed = displayedCropRect();
@@ -146,11 +147,11 @@ void FloatingImageView::cropPress(Point view)
     takeCropKeys();
     const ImageCropGeometry::Buttons buttons = cropButtonRects();
     constexpr double slop = ImageCropGeometry::buttonHitSlop;
-    if (grownBy(buttons.apply, slop).contains(view)) {
+    if (grownCropRect(buttons.apply, slop).contains(view)) {
         applyCrop();
         return;
     }
-    if (grownBy(buttons.cancel, slop).contains(view)) {
+    if (grownCropRect(buttons.cancel, slop).contains(view)) {
         cancelCrop();
         return;
     }

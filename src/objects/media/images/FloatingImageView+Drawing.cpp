@@ -14,10 +14,10 @@
 namespace {
 
 constexpr double imageCornerRadius = 10;
-constexpr double outlineWidth = 1.5;
+constexpr double imageOutlineWidth = 1.5;
 constexpr double ringOutset = 2;
 constexpr double ringRadius = 12;
-constexpr double strokeAlpha = 0.85;
+constexpr double imageStrokeAlpha = 0.85;
 constexpr double cropBackdropAlpha = 0.9;
 constexpr double cropDimAlpha = 0.5;
 constexpr double thirdsAlpha = 0.35;
@@ -26,18 +26,18 @@ constexpr double placeholderStrokeAlpha = 0.4;
 constexpr double placeholderGlyphMinimumSide = 28;
 constexpr int shownPictureBorder = 1;
 
-QColor withAlpha(QColor color, double alpha)
+QColor imageColorWithAlpha(QColor color, double alpha)
 {
     color.setAlphaF(float(color.alphaF() * alpha));
     return color;
 }
 
-QRectF toQt(const Rect &rect)
+QRectF imageQtRect(const Rect &rect)
 {
     return rect.toQRectF();
 }
 
-QPainterPath roundedRect(const QRectF &rect, double radius)
+QPainterPath imageRoundedPath(const QRectF &rect, double radius)
 {
     QPainterPath path;
     path.addRoundedRect(rect, radius, radius);
@@ -70,7 +70,7 @@ void drawPhotoGlyph(QPainter &painter, const QPointF &centre, double size, const
 
 void drawCropButton(QPainter &painter, const Rect &rect, const QColor &fill, bool apply)
 {
-    const QRectF r = toQt(rect);
+    const QRectF r = imageQtRect(rect);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawEllipse(r);
@@ -129,29 +129,29 @@ void FloatingImageView::paintObject(QPainter &painter)
         painter.restore();
     };
     if (m_cropping) {
-        painter.fillPath(roundedRect(toQt(imageRect), imageCornerRadius),
-                         withAlpha(Qt::black, cropBackdropAlpha));
+        painter.fillPath(imageRoundedPath(imageQtRect(imageRect), imageCornerRadius),
+                         imageColorWithAlpha(Qt::black, cropBackdropAlpha));
         if (!m_image.isNull())
-            flipped([&] { painter.drawImage(toQt(fullImageRect()), m_image); });
+            flipped([&] { painter.drawImage(imageQtRect(fullImageRect()), m_image); });
     } else {
         const QImage &frame = isGIFShown() && !m_gif->frame().isNull() ? m_gif->frame() : m_image;
         flipped([&] { drawPicture(painter, imageRect, frame, m_crop); });
     }
 
     if (m_outlined && !m_cropping) {
-        painter.setPen(QPen(accent, outlineWidth));
+        painter.setPen(QPen(accent, imageOutlineWidth));
         painter.setBrush(Qt::NoBrush);
-        const double inset = outlineWidth / 2;
-        painter.drawPath(
-            roundedRect(toQt(imageRect.insetBy(inset, inset)), imageCornerRadius - inset));
+        const double inset = imageOutlineWidth / 2;
+        painter.drawPath(imageRoundedPath(imageQtRect(imageRect.insetBy(inset, inset)),
+                                          imageCornerRadius - inset));
     }
     if (!m_editingCaption && m_caption && !m_caption->isEmpty() && l.captionRect().width() > 0)
         drawCaptionText(painter, l.captionRect());
     if (isSelected()) {
-        painter.setPen(QPen(withAlpha(selection, strokeAlpha), outlineWidth));
+        painter.setPen(QPen(imageColorWithAlpha(selection, imageStrokeAlpha), imageOutlineWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(
-            roundedRect(toQt(imageRect.insetBy(-ringOutset, -ringOutset)), ringRadius));
+            imageRoundedPath(imageQtRect(imageRect.insetBy(-ringOutset, -ringOutset)), ringRadius));
     }
     const MirvoTextView *text = textView();
     const double badgeFade = text ? text->floatingBadgeDragAlpha() : 1.0;
@@ -189,7 +189,7 @@ void FloatingImageView::drawPicture(QPainter &painter, const Rect &target, const
     const double border = shownPictureBorder / scale;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawImage(toQt(target.insetBy(-border, -border)),
+    painter.drawImage(imageQtRect(target.insetBy(-border, -border)),
                       shownPicture(picture, crop, target.size, scale));
     painter.restore();
 }
@@ -217,8 +217,8 @@ const QImage &FloatingImageView::shownPicture(const QImage &picture,
     rounded.setBrush(QBrush(scaled));
     rounded.setBrushOrigin(border, border);
     rounded.setPen(Qt::NoPen);
-    rounded.drawPath(
-        roundedRect(QRectF(QPointF(border, border), QSizeF(pixels)), imageCornerRadius * scale));
+    rounded.drawPath(imageRoundedPath(QRectF(QPointF(border, border), QSizeF(pixels)),
+                                      imageCornerRadius * scale));
     rounded.end();
     shown = {std::move(image), picture.cacheKey(), crop, pixels};
     return shown.image;
@@ -227,17 +227,17 @@ const QImage &FloatingImageView::shownPicture(const QImage &picture,
 void FloatingImageView::drawPlaceholder(QPainter &painter, const Rect &rect)
 {
     const QColor accent = accentColor();
-    QPen dashed(withAlpha(accent, placeholderStrokeAlpha), 1);
+    QPen dashed(imageColorWithAlpha(accent, placeholderStrokeAlpha), 1);
     dashed.setDashPattern({4, 3});
     painter.setPen(dashed);
-    painter.setBrush(withAlpha(accent, placeholderFillAlpha));
-    painter.drawPath(roundedRect(toQt(rect.insetBy(0.5, 0.5)), imageCornerRadius));
+    painter.setBrush(imageColorWithAlpha(accent, placeholderFillAlpha));
+    painter.drawPath(imageRoundedPath(imageQtRect(rect.insetBy(0.5, 0.5)), imageCornerRadius));
     const double shorter = std::min(rect.width(), rect.height());
     if (shorter < placeholderGlyphMinimumSide)
         return;
     drawPhotoGlyph(painter, QPointF(rect.midX(), rect.midY()),
                    std::clamp(0.3 * shorter, 12.0, 28.0),
-                   withAlpha(accent, placeholderStrokeAlpha));
+                   imageColorWithAlpha(accent, placeholderStrokeAlpha));
 }
 
 void FloatingImageView::drawCaptionText(QPainter &painter, const Rect &rect)
@@ -307,14 +307,14 @@ void FloatingImageView::drawBadges(QPainter &painter, const Layout &l)
         const MirvoTextView *text = textView();
         const QColor tint = text ? text->textColor() : palette().color(QPalette::WindowText);
         upright(badge, [&] {
-            FloatingObjectDrawing::drawFootnoteBadge(painter, toQt(badge), tint,
+            FloatingObjectDrawing::drawFootnoteBadge(painter, imageQtRect(badge), tint,
                                                      m_pressedBadge == PressedBadge::footnote);
         });
     }
     if (m_delegate && textView() && m_delegate->imageHasEnabledReminder(*this)) {
         const Rect badge = l.reminderBadgeRect(m_footnoteID.has_value());
         upright(badge, [&] {
-            FloatingObjectDrawing::drawReminderBadge(painter, toQt(badge), accentColor(),
+            FloatingObjectDrawing::drawReminderBadge(painter, imageQtRect(badge), accentColor(),
                                                      m_pressedBadge == PressedBadge::reminder);
         });
     }
@@ -322,22 +322,22 @@ void FloatingImageView::drawBadges(QPainter &painter, const Layout &l)
 
 void FloatingImageView::drawHandles(QPainter &painter, const Layout &l)
 {
-    const QPen stroke(withAlpha(selectionColor(), strokeAlpha), outlineWidth);
+    const QPen stroke(imageColorWithAlpha(selectionColor(), imageStrokeAlpha), imageOutlineWidth);
     painter.setPen(stroke);
     painter.setBrush(Qt::white);
     for (const Corner corner : allCorners)
-        painter.drawEllipse(toQt(l.resizeHandleRect(corner)));
+        painter.drawEllipse(imageQtRect(l.resizeHandleRect(corner)));
     const Rect knob = l.rotationHandleRect();
     const Point top = l.bodyToView({l.width / 2, 0});
     painter.drawLine(QPointF(top.x, top.y), QPointF(knob.midX(), knob.midY()));
-    painter.drawEllipse(toQt(knob));
+    painter.drawEllipse(imageQtRect(knob));
 }
 
 void FloatingImageView::drawCropOverlay(QPainter &painter, const Layout &)
 {
-    const QRectF full = toQt(fullImageRect());
-    const QRectF crop = toQt(displayedCropRect()).intersected(full);
-    const QColor dim = withAlpha(Qt::black, cropDimAlpha);
+    const QRectF full = imageQtRect(fullImageRect());
+    const QRectF crop = imageQtRect(displayedCropRect()).intersected(full);
+    const QColor dim = imageColorWithAlpha(Qt::black, cropDimAlpha);
     if (full.top() < crop.top())
         painter.fillRect(QRectF(full.left(), full.top(), full.width(), crop.top() - full.top()),
                          dim);
@@ -352,12 +352,12 @@ void FloatingImageView::drawCropOverlay(QPainter &painter, const Layout &)
             QRectF(crop.right(), crop.top(), full.right() - crop.right(), crop.height()), dim);
 
     const QColor selection = selectionColor();
-    painter.setPen(QPen(selection, outlineWidth));
+    painter.setPen(QPen(selection, imageOutlineWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(crop);
     constexpr double thirdsMinimum = 8;
     if (crop.width() > thirdsMinimum && crop.height() > thirdsMinimum) {
-        painter.setPen(QPen(withAlpha(Qt::white, thirdsAlpha), 1));
+        painter.setPen(QPen(imageColorWithAlpha(Qt::white, thirdsAlpha), 1));
         for (const double part : {1.0 / 3, 2.0 / 3}) {
             const double x = crop.left() + crop.width() * part;
             const double y = crop.top() + crop.height() * part;
@@ -367,15 +367,15 @@ void FloatingImageView::drawCropOverlay(QPainter &painter, const Layout &)
     }
     const Rect displayed = displayedCropRect();
     for (const CropHandle handle : ImageCropGeometry::handlesInHitOrder) {
-        const QRectF r = toQt(ImageCropGeometry::handleRect(handle, displayed));
+        const QRectF r = imageQtRect(ImageCropGeometry::handleRect(handle, displayed));
         QPainterPath shape;
         if (ImageCropGeometry::isCorner(handle))
             shape.addEllipse(r);
         else
             shape.addRoundedRect(r, 3, 3);
-        painter.fillPath(shape.translated(0, 1), withAlpha(Qt::black, 0.4));
+        painter.fillPath(shape.translated(0, 1), imageColorWithAlpha(Qt::black, 0.4));
         painter.fillPath(shape, Qt::white);
-        painter.setPen(QPen(selection, outlineWidth));
+        painter.setPen(QPen(selection, imageOutlineWidth));
         painter.drawPath(shape);
     }
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-Rect grown(const Rect &rect, double by)
+Rect grownImageRect(const Rect &rect, double by)
 {
     return rect.insetBy(-by, -by);
 }
@@ -55,14 +55,14 @@ std::optional<Corner> FloatingImageView::resizeCornerAt(Point view) const
 {
     const Layout l = layout();
     for (const Corner corner : allCorners)
-        if (grown(l.resizeHandleRect(corner), handleHitSlop).contains(view))
+        if (grownImageRect(l.resizeHandleRect(corner), handleHitSlop).contains(view))
             return corner;
     return std::nullopt;
 }
 
 bool FloatingImageView::isOnRotationHandle(Point view) const
 {
-    return grown(layout().rotationHandleRect(), handleHitSlop).contains(view);
+    return grownImageRect(layout().rotationHandleRect(), handleHitSlop).contains(view);
 }
 
 std::optional<Rect> FloatingImageView::footnoteBadgeRect() const
@@ -86,10 +86,10 @@ std::optional<FloatingImageView::PressedBadge> FloatingImageView::badgeAt(Point 
     if (m_cropping)
         return std::nullopt;
     if (const auto footnote = footnoteBadgeRect();
-        footnote && grown(*footnote, badgeHitSlop).contains(view))
+        footnote && grownImageRect(*footnote, badgeHitSlop).contains(view))
         return PressedBadge::footnote;
     if (const auto reminder = reminderBadgeRect();
-        reminder && grown(*reminder, badgeHitSlop).contains(view))
+        reminder && grownImageRect(*reminder, badgeHitSlop).contains(view))
         return PressedBadge::reminder;
     return std::nullopt;
 }
@@ -145,7 +145,7 @@ QWidget *FloatingImageView::hitTest(const QPointF &point)
         return take();
     if (l.imageRect().contains(body))
         return alphaMaskHits(body) ? take() : nullptr;
-    if (grown(l.imageRect(), imageHitSlop).contains(body))
+    if (grownImageRect(l.imageRect(), imageHitSlop).contains(body))
         return take();
     return nullptr;
 }

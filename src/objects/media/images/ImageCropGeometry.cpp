@@ -17,7 +17,7 @@ constexpr double maximumUnitSide = 0.5;
 constexpr double wholeImageOriginTolerance = 0.0001;
 constexpr double wholeImageSizeTolerance = 0.9999;
 
-double minimumSide(double fullSide)
+double minimumCropSide(double fullSide)
 {
     return std::clamp(minimumDisplayedSide / fullSide, minimumUnitSide, maximumUnitSide);
 }
@@ -89,8 +89,8 @@ Buttons buttonRects(Point c, double imageHeight, double captionArea, bool hasCap
 
 Rect draggedCrop(Handle handle, const Rect &s, Point p, Size full)
 {
-    const double mw = minimumSide(full.width);
-    const double mh = minimumSide(full.height);
+    const double mw = minimumCropSide(full.width);
+    const double mh = minimumCropSide(full.height);
     double minX = s.minX(), maxX = s.maxX(), minY = s.minY(), maxY = s.maxY();
     const bool top =
         handle == Handle::top || handle == Handle::topLeft || handle == Handle::topRight;

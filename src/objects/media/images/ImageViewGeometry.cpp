@@ -11,7 +11,7 @@ namespace ImageViewGeometry {
 
 namespace {
 
-Point turned(Point p, double angle)
+Point bodyTurned(Point p, double angle)
 {
     const double c = std::cos(angle);
     const double s = std::sin(angle);
@@ -113,7 +113,7 @@ Point Layout::bodyToView(Point body) const
 {
     const Size size = bodySize();
     const Point centre = bodyCenter();
-    const Point offset = turned({body.x - size.width / 2, body.y - size.height / 2}, rotation);
+    const Point offset = bodyTurned({body.x - size.width / 2, body.y - size.height / 2}, rotation);
     return {centre.x + offset.x, centre.y + offset.y};
 }
 
@@ -121,7 +121,7 @@ Point Layout::viewToBody(Point view) const
 {
     const Size size = bodySize();
     const Point centre = bodyCenter();
-    const Point offset = turned({view.x - centre.x, view.y - centre.y}, -rotation);
+    const Point offset = bodyTurned({view.x - centre.x, view.y - centre.y}, -rotation);
     return {offset.x + size.width / 2, offset.y + size.height / 2};
 }
 

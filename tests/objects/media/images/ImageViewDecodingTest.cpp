@@ -14,7 +14,7 @@ QByteArray grownTo(QByteArray bytes, qsizetype size)
     return bytes;
 }
 
-QImage solid(QSize size, Qt::GlobalColor color)
+QImage solidPicture(QSize size, Qt::GlobalColor color)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
@@ -32,12 +32,12 @@ TEST(ImageViewDecodingTest, TheCapFollowsTheShownSizeAndTheRestorableRuleTheFile
     EXPECT_EQ(ImageDecoding::displayCap(300, 400, 2), 880);
     EXPECT_EQ(ImageDecoding::displayCap(0, 400, 2), 1024);
 
-    const QByteArray small = ImageFixture::encoded(solid({10, 10}, Qt::red), "PNG");
+    const QByteArray small = ImageFixture::encoded(solidPicture({10, 10}, Qt::red), "PNG");
     EXPECT_TRUE(ImageDecoding::isRestorable(grownTo(small, 1'000'000)));
-    const QByteArray wide = ImageFixture::encoded(solid({1999, 1000}, Qt::red), "PNG");
+    const QByteArray wide = ImageFixture::encoded(solidPicture({1999, 1000}, Qt::red), "PNG");
     EXPECT_FALSE(ImageDecoding::isRestorable(grownTo(wide, 999'999))) << "1,999,000 pixels";
-    EXPECT_TRUE(
-        ImageDecoding::isRestorable(ImageFixture::encoded(solid({2000, 1000}, Qt::red), "PNG")));
+    EXPECT_TRUE(ImageDecoding::isRestorable(
+        ImageFixture::encoded(solidPicture({2000, 1000}, Qt::red), "PNG")));
 
     EXPECT_FALSE(ImageDecoding::isAnimatedGIF(TestGif::animated(2, 2, {10})));
     EXPECT_TRUE(ImageDecoding::isAnimatedGIF(TestGif::animated(2, 2, {10, 10})));

@@ -7,13 +7,15 @@
 
 namespace {
 
-using namespace ImageViewGeometry;
+using ImageViewGeometry::CaptionState;
+using ImageViewGeometry::Layout;
+using ImageViewGeometry::RotationSnap;
 
-constexpr double pi = std::numbers::pi;
+constexpr double imagePi = std::numbers::pi;
 
 double degrees(double value)
 {
-    return value * pi / 180;
+    return value * imagePi / 180;
 }
 
 // Ten points per line of text, however wide.
@@ -22,7 +24,7 @@ double tenPerLine(const QString &text, double)
     return 10.0 * (text.count(u'|') + 1);
 }
 
-Layout landscape(double rotation = 0)
+Layout landscapeLayout(double rotation = 0)
 {
     Layout l;
     l.width = 200;
@@ -43,12 +45,12 @@ void expectRect(const Rect &actual, const Rect &expected, const char *what)
 
 TEST(ImageViewGeometryTest, TheFrameIsTheTurnedBodyGrownByThirtyPoints)
 {
-    Layout l = landscape();
+    Layout l = landscapeLayout();
     EXPECT_EQ(l.imageHeight(), 150);
     EXPECT_EQ(l.bodySize(), (Size{200, 150}));
     expectRect(l.frameForBodyOrigin({10, 20}), {-20, -10, 260, 210}, "upright");
 
-    l.rotation = pi / 2;
+    l.rotation = imagePi / 2;
     const Rect turned = l.frameForBodyOrigin({10, 20});
     expectRect(turned, {5, -35, 150 + 60, 200 + 60}, "a quarter turn swaps the sides");
 
@@ -70,35 +72,36 @@ TEST(ImageViewGeometryTest, TheFrameIsTheTurnedBodyGrownByThirtyPoints)
 TEST(ImageViewGeometryTest, CaptionsTakeTheirMeasuredHeightAndTheEditorAtLeast22)
 {
     CaptionState state{QStringLiteral("one line"), false, {}, false};
-    EXPECT_EQ(captionAreaHeight(state, 200, tenPerLine), 16);
-    EXPECT_EQ(captionAreaHeight({}, 200, tenPerLine), 0);
-    EXPECT_EQ(captionAreaHeight(state, 0, tenPerLine), 0) << "no width, no caption";
+    EXPECT_EQ(ImageViewGeometry::captionAreaHeight(state, 200, tenPerLine), 16);
+    EXPECT_EQ(ImageViewGeometry::captionAreaHeight({}, 200, tenPerLine), 0);
+    EXPECT_EQ(ImageViewGeometry::captionAreaHeight(state, 0, tenPerLine), 0)
+        << "no width, no caption";
 
     state.editing = true;
-    EXPECT_EQ(captionEditorHeight(state, 200, tenPerLine), 22)
+    EXPECT_EQ(ImageViewGeometry::captionEditorHeight(state, 200, tenPerLine), 22)
         << "an empty editor measures the caption";
     state.editorText = QStringLiteral("a|b|c");
-    EXPECT_EQ(captionEditorHeight(state, 200, tenPerLine), 34);
-    EXPECT_EQ(captionAreaHeight(state, 200, tenPerLine), 40);
+    EXPECT_EQ(ImageViewGeometry::captionEditorHeight(state, 200, tenPerLine), 34);
+    EXPECT_EQ(ImageViewGeometry::captionAreaHeight(state, 200, tenPerLine), 40);
     state.editorShowsPlaceholder = true;
-    EXPECT_EQ(captionAreaHeight(state, 200, tenPerLine), 16)
+    EXPECT_EQ(ImageViewGeometry::captionAreaHeight(state, 200, tenPerLine), 16)
         << "the placeholder measures the caption";
 
     // The caption's own rule never goes past two lines.
-    const double one = measureCaption(QStringLiteral("Trip"), 200);
-    const double many = measureCaption(QString(400, u'w'), 200);
+    const double one = ImageViewGeometry::measureCaption(QStringLiteral("Trip"), 200);
+    const double many = ImageViewGeometry::measureCaption(QString(400, u'w'), 200);
     EXPECT_GT(one, 0);
     EXPECT_LE(many, std::ceil(2 * one) + 1);
     EXPECT_GT(many, one);
 
-    Layout l = landscape();
+    Layout l = landscapeLayout();
     l.captionArea = 16;
     expectRect(l.captionRect(), {0, 156, 200, 10}, "under the picture after the gap");
 }
 
 TEST(ImageViewGeometryTest, HandlesAndBadgesSitOnThePictureAndTheReminderMakesRoom)
 {
-    Layout l = landscape();
+    Layout l = landscapeLayout();
     l.bounds = {260, 210};
     expectRect(l.resizeHandleRect(Corner::nw), {24, 24, 12, 12}, "nw");
     expectRect(l.resizeHandleRect(Corner::se), {224, 174, 12, 12}, "se");
@@ -113,61 +116,72 @@ TEST(ImageViewGeometryTest, RotationSnapsToQuarterTurnsAndHoldsThere)
     RotationSnap snap{degrees(80), false, false};
     int ticks = 0;
     for (int angle = 80; angle <= 87; ++angle) {
-        snap = snapRotation(degrees(angle), false, snap.snapped);
+        snap = ImageViewGeometry::snapRotation(degrees(angle), false, snap.snapped);
         ticks += snap.didSnap;
     }
-    EXPECT_NEAR(snap.angle, pi / 2, 1e-12);
+    EXPECT_NEAR(snap.angle, imagePi / 2, 1e-12);
     EXPECT_EQ(ticks, 1) << "one haptic tick";
-    snap = snapRotation(pi / 2 + pi / 14 - 1e-9, false, snap.snapped);
-    EXPECT_NEAR(snap.angle, pi / 2, 1e-12) << "held within π/14";
-    snap = snapRotation(pi / 2 + pi / 14 + 1e-3, false, snap.snapped);
-    EXPECT_NEAR(snap.angle, pi / 2 + pi / 14 + 1e-3, 1e-12);
+    snap = ImageViewGeometry::snapRotation(imagePi / 2 + imagePi / 14 - 1e-9, false, snap.snapped);
+    EXPECT_NEAR(snap.angle, imagePi / 2, 1e-12) << "held within π/14";
+    snap = ImageViewGeometry::snapRotation(imagePi / 2 + imagePi / 14 + 1e-3, false, snap.snapped);
+    EXPECT_NEAR(snap.angle, imagePi / 2 + imagePi / 14 + 1e-3, 1e-12);
     EXPECT_FALSE(snap.snapped);
 
-    EXPECT_NEAR(snapRotation(degrees(23), true, false).angle, degrees(30), 1e-12) << "Shift";
-    EXPECT_NEAR(snapRotation(degrees(22), true, false).angle, degrees(15), 1e-12);
-    EXPECT_NEAR(rotationAngle({0, 0}, {10, 0}, {0, 10}, 0.2), pi / 2 + 0.2, 1e-12)
+    EXPECT_NEAR(ImageViewGeometry::snapRotation(degrees(23), true, false).angle, degrees(30), 1e-12)
+        << "Shift";
+    EXPECT_NEAR(ImageViewGeometry::snapRotation(degrees(22), true, false).angle, degrees(15),
+                1e-12);
+    EXPECT_NEAR(ImageViewGeometry::rotationAngle({0, 0}, {10, 0}, {0, 10}, 0.2), imagePi / 2 + 0.2,
+                1e-12)
         << "clockwise on screen, y down";
 }
 
 TEST(ImageViewGeometryTest, ShiftLocksTheLargerAxisAndCornersGrowOutward)
 {
-    EXPECT_EQ(lockedOffset({20, 20}, true), (Point{20, 0})) << "a tie moves sideways";
-    EXPECT_EQ(lockedOffset({3, -9}, true), (Point{0, -9}));
-    EXPECT_EQ(lockedOffset({3, -9}, false), (Point{3, -9}));
-    EXPECT_EQ(resizedWidth(100, Corner::nw, {-30, 5}, 0), 130) << "nw dragged left grows";
-    EXPECT_EQ(resizedWidth(100, Corner::se, {-30, 5}, 0), 70);
-    EXPECT_NEAR(resizedWidth(100, Corner::se, {0, 40}, pi / 2), 140, 1e-9)
+    EXPECT_EQ(ImageViewGeometry::lockedOffset({20, 20}, true), (Point{20, 0}))
+        << "a tie moves sideways";
+    EXPECT_EQ(ImageViewGeometry::lockedOffset({3, -9}, true), (Point{0, -9}));
+    EXPECT_EQ(ImageViewGeometry::lockedOffset({3, -9}, false), (Point{3, -9}));
+    EXPECT_EQ(ImageViewGeometry::resizedWidth(100, Corner::nw, {-30, 5}, 0), 130)
+        << "nw dragged left grows";
+    EXPECT_EQ(ImageViewGeometry::resizedWidth(100, Corner::se, {-30, 5}, 0), 70);
+    EXPECT_NEAR(ImageViewGeometry::resizedWidth(100, Corner::se, {0, 40}, imagePi / 2), 140, 1e-9)
         << "along the turned axis";
 }
 
 TEST(ImageViewGeometryTest, ACropPicksItsPartOfTheDecodedPixelsFromTheTop)
 {
-    EXPECT_EQ(cropSourceRect(Rect{0.25, 0, 0.5, 0.5}, QSizeF(400, 300)), QRectF(100, 0, 200, 150));
-    EXPECT_EQ(cropSourceRect(std::nullopt, QSizeF(400, 300)), QRectF(0, 0, 400, 300));
+    EXPECT_EQ(ImageViewGeometry::cropSourceRect(Rect{0.25, 0, 0.5, 0.5}, QSizeF(400, 300)),
+              QRectF(100, 0, 200, 150));
+    EXPECT_EQ(ImageViewGeometry::cropSourceRect(std::nullopt, QSizeF(400, 300)),
+              QRectF(0, 0, 400, 300));
 }
 
 TEST(ImageCropGeometryTest, EdgesStayInsideTheImageAndTwentyPointsApart)
 {
-    using namespace ImageCropGeometry;
-    const Rect full = fullImageRect({400, 300}, {0, 0, 200, 200});
+    using ImageCropGeometry::Buttons;
+    using ImageCropGeometry::Handle;
+    const Rect full = ImageCropGeometry::fullImageRect({400, 300}, {0, 0, 200, 200});
     expectRect(full, {0, 25, 200, 150}, "fitted and centred");
-    const Rect start = wholeImage;
-    Rect dragged = draggedCrop(Handle::right, start, {-5, 0.5}, full.size);
+    const Rect start = ImageCropGeometry::wholeImage;
+    Rect dragged = ImageCropGeometry::draggedCrop(Handle::right, start, {-5, 0.5}, full.size);
     EXPECT_NEAR(dragged.width(), 20.0 / 200, 1e-12) << "20 displayed points from the left edge";
-    dragged = draggedCrop(Handle::right, Rect{0, 0, 0.5, 1}, {1.7, 0.5}, full.size);
+    dragged =
+        ImageCropGeometry::draggedCrop(Handle::right, Rect{0, 0, 0.5, 1}, {1.7, 0.5}, full.size);
     EXPECT_EQ(dragged.maxX(), 1) << "stops at the border";
-    dragged = draggedCrop(Handle::topLeft, start, {0.25, 0.5}, full.size);
+    dragged = ImageCropGeometry::draggedCrop(Handle::topLeft, start, {0.25, 0.5}, full.size);
     expectRect(dragged, {0.25, 0.5, 0.75, 0.5}, "a corner moves two edges");
-    EXPECT_NEAR(draggedCrop(Handle::bottom, start, {0, -1}, {10, 10}).height(), 0.5, 1e-12)
+    EXPECT_NEAR(ImageCropGeometry::draggedCrop(Handle::bottom, start, {0, -1}, {10, 10}).height(),
+                0.5, 1e-12)
         << "never below half of a tiny image";
 
-    expectRect(pannedCrop({0.5, 0.5, 0.4, 0.4}, {0.3, -0.9}), {0.6, 0, 0.4, 0.4},
+    expectRect(ImageCropGeometry::pannedCrop({0.5, 0.5, 0.4, 0.4}, {0.3, -0.9}), {0.6, 0, 0.4, 0.4},
                "a pan keeps its size at the border");
-    EXPECT_FALSE(appliedCrop({0.00005, 0, 0.99995, 1})) << "the whole image is no crop";
-    EXPECT_TRUE(appliedCrop({0.001, 0, 0.99, 1}));
+    EXPECT_FALSE(ImageCropGeometry::appliedCrop({0.00005, 0, 0.99995, 1}))
+        << "the whole image is no crop";
+    EXPECT_TRUE(ImageCropGeometry::appliedCrop({0.001, 0, 0.99, 1}));
 
-    const Buttons buttons = buttonRects({130, 95}, 150, 0, false, 232);
+    const Buttons buttons = ImageCropGeometry::buttonRects({130, 95}, 150, 0, false, 232);
     expectRect(buttons.apply, {99, 206, 26, 26}, "apply left of the centre");
     expectRect(buttons.cancel, {135, 206, 26, 26}, "cancel to the right");
 }
