@@ -5,7 +5,7 @@
 #include "editor/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/media/ImageHosting.h"
+#include "objects/media/images/ImageHosting.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/time/ManualScheduler.h"
 

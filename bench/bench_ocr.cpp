@@ -2,7 +2,7 @@
 // to the answer back on the main thread (the JPEG decoded straight to 2,000 pixels on its longer
 // edge, then the engine). "requestMicroseconds" is the main thread's share, the request itself.
 #include "BenchImages.h"
-#include "objects/media/ImageOCRService.h"
+#include "objects/media/images/ImageOCRService.h"
 #include "platform/vision/TesseractTextRecognizer.h"
 
 #include <QtCore/QCoreApplication>

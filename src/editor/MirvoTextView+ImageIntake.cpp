@@ -2,13 +2,14 @@
 
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/intake/MediaIntakeRules.h"
 #include "model/objects/AttachmentLimits.h"
 #include "model/objects/FloatingImage.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/media/FloatingImageGeometry.h"
-#include "objects/media/ImageHosting.h"
+#include "objects/media/images/FloatingImageGeometry.h"
+#include "objects/media/images/ImageHosting.h"
 #include "store/attachments/ImageShrinker.h"
 
 #include <QtCore/QBuffer>
@@ -118,6 +119,10 @@ bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QStr
     image.x = FieldRules::clampedCoordinate(spot.x + margin);
     image.y = FieldRules::clampedCoordinate(spot.y + margin);
 
+    // Its view opens the caption field once it exists, as for other media.
+    const bool addCaptionOnDrop = m_intakeServices && m_intakeServices->addCaptionOnDrop();
+    if (MediaIntakeRules::takesCaptionFocus(point.has_value(), false, addCaptionOnDrop))
+        pendingCaptionFocusID = image.id;
     auto &slot = host.recordSlot<FloatingImage>();
     QList<FloatingImage> images = slot.records();
     images.append(image);

@@ -1,7 +1,7 @@
 #include "windows/NoteWindowIntakeServices.h"
 
 #include "editor/MirvoTextView.h"
-#include "objects/media/ImageOCRService.h"
+#include "objects/media/images/ImageOCRService.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/NoteWindow.h"
@@ -47,6 +47,12 @@ QString NoteWindowIntakeServices::attachmentFolder() const
 bool NoteWindowIntakeServices::addCaptionOnDrop() const
 {
     return m_manager && m_manager->store().preferences().addCaptionOnDrop;
+}
+
+ImageDoubleClickAction NoteWindowIntakeServices::imageDoubleClickAction() const
+{
+    return m_manager ? m_manager->store().preferences().imageDoubleClickAction
+                     : AttachmentIntakeServices::imageDoubleClickAction();
 }
 
 void NoteWindowIntakeServices::presentAlert(const AlertRequest &request)

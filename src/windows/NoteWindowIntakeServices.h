@@ -25,6 +25,7 @@ public:
     const PrivateTemporaryRoot &smallTemporaryRoot() const override { return m_small; }
     const PrivateTemporaryRoot &largeTemporaryRoot() const override { return m_large; }
     bool addCaptionOnDrop() const override;
+    ImageDoubleClickAction imageDoubleClickAction() const override;
     void presentAlert(const AlertRequest &request) override;
     void storeRecognizedImageText(const QUuid &noteID, const QUuid &imageID,
                                   const QString &text) override;

@@ -15,25 +15,8 @@ ffmpeg -loglevel error -f lavfi -i color=white:s=1200x400 -frames:v 1 \
 image_field() { jq -r ".notes[0].floatingImages[0].$1 // empty" "$(e2e_notes_file)" 2>/dev/null; }
 image_count() { jq '.notes[0].floatingImages // [] | length' "$(e2e_notes_file)" 2>/dev/null; }
 
-# "left top right bottom" of the white picture in a screenshot of the note, window coordinates.
-white_box()
-{
-    xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd" || return 1
-    python3 - "$E2E_ROOT/shot.xwd" <<'PY'
-import sys
-from xwd import Screenshot
-shot = Screenshot(sys.argv[1])
-width, height = shot.width, shot.height
-white = (255, 255, 255)
-rows = []
-for y in range(height):
-    xs = [x for x in range(width) if shot.rgb(x, y) == white]
-    if len(xs) > 40:
-        rows.append((y, xs[0], xs[-1]))
-if len(rows) > 20:
-    print(min(r[1] for r in rows), rows[0][0], max(r[2] for r in rows), rows[-1][0])
-PY
-}
+# "left top right bottom" of the white picture in a screenshot of the note.
+white_box() { e2e_color_box "$note" 255 255 255; }
 
 e2e_start_with_new_note
 xclip -selection clipboard -t image/png -i "$picture" 2>/dev/null
@@ -55,10 +38,11 @@ e2e_drag_by "$note" "$cx" "$cy" 0 80
 e2e_wait_for "[ \"\$(image_field y)\" = \"$(jq -n "$y0 + 80")\" ]" ||
     e2e_fail "stored y $(image_field y) after the drag, was $y0"
 
-# The image's menu: Copy, Save Image…, Quick Look, then Flip Horizontally.
+# The image's menu: Preview, Copy, Save As…, Caption…, then Appearance › Crop…, Outline,
+# Flip Horizontally.
 xdotool mousemove --window "$note" "$cx" $((cy + 80)) click 3
 sleep 0.5
-xdotool key --delay 120 Down Down Down Down Return
+xdotool key --delay 120 Down Down Down Down Down Right Down Down Return
 e2e_wait_for '[ "$(image_field isFlippedHorizontally)" = true ]' ||
     e2e_fail "not flipped after the menu's Flip Horizontally"
 e2e_press ctrl+z

@@ -2,6 +2,7 @@
 
 #include "objects/hosting/FloatingFootnotes.h"
 
+#include <QtCore/QList>
 #include <QtCore/QMap>
 
 // A note's footnotes in memory: each made empty under a new id, texts cut at 1,000 characters.
@@ -15,7 +16,7 @@ public:
         return id;
     }
     void removeFootnote(const QUuid &id) override { texts.remove(id); }
-    void presentBalloon(const QUuid &) override {}
+    void presentBalloon(const QUuid &id) override { presentedBalloons.append(id); }
     void dismissBalloonIfShowing(const QUuid &) override {}
     std::optional<QString> footnoteText(const QUuid &id) const override
     {
@@ -28,4 +29,6 @@ public:
     }
 
     QMap<QUuid, QString> texts;
+    // The footnotes whose balloon was asked for, in order.
+    QList<QUuid> presentedBalloons;
 };

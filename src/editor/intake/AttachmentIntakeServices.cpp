@@ -1,5 +1,6 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 
+#include "model/preferences/AppPreferences.h"
 #include "platform/desktop/PromisedFileReceiver.h"
 #include "platform/process/MediaFileInspector.h"
 #include "platform/process/VideoShrinker.h"
@@ -18,6 +19,11 @@ std::shared_ptr<VideoShrinker> AttachmentIntakeServices::videoShrinker() const
 PromisedFileReceiver *AttachmentIntakeServices::promisedFileReceiver() const
 {
     return PromisedFileReceiver::application();
+}
+
+ImageDoubleClickAction AttachmentIntakeServices::imageDoubleClickAction() const
+{
+    return AppPreferences{}.imageDoubleClickAction;
 }
 
 void AttachmentIntakeServices::storeRecognizedImageText(const QUuid &, const QUuid &,

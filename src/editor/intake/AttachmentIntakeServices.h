@@ -11,6 +11,7 @@ class PrivateTemporaryRoot;
 class VideoShrinker;
 class PromisedFileReceiver;
 struct AlertRequest;
+enum class ImageDoubleClickAction;
 
 // What imports into a note need of the program around its editor: which note an editor
 // shows, the editor that shows a note now (an import may outlive the view that started it),
@@ -46,6 +47,8 @@ public:
 
     // The preference "add a caption to media dropped on a note".
     virtual bool addCaptionOnDrop() const = 0;
+    // What a double click on an image does; the preference's default unless overridden.
+    virtual ImageDoubleClickAction imageDoubleClickAction() const;
 
     virtual void presentAlert(const AlertRequest &request) = 0;
 

@@ -1,5 +1,8 @@
 #include "model/objects/ImageHeader.h"
 
+#include <cstdlib>
+#include <utility>
+
 namespace {
 
 // Bounds-checked reads of little- and big-endian integers.
@@ -123,22 +126,41 @@ std::optional<qint64> skipGifSubBlocks(const Bytes &b, qint64 offset)
     }
 }
 
-std::optional<ImageHeader> readGif(const Bytes &b)
+struct GifBlocks
+{
+    qint64 width = 0;
+    qint64 height = 0;
+    GifTiming timing;
+};
+
+// Walks the blocks by their lengths only; a stream cut short ends the walk. Each image counts
+// with the delay of the graphic control block before it.
+std::optional<GifBlocks> walkGif(const Bytes &b)
 {
     const auto width = b.littleEndian(6, 2);
     const auto height = b.littleEndian(8, 2);
     const auto flags = b.byte(10);
     if (!width || !height || !flags)
         return std::nullopt;
+    GifBlocks blocks{*width, *height, {}};
     qint64 offset = 13;
     if (*flags & 0x80)
         offset += 3 * (qint64(1) << ((*flags & 0x07) + 1));
-    qint64 frames = 0;
-    // Walks the blocks by their lengths only; a stream cut short ends the count.
+    double pendingDelay = 0;
     while (const auto introducer = b.byte(offset)) {
         if (*introducer == 0x3B)
             break;
         if (*introducer == 0x21) {
+            const auto label = b.byte(offset + 1);
+            if (label == 0xF9u && b.byte(offset + 2) == 4u) {
+                if (const auto centiseconds = b.littleEndian(offset + 4, 2))
+                    pendingDelay = *centiseconds / 100.0;
+            } else if (label == 0xFFu && b.byte(offset + 2) == 11u &&
+                       b.matches(offset + 3, "NETSCAPE2.0") && b.byte(offset + 14) == 3u &&
+                       b.byte(offset + 15) == 1u) {
+                if (const auto loops = b.littleEndian(offset + 16, 2))
+                    blocks.timing.loopCount = int(*loops);
+            }
             const auto next = skipGifSubBlocks(b, offset + 2);
             if (!next)
                 break;
@@ -150,7 +172,7 @@ std::optional<ImageHeader> readGif(const Bytes &b)
             offset += 10;
             if (*imageFlags & 0x80)
                 offset += 3 * (qint64(1) << ((*imageFlags & 0x07) + 1));
-            ++frames;
+            blocks.timing.delays.append(std::exchange(pendingDelay, 0.0));
             const auto next = skipGifSubBlocks(b, offset + 1);
             if (!next)
                 break;
@@ -159,9 +181,23 @@ std::optional<ImageHeader> readGif(const Bytes &b)
             break;
         }
     }
-    if (frames == 0)
+    if (blocks.timing.delays.isEmpty())
         return std::nullopt;
-    return make(ImageHeader::Format::gif, *width, *height, frames);
+    return blocks;
+}
+
+std::optional<ImageHeader> readGif(const Bytes &b)
+{
+    const auto blocks = walkGif(b);
+    if (!blocks)
+        return std::nullopt;
+    return make(ImageHeader::Format::gif, blocks->width, blocks->height,
+                blocks->timing.delays.size());
+}
+
+bool isGif(const Bytes &b)
+{
+    return b.matches(0, "GIF87a") || b.matches(0, "GIF89a");
 }
 
 std::optional<ImageHeader> readWebp(const Bytes &b)
@@ -233,11 +269,22 @@ std::optional<ImageHeader> readImageHeader(const QByteArray &bytes)
         return readPng(b);
     if (b.matches(0, "\xFF\xD8"))
         return readJpeg(b);
-    if (b.matches(0, "GIF87a") || b.matches(0, "GIF89a"))
+    if (isGif(b))
         return readGif(b);
     if (b.matches(0, "RIFF") && b.matches(8, "WEBP"))
         return readWebp(b);
     if (b.matches(0, "BM"))
         return readBmp(b);
     return std::nullopt;
+}
+
+std::optional<GifTiming> readGifTiming(const QByteArray &bytes)
+{
+    const Bytes b(bytes);
+    if (!isGif(b))
+        return std::nullopt;
+    const auto blocks = walkGif(b);
+    if (!blocks)
+        return std::nullopt;
+    return blocks->timing;
 }

@@ -314,6 +314,30 @@ for top, bottom in runs:
 PY
 }
 
+# e2e_color_box WINDOW R G B [TOLERANCE]: "left top right bottom" (window coordinates) of the
+# pixels of a screenshot of the window within TOLERANCE (0 unless given) of the colour on every
+# channel, counting rows with more than 20 such pixels; nothing when fewer than 20 rows have.
+e2e_color_box()
+{
+    xwd -id "$1" -silent >"$E2E_ROOT/color-box.xwd" || return 1
+    python3 - "$E2E_ROOT/color-box.xwd" "$2" "$3" "$4" "${5:-0}" <<'PY'
+import sys
+from xwd import Screenshot
+shot = Screenshot(sys.argv[1])
+colour = [int(v) for v in sys.argv[2:5]]
+tolerance = int(sys.argv[5])
+def near(rgb):
+    return all(abs(c - w) <= tolerance for c, w in zip(rgb, colour))
+rows = []
+for y in range(shot.height):
+    xs = [x for x in range(shot.width) if near(shot.rgb(x, y))]
+    if len(xs) > 20:
+        rows.append((y, xs[0], xs[-1]))
+if len(rows) > 20:
+    print(min(r[1] for r in rows), rows[0][0], max(r[2] for r in rows), rows[-1][0])
+PY
+}
+
 # Starts the program, makes a new note with the hot key and clicks into its text until the note
 # has the keyboard; the note's window is left in $note.
 e2e_start_with_new_note()

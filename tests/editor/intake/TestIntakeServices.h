@@ -2,6 +2,7 @@
 
 #include "editor/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "model/appearance/AppearanceEnums.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/MediaFileInspector.h"
 #include "platform/process/PrivateTemporaryRoot.h"
@@ -62,6 +63,7 @@ public:
     }
     std::shared_ptr<VideoShrinker> videoShrinker() const override { return shrinker; }
     bool addCaptionOnDrop() const override { return captionOnDrop; }
+    ImageDoubleClickAction imageDoubleClickAction() const override { return doubleClickAction; }
     void presentAlert(const AlertRequest &request) override { alerts.append(request); }
     PromisedFileReceiver *promisedFileReceiver() const override { return promisedFiles; }
     void storeRecognizedImageText(const QUuid &, const QUuid &imageID, const QString &text) override
@@ -76,6 +78,7 @@ public:
     std::shared_ptr<const MediaFileInspector> inspector;
     std::shared_ptr<VideoShrinker> shrinker;
     bool captionOnDrop = false;
+    ImageDoubleClickAction doubleClickAction = ImageDoubleClickAction::QuickLook;
     QList<AlertRequest> alerts;
     // The texts read in images, by image id.
     QHash<QUuid, QString> recognizedTexts;

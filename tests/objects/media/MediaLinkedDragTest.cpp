@@ -1,6 +1,6 @@
 #include "../text/TextBoxFixture.h"
-#include "objects/media/ImageHosting.h"
 #include "objects/media/VideoHosting.h"
+#include "objects/media/images/ImageHosting.h"
 
 #include <gtest/gtest.h>
 

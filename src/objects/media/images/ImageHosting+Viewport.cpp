@@ -1,0 +1,221 @@
+#include "objects/media/images/ImageHosting.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "model/appearance/NoteLivePreviewState.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/images/GIFAnimator.h"
+#include "platform/time/Scheduler.h"
+#include "windows/NoteWindow.h"
+
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+NoteWindow *ImageHosting::noteWindow() const
+{
+    return qobject_cast<NoteWindow *>(textView().window());
+}
+
+bool ImageHosting::isWindowResizePaused() const
+{
+    const NoteWindow *window = noteWindow();
+    return isInStackResize() || (window && window->liveResizePauseActive);
+}
+
+void ImageHosting::stackResizeDidBegin()
+{
+    if (m_stackResizeDepth++ == 0)
+        pauseWork();
+}
+
+void ImageHosting::stackResizeDidEnd()
+{
+    if (m_stackResizeDepth < 1 || --m_stackResizeDepth > 0)
+        return;
+    if (!isWindowResizePaused())
+        resumeWork();
+}
+
+void ImageHosting::holdGIFSuspension(bool &held, bool hold)
+{
+    if (std::exchange(held, hold) == hold)
+        return;
+    if (hold)
+        GIFAnimator::suspendAll();
+    else
+        GIFAnimator::resumeAll();
+}
+
+void ImageHosting::releaseImagesForHiddenWindow()
+{
+    for (FloatingObjectView *view : m_slot.liveViews()) {
+        auto *image = static_cast<FloatingImageView *>(view);
+        image->releaseAnimatedImageForBackground(true, true);
+        image->scheduleStaticImageRelease(true, 0);
+    }
+}
+
+void ImageHosting::restoreImagesForShownWindow()
+{
+    for (FloatingObjectView *view : m_slot.liveViews()) {
+        auto *image = static_cast<FloatingImageView *>(view);
+        image->restoreAnimatedImageIfNeeded();
+        image->restoreStaticImageIfNeeded();
+    }
+}
+
+bool ImageHosting::eventFilter(QObject *watched, QEvent *event)
+{
+    // Until the window manager relieves memory itself, a hidden note window lets its pictures go.
+    if (watched == noteWindow()) {
+        if (event->type() == QEvent::Hide)
+            releaseImagesForHiddenWindow();
+        else if (event->type() == QEvent::Show)
+            m_host.textView().scheduler().post(this, [this] { restoreImagesForShownWindow(); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QList<FloatingImage> ImageHosting::imagesInViewport(const QList<FloatingImage> &records) const
+{
+    const MirvoTextView &text = textView();
+    Rect area;
+    if (exportRect) {
+        area = *exportRect;
+    } else if (const QScrollArea *scroll = text.enclosingScrollArea()) {
+        const double top = text.visibleTop();
+        area = {{0, top - viewportExtension},
+                {std::max(1.0, double(text.width())),
+                 scroll->viewport()->height() + 2 * viewportExtension}};
+    } else {
+        area = {{0, 0},
+                {std::max(1.0, double(text.width())),
+                 std::max(viewportExtension, double(text.height())) + viewportExtension}};
+    }
+    const std::optional<QUuid> selected = m_slot.selectedID();
+    const QSet<QUuid> multi = m_host.multiSelectedIDs();
+    const QSet<QUuid> &carried = m_host.linkedDragInFlightIDs();
+    QList<FloatingImage> shown;
+    for (const FloatingImage &image : records) {
+        if (image.id == selected || multi.contains(image.id) || carried.contains(image.id) ||
+            frameFor(image).intersects(area))
+            shown.append(image);
+    }
+    return shown;
+}
+
+bool ImageHosting::showsView(const FloatingImage &record) const
+{
+    // No view is made while the window is live-resized; those that exist are kept up to date.
+    if (isWindowResizePaused())
+        return m_slot.view(record.id) != nullptr;
+    return !imagesInViewport({record}).isEmpty();
+}
+
+void ImageHosting::installViewportObserver()
+{
+    if (m_viewportObserved)
+        return;
+    QScrollArea *area = textView().enclosingScrollArea();
+    if (!area)
+        return;
+    m_viewportObserved = true;
+    connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { scheduleViewportSync(); });
+    // The note's opacity being previewed holds every GIF still.
+    connect(&NoteLivePreviewState::shared(), &NoteLivePreviewState::changed, this, [this] {
+        const auto &services = textView().intakeServices();
+        const auto note = services ? services->noteID(textView()) : std::nullopt;
+        holdGIFSuspension(m_gifPausedForOpacityPreview,
+                          note && NoteLivePreviewState::shared().noteID() == note);
+    });
+    NoteWindow *window = noteWindow();
+    if (!window)
+        return;
+    // Animated GIFs hold still while the window moves or is resized.
+    connect(window, &NoteWindow::liveResizeDidBegin, this, [this] {
+        pauseWork();
+        holdGIFSuspension(m_gifPausedForWindowResize, true);
+    });
+    connect(window, &NoteWindow::liveResizeDidEnd, this, [this] {
+        holdGIFSuspension(m_gifPausedForWindowResize, false);
+        if (!isWindowResizePaused())
+            resumeWork();
+    });
+    connect(window, &NoteWindow::dragDidBegin, this,
+            [this] { holdGIFSuspension(m_gifPausedForWindowDrag, true); });
+    connect(window, &NoteWindow::dragDidEnd, this,
+            [this] { holdGIFSuspension(m_gifPausedForWindowDrag, false); });
+    window->installEventFilter(this);
+}
+
+void ImageHosting::scheduleViewportSync()
+{
+    if (isWindowResizePaused())
+        return;
+    m_pendingViewportSync.cancel();
+    m_pendingViewportSync = textView().scheduler().schedule(Clock::seconds(viewportDebounceSeconds),
+                                                            this, [this] { m_slot.reconcile(); });
+}
+
+void ImageHosting::pauseWork()
+{
+    m_pendingViewportSync.cancel();
+    for (FloatingObjectView *view : m_slot.liveViews())
+        static_cast<FloatingImageView *>(view)->cancelStaticDisplayRefresh();
+}
+
+void ImageHosting::resumeWork()
+{
+    m_pendingViewportSync.cancel();
+    m_host.beginLayoutBatch();
+    if (!m_slot.isEmpty())
+        m_slot.reconcile();
+    m_host.endLayoutBatch();
+    for (FloatingObjectView *view : m_slot.liveViews())
+        static_cast<FloatingImageView *>(view)->scheduleStaticDisplayRefresh();
+    textView().updateGeometry();
+}
+
+void ImageHosting::redrawViews()
+{
+    for (FloatingObjectView *view : m_slot.liveViews())
+        view->update();
+}
+
+FloatingImageView *ImageHosting::makeView(const FloatingImage &record)
+{
+    // The view reads its bytes when it is first drawn, so that scrolling makes views cheaply.
+    auto *view = new FloatingImageView(record, std::nullopt, textView().scheduler());
+    view->setDelegate(this);
+    view->setFootnoteID(record.footnoteID);
+    applyGeometry(*view, record);
+    return view;
+}
+
+void ImageHosting::updateView(FloatingImageView &view, const FloatingImage &record)
+{
+    // The crop editor's view is the user's until the crop is applied or cancelled.
+    if (view.isCroppingMode())
+        return;
+    view.setSourceImageSize({record.naturalWidth, record.naturalHeight});
+    view.setCropRect(record.cropRect);
+    view.recomputeNaturalSize();
+    // A turning image hides its caption until the turn is written.
+    if (!view.isRotating())
+        view.setCaption(record.caption);
+    view.setOutlined(record.isOutlined);
+    view.setFootnoteID(record.footnoteID);
+    view.setColorChoice(record.colorTheme, record.customColorHex);
+}
+
+void ImageHosting::applyGeometry(FloatingImageView &view, const FloatingImage &record)
+{
+    view.setBodyImageWidth(FloatingImageGeometry::bodyWidth(record, layoutWidth()));
+    view.setRotation(record.rotation);
+    view.setFlippedHorizontally(record.isFlippedHorizontally);
+    view.setFlippedVertically(record.isFlippedVertically);
+    const Rect frame = frameFor(record);
+    if (!FloatingObjectsShared::rectsEqualRounded(frame, view.frame()))
+        view.setFrame(frame);
+}

@@ -1,0 +1,218 @@
+#include "objects/media/images/ImageHosting.h"
+
+#include "editor/MirvoTextView.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "platform/time/Scheduler.h"
+
+ImageHosting &ImageHosting::install(FloatingObjectHost &host)
+{
+    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingImage>());
+    Slot &installed = *slot;
+    host.installSlot(std::move(slot));
+    auto *hosting = new ImageHosting(host, installed);
+    Slot::Adapter adapter;
+    adapter.makeView = [hosting](const FloatingImage &record) {
+        return hosting->makeView(record);
+    };
+    adapter.didInsert = [hosting](FloatingImageView &view, const FloatingImage &image) {
+        // A new image whose caption takes the keyboard at once.
+        MirvoTextView &textView = hosting->textView();
+        if (textView.pendingCaptionFocusID != image.id)
+            return;
+        textView.pendingCaptionFocusID.reset();
+        textView.scheduler().post(&view, [guard = QPointer(&view)] {
+            if (guard)
+                guard->beginCaptionEditing();
+        });
+    };
+    adapter.updateView = [hosting](FloatingImageView &view, const FloatingImage &record) {
+        hosting->updateView(view, record);
+    };
+    adapter.holdsFrame = [hosting](FloatingImageView &view, const FloatingImage &) {
+        return hosting->holdsGeometry(view);
+    };
+    adapter.applyFrame = [hosting](FloatingImageView &view, const FloatingImage &record) {
+        hosting->applyGeometry(view, record);
+    };
+    adapter.showsView = [hosting](const FloatingImage &record) {
+        return hosting->showsView(record);
+    };
+    adapter.keepsView = [](FloatingImageView &view) {
+        return view.isBusy();
+    };
+    adapter.layoutFrames = [hosting] {
+        return hosting->layoutFrames();
+    };
+    adapter.finish = [hosting, &host] {
+        hosting->installViewportObserver();
+        hosting->requestRecognition(hosting->slot().records());
+        host.refreshWrapAndContentHeight();
+    };
+    installed.setAdapter(std::move(adapter));
+    installed.copyToClipboard = [hosting](const QUuid &id) {
+        return hosting->copy(id);
+    };
+    // Text read from an image is no edit of it: undo and redo keep what has been read since.
+    installed.restoreRule = [](const QList<FloatingImage> &remembered,
+                               const QList<FloatingImage> &current) {
+        QList<FloatingImage> restored = remembered;
+        for (FloatingImage &image : restored) {
+            if (image.recognizedText)
+                continue;
+            for (const FloatingImage &now : current)
+                if (now.id == image.id)
+                    image.recognizedText = now.recognizedText;
+        }
+        return restored;
+    };
+    FloatingFootnoteSteps::removeWithRecords(host, installed);
+    // A caption being typed is kept when the note's edits are ended or flushed.
+    installed.sweepEdits = [&installed](const FloatingKindSlotBase::EditSweep &) {
+        for (FloatingObjectView *view : installed.liveViews())
+            static_cast<FloatingImageView *>(view)->endCaptionEditing(true);
+    };
+    host.setDeleteSelectedRule(
+        FloatingKind::image, [weak = QPointer(hosting)] { return weak && weak->deleteSelected(); });
+    return *hosting;
+}
+
+ImageHosting *ImageHosting::of(const FloatingObjectHost &host)
+{
+    return host.slot(FloatingKind::image)
+        .lifetime()
+        ->findChild<ImageHosting *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+ImageHosting::ImageHosting(FloatingObjectHost &host, Slot &slot)
+    : QObject(slot.lifetime()), m_host(host), m_slot(slot)
+{}
+
+MirvoTextView &ImageHosting::textView() const
+{
+    return m_host.textView();
+}
+
+double ImageHosting::layoutWidth() const
+{
+    return textView().floatingLayoutWidth();
+}
+
+Rect ImageHosting::frameFor(const FloatingImage &image) const
+{
+    return FloatingImageGeometry::frame(image, layoutWidth(),
+                                        FloatingObjectsShared::contentBand(textView()));
+}
+
+Point ImageHosting::clampedFrameOrigin(Point proposed, Size frameSize) const
+{
+    return FloatingImageGeometry::clampedFrameOrigin(
+        proposed, frameSize, FloatingObjectsShared::contentBand(textView()));
+}
+
+std::optional<Rect> ImageHosting::bodyRect(const QUuid &id) const
+{
+    constexpr double m = FloatingImageGeometry::margin;
+    if (const FloatingImageView *view = m_slot.view(id)) {
+        const Rect body = view->frame().insetBy(m, m);
+        return Rect{body.origin,
+                    {body.width(), std::max(0.0, body.height() - view->captionAreaHeight())}};
+    }
+    if (const FloatingImage *record = m_slot.record(id))
+        return frameFor(*record).insetBy(m, m);
+    return std::nullopt;
+}
+
+QList<Rect> ImageHosting::layoutFrames() const
+{
+    // Every image counts, with or without a view; a view under a gesture counts as it is now.
+    QList<Rect> frames;
+    frames.reserve(m_slot.records().size());
+    for (const FloatingImage &image : m_slot.records()) {
+        const FloatingImageView *view = m_slot.view(image.id);
+        frames.append(view && holdsGeometry(*view) ? view->frame() : frameFor(image));
+    }
+    return frames;
+}
+
+bool ImageHosting::holdsGeometry(const FloatingImageView &view) const
+{
+    return view.isBusy() || m_host.linkedDragInFlightIDs().contains(view.imageID());
+}
+
+ImageHosting::~ImageHosting()
+{
+    holdGIFSuspension(m_gifPausedForWindowDrag, false);
+    holdGIFSuspension(m_gifPausedForWindowResize, false);
+    holdGIFSuspension(m_gifPausedForOpacityPreview, false);
+}
+
+double ImageHosting::lowestBottom() const
+{
+    double lowest = 0;
+    for (const Rect &frame : layoutFrames())
+        lowest = std::max(lowest, frame.maxY());
+    return lowest;
+}
+
+void ImageHosting::apply(const QList<FloatingImage> &records,
+                         const std::optional<QString> &actionName)
+{
+    m_slot.apply(records, actionName);
+}
+
+void ImageHosting::select(const std::optional<QUuid> &id)
+{
+    m_host.select(FloatingKind::image, id);
+}
+
+void ImageHosting::click(FloatingImageView &view, bool extendsSelection)
+{
+    if (extendsSelection)
+        textView().extendFloatingMultiSelection(view.imageID());
+    else
+        select(view.imageID());
+}
+
+std::optional<QList<FloatingImage>>
+ImageHosting::changed(const QUuid &id, const std::function<void(FloatingImage &)> &change) const
+{
+    QList<FloatingImage> records = m_slot.records();
+    for (FloatingImage &record : records) {
+        if (record.id == id) {
+            change(record);
+            return records;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ImageHosting::deleteSelected()
+{
+    const auto selected = m_slot.selectedID();
+    if (!selected || !m_slot.record(*selected))
+        return false;
+    deleteImage(*selected);
+    return true;
+}
+
+void ImageHosting::deleteImage(const QUuid &id)
+{
+    FloatingFootnoteSteps::deleteObject(m_host, m_slot, id, QStringLiteral("Delete Image"));
+}
+
+void ImageHosting::addFootnote(const QUuid &id)
+{
+    FloatingFootnoteSteps::insert(m_host, m_slot, id);
+}
+
+void ImageHosting::removeFootnote(const QUuid &id)
+{
+    FloatingFootnoteSteps::remove(m_host, m_slot, id);
+}
+
+void ImageHosting::showFootnote(const QUuid &id)
+{
+    if (const FloatingImage *found = m_slot.record(id); found && found->footnoteID)
+        m_host.footnotes().presentBalloon(*found->footnoteID);
+}

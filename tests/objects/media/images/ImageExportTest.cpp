@@ -1,0 +1,300 @@
+#include "ImageFixture.h"
+#include "editor/clipboard/ClipboardFormats.h"
+#include "editor/clipboard/FloatingImageClipboard.h"
+#include "model/richtext/RtfdPackage.h"
+#include "objects/media/images/ImagePreviewWindow.h"
+#include "objects/references/FileAttachmentDragSource.h"
+#include "store/attachments/ImageShrinker.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QDrag>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImageReader>
+#include <functional>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+QImage readImage(const QString &path)
+{
+    QImageReader reader(path);
+    return reader.read();
+}
+
+// How many times a file is opened while `action` runs, as the kernel reports it.
+int opensDuring(const QString &path, const std::function<void()> &action)
+{
+    const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watcher < 0 || inotify_add_watch(watcher, QFile::encodeName(path).constData(), IN_OPEN) < 0)
+        return -1;
+    action();
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length; (length = ::read(watcher, buffer, sizeof buffer)) > 0;) {
+        for (const char *at = buffer; at < buffer + length;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(at);
+            opens += (event->mask & IN_OPEN) ? 1 : 0;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watcher);
+    return opens;
+}
+
+} // namespace
+
+TEST(ImageExportTest, RedrawingTurnsWithoutGainingAPixelAndKeepsTinyCrops)
+{
+    const QImage source = ImageFixture::halves({400, 300});
+    const auto quarter =
+        ImageShrinker::redrawBitmap(source, std::nullopt, false, false, std::numbers::pi / 2);
+    ASSERT_TRUE(quarter);
+    EXPECT_EQ(quarter->size(), QSize(300, 400)) << "not 301 × 401";
+    EXPECT_EQ(ImageShrinker::rotatedBoundingSize(0, 400, 300), QSize(400, 300));
+    EXPECT_EQ(ImageShrinker::rotatedBoundingSize(std::numbers::pi, 400, 300), QSize(400, 300));
+
+    const auto sliver = ImageShrinker::redrawBitmap(source, Rect{0, 0, 0.001, 1}, false, false, 0);
+    ASSERT_TRUE(sliver);
+    EXPECT_EQ(sliver->size(), QSize(1, 300));
+
+    // The right half, mirrored: blue where the red half would have been.
+    const auto mirrored =
+        ImageShrinker::redrawBitmap(source, Rect{0.25, 0, 0.5, 1}, true, false, 0);
+    ASSERT_TRUE(mirrored);
+    EXPECT_EQ(mirrored->size(), QSize(200, 300));
+    EXPECT_EQ(QColor(mirrored->pixel(10, 150)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(mirrored->pixel(190, 150)), QColor(Qt::red));
+    // A quarter turn clockwise brings the left (red) half to the top.
+    EXPECT_EQ(QColor(quarter->pixel(150, 10)), QColor(Qt::red));
+}
+
+TEST(ImageExportTest, DraggedOutFilesAreNamedByCaptionAndTurnedJPEGsStayJPEG)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "JPEG", "jpg");
+    image.caption = QStringLiteral("Trip");
+    const struct
+    {
+        double rotation;
+        bool flipped;
+        std::optional<Rect> crop;
+        QString extension;
+        QString name;
+    } cases[] = {
+        {std::numbers::pi / 2, false, {}, QStringLiteral("jpg"), QStringLiteral("Trip.jpg")},
+        {10 * std::numbers::pi / 180, false, {}, QStringLiteral("jpg"), QStringLiteral("Trip.png")},
+        {0, false, {}, QStringLiteral("jpg"), QStringLiteral("Trip.jpg")},
+        {0, false, Rect{0, 0, 0.5, 1}, QStringLiteral("heic"), QStringLiteral("Trip.jpg")},
+        {0, true, {}, QStringLiteral("png"), QStringLiteral("Trip.png")},
+    };
+    for (const auto &c : cases) {
+        FloatingImage shown = image;
+        shown.rotation = c.rotation;
+        shown.isFlippedHorizontally = c.flipped;
+        shown.cropRect = c.crop;
+        if (c.extension != image.fileExtension) {
+            shown = f.storedImage(ImageFixture::halves({400, 200}), "JPEG", c.extension);
+            shown.caption = image.caption;
+            shown.cropRect = c.crop;
+            shown.isFlippedHorizontally = c.flipped;
+        }
+        f.images().reload({shown});
+        const auto file = f.hosting->stageDragOutFile(shown.id);
+        ASSERT_TRUE(file) << c.name.toStdString();
+        EXPECT_EQ(QFileInfo(*file).fileName(), c.name);
+        EXPECT_TRUE(f.services->smallTemporaryRoot().contains(*file)) << "staged privately";
+        EXPECT_EQ(QFileInfo(*file).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+        EXPECT_FALSE(readImage(*file).isNull());
+    }
+
+    FloatingImage inlineOnly = image;
+    inlineOnly.id = QUuid::createUuid();
+    inlineOnly.data = ImageFixture::encoded(ImageFixture::halves({40, 20}), "PNG");
+    f.images().reload({inlineOnly});
+    EXPECT_FALSE(f.hosting->stageDragOutFile(inlineOnly.id)) << "inline bytes cannot be dragged";
+    EXPECT_TRUE(f.hosting->saveOffer(inlineOnly.id)) << "but can be saved";
+}
+
+TEST(ImageExportTest, SavingOffersImageAndTheStoredExtensionOrPNGWhenTransformed)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "JPEG", "jpeg");
+    image.caption = QStringLiteral("Trip");
+    f.images().reload({image});
+    auto offer = f.hosting->saveOffer(image.id);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->defaultName, QStringLiteral("Image.jpeg")) << "whatever the caption";
+    EXPECT_EQ(offer->bytes, f.hosting->imageData(image.id));
+
+    image.isFlippedVertically = true;
+    f.images().reload({image});
+    offer = f.hosting->saveOffer(image.id);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->defaultName, QStringLiteral("Image.png"));
+    EXPECT_TRUE(offer->bytes.startsWith("\x89PNG"));
+
+    QString asked;
+    const QString target = f.services->folder() + QStringLiteral("/saved.png");
+    f.hosting->chooseSavePath = [&](const QString &name) {
+        asked = name;
+        return target;
+    };
+    f.hosting->save(image.id);
+    EXPECT_EQ(asked, QStringLiteral("Image.png"));
+    EXPECT_EQ(readImage(target).size(), QSize(400, 200));
+}
+
+TEST(ImageExportTest, CopiesCarryTheSourceOrTheShownPictureWithTheImagesOwnProperties)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "JPEG", "JPG");
+    image.widthPoints = 240;
+    image.isOutlined = true;
+    f.images().reload({image});
+    auto data = f.hosting->copyData(image.id);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->formats(),
+              (QStringList{QStringLiteral("image/jpeg"), ClipboardFormats::floatingImageWidth,
+                           ClipboardFormats::floatingImageOutlined}));
+    EXPECT_EQ(data->data(QStringLiteral("image/jpeg")), f.hosting->imageData(image.id));
+    EXPECT_EQ(data->data(ClipboardFormats::floatingImageWidth), QByteArray("240.0"));
+    EXPECT_EQ(data->data(ClipboardFormats::floatingImageOutlined), QByteArray("1"));
+
+    image.caption = QString();
+    image.cropRect = Rect{0, 0, 0.5, 1};
+    image.isOutlined = false;
+    image.widthPoints.reset();
+    f.images().reload({image});
+    data = f.hosting->copyData(image.id);
+    EXPECT_EQ(data->formats(), QStringList{QStringLiteral("image/png")})
+        << "an empty caption adds nothing; the crop is never written";
+    QImage pasted;
+    ASSERT_TRUE(pasted.loadFromData(data->data(QStringLiteral("image/png"))));
+    EXPECT_EQ(pasted.size(), QSize(200, 200)) << "the cropped pixels";
+
+    image.caption = QStringLiteral("Trip");
+    f.images().reload({image});
+    data = f.hosting->copyData(image.id);
+    EXPECT_EQ(data->data(ClipboardFormats::floatingImageCaption), QByteArray("Trip"));
+    const auto package = RtfdPackage::fromSerialized(data->data(ClipboardFormats::flatRTFD));
+    ASSERT_TRUE(package);
+    EXPECT_TRUE(package->rtf.contains("Trip"));
+    EXPECT_EQ(package->files.size(), 1);
+
+    EXPECT_EQ(FloatingImageClipboard::mainType(QStringLiteral("webp")),
+              QStringLiteral("image/webp"));
+    EXPECT_EQ(FloatingImageClipboard::widthText(240.5), QStringLiteral("240.5"));
+}
+
+TEST(ImageExportTest, PreviewShowsTheCropUnturnedOrTheStoredFile)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
+    image.cropRect = Rect{0.5, 0, 0.5, 1};
+    image.rotation = 1;
+    f.images().reload({image});
+    f.hosting->select(image.id);
+    const auto cropped = f.hosting->previewFile(image.id);
+    ASSERT_TRUE(cropped);
+    EXPECT_EQ(QFileInfo(*cropped).fileName(),
+              QStringLiteral("mirvo-crop-") + image.id.toString(QUuid::WithoutBraces).toUpper() +
+                  QStringLiteral(".png"));
+    EXPECT_TRUE(f.services->smallTemporaryRoot().contains(*cropped));
+    EXPECT_EQ(readImage(*cropped).size(), QSize(200, 200)) << "the crop, not turned";
+    EXPECT_EQ(f.hosting->previewFile(image.id), cropped) << "a newer preview replaces it";
+
+    f.hosting->preview(image.id);
+    ASSERT_NE(ImagePreviewWindow::current(), nullptr);
+    EXPECT_EQ(ImagePreviewWindow::current()->filePath(), *cropped);
+    EXPECT_FALSE(f.images().selectedID()) << "the preview clears the selection";
+    QTest::keyClick(ImagePreviewWindow::current(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ImagePreviewWindow::current(), nullptr);
+
+    FloatingImage inlineOnly;
+    inlineOnly.id = QUuid::createUuid();
+    inlineOnly.data = ImageFixture::encoded(ImageFixture::halves({40, 20}), "PNG");
+    f.images().reload({inlineOnly});
+    const auto written = f.hosting->previewFile(inlineOnly.id);
+    ASSERT_TRUE(written) << "the stored file is written first";
+    EXPECT_EQ(*written, f.services->attachmentFilePath(inlineOnly.id, QStringLiteral("png")));
+}
+
+TEST(ImageExportTest, CtrlCCopiesTheSelectedImageAndLeavesTheClipboardWithoutBytes)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "JPEG", "jpg");
+    image.caption = QStringLiteral("Trip");
+    f.images().reload({image});
+    FloatingImageView *view = f.viewOf(image.id);
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {},
+                      QPointF(view->frame().midX(), view->frame().midY()).toPoint());
+    ASSERT_EQ(f.images().selectedID(), image.id);
+
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    QTest::keyClick(f.view, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = clipboard->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->data(QStringLiteral("image/jpeg")), f.hosting->imageData(image.id));
+    EXPECT_EQ(copied->data(ClipboardFormats::floatingImageCaption), QByteArray("Trip"));
+    EXPECT_EQ(copied->data(ClipboardFormats::floatingImageWidth), QByteArray("300.0"));
+    const QString stored = f.services->attachmentFilePath(image.id, QStringLiteral("jpg"));
+    EXPECT_EQ(opensDuring(stored, [&] { f.hosting->copy(image.id); }), 1)
+        << "the stored file is read once per copy";
+
+    // The stored file is gone: neither Ctrl+C nor the menu's Copy touch the clipboard.
+    ASSERT_TRUE(QFile::remove(stored));
+    clipboard->setText(QStringLiteral("kept"));
+    QTest::keyClick(f.view, Qt::Key_C, Qt::ControlModifier);
+    f.hosting->copy(image.id);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));
+    EXPECT_FALSE(clipboard->mimeData()->hasImage());
+}
+
+TEST(ImageExportTest, DraggingOutSidewaysHandsTheShownImageToTheSharedDragSource)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
+    image.caption = QStringLiteral("Trip");
+    image.isFlippedHorizontally = true;
+    f.images().reload({image});
+    FloatingImageView *view = f.viewOf(image.id);
+    ASSERT_NE(view, nullptr);
+    const Rect start = view->frame();
+    QWidget *viewport = f.view->viewport();
+    const QPoint centre = QPointF(start.midX(), start.midY()).toPoint();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(viewport, centre + QPoint(0, 30));
+    ASSERT_TRUE(view->isDragging());
+    // Past the window's left edge.
+    QTest::mouseMove(
+        viewport, QPoint(-viewport->mapTo(viewport->window(), QPoint()).x() - 40, centre.y() + 30));
+
+    FileAttachmentDragSource &source = FileAttachmentDragSource::shared();
+    const auto *drag = source.findChild<QDrag *>();
+    ASSERT_NE(drag, nullptr) << "the drag's source is the shared one";
+    const QMimeData *data = drag->mimeData();
+    ASSERT_EQ(data->urls().size(), 1);
+    const QString file = data->urls().first().toLocalFile();
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("Trip.png"));
+    EXPECT_EQ(QColor(readImage(file).pixel(10, 100)), QColor(Qt::blue)) << "mirrored as shown";
+    EXPECT_EQ(data->data(ClipboardFormats::floatingImageCaption), QByteArray("Trip"));
+    const auto package = RtfdPackage::fromSerialized(data->data(ClipboardFormats::flatRTFD));
+    ASSERT_TRUE(package);
+    EXPECT_TRUE(package->rtf.contains("Trip"));
+    EXPECT_FALSE(source.draggingFileAttachment()) << "the drag has ended";
+    EXPECT_FALSE(source.sourceNoteID());
+
+    EXPECT_FALSE(view->isDragging());
+    EXPECT_EQ(view->frame(), start) << "the image stays where it was";
+    EXPECT_EQ(f.record().y, image.y);
+    EXPECT_FALSE(f.undo().canUndo());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "../../../editor/TestFloatingFootnotes.h"
+#include "../../../editor/intake/TestIntakeServices.h"
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "objects/hosting/FloatingHitRouter.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/images/ImageHosting.h"
+#include "platform/time/ManualScheduler.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QEventLoop>
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+// A note text view in its scroll view, shown offscreen, with footnotes in memory and a real
+// attachment folder and temporary roots in a temporary folder.
+struct ImageFixture
+{
+    ImageFixture()
+    {
+        area.setWidgetResizable(true);
+        area.resize(700, 500);
+        view = new MirvoTextView;
+        view->setScheduler(scheduler);
+        view->setIntakeServices(services);
+        area.setWidget(view);
+        services->showNote(noteID, view);
+        hosting = ImageHosting::of(view->floatingObjectHost());
+        host().setFootnotes(&footnotes);
+        area.show();
+        // Presses into an inactive window only activate it.
+        QApplication::setActiveWindow(&area);
+        view->setFocus();
+    }
+    ~ImageFixture()
+    {
+        host().setFootnotes(nullptr);
+        area.setParent(nullptr);
+    }
+
+    // Puts the note into a shown note window (made before the fixture, so it outlives it).
+    void showInNoteWindow(QWidget &window)
+    {
+        area.setParent(&window);
+        area.show();
+        window.resize(700, 500);
+        window.show();
+    }
+
+    void setLayoutWidth(double width)
+    {
+        const int inset = int(view->textContainerInset().width());
+        area.resize(int(width) + 2 * inset + 2 * area.frameWidth(), area.height());
+    }
+    ImageHosting::Slot &images() const { return hosting->slot(); }
+    FloatingImageView *viewOf(const QUuid &id) const { return images().view(id); }
+    const FloatingImage &record(int index = 0) const { return images().records().at(index); }
+    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
+
+    // A picture of `size` pixels: a red left half and a blue right half.
+    static QImage halves(QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QPainter(&image).fillRect(0, 0, size.width() / 2, size.height(), Qt::red);
+        return image;
+    }
+    static QByteArray encoded(const QImage &image, const char *format)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    }
+
+    // An image record whose bytes lie in its stored file.
+    FloatingImage storedImage(const QImage &picture, const char *format, const QString &extension,
+                              double x = 100, double y = 100)
+    {
+        FloatingImage image;
+        image.id = QUuid::createUuid();
+        image.fileExtension = extension;
+        image.naturalWidth = picture.width();
+        image.naturalHeight = picture.height();
+        image.x = x;
+        image.y = y;
+        image.widthPoints = 300;
+        // Read already, so no recognition runs behind the test's back.
+        image.recognizedText = QString();
+        QFile file(services->attachmentFilePath(image.id, extension));
+        file.open(QIODevice::WriteOnly);
+        file.write(encoded(picture, format));
+        return image;
+    }
+
+    // The image shown alone, with its view drawn once (a view reads its bytes as it is first
+    // drawn).
+    FloatingImageView *show(const FloatingImage &image)
+    {
+        images().reload({image});
+        endUndoStep();
+        FloatingImageView *shown = viewOf(image.id);
+        if (shown)
+            shown->grab();
+        return shown;
+    }
+    // Where a point of the image's body (origin at its top-left, before rotation) lies on the
+    // text view's viewport, for pointer events.
+    QPoint onViewport(const FloatingImageView &view, Point body) const
+    {
+        const Point inView = view.layout().bodyToView(body);
+        const QPointF inWidget = view.frameInWidget().topLeft() + QPointF(inView.x, inView.y);
+        return view.mapTo(this->view->viewport(), inWidget.toPoint());
+    }
+    // What takes a press at a viewport point: an object's widget, or none for the text.
+    QWidget *widgetAt(QPoint viewportPoint) const
+    {
+        return view->viewport()->findChild<FloatingHitRouter *>()->widgetAt(viewportPoint);
+    }
+    // The titles of a menu's items, "-" for a separator.
+    static QStringList titles(const QMenu &menu)
+    {
+        QStringList all;
+        for (const QAction *action : menu.actions())
+            all << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return all;
+    }
+    static QAction *item(const QMenu &menu, const QString &title)
+    {
+        for (QAction *action : menu.actions())
+            if (action->text() == title)
+                return action;
+        return nullptr;
+    }
+
+    // Lets the event loop wait once, which ends the undo step being collected.
+    static void endUndoStep()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    ManualScheduler scheduler;
+    std::shared_ptr<TestIntakeServices> services = std::make_shared<TestIntakeServices>();
+    QUuid noteID = QUuid::createUuid();
+    TestFloatingFootnotes footnotes;
+    QScrollArea area;
+    MirvoTextView *view;
+    ImageHosting *hosting;
+};
