@@ -10,7 +10,7 @@
 #include "objects/code/CodeBlockTheme.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/ImageHosting.h"
-#include "objects/media/VideoHosting.h"
+#include "objects/media/video/VideoHosting.h"
 #include "objects/tables/TableHosting.h"
 
 namespace {

@@ -19,9 +19,15 @@ public:
 
     QAccessible::Role role() const override
     {
-        return view()->accessibleRole() == FloatingObjectView::AccessibleRole::group
-                   ? QAccessible::Grouping
-                   : QAccessible::Graphic;
+        switch (view()->accessibleRole()) {
+        case FloatingObjectView::AccessibleRole::group:
+            return QAccessible::Grouping;
+        case FloatingObjectView::AccessibleRole::button:
+            return QAccessible::Button;
+        case FloatingObjectView::AccessibleRole::image:
+            break;
+        }
+        return QAccessible::Graphic;
     }
 
     QString text(QAccessible::Text t) const override

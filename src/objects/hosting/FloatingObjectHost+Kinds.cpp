@@ -12,7 +12,7 @@
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/media/ImageHosting.h"
-#include "objects/media/VideoHosting.h"
+#include "objects/media/video/VideoHosting.h"
 #include "objects/mindmap/MindMapHosting.h"
 #include "objects/references/FileCardHosting.h"
 #include "objects/references/FolderShortcutHosting.h"

@@ -70,7 +70,7 @@ public:
 
     // What assistive technology hears: the kind of element, name, help, value and the actions
     // offered. An object is an image unless it says otherwise.
-    enum class AccessibleRole { image, group };
+    enum class AccessibleRole { image, group, button };
     virtual AccessibleRole accessibleRole() const { return AccessibleRole::image; }
     virtual QString accessibleLabel() const;
     virtual QString accessibleHelp() const;

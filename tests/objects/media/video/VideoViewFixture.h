@@ -1,0 +1,159 @@
+#pragma once
+
+#include "FakeMediaPlayer.h"
+#include "FakeMediaTool.h"
+#include "HostingTestSupport.h"
+#include "UndoableFootnotes.h"
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "objects/media/video/FloatingVideoView.h"
+#include "objects/media/video/VideoHosting.h"
+#include "platform/desktop/AlertRequest.h"
+#include "platform/process/PrivateTemporaryRoot.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+// The note's stored files in a temporary folder, its private root beside them.
+class MediaTestServices final : public AttachmentIntakeServices
+{
+public:
+    MediaTestServices() : m_small(m_folder.path() + u"/runtime/Mirvo")
+    {
+        QDir().mkpath(attachmentFolder());
+    }
+    std::optional<QUuid> noteID(const MirvoTextView &) const override { return std::nullopt; }
+    MirvoTextView *editorShowingNote(const QUuid &) const override { return nullptr; }
+    bool isSealedNote(const QUuid &) const override { return false; }
+    QString attachmentFilePath(const QUuid &id, const QString &extension) const override
+    {
+        return attachmentFolder() + u'/' + id.toString(QUuid::WithoutBraces).toUpper() + u'.' +
+               extension;
+    }
+    QString attachmentFolder() const override { return m_folder.path() + u"/Attachments"; }
+    const PrivateTemporaryRoot &smallTemporaryRoot() const override { return m_small; }
+    const PrivateTemporaryRoot &largeTemporaryRoot() const override { return m_small; }
+    bool addCaptionOnDrop() const override { return false; }
+    void presentAlert(const AlertRequest &) override {}
+
+private:
+    QTemporaryDir m_folder;
+    PrivateTemporaryRoot m_small;
+};
+
+// A note's text view in a scroll area, shown and active, with the video hosting's players and
+// media tool stood in for and time on a manual scheduler.
+class VideoViewFixture : public ::testing::Test
+{
+protected:
+    VideoViewFixture()
+    {
+        area.setWidgetResizable(true);
+        area.resize(700, 500);
+        view = new MirvoTextView;
+        view->setScheduler(scheduler);
+        view->setIntakeServices(services);
+        area.setWidget(view);
+        area.show();
+        area.activateWindow();
+        footnotes.history = &undo();
+        host().setFootnotes(&footnotes);
+        hosting().playerFactory = [this](const QString &path, bool showsPicture,
+                                         QObject *parent) -> MediaPlayer * {
+            auto *player = new FakeMediaPlayer(path, parent);
+            players.append(player);
+            pictures.append(showsPicture);
+            return player;
+        };
+        hosting().mediaToolInstance = tool;
+        view->confirmFloatingObjectDeletion =
+            [this](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
+                questions.append(statuses);
+                return confirmDeletion;
+            };
+    }
+
+    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
+    VideoHosting &hosting() const { return *VideoHosting::of(host()); }
+    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    FloatingVideoView *viewOf(const FloatingVideo &video) const
+    {
+        return hosting().slot().view(video.id);
+    }
+    const FloatingVideo &stored(int index = 0) const { return hosting().slot().records()[index]; }
+
+    FloatingVideo clip(bool audio, bool withFile = true)
+    {
+        FloatingVideo video;
+        video.id = QUuid::createUuid();
+        video.isAudioOnly = audio;
+        video.fileExtension = audio ? QStringLiteral("wav") : QStringLiteral("mp4");
+        video.filename = audio ? QStringLiteral("Interview.wav") : QStringLiteral("Harbour.mp4");
+        video.naturalWidth = 1920;
+        video.naturalHeight = 1080;
+        video.x = 60;
+        video.y = 80;
+        if (withFile)
+            writeFile(video, QByteArray(2048, 'a'));
+        return video;
+    }
+    QString mediaPath(const FloatingVideo &video) const
+    {
+        return services->attachmentFilePath(video.id, video.fileExtension);
+    }
+    void writeFile(const FloatingVideo &video, const QByteArray &bytes) const
+    {
+        QFile file(mediaPath(video));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // The player made last for a view.
+    FakeMediaPlayer *playerOf(const FloatingVideo &video) const
+    {
+        return static_cast<FakeMediaPlayer *>(viewOf(video)->player());
+    }
+
+    // A press, drags and a release as the viewport's hit router hands them to the object, at
+    // points of the view's own coordinates.
+    void send(QWidget &target, QEvent::Type type, QPointF point, Qt::MouseButton button,
+              Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent event(type, point, target.mapToGlobal(point), button, buttons, modifiers);
+        event.setTimestamp(++m_eventNumber);
+        QApplication::sendEvent(&target, &event);
+    }
+    void press(QWidget &target, QPointF point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(target, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton, modifiers);
+    }
+    void dragTo(QWidget &target, QPointF point)
+    {
+        send(target, QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+    }
+    void release(QWidget &target, QPointF point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(target, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton, modifiers);
+    }
+    void click(QWidget &target, QPointF point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        press(target, point, modifiers);
+        release(target, point, modifiers);
+    }
+
+    ManualScheduler scheduler;
+    std::shared_ptr<MediaTestServices> services = std::make_shared<MediaTestServices>();
+    std::shared_ptr<FakeMediaTool> tool = std::make_shared<FakeMediaTool>();
+    UndoableFootnotes footnotes;
+    QScrollArea area;
+    MirvoTextView *view;
+    QList<QPointer<FakeMediaPlayer>> players;
+    QList<bool> pictures;
+    QList<QList<FloatingObjectDeletionAttachmentStatus>> questions;
+    bool confirmDeletion = true;
+
+private:
+    qulonglong m_eventNumber = 1000;
+};
