@@ -45,6 +45,14 @@ void FloatingVideoView::animateBadgesFrom(const VideoViewGeometry::BadgeFrames &
         update();
         return;
     }
+    if (!m_badgeTween)
+        m_badgeTween = new ScheduledTween(
+            scheduler(),
+            [this](double progress) {
+                m_badgeProgress = progress;
+                update();
+            },
+            this);
     m_badgesFrom = shown;
     m_badgeProgress = 0;
     m_badgeTween->start(0, 1, badgeAnimationSeconds, QEasingCurve::InOutQuad);

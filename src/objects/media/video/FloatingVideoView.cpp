@@ -50,13 +50,6 @@ FloatingVideoView::FloatingVideoView(const FloatingVideo &record, const QString 
         else
             presentPlayerWindow(true);
     };
-    m_badgeTween = new ScheduledTween(
-        scheduler(),
-        [this](double progress) {
-            m_badgeProgress = progress;
-            update();
-        },
-        this);
     loadMedia(mediaPath);
     updateAccessibility();
 }

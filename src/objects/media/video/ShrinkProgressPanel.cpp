@@ -5,6 +5,7 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -122,6 +123,15 @@ bool ShrinkProgressPanel::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ShrinkProgressPanel::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is Cancel also while the button's shortcut waits for the window to be active.
+    if (event->key() == Qt::Key_Escape)
+        cancel();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void ShrinkProgressPanel::cancel()

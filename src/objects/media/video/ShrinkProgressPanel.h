@@ -44,6 +44,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     ShrinkProgressPanel(QWidget *hostWindow, std::shared_ptr<ShrinkProgress> progress,

@@ -58,11 +58,13 @@ void VideoHosting::floatingVideoViewDidResize(FloatingVideoView &view, Corner co
 
 void VideoHosting::floatingVideoViewDidEndGesture(FloatingVideoView &view)
 {
+    // Read before the group's commit, whose reconcile puts the view back at its record.
+    const Point origin = view.frame().origin;
     const bool movedOthers = m_host.endMultiDrag && m_host.endMultiDrag(view.videoID());
     const auto snapshot = std::exchange(m_preGestureSnapshot, std::nullopt);
     const auto placed = changed(view.videoID(), [&](FloatingVideo &video) {
-        video.x = view.frame().minX() + VideoGeometry::margin;
-        video.y = view.frame().minY() + VideoGeometry::margin;
+        video.x = origin.x + VideoGeometry::margin;
+        video.y = origin.y + VideoGeometry::margin;
     });
     if (snapshot && placed && *placed != *snapshot) {
         // Live resizes wrote into the records; the step runs from the list the gesture began

@@ -59,6 +59,8 @@ protected:
         area.setWidget(view);
         area.show();
         area.activateWindow();
+        // The window is exposed on the next turn.
+        QApplication::processEvents();
         footnotes.history = &undo();
         host().setFootnotes(&footnotes);
         hosting().playerFactory = [this](const QString &path, bool showsPicture,
@@ -116,31 +118,35 @@ protected:
         return static_cast<FakeMediaPlayer *>(viewOf(video)->player());
     }
 
-    // A press, drags and a release as the viewport's hit router hands them to the object, at
-    // points of the view's own coordinates.
-    void send(QWidget &target, QEvent::Type type, QPointF point, Qt::MouseButton button,
+    // Pointer events on the text view's viewport, at points of an object's view (taken where
+    // the view is now): the hit router and the selection see them as they would the user's.
+    QPointF onViewport(const FloatingVideo &video, QPointF point) const
+    {
+        return viewOf(video)->mapToParent(point);
+    }
+    void send(QEvent::Type type, QPointF viewportPoint, Qt::MouseButton button,
               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QMouseEvent event(type, point, target.mapToGlobal(point), button, buttons, modifiers);
-        event.setTimestamp(++m_eventNumber);
-        QApplication::sendEvent(&target, &event);
+        QWidget *target = view->viewport();
+        QMouseEvent event(type, viewportPoint, target->mapToGlobal(viewportPoint), button, buttons,
+                          modifiers);
+        event.setTimestamp(++eventNumber);
+        QApplication::sendEvent(target, &event);
     }
-    void press(QWidget &target, QPointF point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void press(QPointF at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        send(target, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton, modifiers);
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, modifiers);
     }
-    void dragTo(QWidget &target, QPointF point)
+    void dragTo(QPointF at) { send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
+    void hoverAt(QPointF at) { send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
+    void release(QPointF at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        send(target, QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, modifiers);
     }
-    void release(QWidget &target, QPointF point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void click(QPointF at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        send(target, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton, modifiers);
-    }
-    void click(QWidget &target, QPointF point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        press(target, point, modifiers);
-        release(target, point, modifiers);
+        press(at, modifiers);
+        release(at, modifiers);
     }
 
     ManualScheduler scheduler;
@@ -153,7 +159,6 @@ protected:
     QList<bool> pictures;
     QList<QList<FloatingObjectDeletionAttachmentStatus>> questions;
     bool confirmDeletion = true;
-
-private:
-    qulonglong m_eventNumber = 1000;
+    // The timestamp of the last pointer event sent.
+    qulonglong eventNumber = 1000;
 };
