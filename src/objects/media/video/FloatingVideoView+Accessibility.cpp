@@ -33,23 +33,12 @@ QString FloatingVideoView::accessibleValue() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingVideoView::accessibleActions() const
 {
-    auto *self = const_cast<FloatingVideoView *>(this);
-    // Each action finds the object again: it may be gone by the time it is chosen.
-    const auto action = [self](const QString &name, auto operation) {
-        return AccessibleAction{name, [guard = QPointer(self), operation] {
-                                    if (guard)
-                                        operation(*guard);
-                                }};
-    };
-    const auto viaDelegate = [](auto operation) {
-        return [operation](FloatingVideoView &view) {
-            if (FloatingVideoViewDelegate *host = view.delegate())
-                (host->*operation)(view);
-        };
+    const auto action = [this](const QString &name, Command command) {
+        return AccessibleAction{name, guarded(std::move(command))};
     };
     return {
         action(QAccessibleActionInterface::pressAction(),
-               viaDelegate(&FloatingVideoViewDelegate::floatingVideoViewOpen)),
+               delegated(&FloatingVideoViewDelegate::floatingVideoViewOpen)),
         action(tr("Select"),
                [](FloatingVideoView &view) {
                    if (FloatingVideoViewDelegate *host = view.delegate())
@@ -58,19 +47,16 @@ QList<FloatingObjectView::AccessibleAction> FloatingVideoView::accessibleActions
                            QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
                }),
         action(tr("Open in Default App"),
-               viaDelegate(&FloatingVideoViewDelegate::floatingVideoViewOpen)),
+               delegated(&FloatingVideoViewDelegate::floatingVideoViewOpen)),
         action(tr("Preview"), [](FloatingVideoView &view) { view.preview(); }),
         action(tr("Edit Caption"), [](FloatingVideoView &view) { view.beginCaptionEdit(); }),
         action(tr("Toggle Outline"),
-               viaDelegate(&FloatingVideoViewDelegate::floatingVideoViewToggleOutline)),
-        action(tr("Copy"), viaDelegate(&FloatingVideoViewDelegate::floatingVideoViewCopy)),
+               delegated(&FloatingVideoViewDelegate::floatingVideoViewToggleOutline)),
+        action(tr("Copy"), delegated(&FloatingVideoViewDelegate::floatingVideoViewCopy)),
         action(tr("Show in Folder"),
-               viaDelegate(&FloatingVideoViewDelegate::floatingVideoViewShowInFolder)),
+               delegated(&FloatingVideoViewDelegate::floatingVideoViewShowInFolder)),
         action(isAudioOnly() ? tr("Delete Audio") : tr("Delete Video"),
-               [](FloatingVideoView &view) {
-                   if (FloatingVideoViewDelegate *host = view.delegate())
-                       host->deleteFloatingVideo(view.videoID());
-               }),
+               [](FloatingVideoView &view) { view.deleteObject(); }),
     };
 }
 

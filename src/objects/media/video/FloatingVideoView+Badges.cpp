@@ -8,8 +8,8 @@
 
 namespace {
 
-std::optional<QRectF> badgeBetween(const std::optional<QRectF> &from,
-                                   const std::optional<QRectF> &to, double progress)
+std::optional<QRectF> videoBadgeBetween(const std::optional<QRectF> &from,
+                                        const std::optional<QRectF> &to, double progress)
 {
     if (!to || !from || progress >= 1)
         return to;
@@ -35,8 +35,8 @@ VideoViewGeometry::BadgeFrames FloatingVideoView::badgeFrames() const
     const VideoViewGeometry::BadgeFrames target = VideoViewGeometry::videoBadgeFrames(
         body, captionBandHeight(), badgesRaised(), footnote, m_hasReminder);
     // While a rise or fall runs, the badges lie between where they were and where they go.
-    return {badgeBetween(m_badgesFrom.footnote, target.footnote, m_badgeProgress),
-            badgeBetween(m_badgesFrom.reminder, target.reminder, m_badgeProgress)};
+    return {videoBadgeBetween(m_badgesFrom.footnote, target.footnote, m_badgeProgress),
+            videoBadgeBetween(m_badgesFrom.reminder, target.reminder, m_badgeProgress)};
 }
 
 void FloatingVideoView::animateBadgesFrom(const VideoViewGeometry::BadgeFrames &shown)

@@ -21,32 +21,21 @@ ReminderAnchor videoReminderAnchor(const QUuid &id)
 std::unique_ptr<QMenu> FloatingVideoView::makeContextMenu()
 {
     auto menu = std::make_unique<QMenu>();
-    // Each item looks again for the object and its note when it is chosen.
-    const auto add = [&](const QString &title, auto operation) {
-        return menu->addAction(title, [guard = QPointer(this), operation] {
-            if (guard)
-                operation(*guard);
-        });
-    };
-    const auto viaDelegate = [](auto operation) {
-        return [operation](FloatingVideoView &view) {
-            if (FloatingVideoViewDelegate *host = view.delegate())
-                (host->*operation)(view);
-        };
+    const auto add = [&](const QString &title, Command command) {
+        return menu->addAction(title, guarded(std::move(command)));
     };
     QAction *preview = add(tr("Preview"), [](FloatingVideoView &view) { view.preview(); });
     preview->setShortcut(QKeySequence(Qt::Key_Space));
-    add(tr("Open in Default App"), viaDelegate(&FloatingVideoViewDelegate::floatingVideoViewOpen));
+    add(tr("Open in Default App"), delegated(&FloatingVideoViewDelegate::floatingVideoViewOpen));
     menu->addSeparator();
-    add(tr("Copy"), viaDelegate(&FloatingVideoViewDelegate::floatingVideoViewCopy));
-    add(tr("Show in Folder"),
-        viaDelegate(&FloatingVideoViewDelegate::floatingVideoViewShowInFolder));
+    add(tr("Copy"), delegated(&FloatingVideoViewDelegate::floatingVideoViewCopy));
+    add(tr("Show in Folder"), delegated(&FloatingVideoViewDelegate::floatingVideoViewShowInFolder));
     menu->addSeparator();
     add(m_record.caption ? tr("Edit Caption…") : tr("Caption…"),
         [](FloatingVideoView &view) { view.beginCaptionEdit(); });
     if (!isAudioOnly()) {
         QAction *outline = add(
-            tr("Outline"), viaDelegate(&FloatingVideoViewDelegate::floatingVideoViewToggleOutline));
+            tr("Outline"), delegated(&FloatingVideoViewDelegate::floatingVideoViewToggleOutline));
         outline->setCheckable(true);
         outline->setChecked(m_record.isOutlined);
     }
@@ -67,10 +56,8 @@ std::unique_ptr<QMenu> FloatingVideoView::makeContextMenu()
         set->setEnabled(textView && textView->openFloatingObjectReminderPanel);
     }
     menu->addSeparator();
-    add(isAudioOnly() ? tr("Delete Audio") : tr("Delete Video"), [](FloatingVideoView &view) {
-        if (FloatingVideoViewDelegate *host = view.delegate())
-            host->deleteFloatingVideo(view.videoID());
-    });
+    add(isAudioOnly() ? tr("Delete Audio") : tr("Delete Video"),
+        [](FloatingVideoView &view) { view.deleteObject(); });
     return menu;
 }
 

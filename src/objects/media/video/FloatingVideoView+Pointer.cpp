@@ -383,8 +383,7 @@ void FloatingVideoView::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
-        if (FloatingVideoViewDelegate *host = delegate())
-            host->deleteFloatingVideo(videoID());
+        deleteObject();
         return;
     case Qt::Key_Escape:
         if (MirvoTextView *textView = hostTextView())

@@ -79,6 +79,29 @@ FloatingVideoViewDelegate *FloatingVideoView::delegate() const
     return m_delegateLife ? m_delegate : nullptr;
 }
 
+std::function<void()> FloatingVideoView::guarded(Command command) const
+{
+    return [guard = QPointer(const_cast<FloatingVideoView *>(this)), command = std::move(command)] {
+        if (guard)
+            command(*guard);
+    };
+}
+
+FloatingVideoView::Command
+FloatingVideoView::delegated(void (FloatingVideoViewDelegate::*operation)(FloatingVideoView &))
+{
+    return [operation](FloatingVideoView &view) {
+        if (FloatingVideoViewDelegate *host = view.delegate())
+            (host->*operation)(view);
+    };
+}
+
+void FloatingVideoView::deleteObject()
+{
+    if (FloatingVideoViewDelegate *host = delegate())
+        host->deleteFloatingVideo(videoID());
+}
+
 MirvoTextView *FloatingVideoView::hostTextView() const
 {
     for (QWidget *widget = parentWidget(); widget; widget = widget->parentWidget())

@@ -185,6 +185,13 @@ protected:
 
 private:
     FloatingVideoViewDelegate *delegate() const;
+    // The menu's and assistive tools' commands: each finds the view again when it runs, since
+    // it may be gone by then, and does nothing then.
+    using Command = std::function<void(FloatingVideoView &)>;
+    std::function<void()> guarded(Command command) const;
+    static Command delegated(void (FloatingVideoViewDelegate::*operation)(FloatingVideoView &));
+    // Asks its note first when it carries a footnote or a reminder.
+    void deleteObject();
     MirvoTextView *hostTextView() const;
     Scheduler &scheduler() const;
 

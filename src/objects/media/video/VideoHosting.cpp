@@ -49,6 +49,11 @@ VideoHosting &VideoHosting::install(FloatingObjectHost &host)
     };
     installed.setAdapter(std::move(adapter));
     FloatingFootnoteSteps::removeWithRecords(host, installed);
+    // A caption being typed is kept when the note's edits are ended or flushed.
+    installed.sweepEdits = [&installed](const FloatingKindSlotBase::EditSweep &) {
+        for (FloatingObjectView *view : installed.liveViews())
+            static_cast<FloatingVideoView *>(view)->commitCaptionEdit();
+    };
     host.setDeleteSelectedRule(
         FloatingKind::video, [weak = QPointer(hosting)] { return weak && weak->deleteSelected(); });
     installed.copyToClipboard = [weak = QPointer(hosting)](const QUuid &id) {

@@ -1,3 +1,4 @@
+#include "../../../editor/EditorTestSupport.h"
 #include "VideoViewFixture.h"
 #include "objects/media/video/VideoPlayerWindow.h"
 
@@ -9,22 +10,6 @@
 namespace {
 
 using VideoMenuTest = VideoViewFixture;
-
-QStringList menuTitles(QMenu &menu)
-{
-    QStringList titles;
-    for (const QAction *action : menu.actions())
-        titles << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    return titles;
-}
-
-QAction *menuItem(QMenu &menu, const QString &title)
-{
-    for (QAction *action : menu.actions())
-        if (action->text() == title)
-            return action;
-    return nullptr;
-}
 
 TEST_F(VideoMenuTest, TheMenuFitsTheKindAndTheObjectsState)
 {
@@ -112,6 +97,13 @@ TEST_F(VideoMenuTest, ACaptionIsEditedInPlaceTrimmedAndOnlyChangesAreSteps)
     EXPECT_EQ(made.frame().height(), captioned - 26);
     EXPECT_TRUE(menuTitles(*made.makeContextMenu()).contains("Caption…"));
     EXPECT_TRUE(undo().canUndo());
+
+    // A caption still being typed when the note's edits are ended is kept.
+    made.beginCaptionEdit();
+    made.captionEditor()->setText(QStringLiteral("Typed before closing"));
+    view->finishFloatingObjectEdits(true, false);
+    EXPECT_EQ(stored().caption, "Typed before closing");
+    EXPECT_FALSE(made.isEditingCaption());
 }
 
 TEST_F(VideoMenuTest, PreviewShowsThePictureInAWindowOfItsOwn)

@@ -1,48 +1,17 @@
 #pragma once
 
+#include "../../../editor/intake/TestIntakeServices.h"
 #include "FakeMediaPlayer.h"
 #include "FakeMediaTool.h"
 #include "HostingTestSupport.h"
 #include "UndoableFootnotes.h"
-#include "editor/intake/AttachmentIntakeServices.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"
-#include "platform/desktop/AlertRequest.h"
-#include "platform/process/PrivateTemporaryRoot.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
-
-// The note's stored files in a temporary folder, its private root beside them.
-class MediaTestServices final : public AttachmentIntakeServices
-{
-public:
-    MediaTestServices() : m_small(m_folder.path() + u"/runtime/Mirvo")
-    {
-        QDir().mkpath(attachmentFolder());
-    }
-    std::optional<QUuid> noteID(const MirvoTextView &) const override { return std::nullopt; }
-    MirvoTextView *editorShowingNote(const QUuid &) const override { return nullptr; }
-    bool isSealedNote(const QUuid &) const override { return false; }
-    QString attachmentFilePath(const QUuid &id, const QString &extension) const override
-    {
-        return attachmentFolder() + u'/' + id.toString(QUuid::WithoutBraces).toUpper() + u'.' +
-               extension;
-    }
-    QString attachmentFolder() const override { return m_folder.path() + u"/Attachments"; }
-    const PrivateTemporaryRoot &smallTemporaryRoot() const override { return m_small; }
-    const PrivateTemporaryRoot &largeTemporaryRoot() const override { return m_small; }
-    bool addCaptionOnDrop() const override { return false; }
-    void presentAlert(const AlertRequest &) override {}
-
-private:
-    QTemporaryDir m_folder;
-    PrivateTemporaryRoot m_small;
-};
 
 // A note's text view in a scroll area, shown and active, with the video hosting's players and
 // media tool stood in for and time on a manual scheduler.
@@ -150,7 +119,7 @@ protected:
     }
 
     ManualScheduler scheduler;
-    std::shared_ptr<MediaTestServices> services = std::make_shared<MediaTestServices>();
+    std::shared_ptr<TestIntakeServices> services = std::make_shared<TestIntakeServices>();
     std::shared_ptr<FakeMediaTool> tool = std::make_shared<FakeMediaTool>();
     UndoableFootnotes footnotes;
     QScrollArea area;
