@@ -4,6 +4,7 @@
 #include "platform/time/ManualScheduler.h"
 #include "platform/time/Scheduler.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -128,7 +129,7 @@ TEST_F(FfmpegMediaToolTest, AJobPastItsLimitIsStoppedAndACancelledOneNeverAnswer
     auto cancelled = slow.checkUsable(turned, [&](bool answer) { usable = answer; });
     cancelled->cancel();
     scheduler.advance(FfmpegMediaTool::jobTimeLimit * 2);
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(usable.has_value());
 }
 

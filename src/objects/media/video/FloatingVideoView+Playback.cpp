@@ -161,13 +161,14 @@ void FloatingVideoView::restorePlayerItemIfNeeded()
 
 void FloatingVideoView::presentPlayerWindow(bool fullScreen)
 {
+    // The window plays the player there is once the file is back.
+    m_itemRelease.cancel();
+    restorePlayerItemIfNeeded();
     if (!m_playerWindow) {
         m_playerWindow = new VideoPlayerWindow(*this);
         connect(m_playerWindow, &VideoPlayerWindow::closed, this,
                 &FloatingVideoView::playerWindowClosed);
     }
-    m_itemRelease.cancel();
-    restorePlayerItemIfNeeded();
     m_playerWindow->present(fullScreen);
 }
 

@@ -1,6 +1,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 
 #include "editor/MirvoTextView.h"
+#include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "objects/media/video/MediaPlayer.h"
@@ -251,7 +252,11 @@ void FloatingVideoView::tearDown()
     m_badgeHoldRelease.cancel();
     m_probe.reset();
     m_posterJob.reset();
-    closePlayerWindow();
+    // Gone without a word back: the view may be on its way out.
+    if (VideoPlayerWindow *window = m_playerWindow) {
+        disconnect(window, nullptr, this, nullptr);
+        window->close();
+    }
     if (MediaPlayer *player = m_player) {
         m_player = nullptr;
         player->pause();
@@ -273,6 +278,8 @@ void FloatingVideoView::aboutToBeRemoved()
 {
     if (m_colorController)
         m_colorController->closeSession();
+    if (isDragging())
+        FloatingDragAutoScroll::shared().stop();
     popCursor();
     pausePlayback();
     closePlayerWindow();

@@ -1,3 +1,4 @@
+#include "GeneratedMedia.h"
 #include "objects/media/video/QtMediaPlayer.h"
 #include "platform/time/Scheduler.h"
 
@@ -57,6 +58,32 @@ TEST(QtMediaPlayer, LoadsAWaveAndSeeksInIt)
 
     player.setPosition(1500);
     EXPECT_TRUE(QTest::qWaitFor([&] { return player.position() == 1500; }, 5'000))
+        << player.position();
+}
+
+TEST(QtMediaPlayer, APictureComesThroughItsSinkAndAReleasedFileComesBackWhereItWas)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("clip.mp4"));
+    ASSERT_TRUE(GeneratedMedia::videoClip(path, QStringLiteral("320x180"), 2, false));
+    QtMediaPlayer player(path, true, Scheduler::main());
+    player.setMuted(true);
+    int frames = 0;
+    QObject::connect(&player, &MediaPlayer::videoFrameChanged, [&] { ++frames; });
+    player.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= 3; }, 15'000)) << frames;
+    EXPECT_EQ(player.videoFrame().size(), QSize(320, 180));
+    player.pause();
+
+    // Let go of the file and taken back, a seek asked for at once lands once it has loaded.
+    player.setSource({});
+    EXPECT_TRUE(player.source().isEmpty());
+    player.setSource(path);
+    player.setPosition(1200);
+    EXPECT_EQ(player.position(), 1200);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return player.status() == MediaPlayer::Status::ready; }, 15'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(player.position() - 1200) <= 40; }, 5'000))
         << player.position();
 }
 
