@@ -12,9 +12,10 @@ int main(int argc, char **argv)
     // Note windows need global positioning, so X11 (or XWayland) unless the user chose.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    // Media plays on the FFmpeg backend: the GStreamer default crashed here. Chosen before the
-    // application object, which picks the backend.
-    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // Media plays on the FFmpeg backend unless the user chose: the GStreamer default crashed
+    // with a video sink. Chosen before the application object, which picks the backend.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     const AppDelegate::Folders folders = standardApplicationFolders();
     MirvoApplication app(argc, argv,
                          ExceptionRecorder(ExceptionRecorder::logsFolderIn(folders.state)));

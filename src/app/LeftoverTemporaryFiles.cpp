@@ -5,6 +5,8 @@
 #include <QtCore/QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace LeftoverTemporaryFiles {
 
@@ -24,6 +26,14 @@ bool isMediaLeftover(const QString &name)
     return imageArchive.match(name).hasMatch();
 }
 
+// Only what this user made goes: the entry itself, not what a link names, is looked at.
+bool isOwnEntry(const QFileInfo &item)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(item.filePath()).constData(), &status) == 0 &&
+           status.st_uid == ::geteuid();
+}
+
 bool removeItem(const QFileInfo &item)
 {
     if (item.isDir() && !item.isSymLink())
@@ -37,7 +47,7 @@ template<typename Matches> int sweep(const QString &folder, Matches matches)
     const QFileInfoList items = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden |
                                                            QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &item : items) {
-        if (matches(item) && removeItem(item))
+        if (matches(item) && isOwnEntry(item) && removeItem(item))
             ++removed;
     }
     return removed;

@@ -3,8 +3,8 @@
 #include <QtCore/QString>
 
 // Files earlier runs left in the program's private temporary folder. Only items directly in it
-// go, symlinks as links; a folder that cannot be read, or an item that cannot be removed,
-// stays.
+// that this user owns go, symlinks as links (never what they point at); a folder that cannot
+// be read, or an item that cannot be removed, stays.
 namespace LeftoverTemporaryFiles {
 
 // Shrunk media, promised drops, folder archives, PDF sources and image archives.

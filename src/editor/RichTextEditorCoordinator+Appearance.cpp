@@ -9,8 +9,8 @@
 #include "model/values/HexColorText.h"
 #include "objects/code/CodeBlockTheme.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/media/VideoHosting.h"
 #include "objects/media/images/ImageHosting.h"
+#include "objects/media/video/VideoHosting.h"
 #include "objects/tables/TableHosting.h"
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include "editor/MirvoTextView.h"
 #include "objects/media/images/ImageOCRService.h"
+#include "platform/media/FfmpegMediaTool.h"
+#include "platform/process/LadderVideoShrinker.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/NoteWindow.h"
@@ -9,8 +12,15 @@
 
 NoteWindowIntakeServices::NoteWindowIntakeServices(NoteWindowManager &manager)
     : m_manager(&manager), m_small(PrivateTemporaryRoot::forCurrentUser()),
-      m_large(PrivateTemporaryRoot::forLargeFiles())
+      m_large(PrivateTemporaryRoot::forLargeFiles()),
+      m_shrinker(std::make_shared<LadderVideoShrinker>(
+          std::make_shared<FfmpegMediaTool>(Scheduler::main()), Scheduler::main(), m_large))
 {}
+
+std::shared_ptr<VideoShrinker> NoteWindowIntakeServices::videoShrinker() const
+{
+    return m_shrinker;
+}
 
 std::optional<QUuid> NoteWindowIntakeServices::noteID(const MirvoTextView &view) const
 {

@@ -9,8 +9,8 @@ class NoteWindowManager;
 
 // What imports into a note reach through the window manager: the note a text view's window
 // shows, the editor that shows a note now, the store's attachment folder, this user's
-// temporary roots, the preference for captions and the alert queue. Once the manager is gone
-// every answer is "none" and alerts go nowhere. Main thread.
+// temporary roots, the video shrinker, the preference for captions and the alert queue. Once
+// the manager is gone every answer is "none" and alerts go nowhere. Main thread.
 class NoteWindowIntakeServices final : public AttachmentIntakeServices
 {
 public:
@@ -24,6 +24,9 @@ public:
     QString attachmentFolder() const override;
     const PrivateTemporaryRoot &smallTemporaryRoot() const override { return m_small; }
     const PrivateTemporaryRoot &largeTemporaryRoot() const override { return m_large; }
+    // One shrinker for every note, so large videos are shrunk one after the other; its outputs
+    // go in the large temporary root.
+    std::shared_ptr<VideoShrinker> videoShrinker() const override;
     bool addCaptionOnDrop() const override;
     ImageDoubleClickAction imageDoubleClickAction() const override;
     void presentAlert(const AlertRequest &request) override;
@@ -34,4 +37,5 @@ private:
     QPointer<NoteWindowManager> m_manager;
     PrivateTemporaryRoot m_small;
     PrivateTemporaryRoot m_large;
+    std::shared_ptr<VideoShrinker> m_shrinker;
 };

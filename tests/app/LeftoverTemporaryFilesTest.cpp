@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 TEST(LeftoverTemporaryFiles, ALinkNamedLikeALeftoverGoesAsALinkAndItsTargetStays)
 {
@@ -24,4 +25,20 @@ TEST(LeftoverTemporaryFiles, ALinkNamedLikeALeftoverGoesAsALinkAndItsTargetStays
 
     // A folder that cannot be read is left as it is.
     EXPECT_EQ(LeftoverTemporaryFiles::sweepMedia(root.filePath(QStringLiteral("missing"))), 0);
+}
+
+TEST(LeftoverTemporaryFiles, OnlyTheUsersOwnEntriesGo)
+{
+    QTemporaryDir root;
+    const QDir folder(root.path());
+    writeBytes(folder.filePath("mirvo-shrink-out-mine.mp4"), "mine");
+    writeBytes(folder.filePath("mirvo-shrink-out-theirs.mp4"), "theirs");
+    // Handing a file to another user takes the superuser; elsewhere there is nothing to show.
+    if (::chown(QFile::encodeName(folder.filePath("mirvo-shrink-out-theirs.mp4")).constData(),
+                65534, 65534) != 0)
+        GTEST_SKIP() << "files cannot be given to another user here";
+
+    EXPECT_EQ(LeftoverTemporaryFiles::sweepMedia(folder.path()), 1);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("mirvo-shrink-out-mine.mp4")));
+    EXPECT_EQ(bytesOf(folder.filePath("mirvo-shrink-out-theirs.mp4")), "theirs");
 }

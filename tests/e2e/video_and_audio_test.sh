@@ -72,8 +72,8 @@ read -r _ _ vbottom vleft _ <<<"$(video_box)"
 ox=$((vleft - 40))
 oy=$((vbottom - 195))
 
-# Select the video and delete it.
-xdotool mousemove --window "$note" $((ox + 160)) $((oy + 128)) click 1
+# Select the video from a band of its picture beside the play button, and delete it.
+xdotool mousemove --window "$note" $((ox + 60)) $((oy + 130)) click 1
 sleep 0.3
 xdotool key Delete
 e2e_wait_for '[ "$(videos)" = "[\"Interview.wav\"]" ]' || e2e_fail "Delete left $(videos) in notes.json"

@@ -5,9 +5,9 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/MediaImport.h"
 #include "editor/intake/MediaIntakeRules.h"
-#include "objects/media/ShrinkProgressPanel.h"
-#include "platform/process/PrivateTemporaryRoot.h"
+#include "objects/media/video/ShrinkProgressPanel.h"
 #include "platform/process/ShrinkProgress.h"
+#include "platform/time/Scheduler.h"
 #include "store/files/StoreFiles.h"
 
 #include <QtCore/QFileInfo>
@@ -29,31 +29,26 @@ void continueVideoShrink(MediaImport import, const MediaStagingResult &result)
     MirvoTextView *target = import.target();
     if (endsAfterStaging(import, result, target, true))
         return;
-    const auto output = MediaStaging::shrinkOutputPath(import.services->largeTemporaryRoot());
-    if (!output) {
-        import.discard(import.stagedPath);
-        AttachmentAlerts::showAttachmentWriteFailed(*import.services, {import.sourceName()});
-        return;
-    }
-    import.shrinkOutputPath = *output;
     import.progress = std::make_shared<ShrinkProgress>();
-    ShrinkProgressPanel::showPanel(target->window(), import.progress);
+    ShrinkProgressPanel::showPanel(target->window(), import.progress, target->scheduler().clock());
     const std::shared_ptr<VideoShrinker> shrinker = import.shrinker;
+    // The shrunk copy may be as large as a file the direct road takes.
     shrinker->shrink(
-        import.stagedPath, import.shrinkOutputPath, MediaIntakeRules::shrinkTarget, import.progress,
+        import.stagedPath, MediaIntakeRules::shrinkTarget, import.perFileLimit, import.progress,
         [import](const VideoShrinker::Outcome &outcome) { finishVideoShrink(import, outcome); });
 }
 
-void finishVideoShrink(const MediaImport &import, const VideoShrinker::Outcome &outcome)
+void finishVideoShrink(MediaImport import, const VideoShrinker::Outcome &outcome)
 {
     StoreFiles::removeItemIgnoringErrors(import.stagedPath);
+    import.shrinkOutputPath = outcome.outputPath;
     if (import.progress)
         import.progress->finish();
     AttachmentIntakeServices &services = *import.services;
     MirvoTextView *target = import.target();
     using Kind = VideoShrinker::Outcome::Kind;
     if (outcome.kind == Kind::Cancelled) {
-        import.discard(import.shrinkOutputPath);
+        import.releaseReservation();
         return;
     }
     // An empty output is a shrink that failed, whatever the shrinker said.

@@ -28,7 +28,7 @@ void insertStagedMedia(const MediaImport &import, const MediaStagingResult &resu
 // Shrink road: starts the shrinker on the staged source, with its progress panel.
 void continueVideoShrink(MediaImport import, const MediaStagingResult &result);
 // Checks the shrunk output against the limits and moves it to the stored file.
-void finishVideoShrink(const MediaImport &import, const VideoShrinker::Outcome &outcome);
+void finishVideoShrink(MediaImport import, const VideoShrinker::Outcome &outcome);
 // Inspects the stored shrunk video and places its object.
 void insertShrunkVideo(const MediaImport &import, qint64 size);
 

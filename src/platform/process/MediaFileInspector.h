@@ -11,7 +11,8 @@ struct MediaInspection
 {
     // The file holds a track of the kind asked for (audio, or video) that can be decoded.
     bool isPlayable = false;
-    // The first video track's size in pixels, as stored (its rotation not applied).
+    // The first video track's size in pixels as a player shows it: a recording stored turned
+    // by a quarter gives its upright width and height.
     std::optional<Size> naturalSize;
 
     bool operator==(const MediaInspection &) const = default;

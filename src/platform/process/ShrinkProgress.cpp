@@ -1,6 +1,7 @@
 #include "platform/process/ShrinkProgress.h"
 
 #include <algorithm>
+#include <cmath>
 
 void ShrinkProgress::cancel()
 {
@@ -8,12 +9,21 @@ void ShrinkProgress::cancel()
         Q_EMIT cancelled();
 }
 
-void ShrinkProgress::report(double fraction, const QString &detail)
+void ShrinkProgress::beginAttempt()
 {
-    Q_EMIT progressed(std::clamp(fraction, 0.0, 1.0), detail);
+    if (!m_finished)
+        Q_EMIT attemptBegan();
+}
+
+void ShrinkProgress::report(double fraction)
+{
+    if (!m_finished && std::isfinite(fraction))
+        Q_EMIT progressed(std::clamp(fraction, 0.0, 1.0));
 }
 
 void ShrinkProgress::finish()
 {
+    if (std::exchange(m_finished, true))
+        return;
     Q_EMIT finished();
 }

@@ -6,7 +6,7 @@
 
 class ShrinkProgress;
 
-// Re-encodes a video toward a size in bytes, for videos too large to attach as they are.
+// Re-encodes a video too large to attach as it is into a smaller MPEG-4 copy.
 class VideoShrinker
 {
 public:
@@ -15,7 +15,7 @@ public:
     {
         enum class Kind { Done, Failed, Cancelled };
         Kind kind = Kind::Failed;
-        // Done: the shrunk file.
+        // Done: the shrunk file, which the receiver now owns.
         QString outputPath;
 
         static Outcome done(QString outputPath) { return {Kind::Done, std::move(outputPath)}; }
@@ -27,10 +27,11 @@ public:
 
     virtual ~VideoShrinker() = default;
 
-    // Starts re-encoding `sourcePath` into `outputPath` (an MP4 file) on the shrinker's own
-    // thread, aiming at `targetBytes` or less. `progress` hears how far it got and carries the
-    // user's cancel; `completion` runs once, on the main thread.
-    virtual void shrink(const QString &sourcePath, const QString &outputPath, qint64 targetBytes,
+    // Shrinks `sourcePath` toward `targetBytes`, into a new file of at most `maxBytes` that
+    // is smaller than the source and as long as it. Shrinks run one at a time, later ones
+    // waiting their turn; the source is never changed. `progress` hears how far it got and
+    // carries the user's cancel; `completion` runs once, on the main thread.
+    virtual void shrink(const QString &sourcePath, qint64 targetBytes, qint64 maxBytes,
                         std::shared_ptr<ShrinkProgress> progress,
                         std::function<void(Outcome)> completion) = 0;
 };

@@ -140,11 +140,6 @@ std::expected<QString, TemporaryFilesError> shrinkSourcePath(const PrivateTempor
     return mediaStagingTemporaryPath(root, u"mirvo-shrink-src-", fileExtension);
 }
 
-std::expected<QString, TemporaryFilesError> shrinkOutputPath(const PrivateTemporaryRoot &root)
-{
-    return mediaStagingTemporaryPath(root, u"mirvo-shrink-out-", u"mp4");
-}
-
 bool moveIntoPlace(const QString &from, const QString &to)
 {
     // rename(2) replaces the stored place in one step when both lie on one file system.

@@ -66,8 +66,6 @@ void inspect(std::shared_ptr<const MediaFileInspector> inspector, const QString 
 // directly in `root`, which is made when missing.
 std::expected<QString, TemporaryFilesError> shrinkSourcePath(const PrivateTemporaryRoot &root,
                                                              QStringView fileExtension);
-// The same for the shrinker's output, "mirvo-shrink-out-<UUID>.mp4".
-std::expected<QString, TemporaryFilesError> shrinkOutputPath(const PrivateTemporaryRoot &root);
 
 // Moves a finished file to its stored place, replacing what lies there. Across file systems
 // it is copied beside the stored place and renamed, then the original is deleted, so the

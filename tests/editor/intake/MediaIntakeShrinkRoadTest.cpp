@@ -2,7 +2,7 @@
 #include "editor/NoteUndo.h"
 #include "editor/intake/MediaImport.h"
 #include "editor/intake/MediaIntake.h"
-#include "objects/media/ShrinkProgressPanel.h"
+#include "objects/media/video/ShrinkProgressPanel.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
@@ -15,7 +15,8 @@ struct ShrinkRoadFixture : MediaIntakeFixture
 {
     explicit ShrinkRoadFixture(qint64 sourceBytes = 150'000'000)
     {
-        shrinker = std::make_shared<MediaIntakeStandInShrinker>();
+        shrinker =
+            std::make_shared<MediaIntakeStandInShrinker>(services->largeTemporaryRoot().path());
         services->shrinker = shrinker;
         services->inspector = std::make_shared<MediaIntakeFixedInspector>(Size{1280, 720});
         source = userFile("holiday.mov", sourceBytes);
@@ -52,14 +53,13 @@ TEST(MediaIntakeShrinkRoadTest, LargeVideoIsShrunkStoredAsMp4AndPlaced)
     EXPECT_TRUE(request.sourceExisted);
     EXPECT_TRUE(QFileInfo(request.sourcePath).fileName().startsWith("mirvo-shrink-src-"));
     EXPECT_TRUE(request.sourcePath.startsWith(f.services->largeTemporaryRoot().path()));
-    EXPECT_TRUE(QFileInfo(request.outputPath).fileName().startsWith("mirvo-shrink-out-"));
-    EXPECT_TRUE(request.outputPath.startsWith(f.services->largeTemporaryRoot().path()));
     EXPECT_EQ(request.targetBytes, 150'000'000);
+    EXPECT_EQ(request.maxBytes, 300'000'000);
     EXPECT_EQ(f.view().pendingMediaAttachmentReservations.values(), QList<qint64>{150'000'000});
     ASSERT_NE(f.panel(), nullptr);
     EXPECT_EQ(f.panel()->windowTitle(), QStringLiteral("Compressing Video"));
     EXPECT_EQ(f.panel()->detailText(), QStringLiteral("Preparing…"));
-    request.progress->report(0.4, QStringLiteral("Pass 1 of 2"));
+    request.progress->report(0.4);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.panel()->progressPercent() == 40; }));
 
     f.shrinker->finishDone(0, 140'000'000);
@@ -137,7 +137,7 @@ TEST(MediaIntakeShrinkRoadTest, ClosingTheNoteWhileShrinkingDiscardsTheOutput)
         ASSERT_NE(f.panel(), nullptr);
         f.services->showNote(f.noteID, nullptr);
         f.text.area.hide();
-        // The panel goes with the window; the shrink goes on.
+        // The panel hides with the window; the shrink goes on.
         EXPECT_EQ(f.panel(), nullptr);
         EXPECT_FALSE(f.shrinker->requests.first().progress->isCancelled());
         f.shrinker->finishDone(0, 100'000'000);
@@ -149,6 +149,22 @@ TEST(MediaIntakeShrinkRoadTest, ClosingTheNoteWhileShrinkingDiscardsTheOutput)
         EXPECT_EQ(f.alertMessages(),
                   sealed ? QStringList{"Couldn't attach holiday.mov"} : QStringList{});
     }
+}
+
+TEST(MediaIntakeShrinkRoadTest, ClosingTheNoteWindowCancelsTheShrink)
+{
+    ShrinkRoadFixture f;
+    ASSERT_TRUE(f.startShrink());
+    ASSERT_NE(f.panel(), nullptr);
+    f.text.area.close();
+    EXPECT_TRUE(f.shrinker->requests.first().progress->isCancelled());
+    ASSERT_TRUE(f.waitForImports());
+
+    EXPECT_TRUE(f.videos().isEmpty());
+    EXPECT_TRUE(f.temporaryFiles().isEmpty());
+    EXPECT_TRUE(f.storedFiles().isEmpty());
+    EXPECT_TRUE(f.alertMessages().isEmpty());
+    EXPECT_EQ(f.panel(), nullptr);
 }
 
 TEST(MediaIntakeShrinkRoadTest, SourceOverTheShrinkLimitIsRefusedAtOnce)

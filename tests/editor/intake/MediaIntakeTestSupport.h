@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorTestSupport.h"
+#include "editor/intake/AttachmentPlacement.h"
 #include "intake/TestIntakeServices.h"
 #include "model/objects/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -8,7 +9,6 @@
 #include "platform/process/MediaFileInspector.h"
 #include "platform/process/ShrinkProgress.h"
 #include "platform/process/VideoShrinker.h"
-#include "editor/intake/AttachmentPlacement.h"
 #include "store/attachments/FileAttachmentSource.h"
 
 #include <QtCore/QDirIterator>
@@ -36,26 +36,37 @@ private:
 };
 
 // A shrinker whose shrinks end when the test says: done writes a real output of the size
-// asked for. A cancel from the progress panel ends the shrink as cancelled, as an export would.
+// asked for in its folder, as the real one does. A cancel from the progress panel ends the
+// shrink as cancelled, as an export would.
 class MediaIntakeStandInShrinker final : public VideoShrinker
 {
 public:
     struct Request
     {
         QString sourcePath;
-        QString outputPath;
         qint64 targetBytes = 0;
+        qint64 maxBytes = 0;
         bool sourceExisted = false;
         std::shared_ptr<ShrinkProgress> progress;
         std::function<void(Outcome)> completion;
+        QString outputPath;
     };
 
-    void shrink(const QString &sourcePath, const QString &outputPath, qint64 targetBytes,
+    explicit MediaIntakeStandInShrinker(QString outputFolder)
+        : m_outputFolder(std::move(outputFolder))
+    {}
+
+    void shrink(const QString &sourcePath, qint64 targetBytes, qint64 maxBytes,
                 std::shared_ptr<ShrinkProgress> progress,
                 std::function<void(Outcome)> completion) override
     {
-        requests.append({sourcePath, outputPath, targetBytes, QFileInfo::exists(sourcePath),
-                         progress, std::move(completion)});
+        requests.append({sourcePath,
+                         targetBytes,
+                         maxBytes,
+                         QFileInfo::exists(sourcePath),
+                         progress,
+                         std::move(completion),
+                         {}});
         const qsizetype index = requests.size() - 1;
         QObject::connect(
             progress.get(), &ShrinkProgress::cancelled, progress.get(),
@@ -64,10 +75,13 @@ public:
 
     void finishDone(qsizetype index, qint64 outputBytes)
     {
-        QFile output(requests[index].outputPath);
+        QString &path = requests[index].outputPath;
+        path = m_outputFolder + u"/mirvo-shrink-out-" +
+               QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u".mp4";
+        QFile output(path);
         if (output.open(QIODevice::WriteOnly))
             output.resize(outputBytes);
-        end(index, Outcome::done(requests[index].outputPath));
+        end(index, Outcome::done(path));
     }
     void finishFailed(qsizetype index) { end(index, Outcome::failed()); }
 
@@ -76,9 +90,13 @@ public:
 private:
     void end(qsizetype index, const Outcome &outcome)
     {
-        if (auto completion = std::exchange(requests[index].completion, {}))
+        if (auto completion = std::exchange(requests[index].completion, {})) {
+            requests[index].progress->finish();
             completion(outcome);
+        }
     }
+
+    QString m_outputFolder;
 };
 
 // A note's text view with real import services over a temporary folder.

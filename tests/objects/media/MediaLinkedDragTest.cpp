@@ -1,6 +1,6 @@
 #include "../text/TextBoxFixture.h"
-#include "objects/media/VideoHosting.h"
 #include "objects/media/images/ImageHosting.h"
+#include "objects/media/video/VideoHosting.h"
 
 #include <gtest/gtest.h>
 

@@ -45,6 +45,11 @@ TEST(MediaFileInspector, ReadsTheTracksOfTheKindAskedFor)
          R"({"streams":[{"codec_type":"video","codec_name":"h264","width":1e12,"height":-5}]})",
          false,
          {true, Size{1'000'000, 0}}},
+        {"a recording stored turned shows upright",
+         R"({"streams":[{"codec_type":"video","codec_name":"h264","width":1920,"height":1080,
+             "side_data_list":[{"rotation":-90}]}]})",
+         false,
+         {true, Size{1080, 1920}}},
         {"no report", "", false, {}},
     };
     for (const Case &c : cases) {

@@ -1,0 +1,169 @@
+#include "objects/media/video/VideoHosting.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "model/note/ReminderAnchor.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/video/QtMediaPlayer.h"
+#include "objects/media/video/VideoGeometry.h"
+#include "platform/media/FfmpegMediaTool.h"
+#include "platform/time/Scheduler.h"
+
+VideoHosting &VideoHosting::install(FloatingObjectHost &host)
+{
+    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingVideo>());
+    Slot &installed = *slot;
+    host.installSlot(std::move(slot));
+    auto *hosting = new VideoHosting(host, installed);
+    Slot::Adapter adapter;
+    adapter.makeView = [hosting](const FloatingVideo &video) {
+        return hosting->makeView(video);
+    };
+    adapter.didInsert = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
+        MirvoTextView &textView = hosting->m_host.textView();
+        if (textView.pendingCaptionFocusID != video.id)
+            return;
+        textView.pendingCaptionFocusID.reset();
+        textView.scheduler().post(&view, [guard = QPointer(&view)] {
+            if (guard)
+                guard->beginCaptionEdit();
+        });
+    };
+    adapter.updateView = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
+        hosting->updateView(view, video);
+    };
+    adapter.holdsFrame = [&host](FloatingVideoView &view, const FloatingVideo &video) {
+        return view.isDragging() || view.isResizing() ||
+               host.linkedDragInFlightIDs().contains(video.id);
+    };
+    adapter.applyFrame = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
+        const Rect frame = hosting->frameFor(video);
+        if (!FloatingObjectsShared::rectsEqualRounded(frame, view.frame())) {
+            view.setFrame(frame);
+            view.update();
+        }
+    };
+    adapter.willRemove = [](FloatingVideoView &view) {
+        view.tearDown();
+    };
+    installed.setAdapter(std::move(adapter));
+    FloatingFootnoteSteps::removeWithRecords(host, installed);
+    // A caption being typed is kept when the note's edits are ended or flushed.
+    installed.sweepEdits = [&installed](const FloatingKindSlotBase::EditSweep &) {
+        for (FloatingObjectView *view : installed.liveViews())
+            static_cast<FloatingVideoView *>(view)->commitCaptionEdit();
+    };
+    host.setDeleteSelectedRule(
+        FloatingKind::video, [weak = QPointer(hosting)] { return weak && weak->deleteSelected(); });
+    installed.copyToClipboard = [weak = QPointer(hosting)](const QUuid &id) {
+        return weak && weak->copy(id);
+    };
+    installed.copyShare = [weak = QPointer(hosting)](const QUuid &id) {
+        return weak ? weak->copyShare(id) : std::nullopt;
+    };
+    return *hosting;
+}
+
+VideoHosting *VideoHosting::of(const FloatingObjectHost &host)
+{
+    return host.slot(FloatingKind::video)
+        .lifetime()
+        ->findChild<VideoHosting *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+VideoHosting::VideoHosting(FloatingObjectHost &host, Slot &slot)
+    : QObject(slot.lifetime()), m_host(host), m_slot(slot)
+{
+    mediaToolInstance = std::make_shared<FfmpegMediaTool>(host.textView().scheduler());
+    playerFactory = [&host](const QString &path, bool showsPicture,
+                            QObject *parent) -> MediaPlayer * {
+        return new QtMediaPlayer(path, showsPicture, host.textView().scheduler(), parent);
+    };
+    sidecarPath = [&host](const QUuid &id, const QString &extension) {
+        const auto &services = host.textView().intakeServices();
+        return services ? services->attachmentFilePath(id, extension) : QString();
+    };
+}
+
+void VideoHosting::select(const std::optional<QUuid> &id)
+{
+    m_host.select(FloatingKind::video, id);
+}
+
+void VideoHosting::floatingVideoViewDidClick(FloatingVideoView &view, bool extendsSelection)
+{
+    if (extendsSelection)
+        m_host.textView().extendFloatingMultiSelection(view.videoID());
+    else
+        select(view.videoID());
+}
+
+void VideoHosting::apply(const QList<FloatingVideo> &videos,
+                         const std::optional<QString> &actionName)
+{
+    m_slot.apply(videos, actionName);
+}
+
+void VideoHosting::redrawViews()
+{
+    for (FloatingObjectView *live : m_slot.liveViews())
+        static_cast<FloatingVideoView *>(live)->refreshNoteAppearance();
+}
+
+Rect VideoHosting::frameFor(const FloatingVideo &video) const
+{
+    const MirvoTextView &textView = m_host.textView();
+    VideoGeometry::Context context;
+    context.containerWidth = textView.floatingLayoutWidth();
+    context.band = FloatingObjectsShared::contentBand(textView);
+    const FloatingVideoView *view = m_slot.view(video.id);
+    context.editingCaption = view && view->isEditingCaption();
+    context.hasReminder = hasReminder(video.id);
+    return VideoGeometry::frame(video, context);
+}
+
+bool VideoHosting::hasReminder(const QUuid &id) const
+{
+    return m_host.textView().hasEnabledReminderAt(
+        ReminderAnchor{ReminderAnchor::Kind::floatingVideo, id, {}});
+}
+
+MediaPlayer *VideoHosting::makeMediaPlayer(const QString &path, bool showsPicture,
+                                           QObject *parent) const
+{
+    return playerFactory ? playerFactory(path, showsPicture, parent) : nullptr;
+}
+
+QString VideoHosting::mediaPathOf(const FloatingVideo &video) const
+{
+    return sidecarPath ? sidecarPath(video.id, video.fileExtension) : QString();
+}
+
+FloatingVideoView *VideoHosting::makeView(const FloatingVideo &video)
+{
+    auto *view = new FloatingVideoView(video, mediaPathOf(video), this);
+    view->setHasReminder(hasReminder(video.id));
+    view->setFrame(frameFor(video));
+    return view;
+}
+
+void VideoHosting::updateView(FloatingVideoView &view, const FloatingVideo &video)
+{
+    view.apply(video);
+    view.setHasReminder(hasReminder(video.id));
+    view.setMediaPath(mediaPathOf(video));
+}
+
+std::optional<QList<FloatingVideo>>
+VideoHosting::changed(const QUuid &id, const std::function<void(FloatingVideo &)> &change) const
+{
+    QList<FloatingVideo> videos = m_slot.records();
+    for (FloatingVideo &video : videos) {
+        if (video.id == id) {
+            change(video);
+            return videos;
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,169 @@
+#include "VideoViewFixture.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
+
+#include <QtGui/QKeyEvent>
+
+namespace {
+
+// A 360-point video at (60, 80): its body lies 8 inside its view, 360 × 202.5, the middle of
+// the picture (89, 61.25) to (287, 157.25), the bands that move it left and right of that.
+class VideoPointerTest : public VideoViewFixture
+{
+protected:
+    VideoPointerTest()
+    {
+        video = clip(false);
+        hosting().slot().reload({video});
+        QApplication::processEvents();
+    }
+    void SetUp() override { ASSERT_TRUE(view->viewport()->isActiveWindow()); }
+    FloatingVideoView &made() const { return *viewOf(video); }
+    QPointF at(double x, double y) const { return onViewport(video, {x, y}); }
+    QPointF middle() const { return at(188, 109); }
+    QPointF band() const { return at(40, 100); }
+
+    FloatingVideo video;
+};
+
+TEST_F(VideoPointerTest, TheMiddleOfThePicturePlaysAndSelectsNothing)
+{
+    click(middle());
+    EXPECT_EQ(playerOf(video)->state(), MediaPlayer::State::playing);
+    EXPECT_FALSE(made().isSelected());
+    click(middle());
+    EXPECT_EQ(playerOf(video)->state(), MediaPlayer::State::paused);
+    // The top strip is the player's too: nothing there but its mute button.
+    click(at(188, 30));
+    EXPECT_FALSE(made().isSelected());
+    click(at(346, 32));
+    EXPECT_TRUE(playerOf(video)->isMuted());
+    EXPECT_FALSE(undo().canUndo());
+}
+
+TEST_F(VideoPointerTest, ABandOfThePictureSelectsAndMovesItAsOneStep)
+{
+    click(band());
+    EXPECT_TRUE(made().isSelected());
+    EXPECT_FALSE(undo().canUndo()) << "a click without motion stores nothing";
+
+    // Points of the viewport, taken before the object moves.
+    const QPointF start = band();
+    press(start);
+    dragTo(start + QPointF(30, 20));
+    dragTo(start + QPointF(30, 20));
+    release(start + QPointF(30, 20));
+    endHostingUndoStep();
+    EXPECT_EQ(stored().x, video.x + 30);
+    EXPECT_EQ(stored().y, video.y + 20);
+    EXPECT_EQ(undo().undoActionName(), "Move Video");
+    undo().undo();
+    EXPECT_EQ(stored().x, video.x);
+}
+
+TEST_F(VideoPointerTest, ACornerDraggedOutWidensTheBodyAndTheOppositeEdgesStay)
+{
+    video.x = 200;
+    hosting().slot().reload({video});
+    click(band());
+    const Rect start = made().frame();
+    const QPointF grip = at(8, 8);
+    press(grip);
+    dragTo(grip + QPointF(-40, 13));
+    EXPECT_EQ(made().frame().width(), start.width() + 40);
+    EXPECT_EQ(made().frame().maxX(), start.maxX());
+    EXPECT_EQ(made().frame().maxY(), start.maxY());
+    // Never narrower than 180.
+    dragTo(grip + QPointF(400, 0));
+    EXPECT_EQ(made().bodyRect().width(), 180);
+    EXPECT_EQ(made().frame().maxX(), start.maxX());
+    dragTo(grip + QPointF(-40, 0));
+    release(grip + QPointF(-40, 0));
+    endHostingUndoStep();
+    EXPECT_EQ(stored().widthPoints, 400);
+    EXPECT_EQ(undo().undoActionName(), "Move Video");
+    undo().undo();
+    EXPECT_EQ(stored().widthPoints, std::nullopt);
+    EXPECT_EQ(made().frame(), start);
+}
+
+TEST_F(VideoPointerTest, TheClickThatActivatesTheNoteSelectsNothingButMoves)
+{
+    FloatingObjectsProcessState::setFirstMouseEventNumber(eventNumber + 1);
+    const QPointF start = band();
+    press(start);
+    EXPECT_FALSE(made().isSelected());
+    EXPECT_TRUE(view->hasFocus()) << "the keyboard goes to the text";
+    dragTo(start + QPointF(0, 25));
+    release(start + QPointF(0, 25));
+    endHostingUndoStep();
+    EXPECT_EQ(stored().y, video.y + 25);
+    EXPECT_EQ(undo().undoActionName(), "Move Video");
+    FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
+}
+
+TEST_F(VideoPointerTest, OneOfSeveralSelectedObjectsLeadsThemAll)
+{
+    FloatingVideo second = clip(true);
+    second.y = 400;
+    hosting().slot().reload({video, second});
+    view->setFloatingMultiSelectedIDs({video.id, second.id});
+    host().refreshSelectedStates();
+    const QPointF start = band();
+    press(start);
+    dragTo(start + QPointF(10, 10));
+    release(start + QPointF(10, 10));
+    endHostingUndoStep();
+    EXPECT_EQ(stored(0).y, video.y + 10);
+    EXPECT_EQ(stored(1).y, second.y + 10);
+    EXPECT_EQ(undo().undoActionName(), "Move Items");
+    // Released without motion, the press selects that object alone.
+    click(band());
+    EXPECT_TRUE(view->floatingMultiSelectedIDs().isEmpty());
+    EXPECT_TRUE(made().isSelected());
+    EXPECT_FALSE(viewOf(second)->isSelected());
+}
+
+TEST_F(VideoPointerTest, DeleteKeysDeleteItAndEscapeGivesTheKeyboardBack)
+{
+    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        hosting().slot().reload({video});
+        click(band());
+        ASSERT_TRUE(made().hasFocus());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&made(), &press);
+        endHostingUndoStep();
+        EXPECT_TRUE(hosting().slot().records().isEmpty());
+        EXPECT_EQ(undo().undoActionName(), "Delete Video");
+    }
+    hosting().slot().reload({video});
+    click(band());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&made(), &escape);
+    EXPECT_TRUE(view->hasFocus());
+}
+
+TEST_F(VideoPointerTest, BadgesRiseWhileHoveredAndStayUpThreeSecondsAfterAClick)
+{
+    hosting().insertFloatingVideoFootnote(video.id);
+    endHostingUndoStep();
+    const QRectF resting = *made().footnoteBadgeFrame();
+    hoverAt(band());
+    EXPECT_TRUE(made().isHovering());
+    EXPECT_EQ(made().cursor().shape(), Qt::OpenHandCursor);
+    // The rise takes 0.18 s, in display frames.
+    scheduler.advanceSeconds(0.25);
+    const QRectF raised = *made().footnoteBadgeFrame();
+    EXPECT_EQ(raised.top(), resting.top() - 46);
+
+    footnotes.balloons.clear();
+    click(onViewport(video, raised.center()));
+    EXPECT_EQ(footnotes.balloons, QList{*stored().footnoteID});
+    hoverAt(at(-100, -100));
+    EXPECT_FALSE(made().isHovering());
+    scheduler.advanceSeconds(2.9);
+    EXPECT_EQ(made().footnoteBadgeFrame()->top(), raised.top());
+    scheduler.advanceSeconds(0.1 + 0.25);
+    EXPECT_EQ(made().footnoteBadgeFrame()->top(), resting.top());
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QStringList>
+
+// Media files made by ffmpeg at run time, so no media file is kept with the tests.
+namespace GeneratedMedia {
+
+// Runs ffmpeg with the arguments (quiet, overwriting); true when it made the file.
+inline bool ffmpeg(const QStringList &arguments, int timeoutMilliseconds = 120'000)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral("ffmpeg"),
+                  QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")} +
+                      arguments);
+    return process.waitForFinished(timeoutMilliseconds) &&
+           process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A moving test picture of `size` ("640x360") for `seconds`, with a tone unless silent.
+inline bool videoClip(const QString &path, const QString &size, double seconds,
+                      bool withSound = true, const QString &videoBitRate = QStringLiteral("1M"))
+{
+    QStringList arguments{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                          QStringLiteral("testsrc2=s=%1:d=%2:r=25").arg(size).arg(seconds)};
+    if (withSound)
+        arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+                  << QStringLiteral("sine=frequency=440:duration=%1").arg(seconds);
+    arguments << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p") << QStringLiteral("-c:v")
+              << QStringLiteral("libx264") << QStringLiteral("-preset")
+              << QStringLiteral("ultrafast") << QStringLiteral("-b:v") << videoBitRate;
+    if (withSound)
+        arguments << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-shortest");
+    return ffmpeg(arguments << path);
+}
+
+// The same clip, marked to be shown turned by a quarter ("rotate=90"): its picture shows
+// upright with width and height swapped.
+inline bool turnedVideoClip(const QString &path, const QString &size, double seconds)
+{
+    const QString plain = path + QStringLiteral(".plain.mp4");
+    const bool made =
+        videoClip(plain, size, seconds) &&
+        ffmpeg({QStringLiteral("-i"), plain, QStringLiteral("-c"), QStringLiteral("copy"),
+                QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=90"), path});
+    QFile::remove(plain);
+    return made;
+}
+
+// A tone without a picture.
+inline bool audioClip(const QString &path, double seconds)
+{
+    return ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QStringLiteral("sine=frequency=440:duration=%1").arg(seconds), path});
+}
+
+} // namespace GeneratedMedia
