@@ -42,13 +42,13 @@ void placeMediaObject(MirvoTextView &target, const MediaImport &import, qint64 s
     values.naturalSize = naturalSize;
     values.origin = {spot.x + inset, spot.y + inset};
     values.addedAt = target.scheduler().clock().now();
-    QList<FloatingVideo> records = slot.records();
-    records.append(MediaIntakeRules::record(values, import.placement));
-    slot.apply(records, QStringLiteral("Insert Video"));
-
+    // Set before the apply, whose reconcile makes the view and hands it the caption focus.
     if (MediaIntakeRules::takesCaptionFocus(drop.has_value(), import.audioOnly,
                                             import.services->addCaptionOnDrop()))
         target.pendingCaptionFocusID = import.attachmentID;
+    QList<FloatingVideo> records = slot.records();
+    records.append(MediaIntakeRules::record(values, import.placement));
+    slot.apply(records, QStringLiteral("Insert Video"));
     target.revealInsertedObject(import.attachmentID);
 }
 

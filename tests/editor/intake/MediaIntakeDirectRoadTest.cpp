@@ -43,7 +43,7 @@ TEST(MediaIntakeDirectRoadTest, DroppedAudioBecomesAnAudioObjectWhoseCaptionTake
     EXPECT_EQ(audio.fileExtension, QStringLiteral("m4a"));
     EXPECT_EQ(audio.sizeBytes, QFileInfo(tone).size());
     EXPECT_EQ(audio.addedAt, f.text.scheduler.clock().now());
-    EXPECT_EQ(f.view().pendingCaptionFocusID, audio.id);
+    EXPECT_TRUE(f.captionEditorOpens(audio.id));
     EXPECT_EQ(f.view().mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Video"));
     EXPECT_EQ(directRoadBytes(f.services->attachmentFilePath(audio.id, "m4a")),
               directRoadBytes(tone));
@@ -75,7 +75,7 @@ TEST(MediaIntakeDirectRoadTest, VideoCaptionTakesTheFocusByCommandOrWhenTheSetti
         // ffprobe measured the real clip.
         EXPECT_EQ((Size{video.naturalWidth, video.naturalHeight}), (Size{64, 36}));
         EXPECT_FALSE(video.isAudioOnly);
-        EXPECT_EQ(f.view().pendingCaptionFocusID.has_value(), c.focused);
+        EXPECT_EQ(f.captionEditorOpens(video.id), c.focused);
     }
 }
 

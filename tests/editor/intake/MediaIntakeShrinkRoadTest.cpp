@@ -72,7 +72,7 @@ TEST(MediaIntakeShrinkRoadTest, LargeVideoIsShrunkStoredAsMp4AndPlaced)
     EXPECT_EQ(video.sizeBytes, 140'000'000);
     EXPECT_EQ((Size{video.naturalWidth, video.naturalHeight}), (Size{1280, 720}));
     EXPECT_EQ(QFileInfo(f.services->attachmentFilePath(video.id, "mp4")).size(), 140'000'000);
-    EXPECT_EQ(f.view().pendingCaptionFocusID, video.id);
+    EXPECT_TRUE(f.captionEditorOpens(video.id));
     EXPECT_EQ(f.view().mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Video"));
     EXPECT_TRUE(f.temporaryFiles().isEmpty());
     EXPECT_TRUE(QFileInfo::exists(f.source));

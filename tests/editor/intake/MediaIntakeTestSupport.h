@@ -6,6 +6,7 @@
 #include "model/objects/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/video/FloatingVideoView.h"
 #include "platform/process/MediaFileInspector.h"
 #include "platform/process/ShrinkProgress.h"
 #include "platform/process/VideoShrinker.h"
@@ -144,6 +145,14 @@ public:
     {
         return QTest::qWaitFor(
             [this] { return view().pendingMediaAttachmentReservations.isEmpty(); }, 30'000);
+    }
+
+    // Whether the inserted video's caption field opens on the next turn.
+    bool captionEditorOpens(const QUuid &id)
+    {
+        text.scheduler.runDue();
+        auto *video = qobject_cast<FloatingVideoView *>(view().floatingObjectHost().liveView(id));
+        return video && video->isEditingCaption();
     }
 
     const QList<FloatingVideo> &videos() const
