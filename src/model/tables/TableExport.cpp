@@ -30,8 +30,7 @@ ExportRows exportRows(const FloatingTable &table)
     for (const TableColumn &column : table.columns)
         titles.append(column.title);
     rows.append(titles);
-    for (qsizetype row = 0; row < table.rows.size(); ++row)
-        rows.append(exportBodyRow(table, row, 0, table.columns.size() - 1));
+    rows.append(displayTextGrid(table));
     if (QStringList totals = totalRowTexts(table); !totals.isEmpty())
         rows.append(totals);
     return rows;
