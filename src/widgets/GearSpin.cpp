@@ -5,7 +5,7 @@
 #include "windows/TitleGlyphs.h"
 
 #include <QtGui/QPainter>
-
+#include <QtWidgets/QWidget>
 #include <cmath>
 
 namespace {
@@ -25,6 +25,11 @@ FloatingGearSpin::FloatingGearSpin(Scheduler &scheduler, std::function<void()> o
               m_onFrame();
           },
           this))
+{}
+
+FloatingGearSpin::FloatingGearSpin(Scheduler &scheduler, QWidget &owner)
+    : FloatingGearSpin(
+          scheduler, [&owner] { owner.update(); }, &owner)
 {}
 
 bool FloatingGearSpin::isAnimating() const

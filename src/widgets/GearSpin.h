@@ -6,6 +6,7 @@
 class QColor;
 class QPainter;
 class QPointF;
+class QWidget;
 class Scheduler;
 class ScheduledTween;
 
@@ -24,6 +25,8 @@ public:
     // `onFrame` runs after every change of the angle.
     FloatingGearSpin(Scheduler &scheduler, std::function<void()> onFrame,
                      QObject *parent = nullptr);
+    // The gear of `owner`, repainted after every change of the angle; it goes with its owner.
+    FloatingGearSpin(Scheduler &scheduler, QWidget &owner);
 
     double angle() const { return m_angle; }
     double target() const { return m_target; }
