@@ -9,6 +9,7 @@
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/view/FloatingTableView.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,8 @@ protected:
         text->setScheduler(scheduler);
         area.setWidget(text);
         area.show();
+        area.activateWindow();
+        QApplication::setActiveWindow(&area);
         footnotes.history = &undo();
         text->floatingObjectHost().setFootnotes(&footnotes);
         hosting().slot().onChange = [this](const QList<FloatingTable> &tables) {

@@ -138,7 +138,7 @@ FloatingTableView::selectionAnnouncement(const std::optional<TableFocus> &previo
 
 void FloatingTableView::announceSelection(const std::optional<TableFocus> &previous)
 {
-    if (!QAccessible::isActive())
+    if (!screenReaderRunning || !screenReaderRunning())
         return;
     const std::optional<QString> message = selectionAnnouncement(previous);
     if (!message)

@@ -21,8 +21,6 @@ QLineEdit *FloatingTableView::captionEditor()
         m_captionEditor->setPalette(transparent);
         m_captionEditor->hide();
         m_captionEditor->installEventFilter(this);
-        connect(m_captionEditor, &QLineEdit::returnPressed, this,
-                [this] { endCaptionEditing(true); });
     }
     return m_captionEditor;
 }
@@ -30,9 +28,12 @@ QLineEdit *FloatingTableView::captionEditor()
 bool FloatingTableView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_captionEditor) {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            endCaptionEditing(false);
+        // Return stores the caption and Escape drops it; neither reaches the note's text.
+        const int key = event->type() == QEvent::KeyPress
+                            ? static_cast<QKeyEvent *>(event)->key()
+                            : Qt::Key_unknown;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            endCaptionEditing(key != Qt::Key_Escape);
             return true;
         }
         if (event->type() == QEvent::FocusOut && m_isEditingCaption)

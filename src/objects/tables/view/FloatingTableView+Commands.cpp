@@ -272,9 +272,9 @@ void FloatingTableView::confirmDeleteTable()
         askToDeleteTable(answer);
         return;
     }
-    auto *alert = new QMessageBox(QMessageBox::NoIcon, tr("Delete table?"),
-                                  tr("This will remove the table and all of its contents."),
-                                  QMessageBox::NoButton, window());
+    auto *alert = new QMessageBox(window());
+    alert->setText(tr("Delete table?"));
+    alert->setInformativeText(tr("This will remove the table and all of its contents."));
     alert->setIconPixmap(QGuiApplication::windowIcon().pixmap(64, 64));
     QPushButton *remove = alert->addButton(tr("Delete"), QMessageBox::DestructiveRole);
     alert->setEscapeButton(alert->addButton(tr("Cancel"), QMessageBox::RejectRole));
