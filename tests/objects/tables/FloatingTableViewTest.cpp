@@ -33,7 +33,9 @@ TEST_F(FloatingTableViewTest, WithoutANoteACommitStillReachesTheViewAndItsListen
     const FloatingTable table = textTable({"Name"}, 1);
     FloatingTableView view(table, nullptr);
     QList<FloatingTable> heard;
-    view.onChange = [&heard](const FloatingTable &record) { heard.append(record); };
+    view.onChange = [&heard](const FloatingTable &record) {
+        heard.append(record);
+    };
     FloatingTable edited = table;
     edited.caption = QStringLiteral("Guests");
     view.commitRecord(edited, QStringLiteral("Add Caption"));

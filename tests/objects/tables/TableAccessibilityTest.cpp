@@ -69,9 +69,9 @@ TEST_F(TableAccessibilityTest, SelectionTextsNameTheCellOrSayItIsGone)
     FloatingTableView &view = show(table);
     EXPECT_EQ(view.selectionAccessibilityText(TableFocus::header(table.columns[1].id)),
               "Header column 2 selected");
-    EXPECT_EQ(view.selectionAccessibilityText(
-                  TableFocus::body(QUuid::createUuid(), table.columns[1].id)),
-              "Cell selected");
+    EXPECT_EQ(
+        view.selectionAccessibilityText(TableFocus::body(QUuid::createUuid(), table.columns[1].id)),
+        "Cell selected");
     EXPECT_EQ(view.selectionAccessibilityText(TableFocus::header(QUuid::createUuid())),
               "Cell selected");
 }
@@ -87,7 +87,9 @@ TEST_F(TableAccessibilityTest, AScreenReaderHearsTheFocusedCellOnce)
     view.setSelectedFocus(TableFocus::body(table.rows[0].id, table.columns[0].id));
     EXPECT_TRUE(heard.isEmpty());
 
-    view.screenReaderRunning = [] { return true; };
+    view.screenReaderRunning = [] {
+        return true;
+    };
     view.setSelectedFocus(TableFocus::body(table.rows[1].id, table.columns[0].id));
     view.setSelectedFocus(TableFocus::body(table.rows[1].id, table.columns[0].id));
     view.setSelectedFocus(TableFocus::body(table.rows[0].id, table.columns[0].id));
@@ -112,14 +114,14 @@ TEST_F(TableAccessibilityTest, EveryShownCellIsOneLastingElement)
     EXPECT_EQ(interface->indexOfChild(last), 7);
     EXPECT_EQ(interface->child(7), last);
     const QRect cell = last->rect();
-    EXPECT_EQ(cell.size(), view.cellRect(TableFocus::body(table.rows[2].id, table.columns[1].id))
-                               ->size()
-                               .toSize());
+    EXPECT_EQ(
+        cell.size(),
+        view.cellRect(TableFocus::body(table.rows[2].id, table.columns[1].id))->size().toSize());
 
     // Only the range's extent reports itself selected.
-    view.setSelection(TableSelection::range(
-        {TableFocus::body(table.rows[0].id, table.columns[0].id),
-         TableFocus::body(table.rows[1].id, table.columns[1].id)}));
+    view.setSelection(
+        TableSelection::range({TableFocus::body(table.rows[0].id, table.columns[0].id),
+                               TableFocus::body(table.rows[1].id, table.columns[1].id)}));
     int selected = 0;
     for (int i = 0; i < interface->childCount(); ++i)
         selected += interface->child(i)->state().selected ? 1 : 0;

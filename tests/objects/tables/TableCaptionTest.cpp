@@ -70,8 +70,8 @@ TEST_F(TableCaptionTest, BeginningTwiceKeepsTheFieldAndLosingTheKeyboardStoresIt
     EXPECT_EQ(view.captionEditor()->text(), "typed");
     EXPECT_TRUE(view.captionEditor()->isVisible());
     // The field lies 4 points under the card, 16 high.
-    const QRectF field = QRectF(view.captionEditor()->geometry()).translated(
-        -view.frameInWidget().topLeft());
+    const QRectF field =
+        QRectF(view.captionEditor()->geometry()).translated(-view.frameInWidget().topLeft());
     EXPECT_NEAR(field.top(), view.currentLayout().totalSize.height() - 20 + 4, 1);
     EXPECT_EQ(field.height(), 16);
     text->setFocus();

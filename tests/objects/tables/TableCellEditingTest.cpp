@@ -14,7 +14,9 @@ TEST_F(TableCellEditingTest, NeighboursStopAtTheEdgesAndTheHeaderCountsOnlyWhile
     const auto body = [&](qsizetype r, qsizetype c) {
         return TableFocus::body(table.rows[r].id, table.columns[c].id);
     };
-    const auto header = [&](qsizetype c) { return TableFocus::header(table.columns[c].id); };
+    const auto header = [&](qsizetype c) {
+        return TableFocus::header(table.columns[c].id);
+    };
     using D = TableMoveDirection;
     struct Case
     {
@@ -83,16 +85,17 @@ TEST_F(TableCellEditingTest, OnlyTheTextOfATextColumnThatIsNoFormulaKeepsLinks)
         const char *text;
         bool keeps;
     };
-    for (const Case &c : {Case{1, "5 units", false}, Case{0, "=A1+1", false},
-                          Case{0, " =x", false}, Case{0, "=", true}, Case{0, "a link", true}}) {
-        view.commitCellEdit(table.rows[0].id, table.columns[c.column].id,
-                            QString::fromUtf8(c.text), link);
+    for (const Case &c : {Case{1, "5 units", false}, Case{0, "=A1+1", false}, Case{0, " =x", false},
+                          Case{0, "=", true}, Case{0, "a link", true}}) {
+        view.commitCellEdit(table.rows[0].id, table.columns[c.column].id, QString::fromUtf8(c.text),
+                            link);
         EXPECT_EQ(storedTable(table.id).rows[0].cells[c.column].hyperlinks.has_value(), c.keeps)
             << c.text;
     }
     EXPECT_TRUE(view.cellAllowsHyperlinks(TableFocus::body(table.rows[0].id, table.columns[0].id)));
     EXPECT_FALSE(view.cellAllowsHyperlinks(TableFocus::header(table.columns[0].id)));
-    EXPECT_FALSE(view.cellAllowsHyperlinks(TableFocus::body(table.rows[0].id, table.columns[1].id)));
+    EXPECT_FALSE(
+        view.cellAllowsHyperlinks(TableFocus::body(table.rows[0].id, table.columns[1].id)));
 }
 
 TEST_F(TableCellEditingTest, TypingOpensTheEditorAfterTheTextAClickSelectsItAll)
@@ -122,7 +125,8 @@ TEST_F(TableCellEditingTest, CompactBodyCellsInsetTheEditorLessThanHeaders)
         const QRectF cell = *view.cellRect(focus);
         const QRectF editor =
             QRectF(view.activeEditor()->geometry()).translated(-view.frameInWidget().topLeft());
-        return QPointF(std::round(editor.left() - cell.left()), std::round(editor.top() - cell.top()));
+        return QPointF(std::round(editor.left() - cell.left()),
+                       std::round(editor.top() - cell.top()));
     };
     EXPECT_EQ(insetOf(TableFocus::body(table.rows[0].id, table.columns[0].id)), QPointF(8, 4));
     EXPECT_EQ(insetOf(TableFocus::header(table.columns[0].id)), QPointF(11, 7));

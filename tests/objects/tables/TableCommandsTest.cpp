@@ -162,7 +162,9 @@ TEST_F(TableCommandsTest, TheToolbarsDeleteAsksFirstWhenNothingElseWould)
     const FloatingTable table = textTable({"A"}, 1);
     FloatingTableView &view = show(table);
     std::function<void(bool)> answer;
-    view.askToDeleteTable = [&answer](std::function<void(bool)> given) { answer = given; };
+    view.askToDeleteTable = [&answer](std::function<void(bool)> given) {
+        answer = given;
+    };
     view.confirmDeleteTable();
     ASSERT_TRUE(answer);
     answer(false);
@@ -285,12 +287,16 @@ TEST_F(TableCommandsTest, CellDataPastesWholeWithinTheTableOrNotAtAll)
     EXPECT_EQ(cellText(storedTable(table.id), 0, 2), "q01");
 
     // Links stay in a text column only, and never with a formula.
-    QList<QList<TableCell>> linked = {{TableCell{QStringLiteral("web"), {}, QList<TextHyperlink>{
-                                                     {0, 3, QStringLiteral("https://a.example")}}},
-                                       TableCell{QStringLiteral("=1"), {}, QList<TextHyperlink>{
-                                                     {0, 2, QStringLiteral("https://a.example")}}},
-                                       TableCell{QStringLiteral("4"), {}, QList<TextHyperlink>{
-                                                     {0, 1, QStringLiteral("https://a.example")}}}}};
+    QList<QList<TableCell>> linked = {
+        {TableCell{QStringLiteral("web"),
+                   {},
+                   QList<TextHyperlink>{{0, 3, QStringLiteral("https://a.example")}}},
+         TableCell{QStringLiteral("=1"),
+                   {},
+                   QList<TextHyperlink>{{0, 2, QStringLiteral("https://a.example")}}},
+         TableCell{QStringLiteral("4"),
+                   {},
+                   QList<TextHyperlink>{{0, 1, QStringLiteral("https://a.example")}}}}};
     EXPECT_TRUE(view.pasteTableCells(*cellData(linked), bodyOf(view.record(), 0, 0)));
     const QList<TableCell> &row = storedTable(table.id).rows[0].cells;
     EXPECT_TRUE(row[0].hyperlinks.has_value());

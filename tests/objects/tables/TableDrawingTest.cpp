@@ -45,13 +45,14 @@ TEST_F(TableDrawingTest, EveryPartOfARichTableDraws)
     table.footnoteID = QUuid::createUuid();
     FloatingTableView &view = show(table);
     view.setSelected(true);
-    view.setSelection(TableSelection::range({TableFocus::body(table.rows[0].id, table.columns[0].id),
-                                             TableFocus::body(table.rows[1].id, table.columns[1].id)}));
+    view.setSelection(
+        TableSelection::range({TableFocus::body(table.rows[0].id, table.columns[0].id),
+                               TableFocus::body(table.rows[1].id, table.columns[1].id)}));
     view.gestureState().columnReorderTargetIndex = 1;
     const QImage image = rendered(view);
     // The selected range is ringed in the selection colour.
-    const QRectF range = view.selectionRect(view.currentLayout())->translated(
-        view.frameInWidget().topLeft());
+    const QRectF range =
+        view.selectionRect(view.currentLayout())->translated(view.frameInWidget().topLeft());
     const QColor ring = view.tablePalette().selectionRing.toQColor();
     const QColor edge = image.pixelColor(QPoint(int(range.center().x()), int(range.top() + 2)));
     EXPECT_LT(std::abs(edge.hue() - ring.hue()) % 360, 40);

@@ -66,8 +66,9 @@ TEST_F(TableHitTestingTest, ASelectedRangeHasABorderBandAndAFillHandle)
     const FloatingTable table = textTable({"A", "B", "C"}, 3);
     FloatingTableView &view = show(table);
     view.setSelected(true);
-    view.setSelection(TableSelection::range({TableFocus::body(table.rows[1].id, table.columns[1].id),
-                                             TableFocus::body(table.rows[1].id, table.columns[1].id)}));
+    view.setSelection(
+        TableSelection::range({TableFocus::body(table.rows[1].id, table.columns[1].id),
+                               TableFocus::body(table.rows[1].id, table.columns[1].id)}));
     const FloatingTableView::Layout &layout = view.currentLayout();
     const QRectF range = *view.selectionRect(layout);
     const double y = range.center().y();

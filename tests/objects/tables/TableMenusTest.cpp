@@ -70,7 +70,8 @@ TEST_F(TableMenusTest, RowItemsInsertDuplicateAndDeleteAsNamedSteps)
 
 TEST_F(TableMenusTest, ColumnItemsFollowTheLimitsTheWrapAndTheAlignment)
 {
-    FloatingTable table = textTable({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}, 1);
+    FloatingTable table =
+        textTable({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}, 1);
     table.columns[0].alignment = ColumnAlignment::trailing;
     FloatingTableView &view = show(table);
     QMenu *columns = columnMenu(view, table.columns[0].id);
@@ -106,10 +107,10 @@ TEST_F(TableMenusTest, TheTableMenuShowsItsStateAndItsCaptionTitle)
     table.style.showsTotalRow = true;
     FloatingTableView &view = show(table);
     QMenu &menu = tableMenu(view);
-    EXPECT_EQ(titles(menu), (QStringList{"Duplicate Table", "Copy & Export", "-", "Total Row",
-                                         "Compact Spacing", "Caption…", "Color", "-",
-                                         "Insert Footnote…", "Set Reminder…", "-",
-                                         "Delete Table"}));
+    EXPECT_EQ(titles(menu),
+              (QStringList{"Duplicate Table", "Copy & Export", "-", "Total Row", "Compact Spacing",
+                           "Caption…", "Color", "-", "Insert Footnote…", "Set Reminder…", "-",
+                           "Delete Table"}));
     EXPECT_TRUE(item(menu, "Total Row")->isChecked());
     EXPECT_FALSE(item(menu, "Compact Spacing")->isChecked());
     // Outside a note window there is no reminder to set.
@@ -117,9 +118,9 @@ TEST_F(TableMenusTest, TheTableMenuShowsItsStateAndItsCaptionTitle)
     QMenu *copying = submenu(menu, "Copy & Export");
     EXPECT_EQ(titles(*copying), (QStringList{"Copy Table", "Copy as Markdown", "Export CSV…"}));
 
-    for (const auto &[caption, title] : {std::pair<std::optional<QString>, QString>{QString(),
-                                                                                    "Caption…"},
-                                         {QStringLiteral(" "), "Edit Caption…"}}) {
+    for (const auto &[caption, title] :
+         {std::pair<std::optional<QString>, QString>{QString(), "Caption…"},
+          {QStringLiteral(" "), "Edit Caption…"}}) {
         FloatingTable captioned = view.record();
         captioned.caption = caption;
         view.setRecord(captioned);
@@ -136,16 +137,15 @@ TEST_F(TableMenusTest, LinkItemsOnlyForTextCellsAndOneSubmenuPerLinkWhenThereAre
     table.columns[1].type = ColumnType::number;
     table.rows[0].cells[0].rawValue = QStringLiteral("see https://example.com");
     table.rows[1].cells[0].rawValue = QStringLiteral("go here or there");
-    table.rows[1].cells[0].hyperlinks =
-        QList<TextHyperlink>{{3, 4, QStringLiteral("https://a.example")},
-                             {11, 5, QStringLiteral("https://b.example")}};
+    table.rows[1].cells[0].hyperlinks = QList<TextHyperlink>{
+        {3, 4, QStringLiteral("https://a.example")}, {11, 5, QStringLiteral("https://b.example")}};
     table.rows[2].cells[0].rawValue = QStringLiteral("=A1+1");
     table.rows[3].cells[0].rawValue = QStringLiteral("=");
     FloatingTableView &view = show(table);
     const auto linkItems = [&](qsizetype row, qsizetype column) {
         QMenu menu;
-        view.addHyperlinkMenuItems(menu, TableFocus::body(table.rows[row].id,
-                                                          table.columns[column].id));
+        view.addHyperlinkMenuItems(menu,
+                                   TableFocus::body(table.rows[row].id, table.columns[column].id));
         return titles(menu);
     };
     EXPECT_EQ(linkItems(0, 0), (QStringList{"Open Link", "Copy Link", "Rename Hyperlink…",
@@ -175,12 +175,13 @@ TEST_F(TableMenusTest, FormatNumberNeedsBodyCellsAndChecksTheActiveCellsFormat)
     EXPECT_TRUE(formatItems().isEmpty());
     view.setSelectedFocus(TableFocus::header(table.columns[0].id));
     EXPECT_TRUE(formatItems().isEmpty());
-    view.setSelection(TableSelection::range({TableFocus::body(table.rows[0].id, table.columns[0].id),
-                                             TableFocus::body(table.rows[1].id, table.columns[0].id)}));
-    EXPECT_EQ(formatItems(), (QStringList{"Default (use column)", "", "Integer",
-                                          "Decimal (2 places)", "Decimal (4 places)",
-                                          "Percent (0 places)", "Percent (2 places)*", "Currency",
-                                          "Scientific"}));
+    view.setSelection(
+        TableSelection::range({TableFocus::body(table.rows[0].id, table.columns[0].id),
+                               TableFocus::body(table.rows[1].id, table.columns[0].id)}));
+    EXPECT_EQ(formatItems(),
+              (QStringList{"Default (use column)", "", "Integer", "Decimal (2 places)",
+                           "Decimal (4 places)", "Percent (0 places)", "Percent (2 places)*",
+                           "Currency", "Scientific"}));
 }
 
 TEST_F(TableMenusTest, TheRightClickMenuSelectsWhatLiesUnderThePointer)
@@ -195,14 +196,16 @@ TEST_F(TableMenusTest, TheRightClickMenuSelectsWhatLiesUnderThePointer)
     std::unique_ptr<QMenu> onCell(view.makeContextMenu(layout.cells[3].rect.center(), nullptr));
     EXPECT_EQ(view.selection(),
               TableSelection::cell(TableFocus::body(table.rows[1].id, table.columns[1].id)));
-    EXPECT_EQ(titles(*onCell).mid(0, 6), (QStringList{"Insert Hyperlink…", "-", "Row", "Column",
-                                                      "Format Number", "-"}));
+    EXPECT_EQ(titles(*onCell).mid(0, 6),
+              (QStringList{"Insert Hyperlink…", "-", "Row", "Column", "Format Number", "-"}));
     std::unique_ptr<QMenu> outside(view.makeContextMenu(QPointF(5, 5), nullptr));
     EXPECT_EQ(titles(*outside).value(0), "Duplicate Table");
 
     // The accessibility menu of a header cell: the column, then the table.
     QMenu *shown = nullptr;
-    view.popUpMenu = [&shown](QMenu *menu, const QPoint &) { shown = menu; };
+    view.popUpMenu = [&shown](QMenu *menu, const QPoint &) {
+        shown = menu;
+    };
     ASSERT_TRUE(view.accessibilityShowCellMenu(TableFocus::header(table.columns[0].id)));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(titles(*shown).mid(0, 3), (QStringList{"Column", "-", "Duplicate Table"}));

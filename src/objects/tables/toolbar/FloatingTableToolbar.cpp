@@ -7,9 +7,11 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtWidgets/QHBoxLayout>
 
 namespace {
+
+constexpr int edgeInset = 10;
+constexpr int spacing = 4;
 
 // The destructive red, the same for every table.
 const QColor &destructiveRed()
@@ -32,10 +34,6 @@ FloatingTableToolbar::FloatingTableToolbar(FloatingTableView *host, QWidget *par
           Rgb::fromQColor(QGuiApplication::palette().color(QPalette::WindowText)), std::nullopt,
           std::nullopt))
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 0, 10, 0);
-    row->setSpacing(4);
-    row->setAlignment(Qt::AlignVCenter);
     m_addRowButton = addButton(QStringLiteral("rectangle.split.1x2"), tr("Add row"), true, false,
                                &FloatingTableToolbar::addRowAction);
     m_addColumnButton = addButton(QStringLiteral("rectangle.split.2x1"), tr("Add column"), true,
@@ -53,6 +51,7 @@ FloatingTableToolbar::FloatingTableToolbar(FloatingTableView *host, QWidget *par
     m_deleteButton = addButton(QStringLiteral("trash"), tr("Delete Table"), false, true,
                                &FloatingTableToolbar::deleteAction);
     setGeometry(0, 0, 320, int(height));
+    layOutRow();
 }
 
 ToolbarButton *FloatingTableToolbar::addButton(const QString &symbol, const QString &title,
@@ -62,21 +61,20 @@ ToolbarButton *FloatingTableToolbar::addButton(const QString &symbol, const QStr
     auto *button = new ToolbarButton(
         symbol, labelled ? title : QString(), labelled ? QString() : title,
         destructive ? ToolbarButton::Kind::destructive : ToolbarButton::Kind::standard, this);
-    button->setFixedSize(button->sizeHint());
     connect(button, &QAbstractButton::clicked, this,
             [this, button, action] { (this->*action)(button); });
-    layout()->addWidget(button);
     m_buttons.append(button);
+    m_row.append(button);
     return button;
 }
 
 void FloatingTableToolbar::addSeparator()
 {
     auto *separator = new QWidget(this);
-    separator->setFixedSize(1, 14);
+    separator->resize(1, 14);
     separator->setAutoFillBackground(true);
-    layout()->addWidget(separator);
     m_separators.append(separator);
+    m_row.append(separator);
 }
 
 void FloatingTableToolbar::apply(const TablePalette &palette)
@@ -117,7 +115,43 @@ void FloatingTableToolbar::setPaperUnderlay(const std::optional<QColor> &paper)
 
 QSize FloatingTableToolbar::sizeHint() const
 {
-    return {layout()->sizeHint().width(), int(height)};
+    int width = 2 * edgeInset + spacing * int(m_row.size() - 1);
+    for (const QWidget *item : m_row)
+        width += item->sizeHint().isValid() ? item->sizeHint().width() : item->width();
+    return {width, int(height)};
+}
+
+void FloatingTableToolbar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOutRow();
+}
+
+void FloatingTableToolbar::layOutRow()
+{
+    // Symbols and separators keep their size; labelled buttons share what is left, their
+    // labels cut when there is too little.
+    int fixed = 0;
+    int preferred = 0;
+    for (const QWidget *item : std::as_const(m_row)) {
+        const auto *button = qobject_cast<const ToolbarButton *>(item);
+        if (button && button->label())
+            preferred += button->sizeHint().width();
+        else
+            fixed += item->sizeHint().isValid() ? item->sizeHint().width() : item->width();
+    }
+    const int room = width() - 2 * edgeInset - spacing * int(m_row.size() - 1) - fixed;
+    const double share = preferred > 0 && room < preferred ? double(room) / preferred : 1.0;
+    int x = edgeInset;
+    for (QWidget *item : std::as_const(m_row)) {
+        const auto *button = qobject_cast<const ToolbarButton *>(item);
+        QSize size = item->sizeHint().isValid() ? item->sizeHint() : item->size();
+        if (button && button->label())
+            size.setWidth(
+                std::max(button->minimumSizeHint().width(), int(std::floor(size.width() * share))));
+        item->setGeometry(x, (int(height) - size.height()) / 2, size.width(), size.height());
+        x += size.width() + spacing;
+    }
 }
 
 void FloatingTableToolbar::paintEvent(QPaintEvent *)

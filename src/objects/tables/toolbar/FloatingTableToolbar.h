@@ -45,11 +45,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     ToolbarButton *addButton(const QString &symbol, const QString &title, bool labelled,
                              bool destructive, void (FloatingTableToolbar::*action)(QWidget *));
     void addSeparator();
+    void layOutRow();
     void addRowAction(QWidget *sender);
     void addColumnAction(QWidget *sender);
     void sortAction(QWidget *sender);
@@ -64,6 +66,8 @@ private:
     std::optional<QColor> m_paperUnderlay;
     QList<ToolbarButton *> m_buttons;
     QList<QWidget *> m_separators;
+    // Buttons and separators, left to right.
+    QList<QWidget *> m_row;
     ToolbarButton *m_addRowButton = nullptr;
     ToolbarButton *m_addColumnButton = nullptr;
     ToolbarButton *m_deleteButton = nullptr;

@@ -76,6 +76,13 @@ QSize ToolbarButton::sizeHint() const
             int(height)};
 }
 
+QSize ToolbarButton::minimumSizeHint() const
+{
+    if (!m_label)
+        return sizeHint();
+    return {int(std::ceil(edgeInset + labelledSymbolSide + labelGap + edgeInset)), int(height)};
+}
+
 void ToolbarButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

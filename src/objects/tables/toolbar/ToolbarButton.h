@@ -36,6 +36,8 @@ public:
     double alpha() const { return isEnabled() ? 1.0 : disabledAlpha; }
 
     QSize sizeHint() const override;
+    // The symbol alone, for a labelled button squeezed to its label's last letter.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -29,9 +29,8 @@ bool FloatingTableView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_captionEditor) {
         // Return stores the caption and Escape drops it; neither reaches the note's text.
-        const int key = event->type() == QEvent::KeyPress
-                            ? static_cast<QKeyEvent *>(event)->key()
-                            : Qt::Key_unknown;
+        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event)->key()
+                                                          : Qt::Key_unknown;
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
             endCaptionEditing(key != Qt::Key_Escape);
             return true;

@@ -289,7 +289,9 @@ public:
     // cell text hashed, since Qt has no announcements.
     void announceSelection(const std::optional<TableFocus> &previous);
     // Whether a screen reader listens: the desktop's accessibility bridge unless set.
-    std::function<bool()> screenReaderRunning = [] { return QAccessible::isActive(); };
+    std::function<bool()> screenReaderRunning = [] {
+        return QAccessible::isActive();
+    };
     std::optional<QString> selectionAnnouncement(const std::optional<TableFocus> &previous) const;
     // The live elements of the cells, by focus; dropped with the view.
     const QHash<TableFocus, QAccessible::Id> &accessibleCells() const { return m_accessibleCells; }
