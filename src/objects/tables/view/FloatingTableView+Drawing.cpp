@@ -8,6 +8,8 @@
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/view/TableCardShadow.h"
+#include "objects/tables/view/TableCardShape.h"
+#include "objects/tables/view/TableHairlines.h"
 #include "objects/tables/view/TableText.h"
 #include "platform/desktop/Fonts.h"
 #include "windows/titlecontrols/WidgetOpacity.h"
@@ -17,6 +19,7 @@
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QStaticText>
 #include <cmath>
 
 namespace {
@@ -38,8 +41,7 @@ QColor colorOf(const Rgb &rgb, double alpha)
 
 void strokeLine(QPainter &painter, const QColor &color, double width, QPointF from, QPointF to)
 {
-    painter.setPen(QPen(color, width));
-    painter.drawLine(from, to);
+    TableHairlines::fillLine(painter, color, width, from, to);
 }
 
 } // namespace
@@ -77,60 +79,59 @@ void FloatingTableView::paintObject(QPainter &painter)
 
     const QRectF card = cardRect(layout);
     const QRectF insetCard = card.adjusted(cardInset, cardInset, -cardInset, -cardInset);
-    QPainterPath cardPath;
-    cardPath.addRoundedRect(insetCard, cardCornerRadius, cardCornerRadius);
+    // What is drawn within the card stays in it; what lies outside the part painted is skipped.
+    const QRectF exposed =
+        m_paintRect.isNull() ? QRectF(0, 0, frame().width(), frame().height()) : m_paintRect;
+    const TableCardShape shape(insetCard, cardCornerRadius, exposed);
     TableCardShadow::paint(painter, insetCard, colorOf(palette.shadowColor), palette.shadowOpacity);
-    painter.fillPath(cardPath, colorOf(palette.surfaceFill));
+    shape.fillCard(painter, colorOf(palette.surfaceFill));
 
     const std::optional<TableFocus> edited =
         m_activeEditor ? std::optional(m_activeEditor->focus()) : std::nullopt;
-    const QRectF exposed = m_paintRect.isNull() ? card : m_paintRect;
     const TableStyle &style = m_record.style;
     const double width = frame().width();
-
-    painter.save();
-    painter.setClipPath(cardPath, Qt::IntersectClip);
     if (style.showsHeader)
-        painter.fillRect(layout.headerRect, colorOf(palette.headerFill));
+        shape.fill(painter, layout.headerRect, colorOf(palette.headerFill));
     if (style.showsGridLines) {
-        const QColor grid = colorOf(palette.gridLine);
+        QList<QRectF> lines;
         if (layout.headerHeight > 0)
-            strokeLine(painter, grid, gridLineWidth, {Layout::gutterWidth, layout.headerHeight},
-                       {width, layout.headerHeight});
+            lines.append(TableHairlines::lineRect(gridLineWidth,
+                                                  {Layout::gutterWidth, layout.headerHeight},
+                                                  {width, layout.headerHeight}));
         for (double y = layout.headerHeight + layout.rowHeight;
              layout.rowHeight > 0 && y < layout.contentHeight - 0.5; y += layout.rowHeight) {
             if (y >= exposed.top() - 1 && y <= exposed.bottom() + 1)
-                strokeLine(painter, grid, gridLineWidth, {Layout::gutterWidth, y}, {width, y});
+                lines.append(
+                    TableHairlines::lineRect(gridLineWidth, {Layout::gutterWidth, y}, {width, y}));
         }
+        const double top = std::max(exposed.top(), 0.0);
+        const double bottom = std::min(exposed.bottom(), layout.contentHeight);
         for (const double x : layout.columnDividers)
-            strokeLine(painter, grid, gridLineWidth, {x, 0}, {x, layout.contentHeight});
+            lines.append(TableHairlines::lineRect(gridLineWidth, {x, top}, {x, bottom}));
+        TableHairlines::fillLines(painter, lines, colorOf(palette.gridLine));
     }
     if (const std::optional<QRectF> selected = selectionRect(layout))
-        painter.fillRect(*selected, colorOf(palette.selectionTint));
-    drawTotalRowBand(painter, palette, layout);
+        shape.fill(painter, *selected, colorOf(palette.selectionTint));
+    drawTotalRowBand(painter, shape, palette, layout);
     for (const Layout::Header &header : layout.headers) {
         if (!(edited && edited->isHeader && edited->columnID == header.columnID))
             drawHeaderTitle(painter, header, palette);
     }
     drawTotalRowTexts(painter, palette, layout);
+    const QFont cellFont = objectFont(Layout::textPoints, QFont::Normal);
+    keepPreparedCellsFor(layout, cellFont);
     for (const Layout::Cell &cell : layout.cells) {
         if (!cell.rect.intersects(exposed))
             continue;
         if (edited && !edited->isHeader && edited->rowID == cell.rowID &&
             edited->columnID == cell.columnID)
             continue;
-        drawCellText(painter, cell, palette);
+        drawCellText(painter, cell, palette, cellFont);
     }
-    painter.restore();
-
     if (layout.badgeBarRect)
-        drawBadgeBar(painter, cardPath, palette, *layout.badgeBarRect);
-    drawSelectionChrome(painter, layout, palette);
-
-    painter.save();
-    painter.setClipPath(cardPath, Qt::IntersectClip);
-    drawRowGutter(painter, layout, palette);
-    painter.restore();
+        drawBadgeBar(painter, shape, palette, *layout.badgeBarRect);
+    drawSelectionChrome(painter, shape, layout, palette);
+    drawRowGutter(painter, shape, layout, palette);
 
     if (m_gesture.rangeMoveInProgress && m_gesture.rangeMoveSource &&
         m_gesture.rangeMoveTargetTopLeft) {
@@ -147,6 +148,7 @@ void FloatingTableView::paintObject(QPainter &painter)
                     target = target.isNull() ? cell.rect : target.united(cell.rect);
             }
             if (!target.isNull()) {
+                // Dashes of 4 and 3 points; a pen counts its dashes in widths.
                 QPen dashed(colorOf(palette.selectionRing), 2);
                 dashed.setDashPattern({4.0 / 2, 3.0 / 2});
                 painter.setPen(dashed);
@@ -159,19 +161,16 @@ void FloatingTableView::paintObject(QPainter &painter)
     painter.restore();
 }
 
-void FloatingTableView::drawSelectionChrome(QPainter &painter, const Layout &layout,
-                                            const TablePalette &palette) const
+void FloatingTableView::drawSelectionChrome(QPainter &painter, const TableCardShape &shape,
+                                            const Layout &layout, const TablePalette &palette) const
 {
-    const QRectF card = cardRect(layout);
-    const QRectF insetCard = card.adjusted(cardInset, cardInset, -cardInset, -cardInset);
     const bool chrome = isSelected() && !m_activeEditor;
     Rgb outline = palette.surfaceStroke;
     if (chrome)
         outline.alpha = std::min(outline.alpha + 0.2, 1.0);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colorOf(outline), 0.7));
-    painter.drawRoundedRect(insetCard, cardCornerRadius, cardCornerRadius);
+    shape.stroke(painter, QPen(colorOf(outline), 0.7));
     if (const std::optional<QRectF> selected = selectionRect(layout)) {
+        painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(colorOf(palette.selectionRing), 1.2));
         painter.drawRect(selected->adjusted(1.5, 1.5, -1.5, -1.5));
     }
@@ -182,8 +181,7 @@ void FloatingTableView::drawSelectionChrome(QPainter &painter, const Layout &lay
                          ? owner->textColor()
                          : QGuiApplication::palette().color(QPalette::WindowText);
         ink.setAlphaF(0.85f);
-        painter.setPen(QPen(ink, 1.5));
-        painter.drawRoundedRect(bounds.adjusted(-2, -2, 2, 2), 14, 14);
+        shape.stroke(painter, QPen(ink, 1.5), bounds.adjusted(-2, -2, 2, 2), 14);
         FloatingObjectDrawing::drawCornerHandles(painter, ink, bounds, resizeHandleDiameter);
     }
     if (!m_activeEditor) {
@@ -208,15 +206,16 @@ void FloatingTableView::drawSelectionChrome(QPainter &painter, const Layout &lay
     }
 }
 
-void FloatingTableView::drawTotalRowBand(QPainter &painter, const TablePalette &palette,
-                                         const Layout &layout) const
+void FloatingTableView::drawTotalRowBand(QPainter &painter, const TableCardShape &shape,
+                                         const TablePalette &palette, const Layout &layout) const
 {
     if (!m_record.style.showsTotalRow || m_record.rows.isEmpty())
         return;
     const double y = double(m_record.rows.size()) * layout.rowHeight + layout.headerHeight;
     const double width = frame().width();
-    painter.fillRect(QRectF(Layout::gutterWidth, y, width - Layout::gutterWidth, layout.rowHeight),
-                     colorOf(palette.totalRowTint));
+    shape.fill(painter,
+               QRectF(Layout::gutterWidth, y, width - Layout::gutterWidth, layout.rowHeight),
+               colorOf(palette.totalRowTint));
     if (m_record.style.showsGridLines)
         strokeLine(painter, colorOf(palette.gridLine), gridLineWidth, {Layout::gutterWidth, y},
                    {width, y});
@@ -230,16 +229,18 @@ void FloatingTableView::drawHeaderTitle(QPainter &painter, const Layout::Header 
     const TableColumn &column = m_record.columns[header.columnIndex];
     if (column.title.isEmpty())
         return;
-    const QFont font = objectFont(Layout::textPoints, QFont::DemiBold);
     const QRectF rect = TableText::inset(header.rect, {11, 7});
-    TableText::draw(painter,
-                    {column.title,
-                     rect,
-                     TableText::fittedFont(column.title, font, rect.width()),
-                     colorOf(palette.headerText),
-                     {},
-                     {}},
-                    cellParagraphStyle(column.alignment, false));
+    // Laid out once per change of the titles or the geometry, like the cells.
+    auto prepared = m_preparedHeaders.find(header.columnIndex);
+    if (prepared == m_preparedHeaders.end()) {
+        const QFont font = objectFont(Layout::textPoints, QFont::DemiBold);
+        prepared = m_preparedHeaders.insert(
+            header.columnIndex,
+            TableText::prepare(column.title, rect.size(),
+                               TableText::fittedFont(column.title, font, rect.width()),
+                               cellParagraphStyle(column.alignment, false)));
+    }
+    TableText::draw(painter, *prepared, rect.topLeft(), colorOf(palette.headerText));
 }
 
 void FloatingTableView::drawTotalRowTexts(QPainter &painter, const TablePalette &palette,
@@ -251,6 +252,9 @@ void FloatingTableView::drawTotalRowTexts(QPainter &painter, const TablePalette 
     if (texts.isEmpty())
         return;
     const double y = double(m_record.rows.size()) * layout.rowHeight + layout.headerHeight;
+    if (!m_paintRect.isNull() &&
+        !m_paintRect.intersects(QRectF(0, y, frame().width(), layout.rowHeight)))
+        return;
     const QPointF inset = Layout::cellTextInset(m_record.style.compact);
     const QFont font = Fonts::system(Layout::textPoints, QFont::DemiBold);
     double x = Layout::gutterWidth;
@@ -273,61 +277,83 @@ void FloatingTableView::drawTotalRowTexts(QPainter &painter, const TablePalette 
 }
 
 void FloatingTableView::drawCellText(QPainter &painter, const Layout::Cell &cell,
-                                     const TablePalette &palette) const
+                                     const TablePalette &palette, const QFont &font) const
 {
     if (cell.rowIndex >= m_record.rows.size() || cell.columnIndex >= m_record.columns.size() ||
         cell.columnIndex >= m_record.rows[cell.rowIndex].cells.size())
         return;
+    const QRectF rect = TableText::inset(cell.rect, Layout::cellTextInset(m_record.style.compact));
+    // Laid out once per change of the cells or the geometry, then only drawn.
+    const qsizetype key = cell.rowIndex * FloatingTable::maximumColumns + cell.columnIndex;
+    auto kept = m_preparedCells.find(key);
+    if (kept == m_preparedCells.end())
+        kept = m_preparedCells.insert(key, prepareCellText(cell, rect, font));
+    const PreparedCell &prepared = *kept;
+    if (prepared.text.isEmpty())
+        return; // drawn in the placeholder colour, an empty text shows nothing
+    const QColor color = colorOf(palette.bodyText);
+    if (prepared.links.isEmpty()) {
+        TableText::draw(painter, prepared.laidOut, rect.topLeft(), color);
+        return;
+    }
+    const TableColumn &column = m_record.columns[cell.columnIndex];
+    TableText::draw(painter,
+                    {prepared.text, rect, prepared.laidOut.font, color, prepared.links,
+                     TextHyperlink::linkColor(palette.surfaceFill).toQColor()},
+                    cellParagraphStyle(column.alignment, column.wrap));
+}
+
+FloatingTableView::PreparedCell FloatingTableView::prepareCellText(const Layout::Cell &cell,
+                                                                   const QRectF &rect,
+                                                                   const QFont &font) const
+{
     const TableCell &stored = m_record.rows[cell.rowIndex].cells[cell.columnIndex];
     const TableColumn &column = m_record.columns[cell.columnIndex];
-    const QString display = cachedDisplayText(cell.rowIndex, cell.columnIndex);
-    if (display.isEmpty())
-        return; // drawn in the placeholder colour, an empty text shows nothing
-    const QRectF rect = TableText::inset(cell.rect, Layout::cellTextInset(m_record.style.compact));
-    const QFont font = objectFont(Layout::textPoints, QFont::Normal);
-    TableText::Run run{display,
-                       rect,
-                       column.wrap ? font : TableText::fittedFont(display, font, rect.width()),
-                       colorOf(palette.bodyText),
-                       {},
-                       {}};
+    PreparedCell prepared;
+    prepared.text = cachedDisplayText(cell.rowIndex, cell.columnIndex);
+    if (prepared.text.isEmpty())
+        return prepared;
+    const QFont shown =
+        column.wrap ? font : TableText::fittedFont(prepared.text, font, rect.width());
+    // A text cell that shows its raw text shows its links, stored or found in it.
     if (column.type == ColumnType::text && !isFormulaText(stored.rawValue) &&
-        display == stored.rawValue) {
-        run.links = cellLinks(cell.rowIndex, cell.columnIndex, stored);
-        run.linkColor = TextHyperlink::linkColor(palette.surfaceFill).toQColor();
-    }
-    TableText::draw(painter, run, cellParagraphStyle(column.alignment, column.wrap));
+        prepared.text == stored.rawValue)
+        prepared.links =
+            TextHyperlink::collected(
+                TextHyperlink::attributedText(stored.rawValue, stored.hyperlinks, {}, std::nullopt))
+                .value_or(QList<TextHyperlink>());
+    prepared.laidOut = prepared.links.isEmpty()
+                           ? TableText::prepare(prepared.text, rect.size(), shown,
+                                                cellParagraphStyle(column.alignment, column.wrap))
+                           : TableText::Prepared{shown, {}};
+    return prepared;
 }
 
-QList<TextHyperlink> FloatingTableView::cellLinks(qsizetype row, qsizetype column,
-                                                  const TableCell &stored) const
+void FloatingTableView::keepPreparedCellsFor(const Layout &layout, const QFont &font) const
 {
-    if (m_cellLinksHash != m_cellsHash) {
-        m_cellLinks.clear();
-        m_cellLinksHash = m_cellsHash;
-    }
-    const qsizetype key = row * FloatingTable::maximumColumns + column;
-    const auto kept = m_cellLinks.constFind(key);
-    if (kept != m_cellLinks.constEnd())
-        return *kept;
-    // The stored links and the web addresses of the text, as the cell shows them.
-    const AttributedText linked =
-        TextHyperlink::attributedText(stored.rawValue, stored.hyperlinks, {}, std::nullopt);
-    const QList<TextHyperlink> links =
-        TextHyperlink::collected(linked).value_or(QList<TextHyperlink>());
-    m_cellLinks.insert(key, links);
-    return links;
+    quint64 key = m_cellsHash;
+    const auto mix = [&key](size_t part) {
+        key ^= part + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
+    };
+    mix(qHash(layout.rowHeight));
+    for (const double width : layout.columnWidths)
+        mix(qHash(width));
+    mix(qHash(font.key()));
+    mix(m_record.style.compact ? 1 : 2);
+    if (key == m_preparedKey)
+        return;
+    m_preparedCells.clear();
+    m_preparedHeaders.clear();
+    m_preparedKey = key;
 }
 
-void FloatingTableView::drawBadgeBar(QPainter &painter, const QPainterPath &card,
+void FloatingTableView::drawBadgeBar(QPainter &painter, const TableCardShape &shape,
                                      const TablePalette &palette, const QRectF &bar) const
 {
-    painter.save();
-    painter.setClipPath(card, Qt::IntersectClip);
+    // The surface blended 10 % toward black.
     const Rgb fill{palette.surfaceFill.red * 0.9, palette.surfaceFill.green * 0.9,
                    palette.surfaceFill.blue * 0.9, palette.surfaceFill.alpha};
-    painter.fillRect(bar, colorOf(fill));
-    painter.restore();
+    shape.fill(painter, bar, colorOf(fill));
     strokeLine(painter, colorOf(palette.gridLine, 0.6), 0.75, bar.topLeft(), bar.topRight());
 
     painter.save();
@@ -346,27 +372,44 @@ void FloatingTableView::drawBadgeBar(QPainter &painter, const QPainterPath &card
     painter.restore();
 }
 
-void FloatingTableView::drawRowGutter(QPainter &painter, const Layout &layout,
-                                      const TablePalette &palette) const
+void FloatingTableView::drawRowGutter(QPainter &painter, const TableCardShape &shape,
+                                      const Layout &layout, const TablePalette &palette) const
 {
-    painter.fillRect(QRectF(0, 0, Layout::gutterWidth, layout.contentHeight),
-                     colorOf(palette.headerFill));
+    shape.fill(painter, QRectF(0, 0, Layout::gutterWidth, layout.contentHeight),
+               colorOf(palette.headerFill));
     if (m_record.style.showsGridLines)
-        strokeLine(painter, colorOf(palette.gridLine), gridLineWidth, {Layout::gutterWidth, 0},
-                   {Layout::gutterWidth, layout.contentHeight});
+        strokeLine(painter, colorOf(palette.gridLine), gridLineWidth,
+                   {Layout::gutterWidth, std::max(m_paintRect.top(), 0.0)},
+                   {Layout::gutterWidth,
+                    m_paintRect.isNull() ? layout.contentHeight
+                                         : std::min(m_paintRect.bottom(), layout.contentHeight)});
     if (layout.rowHeight <= 0)
         return;
-    painter.setFont(Fonts::system(std::max(Layout::textPoints - 2, 8.0), QFont::Medium));
+    const QFont font = Fonts::system(std::max(Layout::textPoints - 2, 8.0), QFont::Medium);
+    if (m_rowNumbersFont != font.key()) {
+        m_rowNumbers.clear();
+        m_rowNumbersFont = font.key();
+    }
+    painter.setFont(font);
     painter.setPen(colorOf(palette.headerText, 0.82));
-    const QRectF exposed = m_paintRect.isNull()
-                               ? QRectF(0, 0, Layout::gutterWidth, layout.contentHeight)
-                               : m_paintRect;
+    const QFontMetricsF metrics(font);
+    const QRectF exposed = m_paintRect;
     for (qsizetype row = 0; row < m_record.rows.size(); ++row) {
         const QRectF band(0, layout.headerHeight + double(row) * layout.rowHeight,
                           Layout::gutterWidth, layout.rowHeight);
-        if (!band.intersects(exposed))
+        if (!exposed.isNull() && !band.intersects(exposed))
             continue;
-        painter.drawText(band, Qt::AlignCenter | Qt::TextSingleLine, QString::number(row + 1));
+        while (m_rowNumbers.size() <= row) {
+            QStaticText number(QString::number(m_rowNumbers.size() + 1));
+            number.setTextFormat(Qt::PlainText);
+            number.prepare(QTransform(), font);
+            m_rowNumbers.append(number);
+        }
+        const QStaticText &number = m_rowNumbers[row];
+        const QSizeF size = number.size();
+        painter.drawStaticText(
+            QPointF(band.center().x() - size.width() / 2, band.center().y() - metrics.height() / 2),
+            number);
     }
 }
 

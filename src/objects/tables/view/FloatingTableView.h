@@ -9,6 +9,7 @@
 #include "objects/tables/view/TableHitTarget.h"
 #include "objects/tables/view/TableLayout.h"
 #include "objects/tables/view/TableMoveDirection.h"
+#include "objects/tables/view/TableText.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -28,6 +29,7 @@ class QLineEdit;
 class QMenu;
 class QMimeData;
 class ScheduledTween;
+class TableCardShape;
 class TableHosting;
 struct CellParagraphStyle;
 
@@ -336,23 +338,33 @@ private:
     void fadeToolbar(double to, double seconds, bool easeIn);
 
     // Drawing (FloatingTableView+Drawing.cpp).
-    void drawTotalRowBand(QPainter &painter, const TablePalette &palette,
-                          const Layout &layout) const;
+    void drawTotalRowBand(QPainter &painter, const TableCardShape &shape,
+                          const TablePalette &palette, const Layout &layout) const;
     void drawHeaderTitle(QPainter &painter, const Layout::Header &header,
                          const TablePalette &palette) const;
     void drawTotalRowTexts(QPainter &painter, const TablePalette &palette,
                            const Layout &layout) const;
-    void drawCellText(QPainter &painter, const Layout::Cell &cell,
-                      const TablePalette &palette) const;
-    void drawBadgeBar(QPainter &painter, const QPainterPath &card, const TablePalette &palette,
+    void drawCellText(QPainter &painter, const Layout::Cell &cell, const TablePalette &palette,
+                      const QFont &font) const;
+    // The laid-out texts of cells and titles stay while the cells, the geometry and the font do.
+    void keepPreparedCellsFor(const Layout &layout, const QFont &font) const;
+    void drawBadgeBar(QPainter &painter, const TableCardShape &shape, const TablePalette &palette,
                       const QRectF &bar) const;
-    void drawRowGutter(QPainter &painter, const Layout &layout, const TablePalette &palette) const;
+    void drawRowGutter(QPainter &painter, const TableCardShape &shape, const Layout &layout,
+                       const TablePalette &palette) const;
     void drawCaption(QPainter &painter, const QRectF &card, const TablePalette &palette) const;
-    void drawSelectionChrome(QPainter &painter, const Layout &layout,
+    void drawSelectionChrome(QPainter &painter, const TableCardShape &shape, const Layout &layout,
                              const TablePalette &palette) const;
-    // The links a text cell shows (stored ones and web addresses), found once per change of
-    // the cells.
-    QList<TextHyperlink> cellLinks(qsizetype row, qsizetype column, const TableCell &stored) const;
+    // What a cell shows, laid out for its text rectangle: the text, its links (stored ones and
+    // web addresses) and its fitted lines.
+    struct PreparedCell
+    {
+        QString text;
+        QList<TextHyperlink> links;
+        TableText::Prepared laidOut;
+    };
+    PreparedCell prepareCellText(const Layout::Cell &cell, const QRectF &rect,
+                                 const QFont &font) const;
     QRectF viewRect(const QRectF &widgetRect) const;
 
     // Pointer (FloatingTableView+Pointer.cpp): selecting, a cell's click, moving the table.
@@ -393,8 +405,11 @@ private:
     mutable quint64 m_cachedDisplayGridHash = 0;
     mutable std::optional<QStringList> m_cachedTotalRow;
     mutable quint64 m_cachedTotalRowHash = 0;
-    mutable QHash<qsizetype, QList<TextHyperlink>> m_cellLinks;
-    mutable quint64 m_cellLinksHash = 0;
+    mutable QHash<qsizetype, PreparedCell> m_preparedCells;
+    mutable QHash<qsizetype, TableText::Prepared> m_preparedHeaders;
+    mutable quint64 m_preparedKey = 0;
+    mutable QList<QStaticText> m_rowNumbers;
+    mutable QString m_rowNumbersFont;
     // The part of the view being painted, in view coordinates.
     QRectF m_paintRect;
 

@@ -6,54 +6,64 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QPixmap>
+#include <QtWidgets/qdrawutil.h>
 #include <cmath>
 
 namespace {
 
 // The shadow reaches this far around the card (three standard deviations of the blur).
-double shadowMargin()
+int shadowMargin()
 {
-    return std::ceil(TableCardShadow::blurRadius * 1.5);
+    return int(std::ceil(TableCardShadow::blurRadius * 1.5));
 }
 
-QImage blurredShadow(const QSizeF &size, const QColor &color, double devicePixelRatio)
+// The corners reach this far into the card; the edges between them are all alike.
+int cornerReach()
 {
-    const double margin = shadowMargin();
-    const QSize pixels(int(std::ceil((size.width() + 2 * margin) * devicePixelRatio)),
-                       int(std::ceil((size.height() + 2 * margin) * devicePixelRatio)));
-    QImage mask(pixels, QImage::Format_Alpha8);
+    return int(std::ceil(TableCardShadow::cornerRadius)) + shadowMargin();
+}
+
+// The blurred shadow of the smallest card with whole corners and a one-point middle: its nine
+// parts stretch to any card.
+QPixmap shadowTile(const QColor &color, double devicePixelRatio)
+{
+    const int margin = shadowMargin();
+    const double side = 2.0 * (cornerReach() - margin) + 1;
+    const int pixels = int(std::ceil((side + 2 * margin) * devicePixelRatio));
+    QImage mask(pixels, pixels, QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(devicePixelRatio, devicePixelRatio);
         QPainterPath path;
-        path.addRoundedRect(QRectF(QPointF(margin, margin), size), TableCardShadow::cornerRadius,
+        path.addRoundedRect(QRectF(margin, margin, side, side), TableCardShadow::cornerRadius,
                             TableCardShadow::cornerRadius);
         painter.fillPath(path, Qt::black);
     }
-    StickerPixelPipeline::Plane plane{pixels.width(), pixels.height(), {}};
-    plane.values.resize(std::size_t(pixels.width()) * pixels.height());
-    for (int y = 0; y < pixels.height(); ++y) {
+    StickerPixelPipeline::Plane plane{pixels, pixels, {}};
+    plane.values.resize(std::size_t(pixels) * pixels);
+    for (int y = 0; y < pixels; ++y) {
         const uchar *line = mask.constScanLine(y);
-        for (int x = 0; x < pixels.width(); ++x)
-            plane.values[std::size_t(y) * pixels.width() + x] = float(line[x]) / 255.0f;
+        for (int x = 0; x < pixels; ++x)
+            plane.values[std::size_t(y) * pixels + x] = float(line[x]) / 255.0f;
     }
     // A blur radius is about two standard deviations.
     StickerPixelPipeline::gaussianBlur(plane, TableCardShadow::blurRadius / 2 * devicePixelRatio);
-    QImage shadow(pixels, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < pixels.height(); ++y) {
+    QImage shadow(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels; ++y) {
         auto *line = reinterpret_cast<QRgb *>(shadow.scanLine(y));
-        for (int x = 0; x < pixels.width(); ++x) {
+        for (int x = 0; x < pixels; ++x) {
             const double alpha = std::clamp(
-                double(plane.values[std::size_t(y) * pixels.width() + x]) * color.alphaF(), 0.0,
-                1.0);
+                double(plane.values[std::size_t(y) * pixels + x]) * color.alphaF(), 0.0, 1.0);
             line[x] = qPremultiply(
-                qRgba(color.red(), color.green(), color.blue(), int(std::lround(alpha * 255))));
+                qRgba(color.red(), color.green(), color.blue(), int(alpha * 255 + 0.5)));
         }
     }
-    shadow.setDevicePixelRatio(devicePixelRatio);
-    return shadow;
+    QPixmap tile = QPixmap::fromImage(shadow);
+    tile.setDevicePixelRatio(devicePixelRatio);
+    return tile;
 }
 
 } // namespace
@@ -67,19 +77,20 @@ void paint(QPainter &painter, const QRectF &card, const QColor &color, double op
     QColor tinted = color;
     tinted.setAlphaF(float(std::clamp(opacity, 0.0, 1.0)));
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QString key = QStringLiteral("%1x%2 %3 %4")
-                            .arg(card.width())
-                            .arg(card.height())
-                            .arg(tinted.rgba(), 0, 16)
-                            .arg(ratio);
-    static QCache<QString, QImage> kept(24);
-    QImage *image = kept.object(key);
-    if (!image) {
-        image = new QImage(blurredShadow(card.size(), tinted, ratio));
-        kept.insert(key, image);
+    const QString key = QStringLiteral("%1 %2").arg(tinted.rgba(), 0, 16).arg(ratio);
+    static QCache<QString, QPixmap> kept(16);
+    QPixmap *tile = kept.object(key);
+    if (!tile) {
+        tile = new QPixmap(shadowTile(tinted, ratio));
+        kept.insert(key, tile);
     }
-    const double margin = shadowMargin();
-    painter.drawImage(QPointF(card.left() - margin, card.top() - margin + offsetY), *image);
+    const int margin = shadowMargin();
+    const int reach = cornerReach();
+    const QRect target =
+        card.adjusted(-margin, -margin + offsetY, margin, margin + offsetY).toAlignedRect();
+    const QMargins corners(reach, reach, reach, reach);
+    qDrawBorderPixmap(&painter, target, corners, *tile,
+                      QRect(QPoint(), tile->deviceIndependentSize().toSize()), corners);
 }
 
 } // namespace TableCardShadow

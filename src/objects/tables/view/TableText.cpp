@@ -90,6 +90,47 @@ QList<QTextLayout::FormatRange> linkFormats(const TableText::Run &run, const Lai
     return formats;
 }
 
+// A shown line: its text (cut, with the ellipsis, where it does not fit or more follows) and
+// where it starts from the rectangle's top-left corner.
+struct PlacedLine
+{
+    LaidLine line;
+    QPointF offset;
+};
+
+// The lines that fit a rectangle of the size: the first always, then each that fits, the last
+// of them with an ellipsis when more text follows.
+QList<PlacedLine> placedLines(const QString &text, QSizeF size, const QFont &font,
+                              const CellParagraphStyle &style)
+{
+    QList<PlacedLine> placed;
+    if (text.isEmpty() || size.width() <= 0 || size.height() <= 0)
+        return placed;
+    const double lineHeight = TableLayout::lineHeight(font);
+    const QFontMetricsF metrics(font);
+    const QList<LaidLine> lines = laidLines(text, font, size.width(), style);
+    const QString ellipsis(QChar(0x2026));
+    double top = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool lastShown = i + 1 < lines.size() && top + 2 * lineHeight > size.height() + 0.5;
+        LaidLine shown = lines[i];
+        if (lastShown && !shown.elided) {
+            shown.text =
+                metrics.horizontalAdvance(shown.text + ellipsis) <= size.width()
+                    ? shown.text + ellipsis
+                    : metrics.elidedText(shown.text + ellipsis, Qt::ElideRight, size.width());
+            shown.elided = true;
+        }
+        const double width = metrics.horizontalAdvance(shown.text);
+        placed.append({shown, QPointF(xOffset(style, size.width(), width),
+                                      top + (lineHeight - metrics.height()) / 2)});
+        top += lineHeight;
+        if (lastShown)
+            break;
+    }
+    return placed;
+}
+
 } // namespace
 
 namespace TableText {
@@ -119,40 +160,44 @@ QFont fittedFont(const QString &text, const QFont &font, double width)
 
 void draw(QPainter &painter, const Run &run, const CellParagraphStyle &style)
 {
-    if (run.text.isEmpty() || run.rect.width() <= 0 || run.rect.height() <= 0)
+    const QList<PlacedLine> lines = placedLines(run.text, run.rect.size(), run.font, style);
+    if (lines.isEmpty())
         return;
-    const double lineHeight = TableLayout::lineHeight(run.font);
-    const QFontMetricsF metrics(run.font);
-    const QList<LaidLine> lines = laidLines(run.text, run.font, run.rect.width(), style);
-    const QString ellipsis(QChar(0x2026));
     painter.save();
     painter.setPen(run.color);
-    double top = run.rect.top();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const bool moreBelow = i + 1 < lines.size();
-        const bool lastShown = moreBelow && top + 2 * lineHeight > run.rect.bottom() + 0.5;
-        QString shown = lines[i].text;
-        // The last line that fits says that more text follows it.
-        if (lastShown && !lines[i].elided)
-            shown = metrics.horizontalAdvance(shown + ellipsis) <= run.rect.width()
-                        ? shown + ellipsis
-                        : metrics.elidedText(shown + ellipsis, Qt::ElideRight, run.rect.width());
-        LaidLine drawn = lines[i];
-        drawn.elided = drawn.elided || lastShown;
-        QTextLayout layout(shown, run.font);
-        layout.setFormats(linkFormats(run, drawn, shown.size()));
+    for (const PlacedLine &placed : lines) {
+        QTextLayout layout(placed.line.text, run.font);
+        layout.setFormats(linkFormats(run, placed.line, placed.line.text.size()));
         layout.beginLayout();
         QTextLine line = layout.createLine();
         line.setLineWidth(std::numeric_limits<float>::max());
         layout.endLayout();
-        const double x =
-            run.rect.left() + xOffset(style, run.rect.width(), line.naturalTextWidth());
-        layout.draw(&painter, QPointF(x, top + (lineHeight - line.height()) / 2));
-        top += lineHeight;
-        if (lastShown)
-            break;
+        layout.draw(&painter, run.rect.topLeft() + placed.offset);
     }
     painter.restore();
+}
+
+Prepared prepare(const QString &text, QSizeF size, const QFont &font,
+                 const CellParagraphStyle &style)
+{
+    Prepared prepared{font, {}};
+    for (const PlacedLine &placed : placedLines(text, size, font, style)) {
+        QStaticText line(placed.line.text);
+        line.setTextFormat(Qt::PlainText);
+        line.prepare(QTransform(), font);
+        prepared.lines.append({placed.offset, line});
+    }
+    return prepared;
+}
+
+void draw(QPainter &painter, const Prepared &prepared, QPointF origin, const QColor &color)
+{
+    if (prepared.lines.isEmpty())
+        return;
+    painter.setFont(prepared.font);
+    painter.setPen(color);
+    for (const auto &[offset, line] : prepared.lines)
+        painter.drawStaticText(origin + offset, line);
 }
 
 QRectF inset(const QRectF &rect, QPointF amount)

@@ -6,6 +6,7 @@
 #include <QtCore/QRectF>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
+#include <QtGui/QStaticText>
 #include <optional>
 
 class QPainter;
@@ -37,6 +38,17 @@ struct Run
     QColor linkColor;
 };
 void draw(QPainter &painter, const Run &run, const CellParagraphStyle &style);
+
+// A text without links laid out once for its rectangle's size, then drawn again and again at
+// any place: its shown lines with their offsets from the rectangle's top-left corner.
+struct Prepared
+{
+    QFont font;
+    QList<std::pair<QPointF, QStaticText>> lines;
+};
+Prepared prepare(const QString &text, QSizeF size, const QFont &font,
+                 const CellParagraphStyle &style);
+void draw(QPainter &painter, const Prepared &prepared, QPointF origin, const QColor &color);
 
 // A rectangle shrunk by the inset on each side, never below zero width or height.
 QRectF inset(const QRectF &rect, QPointF inset);
