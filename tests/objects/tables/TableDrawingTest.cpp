@@ -59,6 +59,26 @@ TEST_F(TableDrawingTest, EveryPartOfARichTableDraws)
     EXPECT_GT(view.frame().height(), view.currentLayout().contentHeight);
 }
 
+TEST_F(TableDrawingTest, PaintedWithItsNoteTheCardLandsWhereTheViewIs)
+{
+    // Drawn into the note's backing store, the view's painter carries the view's offset.
+    FloatingTable table = textTable({"A"}, 3);
+    table.x = 120;
+    table.y = 90;
+    FloatingTableView &view = show(table);
+    text->setNotePaperColor(QColor(Qt::white));
+    QImage note(text->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    note.fill(Qt::white);
+    text->viewport()->render(&note, {}, {}, QWidget::DrawChildren);
+    const Rect frame = view.frame();
+    const QPoint inside(int(frame.minX() + 4), int(frame.midY()));
+    const QPoint before(int(frame.minX() - 11), int(frame.midY()));
+    const QPoint below(int(frame.midX()), int(frame.maxY() + 10));
+    EXPECT_NE(note.pixelColor(inside), QColor(Qt::white));
+    EXPECT_EQ(note.pixelColor(before), QColor(Qt::white));
+    EXPECT_EQ(note.pixelColor(below).red(), 255);
+}
+
 TEST(TableText, AWideTextShrinksToFitButNeverBelowEightPoints)
 {
     const QFont font = Fonts::system(13);

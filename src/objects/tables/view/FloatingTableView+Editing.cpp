@@ -1,5 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
+#include "editor/MirvoTextView.h"
 #include "model/tables/FormulaText.h"
 #include "model/values/TextCharacters.h"
 #include "objects/tables/cells/CellEditorTextView.h"
@@ -162,6 +163,11 @@ void FloatingTableView::openCellEditor(const TableFocus &focus, bool isHeader,
     m_activeEditor = editor;
     styleActiveEditor();
     CellEditorTextView *text = editor->textView();
+    // A link clicked in the editor opens the note's one way.
+    text->openLink = [self = QPointer(this)](const QString &link) {
+        if (MirvoTextView *owner = self ? self->ownerTextView() : nullptr)
+            owner->activateLink(link);
+    };
     const QString initial = editableText(isHeader, focus);
     const TableCell *stored = storedCell(focus);
     text->setTextWithLinks(initial, !isHeader && cellAllowsHyperlinks(focus) && stored

@@ -6,6 +6,7 @@
 
 namespace {
 
+// Whole device pixels around a rectangle given in device pixels.
 QRect devicePixels(const QRectF &device)
 {
     const int left = int(std::floor(device.left() + 0.5));
@@ -15,14 +16,17 @@ QRect devicePixels(const QRectF &device)
     return {left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
 }
 
-// Runs the drawing in device pixels, unrotated and without antialiasing.
+// Runs the drawing without antialiasing; it is handed the map from the painter's coordinates
+// to device pixels and back. The painter keeps its own transform (and whatever offset puts it
+// into a window's backing store): only the rectangles are moved onto whole pixels.
 template<class Draw> void inDevicePixels(QPainter &painter, Draw draw)
 {
-    const QTransform toDevice = painter.deviceTransform();
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QTransform toDevice = painter.combinedTransform() * QTransform::fromScale(ratio, ratio);
+    const QTransform fromDevice = toDevice.inverted();
     painter.save();
-    painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    draw(toDevice);
+    draw(toDevice, fromDevice);
     painter.restore();
 }
 
@@ -41,7 +45,7 @@ void fillLines(QPainter &painter, const QList<QRectF> &lines, const QColor &colo
 {
     if (lines.isEmpty())
         return;
-    inDevicePixels(painter, [&](const QTransform &toDevice) {
+    inDevicePixels(painter, [&](const QTransform &toDevice, const QTransform &fromDevice) {
         for (const QRectF &line : lines) {
             const QRectF device = toDevice.mapRect(line);
             const QRect pixels = devicePixels(device);
@@ -49,7 +53,7 @@ void fillLines(QPainter &painter, const QList<QRectF> &lines, const QColor &colo
                                    (double(pixels.width()) * double(pixels.height()));
             QColor thinned = color;
             thinned.setAlphaF(float(std::clamp(color.alphaF() * covered, 0.0, 1.0)));
-            painter.fillRect(pixels, thinned);
+            painter.fillRect(fromDevice.mapRect(QRectF(pixels)), thinned);
         }
     });
 }
@@ -61,8 +65,8 @@ void fillLine(QPainter &painter, const QColor &color, double width, QPointF from
 
 void fillAligned(QPainter &painter, const QRectF &rect, const QColor &color)
 {
-    inDevicePixels(painter, [&](const QTransform &toDevice) {
-        painter.fillRect(devicePixels(toDevice.mapRect(rect)), color);
+    inDevicePixels(painter, [&](const QTransform &toDevice, const QTransform &fromDevice) {
+        painter.fillRect(fromDevice.mapRect(QRectF(devicePixels(toDevice.mapRect(rect)))), color);
     });
 }
 
