@@ -229,9 +229,7 @@ bool FloatingTableView::accessibilityEditCell(const TableFocus &focus)
     const std::optional<QRectF> rect = cellRect(focus);
     if (!rect)
         return false;
-    setSelected(true);
-    selectExclusively();
-    setSelectedFocus(focus);
+    selectCellExclusively(focus);
     openCellEditor(focus, focus.isHeader, nullptr, *rect);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "editor/MirvoTextView.h"
+#include "model/tables/CellParagraphStyle.h"
 #include "model/tables/FormulaText.h"
 #include "model/values/TextCharacters.h"
 #include "objects/tables/cells/CellEditorTextView.h"
@@ -20,19 +21,6 @@ QString cutToCellLimit(const QString &text)
     return TextCharacters::graphemeCount(text) > FloatingTableView::maximumTextCharacters
                ? TextCharacters::leadingGraphemes(text, FloatingTableView::maximumTextCharacters)
                : text;
-}
-
-Qt::Alignment editorAlignment(ColumnAlignment alignment)
-{
-    switch (alignment) {
-    case ColumnAlignment::center:
-        return Qt::AlignHCenter;
-    case ColumnAlignment::trailing:
-        return Qt::AlignRight;
-    case ColumnAlignment::leading:
-        break;
-    }
-    return Qt::AlignLeft;
 }
 
 QRect roundedRect(const QRectF &rect)
@@ -203,7 +191,9 @@ void FloatingTableView::styleActiveEditor()
     text->setHyperlinkPaperColor(palette.surfaceFill.toQColor());
     text->applyStyle(font, palette.bodyText.toQColor());
     QTextOption option = text->document()->defaultTextOption();
-    option.setAlignment(editorAlignment(columnAlignment(editor->focus())) | Qt::AlignAbsolute);
+    // The column's alignment, as its cells are drawn.
+    option.setAlignment(
+        cellParagraphStyle(columnAlignment(editor->focus()), false).option.alignment());
     text->document()->setDefaultTextOption(option);
 }
 

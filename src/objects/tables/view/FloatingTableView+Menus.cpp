@@ -223,9 +223,7 @@ bool FloatingTableView::accessibilityShowCellMenu(const TableFocus &focus)
     const std::optional<QRectF> rect = cellRect(focus);
     if (!rect)
         return false;
-    setSelected(true);
-    selectExclusively();
-    setSelectedFocus(focus);
+    selectCellExclusively(focus);
     auto *menu = new QMenu(this);
     if (focus.rowID) {
         addHyperlinkMenuItems(*menu, focus);

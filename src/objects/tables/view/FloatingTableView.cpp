@@ -195,6 +195,13 @@ void FloatingTableView::selectExclusively()
     }
 }
 
+void FloatingTableView::selectCellExclusively(const TableFocus &focus)
+{
+    setSelected(true);
+    selectExclusively();
+    setSelectedFocus(focus);
+}
+
 TablePalette FloatingTableView::tablePalette() const
 {
     const MirvoTextView *owner = ownerTextView();

@@ -110,6 +110,8 @@ public:
     std::optional<TableFocus> focus() const { return m_selection.activeFocus(); }
     // The table as the note's only selected object; the other tables lose their cells too.
     void selectExclusively();
+    // The table selected alone, with the cell selected in it.
+    void selectCellExclusively(const TableFocus &focus);
 
     // ---- Palette and colour
     // Made afresh from the note's text and paper colours and its note colour.
