@@ -57,10 +57,16 @@ TableHosting &TableHosting::install(FloatingObjectHost &host)
             }
         }
     };
-    // A note that closes, hides or is read stores what its tables' editors hold.
-    installed.sweepEdits = [&installed](const FloatingKindSlotBase::EditSweep &) {
-        for (FloatingObjectView *view : installed.liveViews())
-            static_cast<FloatingTableView *>(view)->endEditsInProgress();
+    // A note that closes, hides or is read stores what its tables' editors hold, closing them
+    // only when it ends editing.
+    installed.sweepEdits = [&installed](const FloatingKindSlotBase::EditSweep &sweep) {
+        for (FloatingObjectView *view : installed.liveViews()) {
+            auto *table = static_cast<FloatingTableView *>(view);
+            if (sweep.ending)
+                table->endEditsInProgress();
+            else
+                table->storeEditsInProgress();
+        }
     };
     QObject::connect(host.textView().document(), &QTextDocument::contentsChanged, hosting,
                      &TableHosting::updateToolbarsOverContent);

@@ -79,6 +79,18 @@ TEST_F(TableCaptionTest, BeginningTwiceKeepsTheFieldAndLosingTheKeyboardStoresIt
     EXPECT_EQ(storedTable(table.id).caption, "typed");
 }
 
+TEST_F(TableCaptionTest, AStoringSweepKeepsTheCaptionFieldOpen)
+{
+    const FloatingTable table = textTable({"A"}, 2);
+    FloatingTableView &view = show(table);
+    view.beginCaptionEditing();
+    view.captionEditor()->setText(QStringLiteral("Draft"));
+    text->finishFloatingObjectEdits(false, false);
+    EXPECT_EQ(storedTable(table.id).caption, "Draft");
+    EXPECT_TRUE(view.isEditingCaption());
+    EXPECT_EQ(lastStepName(), "Add Caption");
+}
+
 TEST_F(TableCaptionTest, CaptionEditingOnAShortTableStillGivesAView56High)
 {
     FloatingTable table = textTable({"A"}, 1);

@@ -2,6 +2,7 @@
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
+#include <QtGui/QFocusEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QTextCursor>
 
@@ -168,6 +169,34 @@ TEST_F(TableCellEditorTest, PastedCellsGoToTheTableAndPlainTextIntoTheCell)
     typing(view)->paste();
     ASSERT_NE(view.activeEditor(), nullptr);
     EXPECT_EQ(typing(view)->plainText(), "plain words");
+}
+
+TEST_F(TableCellEditorTest, AStoringSweepKeepsTheEditorOpenAndUndoTakesTheTypingBack)
+{
+    FloatingTableView &view = editing();
+    type(view, QStringLiteral("kept"));
+    text->finishFloatingObjectEdits(false, false);
+    EXPECT_EQ(cellText(storedTable(table.id), 0, 0), "kept");
+    ASSERT_NE(view.activeEditor(), nullptr);
+    EXPECT_EQ(lastStepName(), "Edit Table Cell");
+    undo().undo();
+    EXPECT_EQ(view.activeEditor(), nullptr);
+    EXPECT_EQ(cellText(storedTable(table.id), 0, 0), "r0c0");
+    // An ending sweep closes the editor.
+    open(view, cell(1, 0));
+    text->finishFloatingObjectEdits(true, false);
+    EXPECT_EQ(view.activeEditor(), nullptr);
+}
+
+TEST_F(TableCellEditorTest, AMenuOrAnotherWindowLeavesTheEditorOpen)
+{
+    FloatingTableView &view = editing();
+    for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(typing(view), &out);
+        scheduler.runDue();
+        EXPECT_NE(view.activeEditor(), nullptr) << reason;
+    }
 }
 
 TEST_F(TableCellEditorTest, TwoEndingsStoreTheTextOnce)

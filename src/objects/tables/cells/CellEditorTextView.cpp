@@ -8,6 +8,7 @@
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
+#include <QtGui/QFocusEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>
@@ -132,5 +133,9 @@ void CellEditorTextView::insertFromMimeData(const QMimeData *source)
 void CellEditorTextView::focusOutEvent(QFocusEvent *event)
 {
     ObjectHyperlinkTextView::focusOutEvent(event);
+    // Another window coming forward, or a menu of the editor's own, leaves the keyboard with
+    // the editor: it gets it back afterwards.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
     m_editor->textDidEndEditing();
 }

@@ -43,14 +43,8 @@ void FloatingTableCellEditor::end(bool storing)
         return;
     const QPointer<FloatingTableView> host = m_host;
     const bool hadKeyboard = m_textView->hasFocus();
-    if (host && storing) {
-        const QString text = m_textView->plainText();
-        if (m_focus.isHeader)
-            host->commitHeaderEdit(m_focus.columnID, text);
-        else if (m_focus.rowID)
-            host->commitCellEdit(*m_focus.rowID, m_focus.columnID, text,
-                                 TextHyperlink::sanitized(m_textView->hyperlinks(), text));
-    }
+    if (storing)
+        handOver();
     hide();
     deleteLater();
     if (!host)
@@ -59,6 +53,25 @@ void FloatingTableCellEditor::end(bool storing)
     // The table keeps the keyboard.
     if (hadKeyboard && host->window())
         host->setFocus(Qt::OtherFocusReason);
+}
+
+void FloatingTableCellEditor::store()
+{
+    if (!m_hasCommitted)
+        handOver();
+}
+
+void FloatingTableCellEditor::handOver()
+{
+    FloatingTableView *host = m_host;
+    if (!host)
+        return;
+    const QString text = m_textView->plainText();
+    if (m_focus.isHeader)
+        host->commitHeaderEdit(m_focus.columnID, text);
+    else if (m_focus.rowID)
+        host->commitCellEdit(*m_focus.rowID, m_focus.columnID, text,
+                             TextHyperlink::sanitized(m_textView->hyperlinks(), text));
 }
 
 void FloatingTableCellEditor::move(TableMoveDirection direction)

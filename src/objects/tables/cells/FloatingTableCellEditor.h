@@ -34,6 +34,8 @@ public:
 
     void commit();
     void cancel();
+    // Hands the text to the table as commit does, but goes on editing.
+    void store();
     // Commits, then opens the neighbouring cell's editor; without a neighbour the cell stays
     // selected with no editor open.
     void move(TableMoveDirection direction);
@@ -47,6 +49,8 @@ public:
 
 private:
     void end(bool storing);
+    // The text, and a body cell's links, to the table.
+    void handOver();
 
     QPointer<FloatingTableView> m_host;
     TableFocus m_focus;

@@ -83,26 +83,36 @@ void FloatingTableView::endCaptionEditing(bool commit)
     field->hide();
     if (hadKeyboard)
         setFocus(Qt::OtherFocusReason);
-    if (commit) {
-        const QString typed = TextCharacters::trimmedWhitespaceAndNewlines(field->text());
-        const std::optional<QString> caption =
-            typed.isEmpty() ? std::nullopt : std::optional(typed);
-        const QString old = m_record.caption.value_or(QString());
-        if (typed != old) {
-            FloatingTable edited = m_record;
-            edited.caption = caption;
-            commitRecord(edited, !caption         ? QStringLiteral("Remove Caption")
-                                 : !old.isEmpty() ? QStringLiteral("Edit Caption")
-                                                  : QStringLiteral("Add Caption"));
-            return;
-        }
-    }
+    if (commit && storeCaption(field->text()))
+        return;
     // The caption band may come or go with the editor.
     layoutAfterChange();
+}
+
+bool FloatingTableView::storeCaption(const QString &typed)
+{
+    const QString caption = TextCharacters::trimmedWhitespaceAndNewlines(typed);
+    const QString old = m_record.caption.value_or(QString());
+    if (caption == old)
+        return false;
+    FloatingTable edited = m_record;
+    edited.caption = caption.isEmpty() ? std::nullopt : std::optional(caption);
+    commitRecord(edited, caption.isEmpty() ? QStringLiteral("Remove Caption")
+                         : !old.isEmpty()  ? QStringLiteral("Edit Caption")
+                                           : QStringLiteral("Add Caption"));
+    return true;
 }
 
 void FloatingTableView::endEditsInProgress()
 {
     commitActiveEditor();
     endCaptionEditing(true);
+}
+
+void FloatingTableView::storeEditsInProgress()
+{
+    if (FloatingTableCellEditor *editor = m_activeEditor)
+        editor->store();
+    if (m_isEditingCaption)
+        storeCaption(captionEditor()->text());
 }

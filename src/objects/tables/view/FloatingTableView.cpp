@@ -80,6 +80,9 @@ void FloatingTableView::commitRecord(FloatingTable record, const std::optional<Q
         history->registerChange(std::make_unique<NoteUndoListRestore<FloatingTable>>(
             m_undoAnchor.get(), previous, [self] { return self->record(); },
             [self, actionName](const FloatingTable &restored) {
+                // Typing in an open editor was stored as the step being undone: it goes too.
+                if (FloatingTableCellEditor *editor = self->m_activeEditor)
+                    editor->cancel();
                 self->commitRecord(restored, actionName);
             }));
         if (actionName && !history->isUndoing() && !history->isRedoing())

@@ -202,6 +202,8 @@ public:
     void endCaptionEditing(bool commit);
     // The cell editor stored, then the caption: what every command does first.
     void endEditsInProgress();
+    // Both stored, their editors left open.
+    void storeEditsInProgress();
 
     // ---- Toolbar (FloatingTableView+Toolbar.cpp)
     FloatingTableToolbar *toolbar() const;
@@ -338,6 +340,8 @@ private:
     QAction *addLaterCommand(QMenu &menu, const QString &title);
     void popUpBelow(QMenu *menu, QWidget *button);
     void fadeToolbar(double to, double seconds, bool easeIn);
+    // A changed caption as one named step; false when it is the record's already.
+    bool storeCaption(const QString &typed);
 
     // Drawing (FloatingTableView+Drawing.cpp).
     void drawTotalRowBand(QPainter &painter, const TableCardShape &shape,
