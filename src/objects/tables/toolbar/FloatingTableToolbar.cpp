@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int edgeInset = 10;
-constexpr int spacing = 4;
+constexpr int toolbarEdgeInset = 10;
+constexpr int toolbarButtonSpacing = 4;
 
 // The destructive red, the same for every table.
 const QColor &destructiveRed()
@@ -20,7 +20,7 @@ const QColor &destructiveRed()
     return red;
 }
 
-QColor withAlpha(QColor color, double alpha)
+QColor toolbarColorWithAlpha(QColor color, double alpha)
 {
     color.setAlphaF(float(alpha));
     return color;
@@ -84,12 +84,12 @@ void FloatingTableToolbar::apply(const TablePalette &palette)
     for (ToolbarButton *button : std::as_const(m_buttons)) {
         const bool destructive = button->kind() == ToolbarButton::Kind::destructive;
         button->setTint(destructive ? destructiveRed() : base);
-        button->setHoverBackground(
-            withAlpha(destructive ? destructiveRed() : base, destructive ? 0.14 : 0.10));
+        button->setHoverBackground(toolbarColorWithAlpha(destructive ? destructiveRed() : base,
+                                                         destructive ? 0.14 : 0.10));
     }
     for (QWidget *separator : std::as_const(m_separators)) {
         QPalette colors = separator->palette();
-        colors.setColor(QPalette::Window, withAlpha(base, 0.12));
+        colors.setColor(QPalette::Window, toolbarColorWithAlpha(base, 0.12));
         separator->setPalette(colors);
     }
     update();
@@ -115,7 +115,7 @@ void FloatingTableToolbar::setPaperUnderlay(const std::optional<QColor> &paper)
 
 QSize FloatingTableToolbar::sizeHint() const
 {
-    int width = 2 * edgeInset + spacing * int(m_row.size() - 1);
+    int width = 2 * toolbarEdgeInset + toolbarButtonSpacing * int(m_row.size() - 1);
     for (const QWidget *item : m_row)
         width += item->sizeHint().isValid() ? item->sizeHint().width() : item->width();
     return {width, int(height)};
@@ -140,9 +140,10 @@ void FloatingTableToolbar::layOutRow()
         else
             fixed += item->sizeHint().isValid() ? item->sizeHint().width() : item->width();
     }
-    const int room = width() - 2 * edgeInset - spacing * int(m_row.size() - 1) - fixed;
+    const int room =
+        width() - 2 * toolbarEdgeInset - toolbarButtonSpacing * int(m_row.size() - 1) - fixed;
     const double share = preferred > 0 && room < preferred ? double(room) / preferred : 1.0;
-    int x = edgeInset;
+    int x = toolbarEdgeInset;
     for (QWidget *item : std::as_const(m_row)) {
         const auto *button = qobject_cast<const ToolbarButton *>(item);
         QSize size = item->sizeHint().isValid() ? item->sizeHint() : item->size();
@@ -150,7 +151,7 @@ void FloatingTableToolbar::layOutRow()
             size.setWidth(
                 std::max(button->minimumSizeHint().width(), int(std::floor(size.width() * share))));
         item->setGeometry(x, (int(height) - size.height()) / 2, size.width(), size.height());
-        x += size.width() + spacing;
+        x += size.width() + toolbarButtonSpacing;
     }
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 // 16 × 16 drawings in the tint ("currentColor"), lines 1.4 wide.
-const QHash<QString, QByteArray> &drawings()
+const QHash<QString, QByteArray> &tableSymbolDrawings()
 {
     static const QHash<QString, QByteArray> made = {
         {QStringLiteral("rectangle.split.1x2"),
@@ -49,13 +49,13 @@ namespace TableSymbols {
 
 bool has(const QString &name)
 {
-    return drawings().contains(name);
+    return tableSymbolDrawings().contains(name);
 }
 
 QPixmap pixmap(const QString &name, const QColor &tint, double side, double devicePixelRatio)
 {
-    const auto drawing = drawings().constFind(name);
-    if (drawing == drawings().constEnd() || !(side > 0))
+    const auto drawing = tableSymbolDrawings().constFind(name);
+    if (drawing == tableSymbolDrawings().constEnd() || !(side > 0))
         return {};
     const QString key = QStringLiteral("%1 %2 %3 %4")
                             .arg(name)

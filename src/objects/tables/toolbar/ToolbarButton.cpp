@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr double cornerRadius = 6;
+constexpr double buttonCornerRadius = 6;
 constexpr double symbolPoints = 13;
 constexpr double labelPoints = 12;
 constexpr double labelledSymbolSide = 14;
 constexpr double iconOnlySymbolSide = 16;
-constexpr double edgeInset = 8;
+constexpr double buttonEdgeInset = 8;
 constexpr double labelGap = 4;
 
 QFont labelFont()
@@ -72,15 +72,17 @@ QSize ToolbarButton::sizeHint() const
     if (!m_label)
         return {int(iconOnlyWidth), int(height)};
     const double text = QFontMetricsF(labelFont()).horizontalAdvance(*m_label);
-    return {int(std::ceil(edgeInset + labelledSymbolSide + labelGap + text + edgeInset)),
-            int(height)};
+    return {
+        int(std::ceil(buttonEdgeInset + labelledSymbolSide + labelGap + text + buttonEdgeInset)),
+        int(height)};
 }
 
 QSize ToolbarButton::minimumSizeHint() const
 {
     if (!m_label)
         return sizeHint();
-    return {int(std::ceil(edgeInset + labelledSymbolSide + labelGap + edgeInset)), int(height)};
+    return {int(std::ceil(buttonEdgeInset + labelledSymbolSide + labelGap + buttonEdgeInset)),
+            int(height)};
 }
 
 void ToolbarButton::paintEvent(QPaintEvent *)
@@ -91,12 +93,12 @@ void ToolbarButton::paintEvent(QPaintEvent *)
     const QRectF bounds = rect();
     if (const QColor background = currentBackground(); background.alpha() > 0) {
         QPainterPath path;
-        path.addRoundedRect(bounds, cornerRadius, cornerRadius);
+        path.addRoundedRect(bounds, buttonCornerRadius, buttonCornerRadius);
         painter.fillPath(path, background);
     }
     const double side = m_label ? labelledSymbolSide : iconOnlySymbolSide;
     const QRectF symbol =
-        m_label ? QRectF(edgeInset, (bounds.height() - side) / 2, side, side)
+        m_label ? QRectF(buttonEdgeInset, (bounds.height() - side) / 2, side, side)
                 : QRectF((bounds.width() - side) / 2, (bounds.height() - side) / 2, side, side);
     const QPixmap image = TableSymbols::pixmap(
         m_symbolName, m_tint, symbolPoints * side / iconOnlySymbolSide, devicePixelRatioF());
@@ -109,9 +111,10 @@ void ToolbarButton::paintEvent(QPaintEvent *)
     if (m_label) {
         painter.setFont(labelFont());
         painter.setPen(m_tint);
-        const QRectF text(symbol.right() + labelGap, 0,
-                          std::max(bounds.width() - symbol.right() - labelGap - edgeInset, 0.0),
-                          bounds.height());
+        const QRectF text(
+            symbol.right() + labelGap, 0,
+            std::max(bounds.width() - symbol.right() - labelGap - buttonEdgeInset, 0.0),
+            bounds.height());
         painter.drawText(
             text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
             QFontMetricsF(labelFont()).elidedText(*m_label, Qt::ElideRight, text.width()));

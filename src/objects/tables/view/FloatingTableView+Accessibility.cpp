@@ -10,7 +10,7 @@
 
 namespace {
 
-QString trimmed(const QString &text)
+QString trimmedForAccessibility(const QString &text)
 {
     return TextCharacters::trimmedWhitespaceAndNewlines(text);
 }
@@ -19,7 +19,7 @@ QString trimmed(const QString &text)
 
 QString FloatingTableView::accessibleLabel() const
 {
-    const QString caption = trimmed(m_record.caption.value_or(QString()));
+    const QString caption = trimmedForAccessibility(m_record.caption.value_or(QString()));
     return caption.isEmpty() ? tr("Table") : caption;
 }
 
@@ -79,7 +79,7 @@ QList<FloatingObjectView::AccessibleAction> FloatingTableView::accessibleActions
 
 QString FloatingTableView::accessibilityColumnName(qsizetype columnIndex) const
 {
-    const QString title = trimmed(m_record.columns[columnIndex].title);
+    const QString title = trimmedForAccessibility(m_record.columns[columnIndex].title);
     return title.isEmpty() ? tr("Column %1").arg(columnIndex + 1) : title;
 }
 
@@ -105,10 +105,10 @@ std::optional<QString> FloatingTableView::totalsAccessibilityText() const
     const QString totalLabel = QCoreApplication::translate("FloatingTable", "Total");
     QStringList entries;
     for (qsizetype i = 0; i < std::min(texts.size(), m_record.columns.size()); ++i) {
-        const QString text = trimmed(texts[i]);
+        const QString text = trimmedForAccessibility(texts[i]);
         if (text.isEmpty() || text == totalLabel)
             continue;
-        const QString title = trimmed(m_record.columns[i].title);
+        const QString title = trimmedForAccessibility(m_record.columns[i].title);
         entries.append(title.isEmpty() ? text : title + u' ' + text);
     }
     if (entries.isEmpty())
@@ -132,7 +132,7 @@ FloatingTableView::selectionAnnouncement(const std::optional<TableFocus> &previo
         active->rowID ? m_record.indexOfRow(*active->rowID) : std::nullopt;
     if (!row)
         return std::nullopt;
-    const QString text = trimmed(cachedDisplayText(*row, *column));
+    const QString text = trimmedForAccessibility(cachedDisplayText(*row, *column));
     return tr("%1, row %2, %3").arg(name).arg(*row + 1).arg(text.isEmpty() ? tr("Empty") : text);
 }
 
@@ -169,7 +169,7 @@ QString FloatingTableView::accessibleCellValue(const TableFocus &focus) const
     const std::optional<qsizetype> row = m_record.indexOfRow(*focus.rowID);
     if (!column || !row)
         return {};
-    const QString text = trimmed(cachedDisplayText(*row, *column));
+    const QString text = trimmedForAccessibility(cachedDisplayText(*row, *column));
     return text.isEmpty() ? tr("Empty") : text;
 }
 

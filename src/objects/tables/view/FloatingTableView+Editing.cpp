@@ -23,7 +23,7 @@ QString cutToCellLimit(const QString &text)
                : text;
 }
 
-QRect roundedRect(const QRectF &rect)
+QRect editorPixelRect(const QRectF &rect)
 {
     return {int(std::lround(rect.x())), int(std::lround(rect.y())), int(std::lround(rect.width())),
             int(std::lround(rect.height()))};
@@ -147,7 +147,7 @@ void FloatingTableView::openCellEditor(const TableFocus &focus, bool isHeader,
     commitActiveEditor();
     const QRectF cell = cellRect(focus).value_or(rect);
     auto *editor = new FloatingTableCellEditor(this, focus, *m_beeper);
-    editor->setGeometry(roundedRect(toWidget(editorFrame(cell, isHeader))));
+    editor->setGeometry(editorPixelRect(toWidget(editorFrame(cell, isHeader))));
     m_activeEditor = editor;
     styleActiveEditor();
     CellEditorTextView *text = editor->textView();
@@ -208,7 +208,7 @@ void FloatingTableView::repositionActiveEditor()
         editor->commit();
         return;
     }
-    const QRect placed = roundedRect(toWidget(editorFrame(*cell, editor->focus().isHeader)));
+    const QRect placed = editorPixelRect(toWidget(editorFrame(*cell, editor->focus().isHeader)));
     if (editor->geometry() != placed)
         editor->setGeometry(placed);
 }

@@ -6,7 +6,7 @@ namespace {
 
 constexpr double fillHandleSide = 7;
 constexpr double badgeEndInset = 10;
-constexpr double badgeGap = 8;
+constexpr double tableBadgeGap = 8;
 
 // The record's index of a layout cell's row and column: the layout's own while the two agree
 // (always, but for a record changed since), else found by id.
@@ -111,7 +111,7 @@ std::optional<QRectF> FloatingTableView::reminderBadgeRect() const
     const std::optional<QRectF> bar = currentLayout().badgeBarRect;
     if (!bar || !hasEnabledReminder())
         return std::nullopt;
-    const double right = m_footnoteID ? bar->right() - badgeEndInset - badgeDiameter - badgeGap
+    const double right = m_footnoteID ? bar->right() - badgeEndInset - badgeDiameter - tableBadgeGap
                                       : bar->right() - badgeEndInset;
     return QRectF(right - badgeDiameter, bar->center().y() - badgeDiameter / 2, badgeDiameter,
                   badgeDiameter);

@@ -15,7 +15,7 @@ constexpr double selectionBorderHalfWidth = 3;
 constexpr double dividerReach = 4;
 
 // Inside the left and top edges, outside the right and bottom ones, as screen rectangles are.
-bool holds(const QRectF &rect, const QPointF &point)
+bool hitAreaHolds(const QRectF &rect, const QPointF &point)
 {
     return point.x() >= rect.left() && point.x() < rect.right() && point.y() >= rect.top() &&
            point.y() < rect.bottom();
@@ -38,7 +38,7 @@ std::optional<std::pair<qsizetype, QRectF>> gutterRow(const TableLayout &layout,
         return std::nullopt;
     const QRectF band(0, layout.headerHeight + double(row) * layout.rowHeight,
                       TableLayout::gutterWidth, layout.rowHeight);
-    if (!holds(band, point))
+    if (!hitAreaHolds(band, point))
         return std::nullopt;
     return std::pair(row, band);
 }
@@ -54,7 +54,7 @@ const TableLayout::Cell *cellUnder(const TableLayout &layout, qsizetype columns,
         return nullptr;
     for (qsizetype column = 0; column < columns; ++column) {
         const TableLayout::Cell &cell = layout.cells[row * columns + column];
-        if (holds(cell.rect, point))
+        if (hitAreaHolds(cell.rect, point))
             return &cell;
     }
     return nullptr;
@@ -77,7 +77,7 @@ QWidget *FloatingTableView::hitTest(const QPointF &point)
         return m_captionEditor;
     const QPointF p = viewPoint(point);
     const bool onHandle = isSelected() && resizeCorner(p);
-    if (!onHandle && !holds(QRectF(0, 0, frame().width(), frame().height()), p))
+    if (!onHandle && !hitAreaHolds(QRectF(0, 0, frame().width(), frame().height()), p))
         return nullptr;
     setCursor(cursorForPoint(p));
     return this;
@@ -86,7 +86,7 @@ QWidget *FloatingTableView::hitTest(const QPointF &point)
 std::optional<Corner> FloatingTableView::resizeCorner(const QPointF &point) const
 {
     for (const Corner corner : allCorners) {
-        if (holds(grown(resizeHandleRect(corner), handleReach), point))
+        if (hitAreaHolds(grown(resizeHandleRect(corner), handleReach), point))
             return corner;
     }
     return std::nullopt;
@@ -101,8 +101,8 @@ bool FloatingTableView::isOnSelectionBorder(const Layout &layout, const QPointF 
     const std::optional<QRectF> selected = selectionRect(layout);
     if (!selected)
         return false;
-    return holds(grown(*selected, selectionBorderHalfWidth), point) &&
-           !holds(grown(*selected, -selectionBorderHalfWidth), point);
+    return hitAreaHolds(grown(*selected, selectionBorderHalfWidth), point) &&
+           !hitAreaHolds(grown(*selected, -selectionBorderHalfWidth), point);
 }
 
 TableHitTarget FloatingTableView::hitTarget(const QPointF &point) const
@@ -117,7 +117,7 @@ TableHitTarget FloatingTableView::hitTarget(const QPointF &point) const
             return TableHit::RowGutter{m_record.rows[row->first].id, row->second};
     }
     if (const std::optional<QRectF> handle = fillHandleRect(layout);
-        handle && holds(grown(*handle, fillHandleReach), point))
+        handle && hitAreaHolds(grown(*handle, fillHandleReach), point))
         return TableHit::FillHandle{};
     if (isOnSelectionBorder(layout, point))
         return TableHit::SelectionBorder{};
@@ -127,9 +127,9 @@ TableHitTarget FloatingTableView::hitTarget(const QPointF &point) const
                 return TableHit::ColumnDivider{i, layout.columnDividers[i]};
         }
     }
-    if (m_record.style.showsHeader && holds(layout.headerRect, point)) {
+    if (m_record.style.showsHeader && hitAreaHolds(layout.headerRect, point)) {
         for (const Layout::Header &header : layout.headers) {
-            if (holds(header.rect, point))
+            if (hitAreaHolds(header.rect, point))
                 return TableHit::HeaderCell{header.columnID, header.rect};
         }
     }
@@ -138,7 +138,7 @@ TableHitTarget FloatingTableView::hitTarget(const QPointF &point) const
     const bool captionBand = m_isEditingCaption || !m_record.caption.value_or(QString()).isEmpty();
     const double cardHeight =
         std::max(layout.totalSize.height() - (captionBand ? Layout::captionBandHeight : 0), 0.0);
-    if (holds(captionRect(QRectF(0, 0, frame().width(), cardHeight)), point))
+    if (hitAreaHolds(captionRect(QRectF(0, 0, frame().width(), cardHeight)), point))
         return TableHit::Caption{};
     return TableHit::Background{};
 }
@@ -161,10 +161,11 @@ Qt::CursorShape FloatingTableView::cursorForPoint(const QPointF &point) const
     if (gutterCorner || isOnSelectionBorder(layout, point))
         return Qt::OpenHandCursor;
     if (const std::optional<QRectF> handle = fillHandleRect(layout);
-        handle && holds(grown(*handle, fillHandleReach), point))
+        handle && hitAreaHolds(grown(*handle, fillHandleReach), point))
         return Qt::CrossCursor;
     for (const double divider : layout.columnDividers) {
-        if (holds(QRectF(divider - dividerReach, 0, 2 * dividerReach, frame().height()), point))
+        if (hitAreaHolds(QRectF(divider - dividerReach, 0, 2 * dividerReach, frame().height()),
+                         point))
             return Qt::SizeHorCursor;
     }
     if (const Layout::Cell *cell = cellUnder(layout, m_record.columns.size(), point);

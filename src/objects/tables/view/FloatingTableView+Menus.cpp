@@ -167,12 +167,12 @@ void FloatingTableView::addNumberFormatMenu(QMenu &menu)
     if (!target)
         return;
     const TableCell *active = storedCell(target->extent);
-    const std::optional<TableCellFormat> current = active ? active->format : std::nullopt;
+    const TableCellFormat *current = active && active->format ? &*active->format : nullptr;
     QMenu *formats = menu.addMenu(tr("Format Number"));
     checked(addLaterCommand(*formats, tr("Default (use column)")), !current);
     formats->addSeparator();
     for (const NumberFormatChoice &choice : numberFormatChoices)
-        checked(addLaterCommand(*formats, tr(choice.title)), current == choice.format);
+        checked(addLaterCommand(*formats, tr(choice.title)), current && *current == choice.format);
 }
 
 QMenu *FloatingTableView::makeContextMenu(const QPointF &point, QWidget *parent)

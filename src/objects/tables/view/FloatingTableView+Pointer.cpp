@@ -15,7 +15,7 @@ namespace {
 
 constexpr double badgeReach = 4;
 // A move that ends within this distance of where it began stores nothing.
-constexpr double moveTolerance = 0.5;
+constexpr double tablePressMoveTolerance = 0.5;
 
 } // namespace
 
@@ -119,8 +119,9 @@ void FloatingTableView::mouseReleaseEvent(QMouseEvent *event)
     if (isDragging()) {
         endMove();
         const FloatingTable moved = m_record;
-        const bool changed = std::abs(moved.x - released->gestureStartRecord->x) > moveTolerance ||
-                             std::abs(moved.y - released->gestureStartRecord->y) > moveTolerance;
+        const bool changed =
+            std::abs(moved.x - released->gestureStartRecord->x) > tablePressMoveTolerance ||
+            std::abs(moved.y - released->gestureStartRecord->y) > tablePressMoveTolerance;
         // One step from where the press found the table to where it ends.
         m_record = *released->gestureStartRecord;
         if (changed)

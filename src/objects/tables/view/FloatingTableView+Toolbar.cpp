@@ -23,7 +23,7 @@ constexpr double toolbarEdgeInset = 8;
 constexpr double narrowestToolbar = 160;
 constexpr double widestFittingMinimum = 220;
 constexpr double fadeInSeconds = 0.18;
-constexpr double fadeOutSeconds = 0.14;
+constexpr double toolbarFadeOutSeconds = 0.14;
 
 } // namespace
 
@@ -134,7 +134,7 @@ void FloatingTableView::updateToolbarVisibility()
     if (!toolbar)
         return;
     if (toolbar->isVisible() && WidgetOpacity::of(*toolbar) > 0) {
-        fadeToolbar(0, fadeOutSeconds, true);
+        fadeToolbar(0, toolbarFadeOutSeconds, true);
         return;
     }
     toolbar->hide();
