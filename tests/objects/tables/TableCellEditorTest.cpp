@@ -171,6 +171,21 @@ TEST_F(TableCellEditorTest, PastedCellsGoToTheTableAndPlainTextIntoTheCell)
     EXPECT_EQ(typing(view)->plainText(), "plain words");
 }
 
+TEST_F(TableCellEditorTest, TypedWebAddressesBecomeLinksOnlyInBodyCells)
+{
+    FloatingTableView &view = editing();
+    type(view, QStringLiteral("see www.example.com now"));
+    QTest::keyClick(typing(view), Qt::Key_Tab);
+    const std::optional<QList<TextHyperlink>> links =
+        storedTable(table.id).rows[0].cells[0].hyperlinks;
+    ASSERT_TRUE(links.has_value());
+    EXPECT_EQ(*links, (QList<TextHyperlink>{{4, 15, QStringLiteral("https://www.example.com")}}));
+
+    open(view, TableFocus::header(table.columns[0].id));
+    type(view, QStringLiteral("www.example.com "));
+    EXPECT_FALSE(typing(view)->hyperlinks().has_value());
+}
+
 TEST_F(TableCellEditorTest, AStoringSweepKeepsTheEditorOpenAndUndoTakesTheTypingBack)
 {
     FloatingTableView &view = editing();

@@ -1,6 +1,7 @@
 #include "objects/tables/cells/CellEditorTextView.h"
 
 #include "model/richtext/AttributedText.h"
+#include "model/richtext/WebLinkDetector.h"
 #include "model/values/TextCharacters.h"
 #include "objects/tables/cells/Beeper.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
@@ -12,6 +13,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 
 namespace {
 
@@ -94,7 +96,40 @@ void CellEditorTextView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    const int revision = document()->revision();
     ObjectHyperlinkTextView::keyPressEvent(event);
+    const int position = textCursor().position();
+    if (document()->revision() != revision && position > 0 &&
+        TextCharacters::isWhitespaceOrNewline(plainText().at(position - 1).unicode()))
+        linkTypedWebAddress(position - 1);
+}
+
+void CellEditorTextView::linkTypedWebAddress(qsizetype end)
+{
+    const QString text = plainText();
+    if (!hyperlinkEditingAllowed || end <= 0 || end > text.size())
+        return;
+    qsizetype start = end;
+    while (start > 0 && !TextCharacters::isWhitespaceOrNewline(text.at(start - 1).unicode()))
+        --start;
+    const QStringView word = QStringView(text).sliced(start, end - start);
+    for (const WebLinkDetector::Match &match : WebLinkDetector::matches(word)) {
+        QTextCursor cursor(document());
+        cursor.setPosition(int(start + match.range.location));
+        cursor.setPosition(int(start + match.range.end()), QTextCursor::KeepAnchor);
+        bool linked = false;
+        for (int at = cursor.selectionStart(); at < cursor.selectionEnd() && !linked; ++at) {
+            QTextCursor probe(document());
+            probe.setPosition(at + 1);
+            linked = probe.charFormat().isAnchor();
+        }
+        if (linked)
+            continue;
+        QTextCharFormat link;
+        link.setAnchor(true);
+        link.setAnchorHref(match.url.toString(QUrl::FullyEncoded));
+        cursor.mergeCharFormat(link);
+    }
 }
 
 void CellEditorTextView::inputMethodEvent(QInputMethodEvent *event)

@@ -112,6 +112,7 @@ bool FloatingTableCellEditor::handleKey(const QKeyEvent &event)
                 QTextCursor cursor = m_textView->textCursor();
                 cursor.insertText(QStringLiteral("\n"));
                 m_textView->setTextCursor(cursor);
+                m_textView->linkTypedWebAddress(cursor.position() - 1);
             }
         } else {
             move(modifiers & Qt::ShiftModifier ? TableMoveDirection::up : TableMoveDirection::down);
