@@ -29,60 +29,55 @@ ReminderAnchor tableAnchor(const QUuid &id)
 
 } // namespace
 
-void FloatingTableView::addRow()
+void FloatingTableView::commitEdit(const QString &actionName,
+                                   const std::function<bool(FloatingTable &)> &edit)
 {
     endEditsInProgress();
     FloatingTable edited = m_record;
-    if (edited.appendRow())
-        commitRecord(edited, QStringLiteral("Add Table Row"));
+    if (edit(edited))
+        commitRecord(std::move(edited), actionName);
+}
+
+void FloatingTableView::addRow()
+{
+    commitEdit(QStringLiteral("Add Table Row"),
+               [](FloatingTable &table) { return table.appendRow(); });
 }
 
 void FloatingTableView::insertRow(const QUuid &rowID, bool below)
 {
-    endEditsInProgress();
-    FloatingTable edited = m_record;
-    if (edited.insertRow(rowID, below))
-        commitRecord(edited, QStringLiteral("Add Table Row"));
+    commitEdit(QStringLiteral("Add Table Row"),
+               [&](FloatingTable &table) { return table.insertRow(rowID, below); });
 }
 
 void FloatingTableView::duplicateRow(const QUuid &rowID)
 {
-    endEditsInProgress();
-    FloatingTable edited = m_record;
-    if (edited.duplicateRow(rowID))
-        commitRecord(edited, QStringLiteral("Duplicate Table Row"));
+    commitEdit(QStringLiteral("Duplicate Table Row"),
+               [&](FloatingTable &table) { return table.duplicateRow(rowID); });
 }
 
 void FloatingTableView::deleteRow(const QUuid &rowID)
 {
-    endEditsInProgress();
-    FloatingTable edited = m_record;
-    if (edited.deleteRow(rowID))
-        commitRecord(edited, QStringLiteral("Delete Table Row"));
+    commitEdit(QStringLiteral("Delete Table Row"),
+               [&](FloatingTable &table) { return table.deleteRow(rowID); });
 }
 
 void FloatingTableView::addColumn(const QUuid &columnID, bool after)
 {
-    endEditsInProgress();
-    FloatingTable edited = m_record;
-    if (edited.insertColumn(columnID, after))
-        commitRecord(edited, QStringLiteral("Add Table Column"));
+    commitEdit(QStringLiteral("Add Table Column"),
+               [&](FloatingTable &table) { return table.insertColumn(columnID, after); });
 }
 
 void FloatingTableView::duplicateColumn(const QUuid &columnID)
 {
-    endEditsInProgress();
-    FloatingTable edited = m_record;
-    if (edited.duplicateColumn(columnID))
-        commitRecord(edited, QStringLiteral("Duplicate Table Column"));
+    commitEdit(QStringLiteral("Duplicate Table Column"),
+               [&](FloatingTable &table) { return table.duplicateColumn(columnID); });
 }
 
 void FloatingTableView::deleteColumn(const QUuid &columnID)
 {
-    endEditsInProgress();
-    FloatingTable edited = m_record;
-    if (edited.deleteColumn(columnID))
-        commitRecord(edited, QStringLiteral("Delete Table Column"));
+    commitEdit(QStringLiteral("Delete Table Column"),
+               [&](FloatingTable &table) { return table.deleteColumn(columnID); });
 }
 
 void FloatingTableView::alignColumn(const QUuid &columnID, ColumnAlignment alignment)
@@ -120,34 +115,34 @@ void FloatingTableView::toggleColumnWrap(const QUuid &columnID)
 
 void FloatingTableView::toggleCompactSpacing()
 {
-    endEditsInProgress();
-    FloatingTable edited = m_record;
-    edited.style.compact = !edited.style.compact;
-    commitRecord(edited, QStringLiteral("Change Table Spacing"));
+    commitEdit(QStringLiteral("Change Table Spacing"), [](FloatingTable &table) {
+        table.style.compact = !table.style.compact;
+        return true;
+    });
 }
 
 void FloatingTableView::toggleGridLines()
 {
-    endEditsInProgress();
-    FloatingTable edited = m_record;
-    edited.style.showsGridLines = !edited.style.showsGridLines;
-    commitRecord(edited, QStringLiteral("Change Table Grid Lines"));
+    commitEdit(QStringLiteral("Change Table Grid Lines"), [](FloatingTable &table) {
+        table.style.showsGridLines = !table.style.showsGridLines;
+        return true;
+    });
 }
 
 void FloatingTableView::toggleHeaderRow()
 {
-    endEditsInProgress();
-    FloatingTable edited = m_record;
-    edited.style.showsHeader = !edited.style.showsHeader;
-    commitRecord(edited, QStringLiteral("Change Table Header"));
+    commitEdit(QStringLiteral("Change Table Header"), [](FloatingTable &table) {
+        table.style.showsHeader = !table.style.showsHeader;
+        return true;
+    });
 }
 
 void FloatingTableView::toggleTotalRow()
 {
-    endEditsInProgress();
-    FloatingTable edited = m_record;
-    edited.style.showsTotalRow = !edited.style.showsTotalRow;
-    commitRecord(edited, QStringLiteral("Change Table Total Row"));
+    commitEdit(QStringLiteral("Change Table Total Row"), [](FloatingTable &table) {
+        table.style.showsTotalRow = !table.style.showsTotalRow;
+        return true;
+    });
 }
 
 void FloatingTableView::editFocusedCell()

@@ -323,6 +323,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Ends the open edits, then commits a copy of the record under the name when the edit
+    // says it changed it.
+    void commitEdit(const QString &actionName, const std::function<bool(FloatingTable &)> &edit);
     void recordDidChange(const FloatingTable &previous);
     void footnoteIDDidChange(const std::optional<QUuid> &previous);
     void selectionDidChange(const TableSelection &previous);
