@@ -43,9 +43,8 @@ TableHosting &TableHosting::install(FloatingObjectHost &host)
         hosting->placeView(view, table);
     };
     // Tables leave the content height to the others: only the wrap follows them.
-    adapter.finish = [&host, hosting] {
+    adapter.finish = [&host] {
         host.updateFloatingExclusionPaths();
-        hosting->updateToolbarsOverContent();
     };
     installed.setAdapter(std::move(adapter));
     installed.willRemoveRecords = [&host](const QList<FloatingTable> &removed) {
@@ -68,7 +67,10 @@ TableHosting &TableHosting::install(FloatingObjectHost &host)
                 table->storeEditsInProgress();
         }
     };
+    // Text or objects changing under a toolbar change what it covers.
     QObject::connect(host.textView().document(), &QTextDocument::contentsChanged, hosting,
+                     &TableHosting::updateToolbarsOverContent);
+    QObject::connect(&host, &FloatingObjectHost::floatingExclusionPathsUpdated, hosting,
                      &TableHosting::updateToolbarsOverContent);
     host.setDeleteSelectedRule(FloatingKind::table, [weak = QPointer(hosting)] {
         const auto selected = weak ? weak->m_slot.selectedID() : std::nullopt;

@@ -1,4 +1,5 @@
 #include "TableViewFixture.h"
+#include "objects/dividers/DividerHosting.h"
 #include "objects/tables/toolbar/FloatingTableToolbar.h"
 #include "objects/tables/toolbar/ToolbarButton.h"
 #include "windows/titlecontrols/WidgetOpacity.h"
@@ -127,7 +128,18 @@ TEST_F(TableToolbarTest, OverTextOrAnotherTableTheToolbarIsOverContent)
     other.y = below.y();
     show(other);
     EXPECT_TRUE(view.isRectOverContent(below));
+    EXPECT_TRUE(toolbar->isOverContent());
     EXPECT_FALSE(view.isRectOverContent(view.frame().toQRectF()));
+    hosting().reload({view.record()});
+    EXPECT_FALSE(toolbar->isOverContent());
+
+    // So does an object of another kind that comes under the toolbar.
+    FloatingDivider divider;
+    divider.id = QUuid::createUuid();
+    divider.x = below.x();
+    divider.y = below.center().y();
+    DividerHosting::of(*text)->applyFloatingDividers({divider}, QStringLiteral("Insert Divider"));
+    EXPECT_TRUE(toolbar->isOverContent());
 }
 
 TEST_F(TableToolbarTest, ButtonsNameThemselvesAndLoseHoverWhenDisabled)
