@@ -2,8 +2,10 @@
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
+#include <QtGui/QDropEvent>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QInputMethodEvent>
 #include <QtGui/QTextCursor>
 
 namespace {
@@ -113,6 +115,22 @@ TEST_F(TableCellEditorTest, TheThousandAndFirstCharacterBeepsAndIsRefused)
     QTest::keyClick(text, Qt::Key_Return, Qt::AltModifier);
     EXPECT_EQ(beeper.beeps, 2);
     EXPECT_NE(view.activeEditor(), nullptr);
+
+    // Input methods, pastes and drops meet the same limit.
+    const QString full = text->plainText();
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("e"));
+    QCoreApplication::sendEvent(text, &composed);
+    QGuiApplication::clipboard()->setText(QStringLiteral("f"));
+    text->paste();
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("g"));
+    QDragEnterEvent entered(QPoint(4, 4), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(text->viewport(), &entered);
+    QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(text->viewport(), &drop);
+    EXPECT_EQ(beeper.beeps, 5);
+    EXPECT_EQ(text->plainText(), full);
 }
 
 TEST_F(TableCellEditorTest, AltReturnBreaksTheLineAndReturnNeverDoes)
