@@ -92,6 +92,7 @@ void FloatingObjectHost::updateFloatingExclusionPaths()
         return;
     if (wrapRefresher)
         wrapRefresher();
+    Q_EMIT floatingExclusionPathsUpdated();
 }
 
 double FloatingObjectHost::lowestFloatingObjectBottom() const

@@ -182,6 +182,8 @@ public:
 
 Q_SIGNALS:
     void foregroundHexChanged();
+    // The wrap was refreshed: some object moved, came or went.
+    void floatingExclusionPathsUpdated();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
