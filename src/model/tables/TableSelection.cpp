@@ -1,9 +1,8 @@
 #include "model/tables/TableSelection.h"
 
 #include "model/tables/FloatingTable.h"
-#include "model/tables/TableDisplayText.h"
+#include "model/tables/TableExport.h"
 
-#include <QtCore/QStringList>
 
 size_t qHash(const TableFocus &focus, size_t seed)
 {
@@ -34,23 +33,7 @@ std::optional<TableRange::Bounds> TableRange::cellBounds(const FloatingTable &ta
 QString TableRange::tabSeparatedText(const FloatingTable &table) const
 {
     const std::optional<Bounds> bounds = cellBounds(table);
-    if (!bounds)
-        return {};
-    QStringList lines;
-    for (qsizetype row = bounds->firstRow; row <= bounds->lastRow; ++row) {
-        QStringList cells;
-        for (qsizetype column = bounds->firstColumn; column <= bounds->lastColumn; ++column) {
-            QString text = displayText(table, row, column);
-            // A CR LF pair first, so it becomes one space.
-            for (const QString &separator :
-                 {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r"),
-                  QStringLiteral("\t"), QStringLiteral("\u2028"), QStringLiteral("\u2029")})
-                text.replace(separator, QStringLiteral(" "));
-            cells.append(text);
-        }
-        lines.append(cells.join(u'\t'));
-    }
-    return lines.join(u'\n');
+    return bounds ? TableExport::tabSeparatedText(table, *bounds) : QString();
 }
 
 std::optional<TableFocus> TableSelection::activeFocus() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/tables/TableCellBounds.h"
+
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
@@ -39,15 +41,7 @@ struct TableRange
     bool operator==(const TableRange &) const = default;
 
     // Zero-based, inclusive, each pair in order.
-    struct Bounds
-    {
-        qsizetype firstRow = 0;
-        qsizetype lastRow = 0;
-        qsizetype firstColumn = 0;
-        qsizetype lastColumn = 0;
-
-        bool operator==(const Bounds &) const = default;
-    };
+    using Bounds = TableCellBounds;
     // None when a corner is a header cell or names a row or column the table does not hold.
     std::optional<Bounds> cellBounds(const FloatingTable &table) const;
     // What the cells show, line breaks and tabs inside them as single spaces, cells joined by

@@ -6,17 +6,6 @@
 
 namespace {
 
-QList<TableColumn> columnsWith(std::initializer_list<std::optional<double>> fractions)
-{
-    QList<TableColumn> columns;
-    for (const std::optional<double> &fraction : fractions) {
-        TableColumn column = FloatingTable::newColumn();
-        column.widthFraction = fraction;
-        columns.append(column);
-    }
-    return columns;
-}
-
 FloatingTable tableOf(qsizetype columns, qsizetype rows)
 {
     FloatingTable table;
@@ -30,33 +19,6 @@ FloatingTable tableOf(qsizetype columns, qsizetype rows)
 TableLayout::Inputs inputs(std::function<QString(qsizetype, qsizetype)> text = {})
 {
     return {Fonts::system(TableLayout::textPoints), false, false, std::move(text)};
-}
-
-TEST(TableLayout, ColumnWidthsShareTheWidthAndShrinkOnlyWhenTheyOverflow)
-{
-    struct Case
-    {
-        std::initializer_list<std::optional<double>> fractions;
-        double available;
-        QList<double> widths;
-    };
-    const std::optional<double> free;
-    for (const Case &c : {
-             Case{{free, free, free}, 300, {100, 100, 100}},
-             Case{{free, free, free}, 120, {40, 40, 40}},
-             Case{{0.5, free}, 400, {200, 200}},
-             Case{{0.9, free}, 400, {360 * 400.0 / 416, 56 * 400.0 / 416}},
-             Case{{0.1}, 400, {56}},
-             // Shares that leave width over with no free column leave it empty.
-             Case{{0.25, 0.25}, 400, {100, 100}},
-             Case{{0.0, free}, 200, {100, 100}},
-         }) {
-        const QList<double> widths = TableLayout::widthsOf(columnsWith(c.fractions), c.available);
-        ASSERT_EQ(widths.size(), c.widths.size());
-        for (qsizetype i = 0; i < widths.size(); ++i)
-            EXPECT_NEAR(widths[i], c.widths[i], 1e-9) << c.available << " column " << i;
-    }
-    EXPECT_TRUE(TableLayout::widthsOf({}, 300).isEmpty());
 }
 
 TEST(TableLayout, RowsShareOneHeightBelowTheHeaderAndTheTotalRowAddsOne)

@@ -73,16 +73,7 @@ FloatingTableView::Layout FloatingTableView::computeLayout(double width) const
 QString FloatingTableView::cachedDisplayText(qsizetype row, qsizetype column) const
 {
     if (!m_cachedDisplayGrid || m_cachedDisplayGridHash != m_cellsHash) {
-        QList<QStringList> grid;
-        grid.reserve(m_record.rows.size());
-        for (qsizetype r = 0; r < m_record.rows.size(); ++r) {
-            QStringList texts;
-            texts.reserve(m_record.columns.size());
-            for (qsizetype c = 0; c < m_record.columns.size(); ++c)
-                texts.append(displayText(m_record, r, c));
-            grid.append(std::move(texts));
-        }
-        m_cachedDisplayGrid = std::move(grid);
+        m_cachedDisplayGrid = displayTextGrid(m_record);
         m_cachedDisplayGridHash = m_cellsHash;
     }
     if (row >= 0 && row < m_cachedDisplayGrid->size() && column >= 0 &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/tables/FloatingTable.h"
+#include "model/tables/TableColumnWidths.h"
 #include "model/tables/TablePalette.h"
 #include "model/tables/TableSelection.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
@@ -123,10 +124,10 @@ public:
 
     // ---- Layout and caches (FloatingTableView+Caches.cpp)
     using Layout = TableLayout;
-    // One width per column for the width available to them (TableLayout::widthsOf).
+    // One width per column for the width available to them.
     static QList<double> columnWidths(const QList<TableColumn> &columns, double available)
     {
-        return TableLayout::widthsOf(columns, available);
+        return TableColumnWidths::of(columns, available);
     }
     const Layout &currentLayout() const;
     Layout computeLayout(double width) const;

@@ -2,6 +2,7 @@
 
 #include "model/tables/CellParagraphStyle.h"
 #include "model/tables/FloatingTable.h"
+#include "model/tables/TableColumnWidths.h"
 #include "objects/tables/view/TableText.h"
 
 #include <QtGui/QFontMetricsF>
@@ -13,42 +14,6 @@ double TableLayout::lineHeight(const QFont &font)
     return std::ceil(metrics.ascent() + metrics.descent() + metrics.leading());
 }
 
-QList<double> TableLayout::widthsOf(const QList<TableColumn> &columns, double available)
-{
-    if (columns.isEmpty())
-        return {};
-    const double basis = std::max(available, minimumColumnWidth * double(columns.size()));
-    QList<double> widths(columns.size(), 0.0);
-    double fixed = 0;
-    qsizetype freeCount = 0;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        const std::optional<double> &fraction = columns[i].widthFraction;
-        if (fraction && *fraction > 0) {
-            widths[i] = std::max(*fraction * basis, minimumColumnWidth);
-            fixed += widths[i];
-        } else {
-            ++freeCount;
-        }
-    }
-    if (freeCount > 0) {
-        const double share =
-            std::max(std::max(basis - fixed, 0.0) / double(freeCount), minimumColumnWidth);
-        for (qsizetype i = 0; i < columns.size(); ++i) {
-            const std::optional<double> &fraction = columns[i].widthFraction;
-            if (!fraction || *fraction <= 0)
-                widths[i] = share;
-        }
-    }
-    double sum = 0;
-    for (const double width : widths)
-        sum += width;
-    if (available < sum && sum > 0) {
-        for (double &width : widths)
-            width *= available / sum;
-    }
-    return widths;
-}
-
 TableLayout TableLayout::compute(const FloatingTable &table, double width, const Inputs &inputs)
 {
     TableLayout layout;
@@ -58,7 +23,7 @@ TableLayout TableLayout::compute(const FloatingTable &table, double width, const
         return layout;
     }
     const bool compact = table.style.compact;
-    layout.columnWidths = widthsOf(table.columns, std::max(width - gutterWidth, 0.0));
+    layout.columnWidths = TableColumnWidths::of(table.columns, std::max(width - gutterWidth, 0.0));
     const double line = lineHeight(inputs.font);
     const double verticalInset = verticalCellInset(compact);
     layout.headerHeight = table.style.showsHeader ? line + 14 : 0;

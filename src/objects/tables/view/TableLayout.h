@@ -32,7 +32,6 @@ struct TableLayout
     };
 
     static constexpr double gutterWidth = 14;
-    static constexpr double minimumColumnWidth = 56;
     static constexpr double badgeBarHeight = 30;
     // 4 points of gap above a 16-point caption line.
     static constexpr double captionBandHeight = 20;
@@ -72,10 +71,6 @@ struct TableLayout
     };
     static TableLayout compute(const FloatingTable &table, double width, const Inputs &inputs);
 
-    // One width per column for the width available to them: every column at least 56 before
-    // a final proportional shrink into the available width; a column's width fraction is a
-    // share of the larger of that width and 56 per column; the free columns share the rest.
-    static QList<double> widthsOf(const QList<TableColumn> &columns, double available);
 
     // ceil(ascent + descent + leading).
     static double lineHeight(const QFont &font);
