@@ -9,6 +9,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/Identifier.h"
+#include "objects/checklists/ChecklistHosting.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/text/ShapeHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -151,6 +152,9 @@ void NoteEditorSurface::setUserDefaults(UserDefaults *defaults)
     if (MirvoTextView *view = textView())
         if (ShapeHosting *shapes = ShapeHosting::of(view->floatingObjectHost()))
             shapes->userDefaults = defaults;
+    if (MirvoTextView *view = textView())
+        if (ChecklistHosting *checklists = ChecklistHosting::of(view->floatingObjectHost()))
+            checklists->userDefaults = defaults;
 }
 
 void NoteEditorSurface::applyChrome()

@@ -1,5 +1,6 @@
 #include "HostingTestSupport.h"
 #include "objects/checklists/ChecklistHosting.h"
+#include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/hosting/FloatingFootnotes.h"
 
 #include <gtest/gtest.h>
@@ -142,12 +143,14 @@ TEST(ChecklistHostingTest, SelectingCommitsOpenEditsEvenWhenAlreadySelected)
     ChecklistFixture f;
     const FloatingChecklist list = checklistWithItems(1);
     f.checklists.reload({list});
-    int commits = 0;
-    f.checklists.commitAllEditing = [&] {
-        ++commits;
-    };
-    f.checklists.select(list.id);
-    f.checklists.select(list.id);
-    EXPECT_EQ(commits, 2);
+    FloatingChecklistView &panel = *f.checklists.panel(list.id);
+    const QUuid item = list.items[0].id;
+    for (const QString &typed : {QStringLiteral("first"), QStringLiteral("second")}) {
+        panel.beginEditingItem(item, std::nullopt);
+        panel.itemTextView(item)->setPlainText(typed);
+        f.checklists.select(list.id);
+        EXPECT_EQ(f.checklists.slot().records()[0].items[0].text, typed);
+        EXPECT_FALSE(panel.isEditingItemText(item));
+    }
     EXPECT_EQ(f.checklists.slot().selectedID(), list.id);
 }
