@@ -6,6 +6,7 @@
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/desktop/AccessibilitySettings.h"
 
 #include <QtGui/QMouseEvent>
@@ -69,6 +70,8 @@ struct ChecklistPanelFixture : ::testing::Test, HostingFixture
             return answer;
         };
         AccessibilitySettings::setReduceMotion(false);
+        // The press that activated a window is remembered process-wide, by its time stamp.
+        FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
         area.activateWindow();
         QApplication::setActiveWindow(&area);
         QApplication::processEvents();
@@ -123,6 +126,10 @@ struct ChecklistPanelFixture : ::testing::Test, HostingFixture
     }
 
     static QPointF centre(const Rect &rect) { return {rect.midX(), rect.midY()}; }
+    static QPointF toWidget(const FloatingChecklistView &panel, const QPointF &panelPoint)
+    {
+        return panelPoint + panel.panelOrigin();
+    }
     static const ChecklistPanelItemLayout &row(const FloatingChecklistView &panel, qsizetype index)
     {
         return panel.layout().rows.at(index);
