@@ -3,20 +3,19 @@
 #include "editor/MirvoTextView.h"
 #include "model/checklists/ChecklistPanelMotion.h"
 #include "model/checklists/TextMeasurer.h"
+#include "objects/checklists/ChecklistPanelShadow.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/Fonts.h"
 #include "windows/TitleGlyphs.h"
 
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QApplication>
 #include <cmath>
 
 namespace {
-
-constexpr double checklistShadowBlur = 11;
-constexpr double checklistShadowOffset = 2;
 
 // A colour with its alpha replaced.
 QColor checklistColor(const Rgb &color, double alpha)
@@ -62,31 +61,17 @@ QPen checklistPen(const QColor &color, double width)
     return pen;
 }
 
-// A soft shadow under a rounded outline: rings of the outline, fainter the farther out.
-void drawChecklistShadow(QPainter &painter, const QRectF &outline, const QColor &color,
-                         double opacity)
+// The part of the widget the pass paints, in the painter's logical coordinates: the region Qt
+// asked for, else everything.
+QRectF checklistExposedRect(const QPainter &painter, const QRectF &whole)
 {
-    if (opacity <= 0)
-        return;
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    const QRectF shifted = outline.translated(0, checklistShadowOffset);
-    double total = 0;
-    for (int ring = 1; ring <= int(checklistShadowBlur); ++ring)
-        total += std::exp(-double(ring * ring) / (checklistShadowBlur * checklistShadowBlur / 4));
-    for (int ring = 1; ring <= int(checklistShadowBlur); ++ring) {
-        const double weight =
-            std::exp(-double(ring * ring) / (checklistShadowBlur * checklistShadowBlur / 4)) /
-            total;
-        QColor shade = color;
-        shade.setAlphaF(float(std::clamp(opacity * weight * 2, 0.0, 1.0)));
-        painter.setPen(QPen(shade, 1));
-        const double grow = ring - 0.5;
-        painter.drawRoundedRect(shifted.adjusted(-grow, -grow, grow, grow),
-                                FloatingChecklistView::cornerRadius + grow,
-                                FloatingChecklistView::cornerRadius + grow);
-    }
-    painter.restore();
+    const QPaintEngine *engine = painter.paintEngine();
+    const QRegion clip = engine ? engine->systemClip() : QRegion();
+    if (clip.isEmpty())
+        return whole;
+    bool invertible = false;
+    const QTransform toLogical = painter.deviceTransform().inverted(&invertible);
+    return invertible ? toLogical.mapRect(QRectF(clip.boundingRect())) : whole;
 }
 
 } // namespace
@@ -94,6 +79,10 @@ void drawChecklistShadow(QPainter &painter, const QRectF &outline, const QColor 
 void FloatingChecklistView::paintObject(QPainter &painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
+    // Rows outside the region being painted are left out: a long panel repaints what shows.
+    const QRectF exposed = checklistExposedRect(painter, QRectF(rect()))
+                               .translated(-panelOrigin())
+                               .adjusted(-8, -8, 8, 8);
     painter.translate(panelOrigin());
     const ChecklistPanelPalette colours = palette();
     const ChecklistPanelLayout &current = layout();
@@ -111,8 +100,8 @@ void FloatingChecklistView::paintObject(QPainter &painter)
     QPainterPath outlinePath;
     outlinePath.addRoundedRect(outline, cornerRadius, cornerRadius);
     if (m_record.showsBackground) {
-        drawChecklistShadow(painter, outline, checklistColor(colours.shadowColor),
-                            colours.shadowOpacity);
+        ChecklistPanelShadow::draw(painter, outline, cornerRadius,
+                                   checklistColor(colours.shadowColor, colours.shadowOpacity));
         painter.fillPath(outlinePath, checklistColor(colours.panelFill));
         if (!current.footerRect.isEmpty() || current.titleRect) {
             painter.save();
@@ -195,6 +184,8 @@ void FloatingChecklistView::paintObject(QPainter &painter)
             items.insert(candidate.id, &candidate);
     const DrawingFonts fonts = drawingFonts();
     for (const ChecklistPanelItemLayout &shown : current.rows) {
+        if (shown.rowRect.maxY() < exposed.top() || shown.rowRect.minY() > exposed.bottom())
+            continue;
         const InlineChecklistItem *drawn = items.value(shown.itemID);
         if (drawn)
             drawRow(painter, shown, *drawn, colours, fonts, boxSide);
