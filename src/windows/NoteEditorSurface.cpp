@@ -30,7 +30,8 @@ bool sameObjectLists(const std::shared_ptr<const NoteRecord> &a,
     bool same = true;
     visitObjectLists<NoteRecord>(
         [&](const char *, auto list) { same = same && *a.*list == *b.*list; });
-    return same;
+    // Objects show badges for the reminders anchored to them.
+    return same && a->reminders == b->reminders;
 }
 
 bool hasRowOfType(QStringView text, NoteListPrefix::RowKind::Type type)

@@ -3,6 +3,7 @@
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
 #include "model/inline/InlineChecklist.h"
+#include "model/note/NoteReminder.h"
 #include "model/objects/ChecklistDefaults.h"
 #include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
@@ -53,6 +54,8 @@ ChecklistHosting &ChecklistHosting::install(FloatingObjectHost &host)
         for (const FloatingChecklist &record : removed)
             hosting->removeFootnotes(record);
     };
+    QObject::connect(&host, &FloatingObjectHost::noteLoaded, hosting,
+                     &ChecklistHosting::refreshReminders);
     host.setDeleteSelectedRule(FloatingKind::checklist, [hosting] {
         const auto selected = hosting->m_slot->selectedID();
         return selected && hosting->deleteChecklist(*selected);
@@ -107,6 +110,17 @@ void ChecklistHosting::reload(const QList<FloatingChecklist> &records)
 void ChecklistHosting::storeFromView(const FloatingChecklist &record)
 {
     m_slot->storeFromView(record);
+}
+
+void ChecklistHosting::refreshReminders()
+{
+    QList<NoteReminder> reminders = m_host.textView().noteReminders();
+    if (reminders == m_reminders)
+        return;
+    m_reminders = std::move(reminders);
+    for (FloatingObjectView *view : m_slot->liveViews())
+        static_cast<FloatingChecklistView *>(view)->refreshLayout();
+    m_host.updateFloatingExclusionPaths();
 }
 
 void ChecklistHosting::commitAllEditing()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/note/NoteReminder.h"
 #include "model/objects/FloatingChecklist.h"
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -49,6 +50,9 @@ public:
     // undo step; the row is put in editing on the next turn. The new checklist's id.
     QUuid insertChecklist(Point origin, const UserDefaults &defaults);
 
+    // The note's reminders changed: badges and reminded rows follow on every panel.
+    void refreshReminders();
+
     // Every panel's open row, title and caption edits: committed and ended, or stored with the
     // editing going on.
     void commitAllEditing();
@@ -74,4 +78,5 @@ private:
 
     FloatingObjectHost &m_host;
     Slot *m_slot;
+    QList<NoteReminder> m_reminders;
 };

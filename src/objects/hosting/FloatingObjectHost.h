@@ -182,6 +182,8 @@ public:
 
 Q_SIGNALS:
     void foregroundHexChanged();
+    // After every loadFrom: the note changed, its object lists perhaps not (its reminders, say).
+    void noteLoaded();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

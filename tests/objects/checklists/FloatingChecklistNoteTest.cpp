@@ -7,8 +7,14 @@
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/ChecklistDefaults.h"
 #include "objects/checklists/ChecklistHosting.h"
+#include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingObjectHost.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <memory>
 
 namespace {
 
@@ -110,4 +116,46 @@ TEST_F(FloatingChecklistNoteTest, BadgesWidenThePanelAndTheReminderIsReadAloud)
     EXPECT_TRUE(checklists.panel(silenced.id)
                     ->accessibleValue()
                     .endsWith(QStringLiteral("Reminders silenced. Right-click to re-enable")));
+
+    // Removing the reminder from the header menu takes its badge away.
+    FloatingChecklistView &panel = *checklists.panel(both.id);
+    const std::unique_ptr<QMenu> menu(panel.headerMenu());
+    QAction *remove = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == QStringLiteral("Remove Reminder"))
+            remove = action;
+    ASSERT_NE(remove, nullptr);
+    remove->trigger();
+    EXPECT_TRUE(processEventsUntil([&] { return panel.frame().width() == 280 + 30; }))
+        << panel.frame().width();
+    EXPECT_FALSE(panel.reminderBadgeRect());
+}
+
+TEST_F(FloatingChecklistNoteTest, CtrlZInARowEndsItsTypingAndTakesItBack)
+{
+    NoteRecord open = note(QStringLiteral("text"), {100, 200, 600, 480});
+    FloatingChecklist checklist;
+    checklist.id = QUuid::createUuid();
+    checklist.items = {InlineChecklistItem::make(QStringLiteral("milk"))};
+    open.floatingChecklists = {checklist};
+    seedNotes({open});
+    NoteWindowManager &windows = startManager();
+    NoteWindow *window = windows.window(open.id);
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    FloatingChecklistView &panel =
+        *ChecklistHosting::of(textViewOfNote(windows, open.id)->floatingObjectHost())
+             ->panel(checklist.id);
+    const QUuid item = checklist.items[0].id;
+    panel.beginEditingItem(item, std::nullopt);
+    QWidget *row = panel.itemTextView(item);
+    ASSERT_TRUE(row->hasFocus());
+    QTest::keyClicks(row, QStringLiteral(" and eggs"));
+    EXPECT_TRUE(panel.hasUncommittedEdits());
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(panel.isEditingItemText(item)) << "the typing ended";
+    EXPECT_EQ(panel.record().items[0].text, QStringLiteral("milk")) << "and the key took it back";
+    EXPECT_EQ(stored(open.id).floatingChecklists[0].items[0].text, QStringLiteral("milk"));
 }

@@ -2,6 +2,7 @@
 #include "objects/checklists/ChecklistPercentStepChooser.h"
 #include "objects/checklists/ChecklistProgressEditor.h"
 #include "objects/checklists/ChecklistProgressPopover.h"
+#include "objects/checklists/PercentSlider.h"
 #include "platform/input/CursorStack.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +41,13 @@ TEST_F(ProgressTest, APopoverVisitIsOneEditProgressStep)
     EXPECT_EQ(chooser->current(), 20);
     EXPECT_EQ(panel.progressEditorItemID(), id);
 
-    chooser->setCurrent(40);
-    chooser->setCurrent(100);
+    // The slider, a percent at a time: up to 100, then back to 60.
+    for (int step = 0; step < 80; ++step)
+        chooser->slider().adjust(true);
     EXPECT_TRUE(panel.record().items[0].isChecked) << "stored as it changes";
-    chooser->setCurrent(60);
+    for (int step = 0; step < 40; ++step)
+        chooser->slider().adjust(false);
+    EXPECT_EQ(chooser->slider().value(), 60);
     EXPECT_EQ(stored(panel.record().id).items[0].progressCurrent, 60) << "and reported";
     endHostingUndoStep();
     EXPECT_FALSE(undo().canUndo()) << "nothing registered while it is open";
