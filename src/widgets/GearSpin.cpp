@@ -3,6 +3,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/ScheduledTween.h"
 
+#include <QtWidgets/QWidget>
 #include <cmath>
 
 namespace {
@@ -23,6 +24,12 @@ FloatingGearSpin::FloatingGearSpin(Scheduler &scheduler, std::function<void()> o
           },
           this))
 {}
+
+FloatingGearSpin *FloatingGearSpin::redrawing(QWidget &view, Scheduler &scheduler)
+{
+    return new FloatingGearSpin(
+        scheduler, [&view] { view.update(); }, &view);
+}
 
 bool FloatingGearSpin::isAnimating() const
 {

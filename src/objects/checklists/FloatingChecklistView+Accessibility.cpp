@@ -9,29 +9,6 @@
 
 #include <QtCore/QStringList>
 
-namespace {
-
-// The custom actions in the order they are offered; the title and background entries name
-// what they would do.
-enum class ChecklistAccessAction {
-    settings,
-    select,
-    toggleTitle,
-    editCaption,
-    toggleBackground,
-    remindMe,
-    addItem,
-    deleteChecklist
-};
-
-constexpr ChecklistAccessAction checklistAccessActions[] = {
-    ChecklistAccessAction::settings,         ChecklistAccessAction::select,
-    ChecklistAccessAction::toggleTitle,      ChecklistAccessAction::editCaption,
-    ChecklistAccessAction::toggleBackground, ChecklistAccessAction::remindMe,
-    ChecklistAccessAction::addItem,          ChecklistAccessAction::deleteChecklist};
-
-} // namespace
-
 QString FloatingChecklistView::accessibleLabel() const
 {
     const QString title =
@@ -65,76 +42,69 @@ QString FloatingChecklistView::accessibleValue() const
     return parts.join(QStringLiteral(", "));
 }
 
+QList<FloatingChecklistView::CustomAction> FloatingChecklistView::customActions()
+{
+    // In the order they are offered; the title and background entries name what they would do.
+    return {
+        {tr("Settings"),
+         [this] {
+             return showSettingsMenuForAccessibility();
+         }},
+        {tr("Select Checklist"),
+         [this] {
+             select();
+             return true;
+         }},
+        {m_record.title ? tr("Remove Title") : tr("Show Title"),
+         [this] {
+             toggleTitle();
+             return true;
+         }},
+        {tr("Edit Caption"),
+         [this] {
+             beginCaptionEditing();
+             return true;
+         }},
+        {m_record.showsBackground ? tr("Hide Background") : tr("Show Background"),
+         [this] {
+             toggleShowsBackground();
+             return true;
+         }},
+        {tr("Remind Me"),
+         [this] {
+             remindMe();
+             return true;
+         }},
+        {tr("Add Item"),
+         [this] {
+             return appendItem().has_value();
+         }},
+        {tr("Delete Checklist"),
+         [this] {
+             deleteChecklist();
+             return true;
+         }},
+    };
+}
+
 QList<FloatingObjectView::AccessibleAction> FloatingChecklistView::accessibleActions() const
 {
+    // The actions act on the panel, which offers them unchanged.
+    auto *self = const_cast<FloatingChecklistView *>(this);
     QList<AccessibleAction> actions;
-    const QPointer<FloatingChecklistView> self(const_cast<FloatingChecklistView *>(this));
-    for (const ChecklistAccessAction action : checklistAccessActions) {
-        QString name;
-        switch (action) {
-        case ChecklistAccessAction::settings:
-            name = tr("Settings");
-            break;
-        case ChecklistAccessAction::select:
-            name = tr("Select Checklist");
-            break;
-        case ChecklistAccessAction::toggleTitle:
-            name = m_record.title ? tr("Remove Title") : tr("Show Title");
-            break;
-        case ChecklistAccessAction::editCaption:
-            name = tr("Edit Caption");
-            break;
-        case ChecklistAccessAction::toggleBackground:
-            name = m_record.showsBackground ? tr("Hide Background") : tr("Show Background");
-            break;
-        case ChecklistAccessAction::remindMe:
-            name = tr("Remind Me");
-            break;
-        case ChecklistAccessAction::addItem:
-            name = tr("Add Item");
-            break;
-        case ChecklistAccessAction::deleteChecklist:
-            name = tr("Delete Checklist");
-            break;
-        }
-        actions.append({name, [self, name] {
-                            if (self)
-                                self->performAccessibleAction(name);
+    for (const CustomAction &action : self->customActions())
+        actions.append({action.name, [guard = QPointer(self), name = action.name] {
+                            if (guard)
+                                guard->performAccessibleAction(name);
                         }});
-    }
     return actions;
 }
 
 bool FloatingChecklistView::performAccessibleAction(const QString &name)
 {
-    if (name == tr("Settings"))
-        return showSettingsMenuForAccessibility();
-    if (name == tr("Select Checklist")) {
-        select();
-        return true;
-    }
-    if (name == tr("Remove Title") || name == tr("Show Title")) {
-        toggleTitle();
-        return true;
-    }
-    if (name == tr("Edit Caption")) {
-        beginCaptionEditing();
-        return true;
-    }
-    if (name == tr("Hide Background") || name == tr("Show Background")) {
-        toggleShowsBackground();
-        return true;
-    }
-    if (name == tr("Remind Me")) {
-        remindMe();
-        return true;
-    }
-    if (name == tr("Add Item"))
-        return appendItem().has_value();
-    if (name == tr("Delete Checklist")) {
-        deleteChecklist();
-        return true;
-    }
+    for (const CustomAction &action : customActions())
+        if (action.name == name)
+            return action.perform();
     return false;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double captionPoints = 11;
 
-QColor withAlpha(const Rgb &color, double alpha)
+QColor captionTextColor(const Rgb &color, double alpha)
 {
     QColor made = color.toQColor();
     made.setAlphaF(float(alpha));
@@ -225,9 +225,9 @@ void FloatingChecklistView::restyleCaptionEditor()
     Fonts::setPoints(font, captionPoints);
     m_captionEditor->setFont(font);
     QPalette look = m_captionEditor->palette();
-    const QColor text = withAlpha(colours.bodyText, 0.7);
+    const QColor text = captionTextColor(colours.bodyText, 0.7);
     look.setColor(QPalette::Text, text);
-    look.setColor(QPalette::PlaceholderText, withAlpha(colours.bodyText, 0.45));
+    look.setColor(QPalette::PlaceholderText, captionTextColor(colours.bodyText, 0.45));
     look.setColor(QPalette::Base, Qt::transparent);
     m_captionEditor->setPalette(look);
     m_captionEditor->setPlaceholderText(tr("Caption"));

@@ -21,7 +21,7 @@ bool holdsPoint(const std::optional<Rect> &rect, const QPointF &point, double gr
     return rect && grownBy(*rect, grownAmount).contains(Point::from(point));
 }
 
-Rect intersection(const Rect &a, const Rect &b)
+Rect intersectedChecklistRect(const Rect &a, const Rect &b)
 {
     const double left = std::max(a.minX(), b.minX());
     const double top = std::max(a.minY(), b.minY());
@@ -61,7 +61,7 @@ std::optional<Corner> FloatingChecklistView::resizeCornerAt(const QPointF &point
         Rect region = grownBy(handles[cornerIndex(corner)], checklistHandleReach);
         // An unselected panel answers only on the inner quarter of each handle.
         if (!isSelected())
-            region = intersection(region, bounds());
+            region = intersectedChecklistRect(region, bounds());
         if (!region.isEmpty() && region.contains(Point::from(point)))
             return corner;
     }

@@ -91,10 +91,7 @@ QMenu *FloatingChecklistView::headerMenu()
         text ? text->reminderAt({ReminderAnchor::Kind::floatingChecklist, m_record.id, {}})
              : std::nullopt;
     if (reminder) {
-        addChecklistEntry(*menu, tr("Remove Reminder"), *reminder, [self, id = *reminder] {
-            if (MirvoTextView *owner = self ? self->owner() : nullptr)
-                owner->removeReminder(id);
-        });
+        addRemoveReminderEntry(*menu, *reminder);
     } else {
         addChecklistEntry(*menu, tr("Set Reminder…"), {}, on(&FloatingChecklistView::remindMe))
             ->setEnabled(text && text->openFloatingObjectReminderPanel);
@@ -176,10 +173,7 @@ QMenu *FloatingChecklistView::itemMenu(const QUuid &itemID)
         text ? text->reminderAt({ReminderAnchor::Kind::floatingChecklistItem, m_record.id, itemID})
              : std::nullopt;
     if (reminder) {
-        addChecklistEntry(*menu, tr("Remove Reminder"), *reminder, [self, id = *reminder] {
-            if (MirvoTextView *owner = self ? self->owner() : nullptr)
-                owner->removeReminder(id);
-        });
+        addRemoveReminderEntry(*menu, *reminder);
     } else {
         addChecklistEntry(*menu, tr("Set Reminder…"), itemID, [self, itemID] {
             if (!self)
@@ -196,6 +190,15 @@ QMenu *FloatingChecklistView::itemMenu(const QUuid &itemID)
             self->deleteItem(itemID);
     })->setEnabled(m_record.items.size() > 1);
     return menu;
+}
+
+void FloatingChecklistView::addRemoveReminderEntry(QMenu &menu, const QUuid &reminderID)
+{
+    const QPointer<FloatingChecklistView> self(this);
+    addChecklistEntry(menu, tr("Remove Reminder"), reminderID, [self, reminderID] {
+        if (MirvoTextView *text = self ? self->owner() : nullptr)
+            text->removeReminder(reminderID);
+    });
 }
 
 void FloatingChecklistView::addItemProgressEntries(QMenu &menu, const InlineChecklistItem &row)

@@ -28,16 +28,6 @@ constexpr double titleDoubleClickReach = 6;
 
 } // namespace
 
-bool FloatingChecklistView::event(QEvent *event)
-{
-    // Hovering comes from the viewport: the view itself takes no mouse events.
-    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
-        parentWidget()->removeEventFilter(this);
-    else if (event->type() == QEvent::ParentChange && parentWidget())
-        parentWidget()->installEventFilter(this);
-    return FloatingObjectView::event(event);
-}
-
 bool FloatingChecklistView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_captionEditor && event->type() == QEvent::KeyPress &&
@@ -45,21 +35,19 @@ bool FloatingChecklistView::eventFilter(QObject *watched, QEvent *event)
         endCaptionEditing(false);
         return true;
     }
-    if (watched != parentWidget())
-        return false;
-    if (event->type() == QEvent::MouseMove) {
-        const auto *move = static_cast<QMouseEvent *>(event);
-        if (move->buttons() != Qt::NoButton)
-            return false;
-        const QPointF point = toPanel(mapFromParent(move->position()));
-        if (bounds().contains(Point::from(point)))
-            trackHover(point);
-        else
-            clearHover();
-    } else if (event->type() == QEvent::Leave) {
-        clearHover();
-    }
     return false;
+}
+
+void FloatingChecklistView::followPointer(const QPointF &widgetPoint, Qt::MouseButtons buttons)
+{
+    // Hover follows the pointer at rest; a press is the gesture's.
+    if (buttons != Qt::NoButton)
+        return;
+    const QPointF point = toPanel(widgetPoint);
+    if (bounds().contains(Point::from(point)))
+        trackHover(point);
+    else
+        clearHover();
 }
 
 void FloatingChecklistView::trackHover(const QPointF &point)
@@ -129,16 +117,8 @@ void FloatingChecklistView::setHoveredMenuButton(const HoveredMenuButton &button
 
 FloatingGearSpin &FloatingChecklistView::gearSpin()
 {
-    if (!m_gearSpin) {
-        const QPointer<FloatingChecklistView> self(this);
-        m_gearSpin = new FloatingGearSpin(
-            scheduler(),
-            [self] {
-                if (self)
-                    self->update();
-            },
-            this);
-    }
+    if (!m_gearSpin)
+        m_gearSpin = FloatingGearSpin::redrawing(*this, scheduler());
     return *m_gearSpin;
 }
 

@@ -9,6 +9,7 @@
 #include "objects/checklists/ChecklistRecordChange.h"
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/FloatingHoverRelay.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ObjectColorController.h"
@@ -22,6 +23,13 @@ FloatingChecklistView::FloatingChecklistView(const FloatingChecklist &record,
     : FloatingObjectView(record.id), m_record(record), m_hosting(hosting)
 {
     setOutset(outsetPoints);
+    new FloatingHoverRelay(
+        *this, {.moved = [this](const QPointF &point,
+                                Qt::MouseButtons buttons) { followPointer(point, buttons); },
+                .left =
+                    [this] {
+                        clearHover();
+                    }});
     setFrame({record.x, record.y, record.width + badgeColumnWidth(objectBadgeCount()), 80});
     invalidateLayoutCache();
     fitHeightToContent();

@@ -298,7 +298,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -404,6 +403,7 @@ private:
 
     // +Menus.cpp
     void addItemProgressEntries(QMenu &menu, const InlineChecklistItem &item);
+    void addRemoveReminderEntry(QMenu &menu, const QUuid &reminderID);
     void popUpHeaderMenu();
     void beginTitleEditingAfterShow();
 
@@ -427,6 +427,7 @@ private:
     double controlsRevealTarget(const QUuid &itemID) const;
 
     // +Pointer.cpp
+    void followPointer(const QPointF &widgetPoint, Qt::MouseButtons buttons);
     void trackHover(const QPointF &point);
     void clearHover();
     void setHoveredItemID(const std::optional<QUuid> &itemID);
@@ -446,6 +447,12 @@ private:
     void openReminderPanel(const std::optional<QUuid> &itemID);
 
     // +Accessibility.cpp
+    struct CustomAction
+    {
+        QString name;
+        std::function<bool()> perform;
+    };
+    QList<CustomAction> customActions();
     void updateAccessibilitySummary();
     bool showSettingsMenuForAccessibility();
 

@@ -1,27 +1,8 @@
-#include "HostingTestSupport.h"
-#include "objects/checklists/ChecklistHosting.h"
-#include "objects/checklists/ChecklistRowTextView.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "FloatingChecklistFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Footnotes that remember what was done to them.
-class RecordingFootnotes final : public FloatingFootnotes
-{
-public:
-    std::optional<QUuid> createFootnote() override
-    {
-        created.append(QUuid::createUuid());
-        return created.last();
-    }
-    void removeFootnote(const QUuid &id) override { removed.append(id); }
-    void presentBalloon(const QUuid &id) override { shown.append(id); }
-    void dismissBalloonIfShowing(const QUuid &id) override { dismissed.append(id); }
-
-    QList<QUuid> created, removed, shown, dismissed;
-};
 
 FloatingChecklist checklistWithItems(int count)
 {
@@ -47,7 +28,7 @@ struct ChecklistFixture : HostingFixture
     }
 
     ChecklistHosting &checklists = *ChecklistHosting::of(host());
-    RecordingFootnotes footnotes;
+    RecordingChecklistFootnotes footnotes;
     QList<QList<FloatingObjectDeletionAttachmentStatus>> asked;
     bool answer = true;
 };

@@ -50,11 +50,8 @@ TEST_F(AnimationTest, ReduceMotionSkipsWavesMorphsFlashesAndFills)
 {
     AccessibilitySettings::setReduceMotion(true);
     FloatingChecklist checklist = rowsOf(1);
-    InlineChecklistItem &tracked = checklist.items[0];
-    tracked.progressEnabled = true;
-    tracked.progressType = ChecklistProgressType::goalCount;
-    tracked.progressTotal = 2;
-    tracked.progressCurrent = 1;
+    checklist.items[0] = trackingItem(u"t"_qs, ChecklistProgressType::goalCount, 1, 2);
+    const InlineChecklistItem tracked = checklist.items[0];
     FloatingChecklistView &panel = load(checklist);
     panel.adjustProgress(tracked.id, true);
     EXPECT_TRUE(panel.record().items[0].isChecked);
@@ -72,11 +69,8 @@ TEST_F(AnimationTest, ReduceMotionSkipsWavesMorphsFlashesAndFills)
 TEST_F(AnimationTest, AFillEasesFromWhatTheRingShowedAndLeavesTheItemsOwnFraction)
 {
     FloatingChecklist checklist = rowsOf(2);
-    InlineChecklistItem &tracked = checklist.items[0];
-    tracked.progressEnabled = true;
-    tracked.progressType = ChecklistProgressType::goalCount;
-    tracked.progressTotal = 4;
-    tracked.progressCurrent = 2;
+    checklist.items[0] = trackingItem(u"t"_qs, ChecklistProgressType::goalCount, 2, 4);
+    const InlineChecklistItem tracked = checklist.items[0];
     FloatingChecklistView &panel = load(checklist);
     const QUuid id = tracked.id;
 
@@ -102,11 +96,8 @@ TEST_F(AnimationTest, AFillEasesFromWhatTheRingShowedAndLeavesTheItemsOwnFractio
 TEST_F(AnimationTest, CheckingAProgressItemMorphsItsRingIntoTheBox)
 {
     FloatingChecklist checklist = rowsOf(2);
-    InlineChecklistItem &tracked = checklist.items[0];
-    tracked.progressEnabled = true;
-    tracked.progressType = ChecklistProgressType::goalCount;
-    tracked.progressTotal = 2;
-    tracked.progressCurrent = 1;
+    checklist.items[0] = trackingItem(u"t"_qs, ChecklistProgressType::goalCount, 1, 2);
+    const InlineChecklistItem tracked = checklist.items[0];
     FloatingChecklistView &panel = load(checklist);
     panel.adjustProgress(tracked.id, true);
     EXPECT_TRUE(panel.hasRingMorph(tracked.id));

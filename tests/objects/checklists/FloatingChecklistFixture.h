@@ -28,8 +28,8 @@ public:
     }
 };
 
-// Footnotes that are made and remembered.
-class CountingChecklistFootnotes final : public FloatingFootnotes
+// Footnotes that remember what was done to them.
+class RecordingChecklistFootnotes final : public FloatingFootnotes
 {
 public:
     std::optional<QUuid> createFootnote() override
@@ -39,9 +39,9 @@ public:
     }
     void removeFootnote(const QUuid &id) override { removed.append(id); }
     void presentBalloon(const QUuid &id) override { shown.append(id); }
-    void dismissBalloonIfShowing(const QUuid &) override {}
+    void dismissBalloonIfShowing(const QUuid &id) override { dismissed.append(id); }
 
-    QList<QUuid> created, removed, shown;
+    QList<QUuid> created, removed, shown, dismissed;
 };
 
 inline FloatingChecklist checklistOf(const QStringList &texts)
@@ -53,6 +53,18 @@ inline FloatingChecklist checklistOf(const QStringList &texts)
     for (const QString &text : texts)
         checklist.items.append(InlineChecklistItem::make(text));
     return checklist;
+}
+
+// An item that tracks its progress.
+inline InlineChecklistItem trackingItem(const QString &text, ChecklistProgressType type,
+                                        int current, int total)
+{
+    InlineChecklistItem item = InlineChecklistItem::make(text);
+    item.progressEnabled = true;
+    item.progressType = type;
+    item.progressCurrent = current;
+    item.progressTotal = total;
+    return item;
 }
 
 // A note text view 640 points wide (a text column of 598) in its scroll view, active, with the
@@ -136,7 +148,7 @@ struct ChecklistPanelFixture : ::testing::Test, HostingFixture
     }
 
     FixedChecklistMeasurer measurer;
-    CountingChecklistFootnotes footnotes;
+    RecordingChecklistFootnotes footnotes;
     ChecklistHosting &hosting = *ChecklistHosting::of(host());
     QList<QList<FloatingObjectDeletionAttachmentStatus>> asked;
     bool answer = true;

@@ -68,14 +68,10 @@ TEST_F(ItemsTest, EachOperationIsOneNamedStepAndTheLimitsRefuseWithoutOne)
 
 TEST_F(ItemsTest, StepsCountProgressAndCheckAtTheTotal)
 {
-    FloatingChecklist checklist = checklistOf({u"p"_qs});
-    InlineChecklistItem &item = checklist.items[0];
-    item.progressEnabled = true;
-    item.progressType = ChecklistProgressType::percent;
-    item.progressTotal = 100;
-    item.progressCurrent = 3;
+    FloatingChecklist checklist = checklistOf({});
+    checklist.items = {trackingItem(u"p"_qs, ChecklistProgressType::percent, 3, 100)};
     FloatingChecklistView &panel = load(checklist);
-    const QUuid id = item.id;
+    const QUuid id = checklist.items[0].id;
 
     panel.adjustProgress(id, false);
     EXPECT_EQ(panel.record().items[0].progressCurrent, 0);

@@ -85,10 +85,7 @@ TEST_F(PointerTest, AMoveAndAResizeAreOneStepEach)
 TEST_F(PointerTest, EveryPointHasOneTargetAndACursor)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs});
-    InlineChecklistItem counted = InlineChecklistItem::make(u"p"_qs);
-    counted.progressEnabled = true;
-    counted.progressType = ChecklistProgressType::goalCount;
-    checklist.items.append(counted);
+    checklist.items.append(trackingItem(u"p"_qs, ChecklistProgressType::goalCount, 0, 4));
     FloatingChecklistView &panel = load(checklist);
     const ChecklistPanelItemLayout plain = row(panel, 0);
     const ChecklistPanelItemLayout progress = row(panel, 1);

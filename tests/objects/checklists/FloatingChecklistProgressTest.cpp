@@ -13,12 +13,8 @@ using ProgressTest = ChecklistPanelFixture;
 
 FloatingChecklist trackingChecklist(ChecklistProgressType type, int current, int total)
 {
-    FloatingChecklist checklist = checklistOf({u"p"_qs, u"q"_qs});
-    InlineChecklistItem &item = checklist.items[0];
-    item.progressEnabled = true;
-    item.progressType = type;
-    item.progressCurrent = current;
-    item.progressTotal = total;
+    FloatingChecklist checklist = checklistOf({u"q"_qs});
+    checklist.items.prepend(trackingItem(u"p"_qs, type, current, total));
     return checklist;
 }
 
