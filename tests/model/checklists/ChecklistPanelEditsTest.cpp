@@ -7,14 +7,14 @@ namespace Edits = ChecklistPanelEdits;
 
 namespace {
 
-InlineChecklistItem row(const QString &text, int indent = 0)
+InlineChecklistItem editRow(const QString &text, int indent = 0)
 {
     InlineChecklistItem made = InlineChecklistItem::make(text);
     made.indent = indent;
     return made;
 }
 
-QStringList textsOf(const QList<InlineChecklistItem> &items)
+QStringList editTexts(const QList<InlineChecklistItem> &items)
 {
     QStringList texts;
     for (const InlineChecklistItem &item : items)
@@ -22,9 +22,9 @@ QStringList textsOf(const QList<InlineChecklistItem> &items)
     return texts;
 }
 
-InlineChecklistItem progress(ChecklistProgressType type, int current, int total, int step = 5)
+InlineChecklistItem progressRow(ChecklistProgressType type, int current, int total, int step = 5)
 {
-    InlineChecklistItem item = row(QStringLiteral("p"));
+    InlineChecklistItem item = editRow(QStringLiteral("p"));
     item.progressEnabled = true;
     item.progressType = type;
     item.progressCurrent = current;
@@ -37,26 +37,26 @@ InlineChecklistItem progress(ChecklistProgressType type, int current, int total,
 
 TEST(ChecklistPanelEditsTest, NewRowsGoAfterTheGroupAtTheLevelOfTheRowBeforeThem)
 {
-    const QList<InlineChecklistItem> items{row(u"a"_qs), row(u"a1"_qs, 1), row(u"a2"_qs, 1),
-                                           row(u"b"_qs)};
+    const QList<InlineChecklistItem> items{editRow(u"a"_qs), editRow(u"a1"_qs, 1),
+                                           editRow(u"a2"_qs, 1), editRow(u"b"_qs)};
     const auto afterParent = Edits::insertedAfter(items, items[0].id);
     ASSERT_TRUE(afterParent);
-    EXPECT_EQ(textsOf(afterParent->items),
+    EXPECT_EQ(editTexts(afterParent->items),
               (QStringList{u"a"_qs, u"-a1"_qs, u"-a2"_qs, u""_qs, u"b"_qs}));
     EXPECT_EQ(afterParent->items[3].id, afterParent->itemID);
     const auto afterSubtask = Edits::insertedAfter(items, items[2].id);
-    EXPECT_EQ(textsOf(afterSubtask->items),
+    EXPECT_EQ(editTexts(afterSubtask->items),
               (QStringList{u"a"_qs, u"-a1"_qs, u"-a2"_qs, u"-"_qs, u"b"_qs}));
 
     const auto subtask = Edits::withSubtask(items, items[0].id);
-    EXPECT_EQ(textsOf(subtask->items),
+    EXPECT_EQ(editTexts(subtask->items),
               (QStringList{u"a"_qs, u"-a1"_qs, u"-a2"_qs, u"-"_qs, u"b"_qs}));
     EXPECT_FALSE(Edits::withSubtask(items, items[1].id)) << "no subtask under a subtask";
     EXPECT_FALSE(Edits::insertedAfter(items, QUuid::createUuid()));
 
     QList<InlineChecklistItem> full;
     for (int i = 0; i < 200; ++i)
-        full.append(row(QString::number(i)));
+        full.append(editRow(QString::number(i)));
     EXPECT_FALSE(Edits::insertedAfter(full, full[0].id));
     EXPECT_FALSE(Edits::withSubtask(full, full[0].id));
     EXPECT_FALSE(Edits::appended(full));
@@ -64,7 +64,7 @@ TEST(ChecklistPanelEditsTest, NewRowsGoAfterTheGroupAtTheLevelOfTheRowBeforeThem
 
 TEST(ChecklistPanelEditsTest, AddingASubtaskUnderACollapsedItemExpandsIt)
 {
-    QList<InlineChecklistItem> items{row(u"a"_qs), row(u"a1"_qs, 1)};
+    QList<InlineChecklistItem> items{editRow(u"a"_qs), editRow(u"a1"_qs, 1)};
     items[0].subtasksCollapsed = true;
     const auto added = Edits::withSubtask(items, items[0].id);
     EXPECT_FALSE(added->items[0].subtasksCollapsed);
@@ -73,7 +73,8 @@ TEST(ChecklistPanelEditsTest, AddingASubtaskUnderACollapsedItemExpandsIt)
 
 TEST(ChecklistPanelEditsTest, ReturnContinuesInAnEmptySiblingOnly)
 {
-    const QList<InlineChecklistItem> items{row(u"a"_qs), row(u""_qs), row(u"x"_qs), row(u""_qs, 1)};
+    const QList<InlineChecklistItem> items{editRow(u"a"_qs), editRow(u""_qs), editRow(u"x"_qs),
+                                           editRow(u""_qs, 1)};
     EXPECT_EQ(Edits::emptySiblingAfter(items, items[0].id), items[1].id);
     EXPECT_EQ(Edits::emptySiblingAfter(items, items[2].id), std::nullopt)
         << "the empty row after it is a subtask";
@@ -82,13 +83,14 @@ TEST(ChecklistPanelEditsTest, ReturnContinuesInAnEmptySiblingOnly)
 
 TEST(ChecklistPanelEditsTest, DeletingAndPromotingKeepTheRowsThatFollow)
 {
-    const QList<InlineChecklistItem> items{row(u"p"_qs), row(u"a"_qs, 1), row(u"b"_qs, 1),
-                                           row(u"c"_qs, 1), row(u"q"_qs)};
-    EXPECT_EQ(textsOf(*Edits::promoted(items, items[2].id)),
+    const QList<InlineChecklistItem> items{editRow(u"p"_qs), editRow(u"a"_qs, 1),
+                                           editRow(u"b"_qs, 1), editRow(u"c"_qs, 1),
+                                           editRow(u"q"_qs)};
+    EXPECT_EQ(editTexts(*Edits::promoted(items, items[2].id)),
               (QStringList{u"p"_qs, u"-a"_qs, u"-c"_qs, u"b"_qs, u"q"_qs}));
     EXPECT_FALSE(Edits::promoted(items, items[0].id)) << "a top-level item has no parent";
 
-    EXPECT_EQ(textsOf(*Edits::withoutItem(items, items[0].id)),
+    EXPECT_EQ(editTexts(*Edits::withoutItem(items, items[0].id)),
               (QStringList{u"a"_qs, u"b"_qs, u"c"_qs, u"q"_qs}));
     const QList<InlineChecklistItem> last = *Edits::withoutItem({items[4]}, items[4].id);
     ASSERT_EQ(last.size(), 1);
@@ -111,18 +113,18 @@ TEST(ChecklistPanelEditsTest, SteppingProgressStaysInRangeAndSettlesTheCheck)
         std::optional<int> current;
         bool checked;
     } cases[] = {
-        {progress(percent, 3, 100), false, 0, false},
-        {progress(percent, 98, 100), true, 100, true},
+        {progressRow(percent, 3, 100), false, 0, false},
+        {progressRow(percent, 98, 100), true, 100, true},
         {[] {
-             InlineChecklistItem done = progress(percent, 100, 100);
+             InlineChecklistItem done = progressRow(percent, 100, 100);
              done.isChecked = true;
              return done;
          }(),
          false, 95, false},
-        {progress(workedOn, 999999, 4), true, std::nullopt, false},
-        {progress(workedOn, 3, 4), true, 4, false},
-        {progress(goalCount, 7, 5), true, 5, true},
-        {progress(goalCount, 0, 5), false, std::nullopt, false},
+        {progressRow(workedOn, 999999, 4), true, std::nullopt, false},
+        {progressRow(workedOn, 3, 4), true, 4, false},
+        {progressRow(goalCount, 7, 5), true, 5, true},
+        {progressRow(goalCount, 0, 5), false, std::nullopt, false},
     };
     for (const auto &c : cases) {
         const auto stepped = Edits::steppedProgress(c.item, c.increase);
@@ -132,35 +134,35 @@ TEST(ChecklistPanelEditsTest, SteppingProgressStaysInRangeAndSettlesTheCheck)
         EXPECT_EQ(stepped->progressCurrent, *c.current) << c.item.progressCurrent;
         EXPECT_EQ(stepped->isChecked, c.checked) << c.item.progressCurrent;
     }
-    EXPECT_FALSE(Edits::steppedProgress(row(u"plain"_qs), true));
+    EXPECT_FALSE(Edits::steppedProgress(editRow(u"plain"_qs), true));
 }
 
 TEST(ChecklistPanelEditsTest, PopoverValuesAndTrackingKeepTheirRanges)
 {
     using enum ChecklistProgressType;
-    EXPECT_EQ(Edits::withProgressValues(progress(goalCount, 0, 4), 1, 1)->progressTotal, 2);
-    EXPECT_EQ(Edits::withProgressValues(progress(goalCount, 0, 4), 1, 80)->progressTotal, 50);
-    EXPECT_EQ(Edits::withProgressValues(progress(percent, 0, 100), 60, 7)->progressTotal, 100);
-    const auto counted = Edits::withProgressValues(progress(workedOn, 0, 4), 999999, 4);
+    EXPECT_EQ(Edits::withProgressValues(progressRow(goalCount, 0, 4), 1, 1)->progressTotal, 2);
+    EXPECT_EQ(Edits::withProgressValues(progressRow(goalCount, 0, 4), 1, 80)->progressTotal, 50);
+    EXPECT_EQ(Edits::withProgressValues(progressRow(percent, 0, 100), 60, 7)->progressTotal, 100);
+    const auto counted = Edits::withProgressValues(progressRow(workedOn, 0, 4), 999999, 4);
     EXPECT_EQ(counted->progressCurrent, 999999);
     EXPECT_FALSE(counted->isChecked) << "worked on never checks through the popover";
-    EXPECT_TRUE(Edits::withProgressValues(progress(goalCount, 0, 4), 4, 4)->isChecked);
-    EXPECT_FALSE(Edits::withProgressValues(progress(goalCount, 2, 4), 2, 4));
+    EXPECT_TRUE(Edits::withProgressValues(progressRow(goalCount, 0, 4), 4, 4)->isChecked);
+    EXPECT_FALSE(Edits::withProgressValues(progressRow(goalCount, 2, 4), 2, 4));
 
-    InlineChecklistItem checked = row(u"x"_qs);
+    InlineChecklistItem checked = editRow(u"x"_qs);
     checked.isChecked = true;
     checked.progressTotal = 1;
     const auto tracking = Edits::trackingProgress(checked);
     EXPECT_EQ(tracking->progressType, goalCount);
     EXPECT_EQ(tracking->progressTotal, 2);
     EXPECT_EQ(tracking->progressCurrent, 2);
-    InlineChecklistItem open = row(u"y"_qs);
+    InlineChecklistItem open = editRow(u"y"_qs);
     open.progressTotal = 100;
     EXPECT_EQ(Edits::trackingProgress(open)->progressTotal, 50);
     EXPECT_EQ(Edits::trackingProgress(open)->progressCurrent, 0);
     EXPECT_FALSE(Edits::trackingProgress(*tracking)) << "tracking already";
 
-    const auto plain = Edits::notTrackingProgress(progress(percent, 40, 100));
+    const auto plain = Edits::notTrackingProgress(progressRow(percent, 40, 100));
     EXPECT_FALSE(plain->progressEnabled);
     EXPECT_EQ(plain->progressCurrent, 0);
     EXPECT_EQ(plain->progressType, percent);
@@ -168,7 +170,8 @@ TEST(ChecklistPanelEditsTest, PopoverValuesAndTrackingKeepTheirRanges)
 
     EXPECT_EQ(Edits::percentStep(15), 5);
     EXPECT_EQ(Edits::percentStep(20), 20);
-    EXPECT_EQ(Edits::shownPercent(progress(goalCount, 1, 8)), 13) << "12.5 rounds away from zero";
+    EXPECT_EQ(Edits::shownPercent(progressRow(goalCount, 1, 8)), 13)
+        << "12.5 rounds away from zero";
 }
 
 TEST(ChecklistPanelEditsTest, TypedTitlesCaptionsAndLabelsAreStoredOnOneLine)

@@ -7,7 +7,7 @@
 
 namespace {
 
-using AnimationTest = ChecklistPanelFixture;
+using ChecklistPanelAnimationTest = ChecklistPanelFixture;
 
 FloatingChecklist rowsOf(int count)
 {
@@ -19,7 +19,7 @@ FloatingChecklist rowsOf(int count)
 
 } // namespace
 
-TEST_F(AnimationTest, TheWaveRunsDownTheRowsAndEndsAtRest)
+TEST_F(ChecklistPanelAnimationTest, TheWaveRunsDownTheRowsAndEndsAtRest)
 {
     const struct
     {
@@ -46,7 +46,7 @@ TEST_F(AnimationTest, TheWaveRunsDownTheRowsAndEndsAtRest)
     EXPECT_FALSE(panel.isTicking());
 }
 
-TEST_F(AnimationTest, ReduceMotionSkipsWavesMorphsFlashesAndFills)
+TEST_F(ChecklistPanelAnimationTest, ReduceMotionSkipsWavesMorphsFlashesAndFills)
 {
     AccessibilitySettings::setReduceMotion(true);
     FloatingChecklist checklist = rowsOf(1);
@@ -66,7 +66,7 @@ TEST_F(AnimationTest, ReduceMotionSkipsWavesMorphsFlashesAndFills)
     EXPECT_EQ(panel.footerPressOpacity(), 0) << "the press shows for 0.08 s";
 }
 
-TEST_F(AnimationTest, AFillEasesFromWhatTheRingShowedAndLeavesTheItemsOwnFraction)
+TEST_F(ChecklistPanelAnimationTest, AFillEasesFromWhatTheRingShowedAndLeavesTheItemsOwnFraction)
 {
     FloatingChecklist checklist = rowsOf(2);
     checklist.items[0] = trackingItem(u"t"_qs, ChecklistProgressType::goalCount, 2, 4);
@@ -93,7 +93,7 @@ TEST_F(AnimationTest, AFillEasesFromWhatTheRingShowedAndLeavesTheItemsOwnFractio
         << "an undo shows the restored count, not the last fill";
 }
 
-TEST_F(AnimationTest, CheckingAProgressItemMorphsItsRingIntoTheBox)
+TEST_F(ChecklistPanelAnimationTest, CheckingAProgressItemMorphsItsRingIntoTheBox)
 {
     FloatingChecklist checklist = rowsOf(2);
     checklist.items[0] = trackingItem(u"t"_qs, ChecklistProgressType::goalCount, 1, 2);

@@ -4,11 +4,11 @@
 
 namespace {
 
-using GeometryTest = ChecklistPanelFixture;
+using ChecklistPanelGeometryTest = ChecklistPanelFixture;
 
 } // namespace
 
-TEST_F(GeometryTest, TheLayoutIsCachedPerWidthAndContentAndNeverNarrowerThan220)
+TEST_F(ChecklistPanelGeometryTest, TheLayoutIsCachedPerWidthAndContentAndNeverNarrowerThan220)
 {
     FloatingChecklistView &panel = load(checklistOf({u"a"_qs, u"b"_qs}));
     const int computed = panel.layoutComputations();
@@ -24,7 +24,7 @@ TEST_F(GeometryTest, TheLayoutIsCachedPerWidthAndContentAndNeverNarrowerThan220)
     EXPECT_EQ(panel.layoutComputations(), computed + 1);
 }
 
-TEST_F(GeometryTest, TheFrameIsKeptWithinTheTextColumnExceptDuringAGesture)
+TEST_F(ChecklistPanelGeometryTest, TheFrameIsKeptWithinTheTextColumnExceptDuringAGesture)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs});
     checklist.x = -300;
@@ -45,7 +45,7 @@ TEST_F(GeometryTest, TheFrameIsKeptWithinTheTextColumnExceptDuringAGesture)
           Qt::NoButton);
 }
 
-TEST_F(GeometryTest, ARemindedSubtaskUnderACollapsedParentReportsItsParentsRow)
+TEST_F(ChecklistPanelGeometryTest, ARemindedSubtaskUnderACollapsedParentReportsItsParentsRow)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs});
     InlineChecklistItem child = InlineChecklistItem::make(u"a1"_qs);

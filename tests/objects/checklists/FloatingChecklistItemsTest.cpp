@@ -4,7 +4,7 @@
 
 namespace {
 
-using ItemsTest = ChecklistPanelFixture;
+using ChecklistPanelItemsTest = ChecklistPanelFixture;
 
 InlineChecklistItem subtask(const QString &text)
 {
@@ -23,7 +23,7 @@ QStringList textsOf(const FloatingChecklistView &panel)
 
 } // namespace
 
-TEST_F(ItemsTest, EachOperationIsOneNamedStepAndTheLimitsRefuseWithoutOne)
+TEST_F(ChecklistPanelItemsTest, EachOperationIsOneNamedStepAndTheLimitsRefuseWithoutOne)
 {
     FloatingChecklist checklist = checklistOf({u"p"_qs});
     checklist.items.append(subtask(u"a"_qs));
@@ -66,7 +66,7 @@ TEST_F(ItemsTest, EachOperationIsOneNamedStepAndTheLimitsRefuseWithoutOne)
     EXPECT_EQ(undo().stepCount(), steps) << "a refused item leaves no step";
 }
 
-TEST_F(ItemsTest, StepsCountProgressAndCheckAtTheTotal)
+TEST_F(ChecklistPanelItemsTest, StepsCountProgressAndCheckAtTheTotal)
 {
     FloatingChecklist checklist = checklistOf({});
     checklist.items = {trackingItem(u"p"_qs, ChecklistProgressType::percent, 3, 100)};
@@ -91,7 +91,7 @@ TEST_F(ItemsTest, StepsCountProgressAndCheckAtTheTotal)
     EXPECT_FALSE(panel.record().items[0].isChecked);
 }
 
-TEST_F(ItemsTest, ADeletionThatAsksAndIsDeclinedLeavesNoStep)
+TEST_F(ChecklistPanelItemsTest, ADeletionThatAsksAndIsDeclinedLeavesNoStep)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs, u"b"_qs});
     checklist.items[0].footnoteID = QUuid::createUuid();
@@ -120,7 +120,7 @@ TEST_F(ItemsTest, ADeletionThatAsksAndIsDeclinedLeavesNoStep)
     EXPECT_EQ(hosting.panel(checklist.id)->record().items, checklist.items);
 }
 
-TEST_F(ItemsTest, DeletingTheOnlyItemLeavesAnEmptyOneAndAParentsSubtasksStay)
+TEST_F(ChecklistPanelItemsTest, DeletingTheOnlyItemLeavesAnEmptyOneAndAParentsSubtasksStay)
 {
     FloatingChecklist checklist = checklistOf({u"p"_qs});
     checklist.items.append(subtask(u"a"_qs));
@@ -139,7 +139,7 @@ TEST_F(ItemsTest, DeletingTheOnlyItemLeavesAnEmptyOneAndAParentsSubtasksStay)
     EXPECT_FALSE(asked[1][0].hasFootnote) << "nothing to ask about";
 }
 
-TEST_F(ItemsTest, ToggleCommitsTheRowBeingTypedAndMovesCompletedItemsDown)
+TEST_F(ChecklistPanelItemsTest, ToggleCommitsTheRowBeingTypedAndMovesCompletedItemsDown)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs, u"b"_qs});
     checklist.moveCompletedItemsToBottom = true;

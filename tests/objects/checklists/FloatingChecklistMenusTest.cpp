@@ -11,7 +11,7 @@
 
 namespace {
 
-using MenusTest = ChecklistPanelFixture;
+using ChecklistPanelMenusTest = ChecklistPanelFixture;
 
 // The entries as read: titles, "-" for a separator, "[switch]" for the Track Progress row, a
 // "(hidden)" mark on what is not shown.
@@ -29,7 +29,7 @@ QStringList entriesOf(const QMenu &menu)
     return entries;
 }
 
-QAction *entry(const QMenu &menu, const QString &title)
+QAction *menuEntry(const QMenu &menu, const QString &title)
 {
     for (QAction *action : menu.actions())
         if (action->text() == title)
@@ -39,7 +39,7 @@ QAction *entry(const QMenu &menu, const QString &title)
 
 } // namespace
 
-TEST_F(MenusTest, TheHeaderMenuOffersTheChecklistsSettingsInOrder)
+TEST_F(ChecklistPanelMenusTest, TheHeaderMenuOffersTheChecklistsSettingsInOrder)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs});
     checklist.title = QString();
@@ -51,9 +51,9 @@ TEST_F(MenusTest, TheHeaderMenuOffersTheChecklistsSettingsInOrder)
                   u"Completion Animation"_qs, u"Completion Style"_qs, u"Show Background"_qs,
                   u"Color"_qs, u"Use These Settings for New Checklists"_qs, u"-"_qs,
                   u"Insert Footnote…"_qs, u"Set Reminder…"_qs, u"-"_qs, u"Delete Checklist"_qs}));
-    EXPECT_TRUE(entry(*menu, u"Show Title"_qs)->isChecked()) << "an empty title is a title";
-    EXPECT_TRUE(entry(*menu, u"Completion Animation"_qs)->isChecked());
-    QMenu *styles = entry(*menu, u"Completion Style"_qs)->menu();
+    EXPECT_TRUE(menuEntry(*menu, u"Show Title"_qs)->isChecked()) << "an empty title is a title";
+    EXPECT_TRUE(menuEntry(*menu, u"Completion Animation"_qs)->isChecked());
+    QMenu *styles = menuEntry(*menu, u"Completion Style"_qs)->menu();
     ASSERT_NE(styles, nullptr);
     EXPECT_EQ(entriesOf(*styles), (QStringList{u"Checkmark"_qs, u"X"_qs, u"Filled Box"_qs}));
     EXPECT_TRUE(styles->actions()[0]->isChecked());
@@ -69,7 +69,7 @@ TEST_F(MenusTest, TheHeaderMenuOffersTheChecklistsSettingsInOrder)
     EXPECT_EQ(undo().stepCount(), steps) << "the same style or a wrong name changes nothing";
 }
 
-TEST_F(MenusTest, TheItemMenuFitsTheRowItBelongsTo)
+TEST_F(ChecklistPanelMenusTest, TheItemMenuFitsTheRowItBelongsTo)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs, u"b"_qs});
     InlineChecklistItem child = InlineChecklistItem::make(u"b1"_qs);
@@ -97,10 +97,10 @@ TEST_F(MenusTest, TheItemMenuFitsTheRowItBelongsTo)
 
     FloatingChecklistView &single = *hosting.panel(lonely.id);
     const std::unique_ptr<QMenu> lone(single.itemMenu(lonely.items[0].id));
-    EXPECT_FALSE(entry(*lone, u"Delete Item"_qs)->isEnabled());
+    EXPECT_FALSE(menuEntry(*lone, u"Delete Item"_qs)->isEnabled());
 }
 
-TEST_F(MenusTest, TrackProgressShowsItsTypesInTheOpenMenu)
+TEST_F(ChecklistPanelMenusTest, TrackProgressShowsItsTypesInTheOpenMenu)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs});
     checklist.items[0].isChecked = true;
@@ -112,7 +112,7 @@ TEST_F(MenusTest, TrackProgressShowsItsTypesInTheOpenMenu)
     ASSERT_NE(track, nullptr);
     auto *row = qobject_cast<ChecklistTrackProgressRow *>(track->defaultWidget());
     ASSERT_NE(row, nullptr);
-    QAction *types = entry(*menu, u"Tracking Type"_qs);
+    QAction *types = menuEntry(*menu, u"Tracking Type"_qs);
     ASSERT_NE(types, nullptr);
     EXPECT_EQ(entriesOf(*types->menu()),
               (QStringList{u"Goal Count"_qs, u"Percent"_qs, u"Worked On"_qs}));
@@ -143,7 +143,7 @@ TEST_F(MenusTest, TrackProgressShowsItsTypesInTheOpenMenu)
         << "turning it off keeps the type";
 }
 
-TEST_F(MenusTest, ShowingTheTitleStartsItsEditingAndTheSwitchesAreNamedSteps)
+TEST_F(ChecklistPanelMenusTest, ShowingTheTitleStartsItsEditingAndTheSwitchesAreNamedSteps)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs, u"b"_qs});
     checklist.items[0].isChecked = true;
@@ -171,7 +171,7 @@ TEST_F(MenusTest, ShowingTheTitleStartsItsEditingAndTheSwitchesAreNamedSteps)
     EXPECT_EQ(undo().undoActionName(), u"Hide Background"_qs);
 }
 
-TEST_F(MenusTest, TheDefaultsAreSavedFromTheChecklistsLook)
+TEST_F(ChecklistPanelMenusTest, TheDefaultsAreSavedFromTheChecklistsLook)
 {
     MemoryUserDefaults defaults;
     hosting.userDefaults = &defaults;

@@ -6,7 +6,7 @@
 
 namespace {
 
-using PointerTest = ChecklistPanelFixture;
+using ChecklistPanelPointerTest = ChecklistPanelFixture;
 using Kind = FloatingChecklistView::HitTarget::Kind;
 
 // A point of a row's text column and one of the panel's plain background.
@@ -22,7 +22,7 @@ QPointF backgroundPoint(const FloatingChecklistView &panel)
 
 } // namespace
 
-TEST_F(PointerTest, AnArmedClickNeedsALongerDragToMoveThePanel)
+TEST_F(ChecklistPanelPointerTest, AnArmedClickNeedsALongerDragToMoveThePanel)
 {
     FloatingChecklistView &panel = load(checklistOf({u"a"_qs}));
     const ChecklistPanelItemLayout first = row(panel, 0);
@@ -44,7 +44,7 @@ TEST_F(PointerTest, AnArmedClickNeedsALongerDragToMoveThePanel)
     EXPECT_EQ(CursorStack::pushCount(), 0) << "the closed hand went with the release";
 }
 
-TEST_F(PointerTest, AMoveAndAResizeAreOneStepEach)
+TEST_F(ChecklistPanelPointerTest, AMoveAndAResizeAreOneStepEach)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs, u"b"_qs});
     checklist.rowDensity = 0.6;
@@ -82,7 +82,7 @@ TEST_F(PointerTest, AMoveAndAResizeAreOneStepEach)
     EXPECT_EQ(panel.frame().maxX(), before.maxX()) << "the bottom-right corner stays";
 }
 
-TEST_F(PointerTest, EveryPointHasOneTargetAndACursor)
+TEST_F(ChecklistPanelPointerTest, EveryPointHasOneTargetAndACursor)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs});
     checklist.items.append(trackingItem(u"p"_qs, ChecklistProgressType::goalCount, 0, 4));
@@ -125,7 +125,7 @@ TEST_F(PointerTest, EveryPointHasOneTargetAndACursor)
     EXPECT_EQ(panel.cursorAt(textPoint(plain)), Qt::IBeamCursor);
 }
 
-TEST_F(PointerTest, ClicksCompleteTheirArmedActions)
+TEST_F(ChecklistPanelPointerTest, ClicksCompleteTheirArmedActions)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs});
     checklist.caption = u"note"_qs;
@@ -151,7 +151,7 @@ TEST_F(PointerTest, ClicksCompleteTheirArmedActions)
     EXPECT_TRUE(panel.isEditingCaption());
 }
 
-TEST_F(PointerTest, TheClickThatActivatesTheNotePressesNothing)
+TEST_F(ChecklistPanelPointerTest, TheClickThatActivatesTheNotePressesNothing)
 {
     FloatingChecklistView &panel = load(checklistOf({u"a"_qs}));
     const QPointF box = inViewport(panel, centre(row(panel, 0).boxRect));
@@ -166,7 +166,7 @@ TEST_F(PointerTest, TheClickThatActivatesTheNotePressesNothing)
     EXPECT_TRUE(panel.record().items[0].isChecked) << "the next click toggles";
 }
 
-TEST_F(PointerTest, HoveringRevealsTheRowControlsAndSpinsTheGear)
+TEST_F(ChecklistPanelPointerTest, HoveringRevealsTheRowControlsAndSpinsTheGear)
 {
     FloatingChecklistView &panel = load(checklistOf({u"a"_qs, u"b"_qs}));
     const ChecklistPanelItemLayout first = row(panel, 0);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using ProgressTest = ChecklistPanelFixture;
+using ChecklistPanelProgressTest = ChecklistPanelFixture;
 
 FloatingChecklist trackingChecklist(ChecklistProgressType type, int current, int total)
 {
@@ -26,7 +26,7 @@ template<class Content> Content *popoverContent(const FloatingChecklistView &pan
 
 } // namespace
 
-TEST_F(ProgressTest, APopoverVisitIsOneEditProgressStep)
+TEST_F(ChecklistPanelProgressTest, APopoverVisitIsOneEditProgressStep)
 {
     FloatingChecklistView &panel = load(trackingChecklist(ChecklistProgressType::percent, 20, 100));
     const QUuid id = panel.record().items[0].id;
@@ -63,7 +63,7 @@ TEST_F(ProgressTest, APopoverVisitIsOneEditProgressStep)
     EXPECT_FALSE(undo().canUndo()) << "a popover that changed nothing leaves no step";
 }
 
-TEST_F(ProgressTest, TheGoalEditorOpensWithinItsLimits)
+TEST_F(ChecklistPanelProgressTest, TheGoalEditorOpensWithinItsLimits)
 {
     const struct
     {
@@ -83,7 +83,7 @@ TEST_F(ProgressTest, TheGoalEditorOpensWithinItsLimits)
     }
 }
 
-TEST_F(ProgressTest, TypesConvertTheirCountsAndOpenTheirEditors)
+TEST_F(ChecklistPanelProgressTest, TypesConvertTheirCountsAndOpenTheirEditors)
 {
     FloatingChecklistView &panel = load(trackingChecklist(ChecklistProgressType::goalCount, 3, 4));
     const QUuid id = panel.record().items[0].id;
@@ -101,7 +101,7 @@ TEST_F(ProgressTest, TypesConvertTheirCountsAndOpenTheirEditors)
     EXPECT_FALSE(panel.record().items[0].isChecked) << "a checked progress box unchecks";
 }
 
-TEST_F(ProgressTest, RemovingAPanelInTheMiddleOfEverythingLeavesNothingBehind)
+TEST_F(ChecklistPanelProgressTest, RemovingAPanelInTheMiddleOfEverythingLeavesNothingBehind)
 {
     FloatingChecklistView *panel =
         &load(trackingChecklist(ChecklistProgressType::percent, 20, 100));

@@ -5,11 +5,11 @@
 
 namespace {
 
-using StateTest = ChecklistPanelFixture;
+using ChecklistPanelStateTest = ChecklistPanelFixture;
 
 } // namespace
 
-TEST_F(StateTest, RowFontsFollowTheScaleWithinItsLimits)
+TEST_F(ChecklistPanelStateTest, RowFontsFollowTheScaleWithinItsLimits)
 {
     FloatingChecklist checklist = checklistOf({QStringLiteral("a")});
     const struct
@@ -27,7 +27,7 @@ TEST_F(StateTest, RowFontsFollowTheScaleWithinItsLimits)
     }
 }
 
-TEST_F(StateTest, ApplyingSanitizesSkipsEqualRecordsAndUndoesThroughThePanel)
+TEST_F(ChecklistPanelStateTest, ApplyingSanitizesSkipsEqualRecordsAndUndoesThroughThePanel)
 {
     FloatingChecklistView &panel = load(checklistOf({QStringLiteral("a")}));
     int reports = 0;
@@ -65,7 +65,7 @@ TEST_F(StateTest, ApplyingSanitizesSkipsEqualRecordsAndUndoesThroughThePanel)
     EXPECT_EQ(undo().undoActionName(), QStringLiteral("Add Checklist Item"));
 }
 
-TEST_F(StateTest, StepsOfADeletedPanelReachItOnceTheDeletionIsUndone)
+TEST_F(ChecklistPanelStateTest, StepsOfADeletedPanelReachItOnceTheDeletionIsUndone)
 {
     FloatingChecklistView *panel = &load(checklistOf({QStringLiteral("a")}));
     const QUuid id = panel->record().id;
@@ -83,7 +83,7 @@ TEST_F(StateTest, StepsOfADeletedPanelReachItOnceTheDeletionIsUndone)
     EXPECT_FALSE(hosting.panel(id)->record().items[0].isChecked);
 }
 
-TEST_F(StateTest, TheFrameHoldsTheBodyTheBadgeColumnAndTheCaptionStrip)
+TEST_F(ChecklistPanelStateTest, TheFrameHoldsTheBodyTheBadgeColumnAndTheCaptionStrip)
 {
     FloatingChecklist checklist = checklistOf({QStringLiteral("a")});
     checklist.width = 300;
@@ -110,7 +110,7 @@ TEST_F(StateTest, TheFrameHoldsTheBodyTheBadgeColumnAndTheCaptionStrip)
     EXPECT_EQ(panel.frame().height(), content + 120) << "a taller manual height wins";
 }
 
-TEST_F(StateTest, TypingKeepsDraftsUntilTheCommitAndCutsThemAt500)
+TEST_F(ChecklistPanelStateTest, TypingKeepsDraftsUntilTheCommitAndCutsThemAt500)
 {
     FloatingChecklistView &panel = load(checklistOf({QStringLiteral("a"), QStringLiteral("b")}));
     const QUuid first = panel.record().items[0].id;
@@ -150,7 +150,7 @@ TEST_F(StateTest, TypingKeepsDraftsUntilTheCommitAndCutsThemAt500)
     EXPECT_FALSE(panel.hasUncommittedEdits());
 }
 
-TEST_F(StateTest, TheWaveStartsWhenTheLastItemIsCheckedAndStopsOnAnyChangeBack)
+TEST_F(ChecklistPanelStateTest, TheWaveStartsWhenTheLastItemIsCheckedAndStopsOnAnyChangeBack)
 {
     FloatingChecklistView &panel = load(checklistOf({QStringLiteral("a"), QStringLiteral("b")}));
     const QUuid a = panel.record().items[0].id;
@@ -173,7 +173,7 @@ TEST_F(StateTest, TheWaveStartsWhenTheLastItemIsCheckedAndStopsOnAnyChangeBack)
     EXPECT_FALSE(panel.isTicking());
 }
 
-TEST_F(StateTest, ReloadsLeaveAPanelInTheMiddleOfAGestureAlone)
+TEST_F(ChecklistPanelStateTest, ReloadsLeaveAPanelInTheMiddleOfAGestureAlone)
 {
     FloatingChecklistView &panel = load(checklistOf({QStringLiteral("a")}));
     press(panel, {150, 2});

@@ -6,11 +6,11 @@
 
 namespace {
 
-using TextTest = ChecklistPanelFixture;
+using ChecklistPanelTextTest = ChecklistPanelFixture;
 
 } // namespace
 
-TEST_F(TextTest, TitlesAreStoredOnOneLineAndAnEqualTitleIsNoStep)
+TEST_F(ChecklistPanelTextTest, TitlesAreStoredOnOneLineAndAnEqualTitleIsNoStep)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs});
     checklist.title = u"old"_qs;
@@ -38,7 +38,7 @@ TEST_F(TextTest, TitlesAreStoredOnOneLineAndAnEqualTitleIsNoStep)
     EXPECT_TRUE(panel.isEditingItemText(panel.record().items[0].id));
 }
 
-TEST_F(TextTest, ACaptionIsTrimmedAndABlankOneIsRemoved)
+TEST_F(ChecklistPanelTextTest, ACaptionIsTrimmedAndABlankOneIsRemoved)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs});
     checklist.caption = u"old"_qs;
@@ -71,7 +71,7 @@ TEST_F(TextTest, ACaptionIsTrimmedAndABlankOneIsRemoved)
     EXPECT_EQ(panel.record().caption, u"one\ttwo"_qs);
 }
 
-TEST_F(TextTest, AssistiveToolsHearTheSummaryAndFindTheActions)
+TEST_F(ChecklistPanelTextTest, AssistiveToolsHearTheSummaryAndFindTheActions)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"e"_qs});
     checklist.items[0].isChecked = true;
