@@ -47,11 +47,6 @@ FloatingChecklistView::~FloatingChecklistView()
     popGestureCursor();
 }
 
-ChecklistHosting *FloatingChecklistView::hosting() const
-{
-    return m_hosting;
-}
-
 MirvoTextView *FloatingChecklistView::owner() const
 {
     return m_hosting ? &m_hosting->host().textView() : nullptr;

@@ -132,7 +132,6 @@ public:
     void touchAndPublish();
     std::function<void(const FloatingChecklist &)> onChange;
     MirvoTextView *owner() const;
-    ChecklistHosting *hosting() const;
     // Text is measured with it instead of the real text layout (tests, benchmarks).
     void setTextMeasurer(const TextMeasurer *measurer);
     // The measurer the panel lays out and draws with: the given one, or the real text layout,

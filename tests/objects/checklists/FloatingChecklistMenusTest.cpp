@@ -3,6 +3,7 @@
 #include "objects/checklists/ChecklistTitleTextView.h"
 #include "objects/checklists/ChecklistTrackProgressRow.h"
 #include "platform/defaults/MemoryUserDefaults.h"
+#include "widgets/ObjectColorController.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>
@@ -67,6 +68,12 @@ TEST_F(ChecklistPanelMenusTest, TheHeaderMenuOffersTheChecklistsSettingsInOrder)
     panel.setCompletionStyle(u"FilledBox"_qs);
     endHostingUndoStep();
     EXPECT_EQ(undo().stepCount(), steps) << "the same style or a wrong name changes nothing";
+
+    panel.colorController()->themeSelected(u"rose"_qs);
+    EXPECT_EQ(panel.record().colorTheme, FloatingObjectColorTheme::rose);
+    EXPECT_EQ(stored(checklist.id).colorTheme, FloatingObjectColorTheme::rose);
+    endHostingUndoStep();
+    EXPECT_EQ(undo().undoActionName(), u"Change Checklist Color"_qs);
 }
 
 TEST_F(ChecklistPanelMenusTest, TheItemMenuFitsTheRowItBelongsTo)
