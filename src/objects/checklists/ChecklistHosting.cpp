@@ -183,9 +183,12 @@ bool ChecklistHosting::deleteChecklist(const QUuid &id)
 {
     if (!m_slot->record(id))
         return false;
-    // What is typed in the panel belongs to the checklist that goes (and comes back on undo).
-    if (FloatingChecklistView *view = panel(id))
+    // What is typed in the panel is a step of its own, so that undoing the deletion brings the
+    // checklist back with it.
+    if (FloatingChecklistView *view = panel(id)) {
         view->commitAllEditing();
+        m_host.undoManager()->closeStep();
+    }
     const FloatingChecklist *found = m_slot->record(id);
     if (!found)
         return false;

@@ -83,6 +83,24 @@ TEST_F(ChecklistPanelStateTest, StepsOfADeletedPanelReachItOnceTheDeletionIsUndo
     EXPECT_FALSE(hosting.panel(id)->record().items[0].isChecked);
 }
 
+TEST_F(ChecklistPanelStateTest, DeletingAChecklistKeepsWhatItsRowWasTyping)
+{
+    FloatingChecklistView &panel = load(checklistOf({u"a"_qs}));
+    const QUuid id = panel.record().id;
+    const QUuid item = panel.record().items[0].id;
+    panel.beginEditingItem(item, std::nullopt);
+    panel.itemTextView(item)->setPlainText(u"almond"_qs);
+    ASSERT_TRUE(hosting.deleteChecklist(id));
+    endHostingUndoStep();
+    EXPECT_EQ(undo().undoActionName(), u"Delete Checklist"_qs);
+    undo().undo();
+    ASSERT_NE(hosting.panel(id), nullptr);
+    EXPECT_EQ(hosting.panel(id)->record().items[0].text, u"almond"_qs);
+    EXPECT_EQ(undo().undoActionName(), u"Edit Checklist Item"_qs) << "the typing, a step before";
+    undo().undo();
+    EXPECT_EQ(hosting.panel(id)->record().items[0].text, u"a"_qs);
+}
+
 TEST_F(ChecklistPanelStateTest, TheFrameHoldsTheBodyTheBadgeColumnAndTheCaptionStrip)
 {
     FloatingChecklist checklist = checklistOf({QStringLiteral("a")});

@@ -101,3 +101,17 @@ TEST_F(ChecklistPanelTextTest, AssistiveToolsHearTheSummaryAndFindTheActions)
     EXPECT_TRUE(loose.performAccessibleAction(u"Add Item"_qs));
     EXPECT_EQ(loose.record().items.size(), 2) << "without a note the panel still changes";
 }
+
+TEST_F(ChecklistPanelTextTest, StartingACaptionLeavesAnIdleTitleAsItIs)
+{
+    for (const QString &title : {QString(), QString(120, u'w')}) {
+        FloatingChecklist checklist = checklistOf({u"a"_qs});
+        checklist.title = title;
+        FloatingChecklistView &panel = load(checklist);
+        ASSERT_NE(panel.titleTextView(), nullptr);
+        EXPECT_NE(panel.titleTextView()->currentText(), title) << "a placeholder, or cut short";
+        panel.beginCaptionEditing();
+        EXPECT_EQ(panel.record().title, title) << "what the idle title shows is not stored";
+        panel.endCaptionEditing(false);
+    }
+}
