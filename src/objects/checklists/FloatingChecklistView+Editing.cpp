@@ -233,6 +233,17 @@ void FloatingChecklistView::restyleCaptionEditor()
     m_captionEditor->setPlaceholderText(tr("Caption"));
 }
 
+// Escape in the caption field drops what was typed there.
+bool FloatingChecklistView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_captionEditor && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        endCaptionEditing(false);
+        return true;
+    }
+    return false;
+}
+
 void FloatingChecklistView::beginCaptionEditing()
 {
     if (m_isEditingCaption)

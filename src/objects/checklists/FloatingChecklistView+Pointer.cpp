@@ -13,9 +13,7 @@
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>
-#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 
 namespace {
@@ -27,16 +25,6 @@ constexpr double densityPerPoint = 0.0035;
 constexpr double titleDoubleClickReach = 6;
 
 } // namespace
-
-bool FloatingChecklistView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_captionEditor && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        endCaptionEditing(false);
-        return true;
-    }
-    return false;
-}
 
 void FloatingChecklistView::followPointer(const QPointF &widgetPoint, Qt::MouseButtons buttons)
 {
@@ -144,16 +132,16 @@ void FloatingChecklistView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    press(toPanel(event->position()), 1, event->timestamp());
     m_dragStart = event->globalPosition();
+    press(toPanel(event->position()), 1, event->timestamp());
 }
 
 void FloatingChecklistView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    press(toPanel(event->position()), 2, event->timestamp());
     m_dragStart = event->globalPosition();
+    press(toPanel(event->position()), 2, event->timestamp());
 }
 
 void FloatingChecklistView::press(const QPointF &point, int clickCount, qulonglong timestamp)
