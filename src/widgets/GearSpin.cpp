@@ -6,6 +6,7 @@
 
 #include <QtGui/QPainter>
 
+#include <QtWidgets/QWidget>
 #include <cmath>
 
 namespace {
@@ -26,6 +27,12 @@ FloatingGearSpin::FloatingGearSpin(Scheduler &scheduler, std::function<void()> o
           },
           this))
 {}
+
+FloatingGearSpin *FloatingGearSpin::redrawing(QWidget &view, Scheduler &scheduler)
+{
+    return new FloatingGearSpin(
+        scheduler, [&view] { view.update(); }, &view);
+}
 
 bool FloatingGearSpin::isAnimating() const
 {

@@ -8,6 +8,7 @@ class QPainter;
 class QPointF;
 class Scheduler;
 class ScheduledTween;
+class QWidget;
 
 // The rotation of a settings gear that turns a little while hovered: eases toward the
 // requested angle with a short overshooting animation at display rate, or jumps there under
@@ -24,6 +25,8 @@ public:
     // `onFrame` runs after every change of the angle.
     FloatingGearSpin(Scheduler &scheduler, std::function<void()> onFrame,
                      QObject *parent = nullptr);
+    // A spin owned by the view it turns in, which it redraws on every frame.
+    static FloatingGearSpin *redrawing(QWidget &view, Scheduler &scheduler);
 
     double angle() const { return m_angle; }
     double target() const { return m_target; }

@@ -203,16 +203,8 @@ void FloatingCodeBlockView::paintChrome(QPainter &painter, const Layout &parts,
     const bool gearActive = m_menuPressed || m_menuHovered;
     if (gearActive)
         fillPill(painter, grown(parts.menu, 3), faded(accent, m_menuPressed ? 0.18 : 0.10));
-    if (!m_gearSpin) {
-        const QPointer<FloatingCodeBlockView> self(this);
-        m_gearSpin = new FloatingGearSpin(
-            scheduler(),
-            [self] {
-                if (self)
-                    self->update();
-            },
-            this);
-    }
+    if (!m_gearSpin)
+        m_gearSpin = FloatingGearSpin::redrawing(*this, scheduler());
     m_gearSpin->animateTo(m_menuHovered ? FloatingGearSpin::hoverAngle : 0);
     m_gearSpin->paint(painter, parts.menu.translated(0, -0.5).center(), 12.5,
                       faded(accent, gearActive ? 0.94 : 0.52));
