@@ -150,6 +150,12 @@ std::optional<QUuid> MirvoTextView::reminderAt(const ReminderAnchor &anchor) con
     return FloatingObjectDeletionConfirmation::floatingObjectReminder(host->reminders(), anchor);
 }
 
+QList<NoteReminder> MirvoTextView::noteReminders() const
+{
+    const auto host = hostNote(this);
+    return host ? host->reminders() : QList<NoteReminder>();
+}
+
 void MirvoTextView::removeReminder(const QUuid &reminderID)
 {
     if (const auto host = hostNote(this); host && host->manager)

@@ -639,6 +639,38 @@ int NoteDocumentLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accura
     return block.position() + line.xToCursor(local.x());
 }
 
+QString NoteDocumentLayout::textInRect(const QRectF &rect) const
+{
+    QString found;
+    if (m_boxes.empty() || rect.isEmpty())
+        return found;
+    for (int index = blockIndexAt(rect.top()); index < int(m_boxes.size()); ++index) {
+        if (m_boxes[size_t(index)].top > rect.bottom())
+            break;
+        const QTextBlock block = document()->findBlockByNumber(index);
+        const QTextLayout *layout =
+            block.isValid() && block.isVisible() ? placedLayout(block, index) : nullptr;
+        if (!layout)
+            continue;
+        const QString text = block.text();
+        const QPointF origin = layout->position();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (!line.naturalTextRect().translated(origin).intersects(rect))
+                continue;
+            const int start = line.textStart();
+            const int end = start + line.textLength();
+            const int from = std::clamp(
+                line.xToCursor(rect.left() - origin.x(), QTextLine::CursorOnCharacter), start, end);
+            const int to = std::clamp(
+                line.xToCursor(rect.right() - origin.x(), QTextLine::CursorBetweenCharacters), from,
+                end);
+            found += QStringView(text).mid(from, to - from);
+        }
+    }
+    return found;
+}
+
 QSizeF NoteDocumentLayout::documentSize() const
 {
     return m_size;

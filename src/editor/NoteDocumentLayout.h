@@ -56,6 +56,10 @@ public:
 
     // The bottom of the last line, in document coordinates.
     double textBottom() const;
+    // The characters laid out inside a rectangle of document coordinates: of each line that
+    // meets it, the run from its left to its right edge, in text order. Blocks still waiting
+    // for their turn are laid out first.
+    QString textInRect(const QRectF &rect) const;
     // True while blocks wait for their turn to be laid out in order.
     bool isLayingOut() const { return m_laidOutCount < int(m_boxes.size()); }
     // Lays out every waiting block now.

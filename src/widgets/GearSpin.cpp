@@ -5,6 +5,7 @@
 #include "windows/TitleGlyphs.h"
 
 #include <QtGui/QPainter>
+
 #include <QtWidgets/QWidget>
 #include <cmath>
 
@@ -27,10 +28,11 @@ FloatingGearSpin::FloatingGearSpin(Scheduler &scheduler, std::function<void()> o
           this))
 {}
 
-FloatingGearSpin::FloatingGearSpin(Scheduler &scheduler, QWidget &owner)
-    : FloatingGearSpin(
-          scheduler, [&owner] { owner.update(); }, &owner)
-{}
+FloatingGearSpin *FloatingGearSpin::redrawing(QWidget &view, Scheduler &scheduler)
+{
+    return new FloatingGearSpin(
+        scheduler, [&view] { view.update(); }, &view);
+}
 
 bool FloatingGearSpin::isAnimating() const
 {

@@ -6,9 +6,9 @@
 class QColor;
 class QPainter;
 class QPointF;
-class QWidget;
 class Scheduler;
 class ScheduledTween;
+class QWidget;
 
 // The rotation of a settings gear that turns a little while hovered: eases toward the
 // requested angle with a short overshooting animation at display rate, or jumps there under
@@ -25,8 +25,8 @@ public:
     // `onFrame` runs after every change of the angle.
     FloatingGearSpin(Scheduler &scheduler, std::function<void()> onFrame,
                      QObject *parent = nullptr);
-    // The gear of `owner`, repainted after every change of the angle; it goes with its owner.
-    FloatingGearSpin(Scheduler &scheduler, QWidget &owner);
+    // A spin owned by the view it turns in, which it redraws on every frame.
+    static FloatingGearSpin *redrawing(QWidget &view, Scheduler &scheduler);
 
     double angle() const { return m_angle; }
     double target() const { return m_target; }

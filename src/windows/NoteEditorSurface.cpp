@@ -9,6 +9,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/Identifier.h"
+#include "objects/checklists/ChecklistHosting.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/text/ShapeHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -29,7 +30,8 @@ bool sameObjectLists(const std::shared_ptr<const NoteRecord> &a,
     bool same = true;
     visitObjectLists<NoteRecord>(
         [&](const char *, auto list) { same = same && *a.*list == *b.*list; });
-    return same;
+    // Objects show badges for the reminders anchored to them.
+    return same && a->reminders == b->reminders;
 }
 
 bool hasRowOfType(QStringView text, NoteListPrefix::RowKind::Type type)
@@ -151,6 +153,9 @@ void NoteEditorSurface::setUserDefaults(UserDefaults *defaults)
     if (MirvoTextView *view = textView())
         if (ShapeHosting *shapes = ShapeHosting::of(view->floatingObjectHost()))
             shapes->userDefaults = defaults;
+    if (MirvoTextView *view = textView())
+        if (ChecklistHosting *checklists = ChecklistHosting::of(view->floatingObjectHost()))
+            checklists->userDefaults = defaults;
 }
 
 void NoteEditorSurface::applyChrome()

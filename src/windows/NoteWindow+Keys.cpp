@@ -4,6 +4,8 @@
 #include "editor/NoteFindBar.h"
 #include "editor/NoteUndo.h"
 #include "model/values/Logging.h"
+#include "objects/checklists/ChecklistHosting.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/input/KeyCodeMap.h"
 #include "store/NoteStore.h"
 #include "widgets/KeepsOwnUndo.h"
@@ -113,6 +115,11 @@ void NoteWindow::undoOrRedoCommittingEdits(MirvoTextView &text, bool redo)
     // Rows and cells still being typed in become steps first, so the key takes them back.
     if (noteID && windowManager) {
         undo->beginGroup();
+        // A checklist row or title typed in is ended too: its editor would go on showing
+        // text that the undo takes out of the record.
+        if (ChecklistHosting *checklists = ChecklistHosting::of(text.floatingObjectHost());
+            checklists && checklists->hasUncommittedEdits())
+            checklists->commitAllEditing();
         windowManager->finishFloatingObjectEdits(*noteID, false, false);
         undo->endGroup();
     }

@@ -118,6 +118,7 @@ void NoteWindowManager::showContextPanel(const QUuid &noteID, const QPoint &glob
     // Until the insert grid exists, the objects a note can insert from here.
     addInsertMenuButton(*panel, NoteInsertMenu::make(*this, noteID, panel));
     contextPanelButton(*panel, tr("Insert Text Box"), [this, noteID] { insertTextBox(noteID); });
+    contextPanelButton(*panel, tr("Insert Checklist"), [this, noteID] { insertChecklist(noteID); });
     contextPanelButton(*panel, tr("Insert Divider"), [this, noteID] { insertDivider(noteID); });
 
     panel->adjustSize();

@@ -1,6 +1,7 @@
 #include "windows/NoteWindowManager.h"
 
 #include "editor/MirvoTextView.h"
+#include "objects/checklists/ChecklistHosting.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -43,6 +44,20 @@ void NoteWindowManager::insertDivider(const QUuid &noteID)
     QList<FloatingDivider> list = dividers->cachedFloatingDividers();
     list.append(divider);
     dividers->applyFloatingDividers(list, QStringLiteral("Insert Divider"));
+}
+
+void NoteWindowManager::insertChecklist(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    MirvoTextView *textView = textViewOfWindow(noteWindow);
+    ChecklistHosting *checklists =
+        textView ? ChecklistHosting::of(textView->floatingObjectHost()) : nullptr;
+    if (!checklists)
+        return;
+    noteWindow->raise();
+    noteWindow->activateWindow();
+    textView->setFocus(Qt::OtherFocusReason);
+    checklists->insertChecklist(insertionOrigin(*textView, {280, 120}), m_defaults);
 }
 
 void NoteWindowManager::insertTextBox(const QUuid &noteID)

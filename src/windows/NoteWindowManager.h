@@ -370,6 +370,8 @@ public:
     // A full-width divider at the first free place of the note's visible text; one undo step.
     // Nothing happens when the note has no open editor.
     void insertDivider(const QUuid &noteID);
+    // A new floating checklist in the look of the checklist defaults, its first row in editing.
+    void insertChecklist(const QUuid &noteID);
     // "Insert Folder Shortcut": the folder panel, then a shortcut to the chosen folder
     // (NoteWindowManager+References.cpp).
     void insertFolderShortcut(const QUuid &noteID);

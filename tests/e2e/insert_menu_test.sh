@@ -47,10 +47,10 @@ insert_with_keys()
     local panel
     panel=$(panel_window)
     eval "$(xdotool getwindowgeometry --shell "$panel")"
-    # Ten buttons of one height under a row of 20 px swatches, inside 6 px margins; "Insert" is
-    # the third from the bottom.
-    local button=$(((HEIGHT - 12 - 20) / 10))
-    xdotool mousemove --window "$panel" $((WIDTH / 2)) $((HEIGHT - 6 - 2 * button - button / 2)) click 1
+    # Eleven buttons of one height under a row of 20 px swatches, inside 6 px margins; "Insert"
+    # is the fourth from the bottom.
+    local button=$(((HEIGHT - 12 - 20) / 11))
+    xdotool mousemove --window "$panel" $((WIDTH / 2)) $((HEIGHT - 6 - 3 * button - button / 2)) click 1
     sleep 0.5
     xdotool key --delay 120 "$@"
     e2e_wait_for '[ -z "$(panel_window)" ]' || e2e_fail "the panel stayed open after $*"

@@ -3,6 +3,7 @@
 #include "editor/NoteUndo.h"
 #include "objects/hosting/FloatingFootnotes.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QPointer>
 
@@ -29,11 +30,17 @@ public:
                                     [this, id] { ids.removeOne(id); });
     }
     void presentBalloon(const QUuid &id) override { balloons.append(id); }
+    std::optional<QString> footnoteText(const QUuid &id) const override
+    {
+        return ids.contains(id) ? std::optional(texts.value(id)) : std::nullopt;
+    }
+    void setFootnoteText(const QUuid &id, const QString &text) override { texts.insert(id, text); }
     void dismissBalloonIfShowing(const QUuid &id) override { dismissed.append(id); }
 
     // The note's history the changes go to; none registers nothing.
     QPointer<NoteUndo> history;
     QList<QUuid> ids;
+    QHash<QUuid, QString> texts;
     QList<QUuid> balloons;
     QList<QUuid> dismissed;
 };

@@ -157,6 +157,24 @@ struct FloatingTable
     // A copy at (x, y) with fresh table, column and row ids, new dates and no footnote.
     FloatingTable duplicated(double x, double y) const;
 
+    // The position of the first row or column with the id; none when there is none.
+    std::optional<qsizetype> indexOfRow(const QUuid &rowID) const;
+    std::optional<qsizetype> indexOfColumn(const QUuid &columnID) const;
+
+    // Row and column edits (FloatingTable+RowsColumns.cpp). Each returns whether the table
+    // changed; one that would pass maximumRows or maximumColumns, leave no row or column, or
+    // names an element the table does not hold changes nothing. New rows hold one empty cell
+    // per column; new columns are empty text columns and give every row an empty cell at their
+    // place (at the end of a row too short to have one). Copies keep cells, formats and links
+    // and take fresh ids; titles are copied as they are.
+    bool insertRow(const QUuid &rowID, bool below);
+    bool appendRow();
+    bool duplicateRow(const QUuid &rowID);
+    bool deleteRow(const QUuid &rowID);
+    bool insertColumn(const QUuid &columnID, bool after);
+    bool duplicateColumn(const QUuid &columnID);
+    bool deleteColumn(const QUuid &columnID);
+
     // The title, the caption, the non-empty column titles, then each row's non-empty raw
     // values, one line each; empty lines are left out.
     QString searchableText() const;

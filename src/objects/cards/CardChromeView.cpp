@@ -97,7 +97,7 @@ void CardChromeView::clearHover()
 FloatingGearSpin &CardChromeView::gearSpin()
 {
     if (!m_gearSpin)
-        m_gearSpin = new FloatingGearSpin(m_scheduler, *this);
+        m_gearSpin = FloatingGearSpin::redrawing(*this, m_scheduler);
     return *m_gearSpin;
 }
 

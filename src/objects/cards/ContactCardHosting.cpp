@@ -9,7 +9,9 @@
 
 #include <QtWidgets/QApplication>
 
-using ContactCardGeometry::margin;
+namespace {
+constexpr double contactMargin = ContactCardGeometry::margin;
+}
 
 ContactCardHosting &ContactCardHosting::install(FloatingObjectHost &host)
 {
@@ -105,7 +107,7 @@ int ContactCardHosting::badgeCount(const FloatingContactCard &card) const
 Point ContactCardHosting::clampedOrigin(Point origin, Size bodySize) const
 {
     return FloatingObjectsShared::clampedOrigin(
-        origin, Rect{{margin, margin}, bodySize},
+        origin, Rect{{contactMargin, contactMargin}, bodySize},
         FloatingObjectsShared::contentBand(m_host.textView()));
 }
 
@@ -117,10 +119,10 @@ Rect ContactCardHosting::frameFor(const FloatingContactCard &card) const
 Rect ContactCardHosting::frameFor(const FloatingContactCard &card, int badges) const
 {
     const Size body = ContactCardGeometry::bodySize(card, m_host.textView().floatingLayoutWidth());
-    const Point origin = clampedOrigin({card.x - margin, card.y - margin}, body);
+    const Point origin = clampedOrigin({card.x - contactMargin, card.y - contactMargin}, body);
     return {origin,
-            {body.width + margin + FloatingObjectsShared::cardBadgeStripWidth(badges),
-             body.height + 2 * margin}};
+            {body.width + contactMargin + FloatingObjectsShared::cardBadgeStripWidth(badges),
+             body.height + 2 * contactMargin}};
 }
 
 std::optional<FloatingContactCard> ContactCardHosting::card(const QUuid &id) const
@@ -185,10 +187,10 @@ void ContactCardHosting::commitGesture(FloatingContactCardView &view, bool resiz
     // A card left where its record puts it keeps its exact numbers: nothing to record.
     const Rect shown = frameFor(*found, view.badgeCount());
     const bool inPlace =
-        frame.origin == shown.origin && shown.origin == Point{found->x - margin, found->y - margin};
+        frame.origin == shown.origin && shown.origin == Point{found->x - contactMargin, found->y - contactMargin};
     if (!inPlace) {
-        moved.x = frame.minX() + margin;
-        moved.y = frame.minY() + margin;
+        moved.x = frame.minX() + contactMargin;
+        moved.y = frame.minY() + contactMargin;
     }
     if (resized) {
         const Size body = ContactCardGeometry::bodyInFrame(frame.size, view.stripWidth()).size;

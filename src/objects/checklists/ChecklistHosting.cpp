@@ -2,6 +2,13 @@
 
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
+#include "model/inline/InlineChecklist.h"
+#include "model/note/NoteReminder.h"
+#include "model/objects/ChecklistDefaults.h"
+#include "model/values/FieldRules.h"
+#include "model/values/Identifier.h"
+#include "objects/checklists/FloatingChecklistView.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
@@ -10,19 +17,45 @@
 
 ChecklistHosting &ChecklistHosting::install(FloatingObjectHost &host)
 {
-    auto *hosting = new ChecklistHosting(host, host.slotFor<FloatingChecklist>());
-    host.setSelectHook(FloatingKind::checklist, [hosting] {
-        if (hosting->commitAllEditing)
-            hosting->commitAllEditing();
+    auto made = std::make_unique<Slot>(host, floatingKindTraits<FloatingChecklist>());
+    Slot &slot = *made;
+    host.installSlot(std::move(made));
+    // A child of the slot's lifetime: a slot installed in its place takes the hosting along.
+    auto *hosting = new ChecklistHosting(host, slot);
+    hosting->setParent(slot.lifetime());
+
+    slot.setAdapter({
+        .makeView =
+            [hosting](const FloatingChecklist &record) { return hosting->makePanel(record); },
+        .didInsert = [](FloatingChecklistView &panel,
+                        const FloatingChecklist &) { panel.clampFrameToTextView(); },
+        // A panel in the middle of a gesture keeps its live record.
+        .updateView =
+            [](FloatingChecklistView &panel, const FloatingChecklist &record) {
+                if (!panel.isDragging() && !panel.isResizing())
+                    panel.takeRecord(record);
+            },
+        .holdsFrame =
+            [](FloatingChecklistView &panel, const FloatingChecklist &) {
+                return panel.isDragging() || panel.isResizing();
+            },
+        .applyFrame = [](FloatingChecklistView &panel,
+                         const FloatingChecklist &) { panel.clampFrameToTextView(); },
     });
-    hosting->m_slot->afterApply = [&host] {
+    slot.sweepEdits = [hosting](const FloatingKindSlotBase::EditSweep &sweep) {
+        sweep.ending ? hosting->commitAllEditing() : hosting->flushEditingText();
+    };
+    host.setSelectHook(FloatingKind::checklist, [hosting] { hosting->commitAllEditing(); });
+    slot.afterApply = [&host] {
         host.updateFloatingExclusionPaths();
     };
     // Deleting a multi-selection or everything takes the checklists' footnotes along too.
-    hosting->m_slot->willRemoveRecords = [hosting](const QList<FloatingChecklist> &removed) {
+    slot.willRemoveRecords = [hosting](const QList<FloatingChecklist> &removed) {
         for (const FloatingChecklist &record : removed)
             hosting->removeFootnotes(record);
     };
+    QObject::connect(&host, &FloatingObjectHost::noteLoaded, hosting,
+                     &ChecklistHosting::refreshReminders);
     host.setDeleteSelectedRule(FloatingKind::checklist, [hosting] {
         const auto selected = hosting->m_slot->selectedID();
         return selected && hosting->deleteChecklist(*selected);
@@ -32,12 +65,31 @@ ChecklistHosting &ChecklistHosting::install(FloatingObjectHost &host)
 
 ChecklistHosting *ChecklistHosting::of(const FloatingObjectHost &host)
 {
-    return host.findChild<ChecklistHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    const QObject *lifetime = host.slot(FloatingKind::checklist).lifetime();
+    return lifetime->findChild<ChecklistHosting *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 ChecklistHosting::ChecklistHosting(FloatingObjectHost &host, Slot &slot)
-    : QObject(&host), m_host(host), m_slot(&slot)
+    : m_host(host), m_slot(&slot)
 {}
+
+FloatingChecklistView *ChecklistHosting::makePanel(const FloatingChecklist &record)
+{
+    auto *panel = new FloatingChecklistView(record, this);
+    if (textMeasurer)
+        panel->setTextMeasurer(textMeasurer);
+    const QPointer<ChecklistHosting> self(this);
+    panel->onChange = [self](const FloatingChecklist &changed) {
+        if (self)
+            self->storeFromView(changed);
+    };
+    return panel;
+}
+
+FloatingChecklistView *ChecklistHosting::panel(const QUuid &id) const
+{
+    return m_slot->view(id);
+}
 
 void ChecklistHosting::select(const std::optional<QUuid> &id)
 {
@@ -60,8 +112,83 @@ void ChecklistHosting::storeFromView(const FloatingChecklist &record)
     m_slot->storeFromView(record);
 }
 
+void ChecklistHosting::refreshReminders()
+{
+    QList<NoteReminder> reminders = m_host.textView().noteReminders();
+    if (reminders == m_reminders)
+        return;
+    m_reminders = std::move(reminders);
+    for (FloatingObjectView *view : m_slot->liveViews())
+        static_cast<FloatingChecklistView *>(view)->refreshLayout();
+    m_host.updateFloatingExclusionPaths();
+}
+
+void ChecklistHosting::commitAllEditing()
+{
+    // A commit may reach the note and its reload: panels are held weakly meanwhile.
+    QList<QPointer<FloatingChecklistView>> panels;
+    for (FloatingObjectView *view : m_slot->liveViews())
+        panels.append(static_cast<FloatingChecklistView *>(view));
+    for (const QPointer<FloatingChecklistView> &panel : panels)
+        if (panel)
+            panel->commitAllEditing();
+}
+
+void ChecklistHosting::flushEditingText()
+{
+    for (FloatingObjectView *view : m_slot->liveViews())
+        static_cast<FloatingChecklistView *>(view)->flushEditingText();
+}
+
+bool ChecklistHosting::hasUncommittedEdits() const
+{
+    const QList<FloatingObjectView *> views = m_slot->liveViews();
+    return std::any_of(views.cbegin(), views.cend(), [](FloatingObjectView *view) {
+        return static_cast<FloatingChecklistView *>(view)->hasUncommittedEdits();
+    });
+}
+
+QUuid ChecklistHosting::insertChecklist(Point origin, const UserDefaults &defaults)
+{
+    FloatingChecklist checklist;
+    checklist.id = Identifier::make();
+    checklist.items = InlineChecklist::sanitizedItems({InlineChecklistItem::make()});
+    checklist.x = FieldRules::clampedCoordinate(origin.x, checklist.x);
+    checklist.y = FieldRules::clampedCoordinate(origin.y, checklist.y);
+    checklist.showsBackground = ChecklistDefaults::showsBackground(defaults);
+    checklist.moveCompletedItemsToBottom = ChecklistDefaults::moveCompletedItems(defaults);
+    checklist.completionWaveEnabled = ChecklistDefaults::completionWave(defaults);
+    checklist.completionStyle = ChecklistDefaults::completionStyle(defaults);
+    checklist.colorTheme = ChecklistDefaults::colorTheme(defaults);
+    checklist.customColorHex =
+        normalizedFloatingObjectHex(ChecklistDefaults::customColorHex(defaults));
+    checklist.title = QString();
+    checklist.createdAt = m_host.textView().scheduler().clock().now();
+    checklist.modifiedAt = checklist.createdAt;
+    QList<FloatingChecklist> records = m_slot->records();
+    records.append(checklist);
+    apply(records, QStringLiteral("Insert Checklist"));
+
+    const QPointer<ChecklistHosting> self(this);
+    const QUuid id = checklist.id;
+    const QUuid first = checklist.items.first().id;
+    m_host.textView().scheduler().post(this, [self, id, first] {
+        if (FloatingChecklistView *panel = self ? self->panel(id) : nullptr)
+            panel->beginEditingItem(first, std::nullopt);
+    });
+    return id;
+}
+
 bool ChecklistHosting::deleteChecklist(const QUuid &id)
 {
+    if (!m_slot->record(id))
+        return false;
+    // What is typed in the panel is a step of its own, so that undoing the deletion brings the
+    // checklist back with it.
+    if (FloatingChecklistView *view = panel(id)) {
+        view->commitAllEditing();
+        m_host.undoManager()->closeStep();
+    }
     const FloatingChecklist *found = m_slot->record(id);
     if (!found)
         return false;
@@ -108,6 +235,16 @@ void ChecklistHosting::removeFootnotes(const FloatingChecklist &record)
         notes.dismissBalloonIfShowing(footnote);
         notes.removeFootnote(footnote);
     }
+}
+
+void ChecklistHosting::insertFootnote(const QUuid &checklistID)
+{
+    FloatingFootnoteSteps::insert(m_host, *m_slot, checklistID);
+}
+
+void ChecklistHosting::removeFootnote(const QUuid &checklistID)
+{
+    FloatingFootnoteSteps::remove(m_host, *m_slot, checklistID);
 }
 
 std::optional<std::pair<qsizetype, qsizetype>> ChecklistHosting::find(const QUuid &checklistID,

@@ -1,28 +1,35 @@
 #pragma once
 
+#include "model/note/NoteReminder.h"
 #include "model/objects/FloatingChecklist.h"
+#include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingKindSlot.h"
 
 #include <QtCore/QObject>
 #include <functional>
 
 class FloatingObjectHost;
+class TextMeasurer;
+class UserDefaults;
 
-// The floating checklist kind on a note's text view: selection that first commits the open
-// row edits, apply with undo, the host's reload, a view's own edits, deletion after
-// confirmation together with the checklist's footnotes, and footnotes on single items. The
-// checklist panels themselves come later; until then no views exist.
+// The floating checklist kind on a note's text view: one panel per record, selection that
+// first commits the open row edits, apply with undo, the host's reload (a panel that is being
+// moved or resized keeps its record), a panel's own edits, deletion after confirmation together
+// with the checklist's footnotes, footnotes on the checklist and on single items, insertion,
+// and the edits every panel holds, committed or stored when the note asks.
 class ChecklistHosting final : public QObject
 {
     Q_OBJECT
 
 public:
-    using Slot = FloatingKindSlot<FloatingChecklist>;
+    using Slot = FloatingKindSlot<FloatingChecklist, FloatingChecklistView>;
 
     static ChecklistHosting &install(FloatingObjectHost &host);
     static ChecklistHosting *of(const FloatingObjectHost &host);
 
     Slot &slot() const { return *m_slot; }
+    FloatingObjectHost &host() const { return m_host; }
+    FloatingChecklistView *panel(const QUuid &id) const;
 
     void select(const std::optional<QUuid> &id);
     void apply(const QList<FloatingChecklist> &records,
@@ -33,17 +40,36 @@ public:
     // no such checklist or nothing was removed.
     bool deleteChecklist(const QUuid &id);
     void removeFootnotes(const FloatingChecklist &record);
+    void insertFootnote(const QUuid &checklistID);
+    void removeFootnote(const QUuid &checklistID);
     void addItemFootnote(const QUuid &checklistID, const QUuid &itemID);
     void removeItemFootnote(const QUuid &checklistID, const QUuid &itemID);
     void openItemFootnote(const QUuid &checklistID, const QUuid &itemID);
 
+    // "Insert Checklist": one empty row in the look the defaults give, at `origin`, as one
+    // undo step; the row is put in editing on the next turn. The new checklist's id.
+    QUuid insertChecklist(Point origin, const UserDefaults &defaults);
+
+    // The note's reminders changed: badges and reminded rows follow on every panel.
+    void refreshReminders();
+
+    // Every panel's open row, title and caption edits: committed and ended, or stored with the
+    // editing going on.
+    void commitAllEditing();
+    void flushEditingText();
+    bool hasUncommittedEdits() const;
+
     // Set by the note's owner: false vetoes a delete without asking.
     std::function<bool(const FloatingChecklist &)> deleteConfirmation;
-    // Commits the open row, title and caption edits of every checklist panel.
-    std::function<void()> commitAllEditing;
+    // Where the "Use These Settings for New Checklists" command writes; none disables it.
+    UserDefaults *userDefaults = nullptr;
+    // The measurer new panels lay their text out with (tests, benchmarks); none for the real
+    // text layout.
+    const TextMeasurer *textMeasurer = nullptr;
 
 private:
     ChecklistHosting(FloatingObjectHost &host, Slot &slot);
+    FloatingChecklistView *makePanel(const FloatingChecklist &record);
     // The checklist and item, when both exist.
     std::optional<std::pair<qsizetype, qsizetype>> find(const QUuid &checklistID,
                                                         const QUuid &itemID) const;
@@ -52,4 +78,5 @@ private:
 
     FloatingObjectHost &m_host;
     Slot *m_slot;
+    QList<NoteReminder> m_reminders;
 };

@@ -204,7 +204,7 @@ void FloatingCodeBlockView::paintChrome(QPainter &painter, const Layout &parts,
     if (gearActive)
         fillPill(painter, grown(parts.menu, 3), faded(accent, m_menuPressed ? 0.18 : 0.10));
     if (!m_gearSpin)
-        m_gearSpin = new FloatingGearSpin(scheduler(), *this);
+        m_gearSpin = FloatingGearSpin::redrawing(*this, scheduler());
     m_gearSpin->animateTo(m_menuHovered ? FloatingGearSpin::hoverAngle : 0);
     m_gearSpin->paint(painter, parts.menu.translated(0, -0.5).center(), 12.5,
                       faded(accent, gearActive ? 0.94 : 0.52));

@@ -26,16 +26,6 @@ double squaredDistance(QPointF a, QPointF b)
 
 } // namespace
 
-bool FloatingCodeBlockView::event(QEvent *event)
-{
-    // Hover comes from the viewport: the view itself takes no mouse events.
-    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
-        parentWidget()->removeEventFilter(this);
-    else if (event->type() == QEvent::ParentChange && parentWidget())
-        parentWidget()->installEventFilter(this);
-    return FloatingObjectView::event(event);
-}
-
 bool FloatingCodeBlockView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_captionEditor && event->type() == QEvent::KeyPress &&
@@ -43,20 +33,17 @@ bool FloatingCodeBlockView::eventFilter(QObject *watched, QEvent *event)
         endCaptionEditing(false);
         return true;
     }
-    if (watched != parentWidget())
-        return false;
-    if (event->type() == QEvent::MouseMove) {
-        const QPointF local = mapFromParent(static_cast<QMouseEvent *>(event)->position());
-        if (rect().contains(local.toPoint())) {
-            setHovering(true);
-            trackPointer(local);
-        } else if (m_hovering || m_menuHovered || m_copyHovered || m_hoveringHandle) {
-            clearHover();
-        }
-    } else if (event->type() == QEvent::Leave) {
+    return false;
+}
+
+void FloatingCodeBlockView::followPointer(const QPointF &local)
+{
+    if (rect().contains(local.toPoint())) {
+        setHovering(true);
+        trackPointer(local);
+    } else if (m_hovering || m_menuHovered || m_copyHovered || m_hoveringHandle) {
         clearHover();
     }
-    return false;
 }
 
 bool FloatingCodeBlockView::anyBlockGesturing() const

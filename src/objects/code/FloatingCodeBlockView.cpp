@@ -4,6 +4,7 @@
 #include "model/objects/CodeBlockLanguages.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeBlockHosting.h"
+#include "objects/hosting/FloatingHoverRelay.h"
 #include "objects/hosting/FloatingResizeCursorPosition.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
@@ -23,6 +24,12 @@ FloatingCodeBlockView::FloatingCodeBlockView(const FloatingCodeBlock &block,
       m_renderer(&CodeBlockFaceRenderer::standard())
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    new FloatingHoverRelay(
+        *this, {.moved = [this](const QPointF &local, Qt::MouseButtons) { followPointer(local); },
+                .left =
+                    [this] {
+                        clearHover();
+                    }});
     updateAccessibility();
 }
 

@@ -117,7 +117,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void selectionDidChange() override;
 
@@ -130,6 +129,8 @@ private:
     bool anyBlockGesturing() const;
     void clearHoverOfAllBlocks();
     void trackPointer(const QPointF &point);
+    // A move over the viewport, from the hover relay.
+    void followPointer(const QPointF &local);
     bool pressFooterControl(const QPointF &point);
     void popUpMenuFromGear();
     void pushGestureCursor(Qt::CursorShape shape);

@@ -19,6 +19,17 @@ public:
     virtual std::optional<QString> footnoteText(const QUuid &) const { return std::nullopt; }
     // Keeps at most the first 1,000 characters.
     virtual void setFootnoteText(const QUuid &, const QString &) {}
+
+    // A new footnote with the text of an existing one; none when there is no such footnote or
+    // none can be made.
+    std::optional<QUuid> duplicateFootnote(const std::optional<QUuid> &id)
+    {
+        const std::optional<QString> text = id ? footnoteText(*id) : std::nullopt;
+        const std::optional<QUuid> made = text ? createFootnote() : std::nullopt;
+        if (made)
+            setFootnoteText(*made, *text);
+        return made;
+    }
 };
 
 // Until the footnotes arrive: none can be made, so there is none to remove or show.

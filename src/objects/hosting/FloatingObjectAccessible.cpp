@@ -73,6 +73,30 @@ public:
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
+    // The child widgets first, then the elements the view gives of its own.
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + int(view()->accessibleChildren().size());
+    }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        const QList<QAccessibleInterface *> own = view()->accessibleChildren();
+        return index - widgets < own.size() ? own[index - widgets] : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const int index = QAccessibleWidget::indexOfChild(child);
+        if (index >= 0)
+            return index;
+        const qsizetype own = view()->accessibleChildren().indexOf(child);
+        return own < 0 ? -1 : QAccessibleWidget::childCount() + int(own);
+    }
+
 private:
     FloatingObjectView *view() const { return static_cast<FloatingObjectView *>(widget()); }
 };

@@ -92,6 +92,7 @@ void FloatingObjectHost::updateFloatingExclusionPaths()
         return;
     if (wrapRefresher)
         wrapRefresher();
+    Q_EMIT floatingExclusionPathsUpdated();
 }
 
 double FloatingObjectHost::lowestFloatingObjectBottom() const
@@ -130,6 +131,7 @@ void FloatingObjectHost::loadFrom(const NoteRecord &record)
     for (const auto &s : m_slots)
         s->loadFrom(record);
     endLayoutBatch();
+    Q_EMIT noteLoaded();
 }
 
 void FloatingObjectHost::setRecordMutationHandler(

@@ -182,6 +182,10 @@ public:
 
 Q_SIGNALS:
     void foregroundHexChanged();
+    // The wrap was refreshed: some object moved, came or went.
+    void floatingExclusionPathsUpdated();
+    // After every loadFrom: the note changed, its object lists perhaps not (its reminders, say).
+    void noteLoaded();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QAccessibleInterface;
 class QKeyEvent;
 class QPainter;
 
@@ -82,6 +83,9 @@ public:
     virtual QString accessibleHelp() const;
     virtual QString accessibleValue() const;
     virtual QList<AccessibleAction> accessibleActions() const;
+    // Elements of the object's own that assistive technology finds beneath it, after its child
+    // widgets (a table's cells); none by default. The view keeps them alive.
+    virtual QList<QAccessibleInterface *> accessibleChildren() const { return {}; }
     // Tells assistive technology that name, value or state changed.
     void updateAccessibility();
 

@@ -6,7 +6,7 @@
 void TableHosting::refreshFloatingTableAppearance()
 {
     for (FloatingObjectView *view : m_slot.liveViews())
-        static_cast<FloatingTableView *>(view)->refreshAppearance();
+        static_cast<FloatingTableView *>(view)->relayout();
     m_host.updateFloatingExclusionPaths();
 }
 

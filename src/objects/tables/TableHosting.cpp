@@ -5,8 +5,8 @@
 #include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "objects/tables/PlainTableView.h"
 
+#include <QtGui/QTextDocument>
 #include <cmath>
 
 namespace {
@@ -56,6 +56,22 @@ TableHosting &TableHosting::install(FloatingObjectHost &host)
             }
         }
     };
+    // A note that closes, hides or is read stores what its tables' editors hold, closing them
+    // only when it ends editing.
+    installed.sweepEdits = [&installed](const FloatingKindSlotBase::EditSweep &sweep) {
+        for (FloatingObjectView *view : installed.liveViews()) {
+            auto *table = static_cast<FloatingTableView *>(view);
+            if (sweep.ending)
+                table->endEditsInProgress();
+            else
+                table->storeEditsInProgress();
+        }
+    };
+    // Text or objects changing under a toolbar change what it covers.
+    QObject::connect(host.textView().document(), &QTextDocument::contentsChanged, hosting,
+                     &TableHosting::updateToolbarsOverContent);
+    QObject::connect(&host, &FloatingObjectHost::floatingExclusionPathsUpdated, hosting,
+                     &TableHosting::updateToolbarsOverContent);
     host.setDeleteSelectedRule(FloatingKind::table, [weak = QPointer(hosting)] {
         const auto selected = weak ? weak->m_slot.selectedID() : std::nullopt;
         return selected && weak->deleteTable(*selected);
@@ -74,7 +90,7 @@ TableHosting::TableHosting(FloatingObjectHost &host, Slot &slot)
     : QObject(slot.lifetime()), m_host(host), m_slot(slot)
 {
     viewFactory = [](const FloatingTable &table, TableHosting &hosting) -> FloatingTableView * {
-        return new PlainTableView(table, &hosting);
+        return new FloatingTableView(table, &hosting);
     };
 }
 
@@ -110,11 +126,12 @@ FloatingTableView *TableHosting::makeView(const FloatingTable &table)
         if (weak)
             weak->floatingTableDidChange(changed);
     };
-    view->setFrame({table.x, table.y, FloatingTable::heldWidth(table.width), 120});
-    view->fitHeight();
+    view->setFrame({table.x, table.y, FloatingTable::heldWidth(table.width),
+                    FloatingTableView::initialHeight});
+    view->fitHeightToLayout();
     const Rect made = view->frame();
     view->setFrame({clampedOrigin(made.origin, made.size), made.size});
-    view->layoutToolbar();
+    view->positionToolbar();
     return view;
 }
 
@@ -128,40 +145,14 @@ void TableHosting::placeView(FloatingTableView &view, const FloatingTable &table
         view.setFrame(target);
         view.update();
     }
-    view.fitHeight();
-    view.layoutToolbar();
+    view.fitHeightToLayout();
+    view.positionToolbar();
 }
 
-void TableHosting::moveView(FloatingTableView &view, Point proposedOrigin)
+void TableHosting::updateToolbarsOverContent()
 {
-    const Rect frame = view.frame();
-    view.setFrame({clampedOrigin(proposedOrigin, frame.size), frame.size});
-    if (m_host.continueMultiDrag)
-        m_host.continueMultiDrag(view.objectID());
-    m_host.updateFloatingExclusionPaths();
-}
-
-void TableHosting::commitMove(FloatingTableView &view)
-{
-    const FloatingTable *found = m_slot.record(view.objectID());
-    if (!found)
-        return;
-    FloatingTable moved = *found;
-    moved.x = view.frame().minX();
-    moved.y = view.frame().minY();
-    update(moved, QStringLiteral("Move Table"));
-}
-
-void TableHosting::update(const FloatingTable &table, const QString &actionName)
-{
-    QList<FloatingTable> tables = m_slot.records();
-    for (FloatingTable &t : tables) {
-        if (t.id == table.id) {
-            t = table;
-            apply(tables, actionName);
-            return;
-        }
-    }
+    for (FloatingObjectView *view : m_slot.liveViews())
+        static_cast<FloatingTableView *>(view)->updateToolbarOverContent();
 }
 
 void TableHosting::select(const std::optional<QUuid> &id)

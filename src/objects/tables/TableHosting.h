@@ -2,7 +2,7 @@
 
 #include "model/tables/FloatingTable.h"
 #include "objects/hosting/FloatingKindSlot.h"
-#include "objects/tables/FloatingTableView.h"
+#include "objects/tables/view/FloatingTableView.h"
 
 #include <QtCore/QObject>
 #include <functional>
@@ -12,8 +12,7 @@ class FloatingObjectHost;
 // Tables on a note's text view: the kind's slot with the table views, committing a new list
 // with undo, the tables' own reconciliation, a table changed by its view, footnotes of tables
 // and floating checklists, and the appearance refresh the note runs after a font or colour
-// change. The views are made by `viewFactory`: the plain grid until the full table view
-// replaces it.
+// change. The views are made by `viewFactory`.
 class TableHosting final : public QObject
 {
     Q_OBJECT
@@ -43,11 +42,9 @@ public:
     // Where a view of the given size goes for a proposed origin, inside the band objects may
     // lie in.
     Point clampedOrigin(Point proposed, Size size) const;
-    // A stand-in view's gestures: a live step moves the frame only; the end stores it.
-    void moveView(FloatingTableView &view, Point proposedOrigin);
-    void commitMove(FloatingTableView &view);
-    // A changed record from a view, as one named step.
-    void update(const FloatingTable &table, const QString &actionName);
+    // Whether the toolbars of the tables cover note content, after the text or the objects
+    // under them changed.
+    void updateToolbarsOverContent();
     void select(const std::optional<QUuid> &id);
     bool deleteTable(const QUuid &id);
 

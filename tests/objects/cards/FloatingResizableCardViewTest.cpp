@@ -18,9 +18,9 @@
 namespace {
 
 // A note text view in its scroll view, shown offscreen, with the clicker kind as installed.
-struct CardFixture
+struct ResizableCardFixture
 {
-    CardFixture()
+    ResizableCardFixture()
     {
         area.setWidgetResizable(true);
         area.resize(700, 500);
@@ -90,7 +90,7 @@ QMouseEvent mouseEvent(QEvent::Type type, const QWidget &widget, QPointF at)
 
 TEST(FloatingResizableCardViewTest, AScaledCardDrawsItsBodyInBaseUnits)
 {
-    CardFixture f;
+    ResizableCardFixture f;
     FloatingClickerView &card = f.placeClicker(40, 40, 2);
     EXPECT_EQ(card.frame().size, (Size{380, 232}));
     EXPECT_EQ(card.cardScale(), 2);
@@ -109,7 +109,7 @@ TEST(FloatingResizableCardViewTest, AScaledCardDrawsItsBodyInBaseUnits)
 
 TEST(FloatingResizableCardViewTest, HandlesReachNinePointsAtAnyScaleOnceSelected)
 {
-    CardFixture f;
+    ResizableCardFixture f;
     FloatingClickerView &card = f.placeClicker(40, 40, 2);
     const QPointF corner(190, 116);
     EXPECT_EQ(card.resizeHandle(corner + QPointF(4.5, 4.5)), std::nullopt) << "not selected";
@@ -124,17 +124,17 @@ TEST(FloatingResizableCardViewTest, HandlesReachNinePointsAtAnyScaleOnceSelected
 
     // Through the hit router: 4.5 units (9 points) out from the corner grabs it.
     const int pushes = CursorStack::pushCount();
-    const QPoint grab = CardFixture::inViewport(card, corner + QPointF(4.5, 4.5));
+    const QPoint grab = ResizableCardFixture::inViewport(card, corner + QPointF(4.5, 4.5));
     QTest::mousePress(f.viewport(), Qt::LeftButton, {}, grab);
     EXPECT_TRUE(card.isResizing());
     EXPECT_EQ(CursorStack::pushCount(), pushes + 1);
     QTest::mouseRelease(f.viewport(), Qt::LeftButton, {}, grab);
     EXPECT_FALSE(card.isResizing());
     EXPECT_EQ(CursorStack::pushCount(), pushes);
-    CardFixture::endUndoStep();
+    ResizableCardFixture::endUndoStep();
     EXPECT_FALSE(f.undo().canUndo()) << "a press and release in place stores nothing";
 
-    const QPoint miss = CardFixture::inViewport(card, corner + QPointF(5, 5));
+    const QPoint miss = ResizableCardFixture::inViewport(card, corner + QPointF(5, 5));
     QTest::mousePress(f.viewport(), Qt::LeftButton, {}, miss);
     EXPECT_FALSE(card.isResizing());
     QTest::mouseRelease(f.viewport(), Qt::LeftButton, {}, miss);
@@ -142,11 +142,11 @@ TEST(FloatingResizableCardViewTest, HandlesReachNinePointsAtAnyScaleOnceSelected
 
 TEST(FloatingResizableCardViewTest, ACornerDragFollowsTheDiagonalAndStoresOneStep)
 {
-    CardFixture f;
+    ResizableCardFixture f;
     FloatingClickerView &card = f.placeClicker(40, 40);
     f.clickers.setSelectedID(card.clickerID());
 
-    const QPoint corner = CardFixture::inViewport(card, QPointF(190, 116));
+    const QPoint corner = ResizableCardFixture::inViewport(card, QPointF(190, 116));
     QTest::mousePress(f.viewport(), Qt::LeftButton, {}, corner);
     QTest::mouseMove(f.viewport(), corner + QPoint(100, 0));
     const double grown = 100 / (1 + std::pow(110.0 / 184, 2));
@@ -157,12 +157,12 @@ TEST(FloatingResizableCardViewTest, ACornerDragFollowsTheDiagonalAndStoresOneSte
     EXPECT_EQ(f.clickers.records().first().scale, 1) << "nothing stored while dragging";
     QTest::mouseRelease(f.viewport(), Qt::LeftButton, {}, corner + QPoint(100, 0));
     EXPECT_DOUBLE_EQ(f.clickers.records().first().scale, (184 + grown) / 184);
-    CardFixture::endUndoStep();
+    ResizableCardFixture::endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Clicker"));
 
     // The top-left handle keeps the bottom-right corner where it is and moves the record.
     const Rect before = card.frame();
-    const QPoint topLeft = CardFixture::inViewport(card, QPointF(6, 6));
+    const QPoint topLeft = ResizableCardFixture::inViewport(card, QPointF(6, 6));
     QTest::mousePress(f.viewport(), Qt::LeftButton, {}, topLeft);
     QTest::mouseMove(f.viewport(), topLeft + QPoint(30, 0));
     QTest::mouseRelease(f.viewport(), Qt::LeftButton, {}, topLeft + QPoint(30, 0));
@@ -173,7 +173,7 @@ TEST(FloatingResizableCardViewTest, ACornerDragFollowsTheDiagonalAndStoresOneSte
     EXPECT_EQ(f.clickers.records().first().y, card.frame().minY() + 6);
 
     // Up and to the right, the body stops at the host's top limit.
-    const QPoint topRight = CardFixture::inViewport(card, QPointF(190, 6));
+    const QPoint topRight = ResizableCardFixture::inViewport(card, QPointF(190, 6));
     QTest::mousePress(f.viewport(), Qt::LeftButton, {}, topRight);
     QTest::mouseMove(f.viewport(), topRight + QPoint(300, -300));
     EXPECT_DOUBLE_EQ(card.frame().minY() + 6,
@@ -184,12 +184,12 @@ TEST(FloatingResizableCardViewTest, ACornerDragFollowsTheDiagonalAndStoresOneSte
 
 TEST(FloatingResizableCardViewTest, RemovingACardMidResizeDropsItAndItsCursor)
 {
-    CardFixture f;
+    ResizableCardFixture f;
     FloatingClickerView &card = f.placeClicker(40, 40);
     f.clickers.setSelectedID(card.clickerID());
     const FloatingClicker record = f.clickers.records().first();
     const int pushes = CursorStack::pushCount();
-    const QPoint corner = CardFixture::inViewport(card, QPointF(190, 116));
+    const QPoint corner = ResizableCardFixture::inViewport(card, QPointF(190, 116));
     QTest::mousePress(f.viewport(), Qt::LeftButton, {}, corner);
     QTest::mouseMove(f.viewport(), corner + QPoint(50, 0));
     ASSERT_TRUE(card.isResizing());
@@ -203,7 +203,7 @@ TEST(FloatingResizableCardViewTest, RemovingACardMidResizeDropsItAndItsCursor)
 
 TEST(FloatingResizableCardViewTest, EscapeHandsTheKeyboardBackAndTabMovesOn)
 {
-    CardFixture f;
+    ResizableCardFixture f;
     FloatingClickerView &card = f.placeClicker(40, 40);
     f.clickers.setSelectedID(card.clickerID());
     card.setFocus();
@@ -224,7 +224,7 @@ TEST(FloatingResizableCardViewTest, EscapeHandsTheKeyboardBackAndTabMovesOn)
 
 TEST(FloatingResizableCardViewTest, AWidthOnlyCardKeepsItsHeightWithinItsWidths)
 {
-    CardFixture f;
+    ResizableCardFixture f;
     auto *card = new WidthOnlyCard;
     card->setParent(f.viewport());
     card->setFrame({34, 34, 292, 134});

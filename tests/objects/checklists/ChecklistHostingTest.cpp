@@ -1,26 +1,8 @@
-#include "HostingTestSupport.h"
-#include "objects/checklists/ChecklistHosting.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "FloatingChecklistFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Footnotes that remember what was done to them.
-class RecordingFootnotes final : public FloatingFootnotes
-{
-public:
-    std::optional<QUuid> createFootnote() override
-    {
-        created.append(QUuid::createUuid());
-        return created.last();
-    }
-    void removeFootnote(const QUuid &id) override { removed.append(id); }
-    void presentBalloon(const QUuid &id) override { shown.append(id); }
-    void dismissBalloonIfShowing(const QUuid &id) override { dismissed.append(id); }
-
-    QList<QUuid> created, removed, shown, dismissed;
-};
 
 FloatingChecklist checklistWithItems(int count)
 {
@@ -46,7 +28,7 @@ struct ChecklistFixture : HostingFixture
     }
 
     ChecklistHosting &checklists = *ChecklistHosting::of(host());
-    RecordingFootnotes footnotes;
+    RecordingChecklistFootnotes footnotes;
     QList<QList<FloatingObjectDeletionAttachmentStatus>> asked;
     bool answer = true;
 };
@@ -142,12 +124,14 @@ TEST(ChecklistHostingTest, SelectingCommitsOpenEditsEvenWhenAlreadySelected)
     ChecklistFixture f;
     const FloatingChecklist list = checklistWithItems(1);
     f.checklists.reload({list});
-    int commits = 0;
-    f.checklists.commitAllEditing = [&] {
-        ++commits;
-    };
-    f.checklists.select(list.id);
-    f.checklists.select(list.id);
-    EXPECT_EQ(commits, 2);
+    FloatingChecklistView &panel = *f.checklists.panel(list.id);
+    const QUuid item = list.items[0].id;
+    for (const QString &typed : {QStringLiteral("first"), QStringLiteral("second")}) {
+        panel.beginEditingItem(item, std::nullopt);
+        panel.itemTextView(item)->setPlainText(typed);
+        f.checklists.select(list.id);
+        EXPECT_EQ(f.checklists.slot().records()[0].items[0].text, typed);
+        EXPECT_FALSE(panel.isEditingItemText(item));
+    }
     EXPECT_EQ(f.checklists.slot().selectedID(), list.id);
 }

@@ -2,6 +2,8 @@
 #include "model/objects/FloatingChecklist.h"
 #include "model/objects/FloatingDivider.h"
 #include "model/objects/FloatingImage.h"
+#include "objects/checklists/ChecklistHosting.h"
+#include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingFootnotes.h"
 
 #include <gtest/gtest.h>
@@ -208,12 +210,7 @@ TEST(FloatingDeletionTest, ChecklistsTakeTheirFootnotesAlongWhenEverythingGoes)
     image.id = QUuid::createUuid();
     image.footnoteID = QUuid::createUuid();
     // Both kinds shown, so that Select All reaches them.
-    auto &checklists = f.host().slotFor<FloatingChecklist>();
-    checklists.setAdapter({.makeView = [](const FloatingChecklist &record) {
-        auto *view = new FloatingObjectView(record.id);
-        view->setFrame({20, 20, 120, 80});
-        return view;
-    }});
+    auto &checklists = ChecklistHosting::of(f.host())->slot();
     // Images with plain views of the test's own in place of the image views.
     f.host().installSlot(std::make_unique<FloatingKindSlot<FloatingImage>>(
         f.host(), floatingKindTraits<FloatingImage>()));

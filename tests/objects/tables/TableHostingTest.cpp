@@ -1,39 +1,13 @@
 #include "HostingTestSupport.h"
 #include "UndoableFootnotes.h"
 #include "model/objects/FloatingChecklist.h"
-#include "objects/tables/PlainTableView.h"
 #include "objects/tables/TableHosting.h"
+#include "objects/tables/cells/CellEditorTextView.h"
+#include "objects/tables/cells/FloatingTableCellEditor.h"
 
-#include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
-
-// A table view whose layout needs a height the test chooses, and which tells when it was
-// torn down.
-class SizedTableView final : public FloatingTableView
-{
-public:
-    SizedTableView(const FloatingTable &record, double needs)
-        : FloatingTableView(record), needs(needs)
-    {}
-    bool isInTableGesture() const override { return inGesture; }
-    bool hasActiveEditor() const override { return false; }
-    bool isEditingCaption() const override { return false; }
-    double requiredHeight() const override { return needs; }
-    void clearLayoutCache() override {}
-
-    double needs;
-    bool inGesture = false;
-    int *teardowns = nullptr;
-
-protected:
-    void endEditingForRemoval() override
-    {
-        if (teardowns)
-            ++*teardowns;
-    }
-};
 
 FloatingTable tableAt(double x, double y)
 {
@@ -138,53 +112,58 @@ TEST_F(TableHostingTest, FramesFollowRecordsOnlyBeyondHalfAPoint)
 
 TEST_F(TableHostingTest, AShortTableGetsTheMinimumHeight)
 {
-    hosting().viewFactory = [](const FloatingTable &table, TableHosting &) {
-        return new SizedTableView(table, 40);
-    };
-    const FloatingTable table = tableAt(60, 80);
+    // One compact row without a header lays out far shorter than 56.
+    FloatingTable table = tableAt(60, 80);
+    table.style.showsHeader = false;
+    table.style.compact = true;
     hosting().reload({table});
     EXPECT_EQ(viewOf(table)->frame().height(), 56);
 
-    // A taller layout is followed once the view is placed again.
-    static_cast<SizedTableView *>(viewOf(table))->needs = 180;
-    hosting().slot().reconcile();
-    EXPECT_EQ(viewOf(table)->frame().height(), 180);
+    // A taller layout is followed once the record changes.
+    FloatingTable taller = table;
+    for (int i = 0; i < 5; ++i)
+        taller.rows.append(FloatingTable::emptyRow(1));
+    hosting().reload({taller});
+    EXPECT_NEAR(viewOf(table)->frame().height(), viewOf(table)->currentLayout().totalSize.height(),
+                0.5);
+    EXPECT_GT(viewOf(table)->frame().height(), 56);
 }
 
 TEST_F(TableHostingTest, AnOpenCellEditorKeepsRecordAndFrameUntilEditingEnds)
 {
     const FloatingTable table = tableAt(60, 80);
     hosting().reload({table});
-    auto *grid = static_cast<PlainTableView *>(viewOf(table));
-    ASSERT_TRUE(grid->beginCellEditing(0, 0));
+    FloatingTableView *view = viewOf(table);
+    const TableFocus cell = TableFocus::body(table.rows[0].id, table.columns[0].id);
+    view->openCellEditor(cell, false, nullptr, *view->cellRect(cell));
+    ASSERT_NE(view->activeEditor(), nullptr);
 
     FloatingTable changed = table;
     changed.x = 120;
     changed.rows[0].cells[0].rawValue = QStringLiteral("Grace");
     hosting().reload({changed});
-    EXPECT_EQ(grid->record(), table);
-    EXPECT_EQ(grid->frame().minX(), 60);
+    EXPECT_EQ(view->record(), table);
+    EXPECT_EQ(view->frame().minX(), 60);
 
-    grid->cancelCellEditing();
+    view->activeEditor()->cancel();
     hosting().reload({changed});
-    EXPECT_EQ(grid->record(), changed);
-    EXPECT_EQ(grid->frame().minX(), 120);
+    EXPECT_EQ(view->record(), changed);
+    EXPECT_EQ(view->frame().minX(), 120);
 }
 
 TEST_F(TableHostingTest, ACommittedCellEditIsOneNamedStep)
 {
     const FloatingTable table = tableAt(60, 80);
     hosting().reload({table});
-    auto *grid = static_cast<PlainTableView *>(viewOf(table));
-    ASSERT_TRUE(grid->beginCellEditing(0, 0));
-    QLineEdit *editor = grid->findChild<QLineEdit *>();
-    ASSERT_NE(editor, nullptr);
-    editor->setText(QStringLiteral("Grace"));
-    QTest::keyClick(editor, Qt::Key_Return);
+    FloatingTableView *view = viewOf(table);
+    const TableFocus cell = TableFocus::body(table.rows[0].id, table.columns[0].id);
+    view->openCellEditor(cell, false, nullptr, *view->cellRect(cell));
+    view->activeEditor()->textView()->setPlainText(QStringLiteral("Grace"));
+    view->activeEditor()->commit();
     endHostingUndoStep();
     EXPECT_EQ(hosting().slot().records()[0].rows[0].cells[0].rawValue, "Grace");
-    EXPECT_EQ(grid->record().rows[0].cells[0].rawValue, "Grace");
-    EXPECT_EQ(undo().undoActionName(), "Edit Table");
+    EXPECT_EQ(view->record().rows[0].cells[0].rawValue, "Grace");
+    EXPECT_EQ(undo().undoActionName(), "Edit Table Cell");
 }
 
 TEST_F(TableHostingTest, AViewsOwnChangeIsStoredAndReportedWithoutUndo)
@@ -206,18 +185,19 @@ TEST_F(TableHostingTest, AViewsOwnChangeIsStoredAndReportedWithoutUndo)
 
 TEST_F(TableHostingTest, ARemovedTableLosesItsViewAfterItsEditingEnds)
 {
-    int teardowns = 0;
-    hosting().viewFactory = [&](const FloatingTable &table, TableHosting &) {
-        auto *made = new SizedTableView(table, 100);
-        made->teardowns = &teardowns;
-        return made;
-    };
     const FloatingTable table = tableAt(60, 80);
     hosting().reload({table});
-    ASSERT_NE(viewOf(table), nullptr);
+    QPointer<FloatingTableView> view = viewOf(table);
+    const TableFocus cell = TableFocus::body(table.rows[0].id, table.columns[0].id);
+    view->openCellEditor(cell, false, nullptr, *view->cellRect(cell));
+    const QPointer<FloatingTableCellEditor> editor = view->activeEditor();
     hosting().reload({});
     EXPECT_EQ(viewOf(table), nullptr);
-    EXPECT_EQ(teardowns, 1);
+    // Torn down at once: its editor ended before the view goes.
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->hasEnded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(view);
 }
 
 TEST_F(TableHostingTest, ATableFootnoteIsOneStepWithItsLink)

@@ -111,7 +111,7 @@ void FloatingProgressView::paintGear(QPainter &painter, const ProgressCardLayout
         painter.drawEllipse(parts.gear.adjusted(-4, -4, 4, 4));
     }
     if (!m_gearSpin)
-        m_gearSpin = new FloatingGearSpin(scheduler(), *this);
+        m_gearSpin = FloatingGearSpin::redrawing(*this, scheduler());
     m_gearSpin->animateTo(m_hoveredZone == HitZone::gear ? FloatingGearSpin::hoverAngle : 0);
     m_gearSpin->paint(painter, parts.gear.center(), 12.5,
                       progressColor(colors.controlColor(pressed || hovered ? 0.94 : 0.52)));

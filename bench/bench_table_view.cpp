@@ -1,0 +1,144 @@
+// What a table view costs on a note: a 200 × 12 Budget table (Item, Cost, Qty, Total = Qty * Cost,
+// eight note columns, the total row shown) from one committed cell edit to its next paint, the
+// display grid, the total row and the layout made again; a repaint of the unchanged table from
+// its caches; and the hit target of a point. The paint covers what a note window shows of the
+// table (its first 600 points); the whole table's paint is a stress figure.
+#include "editor/MirvoTextView.h"
+#include "model/tables/FloatingTable.h"
+#include "model/tables/FloatingTableTemplate.h"
+#include "model/tables/TableEnvironment.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/tables/TableHosting.h"
+#include "objects/tables/view/FloatingTableView.h"
+#include "platform/time/Clock.h"
+#include "platform/time/ManualScheduler.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QScrollArea>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int visibleHeight = 600;
+
+FloatingTable budgetTable()
+{
+    FloatingTable table =
+        FloatingTableTemplates::makeTable(FloatingTableTemplate::budget, 40, 40, 880);
+    for (int i = 0; i < 8; ++i)
+        table.columns.append(FloatingTable::newColumn(QStringLiteral("Note %1").arg(i + 1)));
+    table.rows.clear();
+    for (int r = 0; r < FloatingTable::maximumRows; ++r) {
+        TableRow row = FloatingTable::emptyRow(table.columns.size());
+        row.cells[0].rawValue = QStringLiteral("Item %1").arg(r + 1);
+        row.cells[1].rawValue = QString::number(1.25 + r % 7);
+        row.cells[2].rawValue = QString::number(1 + r % 5);
+        row.cells[3].rawValue = QStringLiteral("=Qty*Cost");
+        for (int c = 4; c < table.columns.size(); ++c)
+            row.cells[c].rawValue = QStringLiteral("note %1.%2").arg(r).arg(c);
+        table.rows.append(row);
+    }
+    table.style.showsTotalRow = true;
+    return table;
+}
+
+// A note's text view in its scroll view holding the table.
+class BudgetNote
+{
+public:
+    BudgetNote()
+    {
+        TableEnvironment::setCurrent(
+            std::make_shared<TableEnvironment>("en_US", "Europe/Berlin", Clock::system()));
+        m_area.resize(1000, 700);
+        m_text = new MirvoTextView;
+        m_text->setScheduler(m_scheduler);
+        m_area.setWidget(m_text);
+        m_area.setWidgetResizable(true);
+        m_area.show();
+        TableHosting &hosting = *TableHosting::of(m_text->floatingObjectHost());
+        const FloatingTable table = budgetTable();
+        hosting.reload({table});
+        m_view = hosting.slot().view(table.id);
+        m_visible = QImage(m_view->width(), visibleHeight, QImage::Format_ARGB32_Premultiplied);
+        m_whole = QImage(m_view->size(), QImage::Format_ARGB32_Premultiplied);
+    }
+
+    FloatingTableView &view() { return *m_view; }
+    // Paints what a note shows of the table, or all of it.
+    void paint(bool whole = false)
+    {
+        QImage &image = whole ? m_whole : m_visible;
+        image.fill(Qt::transparent);
+        m_view->render(&image, {}, QRegion(image.rect()), QWidget::DrawChildren);
+    }
+
+private:
+    ManualScheduler m_scheduler;
+    QScrollArea m_area;
+    MirvoTextView *m_text = nullptr;
+    FloatingTableView *m_view = nullptr;
+    QImage m_visible;
+    QImage m_whole;
+};
+
+BudgetNote &note()
+{
+    static BudgetNote made;
+    return made;
+}
+
+void BM_TableCommitToPaint(benchmark::State &state)
+{
+    BudgetNote &budget = note();
+    FloatingTableView &view = budget.view();
+    int quantity = 1;
+    for (auto _ : state) {
+        FloatingTable edited = view.record();
+        edited.rows[17].cells[2].rawValue = QString::number(++quantity);
+        view.commitRecord(edited, QStringLiteral("Edit Table Cell"));
+        benchmark::DoNotOptimize(view.cachedTotalRowTexts());
+        budget.paint();
+    }
+}
+BENCHMARK(BM_TableCommitToPaint)->Unit(benchmark::kMillisecond);
+
+void BM_TableRepaintFromCaches(benchmark::State &state)
+{
+    BudgetNote &budget = note();
+    budget.paint();
+    for (auto _ : state)
+        budget.paint();
+}
+BENCHMARK(BM_TableRepaintFromCaches)->Unit(benchmark::kMillisecond);
+
+void BM_TableRepaintWholeTable(benchmark::State &state)
+{
+    BudgetNote &budget = note();
+    budget.paint(true);
+    for (auto _ : state)
+        budget.paint(true);
+}
+BENCHMARK(BM_TableRepaintWholeTable)->Unit(benchmark::kMillisecond);
+
+void BM_TableHitTarget(benchmark::State &state)
+{
+    FloatingTableView &view = note().view();
+    view.setSelected(true);
+    view.setSelection(TableSelection::cell(
+        TableFocus::body(view.record().rows[3].id, view.record().columns[2].id)));
+    const FloatingTableView::Layout &layout = view.currentLayout();
+    QList<QPointF> points;
+    for (int i = 0; i < 64; ++i)
+        points.append(QPointF(5.0 + (i * 97) % int(view.frame().width()),
+                              double((i * 331) % int(layout.totalSize.height()))));
+    qsizetype next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(view.hitTarget(points[next]));
+        next = (next + 1) % points.size();
+    }
+}
+BENCHMARK(BM_TableHitTarget)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,295 @@
+#include "objects/tables/view/FloatingTableView.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/clipboard/ClipboardFormats.h"
+#include "model/note/ReminderAnchor.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/RtfWriter.h"
+#include "model/richtext/TextAttributes.h"
+#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingUndoGroup.h"
+#include "objects/tables/TableHosting.h"
+#include "objects/tables/view/TableCellsClipboard.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+constexpr double duplicateOffset = 24;
+
+ReminderAnchor tableAnchor(const QUuid &id)
+{
+    return {ReminderAnchor::Kind::floatingTable, id, {}};
+}
+
+} // namespace
+
+void FloatingTableView::commitEdit(const QString &actionName,
+                                   const std::function<bool(FloatingTable &)> &edit)
+{
+    endEditsInProgress();
+    FloatingTable edited = m_record;
+    if (edit(edited))
+        commitRecord(std::move(edited), actionName);
+}
+
+void FloatingTableView::addRow()
+{
+    commitEdit(QStringLiteral("Add Table Row"),
+               [](FloatingTable &table) { return table.appendRow(); });
+}
+
+void FloatingTableView::insertRow(const QUuid &rowID, bool below)
+{
+    commitEdit(QStringLiteral("Add Table Row"),
+               [&](FloatingTable &table) { return table.insertRow(rowID, below); });
+}
+
+void FloatingTableView::duplicateRow(const QUuid &rowID)
+{
+    commitEdit(QStringLiteral("Duplicate Table Row"),
+               [&](FloatingTable &table) { return table.duplicateRow(rowID); });
+}
+
+void FloatingTableView::deleteRow(const QUuid &rowID)
+{
+    commitEdit(QStringLiteral("Delete Table Row"),
+               [&](FloatingTable &table) { return table.deleteRow(rowID); });
+}
+
+void FloatingTableView::addColumn(const QUuid &columnID, bool after)
+{
+    commitEdit(QStringLiteral("Add Table Column"),
+               [&](FloatingTable &table) { return table.insertColumn(columnID, after); });
+}
+
+void FloatingTableView::duplicateColumn(const QUuid &columnID)
+{
+    commitEdit(QStringLiteral("Duplicate Table Column"),
+               [&](FloatingTable &table) { return table.duplicateColumn(columnID); });
+}
+
+void FloatingTableView::deleteColumn(const QUuid &columnID)
+{
+    commitEdit(QStringLiteral("Delete Table Column"),
+               [&](FloatingTable &table) { return table.deleteColumn(columnID); });
+}
+
+void FloatingTableView::alignColumn(const QUuid &columnID, ColumnAlignment alignment)
+{
+    endEditsInProgress();
+    const std::optional<qsizetype> column = m_record.indexOfColumn(columnID);
+    if (!column)
+        return;
+    FloatingTable edited = m_record;
+    edited.columns[*column].alignment = alignment;
+    commitIfChanged(edited, QStringLiteral("Align Table Column"));
+}
+
+void FloatingTableView::alignAllColumns(ColumnAlignment alignment)
+{
+    endEditsInProgress();
+    FloatingTable edited = m_record;
+    for (TableColumn &column : edited.columns)
+        column.alignment = alignment;
+    commitIfChanged(edited, QStringLiteral("Align Table Columns"));
+}
+
+void FloatingTableView::toggleColumnWrap(const QUuid &columnID)
+{
+    endEditsInProgress();
+    const std::optional<qsizetype> column = m_record.indexOfColumn(columnID);
+    if (!column)
+        return;
+    FloatingTable edited = m_record;
+    bool &wrap = edited.columns[*column].wrap;
+    wrap = !wrap;
+    commitRecord(edited, wrap ? QStringLiteral("Wrap Text in Column")
+                              : QStringLiteral("Disable Text Wrap"));
+}
+
+void FloatingTableView::toggleCompactSpacing()
+{
+    commitEdit(QStringLiteral("Change Table Spacing"), [](FloatingTable &table) {
+        table.style.compact = !table.style.compact;
+        return true;
+    });
+}
+
+void FloatingTableView::toggleGridLines()
+{
+    commitEdit(QStringLiteral("Change Table Grid Lines"), [](FloatingTable &table) {
+        table.style.showsGridLines = !table.style.showsGridLines;
+        return true;
+    });
+}
+
+void FloatingTableView::toggleHeaderRow()
+{
+    commitEdit(QStringLiteral("Change Table Header"), [](FloatingTable &table) {
+        table.style.showsHeader = !table.style.showsHeader;
+        return true;
+    });
+}
+
+void FloatingTableView::toggleTotalRow()
+{
+    commitEdit(QStringLiteral("Change Table Total Row"), [](FloatingTable &table) {
+        table.style.showsTotalRow = !table.style.showsTotalRow;
+        return true;
+    });
+}
+
+void FloatingTableView::editFocusedCell()
+{
+    if (!focus() && !m_record.rows.isEmpty() && !m_record.columns.isEmpty())
+        setSelectedFocus(
+            TableFocus::body(m_record.rows.constFirst().id, m_record.columns.constFirst().id));
+    const std::optional<TableFocus> active = focus();
+    if (!active)
+        return;
+    if (const std::optional<QRectF> rect = cellRect(*active))
+        openCellEditor(*active, active->isHeader, nullptr, *rect);
+}
+
+void FloatingTableView::activateFromKeyboard(bool preview)
+{
+    if (!preview)
+        editFocusedCell();
+}
+
+void FloatingTableView::copyFocusedCell()
+{
+    const TableFocus *cell = m_selection.focusedCell();
+    if (!cell)
+        return;
+    auto data = std::make_unique<QMimeData>();
+    if (cell->isHeader) {
+        data->setText(editableText(true, *cell));
+    } else {
+        const TableCell *stored = storedCell(*cell);
+        const std::optional<qsizetype> row =
+            cell->rowID ? m_record.indexOfRow(*cell->rowID) : std::nullopt;
+        const std::optional<qsizetype> column = m_record.indexOfColumn(cell->columnID);
+        const QString shown = row && column ? cachedDisplayText(*row, *column) : QString();
+        data->setText(shown);
+        if (stored && cellAllowsHyperlinks(*cell) && stored->rawValue == shown)
+            data->setData(ClipboardFormats::rtf,
+                          RtfWriter::write(TextHyperlink::attributedText(
+                              stored->rawValue, stored->hyperlinks, {}, std::nullopt)));
+    }
+    QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+void FloatingTableView::copySelection()
+{
+    if (m_selection.focusedCell()) {
+        copyFocusedCell();
+        return;
+    }
+    const TableRange *range = m_selection.selectedRange();
+    if (!range)
+        return;
+    auto data = std::make_unique<QMimeData>();
+    data->setText(range->tabSeparatedText(m_record));
+    if (const std::optional<TableRange::Bounds> bounds = range->cellBounds(m_record)) {
+        // The stored cells, formulas and links included; every row as wide as the range.
+        QList<QList<TableCell>> rows;
+        for (qsizetype row = bounds->firstRow; row <= bounds->lastRow; ++row) {
+            const QList<TableCell> &cells = m_record.rows[row].cells;
+            QList<TableCell> copied;
+            for (qsizetype column = bounds->firstColumn; column <= bounds->lastColumn; ++column)
+                copied.append(column < cells.size() ? cells[column] : TableCell());
+            rows.append(copied);
+        }
+        data->setData(TableCellsClipboard::format, TableCellsClipboard::encode(rows));
+    }
+    QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+void FloatingTableView::toggleFootnote()
+{
+    if (!m_hosting)
+        return;
+    endEditsInProgress();
+    if (m_footnoteID)
+        m_hosting->removeFootnoteFromFloatingTable(m_record.id);
+    else
+        m_hosting->insertFootnoteForFloatingTable(m_record.id);
+}
+
+void FloatingTableView::duplicateTable()
+{
+    endEditsInProgress();
+    TableHosting *hosting = m_hosting;
+    if (!hosting)
+        return;
+    FloatingObjectHost &host = hosting->host();
+    // New ids throughout; the dates and everything else stay the source's.
+    FloatingTable copy =
+        m_record.duplicated(m_record.x + duplicateOffset, m_record.y + duplicateOffset);
+    copy.createdAt = m_record.createdAt;
+    copy.modifiedAt = m_record.modifiedAt;
+    inFloatingUndoGroup(host.undoManager(), QStringLiteral("Duplicate Table"), [&] {
+        copy.footnoteID = host.footnotes().duplicateFootnote(m_record.footnoteID);
+        QList<FloatingTable> tables = hosting->slot().records();
+        tables.append(copy);
+        hosting->apply(tables, QStringLiteral("Duplicate Table"));
+    });
+}
+
+void FloatingTableView::deleteTable()
+{
+    endEditsInProgress();
+    if (m_hosting)
+        m_hosting->deleteTable(m_record.id);
+}
+
+void FloatingTableView::confirmDeleteTable()
+{
+    const MirvoTextView *owner = ownerTextView();
+    if (m_record.footnoteID || (owner && owner->reminderAt(tableAnchor(m_record.id)))) {
+        // The note's own question, about what goes with it.
+        deleteTable();
+        return;
+    }
+    const QPointer<FloatingTableView> self(this);
+    const auto answer = [self](bool confirmed) {
+        if (self && confirmed)
+            self->deleteTable();
+    };
+    if (askToDeleteTable) {
+        askToDeleteTable(answer);
+        return;
+    }
+    auto *alert = new QMessageBox(window());
+    alert->setText(tr("Delete table?"));
+    alert->setInformativeText(tr("This will remove the table and all of its contents."));
+    alert->setIconPixmap(QGuiApplication::windowIcon().pixmap(64, 64));
+    QPushButton *remove = alert->addButton(tr("Delete"), QMessageBox::DestructiveRole);
+    alert->setEscapeButton(alert->addButton(tr("Cancel"), QMessageBox::RejectRole));
+    alert->setWindowModality(Qt::WindowModal);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    connect(alert, &QMessageBox::finished, this,
+            [alert, remove, answer](int) { answer(alert->clickedButton() == remove); });
+    alert->open();
+}
+
+void FloatingTableView::setTableReminder()
+{
+    MirvoTextView *owner = ownerTextView();
+    if (owner && owner->openFloatingObjectReminderPanel)
+        owner->openFloatingObjectReminderPanel(tableAnchor(m_record.id),
+                                               m_record.title.value_or(QString()));
+}
+
+void FloatingTableView::removeTableReminder(const QUuid &reminderID)
+{
+    if (MirvoTextView *owner = ownerTextView())
+        owner->removeReminder(reminderID);
+}

@@ -1,0 +1,297 @@
+#include "objects/tables/view/FloatingTableView.h"
+
+#include "editor/MirvoTextView.h"
+#include "editor/NoteUndo.h"
+#include "editor/NoteUndoListRestore.h"
+#include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/tables/TableHosting.h"
+#include "objects/tables/cells/Beeper.h"
+#include "objects/tables/cells/FloatingTableCellEditor.h"
+#include "objects/tables/toolbar/FloatingTableToolbar.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/input/CursorStack.h"
+#include "widgets/ObjectColorController.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QLineEdit>
+#include <cmath>
+
+FloatingTableView::FloatingTableView(const FloatingTable &record, TableHosting *hosting)
+    : FloatingObjectView(record.id), m_record(record), m_hosting(hosting),
+      m_footnoteID(record.footnoteID), m_beeper(&Beeper::system()),
+      m_undoAnchor(std::make_unique<QObject>())
+{
+    rememberRecordHashes();
+    setOutset(chromeOutset);
+    setFrame({record.x, record.y, record.width, initialHeight});
+    fitHeightToLayout();
+    positionToolbar();
+    updateAccessibility();
+}
+
+FloatingTableView::~FloatingTableView()
+{
+    // Destroyed with its note: the note's edits were stored when it closed, and the owner may
+    // already be half gone, so nothing more is handed on.
+    onChange = nullptr;
+    m_hosting = nullptr;
+    teardown();
+}
+
+FloatingTableCellEditor *FloatingTableView::activeEditor() const
+{
+    return m_activeEditor;
+}
+
+FloatingTableToolbar *FloatingTableView::toolbar() const
+{
+    return m_toolbar;
+}
+
+TableHosting *FloatingTableView::hosting() const
+{
+    return m_hosting;
+}
+
+MirvoTextView *FloatingTableView::ownerTextView() const
+{
+    return m_hosting ? &m_hosting->host().textView() : nullptr;
+}
+
+void FloatingTableView::setRecord(const FloatingTable &record)
+{
+    const FloatingTable previous = std::exchange(m_record, record);
+    recordDidChange(previous);
+}
+
+void FloatingTableView::commitRecord(FloatingTable record, const std::optional<QString> &actionName)
+{
+    const FloatingTable previous = m_record;
+    record.modifiedAt = Date::now();
+    m_record = std::move(record);
+    recordDidChange(previous);
+    layoutAfterChange();
+    if (MirvoTextView *owner = ownerTextView()) {
+        NoteUndo *history = owner->mirvoUndoManager();
+        const QPointer<FloatingTableView> self(this);
+        // Undo and redo swap the record now shown with the one remembered, through this path.
+        history->registerChange(std::make_unique<NoteUndoListRestore<FloatingTable>>(
+            m_undoAnchor.get(), previous, [self] { return self->record(); },
+            [self, actionName](const FloatingTable &restored) {
+                // Typing in an open editor was stored as the step being undone: it goes too.
+                if (FloatingTableCellEditor *editor = self->m_activeEditor)
+                    editor->cancel();
+                self->commitRecord(restored, actionName);
+            }));
+        if (actionName && !history->isUndoing() && !history->isRedoing())
+            history->setActionName(
+                QCoreApplication::translate("FloatingObjects", qPrintable(*actionName)));
+    }
+    if (onChange)
+        onChange(m_record);
+}
+
+void FloatingTableView::commitIfChanged(const FloatingTable &edited, const QString &actionName)
+{
+    if (!(edited == m_record))
+        commitRecord(edited, actionName);
+}
+
+void FloatingTableView::layoutAfterChange()
+{
+    invalidateLayoutCache();
+    fitHeightToLayout();
+    positionToolbar();
+    update();
+}
+
+void FloatingTableView::recordDidChange(const FloatingTable &previous)
+{
+    if (previous == m_record)
+        return;
+    rememberRecordHashes();
+    invalidateLayoutCache();
+    if (m_footnoteID != m_record.footnoteID)
+        setFootnoteID(m_record.footnoteID);
+    update();
+    repositionActiveEditor();
+    if (m_toolbar) {
+        m_toolbar->apply(tablePalette());
+        m_toolbar->updateButtonStates(m_record.rows.size(), m_record.columns.size());
+    }
+    unsetCursor();
+    updateAccessibility();
+}
+
+void FloatingTableView::setFootnoteID(const std::optional<QUuid> &footnoteID)
+{
+    const std::optional<QUuid> previous = std::exchange(m_footnoteID, footnoteID);
+    footnoteIDDidChange(previous);
+}
+
+void FloatingTableView::footnoteIDDidChange(const std::optional<QUuid> &previous)
+{
+    if (previous == m_footnoteID)
+        return;
+    layoutAfterChange();
+}
+
+bool FloatingTableView::fitHeightToLayout()
+{
+    const double height = std::max(currentLayout().totalSize.height(), minimumHeight);
+    const Rect current = frame();
+    if (std::abs(current.height() - height) <= frameTolerance)
+        return false;
+    setFrame({current.minX(), current.minY(), current.width(), height});
+    m_cachedLayout.reset();
+    return true;
+}
+
+bool FloatingTableView::holdsRecordAndFrame() const
+{
+    return isDragging() || isResizing() || m_gesture.isRunning() || m_activeEditor ||
+           m_isEditingCaption;
+}
+
+void FloatingTableView::setSelection(const TableSelection &selection)
+{
+    const TableSelection previous = std::exchange(m_selection, selection);
+    selectionDidChange(previous);
+}
+
+void FloatingTableView::setSelectedFocus(const std::optional<TableFocus> &focus)
+{
+    setSelection(focus ? TableSelection::cell(*focus) : TableSelection());
+}
+
+void FloatingTableView::selectionDidChange(const TableSelection &previous)
+{
+    if (previous == m_selection)
+        return;
+    update();
+    updateAccessibility();
+    announceSelection(previous.activeFocus());
+}
+
+void FloatingTableView::selectionDidChange()
+{
+    update();
+    unsetCursor();
+    updateToolbarVisibility();
+    updateAccessibility();
+}
+
+void FloatingTableView::selectExclusively()
+{
+    if (!m_hosting)
+        return;
+    // Selecting one object ends every other selection of the note and of the other notes.
+    m_hosting->select(objectID());
+    for (FloatingObjectView *other : m_hosting->slot().liveViews()) {
+        if (other == this)
+            continue;
+        auto *table = static_cast<FloatingTableView *>(other);
+        table->setSelected(false);
+        table->setSelectedFocus(std::nullopt);
+    }
+}
+
+void FloatingTableView::selectCellExclusively(const TableFocus &focus)
+{
+    setSelected(true);
+    selectExclusively();
+    setSelectedFocus(focus);
+}
+
+TablePalette FloatingTableView::tablePalette() const
+{
+    const MirvoTextView *owner = ownerTextView();
+    const QColor text = owner && owner->textColor().isValid()
+                            ? owner->textColor()
+                            : QGuiApplication::palette().color(QPalette::WindowText);
+    std::optional<Rgb> paper;
+    if (owner && owner->notePaperColor())
+        paper = Rgb::fromQColor(*owner->notePaperColor());
+    return TablePalette::make(Rgb::fromQColor(text), paper,
+                              m_hosting ? m_hosting->host().noteColor() : std::nullopt);
+}
+
+FloatingObjectColorController *FloatingTableView::colorController()
+{
+    if (!m_colorController) {
+        const QPointer<FloatingTableView> self(this);
+        m_colorController = new FloatingObjectColorController(
+            this, QStringLiteral("Change Table Color"),
+            {.read =
+                 [self] { return FloatingObjectColorController::Selection::of(self->record()); },
+             .commit =
+                 [self](const FloatingObjectColorController::Selection &choice,
+                        const QString &actionName) {
+                     FloatingTable edited = self->record();
+                     edited.colorTheme = choice.theme;
+                     edited.customColorHex = choice.customHex;
+                     self->commitRecord(edited, actionName);
+                 },
+             .undoManager = [self]() -> NoteUndo * {
+                 MirvoTextView *owner = self ? self->ownerTextView() : nullptr;
+                 return owner ? owner->mirvoUndoManager() : nullptr;
+             },
+             .accent =
+                 [self] {
+                     return self->tablePalette().bodyText;
+                 }});
+    }
+    return m_colorController;
+}
+
+std::optional<QColor> FloatingTableView::overrideColor() const
+{
+    const std::optional<Rgb> own =
+        FloatingObjectColors::resolvedColor(m_record.customColorHex, m_record.colorTheme);
+    return own ? std::optional(own->toQColor()) : std::nullopt;
+}
+
+QFont FloatingTableView::objectFont(double points, QFont::Weight weight) const
+{
+    const MirvoTextView *owner = ownerTextView();
+    const QFont base = owner ? owner->baseFont() : QFont();
+    if (!owner || base.family().isEmpty())
+        return Fonts::system(points, weight);
+    QFont font = Fonts::sized(base, points);
+    font.setWeight(weight);
+    font.setItalic(false);
+    return font;
+}
+
+void FloatingTableView::teardown()
+{
+    if (std::exchange(m_tornDown, true))
+        return;
+    if (m_colorController)
+        m_colorController->closeSession();
+    commitActiveEditor();
+    endCaptionEditing(true);
+    // The view's undo steps have nothing to address any more: the history drops them.
+    m_undoAnchor.reset();
+    if (std::exchange(m_didPushGestureCursor, false))
+        CursorStack::pop();
+    if (m_press)
+        FloatingDragAutoScroll::shared().stop();
+    m_press.reset();
+    if (m_toolbar)
+        m_toolbar->deleteLater();
+    m_toolbar = nullptr;
+    for (const QAccessible::Id id : std::as_const(m_accessibleCells))
+        QAccessible::deleteAccessibleInterface(id);
+    m_accessibleCells.clear();
+    m_accessibleChildren.clear();
+    m_accessibleChildrenKey.reset();
+}
+
+void FloatingTableView::aboutToBeRemoved()
+{
+    teardown();
+    FloatingObjectView::aboutToBeRemoved();
+}

@@ -1,0 +1,62 @@
+#include "FloatingChecklistFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ChecklistPanelGeometryTest = ChecklistPanelFixture;
+
+} // namespace
+
+TEST_F(ChecklistPanelGeometryTest, TheLayoutIsCachedPerWidthAndContentAndNeverNarrowerThan220)
+{
+    FloatingChecklistView &panel = load(checklistOf({u"a"_qs, u"b"_qs}));
+    const int computed = panel.layoutComputations();
+    panel.layout();
+    panel.hitTargetAt({10, 10});
+    EXPECT_EQ(panel.layoutComputations(), computed) << "asked again, computed once";
+    Rect frame = panel.frame();
+    panel.setFrame({frame.minX(), frame.minY(), frame.width() + 0.4, frame.height()});
+    panel.layout();
+    EXPECT_EQ(panel.layoutComputations(), computed) << "less than half a point keeps it";
+    panel.setFrame({frame.minX(), frame.minY(), 150, frame.height()});
+    EXPECT_EQ(panel.layout().width, 220);
+    EXPECT_EQ(panel.layoutComputations(), computed + 1);
+}
+
+TEST_F(ChecklistPanelGeometryTest, TheFrameIsKeptWithinTheTextColumnExceptDuringAGesture)
+{
+    FloatingChecklist checklist = checklistOf({u"a"_qs});
+    checklist.x = -300;
+    checklist.y = -300;
+    checklist.width = 5000;
+    FloatingChecklistView &panel = load(checklist);
+    const double inset = view->textContainerInset().width();
+    EXPECT_EQ(panel.frame().minX(), inset - 9);
+    EXPECT_EQ(panel.frame().width(), std::min(view->floatingLayoutWidth() + 18, 720.0));
+    EXPECT_GE(panel.frame().minY(), -8 - 7);
+    EXPECT_EQ(panel.record().x, -300) << "the record keeps what it holds";
+
+    press(panel, {panel.bodyWidth() - 4, 30});
+    mouse(QEvent::MouseMove, inViewport(panel, {panel.bodyWidth() + 40, 30}), Qt::LeftButton);
+    ASSERT_TRUE(panel.isDragging());
+    EXPECT_FALSE(panel.clampFrameToTextView()) << "a gesture holds the frame";
+    mouse(QEvent::MouseButtonRelease, inViewport(panel, {panel.bodyWidth() + 40, 30}),
+          Qt::NoButton);
+}
+
+TEST_F(ChecklistPanelGeometryTest, ARemindedSubtaskUnderACollapsedParentReportsItsParentsRow)
+{
+    FloatingChecklist checklist = checklistOf({u"a"_qs});
+    InlineChecklistItem child = InlineChecklistItem::make(u"a1"_qs);
+    child.indent = 1;
+    checklist.items.append(child);
+    checklist.items[0].subtasksCollapsed = true;
+    FloatingChecklistView &panel = load(checklist);
+    const std::optional<Rect> parent = panel.rowRectInSuperview(checklist.items[0].id);
+    ASSERT_TRUE(parent);
+    EXPECT_EQ(panel.rowRectInSuperview(child.id), parent);
+    EXPECT_EQ(parent->minX(), panel.frame().minX());
+    EXPECT_EQ(parent->minY(), panel.frame().minY() + row(panel, 0).rowRect.minY());
+    EXPECT_EQ(panel.rowRectInSuperview(QUuid::createUuid()), std::nullopt);
+}

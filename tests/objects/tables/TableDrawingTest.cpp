@@ -1,0 +1,110 @@
+#include "TableViewFixture.h"
+#include "model/tables/CellParagraphStyle.h"
+#include "objects/tables/view/TableText.h"
+#include "platform/desktop/Fonts.h"
+
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QPainter>
+
+namespace {
+
+using TableDrawingTest = TableViewTest;
+
+QImage rendered(FloatingTableView &view)
+{
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    view.render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
+
+TEST_F(TableDrawingTest, AShortLayoutPaintsItsCardOnlyAsTallAsItIs)
+{
+    FloatingTable table = textTable({"A"}, 1);
+    table.style.showsHeader = false;
+    table.style.compact = true;
+    FloatingTableView &view = show(table);
+    const double card = view.currentLayout().totalSize.height();
+    ASSERT_LT(card, 40);
+    const QImage image = rendered(view);
+    const QPointF origin = view.frameInWidget().topLeft();
+    EXPECT_GT(image.pixelColor((origin + QPointF(100, card / 2)).toPoint()).alpha(), 200);
+    EXPECT_EQ(image.pixelColor((origin + QPointF(100, card + 12)).toPoint()).alpha(), 0);
+}
+
+TEST_F(TableDrawingTest, EveryPartOfARichTableDraws)
+{
+    FloatingTable table = textTable({"Item", "Cost"}, 3, true);
+    table.columns[0].wrap = true;
+    table.columns[1].type = ColumnType::currency;
+    table.rows[0].cells[0].rawValue = QStringLiteral("a long text in a wrapping column see "
+                                                     "https://example.com for more");
+    table.rows[1].cells[1].rawValue = QStringLiteral("=1/0");
+    table.style.showsTotalRow = true;
+    table.caption = QStringLiteral("Budget");
+    table.footnoteID = QUuid::createUuid();
+    FloatingTableView &view = show(table);
+    view.setSelected(true);
+    view.setSelection(
+        TableSelection::range({TableFocus::body(table.rows[0].id, table.columns[0].id),
+                               TableFocus::body(table.rows[1].id, table.columns[1].id)}));
+    view.gestureState().columnReorderTargetIndex = 1;
+    const QImage image = rendered(view);
+    // The selected range is ringed in the selection colour.
+    const QRectF range =
+        view.selectionRect(view.currentLayout())->translated(view.frameInWidget().topLeft());
+    const QColor ring = view.tablePalette().selectionRing.toQColor();
+    const QColor edge = image.pixelColor(QPoint(int(range.center().x()), int(range.top() + 2)));
+    EXPECT_LT(std::abs(edge.hue() - ring.hue()) % 360, 40);
+    EXPECT_GT(view.frame().height(), view.currentLayout().contentHeight);
+}
+
+TEST_F(TableDrawingTest, PaintedWithItsNoteTheCardLandsWhereTheViewIs)
+{
+    // Drawn into the note's backing store, the view's painter carries the view's offset.
+    FloatingTable table = textTable({"A"}, 3);
+    table.x = 120;
+    table.y = 90;
+    FloatingTableView &view = show(table);
+    text->setNotePaperColor(QColor(Qt::white));
+    QImage note(text->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    note.fill(Qt::white);
+    text->viewport()->render(&note, {}, {}, QWidget::DrawChildren);
+    const Rect frame = view.frame();
+    const QPoint inside(int(frame.minX() + 4), int(frame.midY()));
+    const QPoint before(int(frame.minX() - 11), int(frame.midY()));
+    const QPoint below(int(frame.midX()), int(frame.maxY() + 10));
+    EXPECT_NE(note.pixelColor(inside), QColor(Qt::white));
+    EXPECT_EQ(note.pixelColor(before), QColor(Qt::white));
+    EXPECT_EQ(note.pixelColor(below).red(), 255);
+}
+
+TEST(TableText, AWideTextShrinksToFitButNeverBelowEightPoints)
+{
+    const QFont font = Fonts::system(13);
+    const QString word = QStringLiteral("Unbreakableword");
+    const double natural = QFontMetricsF(font).horizontalAdvance(word);
+    EXPECT_EQ(TableText::fittedFont(word, font, natural + 1), font);
+    const QFont fitted = TableText::fittedFont(word, font, natural * 0.8);
+    EXPECT_LT(fitted.pixelSize(), 13);
+    EXPECT_GE(fitted.pixelSize(), 10);
+    EXPECT_EQ(TableText::fittedFont(word, font, 10).pixelSize(), 8);
+    // Within half a point it stays as it is.
+    EXPECT_EQ(TableText::fittedFont(word, font, natural * 0.98), font);
+    EXPECT_EQ(TableText::fittedFont(QString(), font, 5), font);
+}
+
+TEST(TableText, WrappedTextTakesAsManyLinesAsItNeeds)
+{
+    const QFont font = Fonts::system(13);
+    const CellParagraphStyle &wraps = cellParagraphStyle(ColumnAlignment::leading, true);
+    const CellParagraphStyle &cuts = cellParagraphStyle(ColumnAlignment::leading, false);
+    const QString text = QStringLiteral("one two three four five six seven");
+    const double line = TableLayout::lineHeight(font);
+    EXPECT_EQ(TableText::measuredHeight(text, font, 1000, wraps), line);
+    EXPECT_GT(TableText::measuredHeight(text, font, 60, wraps), 2 * line);
+    EXPECT_EQ(TableText::measuredHeight(text, font, 60, cuts), line);
+    EXPECT_EQ(TableText::measuredHeight(QStringLiteral("a\n\nb"), font, 60, cuts), 3 * line);
+}
+
+} // namespace
