@@ -1,11 +1,24 @@
 #pragma once
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStringList>
+#include <QtGui/QImage>
 
-// Media files made by ffmpeg at run time, so no media file is kept with the tests.
+// Media made at run time (pictures by Qt, clips by ffmpeg), so no media file is kept with the
+// tests.
 namespace GeneratedMedia {
+
+// The picture's bytes in a format Qt writes ("PNG", "JPEG").
+inline QByteArray encodedImage(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
 
 // Runs ffmpeg with the arguments (quiet, overwriting); true when it made the file.
 inline bool ffmpeg(const QStringList &arguments, int timeoutMilliseconds = 120'000)

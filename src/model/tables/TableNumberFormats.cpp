@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <unicode/unum.h>
 
 TableNumberFormats::TableNumberFormats(QByteArray icuLocale) : m_icuLocale(std::move(icuLocale)) {}
 
 TableNumberFormats::~TableNumberFormats() = default;
-
-void TableNumberFormats::Closer::operator()(void *format) const
-{
-    unum_close(static_cast<UNumberFormat *>(format));
-}
 
 std::optional<QString> TableNumberFormats::decimal(double x) const
 {
@@ -34,42 +28,13 @@ std::optional<QString> TableNumberFormats::format(double x, Key key) const
 {
     auto found = m_formatters.find(key);
     if (found == m_formatters.end()) {
-        UNumberFormatStyle icuStyle = UNUM_DECIMAL;
-        switch (key.style) {
-        case NumberStyle::decimal:
-            break;
-        case NumberStyle::percent:
-            icuStyle = UNUM_PERCENT;
-            break;
-        case NumberStyle::currency:
-            icuStyle = UNUM_CURRENCY;
-            break;
-        case NumberStyle::scientific:
-            icuStyle = UNUM_SCIENTIFIC;
-            break;
-        }
-        UErrorCode status = U_ZERO_ERROR;
-        UNumberFormat *made =
-            unum_open(icuStyle, nullptr, 0, m_icuLocale.constData(), nullptr, &status);
-        if (U_FAILURE(status))
-            return std::nullopt;
-        // ICU's scientific pattern has no minimum integer digit, which makes its fraction
-        // digits count significant digits instead.
-        if (key.style == NumberStyle::scientific)
-            unum_setAttribute(made, UNUM_MIN_INTEGER_DIGITS, 1);
+        IcuNumberFormat::Options options{.style = key.style,
+                                         .maximumFractionDigits = key.maximumFraction};
         if (key.minimumFraction >= 0)
-            unum_setAttribute(made, UNUM_MIN_FRACTION_DIGITS, key.minimumFraction);
-        unum_setAttribute(made, UNUM_MAX_FRACTION_DIGITS, key.maximumFraction);
-        unum_setAttribute(made, UNUM_ROUNDING_MODE, UNUM_ROUND_HALFEVEN);
-        found = m_formatters.emplace(key, std::unique_ptr<void, Closer>(made)).first;
+            options.minimumFractionDigits = key.minimumFraction;
+        found = m_formatters.emplace(key, IcuNumberFormat(m_icuLocale, options)).first;
     }
-    auto *formatter = static_cast<const UNumberFormat *>(found->second.get());
-    UChar buffer[128];
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = unum_formatDouble(formatter, x, buffer, 128, nullptr, &status);
-    if (U_FAILURE(status) || length <= 0 || length > 128)
-        return std::nullopt;
-    return QString(reinterpret_cast<const QChar *>(buffer), length);
+    return found->second.format(x);
 }
 
 QString shortestRoundTripText(double x)

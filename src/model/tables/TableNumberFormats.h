@@ -1,13 +1,14 @@
 #pragma once
 
+#include "model/values/IcuNumberFormat.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <map>
-#include <memory>
 #include <optional>
 
 // The number styles of the locale's formatters.
-enum class NumberStyle { decimal, percent, currency, scientific };
+using NumberStyle = IcuNumberFormat::Style;
 
 // A locale's number formatters (ICU, rounding half to even), each made once on first use.
 // Every function gives no text when ICU cannot format.
@@ -25,10 +26,6 @@ public:
     std::optional<QString> withPlaces(double x, NumberStyle style, int places) const;
 
 private:
-    struct Closer
-    {
-        void operator()(void *format) const;
-    };
     struct Key
     {
         NumberStyle style;
@@ -39,7 +36,7 @@ private:
     std::optional<QString> format(double x, Key key) const;
 
     QByteArray m_icuLocale;
-    mutable std::map<Key, std::unique_ptr<void, Closer>> m_formatters;
+    mutable std::map<Key, IcuNumberFormat> m_formatters;
 };
 
 // The shortest text that reads back as the same double, in C notation: plain for

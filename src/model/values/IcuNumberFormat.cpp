@@ -14,21 +14,30 @@ UNumberFormatStyle icuNumberStyle(IcuNumberFormat::Style style)
         return UNUM_CURRENCY;
     case IcuNumberFormat::Style::percent:
         return UNUM_PERCENT;
+    case IcuNumberFormat::Style::scientific:
+        return UNUM_SCIENTIFIC;
     }
     return UNUM_DECIMAL;
 }
 
 } // namespace
 
+// "de_DE" names the same locale for Qt and ICU.
 IcuNumberFormat::IcuNumberFormat(const QLocale &locale, const Options &options)
+    : IcuNumberFormat(locale.name().toUtf8(), options)
+{}
+
+IcuNumberFormat::IcuNumberFormat(const QByteArray &icuLocale, const Options &options)
 {
-    // "de_DE" names the same locale for Qt and ICU.
-    const QByteArray name = locale.name().toUtf8();
     UErrorCode status = U_ZERO_ERROR;
-    UNumberFormat *made = unum_open(icuNumberStyle(options.style), nullptr, 0, name.constData(),
-                                    nullptr, &status);
+    UNumberFormat *made = unum_open(icuNumberStyle(options.style), nullptr, 0,
+                                    icuLocale.constData(), nullptr, &status);
     if (U_FAILURE(status) || !made)
         return;
+    // ICU's scientific pattern has no minimum integer digit, which makes its fraction digits
+    // count significant digits instead.
+    if (options.style == Style::scientific)
+        unum_setAttribute(made, UNUM_MIN_INTEGER_DIGITS, 1);
     if (options.minimumFractionDigits)
         unum_setAttribute(made, UNUM_MIN_FRACTION_DIGITS, *options.minimumFractionDigits);
     if (options.maximumFractionDigits)

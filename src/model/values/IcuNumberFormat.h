@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <memory>
 #include <optional>
@@ -7,12 +8,13 @@
 class QLocale;
 
 // One ICU number formatter for a locale: decimal, currency (the locale's own currency, symbol
-// and sign) or percent, rounding half to even. Made once and kept by whoever formats often;
-// formatting gives no text when ICU cannot make the formatter or format the number.
+// and sign), percent or scientific (one integer digit), rounding half to even. Made once and kept
+// by whoever formats often; formatting gives no text when ICU cannot make the formatter or format
+// the number.
 class IcuNumberFormat
 {
 public:
-    enum class Style { decimal, currency, percent };
+    enum class Style { decimal, currency, percent, scientific };
     struct Options
     {
         Style style = Style::decimal;
@@ -23,6 +25,8 @@ public:
     };
 
     IcuNumberFormat(const QLocale &locale, const Options &options);
+    // For an ICU locale name ("de_DE", "en_US_POSIX").
+    IcuNumberFormat(const QByteArray &icuLocale, const Options &options);
     IcuNumberFormat(IcuNumberFormat &&) noexcept;
     IcuNumberFormat &operator=(IcuNumberFormat &&) noexcept;
     ~IcuNumberFormat();

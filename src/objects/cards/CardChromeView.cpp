@@ -4,14 +4,20 @@
 #include "editor/NoteUndo.h"
 #include "model/values/TextCharacters.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "platform/input/KeyCodeMap.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/GearSpin.h"
 #include "widgets/InlineTitleEditor.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QMenu>
 
 namespace {
+
+namespace CardKeys {
+constexpr quint16 deleteKey = 51, forwardDelete = 117;
+}
 
 CardChromeView::MenuRunner &lentMenuRunner()
 {
@@ -90,16 +96,8 @@ void CardChromeView::clearHover()
 
 FloatingGearSpin &CardChromeView::gearSpin()
 {
-    if (!m_gearSpin) {
-        const QPointer<CardChromeView> self(this);
-        m_gearSpin = new FloatingGearSpin(
-            m_scheduler,
-            [self] {
-                if (self)
-                    self->update();
-            },
-            this);
-    }
+    if (!m_gearSpin)
+        m_gearSpin = FloatingGearSpin::redrawing(*this, m_scheduler);
     return *m_gearSpin;
 }
 
@@ -149,6 +147,29 @@ QString CardChromeView::accessibleLabel() const
     const QString title =
         TextCharacters::trimmedWhitespaceAndNewlines(recordTitle().value_or(QString()));
     return title.isEmpty() ? kindName() : title;
+}
+
+void CardChromeView::removeCard()
+{
+    if (m_delegate.remove)
+        m_delegate.remove(*this);
+}
+
+Date CardChromeView::now() const
+{
+    return m_scheduler.clock().now();
+}
+
+void CardChromeView::keyPressEvent(QKeyEvent *event)
+{
+    const auto key = KeyCodeMap::fromQt(event->keyCombination());
+    if (!holdsChord(*event) && key &&
+        (key->keyCode == CardKeys::deleteKey || key->keyCode == CardKeys::forwardDelete)) {
+        event->accept();
+        removeCard();
+        return;
+    }
+    FloatingResizableCardView::keyPressEvent(event);
 }
 
 void CardChromeView::selectCard()

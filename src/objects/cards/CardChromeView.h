@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/objects/FloatingObjectPalette.h"
+#include "model/values/Date.h"
 #include "objects/cards/FloatingResizableCardView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "widgets/ObjectColorController.h"
@@ -33,6 +34,8 @@ class CardChromeView : public FloatingResizableCardView, public FloatingObjectCo
     Q_OBJECT
 
 public:
+    static constexpr double margin = handleMargin;
+
     // What the hosting does for the card; each does nothing while unset.
     struct Delegate
     {
@@ -79,6 +82,8 @@ public:
     // Ends a resize or move under way (the note's edits are swept meanwhile): the card lands
     // where it stands. False when none was under way.
     bool finishGesture();
+    // The card's own delete (its menu, its key, assistive technology), by its hosting.
+    void removeCard();
 
     QWidget *hitTest(const QPointF &point) override;
     void aboutToBeRemoved() override;
@@ -183,6 +188,7 @@ protected:
     void paintSelection(QPainter &painter, const FloatingObjectPalette &palette) const;
 
     Scheduler &scheduler() const { return m_scheduler; }
+    Date now() const;
     Delegate &delegate() { return m_delegate; }
     bool isPressTracked() const { return m_press.active; }
     // The press can no longer move the card or click: a held control took it over.
@@ -197,6 +203,8 @@ protected:
     bool showsResizeHandles() const override { return isSelected(); }
     void commitCardResize() override;
     void paintCard(QPainter &painter) final;
+    // Delete and Forward Delete remove the card; the rest go to the base.
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -4,13 +4,14 @@
 #include "objects/cards/ContactCardGeometry.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 
 FloatingContactCardView::FloatingContactCardView(const FloatingContactCard &card, Delegate delegate)
-    : FloatingObjectView(card.id), m_card(card), m_delegate(std::move(delegate))
+    : StandInCardView(card.id, Gestures::forCard<FloatingContactCardView>(
+                                   delegate.click, std::move(delegate.drag),
+                                   std::move(delegate.resize), std::move(delegate.commit))),
+      m_card(card), m_delegate(std::move(delegate))
 {
-    setCursor(Qt::ArrowCursor);
     rebuildPhoto();
 }
 
@@ -71,60 +72,6 @@ std::optional<QColor> FloatingContactCardView::overrideColor() const
     const std::optional<Rgb> own =
         FloatingObjectColors::resolvedColor(m_card.customColorHex, m_card.colorTheme);
     return own ? std::optional(own->toQColor()) : std::nullopt;
-}
-
-void FloatingContactCardView::mousePressEvent(QMouseEvent *event)
-{
-    if (m_delegate.click)
-        m_delegate.click(*this);
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QRectF body = bodyRect();
-    const QRectF corner(body.right() - resizeHandle, body.bottom() - resizeHandle, resizeHandle,
-                        resizeHandle);
-    m_gesture =
-        Gesture{frame(), mapToParent(event->position()), corner.contains(event->position())};
-    if (m_gesture->resizing)
-        setResizing(true);
-}
-
-void FloatingContactCardView::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!m_gesture || !(event->buttons() & Qt::LeftButton))
-        return;
-    const QPointF offset = mapToParent(event->position()) - m_gesture->press;
-    const Rect start = m_gesture->startFrame;
-    if (!m_gesture->moved && !m_gesture->resizing)
-        setDragging(true);
-    m_gesture->moved = true;
-    if (m_gesture->resizing) {
-        if (m_delegate.resize)
-            m_delegate.resize(*this, {start.minX(), start.minY(), start.width() + offset.x(),
-                                      start.height() + offset.y()});
-    } else if (m_delegate.drag) {
-        m_delegate.drag(*this, {start.minX() + offset.x(), start.minY() + offset.y()});
-    }
-}
-
-void FloatingContactCardView::finishGesture()
-{
-    const auto gesture = std::exchange(m_gesture, std::nullopt);
-    if (!gesture)
-        return;
-    // Still busy while the commit lands, so the lists applied meanwhile (the followers of a
-    // multi-selection drag) leave this frame alone for the commit to read.
-    QPointer<FloatingContactCardView> self(this);
-    if (gesture->moved && m_delegate.commit)
-        m_delegate.commit(*this, gesture->resizing);
-    if (!self)
-        return;
-    setDragging(false);
-    setResizing(false);
-}
-
-void FloatingContactCardView::mouseReleaseEvent(QMouseEvent *)
-{
-    finishGesture();
 }
 
 void FloatingContactCardView::mouseDoubleClickEvent(QMouseEvent *event)

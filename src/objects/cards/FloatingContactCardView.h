@@ -2,8 +2,8 @@
 
 #include "model/objects/ContactActions.h"
 #include "model/objects/FloatingContactCard.h"
+#include "objects/cards/StandInCardView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
-#include "objects/hosting/FloatingObjectView.h"
 
 #include <QtGui/QImage>
 #include <functional>
@@ -25,18 +25,13 @@ enum class ContactCardCommand {
 
 // A contact card over the note's text: its body (the photo circle, the name, the main value
 // and the details) inside a 6-point margin on the left, top and bottom and its badge strip on
-// the right. It reports the user's gestures to its hosting: a press selects it, a drag moves
-// it, the body's lower right corner resizes it, a double click renames it, and its menu holds
-// the actions and every change of the card.
-class FloatingContactCardView final : public FloatingObjectView,
-                                      public FloatingObjectColorOverriding
+// the right. It reports the user's gestures to its hosting: those of a stand-in card, a double
+// click that renames it, and its menu, which holds the actions and every change of the card.
+class FloatingContactCardView final : public StandInCardView, public FloatingObjectColorOverriding
 {
     Q_OBJECT
 
 public:
-    // The corner of the body that resizes the card.
-    static constexpr double resizeHandle = 14;
-
     struct Delegate
     {
         std::function<void(FloatingContactCardView &)> click;
@@ -84,15 +79,10 @@ public:
 
 protected:
     void paintObject(QPainter &painter) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // Ends a drag or resize under way and commits it when the card moved.
-    void finishGesture();
     void rebuildPhoto();
     void paintBadges(QPainter &painter, const QColor &accent) const;
     void paintDetails(QPainter &painter, const QRectF &textArea, const QColor &ink) const;
@@ -104,12 +94,4 @@ private:
     QImage m_photo;
     int m_badgeCount = 0;
     bool m_dropHighlighted = false;
-    struct Gesture
-    {
-        Rect startFrame;
-        QPointF press; // in the parent's coordinates
-        bool resizing = false;
-        bool moved = false;
-    };
-    std::optional<Gesture> m_gesture;
 };

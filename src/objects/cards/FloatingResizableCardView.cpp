@@ -263,11 +263,16 @@ void FloatingResizableCardView::paintObject(QPainter &painter)
 
 void FloatingResizableCardView::paintCard(QPainter &) {}
 
-void FloatingResizableCardView::keyPressEvent(QKeyEvent *event)
+bool FloatingResizableCardView::holdsChord(const QKeyEvent &event)
 {
     constexpr quint64 chordBits =
         KeyCodeMap::commandBit | KeyCodeMap::optionBit | KeyCodeMap::controlBit;
-    const bool chord = KeyCodeMap::fromQtModifiers(event->modifiers()) & chordBits;
+    return KeyCodeMap::fromQtModifiers(event.modifiers()) & chordBits;
+}
+
+void FloatingResizableCardView::keyPressEvent(QKeyEvent *event)
+{
+    const bool chord = holdsChord(*event);
     const int key = event->key();
     if (!chord && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
         // Used up even where there is nowhere to go.

@@ -87,6 +87,8 @@ protected:
     // Ctrl, Alt or Meta go on to QWidget.
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
+    // Ctrl, Alt or Meta is held: the key is a shortcut, not the card's.
+    static bool holdsChord(const QKeyEvent &event);
 
     MirvoTextView *hostTextView() const;
 

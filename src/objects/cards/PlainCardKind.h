@@ -88,14 +88,19 @@ public:
             m_slot->restore(records);
     }
 
-    // The record with the same id replaced; an unknown id changes nothing.
-    void replace(const Record &record, const std::optional<QString> &actionName) const
+    // The record with the same id replaced; an unknown id changes nothing. Without undo the
+    // action name is ignored.
+    void replace(const Record &record, const std::optional<QString> &actionName,
+                 bool registersUndo = true) const
     {
         Records records = m_slot->records();
         for (Record &r : records) {
             if (r.id == record.id) {
                 r = record;
-                m_slot->apply(records, actionName);
+                if (registersUndo)
+                    m_slot->apply(records, actionName);
+                else
+                    applyWithoutUndo(records);
                 return;
             }
         }
@@ -153,6 +158,23 @@ public:
     bool endGroupDrag(const View &view) const
     {
         return m_host.endMultiDrag && m_host.endMultiDrag(view.objectID());
+    }
+
+    // The end of a drag: the card's place as one step under the action name, once the
+    // followers of a multi-selection it led have landed.
+    void commitMove(const View &view, const QString &actionName) const
+    {
+        endGroupDrag(view);
+        if (const auto moved = placedRecord(view))
+            replace(*moved, actionName);
+    }
+    // The end of a corner resize of a card that scales: its place and its new scale.
+    void commitScale(const View &view, double scale, const QString &actionName) const
+    {
+        if (auto resized = placedRecord(view)) {
+            resized->scale = scale;
+            replace(*resized, actionName);
+        }
     }
 
     // The card's record with its body where the view now shows it; none once it is gone.

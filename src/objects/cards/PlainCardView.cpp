@@ -3,16 +3,16 @@
 #include "objects/hosting/FloatingObjectDrawing.h"
 
 #include <QtGui/QContextMenuEvent>
-#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
 #include <utility>
 
 PlainCardView::PlainCardView(const QUuid &objectID, Delegate delegate)
-    : FloatingObjectView(objectID), m_delegate(std::move(delegate))
-{
-    setCursor(Qt::ArrowCursor);
-}
+    : StandInCardView(objectID, Gestures::forCard<PlainCardView>(
+                                    delegate.select, std::move(delegate.drag),
+                                    std::move(delegate.resize), std::move(delegate.commit))),
+      m_select(std::move(delegate.select))
+{}
 
 QRectF PlainCardView::bodyRect() const
 {
@@ -42,61 +42,6 @@ void PlainCardView::paintObject(QPainter &painter)
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, cardValue());
 }
 
-void PlainCardView::mousePressEvent(QMouseEvent *event)
-{
-    if (m_delegate.select)
-        m_delegate.select(*this);
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QRectF body = bodyRect();
-    const QRectF corner(body.right() - resizeHandle, body.bottom() - resizeHandle, resizeHandle,
-                        resizeHandle);
-    m_gesture =
-        Gesture{frame(), mapToParent(event->position()), corner.contains(event->position())};
-    if (m_gesture->resizing)
-        setResizing(true);
-}
-
-void PlainCardView::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!m_gesture || !(event->buttons() & Qt::LeftButton))
-        return;
-    const QPointF offset = mapToParent(event->position()) - m_gesture->press;
-    const Rect start = m_gesture->startFrame;
-    if (!m_gesture->moved && !m_gesture->resizing)
-        setDragging(true);
-    m_gesture->moved = true;
-    if (m_gesture->resizing) {
-        if (m_delegate.resize)
-            m_delegate.resize(*this, {start.minX(), start.minY(), start.width() + offset.x(),
-                                      start.height() + offset.y()});
-    } else if (m_delegate.drag) {
-        m_delegate.drag(*this, {start.minX() + offset.x(), start.minY() + offset.y()});
-    }
-}
-
-bool PlainCardView::finishGesture()
-{
-    const auto gesture = std::exchange(m_gesture, std::nullopt);
-    if (!gesture)
-        return false;
-    // Still busy while the commit lands, so the lists applied meanwhile (the followers of a
-    // multi-selection drag) leave this frame alone for the commit to read.
-    QPointer<PlainCardView> self(this);
-    if (gesture->moved && m_delegate.commit)
-        m_delegate.commit(*this, gesture->resizing);
-    if (self) {
-        setDragging(false);
-        setResizing(false);
-    }
-    return true;
-}
-
-void PlainCardView::mouseReleaseEvent(QMouseEvent *)
-{
-    finishGesture();
-}
-
 std::unique_ptr<QMenu> PlainCardView::makeContextMenu()
 {
     auto menu = std::make_unique<QMenu>();
@@ -107,8 +52,8 @@ std::unique_ptr<QMenu> PlainCardView::makeContextMenu()
 
 void PlainCardView::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (m_delegate.select)
-        m_delegate.select(*this);
+    if (m_select)
+        m_select(*this);
     // Shown without an event loop of its own, so the card may go while it is open; its actions
     // check that it is still there.
     QMenu *menu = makeContextMenu().release();

@@ -2,7 +2,7 @@
 
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "model/values/Geometry.h"
-#include "objects/hosting/FloatingObjectView.h"
+#include "objects/cards/StandInCardView.h"
 
 #include <QtGui/QColor>
 #include <functional>
@@ -12,18 +12,14 @@
 class QMenu;
 
 // A card as it stands until its full view comes: its body in the object's colour with a title
-// and a value line, inside a transparent margin of 6 pt. A press selects it, a drag moves it,
-// the body's bottom-right corner resizes it within the frame its hosting allows, and its menu
-// (also its accessible actions) holds the hosting's operations. The record changes once, when
-// a gesture ends.
-class PlainCardView : public FloatingObjectView
+// and a value line, inside a transparent margin of 6 pt, with the gestures of a stand-in card;
+// its menu (also its accessible actions) holds the hosting's operations.
+class PlainCardView : public StandInCardView
 {
     Q_OBJECT
 
 public:
     static constexpr double margin = 6;
-    // The corner of the body that resizes the card.
-    static constexpr double resizeHandle = 14;
 
     struct Delegate
     {
@@ -41,9 +37,6 @@ public:
     QString accessibleValue() const override { return cardValue(); }
     QList<AccessibleAction> accessibleActions() const override { return menuActions(); }
 
-    // Ends a drag or resize under way (the release, or the note closing meanwhile): a card
-    // that moved is committed. False when none was under way.
-    bool finishGesture();
     bool isMenuOpen() const { return m_menuOpen; }
     // The card's menu, made afresh; its actions do nothing once the card is gone.
     std::unique_ptr<QMenu> makeContextMenu();
@@ -64,21 +57,10 @@ protected:
     static std::function<void()> whileAlive(const Card *card, std::function<void(Card &)> action);
 
     void paintObject(QPainter &painter) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    Delegate m_delegate;
-    struct Gesture
-    {
-        Rect startFrame;
-        QPointF press; // in the parent's coordinates
-        bool resizing = false;
-        bool moved = false;
-    };
-    std::optional<Gesture> m_gesture;
+    std::function<void(PlainCardView &)> m_select;
     bool m_menuOpen = false;
 };
 

@@ -50,18 +50,10 @@ FloatingObjectColorController *FloatingCodeBlockView::colorController()
         {.read = [this] { return Selection::of(m_block); },
          .commit =
              [self](const Selection &choice, const QString &actionName) {
-                 if (!self || !self->m_hosting)
-                     return;
-                 QList<FloatingCodeBlock> records = self->m_hosting->slot().records();
-                 for (FloatingCodeBlock &record : records) {
-                     if (record.id != self->blockID())
-                         continue;
-                     record.colorTheme = choice.theme;
-                     record.customColorHex = choice.customHex;
-                     self->m_hosting->apply(records, actionName);
+                 if (self && self->m_hosting &&
+                     self->m_hosting->slot().setColor(self->blockID(), choice.theme,
+                                                      choice.customHex, actionName))
                      self->update();
-                     return;
-                 }
              },
          .undoManager = [self]() -> NoteUndo * {
              MirvoTextView *text = self ? self->textView() : nullptr;

@@ -3,6 +3,7 @@
 #include "editor/MirvoTextView.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/FloatingKeyboard.h"
 #include "widgets/ObjectColorController.h"
 
 #include <QtGui/QKeyEvent>
@@ -149,15 +150,8 @@ void FloatingDividerView::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (!m_owner)
-        return;
-    MirvoTextView &textView = m_owner->textView();
-    if (!textView.floatingMultiSelectedIDs().isEmpty()) {
-        // The text view's own deletion handles the whole multi-selection.
-        QCoreApplication::sendEvent(&textView, event);
-        return;
-    }
-    deleteThisDivider();
+    if (m_owner && !FloatingKeyboard::passDeletionToMultiSelection(m_owner->textView(), *event))
+        deleteThisDivider();
 }
 
 void FloatingDividerView::aboutToBeRemoved()

@@ -1,5 +1,8 @@
 #include "objects/hosting/FloatingKeyboard.h"
 
+#include "editor/MirvoTextView.h"
+
+#include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 #include <cmath>
 
@@ -21,6 +24,14 @@ std::optional<int> focusStep(const QKeyEvent &event)
     if (held != Qt::AltModifier && held != Qt::ControlModifier)
         return std::nullopt;
     return backtab || event.modifiers().testFlag(Qt::ShiftModifier) ? -1 : 1;
+}
+
+bool passDeletionToMultiSelection(MirvoTextView &textView, QKeyEvent &event)
+{
+    if (textView.floatingMultiSelectedIDs().isEmpty())
+        return false;
+    QCoreApplication::sendEvent(&textView, &event);
+    return true;
 }
 
 std::optional<Activation> activation(const QKeyEvent &event)

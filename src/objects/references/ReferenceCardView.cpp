@@ -2,7 +2,6 @@
 
 #include "platform/desktop/Fonts.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -21,11 +20,16 @@ constexpr double cardClickSlop = 3;
 
 ReferenceCardView::ReferenceCardView(const QUuid &id, Opening opening, bool resizable,
                                      Delegate delegate)
-    : FloatingObjectView(id), m_opening(opening), m_resizable(resizable),
-      m_delegate(std::move(delegate))
-{
-    setCursor(Qt::ArrowCursor);
-}
+    : StandInCardView(id,
+                      Gestures::forCard<ReferenceCardView>(delegate.click, std::move(delegate.drag),
+                                                           std::move(delegate.resize),
+                                                           std::move(delegate.commit)),
+                      {.resizable = resizable,
+                       .clickSlop = cardClickSlop,
+                       .shiftKeepsToAxis = true,
+                       .onlyLeftReleaseCommits = true}),
+      m_opening(opening), m_resizable(resizable), m_delegate(std::move(delegate))
+{}
 
 void ReferenceCardView::setCardLayout(const Layout &layout)
 {
@@ -98,57 +102,14 @@ void ReferenceCardView::paintObject(QPainter &painter)
         FloatingObjectDrawing::drawCornerHandles(painter, palette().highlight().color(), body, 8);
 }
 
-void ReferenceCardView::mousePressEvent(QMouseEvent *event)
+bool ReferenceCardView::dragLeavesCard(const QMouseEvent &event)
 {
-    if (m_delegate.click)
-        m_delegate.click(*this);
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QRectF body = bodyRect();
-    const QRectF corner(body.right() - resizeHandle, body.bottom() - resizeHandle, resizeHandle,
-                        resizeHandle);
-    m_gesture = Gesture{frame(), mapToParent(event->position()),
-                        m_resizable && corner.contains(event->position())};
-    if (m_gesture->resizing)
-        setResizing(true);
-}
-
-void ReferenceCardView::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!m_gesture || !(event->buttons() & Qt::LeftButton))
-        return;
-    QPointF offset = mapToParent(event->position()) - m_gesture->press;
-    if (!m_gesture->moved && offset.manhattanLength() < cardClickSlop)
-        return;
-    const Rect start = m_gesture->startFrame;
-    if (m_gesture->resizing) {
-        m_gesture->moved = true;
-        if (m_delegate.resize)
-            m_delegate.resize(*this, {start.minX(), start.minY(), start.width() + offset.x(),
-                                      start.height() + offset.y()});
-        return;
-    }
-    if (!m_gesture->moved)
-        setDragging(true);
-    m_gesture->moved = true;
-    if (m_delegate.dragOut && isBesideWindow(event->globalPosition())) {
-        // The card's own drag ends here, back where it began; the hosting drags files instead.
-        m_gesture.reset();
-        setFrame(start);
-        update();
-        setDragging(false);
-        m_delegate.dragOut(*this);
-        return;
-    }
-    // With Shift held the card keeps to the axis it travelled further along.
-    if (event->modifiers().testFlag(Qt::ShiftModifier)) {
-        if (std::abs(offset.x()) < std::abs(offset.y()))
-            offset.setX(0);
-        else
-            offset.setY(0);
-    }
-    if (m_delegate.drag)
-        m_delegate.drag(*this, {start.minX() + offset.x(), start.minY() + offset.y()});
+    if (!m_delegate.dragOut || !isBesideWindow(event.globalPosition()))
+        return false;
+    // The card's own drag ends here, back where it began; the hosting drags files instead.
+    abandonGesture();
+    m_delegate.dragOut(*this);
+    return true;
 }
 
 bool ReferenceCardView::isBesideWindow(const QPointF &global) const
@@ -160,27 +121,10 @@ bool ReferenceCardView::isBesideWindow(const QPointF &global) const
     return global.x() < outer.left() || global.x() > outer.right() + 1;
 }
 
-void ReferenceCardView::finishGesture(bool commit)
+void ReferenceCardView::gestureClicked()
 {
-    const auto gesture = std::exchange(m_gesture, std::nullopt);
-    if (!gesture)
-        return;
-    // Still busy while the commit lands, so the lists applied meanwhile (the followers of a
-    // multi-selection drag) leave this frame alone for the commit to read.
-    QPointer<ReferenceCardView> self(this);
-    if (commit && gesture->moved && m_delegate.commit)
-        m_delegate.commit(*this, gesture->resizing);
-    if (!self)
-        return;
-    setDragging(false);
-    setResizing(false);
-    if (commit && !gesture->moved && m_opening == Opening::click && m_delegate.open)
+    if (m_opening == Opening::click && m_delegate.open)
         m_delegate.open(*this);
-}
-
-void ReferenceCardView::mouseReleaseEvent(QMouseEvent *event)
-{
-    finishGesture(event->button() == Qt::LeftButton);
 }
 
 void ReferenceCardView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "objects/cards/StandInCardView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
-#include "objects/hosting/FloatingObjectView.h"
 
 #include <QtCore/QPointF>
 #include <functional>
@@ -14,16 +14,15 @@ class QMenu;
 // A card that stands for something outside the note (a stored file, a folder, another note),
 // as it stands until the full cards come: its body with a title and a line under it, an
 // optional caption below the body and a badge strip to its right, inside a transparent
-// margin. A press selects it, a drag moves it, the body's lower right corner resizes it when
-// the kind allows, a click or double click opens what it stands for, and its menu holds every
-// action of its hosting. The card only reports; its hosting decides.
-class ReferenceCardView final : public FloatingObjectView, public FloatingObjectColorOverriding
+// margin. It has the gestures of a stand-in card (resizing only when the kind allows, a move
+// along one axis with Shift, a move out of the note's window handed to its hosting), a click or
+// double click opens what it stands for, and its menu holds every action of its hosting. The
+// card only reports; its hosting decides.
+class ReferenceCardView final : public StandInCardView, public FloatingObjectColorOverriding
 {
     Q_OBJECT
 
 public:
-    // The corner of the body that resizes a resizable card.
-    static constexpr double resizeHandle = 14;
     // The strip under the body that holds a caption.
     static constexpr double captionStrip = 20;
 
@@ -96,28 +95,18 @@ public:
 
 protected:
     void paintObject(QPainter &painter) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool dragLeavesCard(const QMouseEvent &event) override;
+    void gestureClicked() override;
 
 private:
     // Whether the pointer at `global` lies beside the note's window, left or right of it.
     bool isBesideWindow(const QPointF &global) const;
-    void finishGesture(bool commit);
 
     Opening m_opening;
     bool m_resizable;
     Delegate m_delegate;
     Layout m_layout;
     Content m_content;
-    struct Gesture
-    {
-        Rect startFrame;
-        QPointF press; // in the parent's coordinates
-        bool resizing = false;
-        bool moved = false;
-    };
-    std::optional<Gesture> m_gesture;
 };

@@ -2,6 +2,7 @@
 
 #include "editor/MirvoTextView.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
+#include "objects/hosting/FloatingKeyboard.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"
 #include "widgets/MirvoColorPicker.h"
@@ -113,15 +114,8 @@ void FloatingShapeView::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (!m_owner)
-        return;
-    MirvoTextView &textView = m_owner->textView();
-    if (!textView.floatingMultiSelectedIDs().isEmpty()) {
-        // The text view's own deletion handles the whole multi-selection.
-        QCoreApplication::sendEvent(&textView, event);
-        return;
-    }
-    deleteThisShape();
+    if (m_owner && !FloatingKeyboard::passDeletionToMultiSelection(m_owner->textView(), *event))
+        deleteThisShape();
 }
 
 void FloatingShapeView::activateFromKeyboard(bool preview)

@@ -30,8 +30,7 @@ void fillButton(QPainter &painter, const QRectF &button, const QColor &color, do
 } // namespace
 
 FloatingTextBoxControlsView::FloatingTextBoxControlsView(Scheduler &scheduler, QWidget *parent)
-    : QWidget(parent), m_gearSpin(new FloatingGearSpin(
-                           scheduler, [this] { update(); }, this))
+    : QWidget(parent), m_gearSpin(FloatingGearSpin::redrawing(*this, scheduler))
 {
     setCursor(Qt::PointingHandCursor);
     resize(int(width), int(height));

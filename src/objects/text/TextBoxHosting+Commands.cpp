@@ -163,10 +163,7 @@ void TextBoxHosting::setFontSize(FloatingTextBoxView &view, const std::optional<
 void TextBoxHosting::setColor(FloatingTextBoxView &view, FloatingObjectColorTheme theme,
                               const std::optional<QString> &customHex, const QString &actionName)
 {
-    change(view, actionName, [&](FloatingTextBox &b) {
-        b.colorTheme = theme;
-        b.customColorHex = customHex;
-    });
+    m_slot.setColor(view.boxID(), theme, customHex, actionName);
 }
 
 void TextBoxHosting::toggleBackground(FloatingTextBoxView &view)

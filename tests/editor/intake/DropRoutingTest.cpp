@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "GeneratedMedia.h"
 #include "editor/NoteUndo.h"
 #include "intake/TestIntakeServices.h"
 #include "model/objects/ContactAvatarImage.h"
@@ -9,7 +10,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/FileAttachmentDragSource.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
@@ -25,15 +25,6 @@ namespace {
 // A one-pixel GIF: Qt reads GIFs but does not write them.
 const QByteArray dropRoutingGIF =
     QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
-
-QByteArray dropRoutingEncoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 QImage dropRoutingPicture(int width, int height)
 {
@@ -85,7 +76,7 @@ protected:
     }
     QString pngFile(const QString &name, int width = 40, int height = 30) const
     {
-        return file(name, dropRoutingEncoded(dropRoutingPicture(width, height), "PNG"));
+        return file(name, GeneratedMedia::encodedImage(dropRoutingPicture(width, height), "PNG"));
     }
     static std::unique_ptr<QMimeData> urls(const QStringList &paths)
     {
@@ -148,11 +139,11 @@ TEST_F(DropRoutingTest, ImageFilesOfEachKeptFormatArriveUnchangedAsOneUndoableSt
     };
     const QList<Case> cases{
         {QStringLiteral("photo.png"),
-         dropRoutingEncoded(dropRoutingPicture(40, 30), "PNG"),
+         GeneratedMedia::encodedImage(dropRoutingPicture(40, 30), "PNG"),
          QStringLiteral("png"),
          {40, 30}},
         {QStringLiteral("photo.jpg"),
-         dropRoutingEncoded(dropRoutingPicture(64, 48), "JPEG"),
+         GeneratedMedia::encodedImage(dropRoutingPicture(64, 48), "JPEG"),
          QStringLiteral("jpg"),
          {64, 48}},
         {QStringLiteral("dot.gif"), dropRoutingGIF, QStringLiteral("gif"), {1, 1}},
@@ -202,7 +193,8 @@ TEST_F(DropRoutingTest, ALargeImageIsShrunkWithinTheBudget)
             line[x] = 0xff000000u | (seed >> 8);
         }
     }
-    const QString path = file(QStringLiteral("noise.png"), dropRoutingEncoded(noise, "PNG"));
+    const QString path =
+        file(QStringLiteral("noise.png"), GeneratedMedia::encodedImage(noise, "PNG"));
     ASSERT_GT(QFileInfo(path).size(), 5'000'000);
     ASSERT_TRUE(view()->insertImageFile(path, std::nullopt));
     ASSERT_EQ(images().size(), 1);
@@ -221,7 +213,7 @@ TEST_F(DropRoutingTest, ImageDataOnThePasteboardBecomesAnImageAndTextAloneDoesNo
 
     QMimeData data;
     data.setData(QStringLiteral("image/png"),
-                 dropRoutingEncoded(dropRoutingPicture(20, 10), "PNG"));
+                 GeneratedMedia::encodedImage(dropRoutingPicture(20, 10), "PNG"));
     EXPECT_TRUE(view()->attachImageFromPasteboard(data, Point{100, 100}));
     ASSERT_EQ(images().size(), 1);
     EXPECT_EQ(images().first().naturalWidth, 20);
@@ -387,7 +379,7 @@ TEST_F(DropRoutingTest, AnAvatarDropTellsWhyAnImageWasRefused)
         QByteArray bytes;
         QString message;
     };
-    const QByteArray png = dropRoutingEncoded(dropRoutingPicture(40, 30), "PNG");
+    const QByteArray png = GeneratedMedia::encodedImage(dropRoutingPicture(40, 30), "PNG");
     QByteArray padded = png + QByteArray(ContactAvatarImage::largestInputBytes - png.size(), 0);
     const QList<Case> cases{
         {QStringLiteral("exact.png"), padded, QString()},
@@ -424,9 +416,9 @@ TEST_F(DropRoutingTest, AFileThatIsNoImageGivesWayToTheImageDataBesideIt)
     auto data = urls({file(QStringLiteral("paper.pdf"), "%PDF-1.4\n")});
     // PNG comes before JPEG: the PNG here is 60 pixels high, the JPEG 30.
     data->setData(QStringLiteral("image/jpeg"),
-                  dropRoutingEncoded(dropRoutingPicture(90, 30), "JPEG"));
+                  GeneratedMedia::encodedImage(dropRoutingPicture(90, 30), "JPEG"));
     data->setData(QStringLiteral("image/png"),
-                  dropRoutingEncoded(dropRoutingPicture(90, 60), "PNG"));
+                  GeneratedMedia::encodedImage(dropRoutingPicture(90, 60), "PNG"));
     EXPECT_TRUE(view()->takeContactPhotoFromPasteboard(*data, card));
     EXPECT_EQ(QImage::fromData(*cards().record(card)->avatarData).size(), QSize(60, 60));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorTestSupport.h"
+#include "GeneratedMedia.h"
 #include "editor/intake/AttachmentPlacement.h"
 #include "intake/TestIntakeServices.h"
 #include "model/objects/FloatingVideo.h"
@@ -15,7 +16,6 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
 #include <QtTest/QTest>
 
 // Stands in where ffprobe cannot give the answer a case needs (no size, a size of 0 x 0, a
@@ -119,12 +119,10 @@ public:
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (bytes < 0) {
             const bool audio = name.endsWith(u".m4a");
-            QProcess ffmpeg;
-            ffmpeg.start(QStringLiteral("ffmpeg"),
-                         {"-v", "error", "-y", "-f", "lavfi", "-i",
-                          audio ? "sine=frequency=440:duration=0.3" : "color=c=blue:s=64x36:d=0.3",
-                          "-c:" + QString(audio ? "a" : "v"), audio ? "aac" : "mpeg4", path});
-            ffmpeg.waitForFinished(30'000);
+            GeneratedMedia::ffmpeg(
+                {"-f", "lavfi", "-i",
+                 audio ? "sine=frequency=440:duration=0.3" : "color=c=blue:s=64x36:d=0.3",
+                 "-c:" + QString(audio ? "a" : "v"), audio ? "aac" : "mpeg4", path});
         } else {
             QFile file(path);
             if (file.open(QIODevice::WriteOnly))

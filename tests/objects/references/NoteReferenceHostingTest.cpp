@@ -2,6 +2,8 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/NoteReferenceHosting.h"
 
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 
@@ -161,4 +163,40 @@ TEST(NoteReferenceHostingTest, DeletingAnEmbedWithAFootnoteAsksAndUndoBringsBoth
     f.runPostedWork();
     EXPECT_EQ(f.stored(id).footnoteID, footnote);
     EXPECT_EQ(f.footnotes.presented.last(), footnote);
+}
+
+TEST(NoteReferenceHostingTest, AWobbleIsStillAClickAndShiftKeepsADragToOneAxis)
+{
+    EmbedFixture f;
+    const QUuid target = f.note(QStringLiteral("Plans"));
+    const QUuid id = f.hosting.insert(target);
+    endHostingUndoStep();
+    QWidget *viewport = f.view->viewport();
+    const QPoint inside = f.card(id)->mapTo(viewport, f.card(id)->bodyRect().center().toPoint());
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, viewport->mapToGlobal(QPointF(at)), button, held, modifiers);
+        QApplication::sendEvent(viewport, &event);
+    };
+    const Point start = f.card(id)->frame().origin;
+    const FloatingNoteReference before = f.stored(id);
+
+    send(QEvent::MouseButtonPress, inside);
+    send(QEvent::MouseMove, inside + QPoint(1, 1));
+    EXPECT_FALSE(f.card(id)->isDragging()) << "2 pt of travel is no drag";
+    send(QEvent::MouseButtonRelease, inside + QPoint(1, 1));
+    EXPECT_EQ(f.opened, QList<QUuid>{target});
+    EXPECT_EQ(f.card(id)->frame().origin, start);
+
+    send(QEvent::MouseButtonPress, inside);
+    send(QEvent::MouseMove, inside + QPoint(40, 10), Qt::ShiftModifier);
+    EXPECT_EQ(f.card(id)->frame().origin, (Point{start.x + 40, start.y}));
+    send(QEvent::MouseMove, inside + QPoint(10, 30), Qt::ShiftModifier);
+    EXPECT_EQ(f.card(id)->frame().origin, (Point{start.x, start.y + 30}));
+    send(QEvent::MouseButtonRelease, inside + QPoint(10, 30), Qt::ShiftModifier);
+    EXPECT_EQ(f.stored(id).x, before.x);
+    EXPECT_EQ(f.stored(id).y, before.y + 30);
+    EXPECT_EQ(f.opened.size(), 1) << "a drag opens nothing";
 }

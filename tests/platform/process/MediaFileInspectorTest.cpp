@@ -1,8 +1,8 @@
+#include "GeneratedMedia.h"
 #include "TestSupport.h"
 #include "platform/process/MediaFileInspector.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -64,14 +64,10 @@ TEST(MediaFileInspector, ProbesRealFilesWhateverTheirNames)
     QTemporaryDir folder;
     // A name that an unguarded probe would read as an option and a protocol.
     const QString clip = folder.filePath(QStringLiteral("-clip:one.mp4"));
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
-                  QStringLiteral("lavfi"), QStringLiteral("-i"),
-                  QStringLiteral("testsrc=size=32x24:rate=5"), QStringLiteral("-t"),
-                  QStringLiteral("0.4"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                  QStringLiteral("file:") + clip});
-    ASSERT_TRUE(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0);
+    ASSERT_TRUE(GeneratedMedia::ffmpeg(
+        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("testsrc=size=32x24:rate=5"), QStringLiteral("-t"), QStringLiteral("0.4"),
+         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("file:") + clip}));
     const QString text = folder.filePath(QStringLiteral("text.mp4"));
     writeBytes(text, "plain words");
 

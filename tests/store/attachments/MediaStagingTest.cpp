@@ -1,55 +1,14 @@
+#include "GeneratedMedia.h"
+#include "LogCapture.h"
 #include "TestSupport.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "store/attachments/MediaStaging.h"
 
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Collects what the attachments log category says while it lives.
-class MediaStagingLogCapture
-{
-public:
-    MediaStagingLogCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(record);
-    }
-    ~MediaStagingLogCapture() { qInstallMessageHandler(m_previous); }
-    static QStringList lines() { return s_lines; }
-
-private:
-    static void record(QtMsgType, const QMessageLogContext &context, const QString &message)
-    {
-        if (QByteArrayView(context.category) == "com.mirvo.app.Attachments")
-            s_lines.append(message);
-    }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
-
-// A short clip made by ffmpeg: "audio" gives a WAV tone, "video" a 64 × 48 MP4.
-QString mediaStagingMakeClip(const QTemporaryDir &folder, const QString &kind)
-{
-    const bool audio = kind == u"audio";
-    const QString path =
-        folder.filePath(audio ? QStringLiteral("clip.wav") : QStringLiteral("clip.mp4"));
-    QStringList arguments{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                          QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i")};
-    if (audio)
-        arguments << QStringLiteral("sine=frequency=440:duration=0.3");
-    else
-        arguments << QStringLiteral("testsrc=size=64x48:rate=5") << QStringLiteral("-t")
-                  << QStringLiteral("0.4") << QStringLiteral("-pix_fmt")
-                  << QStringLiteral("yuv420p");
-    arguments << path;
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
-    return ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0 ? path : QString();
-}
 
 struct MediaStagingRun
 {
@@ -112,12 +71,12 @@ TEST(MediaStaging, SourceGrownSinceMeasuredIsRefusedQuietly)
     auto job = mediaStagingJob(source, destination, 100, MediaStaging::directRoadMaximum);
     job.removeSource = true;
 
-    const MediaStagingLogCapture log;
+    const LogCapture log("com.mirvo.app.Attachments");
     const auto outcome = MediaStaging::copySource(job);
 
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error().kind, MediaStagingFailure::Kind::SourceChanged);
-    EXPECT_TRUE(MediaStagingLogCapture::lines().isEmpty());
+    EXPECT_TRUE(log.lines().isEmpty());
     // A temporary source goes whatever the outcome, and nothing of the import is left.
     EXPECT_TRUE(QDir(root.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
@@ -128,26 +87,27 @@ TEST(MediaStaging, UnreadableSourceFailsAsCopyFailedWithALogLine)
     const QString destination = folder.filePath(QStringLiteral("staged.mov"));
     writeBytes(destination, "left from an earlier import");
 
-    const MediaStagingLogCapture log;
+    const LogCapture log("com.mirvo.app.Attachments");
     const auto outcome = MediaStaging::copySource(
         mediaStagingJob(folder.filePath(QStringLiteral("missing.mov")), destination, 10, 100));
 
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error().kind, MediaStagingFailure::Kind::CopyFailed);
-    ASSERT_EQ(MediaStagingLogCapture::lines().size(), 1);
-    EXPECT_TRUE(MediaStagingLogCapture::lines().first().startsWith(
-        QStringLiteral("Attachment staging copy failed for ")));
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(
+        log.lines().first().startsWith(QStringLiteral("Attachment staging copy failed for ")));
     // The name is logged as a hash only.
-    EXPECT_FALSE(MediaStagingLogCapture::lines().first().contains(u"missing.mov"));
+    EXPECT_FALSE(log.lines().first().contains(u"missing.mov"));
     EXPECT_FALSE(QFileInfo::exists(destination));
 }
 
 TEST(MediaStaging, StagesOnTheQueueAndInspectsBeforeAnsweringOnTheMainThread)
 {
     QTemporaryDir folder;
-    const QString video = mediaStagingMakeClip(folder, QStringLiteral("video"));
-    const QString audio = mediaStagingMakeClip(folder, QStringLiteral("audio"));
-    ASSERT_FALSE(video.isEmpty() || audio.isEmpty());
+    const QString video = folder.filePath(QStringLiteral("clip.mp4"));
+    const QString audio = folder.filePath(QStringLiteral("clip.wav"));
+    ASSERT_TRUE(GeneratedMedia::videoClip(video, QStringLiteral("64x48"), 0.4, false));
+    ASSERT_TRUE(GeneratedMedia::audioClip(audio, 0.3));
     const QString text = folder.filePath(QStringLiteral("notes.mov"));
     writeBytes(text, "not a film");
     // A leftover of an earlier import at the destination is replaced.

@@ -47,7 +47,7 @@ void FloatingClickerView::paintCounter(QPainter &painter, const FloatingObjectPa
     const QString text = formattedClickerNumber(displayedCount());
     const QFont font = counterFont(true);
     const QFontMetricsF metrics(font);
-    const std::optional<qint64> goal = m_clicker.goal;
+    const std::optional<qint64> goal = record().goal;
     const bool reached = goal && displayedCount() >= *goal;
     QFont goalFont = Fonts::system(9, reached ? QFont::Medium : QFont::Normal);
     const QString goalLine = !goal     ? QString()

@@ -25,9 +25,9 @@ std::unique_ptr<QMenu> FloatingClickerView::buildSettingsMenu()
     auto menu = std::make_unique<QMenu>();
     addStepMenu(*menu);
     addGoalMenu(*menu);
-    afterMenu(menu->addAction(tr("Starting Value · %1…").arg(m_clicker.startingValue)), [this] {
+    afterMenu(menu->addAction(tr("Starting Value · %1…").arg(record().startingValue)), [this] {
         promptAndSet(tr("Starting Value"), tr("What Reset returns the count to."),
-                     m_clicker.startingValue, -FloatingClicker::countLimit,
+                     record().startingValue, -FloatingClicker::countLimit,
                      FloatingClicker::countLimit, QStringLiteral("Change Starting Value"),
                      [](FloatingClicker &clicker, qint64 value) { clicker.startingValue = value; });
     });
@@ -42,64 +42,58 @@ std::unique_ptr<QMenu> FloatingClickerView::buildSettingsMenu()
     afterMenu(menu->addAction(tr("Rename")), [this] { beginTitleEditing(); });
     menu->addMenu(colorController().colorMenu(menu.get()));
     menu->addSeparator();
-    afterMenu(menu->addAction(tr("Delete Clicker")), [this] {
-        if (delegate().remove)
-            delegate().remove(*this);
-    });
+    afterMenu(menu->addAction(tr("Delete Clicker")), [this] { removeCard(); });
     return menu;
 }
 
 void FloatingClickerView::addStepMenu(QMenu &menu)
 {
     QMenu *steps =
-        menu.addMenu(tr("Count By") + QStringLiteral(" · ") + QString::number(m_clicker.step));
+        menu.addMenu(tr("Count By") + QStringLiteral(" · ") + QString::number(record().step));
     for (const qint64 preset : stepPresets) {
-        afterMenu(checkedItem(*steps, QString::number(preset), preset == m_clicker.step),
+        afterMenu(checkedItem(*steps, QString::number(preset), preset == record().step),
                   [this, preset] {
-                      FloatingClicker changed = m_clicker;
-                      changed.step = std::clamp<qint64>(preset, 1, FloatingClicker::maximumStep);
-                      commit(changed, QStringLiteral("Change Step"));
+                      commitChange(QStringLiteral("Change Step"), [preset](FloatingClicker &c) {
+                          c.step = std::clamp<qint64>(preset, 1, FloatingClicker::maximumStep);
+                      });
                   });
     }
-    if (std::ranges::find(stepPresets, m_clicker.step) == std::end(stepPresets))
-        checkedItem(*steps, QString::number(m_clicker.step), true);
+    if (std::ranges::find(stepPresets, record().step) == std::end(stepPresets))
+        checkedItem(*steps, QString::number(record().step), true);
     steps->addSeparator();
     afterMenu(steps->addAction(tr("Custom…")), [this] {
-        promptAndSet(tr("Custom Step"), tr("How much each press changes the count."),
-                     m_clicker.step, 1, FloatingClicker::maximumStep, QStringLiteral("Change Step"),
+        promptAndSet(tr("Custom Step"), tr("How much each press changes the count."), record().step,
+                     1, FloatingClicker::maximumStep, QStringLiteral("Change Step"),
                      [](FloatingClicker &clicker, qint64 value) { clicker.step = value; });
     });
 }
 
 void FloatingClickerView::addGoalMenu(QMenu &menu)
 {
-    const std::optional<qint64> goal = m_clicker.goal;
+    const std::optional<qint64> goal = record().goal;
     QMenu *goals = menu.addMenu(goal ? tr("Goal · %1").arg(*goal) : tr("Goal · None"));
     afterMenu(checkedItem(*goals, tr("None"), !goal), [this] {
-        FloatingClicker changed = m_clicker;
-        changed.goal.reset();
-        commit(changed, QStringLiteral("Change Goal"));
+        commitChange(QStringLiteral("Change Goal"), [](FloatingClicker &c) { c.goal.reset(); });
     });
     if (goal)
         checkedItem(*goals, QString::number(*goal), true);
     goals->addSeparator();
     afterMenu(goals->addAction(goal ? tr("Change Goal…") : tr("Set Goal…")), [this] {
-        promptAndSet(tr("Goal"), tr("Set a goal for this counter."), m_clicker.goal.value_or(100),
-                     1, FloatingClicker::countLimit, QStringLiteral("Change Goal"),
+        promptAndSet(tr("Goal"), tr("Set a goal for this counter."), record().goal.value_or(100), 1,
+                     FloatingClicker::countLimit, QStringLiteral("Change Goal"),
                      [](FloatingClicker &clicker, qint64 value) { clicker.goal = value; });
     });
 }
 
 void FloatingClickerView::addTapMenu(QMenu &menu)
 {
-    QMenu *tap = menu.addMenu(m_clicker.tapIncreases ? tr("Tap · Increase") : tr("Tap · Decrease"));
+    QMenu *tap = menu.addMenu(record().tapIncreases ? tr("Tap · Increase") : tr("Tap · Decrease"));
     for (const bool increases : {true, false}) {
         afterMenu(checkedItem(*tap, increases ? tr("Increase") : tr("Decrease"),
-                              m_clicker.tapIncreases == increases),
+                              record().tapIncreases == increases),
                   [this, increases] {
-                      FloatingClicker changed = m_clicker;
-                      changed.tapIncreases = increases;
-                      commit(changed, QStringLiteral("Change Tap Behavior"));
+                      commitChange(QStringLiteral("Change Tap Behavior"),
+                                   [increases](FloatingClicker &c) { c.tapIncreases = increases; });
                   });
     }
 }
@@ -114,9 +108,7 @@ void FloatingClickerView::promptAndSet(const QString &title, const QString &mess
     // The prompt ran its own event loop: the card, and its record, may have changed meanwhile.
     if (!self || !value)
         return;
-    FloatingClicker changed = m_clicker;
-    set(changed, *value);
-    commit(changed, actionName);
+    commitChange(actionName, [&](FloatingClicker &changed) { set(changed, *value); });
 }
 
 std::optional<qint64> FloatingClickerView::promptForWholeNumber(QWidget *parent,

@@ -26,13 +26,7 @@ constexpr double counterFitWidth = 80;
 constexpr double counterSizes[] = {28, 23, 19, 15, 13, 12, 11, 10};
 
 namespace ClickerKeys {
-constexpr quint16 returnKey = 36, space = 49, keypadEnter = 76, deleteKey = 51, forwardDelete = 117,
-                  down = 125, up = 126;
-}
-
-bool heldChord(const QKeyEvent &event)
-{
-    return event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+constexpr quint16 returnKey = 36, space = 49, keypadEnter = 76, down = 125, up = 126;
 }
 
 // The reset button's width: its label in 11 pt with the symbol before it, 12 units of air.
@@ -48,8 +42,7 @@ double clickerResetWidth()
 
 FloatingClickerView::FloatingClickerView(const FloatingClicker &clicker, Delegate delegate,
                                          Scheduler &scheduler)
-    : CardChromeView(clicker.id, delegate.chrome, scheduler), m_clicker(clicker),
-      m_delegate(std::move(delegate))
+    : RecordCardView(clicker, delegate.chrome, scheduler), m_delegate(std::move(delegate))
 {
     updateAccessibility();
 }
@@ -67,12 +60,11 @@ const CardChromeView::Look &FloatingClickerView::look() const
     return clickerLook;
 }
 
-void FloatingClickerView::setClicker(const FloatingClicker &clicker)
+void FloatingClickerView::setRecord(const FloatingClicker &clicker)
 {
-    const qint64 oldCount = m_clicker.count;
-    if (clicker == m_clicker)
+    const qint64 oldCount = record().count;
+    if (!takeRecord(clicker))
         return;
-    m_clicker = clicker;
     if (m_hold && clicker.count != oldCount)
         cancelHold();
     update();
@@ -187,10 +179,10 @@ void FloatingClickerView::performClick(const Click &click)
         showSettingsMenu();
         break;
     case CardZone::minus:
-        changeCount(-m_clicker.step, false);
+        changeCount(-record().step, false);
         break;
     case CardZone::plus:
-        changeCount(m_clicker.step, false);
+        changeCount(record().step, false);
         break;
     case CardZone::counter:
         tap();
@@ -205,35 +197,33 @@ void FloatingClickerView::performClick(const Click &click)
 
 std::optional<FloatingClicker> FloatingClickerView::withCount(qint64 count) const
 {
-    FloatingClicker changed = m_clicker;
-    changed.count = std::clamp(count, -clickerLimit, clickerLimit);
-    if (changed == m_clicker)
-        return std::nullopt;
-    return changed;
+    return changedRecord([count](FloatingClicker &changed) {
+        changed.count = std::clamp(count, -clickerLimit, clickerLimit);
+    });
 }
 
 void FloatingClickerView::changeCount(qint64 delta, bool isTap)
 {
-    const auto changed = withCount(m_clicker.count + delta);
+    const auto changed = withCount(record().count + delta);
     if (!changed)
         return;
     const bool reachesGoal =
-        changed->goal && changed->count >= *changed->goal && m_clicker.count < *changed->goal;
+        changed->goal && changed->count >= *changed->goal && record().count < *changed->goal;
     feedback(delta > 0, reachesGoal, true, isTap);
     pulseCount();
-    commit(*changed, QStringLiteral("Change Count"));
+    commitRecord(*changed, QStringLiteral("Change Count"));
 }
 
 void FloatingClickerView::resetCounter()
 {
-    if (m_clicker.count == m_clicker.startingValue)
+    if (record().count == record().startingValue)
         return;
-    FloatingClicker changed = m_clicker;
-    changed.count = m_clicker.startingValue;
+    FloatingClicker changed = record();
+    changed.count = record().startingValue;
     // A reset gives feedback that it happened, but makes no click.
     feedback(false, true, false, true);
     pulseCount();
-    commit(changed, QStringLiteral("Reset Counter"));
+    commitRecord(changed, QStringLiteral("Reset Counter"));
 }
 
 void FloatingClickerView::feedback(bool up, bool reachesGoal, bool sound, bool haptic)
@@ -258,30 +248,8 @@ void FloatingClickerView::pulseCount()
     });
 }
 
-void FloatingClickerView::commit(const FloatingClicker &changed, const QString &actionName)
+void FloatingClickerView::commitRecord(const FloatingClicker &changed, const QString &actionName)
 {
-    if (changed != m_clicker && m_delegate.update)
-        m_delegate.update(changed, actionName);
-}
-
-void FloatingClickerView::commitTitle(const std::optional<QString> &title)
-{
-    FloatingClicker changed = m_clicker;
-    changed.title = title;
-    commit(changed, QStringLiteral("Rename Clicker"));
-}
-
-FloatingObjectColorController::Selection FloatingClickerView::colorSelection() const
-{
-    return FloatingObjectColorController::Selection::of(m_clicker);
-}
-
-void FloatingClickerView::commitColor(const FloatingObjectColorController::Selection &choice,
-                                      const QString &actionName)
-{
-    FloatingClicker changed = m_clicker;
-    changed.colorTheme = choice.theme;
-    changed.customColorHex = choice.customHex;
     if (m_delegate.update)
         m_delegate.update(changed, actionName);
 }
@@ -302,7 +270,7 @@ void FloatingClickerView::beginHold(CardZone zone)
 {
     if (!isPressTracked() || isDragging() || pressedZone() != zone)
         return;
-    m_hold = Hold{zone, m_clicker.count, 0};
+    m_hold = Hold{zone, record().count, 0};
     endPressTracking();
     if (!AccessibilitySettings::reduceMotion()) {
         m_countPulse = 1.05;
@@ -332,11 +300,11 @@ void FloatingClickerView::holdTick()
 bool FloatingClickerView::holdStep(bool increase)
 {
     const qint64 shown = m_hold->count;
-    const qint64 next = std::clamp(shown + (increase ? m_clicker.step : -m_clicker.step),
+    const qint64 next = std::clamp(shown + (increase ? record().step : -record().step),
                                    -clickerLimit, clickerLimit);
     if (next == shown)
         return false;
-    const bool reachesGoal = m_clicker.goal && next >= *m_clicker.goal && shown < *m_clicker.goal;
+    const bool reachesGoal = record().goal && next >= *record().goal && shown < *record().goal;
     feedback(increase, reachesGoal, true, true);
     m_hold->count = next;
     ++m_hold->ticks;
@@ -352,7 +320,7 @@ void FloatingClickerView::commitHold()
     const qint64 reached = m_hold->count;
     cancelHold();
     if (const auto changed = withCount(reached))
-        commit(*changed, QStringLiteral("Change Count"));
+        commitRecord(*changed, QStringLiteral("Change Count"));
 }
 
 void FloatingClickerView::cancelHold()
@@ -386,28 +354,28 @@ bool FloatingClickerView::event(QEvent *event)
     // Leaving the window ends a hold: no release will come.
     if (event->type() == QEvent::Hide || event->type() == QEvent::ParentAboutToChange)
         commitHold();
-    return CardChromeView::event(event);
+    return RecordCardView::event(event);
 }
 
 void FloatingClickerView::aboutToBeRemoved()
 {
     commitHold();
-    CardChromeView::aboutToBeRemoved();
+    RecordCardView::aboutToBeRemoved();
 }
 
 // Keys.
 
 bool FloatingClickerView::handleCountCharacters(const QKeyEvent &event)
 {
-    if (heldChord(event))
+    if (holdsChord(event))
         return false;
     const QString typed = event.text();
     if (typed == u"+" || typed == u"=") {
-        changeCount(m_clicker.step, false);
+        changeCount(record().step, false);
         return true;
     }
     if (typed == u"-" || typed == QStringView(u"\u2212")) {
-        changeCount(-m_clicker.step, false);
+        changeCount(-record().step, false);
         return true;
     }
     return false;
@@ -421,8 +389,8 @@ bool FloatingClickerView::handleCharacterKey(const QKeyEvent &event)
 void FloatingClickerView::keyPressEvent(QKeyEvent *event)
 {
     const auto key = KeyCodeMap::fromQt(event->keyCombination());
-    if (heldChord(*event) || !key) {
-        CardChromeView::keyPressEvent(event);
+    if (holdsChord(*event) || !key) {
+        RecordCardView::keyPressEvent(event);
         return;
     }
     switch (key->keyCode) {
@@ -431,20 +399,15 @@ void FloatingClickerView::keyPressEvent(QKeyEvent *event)
     case ClickerKeys::keypadEnter:
         tap();
         break;
-    case ClickerKeys::deleteKey:
-    case ClickerKeys::forwardDelete:
-        if (delegate().remove)
-            delegate().remove(*this);
-        break;
     case ClickerKeys::down:
-        changeCount(-m_clicker.step, false);
+        changeCount(-record().step, false);
         break;
     case ClickerKeys::up:
-        changeCount(m_clicker.step, false);
+        changeCount(record().step, false);
         break;
     default:
         if (!handleCountCharacters(*event))
-            CardChromeView::keyPressEvent(event);
+            RecordCardView::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -460,8 +423,8 @@ void FloatingClickerView::activateFromKeyboard(bool)
 QString FloatingClickerView::accessibleValue() const
 {
     QString value = tr("Count %1").arg(displayedCount());
-    if (m_clicker.goal)
-        value += QStringLiteral(", ") + tr("goal %1").arg(*m_clicker.goal);
+    if (record().goal)
+        value += QStringLiteral(", ") + tr("goal %1").arg(*record().goal);
     if (isSelected())
         value += QStringLiteral(", ") + tr("selected");
     return value;
@@ -486,18 +449,14 @@ QList<FloatingObjectView::AccessibleAction> FloatingClickerView::accessibleActio
         {tr("Increase"),
          [self] {
              if (self)
-                 self->changeCount(self->m_clicker.step, false);
+                 self->changeCount(self->record().step, false);
          }},
         {tr("Decrease"),
          [self] {
              if (self)
-                 self->changeCount(-self->m_clicker.step, false);
+                 self->changeCount(-self->record().step, false);
          }},
         {tr("Reset Counter"), act(&FloatingClickerView::resetCounter)},
-        {tr("Delete Clicker"),
-         [self] {
-             if (self && self->delegate().remove)
-                 self->delegate().remove(*self);
-         }},
+        {tr("Delete Clicker"), act(&FloatingClickerView::removeCard)},
     };
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/objects/FloatingClicker.h"
-#include "objects/cards/CardChromeView.h"
+#include "objects/cards/RecordCardView.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtGui/QFont>
@@ -12,12 +12,11 @@
 // button steps the count, a click on the number taps it, a held button repeats, the keys and
 // assistive technology count too; every change of the count goes to the hosting as one
 // "Change Count" step (a whole hold is one), with the app's clicker sound and haptics.
-class FloatingClickerView final : public CardChromeView
+class FloatingClickerView final : public RecordCardView<FloatingClicker>
 {
     Q_OBJECT
 
 public:
-    static constexpr double margin = 6;
     static constexpr double baseBodyWidth = 184;
     static constexpr double baseBodyHeight = 110;
     // The first repeat of a held button, and the steps after it: 0.14 s, shrinking evenly to
@@ -49,12 +48,12 @@ public:
     ~FloatingClickerView() override;
 
     QUuid clickerID() const { return objectID(); }
-    const FloatingClicker &clicker() const { return m_clicker; }
+    const FloatingClicker &clicker() const { return record(); }
     // Only a changed record redraws; a count changed under a running hold ends the hold.
-    void setClicker(const FloatingClicker &clicker);
+    void setRecord(const FloatingClicker &clicker);
 
     // What the card shows: the count a hold has reached, else the record's.
-    qint64 displayedCount() const { return m_hold ? m_hold->count : m_clicker.count; }
+    qint64 displayedCount() const { return m_hold ? m_hold->count : record().count; }
     bool isHolding() const { return m_hold.has_value(); }
     double countPulse() const { return m_countPulse; }
     Layout layout() const;
@@ -73,7 +72,7 @@ public:
     // Back to the starting value as "Reset Counter".
     void resetCounter();
     // A tap in the card's direction.
-    void tap() { changeCount(m_clicker.tapIncreases ? m_clicker.step : -m_clicker.step, true); }
+    void tap() { changeCount(record().tapIncreases ? record().step : -record().step, true); }
 
     // Menu (+Menu.cpp).
     std::unique_ptr<QMenu> buildSettingsMenu() override;
@@ -92,11 +91,8 @@ protected:
     QRectF bandRect() const override { return layout().band; }
     QRectF gearRect() const override { return layout().gear; }
     QRectF titleRect() const override;
-    std::optional<QString> recordTitle() const override { return m_clicker.title; }
-    void commitTitle(const std::optional<QString> &title) override;
-    FloatingObjectColorController::Selection colorSelection() const override;
-    void commitColor(const FloatingObjectColorController::Selection &choice,
-                     const QString &actionName) override;
+    void commitRecord(const FloatingClicker &changed, const QString &actionName) override;
+    QString renameActionName() const override { return QStringLiteral("Rename Clicker"); }
     QString colorActionName() const override { return QStringLiteral("Change Clicker Color"); }
     QString kindName() const override { return tr("Clicker"); }
     QString gearDescription() const override { return tr("Clicker settings"); }
@@ -120,7 +116,6 @@ private:
         qint64 ticks = 0;
     };
 
-    void commit(const FloatingClicker &changed, const QString &actionName);
     // A copy with the count, or none when the count would not change.
     std::optional<FloatingClicker> withCount(qint64 count) const;
     void feedback(bool up, bool reachesGoal, bool sound, bool haptic);
@@ -147,7 +142,6 @@ private:
                       qint64 high, const QString &actionName,
                       const std::function<void(FloatingClicker &, qint64)> &set);
 
-    FloatingClicker m_clicker;
     Delegate m_delegate;
     double m_countPulse = 1;
     ScheduledWork m_pulseEnd;

@@ -64,7 +64,7 @@ void FloatingCountdownView::paintHeader(QPainter &painter, const FloatingObjectP
 
     paintTitle(painter, palette, titleRect());
 
-    const Date target = m_countdown.targetDate;
+    const Date target = record().targetDate;
     const bool passed = target.secondsSince(now()) <= 0;
     const auto dateText = [&](bool dateOnly) {
         const QString text = targetDateText(target, dateOnly);
@@ -99,7 +99,7 @@ void FloatingCountdownView::paintClock(QPainter &painter, const FloatingObjectPa
         {twoDigits(left.hours), tr("hrs")},
         {twoDigits(left.minutes), tr("mins")},
     };
-    if (m_countdown.showsSeconds)
+    if (record().showsSeconds)
         columns.append({twoDigits(left.seconds), tr("secs")});
     const bool done = display.isDone();
     const double width = columnsWidth / double(columns.size());

@@ -7,31 +7,29 @@
 std::unique_ptr<QMenu> FloatingCountdownView::buildSettingsMenu()
 {
     auto menu = std::make_unique<QMenu>();
-    afterMenu(
-        menu->addAction(tr("Target · %1…").arg(targetDateText(m_countdown.targetDate, false))),
-        [this] { editTarget(); });
+    afterMenu(menu->addAction(tr("Target · %1…").arg(targetDateText(record().targetDate, false))),
+              [this] { editTarget(); });
 
     QMenu *sounds = menu->addMenu(
-        tr("Finish Sound · %1").arg(ReminderSounds::displayName(m_countdown.finishSound)));
+        tr("Finish Sound · %1").arg(ReminderSounds::displayName(record().finishSound)));
     for (const ReminderSound sound : ReminderSounds::menuOrder()) {
         QAction *item = sounds->addAction(ReminderSounds::displayName(sound));
         item->setCheckable(true);
-        item->setChecked(sound == m_countdown.finishSound);
+        item->setChecked(sound == record().finishSound);
         item->setData(Enums::rawValue(sound));
         afterMenu(item, [this, sound] {
             // The choice is heard once, even when it is the one already set.
             SoundPlayer::shared().play(sound);
-            commitCountdownChange(
-                QStringLiteral("Change Finish Sound"),
-                [sound](FloatingCountdown &countdown) { countdown.finishSound = sound; });
+            commitChange(QStringLiteral("Change Finish Sound"),
+                         [sound](FloatingCountdown &countdown) { countdown.finishSound = sound; });
         });
     }
 
     QAction *seconds = menu->addAction(tr("Show Seconds"));
     seconds->setCheckable(true);
-    seconds->setChecked(m_countdown.showsSeconds);
+    seconds->setChecked(record().showsSeconds);
     afterMenu(seconds, [this] {
-        commitCountdownChange(QStringLiteral("Toggle Seconds"), [](FloatingCountdown &countdown) {
+        commitChange(QStringLiteral("Toggle Seconds"), [](FloatingCountdown &countdown) {
             countdown.showsSeconds = !countdown.showsSeconds;
         });
     });
@@ -39,9 +37,6 @@ std::unique_ptr<QMenu> FloatingCountdownView::buildSettingsMenu()
     afterMenu(menu->addAction(tr("Rename")), [this] { beginTitleEditing(); });
     menu->addMenu(colorController().colorMenu(menu.get()));
     menu->addSeparator();
-    afterMenu(menu->addAction(tr("Delete Countdown")), [this] {
-        if (delegate().remove)
-            delegate().remove(*this);
-    });
+    afterMenu(menu->addAction(tr("Delete Countdown")), [this] { removeCard(); });
     return menu;
 }

@@ -21,16 +21,16 @@ constexpr QRectF countdownDateLine(48, 28, 125, 16);
 constexpr QRectF countdownLowerArea(6, 46, 205, 62);
 
 namespace CountdownKeys {
-constexpr quint16 returnKey = 36, keypadEnter = 76, deleteKey = 51, forwardDelete = 117;
+constexpr quint16 returnKey = 36, keypadEnter = 76;
 }
 
 } // namespace
 
 FloatingCountdownView::FloatingCountdownView(const FloatingCountdown &countdown, Delegate delegate,
                                              Scheduler &scheduler)
-    : CardChromeView(countdown.id, delegate.chrome, scheduler), m_countdown(countdown),
-      m_delegate(std::move(delegate)), m_visibility(std::make_unique<FloatingObjectVisibility>(
-                                           *this, [this] { visibilityChanged(); }))
+    : RecordCardView(countdown, delegate.chrome, scheduler), m_delegate(std::move(delegate)),
+      m_visibility(
+          std::make_unique<FloatingObjectVisibility>(*this, [this] { visibilityChanged(); }))
 {
     updateAccessibility();
 }
@@ -49,11 +49,6 @@ const CardChromeView::Look &FloatingCountdownView::look() const
         return made;
     }();
     return countdownLook;
-}
-
-Date FloatingCountdownView::now() const
-{
-    return scheduler().clock().now();
 }
 
 QRectF FloatingCountdownView::bandRect() const
@@ -111,13 +106,12 @@ void FloatingCountdownView::performClick(const Click &click)
     }
 }
 
-void FloatingCountdownView::setCountdown(const FloatingCountdown &countdown)
+void FloatingCountdownView::setRecord(const FloatingCountdown &countdown)
 {
-    if (countdown == m_countdown)
+    const bool retime = countdown.targetDate != record().targetDate ||
+                        countdown.showsSeconds != record().showsSeconds;
+    if (!takeRecord(countdown))
         return;
-    const bool retime = countdown.targetDate != m_countdown.targetDate ||
-                        countdown.showsSeconds != m_countdown.showsSeconds;
-    m_countdown = countdown;
     update();
     updateAccessibility();
     if (retime && window()) {
@@ -126,32 +120,9 @@ void FloatingCountdownView::setCountdown(const FloatingCountdown &countdown)
     }
 }
 
-void FloatingCountdownView::commitCountdownChange(
-    const QString &actionName, const std::function<void(FloatingCountdown &)> &change)
+void FloatingCountdownView::commitRecord(const FloatingCountdown &changed,
+                                         const QString &actionName)
 {
-    FloatingCountdown changed = m_countdown;
-    change(changed);
-    if (changed != m_countdown && m_delegate.update)
-        m_delegate.update(changed, actionName);
-}
-
-void FloatingCountdownView::commitTitle(const std::optional<QString> &title)
-{
-    commitCountdownChange(QStringLiteral("Rename Countdown"),
-                          [&title](FloatingCountdown &countdown) { countdown.title = title; });
-}
-
-FloatingObjectColorController::Selection FloatingCountdownView::colorSelection() const
-{
-    return FloatingObjectColorController::Selection::of(m_countdown);
-}
-
-void FloatingCountdownView::commitColor(const FloatingObjectColorController::Selection &choice,
-                                        const QString &actionName)
-{
-    FloatingCountdown changed = m_countdown;
-    changed.colorTheme = choice.theme;
-    changed.customColorHex = choice.customHex;
     if (m_delegate.update)
         m_delegate.update(changed, actionName);
 }
@@ -161,14 +132,13 @@ void FloatingCountdownView::editTarget()
     if (!m_delegate.askDate)
         return;
     const QPointer<FloatingCountdownView> self(this);
-    const auto answer = m_delegate.askDate(
-        {tr("Countdown Target"), QString(), m_countdown.targetDate, false, now()});
+    const auto answer =
+        m_delegate.askDate({tr("Countdown Target"), QString(), record().targetDate, false, now()});
     // The sheet ran its own event loop: commit against the card as it is now.
     if (!self || !answer)
         return;
-    commitCountdownChange(
-        QStringLiteral("Change Countdown Target"),
-        [&answer](FloatingCountdown &countdown) { countdown.targetDate = answer->date; });
+    commitChange(QStringLiteral("Change Countdown Target"),
+                 [&answer](FloatingCountdown &countdown) { countdown.targetDate = answer->date; });
 }
 
 QString FloatingCountdownView::targetDateText(Date target, bool dateOnly)
@@ -180,7 +150,7 @@ QString FloatingCountdownView::targetDateText(Date target, bool dateOnly)
 
 CountdownDisplay FloatingCountdownView::shownDisplay() const
 {
-    return CountdownDisplay::shown(m_countdown.targetDate, now(), m_countdown.showsSeconds);
+    return CountdownDisplay::shown(record().targetDate, now(), record().showsSeconds);
 }
 
 bool FloatingCountdownView::event(QEvent *event)
@@ -195,7 +165,7 @@ bool FloatingCountdownView::event(QEvent *event)
     default:
         break;
     }
-    return CardChromeView::event(event);
+    return RecordCardView::event(event);
 }
 
 void FloatingCountdownView::visibilityChanged()
@@ -238,9 +208,9 @@ void FloatingCountdownView::setTickCadence(double seconds)
 
 void FloatingCountdownView::tick()
 {
-    const CountdownDisplay exact = CountdownDisplay::forTarget(m_countdown.targetDate, now());
-    setTickCadence(exact.tickCadence(m_countdown.showsSeconds));
-    const CountdownDisplay shown = m_countdown.showsSeconds ? exact : exact.roundedUpToMinute();
+    const CountdownDisplay exact = CountdownDisplay::forTarget(record().targetDate, now());
+    setTickCadence(exact.tickCadence(record().showsSeconds));
+    const CountdownDisplay shown = record().showsSeconds ? exact : exact.roundedUpToMinute();
     if (m_lastDisplay == shown)
         return;
     m_lastDisplay = shown;
@@ -251,31 +221,21 @@ void FloatingCountdownView::tick()
 void FloatingCountdownView::aboutToBeRemoved()
 {
     stopTicking();
-    CardChromeView::aboutToBeRemoved();
+    RecordCardView::aboutToBeRemoved();
 }
 
 // Keys and accessibility.
 
 void FloatingCountdownView::keyPressEvent(QKeyEvent *event)
 {
-    const bool chord =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const auto key = KeyCodeMap::fromQt(event->keyCombination());
-    if (!chord && key &&
+    if (!holdsChord(*event) && key &&
         (key->keyCode == CountdownKeys::returnKey || key->keyCode == CountdownKeys::keypadEnter)) {
         event->accept();
         showSettingsMenu();
         return;
     }
-    if (!chord && key &&
-        (key->keyCode == CountdownKeys::deleteKey ||
-         key->keyCode == CountdownKeys::forwardDelete)) {
-        event->accept();
-        if (delegate().remove)
-            delegate().remove(*this);
-        return;
-    }
-    CardChromeView::keyPressEvent(event);
+    RecordCardView::keyPressEvent(event);
 }
 
 void FloatingCountdownView::activateFromKeyboard(bool)
@@ -287,10 +247,10 @@ QString FloatingCountdownView::accessibleValue() const
 {
     const Date at = now();
     QString value =
-        CountdownDisplay::forTarget(m_countdown.targetDate, at).isDone()
+        CountdownDisplay::forTarget(record().targetDate, at).isDone()
             ? tr("Completed")
             : tr("%1 remaining")
-                  .arg(CardTimeTexts::current().timeLeft(m_countdown.targetDate.secondsSince(at)));
+                  .arg(CardTimeTexts::current().timeLeft(record().targetDate.secondsSince(at)));
     if (isSelected())
         value += QStringLiteral(", ") + tr("selected");
     return value;
@@ -317,8 +277,8 @@ QList<FloatingObjectView::AccessibleAction> FloatingCountdownView::accessibleAct
          }},
         {tr("Delete Countdown"),
          [self] {
-             if (self && self->delegate().remove)
-                 self->delegate().remove(*self);
+             if (self)
+                 self->removeCard();
          }},
     };
 }

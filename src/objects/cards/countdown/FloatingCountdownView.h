@@ -2,7 +2,7 @@
 
 #include "model/objects/CountdownDisplay.h"
 #include "model/objects/FloatingCountdown.h"
-#include "objects/cards/CardChromeView.h"
+#include "objects/cards/RecordCardView.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "platform/time/ScheduledWork.h"
 
@@ -17,12 +17,11 @@ class FloatingObjectVisibility;
 // pace its display needs, always reading the time left from the clock; once the target has
 // passed it shows zeros and "Completed". The finish's banner and sound are the finish
 // scheduler's. Every change goes to the hosting as one named undo step.
-class FloatingCountdownView final : public CardChromeView
+class FloatingCountdownView final : public RecordCardView<FloatingCountdown>
 {
     Q_OBJECT
 
 public:
-    static constexpr double margin = 6;
     static constexpr double baseBodyWidth = 205;
     static constexpr double baseBodyHeight = 102;
 
@@ -41,9 +40,9 @@ public:
     ~FloatingCountdownView() override;
 
     QUuid countdownID() const { return objectID(); }
-    const FloatingCountdown &countdown() const { return m_countdown; }
+    const FloatingCountdown &countdown() const { return record(); }
     // A changed target or seconds switch starts the ticking again at once.
-    void setCountdown(const FloatingCountdown &countdown);
+    void setRecord(const FloatingCountdown &countdown);
 
     // Ticking: none while the card cannot be seen.
     bool isTicking() const { return m_tick.isPending(); }
@@ -72,11 +71,8 @@ protected:
     QRectF bandRect() const override;
     QRectF gearRect() const override;
     QRectF titleRect() const override;
-    std::optional<QString> recordTitle() const override { return m_countdown.title; }
-    void commitTitle(const std::optional<QString> &title) override;
-    FloatingObjectColorController::Selection colorSelection() const override;
-    void commitColor(const FloatingObjectColorController::Selection &choice,
-                     const QString &actionName) override;
+    void commitRecord(const FloatingCountdown &changed, const QString &actionName) override;
+    QString renameActionName() const override { return QStringLiteral("Rename Countdown"); }
     QString colorActionName() const override { return QStringLiteral("Change Countdown Color"); }
     QString kindName() const override { return tr("Countdown"); }
     QString gearDescription() const override { return tr("Countdown settings"); }
@@ -88,10 +84,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    Date now() const;
-    // The one way a setting reaches the record: an unchanged copy commits nothing.
-    void commitCountdownChange(const QString &actionName,
-                               const std::function<void(FloatingCountdown &)> &change);
     void startTicking();
     void stopTicking();
     void armTick();
@@ -102,7 +94,6 @@ private:
     void paintClock(QPainter &painter, const FloatingObjectPalette &palette,
                     const CountdownDisplay &display) const;
 
-    FloatingCountdown m_countdown;
     Delegate m_delegate;
     std::unique_ptr<FloatingObjectVisibility> m_visibility;
     ScheduledWork m_tick;

@@ -38,15 +38,15 @@ void FloatingFocusTimerView::paintContent(QPainter &painter, const FloatingObjec
     painter.setOpacity(painter.opacity() * (0.38 + 0.62 * presence));
     paintPrimaryButton(painter, palette, parts);
     painter.restore();
-    if (m_timer.isPaused())
+    if (record().isPaused())
         paintResetButton(painter, palette, parts);
 }
 
 void FloatingFocusTimerView::paintDots(QPainter &painter, const FloatingObjectPalette &palette,
                                        const Layout &parts) const
 {
-    const int sessions = m_timer.sessionsBeforeLongBreak;
-    if (m_timer.mode != FloatingFocusTimer::Mode::focus || sessions <= 0)
+    const int sessions = record().sessionsBeforeLongBreak;
+    if (record().mode != FloatingFocusTimer::Mode::focus || sessions <= 0)
         return;
     constexpr double diameter = 3.63375;
     constexpr double gap = 5.814;
@@ -56,7 +56,7 @@ void FloatingFocusTimerView::paintDots(QPainter &painter, const FloatingObjectPa
     painter.save();
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < sessions; ++i) {
-        painter.setBrush(timerTint(palette.accent, i < m_timer.completedSessions ? 0.92 : 0.2));
+        painter.setBrush(timerTint(palette.accent, i < record().completedSessions ? 0.92 : 0.2));
         painter.drawEllipse(QRectF(left + i * (diameter + gap), top, diameter, diameter));
     }
     painter.restore();
@@ -83,7 +83,7 @@ void FloatingFocusTimerView::paintProgressArc(QPainter &painter,
                                               const FloatingObjectPalette &palette,
                                               const Layout &parts)
 {
-    const int halfDegrees = int(std::lround(m_timer.progressFraction(now()) * 720));
+    const int halfDegrees = int(std::lround(record().progressFraction(now()) * 720));
     if (parts.ring.width() <= ringLine || halfDegrees < 1)
         return;
     // The arc's square in the widget's own coordinates, where it is copied pixel for pixel.
@@ -119,7 +119,7 @@ void FloatingFocusTimerView::paintClock(QPainter &painter, const FloatingObjectP
     const double side = parts.ring.width();
     const double ringScale = side / ringDesign;
     const double inner = std::min(ringScale, 1.0);
-    const QString text = FloatingFocusTimer::clockText(m_timer.clockInterval(now()));
+    const QString text = FloatingFocusTimer::clockText(record().clockInterval(now()));
     const double baseSize = ringScale >= 0.9 ? std::min(31.977 * ringScale, 34.884) : 28.7793;
     QFont font = CardFonts::digits(baseSize, QFont::DemiBold);
     const QFontMetricsF measure(font);
@@ -142,10 +142,10 @@ void FloatingFocusTimerView::paintClock(QPainter &painter, const FloatingObjectP
                              clockCentre.y() + (metrics.ascent() - metrics.descent()) / 2),
                      text);
 
-    const bool hasDuration = m_timer.mode != FloatingFocusTimer::Mode::stopwatch;
+    const bool hasDuration = record().mode != FloatingFocusTimer::Mode::stopwatch;
     const QFont labelFont = Fonts::system(10.1745, QFont::Medium);
     const QFontMetricsF labelMetrics(labelFont);
-    const QString label = m_timer.phaseLabel();
+    const QString label = record().phaseLabel();
     painter.setFont(labelFont);
     painter.setPen(palette.textColor(0.42 + 0.18 * m_surfacePresence).toQColor());
     const double labelCentreX = centre.x() - (hasDuration ? 8.721 : 0);
@@ -182,7 +182,7 @@ void FloatingFocusTimerView::paintPrimaryButton(QPainter &painter,
     painter.setPen(QPen(timerTint(base, 0.22), 0.5450625));
     painter.drawRoundedRect(parts.primary, 7.2675, 7.2675);
     const Date at = now();
-    const QString title = m_timer.primaryTitle(at);
+    const QString title = record().primaryTitle(at);
     const QFont font = Fonts::system(10.1745, QFont::DemiBold);
     const QFontMetricsF metrics(font);
     const double symbol = CardSymbols::naturalSize(9.44775).width();
@@ -191,7 +191,7 @@ void FloatingFocusTimerView::paintPrimaryButton(QPainter &painter,
     const double left = parts.primary.center().x() - groupWidth / 2;
     const double middle = parts.primary.center().y();
     CardSymbols::draw(
-        painter, m_timer.isTicking(at) ? CardSymbols::Symbol::pause : CardSymbols::Symbol::play,
+        painter, record().isTicking(at) ? CardSymbols::Symbol::pause : CardSymbols::Symbol::play,
         QPointF(left + symbol / 2, middle), 9.44775, timerTint(base, 0.96));
     painter.setFont(font);
     painter.setPen(palette.textColor(0.96).toQColor());

@@ -39,94 +39,90 @@ std::unique_ptr<QMenu> FloatingFocusTimerView::buildSettingsMenu()
     afterMenu(menu->addAction(tr("Reset")), [this] { resetTimer(); });
     menu->addSeparator();
 
-    QMenu *modes = menu->addMenu(tr("Mode · %1").arg(FloatingFocusTimer::modeTitle(m_timer.mode)));
+    QMenu *modes = menu->addMenu(tr("Mode · %1").arg(FloatingFocusTimer::modeTitle(record().mode)));
     for (const Mode mode : Enums::allCases<Mode>()) {
         QAction *item =
-            timerCheckItem(*modes, FloatingFocusTimer::modeTitle(mode), mode == m_timer.mode);
+            timerCheckItem(*modes, FloatingFocusTimer::modeTitle(mode), mode == record().mode);
         item->setData(Enums::rawValue(mode));
         afterMenu(item, [this, mode] {
-            if (mode != m_timer.mode)
-                commitRecordChange(
-                    QStringLiteral("Change Timer Mode"), true,
-                    [mode](FloatingFocusTimer &timer) { timer = timer.withMode(mode); });
+            if (mode != record().mode)
+                commitChange(QStringLiteral("Change Timer Mode"),
+                             [mode](FloatingFocusTimer &timer) { timer = timer.withMode(mode); });
         });
     }
 
-    if (m_timer.mode == Mode::focus) {
+    if (record().mode == Mode::focus) {
         QMenu *cycle = menu->addMenu(tr("Focus Cycle"));
-        afterMenu(cycle->addAction(lengthMenuTitle(tr("Focus Length"), m_timer.focusDuration)),
+        afterMenu(cycle->addAction(lengthMenuTitle(tr("Focus Length"), record().focusDuration)),
                   [this] {
                       promptLength(Length::focus, tr("Focus Length"),
                                    QStringLiteral("Change Focus Length"));
                   });
+        afterMenu(cycle->addAction(
+                      lengthMenuTitle(tr("Short Break Length"), record().shortBreakDuration)),
+                  [this] {
+                      promptLength(Length::shortBreak, tr("Short Break Length"),
+                                   QStringLiteral("Change Short Break"));
+                  });
         afterMenu(
-            cycle->addAction(lengthMenuTitle(tr("Short Break Length"), m_timer.shortBreakDuration)),
-            [this] {
-                promptLength(Length::shortBreak, tr("Short Break Length"),
-                             QStringLiteral("Change Short Break"));
-            });
-        afterMenu(
-            cycle->addAction(lengthMenuTitle(tr("Long Break Length"), m_timer.longBreakDuration)),
+            cycle->addAction(lengthMenuTitle(tr("Long Break Length"), record().longBreakDuration)),
             [this] {
                 promptLength(Length::longBreak, tr("Long Break Length"),
                              QStringLiteral("Change Long Break"));
             });
         afterMenu(cycle->addAction(tr("Sessions Before Long Break") + QStringLiteral(" · ") +
-                                   QString::number(m_timer.sessionsBeforeLongBreak) +
+                                   QString::number(record().sessionsBeforeLongBreak) +
                                    QChar(0x2026)),
                   [this] { promptSessions(); });
         cycle->addSeparator();
-        afterMenu(timerCheckItem(*cycle, tr("Auto-start Breaks"), m_timer.autoStartBreaks), [this] {
-            commitRecordChange(
-                QStringLiteral("Auto-start Breaks"), true,
-                [](FloatingFocusTimer &timer) { timer.autoStartBreaks = !timer.autoStartBreaks; });
+        afterMenu(
+            timerCheckItem(*cycle, tr("Auto-start Breaks"), record().autoStartBreaks), [this] {
+                commitChange(QStringLiteral("Auto-start Breaks"), [](FloatingFocusTimer &timer) {
+                    timer.autoStartBreaks = !timer.autoStartBreaks;
+                });
+            });
+        afterMenu(timerCheckItem(*cycle, tr("Auto-start Focus"), record().autoStartFocus), [this] {
+            commitChange(QStringLiteral("Auto-start Focus"), [](FloatingFocusTimer &timer) {
+                timer.autoStartFocus = !timer.autoStartFocus;
+            });
         });
-        afterMenu(timerCheckItem(*cycle, tr("Auto-start Focus"), m_timer.autoStartFocus), [this] {
-            commitRecordChange(
-                QStringLiteral("Auto-start Focus"), true,
-                [](FloatingFocusTimer &timer) { timer.autoStartFocus = !timer.autoStartFocus; });
-        });
-    } else if (m_timer.mode == Mode::timer) {
-        afterMenu(menu->addAction(lengthMenuTitle(tr("Duration"), m_timer.timerDuration)), [this] {
+    } else if (record().mode == Mode::timer) {
+        afterMenu(menu->addAction(lengthMenuTitle(tr("Duration"), record().timerDuration)), [this] {
             promptLength(Length::timer, tr("Duration"), QStringLiteral("Change Duration"));
         });
     }
 
     QMenu *sounds = menu->addMenu(
-        tr("Finish Sound · %1").arg(ReminderSounds::displayName(m_timer.finishSound)));
+        tr("Finish Sound · %1").arg(ReminderSounds::displayName(record().finishSound)));
     for (const ReminderSound sound : ReminderSounds::menuOrder()) {
         QAction *item = timerCheckItem(*sounds, ReminderSounds::displayName(sound),
-                                       sound == m_timer.finishSound);
+                                       sound == record().finishSound);
         item->setData(Enums::rawValue(sound));
         afterMenu(item, [this, sound] {
             // The choice is heard once, even when it is the one already set.
             SoundPlayer::shared().play(sound);
-            commitRecordChange(QStringLiteral("Change Finish Sound"), true,
-                               [sound](FloatingFocusTimer &timer) { timer.finishSound = sound; });
+            commitChange(QStringLiteral("Change Finish Sound"),
+                         [sound](FloatingFocusTimer &timer) { timer.finishSound = sound; });
         });
     }
     menu->addSeparator();
     afterMenu(menu->addAction(tr("Rename")), [this] { beginTitleEditing(); });
     menu->addMenu(colorController().colorMenu(menu.get()));
-    afterMenu(timerCheckItem(*menu, tr("Fade Border When Running"), m_timer.fadeBorderWhileRunning),
-              [this] {
-                  commitRecordChange(QStringLiteral("Fade Border When Running"), true,
-                                     [](FloatingFocusTimer &timer) {
-                                         timer.fadeBorderWhileRunning =
-                                             !timer.fadeBorderWhileRunning;
-                                     });
-              });
+    afterMenu(
+        timerCheckItem(*menu, tr("Fade Border When Running"), record().fadeBorderWhileRunning),
+        [this] {
+            commitChange(QStringLiteral("Fade Border When Running"), [](FloatingFocusTimer &timer) {
+                timer.fadeBorderWhileRunning = !timer.fadeBorderWhileRunning;
+            });
+        });
     menu->addSeparator();
-    afterMenu(menu->addAction(tr("Delete Timer")), [this] {
-        if (delegate().remove)
-            delegate().remove(*this);
-    });
+    afterMenu(menu->addAction(tr("Delete Timer")), [this] { removeCard(); });
     return menu;
 }
 
 void FloatingFocusTimerView::editDuration()
 {
-    switch (m_timer.mode) {
+    switch (record().mode) {
     case Mode::stopwatch:
         return;
     case Mode::timer:
@@ -135,7 +131,7 @@ void FloatingFocusTimerView::editDuration()
     case Mode::focus:
         break;
     }
-    switch (m_timer.phase) {
+    switch (record().phase) {
     case FloatingFocusTimer::Phase::shortBreak:
         promptLength(Length::shortBreak, tr("Short Break Length"),
                      QStringLiteral("Change Short Break"));
@@ -156,22 +152,22 @@ void FloatingFocusTimerView::promptLength(Length length, const QString &title,
     const double current = [&] {
         switch (length) {
         case Length::shortBreak:
-            return m_timer.shortBreakDuration;
+            return record().shortBreakDuration;
         case Length::longBreak:
-            return m_timer.longBreakDuration;
+            return record().longBreakDuration;
         case Length::timer:
-            return m_timer.timerDuration;
+            return record().timerDuration;
         case Length::focus:
             break;
         }
-        return m_timer.focusDuration;
+        return record().focusDuration;
     }();
     const QPointer<FloatingFocusTimerView> self(this);
     const std::optional<double> seconds = promptMinutes(window(), title, current);
     // Committed against the record as it is once the prompt has closed.
     if (!self || !seconds)
         return;
-    commitRecordChange(actionName, true, [length, seconds](FloatingFocusTimer &timer) {
+    commitChange(actionName, [length, seconds](FloatingFocusTimer &timer) {
         timer = timer.withLength(length, *seconds);
     });
 }
@@ -181,16 +177,16 @@ void FloatingFocusTimerView::promptSessions()
     const QPointer<FloatingFocusTimerView> self(this);
     const std::optional<qint64> sessions = CardNumberPrompt::ask(
         window(), tr("Sessions Before Long Break"), QString(),
-        QString::number(m_timer.sessionsBeforeLongBreak),
+        QString::number(record().sessionsBeforeLongBreak),
         [](const QString &entry) {
             return CardNumberPrompt::wholeNumberIn(entry, 1, FloatingFocusTimer::maximumSessions);
         },
         CardNumberPrompt::wholeNumberRangeMessage(1, FloatingFocusTimer::maximumSessions));
     if (!self || !sessions)
         return;
-    commitRecordChange(
-        QStringLiteral("Change Sessions"), true,
-        [sessions](FloatingFocusTimer &timer) { timer.sessionsBeforeLongBreak = int(*sessions); });
+    commitChange(QStringLiteral("Change Sessions"), [sessions](FloatingFocusTimer &timer) {
+        timer.sessionsBeforeLongBreak = int(*sessions);
+    });
 }
 
 std::optional<qint64> FloatingFocusTimerView::minutesIn(const QString &entry)

@@ -25,7 +25,7 @@ constexpr double visibleRepaintSeconds = 0.5;
 constexpr double frameSeconds = 1.0 / 60;
 
 namespace TimerKeys {
-constexpr quint16 returnKey = 36, keypadEnter = 76, space = 49, deleteKey = 51, forwardDelete = 117;
+constexpr quint16 returnKey = 36, keypadEnter = 76, space = 49;
 }
 
 QFont timerLabelFont()
@@ -42,8 +42,7 @@ QFont timerButtonFont()
 
 FloatingFocusTimerView::FloatingFocusTimerView(const FloatingFocusTimer &timer, Delegate delegate,
                                                Scheduler &scheduler)
-    : CardChromeView(timer.id, delegate.chrome, scheduler), m_timer(timer),
-      m_delegate(std::move(delegate)),
+    : RecordCardView(timer, delegate.chrome, scheduler), m_delegate(std::move(delegate)),
       m_visibility(std::make_unique<FloatingObjectVisibility>(*this, [this] {
           m_repaint.cancel();
           updateRepaintTimer();
@@ -92,11 +91,6 @@ bool FloatingFocusTimerView::pressSelects(CardZone zone) const
     return zone != CardZone::gear && zone != CardZone::primary && zone != CardZone::reset;
 }
 
-Date FloatingFocusTimerView::now() const
-{
-    return scheduler().clock().now();
-}
-
 bool FloatingFocusTimerView::isVisibleToUser() const
 {
     return m_visibility->isVisible();
@@ -104,7 +98,7 @@ bool FloatingFocusTimerView::isVisibleToUser() const
 
 double FloatingFocusTimerView::primaryTitleWidth() const
 {
-    return QFontMetricsF(timerButtonFont()).horizontalAdvance(m_timer.primaryTitle(now()));
+    return QFontMetricsF(timerButtonFont()).horizontalAdvance(record().primaryTitle(now()));
 }
 
 FloatingFocusTimerView::Layout FloatingFocusTimerView::cardLayout() const
@@ -123,7 +117,7 @@ FloatingFocusTimerView::Layout FloatingFocusTimerView::cardLayout() const
     const double freeWidth = body.width() - 23.256;
     const double side = std::min({freeHeight, freeWidth, baseBodyWidth});
     const double ringTop =
-        m_timer.mode == FloatingFocusTimer::Mode::focus
+        record().mode == FloatingFocusTimer::Mode::focus
             ? parts.band.bottom() + 11.628 + (freeHeight - side) / 2
             : parts.band.bottom() + (body.bottom() - parts.band.bottom() - side) / 2;
     parts.ring = QRectF(body.center().x() - side / 2, ringTop, side, side);
@@ -139,7 +133,7 @@ FloatingFocusTimerView::Layout FloatingFocusTimerView::cardLayout() const
                          13.0815, 13.0815);
     parts.dots = QRectF(body.left(), parts.ring.bottom() + 10.1745, body.width(), 4.3605);
     const double labelWidth =
-        QFontMetricsF(timerLabelFont()).horizontalAdvance(m_timer.phaseLabel());
+        QFontMetricsF(timerLabelFont()).horizontalAdvance(record().phaseLabel());
     parts.duration = QRectF(centre.x() + labelWidth / 2 - 5.814,
                             centre.y() + 2.907 * parts.k - 7.2675, 14.535, 14.535);
     return parts;
@@ -162,11 +156,11 @@ std::optional<CardZone> FloatingFocusTimerView::zoneAt(const QPointF &cardPoint)
     const auto grown = [](const QRectF &r, double by) {
         return r.adjusted(-by, -by, by, by);
     };
-    if (m_timer.mode != FloatingFocusTimer::Mode::stopwatch && parts.duration.contains(cardPoint))
+    if (record().mode != FloatingFocusTimer::Mode::stopwatch && parts.duration.contains(cardPoint))
         return CardZone::duration;
     if (grown(parts.gear, 4).contains(cardPoint))
         return CardZone::gear;
-    if (m_timer.isPaused() && grown(parts.reset, 5).contains(cardPoint))
+    if (record().isPaused() && grown(parts.reset, 5).contains(cardPoint))
         return CardZone::reset;
     if (grown(parts.primary, 3).contains(cardPoint))
         return CardZone::primary;
@@ -199,58 +193,40 @@ void FloatingFocusTimerView::performClick(const Click &click)
 
 void FloatingFocusTimerView::setRecord(const FloatingFocusTimer &timer)
 {
-    if (timer == m_timer)
+    if (!takeRecord(timer))
         return;
-    m_timer = timer;
     updatePresence();
     updateRepaintTimer();
     update();
     updateAccessibility();
 }
 
-void FloatingFocusTimerView::commitRecordChange(
-    const QString &actionName, bool registersUndo,
-    const std::function<void(FloatingFocusTimer &)> &change)
+void FloatingFocusTimerView::commitRecord(const FloatingFocusTimer &changed,
+                                          const QString &actionName)
 {
-    FloatingFocusTimer changed = m_timer;
-    change(changed);
-    if (changed != m_timer && m_delegate.apply)
-        m_delegate.apply(changed, actionName, registersUndo);
+    if (m_delegate.apply)
+        m_delegate.apply(changed, actionName, true);
 }
 
-void FloatingFocusTimerView::commitTitle(const std::optional<QString> &title)
+void FloatingFocusTimerView::commitRunChange(
+    const QString &actionName, const std::function<void(FloatingFocusTimer &)> &change)
 {
-    commitRecordChange(QStringLiteral("Rename Timer"), true,
-                       [&title](FloatingFocusTimer &timer) { timer.title = title; });
-}
-
-FloatingObjectColorController::Selection FloatingFocusTimerView::colorSelection() const
-{
-    return FloatingObjectColorController::Selection::of(m_timer);
-}
-
-void FloatingFocusTimerView::commitColor(const FloatingObjectColorController::Selection &choice,
-                                         const QString &actionName)
-{
-    commitRecordChange(actionName, true, [&choice](FloatingFocusTimer &timer) {
-        timer.colorTheme = choice.theme;
-        timer.customColorHex = choice.customHex;
-    });
+    if (const auto changed = changedRecord(change); changed && m_delegate.apply)
+        m_delegate.apply(*changed, actionName, false);
 }
 
 // Running.
 
 void FloatingFocusTimerView::performPrimaryAction()
 {
-    const FloatingFocusTimer::PrimaryPress press = m_timer.primaryPressed(now());
-    commitRecordChange(press.actionName, false,
-                       [&press](FloatingFocusTimer &timer) { timer = press.timer; });
+    const FloatingFocusTimer::PrimaryPress press = record().primaryPressed(now());
+    commitRunChange(press.actionName, [&press](FloatingFocusTimer &timer) { timer = press.timer; });
 }
 
 void FloatingFocusTimerView::resetTimer()
 {
-    commitRecordChange(QStringLiteral("Reset Timer"), false,
-                       [](FloatingFocusTimer &timer) { timer = timer.reset(); });
+    commitRunChange(QStringLiteral("Reset Timer"),
+                    [](FloatingFocusTimer &timer) { timer = timer.reset(); });
 }
 
 std::optional<double> FloatingFocusTimerView::repaintInterval() const
@@ -262,15 +238,15 @@ void FloatingFocusTimerView::updateRepaintTimer()
 {
     const Date at = now();
     const bool visible = isVisibleToUser();
-    const bool stopwatch = m_timer.mode == FloatingFocusTimer::Mode::stopwatch;
-    if (!m_timer.isRunning() || !hostTextView() || (!visible && stopwatch) ||
-        FocusTimerFinish::isStale(m_timer, at)) {
+    const bool stopwatch = record().mode == FloatingFocusTimer::Mode::stopwatch;
+    if (!record().isRunning() || !hostTextView() || (!visible && stopwatch) ||
+        FocusTimerFinish::isStale(record(), at)) {
         m_repaint.cancel();
         return;
     }
     // Hidden, the card wakes just when its phase ends, and at least once a minute.
     const double interval =
-        visible ? visibleRepaintSeconds : std::clamp(m_timer.clockInterval(at), 0.1, 60.0);
+        visible ? visibleRepaintSeconds : std::clamp(record().clockInterval(at), 0.1, 60.0);
     if (m_repaint.isPending() && std::abs(interval - m_repaintInterval) < 0.0001)
         return;
     m_repaint.cancel();
@@ -286,8 +262,8 @@ void FloatingFocusTimerView::updateRepaintTimer()
 void FloatingFocusTimerView::tick(Date at)
 {
     updateRepaintTimer();
-    const bool runOut = m_timer.mode != FloatingFocusTimer::Mode::stopwatch &&
-                        m_timer.isRunning() && m_timer.clockInterval(at) <= 0;
+    const bool runOut = record().mode != FloatingFocusTimer::Mode::stopwatch &&
+                        record().isRunning() && record().clockInterval(at) <= 0;
     if (!runOut) {
         if (isVisibleToUser())
             update();
@@ -295,22 +271,22 @@ void FloatingFocusTimerView::tick(Date at)
     }
     // Ended more than a minute ago (the machine slept through it): shown as 00:00 and left to
     // the user's next press, without a sound.
-    if (FocusTimerFinish::isStale(m_timer, at)) {
+    if (FocusTimerFinish::isStale(record(), at)) {
         update();
         updateAccessibility();
         return;
     }
-    const Date finishedAt = FocusTimerFinish::finishDate(m_timer.runMark, at);
-    const bool firstNotice = m_soundedRunMark != m_timer.runMark;
+    const Date finishedAt = FocusTimerFinish::finishDate(record().runMark, at);
+    const bool firstNotice = m_soundedRunMark != record().runMark;
     if (firstNotice) {
-        m_soundedRunMark = m_timer.runMark;
-        SoundPlayer::shared().play(m_timer.finishSound);
+        m_soundedRunMark = record().runMark;
+        SoundPlayer::shared().play(record().finishSound);
         HapticFeedback::shared().perform(HapticFeedback::Pattern::levelChange);
     }
     const QPointer<FloatingFocusTimerView> self(this);
-    commitRecordChange(
-        QStringLiteral("Timer Finished"), false,
-        [finishedAt](FloatingFocusTimer &timer) { timer = timer.advanced(finishedAt); });
+    commitRunChange(QStringLiteral("Timer Finished"), [finishedAt](FloatingFocusTimer &timer) {
+        timer = timer.advanced(finishedAt);
+    });
     if (self && firstNotice && m_delegate.didFinish)
         m_delegate.didFinish(*this);
 }
@@ -327,14 +303,14 @@ bool FloatingFocusTimerView::event(QEvent *event)
     default:
         break;
     }
-    return CardChromeView::event(event);
+    return RecordCardView::event(event);
 }
 
 void FloatingFocusTimerView::aboutToBeRemoved()
 {
     m_repaint.cancel();
     m_presenceAnimator.cancel();
-    CardChromeView::aboutToBeRemoved();
+    RecordCardView::aboutToBeRemoved();
 }
 
 // The fade of a running card that nobody attends to.
@@ -342,7 +318,7 @@ void FloatingFocusTimerView::aboutToBeRemoved()
 double FloatingFocusTimerView::presenceTarget() const
 {
     const bool attended = isHovering() || isSelected() || isMenuOpen() || titleEditor();
-    return m_timer.fadeBorderWhileRunning && m_timer.isRunning() && !attended ? 0 : 1;
+    return record().fadeBorderWhileRunning && record().isRunning() && !attended ? 0 : 1;
 }
 
 void FloatingFocusTimerView::updatePresence()
@@ -390,11 +366,9 @@ void FloatingFocusTimerView::presenceStep(double start, double target, double du
 
 void FloatingFocusTimerView::keyPressEvent(QKeyEvent *event)
 {
-    const bool chord =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const auto key = KeyCodeMap::fromQt(event->keyCombination());
-    if (chord || !key) {
-        CardChromeView::keyPressEvent(event);
+    if (holdsChord(*event) || !key) {
+        RecordCardView::keyPressEvent(event);
         return;
     }
     switch (key->keyCode) {
@@ -405,13 +379,8 @@ void FloatingFocusTimerView::keyPressEvent(QKeyEvent *event)
     case TimerKeys::space:
         performPrimaryAction();
         break;
-    case TimerKeys::deleteKey:
-    case TimerKeys::forwardDelete:
-        if (delegate().remove)
-            delegate().remove(*this);
-        break;
     default:
-        CardChromeView::keyPressEvent(event);
+        RecordCardView::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -425,9 +394,9 @@ void FloatingFocusTimerView::activateFromKeyboard(bool)
 QString FloatingFocusTimerView::accessibleValue() const
 {
     const Date at = now();
-    return (m_timer.isRunning() ? tr("Running") : tr("Paused")) + QStringLiteral(", ") +
-           m_timer.phaseLabel() + QStringLiteral(", ") +
-           FloatingFocusTimer::clockText(m_timer.clockInterval(at));
+    return (record().isRunning() ? tr("Running") : tr("Paused")) + QStringLiteral(", ") +
+           record().phaseLabel() + QStringLiteral(", ") +
+           FloatingFocusTimer::clockText(record().clockInterval(at));
 }
 
 QList<FloatingObjectView::AccessibleAction> FloatingFocusTimerView::accessibleActions() const
@@ -440,20 +409,18 @@ QList<FloatingObjectView::AccessibleAction> FloatingFocusTimerView::accessibleAc
         };
     };
     QList<AccessibleAction> actions{
-        {m_timer.isTicking(now()) ? tr("Pause Timer") : tr("Start Timer"),
+        {record().isTicking(now()) ? tr("Pause Timer") : tr("Start Timer"),
          act([](FloatingFocusTimerView &card) { card.performPrimaryAction(); })},
         {tr("Reset Timer"), act([](FloatingFocusTimerView &card) { card.resetTimer(); })},
         {tr("Rename"), act([](FloatingFocusTimerView &card) { card.beginTitleEditing(); })},
     };
-    if (m_timer.mode != FloatingFocusTimer::Mode::stopwatch)
+    if (record().mode != FloatingFocusTimer::Mode::stopwatch)
         actions.append(
             {tr("Duration"), act([](FloatingFocusTimerView &card) { card.editDuration(); })});
     actions.append(
         {tr("Timer settings"), act([](FloatingFocusTimerView &card) { card.showSettingsMenu(); })});
-    actions.append({tr("Delete Timer"), act([](FloatingFocusTimerView &card) {
-                        if (card.delegate().remove)
-                            card.delegate().remove(card);
-                    })});
+    actions.append(
+        {tr("Delete Timer"), act([](FloatingFocusTimerView &card) { card.removeCard(); })});
     // The default press of assistive tools is the main button.
     actions.append({QAccessibleActionInterface::pressAction(),
                     act([](FloatingFocusTimerView &card) { card.performPrimaryAction(); })});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/objects/FloatingFocusTimer.h"
-#include "objects/cards/CardChromeView.h"
+#include "objects/cards/RecordCardView.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtGui/QImage>
@@ -18,12 +18,11 @@ class FloatingObjectVisibility;
 // sound once, haptics, the next phase (started where its auto-start says), the note brought
 // forward. Its surface fades while it runs untouched. Run changes (start, pause, reset, a
 // finish) are stored without undo; every setting is one named undo step.
-class FloatingFocusTimerView final : public CardChromeView
+class FloatingFocusTimerView final : public RecordCardView<FloatingFocusTimer>
 {
     Q_OBJECT
 
 public:
-    static constexpr double margin = 6;
     static constexpr double baseBodyWidth = 203.49;
     static constexpr double baseBodyHeight = 223.839;
 
@@ -58,7 +57,7 @@ public:
     ~FloatingFocusTimerView() override;
 
     QUuid focusTimerID() const { return objectID(); }
-    const FloatingFocusTimer &focusTimer() const { return m_timer; }
+    const FloatingFocusTimer &focusTimer() const { return record(); }
     // Only a changed record redraws and re-times the repaint.
     void setRecord(const FloatingFocusTimer &timer);
 
@@ -101,11 +100,8 @@ protected:
     QRectF bandRect() const override { return cardLayout().band; }
     QRectF gearRect() const override { return cardLayout().gear; }
     QRectF titleRect() const override;
-    std::optional<QString> recordTitle() const override { return m_timer.title; }
-    void commitTitle(const std::optional<QString> &title) override;
-    FloatingObjectColorController::Selection colorSelection() const override;
-    void commitColor(const FloatingObjectColorController::Selection &choice,
-                     const QString &actionName) override;
+    void commitRecord(const FloatingFocusTimer &changed, const QString &actionName) override;
+    QString renameActionName() const override { return QStringLiteral("Rename Timer"); }
     QString colorActionName() const override { return QStringLiteral("Change Timer Color"); }
     QString kindName() const override { return tr("Timer"); }
     QString gearDescription() const override { return tr("Timer settings"); }
@@ -124,12 +120,11 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    Date now() const;
     bool isVisibleToUser() const;
-    // The one way the card changes its record: an unchanged copy commits nothing, and one whose
-    // id left the note's list neither.
-    void commitRecordChange(const QString &actionName, bool registersUndo,
-                            const std::function<void(FloatingFocusTimer &)> &change);
+    // A change of the run (start, pause, reset, a finish), stored without an undo step; an
+    // unchanged copy commits nothing.
+    void commitRunChange(const QString &actionName,
+                         const std::function<void(FloatingFocusTimer &)> &change);
     void updateRepaintTimer();
     void updatePresence();
     void animatePresence(double target);
@@ -149,7 +144,6 @@ private:
                       const QString &actionName);
     void promptSessions();
 
-    FloatingFocusTimer m_timer;
     Delegate m_delegate;
     std::unique_ptr<FloatingObjectVisibility> m_visibility;
     ScheduledWork m_repaint;

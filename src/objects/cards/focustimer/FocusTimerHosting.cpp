@@ -47,14 +47,7 @@ FloatingFocusTimerView *FocusTimerHosting::makeView(const FloatingFocusTimer &re
     FloatingFocusTimerView::Delegate delegate{cardChromeDelegate<FloatingFocusTimerView>(*this)};
     delegate.apply = [this](const FloatingFocusTimer &changed, const QString &actionName,
                             bool registersUndo) {
-        QList<FloatingFocusTimer> records = m_kind.slot().records();
-        for (FloatingFocusTimer &timer : records) {
-            if (timer.id == changed.id) {
-                timer = changed;
-                apply(records, actionName, registersUndo);
-                return;
-            }
-        }
+        update(changed, actionName, registersUndo);
     };
     delegate.didFinish = [this](FloatingFocusTimerView &view) {
         timerDidFinish(view);
@@ -89,12 +82,6 @@ void FocusTimerHosting::apply(const QList<FloatingFocusTimer> &records,
         m_kind.applyWithoutUndo(records);
 }
 
-void FocusTimerHosting::update(const FloatingFocusTimer &record,
-                               const std::optional<QString> &actionName)
-{
-    m_kind.replace(record, actionName);
-}
-
 QUuid FocusTimerHosting::insert()
 {
     FloatingFocusTimer timer;
@@ -112,17 +99,12 @@ QUuid FocusTimerHosting::insert()
 
 void FocusTimerHosting::commitResize(FloatingFocusTimerView &view, double scale)
 {
-    if (auto resized = m_kind.placedRecord(view)) {
-        resized->scale = scale;
-        update(*resized, QStringLiteral("Resize Timer"));
-    }
+    m_kind.commitScale(view, scale, QStringLiteral("Resize Timer"));
 }
 
 void FocusTimerHosting::commitMove(FloatingFocusTimerView &view)
 {
-    m_kind.endGroupDrag(view);
-    if (const auto moved = m_kind.placedRecord(view))
-        update(*moved, QStringLiteral("Move Timer"));
+    m_kind.commitMove(view, QStringLiteral("Move Timer"));
 }
 
 void FocusTimerHosting::deleteCard(FloatingFocusTimerView &view)

@@ -35,7 +35,11 @@ public:
     // Without undo, the action name is ignored: the card's start, reset and time-up.
     void apply(const QList<FloatingFocusTimer> &records,
                const std::optional<QString> &actionName = std::nullopt, bool registersUndo = true);
-    void update(const FloatingFocusTimer &record, const std::optional<QString> &actionName);
+    void update(const FloatingFocusTimer &record, const std::optional<QString> &actionName,
+                bool registersUndo = true)
+    {
+        m_kind.replace(record, actionName, registersUndo);
+    }
     // A new focus cycle of 25, 5 and 15 minutes at a free spot, selected, as "Insert Timer".
     QUuid insert();
     void moveView(FloatingFocusTimerView &view, Point proposedOrigin)

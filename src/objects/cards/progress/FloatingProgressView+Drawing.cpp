@@ -110,16 +110,8 @@ void FloatingProgressView::paintGear(QPainter &painter, const ProgressCardLayout
         painter.setBrush(progressColor(colors.control, pressed ? 0.18 : 0.10));
         painter.drawEllipse(parts.gear.adjusted(-4, -4, 4, 4));
     }
-    if (!m_gearSpin) {
-        const QPointer<FloatingProgressView> self(this);
-        m_gearSpin = new FloatingGearSpin(
-            scheduler(),
-            [self] {
-                if (self)
-                    self->update();
-            },
-            this);
-    }
+    if (!m_gearSpin)
+        m_gearSpin = FloatingGearSpin::redrawing(*this, scheduler());
     m_gearSpin->animateTo(m_hoveredZone == HitZone::gear ? FloatingGearSpin::hoverAngle : 0);
     m_gearSpin->paint(painter, parts.gear.center(), 12.5,
                       progressColor(colors.controlColor(pressed || hovered ? 0.94 : 0.52)));

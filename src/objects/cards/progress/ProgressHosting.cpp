@@ -78,9 +78,7 @@ QUuid ProgressHosting::insert(const FloatingProgress &templateRecord)
 
 void ProgressHosting::commitMove(FloatingProgressView &view)
 {
-    m_kind.endGroupDrag(view);
-    if (const auto moved = m_kind.placedRecord(view))
-        update(*moved, QStringLiteral("Move Progress"));
+    m_kind.commitMove(view, QStringLiteral("Move Progress"));
 }
 
 void ProgressHosting::deleteCard(FloatingProgressView &view)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/objects/FloatingLinkPreview.h"
+#include "objects/cards/StandInCardView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
-#include "objects/hosting/FloatingObjectView.h"
 
 #include <QtGui/QImage>
 #include <functional>
@@ -25,17 +25,14 @@ enum class LinkPreviewCommand {
 
 // A link card over the note's text, as it stands until the full card comes: its body (the
 // site icon, the title or "Loading preview…", the domain) inside a 6-point margin on the
-// left, top and bottom, its badge strip on the right and its caption below. A press selects
-// it, a drag moves it, the body's lower right corner resizes it; Return opens the link and
-// the menu holds every action of the card.
-class FloatingLinkPreviewView final : public FloatingObjectView,
-                                      public FloatingObjectColorOverriding
+// left, top and bottom, its badge strip on the right and its caption below. It has the gestures
+// of a stand-in card; a double click or Return opens the link and the menu holds every action
+// of the card.
+class FloatingLinkPreviewView final : public StandInCardView, public FloatingObjectColorOverriding
 {
     Q_OBJECT
 
 public:
-    static constexpr double resizeHandle = 14;
-
     struct Delegate
     {
         std::function<void(FloatingLinkPreviewView &)> click;
@@ -76,9 +73,6 @@ public:
 
 protected:
     void paintObject(QPainter &painter) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -90,12 +84,4 @@ private:
     Delegate m_delegate;
     QImage m_icon;
     int m_badgeCount = 0;
-    struct Gesture
-    {
-        Rect startFrame;
-        QPointF press; // in the parent's coordinates
-        bool resizing = false;
-        bool moved = false;
-    };
-    std::optional<Gesture> m_gesture;
 };

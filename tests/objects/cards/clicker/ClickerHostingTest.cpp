@@ -1,48 +1,19 @@
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
+#include "PlainCardFixture.h"
 #include "objects/cards/clicker/ClickerHosting.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "platform/time/ManualScheduler.h"
 
-#include <QtCore/QEventLoop>
-#include <QtCore/QTimer>
-#include <QtTest/QTest>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QScrollArea>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
 
-// A note text view in its scroll view, shown offscreen, with the clicker kind as installed.
-struct ClickerFixture
+// The clicker kind as installed, with its slot under the name the tests read.
+struct ClickerFixture : PlainCardFixture<ClickerHosting>
 {
-    ClickerFixture()
-    {
-        area.setWidgetResizable(true);
-        area.resize(600, 400);
-        view->setScheduler(scheduler);
-        area.setWidget(view);
-        area.show();
-        view->setFocus();
-    }
+    FloatingClickerView *viewOf(const QUuid &id) const { return slot.view(id); }
 
-    void setLayoutWidth(double width)
-    {
-        const int inset = int(view->textContainerInset().width());
-        area.resize(int(width) + 2 * inset + 2 * area.frameWidth(), area.height());
-    }
-    FloatingClickerView *viewOf(const QUuid &id) const { return clickers.view(id); }
-    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
-    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
-
-    ManualScheduler scheduler;
-    QScrollArea area;
-    MirvoTextView *view = new MirvoTextView;
-    ClickerHosting &hosting = *ClickerHosting::of(view->floatingObjectHost());
-    ClickerHosting::Slot &clickers = hosting.slot();
+    ClickerHosting::Slot &clickers = slot;
 };
 
 FloatingClicker clickerAt(double x, double y, double scale = 1)
@@ -53,14 +24,6 @@ FloatingClicker clickerAt(double x, double y, double scale = 1)
     clicker.y = y;
     clicker.scale = scale;
     return clicker;
-}
-
-// Lets the event loop wait once, which ends the undo step being collected.
-void endUndoStep()
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 } // namespace
@@ -107,7 +70,7 @@ TEST(ClickerHostingTest, InsertPlacesSelectsAndUndoes)
     EXPECT_EQ(f.viewOf(id)->frame().origin, (Point{made.x - 6, made.y - 6}));
     EXPECT_TRUE(f.viewOf(id)->isSelected());
     EXPECT_EQ(f.clickers.selectedID(), id);
-    endUndoStep();
+    f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Clicker"));
 
     const QUuid second = *f.view->insertFloatingClicker();
@@ -122,7 +85,7 @@ TEST(ClickerHostingTest, ADragMovesTheCardLiveAndCommitsOnce)
     ClickerFixture f;
     const FloatingClicker card = clickerAt(40, 40);
     f.clickers.reload({card});
-    endUndoStep();
+    f.endUndoStep();
     QWidget *viewport = f.view->viewport();
     FloatingClickerView *view = f.viewOf(card.id);
 
@@ -130,7 +93,7 @@ TEST(ClickerHostingTest, ADragMovesTheCardLiveAndCommitsOnce)
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(80, 80));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(80, 80));
     EXPECT_EQ(f.clickers.selectedID(), card.id);
-    endUndoStep();
+    f.endUndoStep();
     EXPECT_FALSE(f.undo().canUndo());
 
     // A drag that comes back to where it started commits an equal list: no step either.
@@ -138,7 +101,7 @@ TEST(ClickerHostingTest, ADragMovesTheCardLiveAndCommitsOnce)
     QTest::mouseMove(viewport, QPoint(120, 80));
     QTest::mouseMove(viewport, QPoint(80, 80));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(80, 80));
-    endUndoStep();
+    f.endUndoStep();
     EXPECT_FALSE(f.undo().canUndo());
 
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(80, 80));
@@ -151,7 +114,7 @@ TEST(ClickerHostingTest, ADragMovesTheCardLiveAndCommitsOnce)
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(110, 100));
     EXPECT_EQ(f.clickers.records().first().x, 70);
     EXPECT_EQ(f.clickers.records().first().y, 60);
-    endUndoStep();
+    f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Move Clicker"));
 
     // Far to the right the body stops 9 pt past the text column; upwards at the top limit.
@@ -181,16 +144,16 @@ TEST(ClickerHostingTest, BothDeletesRemoveTheCardAsOneStep)
     std::unique_ptr<QMenu> menu = f.viewOf(a.id)->buildSettingsMenu();
     EXPECT_EQ(menu->actions().last()->text(), QStringLiteral("Delete Clicker"));
     menu->actions().last()->trigger();
-    endUndoStep();
+    f.endUndoStep();
     EXPECT_EQ(f.clickers.records(), QList<FloatingClicker>{b});
     EXPECT_EQ(f.clickers.selectedID(), std::nullopt);
-    endUndoStep();
+    f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Remove Clicker"));
 
     f.hosting.select(b.id);
     EXPECT_TRUE(f.host().deleteSelectedFloatingObject());
     EXPECT_TRUE(f.clickers.records().isEmpty());
-    endUndoStep();
+    f.endUndoStep();
     f.undo().undo();
     EXPECT_EQ(f.clickers.records(), QList<FloatingClicker>{b});
     EXPECT_NE(f.viewOf(b.id), nullptr);
@@ -201,7 +164,7 @@ TEST(ClickerHostingTest, TheCornerScalesTheCardAndItsChangesAreNamedSteps)
     ClickerFixture f;
     const FloatingClicker card = clickerAt(40, 40);
     f.clickers.reload({card});
-    endUndoStep();
+    f.endUndoStep();
     QWidget *viewport = f.view->viewport();
     FloatingClickerView *view = f.viewOf(card.id);
 
@@ -213,14 +176,14 @@ TEST(ClickerHostingTest, TheCornerScalesTheCardAndItsChangesAreNamedSteps)
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(270, 150));
     const double grown = 46 / (1 + std::pow(110.0 / 184, 2));
     EXPECT_DOUBLE_EQ(f.clickers.records().first().scale, (184 + grown) / 184);
-    endUndoStep();
+    f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Clicker"));
 
     FloatingClicker counted = f.clickers.records().first();
     counted.count = 5;
     f.hosting.update(counted, QStringLiteral("Change Count"));
     EXPECT_EQ(view->clicker().count, 5) << "the card shows the stored record";
-    endUndoStep();
+    f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Change Count"));
 
     f.hosting.update(clickerAt(1, 1), QStringLiteral("Change Count"));

@@ -1,6 +1,9 @@
 #include "../../../windows/WindowsFixture.h"
 #include "RecordingSoundPlayer.h"
+#include "editor/MirvoTextView.h"
+#include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/CountdownFinishScheduler.h"
+#include "objects/cards/countdown/CountdownHosting.h"
 #include "platform/desktop/FreedesktopNotifications.h"
 #include "platform/desktop/RecordingDesktopNotifications.h"
 #include "platform/time/ClockChangeMonitor.h"
@@ -24,6 +27,17 @@ public:
 
 private:
     bool m_available;
+};
+
+// Answers every date sheet with one date, as a user picking it would.
+class FixedDatePrompt final : public CountdownDatePrompt
+{
+public:
+    explicit FixedDatePrompt(Date date) : m_date(date) {}
+    std::optional<Answer> ask(QWidget *, const Request &) override { return Answer{m_date, {}}; }
+
+private:
+    Date m_date;
 };
 
 } // namespace
@@ -283,4 +297,31 @@ TEST_F(CountdownFinishSchedulerTest, WithoutANotificationServiceTheNoteStillCome
     QTest::qWait(20); // the failed call answers on a later turn
     ASSERT_NE(manager->window(noteWithCountdown.id), nullptr);
     EXPECT_TRUE(manager->window(noteWithCountdown.id)->isVisible());
+}
+
+TEST_F(CountdownFinishSchedulerTest, ATargetSetOnItsCardIsWatchedOnceTheNoteHasIt)
+{
+    NoteRecord open = note(u"body"_s, Rect(100, 100, 330, 480));
+    open.floatingCountdowns = {countdown(day)};
+    seedNotes({open});
+    start();
+    EXPECT_EQ(countdowns->armedDate(), Date(launchTime + day));
+
+    // The card tells the scheduler nothing itself: its change reaches the note, and the note's
+    // change is looked at on the next turn.
+    auto *text = qobject_cast<MirvoTextView *>(manager->window(open.id)->textView());
+    ASSERT_NE(text, nullptr);
+    CountdownHosting &hosting = *CountdownHosting::of(text->floatingObjectHost());
+    FixedDatePrompt prompt(Date(launchTime + 120));
+    hosting.datePrompt = &prompt;
+    FloatingCountdownView *card = hosting.slot().view(open.floatingCountdowns.first().id);
+    ASSERT_NE(card, nullptr);
+    card->editTarget();
+    EXPECT_EQ(stored(open.id).floatingCountdowns.first().targetDate, Date(launchTime + 120));
+    scheduler.runDue();
+    EXPECT_EQ(countdowns->armedDate(), Date(launchTime + 120));
+
+    scheduler.advanceSeconds(120);
+    EXPECT_EQ(bannerKeys(),
+              QList<QString>{u"countdown-" + Identifier::text(open.floatingCountdowns[0].id)});
 }

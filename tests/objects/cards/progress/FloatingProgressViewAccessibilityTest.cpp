@@ -1,25 +1,9 @@
+#include "LogCapture.h"
 #include "ProgressCardFixture.h"
 
 #include <QtGui/QAccessible>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Counts the value announcements, which the log carries where assistive technology has no
-// listener (as under the offscreen platform).
-int progressValueChanges = 0;
-QtMessageHandler previousProgressHandler = nullptr;
-void countProgressValueChanges(QtMsgType type, const QMessageLogContext &context,
-                               const QString &message)
-{
-    if (message.contains(u"floating object value changed"))
-        ++progressValueChanges;
-    else if (previousProgressHandler)
-        previousProgressHandler(type, context, message);
-}
-
-} // namespace
 
 TEST(FloatingProgressViewAccessibilityTest, TheCardReadsAsAGroupNamedByItsTitle)
 {
@@ -63,18 +47,21 @@ TEST(FloatingProgressViewAccessibilityTest, ABurstOfStepsIsAnnouncedOnceAfterItS
 {
     ProgressCardFixture f;
     FloatingProgressView &card = f.place(ProgressCardFixture::card(0, 100));
-    progressValueChanges = 0;
-    previousProgressHandler = qInstallMessageHandler(countProgressValueChanges);
+    // The value announcements, which the log carries where assistive technology has no
+    // listener (as under the offscreen platform).
+    const LogCapture log("com.mirvo.app.Editor");
+    const auto progressValueChanges = [&log] {
+        return log.lines().filter(u"floating object value changed").size();
+    };
     for (int i = 0; i < 5; ++i) {
         card.step(1);
         f.scheduler.advanceSeconds(0.2);
     }
-    EXPECT_EQ(progressValueChanges, 0);
+    EXPECT_EQ(progressValueChanges(), 0);
     f.scheduler.advanceSeconds(0.1);
-    EXPECT_EQ(progressValueChanges, 1);
+    EXPECT_EQ(progressValueChanges(), 1);
     f.scheduler.advanceSeconds(1);
-    EXPECT_EQ(progressValueChanges, 1);
-    qInstallMessageHandler(previousProgressHandler);
+    EXPECT_EQ(progressValueChanges(), 1);
 }
 
 TEST(FloatingProgressViewAccessibilityTest, TheSettingsActionWaitsForAScrubToEnd)

@@ -2,6 +2,8 @@
 
 #include "../../../editor/TestFloatingFootnotes.h"
 #include "../../../editor/intake/TestIntakeServices.h"
+#include "GeneratedMedia.h"
+#include "MenuTestSupport.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
 #include "objects/hosting/FloatingHitRouter.h"
@@ -9,14 +11,12 @@
 #include "objects/media/images/ImageHosting.h"
 #include "platform/time/ManualScheduler.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
@@ -76,11 +76,7 @@ struct ImageFixture
     }
     static QByteArray encoded(const QImage &image, const char *format)
     {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, format);
-        return bytes;
+        return GeneratedMedia::encodedImage(image, format);
     }
 
     // An image record whose bytes lie in its stored file.
@@ -127,20 +123,10 @@ struct ImageFixture
     {
         return view->viewport()->findChild<FloatingHitRouter *>()->widgetAt(viewportPoint);
     }
-    // The titles of a menu's items, "-" for a separator.
-    static QStringList titles(const QMenu &menu)
-    {
-        QStringList all;
-        for (const QAction *action : menu.actions())
-            all << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        return all;
-    }
+    static QStringList titles(const QMenu &menu) { return menuItemTitles(menu); }
     static QAction *item(const QMenu &menu, const QString &title)
     {
-        for (QAction *action : menu.actions())
-            if (action->text() == title)
-                return action;
-        return nullptr;
+        return menuActionAt(menu, {title});
     }
 
     // Lets the event loop wait once, which ends the undo step being collected.

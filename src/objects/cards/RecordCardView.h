@@ -1,0 +1,70 @@
+#pragma once
+
+#include "objects/cards/CardChromeView.h"
+
+#include <functional>
+#include <optional>
+
+// The card chrome over one record of the kind: the record the card shows, its title and colour
+// as the chrome reads and changes them, and every change made as a copy of the record that the
+// kind hands to its hosting. The card's record changes only when the hosting pushes it back.
+template<class Record> class RecordCardView : public CardChromeView
+{
+public:
+    const Record &record() const { return m_record; }
+
+protected:
+    RecordCardView(const Record &record, Delegate delegate, Scheduler &scheduler)
+        : CardChromeView(record.id, std::move(delegate), scheduler), m_record(record)
+    {}
+
+    // Hands a changed copy of the record to the hosting as one step under the undo name.
+    virtual void commitRecord(const Record &changed, const QString &actionName) = 0;
+    // "Rename Clicker" and the like.
+    virtual QString renameActionName() const = 0;
+
+    // Takes the record the hosting pushed in; false when it is the one shown.
+    bool takeRecord(const Record &record)
+    {
+        if (record == m_record)
+            return false;
+        m_record = record;
+        return true;
+    }
+    // A copy of the record with `change` applied, or none when that changes nothing.
+    std::optional<Record> changedRecord(const std::function<void(Record &)> &change) const
+    {
+        Record changed = m_record;
+        change(changed);
+        if (changed == m_record)
+            return std::nullopt;
+        return changed;
+    }
+    // The one way a setting reaches the record: an unchanged copy commits nothing.
+    void commitChange(const QString &actionName, const std::function<void(Record &)> &change)
+    {
+        if (const std::optional<Record> changed = changedRecord(change))
+            commitRecord(*changed, actionName);
+    }
+
+    std::optional<QString> recordTitle() const final { return m_record.title; }
+    void commitTitle(const std::optional<QString> &title) final
+    {
+        commitChange(renameActionName(), [&title](Record &changed) { changed.title = title; });
+    }
+    FloatingObjectColorController::Selection colorSelection() const final
+    {
+        return FloatingObjectColorController::Selection::of(m_record);
+    }
+    void commitColor(const FloatingObjectColorController::Selection &choice,
+                     const QString &actionName) final
+    {
+        commitChange(actionName, [&choice](Record &changed) {
+            changed.colorTheme = choice.theme;
+            changed.customColorHex = choice.customHex;
+        });
+    }
+
+private:
+    Record m_record;
+};
