@@ -43,7 +43,7 @@ int main(int argc, char **argv)
     // No test may reach the user's own settings, data or Trash, whatever it forgets to inject.
     const QTemporaryDir home;
     for (const char *name :
-         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
         qputenv(name, QFile::encodeName(home.filePath(QLatin1StringView(name))));
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication app(argc, argv);
