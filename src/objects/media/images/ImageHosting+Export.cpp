@@ -205,13 +205,14 @@ std::optional<QString> ImageHosting::stageDragOutFile(const QUuid &id) const
 
 void ImageHosting::imageViewBeginDragOut(FloatingImageView &view)
 {
+    // The image stays where it was in the note, also when it has no file to leave as.
+    view.setFrame(view.dragStartFrame());
+    view.update();
+    refreshLayoutAfterLiveStep();
     const QUuid id = view.imageID();
     const auto file = stageDragOutFile(id);
     if (!file)
         return;
-    // The image stays where it was in the note.
-    view.setFrame(view.dragStartFrame());
-    view.update();
     auto *data = new QMimeData;
     data->setUrls({QUrl::fromLocalFile(*file)});
     if (const FloatingImage *image = m_slot.record(id);

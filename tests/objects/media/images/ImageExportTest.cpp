@@ -298,3 +298,32 @@ TEST(ImageExportTest, DraggingOutSidewaysHandsTheShownImageToTheSharedDragSource
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+TEST(ImageExportTest, AnImageWithNoFileToLeaveAsStaysWhereItWasWhenDraggedOut)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
+    // Its bytes only inline: nothing can be staged.
+    image.data = ImageFixture::encoded(ImageFixture::halves({400, 200}), "PNG");
+    QFile::remove(f.services->attachmentFilePath(image.id, QStringLiteral("png")));
+    f.images().reload({image});
+    FloatingImageView *view = f.viewOf(image.id);
+    ASSERT_NE(view, nullptr);
+    const Rect start = view->frame();
+    const QList<Rect> wrap = f.view->exclusionBands();
+    QWidget *viewport = f.view->viewport();
+    const QPoint centre = QPointF(start.midX(), start.midY()).toPoint();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(viewport, centre + QPoint(0, 30));
+    ASSERT_NE(view->frame(), start);
+    QTest::mouseMove(
+        viewport, QPoint(-viewport->mapTo(viewport->window(), QPoint()).x() - 40, centre.y() + 30));
+
+    EXPECT_EQ(FileAttachmentDragSource::shared().findChild<QDrag *>(), nullptr);
+    EXPECT_FALSE(view->isDragging());
+    EXPECT_EQ(view->frame(), start) << "back where the press began";
+    EXPECT_EQ(f.view->exclusionBands(), wrap) << "and the text wraps round it there";
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(f.record().y, image.y);
+    EXPECT_FALSE(f.undo().canUndo());
+}
