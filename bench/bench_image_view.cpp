@@ -177,8 +177,8 @@ void BM_GIFFrameStepAt768Pixels(benchmark::State &state)
         benchmark::DoNotOptimize(player->frame().constBits());
     }
     state.counters["frameWidth"] = player->frame().width();
-    state.counters["mainThreadMs"] = benchmark::Counter(
-        double(mainThreadNanoseconds) / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["mainThreadMs"] =
+        benchmark::Counter(double(mainThreadNanoseconds) / 1e6, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GIFFrameStepAt768Pixels)->Unit(benchmark::kMillisecond);
 

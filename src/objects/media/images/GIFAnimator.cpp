@@ -146,8 +146,7 @@ void GIFAnimator::advanceFrame()
     });
 }
 
-void GIFAnimator::applyDecodedFrame(int generation, QImage frame, int index,
-                                    Clock::Instant firedAt)
+void GIFAnimator::applyDecodedFrame(int generation, QImage frame, int index, Clock::Instant firedAt)
 {
     if (generation != m_generation || m_isPaused)
         return;

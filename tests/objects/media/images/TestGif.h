@@ -145,9 +145,8 @@ inline QByteArray withDamagedFrame(int width, int height, const QList<int> &dela
     const QByteArray frames[] = {pixelCodes(QList<int>(width * height, 0)),
                                  pixelCodes(QList<int>(width * height, 1))};
     const QByteArray wrong = codedBlocks({clearCode, 7, 7, endCode});
-    return written(width, height, delays, std::nullopt, [&](int frame) {
-        return frame == damaged ? wrong : frames[frame % 2];
-    });
+    return written(width, height, delays, std::nullopt,
+                   [&](int frame) { return frame == damaged ? wrong : frames[frame % 2]; });
 }
 
 // Lets the frame decodes asked for so far finish, and hands their frames to their players as
