@@ -1,5 +1,6 @@
 #include "editor/MirvoTextView.h"
 
+#include "editor/clipboard/FloatingImageClipboard.h"
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/MediaIntakeRules.h"
@@ -43,9 +44,11 @@ QSize imageIntakeShownSize(const QByteArray &bytes)
 bool MirvoTextView::attachImageFromPasteboard(const QMimeData &data,
                                               const std::optional<Point> &point)
 {
-    // The copy record of our own image copies is never consulted: the clipboard has no change
-    // count that could vouch for it yet.
-    const auto read = ImageShrinker::readImage(data, ImageShrinker::PasteboardStamp{});
+    // Our own copy of a cropped, turned or mirrored image comes back whole, as it was. The copy
+    // record is never consulted: the clipboard has no change count that could vouch for it yet.
+    auto read = FloatingImageClipboard::readSourceCopy(data);
+    if (!read)
+        read = ImageShrinker::readImage(data, ImageShrinker::PasteboardStamp{});
     if (!read)
         return false;
     return insertImage(*read, QCoreApplication::translate("ImageIntake", "Image"), point);
@@ -92,6 +95,12 @@ bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QStr
     ImageHosting *hosting = ImageHosting::of(host);
     FloatingImage image;
     image.fileExtension = output->fileExtension;
+    if (const auto &look = read.copiedLook) {
+        image.cropRect = look->cropRect;
+        image.rotation = look->rotation;
+        image.isFlippedHorizontally = look->isFlippedHorizontally;
+        image.isFlippedVertically = look->isFlippedVertically;
+    }
     if (hosting) {
         const auto stored = hosting->storeSidecar(output->data, image.fileExtension);
         image.id = stored.id;
@@ -105,19 +114,21 @@ bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QStr
     image.naturalHeight = std::max(1, natural.height());
     // An image narrower than the default share of the column keeps its own width.
     const double layoutWidth = floatingLayoutWidth();
-    if (image.naturalWidth < image.widthFraction * layoutWidth)
-        image.widthPoints = image.naturalWidth;
+    const Size display = FloatingImageGeometry::displaySize(image);
+    if (display.width < image.widthFraction * layoutWidth)
+        image.widthPoints = display.width;
     const double width = FloatingImageGeometry::bodyWidth(image, layoutWidth);
-    const double height =
-        FloatingImageGeometry::imageHeight(FloatingImageGeometry::displaySize(image), width);
+    const double height = FloatingImageGeometry::imageHeight(display, width);
 
+    // The frame boxes the turned body; the record places the body, centred in it.
     constexpr double margin = FloatingImageGeometry::margin;
-    const Size frame{width + 2 * margin, height + 2 * margin};
-    const Point start = point ? Point{point->x - width / 2 - margin, point->y - height / 2 - margin}
+    const Size box = FloatingImageGeometry::rotatedBox({width, height}, image.rotation);
+    const Size frame{box.width + 2 * margin, box.height + 2 * margin};
+    const Point start = point ? Point{point->x - frame.width / 2, point->y - frame.height / 2}
                               : host.fallbackInsertionOrigin(frame);
     const Point spot = host.freeInsertionOriginNear(start, frame);
-    image.x = FieldRules::clampedCoordinate(spot.x + margin);
-    image.y = FieldRules::clampedCoordinate(spot.y + margin);
+    image.x = FieldRules::clampedCoordinate(spot.x + margin + (box.width - width) / 2);
+    image.y = FieldRules::clampedCoordinate(spot.y + margin + (box.height - height) / 2);
 
     // Its view opens the caption field once it exists, as for other media.
     const bool addCaptionOnDrop = m_intakeServices && m_intakeServices->addCaptionOnDrop();

@@ -81,11 +81,20 @@ inline constexpr QLatin1StringView floatingVideoCaption{"com.mirvo.floatingVideo
 inline constexpr QLatin1StringView floatingVideoOutlined{"com.mirvo.floatingVideoOutlined"};
 inline constexpr QLatin1StringView floatingVideoWidth{"com.mirvo.floatingVideoWidth"};
 
-// Image copies; each written only when it holds something (the crop is never written).
+// Image copies; each written only when it holds something.
 inline constexpr QLatin1StringView floatingImageWidth{"com.zbr.mirvo.floating-image-width"};
 inline constexpr QLatin1StringView floatingImageOutlined{"com.zbr.mirvo.floating-image-outlined"};
-inline constexpr QLatin1StringView floatingImageCrop{"com.zbr.mirvo.floating-image-crop"};
 inline constexpr QLatin1StringView floatingImageCaption{"com.zbr.mirvo.floating-image-caption"};
+// Beside the picture as shown of a cropped, turned or mirrored image, for our own paste: its
+// untouched bytes, the crop as a rectangle string, the rotation in radians as decimal text and
+// a marker for each flip. Only what came in one copy belongs together.
+inline constexpr QLatin1StringView floatingImageSource{"com.mirvo.floatingImageSource"};
+inline constexpr QLatin1StringView floatingImageCrop{"com.zbr.mirvo.floating-image-crop"};
+inline constexpr QLatin1StringView floatingImageRotation{"com.mirvo.floatingImageRotation"};
+inline constexpr QLatin1StringView floatingImageFlippedHorizontally{
+    "com.mirvo.floatingImageFlippedHorizontally"};
+inline constexpr QLatin1StringView floatingImageFlippedVertically{
+    "com.mirvo.floatingImageFlippedVertically"};
 
 // JSON array of rows, each an array of TableCell.
 inline constexpr QLatin1StringView tableCells{"zbr.mirvo.table-cells"};

@@ -1,6 +1,7 @@
 #include "editor/clipboard/FloatingImageClipboard.h"
 
 #include "editor/clipboard/ClipboardFormats.h"
+#include "model/objects/AttachmentLimits.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RtfdCodec.h"
 #include "store/attachments/ImageShrinker.h"
@@ -9,7 +10,9 @@
 #include <QtCore/QLocale>
 #include <QtCore/QMimeData>
 #include <QtCore/QMimeDatabase>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
+#include <cmath>
 
 namespace FloatingImageClipboard {
 
@@ -29,7 +32,80 @@ bool isTransformed(const Presentation &p)
     return p.cropRect || p.rotation != 0 || p.isFlippedHorizontally || p.isFlippedVertically;
 }
 
+QString shortestDecimalText(double value)
+{
+    return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+void writeSource(QMimeData &data, const QByteArray &bytes, const Presentation &presentation)
+{
+    data.setData(ClipboardFormats::floatingImageSource, bytes);
+    if (presentation.cropRect)
+        data.setData(ClipboardFormats::floatingImageCrop,
+                     rectText(*presentation.cropRect).toUtf8());
+    if (presentation.rotation != 0)
+        data.setData(ClipboardFormats::floatingImageRotation,
+                     shortestDecimalText(presentation.rotation).toUtf8());
+    if (presentation.isFlippedHorizontally)
+        data.setData(ClipboardFormats::floatingImageFlippedHorizontally,
+                     ClipboardFormats::markerPayload.latin1());
+    if (presentation.isFlippedVertically)
+        data.setData(ClipboardFormats::floatingImageFlippedVertically,
+                     ClipboardFormats::markerPayload.latin1());
+}
+
+ImageShrinker::CopiedLook copiedLook(const QMimeData &data)
+{
+    ImageShrinker::CopiedLook look;
+    look.cropRect = normalizedCropRect(
+        rectFromText(QString::fromUtf8(data.data(ClipboardFormats::floatingImageCrop))));
+    bool isNumber = false;
+    const double rotation =
+        QString::fromUtf8(data.data(ClipboardFormats::floatingImageRotation)).toDouble(&isNumber);
+    look.rotation = isNumber && std::isfinite(rotation) ? rotation : 0;
+    const auto marked = [&data](QLatin1StringView format) {
+        return data.data(format) == ClipboardFormats::markerPayload.latin1();
+    };
+    look.isFlippedHorizontally = marked(ClipboardFormats::floatingImageFlippedHorizontally);
+    look.isFlippedVertically = marked(ClipboardFormats::floatingImageFlippedVertically);
+    return look;
+}
+
 } // namespace
+
+std::optional<ImageShrinker::ReadImage> readSourceCopy(const QMimeData &data)
+{
+    if (!data.hasFormat(ClipboardFormats::floatingImageSource))
+        return std::nullopt;
+    auto read = ImageShrinker::readImageData(data.data(ClipboardFormats::floatingImageSource));
+    if (read)
+        read->copiedLook = copiedLook(data);
+    return read;
+}
+
+QString rectText(const Rect &rect)
+{
+    return QStringLiteral("{{%1, %2}, {%3, %4}}")
+        .arg(shortestDecimalText(rect.x()), shortestDecimalText(rect.y()),
+             shortestDecimalText(rect.width()), shortestDecimalText(rect.height()));
+}
+
+std::optional<Rect> rectFromText(const QString &text)
+{
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\{\{([^{},]+),([^{},]+)\},\s*\{([^{},]+),([^{},]+)\}\}$)"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    double values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool isNumber = false;
+        values[i] = match.captured(i + 1).trimmed().toDouble(&isNumber);
+        if (!isNumber)
+            return std::nullopt;
+    }
+    return Rect{values[0], values[1], values[2], values[3]};
+}
 
 QString mainType(const QString &fileExtension)
 {
@@ -49,7 +125,7 @@ QString mainType(const QString &fileExtension)
 
 QString widthText(double width)
 {
-    QString text = QLocale::c().toString(width, 'g', QLocale::FloatingPointShortest);
+    QString text = shortestDecimalText(width);
     if (!text.contains(u'.') && !text.contains(u'e') && !text.contains(u'n'))
         text += QStringLiteral(".0");
     return text;
@@ -92,6 +168,7 @@ void write(QMimeData &data, const QByteArray &bytes, const Presentation &present
         if (shown)
             if (const auto png = pngOf(*shown))
                 data.setData(QStringLiteral("image/png"), *png);
+        writeSource(data, bytes, presentation);
     }
     if (shown && !caption.isEmpty())
         if (const auto rtfd = rtfdData(*shown, caption))

@@ -25,14 +25,7 @@ bool isImageType(const QMimeType &type)
 std::optional<ReadImage> readOwnCopy(const PasteboardStamp &stamp)
 {
     const auto copy = cachedCopy(stamp);
-    if (!copy || !isAcceptableImageData(copy->data))
-        return std::nullopt;
-    auto image = decodeImage(copy->data);
-    if (!image)
-        return std::nullopt;
-    const QMimeType type = QMimeDatabase().mimeTypeForData(copy->data);
-    return ReadImage{*image, copy->data,
-                     isImageType(type) ? std::optional(type.name()) : std::nullopt};
+    return copy ? readImageData(copy->data) : std::nullopt;
 }
 
 std::optional<QString> fileURLOnPasteboard(const QMimeData &pasteboard)
@@ -140,6 +133,17 @@ std::optional<CachedCopy> cachedCopy(const PasteboardStamp &pasteboard)
     if (!record || record->pasteboard != pasteboard)
         return std::nullopt;
     return CachedCopy{record->data, record->cropRect};
+}
+
+std::optional<ReadImage> readImageData(const QByteArray &bytes)
+{
+    if (!isAcceptableImageData(bytes))
+        return std::nullopt;
+    auto image = decodeImage(bytes);
+    if (!image)
+        return std::nullopt;
+    const QMimeType type = QMimeDatabase().mimeTypeForData(bytes);
+    return ReadImage{*image, bytes, isImageType(type) ? std::optional(type.name()) : std::nullopt};
 }
 
 std::optional<ReadImage> readImage(const QMimeData &pasteboard, const PasteboardStamp &stamp)

@@ -35,6 +35,15 @@ struct Output
     QString filename;
 };
 
+// How a floating image was shown over its untouched bytes when it was copied.
+struct CopiedLook
+{
+    std::optional<Rect> cropRect;
+    double rotation = 0;
+    bool isFlippedHorizontally = false;
+    bool isFlippedVertically = false;
+};
+
 // One image read off a clipboard or a drop.
 struct ReadImage
 {
@@ -42,6 +51,8 @@ struct ReadImage
     // The bytes it was decoded from; none when only a decoded image was offered.
     std::optional<QByteArray> bytes;
     std::optional<QString> type;
+    // Only for the source bytes of a floating image this program copied.
+    std::optional<CopiedLook> copiedLook;
 };
 
 // Which clipboard, and how often it had changed, when it was read or written. The clipboard has
@@ -79,6 +90,9 @@ std::optional<CachedCopy> cachedCopy(const PasteboardStamp &pasteboard);
 // The first usable image of the clipboard: our own copy, a file URL, typed image data, then
 // whatever image the clipboard offers as a whole. None when there is no usable image.
 std::optional<ReadImage> readImage(const QMimeData &pasteboard, const PasteboardStamp &stamp);
+
+// Bytes from anywhere, through the size guards, decoded and typed by their content.
+std::optional<ReadImage> readImageData(const QByteArray &bytes);
 
 // Decoded with its orientation applied; none when the bytes do not decode. Check the bytes
 // with isAcceptableImageData first when they come from outside.

@@ -1,10 +1,13 @@
 #include "objects/media/images/GIFAnimator.h"
 
 #include "model/objects/ImageHeader.h"
+#include "objects/media/images/GIFFrameReader.h"
 #include "objects/media/images/ImageDecoding.h"
 #include "platform/time/Scheduler.h"
+#include "store/attachments/AttachmentIOQueue.h"
+#include "store/files/SerialQueue.h"
 
-#include <QtGui/QImageReader>
+#include <QtCore/QPointer>
 #include <algorithm>
 #include <chrono>
 
@@ -58,7 +61,8 @@ std::unique_ptr<GIFAnimator> GIFAnimator::make(const QByteArray &bytes, int maxP
 GIFAnimator::GIFAnimator(const QByteArray &bytes, QList<double> delays,
                          std::optional<int> repeatCount, QSize scaledSize, Scheduler &scheduler)
     : m_bytes(bytes), m_delays(std::move(delays)), m_repeatCount(repeatCount),
-      m_scaledSize(scaledSize), m_scheduler(scheduler)
+      m_scaledSize(scaledSize), m_scheduler(scheduler),
+      m_reader(std::make_shared<GIFFrameReader>(bytes, scaledSize))
 {
     livePlayers().append(this);
 }
@@ -67,55 +71,34 @@ GIFAnimator::~GIFAnimator()
 {
     m_timer.cancel();
     livePlayers().removeOne(this);
+    // The reader's buffer belongs to the decode thread once it has read there; it is let go
+    // there, after any decode still under way.
+    if (m_readerOnDecodeThread)
+        decodeQueue().async([reader = std::move(m_reader)]() mutable { reader.reset(); });
 }
 
-void GIFAnimator::restartReader()
+SerialQueue &GIFAnimator::decodeQueue()
 {
-    m_reader.reset();
-    m_buffer.close();
-    m_buffer.setData(m_bytes);
-    m_buffer.open(QIODevice::ReadOnly);
-    m_reader = std::make_unique<QImageReader>(&m_buffer);
-    ImageDecoding::configure(*m_reader);
-    if (m_scaledSize.isValid())
-        m_reader->setScaledSize(m_scaledSize);
-    m_nextReadIndex = 0;
+    static SerialQueue queue(QStringLiteral("com.mirvo.gif-decode"));
+    return queue;
 }
 
-QImage GIFAnimator::decodeFrame(int index)
+void GIFAnimator::showFrame(QImage frame)
 {
-    // A GIF frame draws over the ones before it, so the reader only goes forward.
-    if (!m_reader || index != m_nextReadIndex)
-        restartReader();
-    QImage frame;
-    while (m_nextReadIndex <= index) {
-        frame = m_reader->read();
-        if (frame.isNull()) {
-            m_reader.reset();
-            return {};
-        }
-        ++m_nextReadIndex;
-    }
-    return frame;
-}
-
-bool GIFAnimator::showFrame(int index)
-{
-    QImage frame = decodeFrame(index);
-    if (frame.isNull())
-        return false;
     m_frame = std::move(frame);
     Q_EMIT frameChanged();
-    return true;
 }
 
 void GIFAnimator::start()
 {
     m_timer.cancel();
+    ++m_generation;
     m_currentIndex = 0;
     m_completedRepeats = 0;
     m_didFinishPlayback = false;
-    showFrame(0);
+    // The first frame is read here, on a reader of its own: the decode thread's may be busy.
+    if (QImage first = GIFFrameReader(m_bytes, m_scaledSize).read(0); !first.isNull())
+        showFrame(std::move(first));
     m_isPaused = suspensions() > 0;
     scheduleNextFrame(Clock::Duration::zero());
 }
@@ -124,6 +107,7 @@ void GIFAnimator::pause()
 {
     m_timer.cancel();
     m_isPaused = true;
+    ++m_generation;
 }
 
 void GIFAnimator::resume()
@@ -146,24 +130,39 @@ void GIFAnimator::scheduleNextFrame(Clock::Duration elapsed)
 void GIFAnimator::advanceFrame()
 {
     const int next = (m_currentIndex + 1) % frameCount();
-    if (next == 0 && m_repeatCount) {
-        if (m_completedRepeats >= *m_repeatCount) {
-            m_didFinishPlayback = true;
-            m_isPaused = true;
-            return;
-        }
-        ++m_completedRepeats;
+    if (next == 0 && m_repeatCount && m_completedRepeats >= *m_repeatCount) {
+        m_didFinishPlayback = true;
+        m_isPaused = true;
+        return;
     }
-    const Clock &clock = m_scheduler.clock();
-    const Clock::Instant firedAt = clock.monotonicNow();
-    if (!showFrame(next)) {
+    m_readerOnDecodeThread = true;
+    decodeQueue().async([reader = m_reader, next, generation = m_generation,
+                         firedAt = m_scheduler.clock().monotonicNow(), player = QPointer(this)] {
+        AttachmentIOQueue::postToMainThread(
+            [player, generation, next, firedAt, frame = reader->read(next)]() mutable {
+                if (player)
+                    player->applyDecodedFrame(generation, std::move(frame), next, firedAt);
+            });
+    });
+}
+
+void GIFAnimator::applyDecodedFrame(int generation, QImage frame, int index, Clock::Instant firedAt)
+{
+    if (generation != m_generation || m_isPaused)
+        return;
+    if (frame.isNull()) {
         // Halts on the frame on screen; a resume tries the same frame again.
         m_isPaused = true;
         return;
     }
-    m_currentIndex = next;
+    // A play is counted once its first frame is shown, so a pause at the wrap does not count it
+    // twice.
+    if (index == 0 && m_repeatCount)
+        ++m_completedRepeats;
+    m_currentIndex = index;
+    showFrame(std::move(frame));
     // The decode's time comes off the new frame's delay.
-    scheduleNextFrame(clock.monotonicNow() - firedAt);
+    scheduleNextFrame(m_scheduler.clock().monotonicNow() - firedAt);
 }
 
 void GIFAnimator::suspendAll()

@@ -3,22 +3,24 @@
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtGui/QImage>
 #include <memory>
 #include <optional>
 
-class QImageReader;
+class GIFFrameReader;
 class Scheduler;
+class SerialQueue;
 
 // Plays the frames of an animated GIF one at a time, each for its own delay, as often as the
-// file's loop count says. Only the frame on screen is held: the next one is decoded from the
-// file's bytes when its time comes, through one sequential reader that starts over at a wrap,
-// scaled to at most the maximum pixel size. Timing runs on the Scheduler. The owner paints
-// `frame()` and repaints on `frameChanged`. Every player of the process can be paused at once
-// (window moves, live resizes, the opacity slider). Main thread only.
+// file's loop count says. Only the frame on screen is held: when its time is up the next one is
+// decoded on the GIF decode thread, through one sequential reader that starts over at a wrap,
+// scaled to at most the maximum pixel size, and shown when it comes back to the main thread;
+// the decode's time comes off its delay. A pause makes every decode under way stale. Timing
+// runs on the Scheduler. The owner paints `frame()` and repaints on `frameChanged`. Every player
+// of the process can be paused at once (window moves, live resizes, the opacity slider). Main
+// thread only.
 class GIFAnimator final : public QObject
 {
     Q_OBJECT
@@ -49,13 +51,13 @@ public:
     // The frame on screen; null before the first one is shown.
     const QImage &frame() const { return m_frame; }
 
-    // Shows frame 0 and starts timing, unless every player is suspended: then it waits on
-    // frame 0 for the last resume.
+    // Shows frame 0 (decoded here) and starts timing, unless every player is suspended: then
+    // it waits on frame 0 for the last resume.
     void start();
-    // Stops where it stands.
+    // Stops where it stands; a frame still being decoded is thrown away when it comes back.
     void pause();
     // Goes on from the frame on screen, which gets its full delay again; nothing once the
-    // loop count has been played out.
+    // loop count has been played out. A frame that could not be read is tried again.
     void resume();
 
     // Nested: the first suspension pauses every player, the last resume lets those go on that
@@ -64,18 +66,19 @@ public:
     static void resumeAll();
     static int suspensionCount();
 
+    // The one thread every player decodes its frames on, made on first use.
+    static SerialQueue &decodeQueue();
+
 Q_SIGNALS:
     void frameChanged();
 
 private:
     GIFAnimator(const QByteArray &bytes, QList<double> delays, std::optional<int> repeatCount,
                 QSize scaledSize, Scheduler &scheduler);
-    bool showFrame(int index);
     void scheduleNextFrame(Clock::Duration elapsed);
     void advanceFrame();
-    // Reads frame `index`, starting the reader over when it is not the next one it holds.
-    QImage decodeFrame(int index);
-    void restartReader();
+    void applyDecodedFrame(int generation, QImage frame, int index, Clock::Instant firedAt);
+    void showFrame(QImage frame);
 
     QByteArray m_bytes;
     QList<double> m_delays;
@@ -83,13 +86,15 @@ private:
     int m_maxPixelSize = 1;
     QSize m_scaledSize;
     Scheduler &m_scheduler;
-    QBuffer m_buffer;
-    std::unique_ptr<QImageReader> m_reader;
-    int m_nextReadIndex = 0;
+    // Read on the decode thread only, one decode at a time.
+    std::shared_ptr<GIFFrameReader> m_reader;
+    bool m_readerOnDecodeThread = false;
     QImage m_frame;
     int m_currentIndex = 0;
     int m_completedRepeats = 0;
     bool m_didFinishPlayback = false;
     bool m_isPaused = true;
+    // Stamps each decode; a pause or a new start moves it on, so what was under way is dropped.
+    int m_generation = 0;
     ScheduledWork m_timer;
 };

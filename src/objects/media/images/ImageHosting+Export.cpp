@@ -5,6 +5,7 @@
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
+#include "objects/hosting/FloatingDragPulse.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/ImagePreviewWindow.h"
 #include "objects/references/FileAttachmentDragSource.h"
@@ -205,13 +206,14 @@ std::optional<QString> ImageHosting::stageDragOutFile(const QUuid &id) const
 
 void ImageHosting::imageViewBeginDragOut(FloatingImageView &view)
 {
+    // The image stays where it was in the note, also when it has no file to leave as.
+    view.setFrame(view.dragStartFrame());
+    view.update();
+    refreshLayoutAfterLiveStep();
     const QUuid id = view.imageID();
     const auto file = stageDragOutFile(id);
     if (!file)
         return;
-    // The image stays where it was in the note.
-    view.setFrame(view.dragStartFrame());
-    view.update();
     auto *data = new QMimeData;
     data->setUrls({QUrl::fromLocalFile(*file)});
     if (const FloatingImage *image = m_slot.record(id);
@@ -224,6 +226,7 @@ void ImageHosting::imageViewBeginDragOut(FloatingImageView &view)
     // A staged file means the note has its services.
     const auto &services = textView().intakeServices();
     const QPixmap picture = view.grab();
+    FloatingDragPulse::pulse(view);
     // The shared source lets the note it came from take the drop back as no change.
     FileAttachmentDragSource::shared().drag(data, picture,
                                             QPoint(picture.width() / 2, picture.height() / 2),

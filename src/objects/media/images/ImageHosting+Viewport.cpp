@@ -66,6 +66,13 @@ void ImageHosting::restoreImagesForShownWindow()
 
 bool ImageHosting::eventFilter(QObject *watched, QEvent *event)
 {
+    // A note that opens with images made its views before its text view was put into the
+    // window: the window is taken up as the text view is first shown in it.
+    if (watched == &textView()) {
+        if (event->type() == QEvent::Show)
+            observeNoteWindow();
+        return QObject::eventFilter(watched, event);
+    }
     // Until the window manager relieves memory itself, a hidden note window lets its pictures go.
     if (watched == noteWindow()) {
         if (event->type() == QEvent::Hide)
@@ -114,6 +121,7 @@ bool ImageHosting::showsView(const FloatingImage &record) const
 
 void ImageHosting::installViewportObserver()
 {
+    observeNoteWindow();
     if (m_viewportObserved)
         return;
     QScrollArea *area = textView().enclosingScrollArea();
@@ -129,9 +137,17 @@ void ImageHosting::installViewportObserver()
         holdGIFSuspension(m_gifPausedForOpacityPreview,
                           note && NoteLivePreviewState::shared().noteID() == note);
     });
+}
+
+void ImageHosting::observeNoteWindow()
+{
+    if (m_windowObserved)
+        return;
     NoteWindow *window = noteWindow();
     if (!window)
         return;
+    m_windowObserved = true;
+    textView().removeEventFilter(this);
     // Animated GIFs hold still while the window moves or is resized.
     connect(window, &NoteWindow::liveResizeDidBegin, this, [this] {
         pauseWork();

@@ -86,7 +86,9 @@ ImageHosting *ImageHosting::of(const FloatingObjectHost &host)
 
 ImageHosting::ImageHosting(FloatingObjectHost &host, Slot &slot)
     : QObject(slot.lifetime()), m_host(host), m_slot(slot)
-{}
+{
+    textView().installEventFilter(this);
+}
 
 MirvoTextView &ImageHosting::textView() const
 {

@@ -196,6 +196,8 @@ private:
     bool showsView(const FloatingImage &record) const;
     QList<Rect> layoutFrames() const;
     void installViewportObserver();
+    // The note window's moves, live resizes, hiding and showing, once the text view is in one.
+    void observeNoteWindow();
     NoteWindow *noteWindow() const;
     std::optional<QList<FloatingImage>>
     changed(const QUuid &id, const std::function<void(FloatingImage &)> &change) const;
@@ -207,6 +209,7 @@ private:
     Slot &m_slot;
     ScheduledWork m_pendingViewportSync;
     bool m_viewportObserved = false;
+    bool m_windowObserved = false;
     int m_stackResizeDepth = 0;
     // The GIF pauses this hosting holds for its window's move and live resize and for the
     // note's opacity preview, each given back once.

@@ -2,12 +2,16 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "model/richtext/RtfdPackage.h"
+#include "objects/hosting/FloatingDragPulse.h"
+#include "objects/media/images/FloatingImageGeometry.h"
 #include "objects/media/images/ImagePreviewWindow.h"
 #include "objects/references/FileAttachmentDragSource.h"
 #include "store/attachments/ImageShrinker.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QMimeData>
+#include <QtCore/QSequentialAnimationGroup>
 #include <QtGui/QClipboard>
 #include <QtGui/QDrag>
 #include <QtGui/QGuiApplication>
@@ -149,7 +153,7 @@ TEST(ImageExportTest, SavingOffersImageAndTheStoredExtensionOrPNGWhenTransformed
     EXPECT_EQ(readImage(target).size(), QSize(400, 200));
 }
 
-TEST(ImageExportTest, CopiesCarryTheSourceOrTheShownPictureWithTheImagesOwnProperties)
+TEST(ImageExportTest, CopiesCarryTheSourceAndTheShownPictureWithTheImagesOwnProperties)
 {
     ImageFixture f;
     FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "JPEG", "JPG");
@@ -171,8 +175,12 @@ TEST(ImageExportTest, CopiesCarryTheSourceOrTheShownPictureWithTheImagesOwnPrope
     image.widthPoints.reset();
     f.images().reload({image});
     data = f.hosting->copyData(image.id);
-    EXPECT_EQ(data->formats(), QStringList{QStringLiteral("image/png")})
-        << "an empty caption adds nothing; the crop is never written";
+    EXPECT_EQ(data->formats(),
+              (QStringList{QStringLiteral("image/png"), ClipboardFormats::floatingImageSource,
+                           ClipboardFormats::floatingImageCrop}))
+        << "an empty caption adds nothing";
+    EXPECT_EQ(data->data(ClipboardFormats::floatingImageSource), f.hosting->imageData(image.id));
+    EXPECT_EQ(data->data(ClipboardFormats::floatingImageCrop), QByteArray("{{0, 0}, {0.5, 1}}"));
     QImage pasted;
     ASSERT_TRUE(pasted.loadFromData(data->data(QStringLiteral("image/png"))));
     EXPECT_EQ(pasted.size(), QSize(200, 200)) << "the cropped pixels";
@@ -189,6 +197,73 @@ TEST(ImageExportTest, CopiesCarryTheSourceOrTheShownPictureWithTheImagesOwnPrope
     EXPECT_EQ(FloatingImageClipboard::mainType(QStringLiteral("webp")),
               QStringLiteral("image/webp"));
     EXPECT_EQ(FloatingImageClipboard::widthText(240.5), QStringLiteral("240.5"));
+}
+
+TEST(ImageExportTest, ACopyOfACroppedTurnedImagePastesBackAsItsSourceWithItsCropAndTurns)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
+    image.cropRect = Rect{0.5, 0, 0.5, 0.5};
+    image.rotation = std::numbers::pi / 2;
+    image.isFlippedVertically = true;
+    f.images().reload({image});
+    ASSERT_TRUE(f.hosting->copy(image.id));
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    EXPECT_EQ(copied->data(ClipboardFormats::floatingImageRotation),
+              QLocale::c().toString(image.rotation, 'g', QLocale::FloatingPointShortest).toUtf8());
+    EXPECT_EQ(copied->data(ClipboardFormats::floatingImageFlippedVertically), QByteArray("1"));
+    EXPECT_FALSE(copied->hasFormat(ClipboardFormats::floatingImageFlippedHorizontally));
+
+    QTest::keyClick(f.view, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(f.images().records().size(), 2);
+    const FloatingImage &pasted = f.record(1);
+    EXPECT_EQ(f.hosting->imageData(pasted), f.hosting->imageData(image)) << "untouched bytes";
+    EXPECT_EQ(pasted.naturalWidth, 400);
+    EXPECT_EQ(pasted.cropRect, image.cropRect);
+    EXPECT_EQ(pasted.rotation, image.rotation);
+    EXPECT_TRUE(pasted.isFlippedVertically);
+    EXPECT_FALSE(pasted.isFlippedHorizontally);
+    // The 200 × 100 crop turned a quarter: a frame twice as tall as wide round it.
+    FloatingImageView *view = f.viewOf(pasted.id);
+    ASSERT_NE(view, nullptr);
+    constexpr double margins = 2 * FloatingImageGeometry::margin;
+    EXPECT_NEAR(view->frame().height() - margins, 2 * (view->frame().width() - margins), 1e-6);
+}
+
+TEST(ImageExportTest, OnlyOurOwnCopysSourceBytesTakeTheCropAndTurnsBesideThem)
+{
+    ImageFixture f;
+    const QByteArray png = ImageFixture::encoded(ImageFixture::halves({400, 200}), "PNG");
+    const QByteArray crop("{{0.5, 0}, {0.5, 1}}");
+    const auto paste = [&f](const QList<std::pair<QString, QByteArray>> &formats) {
+        QMimeData data;
+        for (const auto &[format, bytes] : formats)
+            data.setData(format, bytes);
+        EXPECT_TRUE(f.view->attachImageFromPasteboard(data, std::nullopt));
+        return f.images().records().last();
+    };
+    const QString pngType = QStringLiteral("image/png");
+    EXPECT_FALSE(paste({{pngType, png}, {ClipboardFormats::floatingImageCrop, crop}}).cropRect)
+        << "a crop without its source";
+    const FloatingImage forged = paste({{pngType, png},
+                                        {ClipboardFormats::floatingImageSource, "not an image"},
+                                        {ClipboardFormats::floatingImageCrop, crop}});
+    EXPECT_FALSE(forged.cropRect) << "source bytes that do not read give way to the picture";
+    EXPECT_EQ(forged.naturalWidth, 400);
+
+    const FloatingImage stretched =
+        paste({{ClipboardFormats::floatingImageSource, png},
+               {ClipboardFormats::floatingImageCrop, "{{0.5, -1}, {2, 3}}"},
+               {ClipboardFormats::floatingImageRotation, "nan"}});
+    EXPECT_EQ(stretched.cropRect, (Rect{0.5, 0, 0.5, 1})) << "held to the image";
+    EXPECT_EQ(stretched.rotation, 0);
+    EXPECT_EQ(paste({{ClipboardFormats::floatingImageSource, png},
+                     {ClipboardFormats::floatingImageCrop, "0.5 0 0.5 1"}})
+                  .cropRect,
+              std::nullopt);
+    EXPECT_EQ(FloatingImageClipboard::rectFromText(
+                  FloatingImageClipboard::rectText(Rect{0.125, 1e-9, 0.3, 1})),
+              (Rect{0.125, 1e-9, 0.3, 1}));
 }
 
 TEST(ImageExportTest, PreviewShowsTheCropUnturnedOrTheStoredFile)
@@ -295,6 +370,42 @@ TEST(ImageExportTest, DraggingOutSidewaysHandsTheShownImageToTheSharedDragSource
     EXPECT_EQ(view->frame(), start) << "the image stays where it was";
     EXPECT_EQ(f.record().y, image.y);
     EXPECT_FALSE(f.undo().canUndo());
+    auto *pulse = view->findChild<QSequentialAnimationGroup *>();
+    ASSERT_NE(pulse, nullptr) << "the dragged image dips";
+    pulse->setCurrentTime(FloatingDragPulse::dipMilliseconds);
+    EXPECT_DOUBLE_EQ(view->objectAlpha(), FloatingDragPulse::dipAlpha);
+    pulse->setCurrentTime(FloatingDragPulse::dipMilliseconds +
+                          FloatingDragPulse::returnMilliseconds);
+    EXPECT_DOUBLE_EQ(view->objectAlpha(), 1);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(ImageExportTest, AnImageWithNoFileToLeaveAsStaysWhereItWasWhenDraggedOut)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
+    // Its bytes only inline: nothing can be staged.
+    image.data = ImageFixture::encoded(ImageFixture::halves({400, 200}), "PNG");
+    QFile::remove(f.services->attachmentFilePath(image.id, QStringLiteral("png")));
+    f.images().reload({image});
+    FloatingImageView *view = f.viewOf(image.id);
+    ASSERT_NE(view, nullptr);
+    const Rect start = view->frame();
+    const QList<Rect> wrap = f.view->exclusionBands();
+    QWidget *viewport = f.view->viewport();
+    const QPoint centre = QPointF(start.midX(), start.midY()).toPoint();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(viewport, centre + QPoint(0, 30));
+    ASSERT_NE(view->frame(), start);
+    QTest::mouseMove(
+        viewport, QPoint(-viewport->mapTo(viewport->window(), QPoint()).x() - 40, centre.y() + 30));
+
+    EXPECT_EQ(FileAttachmentDragSource::shared().findChild<QDrag *>(), nullptr);
+    EXPECT_FALSE(view->isDragging());
+    EXPECT_EQ(view->frame(), start) << "back where the press began";
+    EXPECT_EQ(f.view->exclusionBands(), wrap) << "and the text wraps round it there";
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(f.record().y, image.y);
+    EXPECT_FALSE(f.undo().canUndo());
 }

@@ -3,6 +3,8 @@
 #include "objects/media/images/ImageCaptionEditor.h"
 
 #include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
@@ -53,6 +55,20 @@ TEST(ImageViewCaptionTest, ACaptionIsTypedInPlaceTrimmedAndStoredOnReturn)
     ImageFixture::endUndoStep();
     EXPECT_FALSE(f.record().caption);
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Remove Caption"));
+}
+
+TEST(ImageViewCaptionTest, APastedLineBreakIsTrimmedFromTheCaptionLikeSpaces)
+{
+    ImageFixture f;
+    const FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
+    FloatingImageView *view = f.show(image);
+    view->beginCaptionEditing();
+    QGuiApplication::clipboard()->setText(QStringLiteral(" a\n"));
+    QTest::keyClick(view->captionEditor(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(view->captionEditor(), Qt::Key_Return);
+    EXPECT_EQ(f.record().caption, QStringLiteral("a"));
+    ImageFixture::endUndoStep();
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Add Caption"));
 }
 
 TEST(ImageViewCaptionTest, ATurnedImageOffersToStraightenBeforeItTakesACaption)

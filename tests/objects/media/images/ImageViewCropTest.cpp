@@ -1,8 +1,57 @@
 #include "ImageFixture.h"
+#include "model/appearance/AppearanceEnums.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Takes the place of the hosting to hear which crops a view hands over; asks nothing back.
+struct CropRecordingDelegate final : FloatingImageViewDelegate
+{
+    QList<std::optional<Rect>> crops;
+
+    void imageViewSetCrop(FloatingImageView &, const std::optional<Rect> &crop) override
+    {
+        crops.append(crop);
+    }
+    std::optional<QByteArray> imageData(const FloatingImageView &) override { return {}; }
+    void imageViewDidClick(FloatingImageView &, bool) override {}
+    void imageViewWillBeginGesture(FloatingImageView &) override {}
+    void imageViewDidMove(FloatingImageView &, Point) override {}
+    void imageViewDidResize(FloatingImageView &, Corner, double, const Rect &) override {}
+    void imageViewDidRotate(FloatingImageView &, double) override {}
+    void imageViewDidEnd(FloatingImageView &, FloatingImageGesture) override {}
+    void imageViewBeginDragOut(FloatingImageView &) override {}
+    void imageViewDidChangeLayout(FloatingImageView &) override {}
+    void imageViewShowFootnote(FloatingImageView &) override {}
+    void imageViewOpen(FloatingImageView &) override {}
+    void imageViewCopy(FloatingImageView &) override {}
+    void imageViewSaveAs(FloatingImageView &) override {}
+    void imageViewToggleOutline(FloatingImageView &) override {}
+    void imageViewResetRotation(FloatingImageView &) override {}
+    void imageViewFlip(FloatingImageView &, bool) override {}
+    void imageViewDelete(FloatingImageView &) override {}
+    void imageViewSetCaption(FloatingImageView &, const std::optional<QString> &) override {}
+    void imageViewSetColor(FloatingImageView &, FloatingObjectColorTheme,
+                           const std::optional<QString> &, const QString &) override
+    {}
+    void imageViewInsertFootnote(FloatingImageView &) override {}
+    void imageViewRemoveFootnote(FloatingImageView &) override {}
+    bool imageHasEnabledReminder(const FloatingImageView &) const override { return false; }
+    std::optional<QUuid> imageReminder(const FloatingImageView &) const override { return {}; }
+    std::optional<QString> imageReminderDescription(const FloatingImageView &) const override
+    {
+        return {};
+    }
+    bool canOpenReminderPanel() const override { return false; }
+    void imageViewOpenReminderPanel(FloatingImageView &) override {}
+    void imageViewRemoveReminder(FloatingImageView &, const QUuid &) override {}
+    bool isImageWorkPaused() const override { return false; }
+    ImageDoubleClickAction imageDoubleClickAction() const override
+    {
+        return ImageDoubleClickAction::Crop;
+    }
+};
 
 struct CropFixture : ImageFixture
 {
@@ -102,4 +151,35 @@ TEST(ImageViewCropTest, APressOutsideTheEditorAppliesTheCropFirst)
     EXPECT_FALSE(view->isCroppingMode());
     ImageFixture::endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Crop Image"));
+}
+
+TEST(ImageViewCropTest, OnlyACropThatChangesReachesTheDelegate)
+{
+    CropFixture f;
+    CropRecordingDelegate recording;
+    f.cropped->setDelegate(&recording);
+    // Unchanged: Return at once, or a drag that stops at the image's own edge.
+    f.cropped->enterCropMode();
+    QTest::keyClick(f.cropped, Qt::Key_Return);
+    f.cropped->enterCropMode();
+    f.dragRightHandle(f.onViewport(*f.cropped, {1000, 100}));
+    f.cropped->applyCrop();
+    EXPECT_TRUE(recording.crops.isEmpty());
+
+    f.cropped->enterCropMode();
+    f.dragRightHandle(f.onViewport(*f.cropped, {f.cropped->fullImageRect().midX(), 100}));
+    f.cropped->applyCrop();
+    ASSERT_EQ(recording.crops.size(), 1);
+    ASSERT_TRUE(recording.crops.at(0));
+    EXPECT_NEAR(recording.crops.at(0)->width(), 0.5, 0.01);
+    // The same crop again is none; back to the whole image resets it.
+    f.cropped->enterCropMode();
+    f.cropped->applyCrop();
+    EXPECT_EQ(recording.crops.size(), 1);
+    f.cropped->enterCropMode();
+    f.dragRightHandle(f.onViewport(*f.cropped, {1000, 100}));
+    f.cropped->applyCrop();
+    ASSERT_EQ(recording.crops.size(), 2);
+    EXPECT_EQ(recording.crops.at(1), std::nullopt);
+    f.cropped->setDelegate(f.hosting);
 }

@@ -14,6 +14,31 @@ QByteArray grownTo(QByteArray bytes, qsizetype size)
     return bytes;
 }
 
+// JPEG bytes carrying an Exif orientation of 6: shown turned a quarter clockwise.
+QByteArray turnedQuarterJPEG(const QImage &picture)
+{
+    QByteArray bytes = ImageFixture::encoded(picture, "JPEG");
+    // A big-endian TIFF header and one entry: Orientation (0x0112), a SHORT of 6.
+    const QByteArray tiff("MM\x00\x2A\x00\x00\x00\x08"
+                          "\x00\x01"
+                          "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+                          "\x00\x00\x00\x00",
+                          26);
+    const QByteArray exif = QByteArray("Exif\x00\x00", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char((exif.size() + 2) >> 8));
+    segment.append(char((exif.size() + 2) & 0xFF));
+    segment.append(exif);
+    // Right after the start-of-image marker.
+    bytes.insert(2, segment);
+    return bytes;
+}
+
+bool isReddish(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qBlue(pixel) < 60;
+}
+
 QImage solidPicture(QSize size, Qt::GlobalColor color)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -66,6 +91,18 @@ TEST(ImageViewDecodingTest, APictureIsDecodedAtItsCapWhateverTheRecordClaims)
     file.write("\x89PNG\r\n\x1A\n broken");
     file.close();
     EXPECT_TRUE(f.show(broken)->image().isNull());
+}
+
+TEST(ImageViewDecodingTest, ATurnedJPEGIsScaledInItsFilesAxesAndShownTurned)
+{
+    // Stored 400 × 200, red on the left: shown 200 × 400, red on top.
+    const QByteArray bytes = turnedQuarterJPEG(ImageFixture::halves({400, 200}));
+    const QImage whole = ImageDecoding::decodeCapped(bytes, 1024);
+    EXPECT_EQ(whole.size(), QSize(200, 400));
+    const QImage capped = ImageDecoding::decodeCapped(bytes, 100);
+    ASSERT_EQ(capped.size(), QSize(50, 100)) << "not squeezed into the turned shape";
+    EXPECT_TRUE(isReddish(capped.pixel(25, 10)));
+    EXPECT_FALSE(isReddish(capped.pixel(25, 90)));
 }
 
 TEST(ImageViewDecodingTest, TwoWidthsInAQuickSuccessionAreDecodedOnceAfterTheSecond)
@@ -129,6 +166,26 @@ TEST(ImageViewDecodingTest, AHiddenWindowLetsLargePicturesGoAndGetsThemBack)
     view->scheduleStaticImageRelease(true, 0.5);
     f.scheduler.advanceSeconds(0.5);
     EXPECT_TRUE(view->image().isNull());
+}
+
+TEST(ImageViewDecodingTest, ANoteThatHasItsPicturesBeforeItsWindowLetsThemGoWhenItIsHidden)
+{
+    NoteWindow window({100, 100, 700, 500}, false);
+    ImageFixture f;
+    // As a note opens: its views are made before its text view is in the window.
+    const FloatingImage large = f.storedImage(ImageFixture::halves({2000, 1000}), "PNG", "png");
+    f.images().reload({large});
+    f.showInNoteWindow(window);
+    FloatingImageView *view = f.viewOf(large.id);
+    ASSERT_NE(view, nullptr);
+    view->grab();
+    ASSERT_FALSE(view->image().isNull());
+
+    window.hide();
+    EXPECT_TRUE(view->isStaticImageReleased());
+    window.show();
+    f.scheduler.runDue();
+    EXPECT_FALSE(view->image().isNull());
 }
 
 TEST(ImageViewDecodingTest, BytesThatArriveAfterTheViewAreTakenWhenItDraws)

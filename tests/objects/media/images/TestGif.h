@@ -1,8 +1,13 @@
 #pragma once
 
+#include "objects/media/images/GIFAnimator.h"
+#include "store/files/SerialQueue.h"
+
 #include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QList>
 #include <QtGui/QColor>
+#include <functional>
 #include <optional>
 
 // Writes small GIF files for tests (Qt reads GIFs but cannot write them): every frame is one
@@ -20,30 +25,8 @@ inline void appendShort(QByteArray &out, int value)
     out.append(char((value >> 8) & 0xFF));
 }
 
-inline QByteArray pixelCodes(int pixelCount, int index)
+inline QByteArray dataBlocks(const QByteArray &packed)
 {
-    QByteArray packed;
-    quint32 bits = 0;
-    int bitCount = 0;
-    const auto put = [&](int code) {
-        bits |= quint32(code) << bitCount;
-        bitCount += 3;
-        while (bitCount >= 8) {
-            packed.append(char(bits & 0xFF));
-            bits >>= 8;
-            bitCount -= 8;
-        }
-    };
-    constexpr int clear = 4;
-    constexpr int end = 5;
-    for (int i = 0; i < pixelCount; ++i) {
-        if (i % 2 == 0)
-            put(clear);
-        put(index);
-    }
-    put(end);
-    if (bitCount > 0)
-        packed.append(char(bits & 0xFF));
     QByteArray blocks;
     for (qsizetype at = 0; at < packed.size(); at += 255) {
         const QByteArray chunk = packed.mid(at, 255);
@@ -54,9 +37,47 @@ inline QByteArray pixelCodes(int pixelCount, int index)
     return blocks;
 }
 
-// `delays` in hundredths of a second, one per frame.
-inline QByteArray animated(int width, int height, const QList<int> &delays,
-                           std::optional<int> loopCount = std::nullopt)
+// Three-bit codes packed from the lowest bit, in data blocks.
+inline QByteArray codedBlocks(const QList<int> &codes)
+{
+    QByteArray packed;
+    quint32 bits = 0;
+    int bitCount = 0;
+    for (const int code : codes) {
+        bits |= quint32(code) << bitCount;
+        bitCount += 3;
+        while (bitCount >= 8) {
+            packed.append(char(bits & 0xFF));
+            bits >>= 8;
+            bitCount -= 8;
+        }
+    }
+    if (bitCount > 0)
+        packed.append(char(bits & 0xFF));
+    return dataBlocks(packed);
+}
+
+constexpr int clearCode = 4;
+constexpr int endCode = 5;
+
+// The palette indices of a frame's pixels, row by row.
+inline QByteArray pixelCodes(const QList<int> &indices)
+{
+    QList<int> codes;
+    codes.reserve(indices.size() * 3 / 2 + 2);
+    for (qsizetype i = 0; i < indices.size(); ++i) {
+        if (i % 2 == 0)
+            codes.append(clearCode);
+        codes.append(indices.at(i));
+    }
+    codes.append(endCode);
+    return codedBlocks(codes);
+}
+
+// `frameCodes` gives the coded pixels of each frame; `delays` in hundredths of a second.
+inline QByteArray written(int width, int height, const QList<int> &delays,
+                          std::optional<int> loopCount,
+                          const std::function<QByteArray(int frame)> &frameCodes)
 {
     QByteArray out("GIF89a");
     appendShort(out, width);
@@ -74,7 +95,6 @@ inline QByteArray animated(int width, int height, const QList<int> &delays,
         appendShort(out, *loopCount);
         out.append('\0');
     }
-    const QByteArray frames[] = {pixelCodes(width * height, 0), pixelCodes(width * height, 1)};
     for (qsizetype i = 0; i < delays.size(); ++i) {
         out.append("\x21\xF9\x04\x00", 4);
         appendShort(out, delays.at(i));
@@ -86,10 +106,55 @@ inline QByteArray animated(int width, int height, const QList<int> &delays,
         appendShort(out, height);
         out.append('\0');
         out.append('\x02'); // the smallest code size
-        out.append(frames[i % 2]);
+        out.append(frameCodes(int(i)));
     }
     out.append('\x3B');
     return out;
+}
+
+// Frames of one colour each, red first.
+inline QByteArray animated(int width, int height, const QList<int> &delays,
+                           std::optional<int> loopCount = std::nullopt)
+{
+    const QByteArray frames[] = {pixelCodes(QList<int>(width * height, 0)),
+                                 pixelCodes(QList<int>(width * height, 1))};
+    return written(width, height, delays, loopCount,
+                   [&frames](int frame) { return frames[frame % 2]; });
+}
+
+// As `animated`, with the bottom-right quarter of each frame in the other colour.
+inline QByteArray quartered(int width, int height, const QList<int> &delays)
+{
+    const auto frameOf = [&](int colour) {
+        QList<int> indices;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                indices.append(x >= width / 2 && y >= height / 2 ? 1 - colour : colour);
+        return pixelCodes(indices);
+    };
+    const QByteArray frames[] = {frameOf(0), frameOf(1)};
+    return written(width, height, delays, std::nullopt,
+                   [&frames](int frame) { return frames[frame % 2]; });
+}
+
+// As `animated`, with frame `damaged` coded wrongly: a code that names no entry of the table.
+// Keep the frames after it larger than Qt's read chunk of 4 KB, or the reader shows the frame
+// as far as it got.
+inline QByteArray withDamagedFrame(int width, int height, const QList<int> &delays, int damaged)
+{
+    const QByteArray frames[] = {pixelCodes(QList<int>(width * height, 0)),
+                                 pixelCodes(QList<int>(width * height, 1))};
+    const QByteArray wrong = codedBlocks({clearCode, 7, 7, endCode});
+    return written(width, height, delays, std::nullopt,
+                   [&](int frame) { return frame == damaged ? wrong : frames[frame % 2]; });
+}
+
+// Lets the frame decodes asked for so far finish, and hands their frames to their players as
+// the main loop would.
+inline void deliverDecodedFrames()
+{
+    GIFAnimator::decodeQueue().drain();
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace TestGif
