@@ -215,9 +215,10 @@ TEST(ClipboardCopyTest, HeadingRunsComeBackOnlyOnBoldTextOfTheCopiedLength)
         f.view->restoreHeadingRuns(source, 0, c.length);
         EXPECT_EQ(TextFormats::integer(f.formatAt(0), TextAttribute::HeadingLevel),
                   c.titleHeading ? std::optional<qint64>(2) : std::nullopt);
-        if (c.titleHeading) // the second level's scale of the view's base size
+        if (c.titleHeading) { // the second level's scale of the view's base size
             EXPECT_EQ(f.formatAt(0).fontPointSize(),
                       HeadingRun::pointSize(2, f.view->baseFontSize()));
+        }
         EXPECT_FALSE(f.has(6, TextAttribute::HeadingLevel));
     }
 }

@@ -115,10 +115,12 @@ TEST(ClipboardKindCopyTest, TheSelectedObjectGoesOnTheClipboardWithItsFootnote)
         f.view->copyToClipboard();
         const QMimeData &data = f.clipboard();
         EXPECT_TRUE(data.hasFormat(QString(c.format)));
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(data.text(), *c.text);
-        if (c.kind == FloatingKind::divider)
+        }
+        if (c.kind == FloatingKind::divider) {
             EXPECT_FALSE(data.hasText());
+        }
         EXPECT_EQ(data.hasFormat(QString(ClipboardFormats::floatingObjectFootnote)), c.footnote);
         f.host().select(c.kind, std::nullopt);
     }

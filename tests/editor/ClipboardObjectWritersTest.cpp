@@ -117,8 +117,9 @@ TEST(ClipboardObjectWriters, PlainTextOfEachKind)
         QMimeData data;
         testCase.copy(data);
         EXPECT_EQ(data.hasText(), testCase.plainText.has_value()) << testCase.name;
-        if (testCase.plainText)
+        if (testCase.plainText) {
             EXPECT_EQ(data.text(), *testCase.plainText) << testCase.name;
+        }
     }
 }
 
@@ -130,8 +131,9 @@ TEST(ClipboardObjectWriters, EachRecordReadsBackUnderItsOwnFormat)
         using Record = std::decay_t<decltype(record)>;
         const auto back = ClipboardFormats::decodeJson<Record>(data.data(QString(format)));
         EXPECT_TRUE(back.has_value()) << format.data();
-        if (back)
+        if (back) {
             EXPECT_EQ(*back, record) << format.data();
+        }
     };
     using namespace ClipboardFormats;
     roundTrip(objectWritersRecord<FloatingClicker>(

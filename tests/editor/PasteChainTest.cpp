@@ -200,8 +200,9 @@ TEST(PasteChainTest, ATextBoxBundleAboveItsLimitGivesWayToTheSingleBox)
         fixture.paste({{QString(ClipboardFormats::floatingTextBoxBundle), bundle},
                        {QString(ClipboardFormats::floatingTextBox), pasteChainTextBox()}});
         EXPECT_EQ(pasteChainSingleBoxes(fixture.stored), extra);
-        if (extra)
+        if (extra) {
             EXPECT_EQ(fixture.undoName(), QStringLiteral("Paste Text Box"));
+        }
     }
 }
 
