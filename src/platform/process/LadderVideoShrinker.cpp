@@ -73,9 +73,14 @@ void LadderVideoShrinker::probeSource(Run &run)
 {
     run.job = m_tool->probe(run.sourcePath, [this, &run](auto probe) {
         run.job.reset();
-        const MediaStreamInfo *picture = probe ? probe->picture() : nullptr;
-        if (!picture) {
+        if (!probe || !probe->hasVideo()) {
             qCCritical(lcAttachments) << "VideoShrinker: source has no video track";
+            finishRun(std::nullopt);
+            return;
+        }
+        // A video no rung can decode.
+        if (!probe->picture()) {
+            qCCritical(lcAttachments) << "VideoShrinker: no compatible export presets for source";
             finishRun(std::nullopt);
             return;
         }
