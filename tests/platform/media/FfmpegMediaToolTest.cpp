@@ -166,7 +166,7 @@ TEST_F(FfmpegMediaToolTest, AStoppedExportNeverWaitsAndItsOutputGoesOnceTheChild
         for (QProcess *made : QCoreApplication::instance()->findChildren<QProcess *>())
             if (!earlier.contains(made))
                 process = made;
-        ASSERT_TRUE(process);
+        EXPECT_TRUE(process) << "the application holds it, to reap it at exit if need be";
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pidFile).size() > 0; }, 10'000));
         QFile told(pidFile);
         ASSERT_TRUE(told.open(QIODevice::ReadOnly));

@@ -120,7 +120,7 @@ TEST_F(LadderVideoShrinkerTest, ASourceTooSmallWithoutAVideoOrUndecodableFails)
         start(source);
         tool->open(Kind::probe)->answerProbe(c.probe);
         EXPECT_EQ(outcomes.last(), Outcome::failed());
-        EXPECT_EQ(log.lines().last(), c.line);
+        EXPECT_EQ(log.lines().last(), QString::fromUtf8(c.line));
         EXPECT_EQ(tool->count(Kind::exportVideo), 0);
     }
 }
