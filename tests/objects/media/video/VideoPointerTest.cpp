@@ -260,6 +260,23 @@ TEST_F(VideoPointerTest, LeavingTheNoteSidewaysDragsTheFileOutAndAboveOrBelowOnl
         spy.draggedOut.clear();
     }
     EXPECT_EQ(spy.gestures, 2);
+
+    // Over anything but a note's text there is nothing to drag out: it only moves.
+    QWidget plain;
+    plain.setGeometry(note);
+    spied.setParent(&plain);
+    spied.setFrame(hosting().frameFor(video));
+    plain.show();
+    spy.moves.clear();
+    const QPoint grip = spied.mapToGlobal(QPoint(40, 100));
+    const QRect other = plain.frameGeometry();
+    send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    send(QEvent::MouseMove, {other.right() + 30, grip.y()}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {other.right() + 30, grip.y()}, Qt::NoButton);
+    EXPECT_TRUE(spy.draggedOut.isEmpty());
+    EXPECT_EQ(spy.moves.size(), 1);
+    EXPECT_EQ(spy.endedGestures, 1);
+    spied.setParent(nullptr);
 }
 
 } // namespace
