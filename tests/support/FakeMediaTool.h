@@ -2,6 +2,7 @@
 
 #include "platform/media/MediaTool.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <memory>
@@ -124,10 +125,15 @@ private:
     public:
         explicit Job(std::shared_ptr<Call> call) : m_call(std::move(call)) {}
         ~Job() override { cancel(); }
+        // A stopped export removes its output, as the real one does once its child has ended.
         void cancel() override
         {
-            if (const auto call = m_call.lock())
-                call->cancelled = call->cancelled || !call->answered;
+            const auto call = m_call.lock();
+            if (!call || !call->isOpen())
+                return;
+            call->cancelled = true;
+            if (call->kind == Call::Kind::exportVideo)
+                QFile::remove(call->request.outputPath);
         }
 
     private:

@@ -3,6 +3,8 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QPointer>
@@ -35,25 +37,37 @@ QString ffmpegNumber(double value)
 }
 
 // One child process with an optional time limit. Its answer is the standard output, or, when
-// lines are wanted, each line as it comes. Destroying the job kills the process and drops the
-// answer.
+// lines are wanted, each line as it comes. Stopping the job (cancelling or destroying it, or its
+// limit) kills the process without waiting for it and drops the answer; the file the child was
+// writing, if any, goes once it has ended, and the process object with it.
 class FfmpegProcessJob final : public MediaToolJob
 {
 public:
     using Done = std::function<void(std::expected<QByteArray, MediaToolError>)>;
 
     FfmpegProcessJob(Scheduler &scheduler, std::optional<Clock::Duration> limit,
-                     std::function<void(QByteArrayView)> onLine, Done done)
-        : m_scheduler(scheduler), m_limit(limit), m_onLine(std::move(onLine)),
-          m_done(std::move(done)), m_process(new QProcess)
+                     QString writtenFile, std::function<void(QByteArrayView)> onLine, Done done)
+        : m_scheduler(scheduler), m_limit(limit), m_writtenFile(std::move(writtenFile)),
+          m_onLine(std::move(onLine)), m_done(std::move(done)),
+          // Held by the application too, so that one still ending at exit is reaped there.
+          m_process(new QProcess(QCoreApplication::instance()))
     {}
 
     // The answer may destroy the job while the process is still delivering its signals: the
-    // process goes on a later turn.
+    // process goes on a later turn, or once it has ended.
     ~FfmpegProcessJob() override
     {
         stop();
-        m_process->deleteLater();
+        QProcess *process = m_process;
+        if (process->state() == QProcess::NotRunning) {
+            process->deleteLater();
+            return;
+        }
+        connect(process, &QProcess::stateChanged, process,
+                [process](QProcess::ProcessState state) {
+                    if (state == QProcess::NotRunning)
+                        process->deleteLater();
+                });
     }
 
     void start(const QString &program, const QStringList &arguments)
@@ -110,13 +124,20 @@ private:
         }
     }
 
+    // Never waits on the main thread: a killed child is gone within moments, and what it was
+    // writing goes after it, so that nothing it still does can bring the file back.
     void kill()
     {
         m_process->disconnect(this);
-        if (m_process->state() != QProcess::NotRunning) {
-            m_process->kill();
-            m_process->waitForFinished(1000);
-        }
+        if (m_process->state() == QProcess::NotRunning)
+            return;
+        if (!m_writtenFile.isEmpty())
+            connect(m_process, &QProcess::stateChanged, m_process,
+                    [file = std::exchange(m_writtenFile, QString())](QProcess::ProcessState state) {
+                        if (state == QProcess::NotRunning)
+                            QFile::remove(file);
+                    });
+        m_process->kill();
     }
 
     void stop()
@@ -131,12 +152,16 @@ private:
     {
         m_deadline.cancel();
         m_process->disconnect(this);
+        // The child has ended or been stopped: its file is the receiver's now.
+        m_writtenFile.clear();
         if (Done done = std::exchange(m_done, nullptr))
             done(std::move(result));
     }
 
     Scheduler &m_scheduler;
     std::optional<Clock::Duration> m_limit;
+    // An output the child writes; removed when it is stopped before its answer.
+    QString m_writtenFile;
     std::function<void(QByteArrayView)> m_onLine;
     Done m_done;
     QProcess *m_process;
@@ -149,10 +174,11 @@ std::unique_ptr<MediaToolJob> startFfmpegJob(Scheduler &scheduler, const QString
                                              const QStringList &arguments,
                                              std::optional<Clock::Duration> limit,
                                              std::function<void(QByteArrayView)> onLine,
-                                             FfmpegProcessJob::Done done)
+                                             FfmpegProcessJob::Done done,
+                                             QString writtenFile = {})
 {
-    auto job =
-        std::make_unique<FfmpegProcessJob>(scheduler, limit, std::move(onLine), std::move(done));
+    auto job = std::make_unique<FfmpegProcessJob>(scheduler, limit, std::move(writtenFile),
+                                                  std::move(onLine), std::move(done));
     job->start(program, arguments);
     return job;
 }
@@ -297,5 +323,6 @@ std::unique_ptr<MediaToolJob> FfmpegMediaTool::exportVideo(const MediaExportRequ
                 answer({});
             else
                 answer(std::unexpected(output.error()));
-        });
+        },
+        request.outputPath);
 }

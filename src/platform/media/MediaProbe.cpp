@@ -3,6 +3,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -81,6 +82,13 @@ const MediaStreamInfo *MediaProbe::picture() const
             !stream.isAttachedPicture)
             return &stream;
     return nullptr;
+}
+
+bool MediaProbe::hasVideo() const
+{
+    return std::any_of(streams.cbegin(), streams.cend(), [](const MediaStreamInfo &stream) {
+        return stream.type == MediaStreamInfo::Type::video && !stream.isAttachedPicture;
+    });
 }
 
 bool MediaProbe::hasDecodableAudio() const

@@ -37,6 +37,8 @@ struct MediaProbe
 
     // The first decodable video stream that is not cover art.
     const MediaStreamInfo *picture() const;
+    // A video stream that is not cover art, decodable or not.
+    bool hasVideo() const;
     bool hasDecodableAudio() const;
 
     bool operator==(const MediaProbe &) const = default;

@@ -22,7 +22,7 @@ enum class MediaToolError {
 
 // A running job of a media tool. Its answer comes once, on the main thread and never inside
 // the call that started it, unless the job is cancelled or destroyed first: either stops the
-// work and no answer comes.
+// work at once, without waiting for it to end, and no answer comes.
 class MediaToolJob : public QObject
 {
     Q_OBJECT
@@ -36,7 +36,8 @@ public:
 struct MediaExportRequest
 {
     QString sourcePath;
-    // A file that exists (made empty and private by the caller); the export replaces it.
+    // A file that exists (made empty and private by the caller); the export replaces it. An
+    // export stopped before its answer removes it once its child has ended.
     QString outputPath;
     // The picture is fitted into this box, never enlarged.
     Size box;

@@ -88,7 +88,7 @@ void LadderVideoShrinker::nextAttempt(Run &run)
     request.audioBitsPerSecond = rates.audio;
     request.fileSizeGuard = run.limits.maxBytes;
     const std::optional<double> length = run.limits.sourceSeconds;
-    run.job = m_tool->exportVideo(
+    run.exportJob = m_tool->exportVideo(
         request,
         [progress = std::weak_ptr(run.progress), length](double seconds) {
             const auto tracked = progress.lock();
@@ -99,7 +99,7 @@ void LadderVideoShrinker::nextAttempt(Run &run)
                 tracked->report(fraction);
         },
         [this, &run](std::expected<void, MediaToolError> exported) {
-            run.job.reset();
+            run.exportJob.reset();
             run.attemptLimit.cancel();
             if (exported) {
                 attemptExported(run);
@@ -123,21 +123,14 @@ void LadderVideoShrinker::nextAttempt(Run &run)
             nextAttempt(run);
         });
     run.attemptLimit = m_scheduler.schedule(std::chrono::seconds(limit), this, [this, &run, limit] {
-        run.job.reset();
         qCCritical(lcAttachments).noquote() << QStringLiteral("VideoShrinker: preset %1 timed out "
                                                               "after %2s")
                                                    .arg(run.currentRung().name)
                                                    .arg(limit);
-        attemptTimedOut(run);
+        // Later rungs are not tried.
+        logShrinkLadderExhausted(run.targetBytes);
+        finishRun(std::nullopt);
     });
-}
-
-void LadderVideoShrinker::attemptTimedOut(Run &run)
-{
-    // The killed child writes no more: its output goes now, and later rungs are not tried.
-    QFile::remove(std::exchange(run.outputPath, QString()));
-    logShrinkLadderExhausted(run.targetBytes);
-    finishRun(std::nullopt);
 }
 
 void LadderVideoShrinker::attemptExported(Run &run)

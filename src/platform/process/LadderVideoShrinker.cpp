@@ -14,6 +14,19 @@ bool LadderVideoShrinker::Run::isCancelled() const
     return progress && progress->isCancelled();
 }
 
+void LadderVideoShrinker::Run::stop()
+{
+    attemptLimit.cancel();
+    job.reset();
+    if (exportJob) {
+        // Its child may still be ending: the tool removes the output after it.
+        exportJob.reset();
+        outputPath.clear();
+    } else if (!outputPath.isEmpty()) {
+        QFile::remove(std::exchange(outputPath, QString()));
+    }
+}
+
 LadderVideoShrinker::LadderVideoShrinker(std::shared_ptr<MediaTool> tool, Scheduler &scheduler,
                                          PrivateTemporaryRoot outputRoot, QObject *parent)
     : QObject(parent), m_tool(std::move(tool)), m_scheduler(scheduler),
@@ -22,11 +35,8 @@ LadderVideoShrinker::LadderVideoShrinker(std::shared_ptr<MediaTool> tool, Schedu
 
 LadderVideoShrinker::~LadderVideoShrinker()
 {
-    // The running child goes with its job; its output with it.
-    if (m_active && !m_active->outputPath.isEmpty()) {
-        m_active->job.reset();
-        QFile::remove(m_active->outputPath);
-    }
+    if (m_active)
+        m_active->stop();
 }
 
 void LadderVideoShrinker::shrink(const QString &sourcePath, qint64 targetBytes, qint64 maxBytes,
@@ -73,9 +83,14 @@ void LadderVideoShrinker::probeSource(Run &run)
 {
     run.job = m_tool->probe(run.sourcePath, [this, &run](auto probe) {
         run.job.reset();
-        const MediaStreamInfo *picture = probe ? probe->picture() : nullptr;
-        if (!picture) {
+        if (!probe || !probe->hasVideo()) {
             qCCritical(lcAttachments) << "VideoShrinker: source has no video track";
+            finishRun(std::nullopt);
+            return;
+        }
+        // A video no rung can decode.
+        if (!probe->picture()) {
+            qCCritical(lcAttachments) << "VideoShrinker: no compatible export presets for source";
             finishRun(std::nullopt);
             return;
         }
@@ -118,10 +133,6 @@ void LadderVideoShrinker::cancelRun(const ShrinkProgress *progress)
     if (!m_active || m_active->progress.get() != progress)
         return;
     // The running child stops at once and its output goes with it.
-    m_active->job.reset();
-    m_active->attemptLimit.cancel();
-    if (!m_active->outputPath.isEmpty())
-        QFile::remove(std::exchange(m_active->outputPath, QString()));
     finishRun(std::nullopt);
 }
 
@@ -130,8 +141,7 @@ void LadderVideoShrinker::finishRun(std::optional<QString> result)
     std::unique_ptr<Run> run = std::move(m_active);
     if (!run)
         return;
-    run->job.reset();
-    run->attemptLimit.cancel();
+    run->stop();
     Outcome outcome = Outcome::failed();
     if (run->isCancelled()) {
         if (result)

@@ -50,7 +50,6 @@ private:
     void attemptExported(Run &run);
     void checkOutput(Run &run);
     void rejectOutput(Run &run);
-    void attemptTimedOut(Run &run);
     void cancelRun(const ShrinkProgress *progress);
     // Ends the running shrink with its result (none: no acceptable file).
     void finishRun(std::optional<QString> result);

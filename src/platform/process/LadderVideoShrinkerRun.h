@@ -18,12 +18,16 @@ struct LadderVideoShrinker::Run
     int attemptTimeout = 0;
     Clock::Instant deadline;
     int rung = 0;
-    // The running child: the probe, an export or a check of its output.
+    // The running probe of the source or check of a finished output.
     std::unique_ptr<MediaToolJob> job;
+    // The running export; its tool removes the output when it is stopped.
+    std::unique_ptr<MediaToolJob> exportJob;
     ScheduledWork attemptLimit;
     // The current attempt's output while it exists.
     QString outputPath;
 
     bool isCancelled() const;
+    // Stops the running child and its time limit; the attempt's output goes with them.
+    void stop();
     const VideoShrinkRules::Rung &currentRung() const { return VideoShrinkRules::ladder()[rung]; }
 };

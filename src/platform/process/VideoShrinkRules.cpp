@@ -39,9 +39,13 @@ int attemptTimeoutSeconds(double durationSeconds)
 
 int attemptLimitSeconds(double secondsLeft, int attemptTimeout)
 {
-    if (!std::isfinite(secondsLeft) || secondsLeft < 2)
+    if (std::isnan(secondsLeft))
         return 1;
-    return int(std::min(std::ceil(secondsLeft), double(attemptTimeout)));
+    // Whole seconds first: 1.2 s left still gets two.
+    const double whole = std::ceil(secondsLeft);
+    if (whole < 2)
+        return 1;
+    return int(std::min(whole, double(attemptTimeout)));
 }
 
 BitRates bitRates(qint64 targetBytes, double durationSeconds, bool hasAudio, int rung)

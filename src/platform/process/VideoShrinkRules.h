@@ -27,8 +27,8 @@ inline constexpr qint64 smallestOutputBytes = 1000;
 // zero and at most 12 hours. The whole shrink may take twice as long from the moment the
 // length is known.
 int attemptTimeoutSeconds(double durationSeconds);
-// The time an attempt gets with `secondsLeft` of the budget: the whole seconds left, at least
-// 1, at most the attempt limit.
+// The time an attempt gets with `secondsLeft` of the budget: the seconds left rounded up, 1
+// when that is under 2, at most the attempt limit.
 int attemptLimitSeconds(double secondsLeft, int attemptTimeout);
 
 struct BitRates

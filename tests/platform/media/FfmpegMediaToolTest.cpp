@@ -6,8 +6,13 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <cerrno>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +34,19 @@ protected:
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 60'000));
         return answer.value_or(Answer{});
+    }
+
+    // A tool that never ends; with `tellsItsPid` it first writes its process id beside itself.
+    QString stuckTool(bool tellsItsPid = false) const
+    {
+        const QString path = folder.filePath(QStringLiteral("stuck"));
+        QFile script(path);
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(tellsItsPid ? "#!/bin/sh\necho $$ > \"$0.pid\"\nexec sleep 60\n"
+                                 : "#!/bin/sh\nexec sleep 60\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
     }
 
     QTemporaryDir folder;
@@ -107,13 +125,7 @@ TEST_F(FfmpegMediaToolTest, AMissingToolIsUnavailableAndNeverAnswersInsideTheCal
 
 TEST_F(FfmpegMediaToolTest, AJobPastItsLimitIsStoppedAndACancelledOneNeverAnswers)
 {
-    // A prober that never ends.
-    const QString stuck = folder.filePath(QStringLiteral("stuck"));
-    QFile script(stuck);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nexec sleep 60\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString stuck = stuckTool();
     ManualScheduler scheduler;
     FfmpegMediaTool slow(scheduler, stuck, stuck);
 
@@ -131,6 +143,50 @@ TEST_F(FfmpegMediaToolTest, AJobPastItsLimitIsStoppedAndACancelledOneNeverAnswer
     scheduler.advance(FfmpegMediaTool::jobTimeLimit * 2);
     QCoreApplication::processEvents();
     EXPECT_FALSE(usable.has_value());
+}
+
+TEST_F(FfmpegMediaToolTest, AStoppedExportNeverWaitsAndItsOutputGoesOnceTheChildHasEnded)
+{
+    const QString stuck = stuckTool(true);
+    const QString pidFile = stuck + u".pid";
+    FfmpegMediaTool slow(Scheduler::main(), stuck, stuck);
+
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "cancelled");
+        QFile::remove(pidFile);
+        MediaExportRequest request;
+        request.sourcePath = turned;
+        request.outputPath = folder.filePath(QStringLiteral("out.mp4"));
+        request.box = {480, 270};
+        ASSERT_TRUE(QFile(request.outputPath).open(QIODevice::WriteOnly));
+        const QList<QProcess *> earlier = QCoreApplication::instance()->findChildren<QProcess *>();
+        std::optional<std::expected<void, MediaToolError>> exported;
+        auto job = slow.exportVideo(request, {}, [&](auto answer) { exported = answer; });
+        QPointer<QProcess> process;
+        for (QProcess *made : QCoreApplication::instance()->findChildren<QProcess *>())
+            if (!earlier.contains(made))
+                process = made;
+        EXPECT_TRUE(process) << "the application holds it, to reap it at exit if need be";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pidFile).size() > 0; }, 10'000));
+        QFile told(pidFile);
+        ASSERT_TRUE(told.open(QIODevice::ReadOnly));
+        const pid_t child = told.readAll().trimmed().toInt();
+        ASSERT_GT(child, 0);
+
+        if (destroyed)
+            job.reset();
+        else
+            job->cancel();
+        EXPECT_TRUE(QFile::exists(request.outputPath)) << "the child may still be writing";
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !QFile::exists(request.outputPath); }, 10'000));
+        // Reaped, not left a zombie, and its process object gone with the job.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return ::kill(child, 0) != 0 && errno == ESRCH; }, 10'000));
+        job.reset();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return process.isNull(); }, 10'000));
+        EXPECT_FALSE(exported.has_value());
+    }
 }
 
 } // namespace

@@ -89,20 +89,40 @@ protected:
     LogCapture log{"com.mirvo.app.Attachments"};
 };
 
-TEST_F(LadderVideoShrinkerTest, ASourceTooSmallOrWithoutAPictureFails)
+TEST_F(LadderVideoShrinkerTest, ASourceTooSmallWithoutAVideoOrUndecodableFails)
 {
     start(sourceOf(1000, QStringLiteral("tiny.mov")));
     EXPECT_EQ(outcomes, QList{Outcome::failed()});
     EXPECT_TRUE(tool->calls.isEmpty()) << "the file is never opened";
     EXPECT_EQ(log.lines(), QStringList{"VideoShrinker: source is empty or unreadable"});
 
-    start(source);
     MediaProbe soundOnly = fakeVideoProbe({0, 0});
     soundOnly.streams.removeFirst();
-    tool->open(Kind::probe)->answerProbe(soundOnly);
-    EXPECT_EQ(outcomes.last(), Outcome::failed());
-    EXPECT_EQ(log.lines().last(), "VideoShrinker: source has no video track");
-    EXPECT_EQ(tool->count(Kind::exportVideo), 0);
+    MediaProbe coverArt = fakeVideoProbe({600, 600});
+    coverArt.streams.first().isAttachedPicture = true;
+    MediaProbe undecodable = fakeVideoProbe({1920, 1080});
+    undecodable.streams.first().codec.clear();
+    struct Case
+    {
+        const char *name;
+        std::expected<MediaProbe, MediaToolError> probe;
+        const char *line;
+    };
+    for (const Case &c : {
+             Case{"sound only", soundOnly, "VideoShrinker: source has no video track"},
+             Case{"sound with cover art", coverArt, "VideoShrinker: source has no video track"},
+             Case{"unreadable", std::unexpected(MediaToolError::failed),
+                  "VideoShrinker: source has no video track"},
+             Case{"a video that does not decode", undecodable,
+                  "VideoShrinker: no compatible export presets for source"},
+         }) {
+        SCOPED_TRACE(c.name);
+        start(source);
+        tool->open(Kind::probe)->answerProbe(c.probe);
+        EXPECT_EQ(outcomes.last(), Outcome::failed());
+        EXPECT_EQ(log.lines().last(), QString::fromUtf8(c.line));
+        EXPECT_EQ(tool->count(Kind::exportVideo), 0);
+    }
 }
 
 TEST_F(LadderVideoShrinkerTest, AFailedRungGivesWayToTheNextWhoseFileIsTheAnswer)

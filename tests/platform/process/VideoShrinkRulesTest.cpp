@@ -23,11 +23,20 @@ TEST(VideoShrinkRules, AttemptsGetHalfTheLengthWithinTwoAndThirtyMinutes)
         SCOPED_TRACE(seconds);
         EXPECT_EQ(attemptTimeoutSeconds(seconds), limit);
     }
-    // Each attempt gets what is left of the budget, at least a second, at most its limit.
-    EXPECT_EQ(attemptLimitSeconds(500, 120), 120);
-    EXPECT_EQ(attemptLimitSeconds(30.2, 120), 31);
-    EXPECT_EQ(attemptLimitSeconds(1.9, 120), 1);
-    EXPECT_EQ(attemptLimitSeconds(nan, 120), 1);
+    // Each attempt gets what is left of the budget rounded up, at least a second, at most its
+    // limit.
+    for (const auto &[left, limit] : {std::pair{500.0, 120},
+                                      {30.2, 31},
+                                      {1.9, 2},
+                                      {1.01, 2},
+                                      {1.0, 1},
+                                      {0.2, 1},
+                                      {-3.0, 1},
+                                      {nan, 1},
+                                      {infinite, 120}}) {
+        SCOPED_TRACE(left);
+        EXPECT_EQ(attemptLimitSeconds(left, 120), limit);
+    }
 }
 
 TEST(VideoShrinkRules, AnOutputMustBeSmallEnoughSmallerThanItsSourceAndWhole)

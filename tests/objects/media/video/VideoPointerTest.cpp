@@ -1,5 +1,7 @@
 #include "VideoViewFixture.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/media/video/FloatingVideoViewDelegate.h"
+#include "platform/input/CursorStack.h"
 
 #include <QtGui/QKeyEvent>
 
@@ -23,6 +25,52 @@ protected:
     QPointF band() const { return at(40, 100); }
 
     FloatingVideo video;
+};
+
+// Takes what a view hands its note and keeps it; a drag out is only counted, as the real one
+// runs a drag of its own.
+class VideoDelegateSpy final : public QObject, public FloatingVideoViewDelegate
+{
+public:
+    void floatingVideoViewDidClick(FloatingVideoView &, bool) override {}
+    void floatingVideoViewWillBeginGesture(FloatingVideoView &) override { ++gestures; }
+    void floatingVideoViewDidMove(FloatingVideoView &view, Point origin) override
+    {
+        moves.append(origin);
+        view.setFrame({origin.x, origin.y, view.frame().width(), view.frame().height()});
+    }
+    void floatingVideoViewDidResize(FloatingVideoView &, Corner, double, const Rect &) override {}
+    void floatingVideoViewDidEndGesture(FloatingVideoView &) override { ++endedGestures; }
+    void floatingVideoViewSetCaption(FloatingVideoView &, const std::optional<QString> &) override
+    {}
+    void floatingVideoViewDidChangeLayout(FloatingVideoView &) override {}
+    void floatingVideoViewOpen(FloatingVideoView &) override {}
+    void floatingVideoViewShowInFolder(FloatingVideoView &) override {}
+    void floatingVideoViewCopy(FloatingVideoView &) override {}
+    void floatingVideoViewToggleOutline(FloatingVideoView &) override {}
+    void floatingVideoViewSetColor(FloatingVideoView &,
+                                   const FloatingObjectColorController::Selection &,
+                                   const QString &) override
+    {}
+    void deleteFloatingVideo(const QUuid &) override {}
+    void insertFloatingVideoFootnote(const QUuid &) override {}
+    void removeFloatingVideoFootnote(const QUuid &) override {}
+    void showFloatingVideoFootnote(const QUuid &) override {}
+    void beginFloatingVideoDragOut(FloatingVideoView &view) override
+    {
+        draggedOut.append(view.videoID());
+    }
+    void updateFloatingVideoNaturalSize(const QUuid &, Size) override {}
+    MediaPlayer *makeMediaPlayer(const QString &path, bool, QObject *parent) const override
+    {
+        return new FakeMediaPlayer(path, parent);
+    }
+    MediaTool *mediaTool() const override { return nullptr; }
+
+    int gestures = 0;
+    int endedGestures = 0;
+    QList<Point> moves;
+    QList<QUuid> draggedOut;
 };
 
 TEST_F(VideoPointerTest, TheMiddleOfThePicturePlaysAndSelectsNothing)
@@ -164,6 +212,71 @@ TEST_F(VideoPointerTest, BadgesRiseWhileHoveredAndStayUpThreeSecondsAfterAClick)
     EXPECT_EQ(made().footnoteBadgeFrame()->top(), raised.top());
     scheduler.advanceSeconds(0.1 + 0.25);
     EXPECT_EQ(made().footnoteBadgeFrame()->top(), resting.top());
+}
+
+TEST_F(VideoPointerTest, LeavingTheNoteSidewaysDragsTheFileOutAndAboveOrBelowOnlyMoves)
+{
+    VideoDelegateSpy spy;
+    FloatingVideoView spied(video, mediaPath(video), &spy);
+    spied.setParent(view->viewport());
+    spied.setFrame(hosting().frameFor(video));
+    spied.show();
+    const QRect note = spied.window()->frameGeometry();
+    const auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, spied.mapFromGlobal(QPointF(global)), QPointF(global),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        event.setTimestamp(++eventNumber);
+        QApplication::sendEvent(&spied, &event);
+    };
+    const int pushedBefore = CursorStack::pushCount();
+
+    for (const QPoint outside : {QPoint(note.right() + 30, note.center().y()),
+                                 QPoint(note.left() - 30, note.center().y())}) {
+        SCOPED_TRACE(outside.x());
+        spy.moves.clear();
+        spied.setFrame(hosting().frameFor(video));
+        const QPoint grip = spied.mapToGlobal(QPoint(40, 100));
+        send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        ASSERT_TRUE(spied.isDragging());
+        EXPECT_EQ(CursorStack::pushCount(), pushedBefore + 1);
+
+        // Out at the top or the bottom: it follows the pointer.
+        send(QEvent::MouseMove, {grip.x(), note.top() - 40}, Qt::LeftButton);
+        send(QEvent::MouseMove, {grip.x(), note.bottom() + 40}, Qt::LeftButton);
+        EXPECT_EQ(spy.moves.size(), 2);
+        EXPECT_TRUE(spy.draggedOut.isEmpty());
+        EXPECT_TRUE(spied.isDragging());
+
+        // Out at a side: the move ends and the file goes out instead.
+        send(QEvent::MouseMove, outside, Qt::LeftButton);
+        EXPECT_EQ(spy.draggedOut, QList{video.id});
+        EXPECT_FALSE(spied.isDragging());
+        EXPECT_EQ(CursorStack::pushCount(), pushedBefore);
+        send(QEvent::MouseMove, outside + QPoint(0, 10), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, outside, Qt::NoButton);
+        EXPECT_EQ(spy.moves.size(), 2) << "the pointer no longer moves it";
+        EXPECT_EQ(spy.endedGestures, 0) << "the drag out ended the gesture";
+        spy.draggedOut.clear();
+    }
+    EXPECT_EQ(spy.gestures, 2);
+
+    // Over anything but a note's text there is nothing to drag out: it only moves.
+    QWidget plain;
+    plain.setGeometry(note);
+    spied.setParent(&plain);
+    spied.setFrame(hosting().frameFor(video));
+    plain.show();
+    spy.moves.clear();
+    const QPoint grip = spied.mapToGlobal(QPoint(40, 100));
+    const QRect other = plain.frameGeometry();
+    send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    send(QEvent::MouseMove, {other.right() + 30, grip.y()}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {other.right() + 30, grip.y()}, Qt::NoButton);
+    EXPECT_TRUE(spy.draggedOut.isEmpty());
+    EXPECT_EQ(spy.moves.size(), 1);
+    EXPECT_EQ(spy.endedGestures, 1);
+    spied.setParent(nullptr);
 }
 
 } // namespace
