@@ -3,6 +3,7 @@
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMessageBox>
@@ -175,6 +176,23 @@ TEST_F(TableKeysTest, TypingOpensTheEditorAfterTheTextAndSpacePassesOn)
     EXPECT_EQ(note.keys, QList<int>{Qt::Key_E});
     view.setSelectedFocus(std::nullopt);
     EXPECT_FALSE(view.inputMethodQuery(Qt::ImEnabled).toBool());
+}
+
+TEST_F(TableKeysTest, TheMenuKeyOpensTheFocusedCellsMenu)
+{
+    FloatingTable table = textTable({"A", "B"}, 3);
+    FloatingTableView &view = focused(table, bodyOf(table, 2, 1));
+    // Where a keyboard's context menu and an input method's window open.
+    const QRect cell = view.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QMenu *shown = nullptr;
+    view.popUpMenu = [&shown](QMenu *menu, const QPoint &) { shown = menu; };
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, cell.center(),
+                            view.mapToGlobal(cell.center()));
+    QApplication::sendEvent(&view, &event);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(titles(*shown).contains("Row"));
+    EXPECT_EQ(view.selection(), TableSelection::cell(bodyOf(table, 2, 1)));
+    delete shown;
 }
 
 TEST_F(TableKeysTest, TheTableClaimsItsKeysAheadOfTheWindowsShortcuts)

@@ -257,6 +257,12 @@ QVariant FloatingTableView::inputMethodQuery(Qt::InputMethodQuery query) const
     // Composing starts a cell's typing, so only a focused cell takes it.
     if (query == Qt::ImEnabled)
         return !m_activeEditor && focus().has_value();
+    // The input method's window and the keyboard's context menu go to the focused cell.
+    if (query == Qt::ImCursorRectangle) {
+        const std::optional<TableFocus> active = focus();
+        if (const std::optional<QRectF> rect = active ? cellRect(*active) : std::nullopt)
+            return toWidget(*rect).toAlignedRect();
+    }
     return FloatingObjectView::inputMethodQuery(query);
 }
 
