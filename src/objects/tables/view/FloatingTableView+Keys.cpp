@@ -47,7 +47,7 @@ std::optional<ArrowDelta> arrowDelta(int key)
     }
 }
 
-bool isReturnKey(int key)
+bool isReturnOrEnter(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -101,7 +101,7 @@ bool FloatingTableView::takesShortcut(const QKeyEvent &event) const
         if (character && isTableShortcutCharacter(*character))
             return true;
     }
-    return isDeletionKey(key) || isReturnKey(key) || key == Qt::Key_F2 || arrowDelta(key);
+    return isDeletionKey(key) || isReturnOrEnter(key) || key == Qt::Key_F2 || arrowDelta(key);
 }
 
 void FloatingTableView::keyPressEvent(QKeyEvent *event)
@@ -161,7 +161,7 @@ bool FloatingTableView::handleKey(const QKeyEvent &event)
             return true;
         }
     }
-    if (isReturnKey(key)) {
+    if (isReturnOrEnter(key)) {
         if (const std::optional<QRectF> rect = cellRect(*active))
             openCellEditor(*active, active->isHeader, nullptr, *rect);
         return true;
