@@ -7,6 +7,7 @@
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "model/tables/TableEnvironment.h"
+#include "model/tables/TableExport.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/view/FloatingTableView.h"
@@ -121,6 +122,38 @@ void BM_TableRepaintWholeTable(benchmark::State &state)
         budget.paint(true);
 }
 BENCHMARK(BM_TableRepaintWholeTable)->Unit(benchmark::kMillisecond);
+
+// The toolbar's sort by the formula column (Total), each run the other way round, so every
+// run moves the rows: the keys from the display cache, made again after the last commit.
+void BM_TableSortByFormulaColumn(benchmark::State &state)
+{
+    FloatingTableView &view = note().view();
+    const QUuid total = view.record().columns[3].id;
+    bool ascending = false;
+    for (auto _ : state) {
+        ascending = !ascending;
+        view.sortRows(total, ascending);
+    }
+}
+BENCHMARK(BM_TableSortByFormulaColumn)->Unit(benchmark::kMillisecond);
+
+// "Export CSV…" builds its text from the view's record; "Copy as Markdown" puts its text on
+// the clipboard.
+void BM_TableCsvText(benchmark::State &state)
+{
+    FloatingTableView &view = note().view();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TableExport::csvText(view.record()));
+}
+BENCHMARK(BM_TableCsvText)->Unit(benchmark::kMillisecond);
+
+void BM_TableCopyAsMarkdown(benchmark::State &state)
+{
+    FloatingTableView &view = note().view();
+    for (auto _ : state)
+        view.copyAsMarkdown();
+}
+BENCHMARK(BM_TableCopyAsMarkdown)->Unit(benchmark::kMillisecond);
 
 void BM_TableHitTarget(benchmark::State &state)
 {

@@ -6,6 +6,7 @@
 #include "model/values/Logging.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/tables/TableHosting.h"
 #include "platform/input/KeyCodeMap.h"
 #include "store/NoteStore.h"
 #include "widgets/KeepsOwnUndo.h"
@@ -115,9 +116,13 @@ void NoteWindow::undoOrRedoCommittingEdits(MirvoTextView &text, bool redo)
     // Rows and cells still being typed in become steps first, so the key takes them back.
     if (noteID && windowManager) {
         undo->beginGroup();
-        // A checklist row or title typed in is ended too: its editor would go on showing
-        // text that the undo takes out of the record.
-        if (ChecklistHosting *checklists = ChecklistHosting::of(text.floatingObjectHost());
+        // A checklist row or title and a table cell or caption typed in are ended too: their
+        // editors would go on showing text that the undo takes out of the record.
+        const FloatingObjectHost &objects = text.floatingObjectHost();
+        if (TableHosting *tables = TableHosting::of(objects);
+            tables && tables->hasUncommittedEdits())
+            tables->commitAllEditing();
+        if (ChecklistHosting *checklists = ChecklistHosting::of(objects);
             checklists && checklists->hasUncommittedEdits())
             checklists->commitAllEditing();
         windowManager->finishFloatingObjectEdits(*noteID, false, false);

@@ -6,7 +6,9 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -108,6 +110,25 @@ void TableHosting::reload(const QList<FloatingTable> &tables)
 void TableHosting::floatingTableDidChange(const FloatingTable &table)
 {
     m_slot.storeFromView(table);
+}
+
+bool TableHosting::hasUncommittedEdits() const
+{
+    const QList<FloatingObjectView *> views = m_slot.liveViews();
+    return std::any_of(views.cbegin(), views.cend(), [](FloatingObjectView *view) {
+        return static_cast<FloatingTableView *>(view)->hasUncommittedEdits();
+    });
+}
+
+void TableHosting::commitAllEditing()
+{
+    // A commit reaches the note, whose reload may replace views: they are held weakly.
+    QList<QPointer<FloatingTableView>> views;
+    for (FloatingObjectView *view : m_slot.liveViews())
+        views.append(static_cast<FloatingTableView *>(view));
+    for (const QPointer<FloatingTableView> &view : views)
+        if (view)
+            view->endEditsInProgress();
 }
 
 Point TableHosting::clampedOrigin(Point proposed, Size size) const

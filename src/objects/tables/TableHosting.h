@@ -47,6 +47,10 @@ public:
     void updateToolbarsOverContent();
     void select(const std::optional<QUuid> &id);
     bool deleteTable(const QUuid &id);
+    // Whether a table's caption or cell editor holds what its record does not store yet.
+    bool hasUncommittedEdits() const;
+    // Every table's open cell and caption editors stored and closed.
+    void commitAllEditing();
 
     // Footnotes (TableHosting+Footnotes.cpp): each one undo group holding the footnote and the
     // record change; a new footnote's balloon opens on the next turn.

@@ -6,6 +6,9 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RtfWriter.h"
 #include "model/richtext/TextAttributes.h"
+#include "model/tables/TableCellLookup.h"
+#include "model/tables/TableColumnCommands.h"
+#include "model/tables/TableEdit.h"
 #include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingUndoGroup.h"
@@ -58,67 +61,82 @@ void FloatingTableView::duplicateRow(const QUuid &rowID)
 
 void FloatingTableView::deleteRow(const QUuid &rowID)
 {
-    commitEdit(QStringLiteral("Delete Table Row"),
-               [&](FloatingTable &table) { return table.deleteRow(rowID); });
+    bool removed = false;
+    commitEdit(QStringLiteral("Delete Table Row"), [&](FloatingTable &table) {
+        removed = table.deleteRow(rowID);
+        return removed;
+    });
+    if (removed)
+        repairSelectionAfterRemoving(
+            [&rowID](const TableFocus &focus) { return focus.rowID == rowID; });
+}
+
+void FloatingTableView::commitColumnSetEdit(const QString &actionName,
+                                            const std::function<bool(FloatingTable &)> &edit)
+{
+    commitEdit(actionName, [&](FloatingTable &table) {
+        if (!edit(table))
+            return false;
+        TableColumnWidths::rebalance(table, frame().width() - Layout::gutterWidth);
+        return true;
+    });
 }
 
 void FloatingTableView::addColumn(const QUuid &columnID, bool after)
 {
-    commitEdit(QStringLiteral("Add Table Column"),
-               [&](FloatingTable &table) { return table.insertColumn(columnID, after); });
+    commitColumnSetEdit(QStringLiteral("Add Table Column"),
+                        [&](FloatingTable &table) { return table.insertColumn(columnID, after); });
 }
 
 void FloatingTableView::duplicateColumn(const QUuid &columnID)
 {
-    commitEdit(QStringLiteral("Duplicate Table Column"),
-               [&](FloatingTable &table) { return table.duplicateColumn(columnID); });
+    commitColumnSetEdit(QStringLiteral("Duplicate Table Column"),
+                        [&](FloatingTable &table) { return table.duplicateColumn(columnID); });
 }
 
 void FloatingTableView::deleteColumn(const QUuid &columnID)
 {
-    commitEdit(QStringLiteral("Delete Table Column"),
-               [&](FloatingTable &table) { return table.deleteColumn(columnID); });
+    bool removed = false;
+    commitColumnSetEdit(QStringLiteral("Delete Table Column"), [&](FloatingTable &table) {
+        removed = table.deleteColumn(columnID);
+        return removed;
+    });
+    if (removed)
+        repairSelectionAfterRemoving(
+            [&columnID](const TableFocus &focus) { return focus.columnID == columnID; });
+}
+
+void FloatingTableView::repairSelectionAfterRemoving(
+    const std::function<bool(const TableFocus &)> &removed)
+{
+    if (const std::optional<TableFocus> active = focus(); active && removed(*active)) {
+        setSelectedFocus(std::nullopt);
+        return;
+    }
+    if (const TableRange *range = m_selection.selectedRange();
+        range && (removed(range->anchor) || removed(range->extent)))
+        setSelection({});
 }
 
 void FloatingTableView::alignColumn(const QUuid &columnID, ColumnAlignment alignment)
 {
     endEditsInProgress();
-    const std::optional<qsizetype> column = m_record.indexOfColumn(columnID);
-    if (!column)
-        return;
-    FloatingTable edited = m_record;
-    edited.columns[*column].alignment = alignment;
-    commitIfChanged(edited, QStringLiteral("Align Table Column"));
+    commitTableEdit(TableColumnCommands::align(m_record, columnID, alignment));
 }
 
 void FloatingTableView::alignAllColumns(ColumnAlignment alignment)
 {
-    endEditsInProgress();
-    FloatingTable edited = m_record;
-    for (TableColumn &column : edited.columns)
-        column.alignment = alignment;
-    commitIfChanged(edited, QStringLiteral("Align Table Columns"));
+    commitTableEdit(TableColumnCommands::alignAll(m_record, alignment));
 }
 
 void FloatingTableView::toggleColumnWrap(const QUuid &columnID)
 {
-    endEditsInProgress();
-    const std::optional<qsizetype> column = m_record.indexOfColumn(columnID);
-    if (!column)
-        return;
-    FloatingTable edited = m_record;
-    bool &wrap = edited.columns[*column].wrap;
-    wrap = !wrap;
-    commitRecord(edited, wrap ? QStringLiteral("Wrap Text in Column")
-                              : QStringLiteral("Disable Text Wrap"));
+    commitTableEdit(TableColumnCommands::toggleWrap(m_record, columnID));
 }
 
 void FloatingTableView::toggleCompactSpacing()
 {
-    commitEdit(QStringLiteral("Change Table Spacing"), [](FloatingTable &table) {
-        table.style.compact = !table.style.compact;
-        return true;
-    });
+    commitTableEdit(TableColumnCommands::toggleCompactSpacing(m_record));
 }
 
 void FloatingTableView::toggleGridLines()
@@ -165,24 +183,20 @@ void FloatingTableView::activateFromKeyboard(bool preview)
 
 void FloatingTableView::copyFocusedCell()
 {
-    const TableFocus *cell = m_selection.focusedCell();
-    if (!cell)
+    const std::optional<TableFocus> active = focus();
+    const std::optional<QString> shown =
+        active ? TableCellLookup::copiedText(m_record, active->rowID, active->columnID)
+               : std::nullopt;
+    if (!shown)
         return;
     auto data = std::make_unique<QMimeData>();
-    if (cell->isHeader) {
-        data->setText(editableText(true, *cell));
-    } else {
-        const TableCell *stored = storedCell(*cell);
-        const std::optional<qsizetype> row =
-            cell->rowID ? m_record.indexOfRow(*cell->rowID) : std::nullopt;
-        const std::optional<qsizetype> column = m_record.indexOfColumn(cell->columnID);
-        const QString shown = row && column ? cachedDisplayText(*row, *column) : QString();
-        data->setText(shown);
-        if (stored && cellAllowsHyperlinks(*cell) && stored->rawValue == shown)
-            data->setData(ClipboardFormats::rtf,
-                          RtfWriter::write(TextHyperlink::attributedText(
-                              stored->rawValue, stored->hyperlinks, {}, std::nullopt)));
-    }
+    data->setText(*shown);
+    // A cell that shows its own text carries its links (and the web addresses in it) along.
+    if (const TableCell *stored = storedCell(*active);
+        stored && cellAllowsHyperlinks(*active) && stored->rawValue == *shown)
+        data->setData(ClipboardFormats::rtf,
+                      RtfWriter::write(TextHyperlink::attributedText(
+                          stored->rawValue, stored->hyperlinks, {}, std::nullopt)));
     QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
@@ -272,6 +286,7 @@ void FloatingTableView::confirmDeleteTable()
     alert->setInformativeText(tr("This will remove the table and all of its contents."));
     alert->setIconPixmap(QGuiApplication::windowIcon().pixmap(64, 64));
     QPushButton *remove = alert->addButton(tr("Delete"), QMessageBox::DestructiveRole);
+    alert->setDefaultButton(remove);
     alert->setEscapeButton(alert->addButton(tr("Cancel"), QMessageBox::RejectRole));
     alert->setWindowModality(Qt::WindowModal);
     alert->setAttribute(Qt::WA_DeleteOnClose);

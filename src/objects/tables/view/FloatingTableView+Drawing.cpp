@@ -16,6 +16,7 @@
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -48,6 +49,12 @@ void strokeLine(QPainter &painter, const QColor &color, double width, QPointF fr
 
 bool FloatingTableView::event(QEvent *event)
 {
+    // The table's own keys come to it rather than go to the note window's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride &&
+        takesShortcut(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
     // The draw pass skips what lies outside the part being painted.
     if (event->type() == QEvent::Paint)
         m_paintRect = viewRect(static_cast<QPaintEvent *>(event)->rect());

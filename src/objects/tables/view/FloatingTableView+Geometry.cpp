@@ -1,5 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
+#include "model/tables/TableCellLookup.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 
 namespace {
@@ -144,13 +145,8 @@ std::optional<QRectF> FloatingTableView::cellRect(const TableFocus &focus) const
 
 const TableCell *FloatingTableView::storedCell(const TableFocus &focus) const
 {
-    if (focus.isHeader || !focus.rowID)
-        return nullptr;
-    const std::optional<qsizetype> row = m_record.indexOfRow(*focus.rowID);
-    const std::optional<qsizetype> column = m_record.indexOfColumn(focus.columnID);
-    if (!row || !column || *column >= m_record.rows[*row].cells.size())
-        return nullptr;
-    return &m_record.rows[*row].cells[*column];
+    return focus.isHeader ? nullptr
+                          : TableCellLookup::storedCell(m_record, focus.rowID, focus.columnID);
 }
 
 TableFocus FloatingTableView::makeFocus(qsizetype row, qsizetype column) const
@@ -163,18 +159,13 @@ TableFocus FloatingTableView::makeFocus(qsizetype row, qsizetype column) const
 
 ColumnAlignment FloatingTableView::columnAlignment(const TableFocus &focus) const
 {
-    const std::optional<qsizetype> column = m_record.indexOfColumn(focus.columnID);
-    return column ? m_record.columns[*column].alignment : ColumnAlignment::leading;
+    return TableCellLookup::columnAlignment(m_record, focus.columnID);
 }
 
 QString FloatingTableView::editableText(bool isHeader, const TableFocus &focus) const
 {
-    if (isHeader) {
-        const std::optional<qsizetype> column = m_record.indexOfColumn(focus.columnID);
-        return column ? m_record.columns[*column].title : QString();
-    }
-    const TableCell *cell = storedCell(focus);
-    return cell ? cell->rawValue : QString();
+    return TableCellLookup::editableText(m_record, isHeader ? std::nullopt : focus.rowID,
+                                         focus.columnID);
 }
 
 std::optional<TableRange> FloatingTableView::formatTargetRange() const

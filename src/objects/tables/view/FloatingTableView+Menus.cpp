@@ -4,28 +4,13 @@
 #include "model/note/ReminderAnchor.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextAttributes.h"
+#include "model/tables/TableCellFormatting.h"
 #include "widgets/ObjectColorController.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QMenu>
 
 namespace {
-
-struct NumberFormatChoice
-{
-    const char *title;
-    TableCellFormat format;
-};
-
-const NumberFormatChoice numberFormatChoices[] = {
-    {QT_TRANSLATE_NOOP("FloatingTableView", "Integer"), TableCellFormat::integer()},
-    {QT_TRANSLATE_NOOP("FloatingTableView", "Decimal (2 places)"), TableCellFormat::decimal(2)},
-    {QT_TRANSLATE_NOOP("FloatingTableView", "Decimal (4 places)"), TableCellFormat::decimal(4)},
-    {QT_TRANSLATE_NOOP("FloatingTableView", "Percent (0 places)"), TableCellFormat::percent(0)},
-    {QT_TRANSLATE_NOOP("FloatingTableView", "Percent (2 places)"), TableCellFormat::percent(2)},
-    {QT_TRANSLATE_NOOP("FloatingTableView", "Currency"), TableCellFormat::currency(2)},
-    {QT_TRANSLATE_NOOP("FloatingTableView", "Scientific"), TableCellFormat::scientific(2)},
-};
 
 QAction *checked(QAction *action, bool on)
 {
@@ -39,10 +24,7 @@ QAction *checked(QAction *action, bool on)
 void FloatingTableView::addTableMenuItems(QMenu &menu)
 {
     addCommand(menu, tr("Duplicate Table"), [](FloatingTableView &view) { view.duplicateTable(); });
-    QMenu *copying = menu.addMenu(tr("Copy & Export"));
-    addLaterCommand(*copying, tr("Copy Table"));
-    addLaterCommand(*copying, tr("Copy as Markdown"));
-    addLaterCommand(*copying, tr("Export CSV…"));
+    addCopyAndExportItems(*menu.addMenu(tr("Copy & Export")));
     menu.addSeparator();
     checked(
         addCommand(menu, tr("Total Row"), [](FloatingTableView &view) { view.toggleTotalRow(); }),
@@ -140,39 +122,50 @@ void FloatingTableView::addHyperlinkMenuItems(QMenu &menu, const TableFocus &foc
         TextHyperlink::collected(
             TextHyperlink::attributedText(cell->rawValue, cell->hyperlinks, {}, std::nullopt))
             .value_or(QList<TextHyperlink>());
-    // The link commands come with a later change; they show what the cell holds.
-    const auto addLinkItems = [this](QMenu &target) {
-        addLaterCommand(target, tr("Open Link"));
-        addLaterCommand(target, tr("Copy Link"));
-        addLaterCommand(target, tr("Rename Hyperlink…"));
+    // Each item keeps the cell's text of now: a rename gives up once the text has changed.
+    const auto addLinkItems = [this, &focus, raw = cell->rawValue](QMenu &target,
+                                                                   const TextHyperlink &link) {
+        addCommand(target, tr("Open Link"),
+                   [link](FloatingTableView &view) { view.openCellHyperlink(link); });
+        addCommand(target, tr("Copy Link"),
+                   [link](FloatingTableView &view) { view.copyCellHyperlink(link); });
+        addCommand(target, tr("Rename Hyperlink…"), [focus, link, raw](FloatingTableView &view) {
+            view.renameCellHyperlink(focus, link, raw);
+        });
     };
     if (links.size() == 1) {
-        addLinkItems(menu);
+        addLinkItems(menu, links.constFirst());
     } else {
         for (const TextHyperlink &link : links) {
             const QString text = link.location >= 0 && link.length >= 0 &&
                                          link.location + link.length <= cell->rawValue.size()
                                      ? cell->rawValue.mid(link.location, link.length)
                                      : QString();
-            addLinkItems(*menu.addMenu(text));
+            addLinkItems(*menu.addMenu(text), link);
         }
     }
-    addLaterCommand(menu, tr("Insert Hyperlink…"));
+    addCommand(menu, tr("Insert Hyperlink…"),
+               [focus](FloatingTableView &view) { view.insertCellHyperlink(focus); });
     menu.addSeparator();
 }
 
 void FloatingTableView::addNumberFormatMenu(QMenu &menu)
 {
-    const std::optional<TableRange> target = formatTargetRange();
-    if (!target)
+    if (!formatTargetRange())
         return;
-    const TableCell *active = storedCell(target->extent);
-    const TableCellFormat *current = active && active->format ? &*active->format : nullptr;
+    // The checks show the active cell's own format; a choice formats every selected cell.
+    const std::optional<TableCellFormat> current = focusedCellFormat();
     QMenu *formats = menu.addMenu(tr("Format Number"));
-    checked(addLaterCommand(*formats, tr("Default (use column)")), !current);
+    checked(addCommand(*formats, tr("Default (use column)"),
+                       [](FloatingTableView &view) { view.applyCellFormat(std::nullopt); }),
+            !current);
     formats->addSeparator();
-    for (const NumberFormatChoice &choice : numberFormatChoices)
-        checked(addLaterCommand(*formats, tr(choice.title)), current && *current == choice.format);
+    for (const TableCellFormatting::Preset &preset : TableCellFormatting::presets())
+        checked(addCommand(*formats, preset.title,
+                           [format = preset.format](FloatingTableView &view) {
+                               view.applyCellFormat(format);
+                           }),
+                current == preset.format);
 }
 
 QMenu *FloatingTableView::makeContextMenu(const QPointF &point, QWidget *parent)

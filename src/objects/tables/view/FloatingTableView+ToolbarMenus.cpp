@@ -17,11 +17,12 @@ QAction *FloatingTableView::addCommand(QMenu &menu, const QString &title,
     return action;
 }
 
-QAction *FloatingTableView::addLaterCommand(QMenu &menu, const QString &title)
+void FloatingTableView::addCopyAndExportItems(QMenu &menu)
 {
-    QAction *action = menu.addAction(title);
-    action->setEnabled(false);
-    return action;
+    addCommand(menu, tr("Copy Table"), [](FloatingTableView &view) { view.copyTableText(); });
+    addCommand(menu, tr("Copy as Markdown"),
+               [](FloatingTableView &view) { view.copyAsMarkdown(); });
+    addCommand(menu, tr("Export CSV…"), [](FloatingTableView &view) { view.exportCSV(); });
 }
 
 void FloatingTableView::showMenu(QMenu *menu, const QPoint &globalPosition)
@@ -56,8 +57,11 @@ QMenu *FloatingTableView::makeSortMenu(QWidget *parent)
     for (qsizetype i = 0; i < m_record.columns.size(); ++i) {
         const QString &title = m_record.columns[i].title;
         QMenu *directions = menu->addMenu(title.isEmpty() ? tr("Column %1").arg(i + 1) : title);
-        addLaterCommand(*directions, tr("Ascending"));
-        addLaterCommand(*directions, tr("Descending"));
+        for (const bool ascending : {true, false})
+            addCommand(*directions, ascending ? tr("Ascending") : tr("Descending"),
+                       [column = m_record.columns[i].id, ascending](FloatingTableView &view) {
+                           view.sortRows(column, ascending);
+                       });
     }
     return menu;
 }
@@ -113,9 +117,7 @@ QMenu *FloatingTableView::makeMoreMenu(QWidget *parent)
     addCommand(*menu, tr("Duplicate Table"),
                [](FloatingTableView &view) { view.duplicateTable(); });
     menu->addSeparator();
-    addLaterCommand(*menu, tr("Copy Table"));
-    addLaterCommand(*menu, tr("Copy as Markdown"));
-    addLaterCommand(*menu, tr("Export CSV…"));
+    addCopyAndExportItems(*menu);
     menu->addSeparator();
     menu->addMenu(colorController()->colorMenu(menu));
     menu->addSeparator();

@@ -15,6 +15,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QInputMethod>
 #include <QtWidgets/QLineEdit>
 #include <cmath>
 
@@ -24,6 +25,8 @@ FloatingTableView::FloatingTableView(const FloatingTable &record, TableHosting *
       m_undoAnchor(std::make_unique<QObject>())
 {
     rememberRecordHashes();
+    // A focused cell takes composed text (input methods, dead keys) as its first typing.
+    setAttribute(Qt::WA_InputMethodEnabled);
     setOutset(chromeOutset);
     setFrame({record.x, record.y, record.width, initialHeight});
     fitHeightToLayout();
@@ -173,6 +176,8 @@ void FloatingTableView::selectionDidChange(const TableSelection &previous)
     update();
     updateAccessibility();
     announceSelection(previous.activeFocus());
+    if (hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 void FloatingTableView::selectionDidChange()

@@ -25,6 +25,7 @@ class FloatingTableCellEditor;
 class FloatingTableToolbar;
 class MirvoTextView;
 class QAction;
+class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
@@ -33,6 +34,7 @@ class ScheduledTween;
 class TableCardShape;
 class TableHosting;
 struct CellParagraphStyle;
+struct TableEdit;
 
 // One table on a note: a child of the text view's viewport whose frame is the table's own
 // rectangle (x, y, width and the height its layout needs, at least 56). It keeps a copy of its
@@ -277,6 +279,87 @@ public:
     // Where the pop-ups of the view go; tests look at the menu instead.
     std::function<void(QMenu *, const QPoint &globalPosition)> popUpMenu;
 
+    // ---- Keyboard and commands
+    // The keys (+Keys.cpp): the focused table answers these itself before the note window's
+    // shortcuts see them: Ctrl+C, X, V, A, D and R, the deletion keys, Return, Enter, F2 and
+    // the arrows.
+    bool takesShortcut(const QKeyEvent &event) const;
+    // One cell on, wrapping across the ends of rows, through the header row while it shows.
+    void moveFocus(const TableFocus &from, int rowDelta, int columnDelta);
+    // To the first or last body row (or column) of the focused body cell's column (or row).
+    void moveFocusToEdge(int rowDelta, int columnDelta);
+    // The range's far corner one body cell on, or to the edge; a single cell becomes a range.
+    void extendSelection(int rowDelta, int columnDelta);
+    void extendSelectionToEdge(int rowDelta, int columnDelta);
+    void selectAllCells();
+    // The body cell a paste starts at: the selected cell, or the range's top-left cell.
+    std::optional<TableFocus> pasteTarget() const;
+    // The table's cell data, else several cells of text, else one value with its links.
+    void pasteAtFocus(const TableFocus &focus);
+    // Moves the table within the band objects may lie in: "Move Table", nothing at a limit.
+    void nudgeTable(double dx, double dy);
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // Cell commands (+CellCommands.cpp), on the selected cells.
+    void clearCells(const TableRange &range);
+    void clearCell(const QUuid &rowID, const QUuid &columnID);
+    void fillDown();
+    void fillRight();
+    // On every body cell of the selection; none gives the cells their column's format again.
+    void applyCellFormat(const std::optional<TableCellFormat> &format);
+    // The format the active body cell stores itself.
+    std::optional<TableCellFormat> focusedCellFormat() const;
+
+    // The rows in the order of what a column shows (+Sort.cpp); the selection is cleared.
+    void sortRows(const QUuid &columnID, bool ascending);
+
+    // Links in cells (+Links.cpp). Renaming gives up when the cell's text changed since
+    // `rawValueThen`, which the link's range was read from.
+    void openCellHyperlink(const TextHyperlink &link);
+    void copyCellHyperlink(const TextHyperlink &link);
+    void renameCellHyperlink(const TableFocus &focus, const TextHyperlink &link,
+                             const QString &rawValueThen);
+    void insertCellHyperlink(const TableFocus &focus);
+
+    // Whether the caption or cell editor holds what the table does not store yet, asked
+    // before the note undoes (+PendingEdits.cpp).
+    bool hasUncommittedEdits() const;
+
+    // Copies and exports (+Export.cpp), each of the table as it is once open edits are stored.
+    void copyTableText();
+    void copyAsMarkdown();
+    // A window-modal save panel; the file is written when the panel ends with a path.
+    void exportCSV();
+    QString defaultCSVFileName() const;
+    // A failure is told in a window-modal alert.
+    void writeCSV(const QString &text, const QString &path);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    bool handleKey(const QKeyEvent &event);
+    bool handleCommandCharacter(QChar character);
+    // What Delete and Ctrl+X empty: the range, the cell or the column title; with nothing
+    // selected, the table after asking.
+    void clearSelectedCells();
+    void nudgeFromKeyboard(double dx, double dy, bool isRepeat);
+    std::optional<TableCellIndex> bodyCellIndex(const TableFocus &focus) const;
+    std::optional<TableCellIndex> edgeIndex(TableCellIndex from, int rowDelta,
+                                            int columnDelta) const;
+    void extendRange(const std::function<TableCellIndex(TableCellIndex extent)> &moved);
+    void commitTableEdit(const std::optional<TableEdit> &edit);
+    // Ends the open edits; a changed set of columns shares the width again before its commit.
+    void commitColumnSetEdit(const QString &actionName,
+                             const std::function<bool(FloatingTable &)> &edit);
+    // After a row or column went: a focus in it selects nothing, and so does a range with a
+    // corner in it.
+    void repairSelectionAfterRemoving(const std::function<bool(const TableFocus &)> &removed);
+    // "Copy Table", "Copy as Markdown" and "Export CSV…", for the table menu and the toolbar's.
+    void addCopyAndExportItems(QMenu &menu);
+
+public:
     // ---- Accessibility (FloatingTableView+Accessibility.cpp)
     AccessibleRole accessibleRole() const override { return AccessibleRole::group; }
     QString accessibleLabel() const override;
@@ -340,8 +423,6 @@ private:
     // A menu item that runs a command on this view, and nothing once the view is gone.
     QAction *addCommand(QMenu &menu, const QString &title,
                         std::function<void(FloatingTableView &)> command);
-    // An item whose command comes with a later change of the table; shown, not chosen.
-    QAction *addLaterCommand(QMenu &menu, const QString &title);
     void popUpBelow(QMenu *menu, QWidget *button);
     void fadeToolbar(double to, double seconds, bool easeIn);
     // A changed caption as one named step; false when it is the record's already.

@@ -1,0 +1,87 @@
+#include "platform/input/LatinKeymap.h"
+
+#include <bitset>
+#include <xkbcommon/xkbcommon.h>
+
+namespace {
+
+constexpr int latinLetterCount = 26;
+
+// What the key types without modifiers on a layout; keys with fewer layouts wrap round, as
+// xkbcommon itself does.
+std::optional<char32_t> unmodifiedCharacter(xkb_keymap *keymap, xkb_keycode_t key,
+                                            xkb_layout_index_t layout)
+{
+    const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap, key);
+    if (layouts == 0)
+        return std::nullopt;
+    const xkb_keysym_t *symbols = nullptr;
+    if (xkb_keymap_key_get_syms_by_level(keymap, key, layout % layouts, 0, &symbols) < 1)
+        return std::nullopt;
+    const char32_t character = xkb_keysym_to_utf32(symbols[0]);
+    return character ? std::optional(character) : std::nullopt;
+}
+
+} // namespace
+
+std::unique_ptr<LatinKeymap> LatinKeymap::fromNames(const Names &names)
+{
+    xkb_context *context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    if (!context)
+        return nullptr;
+    const QByteArray rules = names.rules.toUtf8();
+    const QByteArray model = names.model.toUtf8();
+    const QByteArray layout = names.layout.toUtf8();
+    const QByteArray variant = names.variant.toUtf8();
+    const QByteArray options = names.options.toUtf8();
+    // An empty name takes the library's default.
+    const auto orDefault = [](const QByteArray &name) {
+        return name.isEmpty() ? nullptr : name.constData();
+    };
+    const xkb_rule_names rmlvo{orDefault(rules), orDefault(model), orDefault(layout),
+                               orDefault(variant), orDefault(options)};
+    xkb_keymap *keymap = xkb_keymap_new_from_names(context, &rmlvo, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    if (!keymap) {
+        xkb_context_unref(context);
+        return nullptr;
+    }
+    return std::unique_ptr<LatinKeymap>(new LatinKeymap(context, keymap));
+}
+
+LatinKeymap::LatinKeymap(xkb_context *context, xkb_keymap *keymap)
+    : m_context(context), m_keymap(keymap), m_latinLayout(findLatinLayout())
+{}
+
+LatinKeymap::~LatinKeymap()
+{
+    xkb_keymap_unref(m_keymap);
+    xkb_context_unref(m_context);
+}
+
+std::optional<quint32> LatinKeymap::findLatinLayout() const
+{
+    const xkb_keycode_t first = xkb_keymap_min_keycode(m_keymap);
+    const xkb_keycode_t last = xkb_keymap_max_keycode(m_keymap);
+    const xkb_layout_index_t layouts = xkb_keymap_num_layouts(m_keymap);
+    for (xkb_layout_index_t layout = 0; layout < layouts; ++layout) {
+        std::bitset<latinLetterCount> letters;
+        for (xkb_keycode_t key = first; key <= last && !letters.all(); ++key) {
+            const std::optional<char32_t> typed = unmodifiedCharacter(m_keymap, key, layout);
+            if (typed && *typed >= U'a' && *typed <= U'z')
+                letters.set(*typed - U'a');
+        }
+        if (letters.all())
+            return layout;
+    }
+    return std::nullopt;
+}
+
+std::optional<QChar> LatinKeymap::character(quint32 keycode) const
+{
+    if (!m_latinLayout)
+        return std::nullopt;
+    const std::optional<char32_t> typed = unmodifiedCharacter(m_keymap, keycode, *m_latinLayout);
+    if (!typed || *typed <= U' ' || *typed >= 0x7f)
+        return std::nullopt;
+    return QChar(char16_t(*typed)).toLower();
+}

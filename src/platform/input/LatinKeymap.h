@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <memory>
+#include <optional>
+
+struct xkb_context;
+struct xkb_keymap;
+
+// The keys of a keyboard as its first Latin layout types them, through xkbcommon: with
+// Russian and US layouts set up, the key that types "с" on the first also types "c" on the
+// second, so a Ctrl shortcut keeps its key whichever layout is active. A layout counts as
+// Latin when its keys type every letter a to z.
+class LatinKeymap
+{
+public:
+    // The keyboard's rules, model, layouts, variants and options, as X servers publish them
+    // (layouts and variants comma-separated, one per group).
+    struct Names
+    {
+        QString rules;
+        QString model;
+        QString layout;
+        QString variant;
+        QString options;
+
+        bool operator==(const Names &) const = default;
+    };
+
+    // None when xkbcommon cannot make a keymap of the names.
+    static std::unique_ptr<LatinKeymap> fromNames(const Names &names);
+    ~LatinKeymap();
+    LatinKeymap(const LatinKeymap &) = delete;
+    LatinKeymap &operator=(const LatinKeymap &) = delete;
+
+    // What the X11 keycode types without modifiers on the Latin layout, lowercased; none
+    // when it types no printable ASCII character there, or when no layout is Latin.
+    std::optional<QChar> character(quint32 keycode) const;
+
+private:
+    LatinKeymap(xkb_context *context, xkb_keymap *keymap);
+    std::optional<quint32> findLatinLayout() const;
+
+    xkb_context *m_context;
+    xkb_keymap *m_keymap;
+    std::optional<quint32> m_latinLayout;
+};
