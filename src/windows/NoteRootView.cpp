@@ -71,11 +71,13 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
                      if (weak)
                          weak->scheduleTitleCommit(id, title);
                  },
-             .openReminderPanel =
-                 [weak](const QUuid &id) {
-                     if (weak)
-                         weak->performTitleBadgeAction(id, TitleBadgeAction::OpenReminderPanel);
-                 },
+             .openReminderPanel = manager.offersReminderPanel()
+                                      ? std::function<void(const QUuid &)>([weak](const QUuid &id) {
+                                            if (weak)
+                                                weak->performTitleBadgeAction(
+                                                    id, TitleBadgeAction::OpenReminderPanel);
+                                        })
+                                      : std::function<void(const QUuid &)>(),
              .removeLock =
                  [weak](const QUuid &id) {
                      if (weak)

@@ -669,6 +669,8 @@ public:
     void setRemindersEnabled(const QUuid &noteID, bool enabled,
                              const std::function<bool(const NoteReminder &)> &filter);
     TitleBadgeServices &titleBadgeServices() const;
+    // Whether a reminder panel exists to open; without one no menu offers "Set Reminder…".
+    bool offersReminderPanel() const { return m_shell.titleBadgeServices != nullptr; }
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
     // Ctrl+Shift+F in a note (NoteWindowManager+CodeBlockSearch.cpp): closes the note's panel
     // and opens the search of its code blocks, which the code-block feature gives; until then

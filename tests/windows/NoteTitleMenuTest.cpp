@@ -6,6 +6,7 @@
 #include "windows/NoteChromeEvents.h"
 #include "windows/NoteRootView.h"
 #include "windows/StackController.h"
+#include "windows/TitleBadgeServices.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -43,6 +44,18 @@ QAction *titleMenuItem(const QMenu &menu, const QString &title)
     return nullptr;
 }
 
+// A reminder panel that opens: what the later reminders feature will lend.
+class OpeningReminderPanel final : public TitleBadgeServices
+{
+public:
+    bool showReminderPanel(const QUuid &) override { return ++opened, true; }
+    bool unlockNote(const QUuid &, const QString &) override { return false; }
+    bool relockNote(const QUuid &) override { return false; }
+    bool removeLockFromNote(const QUuid &) override { return false; }
+
+    int opened = 0;
+};
+
 } // namespace
 
 class NoteTitleMenuTest : public WindowsFixture
@@ -79,6 +92,32 @@ TEST_F(NoteTitleMenuTest, StackOpenNotesNeedsTwoVisibleNotesAndWaitsForStacks)
 
     manager->window(two.id)->hide();
     EXPECT_EQ(titleMenuItems(*titleMenu(one.id)), (QStringList{"Rename", "Title Bar"}));
+}
+
+// The menu of a hidden title is the one that offers the note's reminders.
+TEST_F(NoteTitleMenuTest, SetReminderIsOfferedOnlyWhenAReminderPanelCanOpen)
+{
+    const NoteRecord plain = note(QStringLiteral("plain"), {100, 200, 300, 400});
+    seedNotes({plain});
+    startManager();
+    std::unique_ptr<QMenu> menu(titleMenuView(plain.id).makeHiddenTitleMenu(nullptr));
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(titleMenuItem(*menu, "Set Reminder…"));
+}
+
+TEST_F(NoteTitleMenuTest, WithAReminderPanelSetReminderOpensIt)
+{
+    const NoteRecord record = note(QStringLiteral("reminded"), {100, 200, 300, 400});
+    seedNotes({record});
+    OpeningReminderPanel panel;
+    adjustShell = [&](NoteWindowManager::Shell &shell) { shell.titleBadgeServices = &panel; };
+    startManager();
+    std::unique_ptr<QMenu> menu(titleMenuView(record.id).makeHiddenTitleMenu(nullptr));
+    ASSERT_TRUE(menu);
+    QAction *setReminder = titleMenuItem(*menu, "Set Reminder…");
+    ASSERT_TRUE(setReminder);
+    setReminder->trigger();
+    EXPECT_EQ(panel.opened, 1);
 }
 
 TEST_F(NoteTitleMenuTest, WithoutStacksStackOpenNotesIsShownDisabled)
