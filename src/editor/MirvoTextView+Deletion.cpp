@@ -150,10 +150,10 @@ std::optional<QUuid> MirvoTextView::reminderAt(const ReminderAnchor &anchor) con
     return FloatingObjectDeletionConfirmation::floatingObjectReminder(host->reminders(), anchor);
 }
 
-QList<NoteReminder> MirvoTextView::noteReminders() const
+std::optional<QList<NoteReminder>> MirvoTextView::noteReminders() const
 {
     const auto host = hostNote(this);
-    return host ? host->reminders() : QList<NoteReminder>();
+    return host ? std::optional(host->reminders()) : std::nullopt;
 }
 
 void MirvoTextView::removeReminder(const QUuid &reminderID)

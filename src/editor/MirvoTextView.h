@@ -498,8 +498,8 @@ public:
     bool hasEnabledReminderAt(const ReminderAnchor &anchor) const;
     // The first reminder of the note anchored at `anchor`, enabled or not; none outside a note.
     std::optional<QUuid> reminderAt(const ReminderAnchor &anchor) const;
-    // Every reminder of the note; none outside a note window.
-    QList<NoteReminder> noteReminders() const;
+    // Every reminder of the note; nullopt outside a note window.
+    std::optional<QList<NoteReminder>> noteReminders() const;
     void removeReminder(const QUuid &reminderID);
     // Opens the reminder panel for an object, labelled with its caption or kind; none until
     // the panel exists, and the objects' "Set Reminder…" items are then disabled.

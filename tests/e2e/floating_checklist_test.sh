@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A floating checklist inserted from the note's panel: its first row takes the typing ("a",
-# Return, "b", Return, "c", Escape), a click on the first box checks "a", a drag on the title
-# band moves the panel 50 px right, and Ctrl+Z moves it back. notes.json holds all of it, and
-# after SIGTERM and a new launch the panel shows its three rows again.
+# Return, "b", Return, "c", Escape) in that order, a click on the first box checks "a" and moves
+# it below "c", a drag on the title band moves the panel 50 px right, and Ctrl+Z moves it back.
+# notes.json holds all of it, and after SIGTERM and a new launch the panel shows its three rows
+# again.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
@@ -16,7 +17,7 @@ panel_window()
 }
 checklist() { jq -c "[.notes[0].floatingChecklists // [] | .[] | $1]" "$(e2e_notes_file)"; }
 checklist_count() { jq '.notes[0].floatingChecklists // [] | length' "$(e2e_notes_file)"; }
-item_texts() { checklist '[.items[].text] | sort | join(",")'; }
+item_texts() { checklist '[.items[].text] | join(",")'; }
 checked_items() { checklist '[.items[] | select(.isChecked) | .text] | join(",")'; }
 stored_x() { jq '.notes[0].floatingChecklists[0].x' "$(e2e_notes_file)"; }
 stored_y() { jq '.notes[0].floatingChecklists[0].y' "$(e2e_notes_file)"; }
@@ -89,6 +90,8 @@ e2e_wait_for "[ \"\$(boxes $x0 $y0 | wc -l)\" -eq 3 ]" || e2e_fail "boxes drawn:
 read -r top bottom _ < <(boxes "$x0" "$y0" | head -n 1)
 xdotool mousemove --window "$note" "$(jq -n "$x0 + 33.5 | floor")" $(((top + bottom) / 2)) click 1
 e2e_wait_for '[ "$(checked_items)" = "[\"a\"]" ]' || e2e_fail "checked after the click: $(checked_items)"
+# Completed items move to the bottom.
+[ "$(item_texts)" = '["b,c,a"]' ] || e2e_fail "after the click the checklist holds $(item_texts)"
 
 # The title band, away from its gear, drags the panel.
 sleep 0.5
@@ -104,7 +107,7 @@ e2e_wait_for "[ \"\$(stored_x)\" = \"$x0\" ]" || e2e_fail "undo left x at $(stor
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
-[ "$(item_texts)" = '["a,b,c"]' ] || e2e_fail "after quit the checklist holds $(item_texts)"
+[ "$(item_texts)" = '["b,c,a"]' ] || e2e_fail "after quit the checklist holds $(item_texts)"
 [ "$(checked_items)" = '["a"]' ] || e2e_fail "after quit: $(checked_items)"
 
 e2e_start_mirvo
@@ -113,7 +116,7 @@ note=$(e2e_wait_for_window '^Mirvo note: ')
 e2e_wait_for_window_at_rest "$note"
 e2e_wait_for "[ \"\$(boxes $x0 $y0 | wc -l)\" -eq 3 ]" ||
     e2e_fail "the relaunched panel shows $(box_column_runs "$x0" "$y0")"
-[ "$(item_texts)" = '["a,b,c"]' ] || e2e_fail "after the relaunch: $(item_texts)"
+[ "$(item_texts)" = '["b,c,a"]' ] || e2e_fail "after the relaunch: $(item_texts)"
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after the relaunch"
 echo "PASS"

@@ -114,8 +114,10 @@ void ChecklistHosting::storeFromView(const FloatingChecklist &record)
 
 void ChecklistHosting::refreshReminders()
 {
-    QList<NoteReminder> reminders = m_host.textView().noteReminders();
-    if (reminders == m_reminders)
+    // A view not yet in its note's window reads no reminders: nothing is remembered then, so
+    // the first load inside the window lays the panels out against the note's own.
+    std::optional<QList<NoteReminder>> reminders = m_host.textView().noteReminders();
+    if (reminders && reminders == m_reminders)
         return;
     m_reminders = std::move(reminders);
     for (FloatingObjectView *view : m_slot->liveViews())

@@ -7,6 +7,7 @@
 
 #include <QtCore/QObject>
 #include <functional>
+#include <optional>
 
 class FloatingObjectHost;
 class TextMeasurer;
@@ -78,5 +79,5 @@ private:
 
     FloatingObjectHost &m_host;
     Slot *m_slot;
-    QList<NoteReminder> m_reminders;
+    std::optional<QList<NoteReminder>> m_reminders;
 };

@@ -4,6 +4,7 @@
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/values/TextCharacters.h"
+#include "objects/hosting/FloatingObjectAccessible.h"
 #include "platform/time/Scheduler.h"
 #include "windows/TitleStatusBadges.h"
 
@@ -34,7 +35,7 @@ QString FloatingChecklistView::accessibleValue() const
         parts.append(caption);
     if (const MirvoTextView *text = owner()) {
         const ReminderAnchor anchor{ReminderAnchor::Kind::floatingChecklist, m_record.id, {}};
-        QList<NoteReminder> anchored = text->noteReminders();
+        QList<NoteReminder> anchored = text->noteReminders().value_or(QList<NoteReminder>());
         anchored.removeIf([&anchor](const NoteReminder &r) { return r.anchor != anchor; });
         if (!anchored.isEmpty())
             parts.append(reminderBadgeTooltip(anchored, scheduler().clock().now()));
@@ -123,7 +124,21 @@ void FloatingChecklistView::activateFromKeyboard(bool preview)
         beginEditingItem(m_record.items.first().id, std::nullopt);
 }
 
+void FloatingChecklistView::showEvent(QShowEvent *event)
+{
+    FloatingObjectView::showEvent(event);
+    // Shown in its note's window, the panel reads that note's reminders: that value is found by
+    // assistive tools, and only a later change of it is told.
+    m_announcedValue = accessibleValue();
+}
+
 void FloatingChecklistView::updateAccessibilitySummary()
 {
     updateAccessibility();
+    // Assistive tools read the value when they ask; a change of it is told once.
+    QString value = accessibleValue();
+    if (value == m_announcedValue)
+        return;
+    m_announcedValue = std::move(value);
+    announceFloatingObjectValue(*this);
 }

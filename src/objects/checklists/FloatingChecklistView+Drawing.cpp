@@ -3,6 +3,7 @@
 #include "editor/MirvoTextView.h"
 #include "model/checklists/ChecklistPanelMotion.h"
 #include "model/checklists/TextMeasurer.h"
+#include "objects/cards/CardFonts.h"
 #include "objects/checklists/ChecklistPanelShadow.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/Fonts.h"
@@ -215,9 +216,10 @@ void FloatingChecklistView::paintObject(QPainter &painter)
 FloatingChecklistView::DrawingFonts FloatingChecklistView::drawingFonts() const
 {
     const double scale = clampedFontScale();
+    // The subtask count keeps its width while it counts, as the cards' numbers do.
     return {Fonts::system(std::max(scale * 11.5, 9.0)),
             Fonts::system(std::max(0.92 * scale * 11.5, 9.0)),
-            Fonts::system(std::max(10 * scale, 9.0), QFont::Medium)};
+            CardFonts::digits(std::max(10 * scale, 9.0), QFont::Medium)};
 }
 
 QColor FloatingChecklistView::selectionColor() const

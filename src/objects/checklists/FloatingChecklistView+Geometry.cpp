@@ -107,7 +107,7 @@ QSet<QUuid> FloatingChecklistView::reminderItemIDs() const
     const MirvoTextView *text = owner();
     if (!text)
         return ids;
-    for (const NoteReminder &reminder : text->noteReminders()) {
+    for (const NoteReminder &reminder : text->noteReminders().value_or(QList<NoteReminder>())) {
         if (reminder.isEnabled && reminder.anchor &&
             reminder.anchor->kind == ReminderAnchor::Kind::floatingChecklistItem &&
             reminder.anchor->id == m_record.id)
@@ -172,9 +172,12 @@ ChecklistPanelPalette FloatingChecklistView::palette() const
 }
 
 quint64 FloatingChecklistView::layoutInputHash(const QList<InlineChecklistItem> &items,
-                                               const QSet<QUuid> &reminders) const
+                                               const QSet<QUuid> &reminders,
+                                               const QFont &rowFont) const
 {
     quint64 hash = quint64(items.size());
+    // The face follows the note's font; the title's is the rows' at its own size.
+    mixChecklistHash(hash, qHash(rowFont));
     for (const InlineChecklistItem &row : items) {
         mixChecklistHash(hash, qHash(row.id));
         mixChecklistHash(hash, qHash(row.text));
@@ -209,13 +212,13 @@ const ChecklistPanelLayout &FloatingChecklistView::layout() const
                 row.text = *draft;
     }
     const QSet<QUuid> reminders = reminderItemIDs();
-    const quint64 hash = layoutInputHash(items, reminders);
+    const QFont row = rowFont();
+    const quint64 hash = layoutInputHash(items, reminders, row);
     if (m_cachedLayout && std::abs(m_cachedLayoutWidth - width) < layoutWidthTolerance &&
         hash == m_cachedItemsHash)
         return *m_cachedLayout;
 
     const double scale = clampedFontScale();
-    const QFont row = rowFont();
     const QFont title = titleFont();
     const ChecklistPanelLayout::Input input{items,
                                             row,
@@ -249,6 +252,7 @@ void FloatingChecklistView::refreshLayout()
     }
     fitHeightToContent();
     update();
+    updateAccessibilitySummary();
 }
 
 bool FloatingChecklistView::clampFrameToTextView()
@@ -311,6 +315,14 @@ std::optional<QList<QColor>> FloatingChecklistView::rainbowColors() const
 {
     const MirvoTextView *text = owner();
     return text ? text->rainbowColors : std::nullopt;
+}
+
+void FloatingChecklistView::noteAppearanceDidChange()
+{
+    // Rows measured in another face wrap anew: the panel takes its new height first.
+    fitHeightToContent();
+    syncItemTextViews();
+    restyleCaptionEditor();
 }
 
 void FloatingChecklistView::syncItemTextViews()

@@ -33,6 +33,8 @@ FloatingChecklistView::FloatingChecklistView(const FloatingChecklist &record,
     setFrame({record.x, record.y, record.width + badgeColumnWidth(objectBadgeCount()), 80});
     invalidateLayoutCache();
     fitHeightToContent();
+    // A panel that appears is found by assistive tools, not announced.
+    m_announcedValue = accessibleValue();
     updateAccessibilitySummary();
 }
 

@@ -162,6 +162,7 @@ public:
     const ChecklistPanelLayout &layout() const;
     void invalidateLayoutCache();
     int layoutComputations() const { return m_layoutComputations; }
+    // After the note's reminders changed: the badges, the layout and the spoken summary follow.
     void refreshLayout();
     bool clampFrameToTextView();
     std::optional<Rect> rowRectInSuperview(const QUuid &itemID) const;
@@ -282,8 +283,7 @@ public:
     void showItemMenu(const QUuid &itemID) override;
 
     // ChecklistAppearance
-    void syncItemTextViews() override;
-    void restyleCaptionEditor() override;
+    void noteAppearanceDidChange() override;
 
     // Ends everything the panel has open: edits committed, popovers closed without a step,
     // animations stopped, a pushed cursor popped, the auto-scroll stopped.
@@ -297,6 +297,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -346,11 +347,13 @@ private:
     void clearSelection();
 
     // +Geometry.cpp
+    // The row and title editors placed and styled as the layout and palette say.
+    void syncItemTextViews();
     void syncTitleTextView(const ChecklistPanelLayout &layout,
                            const ChecklistPanelPalette &palette);
     QRect widgetRect(const Rect &panelRect) const;
-    quint64 layoutInputHash(const QList<InlineChecklistItem> &items,
-                            const QSet<QUuid> &reminders) const;
+    quint64 layoutInputHash(const QList<InlineChecklistItem> &items, const QSet<QUuid> &reminders,
+                            const QFont &rowFont) const;
     double opacity() const;
     std::optional<QList<QColor>> rainbowColors() const;
 
@@ -384,6 +387,7 @@ private:
     void drawCaption(QPainter &painter, const ChecklistPanelPalette &palette) const;
 
     // +Editing.cpp
+    void restyleCaptionEditor();
     void commitRowsBeingEdited(bool endEditing, bool skipInFlight);
     void dropDraftAndRefit(const QUuid &itemID);
     void scheduleDraftLayoutUpdate();
@@ -452,6 +456,7 @@ private:
         std::function<bool()> perform;
     };
     QList<CustomAction> customActions();
+    // Tells assistive tools of the new summary, its value only when that changed.
     void updateAccessibilitySummary();
     bool showSettingsMenuForAccessibility();
 
@@ -506,5 +511,6 @@ private:
     QHash<QUuid, FillAnimation> m_progressFillAnimations;
     QHash<QUuid, RingMorph> m_ringMorph;
     ScheduledWork m_ticker;
+    QString m_announcedValue;
     bool m_removed = false;
 };

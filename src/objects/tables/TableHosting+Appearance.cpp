@@ -14,8 +14,7 @@ void TableHosting::refreshFloatingChecklistAppearance()
 {
     for (FloatingObjectView *view : m_host.slot(FloatingKind::checklist).liveViews()) {
         if (auto *checklist = dynamic_cast<ChecklistAppearance *>(view)) {
-            checklist->syncItemTextViews();
-            checklist->restyleCaptionEditor();
+            checklist->noteAppearanceDidChange();
         }
         view->update();
     }

@@ -1,10 +1,33 @@
 #include "FloatingChecklistFixture.h"
+#include "model/appearance/NoteFontChoice.h"
+#include "objects/tables/TableHosting.h"
 
+#include <QtGui/QTextCursor>
 #include <gtest/gtest.h>
 
 namespace {
 
 using ChecklistPanelGeometryTest = ChecklistPanelFixture;
+
+// As FixedChecklistMeasurer, but a character is 8 points wide only in one family, 12 in any
+// other.
+class FaceChecklistMeasurer final : public TextMeasurer
+{
+public:
+    explicit FaceChecklistMeasurer(QString narrowFamily) : m_narrowFamily(std::move(narrowFamily))
+    {}
+    Metrics metrics(const QFont &) const override { return {12, 4, 0, 10}; }
+    double wrappedHeight(const QString &text, const QFont &font, double width) const override
+    {
+        if (text.isEmpty())
+            return 0;
+        const double advance = font.family() == m_narrowFamily ? 8 : 12;
+        return 16 * std::ceil(double(text.size()) * advance / std::max(width, 1.0));
+    }
+
+private:
+    QString m_narrowFamily;
+};
 
 } // namespace
 
@@ -59,4 +82,28 @@ TEST_F(ChecklistPanelGeometryTest, ARemindedSubtaskUnderACollapsedParentReportsI
     EXPECT_EQ(parent->minX(), panel.frame().minX());
     EXPECT_EQ(parent->minY(), panel.frame().minY() + row(panel, 0).rowRect.minY());
     EXPECT_EQ(panel.rowRectInSuperview(QUuid::createUuid()), std::nullopt);
+}
+
+TEST_F(ChecklistPanelGeometryTest, ANewNoteFontMeasuresTheRowsAgainAndRefitsThePanel)
+{
+    const FaceChecklistMeasurer faces(view->baseFont().family());
+    hosting.textMeasurer = &faces;
+    FloatingChecklistView &panel = load(checklistOf({QString(20, u'w')}));
+    const ChecklistPanelItemLayout before = row(panel, 0);
+    ASSERT_GE(before.textRect.width(), 20 * 8) << "one line in the note's face";
+    ASSERT_LT(before.textRect.width(), 20 * 12);
+    const double height = panel.frame().height();
+
+    view->applyNoteFontChoice(NoteFontChoice::forPreset(NoteFontStyle::Serif));
+    TableHosting::of(host())->refreshFloatingObjectAppearance();
+
+    const ChecklistPanelItemLayout after = row(panel, 0);
+    EXPECT_EQ(after.textRect.height(), 2 * before.textRect.height()) << "two lines in the new";
+    EXPECT_GT(panel.frame().height(), height);
+    EXPECT_EQ(panel.frame().height(), panel.layout().height) << "the panel fits its rows";
+    ChecklistRowTextView *text = panel.itemTextView(before.itemID);
+    EXPECT_GE(text->geometry().height(), after.textRect.height());
+    QTextCursor typed(text->document());
+    typed.setPosition(1);
+    EXPECT_EQ(typed.charFormat().font().family(), view->baseFont().family());
 }

@@ -107,6 +107,32 @@ TEST_F(ChecklistPanelMenusTest, TheItemMenuFitsTheRowItBelongsTo)
     EXPECT_FALSE(menuEntry(*lone, u"Delete Item"_qs)->isEnabled());
 }
 
+TEST_F(ChecklistPanelMenusTest, AddSubtaskAddsTheRowATurnLaterAtTheGroupsEndAndTakesTheTyping)
+{
+    FloatingChecklist checklist = checklistOf({u"a"_qs, u"a1"_qs, u"b"_qs});
+    checklist.items[1].indent = 1;
+    checklist.items[0].subtasksCollapsed = true;
+    FloatingChecklistView &panel = load(checklist);
+    const std::unique_ptr<QMenu> menu(panel.itemMenu(checklist.items[0].id));
+    menuEntry(*menu, u"Add Subtask"_qs)->trigger();
+    EXPECT_EQ(panel.record().items.size(), 3) << "after the menu has gone";
+
+    scheduler.runDue();
+    ASSERT_EQ(panel.record().items.size(), 4);
+    const InlineChecklistItem added = panel.record().items[2];
+    EXPECT_EQ(added.indent, 1);
+    EXPECT_FALSE(panel.record().items[0].subtasksCollapsed) << "the group opened for it";
+    endHostingUndoStep();
+    EXPECT_EQ(undo().undoActionName(), u"Add Subtask"_qs);
+    ASSERT_TRUE(panel.isEditingItemText(added.id));
+    ChecklistRowTextView *typing = panel.itemTextView(added.id);
+    EXPECT_TRUE(typing->hasFocus());
+    EXPECT_TRUE(typing->textCursor().atEnd());
+    QTest::keyClicks(typing, u"milk"_qs);
+    panel.commitAllEditing();
+    EXPECT_EQ(panel.record().items[2].text, u"milk"_qs);
+}
+
 TEST_F(ChecklistPanelMenusTest, TrackProgressShowsItsTypesInTheOpenMenu)
 {
     FloatingChecklist checklist = checklistOf({u"a"_qs});

@@ -1,6 +1,7 @@
 // Floating checklists in a real note window: inserted with the checklist defaults, widened by
 // the badges of their footnote and reminder, and read aloud with the reminder's state.
 #include "../../windows/WindowsFixture.h"
+#include "LogCapture.h"
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
 #include "model/note/NoteReminder.h"
@@ -10,7 +11,9 @@
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -33,6 +36,44 @@ NoteReminder reminderAt(const ReminderAnchor &anchor, bool enabled = true)
     reminder.isEnabled = enabled;
     reminder.anchor = anchor;
     return reminder;
+}
+
+// Presses and releases on a panel of an active note, through the note's viewport.
+class PanelMouse
+{
+public:
+    PanelMouse(MirvoTextView &textView, const FloatingChecklistView &panel)
+        : m_viewport(*textView.viewport()), m_panel(panel)
+    {
+        FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
+    }
+    void press(const QPointF &panelPoint) { send(QEvent::MouseButtonPress, panelPoint); }
+    void release(const QPointF &panelPoint) { send(QEvent::MouseButtonRelease, panelPoint); }
+    void click(const QPointF &panelPoint)
+    {
+        press(panelPoint);
+        release(panelPoint);
+    }
+
+private:
+    void send(QEvent::Type type, const QPointF &panelPoint)
+    {
+        const QPointF at = m_panel.mapTo(&m_viewport, panelPoint + m_panel.panelOrigin());
+        const bool down = type == QEvent::MouseButtonPress;
+        QMouseEvent event(type, at, m_viewport.mapToGlobal(at), Qt::LeftButton,
+                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        event.setTimestamp(++m_timestamp);
+        QApplication::sendEvent(&m_viewport, &event);
+    }
+
+    QWidget &m_viewport;
+    const FloatingChecklistView &m_panel;
+    qulonglong m_timestamp = 5000;
+};
+
+QPointF middleOf(const Rect &rect)
+{
+    return {rect.midX(), rect.midY()};
 }
 
 } // namespace
@@ -129,6 +170,90 @@ TEST_F(FloatingChecklistNoteTest, BadgesWidenThePanelAndTheReminderIsReadAloud)
     EXPECT_TRUE(processEventsUntil([&] { return panel.frame().width() == 280 + 30; }))
         << panel.frame().width();
     EXPECT_FALSE(panel.reminderBadgeRect());
+}
+
+TEST_F(FloatingChecklistNoteTest, AssistiveToolsAreToldWhenOnlyTheReminderChanged)
+{
+    NoteRecord open = note(QStringLiteral("text"), {100, 200, 600, 480});
+    FloatingChecklist checklist;
+    checklist.id = QUuid::createUuid();
+    checklist.items = {InlineChecklistItem::make(QStringLiteral("a"))};
+    open.floatingChecklists = {checklist};
+    const NoteReminder reminder =
+        reminderAt({ReminderAnchor::Kind::floatingChecklist, checklist.id, {}});
+    open.reminders = {reminder};
+    seedNotes({open});
+    NoteWindowManager &windows = startManager();
+    MirvoTextView *textView = textViewOfNote(windows, open.id);
+    const FloatingChecklistView &panel =
+        *ChecklistHosting::of(textView->floatingObjectHost())->panel(checklist.id);
+    ASSERT_EQ(panel.frame().width(), 280 + 30);
+    const QString spoken = panel.accessibleValue();
+
+    const LogCapture log("com.mirvo.app.Editor");
+    textView->removeReminder(reminder.id);
+    ASSERT_TRUE(processEventsUntil([&] { return panel.frame().width() == 280; }))
+        << "the last reminder of the note took its badge along";
+    EXPECT_EQ(panel.accessibleValue(), QStringLiteral("0 of 1 items complete")) << spoken.toStdString();
+    EXPECT_EQ(log.lines().filter(QStringLiteral("floating object value changed")).size(), 1)
+        << log.lines().join(u'\n').toStdString();
+}
+
+TEST_F(FloatingChecklistNoteTest, AReminderBadgeOpensTheReminderPanelOnlyWhenReleasedOnIt)
+{
+    NoteRecord open = note(QStringLiteral("text"), {100, 200, 600, 480});
+    FloatingChecklist checklist;
+    checklist.id = QUuid::createUuid();
+    checklist.title = QStringLiteral("Errands");
+    checklist.items = {InlineChecklistItem::make(QStringLiteral("   ")),
+                       InlineChecklistItem::make(QString(100, u'x'))};
+    open.floatingChecklists = {checklist};
+    const QUuid blank = checklist.items[0].id;
+    const QUuid longOne = checklist.items[1].id;
+    open.reminders = {
+        reminderAt({ReminderAnchor::Kind::floatingChecklist, checklist.id, {}}),
+        reminderAt({ReminderAnchor::Kind::floatingChecklistItem, checklist.id, blank}),
+        reminderAt({ReminderAnchor::Kind::floatingChecklistItem, checklist.id, longOne}),
+    };
+    seedNotes({open});
+    NoteWindowManager &windows = startManager();
+    NoteWindow *window = windows.window(open.id);
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    MirvoTextView &textView = *textViewOfNote(windows, open.id);
+    QList<std::pair<ReminderAnchor, QString>> opened;
+    textView.openFloatingObjectReminderPanel = [&opened](const ReminderAnchor &anchor,
+                                                         const QString &label) {
+        opened.append({anchor, label});
+    };
+    const FloatingChecklistView &panel =
+        *ChecklistHosting::of(textView.floatingObjectHost())->panel(checklist.id);
+    PanelMouse mouse(textView, panel);
+    const QPointF badge = middleOf(*panel.reminderBadgeRect());
+
+    mouse.press(badge);
+    mouse.release(middleOf(panel.layout().footerRect));
+    EXPECT_TRUE(opened.isEmpty()) << "released away from the badge";
+    EXPECT_EQ(panel.record().items.size(), 2) << "and the footer under the release did nothing";
+
+    mouse.click(badge);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].first,
+              (ReminderAnchor{ReminderAnchor::Kind::floatingChecklist, checklist.id, {}}));
+    EXPECT_EQ(opened[0].second, QStringLiteral("Errands"));
+
+    const ChecklistPanelItemLayout &blankRow = panel.layout().rows[0];
+    mouse.press(middleOf(*blankRow.reminderBadgeRect));
+    mouse.release(middleOf(*panel.layout().rows[1].reminderBadgeRect));
+    EXPECT_EQ(opened.size(), 1) << "another item's badge is not the one pressed";
+    mouse.click(middleOf(*blankRow.reminderBadgeRect));
+    mouse.click(middleOf(*panel.layout().rows[1].reminderBadgeRect));
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_EQ(opened[1].first,
+              (ReminderAnchor{ReminderAnchor::Kind::floatingChecklistItem, checklist.id, blank}));
+    EXPECT_EQ(opened[1].second, QStringLiteral("Errands")) << "a blank item takes the title";
+    EXPECT_EQ(opened[2].second, QString(60, u'x'));
 }
 
 TEST_F(FloatingChecklistNoteTest, CtrlZInARowEndsItsTypingAndTakesItBack)

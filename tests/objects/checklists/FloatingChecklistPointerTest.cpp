@@ -1,7 +1,13 @@
 #include "FloatingChecklistFixture.h"
+#include "objects/checklists/ChecklistTitleTextView.h"
+#include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/input/CursorStack.h"
 
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +24,32 @@ QPointF textPoint(const ChecklistPanelItemLayout &row)
 QPointF backgroundPoint(const FloatingChecklistView &panel)
 {
     return {panel.bodyWidth() - 4, ChecklistPanelFixture::row(panel, 0).rowRect.midY()};
+}
+
+void doubleClick(ChecklistPanelFixture &f, const FloatingChecklistView &panel, const QPointF &point)
+{
+    const QPointF at = f.inViewport(panel, point);
+    f.mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    f.mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    f.mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    f.mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+// The menu popped up and whether it is an item's or the checklist's.
+QMenu *poppedMenu()
+{
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+bool offers(const QMenu &menu, const QString &title)
+{
+    const QList<QAction *> actions = menu.actions();
+    return std::ranges::any_of(actions, [&title](QAction *a) { return a->text() == title; });
+}
+
+QPoint globalPoint(const FloatingChecklistView &panel, const QPointF &panelPoint)
+{
+    return panel.mapToGlobal(ChecklistPanelFixture::toWidget(panel, panelPoint)).toPoint();
 }
 
 } // namespace
@@ -196,4 +228,162 @@ TEST_F(ChecklistPanelPointerTest, HoveringRevealsTheRowControlsAndSpinsTheGear)
     hover(panel, textPoint(first));
     EXPECT_EQ(panel.controlsReveal(first.itemID), 1) << "at once under Reduce Motion";
     EXPECT_FALSE(panel.isTicking());
+}
+
+TEST_F(ChecklistPanelPointerTest, ARowsMenuButtonPopsItsMenuUnderItAndLooksPressedMeanwhile)
+{
+    FloatingChecklistView &panel = load(checklistOf({u"a"_qs, u"b"_qs}));
+    const ChecklistPanelItemLayout second = row(panel, 1);
+    const Rect button = second.itemMenuButtonRect;
+    click(panel, centre(button));
+    QMenu *menu = poppedMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(offers(*menu, u"Delete Item"_qs));
+    EXPECT_EQ(menu->pos(), globalPoint(panel, {button.minX(), button.maxY() + 2}));
+    EXPECT_EQ(panel.pressedItemMenuID(), second.itemID);
+    menu->close();
+    EXPECT_EQ(panel.pressedItemMenuID(), std::nullopt);
+    EXPECT_FALSE(hosting.slot().selectedID());
+}
+
+TEST_F(ChecklistPanelPointerTest, PressesOnTheGearTheTitleAndTheDisclosureActAsTheyShould)
+{
+    FloatingChecklist checklist = checklistOf({u"a"_qs});
+    checklist.items.append(InlineChecklistItem::make(u"a1"_qs));
+    checklist.items[1].indent = 1;
+    checklist.title = u"T"_qs;
+    FloatingChecklistView &panel = load(checklist);
+    const Rect start = panel.frame();
+
+    // The gear's menu opens on the press; the release finds nothing armed and nothing dragged.
+    const Rect gear = *panel.layout().menuButtonRect;
+    press(panel, centre(gear));
+    QMenu *menu = poppedMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(offers(*menu, u"Delete Checklist"_qs));
+    EXPECT_EQ(menu->pos(), globalPoint(panel, {gear.minX(), gear.maxY() + 2}));
+    EXPECT_TRUE(panel.isMenuPressed());
+    EXPECT_FALSE(panel.pendingClickAction());
+    mouse(QEvent::MouseMove, inViewport(panel, centre(gear)) + QPointF(30, 30), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, inViewport(panel, centre(gear)), Qt::NoButton);
+    EXPECT_EQ(panel.frame(), start);
+    menu->close();
+    EXPECT_FALSE(panel.isMenuPressed());
+
+    // Beside the title's text a click selects and a double click edits; on the background a
+    // double click edits only within 6 points of the title band.
+    const Rect title = *panel.layout().titleRect;
+    const QPointF band{title.midX(), title.midY()};
+    ASSERT_EQ(panel.hitTargetAt(band).kind, Kind::title);
+    click(panel, band);
+    EXPECT_EQ(hosting.slot().selectedID(), checklist.id);
+    ASSERT_FALSE(panel.titleTextView()->isCurrentlyEditing());
+    doubleClick(*this, panel, band);
+    EXPECT_TRUE(panel.titleTextView()->isCurrentlyEditing());
+    EXPECT_FALSE(hosting.slot().selectedID()) << "editing the title ends the selection";
+    panel.commitAllEditing();
+
+    const QPointF far{panel.bodyWidth() - 4, title.maxY() + 7};
+    const QPointF near{panel.bodyWidth() - 4, title.maxY() + 6};
+    ASSERT_EQ(panel.hitTargetAt(far).kind, Kind::background);
+    ASSERT_EQ(panel.hitTargetAt(near).kind, Kind::background);
+    doubleClick(*this, panel, far);
+    EXPECT_FALSE(panel.titleTextView()->isCurrentlyEditing());
+    EXPECT_EQ(hosting.slot().selectedID(), checklist.id);
+    doubleClick(*this, panel, near);
+    EXPECT_TRUE(panel.titleTextView()->isCurrentlyEditing());
+    panel.commitAllEditing();
+
+    click(panel, centre(*row(panel, 0).disclosureRect));
+    EXPECT_TRUE(panel.record().items[0].subtasksCollapsed);
+    EXPECT_EQ(panel.layout().rows.size(), 1);
+    endHostingUndoStep();
+    EXPECT_EQ(undo().undoActionName(), u"Collapse Subtasks"_qs);
+}
+
+TEST_F(ChecklistPanelPointerTest, ARightClickOffersTheItemsMenuOnARowAndTheChecklistsElsewhere)
+{
+    FloatingChecklistView &panel = load(checklistOf({u"a"_qs}));
+    const auto rightClick = [&](const QPointF &point) {
+        const QPoint at = inViewport(panel, point).toPoint();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+        return poppedMenu();
+    };
+    QMenu *menu = rightClick(centre(row(panel, 0).boxRect));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(offers(*menu, u"Delete Item"_qs));
+    EXPECT_FALSE(hosting.slot().selectedID()) << "a row's menu leaves the selection";
+    menu->close();
+
+    menu = rightClick(backgroundPoint(panel));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(offers(*menu, u"Delete Checklist"_qs));
+    EXPECT_EQ(hosting.slot().selectedID(), panel.record().id) << "selected first";
+    menu->close();
+}
+
+TEST_F(ChecklistPanelPointerTest, AFootnoteBadgeOpensItsBalloonOnlyWhenReleasedOnIt)
+{
+    FloatingChecklist checklist = checklistOf({u"a"_qs});
+    checklist.footnoteID = QUuid::createUuid();
+    FloatingChecklistView &panel = load(checklist);
+    const Rect start = panel.frame();
+    const QPointF badge = centre(*panel.footnoteBadgeRect());
+
+    drag(panel, badge, {-40, 0});
+    EXPECT_EQ(panel.frame(), start) << "a badge press never drags";
+    EXPECT_TRUE(footnotes.shown.isEmpty()) << "released away from the badge";
+    click(panel, badge);
+    EXPECT_EQ(footnotes.shown, QList<QUuid>{*checklist.footnoteID});
+}
+
+TEST_F(ChecklistPanelPointerTest, ADragIntoTheNotesBottomEdgeScrollsThePanelAlong)
+{
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += u"line\n"_qs;
+    view->setPlainText(text);
+    FloatingChecklistView &panel = load(checklistOf({u"a"_qs}));
+    // The shared auto-scroll on the fixture's clock, the button held, until the test ends.
+    struct HeldAutoScroll
+    {
+        FloatingDragAutoScroll &scroll = FloatingDragAutoScroll::shared();
+        std::function<bool()> button = scroll.isLeftButtonDown;
+        explicit HeldAutoScroll(Scheduler &scheduler)
+        {
+            scroll.setScheduler(&scheduler);
+            scroll.isLeftButtonDown = [] {
+                return true;
+            };
+        }
+        ~HeldAutoScroll()
+        {
+            scroll.stop();
+            scroll.setScheduler(nullptr);
+            scroll.isLeftButtonDown = button;
+        }
+    } held(scheduler);
+    const QScrollBar &bar = *area.verticalScrollBar();
+    ASSERT_EQ(bar.value(), 0);
+
+    const QPointF start = inViewport(panel, backgroundPoint(panel));
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    mouse(QEvent::MouseMove, start + QPointF(0, 30), Qt::LeftButton);
+    const double edge = area.viewport()->height() - 3;
+    mouse(QEvent::MouseMove, {start.x(), edge}, Qt::LeftButton);
+    const double atEdge = panel.frame().minY();
+    EXPECT_EQ(atEdge, 60 + edge - start.y());
+    for (int i = 0; i < 10; ++i)
+        scheduler.advanceSeconds(FloatingDragAutoScroll::tickSeconds);
+    EXPECT_GT(bar.value(), 0);
+    EXPECT_NEAR(panel.frame().minY(), atEdge + bar.value(), 0.5)
+        << "the panel stays under the pointer";
+    EXPECT_EQ(panel.record().y, panel.frame().minY());
+
+    mouse(QEvent::MouseButtonRelease, {start.x(), edge + bar.value()}, Qt::NoButton);
+    EXPECT_FALSE(held.scroll.isRunning());
+    EXPECT_EQ(stored(panel.record().id).y, panel.frame().minY());
+    endHostingUndoStep();
+    EXPECT_EQ(undo().undoActionName(), u"Move Checklist"_qs);
 }
