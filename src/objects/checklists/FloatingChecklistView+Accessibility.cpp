@@ -1,12 +1,10 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
 #include "editor/MirvoTextView.h"
-#include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/values/TextCharacters.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
-#include "platform/time/Scheduler.h"
-#include "windows/TitleStatusBadges.h"
+#include "objects/hosting/FloatingObjectReminders.h"
 
 #include <QtCore/QStringList>
 
@@ -34,11 +32,9 @@ QString FloatingChecklistView::accessibleValue() const
     if (!caption.isEmpty())
         parts.append(caption);
     if (const MirvoTextView *text = owner()) {
-        const ReminderAnchor anchor{ReminderAnchor::Kind::floatingChecklist, m_record.id, {}};
-        QList<NoteReminder> anchored = text->noteReminders().value_or(QList<NoteReminder>());
-        anchored.removeIf([&anchor](const NoteReminder &r) { return r.anchor != anchor; });
-        if (!anchored.isEmpty())
-            parts.append(reminderBadgeTooltip(anchored, scheduler().clock().now()));
+        if (const std::optional<QString> reminder = floatingObjectReminderTooltip(
+                *text, {ReminderAnchor::Kind::floatingChecklist, m_record.id, {}}))
+            parts.append(*reminder);
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -73,28 +73,36 @@ public:
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-    // The child widgets first, then the elements the view gives of its own.
+    // The child widgets the view offers first, then the elements it gives of its own.
     int childCount() const override
     {
-        return QAccessibleWidget::childCount() + int(view()->accessibleChildren().size());
+        return int(view()->accessibleChildWidgets().size() + view()->accessibleChildren().size());
     }
 
     QAccessibleInterface *child(int index) const override
     {
-        const int widgets = QAccessibleWidget::childCount();
-        if (index < widgets)
-            return QAccessibleWidget::child(index);
+        if (index < 0)
+            return nullptr;
+        const QList<QWidget *> widgets = view()->accessibleChildWidgets();
+        if (index < widgets.size())
+            return QAccessible::queryAccessibleInterface(widgets[index]);
         const QList<QAccessibleInterface *> own = view()->accessibleChildren();
-        return index - widgets < own.size() ? own[index - widgets] : nullptr;
+        const qsizetype at = index - widgets.size();
+        return at < own.size() ? own[at] : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        const int index = QAccessibleWidget::indexOfChild(child);
-        if (index >= 0)
-            return index;
+        if (!child)
+            return -1;
+        const QList<QWidget *> widgets = view()->accessibleChildWidgets();
+        const qsizetype widget = child->object() && child->object()->isWidgetType()
+                                     ? widgets.indexOf(static_cast<QWidget *>(child->object()))
+                                     : -1;
+        if (widget >= 0)
+            return int(widget);
         const qsizetype own = view()->accessibleChildren().indexOf(child);
-        return own < 0 ? -1 : QAccessibleWidget::childCount() + int(own);
+        return own < 0 ? -1 : int(widgets.size() + own);
     }
 
 private:

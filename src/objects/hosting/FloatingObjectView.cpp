@@ -133,6 +133,13 @@ QString FloatingObjectView::accessibleValue() const
     return {};
 }
 
+QList<QWidget *> FloatingObjectView::accessibleChildWidgets() const
+{
+    QList<QWidget *> widgets = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    widgets.removeIf([](const QWidget *widget) { return widget->isWindow(); });
+    return widgets;
+}
+
 QList<FloatingObjectView::AccessibleAction> FloatingObjectView::accessibleActions() const
 {
     return {};

@@ -83,6 +83,9 @@ public:
     virtual QString accessibleHelp() const;
     virtual QString accessibleValue() const;
     virtual QList<AccessibleAction> accessibleActions() const;
+    // The child widgets assistive technology finds beneath the object, in this order; by
+    // default every child widget that is no window of its own.
+    virtual QList<QWidget *> accessibleChildWidgets() const;
     // Elements of the object's own that assistive technology finds beneath it, after its child
     // widgets (a table's cells); none by default. The view keeps them alive.
     virtual QList<QAccessibleInterface *> accessibleChildren() const { return {}; }

@@ -5,6 +5,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 
 namespace {
@@ -41,17 +43,30 @@ void SpreadsheetImport::run(QWidget *parent) const
                   AlertStyle::informational);
 }
 
+std::unique_ptr<QFileDialog> SpreadsheetImport::makeOpenPanel(QWidget *parent)
+{
+    auto panel = std::make_unique<QFileDialog>(parent, translated("Import Spreadsheet"));
+    // The desktop's own panel has no room for the message below.
+    panel->setOption(QFileDialog::DontUseNativeDialog);
+    panel->setFileMode(QFileDialog::ExistingFile);
+    panel->setAcceptMode(QFileDialog::AcceptOpen);
+    panel->setNameFilters(FloatingTableImporter::nameFilters());
+    auto *message = new QLabel(translated("Choose a CSV or TSV file. To import an Excel (.xlsx) "
+                                          "or Pages / Numbers file, export it to CSV first."),
+                               panel.get());
+    message->setObjectName(QStringLiteral("importMessage"));
+    message->setWordWrap(true);
+    if (auto *grid = qobject_cast<QGridLayout *>(panel->layout()))
+        grid->addWidget(message, grid->rowCount(), 0, 1, grid->columnCount());
+    return panel;
+}
+
 std::optional<QString> SpreadsheetImport::runOpenPanel(QWidget *parent)
 {
-    QFileDialog panel(parent, translated("Import Spreadsheet"));
-    panel.setFileMode(QFileDialog::ExistingFile);
-    panel.setAcceptMode(QFileDialog::AcceptOpen);
-    panel.setNameFilters(FloatingTableImporter::nameFilters());
-    panel.setToolTip(translated("Choose a CSV or TSV file. To import an Excel (.xlsx) or Pages / "
-                                "Numbers file, export it to CSV first."));
-    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
+    const std::unique_ptr<QFileDialog> panel = makeOpenPanel(parent);
+    if (panel->exec() != QDialog::Accepted || panel->selectedFiles().isEmpty())
         return std::nullopt;
-    return panel.selectedFiles().front();
+    return panel->selectedFiles().front();
 }
 
 void SpreadsheetImport::runAlert(QWidget *parent, const QString &message,

@@ -2,8 +2,10 @@
 
 #include <QtCore/QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 struct FloatingTable;
 
@@ -27,6 +29,8 @@ public:
     void run(QWidget *parent) const;
 
     static std::optional<QString> runOpenPanel(QWidget *parent);
+    // The open panel, set up for one CSV or TSV file, with a line saying which files it takes.
+    static std::unique_ptr<QFileDialog> makeOpenPanel(QWidget *parent);
     // Window-modal, titled by its message, with one "OK" button.
     static void runAlert(QWidget *parent, const QString &message, const QString &informative,
                          AlertStyle style);

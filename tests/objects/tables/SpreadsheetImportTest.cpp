@@ -4,6 +4,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
@@ -105,4 +108,30 @@ TEST_F(SpreadsheetImportTest, FailuresAreWarningsAndLeaveTheNoteAlone)
     EXPECT_TRUE(inserted.isEmpty());
     ASSERT_EQ(alerts.size(), 2);
     EXPECT_EQ(alerts[1].message, QStringLiteral("Couldn't import"));
+}
+
+TEST(SpreadsheetImportPanel, ThePanelShowsWhichFilesItTakes)
+{
+    const std::unique_ptr<QFileDialog> panel = SpreadsheetImport::makeOpenPanel(nullptr);
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("Import Spreadsheet"));
+    EXPECT_EQ(panel->fileMode(), QFileDialog::ExistingFile);
+    panel->show();
+    const QLabel *message = panel->findChild<QLabel *>(QStringLiteral("importMessage"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(),
+              QStringLiteral("Choose a CSV or TSV file. To import an Excel (.xlsx) or Pages / "
+                             "Numbers file, export it to CSV first."));
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_TRUE(panel->rect().contains(message->geometry())) << "inside the panel";
+    // A row of the panel's own, clear of its other parts.
+    const QLayout *layout = panel->layout();
+    ASSERT_NE(layout, nullptr);
+    for (int i = 0; i < layout->count(); ++i) {
+        const QWidget *other = layout->itemAt(i)->widget();
+        if (other && other != message && other->isVisible()) {
+            EXPECT_FALSE(other->geometry().intersects(message->geometry()))
+                << other->metaObject()->className();
+        }
+    }
+    panel->hide();
 }

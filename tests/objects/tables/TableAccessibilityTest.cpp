@@ -156,4 +156,29 @@ TEST_F(TableAccessibilityTest, AnOpenEditorComesBeforeTheCellsAndAHiddenTableHas
     EXPECT_TRUE(view.accessibleChildren().isEmpty());
 }
 
+TEST_F(TableAccessibilityTest, OnlyTheEditorsInUseComeBeforeTheCells)
+{
+    const FloatingTable table = textTable({"A"}, 1);
+    FloatingTableView &view = show(table);
+    QAccessibleInterface *interface = accessible(view);
+    const QStringList cells{"A, header", "A, row 1"};
+
+    view.beginCaptionEditing();
+    ASSERT_EQ(interface->childCount(), 3);
+    EXPECT_EQ(interface->child(0)->object(), view.captionEditor());
+    EXPECT_EQ(interface->indexOfChild(interface->child(0)), 0);
+    EXPECT_EQ(interface->indexOfChild(interface->child(2)), 2);
+    view.endCaptionEditing(false);
+    EXPECT_EQ(childNames(view), cells) << "the caption field stays made, hidden";
+
+    const TableFocus cell = TableFocus::body(table.rows[0].id, table.columns[0].id);
+    view.openCellEditor(cell, false, nullptr, *view.cellRect(cell));
+    ASSERT_EQ(interface->childCount(), 3);
+    EXPECT_EQ(interface->child(0)->object(), view.activeEditor());
+    QPointer<FloatingTableCellEditor> ended = view.activeEditor();
+    view.commitActiveEditor();
+    ASSERT_TRUE(ended) << "it goes on a later turn";
+    EXPECT_EQ(childNames(view), cells) << "an ended editor is no longer offered";
+}
+
 } // namespace

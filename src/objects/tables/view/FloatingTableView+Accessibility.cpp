@@ -1,12 +1,16 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "editor/MirvoTextView.h"
+#include "model/note/ReminderAnchor.h"
 #include "model/values/Logging.h"
 #include "model/values/TextCharacters.h"
+#include "objects/hosting/FloatingObjectReminders.h"
+#include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/view/TableCellAccessible.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSet>
+#include <QtWidgets/QLineEdit>
 
 namespace {
 
@@ -46,8 +50,18 @@ QString FloatingTableView::accessibleValue() const
     }
     if (m_footnoteID)
         parts.append(tr("Has footnote"));
-    // The reminder's own description comes with the reminder subsystem; until then none.
+    if (const std::optional<QString> reminder = reminderAccessibilityText())
+        parts.append(*reminder);
     return parts.join(QStringLiteral(", "));
+}
+
+std::optional<QString> FloatingTableView::reminderAccessibilityText() const
+{
+    const MirvoTextView *owner = ownerTextView();
+    if (!owner)
+        return std::nullopt;
+    return floatingObjectReminderTooltip(*owner,
+                                         {ReminderAnchor::Kind::floatingTable, m_record.id, {}});
 }
 
 QList<FloatingObjectView::AccessibleAction> FloatingTableView::accessibleActions() const
@@ -180,6 +194,19 @@ QRect FloatingTableView::accessibleCellScreenRect(const TableFocus &focus) const
         return {};
     const QRectF widget = toWidget(*rect);
     return {mapToGlobal(widget.topLeft().toPoint()), widget.size().toSize()};
+}
+
+QList<QWidget *> FloatingTableView::accessibleChildWidgets() const
+{
+    if (!isVisible())
+        return {};
+    QList<QWidget *> editors;
+    if (FloatingTableCellEditor *editor = m_activeEditor;
+        editor && !editor->hasEnded() && !editor->isHidden())
+        editors.append(editor);
+    if (m_isEditingCaption && m_captionEditor && !m_captionEditor->isHidden())
+        editors.append(m_captionEditor);
+    return editors;
 }
 
 QList<QAccessibleInterface *> FloatingTableView::accessibleChildren() const

@@ -386,6 +386,13 @@ public:
     // The live elements of the cells, by focus; dropped with the view.
     const QHash<TableFocus, QAccessible::Id> &accessibleCells() const { return m_accessibleCells; }
 
+    // ---- Caches and accessibility
+    // The open editors, the cell's first, then the caption's while it is edited; the fields
+    // that are hidden or ending are not offered.
+    QList<QWidget *> accessibleChildWidgets() const override;
+    // The note's reminder at the table as it reads aloud; none without a note or a reminder.
+    std::optional<QString> reminderAccessibilityText() const;
+
     // ---- The table's own gestures
     TableGestureState &gestureState() { return m_gesture; }
     const TableGestureState &gestureState() const { return m_gesture; }

@@ -1,0 +1,17 @@
+#include "objects/hosting/FloatingObjectReminders.h"
+
+#include "editor/MirvoTextView.h"
+#include "model/note/NoteReminder.h"
+#include "model/note/ReminderAnchor.h"
+#include "platform/time/Scheduler.h"
+#include "windows/TitleStatusBadges.h"
+
+std::optional<QString> floatingObjectReminderTooltip(const MirvoTextView &text,
+                                                     const ReminderAnchor &anchor)
+{
+    QList<NoteReminder> anchored = text.noteReminders().value_or(QList<NoteReminder>());
+    anchored.removeIf([&anchor](const NoteReminder &r) { return r.anchor != anchor; });
+    if (anchored.isEmpty())
+        return std::nullopt;
+    return reminderBadgeTooltip(anchored, text.scheduler().clock().now());
+}
