@@ -79,6 +79,64 @@ TEST_F(TableDrawingTest, PaintedWithItsNoteTheCardLandsWhereTheViewIs)
     EXPECT_EQ(note.pixelColor(below).red(), 255);
 }
 
+TEST_F(TableDrawingTest, ARepaintShowsTheTitlesAsTheyNowAre)
+{
+    const auto header = [](FloatingTableView &view) {
+        const QRectF band = view.currentLayout().headerRect.translated(view.frameInWidget().topLeft());
+        return rendered(view).copy(band.toAlignedRect());
+    };
+    const auto freshHeader = [&](const FloatingTable &table) {
+        hosting().reload({});
+        return header(show(table));
+    };
+    // Painted once with the header hidden, then shown; painted once, then retitled: the first
+    // paint after the change draws what a table made that way draws.
+    FloatingTable table = textTable({"A", "B"}, 2);
+    table.style.showsHeader = false;
+    FloatingTable shown = table;
+    shown.style.showsHeader = true;
+    FloatingTable retitled = shown;
+    retitled.columns[0].title = QStringLiteral("Wider title");
+    for (const auto &[before, after] : {std::pair(table, shown), std::pair(shown, retitled)}) {
+        hosting().reload({});
+        FloatingTableView &view = show(before);
+        rendered(view);
+        view.commitRecord(after, QStringLiteral("Change"));
+        const QImage changed = header(view);
+        EXPECT_EQ(changed, freshHeader(after));
+    }
+}
+
+TEST_F(TableDrawingTest, TheColumnDropLineSitsOnAHeaderEdge)
+{
+    FloatingTableView &view = show(textTable({"A", "B", "C"}, 2));
+    const FloatingTableView::Layout &layout = view.currentLayout();
+    const QList<std::pair<qsizetype, double>> cases = {{-1, layout.headers[0].rect.left()},
+                                                       {0, layout.headers[0].rect.left()},
+                                                       {1, layout.headers[1].rect.left()},
+                                                       {3, layout.headers[2].rect.right()},
+                                                       {7, layout.headers[2].rect.right()}};
+    for (const auto &[target, x] : cases)
+        EXPECT_EQ(FloatingTableView::reorderIndicatorX(target, layout), x) << target;
+    EXPECT_EQ(FloatingTableView::reorderIndicatorX(1, FloatingTableView::Layout{}), std::nullopt);
+}
+
+TEST_F(TableDrawingTest, AMovedBlockIsOutlinedOnlyWhereItFits)
+{
+    const FloatingTable table = textTable({"A", "B", "C"}, 3);
+    FloatingTableView &view = show(table);
+    const QImage plain = rendered(view);
+    TableGestureState &gesture = view.gestureState();
+    gesture.rangeMoveInProgress = true;
+    gesture.rangeMoveSource = TableRange{TableFocus::body(table.rows[0].id, table.columns[0].id),
+                                         TableFocus::body(table.rows[1].id, table.columns[1].id)};
+    gesture.rangeMoveTargetTopLeft = TableCellIndex{1, 1};
+    EXPECT_NE(rendered(view), plain);
+    gesture.rangeMoveTargetTopLeft = TableCellIndex{2, 1};
+    EXPECT_EQ(rendered(view), plain);
+    gesture = {};
+}
+
 TEST(TableText, AWideTextShrinksToFitButNeverBelowEightPoints)
 {
     const QFont font = Fonts::system(13);
