@@ -70,6 +70,13 @@ public:
     }
 
     FloatingTableView &view() { return *m_view; }
+    // Paints what a note shows of the table, or all of it.
+    void paint(bool whole = false)
+    {
+        QImage &image = whole ? m_whole : m_visible;
+        image.fill(Qt::transparent);
+        m_view->render(&image, {}, QRegion(image.rect()), QWidget::DrawChildren);
+    }
     // A point of the table's view in the note, where the pointer's events arrive.
     QPointF inNote(const QPointF &viewPoint) const
     {

@@ -2,11 +2,8 @@
 
 std::optional<TableFocus> FloatingTableView::selectionAnchor() const
 {
-    if (const TableRange *range = m_selection.selectedRange())
-        return range->anchor;
-    if (const TableFocus *cell = m_selection.focusedCell(); cell && !cell->isHeader)
-        return *cell;
-    return std::nullopt;
+    const std::optional<TableRange> body = formatTargetRange();
+    return body ? std::optional(body->anchor) : std::nullopt;
 }
 
 void FloatingTableView::selectRow(const QUuid &rowID, bool extending)
