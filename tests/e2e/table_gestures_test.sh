@@ -14,7 +14,7 @@ MIRVO_E2E_TABLE_SEED_FOLDER="$(e2e_data_folder)" QT_QPA_PLATFORM=offscreen \
     "$EDITOR_TESTS" --gtest_filter='TableGesturesSeeder.*' >"$E2E_ROOT/seed.log" 2>&1 ||
     e2e_fail "could not seed the note: $(cat "$E2E_ROOT/seed.log")"
 table() { jq -c ".notes[0].floatingTables[0].$1" "$(e2e_notes_file)"; }
-first_column() { table '[.rows[].cells[0].rawValue]'; }
+first_column() { jq -c '[.notes[0].floatingTables[0].rows[].cells[0].rawValue]' "$(e2e_notes_file)"; }
 x0=$(table x)
 y0=$(table y)
 
@@ -36,6 +36,8 @@ second_x=$(jq -n "$x0 + 14 + 143 + 70 | floor")
 xdotool mousemove --window "$note" "$first_x" "$row_y" click 1
 e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $note ]" || e2e_fail "the note did not take the keyboard"
 sleep 0.3
+# Typing into a selected cell, Return, Escape, Shift+Down and Fill Down (Ctrl+D) are the table
+# keyboard's: these steps pass once it is in the program.
 xdotool type --delay 60 "9"
 xdotool key Return
 sleep 0.3
@@ -43,7 +45,6 @@ xdotool key Escape
 sleep 0.3
 xdotool key shift+Down
 sleep 0.3
-# Fill Down (Ctrl+D) is the table keyboard's: this step needs it.
 xdotool key ctrl+d
 e2e_wait_for '[ "$(first_column)" = "[\"39\",\"1\",\"1\"]" ]' ||
     e2e_fail "the first column holds $(first_column)"
