@@ -105,8 +105,9 @@ private:
 
 BudgetNote &note()
 {
-    static BudgetNote made;
-    return made;
+    // Never destroyed: its widgets must not outlive the application object.
+    static BudgetNote *made = new BudgetNote;
+    return *made;
 }
 
 void BM_TableCommitToPaint(benchmark::State &state)
