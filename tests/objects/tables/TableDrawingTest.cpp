@@ -1,5 +1,6 @@
 #include "TableViewFixture.h"
 #include "model/tables/CellParagraphStyle.h"
+#include "objects/tables/view/TableHairlines.h"
 #include "objects/tables/view/TableText.h"
 #include "platform/desktop/Fonts.h"
 
@@ -135,6 +136,27 @@ TEST_F(TableDrawingTest, AMovedBlockIsOutlinedOnlyWhereItFits)
     gesture.rangeMoveTargetTopLeft = TableCellIndex{2, 1};
     EXPECT_EQ(rendered(view), plain);
     gesture = {};
+}
+
+TEST(TableHairlines, ATallHalfPointLineCoversOnePixelColumnEvenly)
+{
+    QImage image(20, 700, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(0, 3);
+        TableHairlines::fillLine(painter, Qt::black, 0.5, {9.5, 0}, {9.5, 650});
+    }
+    const QColor line = image.pixelColor(9, 3);
+    EXPECT_LT(line.red(), 200);
+    EXPECT_GT(line.red(), 60);
+    for (int y = 3; y < 653; ++y) {
+        ASSERT_EQ(image.pixelColor(9, y), line) << y;
+        ASSERT_EQ(image.pixelColor(8, y), QColor(Qt::white)) << y;
+        ASSERT_EQ(image.pixelColor(10, y), QColor(Qt::white)) << y;
+    }
+    EXPECT_EQ(image.pixelColor(9, 2), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(9, 653), QColor(Qt::white));
 }
 
 TEST(TableText, AWideTextShrinksToFitButNeverBelowEightPoints)
