@@ -4,7 +4,7 @@ namespace {
 
 using TableReorderGestureTest = TablePointerTest;
 
-QStringList titlesOf(const FloatingTable &table)
+QStringList columnTitles(const FloatingTable &table)
 {
     QStringList found;
     for (const TableColumn &column : table.columns)
@@ -21,7 +21,7 @@ TEST_F(TableReorderGestureTest, AHeaderDraggedSidewaysMovesItsColumn)
     };
     // Left of B's middle is where A already is.
     dragTo(view, header(0).center(), {header(1).center().x() - 2, header(0).center().y()});
-    EXPECT_EQ(titlesOf(storedTable(table.id)), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(columnTitles(storedTable(table.id)), QStringList({"A", "B", "C"}));
     EXPECT_EQ(stepCount(), 0);
 
     const QPointF start = press(view, header(0).center());
@@ -32,7 +32,7 @@ TEST_F(TableReorderGestureTest, AHeaderDraggedSidewaysMovesItsColumn)
     EXPECT_EQ(view.gestureState().columnReorderTargetIndex, 3);
     releaseAt(start + QPointF(header(2).center().x() + 2 - header(0).center().x(), 3));
     const FloatingTable reordered = storedTable(table.id);
-    EXPECT_EQ(titlesOf(reordered), QStringList({"B", "C", "A"}));
+    EXPECT_EQ(columnTitles(reordered), QStringList({"B", "C", "A"}));
     EXPECT_EQ(cellText(reordered, 1, 2), "r1c0");
     EXPECT_EQ(lastStepName(), "Reorder Table Column");
     EXPECT_FALSE(view.gestureState().isReorderingColumn);
@@ -50,7 +50,7 @@ TEST_F(TableReorderGestureTest, AShortHeaderDragIsAClickAndADownwardOneMovesTheT
     EXPECT_EQ(view.frame().minX(), table.x);
 
     drag(view, title, {6, 30});
-    EXPECT_EQ(titlesOf(storedTable(table.id)), QStringList({"A", "B"}));
+    EXPECT_EQ(columnTitles(storedTable(table.id)), QStringList({"A", "B"}));
     EXPECT_EQ(storedTable(table.id).y, table.y + 30);
     EXPECT_EQ(lastStepName(), "Move Table");
 }
