@@ -3,6 +3,7 @@
 #include "objects/tables/view/TableHairlines.h"
 #include "objects/tables/view/TableText.h"
 #include "platform/desktop/Fonts.h"
+#include "windows/titlecontrols/WidgetOpacity.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -136,6 +137,47 @@ TEST_F(TableDrawingTest, AMovedBlockIsOutlinedOnlyWhereItFits)
     gesture.rangeMoveTargetTopLeft = TableCellIndex{2, 1};
     EXPECT_EQ(rendered(view), plain);
     gesture = {};
+}
+
+TEST_F(TableDrawingTest, TheOpenEditorFadesWithTheNoteText)
+{
+    const FloatingTable table = textTable({"A"}, 2);
+    FloatingTableView &view = show(table);
+    const TableFocus cell = TableFocus::body(table.rows[0].id, table.columns[0].id);
+    view.openCellEditor(cell, false, nullptr, *view.cellRect(cell));
+    ASSERT_NE(view.activeEditor(), nullptr);
+    text->setNoteTextOpacity(0.4);
+    rendered(view);
+    EXPECT_DOUBLE_EQ(WidgetOpacity::of(*view.activeEditor()), 0.4);
+    text->setNoteTextOpacity(1);
+    rendered(view);
+    EXPECT_DOUBLE_EQ(WidgetOpacity::of(*view.activeEditor()), 1);
+}
+
+TEST_F(TableDrawingTest, TheRowDropLineStaysWithinTheRows)
+{
+    const FloatingTable table = textTable({"A"}, 3);
+    FloatingTableView &view = show(table);
+    view.setSelected(true);
+    const FloatingTableView::Layout &layout = view.currentLayout();
+    const QImage plain = rendered(view);
+    // The middle of the rows the line changes, in view coordinates.
+    const auto lineAt = [&](qsizetype target) {
+        TableGestureState &gesture = view.gestureState();
+        gesture.isReorderingRow = true;
+        gesture.rowReorderTargetIndex = target;
+        const QImage image = rendered(view);
+        gesture = {};
+        QList<int> rows;
+        const int x = int(view.frameInWidget().left() + view.frame().width() / 2);
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != plain.pixel(x, y))
+                rows.append(y - int(view.frameInWidget().top()));
+        return rows.isEmpty() ? -1.0 : (rows.first() + rows.last() + 1) / 2.0;
+    };
+    EXPECT_NEAR(lineAt(0), layout.headerHeight, 1);
+    EXPECT_NEAR(lineAt(2), layout.headerHeight + 2 * layout.rowHeight, 1);
+    EXPECT_NEAR(lineAt(9), layout.headerHeight + 3 * layout.rowHeight, 1);
 }
 
 TEST(TableHairlines, ATallHalfPointLineCoversOnePixelColumnEvenly)
