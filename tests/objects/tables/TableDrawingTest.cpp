@@ -91,8 +91,8 @@ TEST_F(TableDrawingTest, ARepaintShowsTheTitlesAsTheyNowAre)
         hosting().reload({});
         return header(show(table));
     };
-    // Painted once with the header hidden, then shown; painted once, then retitled: the first
-    // paint after the change draws what a table made that way draws.
+    // Painted with the header hidden, then shown; painted, then retitled: the first paint after
+    // the change draws what a table made that way draws.
     FloatingTable table = textTable({"A", "B"}, 2);
     table.style.showsHeader = false;
     FloatingTable shown = table;
@@ -102,6 +102,7 @@ TEST_F(TableDrawingTest, ARepaintShowsTheTitlesAsTheyNowAre)
     for (const auto &[before, after] : {std::pair(table, shown), std::pair(shown, retitled)}) {
         hosting().reload({});
         FloatingTableView &view = show(before);
+        rendered(view);
         rendered(view);
         view.commitRecord(after, QStringLiteral("Change"));
         const QImage changed = header(view);
