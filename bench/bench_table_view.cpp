@@ -1,8 +1,10 @@
 // What a table view costs on a note: a 200 × 12 Budget table (Item, Cost, Qty, Total = Qty * Cost,
 // eight note columns, the total row shown) from one committed cell edit to its next paint, the
 // display grid, the total row and the layout made again; a repaint of the unchanged table from
-// its caches; and the hit target of a point. The paint covers what a note window shows of the
-// table (its first 600 points); the whole table's paint is a stress figure.
+// its caches; the hit target of a point; and one drag event of a move and of a corner resize,
+// delivered through the note as the pointer's are, with the repaint it causes. The paint covers
+// what a note window shows of the table (its first 600 points); the whole table's paint is a
+// stress figure.
 #include "editor/MirvoTextView.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
@@ -15,7 +17,9 @@
 #include "platform/time/ManualScheduler.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <benchmark/benchmark.h>
 
@@ -74,6 +78,21 @@ public:
         image.fill(Qt::transparent);
         m_view->render(&image, {}, QRegion(image.rect()), QWidget::DrawChildren);
     }
+    // A point of the table's view in the note, where the pointer's events arrive.
+    QPointF inNote(const QPointF &viewPoint) const
+    {
+        return m_view->mapToParent(viewPoint + m_view->frameInWidget().topLeft());
+    }
+    // A mouse event at a point of the note, handed on by its viewport as the pointer's are.
+    void mouse(QEvent::Type type, const QPointF &notePoint, Qt::MouseButtons buttons)
+    {
+        QWidget *viewport = m_text->viewport();
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, notePoint, viewport->mapToGlobal(notePoint), button, buttons,
+                          Qt::NoModifier);
+        event.setTimestamp(++m_timestamp);
+        QApplication::sendEvent(viewport, &event);
+    }
 
 private:
     ManualScheduler m_scheduler;
@@ -82,12 +101,14 @@ private:
     FloatingTableView *m_view = nullptr;
     QImage m_visible;
     QImage m_whole;
+    qulonglong m_timestamp = 0;
 };
 
 BudgetNote &note()
 {
-    static BudgetNote made;
-    return made;
+    // Never destroyed: its widgets must not outlive the application object.
+    static BudgetNote *made = new BudgetNote;
+    return *made;
 }
 
 void BM_TableCommitToPaint(benchmark::State &state)
@@ -173,5 +194,36 @@ void BM_TableHitTarget(benchmark::State &state)
     }
 }
 BENCHMARK(BM_TableHitTarget)->Unit(benchmark::kMicrosecond);
+
+// One drag event of a gesture pressed at `grip` (view coordinates), the pointer going back and
+// forth between one and two steps from there, and the repaint of what the note shows.
+void dragEvents(benchmark::State &state, const QPointF &grip, const QPointF &step)
+{
+    BudgetNote &budget = note();
+    budget.view().setSelected(true);
+    budget.paint();
+    const QPointF pressed = budget.inNote(grip);
+    budget.mouse(QEvent::MouseButtonPress, pressed, Qt::LeftButton);
+    int event = 0;
+    for (auto _ : state) {
+        budget.mouse(QEvent::MouseMove, pressed + step * double(1 + event++ % 2), Qt::LeftButton);
+        budget.paint();
+    }
+    budget.mouse(QEvent::MouseButtonRelease, pressed, Qt::NoButton);
+}
+
+void BM_TableMoveDragEvent(benchmark::State &state)
+{
+    FloatingTableView &view = note().view();
+    dragEvents(state, view.cellRect(view.makeFocus(2, 1))->center(), {12, 9});
+}
+BENCHMARK(BM_TableMoveDragEvent)->Unit(benchmark::kMillisecond);
+
+void BM_TableCornerResizeDragEvent(benchmark::State &state)
+{
+    FloatingTableView &view = note().view();
+    dragEvents(state, view.resizeHandleRect(Corner::ne).center(), {-12, 0});
+}
+BENCHMARK(BM_TableCornerResizeDragEvent)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -53,12 +53,13 @@ public:
 
     // The object that would take a press here gives its cursor, or the nearest of its
     // ancestors below the viewport that has one; an object naming none shows the arrow, since
-    // the press is the object's and not the text's.
+    // the press is the object's and not the text's. Where none takes it, an object may still
+    // reach out with its cursor.
     std::optional<Qt::CursorShape> floatingObjectCursor() override
     {
         const QWidget *hit = m_router.widgetAt(m_point.toPoint());
         if (!hit)
-            return std::nullopt;
+            return m_router.cursorNear(m_point.toPoint());
         const QWidget *viewport = m_view.viewport();
         for (const QWidget *widget = hit; widget && widget != viewport;
              widget = widget->parentWidget()) {

@@ -1,5 +1,6 @@
 #include "objects/hosting/FloatingHitRouter.h"
 
+#include "objects/hosting/FloatingCursorQuery.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 
@@ -24,6 +25,21 @@ QWidget *FloatingHitRouter::widgetAt(const QPoint &viewportPoint) const
             return hit;
     }
     return nullptr;
+}
+
+std::optional<Qt::CursorShape> FloatingHitRouter::cursorNear(const QPoint &viewportPoint) const
+{
+    const QObjectList &children = m_viewport.children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        auto *view = qobject_cast<FloatingObjectView *>(*it);
+        if (!view || !view->isVisible() || !view->geometry().contains(viewportPoint))
+            continue;
+        FloatingCursorQuery query(QPointF(view->mapFromParent(viewportPoint)));
+        QCoreApplication::sendEvent(view, &query);
+        if (query.shape())
+            return query.shape();
+    }
+    return std::nullopt;
 }
 
 bool FloatingHitRouter::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <optional>
 
 class QMouseEvent;
 class QWidget;
@@ -19,6 +20,8 @@ public:
 
     // The widget that takes a point of the viewport, if any object does.
     QWidget *widgetAt(const QPoint &viewportPoint) const;
+    // The cursor an object shows near it at a point no object takes, if one does.
+    std::optional<Qt::CursorShape> cursorNear(const QPoint &viewportPoint) const;
     // The widget that has the current press, until its release.
     QWidget *grabber() const { return m_grabber; }
 

@@ -42,6 +42,8 @@ public:
     // Where a view of the given size goes for a proposed origin, inside the band objects may
     // lie in.
     Point clampedOrigin(Point proposed, Size size) const;
+    // The view's frame at the table's place and width inside that band, its height fitted.
+    void placeView(FloatingTableView &view, const FloatingTable &table);
     // Whether the toolbars of the tables cover note content, after the text or the objects
     // under them changed.
     void updateToolbarsOverContent();
@@ -68,7 +70,6 @@ public:
 private:
     TableHosting(FloatingObjectHost &host, Slot &slot);
     FloatingTableView *makeView(const FloatingTable &table);
-    void placeView(FloatingTableView &view, const FloatingTable &table);
 
     FloatingObjectHost &m_host;
     Slot &m_slot;

@@ -1,7 +1,9 @@
 #include "TableViewFixture.h"
 #include "model/tables/CellParagraphStyle.h"
+#include "objects/tables/view/TableHairlines.h"
 #include "objects/tables/view/TableText.h"
 #include "platform/desktop/Fonts.h"
+#include "windows/titlecontrols/WidgetOpacity.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -77,6 +79,127 @@ TEST_F(TableDrawingTest, PaintedWithItsNoteTheCardLandsWhereTheViewIs)
     EXPECT_NE(note.pixelColor(inside), QColor(Qt::white));
     EXPECT_EQ(note.pixelColor(before), QColor(Qt::white));
     EXPECT_EQ(note.pixelColor(below).red(), 255);
+}
+
+TEST_F(TableDrawingTest, ARepaintShowsTheTitlesAsTheyNowAre)
+{
+    const auto header = [](FloatingTableView &view) {
+        const QRectF band = view.currentLayout().headerRect.translated(view.frameInWidget().topLeft());
+        return rendered(view).copy(band.toAlignedRect());
+    };
+    const auto freshHeader = [&](const FloatingTable &table) {
+        hosting().reload({});
+        return header(show(table));
+    };
+    // Painted with the header hidden, then shown; painted, then retitled: the first paint after
+    // the change draws what a table made that way draws.
+    FloatingTable table = textTable({"A", "B"}, 2);
+    table.style.showsHeader = false;
+    FloatingTable shown = table;
+    shown.style.showsHeader = true;
+    FloatingTable retitled = shown;
+    retitled.columns[0].title = QStringLiteral("Wider title");
+    for (const auto &[before, after] : {std::pair(table, shown), std::pair(shown, retitled)}) {
+        hosting().reload({});
+        FloatingTableView &view = show(before);
+        rendered(view);
+        rendered(view);
+        view.commitRecord(after, QStringLiteral("Change"));
+        const QImage changed = header(view);
+        EXPECT_EQ(changed, freshHeader(after));
+    }
+}
+
+TEST_F(TableDrawingTest, TheColumnDropLineSitsOnAHeaderEdge)
+{
+    FloatingTableView &view = show(textTable({"A", "B", "C"}, 2));
+    const FloatingTableView::Layout &layout = view.currentLayout();
+    const QList<std::pair<qsizetype, double>> cases = {{-1, layout.headers[0].rect.left()},
+                                                       {0, layout.headers[0].rect.left()},
+                                                       {1, layout.headers[1].rect.left()},
+                                                       {3, layout.headers[2].rect.right()},
+                                                       {7, layout.headers[2].rect.right()}};
+    for (const auto &[target, x] : cases)
+        EXPECT_EQ(FloatingTableView::reorderIndicatorX(target, layout), x) << target;
+    EXPECT_EQ(FloatingTableView::reorderIndicatorX(1, FloatingTableView::Layout{}), std::nullopt);
+}
+
+TEST_F(TableDrawingTest, AMovedBlockIsOutlinedOnlyWhereItFits)
+{
+    const FloatingTable table = textTable({"A", "B", "C"}, 3);
+    FloatingTableView &view = show(table);
+    const QImage plain = rendered(view);
+    TableGestureState &gesture = view.gestureState();
+    gesture.rangeMoveInProgress = true;
+    gesture.rangeMoveSource = TableRange{TableFocus::body(table.rows[0].id, table.columns[0].id),
+                                         TableFocus::body(table.rows[1].id, table.columns[1].id)};
+    gesture.rangeMoveTargetTopLeft = TableCellIndex{1, 1};
+    EXPECT_NE(rendered(view), plain);
+    gesture.rangeMoveTargetTopLeft = TableCellIndex{2, 1};
+    EXPECT_EQ(rendered(view), plain);
+    gesture = {};
+}
+
+TEST_F(TableDrawingTest, TheOpenEditorFadesWithTheNoteText)
+{
+    const FloatingTable table = textTable({"A"}, 2);
+    FloatingTableView &view = show(table);
+    const TableFocus cell = TableFocus::body(table.rows[0].id, table.columns[0].id);
+    view.openCellEditor(cell, false, nullptr, *view.cellRect(cell));
+    ASSERT_NE(view.activeEditor(), nullptr);
+    text->setNoteTextOpacity(0.4);
+    rendered(view);
+    EXPECT_DOUBLE_EQ(WidgetOpacity::of(*view.activeEditor()), 0.4);
+    text->setNoteTextOpacity(1);
+    rendered(view);
+    EXPECT_DOUBLE_EQ(WidgetOpacity::of(*view.activeEditor()), 1);
+}
+
+TEST_F(TableDrawingTest, TheRowDropLineStaysWithinTheRows)
+{
+    const FloatingTable table = textTable({"A"}, 3);
+    FloatingTableView &view = show(table);
+    view.setSelected(true);
+    const FloatingTableView::Layout &layout = view.currentLayout();
+    const QImage plain = rendered(view);
+    // The middle of the rows the line changes, in view coordinates.
+    const auto lineAt = [&](qsizetype target) {
+        TableGestureState &gesture = view.gestureState();
+        gesture.isReorderingRow = true;
+        gesture.rowReorderTargetIndex = target;
+        const QImage image = rendered(view);
+        gesture = {};
+        QList<int> rows;
+        const int x = int(view.frameInWidget().left() + view.frame().width() / 2);
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != plain.pixel(x, y))
+                rows.append(y - int(view.frameInWidget().top()));
+        return rows.isEmpty() ? -1.0 : (rows.first() + rows.last() + 1) / 2.0;
+    };
+    EXPECT_NEAR(lineAt(0), layout.headerHeight, 1);
+    EXPECT_NEAR(lineAt(2), layout.headerHeight + 2 * layout.rowHeight, 1);
+    EXPECT_NEAR(lineAt(9), layout.headerHeight + 3 * layout.rowHeight, 1);
+}
+
+TEST(TableHairlines, ATallHalfPointLineCoversOnePixelColumnEvenly)
+{
+    QImage image(20, 700, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(0, 3);
+        TableHairlines::fillLine(painter, Qt::black, 0.5, {9.5, 0}, {9.5, 650});
+    }
+    const QColor line = image.pixelColor(9, 3);
+    EXPECT_LT(line.red(), 200);
+    EXPECT_GT(line.red(), 60);
+    for (int y = 3; y < 653; ++y) {
+        ASSERT_EQ(image.pixelColor(9, y), line) << y;
+        ASSERT_EQ(image.pixelColor(8, y), QColor(Qt::white)) << y;
+        ASSERT_EQ(image.pixelColor(10, y), QColor(Qt::white)) << y;
+    }
+    EXPECT_EQ(image.pixelColor(9, 2), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(9, 653), QColor(Qt::white));
 }
 
 TEST(TableText, AWideTextShrinksToFitButNeverBelowEightPoints)

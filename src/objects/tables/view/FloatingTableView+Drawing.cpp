@@ -5,6 +5,8 @@
 #include "model/richtext/TextAttributes.h"
 #include "model/tables/CellParagraphStyle.h"
 #include "model/tables/FormulaText.h"
+#include "model/tables/TableRangeMove.h"
+#include "objects/hosting/FloatingCursorQuery.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/view/TableCardShadow.h"
@@ -58,6 +60,14 @@ bool FloatingTableView::event(QEvent *event)
     // The draw pass skips what lies outside the part being painted.
     if (event->type() == QEvent::Paint)
         m_paintRect = viewRect(static_cast<QPaintEvent *>(event)->rect());
+    // Around the frame, where presses go through to the text, the pointer shows the table's
+    // cursor still.
+    if (event->type() == FloatingCursorQuery::type()) {
+        auto &query = static_cast<FloatingCursorQuery &>(*event);
+        if (const std::optional<Qt::CursorShape> shape = cursorAt(viewPoint(query.point())))
+            query.answer(*shape);
+        return true;
+    }
     const bool handled = FloatingObjectView::event(event);
     // Placed in a note or taken out of it, the toolbar follows.
     if (event->type() == QEvent::ParentChange)
@@ -120,13 +130,14 @@ void FloatingTableView::paintObject(QPainter &painter)
     if (const std::optional<QRectF> selected = selectionRect(layout))
         shape.fill(painter, *selected, colorOf(palette.selectionTint));
     drawTotalRowBand(painter, shape, palette, layout);
+    // Titles and cells laid out for another record or geometry are dropped before either draws.
+    const QFont cellFont = objectFont(Layout::textPoints, QFont::Normal);
+    keepPreparedCellsFor(layout, cellFont);
     for (const Layout::Header &header : layout.headers) {
         if (!(edited && edited->isHeader && edited->columnID == header.columnID))
             drawHeaderTitle(painter, header, palette);
     }
     drawTotalRowTexts(painter, palette, layout);
-    const QFont cellFont = objectFont(Layout::textPoints, QFont::Normal);
-    keepPreparedCellsFor(layout, cellFont);
     for (const Layout::Cell &cell : layout.cells) {
         if (!cell.rect.intersects(exposed))
             continue;
@@ -138,32 +149,9 @@ void FloatingTableView::paintObject(QPainter &painter)
     if (layout.badgeBarRect)
         drawBadgeBar(painter, shape, palette, *layout.badgeBarRect);
     drawSelectionChrome(painter, shape, layout, palette);
+    drawGestureChrome(painter, layout, palette);
     drawRowGutter(painter, shape, layout, palette);
-
-    if (m_gesture.rangeMoveInProgress && m_gesture.rangeMoveSource &&
-        m_gesture.rangeMoveTargetTopLeft) {
-        if (const std::optional<TableRange::Bounds> source =
-                m_gesture.rangeMoveSource->cellBounds(m_record)) {
-            const qsizetype top = m_gesture.rangeMoveTargetTopLeft->row;
-            const qsizetype left = m_gesture.rangeMoveTargetTopLeft->column;
-            QRectF target;
-            for (const Layout::Cell &cell : layout.cells) {
-                if (cell.rowIndex >= top &&
-                    cell.rowIndex <= top + source->lastRow - source->firstRow &&
-                    cell.columnIndex >= left &&
-                    cell.columnIndex <= left + source->lastColumn - source->firstColumn)
-                    target = target.isNull() ? cell.rect : target.united(cell.rect);
-            }
-            if (!target.isNull()) {
-                // Dashes of 4 and 3 points; a pen counts its dashes in widths.
-                QPen dashed(colorOf(palette.selectionRing), 2);
-                dashed.setDashPattern({4.0 / 2, 3.0 / 2});
-                painter.setPen(dashed);
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(target.adjusted(1, 1, -1, -1));
-            }
-        }
-    }
+    drawRangeMoveOutline(painter, layout, palette);
     drawCaption(painter, card, palette);
     painter.restore();
 }
@@ -191,26 +179,79 @@ void FloatingTableView::drawSelectionChrome(QPainter &painter, const TableCardSh
         shape.stroke(painter, QPen(ink, 1.5), bounds.adjusted(-2, -2, 2, 2), 14);
         FloatingObjectDrawing::drawCornerHandles(painter, ink, bounds, resizeHandleDiameter);
     }
-    if (!m_activeEditor) {
-        if (const std::optional<QRectF> handle = fillHandleRect(layout)) {
-            painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.6f), 0.5));
-            painter.setBrush(colorOf(palette.selectionRing));
-            painter.drawRect(*handle);
-            painter.setBrush(Qt::NoBrush);
-        }
-    }
+}
+
+void FloatingTableView::drawGestureChrome(QPainter &painter, const Layout &layout,
+                                          const TablePalette &palette) const
+{
     const QColor ring = colorOf(palette.selectionRing);
-    if (const std::optional<qsizetype> target = m_gesture.columnReorderTargetIndex) {
-        double x = Layout::gutterWidth;
-        for (qsizetype i = 0; i < std::min(*target, layout.columnWidths.size()); ++i)
-            x += layout.columnWidths[i];
-        painter.fillRect(QRectF(x - 1.5, 0, reorderBarWidth, layout.contentHeight), ring);
+    // None while a cell editor is open.
+    if (const std::optional<QRectF> handle = fillHandleRect(layout)) {
+        painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.6f), 0.5));
+        painter.setBrush(ring);
+        painter.drawRect(*handle);
+        painter.setBrush(Qt::NoBrush);
     }
-    if (const std::optional<qsizetype> target = m_gesture.rowReorderTargetIndex) {
+    if (const std::optional<qsizetype> target = m_gesture.columnReorderTargetIndex;
+        m_gesture.isReorderingColumn && target) {
+        if (const std::optional<double> x = reorderIndicatorX(*target, layout))
+            painter.fillRect(QRectF(*x - reorderBarWidth / 2, 0, reorderBarWidth,
+                                    layout.contentHeight),
+                             ring);
+    }
+    if (const std::optional<qsizetype> target = m_gesture.rowReorderTargetIndex;
+        m_gesture.isReorderingRow && target) {
         const double y = layout.headerHeight +
-                         double(std::min(*target, m_record.rows.size())) * layout.rowHeight;
-        painter.fillRect(QRectF(0, y - 1.5, bounds.width(), reorderBarWidth), ring);
+                         double(std::clamp(*target, qsizetype(0), m_record.rows.size())) *
+                             layout.rowHeight;
+        painter.fillRect(QRectF(0, y - reorderBarWidth / 2, frame().width(), reorderBarWidth),
+                         ring);
     }
+}
+
+std::optional<double> FloatingTableView::reorderIndicatorX(qsizetype target, const Layout &layout)
+{
+    if (layout.headers.isEmpty())
+        return std::nullopt;
+    if (target < 1)
+        return layout.headers.first().rect.left();
+    if (target >= layout.headers.size())
+        return layout.headers.last().rect.right();
+    return layout.headers[target].rect.left();
+}
+
+void FloatingTableView::drawRangeMoveOutline(QPainter &painter, const Layout &layout,
+                                             const TablePalette &palette) const
+{
+    const TableGestureState &gesture = m_gesture;
+    if (!gesture.rangeMoveInProgress || !gesture.rangeMoveSource ||
+        !gesture.rangeMoveTargetTopLeft)
+        return;
+    const std::optional<TableRange::Bounds> source = gesture.rangeMoveSource->cellBounds(m_record);
+    // A block that would reach past the last row or column shows no outline.
+    const std::optional<TableCellBounds> landing =
+        source ? TableRangeMove::landing(m_record, *source, *gesture.rangeMoveTargetTopLeft)
+               : std::nullopt;
+    if (!landing)
+        return;
+    std::optional<QRectF> topLeft;
+    std::optional<QRectF> bottomRight;
+    for (const Layout::Cell &cell : layout.cells) {
+        const TableCellIndex index{cell.rowIndex, cell.columnIndex};
+        if (index == landing->topLeft())
+            topLeft = cell.rect;
+        if (index == landing->bottomRight())
+            bottomRight = cell.rect;
+    }
+    if (!topLeft || !bottomRight)
+        return;
+    // Dashes of 4 and 3 points; a pen counts its dashes in widths.
+    constexpr double outlineWidth = 2;
+    QPen dashed(colorOf(palette.selectionRing), outlineWidth);
+    dashed.setDashPattern({4 / outlineWidth, 3 / outlineWidth});
+    painter.setPen(dashed);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(topLeft->united(*bottomRight).adjusted(1, 1, -1, -1));
 }
 
 void FloatingTableView::drawTotalRowBand(QPainter &painter, const TableCardShape &shape,
@@ -343,6 +384,7 @@ void FloatingTableView::keepPreparedCellsFor(const Layout &layout, const QFont &
         key ^= part + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
     };
     mix(qHash(layout.rowHeight));
+    mix(qHash(layout.headerHeight));
     for (const double width : layout.columnWidths)
         mix(qHash(width));
     mix(qHash(font.key()));

@@ -143,6 +143,14 @@ TableHitTarget FloatingTableView::hitTarget(const QPointF &point) const
     return TableHit::Background{};
 }
 
+std::optional<Qt::CursorShape> FloatingTableView::cursorAt(const QPointF &point) const
+{
+    // Reaches the corner handles' whole press area outside the frame.
+    if (!grown(QRectF(0, 0, frame().width(), frame().height()), cursorReach).contains(point))
+        return std::nullopt;
+    return cursorForPoint(point);
+}
+
 Qt::CursorShape FloatingTableView::cursorForPoint(const QPointF &point) const
 {
     if (isSelected()) {

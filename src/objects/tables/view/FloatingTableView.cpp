@@ -10,7 +10,6 @@
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/toolbar/FloatingTableToolbar.h"
 #include "platform/desktop/Fonts.h"
-#include "platform/input/CursorStack.h"
 #include "widgets/ObjectColorController.h"
 
 #include <QtCore/QCoreApplication>
@@ -75,6 +74,7 @@ void FloatingTableView::commitRecord(FloatingTable record, const std::optional<Q
     record.modifiedAt = Date::now();
     m_record = std::move(record);
     recordDidChange(previous);
+    followRecordFrame();
     layoutAfterChange();
     if (MirvoTextView *owner = ownerTextView()) {
         NoteUndo *history = owner->mirvoUndoManager();
@@ -280,11 +280,10 @@ void FloatingTableView::teardown()
     endCaptionEditing(true);
     // The view's undo steps have nothing to address any more: the history drops them.
     m_undoAnchor.reset();
-    if (std::exchange(m_didPushGestureCursor, false))
-        CursorStack::pop();
-    if (m_press)
+    if (m_gesture.dragSessionActive || isDragging() || m_gesture.rangeSelectInProgress)
         FloatingDragAutoScroll::shared().stop();
-    m_press.reset();
+    popGestureCursors();
+    m_gesture = {};
     if (m_toolbar)
         m_toolbar->deleteLater();
     m_toolbar = nullptr;

@@ -393,10 +393,43 @@ public:
     // The note's reminder at the table as it reads aloud; none without a note or a reminder.
     std::optional<QString> reminderAccessibilityText() const;
 
-    // ---- The table's own gestures
+    // ---- Pointer gestures (+Pointer, +RangeSelection, +Gestures, +Move, +Resize,
+    // +FillHandle, +Reorder). Points are in view coordinates unless named otherwise.
     TableGestureState &gestureState() { return m_gesture; }
     const TableGestureState &gestureState() const { return m_gesture; }
     std::optional<PressedBadge> pressedBadge() const { return m_pressedBadge; }
+    // The cursor for a point near the table: its zone's within cursorReach of the bounds,
+    // none further out.
+    std::optional<Qt::CursorShape> cursorAt(const QPointF &point) const;
+    // The selection's fixed corner among body cells.
+    std::optional<TableFocus> selectionAnchor() const;
+    // The whole row (or the rows from the anchor's, when extending) as a range.
+    void selectRow(const QUuid &rowID, bool extending);
+    void selectColumn(const QUuid &columnID, bool extending);
+    // The range from the anchor to the body cell under the point; elsewhere nothing changes.
+    void extendRangeSelection(const TableFocus &anchor, const QPointF &point);
+    // The table's top-left proposed in the note during a move, kept inside the note's band.
+    void moveTable(double x, double y);
+    // The note scrolled by `offset` under a moving table: it keeps its place under the pointer.
+    void shiftForAutoScroll(double offset);
+    // The press's frame resized by the pointer's offsets from the active corner.
+    void resizeFromCorner(double dx, double dy);
+    void dragColumnDivider(double dx);
+    // The column fitted to its widest text: "Auto-Fit Table Column".
+    void autoFitColumn(qsizetype column);
+    // The header and rows at their unstretched heights.
+    double naturalContentHeight() const;
+    void updateFillTarget(const QPointF &point);
+    void commitFill();
+    void updateColumnReorderTarget(double x);
+    void updateRowReorderTarget(double y);
+    void updateRangeMoveTarget(const QPointF &point);
+    void commitColumnReorder();
+    void commitRowReorder();
+    // Moves the dragged block, or copies it: "Move Cells", "Copy Cells".
+    void commitRangeMove(bool copy);
+    // Where the column drop line is drawn for a drop position; none without headers.
+    static std::optional<double> reorderIndicatorX(qsizetype target, const Layout &layout);
 
 Q_SIGNALS:
     // An announcement for assistive technology (tests and logs read it).
@@ -465,9 +498,41 @@ private:
                                  const QFont &font) const;
     QRectF viewRect(const QRectF &widgetRect) const;
 
-    // Pointer (FloatingTableView+Pointer.cpp): selecting, a cell's click, moving the table.
-    void press(QMouseEvent &event, bool doubleClick);
-    void endMove();
+    // ---- Pointer gestures
+    void press(const QMouseEvent &event, int clickCount);
+    void pressBadge(PressedBadge badge);
+    void startColumnResize(qsizetype leftColumnIndex);
+    void startCornerResize(Corner corner);
+    void armTableMove();
+    void armClick(const TableHitTarget &target, const QMouseEvent &event, int clickCount);
+    void drag(const QMouseEvent &event);
+    // Past the threshold along its axis a pressed header or gutter band starts its reorder;
+    // across it, the table moves instead.
+    void startReorderIfDragged(QPointF travel);
+    void dragTable(const QMouseEvent &event, QPointF travel);
+    void release(const QMouseEvent &event);
+    void releaseBadge(PressedBadge badge, const QPointF &point);
+    void resolveClick(const QMouseEvent &event);
+    // One undo step from the press's record to the current one, then the record reported.
+    void commitGesture(const QString &actionName);
+    // The record stamped and reported to the note without an undo step.
+    void publishRecord();
+    void endReorder(bool column);
+    void endRangeMove();
+    // The frame follows the record's place and width, as after an undo.
+    void followRecordFrame();
+    // The gesture's cursor: one push at most, popped at its end.
+    void pushGestureCursor(Qt::CursorShape shape);
+    void popGestureCursors();
+    // The pointer in the note's document coordinates.
+    QPointF documentPoint(const QMouseEvent &event) const;
+    // The least height a corner resize leaves: the natural content height, the badge bar and
+    // the caption band.
+    double minimumResizeHeight() const;
+    void drawGestureChrome(QPainter &painter, const Layout &layout,
+                           const TablePalette &palette) const;
+    void drawRangeMoveOutline(QPainter &painter, const Layout &layout,
+                              const TablePalette &palette) const;
 
     FloatingTable m_record;
     QPointer<TableHosting> m_hosting;
@@ -510,16 +575,4 @@ private:
     mutable QString m_rowNumbersFont;
     // The part of the view being painted, in view coordinates.
     QRectF m_paintRect;
-
-    // The table's move by the pointer.
-    struct Press
-    {
-        QPointF startInOwner;
-        Rect startFrame;
-        std::optional<TableFocus> clickedFocus;
-        bool opensEditor = false;
-        std::optional<FloatingTable> gestureStartRecord;
-    };
-    std::optional<Press> m_press;
-    bool m_didPushGestureCursor = false;
 };

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int hairlineBandRows = 64;
+
 // Whole device pixels around a rectangle given in device pixels.
 QRect devicePixels(const QRectF &device)
 {
@@ -53,7 +55,14 @@ void fillLines(QPainter &painter, const QList<QRectF> &lines, const QColor &colo
                                    (double(pixels.width()) * double(pixels.height()));
             QColor thinned = color;
             thinned.setAlphaF(float(std::clamp(color.alphaF() * covered, 0.0, 1.0)));
-            painter.fillRect(fromDevice.mapRect(QRectF(pixels)), thinned);
+            // The raster engine hands a translucent fill of more than about a hundred scanlines
+            // to its thread pool, which costs a hairline far more than it saves: a tall line
+            // is filled a band of rows at a time.
+            for (int top = pixels.top(); top <= pixels.bottom(); top += hairlineBandRows) {
+                const QRect band(pixels.left(), top, pixels.width(),
+                                 std::min(hairlineBandRows, pixels.bottom() + 1 - top));
+                painter.fillRect(fromDevice.mapRect(QRectF(band)), thinned);
+            }
         }
     });
 }

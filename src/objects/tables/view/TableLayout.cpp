@@ -14,6 +14,14 @@ double TableLayout::lineHeight(const QFont &font)
     return std::ceil(metrics.ascent() + metrics.descent() + metrics.leading());
 }
 
+double TableLayout::naturalContentHeight(const FloatingTable &table, const QFont &font)
+{
+    const double line = lineHeight(font);
+    const double header = table.style.showsHeader ? line + headerVerticalInset : 0;
+    const qsizetype rows = table.rows.size() + (table.style.showsTotalRow ? 1 : 0);
+    return header + double(rows) * (line + verticalCellInset(table.style.compact));
+}
+
 TableLayout TableLayout::compute(const FloatingTable &table, double width, const Inputs &inputs)
 {
     TableLayout layout;
@@ -26,7 +34,7 @@ TableLayout TableLayout::compute(const FloatingTable &table, double width, const
     layout.columnWidths = TableColumnWidths::of(table.columns, std::max(width - gutterWidth, 0.0));
     const double line = lineHeight(inputs.font);
     const double verticalInset = verticalCellInset(compact);
-    layout.headerHeight = table.style.showsHeader ? line + 14 : 0;
+    layout.headerHeight = table.style.showsHeader ? line + headerVerticalInset : 0;
 
     // One wrapped cell that needs more lines makes every row that tall.
     double tallest = 0;

@@ -74,6 +74,11 @@ struct TableLayout
 
     // ceil(ascent + descent + leading).
     static double lineHeight(const QFont &font);
+    // The header, body rows and total row at their unstretched heights: no wrapped text and no
+    // manual height.
+    static double naturalContentHeight(const FloatingTable &table, const QFont &font);
+    // Top and bottom together around a header title.
+    static constexpr double headerVerticalInset = 14;
     // Top and bottom (left and right) together, and the inset on each side of a cell's text.
     static double verticalCellInset(bool compact) { return compact ? 8 : 14; }
     static double horizontalCellInset(bool compact) { return compact ? 16 : 22; }

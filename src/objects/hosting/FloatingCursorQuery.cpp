@@ -1,0 +1,7 @@
+#include "objects/hosting/FloatingCursorQuery.h"
+
+QEvent::Type FloatingCursorQuery::type()
+{
+    static const auto registered = QEvent::Type(QEvent::registerEventType());
+    return registered;
+}

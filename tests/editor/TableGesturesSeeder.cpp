@@ -1,0 +1,32 @@
+#include "SeedNotesFile.h"
+#include "model/note/NoteRecord.h"
+#include "model/tables/FloatingTable.h"
+
+#include <QtCore/QUuid>
+#include <gtest/gtest.h>
+
+// Not a test of its own: the end-to-end table gestures test runs it to put a note holding a
+// two-column table whose first column reads 3, 1, 2 into the data folder, through the
+// program's own codec and notes file.
+TEST(TableGesturesSeeder, WritesANoteWithAThreeRowTable)
+{
+    const QString folder = qEnvironmentVariable("MIRVO_E2E_TABLE_SEED_FOLDER");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by tests/e2e/table_gestures_test.sh";
+    FloatingTable table;
+    table.id = QUuid::createUuid();
+    table.x = 40;
+    table.y = 60;
+    table.width = 300;
+    table.columns = {FloatingTable::newColumn(QStringLiteral("Count")),
+                     FloatingTable::newColumn(QStringLiteral("Note"))};
+    for (const char *count : {"3", "1", "2"}) {
+        TableRow row = FloatingTable::emptyRow(2);
+        row.cells[0].rawValue = QString::fromLatin1(count);
+        table.rows.append(row);
+    }
+    NoteRecord note;
+    note.id = QUuid::createUuid();
+    note.floatingTables = {table};
+    writeSeedNotesFile(folder, note);
+}
