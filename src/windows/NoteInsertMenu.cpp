@@ -2,6 +2,8 @@
 
 #include "capture/InsertCommand.h"
 #include "editor/MirvoTextView.h"
+#include "model/tables/FloatingTable.h"
+#include "model/tables/FloatingTableTemplate.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/links/LinkPreviewHosting.h"
@@ -61,6 +63,17 @@ void setUpAndInsertProgress(NoteWindowManager &manager, const QUuid &noteID)
         target->insertFloatingProgress(*made);
 }
 
+// A table from a template, 300 wide or as wide as the text when that is narrower.
+void insertTableFrom(NoteWindowManager &manager, const QUuid &noteID,
+                     FloatingTableTemplate tableTemplate)
+{
+    MirvoTextView *textView = textViewOf(&manager, noteID);
+    if (!textView)
+        return;
+    const double width = std::min(300.0, textView->floatingLayoutWidth());
+    manager.insertFloatingTable(noteID, FloatingTableTemplates::makeTable(tableTemplate, 0, 0, width));
+}
+
 } // namespace
 
 QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWidget *parent)
@@ -108,6 +121,14 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
             onTextView([kind = *kind](MirvoTextView &view) { view.insertFloatingShape(kind); }));
     }
     menu->addAction(tr("Insert Sticker"), menu, onTextView(presentStickerPicker));
+    QMenu *tables = menu->addMenu(tr("Insert Table"));
+    for (const auto &entry : EnumTable<FloatingTableTemplate>::cases) {
+        tables->addAction(FloatingTableTemplates::title(entry.value), menu,
+                          onManager([tableTemplate = entry.value](NoteWindowManager &windows,
+                                                                  const QUuid &id) {
+                              insertTableFrom(windows, id, tableTemplate);
+                          }));
+    }
     menu->addSeparator();
 
     // These ask first: the countdown's date sheet, the folder's panel, the picker, the address.

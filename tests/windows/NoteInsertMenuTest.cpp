@@ -82,6 +82,9 @@ TEST_F(NoteInsertMenuTest, EachInsertAddsItsObjectAsOneNamedUndoStep)
         {{u"Insert Shape"_s, u"Ellipse"_s},
          [](const NoteRecord &n) { return n.floatingShapes.size(); },
          u"Insert Shape"_s},
+        {{u"Insert Table"_s, u"Budget"_s},
+         [](const NoteRecord &n) { return n.floatingTables.size(); },
+         u"Insert Table"_s},
     };
     NoteUndo &undo = *textView()->mirvoUndoManager();
     for (const Case &c : cases) {
