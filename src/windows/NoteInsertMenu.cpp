@@ -71,7 +71,8 @@ void insertTableFrom(NoteWindowManager &manager, const QUuid &noteID,
     if (!textView)
         return;
     const double width = std::min(300.0, textView->floatingLayoutWidth());
-    manager.insertFloatingTable(noteID, FloatingTableTemplates::makeTable(tableTemplate, 0, 0, width));
+    manager.insertFloatingTable(noteID,
+                                FloatingTableTemplates::makeTable(tableTemplate, 0, 0, width));
 }
 
 } // namespace
@@ -82,7 +83,8 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
     const QPointer<NoteWindowManager> owner(&manager);
     // A choice acts on the next turn, once the panel the menu came from has closed, so a form
     // or dialog it opens never stands over the panel.
-    const auto onManager = [owner, noteID](std::function<void(NoteWindowManager &, const QUuid &)> act) {
+    const auto onManager = [owner,
+                            noteID](std::function<void(NoteWindowManager &, const QUuid &)> act) {
         return [owner, noteID, act = std::move(act)] {
             if (!owner)
                 return;
@@ -123,11 +125,11 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
     menu->addAction(tr("Insert Sticker"), menu, onTextView(presentStickerPicker));
     QMenu *tables = menu->addMenu(tr("Insert Table"));
     for (const auto &entry : EnumTable<FloatingTableTemplate>::cases) {
-        tables->addAction(FloatingTableTemplates::title(entry.value), menu,
-                          onManager([tableTemplate = entry.value](NoteWindowManager &windows,
-                                                                  const QUuid &id) {
-                              insertTableFrom(windows, id, tableTemplate);
-                          }));
+        tables->addAction(
+            FloatingTableTemplates::title(entry.value), menu,
+            onManager([tableTemplate = entry.value](NoteWindowManager &windows, const QUuid &id) {
+                insertTableFrom(windows, id, tableTemplate);
+            }));
     }
     menu->addSeparator();
 
