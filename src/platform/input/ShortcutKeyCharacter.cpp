@@ -30,7 +30,7 @@ std::optional<LatinKeymap::Names> serverKeyboardNames(xcb_connection_t *connecti
         connection,
         xcb_intern_atom(connection, 1, std::strlen(rulesNamesProperty), rulesNamesProperty),
         nullptr);
-    const xcb_atom_t property = atom ? atom->atom : XCB_ATOM_NONE;
+    const xcb_atom_t property = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(atom);
     if (property == XCB_ATOM_NONE)
         return std::nullopt;
