@@ -13,18 +13,9 @@ TEST(TableGesturesSeeder, WritesANoteWithAThreeRowTable)
     const QString folder = qEnvironmentVariable("MIRVO_E2E_TABLE_SEED_FOLDER");
     if (folder.isEmpty())
         GTEST_SKIP() << "run by tests/e2e/table_gestures_test.sh";
-    FloatingTable table;
-    table.id = QUuid::createUuid();
-    table.x = 40;
-    table.y = 60;
-    table.width = 300;
-    table.columns = {FloatingTable::newColumn(QStringLiteral("Count")),
-                     FloatingTable::newColumn(QStringLiteral("Note"))};
-    for (const char *count : {"3", "1", "2"}) {
-        TableRow row = FloatingTable::emptyRow(2);
-        row.cells[0].rawValue = QString::fromLatin1(count);
-        table.rows.append(row);
-    }
+    const FloatingTable table =
+        seedTable({QStringLiteral("Count"), QStringLiteral("Note")},
+                  {{QStringLiteral("3")}, {QStringLiteral("1")}, {QStringLiteral("2")}}, 300);
     NoteRecord note;
     note.id = QUuid::createUuid();
     note.floatingTables = {table};
