@@ -106,6 +106,8 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
 
     menu->addAction(tr("Insert Timer"), menu,
                     onTextView([](MirvoTextView &view) { view.insertFloatingFocusTimer(); }));
+    menu->addAction(tr("Insert Clicker"), menu,
+                    onTextView([](MirvoTextView &view) { view.insertFloatingClicker(); }));
     menu->addAction(tr("Insert Progress"), menu, onManager(setUpAndInsertProgress));
     menu->addAction(tr("Insert Shortcut"), menu,
                     onTextView([](MirvoTextView &view) { view.insertFloatingShortcut(); }));

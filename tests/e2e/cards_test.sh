@@ -13,14 +13,15 @@ mkdir -p "$(e2e_data_folder)"
 jq -n --argjson ends "$ends" '{formatVersion: 3, notes: [
     {id: "3C2D1E0F-5A4B-4C6D-8E7F-9A0B1C2D3E4F", text: "", color: "yellow",
      frame: [[200, 100], [420, 560]], isOpen: true,
-     floatingClickers: [{id: "4D3E2F1A-6B5C-4D7E-9F8A-0B1C2D3E4F5A", x: 40, y: 80}],
+     floatingClickers: [{id: "4D3E2F1A-6B5C-4D7E-9F8A-0B1C2D3E4F5A", count: 0, step: 1,
+                         x: 40, y: 80}],
      floatingFocusTimers: [{id: "5E4F3A2B-7C6D-4E8F-AA9B-1C2D3E4F5A6B", mode: "timer",
                             timerDuration: 60, runMark: $ends, finishSound: "none",
                             fadeBorderWhileRunning: false, x: 40, y: 240}]}]}' \
     >"$(e2e_notes_file)"
 
-# Members that hold their default stay out of the file until they change.
-clicker() { jq -c '.notes[0].floatingClickers[0] | {count: (.count // 0), step: (.step // 1)}' "$(e2e_notes_file)"; }
+# The clicker is seeded as the program writes a new one, with its count and step.
+clicker() { jq -c '.notes[0].floatingClickers[0] | {count, step}' "$(e2e_notes_file)"; }
 timer() { jq -c '.notes[0].floatingFocusTimers[0] | {pausedInterval, runMark}' "$(e2e_notes_file)"; }
 
 e2e_start_mirvo

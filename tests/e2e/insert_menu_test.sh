@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# The note panel's "Insert" menu, driven by the keyboard: a rectangle from "Insert Shape" and a
-# timer from "Insert Timer" reach notes.json, and are there after the program quits.
+# The note panel's "Insert" menu, driven by the keyboard: a rectangle from "Insert Shape", a
+# timer from "Insert Timer" and a clicker from "Insert Clicker" reach notes.json, the new clicker
+# with every member written, and are there after the program quits.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
 shapes() { jq -r '.notes[0].floatingShapes // [] | map(.kind) | join(",")' "$(e2e_notes_file)"; }
 timers() { jq '.notes[0].floatingFocusTimers // [] | length' "$(e2e_notes_file)"; }
+clicker_keys() { jq -r '.notes[0].floatingClickers // [] | map(keys | join(",")) | join(";")' "$(e2e_notes_file)"; }
 # Each object's frame as "x y width height", one a line.
 frames()
 {
-    jq -r '.notes[0] | [(.floatingShapes // [])[], (.floatingFocusTimers // [])[]] |
+    jq -r '.notes[0] | [(.floatingShapes // [])[], (.floatingFocusTimers // [])[],
+                        (.floatingClickers // [])[]] |
         .[] | "\(.x) \(.y) \(.width // .widthPoints // 240) \(.height // .heightPoints // 240)"' \
         "$(e2e_notes_file)"
 }
@@ -58,15 +61,21 @@ insert_with_keys()
 
 e2e_start_with_new_note
 
-# "Insert Shape" is the fifth item; its first figure is the rectangle.
-insert_with_keys Down Down Down Down Down Right Return
+# "Insert Shape" is the sixth item; its first figure is the rectangle.
+insert_with_keys Down Down Down Down Down Down Right Return
 e2e_wait_for '[ "$(shapes)" = rectangle ]' || e2e_fail "no rectangle saved: '$(shapes)'"
 
 insert_with_keys Down Return
 e2e_wait_for '[ "$(timers)" = 1 ]' || e2e_fail "no timer saved after Insert Timer"
 
+made_clicker=addedAt,colorTheme,count,hapticsEnabled,id,scale,startingValue,step,tapIncreases,x,y
+insert_with_keys Down Down Return
+e2e_wait_for '[ "$(clicker_keys)" = "$made_clicker" ]' ||
+    e2e_fail "the clicker saved after Insert Clicker holds '$(clicker_keys)'"
+
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
 [ "$(shapes)" = rectangle ] || e2e_fail "after quitting the shapes are '$(shapes)'"
 [ "$(timers)" = 1 ] || e2e_fail "after quitting $(timers) timers"
+[ "$(clicker_keys)" = "$made_clicker" ] || e2e_fail "after quitting the clicker holds '$(clicker_keys)'"
 echo "PASS"

@@ -15,6 +15,8 @@ struct FloatingClicker
     static constexpr qsizetype maximumTitleLength = 60;
     static constexpr double minimumScale = 0.75;
     static constexpr double maximumScale = 3;
+    // A card the program makes writes every member, defaults included.
+    static constexpr bool writesEveryMemberWhenMade = true;
 
     FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
     std::optional<QString> customColorHex;

@@ -125,8 +125,11 @@ void CardChromeView::mouseReleaseEvent(QMouseEvent *event)
         resetPress();
         return;
     }
-    if (!m_press.active)
+    // A hold that ended before the release leaves its pressed look for the release to clear.
+    if (!m_press.active) {
+        resetPress();
         return;
+    }
     const Press ended = std::exchange(m_press, Press{});
     const bool moved = isDragging();
     const QPointer<CardChromeView> self(this);

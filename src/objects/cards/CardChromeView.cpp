@@ -94,6 +94,11 @@ void CardChromeView::clearHover()
     update();
 }
 
+double CardChromeView::gearAngle() const
+{
+    return m_gearSpin ? m_gearSpin->angle() : 0;
+}
+
 FloatingGearSpin &CardChromeView::gearSpin()
 {
     if (!m_gearSpin)

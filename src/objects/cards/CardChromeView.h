@@ -58,6 +58,8 @@ public:
     std::optional<CardZone> pressedZone() const { return m_pressedZone; }
     bool isMenuOpen() const { return m_menuOpen; }
     bool isHovering() const { return m_hovering; }
+    // The gear's turn in degrees: toward 26 while hovered.
+    double gearAngle() const;
     InlineTitleEditor *titleEditor() const { return m_titleEditor; }
 
     // The zone under a point in card units, or none outside the card.

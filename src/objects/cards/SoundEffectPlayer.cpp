@@ -4,44 +4,44 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
-#include <QtMultimedia/QAudioDevice>
-#include <QtMultimedia/QMediaDevices>
-#include <QtMultimedia/QSoundEffect>
-#include <QtWidgets/QApplication>
+
+using EffectStatus = SoundEffectBackend::Effect::Status;
+
+SoundEffectPlayer::SoundEffectPlayer(std::unique_ptr<SoundEffectBackend> backend, QObject *parent)
+    : QObject(parent), m_backend(std::move(backend))
+{}
+
+SoundEffectPlayer::~SoundEffectPlayer() = default;
 
 void SoundEffectPlayer::play(const QString &path)
 {
     // Without an output the audio backend has nothing to play into (and some crash trying).
-    if (QMediaDevices::audioOutputs().isEmpty()) {
+    if (!m_backend->hasAudioOutput()) {
         if (!std::exchange(m_reportedNoOutput, true))
             qCDebug(lcLifecycle) << "no audio output; sounds are silent";
         return;
     }
-    QSoundEffect *effect = effectFor(path);
+    SoundEffectBackend::Effect *effect = effectFor(path);
     if (!effect) {
-        QApplication::beep();
+        m_backend->beep();
         return;
     }
     switch (effect->status()) {
-    case QSoundEffect::Ready:
+    case EffectStatus::ready:
         // Still playing, it starts again from the beginning.
         effect->stop();
         effect->play();
         break;
-    case QSoundEffect::Loading:
-    case QSoundEffect::Null:
+    case EffectStatus::loading:
         // The first play of a file waits for it to load.
-        connect(effect, &QSoundEffect::statusChanged, this, [this, effect, path] {
-            if (effect->status() == QSoundEffect::Loading)
-                return;
-            disconnect(effect, &QSoundEffect::statusChanged, this, nullptr);
-            if (effect->status() == QSoundEffect::Ready)
+        effect->whenLoaded([this, effect, path] {
+            if (effect->status() == EffectStatus::ready)
                 effect->play();
             else
                 failed(path);
         });
         break;
-    case QSoundEffect::Error:
+    case EffectStatus::failed:
         failed(path);
         break;
     }
@@ -49,28 +49,24 @@ void SoundEffectPlayer::play(const QString &path)
 
 void SoundEffectPlayer::failed(const QString &path)
 {
-    QApplication::beep();
-    if (QSoundEffect *effect = m_effects.take(path))
-        effect->deleteLater();
+    m_backend->beep();
+    m_effects.erase(path);
 }
 
 void SoundEffectPlayer::releaseCachedSounds()
 {
-    for (QSoundEffect *effect : std::as_const(m_effects)) {
+    for (const auto &[path, effect] : m_effects)
         effect->stop();
-        effect->deleteLater();
-    }
     m_effects.clear();
 }
 
-QSoundEffect *SoundEffectPlayer::effectFor(const QString &path)
+SoundEffectBackend::Effect *SoundEffectPlayer::effectFor(const QString &path)
 {
-    if (QSoundEffect *cached = m_effects.value(path))
-        return cached;
+    if (const auto cached = m_effects.find(path); cached != m_effects.end())
+        return cached->second.get();
     if (!QFileInfo::exists(path))
         return nullptr;
-    auto *effect = new QSoundEffect(this);
-    effect->setSource(path.startsWith(u':') ? QUrl(u"qrc" + path) : QUrl::fromLocalFile(path));
-    m_effects.insert(path, effect);
-    return effect;
+    auto loaded = m_backend->load(path.startsWith(u':') ? QUrl(u"qrc" + path)
+                                                        : QUrl::fromLocalFile(path));
+    return m_effects.emplace(path, std::move(loaded)).first->second.get();
 }

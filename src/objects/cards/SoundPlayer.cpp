@@ -1,5 +1,6 @@
 #include "objects/cards/SoundPlayer.h"
 
+#include "objects/cards/QtSoundEffectBackend.h"
 #include "objects/cards/SoundEffectPlayer.h"
 
 #include <QtCore/QCoreApplication>
@@ -29,7 +30,8 @@ SoundPlayer &SoundPlayer::shared()
     // Owned by the application so it goes with it, not with static destruction.
     static QPointer<SoundEffectPlayer> instance;
     if (!instance)
-        instance = new SoundEffectPlayer(QCoreApplication::instance());
+        instance = new SoundEffectPlayer(std::make_unique<QtSoundEffectBackend>(),
+                                         QCoreApplication::instance());
     return *instance;
 }
 

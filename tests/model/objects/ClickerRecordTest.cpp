@@ -31,6 +31,24 @@ TEST(ClickerRecordTest, AnEmptyObjectTakesEveryDefault)
     EXPECT_FALSE(encoded(clicker).contains("title"));
 }
 
+TEST(ClickerRecordTest, AMadeClickerWritesEveryMemberAndAReadOneOnlyWhatChanged)
+{
+    FloatingClicker made;
+    made.id = QUuid::createUuid();
+    made.addedAt = Date::now();
+    QStringList keys = encoded(made).keys();
+    keys.sort();
+    EXPECT_EQ(keys, QStringList({"addedAt", "colorTheme", "count", "hapticsEnabled", "id",
+                                 "scale", "startingValue", "step", "tapIncreases", "x", "y"}));
+
+    auto read = decoded<FloatingClicker>(R"({"id": "4D3E2F1A-6B5C-4D7E-9F8A-0B1C2D3E4F5A",
+                                             "addedAt": 1, "x": 40, "y": 80})");
+    read.count = 2;
+    keys = encoded(read).keys();
+    keys.sort();
+    EXPECT_EQ(keys, QStringList({"addedAt", "count", "id", "x", "y"}));
+}
+
 TEST(ClickerRecordTest, EveryNumberIsHeldToItsLimits)
 {
     const auto read = [](const char *json) {

@@ -388,6 +388,11 @@ bool FloatingClickerView::handleCharacterKey(const QKeyEvent &event)
 
 void FloatingClickerView::keyPressEvent(QKeyEvent *event)
 {
+    // By the typed character first: Shift+= and the minus sign have no key code of their own.
+    if (handleCountCharacters(*event)) {
+        event->accept();
+        return;
+    }
     const auto key = KeyCodeMap::fromQt(event->keyCombination());
     if (holdsChord(*event) || !key) {
         RecordCardView::keyPressEvent(event);
@@ -406,8 +411,7 @@ void FloatingClickerView::keyPressEvent(QKeyEvent *event)
         changeCount(record().step, false);
         break;
     default:
-        if (!handleCountCharacters(*event))
-            RecordCardView::keyPressEvent(event);
+        RecordCardView::keyPressEvent(event);
         return;
     }
     event->accept();

@@ -36,39 +36,12 @@ bool isChord(const QKeyEvent &event)
 
 void FloatingProgressView::keyPressEvent(QKeyEvent *event)
 {
-    if (isChord(*event)) {
-        FloatingResizableCardView::keyPressEvent(event);
-        return;
-    }
     const auto key = storedKeyOf(*event);
-    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
-    switch (key ? key->keyCode : KeyCodeMap::noKey) {
-    case deleteKey:
-    case forwardDeleteKey:
+    if (!isChord(*event) && key &&
+        (key->keyCode == deleteKey || key->keyCode == forwardDeleteKey)) {
         requestDeletion();
         event->accept();
         return;
-    case escapeKey:
-        if (m_scrubValue || m_holdZone) {
-            // The value goes back to the record.
-            stopHold();
-            endScrub(false);
-            event->accept();
-            return;
-        }
-        break;
-    case returnKey:
-    case keypadEnterKey:
-        promptForAmount();
-        event->accept();
-        return;
-    case upKey:
-    case downKey:
-        step((key->keyCode == upKey ? 1 : -1) * m_progress.step * (shift ? 10 : 1));
-        event->accept();
-        return;
-    default:
-        break;
     }
     if (handleCharacterKey(*event)) {
         event->accept();
@@ -77,16 +50,40 @@ void FloatingProgressView::keyPressEvent(QKeyEvent *event)
     FloatingResizableCardView::keyPressEvent(event);
 }
 
+// The note's text offers every key here first while the card is its one selected object, so
+// these hold whether the card or the text has the keyboard.
 bool FloatingProgressView::handleCharacterKey(const QKeyEvent &event)
 {
     if (isChord(event))
         return false;
     const auto key = storedKeyOf(event);
-    if (key && (key->keyCode == homeKey || key->keyCode == endKey)) {
+    switch (key ? key->keyCode : KeyCodeMap::noKey) {
+    case escapeKey:
+        if (!m_scrubValue && !m_holdZone)
+            return false;
+        // The value goes back to the record.
+        stopHold();
+        endScrub(false);
+        return true;
+    case returnKey:
+    case keypadEnterKey:
+        promptForAmount();
+        return true;
+    case upKey:
+    case downKey: {
+        const int tens = event.modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
+        step((key->keyCode == upKey ? 1 : -1) * m_progress.step * tens);
+        return true;
+    }
+    case homeKey:
+    case endKey: {
         FloatingProgress changed = m_progress;
         changed.current = key->keyCode == homeKey ? 0.0 : m_progress.target;
         store(changed, QStringLiteral("Set Amount"));
         return true;
+    }
+    default:
+        break;
     }
     const QString text = event.text();
     if (text == u"+" || text == u"=") {

@@ -140,8 +140,9 @@ public:
     void beginTitleEditing();
     void endTitleEditing(const std::optional<QString> &committing, bool restoreFocus);
 
-    // The characters the card takes while selected, also when they reach the note's text
-    // first: "+", "=", "-", "−", Home and End. False for anything else (+Keys.cpp).
+    // The keys the card takes while selected, also when they reach the note's text first: Up
+    // and Down step (Shift ten steps), Return asks for the amount, Escape drops a hold or scrub,
+    // "+", "=", "-", "−", Home and End. False for anything else (+Keys.cpp).
     bool handleCharacterKey(const QKeyEvent &event) override;
 
     // The form a new card is set up in: the card it makes, or none when cancelled

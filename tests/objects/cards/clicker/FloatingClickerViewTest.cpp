@@ -3,10 +3,19 @@
 #include "objects/cards/clicker/ClickerFeedback.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "model/note/NoteCrypto.h"
+#include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/input/CursorStack.h"
+#include "platform/security/InMemoryKeychain.h"
+#include "store/NoteStore.h"
+#include "store/StoreEnvironment.h"
 #include "widgets/InlineTitleEditor.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QLocale>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -174,7 +183,9 @@ TEST(FloatingClickerViewTest, AHeldButtonRepeatsFasterAndCommitsOnce)
     EXPECT_FALSE(view.isHolding());
     EXPECT_EQ(f.record().count, -1);
     EXPECT_EQ(view.frame(), frame);
+    EXPECT_EQ(view.pressedZone(), CardZone::minus);
     f.release(f.at(view, {98, 20}));
+    EXPECT_EQ(view.pressedZone(), std::nullopt) << "the release clears the pressed look";
 
     // A button found up at a tick ends the hold.
     f.press(f.at(view, {151, 67}));
@@ -183,6 +194,9 @@ TEST(FloatingClickerViewTest, AHeldButtonRepeatsFasterAndCommitsOnce)
     f.scheduler.advanceSeconds(0.14);
     EXPECT_FALSE(view.isHolding());
     EXPECT_EQ(f.record().count, 0);
+    f.button.pressed = true;
+    f.release(f.at(view, {151, 67}));
+    EXPECT_EQ(view.pressedZone(), std::nullopt);
 }
 
 TEST(FloatingClickerViewTest, TheGearOpensItsMenuUnlessThePressBecomesAMove)
@@ -259,6 +273,15 @@ TEST(FloatingClickerViewTest, KeysCountTheStepAndTheTextHandsOverPlusAndMinus)
     EXPECT_EQ(f.record().count, 0) << "a tap subtracts: the tap direction is down";
     QTest::keyClick(&view, Qt::Key_Up);
     EXPECT_EQ(f.record().count, 5);
+    // Taken by the card itself, not left to the text, which takes them only for a selection.
+    f.hosting.select(std::nullopt);
+    ASSERT_TRUE(view.hasFocus());
+    QKeyEvent shiftedPlus(QEvent::KeyPress, Qt::Key_Plus, Qt::ShiftModifier, u"+"_s);
+    QApplication::sendEvent(&view, &shiftedPlus);
+    EXPECT_EQ(f.record().count, 10) << "Shift+= types a plus";
+    QApplication::sendEvent(&view, &minusSign);
+    EXPECT_EQ(f.record().count, 5);
+    EXPECT_TRUE(f.view->toPlainText().isEmpty());
     QTest::keyClick(&view, Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(f.record().count, 5) << "with Ctrl the key is not the card's";
     QTest::keyClick(&view, Qt::Key_Delete);
@@ -357,6 +380,45 @@ TEST(FloatingClickerViewTest, TheMenuShowsTheSettingsAndCommitsNamedSteps)
     EXPECT_EQ(f.undo().undoActionName(), u"Remove Clicker"_s);
     f.undo().undo();
     EXPECT_EQ(f.slot.records().size(), 1);
+}
+
+TEST(FloatingClickerViewTest, TheHapticsAndSoundSwitchesAreSavedInThePreferences)
+{
+    ClickerCardFixture f;
+    QTemporaryDir dir;
+    MemoryUserDefaults defaults;
+    InMemoryKeychain keychain;
+    NoteCrypto crypto{keychain};
+    StoreEnvironment environment;
+    environment.dataFolder = dir.filePath(u"Mirvo"_s);
+    environment.userDefaults = &defaults;
+    environment.scheduler = &f.scheduler;
+    environment.crypto = &crypto;
+    NoteStore store(std::move(environment));
+    store.start();
+    ClickerFeedback::followStore(&store);
+    FloatingClickerView &view = f.card();
+
+    f.choose = {u"Haptics"_s};
+    view.showSettingsMenu();
+    f.endUndoStep();
+    f.choose = {u"Sound"_s};
+    view.showSettingsMenu();
+    f.endUndoStep();
+    EXPECT_FALSE(store.preferences().clickerHapticsEnabled);
+    EXPECT_FALSE(store.preferences().clickerSoundEnabled);
+    f.scheduler.advanceSeconds(NoteStore::saveDelaySeconds);
+    QFile saved(dir.filePath(u"Mirvo/preferences.json"_s));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QJsonObject written = QJsonDocument::fromJson(saved.readAll()).object();
+    EXPECT_EQ(written.value("clickerHapticsEnabled"), QJsonValue(false));
+    EXPECT_EQ(written.value("clickerSoundEnabled"), QJsonValue(false));
+
+    // A card's haptics follow the switch as the store holds it.
+    f.haptics.patterns.clear();
+    f.click(f.at(view, {98, 67}));
+    EXPECT_TRUE(f.haptics.patterns.isEmpty());
+    ClickerFeedback::followStore(nullptr);
 }
 
 TEST(FloatingClickerViewTest, ThePromptTakesOnlyAWholeNumberInItsRange)

@@ -168,6 +168,30 @@ TEST_F(FocusTimerFinishSchedulerTest, ACardOnScreenFinishesItsOwnPhaseOnce)
     EXPECT_TRUE(isShown(record.id));
 }
 
+TEST_F(FocusTimerFinishSchedulerTest, AFreshFinishOnScreenIsLookedAtAgainSoon)
+{
+    const NoteRecord record = noteWith({}, true);
+    seedNotes({record});
+    start();
+    ASSERT_TRUE(isShown(record.id));
+    // A running phase that ended `seconds` ago reaches the card on screen; the scheduler looks
+    // before the card's next repaint.
+    const auto endedAgo = [&](double seconds) {
+        const double end = scheduler.clock().now().secondsSinceReference() - seconds;
+        store->updateNote(record.id, [&](NoteRecord &note) {
+            note.floatingFocusTimers = {runningFocus(end)};
+        });
+        scheduler.runDue();
+    };
+
+    endedAgo(90);
+    EXPECT_EQ(finishes->armedDate(), std::nullopt) << "older than a minute: left to its card";
+    endedAgo(10);
+    EXPECT_EQ(finishes->armedDate(),
+              scheduler.clock().now().addingSeconds(FocusTimerFinishScheduler::followUpSeconds));
+    EXPECT_TRUE(sounds.played.isEmpty()) << "the card sounds its own finish";
+}
+
 TEST_F(FocusTimerFinishSchedulerTest, APhaseThatEndedBeforeLaunchIsLeftToItsCard)
 {
     const NoteRecord record = noteWith({runningFocus(launchTime - 10)});

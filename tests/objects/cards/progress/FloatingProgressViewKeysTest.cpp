@@ -76,3 +76,40 @@ TEST(FloatingProgressViewKeysTest, EscapeDropsAHoldAndReturnAsksForTheAmount)
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(f.stored().current, 42);
 }
+
+TEST(FloatingProgressViewKeysTest, TheSelectedCardTakesItsKeysFromTheNotesText)
+{
+    ProgressCardFixture f;
+    FloatingProgressView &card = f.place(ProgressCardFixture::card(5, 100));
+    f.click(card, {10, 120});
+    ASSERT_EQ(f.slot.selectedID(), card.progressID());
+    ASSERT_TRUE(f.view->hasFocus()) << "the press gave the keyboard to the text";
+    const Rect frame = card.frame();
+
+    QTest::keyClick(f.view, Qt::Key_Up);
+    EXPECT_EQ(f.stored().current, 6);
+    QTest::keyClick(f.view, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(f.stored().current, 16);
+    QTest::keyClick(f.view, Qt::Key_Down);
+    EXPECT_EQ(f.stored().current, 15);
+    EXPECT_EQ(card.frame(), frame) << "stepped, not nudged";
+
+    // Escape first drops the hold and leaves the card selected; a second one deselects.
+    const QPointF plus = card.layout().plus.center();
+    f.press(card, plus);
+    f.scheduler.advanceSeconds(0.4 + 3.0 / 12);
+    ASSERT_EQ(card.scrubValue(), 18);
+    QTest::keyClick(f.view, Qt::Key_Escape);
+    EXPECT_EQ(card.scrubValue(), std::nullopt);
+    EXPECT_EQ(f.slot.selectedID(), card.progressID());
+    f.release(card, plus);
+    EXPECT_EQ(f.stored().current, 15) << "the value went back to the record";
+    QTest::keyClick(f.view, Qt::Key_Escape);
+    EXPECT_EQ(f.slot.selectedID(), std::nullopt);
+
+    f.hosting.select(card.progressID());
+    FormPanelScript script({FormPanelScript::typeAndConfirm(u"Set Amount"_s, u"42"_s)});
+    QTest::keyClick(f.view, Qt::Key_Return);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(f.stored().current, 42);
+}

@@ -72,6 +72,36 @@ TEST(FloatingProgressViewLayoutTest, ZonesFollowTheFillAndTheTexts)
         EXPECT_EQ(card.hitZone(c.point), c.zone) << c.point.x() << ", " << c.point.y();
 }
 
+TEST(FloatingProgressViewLayoutTest, TheCursorSaysWhatAPressWouldDo)
+{
+    ProgressCardFixture f;
+    FloatingProgressView &card = f.place(ProgressCardFixture::card(10, 100));
+    const ProgressCardLayout parts = card.layout();
+    const auto [amount, goal] = card.amountAndGoalRects();
+    const auto cursorAt = [&card](QPointF cardPoint) {
+        card.hitTest(card.cardTransform().map(cardPoint));
+        return card.cursor().shape();
+    };
+    const struct
+    {
+        QPointF point;
+        Qt::CursorShape cursor;
+    } cases[] = {
+        {card.tipRect().center(), Qt::OpenHandCursor}, {{20, 20}, Qt::IBeamCursor},
+        {{10, 120}, Qt::OpenHandCursor},               {parts.gear.center(), Qt::PointingHandCursor},
+        {parts.minus.center(), Qt::PointingHandCursor}, {parts.plus.center(), Qt::PointingHandCursor},
+        {amount.center(), Qt::PointingHandCursor},      {goal.center(), Qt::PointingHandCursor},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cursorAt(c.point), c.cursor) << c.point.x() << ", " << c.point.y();
+
+    // Held, the fill's end closes the hand.
+    f.press(card, card.tipRect().center());
+    ASSERT_TRUE(card.scrubValue());
+    EXPECT_EQ(cursorAt(card.tipRect().center()), Qt::ClosedHandCursor);
+    f.release(card, card.tipRect().center());
+}
+
 TEST(FloatingProgressViewLayoutTest, TextsReadInTheCardsLocale)
 {
     ProgressCardFixture f;
