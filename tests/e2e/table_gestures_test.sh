@@ -36,8 +36,8 @@ second_x=$(jq -n "$x0 + 14 + 143 + 70 | floor")
 xdotool mousemove --window "$note" "$first_x" "$row_y" click 1
 e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $note ]" || e2e_fail "the note did not take the keyboard"
 sleep 0.3
-# Typing into a selected cell, Return, Escape, Shift+Down and Fill Down (Ctrl+D) are the table
-# keyboard's: these steps pass once it is in the program.
+# Typing into the selected cell appends to it; Return stores it, Escape leaves the cell
+# selected, Shift+Down takes the one below too and Ctrl+D fills it down.
 xdotool type --delay 60 "9"
 xdotool key Return
 sleep 0.3

@@ -160,6 +160,10 @@ TEST_F(TableKeysTest, TypingOpensTheEditorAfterTheTextAndSpacePassesOn)
     press(view, Qt::Key_Dead_Acute, Qt::AltModifier);
     ASSERT_NE(view.activeEditor(), nullptr);
     view.activeEditor()->cancel();
+    QInputMethodEvent composedSpace;
+    composedSpace.setCommitString(QStringLiteral("\u3000"));
+    QApplication::sendEvent(&view, &composedSpace);
+    EXPECT_EQ(view.activeEditor(), nullptr) << "composed white space passes on, as a typed space";
     QInputMethodEvent composed;
     composed.setCommitString(QStringLiteral("é"));
     EXPECT_TRUE(view.inputMethodQuery(Qt::ImEnabled).toBool());

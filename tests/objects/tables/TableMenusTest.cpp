@@ -210,6 +210,11 @@ TEST_F(TableMenusTest, TheRightClickMenuSelectsWhatLiesUnderThePointer)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(titles(*shown).mid(0, 3), (QStringList{"Column", "-", "Duplicate Table"}));
     delete shown;
+    // A body cell's lists its items in the order the pointer's menu does.
+    ASSERT_TRUE(
+        view.accessibilityShowCellMenu(TableFocus::body(table.rows[1].id, table.columns[1].id)));
+    EXPECT_EQ(titles(*shown).mid(0, 6), titles(*onCell).mid(0, 6));
+    delete shown;
     EXPECT_FALSE(view.accessibilityShowCellMenu(TableFocus::header(QUuid::createUuid())));
 }
 

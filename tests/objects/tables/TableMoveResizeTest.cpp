@@ -126,6 +126,24 @@ TEST_F(TableMoveResizeTest, ACornerResizeKeepsItsWidthAndHeightLimits)
 
 }
 
+TEST_F(TableMoveResizeTest, TheFirstPressOnAnUnselectedTablesCornerKnobResizesIt)
+{
+    FloatingTable table = textTable({"A", "B"}, 2);
+    table.x = 200;
+    table.y = 200;
+    table.width = 300;
+    FloatingTableView &view = show(table);
+    // The part of the knob over the card: an unselected table takes no press beyond it.
+    view.setSelected(true);
+    const QPointF knob = view.resizeHandleRect(Corner::se).center() - QPointF(2, 2);
+    view.setSelected(false);
+    const double width = view.frame().width();
+    drag(view, knob, {40, 0});
+    EXPECT_TRUE(view.isSelected());
+    EXPECT_EQ(view.frame().width(), width + 40);
+    EXPECT_EQ(lastStepName(), "Resize Table");
+}
+
 TEST_F(TableMoveResizeTest, AResizedCaptionedTableEndsWhereThePointerDoes)
 {
     FloatingTable table = textTable({"A"}, 2);

@@ -1,6 +1,8 @@
 #include "TablePointerFixture.h"
 #include "editor/NoteCursorResolver.h"
 
+#include <QtWidgets/QLineEdit>
+
 namespace {
 
 using TablePressTest = TablePointerTest;
@@ -26,6 +28,21 @@ TEST_F(TablePressTest, ACellIsSelectedAtReleaseAndADoubleClickOpensItsEditor)
     doubleClick(view, header.center());
     ASSERT_NE(view.activeEditor(), nullptr);
     EXPECT_EQ(view.activeEditor()->focus(), TableFocus::header(table.columns[0].id));
+}
+
+TEST_F(TablePressTest, ADoubleClickOnTheCaptionOpensItsEditor)
+{
+    FloatingTable table = textTable({"A", "B"}, 2);
+    table.caption = QStringLiteral("Groceries");
+    FloatingTableView &view = show(table);
+    const QRectF caption = view.captionRect(view.cardRect(view.currentLayout()));
+    ASSERT_FALSE(caption.isEmpty());
+    click(view, caption.center());
+    EXPECT_FALSE(view.isEditingCaption()) << "one click only selects";
+    doubleClick(view, caption.center());
+    EXPECT_TRUE(view.isEditingCaption());
+    ASSERT_NE(view.captionEditor(), nullptr);
+    EXPECT_EQ(view.captionEditor()->text(), QStringLiteral("Groceries"));
 }
 
 TEST_F(TablePressTest, AHeaderClickSelectsItsColumnAndShiftReachesFromTheAnchor)

@@ -284,7 +284,10 @@ void FloatingTableView::confirmDeleteTable()
     auto *alert = new QMessageBox(window());
     alert->setText(tr("Delete table?"));
     alert->setInformativeText(tr("This will remove the table and all of its contents."));
-    alert->setIconPixmap(QGuiApplication::windowIcon().pixmap(64, 64));
+    if (const QIcon icon = QGuiApplication::windowIcon(); !icon.isNull())
+        alert->setIconPixmap(icon.pixmap(64, 64));
+    else
+        alert->setIcon(QMessageBox::Warning);
     QPushButton *remove = alert->addButton(tr("Delete"), QMessageBox::DestructiveRole);
     alert->setDefaultButton(remove);
     alert->setEscapeButton(alert->addButton(tr("Cancel"), QMessageBox::RejectRole));

@@ -233,7 +233,8 @@ void FloatingTableView::clearSelectedCells()
 void FloatingTableView::inputMethodEvent(QInputMethodEvent *event)
 {
     const std::optional<TableFocus> active = focus();
-    if (m_activeEditor || !active || event->commitString().isEmpty()) {
+    // As with keys, composed white space passes on rather than opening the cell.
+    if (m_activeEditor || !active || !startsTyping(event->commitString())) {
         FloatingObjectView::inputMethodEvent(event);
         return;
     }

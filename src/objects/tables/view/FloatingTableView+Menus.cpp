@@ -221,9 +221,10 @@ bool FloatingTableView::accessibilityShowCellMenu(const TableFocus &focus)
     if (focus.rowID) {
         addHyperlinkMenuItems(*menu, focus);
         addRowMenu(*menu, *focus.rowID);
-        addNumberFormatMenu(*menu);
     }
     addColumnMenu(*menu, focus.columnID);
+    if (focus.rowID)
+        addNumberFormatMenu(*menu);
     menu->addSeparator();
     addTableMenuItems(*menu);
     const QRectF cell = toWidget(*rect);
