@@ -15,5 +15,6 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRVO_UN
 cmake --build "$build_dir" -j "$jobs" --target test_model test_store test_platform
 for suite in model store platform; do
   QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=1 \
+    LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0" \
     "$build_dir/tests/test_$suite" "$@"
 done
