@@ -184,6 +184,20 @@ TEST_F(TableMenusTest, FormatNumberNeedsBodyCellsAndChecksTheActiveCellsFormat)
                            "Currency", "Scientific"}));
 }
 
+TEST_F(TableMenusTest, TheRightClickMenuMakesItsTableTheOnlySelectedOne)
+{
+    FloatingTable first = textTable({"A"}, 1);
+    FloatingTable second = textTable({"B"}, 1);
+    second.y = first.y + 200;
+    FloatingTableView &one = show(first);
+    FloatingTableView &other = show(second);
+    other.setSelected(true);
+    std::unique_ptr<QMenu> menu(
+        one.makeContextMenu(one.currentLayout().cells[0].rect.center(), nullptr));
+    EXPECT_TRUE(one.isSelected());
+    EXPECT_FALSE(other.isSelected());
+}
+
 TEST_F(TableMenusTest, TheRightClickMenuSelectsWhatLiesUnderThePointer)
 {
     const FloatingTable table = textTable({"A", "B"}, 2);
