@@ -1,10 +1,8 @@
 #include "model/tables/TableEdit.h"
 
-#include <QtCore/QCoreApplication>
-
 TableEdit TableEdit::named(FloatingTable record, const char *actionName)
 {
-    return {std::move(record), QCoreApplication::translate(translationContext, actionName)};
+    return {std::move(record), QString::fromUtf8(actionName)};
 }
 
 void padShortRows(FloatingTable &table)

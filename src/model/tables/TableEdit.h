@@ -7,11 +7,11 @@
 struct TableEdit
 {
     FloatingTable record;
-    // Translated, as the Edit menu shows it ("Fill Table Down").
+    // The English key ("Fill Table Down"); the view translates it as it names the step.
     QString actionName;
 
-    // Names are English keys marked with QT_TRANSLATE_NOOP in the context below, which the
-    // table view's own texts share.
+    // Names are English keys marked with QT_TRANSLATE_NOOP in the context below, in which the
+    // table view translates every step's name.
     static constexpr const char *translationContext = "FloatingTableView";
     static TableEdit named(FloatingTable record, const char *actionName);
 };

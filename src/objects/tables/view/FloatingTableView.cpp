@@ -3,6 +3,7 @@
 #include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
 #include "editor/NoteUndoListRestore.h"
+#include "model/tables/TableEdit.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
@@ -89,8 +90,8 @@ void FloatingTableView::commitRecord(FloatingTable record, const std::optional<Q
                 self->commitRecord(restored, actionName);
             }));
         if (actionName && !history->isUndoing() && !history->isRedoing())
-            history->setActionName(
-                QCoreApplication::translate("FloatingObjects", qPrintable(*actionName)));
+            history->setActionName(QCoreApplication::translate(TableEdit::translationContext,
+                                                               qPrintable(*actionName)));
     }
     if (onChange)
         onChange(m_record);
