@@ -1,5 +1,6 @@
 #include "objects/cards/FloatingResizableCardView.h"
 
+#include "editor/EnclosingTextView.h"
 #include "editor/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -321,8 +322,5 @@ void FloatingResizableCardView::moveKeyboardFocus(bool forward)
 
 MirvoTextView *FloatingResizableCardView::hostTextView() const
 {
-    for (QWidget *widget = parentWidget(); widget; widget = widget->parentWidget())
-        if (auto *text = qobject_cast<MirvoTextView *>(widget))
-            return text;
-    return nullptr;
+    return enclosingTextView(*this);
 }

@@ -1,5 +1,6 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
+#include "editor/EnclosingTextView.h"
 #include "editor/MirvoTextView.h"
 #include "model/objects/CodeBlockLanguages.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
@@ -66,10 +67,7 @@ void FloatingCodeBlockView::setFaceRenderer(const CodeBlockFaceRenderer *rendere
 
 MirvoTextView *FloatingCodeBlockView::textView() const
 {
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-        if (auto *text = qobject_cast<MirvoTextView *>(w))
-            return text;
-    return nullptr;
+    return enclosingTextView(*this);
 }
 
 Scheduler &FloatingCodeBlockView::scheduler() const

@@ -1,5 +1,6 @@
 #include "objects/hosting/FloatingObjectDrawing.h"
 
+#include "editor/EnclosingTextView.h"
 #include "editor/MirvoTextView.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
@@ -142,9 +143,11 @@ QColor floatingObjectAccentColor(const QWidget &view)
             return *color;
     if (const auto hex = noteAccentHex(view))
         return ColorMath::colorFromHex(*hex).toQColor();
-    for (const QWidget *w = &view; w; w = w->parentWidget())
-        if (const auto *text = qobject_cast<const MirvoTextView *>(w))
-            if (text->textColor().isValid())
-                return text->textColor();
+    // The note's text itself, or the one the view sits in, then any around it.
+    const auto *own = qobject_cast<const MirvoTextView *>(&view);
+    for (const MirvoTextView *text = own ? own : enclosingTextView(view); text;
+         text = enclosingTextView(*text))
+        if (text->textColor().isValid())
+            return text->textColor();
     return view.palette().color(QPalette::WindowText);
 }

@@ -1,5 +1,6 @@
 #include "objects/text/ObjectHyperlinkTextView.h"
 
+#include "editor/EnclosingTextView.h"
 #include "editor/MirvoTextView.h"
 #include "model/richtext/DocumentHyperlinks.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -39,12 +40,10 @@ QColor ObjectHyperlinkTextView::effectivePaper() const
 {
     if (m_paperColor)
         return *m_paperColor;
-    for (const QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (const auto *note = qobject_cast<const MirvoTextView *>(ancestor)) {
-            if (const std::optional<QColor> paper = note->notePaperColor())
-                return *paper;
-        }
-    }
+    for (const MirvoTextView *note = enclosingTextView(*this); note;
+         note = enclosingTextView(*note))
+        if (const std::optional<QColor> paper = note->notePaperColor())
+            return *paper;
     return QGuiApplication::palette().color(QPalette::Base);
 }
 

@@ -1,5 +1,6 @@
 #include "objects/media/images/FloatingImageView.h"
 
+#include "editor/EnclosingTextView.h"
 #include "editor/MirvoTextView.h"
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "model/objects/FloatingObjectPalette.h"
@@ -35,10 +36,7 @@ FloatingImageView::~FloatingImageView()
 
 MirvoTextView *FloatingImageView::textView() const
 {
-    for (QWidget *widget = parentWidget(); widget; widget = widget->parentWidget())
-        if (auto *text = qobject_cast<MirvoTextView *>(widget))
-            return text;
-    return nullptr;
+    return enclosingTextView(*this);
 }
 
 void FloatingImageView::withDelegate(const std::function<void(FloatingImageViewDelegate &)> &call)

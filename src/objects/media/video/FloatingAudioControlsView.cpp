@@ -1,5 +1,6 @@
 #include "objects/media/video/FloatingAudioControlsView.h"
 
+#include "editor/EnclosingTextView.h"
 #include "editor/MirvoTextView.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Logging.h"
@@ -31,14 +32,6 @@ QFont audioTimeFont(const QWidget &widget)
     font.setPixelSize(10);
     font.setWeight(QFont::Medium);
     return font;
-}
-
-const MirvoTextView *audioHostTextView(const QWidget &bar)
-{
-    for (const QWidget *w = bar.parentWidget(); w; w = w->parentWidget())
-        if (const auto *textView = qobject_cast<const MirvoTextView *>(w))
-            return textView;
-    return nullptr;
 }
 
 } // namespace
@@ -217,7 +210,7 @@ void FloatingAudioControlsView::layoutControls()
 
 FloatingAudioControlsView::Colors FloatingAudioControlsView::colors() const
 {
-    const MirvoTextView *host = audioHostTextView(*this);
+    const MirvoTextView *host = enclosingTextView(*this);
     const QColor hostText = host ? host->textColor() : QColor();
     const Rgb text =
         Rgb::fromQColor(hostText.isValid() ? hostText : palette().color(QPalette::WindowText));

@@ -1,5 +1,6 @@
 #include "objects/media/video/FloatingVideoView.h"
 
+#include "editor/EnclosingTextView.h"
 #include "editor/MirvoTextView.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
@@ -105,10 +106,7 @@ void FloatingVideoView::deleteObject()
 
 MirvoTextView *FloatingVideoView::hostTextView() const
 {
-    for (QWidget *widget = parentWidget(); widget; widget = widget->parentWidget())
-        if (auto *textView = qobject_cast<MirvoTextView *>(widget))
-            return textView;
-    return nullptr;
+    return enclosingTextView(*this);
 }
 
 Scheduler &FloatingVideoView::scheduler() const
