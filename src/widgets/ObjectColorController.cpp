@@ -1,5 +1,7 @@
 #include "widgets/ObjectColorController.h"
 
+#include "editor/EnclosingTextView.h"
+#include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
 #include "widgets/MirvoColorPicker.h"
 
@@ -148,11 +150,19 @@ void FloatingObjectColorController::closeSession()
     resumeUndo();
 }
 
+NoteUndo *FloatingObjectColorController::undoManager() const
+{
+    if (m_binding.undoManager)
+        return m_binding.undoManager();
+    MirvoTextView *text = m_host ? enclosingTextView(*m_host) : nullptr;
+    return text ? text->mirvoUndoManager() : nullptr;
+}
+
 void FloatingObjectColorController::suspendUndo()
 {
-    if (m_suspendedUndo || !m_binding.undoManager)
+    if (m_suspendedUndo)
         return;
-    if (NoteUndo *undo = m_binding.undoManager()) {
+    if (NoteUndo *undo = undoManager()) {
         undo->disableRegistration();
         m_suspendedUndo = undo;
     }

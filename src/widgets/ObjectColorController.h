@@ -42,7 +42,8 @@ public:
         // Stores the choice in the record, hands it to the note (one undo step under the
         // name while registration is on) and redraws.
         std::function<void(const Selection &, const QString &actionName)> commit;
-        // The undo history the host's changes go to; may be none.
+        // The undo history the host's changes go to; may be none. Left empty, it is that of
+        // the note text the host sits in.
         std::function<NoteUndo *()> undoManager;
         // The colour the object draws in while it follows the note.
         std::function<Rgb()> accent;
@@ -73,6 +74,7 @@ private:
     void pickerWrote(const QString &hex);
     void popoverDidClose();
     bool eventFilter(QObject *watched, QEvent *event) override;
+    NoteUndo *undoManager() const;
     void suspendUndo();
     void resumeUndo();
 

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "editor/MirvoTextView.h"
 #include "editor/NoteUndo.h"
 #include "widgets/MirvoColorPicker.h"
 #include "widgets/ObjectColorController.h"
@@ -153,4 +154,19 @@ TEST(ObjectColorControllerTest, ClosingTheSessionKeepsColoursWithoutAStep)
     EXPECT_EQ(object.selection.customHex, QStringLiteral("AA0000"));
     EXPECT_EQ(object.undo.stepCount(), 0);
     EXPECT_TRUE(object.undo.isRegistrationEnabled());
+}
+
+TEST(ObjectColorControllerTest, WithoutAHistoryOfItsOwnTheNoteTextsIsHeldWhileChoosing)
+{
+    MirvoTextView text;
+    QWidget host(text.viewport());
+    auto *controller = new FloatingObjectColorController(
+        &host, QStringLiteral("Change Shape Color"),
+        {.read = [] { return Selection{}; },
+         .commit = [](const Selection &, const QString &) {},
+         .accent = [] { return Rgb{0.2, 0.4, 0.6}; }});
+    text.show();
+    controller->customSelected();
+    ASSERT_TRUE(processEventsUntil([controller] { return controller->picker() != nullptr; }));
+    EXPECT_FALSE(text.mirvoUndoManager()->isRegistrationEnabled());
 }

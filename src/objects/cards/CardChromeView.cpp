@@ -1,7 +1,6 @@
 #include "objects/cards/CardChromeView.h"
 
 #include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
 #include "model/values/TextCharacters.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/input/KeyCodeMap.h"
@@ -207,10 +206,6 @@ FloatingObjectColorController &CardChromeView::colorController()
             return;
         self->commitColor(choice, actionName);
         self->update();
-    };
-    binding.undoManager = [self]() -> NoteUndo * {
-        MirvoTextView *text = self ? self->hostTextView() : nullptr;
-        return text ? text->mirvoUndoManager() : nullptr;
     };
     binding.accent = [self] {
         return self ? self->cardPalette().accent : Rgb{0.5, 0.5, 0.5, 1};

@@ -1,6 +1,5 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
-#include "editor/MirvoTextView.h"
 #include "model/objects/CodeBlockLanguages.h"
 #include "model/objects/CodeThemePalette.h"
 #include "objects/code/CodeBlockHosting.h"
@@ -55,10 +54,6 @@ FloatingObjectColorController *FloatingCodeBlockView::colorController()
                                                       choice.customHex, actionName))
                      self->update();
              },
-         .undoManager = [self]() -> NoteUndo * {
-             MirvoTextView *text = self ? self->textView() : nullptr;
-             return text ? text->mirvoUndoManager() : nullptr;
-         },
          .accent =
              [self] {
                  return Rgb::fromQColor(self ? self->accent() : QColor(Qt::gray));

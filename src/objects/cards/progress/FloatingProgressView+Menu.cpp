@@ -1,6 +1,5 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
-#include "editor/MirvoTextView.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "widgets/ObjectColorController.h"
 
@@ -32,10 +31,6 @@ FloatingObjectColorController *FloatingProgressView::colorController()
                  changed.customColorHex = choice.customHex;
                  self->store(changed, actionName);
              },
-         .undoManager = [self]() -> NoteUndo * {
-             MirvoTextView *text = self ? self->hostTextView() : nullptr;
-             return text ? text->mirvoUndoManager() : nullptr;
-         },
          .accent =
              [self] {
                  return self ? self->objectPalette().accent : Rgb{0.5, 0.5, 0.5, 1};

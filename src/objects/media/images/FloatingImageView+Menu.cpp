@@ -1,6 +1,5 @@
 #include "objects/media/images/FloatingImageView.h"
 
-#include "editor/MirvoTextView.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "widgets/ObjectColorController.h"
 
@@ -28,10 +27,6 @@ FloatingObjectColorController *FloatingImageView::colorController()
                  });
                  self->update();
              },
-         .undoManager = [self]() -> NoteUndo * {
-             MirvoTextView *text = self ? self->textView() : nullptr;
-             return text ? text->mirvoUndoManager() : nullptr;
-         },
          .accent =
              [self] {
                  return Rgb::fromQColor(self ? self->accentColor() : QColor(Qt::gray));

@@ -304,10 +304,6 @@ FloatingObjectColorController *FloatingVideoView::colorController()
                      host->floatingVideoViewSetColor(*this, choice, actionName);
                  update();
              },
-         .undoManager = [this]() -> NoteUndo * {
-             MirvoTextView *textView = hostTextView();
-             return textView ? textView->mirvoUndoManager() : nullptr;
-         },
          .accent =
              [this] {
                  return Rgb::fromQColor(floatingObjectAccentColor(*this));
