@@ -15,13 +15,7 @@ MIRVO_E2E_FRUIT_TABLE_SEED_FOLDER="$(e2e_data_folder)" QT_QPA_PLATFORM=offscreen
     e2e_fail "could not seed the note: $(cat "$E2E_ROOT/seed.log")"
 quantities() { jq -c '[.notes[0].floatingTables[0].rows[].cells[1].rawValue]' "$(e2e_notes_file)"; }
 
-e2e_start_mirvo
-e2e_wait_for_log "window manager started: 1 notes, 1 open"
-note=$(e2e_wait_for_window '^Mirvo note: ')
-e2e_wait_for_window_at_rest "$note"
-read -r _ _ width height <<<"$(e2e_window_geometry "$note")"
-xdotool mousemove --window "$note" $((width / 2)) $((height - 24)) click 1
-e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $note ]" || e2e_fail "the note did not take the keyboard"
+e2e_start_on_seeded_note
 sleep 0.3
 for key in ctrl+Tab Return Escape Right 9 Return Escape shift+Down ctrl+d; do
     xdotool key "$key"

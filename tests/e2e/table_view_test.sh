@@ -21,13 +21,7 @@ first_row() { jq -c '[.notes[0].floatingTables[0].rows[0].cells[].rawValue]' "$(
 # with Ctrl+Tab and types the row.
 fill_first_row()
 {
-    e2e_start_mirvo
-    e2e_wait_for_log "window manager started: 1 notes, 1 open"
-    note=$(e2e_wait_for_window '^Mirvo note: ')
-    e2e_wait_for_window_at_rest "$note"
-    read -r _ _ width height <<<"$(e2e_window_geometry "$note")"
-    xdotool mousemove --window "$note" $((width / 2)) $((height - 24)) click 1
-    e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $note ]" || e2e_fail "the note did not take the keyboard"
+    e2e_start_on_seeded_note
     sleep 0.3
     xdotool key ctrl+Tab
     sleep 0.3

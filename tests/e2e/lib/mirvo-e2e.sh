@@ -250,6 +250,22 @@ e2e_focus_note_text()
     e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $1 ]" || e2e_fail "the note did not take the keyboard"
 }
 
+# Starts Mirvo on the one note seeded into its data folder and gives the note's text the
+# keyboard by a click near its bottom, below what the note holds at the top; its window goes to
+# E2E_NOTE. Not to be called in a subshell.
+e2e_start_on_seeded_note()
+{
+    local width height
+    e2e_start_mirvo
+    e2e_wait_for_log "window manager started: 1 notes, 1 open"
+    E2E_NOTE=$(e2e_wait_for_window '^Mirvo note: ')
+    e2e_wait_for_window_at_rest "$E2E_NOTE"
+    read -r _ _ width height <<<"$(e2e_window_geometry "$E2E_NOTE")"
+    xdotool mousemove --window "$E2E_NOTE" $((width / 2)) $((height - 24)) click 1
+    e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $E2E_NOTE ]" ||
+        e2e_fail "the note did not take the keyboard"
+}
+
 # Makes a note with the global New Note key and gives its text the keyboard; its window goes
 # to E2E_NOTE. Not to be called in a subshell.
 e2e_new_note_with_keyboard()
