@@ -1,4 +1,4 @@
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"

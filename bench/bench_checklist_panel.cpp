@@ -2,7 +2,7 @@
 // width: 200 items whose texts wrap over several lines, measured with the real text layout.
 // On a note's text view, the panel of those 200 items draws itself, takes a toggle and takes
 // one keystroke in a row.
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/checklists/ChecklistPanelLayout.h"
 #include "model/inline/InlineChecklistItem.h"
 #include "objects/checklists/ChecklistHosting.h"

@@ -1,4 +1,4 @@
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/clipboard/SelectionClipboardWriter.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"

@@ -1,4 +1,4 @@
-#include "model/objects/CodeBlockLanguages.h"
+#include "model/objects/code/CodeBlockLanguages.h"
 #include "objects/code/CodeBlockCardGeometry.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 

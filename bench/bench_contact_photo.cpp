@@ -3,7 +3,7 @@
 // JPEG file (bench/contact_photo_peak_memory.sh makes one with ffmpeg) the process never holds a
 // full-size bitmap of its own, so its peak resident size is the normalisation's.
 #include "BenchImages.h"
-#include "model/objects/ContactAvatarImage.h"
+#include "model/objects/cards/ContactAvatarImage.h"
 
 #include <QtCore/QFile>
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/dividers/FloatingDividerView.h"
 

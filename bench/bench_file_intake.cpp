@@ -3,7 +3,7 @@
 // longest gap between its ticks from the drop until the chip is on the note; the target is
 // under 50 ms.
 #include "../tests/editor/intake/TestIntakeServices.h"
-#include "model/objects/FloatingFileAttachment.h"
+#include "model/objects/media/FloatingFileAttachment.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "store/attachments/AttachmentIOQueue.h"

@@ -3,7 +3,7 @@
 // again and as the first paint after a change of width, and one frame step of an animated GIF
 // of 768 pixels.
 #include "BenchImages.h"
-#include "model/objects/FloatingImage.h"
+#include "model/objects/media/FloatingImage.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "objects/media/images/ImageDecoding.h"

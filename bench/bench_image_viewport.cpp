@@ -2,7 +2,7 @@
 // points apart: one viewport reconcile while scrolling (the views near the visible rect made or
 // dropped, the rest untouched), and the process's resident memory with the note open and drawn.
 #include "BenchImages.h"
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/ImageHosting.h"

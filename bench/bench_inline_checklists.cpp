@@ -1,4 +1,4 @@
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/ChecklistController.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"

@@ -1,6 +1,6 @@
 // The insert catalogue is searched on every keystroke typed after "/" in the slash palette;
 // each query must come back well within a frame (target: under 0.1 ms).
-#include "capture/InsertCommand.h"
+#include "model/insert/InsertCommand.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/cards/ShortcutHosting.h"

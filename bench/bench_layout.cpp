@@ -1,5 +1,5 @@
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtGui/QKeyEvent>

@@ -1,5 +1,5 @@
 #include "../tests/support/LocalHttpServer.h"
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/network/LinkPreviewHostGuard.h"

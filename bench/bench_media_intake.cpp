@@ -4,7 +4,7 @@
 // thread could not turn (a 1 ms precise timer measures the gaps between its turns).
 #include "../tests/editor/intake/TestIntakeServices.h"
 #include "editor/intake/AttachmentPlacement.h"
-#include "model/objects/FloatingVideo.h"
+#include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/ManualScheduler.h"

@@ -1,4 +1,4 @@
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"

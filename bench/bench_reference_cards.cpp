@@ -1,4 +1,4 @@
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/FileCardHosting.h"

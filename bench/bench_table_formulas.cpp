@@ -4,7 +4,7 @@
 // by cell) and a sheet that exhausts every display's budget; a 200 × 50 formula
 // grid as a stress figure of the engine; and reading one source of 2,048 tokens.
 #include "model/tables/FloatingTable.h"
-#include "model/tables/FormulaParser.h"
+#include "model/tables/formulas/FormulaParser.h"
 #include "model/tables/TableDisplayText.h"
 #include "model/tables/TableEnvironment.h"
 #include "platform/time/Clock.h"

@@ -5,7 +5,7 @@
 // delivered through the note as the pointer's are, with the repaint it causes. The paint covers
 // what a note window shows of the table (its first 600 points); the whole table's paint is a
 // stress figure.
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "model/tables/TableEnvironment.h"

@@ -1,6 +1,6 @@
 #include "platform/desktop/WorkspaceMonitor.h"
 #include "platform/time/ManualScheduler.h"
-#include "windows/NoteWindow.h"
+#include "windows/window/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"

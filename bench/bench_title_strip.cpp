@@ -1,8 +1,8 @@
-#include "editor/EditorPersistenceSafety.h"
-#include "editor/MirvoScrollView.h"
-#include "editor/MirvoTextView.h"
-#include "editor/RichTextEditor.h"
-#include "editor/RichTextEditorHost.h"
+#include "editor/bridge/EditorPersistenceSafety.h"
+#include "editor/textview/MirvoScrollView.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/RichTextEditor.h"
+#include "editor/bridge/RichTextEditorHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/ManualScheduler.h"
 

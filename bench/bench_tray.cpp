@@ -1,9 +1,9 @@
 #include "BenchNoteStore.h"
-#include "app/MenuBarMenuController.h"
-#include "app/WindowManagerMenuSource.h"
+#include "app/menus/MenuBarMenuController.h"
+#include "app/menus/WindowManagerMenuSource.h"
 #include "model/values/Identifier.h"
 #include "store/NoteStore.h"
-#include "windows/NoteWindowManager.h"
+#include "windows/manager/NoteWindowManager.h"
 
 #include <QtWidgets/QMenu>
 #include <benchmark/benchmark.h>

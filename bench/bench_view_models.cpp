@@ -1,8 +1,8 @@
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
 #include "store/NoteStore.h"
-#include "windows/NoteWindowManager.h"
-#include "windows/ScreenLayout.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/placement/ScreenLayout.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "widgets/CloseButtonStyleGlyphView.h"
-#include "widgets/SaturationBrightnessPad.h"
+#include "widgets/glyphs/CloseButtonStyleGlyphView.h"
+#include "widgets/color/SaturationBrightnessPad.h"
 
 #include <QtGui/QImage>
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/AnchoredAlert.h"
+#include "widgets/popovers/AnchoredAlert.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>

@@ -1,13 +1,13 @@
 #include "app/AppDelegate.h"
 
 #include "app/AlertPresenter.h"
-#include "app/ApplicationActivation.h"
-#include "app/ExternalRequest.h"
+#include "app/instance/ApplicationActivation.h"
+#include "app/instance/ExternalRequest.h"
 #include "app/SharedNoteBundleImporter.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
-#include "windows/NoteWindowManager.h"
+#include "windows/manager/NoteWindowManager.h"
 
 void AppDelegate::handleExternalRequests(const InstanceHandoff &handoff, RequestOrigin origin)
 {

@@ -9,7 +9,7 @@
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/LogindSleepMonitor.h"
 #include "platform/time/Scheduler.h"
-#include "windows/NoteWindowManager.h"
+#include "windows/manager/NoteWindowManager.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 
 void AppDelegate::startFinishSchedulers()

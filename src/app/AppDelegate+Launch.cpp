@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 
-#include "app/LaunchServices.h"
+#include "app/instance/LaunchServices.h"
 #include "app/LeftoverTemporaryFiles.h"
-#include "app/UpdateController.h"
+#include "app/updates/UpdateController.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/PromisedFileReceiver.h"
 #include "platform/process/PrivateTemporaryRoot.h"

@@ -1,17 +1,17 @@
 #include "app/AppDelegate.h"
 
 #include "app/AlertPresenter.h"
-#include "app/ApplicationActivation.h"
-#include "app/ExternalQuitNotice.h"
+#include "app/instance/ApplicationActivation.h"
+#include "app/instance/ExternalQuitNotice.h"
 #include "app/GlobalShortcutManager.h"
-#include "app/InstanceHandoffServer.h"
+#include "app/instance/InstanceHandoffServer.h"
 #include "app/LocalKeyMonitor.h"
-#include "app/MenuBarMenuController.h"
+#include "app/menus/MenuBarMenuController.h"
 #include "app/QuitController.h"
-#include "app/StatusItem.h"
+#include "app/menus/StatusItem.h"
 #include "app/WindowCommandKeys.h"
-#include "app/WindowManagerMenuSource.h"
-#include "editor/TextColorPanel.h"
+#include "app/menus/WindowManagerMenuSource.h"
+#include "editor/formatting/TextColorPanel.h"
 #include "model/appearance/NoteFontRegistry.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
@@ -24,7 +24,7 @@
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
-#include "windows/NoteWindowManager.h"
+#include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 
 #include "app/AlertPresenter.h"
-#include "app/ApplicationActivation.h"
-#include "app/ExternalQuitNotice.h"
+#include "app/instance/ApplicationActivation.h"
+#include "app/instance/ExternalQuitNotice.h"
 #include "app/QuitController.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/InstanceHandoff.h"
+#include "app/instance/InstanceHandoff.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>

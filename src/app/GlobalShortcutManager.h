@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/GlobalShortcutRegistry.h"
+#include "windows/services/GlobalShortcutRegistry.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>

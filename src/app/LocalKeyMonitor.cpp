@@ -1,6 +1,6 @@
 #include "app/LocalKeyMonitor.h"
 
-#include "app/ApplicationActivation.h"
+#include "app/instance/ApplicationActivation.h"
 #include "model/values/Logging.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/input/KeyEventCode.h"

@@ -1,6 +1,6 @@
 #include "app/QuitController.h"
 
-#include "app/ExternalQuitNotice.h"
+#include "app/instance/ExternalQuitNotice.h"
 #include "model/values/Logging.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/process/FlushParticipant.h"

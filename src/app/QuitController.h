@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QuitSender.h"
+#include "app/instance/QuitSender.h"
 #include "platform/desktop/AlertRequest.h"
 
 #include <QtCore/QObject>

@@ -1,6 +1,6 @@
 #include "app/WindowCommandKeys.h"
 
-#include "app/StatusMenuSource.h"
+#include "app/menus/StatusMenuSource.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>

@@ -1,7 +1,7 @@
 #include "editor/NoteFindBar.h"
 
 #include "editor/FindBarTheme.h"
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>

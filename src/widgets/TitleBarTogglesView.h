@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/MenuPickerRow.h"
+#include "widgets/pickers/MenuPickerRow.h"
 
 // An on/off switch of the title bar as a menu row: a click flips its own tick, then the
 // caller's handler applies the setting.

@@ -2,12 +2,12 @@
 
 #include "model/appearance/ColorPickerRules.h"
 #include "widgets/AccessibleAdjustable.h"
-#include "widgets/ColorPreviewSwatch.h"
+#include "widgets/color/ColorPreviewSwatch.h"
 #include "widgets/DragHandle.h"
-#include "widgets/FolderMultiPickerRow.h"
-#include "widgets/MenuPickerRow.h"
+#include "widgets/pickers/FolderMultiPickerRow.h"
+#include "widgets/pickers/MenuPickerRow.h"
 #include "widgets/SelectableItemButton.h"
-#include "widgets/StackPeekActionChipView.h"
+#include "widgets/chips/StackPeekActionChipView.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAccessible>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 #include "app/AppDelegate.h"
-#include "app/LaunchServices.h"
+#include "app/instance/LaunchServices.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "store/NoteStore.h"
 #include "store/files/NotesFile.h"

@@ -1,13 +1,13 @@
 #include "TestSupport.h"
 #include "app/AppDelegate.h"
-#include "app/InstanceHandoffClient.h"
+#include "app/instance/InstanceHandoffClient.h"
 #include "app/QuitController.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/process/SingleInstanceLock.h"
 #include "store/NoteStore.h"
 #include "store/files/NotesFile.h"
-#include "windows/NoteWindow.h"
-#include "windows/NoteWindowManager.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StatusMenuSource.h"
+#include "app/menus/StatusMenuSource.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QStringList>

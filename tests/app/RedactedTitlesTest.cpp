@@ -1,6 +1,6 @@
 #include "../windows/WindowsFixture.h"
-#include "app/MenuBarMenuController.h"
-#include "app/WindowManagerMenuSource.h"
+#include "app/menus/MenuBarMenuController.h"
+#include "app/menus/WindowManagerMenuSource.h"
 #include "model/richtext/StoredRichText.h"
 
 #include <QtWidgets/QMenu>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editor/EditorPersistenceSafety.h"
-#include "editor/MirvoScrollView.h"
-#include "editor/MirvoTextView.h"
-#include "editor/RichTextEditorHost.h"
-#include "editor/TextFormats.h"
+#include "editor/bridge/EditorPersistenceSafety.h"
+#include "editor/textview/MirvoScrollView.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/RichTextEditorHost.h"
+#include "editor/formatting/TextFormats.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QEventLoop>

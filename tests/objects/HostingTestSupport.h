@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
-#include "model/objects/FloatingClicker.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
+#include "model/objects/cards/FloatingClicker.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/ManualScheduler.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/text/FloatingShapeView.h"

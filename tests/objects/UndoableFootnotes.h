@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/NoteUndo.h"
+#include "editor/bridge/NoteUndo.h"
 #include "objects/hosting/FloatingFootnotes.h"
 
 #include <QtCore/QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/MirvoFormPanel.h"
+#include "widgets/popovers/MirvoFormPanel.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QTimer>

@@ -1,9 +1,9 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/ManualScheduler.h"
-#include "widgets/ChipHoverRelay.h"
-#include "widgets/ChipTooltipController.h"
-#include "widgets/ChipTooltipPanel.h"
-#include "widgets/StackPeekActionsPanel.h"
+#include "widgets/chips/ChipHoverRelay.h"
+#include "widgets/popovers/ChipTooltipController.h"
+#include "widgets/popovers/ChipTooltipPanel.h"
+#include "widgets/chips/StackPeekActionsPanel.h"
 
 #include <QtGui/QEnterEvent>
 #include <QtGui/QWindow>

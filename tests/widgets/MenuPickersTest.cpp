@@ -1,5 +1,5 @@
-#include "widgets/AlignmentPickerView.h"
-#include "widgets/CloseStylePickerView.h"
+#include "widgets/pickers/AlignmentPickerView.h"
+#include "widgets/pickers/CloseStylePickerView.h"
 #include "widgets/TitleBarTogglesView.h"
 
 #include <QtGui/QAccessible>

@@ -1,7 +1,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
-#include "widgets/NoteColorPickerSectionControl.h"
-#include "widgets/SavedNoteColorSwatch.h"
-#include "widgets/SavedNoteColorsView.h"
+#include "widgets/color/NoteColorPickerSectionControl.h"
+#include "widgets/color/SavedNoteColorSwatch.h"
+#include "widgets/color/SavedNoteColorsView.h"
 #include "widgets/SectionSegment.h"
 
 #include <QtGui/QAccessible>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "windows/CloudSyncEnabling.h"
-#include "windows/CrashReportSource.h"
-#include "windows/OnboardingTour.h"
-#include "windows/WelcomePicker.h"
+#include "windows/launch/CloudSyncEnabling.h"
+#include "windows/launch/CrashReportSource.h"
+#include "windows/launch/OnboardingTour.h"
+#include "windows/launch/WelcomePicker.h"
 
 #include <QtCore/QStringList>
 

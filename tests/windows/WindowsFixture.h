@@ -9,9 +9,9 @@
 #include "store/NoteStore.h"
 #include "store/files/NotesFile.h"
 #include "store/files/NotesFileWriter.h"
-#include "windows/NoteWindow.h"
-#include "windows/NoteWindowManager.h"
-#include "windows/ScreenLayout.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/placement/ScreenLayout.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>

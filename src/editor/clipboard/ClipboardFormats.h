@@ -2,13 +2,13 @@
 
 #include "model/inline/InlineFootnote.h"
 #include "model/note/HeadingRun.h"
-#include "model/objects/FloatingCodeBlock.h"
-#include "model/objects/FloatingContactCard.h"
-#include "model/objects/FloatingFileAttachment.h"
-#include "model/objects/FloatingImage.h"
-#include "model/objects/FloatingLinkPreview.h"
+#include "model/objects/code/FloatingCodeBlock.h"
+#include "model/objects/cards/FloatingContactCard.h"
+#include "model/objects/media/FloatingFileAttachment.h"
+#include "model/objects/media/FloatingImage.h"
+#include "model/objects/cards/FloatingLinkPreview.h"
 #include "model/objects/FloatingTextBox.h"
-#include "model/objects/FloatingVideo.h"
+#include "model/objects/media/FloatingVideo.h"
 #include "model/values/Json.h"
 
 #include <QtCore/QByteArray>

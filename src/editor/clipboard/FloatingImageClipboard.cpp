@@ -1,7 +1,7 @@
 #include "editor/clipboard/FloatingImageClipboard.h"
 
 #include "editor/clipboard/ClipboardFormats.h"
-#include "model/objects/AttachmentLimits.h"
+#include "model/objects/media/AttachmentLimits.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RtfdCodec.h"
 #include "store/attachments/ImageShrinker.h"

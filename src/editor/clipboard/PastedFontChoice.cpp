@@ -1,6 +1,6 @@
 #include "editor/clipboard/PastedFontChoice.h"
 
-#include "editor/NoteFonts.h"
+#include "editor/formatting/NoteFonts.h"
 
 #include <QtGui/QFont>
 #include <QtGui/QFontInfo>

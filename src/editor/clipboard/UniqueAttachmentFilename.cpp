@@ -1,7 +1,7 @@
 #include "editor/clipboard/UniqueAttachmentFilename.h"
 
-#include "model/objects/FloatingFileAttachment.h"
-#include "model/objects/FloatingVideo.h"
+#include "model/objects/media/FloatingFileAttachment.h"
+#include "model/objects/media/FloatingVideo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "editor/inline/ChecklistController.h"
 
-#include "editor/MirvoTextView.h"
-#include "editor/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/inline/HalfOpenRect.h"
 
 std::optional<ChecklistController::Marker> ChecklistController::markerAt(const QPointF &point) const

@@ -1,6 +1,6 @@
 #include "editor/inline/ChecklistController.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/values/Identifier.h"
 #include "model/values/TextCharacters.h"
 #include "platform/time/Scheduler.h"

@@ -1,7 +1,7 @@
 #include "editor/inline/ChecklistController.h"
 
-#include "editor/MirvoTextView.h"
-#include "editor/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/formatting/TextFormats.h"
 #include "model/richtext/TextAttachment.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/Identifier.h"

@@ -1,6 +1,6 @@
 #include "editor/inline/ChecklistInlineEditor.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/WritingTools.h"
 #include "editor/inline/ChecklistController.h"
 #include "platform/time/Scheduler.h"

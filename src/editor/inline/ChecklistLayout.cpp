@@ -1,6 +1,6 @@
 #include "editor/inline/ChecklistLayout.h"
 
-#include "editor/PointPaintDevice.h"
+#include "editor/textview/PointPaintDevice.h"
 #include "model/inline/InlineChecklist.h"
 
 #include <QtGui/QFontMetricsF>

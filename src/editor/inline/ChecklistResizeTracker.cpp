@@ -1,6 +1,6 @@
 #include "editor/inline/ChecklistResizeTracker.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/ChecklistController.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"

@@ -1,6 +1,6 @@
 #include "editor/inline/InlineChecklistAccessible.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/InlineChecklistHandler.h"
 #include "model/inline/InlineChecklist.h"
 

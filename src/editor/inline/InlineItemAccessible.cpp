@@ -1,7 +1,7 @@
 #include "editor/inline/InlineItemAccessible.h"
 
-#include "editor/MirvoTextView.h"
-#include "editor/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/inline/ChecklistController.h"
 #include "editor/inline/InlineChecklistAccessible.h"
 #include "editor/inline/InlineItemText.h"

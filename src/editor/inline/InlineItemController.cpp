@@ -1,9 +1,9 @@
 #include "editor/inline/InlineItemController.h"
 
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
-#include "editor/NoteUndoListRestore.h"
-#include "editor/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoListRestore.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineItemText.h"
 #include "model/inline/InlineRating.h"
 #include "model/inline/InlineTally.h"

@@ -1,8 +1,8 @@
 #include "editor/inline/InlineItemFont.h"
 
-#include "editor/MirvoTextView.h"
-#include "editor/PointPaintDevice.h"
-#include "editor/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/PointPaintDevice.h"
+#include "editor/formatting/TextFormats.h"
 
 #include <QtGui/QFontMetricsF>
 

@@ -1,6 +1,6 @@
 #include "editor/inline/InlineItemText.h"
 
-#include "editor/TextFormats.h"
+#include "editor/formatting/TextFormats.h"
 #include "model/values/Identifier.h"
 
 #include <QtGui/QTextBlock>

@@ -1,6 +1,6 @@
 #include "editor/inline/InlinePointText.h"
 
-#include "editor/PointPaintDevice.h"
+#include "editor/textview/PointPaintDevice.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>

@@ -1,6 +1,6 @@
 #include "editor/inline/RatingAccessible.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/RatingController.h"
 #include "model/inline/InlineRating.h"
 

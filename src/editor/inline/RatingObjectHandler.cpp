@@ -1,6 +1,6 @@
 #include "editor/inline/RatingObjectHandler.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/InlineItemFont.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/RatingController.h"

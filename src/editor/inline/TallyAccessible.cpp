@@ -1,6 +1,6 @@
 #include "editor/inline/TallyAccessible.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/TallyController.h"
 #include "model/inline/InlineTally.h"
 

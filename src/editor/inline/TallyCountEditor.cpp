@@ -1,7 +1,7 @@
 #include "editor/inline/TallyCountEditor.h"
 
-#include "editor/MirvoTextView.h"
-#include "editor/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/WritingTools.h"
 #include "editor/inline/InlineItemFont.h"
 #include "editor/inline/InlineItemText.h"

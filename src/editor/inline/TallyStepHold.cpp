@@ -1,7 +1,7 @@
 #include "editor/inline/TallyStepHold.h"
 
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/TallyController.h"
 #include "model/inline/InlineTally.h"

@@ -1,7 +1,7 @@
 #include "editor/intake/AttachmentAlerts.h"
 
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "model/objects/AttachmentLimits.h"
+#include "model/objects/media/AttachmentLimits.h"
 #include "platform/desktop/AlertRequest.h"
 
 #include <QtCore/QCoreApplication>

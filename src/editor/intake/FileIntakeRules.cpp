@@ -1,7 +1,7 @@
 #include "editor/intake/FileIntakeRules.h"
 
 #include "editor/intake/AttachmentAlerts.h"
-#include "model/objects/AttachmentLimits.h"
+#include "model/objects/media/AttachmentLimits.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>

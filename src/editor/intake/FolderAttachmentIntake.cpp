@@ -1,9 +1,9 @@
 #include "editor/intake/FolderAttachmentIntake.h"
 
-#include "model/objects/AttachmentLimits.h"
+#include "model/objects/media/AttachmentLimits.h"
 
-#include "windows/NoteWindow.h"
-#include "windows/NoteWindowManager.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

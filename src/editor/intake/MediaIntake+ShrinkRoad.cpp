@@ -1,6 +1,6 @@
 #include "editor/intake/MediaIntake.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/MediaImport.h"

@@ -2,7 +2,7 @@
 
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentPlacement.h"
-#include "model/objects/AttachmentLimits.h"
+#include "model/objects/media/AttachmentLimits.h"
 
 namespace {
 

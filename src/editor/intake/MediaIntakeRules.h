@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingVideo.h"
+#include "model/objects/media/FloatingVideo.h"
 #include "model/values/Geometry.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "editor/intake/PastedAttachmentBudget.h"
 
 #include "editor/intake/AttachmentAlerts.h"
-#include "model/objects/AttachmentLimits.h"
+#include "model/objects/media/AttachmentLimits.h"
 
 bool PastedAttachmentBudget::hasRoomForAnotherFile() const
 {

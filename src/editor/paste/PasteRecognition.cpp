@@ -1,6 +1,6 @@
 #include "editor/paste/PasteRecognition.h"
 
-#include "model/objects/LinkPreviewAddress.h"
+#include "model/objects/cards/LinkPreviewAddress.h"
 #include "model/values/TextCharacters.h"
 
 #include <QtCore/QRegularExpression>

@@ -1,8 +1,8 @@
 #include "editor/paste/PastedObjects.h"
 
 #include "editor/paste/PastedObjectPlacement.h"
-#include "model/objects/ContactActions.h"
-#include "model/objects/FloatingContactCard.h"
+#include "model/objects/cards/ContactActions.h"
+#include "model/objects/cards/FloatingContactCard.h"
 
 namespace PastedObjects {
 

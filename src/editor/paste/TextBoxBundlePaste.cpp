@@ -4,7 +4,7 @@
 
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/paste/TextBoxBundleGeometry.h"
-#include "model/objects/AttachmentLimits.h"
+#include "model/objects/media/AttachmentLimits.h"
 
 namespace {
 

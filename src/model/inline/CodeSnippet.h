@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/CodeThemePreset.h"
+#include "model/objects/code/CodeThemePreset.h"
 #include "model/values/RetainedJson.h"
 
 #include <QtCore/QByteArray>

@@ -1,7 +1,7 @@
 #include "model/inline/FileAttachment.h"
 
-#include "model/objects/AttachmentLimits.h"
-#include "model/objects/FloatingFileAttachment.h"
+#include "model/objects/media/AttachmentLimits.h"
+#include "model/objects/media/FloatingFileAttachment.h"
 #include "model/values/FieldRules.h"
 #include "model/values/ValueEquality.h"
 

@@ -1,9 +1,9 @@
 #include "model/tables/TableDisplayText.h"
 
 #include "model/tables/FloatingTable.h"
-#include "model/tables/FormulaCoercion.h"
-#include "model/tables/FormulaEvaluation.h"
-#include "model/tables/FormulaText.h"
+#include "model/tables/formulas/FormulaCoercion.h"
+#include "model/tables/formulas/FormulaEvaluation.h"
+#include "model/tables/formulas/FormulaText.h"
 #include "model/tables/TableEnvironment.h"
 #include "model/tables/TableNumberFormats.h"
 #include "model/tables/TableNumberReading.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/tables/FormulaValue.h"
+#include "model/tables/formulas/FormulaValue.h"
 
 #include <QtCore/QStringList>
 #include <optional>

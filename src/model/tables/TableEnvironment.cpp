@@ -1,6 +1,6 @@
 #include "model/tables/TableEnvironment.h"
 
-#include "model/tables/FormulaDateFormats.h"
+#include "model/tables/formulas/FormulaDateFormats.h"
 #include "model/tables/TableNumberFormats.h"
 #include "platform/time/Clock.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/values/TextCharacters.h"
 #include "objects/cards/CardSymbols.h"
-#include "widgets/GearSpin.h"
+#include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>

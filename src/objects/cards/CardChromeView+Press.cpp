@@ -1,6 +1,6 @@
 #include "objects/cards/CardChromeView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/input/CursorStack.h"

@@ -1,6 +1,6 @@
 #include "objects/cards/CardChromeView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/values/TextCharacters.h"
 #include "objects/cards/CardFonts.h"
 #include "platform/desktop/Fonts.h"

@@ -1,11 +1,11 @@
 #include "objects/cards/CardChromeView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/values/TextCharacters.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/GearSpin.h"
+#include "widgets/glyphs/GearSpin.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QKeyEvent>

@@ -1,6 +1,6 @@
 #include "objects/cards/ContactCardGeometry.h"
 
-#include "model/objects/FloatingContactCard.h"
+#include "model/objects/cards/FloatingContactCard.h"
 
 #include <algorithm>
 

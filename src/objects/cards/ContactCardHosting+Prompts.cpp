@@ -1,7 +1,7 @@
 #include "objects/cards/ContactCardHosting.h"
 
-#include "editor/MirvoTextView.h"
-#include "model/objects/ContactAvatarImage.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/objects/cards/ContactAvatarImage.h"
 #include "objects/cards/ContactPromptDialog.h"
 #include "objects/hosting/FloatingObjectHost.h"
 

@@ -1,6 +1,6 @@
 #include "objects/cards/ContactCardHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/cards/ContactCardGeometry.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"

@@ -1,6 +1,6 @@
 #include "objects/cards/ContactPromptDialog.h"
 
-#include "model/objects/ContactActions.h"
+#include "model/objects/cards/ContactActions.h"
 #include "model/values/TextCharacters.h"
 #include "objects/cards/ContactCardGeometry.h"
 #include "platform/desktop/Fonts.h"

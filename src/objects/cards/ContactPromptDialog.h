@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingContactCard.h"
+#include "model/objects/cards/FloatingContactCard.h"
 
 #include <QtWidgets/QDialog>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/objects/ContactActions.h"
-#include "model/objects/FloatingContactCard.h"
+#include "model/objects/cards/ContactActions.h"
+#include "model/objects/cards/FloatingContactCard.h"
 #include "objects/cards/StandInCardView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 

@@ -1,7 +1,7 @@
 #include "objects/cards/FloatingResizableCardView.h"
 
-#include "editor/EnclosingTextView.h"
-#include "editor/MirvoTextView.h"
+#include "editor/textview/EnclosingTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/FloatingResizeCursorPosition.h"

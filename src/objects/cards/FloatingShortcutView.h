@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingShortcut.h"
+#include "model/objects/cards/FloatingShortcut.h"
 #include "objects/cards/PlainCardView.h"
 
 // A shortcut card as it stands until the full card comes: the shortcut's name, or the prompt

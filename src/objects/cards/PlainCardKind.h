@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/values/FieldRules.h"
 #include "objects/cards/PlainCardView.h"
 #include "objects/hosting/FloatingKindSlot.h"

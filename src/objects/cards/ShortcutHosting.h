@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingShortcut.h"
+#include "model/objects/cards/FloatingShortcut.h"
 #include "objects/cards/FloatingShortcutView.h"
 #include "objects/cards/PlainCardKind.h"
 

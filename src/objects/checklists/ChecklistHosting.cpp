@@ -1,7 +1,7 @@
 #include "objects/checklists/ChecklistHosting.h"
 
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/note/NoteReminder.h"
 #include "model/objects/ChecklistDefaults.h"

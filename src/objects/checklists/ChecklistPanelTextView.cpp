@@ -1,6 +1,6 @@
 #include "objects/checklists/ChecklistPanelTextView.h"
 
-#include "editor/EmbeddedTitleMetrics.h"
+#include "editor/title/EmbeddedTitleMetrics.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Rgb.h"
 #include "model/values/TextCharacters.h"

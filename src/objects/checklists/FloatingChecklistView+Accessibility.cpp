@@ -1,6 +1,6 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/values/TextCharacters.h"
 #include "objects/hosting/FloatingObjectAccessible.h"

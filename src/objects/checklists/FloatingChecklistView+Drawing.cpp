@@ -1,13 +1,13 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/checklists/ChecklistPanelMotion.h"
 #include "model/checklists/TextMeasurer.h"
 #include "objects/cards/CardFonts.h"
 #include "objects/checklists/ChecklistPanelShadow.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/Fonts.h"
-#include "windows/TitleGlyphs.h"
+#include "windows/chrome/TitleGlyphs.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPaintEngine>

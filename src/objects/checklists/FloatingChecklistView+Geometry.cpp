@@ -1,6 +1,6 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/checklists/TextMeasurer.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/note/NoteReminder.h"

@@ -1,14 +1,14 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistTitleTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 
 namespace Edits = ChecklistPanelEdits;
 

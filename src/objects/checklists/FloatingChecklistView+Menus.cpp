@@ -1,6 +1,6 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/note/ReminderAnchor.h"
@@ -9,7 +9,7 @@
 #include "objects/checklists/ChecklistTitleTextView.h"
 #include "objects/checklists/ChecklistTrackProgressRow.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>

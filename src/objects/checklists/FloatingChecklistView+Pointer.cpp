@@ -1,6 +1,6 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/checklists/ChecklistHosting.h"
@@ -9,7 +9,7 @@
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "platform/input/CursorStack.h"
-#include "widgets/GearSpin.h"
+#include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>

@@ -1,7 +1,7 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
 #include "model/checklists/CachingTextMeasurer.h"
 #include "model/inline/InlineChecklist.h"
 #include "objects/checklists/ChecklistHosting.h"
@@ -12,7 +12,7 @@
 #include "objects/hosting/FloatingHoverRelay.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLineEdit>

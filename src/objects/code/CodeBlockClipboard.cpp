@@ -1,6 +1,6 @@
 #include "objects/code/CodeBlockClipboard.h"
 
-#include "model/objects/FloatingCodeBlock.h"
+#include "model/objects/code/FloatingCodeBlock.h"
 #include "model/richtext/RtfReader.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/code/CodeBlockTheme.h"

@@ -1,6 +1,6 @@
 #include "objects/code/CodeBlockGeometry.h"
 
-#include "model/objects/FloatingCodeBlock.h"
+#include "model/objects/code/FloatingCodeBlock.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "objects/code/CodeBlockHosting.h"
 
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
 #include "objects/code/CodeBlockClipboard.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockEditorWindow.h"

@@ -1,6 +1,6 @@
 #include "objects/code/CodeBlockHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 void CodeBlockHosting::click(FloatingCodeBlockView &view, bool extendsSelection)

@@ -1,6 +1,6 @@
 #include "objects/code/CodeBlockHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/values/FieldRules.h"
 #include "objects/code/CodeThemeDefaults.h"

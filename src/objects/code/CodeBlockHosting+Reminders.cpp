@@ -1,6 +1,6 @@
 #include "objects/code/CodeBlockHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingObjectHost.h"
 

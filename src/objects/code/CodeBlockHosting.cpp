@@ -1,6 +1,6 @@
 #include "objects/code/CodeBlockHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockEditorWindow.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"

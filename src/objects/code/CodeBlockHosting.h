@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingCodeBlock.h"
+#include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/code/CodeBlockGeometry.h"
 #include "objects/code/FloatingCodeBlockView.h"
 #include "objects/hosting/FloatingKindSlot.h"

@@ -1,13 +1,13 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
-#include "editor/MirvoTextView.h"
-#include "model/objects/CodeBlockLanguages.h"
-#include "model/objects/CodeThemePalette.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/objects/code/CodeBlockLanguages.h"
+#include "model/objects/code/CodeThemePalette.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/GearSpin.h"
+#include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>

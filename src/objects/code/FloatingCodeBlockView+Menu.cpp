@@ -1,12 +1,12 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
-#include "model/objects/CodeBlockLanguages.h"
-#include "model/objects/CodeThemePalette.h"
+#include "model/objects/code/CodeBlockLanguages.h"
+#include "model/objects/code/CodeThemePalette.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/CodeThemeDefaults.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/defaults/UserDefaults.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 
 #include <QtWidgets/QMenu>
 

@@ -1,6 +1,6 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"

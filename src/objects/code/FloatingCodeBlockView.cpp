@@ -1,17 +1,17 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
-#include "editor/EnclosingTextView.h"
-#include "editor/MirvoTextView.h"
-#include "model/objects/CodeBlockLanguages.h"
+#include "editor/textview/EnclosingTextView.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/objects/code/CodeBlockLanguages.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingHoverRelay.h"
 #include "objects/hosting/FloatingResizeCursorPosition.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/GearSpin.h"
+#include "widgets/glyphs/GearSpin.h"
 #include "widgets/InlineTitleEditor.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingCodeBlock.h"
+#include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/code/CodeBlockCardGeometry.h"
 #include "objects/code/CodeBlockTheme.h"
 #include "objects/hosting/FloatingObjectDrawing.h"

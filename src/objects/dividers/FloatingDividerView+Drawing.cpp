@@ -1,6 +1,6 @@
 #include "objects/dividers/FloatingDividerView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/dividers/DividerHosting.h"
 

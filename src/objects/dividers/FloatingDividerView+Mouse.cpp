@@ -1,6 +1,6 @@
 #include "objects/dividers/FloatingDividerView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"

@@ -1,10 +1,10 @@
 #include "objects/dividers/FloatingDividerView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingKeyboard.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>

@@ -1,6 +1,6 @@
 #include "objects/hosting/FloatingDragAutoScroll.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"

@@ -1,6 +1,6 @@
 #include "objects/hosting/FloatingKeyboard.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/NoteUndo.h"
-#include "editor/NoteUndoListRestore.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoListRestore.h"
 #include "model/note/NoteRecord.h"
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "objects/hosting/FloatingClipboardCopy.h"

@@ -1,7 +1,7 @@
 #include "objects/hosting/FloatingObjectDrawing.h"
 
-#include "editor/EnclosingTextView.h"
-#include "editor/MirvoTextView.h"
+#include "editor/textview/EnclosingTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteTheme.h"
@@ -9,9 +9,9 @@
 #include "model/note/NoteRecord.h"
 #include "platform/desktop/Fonts.h"
 #include "store/NoteStore.h"
-#include "windows/NoteWindow.h"
-#include "windows/NoteWindowManager.h"
-#include "windows/TitleGlyphs.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/chrome/TitleGlyphs.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>

@@ -1,6 +1,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 
 QList<FloatingObjectDeletionAttachmentStatus>
 FloatingObjectHost::deletionStatuses(const std::optional<QSet<QUuid>> &ids) const

@@ -1,7 +1,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
-#include "editor/MirvoTextView.h"
-#include "editor/NoteDocumentLayout.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/NoteDocumentLayout.h"
 #include "objects/hosting/FloatingObjectView.h"
 
 #include <QtGui/QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 

@@ -1,6 +1,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 
 void FloatingObjectHost::setSelectHook(FloatingKind kind, std::function<void()> hook)
 {

@@ -1,7 +1,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
-#include "editor/FloatingWrapBands.h"
-#include "editor/MirvoTextView.h"
+#include "editor/floating/FloatingWrapBands.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectView.h"
 
 void FloatingObjectHost::refreshWrapBands()

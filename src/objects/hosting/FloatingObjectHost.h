@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/FloatingObjectDeletion.h"
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "model/values/Geometry.h"
 #include "objects/hosting/FloatingHostContext.h"
 #include "objects/hosting/FloatingKind.h"

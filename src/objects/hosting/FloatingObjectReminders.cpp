@@ -1,10 +1,10 @@
 #include "objects/hosting/FloatingObjectReminders.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 #include "platform/time/Scheduler.h"
-#include "windows/TitleStatusBadges.h"
+#include "windows/chrome/TitleStatusBadges.h"
 
 std::optional<QString> floatingObjectReminderTooltip(const MirvoTextView &text,
                                                      const ReminderAnchor &anchor)

@@ -1,6 +1,6 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/NoteUndo.h"
+#include "editor/bridge/NoteUndo.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>

@@ -1,6 +1,6 @@
 #include "objects/references/FileCardHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/clipboard/FileCopyWriter.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "model/values/Logging.h"

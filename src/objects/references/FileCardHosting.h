@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingFileAttachment.h"
+#include "model/objects/media/FloatingFileAttachment.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/references/ReferenceCardView.h"
 

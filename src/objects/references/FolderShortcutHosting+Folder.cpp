@@ -1,6 +1,6 @@
 #include "objects/references/FolderShortcutHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "model/values/Logging.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingFolderShortcut.h"
+#include "model/objects/cards/FloatingFolderShortcut.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/references/ReferenceCardView.h"
 

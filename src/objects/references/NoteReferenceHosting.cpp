@@ -1,6 +1,6 @@
 #include "objects/references/NoteReferenceHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingNoteReference.h"
+#include "model/objects/cards/FloatingNoteReference.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/references/ReferenceCardView.h"
 

@@ -1,6 +1,6 @@
 #include "objects/references/ReferenceCardSteps.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/ReferenceCardView.h"

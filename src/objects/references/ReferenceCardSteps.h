@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/NoteUndo.h"
+#include "editor/bridge/NoteUndo.h"
 #include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"

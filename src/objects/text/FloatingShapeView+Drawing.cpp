@@ -1,6 +1,6 @@
 #include "objects/text/FloatingShapeView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/text/EmojiStickerRenderer.h"
 #include "objects/text/ShapeFigurePath.h"

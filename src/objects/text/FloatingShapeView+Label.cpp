@@ -1,6 +1,6 @@
 #include "objects/text/FloatingShapeView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"
 #include "platform/desktop/Fonts.h"

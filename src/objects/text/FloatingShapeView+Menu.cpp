@@ -1,13 +1,13 @@
 #include "objects/text/FloatingShapeView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingKeyboard.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"
-#include "widgets/MirvoColorPicker.h"
-#include "widgets/ObjectColorController.h"
-#include "windows/EmojiStickerPickerCoordinator.h"
+#include "widgets/color/MirvoColorPicker.h"
+#include "widgets/color/ObjectColorController.h"
+#include "windows/panels/EmojiStickerPickerCoordinator.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>

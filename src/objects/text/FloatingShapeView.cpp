@@ -1,6 +1,6 @@
 #include "objects/text/FloatingShapeView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/ColorMath.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
@@ -8,7 +8,7 @@
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"
 #include "platform/desktop/Fonts.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 
 using namespace ShapeGeometry;
 

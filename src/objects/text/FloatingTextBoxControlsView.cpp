@@ -2,7 +2,7 @@
 
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
-#include "widgets/GearSpin.h"
+#include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

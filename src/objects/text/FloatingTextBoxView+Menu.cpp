@@ -4,7 +4,7 @@
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/FloatingTextBoxFontSliderView.h"
 #include "objects/text/TextBoxHost.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>

@@ -7,7 +7,7 @@
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/TextBoxHost.h"
 #include "platform/desktop/Fonts.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetricsF>

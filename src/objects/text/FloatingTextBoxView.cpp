@@ -1,6 +1,6 @@
 #include "objects/text/FloatingTextBoxView.h"
 
-#include "editor/NoteUndo.h"
+#include "editor/bridge/NoteUndo.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/TextBoxHost.h"

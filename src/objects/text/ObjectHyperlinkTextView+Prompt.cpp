@@ -1,6 +1,6 @@
 #include "objects/text/ObjectHyperlinkTextView.h"
 
-#include "model/objects/LinkPreviewAddress.h"
+#include "model/objects/cards/LinkPreviewAddress.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/TextCharacters.h"
 #include "objects/text/HyperlinkPromptDialog.h"

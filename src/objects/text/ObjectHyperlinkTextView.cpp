@@ -1,7 +1,7 @@
 #include "objects/text/ObjectHyperlinkTextView.h"
 
-#include "editor/EnclosingTextView.h"
-#include "editor/MirvoTextView.h"
+#include "editor/textview/EnclosingTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/DocumentHyperlinks.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Rgb.h"

@@ -1,6 +1,6 @@
 #include "objects/text/ShapeHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -1,6 +1,6 @@
 #include "objects/text/TextBoxHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"

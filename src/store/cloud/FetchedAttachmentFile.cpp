@@ -1,6 +1,6 @@
 #include "store/cloud/FetchedAttachmentFile.h"
 
-#include "model/objects/AttachmentLimits.h"
+#include "model/objects/media/AttachmentLimits.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 
 #include <QtCore/QFileInfo>

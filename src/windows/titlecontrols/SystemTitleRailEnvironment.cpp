@@ -7,7 +7,7 @@
 #include "platform/desktop/WindowStacking.h"
 #include "platform/desktop/WorkspaceMonitor.h"
 #include "platform/input/GlobalPointer.h"
-#include "widgets/StackPeekActionsPanel.h"
+#include "widgets/chips/StackPeekActionsPanel.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtGui/QCursor>

@@ -1,13 +1,13 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteFolder.h"
 #include "store/NoteStore.h"
-#include "widgets/FolderMultiPickerView.h"
-#include "widgets/StackPeekActionChipView.h"
-#include "windows/NoteWindow.h"
-#include "windows/NoteWindowManager.h"
-#include "windows/StackController.h"
+#include "widgets/pickers/FolderMultiPickerView.h"
+#include "widgets/chips/StackPeekActionChipView.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackController.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtWidgets/QMenu>

@@ -1,10 +1,10 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
 #include "platform/time/Scheduler.h"
-#include "widgets/ChipHoverRelay.h"
+#include "widgets/chips/ChipHoverRelay.h"
 #include "widgets/ScheduledTween.h"
-#include "widgets/StackPeekActionChipView.h"
-#include "widgets/StackPeekActionsPanel.h"
+#include "widgets/chips/StackPeekActionChipView.h"
+#include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 #include "windows/titlecontrols/WidgetOpacity.h"

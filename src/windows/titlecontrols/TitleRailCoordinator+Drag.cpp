@@ -2,9 +2,9 @@
 
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
-#include "widgets/StackPeekActionChipView.h"
-#include "widgets/StackPeekActionsPanel.h"
-#include "windows/NoteWindow.h"
+#include "widgets/chips/StackPeekActionChipView.h"
+#include "widgets/chips/StackPeekActionsPanel.h"
+#include "windows/window/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 #include "windows/titlecontrols/WidgetOpacity.h"

@@ -1,8 +1,8 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
-#include "widgets/StackPeekActionsPanel.h"
-#include "windows/CollectionBehavior.h"
-#include "windows/NoteWindow.h"
+#include "widgets/chips/StackPeekActionsPanel.h"
+#include "windows/window/CollectionBehavior.h"
+#include "windows/window/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 

@@ -1,10 +1,10 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
 #include "platform/time/Scheduler.h"
-#include "windows/ContextMenuPanel.h"
-#include "windows/NoteChromeEvents.h"
-#include "windows/NoteWindow.h"
-#include "windows/NoteWindowManager.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/window/NoteChromeEvents.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/manager/NoteWindowManager.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 
 #include <QtCore/QEvent>

@@ -1,4 +1,4 @@
-#include "editor/PointPaintDevice.h"
+#include "editor/textview/PointPaintDevice.h"
 #include "editor/inline/ChecklistLayout.h"
 #include "editor/inline/ChecklistPalette.h"
 #include "editor/inline/InlineChecklistHandler.h"

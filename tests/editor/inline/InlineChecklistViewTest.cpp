@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/NoteUndo.h"
+#include "editor/bridge/NoteUndo.h"
 #include "editor/inline/ChecklistController.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"

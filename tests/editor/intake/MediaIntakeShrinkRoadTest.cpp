@@ -1,5 +1,5 @@
 #include "MediaIntakeTestSupport.h"
-#include "editor/NoteUndo.h"
+#include "editor/bridge/NoteUndo.h"
 #include "editor/intake/MediaImport.h"
 #include "editor/intake/MediaIntake.h"
 #include "objects/media/video/ShrinkProgressPanel.h"

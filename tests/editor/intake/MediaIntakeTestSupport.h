@@ -4,7 +4,7 @@
 #include "GeneratedMedia.h"
 #include "editor/intake/AttachmentPlacement.h"
 #include "intake/TestIntakeServices.h"
-#include "model/objects/FloatingVideo.h"
+#include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/FloatingVideoView.h"

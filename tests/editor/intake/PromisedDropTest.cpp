@@ -1,5 +1,5 @@
 #include "TestIntakeServices.h"
-#include "model/objects/FloatingImage.h"
+#include "model/objects/media/FloatingImage.h"
 #include "objects/cards/ContactCardHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "store/attachments/AttachmentIOQueue.h"

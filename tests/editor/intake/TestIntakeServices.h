@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "platform/desktop/AlertRequest.h"

@@ -1,6 +1,6 @@
 #include "editor/intake/PastedAttachmentBudget.h"
 #include "editor/paste/TextBoxBundleGeometry.h"
-#include "model/objects/FloatingCodeBlock.h"
+#include "model/objects/code/FloatingCodeBlock.h"
 
 #include <gtest/gtest.h>
 #include <limits>

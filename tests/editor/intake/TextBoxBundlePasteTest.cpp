@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
 #include "TestIntakeServices.h"
 #include "TestSupport.h"
-#include "editor/NoteUndo.h"
+#include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/TextBoxClipboardBundle.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlot.h"

@@ -1,6 +1,6 @@
-#include "model/objects/FloatingFocusTimer.h"
-#include "model/objects/FloatingProgress.h"
-#include "model/objects/ProgressAmounts.h"
+#include "model/objects/cards/FloatingFocusTimer.h"
+#include "model/objects/cards/FloatingProgress.h"
+#include "model/objects/cards/ProgressAmounts.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/TableExport.h"
 

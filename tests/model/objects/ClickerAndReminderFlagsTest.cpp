@@ -1,5 +1,5 @@
 #include "model/note/NoteReminder.h"
-#include "model/objects/FloatingClicker.h"
+#include "model/objects/cards/FloatingClicker.h"
 
 #include <gtest/gtest.h>
 

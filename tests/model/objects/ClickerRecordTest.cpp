@@ -1,5 +1,5 @@
 #include "JsonTestSupport.h"
-#include "model/objects/FloatingClicker.h"
+#include "model/objects/cards/FloatingClicker.h"
 
 #include <QtCore/QLocale>
 #include <limits>

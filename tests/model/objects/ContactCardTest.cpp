@@ -1,5 +1,5 @@
 #include "JsonTestSupport.h"
-#include "model/objects/ContactActions.h"
+#include "model/objects/cards/ContactActions.h"
 #include "model/values/Date.h"
 
 #include <QtCore/QBuffer>

@@ -1,7 +1,7 @@
 #include "JsonTestSupport.h"
-#include "model/objects/CardTimeTexts.h"
-#include "model/objects/CountdownDisplay.h"
-#include "model/objects/FloatingCountdown.h"
+#include "model/objects/cards/CardTimeTexts.h"
+#include "model/objects/cards/CountdownDisplay.h"
+#include "model/objects/cards/FloatingCountdown.h"
 
 #include <limits>
 

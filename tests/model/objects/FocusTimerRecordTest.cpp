@@ -1,6 +1,6 @@
 #include "JsonTestSupport.h"
-#include "model/objects/FloatingFocusTimer.h"
-#include "model/objects/FocusTimerFinish.h"
+#include "model/objects/cards/FloatingFocusTimer.h"
+#include "model/objects/cards/FocusTimerFinish.h"
 
 #include <cmath>
 

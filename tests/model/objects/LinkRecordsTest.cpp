@@ -1,8 +1,8 @@
 #include "JsonTestSupport.h"
-#include "model/objects/FloatingFolderShortcut.h"
-#include "model/objects/FloatingLinkPreview.h"
-#include "model/objects/FloatingNoteReference.h"
-#include "model/objects/LinkPreviewAddress.h"
+#include "model/objects/cards/FloatingFolderShortcut.h"
+#include "model/objects/cards/FloatingLinkPreview.h"
+#include "model/objects/cards/FloatingNoteReference.h"
+#include "model/objects/cards/LinkPreviewAddress.h"
 
 TEST(LinkRecordsTest, NoteReferences)
 {

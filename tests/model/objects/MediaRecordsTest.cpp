@@ -1,8 +1,8 @@
 #include "JsonTestSupport.h"
 #include "model/inline/FileAttachment.h"
-#include "model/objects/FloatingFileAttachment.h"
-#include "model/objects/FloatingImage.h"
-#include "model/objects/FloatingVideo.h"
+#include "model/objects/media/FloatingFileAttachment.h"
+#include "model/objects/media/FloatingImage.h"
+#include "model/objects/media/FloatingVideo.h"
 #include "model/values/Date.h"
 
 TEST(MediaRecordsTest, EmptyImage)

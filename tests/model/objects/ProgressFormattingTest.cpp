@@ -1,6 +1,6 @@
-#include "model/objects/FloatingProgress.h"
-#include "model/objects/ProgressAmounts.h"
-#include "model/objects/ProgressInput.h"
+#include "model/objects/cards/FloatingProgress.h"
+#include "model/objects/cards/ProgressAmounts.h"
+#include "model/objects/cards/ProgressInput.h"
 #include "TestValues.h"
 
 #include <QtCore/QLocale>

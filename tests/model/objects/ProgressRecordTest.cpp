@@ -1,5 +1,5 @@
 #include "JsonTestSupport.h"
-#include "model/objects/FloatingProgress.h"
+#include "model/objects/cards/FloatingProgress.h"
 
 using namespace Qt::StringLiterals;
 

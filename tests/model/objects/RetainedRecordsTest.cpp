@@ -5,12 +5,12 @@
 #include "model/note/HeadingRun.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/TextReminderAnchorPosition.h"
-#include "model/objects/FloatingClicker.h"
-#include "model/objects/FloatingCountdown.h"
-#include "model/objects/FloatingFocusTimer.h"
+#include "model/objects/cards/FloatingClicker.h"
+#include "model/objects/cards/FloatingCountdown.h"
+#include "model/objects/cards/FloatingFocusTimer.h"
 #include "model/objects/FloatingMindMap.h"
-#include "model/objects/FloatingProgress.h"
-#include "model/objects/FloatingShortcut.h"
+#include "model/objects/cards/FloatingProgress.h"
+#include "model/objects/cards/FloatingShortcut.h"
 #include "model/tables/FloatingTable.h"
 
 // Records whose own rules come later keep every member they do not model.

@@ -1,5 +1,5 @@
 #include "JsonTestSupport.h"
-#include "model/objects/FloatingShortcut.h"
+#include "model/objects/cards/FloatingShortcut.h"
 
 #include <limits>
 

@@ -1,5 +1,5 @@
 #include "JsonTestSupport.h"
-#include "model/objects/FloatingCodeBlock.h"
+#include "model/objects/code/FloatingCodeBlock.h"
 #include "model/objects/FloatingTextBox.h"
 
 TEST(TextObjectRecordsTest, EmptyTextBox)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/tables/FloatingTable.h"
-#include "model/tables/FormulaEvaluation.h"
+#include "model/tables/formulas/FormulaEvaluation.h"
 #include "model/tables/TableEnvironment.h"
 #include "platform/time/ManualClock.h"
 

@@ -1,4 +1,4 @@
-#include "model/objects/FloatingContactCard.h"
+#include "model/objects/cards/FloatingContactCard.h"
 #include "objects/cards/ContactCardGeometry.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 

@@ -1,5 +1,5 @@
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
 #include "objects/cards/FloatingResizableCardView.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"

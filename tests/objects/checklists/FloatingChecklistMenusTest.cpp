@@ -3,7 +3,7 @@
 #include "objects/checklists/ChecklistTitleTextView.h"
 #include "objects/checklists/ChecklistTrackProgressRow.h"
 #include "platform/defaults/MemoryUserDefaults.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>

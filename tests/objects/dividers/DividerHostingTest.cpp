@@ -1,5 +1,5 @@
 #include "DividerFixture.h"
-#include "editor/FloatingObjectDeletionConfirmation.h"
+#include "editor/floating/FloatingObjectDeletionConfirmation.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>

@@ -1,8 +1,8 @@
 #include "DividerFixture.h"
 #include "TestSupport.h"
-#include "editor/FloatingObjectDeletion.h"
-#include "widgets/MirvoColorPicker.h"
-#include "widgets/ObjectColorController.h"
+#include "editor/floating/FloatingObjectDeletion.h"
+#include "widgets/color/MirvoColorPicker.h"
+#include "widgets/color/ObjectColorController.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QTextCursor>

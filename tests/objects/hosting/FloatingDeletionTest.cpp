@@ -1,7 +1,7 @@
 #include "HostingTestSupport.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/objects/FloatingDivider.h"
-#include "model/objects/FloatingImage.h"
+#include "model/objects/media/FloatingImage.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingFootnotes.h"

@@ -1,7 +1,7 @@
 #include "HostingTestSupport.h"
-#include "editor/NoteUndo.h"
-#include "model/objects/FloatingFolderShortcut.h"
-#include "model/objects/FloatingNoteReference.h"
+#include "editor/bridge/NoteUndo.h"
+#include "model/objects/cards/FloatingFolderShortcut.h"
+#include "model/objects/cards/FloatingNoteReference.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "HostingTestSupport.h"
-#include "model/objects/FloatingImage.h"
+#include "model/objects/media/FloatingImage.h"
 #include "model/objects/FloatingTextBox.h"
 #include "objects/hosting/FloatingFootnotes.h"
 #include "objects/text/FloatingTextBoxView.h"

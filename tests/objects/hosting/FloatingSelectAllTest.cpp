@@ -1,6 +1,6 @@
 #include "HostingTestSupport.h"
-#include "model/objects/FloatingFolderShortcut.h"
-#include "model/objects/FloatingNoteReference.h"
+#include "model/objects/cards/FloatingFolderShortcut.h"
+#include "model/objects/cards/FloatingNoteReference.h"
 
 #include <gtest/gtest.h>
 

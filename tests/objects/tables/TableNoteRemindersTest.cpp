@@ -1,7 +1,7 @@
 // Tables in a real note window whose reminders come and go: the layout kept or made again, the
 // badges side by side and fading with a drag, the reminder read aloud.
 #include "../../windows/WindowsFixture.h"
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingObjectHost.h"

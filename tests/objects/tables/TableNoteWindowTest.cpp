@@ -1,7 +1,7 @@
 // Tables in a real note window: the proposed export name comes from the note, and Ctrl+Z
 // first ends what a cell editor holds, then takes it back.
 #include "../../windows/WindowsFixture.h"
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/CellEditorTextView.h"

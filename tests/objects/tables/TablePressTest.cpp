@@ -1,5 +1,5 @@
 #include "TablePointerFixture.h"
-#include "editor/NoteCursorResolver.h"
+#include "editor/textview/NoteCursorResolver.h"
 
 #include <QtWidgets/QLineEdit>
 

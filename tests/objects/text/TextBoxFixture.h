@@ -1,8 +1,8 @@
 #pragma once
 
 #include "../../editor/TestFloatingFootnotes.h"
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/text/FloatingTextBoxEditor.h"

@@ -1,6 +1,6 @@
 #include "../HostingTestSupport.h"
 #include "TextBoxFixture.h"
-#include "model/objects/FloatingImage.h"
+#include "model/objects/media/FloatingImage.h"
 
 #include <gtest/gtest.h>
 

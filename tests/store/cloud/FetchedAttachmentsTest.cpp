@@ -1,6 +1,6 @@
 #include "IdleCloudSync.h"
 #include "StoreFixture.h"
-#include "model/objects/FloatingImage.h"
+#include "model/objects/media/FloatingImage.h"
 #include "store/cloud/CloudPendingWork.h"
 #include "store/cloud/FetchedAttachmentFile.h"
 

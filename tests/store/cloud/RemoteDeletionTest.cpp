@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "model/note/LockedNotePayload.h"
 #include "model/note/LockedNoteSealing.h"
-#include "model/objects/FloatingImage.h"
+#include "model/objects/media/FloatingImage.h"
 
 #include <QtCore/QFileInfo>
 #include <QtTest/QSignalSpy>

@@ -1,6 +1,6 @@
 #include "objects/cards/clicker/ClickerHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 
 ClickerHosting &ClickerHosting::install(FloatingObjectHost &host)

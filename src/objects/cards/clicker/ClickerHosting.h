@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingClicker.h"
+#include "model/objects/cards/FloatingClicker.h"
 #include "objects/cards/PlainCardKind.h"
 #include "objects/cards/clicker/FloatingClickerView.h"
 

@@ -1,6 +1,6 @@
 #include "objects/cards/clicker/FloatingClickerView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/values/TextCharacters.h"
 #include "objects/cards/CardFonts.h"
 #include "objects/cards/CardSymbols.h"

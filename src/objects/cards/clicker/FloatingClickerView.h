@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingClicker.h"
+#include "model/objects/cards/FloatingClicker.h"
 #include "objects/cards/RecordCardView.h"
 #include "platform/time/ScheduledWork.h"
 

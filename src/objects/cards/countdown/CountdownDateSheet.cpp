@@ -1,8 +1,8 @@
 #include "objects/cards/countdown/CountdownDateSheet.h"
 
-#include "model/objects/FloatingCountdown.h"
+#include "model/objects/cards/FloatingCountdown.h"
 #include "model/values/TextCharacters.h"
-#include "widgets/MirvoFormPanel.h"
+#include "widgets/popovers/MirvoFormPanel.h"
 
 #include <QtCore/QDateTime>
 #include <QtWidgets/QDateTimeEdit>

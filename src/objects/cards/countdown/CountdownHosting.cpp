@@ -1,6 +1,6 @@
 #include "objects/cards/countdown/CountdownHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "platform/time/Scheduler.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingCountdown.h"
+#include "model/objects/cards/FloatingCountdown.h"
 #include "objects/cards/PlainCardKind.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
 

@@ -1,6 +1,6 @@
 #include "objects/cards/countdown/FloatingCountdownView.h"
 
-#include "model/objects/CardTimeTexts.h"
+#include "model/objects/cards/CardTimeTexts.h"
 #include "model/values/TextCharacters.h"
 #include "objects/hosting/FloatingObjectVisibility.h"
 #include "platform/input/KeyCodeMap.h"

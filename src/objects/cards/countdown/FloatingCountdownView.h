@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/objects/CountdownDisplay.h"
-#include "model/objects/FloatingCountdown.h"
+#include "model/objects/cards/CountdownDisplay.h"
+#include "model/objects/cards/FloatingCountdown.h"
 #include "objects/cards/RecordCardView.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "platform/time/ScheduledWork.h"

@@ -1,6 +1,6 @@
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 
-#include "model/objects/CardTimeTexts.h"
+#include "model/objects/cards/CardTimeTexts.h"
 #include "objects/cards/CardNumberPrompt.h"
 #include "objects/cards/SoundPlayer.h"
 

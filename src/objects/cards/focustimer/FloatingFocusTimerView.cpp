@@ -1,6 +1,6 @@
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 
-#include "model/objects/FocusTimerFinish.h"
+#include "model/objects/cards/FocusTimerFinish.h"
 #include "model/values/TextCharacters.h"
 #include "objects/cards/SoundPlayer.h"
 #include "objects/hosting/FloatingObjectVisibility.h"

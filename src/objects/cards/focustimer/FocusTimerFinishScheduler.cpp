@@ -1,15 +1,15 @@
 #include "objects/cards/focustimer/FocusTimerFinishScheduler.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteRecord.h"
-#include "model/objects/FocusTimerFinish.h"
+#include "model/objects/cards/FocusTimerFinish.h"
 #include "objects/cards/SoundPlayer.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/NoteWindow.h"
-#include "windows/NoteWindowManager.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/manager/NoteWindowManager.h"
 
 FocusTimerFinishScheduler::FocusTimerFinishScheduler(NoteStore &store, Scheduler &scheduler,
                                                      SoundPlayer &sounds, QObject *parent)

@@ -1,6 +1,6 @@
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingFocusTimer.h"
+#include "model/objects/cards/FloatingFocusTimer.h"
 #include "objects/cards/PlainCardKind.h"
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 

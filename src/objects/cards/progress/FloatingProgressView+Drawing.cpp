@@ -1,13 +1,13 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/SurfaceColors.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/TextCharacters.h"
 #include "objects/cards/progress/ProgressCardFonts.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "widgets/GearSpin.h"
+#include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>

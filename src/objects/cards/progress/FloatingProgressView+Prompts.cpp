@@ -1,7 +1,7 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
-#include "model/objects/ProgressInput.h"
-#include "widgets/MirvoFormPanel.h"
+#include "model/objects/cards/ProgressInput.h"
+#include "widgets/popovers/MirvoFormPanel.h"
 
 #include <QtCore/QLocale>
 #include <QtWidgets/QLineEdit>

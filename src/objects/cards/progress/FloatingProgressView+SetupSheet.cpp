@@ -1,8 +1,8 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
-#include "model/objects/ProgressInput.h"
+#include "model/objects/cards/ProgressInput.h"
 #include "objects/cards/progress/ProgressSetupFormatWatcher.h"
-#include "widgets/MirvoFormPanel.h"
+#include "widgets/popovers/MirvoFormPanel.h"
 
 #include <QtCore/QLocale>
 #include <QtWidgets/QComboBox>

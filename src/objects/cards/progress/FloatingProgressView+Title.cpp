@@ -1,6 +1,6 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/cards/progress/ProgressCardFonts.h"
 #include "widgets/InlineTitleEditor.h"

@@ -1,13 +1,13 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "platform/input/CursorStack.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/GearSpin.h"
+#include "widgets/glyphs/GearSpin.h"
 #include "widgets/InlineTitleEditor.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QMenu>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/objects/FloatingProgress.h"
-#include "model/objects/ProgressAmounts.h"
+#include "model/objects/cards/FloatingProgress.h"
+#include "model/objects/cards/ProgressAmounts.h"
 #include "objects/cards/FloatingResizableCardView.h"
 #include "objects/cards/progress/ProgressCardChrome.h"
 #include "objects/cards/progress/ProgressCardLayout.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingProgress.h"
+#include "model/objects/cards/FloatingProgress.h"
 #include "objects/cards/PlainCardKind.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingImage.h"
+#include "model/objects/media/FloatingImage.h"
 #include "model/values/Geometry.h"
 #include "objects/hosting/Corner.h"
 #include "objects/hosting/FloatingObjectsShared.h"

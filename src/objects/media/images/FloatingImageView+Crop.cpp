@@ -1,6 +1,6 @@
 #include "objects/media/images/FloatingImageView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingResizeCursorPosition.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "platform/time/Scheduler.h"

@@ -1,6 +1,6 @@
 #include "objects/media/images/FloatingImageView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"

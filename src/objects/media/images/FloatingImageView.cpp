@@ -1,14 +1,14 @@
 #include "objects/media/images/FloatingImageView.h"
 
-#include "editor/EnclosingTextView.h"
-#include "editor/MirvoTextView.h"
+#include "editor/textview/EnclosingTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "objects/media/images/ImageCaptionEditor.h"
 #include "platform/input/CursorStack.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 
 #include <cmath>
 

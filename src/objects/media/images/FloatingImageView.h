@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingImage.h"
+#include "model/objects/media/FloatingImage.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/kinds/ImageKind.h"

@@ -1,6 +1,6 @@
 #include "objects/media/images/ImageDecoding.h"
 
-#include "model/objects/ImageHeader.h"
+#include "model/objects/media/ImageHeader.h"
 #include "objects/media/images/GIFAnimator.h"
 
 #include <QtCore/QBuffer>

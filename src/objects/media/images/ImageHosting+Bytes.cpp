@@ -1,6 +1,6 @@
 #include "objects/media/images/ImageHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "store/attachments/ImageShrinker.h"
 #include "store/files/StoreFiles.h"

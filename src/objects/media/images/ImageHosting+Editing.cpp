@@ -1,6 +1,6 @@
 #include "objects/media/images/ImageHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 

@@ -1,6 +1,6 @@
 #include "objects/media/images/ImageHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "editor/intake/AttachmentIntakeServices.h"

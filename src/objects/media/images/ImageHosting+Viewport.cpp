@@ -1,12 +1,12 @@
 #include "objects/media/images/ImageHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "model/appearance/NoteLivePreviewState.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "platform/time/Scheduler.h"
-#include "windows/NoteWindow.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingImage.h"
+#include "model/objects/media/FloatingImage.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/media/images/FloatingImageGeometry.h"
 #include "objects/media/images/FloatingImageView.h"

@@ -1,7 +1,7 @@
 #include "objects/media/video/FloatingAudioControlsView.h"
 
-#include "editor/EnclosingTextView.h"
-#include "editor/MirvoTextView.h"
+#include "editor/textview/EnclosingTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Logging.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -1,6 +1,6 @@
 #include "objects/media/video/FloatingVideoView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "platform/desktop/Fonts.h"
 

@@ -1,6 +1,6 @@
 #include "objects/media/video/FloatingVideoView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/media/video/FloatingAudioControlsView.h"

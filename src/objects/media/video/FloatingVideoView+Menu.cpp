@@ -1,9 +1,9 @@
 #include "objects/media/video/FloatingVideoView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QGuiApplication>

@@ -1,7 +1,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 
-#include "editor/EnclosingTextView.h"
-#include "editor/MirvoTextView.h"
+#include "editor/textview/EnclosingTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
@@ -10,7 +10,7 @@
 #include "objects/media/video/VideoPlayerWindow.h"
 #include "platform/media/MediaTool.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 #include "widgets/ScheduledTween.h"
 
 #include <QtCore/QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingVideo.h"
+#include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/media/video/VideoFramePainter.h"

@@ -1,6 +1,6 @@
 #include "objects/media/video/VideoGeometry.h"
 
-#include "model/objects/FloatingVideo.h"
+#include "model/objects/media/FloatingVideo.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "objects/media/video/VideoHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "objects/hosting/FloatingClipboardCopy.h"

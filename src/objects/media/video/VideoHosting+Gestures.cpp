@@ -1,6 +1,6 @@
 #include "objects/media/video/VideoHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/VideoGeometry.h"
 

@@ -1,6 +1,6 @@
 #include "objects/media/video/VideoHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"

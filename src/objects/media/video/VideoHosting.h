@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingVideo.h"
+#include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/Corner.h"
 #include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingKindSlot.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingLinkPreview.h"
+#include "model/objects/cards/FloatingLinkPreview.h"
 #include "objects/cards/StandInCardView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 

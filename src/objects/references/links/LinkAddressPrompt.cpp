@@ -1,7 +1,7 @@
 #include "objects/references/links/LinkAddressPrompt.h"
 
-#include "model/objects/LinkPreviewAddress.h"
-#include "widgets/MirvoFormPanel.h"
+#include "model/objects/cards/LinkPreviewAddress.h"
+#include "widgets/popovers/MirvoFormPanel.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLineEdit>

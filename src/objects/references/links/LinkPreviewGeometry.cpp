@@ -1,6 +1,6 @@
 #include "objects/references/links/LinkPreviewGeometry.h"
 
-#include "model/objects/FloatingLinkPreview.h"
+#include "model/objects/cards/FloatingLinkPreview.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "objects/references/links/LinkPreviewHosting.h"
 
-#include "editor/MirvoTextView.h"
-#include "model/objects/LinkPreviewAddress.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/objects/cards/LinkPreviewAddress.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/links/LinkAddressPrompt.h"

@@ -1,7 +1,7 @@
 #include "objects/references/links/LinkPreviewHosting.h"
 
-#include "editor/MirvoTextView.h"
-#include "model/objects/LinkPreviewAddress.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/objects/cards/LinkPreviewAddress.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/network/LinkPreviewMetadata.h"
 #include "platform/time/Scheduler.h"

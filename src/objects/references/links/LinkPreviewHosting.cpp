@@ -1,6 +1,6 @@
 #include "objects/references/links/LinkPreviewHosting.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"

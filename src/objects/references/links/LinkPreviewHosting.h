@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingLinkPreview.h"
+#include "model/objects/cards/FloatingLinkPreview.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/references/links/FloatingLinkPreviewView.h"
 

@@ -1,6 +1,6 @@
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/tables/cells/Beeper.h"
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/view/FloatingTableView.h"

@@ -1,6 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/values/Logging.h"
 #include "model/values/TextCharacters.h"

@@ -1,6 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/richtext/AttributedText.h"

@@ -1,10 +1,10 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextAttributes.h"
 #include "model/tables/CellParagraphStyle.h"
-#include "model/tables/FormulaText.h"
+#include "model/tables/formulas/FormulaText.h"
 #include "model/tables/TableRangeMove.h"
 #include "objects/hosting/FloatingCursorQuery.h"
 #include "objects/hosting/FloatingObjectDrawing.h"

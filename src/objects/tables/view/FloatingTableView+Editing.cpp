@@ -1,8 +1,8 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/tables/CellParagraphStyle.h"
-#include "model/tables/FormulaText.h"
+#include "model/tables/formulas/FormulaText.h"
 #include "model/values/TextCharacters.h"
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"

@@ -4,8 +4,8 @@
 #include "model/tables/TableExport.h"
 #include "model/tables/TableExportFile.h"
 #include "store/NoteStore.h"
-#include "windows/NoteWindow.h"
-#include "windows/NoteWindowManager.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/manager/NoteWindowManager.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>

@@ -1,6 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "platform/input/CursorStack.h"
 

@@ -1,7 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
 #include "model/richtext/AttributedText.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"

@@ -1,6 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/values/TextRange.h"
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"

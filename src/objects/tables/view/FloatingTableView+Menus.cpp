@@ -1,11 +1,11 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextAttributes.h"
 #include "model/tables/TableCellFormatting.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QMenu>

@@ -1,7 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "model/tables/FloatingTableImporter.h"
-#include "model/tables/FormulaText.h"
+#include "model/tables/formulas/FormulaText.h"
 #include "model/values/TextCharacters.h"
 #include "objects/tables/cells/Beeper.h"
 #include "objects/tables/view/TableCellsClipboard.h"

@@ -1,7 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/MirvoTextView.h"
-#include "editor/NoteDocumentLayout.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/NoteDocumentLayout.h"
 #include "model/values/TextCharacters.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"

@@ -1,8 +1,8 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
-#include "editor/NoteUndoListRestore.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoListRestore.h"
 #include "model/tables/TableEdit.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -11,7 +11,7 @@
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/toolbar/FloatingTableToolbar.h"
 #include "platform/desktop/Fonts.h"
-#include "widgets/ObjectColorController.h"
+#include "widgets/color/ObjectColorController.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>

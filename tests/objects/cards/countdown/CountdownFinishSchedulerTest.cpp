@@ -1,6 +1,6 @@
 #include "../../../windows/WindowsFixture.h"
 #include "RecordingSoundPlayer.h"
-#include "editor/MirvoTextView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/CountdownFinishScheduler.h"
 #include "objects/cards/countdown/CountdownHosting.h"

@@ -2,7 +2,7 @@
 #include "objects/cards/countdown/CountdownDateSheet.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "widgets/InlineTitleEditor.h"
-#include "widgets/MirvoFormPanel.h"
+#include "widgets/popovers/MirvoFormPanel.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FormPanelScript.h"
-#include "editor/MirvoTextView.h"
-#include "editor/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"

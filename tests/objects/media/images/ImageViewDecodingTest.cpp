@@ -1,7 +1,7 @@
 #include "ImageFixture.h"
 #include "TestGif.h"
 #include "objects/media/images/ImageDecoding.h"
-#include "windows/NoteWindow.h"
+#include "windows/window/NoteWindow.h"
 
 #include <gtest/gtest.h>
 

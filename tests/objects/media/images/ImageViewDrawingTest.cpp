@@ -2,7 +2,7 @@
 #include "TestGif.h"
 #include "model/appearance/NoteLivePreviewState.h"
 #include "objects/media/images/GIFAnimator.h"
-#include "windows/NoteWindow.h"
+#include "windows/window/NoteWindow.h"
 
 #include <gtest/gtest.h>
 #include <numbers>

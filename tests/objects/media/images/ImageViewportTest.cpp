@@ -1,6 +1,6 @@
 #include "../../../editor/EditorTestSupport.h"
 #include "ImageFixture.h"
-#include "windows/NoteWindow.h"
+#include "windows/window/NoteWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/objects/FloatingVideo.h"
+#include "model/objects/media/FloatingVideo.h"
 #include "objects/media/video/VideoGeometry.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,0 @@
-#include "editor/EditorBridgeHooks.h"
-
-EditorBridgeHooks &EditorBridgeHooks::shared()
-{
-    static EditorBridgeHooks hooks;
-    return hooks;
-}

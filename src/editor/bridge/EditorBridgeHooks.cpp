@@ -1,0 +1,7 @@
+#include "editor/bridge/EditorBridgeHooks.h"
+
+EditorBridgeHooks &EditorBridgeHooks::shared()
+{
+    static EditorBridgeHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,240 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/formatting/TextFormats.h"
+#include "editor/clipboard/ClipboardFormats.h"
+#include "editor/clipboard/ClipboardPasteOffer.h"
+#include "editor/clipboard/MultiSelectionClipboard.h"
+#include "editor/clipboard/PastedFontChoice.h"
+#include "editor/clipboard/SelectionClipboardWriter.h"
+#include "editor/inline/InlineChecklistClipboard.h"
+#include "editor/clipboard/SelectionTextForms.h"
+#include "model/richtext/FontChoiceAttribute.h"
+#include "model/richtext/TextDocumentBridge.h"
+#include "model/values/TextRange.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "platform/process/PrivateTemporaryRoot.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+
+namespace {
+
+// The order in which a selected object wins the copy when several kinds have one selected.
+constexpr FloatingKind clipboardCopyOrder[] = {
+    FloatingKind::image,       FloatingKind::file,           FloatingKind::video,
+    FloatingKind::codeBlock,   FloatingKind::textBox,        FloatingKind::noteReference,
+    FloatingKind::folderShortcut, FloatingKind::linkPreview, FloatingKind::contactCard,
+    FloatingKind::clicker,     FloatingKind::countdown,      FloatingKind::shortcut,
+    FloatingKind::progress,    FloatingKind::mindMap,        FloatingKind::focusTimer,
+    FloatingKind::divider,     FloatingKind::shape,          FloatingKind::checklist,
+    FloatingKind::table,
+};
+
+bool clipboardCopyObject(FloatingKindSlotBase &slot, const QUuid &id)
+{
+    return slot.copyToClipboard && slot.recordIDs().contains(id) && slot.copyToClipboard(id);
+}
+
+bool clipboardCopyMultiSelection(const FloatingObjectHost &host, const QSet<QUuid> &ids)
+{
+    if (ids.size() == 1) {
+        for (FloatingKind kind : clipboardCopyOrder) {
+            if (clipboardCopyObject(host.slot(kind), *ids.begin()))
+                return true;
+        }
+        return false;
+    }
+    QList<FloatingCopyShare> shares;
+    for (FloatingKind kind : clipboardCopyOrder) {
+        const FloatingKindSlotBase &slot = host.slot(kind);
+        if (!slot.copyShare)
+            continue;
+        for (const QUuid &id : slot.recordIDs()) {
+            if (!ids.contains(id))
+                continue;
+            if (std::optional<FloatingCopyShare> share = slot.copyShare(id))
+                shares.append(std::move(*share));
+        }
+    }
+    if (std::unique_ptr<QMimeData> data = MultiSelectionClipboard::mimeData(
+            shares, PrivateTemporaryRoot::forCurrentUser()))
+        QGuiApplication::clipboard()->setMimeData(data.release(), QClipboard::Clipboard);
+    return true;
+}
+
+bool clipboardCopySelectedObject(const FloatingObjectHost &host)
+{
+    for (FloatingKind kind : clipboardCopyOrder) {
+        FloatingKindSlotBase &slot = host.slot(kind);
+        if (const std::optional<QUuid> id = slot.selectedID(); id && clipboardCopyObject(slot, *id))
+            return true;
+    }
+    return false;
+}
+
+std::unique_ptr<QMimeData> clipboardSelectionMimeData(const MirvoTextView &view, ClipboardAudience audience)
+{
+    auto data = std::make_unique<QMimeData>();
+    const TextRange selection = view.selectedRange();
+    const AttributedText note = view.contentWithInlineMarkers();
+    SelectionClipboardWriter::write(*data, note, selection.location, selection.length, {},
+                                    audience);
+    if (audience == ClipboardAudience::Clipboard)
+        InlineChecklistClipboard::write(*data, note, selection, view.inlineChecklists());
+    return data;
+}
+
+// The code of a lone selected code block chip; redacted characters never take this path.
+std::optional<QString> clipboardSelectedCodeBlockChip(const MirvoTextView &view)
+{
+    const TextRange selection = view.selectedRange();
+    if (selection.length != 1 || selection.location >= TextDocumentBridge::length(*view.document()))
+        return std::nullopt;
+    const QTextCharFormat format = TextFormats::formatAt(*view.document(), selection.location);
+    if (TextFormats::has(format, TextAttribute::Blackout))
+        return std::nullopt;
+    const auto attachment = TextDocumentBridge::attachment(*view.document(), format);
+    return attachment ? SelectionTextForms::codeBlockCode(*attachment) : std::nullopt;
+}
+
+std::optional<QString> clipboardFontFamily(const QTextCharFormat &format)
+{
+    const QStringList families = format.fontFamilies().toStringList();
+    if (!format.hasProperty(QTextFormat::FontFamilies) || families.isEmpty())
+        return std::nullopt;
+    return families.first();
+}
+
+void clipboardSetClipboard(std::unique_ptr<QMimeData> data)
+{
+    QGuiApplication::clipboard()->setMimeData(data.release(), QClipboard::Clipboard);
+}
+
+} // namespace
+
+void MirvoTextView::copyToClipboard()
+{
+    const QSet<QUuid> multiSelection = floatingObjectHost().multiSelectedIDs();
+    if (!multiSelection.isEmpty() && clipboardCopyMultiSelection(floatingObjectHost(), multiSelection))
+        return;
+    if (clipboardCopySelectedObject(floatingObjectHost()))
+        return;
+    if (const std::optional<QString> code = clipboardSelectedCodeBlockChip(*this)) {
+        auto data = std::make_unique<QMimeData>();
+        data->setText(*code);
+        clipboardSetClipboard(std::move(data));
+        return;
+    }
+    if (!textCursor().hasSelection())
+        return;
+    clipboardSetClipboard(clipboardSelectionMimeData(*this, ClipboardAudience::Clipboard));
+}
+
+void MirvoTextView::cutToClipboard()
+{
+    if (!textCursor().hasSelection() || !(textInteractionFlags() & Qt::TextEditable) ||
+        !shouldChangeText(selectedRange(), 0))
+        return;
+    clipboardSetClipboard(clipboardSelectionMimeData(*this, ClipboardAudience::Clipboard));
+    QTextCursor cursor = textCursor();
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+}
+
+QMimeData *MirvoTextView::createMimeDataFromSelection() const
+{
+    // Qt asks here for the mouse selection (PRIMARY) and for drags: public flavours only.
+    return clipboardSelectionMimeData(*this, ClipboardAudience::Primary).release();
+}
+
+bool MirvoTextView::hasFloatingObjectSelection() const
+{
+    return !floatingObjectHost().multiSelectedIDs().isEmpty() ||
+           floatingObjectHost().hasSelectedFloatingObject();
+}
+
+bool MirvoTextView::canCopyToClipboard() const
+{
+    return textCursor().hasSelection() || hasFloatingObjectSelection();
+}
+
+bool MirvoTextView::canPasteFromClipboard() const
+{
+    if (!(textInteractionFlags() & Qt::TextEditable))
+        return false;
+    const ClipboardPasteOffer &offer = ClipboardPasteOffer::instance();
+    return offer.hasPastableObjects() || offer.hasText() || offer.hasOtherPastableContent();
+}
+
+void MirvoTextView::tagPastedFontChoices(qsizetype location, qsizetype length,
+                                         const QTextCharFormat &typingAttributesBefore)
+{
+    if (length <= 0 || location < 0 || length > TextDocumentBridge::length(*document()) - location)
+        return;
+    const std::optional<QString> typingFamily = clipboardFontFamily(typingAttributesBefore);
+    const std::optional<QString> typingChoice =
+        TextFormats::text(typingAttributesBefore, TextAttribute::FontChoice);
+    QList<std::pair<TextRange, QString>> tags;
+    TextFormats::forEachRun(*document(), {location, length},
+                            [&](const TextRange &run, const QTextCharFormat &format) {
+        if (TextFormats::has(format, TextAttribute::FontChoice) || format.isImageFormat() ||
+            format.objectType() != QTextFormat::NoObject)
+            return;
+        const std::optional<QString> family = clipboardFontFamily(format);
+        if (!family)
+            return;
+        if (family == typingFamily) {
+            if (typingChoice)
+                tags.append({run, *typingChoice});
+            return;
+        }
+        if (const auto choice = PastedFontChoice::forFamily(*family))
+            tags.append({run, FontChoiceAttribute::value(*choice)});
+    });
+    if (tags.isEmpty())
+        return;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const auto &[run, tag] : tags) {
+        cursor.setPosition(int(run.location));
+        cursor.setPosition(int(run.location + run.length), QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        TextFormats::set(format, TextAttribute::FontChoice, tag);
+        cursor.mergeCharFormat(format);
+    }
+    cursor.endEditBlock();
+    notifyMutationObserver();
+}
+
+void MirvoTextView::restoreHeadingRuns(const QMimeData &source, qsizetype location,
+                                       qsizetype length)
+{
+    const auto copied =
+        ClipboardFormats::decodeJson<CopiedHeadingRuns>(source.data(ClipboardFormats::headingRuns));
+    if (!copied || copied->length != length || location < 0 ||
+        length > TextDocumentBridge::length(*document()) - location)
+        return;
+    QList<HeadingRun> placed;
+    for (const HeadingRun &run : copied->runs) {
+        // Values from the clipboard: checked in 64 bits against the pasted range.
+        if (run.location < 0 || run.length <= 0 || run.location > length ||
+            run.length > length - run.location || run.level < 1 || run.level > 3)
+            continue;
+        const TextRange place{location + run.location, run.length};
+        bool bold = true;
+        TextFormats::forEachRun(*document(), place,
+                                [&bold](const TextRange &, const QTextCharFormat &format) {
+            bold = bold && TextFormats::isBold(format);
+        });
+        if (bold)
+            placed.append(HeadingRun{place.location, place.length, run.level, std::nullopt});
+    }
+    if (placed.isEmpty())
+        return;
+    applyHeadingRuns(placed, baseFontSize());
+    notifyMutationObserver();
+}

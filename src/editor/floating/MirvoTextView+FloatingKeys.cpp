@@ -1,0 +1,175 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/bridge/NoteUndo.h"
+#include "objects/hosting/FloatingAccessibility.h"
+#include "objects/hosting/FloatingKeyboard.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectAccessible.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/FloatingObjectsShared.h"
+
+#include <QtGui/QKeyEvent>
+#include <cmath>
+
+namespace {
+
+constexpr double revealMargin = 16;
+
+QString keyboardLabel(const FloatingKindSlotBase &slot, const FloatingObjectView &view)
+{
+    const QString fromRecord = slot.label(view.objectID());
+    const QString plain = fromRecord.isEmpty() ? slot.name() : fromRecord;
+    return FloatingKeyboard::isSelfNaming(slot.kind())
+               ? FloatingAccessibility::viewLabel(&view, plain)
+               : plain;
+}
+
+bool movesTheCaret(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool MirvoTextView::handleFloatingObjectKey(const QKeyEvent &event)
+{
+    // A caret key ends Select All even where the caret cannot move (an empty note), so a
+    // later deletion key cannot take every object unasked.
+    if (m_floatingSelectAllActive && movesTheCaret(event))
+        deselectAllFloatingObjects();
+    // A single selected object takes the keys it knows (a clicker's "+", a progress
+    // card's Home) first.
+    if (FloatingObjectView *selected = selectedFloatingView();
+        selected && !m_floatingSelectAllActive && m_floatingMultiSelectedIDs.isEmpty() &&
+        selected->handleCharacterKey(event))
+        return true;
+    if (const auto step = FloatingKeyboard::focusStep(event))
+        return cycleFloatingKeyboardFocus(*step);
+    if (handleFloatingObjectArrowKey(event))
+        return true;
+    const bool commandHeld =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event.key() == Qt::Key_Escape && !commandHeld) {
+        if (!floatingSelectionIsActive())
+            return false;
+        deselectAllFloatingObjects();
+        return true;
+    }
+    if (const auto activation = FloatingKeyboard::activation(event)) {
+        const auto current = currentFloatingKeyboardObject();
+        if (!current)
+            return false;
+        if (FloatingObjectView *view = floatingObjectHost().liveView(current->id))
+            view->activateFromKeyboard(*activation == FloatingKeyboard::Activation::Preview);
+        return true;
+    }
+    return false;
+}
+
+QList<FloatingKeyboardObject> MirvoTextView::floatingKeyboardObjects() const
+{
+    QList<FloatingKeyboardObject> objects;
+    const FloatingObjectHost &host = floatingObjectHost();
+    for (const FloatingKind kind : FloatingKeyboard::buildOrder) {
+        const FloatingKindSlotBase &slot = host.slot(kind);
+        for (const FloatingObjectView *view : slot.liveViews())
+            objects.append({view->objectID(), kind, view->frame(), keyboardLabel(slot, *view)});
+    }
+    FloatingKeyboard::sortInReadingOrder(
+        objects, [](const FloatingKeyboardObject &object) { return object.frame; });
+    return objects;
+}
+
+std::optional<FloatingKeyboardObject> MirvoTextView::currentFloatingKeyboardObject() const
+{
+    const auto selected = floatingObjectHost().selectedObject();
+    if (!selected)
+        return std::nullopt;
+    for (const FloatingKeyboardObject &object : floatingKeyboardObjects()) {
+        if (object.id == selected->second)
+            return object;
+    }
+    return std::nullopt;
+}
+
+bool MirvoTextView::cycleFloatingKeyboardFocus(int direction)
+{
+    const QList<FloatingKeyboardObject> objects = floatingKeyboardObjects();
+    if (objects.isEmpty())
+        return false;
+    const qsizetype count = objects.size();
+    qsizetype target = direction < 0 ? count - 1 : 0;
+    if (const auto current = currentFloatingKeyboardObject()) {
+        const auto found =
+            std::find_if(objects.cbegin(), objects.cend(),
+                         [&current](const auto &object) { return object.id == current->id; });
+        if (found != objects.cend())
+            target = ((found - objects.cbegin()) + direction + count) % count;
+    }
+    focusFloatingKeyboardObject(objects[target]);
+    return true;
+}
+
+void MirvoTextView::focusFloatingKeyboardObject(const FloatingKeyboardObject &object)
+{
+    FloatingObjectHost &host = floatingObjectHost();
+    host.select(object.kind, object.id);
+    if (FloatingObjectView *view = host.liveView(object.id)) {
+        // The label stays on the view after the focus moves on; its help names the keys.
+        view->setAccessibleName(object.label);
+        announceFloatingObject(*view);
+    }
+    if (scrollGuardAllowsScrolling())
+        scrollViewportRectToVisible(object.frame.toQRectF().adjusted(-revealMargin, -revealMargin,
+                                                                     revealMargin, revealMargin));
+}
+
+bool MirvoTextView::handleFloatingObjectArrowKey(const QKeyEvent &event)
+{
+    const auto nudge = FloatingKeyboard::nudge(event);
+    if (!nudge)
+        return false;
+    const auto selected = floatingObjectHost().selectedObject();
+    if (!selected)
+        return false;
+    NoteUndo *history = mirvoUndoManager();
+    // A held key moves on every repeat, but only its first press is a step: one Undo puts
+    // the object back where it was before the key went down.
+    if (nudge->isRepeat)
+        history->disableRegistration();
+    const bool moved = nudgeFloatingObject(selected->first, selected->second, nudge->step);
+    if (nudge->isRepeat)
+        history->enableRegistration();
+    return moved;
+}
+
+bool MirvoTextView::nudgeFloatingObject(FloatingKind kind, const QUuid &id, Point step)
+{
+    FloatingKindSlotBase &slot = floatingObjectHost().slot(kind);
+    const FloatingNudgeRule &rule = slot.nudgeRule();
+    const FloatingObjectView *view = slot.liveView(id);
+    if (!rule.moves || !view || !slot.recordIDs().contains(id))
+        return false;
+    const Point origin = view->frame().origin;
+    const QRectF body = view->bodyRect().translated(-view->frameInWidget().topLeft());
+    const Point moved = FloatingObjectsShared::clampedOrigin(
+        {origin.x + step.x, origin.y + step.y}, Rect::from(body),
+        FloatingObjectsShared::contentBand(*this));
+    // The kind places its record (and through it the view); at a limit the list is unchanged
+    // and no step is registered, but the key is still used.
+    slot.placeRecord(id, moved, rule.actionName);
+    return true;
+}

@@ -1,0 +1,61 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "objects/hosting/FloatingKind.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
+
+namespace {
+
+// Code blocks come before videos here, unlike the keyboard's order; tables are left out.
+constexpr FloatingKind selectedViewOrder[] = {
+    FloatingKind::image,          FloatingKind::file,        FloatingKind::codeBlock,
+    FloatingKind::video,          FloatingKind::textBox,     FloatingKind::checklist,
+    FloatingKind::divider,        FloatingKind::shape,       FloatingKind::noteReference,
+    FloatingKind::folderShortcut, FloatingKind::linkPreview, FloatingKind::contactCard,
+    FloatingKind::clicker,        FloatingKind::progress,    FloatingKind::mindMap,
+    FloatingKind::focusTimer,     FloatingKind::countdown,   FloatingKind::shortcut,
+};
+
+// The order a note lists all its views in, for export and the text-opacity redraw.
+constexpr FloatingKind listingOrder[] = {
+    FloatingKind::image,          FloatingKind::file,        FloatingKind::noteReference,
+    FloatingKind::folderShortcut, FloatingKind::linkPreview, FloatingKind::contactCard,
+    FloatingKind::video,          FloatingKind::codeBlock,   FloatingKind::textBox,
+    FloatingKind::checklist,      FloatingKind::table,       FloatingKind::divider,
+    FloatingKind::shape,          FloatingKind::clicker,     FloatingKind::progress,
+    FloatingKind::mindMap,        FloatingKind::focusTimer,  FloatingKind::countdown,
+    FloatingKind::shortcut,
+};
+static_assert(std::size(listingOrder) == floatingKindCount);
+
+} // namespace
+
+QList<FloatingObjectView *> MirvoTextView::allFloatingObjectViews() const
+{
+    QList<FloatingObjectView *> views;
+    for (const FloatingKind kind : listingOrder)
+        views.append(floatingObjectHost().slot(kind).liveViews());
+    return views;
+}
+
+FloatingObjectView *MirvoTextView::selectedFloatingView() const
+{
+    for (const FloatingKind kind : selectedViewOrder) {
+        const FloatingKindSlotBase &slot = floatingObjectHost().slot(kind);
+        if (const auto id = slot.selectedID())
+            return slot.liveView(*id);
+    }
+    return nullptr;
+}
+
+void MirvoTextView::applyFloatingObjectAlpha(double alpha)
+{
+    for (const FloatingKind kind : allFloatingKinds) {
+        const FloatingKindSlotBase &slot = floatingObjectHost().slot(kind);
+        if (!slot.takesObjectAlpha())
+            continue;
+        for (FloatingObjectView *view : slot.liveViews())
+            view->setObjectAlpha(alpha);
+    }
+}

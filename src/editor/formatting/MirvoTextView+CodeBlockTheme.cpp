@@ -1,0 +1,19 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "objects/code/CodeBlockController.h"
+#include "objects/code/CodeBlockEditorWindow.h"
+#include "objects/code/CodeBlockHosting.h"
+#include "objects/hosting/FloatingObjectHost.h"
+
+void MirvoTextView::applyCodeBlockTheme(const std::optional<CodeBlockTheme> &theme)
+{
+    // The controller hands a changed theme on to the block cards.
+    CodeBlockController::of(floatingObjectHost()).setTheme(theme);
+    if (!theme)
+        return;
+    const CodeBlockHosting *hosting = CodeBlockHosting::of(floatingObjectHost());
+    if (!hosting)
+        return;
+    for (const FloatingCodeBlock &block : hosting->slot().records())
+        CodeBlockEditorWindow::refreshOpen(CodeBlockHosting::snippetOf(block), *theme);
+}

@@ -1,0 +1,249 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/FindBarTheme.h"
+#include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/formatting/TextColorPanel.h"
+#include "editor/formatting/TextFormats.h"
+#include "model/appearance/ColorMath.h"
+#include "model/appearance/StickyColor.h"
+#include "model/values/Rgb.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
+
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+
+namespace {
+
+constexpr double channelTolerance = 3.0 / 255;
+
+bool near(const Rgb &a, const Rgb &b)
+{
+    return std::abs(a.red - b.red) <= channelTolerance &&
+           std::abs(a.green - b.green) <= channelTolerance &&
+           std::abs(a.blue - b.blue) <= channelTolerance;
+}
+
+// The colour a run takes when the note's text colour changes: nothing means it follows the
+// note's colour; a colour the user chose keeps its hue and takes the note's opacity.
+std::optional<QColor> resolveRunTextColor(const std::optional<QColor> &current, const QColor &note,
+                                          const std::optional<QColor> &previous,
+                                          bool keepCustomColors, const QPalette &palette)
+{
+    if (!current || !keepCustomColors)
+        return std::nullopt;
+    const Rgb colour = Rgb::fromQColor(*current);
+    for (const QPalette::ColorRole role :
+         {QPalette::Text, QPalette::WindowText, QPalette::PlaceholderText, QPalette::ButtonText,
+          QPalette::BrightText}) {
+        if (near(colour, Rgb::fromQColor(palette.color(role))))
+            return std::nullopt;
+    }
+    if (previous && near(colour, Rgb::fromQColor(*previous)))
+        return std::nullopt;
+    const auto &stock = StickyPalette::paletteTextColorComponents();
+    if (StickyPalette::paletteTextColorHexes().contains(colour.hex()) ||
+        std::any_of(stock.cbegin(), stock.cend(),
+                    [&colour](const Rgb &c) { return near(colour, c); }))
+        return std::nullopt;
+    QColor kept = *current;
+    kept.setAlphaF(note.alphaF());
+    return kept;
+}
+
+void setForeground(QTextCharFormat &format, const std::optional<QColor> &colour)
+{
+    if (colour)
+        format.setForeground(*colour);
+    else
+        TextFormats::remove(format, TextAttribute::ForegroundColor);
+    // Underlines and strikethroughs take the same colour.
+    if (format.hasProperty(QTextFormat::TextUnderlineColor)) {
+        if (colour)
+            format.setUnderlineColor(*colour);
+        else
+            TextFormats::remove(format, TextAttribute::UnderlineColor);
+    }
+    if (TextFormats::has(format, TextAttribute::StrikethroughColor)) {
+        if (colour)
+            TextFormats::set(format, TextAttribute::StrikethroughColor, Rgb::fromQColor(*colour));
+        else
+            TextFormats::remove(format, TextAttribute::StrikethroughColor);
+    }
+}
+
+} // namespace
+
+void MirvoTextView::applyNoteTextColor(const QColor &color, const std::optional<QColor> &previous,
+                                       bool keepCustomColors)
+{
+    const QPalette before = palette();
+    QTextCharFormat typing = typingAttributes();
+    setForeground(typing, resolveRunTextColor(TextFormats::foreground(typing), color, previous,
+                                              keepCustomColors, before));
+    // Text without a colour of its own follows the view's.
+    setTextColor(color);
+    QList<std::pair<TextRange, std::optional<QColor>>> changes;
+    const auto coloured = [](const QTextCharFormat &format) {
+        return TextFormats::foreground(format).has_value();
+    };
+    if (TextFormats::mayHoldCharFormat(*document(), coloured)) {
+        TextFormats::forEachRun(
+            *document(), TextRange{0, textLength()},
+            [&](const TextRange &run, const QTextCharFormat &format) {
+                const auto current = TextFormats::foreground(format);
+                if (!current)
+                    return;
+                const auto resolved =
+                    resolveRunTextColor(current, color, previous, keepCustomColors, before);
+                if (resolved != current)
+                    changes.append({run, resolved});
+            });
+    }
+    if (!changes.isEmpty()) {
+        const ProgrammaticChange change(*this);
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        for (const auto &[run, resolved] : changes)
+            restyleRuns(cursor, run,
+                        [&resolved](QTextCharFormat &format) { setForeground(format, resolved); });
+        cursor.endEditBlock();
+    }
+    setSanitizedTypingAttributes(typing);
+    viewport()->update();
+    refreshObjectOutlines();
+}
+
+bool MirvoTextView::adjustTextContrast(const QColor &paper, const QColor &textColour)
+{
+    // Rainbow colours come from a palette already raised against the paper.
+    if (rainbowColors)
+        return false;
+    const QList<Rgb> background{Rgb::fromQColor(paper).withAlpha(1)};
+    const auto unreadable = [&background](const QColor &colour) {
+        return ColorMath::minimumContrastRatio(Rgb::fromQColor(colour).withAlpha(1), background) <
+               minimumReadableTextContrast;
+    };
+    QList<TextRange> faded;
+    TextFormats::forEachRun(*document(), TextRange{0, textLength()},
+                            [&](const TextRange &run, const QTextCharFormat &format) {
+                                const auto own = TextFormats::foreground(format);
+                                if (!own || !unreadable(*own))
+                                    return;
+                                if (!faded.isEmpty() && faded.last().end() == run.location)
+                                    faded.last().length += run.length;
+                                else
+                                    faded.append(run);
+                            });
+    if (faded.isEmpty())
+        return false;
+    const ProgrammaticChange change(*this);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const TextRange &run : faded)
+        restyleRuns(cursor, run,
+                    [&textColour](QTextCharFormat &format) { setForeground(format, textColour); });
+    cursor.endEditBlock();
+    viewport()->update();
+    return true;
+}
+
+void MirvoTextView::refreshObjectOutlines()
+{
+    for (FloatingObjectView *view : allFloatingObjectViews())
+        if (auto *outlined = dynamic_cast<FloatingObjectOutlining *>(view))
+            outlined->refreshOutline();
+}
+
+void MirvoTextView::applyTextColor(const QColor &color)
+{
+    const TextRange range = formattingTargetRange();
+    if (!isUsableRange(range)) {
+        QTextCharFormat typing = typingAttributes();
+        typing.setForeground(color);
+        setSanitizedTypingAttributes(typing);
+        return;
+    }
+    performFormattingEdit(range, tr("Change Color"),
+                          [&color](QTextCharFormat &format) { setForeground(format, color); });
+}
+
+void MirvoTextView::showColorPanel()
+{
+    TextColorPanel::open(*this);
+}
+
+void MirvoTextView::handleColorPanelChange(const QColor &color)
+{
+    if (!color.isValid())
+        return;
+    applyTextColor(color);
+    notifyMutationObserver();
+}
+
+void MirvoTextView::setNoteTextOpacity(double opacity)
+{
+    const bool visible = std::abs(opacity - m_noteTextOpacity) > 0.001;
+    m_noteTextOpacity = opacity;
+    if (!visible)
+        return;
+    viewport()->update();
+    for (FloatingObjectView *view : m_floatingObjectHost->liveViews())
+        view->update();
+}
+
+void MirvoTextView::setNotePaperColor(const std::optional<QColor> &color)
+{
+    if (color == m_notePaperColor)
+        return;
+    m_notePaperColor = color;
+    viewport()->update();
+    // The kinds that draw on the paper's colour.
+    for (const FloatingKind kind :
+         {FloatingKind::checklist, FloatingKind::linkPreview, FloatingKind::contactCard}) {
+        for (FloatingObjectView *view : m_floatingObjectHost->slot(kind).liveViews())
+            view->update();
+    }
+    Q_EMIT findBarThemeChanged();
+}
+
+QColor MirvoTextView::backgroundColor() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void MirvoTextView::updateInsertionPointColor(const QColor &text,
+                                              const std::optional<QColor> &paper)
+{
+    const Rgb background = Rgb::fromQColor(paper.value_or(backgroundColor()));
+    const QColor caret =
+        ColorMath::contrastAdjustedColor(Rgb::fromQColor(text), background).toQColor();
+    if (caret == m_insertionPointColor)
+        return;
+    m_insertionPointColor = caret;
+    viewport()->update();
+}
+
+void MirvoTextView::setFindBarTheme(const QColor &text, const std::optional<QColor> &paper)
+{
+    const QColor paperColor = paper.value_or(backgroundColor());
+    // Every editor update passes the theme again; restyling the bar is not free.
+    if (m_findBarThemeTextColor == text && m_findBarThemePaperColor == paperColor)
+        return;
+    m_findBarThemeTextColor = text;
+    m_findBarThemePaperColor = paperColor;
+    Q_EMIT findBarThemeChanged();
+}
+
+FindBarTheme MirvoTextView::findBarTheme() const
+{
+    const QColor paper =
+        m_findBarThemePaperColor.value_or(m_notePaperColor.value_or(backgroundColor()));
+    const QColor systemText = palette().color(QPalette::WindowText);
+    const QColor text =
+        m_findBarThemeTextColor.value_or(m_textColor.isValid() ? m_textColor : systemText);
+    return FindBarTheme::make(Rgb::fromQColor(text), Rgb::fromQColor(paper),
+                              Rgb::fromQColor(systemText));
+}

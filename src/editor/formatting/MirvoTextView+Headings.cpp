@@ -1,0 +1,181 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/formatting/TextFormats.h"
+#include "editor/textview/TextLines.h"
+#include "model/note/HeadingRun.h"
+#include "model/values/TextCharacters.h"
+
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr char16_t objectReplacementCharacter = 0xFFFC;
+
+bool headingLineHoldsContent(QStringView line)
+{
+    return std::any_of(line.cbegin(), line.cend(), [](QChar c) {
+        return c != objectReplacementCharacter &&
+               !TextCharacters::isWhitespaceOrNewline(c.unicode());
+    });
+}
+
+std::optional<int> headingLevelOf(const QTextCharFormat &format)
+{
+    const auto level = TextFormats::integer(format, TextAttribute::HeadingLevel);
+    if (!level || *level < 1 || *level > 3)
+        return std::nullopt;
+    return int(*level);
+}
+
+} // namespace
+
+bool MirvoTextView::hasMarkedText() const
+{
+    const QTextLayout *layout = textCursor().block().layout();
+    return layout && !layout->preeditAreaText().isEmpty();
+}
+
+std::optional<int> MirvoTextView::headingLevelAt(qsizetype index) const
+{
+    if (index < 0 || index >= textLength())
+        return std::nullopt;
+    return headingLevelOf(TextFormats::formatAt(*document(), index));
+}
+
+void MirvoTextView::applyHeadingState(QTextCharFormat &format, std::optional<int> level) const
+{
+    if (level) {
+        setHeadingAttributes(format, *level);
+        format.setFontPointSize(HeadingRun::pointSize(*level, m_baseFontSize));
+        format.setFontWeight(QFont::Bold);
+    } else {
+        TextFormats::remove(format, TextAttribute::HeadingLevel);
+        TextFormats::remove(format, TextAttribute::FontScale);
+        format.setFontPointSize(m_baseFontSize);
+        format.setFontWeight(m_baseFontIsBold ? QFont::Bold : QFont::Normal);
+    }
+}
+
+void MirvoTextView::setHeadingAttributes(QTextCharFormat &format, int level)
+{
+    TextFormats::set(format, TextAttribute::HeadingLevel, qint64(level));
+    TextFormats::set(format, TextAttribute::FontScale, HeadingRun::fontScale(level));
+}
+
+std::optional<MirvoTextView::LineJoinHeading>
+MirvoTextView::captureLineJoinHeading(DeletionDirection direction) const
+{
+    const TextRange selection = selectedRange();
+    if (!(textInteractionFlags() & Qt::TextEditable) || hasMarkedText() || selection.length != 0)
+        return std::nullopt;
+    const QString text = string();
+    const qsizetype join =
+        direction == DeletionDirection::Backward ? selection.location - 1 : selection.location;
+    if (join < 0 || join + 1 >= text.size() || text[join] != u'\n')
+        return std::nullopt;
+    const TextRange first = TextLines::lineRange(text, join);
+    const TextRange second = TextLines::lineRange(text, join + 1);
+    if (!headingLineHoldsContent(TextLines::lineText(text, first)) ||
+        !headingLineHoldsContent(TextLines::lineText(text, second)) ||
+        listLineContext(first.location))
+        return std::nullopt;
+    return LineJoinHeading{join, headingLevelAt(first.location)};
+}
+
+void MirvoTextView::applyLineJoinHeading(const LineJoinHeading &join)
+{
+    const QString text = string();
+    if (join.joinIndex <= 0 || join.joinIndex >= text.size())
+        return;
+    const qsizetype newline = text.indexOf(u'\n', join.joinIndex);
+    const TextRange joined{join.joinIndex, (newline < 0 ? text.size() : newline) - join.joinIndex};
+    bool needed = false;
+    TextFormats::forEachRun(*document(), joined,
+                            [&](const TextRange &, const QTextCharFormat &format) {
+                                needed = needed || headingLevelOf(format) != join.level;
+                            });
+    if (!needed)
+        return;
+    const TextRange selection = selectedRange();
+    const QString actionName = join.level ? tr("Heading %1").arg(*join.level) : tr("Body Text");
+    performFormattingEdit(joined, actionName, [this, &join](QTextCharFormat &format) {
+        applyHeadingState(format, join.level);
+    });
+    // The caret stays where the deletion left it, typing on in the joined line's style.
+    setSelectedRangeQuietly(selection);
+    setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
+    releaseKeywordTypingException(selection);
+    QTextCharFormat typing = typingAttributes();
+    applyHeadingState(typing, headingLevelAt(join.joinIndex - 1));
+    setSanitizedTypingAttributes(typing);
+    adjustInsertionIndicators();
+}
+
+bool MirvoTextView::clearHeadingOnEmptyLine()
+{
+    const TextRange selection = selectedRange();
+    if (!headingLevelOf(typingAttributes()) || hasMarkedText() || selection.length != 0)
+        return false;
+    const QString text = string();
+    const qsizetype caret = selection.location;
+    const TextRange line = TextLines::lineRange(text, caret);
+    if (line.location != caret || !TextLines::lineText(text, line).isEmpty())
+        return false;
+    if (caret > 0 && headingLevelAt(caret - 1))
+        return false;
+    // The line break that ends the empty line carries its heading, too.
+    if (line.length > 0 && headingLevelAt(caret)) {
+        const ProgrammaticChange change(*this);
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        restyleRuns(cursor, TextRange{caret, 1},
+                    [this](QTextCharFormat &format) { applyHeadingState(format, std::nullopt); });
+        cursor.endEditBlock();
+    }
+    QTextCharFormat typing = typingAttributes();
+    applyHeadingState(typing, std::nullopt);
+    setSanitizedTypingAttributes(typing);
+    return true;
+}
+
+void MirvoTextView::applyHeadingRuns(const std::optional<QList<HeadingRun>> &runs, double baseSize)
+{
+    const QString body = string();
+    if (body.isEmpty())
+        return;
+    QList<std::pair<TextRange, int>> headings;
+    if (runs) {
+        for (const HeadingRun &run : *runs) {
+            if (run.appliesTo(body))
+                headings.append({TextRange{run.location, run.length}, int(run.level)});
+        }
+    } else {
+        TextFormats::forEachRun(
+            *document(), TextRange{0, body.size()},
+            [&headings, baseSize](const TextRange &piece, const QTextCharFormat &format) {
+                const auto level = HeadingRun::levelFromFont(
+                    TextFormats::isBold(format), TextFormats::pointSize(format, 0), baseSize);
+                if (level)
+                    headings.append({piece, *level});
+            });
+    }
+    if (headings.isEmpty())
+        return;
+    const ProgrammaticChange change(*this);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const auto &[range, level] : headings) {
+        QTextCharFormat heading;
+        setHeadingAttributes(heading, level);
+        TextFormats::setPointSize(heading, HeadingRun::pointSize(level, baseSize));
+        cursor.setPosition(int(range.location));
+        cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(heading);
+    }
+    cursor.endEditBlock();
+}

@@ -1,0 +1,272 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/TextFormats.h"
+#include "editor/textview/TextLines.h"
+#include "model/richtext/MarkdownShortcuts.h"
+#include "model/richtext/NoteListPrefix.h"
+#include "model/values/TextCharacters.h"
+
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+
+namespace {
+
+using MarkdownShortcuts::InlineEmphasisKind;
+using MarkdownShortcuts::InlineEmphasisMatch;
+using MarkdownShortcuts::ListShortcut;
+
+QStringView markdownTrimmedNewlines(QStringView text)
+{
+    while (!text.isEmpty() && TextCharacters::isNewline(text.front().unicode()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && TextCharacters::isNewline(text.back().unicode()))
+        text.chop(1);
+    return text;
+}
+
+bool markdownCarriesHeading(const QTextCharFormat &format)
+{
+    return TextFormats::has(format, TextAttribute::HeadingLevel);
+}
+
+// Emphasis never reaches into a link, keyword, reminder anchor or redaction, nor anywhere on a
+// line with a live calculation.
+bool markdownEmphasisIsBlocked(const QTextDocument &document, const TextRange &line,
+                               const TextRange &whole)
+{
+    static constexpr TextAttribute guarded[] = {TextAttribute::Link, TextAttribute::Keyword,
+                                                TextAttribute::ReminderAnchor,
+                                                TextAttribute::Blackout};
+    bool blocked = false;
+    TextFormats::forEachRun(
+        document, line, [&](const TextRange &run, const QTextCharFormat &format) {
+            if (TextFormats::has(format, TextAttribute::LiveCalc))
+                blocked = true;
+            if (run.location >= whole.end() || whole.location >= run.end())
+                return;
+            blocked =
+                blocked || format.isAnchor() ||
+                std::any_of(std::begin(guarded), std::end(guarded),
+                            [&format](TextAttribute key) { return TextFormats::has(format, key); });
+        });
+    return blocked;
+}
+
+QString markdownEmphasisActionName(InlineEmphasisKind kind)
+{
+    switch (kind) {
+    case InlineEmphasisKind::Italic:
+        return MirvoTextView::tr("Italic");
+    case InlineEmphasisKind::Strikethrough:
+        return MirvoTextView::tr("Strikethrough");
+    default:
+        return MirvoTextView::tr("Bold");
+    }
+}
+
+QString markdownListActionName(ListShortcut::Kind kind)
+{
+    switch (kind) {
+    case ListShortcut::Kind::Checklist:
+        return MirvoTextView::tr("Insert Checklist");
+    case ListShortcut::Kind::Bullet:
+        return MirvoTextView::tr("Insert Bullets");
+    case ListShortcut::Kind::Numbered:
+        break;
+    }
+    return MirvoTextView::tr("Insert List");
+}
+
+} // namespace
+
+bool MirvoTextView::applyMarkdownShortcuts()
+{
+    using namespace MarkdownShortcuts;
+    if (!markdownShortcutsEnabled || hasMarkedText())
+        return false;
+    const NoteUndo &history = *mirvoUndoManager();
+    const TextRange selection = selectedRange();
+    if (history.isUndoing() || history.isRedoing() || selection.length != 0)
+        return false;
+    const QString text = string();
+    const TextRange line = TextLines::lineRange(text, selection.location);
+    const QStringView lineText = TextLines::lineText(text, line);
+    const qsizetype caretOffset = selection.location - line.location;
+    if (caretOffset > lineText.size())
+        return false;
+    const QStringView prefix = lineText.first(caretOffset);
+    const QStringView following = markdownTrimmedNewlines(lineText.sliced(caretOffset));
+
+    if (!prefix.isEmpty() &&
+        (prefix.back() == u'*' || prefix.back() == u'_' || prefix.back() == u'~')) {
+        const InlineEmphasisMatch match = detectInlineEmphasis(prefix, following);
+        if (match.kind != InlineEmphasisKind::None && applyInlineEmphasis(match, line.location))
+            return true;
+    }
+    // Nothing turns into a list or heading in front of an existing list marker.
+    if (!following.isEmpty() && NoteListPrefix::parseRow(following))
+        return false;
+    const auto list = detectListShortcut(prefix);
+    // A number typed on a heading line is part of the heading.
+    if (list && !(list->kind == ListShortcut::Kind::Numbered &&
+                  markdownCarriesHeading(typingAttributes()))) {
+        applyListShortcut(*list, line.location,
+                          TextCharacters::trimmedWhitespaceAndNewlines(following).size());
+        return true;
+    }
+    if (const auto level = detectHeadingShortcut(prefix)) {
+        applyHeadingShortcut(*level, line.location, prefix.size());
+        return true;
+    }
+    return false;
+}
+
+bool MirvoTextView::applyInlineEmphasis(const MarkdownShortcuts::InlineEmphasisMatch &match,
+                                        qsizetype lineStart)
+{
+    const TextRange whole{lineStart + match.wholeRange.location, match.wholeRange.length};
+    const TextRange content{lineStart + match.contentRange.location, match.contentRange.length};
+    if (!isUsableRange(whole) || !shouldChangeText(whole, content.length) ||
+        markdownEmphasisIsBlocked(*document(), TextLines::lineRange(string(), whole.location),
+                                  whole))
+        return false;
+    const Restyle emphasis = [kind = match.kind](QTextCharFormat &format) {
+        switch (kind) {
+        case InlineEmphasisKind::Strikethrough:
+            if (TextFormats::integer(format, TextAttribute::StrikethroughStyle).value_or(0) == 0)
+                TextFormats::set(format, TextAttribute::StrikethroughStyle,
+                                 UnderlineStyleBits::Single | UnderlineStyleBits::Thick);
+            break;
+        case InlineEmphasisKind::BoldItalic:
+            format = formatTogglingTrait(format, FontTrait::Italic, true);
+            [[fallthrough]];
+        case InlineEmphasisKind::Bold:
+            format = formatTogglingTrait(format, FontTrait::Bold, true);
+            break;
+        case InlineEmphasisKind::Italic:
+            format = formatTogglingTrait(format, FontTrait::Italic, true);
+            break;
+        case InlineEmphasisKind::None:
+            break;
+        }
+    };
+    // The next typed character is not formatted.
+    const QTextCharFormat typingBefore = typingAttributes();
+    NoteUndo &history = *mirvoUndoManager();
+    history.closeStep();
+    {
+        const CommandChange change(*this);
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        // The closing markers first, so the content keeps its offsets.
+        cursor.setPosition(int(content.end()));
+        cursor.setPosition(int(whole.end()), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        restyleRuns(cursor, content, emphasis);
+        cursor.setPosition(int(whole.location));
+        cursor.setPosition(int(content.location), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.endEditBlock();
+    }
+    history.setActionName(markdownEmphasisActionName(match.kind));
+    didChangeText();
+    setSelectedRangeQuietly(TextRange{whole.location + content.length, 0});
+    setRememberedRanges(std::nullopt);
+    releaseKeywordTypingException(selectedRange());
+    setSanitizedTypingAttributes(typingBefore);
+    history.closeStep();
+    notifyMutationObserver();
+    return true;
+}
+
+void MirvoTextView::applyListShortcut(const MarkdownShortcuts::ListShortcut &shortcut,
+                                      qsizetype lineStart, qsizetype restLength)
+{
+    const TextRange token{lineStart + shortcut.tokenStart, shortcut.tokenLength};
+    if (!isUsableRange(token) || !shouldChangeText(token, shortcut.marker.size()))
+        return;
+    const bool checked = shortcut.marker.startsWith(QChar(NoteListPrefix::checkedCircle));
+    // The marker and what follows it are body text, the marker neither underlined nor struck.
+    QTextCharFormat typing = typingAttributes();
+    if (markdownCarriesHeading(typing))
+        applyHeadingState(typing, std::nullopt);
+    QTextCharFormat markerFormat = typing;
+    TextFormats::remove(markerFormat, TextAttribute::UnderlineStyle);
+    setChecklistStrike(markerFormat, false);
+
+    NoteUndo &history = *mirvoUndoManager();
+    history.closeStep();
+    const qsizetype contentStart = token.location + shortcut.marker.size();
+    {
+        const CommandChange change(*this);
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        cursor.setPosition(int(token.location));
+        cursor.setPosition(int(token.end()), QTextCursor::KeepAnchor);
+        cursor.insertText(shortcut.marker, markerFormat);
+        const QString text = string();
+        const TextRange line = TextLines::lineRange(text, token.location);
+        const TextRange rest{contentStart, line.end() - contentStart};
+        if (rest.length > 0) {
+            const qsizetype contentEnd = line.location + TextLines::lineText(text, line).size();
+            restyleRuns(cursor, rest, [&](QTextCharFormat &format) {
+                if (markdownCarriesHeading(format))
+                    applyHeadingState(format, std::nullopt);
+            });
+            if (checked && contentEnd > contentStart) {
+                restyleRuns(cursor, TextRange{contentStart, contentEnd - contentStart},
+                            [this](QTextCharFormat &format) { setChecklistStrike(format, true); });
+            }
+        }
+        cursor.endEditBlock();
+    }
+    applyListParagraphStyle(token.location);
+    history.setActionName(markdownListActionName(shortcut.kind));
+    didChangeText();
+    setSelectedRangeQuietly(TextRange{contentStart, 0});
+    setRememberedRanges(std::nullopt);
+    releaseKeywordTypingException(selectedRange());
+    // A checked item typed from scratch is typed struck through.
+    if (checked && restLength == 0)
+        setChecklistStrike(markerFormat, true);
+    setSanitizedTypingAttributes(markerFormat);
+    history.closeStep();
+    notifyMutationObserver();
+}
+
+void MirvoTextView::applyHeadingShortcut(int level, qsizetype lineStart, qsizetype prefixLength)
+{
+    const TextRange hashes{lineStart, prefixLength};
+    if (!isUsableRange(hashes) || !shouldChangeText(hashes, 0))
+        return;
+    NoteUndo &history = *mirvoUndoManager();
+    history.closeStep();
+    {
+        const CommandChange change(*this);
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        cursor.setPosition(int(hashes.location));
+        cursor.setPosition(int(hashes.end()), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        // The whole line with its line break, as the heading command marks a line.
+        const TextRange line = TextLines::lineRange(string(), lineStart);
+        if (line.length > 0) {
+            restyleRuns(cursor, line, [this, level](QTextCharFormat &format) {
+                applyHeadingState(format, level);
+            });
+        }
+        cursor.endEditBlock();
+    }
+    history.setActionName(tr("Heading"));
+    didChangeText();
+    setSelectedRangeQuietly(TextRange{lineStart, 0});
+    setRememberedRanges(std::nullopt);
+    releaseKeywordTypingException(selectedRange());
+    QTextCharFormat typing = typingAttributes();
+    applyHeadingState(typing, level);
+    setSanitizedTypingAttributes(typing);
+    history.closeStep();
+    notifyMutationObserver();
+}

@@ -1,0 +1,382 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/TextFormats.h"
+#include "model/inline/InlineKeyword.h"
+#include "model/keywords/KeywordIndexTerms.h"
+#include "model/richtext/AttributedText.h"
+#include "model/values/Identifier.h"
+#include "model/values/TextCharacters.h"
+
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QMenu>
+
+namespace {
+
+bool isKeywordTrimmable(QChar c)
+{
+    return !c.isSurrogate() && TextCharacters::isWhitespaceOrNewline(c.unicode());
+}
+
+// The "mirvoKeyword" runs of the document within the range, neighbours with equal values as one.
+QList<ValueRun> documentKeywordRuns(const QTextDocument &document, const TextRange &range)
+{
+    QList<ValueRun> runs;
+    TextFormats::forEachRun(
+        document, range, [&runs](const TextRange &piece, const QTextCharFormat &format) {
+            const std::optional<QString> id = TextFormats::text(format, TextAttribute::Keyword);
+            if (!id)
+                return;
+            if (!runs.isEmpty() && runs.last().location + runs.last().length == piece.location &&
+                runs.last().value == AttributeValue(*id)) {
+                runs.last().length += piece.length;
+                return;
+            }
+            runs.append(ValueRun{piece.location, piece.length, *id});
+        });
+    return runs;
+}
+
+// A run that may not become part of a keyword: an object, a link, a reminder anchor, another
+// keyword, an inline item's identity, or redacted text.
+bool keywordCandidateRefuses(const QTextCharFormat &format)
+{
+    if (format.isImageFormat() || format.objectType() != QTextFormat::NoObject ||
+        format.isAnchor() || TextFormats::isRedacted(format))
+        return true;
+    for (const AttributeSpec &spec : TextAttributeRegistry::all()) {
+        const bool refused = spec.key == TextAttribute::Link ||
+                             spec.key == TextAttribute::ReminderAnchor ||
+                             spec.key == TextAttribute::Keyword || spec.has(InlineObjectId);
+        if (refused && TextFormats::has(format, spec.key))
+            return true;
+    }
+    return false;
+}
+
+bool holdsNewlineOrObject(QStringView text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return TextCharacters::isNewline(c.unicode()) || c == AttributedText::attachmentCharacter;
+    });
+}
+
+} // namespace
+
+QList<InlineKeywordRange> MirvoTextView::inlineKeywordRanges() const
+{
+    if (m_cachedInlineKeywordRanges &&
+        m_cachedInlineKeywordRanges->documentChanges == m_documentChanges)
+        return m_cachedInlineKeywordRanges->ranges;
+    const qsizetype length = textLength();
+    if (length == 0)
+        return {};
+    m_cachedInlineKeywordRanges = KeywordRangeCache{
+        m_documentChanges,
+        InlineKeyword::ranges(documentKeywordRuns(*document(), TextRange{0, length}))};
+    return m_cachedInlineKeywordRanges->ranges;
+}
+
+QList<InlineKeywordRange> MirvoTextView::inlineKeywordRangesAround(const TextRange &range) const
+{
+    if (m_cachedInlineKeywordRanges &&
+        m_cachedInlineKeywordRanges->documentChanges == m_documentChanges)
+        return m_cachedInlineKeywordRanges->ranges;
+    // No pill is longer than the longest term, so the runs that far around the range hold every
+    // pill meeting it: a paint after each keystroke need not read the whole document.
+    const qsizetype start =
+        std::max<qsizetype>(0, range.location - KeywordIndex::maximumTermLength);
+    const qsizetype end = std::min(textLength(), range.end() + KeywordIndex::maximumTermLength);
+    if (end <= start)
+        return {};
+    return InlineKeyword::ranges(documentKeywordRuns(*document(), TextRange{start, end - start}));
+}
+
+std::optional<TextRange> MirvoTextView::keywordUnionRange(const QString &id) const
+{
+    const std::optional<QUuid> parsed = Identifier::parse(id);
+    if (!parsed)
+        return std::nullopt;
+    for (const InlineKeywordRange &keyword : inlineKeywordRanges()) {
+        if (keyword.id == *parsed)
+            return keyword.range;
+    }
+    return std::nullopt;
+}
+
+QList<TextRange> MirvoTextView::keywordRunRanges(const QString &id) const
+{
+    QList<TextRange> ranges;
+    for (const ValueRun &run : documentKeywordRuns(*document(), TextRange{0, textLength()})) {
+        if (run.value == AttributeValue(id))
+            ranges.append(TextRange{run.location, run.length});
+    }
+    return ranges;
+}
+
+std::optional<QString> MirvoTextView::keywordTerm(const QUuid &id) const
+{
+    const std::optional<TextRange> range = keywordUnionRange(Identifier::text(id));
+    if (!range)
+        return std::nullopt;
+    const QString term = KeywordIndex::collapsedWhitespace(string(*range));
+    return term.isEmpty() ? std::nullopt : std::optional(term);
+}
+
+std::optional<MirvoTextView::KeywordCandidate>
+MirvoTextView::keywordCandidate(const TextRange &range) const
+{
+    if (range.location < 0 || range.length <= 0 || range.length > textLength() - range.location)
+        return std::nullopt;
+    const QString text = string(range);
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isKeywordTrimmable(text[first]))
+        ++first;
+    while (last > first && isKeywordTrimmable(text[last - 1]))
+        --last;
+    const QStringView trimmed = QStringView(text).sliced(first, last - first);
+    if (trimmed.isEmpty() || holdsNewlineOrObject(trimmed))
+        return std::nullopt;
+    const std::optional<QString> term = KeywordIndex::normalizedTerm(trimmed);
+    if (!term)
+        return std::nullopt;
+    const TextRange candidate{range.location + first, trimmed.size()};
+    bool refused = false;
+    TextFormats::forEachRun(*document(), candidate,
+                            [&refused](const TextRange &, const QTextCharFormat &format) {
+                                refused = refused || keywordCandidateRefuses(format);
+                            });
+    if (refused)
+        return std::nullopt;
+    return KeywordCandidate{candidate, *term};
+}
+
+std::optional<QUuid> MirvoTextView::makeKeyword(const QString &term, const TextRange &range)
+{
+    if (range.length > 0) {
+        const std::optional<KeywordCandidate> candidate = keywordCandidate(range);
+        return candidate ? applyKeyword(candidate->range, false) : std::nullopt;
+    }
+    const qsizetype caret = range.location;
+    if (term.isEmpty() || caret < 0 || caret > textLength() ||
+        !shouldChangeText(TextRange{caret, 0}, term.size()))
+        return std::nullopt;
+    const QUuid id = Identifier::make();
+    QTextCharFormat format = typingAttributes();
+    TextFormats::set(format, TextAttribute::Keyword, Identifier::text(id));
+    {
+        const CommandChange change(*this);
+        QTextCursor cursor(document());
+        cursor.setPosition(int(caret));
+        cursor.insertText(term, format);
+    }
+    mirvoUndoManager()->setActionName(tr("Make Keyword"));
+    didChangeText();
+    finishKeywordEdit(caret, term.size());
+    notifyMutationObserver();
+    return id;
+}
+
+std::optional<QUuid> MirvoTextView::applyKeyword(const TextRange &range, bool stripDelimiters)
+{
+    const TextRange affected =
+        stripDelimiters ? TextRange{range.location - 1, range.length + 2} : range;
+    if (range.length <= 0 || affected.location < 0 ||
+        affected.length > textLength() - affected.location ||
+        !shouldChangeText(affected, range.length))
+        return std::nullopt;
+    const QUuid id = Identifier::make();
+    {
+        const CommandChange change(*this);
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        if (stripDelimiters) {
+            for (const qsizetype delimiter : {range.end(), range.location - 1}) {
+                cursor.setPosition(int(delimiter));
+                cursor.setPosition(int(delimiter + 1), QTextCursor::KeepAnchor);
+                cursor.removeSelectedText();
+            }
+        }
+        restyleRuns(cursor, TextRange{affected.location, range.length},
+                    [&id](QTextCharFormat &format) {
+                        TextFormats::set(format, TextAttribute::Keyword, Identifier::text(id));
+                    });
+        cursor.endEditBlock();
+    }
+    mirvoUndoManager()->setActionName(tr("Make Keyword"));
+    didChangeText();
+    finishKeywordEdit(affected.location, range.length);
+    notifyMutationObserver();
+    return id;
+}
+
+std::optional<QUuid> MirvoTextView::makeKeywordFromDelimited(const TextRange &range)
+{
+    if (range.length <= 2)
+        return std::nullopt;
+    const TextRange inner{range.location + 1, range.length - 2};
+    const std::optional<KeywordCandidate> candidate = keywordCandidate(inner);
+    if (!candidate || candidate->range != inner)
+        return std::nullopt;
+    return applyKeyword(inner, true);
+}
+
+void MirvoTextView::finishKeywordEdit(qsizetype location, qsizetype length)
+{
+    const TextRange caret{location + length, 0};
+    setSelectedRangeQuietly(caret);
+    setRememberedRanges(std::nullopt);
+    releaseKeywordTypingException(caret);
+    QTextCharFormat typing = typingAttributes();
+    TextFormats::remove(typing, TextAttribute::Keyword);
+    setSanitizedTypingAttributes(typing);
+    viewport()->update();
+}
+
+std::optional<InlineKeywordRange>
+MirvoTextView::keywordAtSelection(const TextRange &selection) const
+{
+    const qsizetype length = textLength();
+    for (const InlineKeywordRange &keyword : inlineKeywordRanges()) {
+        const TextRange &range = keyword.range;
+        if (range.location < 0 || range.length > length - range.location ||
+            !isKeywordRangeUnredacted(range))
+            continue;
+        const bool hit =
+            selection.length > 0
+                ? range.location < selection.end() && selection.location < range.end()
+                : range.location < selection.location && selection.location < range.end();
+        if (hit)
+            return keyword;
+    }
+    return std::nullopt;
+}
+
+void MirvoTextView::removeKeywordMarks(const QList<TextRange> &ranges)
+{
+    const CommandChange change(*this);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const TextRange &range : ranges)
+        restyleRuns(cursor, range, [](QTextCharFormat &format) {
+            TextFormats::remove(format, TextAttribute::Keyword);
+        });
+    cursor.endEditBlock();
+}
+
+void MirvoTextView::removeKeyword(const QUuid &id)
+{
+    const QString idText = Identifier::text(id);
+    const std::optional<TextRange> range = keywordUnionRange(idText);
+    if (!range)
+        return;
+    preEditTypingAttributes = typingAttributes();
+    if (!shouldChangeText(*range, range->length))
+        return;
+    removeKeywordMarks(keywordRunRanges(idText));
+    mirvoUndoManager()->setActionName(tr("Remove Keyword"));
+    didChangeText();
+    viewport()->update();
+    notifyMutationObserver();
+}
+
+void MirvoTextView::endKeywordTypingException()
+{
+    keywordTypingStampException.reset();
+    setSanitizedTypingAttributes(typingAttributes());
+}
+
+void MirvoTextView::releaseKeywordTypingException(const TextRange &range)
+{
+    if (!keywordTypingStampException || !Identifier::parse(*keywordTypingStampException))
+        return;
+    // The exception lasts while the selection stays within that keyword, ends included.
+    const std::optional<TextRange> keyword = keywordUnionRange(*keywordTypingStampException);
+    if (keyword && range.location >= keyword->location && range.end() <= keyword->end())
+        return;
+    endKeywordTypingException();
+}
+
+void MirvoTextView::keywordTypingWillInsert(const QString &text)
+{
+    guardKeywordBeforeInsertion(text);
+    if (keywordTypingStampException && std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+            return TextCharacters::isWhitespaceOrNewline(c.unicode());
+        }))
+        endKeywordTypingException();
+}
+
+void MirvoTextView::guardKeywordBeforeInsertion(const QString &inserted)
+{
+    if (inserted.isEmpty())
+        return;
+    const TextRange target = selectedRange();
+    const qsizetype length = textLength();
+    if (target.location < 0 || target.length > length - target.location)
+        return;
+    const qsizetype s = target.location;
+    const qsizetype t = target.length;
+    std::optional<InlineKeywordRange> hit;
+    for (const InlineKeywordRange &keyword : inlineKeywordRanges()) {
+        const qsizetype k = keyword.range.location;
+        const qsizetype end = keyword.range.end();
+        const bool inside = k < s && s < end;
+        const bool overlapped = t > 0 && k < s + t && s < end;
+        const bool extending =
+            s == end && keywordTypingStampException == Identifier::text(keyword.id);
+        if (inside || overlapped || extending) {
+            hit = keyword;
+            break;
+        }
+    }
+    if (!hit)
+        return;
+    const qsizetype k = hit->range.location;
+    const qsizetype m = hit->range.length;
+    const qsizetype keptEnd = std::max(s, k);
+    const qsizetype suffixStart = std::min(k + m, std::max(s + t, keptEnd));
+    const QString prefix = string(TextRange{k, keptEnd - k});
+    const QString suffix = string(TextRange{suffixStart, k + m - suffixStart});
+    if (KeywordIndex::isAcceptableTermText(QString(prefix + inserted + suffix)) ||
+        !KeywordIndex::isAcceptableTermText(string(hit->range)))
+        return;
+    if (keywordTypingStampException == Identifier::text(hit->id))
+        endKeywordTypingException();
+    const qsizetype keep = KeywordIndex::normalizedTerm(prefix) ? keptEnd - k : 0;
+    // Part of the typing step that follows: the insertion reports the change.
+    removeKeywordMarks({TextRange{k + keep, m - keep}});
+    viewport()->update();
+}
+
+bool MirvoTextView::addKeywordMenuItems(QMenu &menu, const TextRange &selection, bool editable)
+{
+    const QPointer<MirvoTextView> self(this);
+    if (const std::optional<InlineKeywordRange> keyword = keywordAtSelection(selection)) {
+        const QUuid id = keyword->id;
+        menu.addSeparator();
+        menu.addAction(tr("Remove Keyword"), &menu,
+                       [self, id] {
+                           if (self)
+                               self->removeKeyword(id);
+                       })
+            ->setEnabled(editable);
+        return true;
+    }
+    const std::optional<KeywordCandidate> candidate = keywordCandidate(selection);
+    if (!candidate)
+        return false;
+    menu.addSeparator();
+    menu.addAction(tr("Make Keyword “%1”").arg(candidate->term), &menu,
+                   [self] {
+                       if (!self)
+                           return;
+                       const TextRange current = self->selectedRange();
+                       if (const auto again = self->keywordCandidate(current))
+                           self->makeKeyword(again->term, current);
+                   })
+        ->setEnabled(editable);
+    return true;
+}

@@ -1,0 +1,76 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/formatting/TextFormats.h"
+#include "editor/inline/InlineItemFont.h"
+#include "editor/inline/InlineItemText.h"
+#include "editor/inline/RatingController.h"
+#include "editor/inline/RatingGeometry.h"
+
+#include <QtWidgets/QMenu>
+
+namespace {
+
+// The half-star value under a viewport point of a rating's box.
+std::optional<double> ratingValueAt(const MirvoTextView &view,
+                                    const MirvoTextView::InlineItemHit &hit, const QPointF &point)
+{
+    const InlineRating *rating = view.ratingController().find(hit.id);
+    const InlineItemFont font =
+        InlineItemFont::at(view, TextFormats::formatAt(*view.document(), hit.position));
+    return RatingGeometry::starValueAt(
+        RatingGeometry::starRects(rating ? rating->maximum : 5, font.points, hit.rect.height()),
+        point - hit.rect.topLeft());
+}
+
+} // namespace
+
+bool MirvoTextView::pressInlineRating(const QPointF &point)
+{
+    const std::optional<InlineItemHit> hit = inlineItemAt(point, AttachmentKind::Rating);
+    if (!hit || !(textInteractionFlags() & Qt::TextEditable))
+        return false;
+    const std::optional<double> value = ratingValueAt(*this, *hit, point);
+    if (!value)
+        return false;
+    m_ratingController->clickStar(hit->id, *value);
+    return true;
+}
+
+QMenu *MirvoTextView::ratingMenuAt(const QPointF &point)
+{
+    const std::optional<InlineItemHit> hit = inlineItemAt(point, AttachmentKind::Rating);
+    return hit ? m_ratingController->ratingMenu(hit->id, this) : nullptr;
+}
+
+std::optional<MirvoTextView::RatingPointerHit>
+MirvoTextView::ratingPointerHit(const QPointF &point) const
+{
+    const std::optional<InlineItemHit> hit = inlineItemAt(point, AttachmentKind::Rating);
+    if (!hit)
+        return std::nullopt;
+    return RatingPointerHit{hit->id, ratingValueAt(*this, *hit, point)};
+}
+
+bool MirvoTextView::showRatingMenu(const QUuid &id)
+{
+    const std::optional<qsizetype> position =
+        InlineItemText::positionOf(*document(), AttachmentKind::Rating, id);
+    if (!position || !isVisible() || !m_ratingController->find(id))
+        return false;
+    scrollRangeToVisible(TextRange{*position, 1});
+    const std::optional<QRectF> box = inlineItemBox(*position);
+    if (!box)
+        return false;
+    QMenu *menu = m_ratingController->ratingMenu(id, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(viewport()->mapToGlobal(QPointF(box->center().x(), box->bottom())).toPoint());
+    return true;
+}
+
+void MirvoTextView::trackInlineItemHover(const QPointF &point)
+{
+    const std::optional<RatingPointerHit> rating = ratingPointerHit(point);
+    m_ratingController->setHover(rating ? std::optional(rating->id) : std::nullopt,
+                                 rating ? rating->value : std::nullopt);
+    trackTallyHover(point);
+}

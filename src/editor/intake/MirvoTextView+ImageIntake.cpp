@@ -1,0 +1,143 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/clipboard/FloatingImageClipboard.h"
+#include "editor/intake/AttachmentAlerts.h"
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/intake/MediaIntakeRules.h"
+#include "model/objects/media/AttachmentLimits.h"
+#include "model/objects/media/FloatingImage.h"
+#include "model/values/FieldRules.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/images/FloatingImageGeometry.h"
+#include "objects/media/images/ImageHosting.h"
+#include "store/attachments/ImageShrinker.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
+#include <QtCore/QMimeDatabase>
+#include <QtGui/QImageReader>
+#include <algorithm>
+
+namespace {
+
+// What a floating image may store; larger images are shrunk to fit.
+constexpr qint64 imageIntakeBudgetBytes = 5'000'000;
+
+// The pixel size of stored bytes as shown, orientation applied, read from the header alone.
+QSize imageIntakeShownSize(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    return reader.transformation() & QImageIOHandler::TransformationRotate90 ? size.transposed()
+                                                                             : size;
+}
+
+} // namespace
+
+bool MirvoTextView::attachImageFromPasteboard(const QMimeData &data,
+                                              const std::optional<Point> &point)
+{
+    // Our own copy of a cropped, turned or mirrored image comes back whole, as it was. The copy
+    // record is never consulted: the clipboard has no change count that could vouch for it yet.
+    auto read = FloatingImageClipboard::readSourceCopy(data);
+    if (!read)
+        read = ImageShrinker::readImage(data, ImageShrinker::PasteboardStamp{});
+    if (!read)
+        return false;
+    return insertImage(*read, QCoreApplication::translate("ImageIntake", "Image"), point);
+}
+
+bool MirvoTextView::insertImageFile(const QString &path, const std::optional<Point> &point)
+{
+    const QString name = QFileInfo(path).fileName();
+    const auto readFailed = [&] {
+        if (m_intakeServices)
+            AttachmentAlerts::showAttachmentReadFailed(*m_intakeServices, name);
+        return false;
+    };
+    if (!ImageShrinker::isAcceptableImageFile(path))
+        return readFailed();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return readFailed();
+    const QByteArray bytes = file.readAll();
+    auto image = ImageShrinker::decodeImage(bytes);
+    if (!image)
+        return readFailed();
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    const ImageShrinker::ReadImage read{std::move(*image), bytes, type.name()};
+    return insertImage(read, name, point) || readFailed();
+}
+
+bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QString &name,
+                                const std::optional<Point> &point)
+{
+    const auto output =
+        ImageShrinker::shrink(read.image, read.bytes, read.type, imageIntakeBudgetBytes);
+    if (!output)
+        return false;
+    const qint64 noteTotal = noteAttachmentBytes(true);
+    if (noteTotal + output->data.size() > AttachmentLimits::noteAttachmentBudget) {
+        if (m_intakeServices)
+            AttachmentAlerts::showNoteSizeLimit(*m_intakeServices, name, output->data.size(),
+                                                noteTotal);
+        return true;
+    }
+
+    FloatingObjectHost &host = floatingObjectHost();
+    ImageHosting *hosting = ImageHosting::of(host);
+    FloatingImage image;
+    image.fileExtension = output->fileExtension;
+    if (const auto &look = read.copiedLook) {
+        image.cropRect = look->cropRect;
+        image.rotation = look->rotation;
+        image.isFlippedHorizontally = look->isFlippedHorizontally;
+        image.isFlippedVertically = look->isFlippedVertically;
+    }
+    if (hosting) {
+        const auto stored = hosting->storeSidecar(output->data, image.fileExtension);
+        image.id = stored.id;
+        image.data = stored.inlineBytes;
+    } else {
+        image.id = QUuid::createUuid();
+        image.data = output->data;
+    }
+    const QSize natural = imageIntakeShownSize(output->data);
+    image.naturalWidth = std::max(1, natural.width());
+    image.naturalHeight = std::max(1, natural.height());
+    // An image narrower than the default share of the column keeps its own width.
+    const double layoutWidth = floatingLayoutWidth();
+    const Size display = FloatingImageGeometry::displaySize(image);
+    if (display.width < image.widthFraction * layoutWidth)
+        image.widthPoints = display.width;
+    const double width = FloatingImageGeometry::bodyWidth(image, layoutWidth);
+    const double height = FloatingImageGeometry::imageHeight(display, width);
+
+    // The frame boxes the turned body; the record places the body, centred in it.
+    constexpr double margin = FloatingImageGeometry::margin;
+    const Size box = FloatingImageGeometry::rotatedBox({width, height}, image.rotation);
+    const Size frame{box.width + 2 * margin, box.height + 2 * margin};
+    const Point start = point ? Point{point->x - frame.width / 2, point->y - frame.height / 2}
+                              : host.fallbackInsertionOrigin(frame);
+    const Point spot = host.freeInsertionOriginNear(start, frame);
+    image.x = FieldRules::clampedCoordinate(spot.x + margin + (box.width - width) / 2);
+    image.y = FieldRules::clampedCoordinate(spot.y + margin + (box.height - height) / 2);
+
+    // Its view opens the caption field once it exists, as for other media.
+    const bool addCaptionOnDrop = m_intakeServices && m_intakeServices->addCaptionOnDrop();
+    if (MediaIntakeRules::takesCaptionFocus(point.has_value(), false, addCaptionOnDrop))
+        pendingCaptionFocusID = image.id;
+    auto &slot = host.recordSlot<FloatingImage>();
+    QList<FloatingImage> images = slot.records();
+    images.append(image);
+    slot.apply(images, QStringLiteral("Insert Image"));
+    revealInsertedObject(image.id);
+    return true;
+}

@@ -1,0 +1,56 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/clipboard/PastedRichText.h"
+#include "editor/inline/ChecklistController.h"
+#include "editor/inline/InlineChecklistClipboard.h"
+#include "model/inline/InlineKeyword.h"
+#include "model/richtext/TextDocumentBridge.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextDocumentFragment>
+#include <QtWidgets/QApplication>
+
+bool MirvoTextView::pasteFormattedText(const QMimeData &source)
+{
+    const std::optional<AttributedText> rich = PastedRichText::read(source);
+    if (!rich)
+        return false;
+    insertPastedText(*rich, source);
+    return true;
+}
+
+bool MirvoTextView::insertPastedText(const AttributedText &text, const QMimeData &source)
+{
+    if (!shouldChangeText(selectedRange(), text.length())) {
+        QApplication::beep();
+        return false;
+    }
+    // Pasted checklists are copies under ids of their own, known before their characters land.
+    const InlineChecklistClipboard::Adoption checklists = InlineChecklistClipboard::adopt(
+        text, InlineChecklistClipboard::read(source), scheduler().clock().now());
+    checklistController().insertChecklists(checklists.checklists);
+    // Pasted keywords are new keywords, apart from the ones they were copied from.
+    AttributedText pasted = checklists.text;
+    InlineKeyword::freshIDsForPaste(pasted);
+    QTextDocument formatted;
+    TextDocumentBridge::setContent(formatted, adoptPastedInlineItems(pasted));
+    QTextCursor whole(&formatted);
+    whole.select(QTextCursor::Document);
+
+    const QTextCharFormat typingBefore = typingAttributes();
+    QTextCursor cursor = textCursor();
+    const qsizetype start = cursor.selectionStart();
+    cursor.beginEditBlock();
+    cursor.insertFragment(QTextDocumentFragment(whole));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    const qsizetype inserted = std::max<qsizetype>(0, cursor.position() - start);
+    tagPastedFontChoices(start, inserted, typingBefore);
+    restoreHeadingRuns(source, start, inserted);
+    scrollRangeToVisible(selectedRange());
+    return true;
+}

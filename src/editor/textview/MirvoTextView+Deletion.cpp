@@ -1,0 +1,324 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/floating/FloatingObjectDeletionConfirmation.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/TextFormats.h"
+#include "model/note/NoteRecord.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "store/NoteStore.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/manager/NoteWindowManager.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+
+namespace {
+
+using Direction = MirvoTextView::DeletionDirection;
+
+// The characters a deletion key would remove: the selection, else the one character (both
+// halves of a surrogate pair) beside the caret.
+std::optional<TextRange> deletedCharacters(const QString &text, const TextRange &selection,
+                                           Direction direction)
+{
+    if (selection.location < 0 || selection.end() > text.size())
+        return std::nullopt;
+    if (selection.length > 0)
+        return selection;
+    const qsizetype caret = selection.location;
+    if (direction == Direction::Forward) {
+        if (caret >= text.size())
+            return std::nullopt;
+        const bool pair = text[caret].isHighSurrogate() && caret + 1 < text.size() &&
+                          text[caret + 1].isLowSurrogate();
+        return TextRange{caret, pair ? 2 : 1};
+    }
+    if (caret == 0)
+        return std::nullopt;
+    const bool pair =
+        text[caret - 1].isLowSurrogate() && caret >= 2 && text[caret - 2].isHighSurrogate();
+    return pair ? TextRange{caret - 2, 2} : TextRange{caret - 1, 1};
+}
+
+TextRange unite(const TextRange &a, const TextRange &b)
+{
+    const qsizetype start = std::min(a.location, b.location);
+    return TextRange{start, std::max(a.end(), b.end()) - start};
+}
+
+// A deletion that would cut into text anchored to a reminder selects the whole anchored text
+// instead; nothing when no anchor is cut.
+std::optional<TextRange> reminderAnchorDeletionRange(const QTextDocument &document,
+                                                     const QString &text,
+                                                     const TextRange &selection,
+                                                     Direction direction)
+{
+    const auto deleted = deletedCharacters(text, selection, direction);
+    if (!deleted)
+        return std::nullopt;
+    QSet<QString> anchors;
+    TextFormats::forEachRun(
+        document, *deleted, [&anchors](const TextRange &, const QTextCharFormat &format) {
+            if (const auto anchor = TextFormats::text(format, TextAttribute::ReminderAnchor))
+                anchors.insert(*anchor);
+        });
+    if (anchors.isEmpty())
+        return std::nullopt;
+    TextRange result = *deleted;
+    bool cutsIntoAnchor = false;
+    TextFormats::forEachRun(document, TextRange{0, text.size()},
+                            [&](const TextRange &run, const QTextCharFormat &format) {
+                                const auto anchor =
+                                    TextFormats::text(format, TextAttribute::ReminderAnchor);
+                                if (!anchor || !anchors.contains(*anchor))
+                                    return;
+                                result = unite(result, run);
+                                cutsIntoAnchor = cutsIntoAnchor ||
+                                                 run.location < deleted->location ||
+                                                 run.end() > deleted->end();
+                            });
+    return cutsIntoAnchor ? std::optional(result) : std::nullopt;
+}
+
+// The note the view edits, reached through its window; none outside a note window.
+struct HostNote
+{
+    QPointer<NoteWindowManager> manager;
+    QUuid noteID;
+
+    QList<NoteReminder> reminders() const
+    {
+        const auto note = manager ? manager->store().noteByID(noteID) : std::nullopt;
+        return note ? note->reminders : QList<NoteReminder>();
+    }
+};
+
+std::optional<HostNote> hostNote(const QWidget *view)
+{
+    const auto *window = qobject_cast<const NoteWindow *>(view->window());
+    if (!window || !window->noteID || !window->windowManager)
+        return std::nullopt;
+    return HostNote{window->windowManager, *window->noteID};
+}
+
+} // namespace
+
+bool MirvoTextView::confirmFloatingObjectDeletionOf(
+    const QList<FloatingObjectDeletionAttachmentStatus> &statuses)
+{
+    namespace Confirmation = FloatingObjectDeletionConfirmation;
+    const auto host = hostNote(this);
+    const QList<NoteReminder> reminders = host ? host->reminders() : QList<NoteReminder>();
+    QPointer<MirvoTextView> self(this);
+    bool confirmed = true;
+    if (confirmFloatingObjectDeletion) {
+        confirmed = confirmFloatingObjectDeletion(statuses);
+    } else if (const auto asked = Confirmation::question(
+                   statuses, [&reminders](const FloatingObjectDeletionAttachmentStatus &status) {
+                       return Confirmation::hasLiveReminder(reminders, status);
+                   })) {
+        confirmed = Confirmation::present(this, *asked);
+    }
+    // The question runs its own event loop: the view, and its history with it, may be gone.
+    if (!self || !confirmed)
+        return false;
+    if (host && host->manager) {
+        for (const QUuid &reminder : Confirmation::remindersOfDeletedObjects(reminders, statuses))
+            host->manager->deleteReminder(host->noteID, reminder);
+    }
+    return true;
+}
+
+bool MirvoTextView::hasEnabledReminderAt(const ReminderAnchor &anchor) const
+{
+    const auto host = hostNote(this);
+    if (!host)
+        return false;
+    const QList<NoteReminder> reminders = host->reminders();
+    return std::any_of(reminders.cbegin(), reminders.cend(), [&anchor](const NoteReminder &r) {
+        return r.isEnabled && r.anchor == anchor;
+    });
+}
+
+std::optional<QUuid> MirvoTextView::reminderAt(const ReminderAnchor &anchor) const
+{
+    const auto host = hostNote(this);
+    if (!host)
+        return std::nullopt;
+    return FloatingObjectDeletionConfirmation::floatingObjectReminder(host->reminders(), anchor);
+}
+
+std::optional<QList<NoteReminder>> MirvoTextView::noteReminders() const
+{
+    const auto host = hostNote(this);
+    return host ? std::optional(host->reminders()) : std::nullopt;
+}
+
+void MirvoTextView::removeReminder(const QUuid &reminderID)
+{
+    if (const auto host = hostNote(this); host && host->manager)
+        host->manager->deleteReminder(host->noteID, reminderID);
+}
+
+void MirvoTextView::deleteBackward()
+{
+    if (handleFloatingObjectDeletion())
+        return;
+    const auto join = captureLineJoinHeading(Direction::Backward);
+    if (handleListBackspace()) {
+        if (join)
+            applyLineJoinHeading(*join);
+        return;
+    }
+    if (clearHeadingOnEmptyLine())
+        return;
+    const QString text = string();
+    const TextRange selection = selectedRange();
+    if (const auto anchored =
+            reminderAnchorDeletionRange(*document(), text, selection, Direction::Backward)) {
+        selectInsteadOfDeleting(*anchored);
+        return;
+    }
+    // Backspace at the very start of a note whose first line is empty takes that line away.
+    if (selection == TextRange{0, 0} && !text.isEmpty() && text.front() == u'\n') {
+        deleteForward();
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.deletePreviousChar();
+    setTextCursor(cursor);
+    if (join)
+        applyLineJoinHeading(*join);
+}
+
+void MirvoTextView::deleteForward()
+{
+    if (handleFloatingObjectDeletion())
+        return;
+    const TextRange selection = selectedRange();
+    if (const auto anchored =
+            reminderAnchorDeletionRange(*document(), string(), selection, Direction::Forward)) {
+        selectInsteadOfDeleting(*anchored);
+        return;
+    }
+    const auto join = captureLineJoinHeading(Direction::Forward);
+    QTextCursor cursor = textCursor();
+    cursor.deleteChar();
+    setTextCursor(cursor);
+    if (join)
+        applyLineJoinHeading(*join);
+}
+
+void MirvoTextView::selectInsteadOfDeleting(const TextRange &range)
+{
+    setSelectedRangeQuietly(range);
+    setRememberedRanges(range.length > 0 ? std::optional(range) : std::nullopt);
+    releaseKeywordTypingException(range);
+    scrollRangeToVisible(range);
+}
+
+bool MirvoTextView::floatingSelectionIsActive() const
+{
+    return m_floatingSelectAllActive || !m_floatingMultiSelectedIDs.isEmpty() ||
+           m_floatingObjectHost->hasSelectedFloatingObject();
+}
+
+void MirvoTextView::deselectAllFloatingObjects()
+{
+    m_floatingMultiSelectedIDs.clear();
+    m_floatingSelectAllActive = false;
+    m_floatingObjectHost->deselectAll();
+}
+
+bool MirvoTextView::handleFloatingObjectDeletion()
+{
+    if (m_floatingSelectAllActive) {
+        // Cancelling the question keeps everything, the selected text too: the key is used up.
+        if (!deleteFloatingSelectAll())
+            return true;
+        // A Select All also selected the text, which the key then deletes.
+    }
+    if (!m_floatingMultiSelectedIDs.isEmpty()) {
+        deleteFloatingMultiSelection();
+        return true;
+    }
+    return m_floatingObjectHost->deleteSelectedFloatingObject() || deleteSelectedFloatingObject();
+}
+
+bool MirvoTextView::deleteSelectedFloatingObject()
+{
+    const auto selected = m_floatingObjectHost->selectedObject();
+    if (!selected)
+        return false;
+    const auto &[kind, id] = *selected;
+    FloatingKindSlotBase &slot = m_floatingObjectHost->slot(kind);
+    // A note or folder embed that is gone still takes the key, and nothing changes.
+    const bool embed = kind == FloatingKind::noteReference || kind == FloatingKind::folderShortcut;
+    if (!slot.recordIDs().contains(id))
+        return embed;
+    NoteUndo *history = mirvoUndoManager();
+    history->beginGroup();
+    QPointer<MirvoTextView> self(this);
+    const bool confirmed = confirmFloatingObjectDeletionOf(slot.deletionStatuses(QSet{id}));
+    if (!self)
+        return true;
+    if (confirmed) {
+        slot.setSelectedID(std::nullopt);
+        slot.removeRecords(QSet{id});
+        const QString action = kind == FloatingKind::folderShortcut
+                                   ? QStringLiteral("Remove Folder Embed")
+                                   : QStringLiteral("Delete ") + slot.name();
+        history->setActionName(
+            QCoreApplication::translate("FloatingObjects", action.toUtf8().constData()));
+        if (embed)
+            m_floatingObjectHost->updateFloatingExclusionPaths();
+    }
+    history->endGroup();
+    // A cancelled question still uses the key: the text stays as it was.
+    return true;
+}
+
+bool MirvoTextView::deleteFloatingSelectAll()
+{
+    NoteUndo *history = mirvoUndoManager();
+    history->beginGroup();
+    const auto statuses = m_floatingObjectHost->deletionStatuses(std::nullopt);
+    QPointer<MirvoTextView> self(this);
+    const bool confirmed = confirmFloatingObjectDeletionOf(statuses);
+    if (!self)
+        return false;
+    if (confirmed) {
+        history->beginGroup();
+        m_floatingObjectHost->removeAllFloatingObjects();
+        history->endGroup();
+        history->setActionName(tr("Delete Attachments"));
+        m_floatingObjectHost->updateFloatingExclusionPaths();
+        m_floatingSelectAllActive = false;
+    }
+    history->endGroup();
+    return confirmed;
+}
+
+void MirvoTextView::deleteFloatingMultiSelection()
+{
+    const QSet<QUuid> ids = m_floatingMultiSelectedIDs;
+    NoteUndo *history = mirvoUndoManager();
+    history->beginGroup();
+    const auto statuses = m_floatingObjectHost->deletionStatuses(ids);
+    QPointer<MirvoTextView> self(this);
+    const bool confirmed = confirmFloatingObjectDeletionOf(statuses);
+    if (!self)
+        return;
+    if (confirmed) {
+        m_floatingMultiSelectedIDs.clear();
+        m_floatingObjectHost->deselectAll();
+        history->beginGroup();
+        m_floatingObjectHost->removeFloatingObjects(ids);
+        history->endGroup();
+        history->setActionName(tr("Delete Attachments"));
+        m_floatingObjectHost->updateFloatingExclusionPaths();
+    }
+    history->endGroup();
+}

@@ -1,0 +1,93 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/textview/NoteCursorResolver.h"
+#include "editor/formatting/TextFormats.h"
+#include "model/inline/InlineKeywordRange.h"
+#include "model/values/Identifier.h"
+
+#include <QtGui/QMouseEvent>
+
+namespace {
+
+// The identifier an attribute of the character carries, if any.
+std::optional<QUuid> hoverIdentifierAt(const QTextDocument &document, qsizetype index,
+                                       TextAttribute key)
+{
+    const std::optional<QString> text =
+        TextFormats::text(TextFormats::formatAt(document, index), key);
+    return text ? Identifier::parse(*text) : std::nullopt;
+}
+
+// Each hover field redraws the view only when it really changes.
+void assignHover(std::optional<QUuid> &field, const std::optional<QUuid> &value, QWidget &viewport)
+{
+    if (field == value)
+        return;
+    field = value;
+    viewport.update();
+}
+
+} // namespace
+
+void MirvoTextView::setHoveredCodeBlockID(const std::optional<QUuid> &id)
+{
+    assignHover(m_hoveredCodeBlockID, id, *viewport());
+}
+
+void MirvoTextView::setHoveredInlineReminderAnchorID(const std::optional<QUuid> &id)
+{
+    assignHover(m_hoveredInlineReminderAnchorID, id, *viewport());
+}
+
+void MirvoTextView::setHoveredInlineKeywordID(const std::optional<QUuid> &id)
+{
+    assignHover(m_hoveredInlineKeywordID, id, *viewport());
+}
+
+void MirvoTextView::mouseMoveEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseMoveEvent(event);
+    // With a button held the move is a selection or a drag: hover and cursor stay.
+    if (event->buttons() == Qt::NoButton)
+        trackPointerMove(event->position());
+}
+
+void MirvoTextView::trackPointerMove(const QPointF &point)
+{
+    if (!cursorMayChange())
+        return;
+    const std::optional<qsizetype> index = characterIndexAt(point);
+    // A reminder's anchor wins over a keyword pill at the same place.
+    const std::optional<QUuid> reminder =
+        index ? hoverIdentifierAt(*document(), *index, TextAttribute::ReminderAnchor)
+              : std::nullopt;
+    std::optional<QUuid> keyword;
+    if (!reminder) {
+        if (const std::optional<InlineKeywordRange> hit = keywordHit(point))
+            keyword = hit->id;
+    }
+    setHoveredInlineReminderAnchorID(reminder);
+    setHoveredInlineKeywordID(keyword);
+    trackInlineItemHover(point);
+    applyCursor(cursorDecisionAt(
+        point, NoteCursorResolver::PointerHover{reminder.has_value(), keyword.has_value()}));
+    // Resting on a revealed redaction keeps it shown, until its fade has begun.
+    const std::optional<TextRange> revealed = m_reveal.range;
+    if (index && revealed && !m_reveal.fadeStart && *index >= revealed->location &&
+        *index < revealed->end())
+        restartBlackoutRehideCountdown();
+}
+
+void MirvoTextView::enterEvent(QEnterEvent *event)
+{
+    QTextEdit::enterEvent(event);
+    refreshCursorAtPointer();
+}
+
+void MirvoTextView::leaveEvent(QEvent *event)
+{
+    setHoveredInlineReminderAnchorID(std::nullopt);
+    setHoveredInlineKeywordID(std::nullopt);
+    trackInlineItemHover(QPointF(-1, -1));
+    QTextEdit::leaveEvent(event);
+}

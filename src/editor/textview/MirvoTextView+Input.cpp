@@ -1,0 +1,183 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "model/richtext/TextAttribute.h"
+#include "model/values/TextCharacters.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QTextCursor>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+Qt::KeyboardModifiers editingModifiers(const QKeyEvent *event)
+{
+    return event->modifiers() &
+           (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+bool isTypedText(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || (editingModifiers(event) & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.isPrint() || c == u'\t'; });
+}
+
+} // namespace
+
+void MirvoTextView::keyPressEvent(QKeyEvent *event)
+{
+    if (endTallyHoldForKey(*event) || routeKey(event)) {
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+bool MirvoTextView::routeKey(QKeyEvent *event)
+{
+    if (event == QKeySequence::Undo) {
+        undo();
+        return true;
+    }
+    if (event == QKeySequence::Redo ||
+        (event->key() == Qt::Key_Z &&
+         editingModifiers(event) == (Qt::ControlModifier | Qt::ShiftModifier))) {
+        redo();
+        return true;
+    }
+    if (event == QKeySequence::SelectAll) {
+        selectAll();
+        return true;
+    }
+    if (event == QKeySequence::Copy) {
+        copyToClipboard();
+        return true;
+    }
+    if (event == QKeySequence::Cut) {
+        cutToClipboard();
+        return true;
+    }
+    if (event == QKeySequence::Paste) {
+        pasteFromClipboard();
+        return true;
+    }
+
+    const Qt::KeyboardModifiers modifiers = editingModifiers(event);
+    if (modifiers == Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_B:
+            toggleFontTrait(FontTrait::Bold);
+            notifyMutationObserver();
+            return true;
+        case Qt::Key_I:
+            toggleFontTrait(FontTrait::Italic);
+            notifyMutationObserver();
+            return true;
+        case Qt::Key_U:
+            toggleTextAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
+            return true;
+        default:
+            break;
+        }
+    }
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_X) {
+        toggleTextAttribute(TextAttribute::StrikethroughStyle,
+                            UnderlineStyleBits::Single | UnderlineStyleBits::Thick);
+        return true;
+    }
+    if (handleSizeKey(event))
+        return true;
+    if (handleFloatingObjectKey(*event))
+        return true;
+
+    const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        if (!plain)
+            return false;
+        deleteBackward();
+        return true;
+    case Qt::Key_Delete:
+        if (!plain)
+            return false;
+        deleteForward();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers != Qt::NoModifier && modifiers != Qt::KeypadModifier)
+            return false;
+        insertNewline();
+        return true;
+    default:
+        break;
+    }
+    if (isTypedText(event)) {
+        insertTypedText(event->text());
+        return true;
+    }
+    return false;
+}
+
+bool MirvoTextView::insertTypedText(const QString &text)
+{
+    // Typing ends a floating selection first.
+    if (floatingSelectionIsActive())
+        deselectAllFloatingObjects();
+    const TextRange selection = selectedRange();
+    if (!shouldChangeText(selection, text.size())) {
+        QApplication::beep();
+        return false;
+    }
+    keywordTypingWillInsert(text);
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text, typingAttributes());
+    setTextCursor(cursor);
+    if (!text.isEmpty() && TextCharacters::isWhitespaceOrNewline(text.back().unicode()))
+        linkTypedWebAddress(cursor.position() - 1);
+    applyMarkdownShortcuts();
+    scrollRangeToVisible(selectedRange());
+    return true;
+}
+
+void MirvoTextView::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString committed = event->commitString();
+    if (!committed.isEmpty() && !shouldChangeText(selectedRange(), committed.size())) {
+        QApplication::beep();
+        event->setCommitString(QString());
+    }
+    if (!event->commitString().isEmpty())
+        keywordTypingWillInsert(event->commitString());
+    QTextEdit::inputMethodEvent(event);
+    if (!event->commitString().isEmpty() && !hasMarkedText())
+        applyMarkdownShortcuts();
+}
+
+bool MirvoTextView::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasText();
+}
+
+void MirvoTextView::insertFromMimeData(const QMimeData *source)
+{
+    if (!source->hasText())
+        return;
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!shouldChangeText(selectedRange(), text.size())) {
+        QApplication::beep();
+        return;
+    }
+    const QTextCharFormat typingBefore = typingAttributes();
+    QTextCursor cursor = textCursor();
+    const qsizetype start = cursor.selectionStart();
+    cursor.insertText(text, typingBefore);
+    setTextCursor(cursor);
+    const qsizetype inserted = std::max<qsizetype>(0, cursor.position() - start);
+    tagPastedFontChoices(start, inserted, typingBefore);
+    restoreHeadingRuns(*source, start, inserted);
+}

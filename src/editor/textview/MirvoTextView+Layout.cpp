@@ -1,0 +1,71 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/floating/FloatingWrapBands.h"
+#include "editor/textview/NoteDocumentLayout.h"
+
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextFrame>
+
+void MirvoTextView::installNoteLayout()
+{
+    QTextDocument *document = this->document();
+    auto *layout = new NoteDocumentLayout(document);
+    layout->firstLineHeadroom = [this] { return firstLineHeadroom(); };
+    document->setDocumentLayout(layout);
+    installInlineItems();
+}
+
+NoteDocumentLayout *MirvoTextView::noteLayout() const
+{
+    return static_cast<NoteDocumentLayout *>(document()->documentLayout());
+}
+
+double MirvoTextView::floatingLayoutWidth() const
+{
+    const QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+    const double containerWidth =
+        document()->textWidth() - frame.leftMargin() - frame.rightMargin();
+    return FloatingWrapBands::layoutWidth(containerWidth, width(), m_textContainerInset.width());
+}
+
+bool MirvoTextView::setExclusionBands(const QList<Rect> &bands)
+{
+    if (FloatingWrapBands::bandsEqual(bands, m_exclusionBands))
+        return false;
+    m_exclusionBands = bands;
+    QList<QRectF> rects;
+    rects.reserve(bands.size());
+    for (const Rect &band : bands)
+        rects.append(FloatingWrapBands::clamped(band).toQRectF());
+    noteLayout()->setExclusionBands(rects);
+    viewport()->update();
+    return true;
+}
+
+bool MirvoTextView::wrapAroundFloatingObjects(const QList<Rect> &wrapRects)
+{
+    const Size inset = Size::from(m_textContainerInset);
+    const double width = floatingLayoutWidth();
+    QList<Rect> bands;
+    bands.reserve(wrapRects.size());
+    for (const Rect &rect : wrapRects)
+        bands.append(FloatingWrapBands::band(rect, inset, width));
+    return setExclusionBands(bands);
+}
+
+double MirvoTextView::textBottom() const
+{
+    return noteLayout()->textBottom();
+}
+
+void MirvoTextView::updateFloatingContentHeight(std::optional<double> lowestObjectBottom)
+{
+    if (!lowestObjectBottom) {
+        m_floatingContentRequiredHeight = 0;
+        return;
+    }
+    const double required =
+        FloatingWrapBands::requiredContentHeight(textBottom(), *lowestObjectBottom);
+    m_heldFloatingContentHeight = std::max(m_heldFloatingContentHeight, required);
+    setFloatingContentRequiredHeight(required);
+}

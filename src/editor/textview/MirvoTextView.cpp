@@ -1,0 +1,421 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/title/EmbeddedTitleStrip.h"
+#include "editor/floating/FloatingWrapBands.h"
+#include "editor/textview/MirvoTextViewMutationObserver.h"
+#include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/textview/PointPaintDevice.h"
+#include "editor/formatting/TextColorPanel.h"
+#include "editor/formatting/TextFormats.h"
+#include "editor/inline/ChecklistController.h"
+#include "editor/inline/RatingController.h"
+#include "editor/inline/TallyController.h"
+#include "editor/inline/TallyStepHold.h"
+#include "model/richtext/TextDocumentBridge.h"
+#include "objects/hosting/FloatingHitRouter.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingSelection.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/time/Scheduler.h"
+
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextFrame>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <cmath>
+
+MirvoTextView::MirvoTextView(QWidget *parent)
+    : QTextEdit(parent), m_scheduler(&Scheduler::main()),
+      m_titleStrip(std::make_unique<EmbeddedTitleStrip>())
+{
+    installNoteLayout();
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setAcceptRichText(false);
+    setTabChangesFocus(false);
+    // The view draws its own caret.
+    setCursorWidth(0);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setMouseTracking(true);
+    m_floatingObjectHost = new FloatingObjectHost(*this);
+    m_hitRouter = new FloatingHitRouter(*viewport());
+    // Installed after the router, so it sees presses first: the window drag zone is chrome
+    // even where an object reaches into it.
+    viewport()->installEventFilter(this);
+    FloatingSelection::install(*this);
+    installAccessibleFactory();
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    setPalette(palette);
+    m_textColor = palette.color(QPalette::Text);
+    m_insertionPointColor = m_textColor;
+
+    QTextDocument *document = this->document();
+    document->setDocumentMargin(0);
+    QTextOption option = document->defaultTextOption();
+    option.setTabStopDistance(listTabWidth);
+    document->setDefaultTextOption(option);
+    document->documentLayout()->setPaintDevice(&PointPaintDevice::shared());
+    setBaseFont(Fonts::system(m_baseFontSize));
+    setTextContainerInset(m_textContainerInset);
+    document->clearUndoRedoStacks();
+
+    connect(document, &QTextDocument::contentsChange, this,
+            [this](int position, int removed, int added) {
+                ++m_documentChanges;
+                noteRainbowEdit(position, removed, added);
+            });
+    connect(document, &QTextDocument::contentsChanged, this,
+            &MirvoTextView::documentContentsChanged);
+    connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &MirvoTextView::updateContentHeight);
+    connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &MirvoTextView::refreshCursorAtPointer);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &MirvoTextView::cursorMoved);
+    connect(this, &QTextEdit::selectionChanged, this, &MirvoTextView::cursorMoved);
+}
+
+MirvoTextView::~MirvoTextView()
+{
+    if (const auto teardown = std::exchange(onTeardown, nullptr))
+        teardown();
+    // Nothing scheduled outlives the view, and no callback runs while it goes.
+    clearBlackoutRevealState();
+    disconnect(m_cursorScrollConnection);
+    m_caretBlink.cancel();
+    m_caretSteadyEnd.cancel();
+    flushPendingEditorPersistence = nullptr;
+    TextColorPanel::release(*this);
+    disconnect(document(), nullptr, this, nullptr);
+}
+
+void MirvoTextView::setScheduler(Scheduler &scheduler)
+{
+    m_scheduler = &scheduler;
+}
+
+double MirvoTextView::systemUptime() const
+{
+    return std::chrono::duration<double>(m_scheduler->clock().monotonicNow().time_since_epoch())
+        .count();
+}
+
+MirvoTextView::StringStamp MirvoTextView::stringStamp() const
+{
+    // The revision moves with every outermost edit, before any slot hears of it; the count of
+    // changes covers what resets the revision (clearing the document).
+    const QTextDocument *document = this->document();
+    return StringStamp{m_documentChanges, document->revision(), document->characterCount()};
+}
+
+QString MirvoTextView::string() const
+{
+    const StringStamp stamp = stringStamp();
+    if (m_cachedStringStamp != stamp) {
+        m_cachedString = TextDocumentBridge::plainText(*document());
+        m_cachedStringStamp = stamp;
+    }
+    return m_cachedString;
+}
+
+QString MirvoTextView::string(const TextRange &range) const
+{
+    if (m_cachedStringStamp == stringStamp())
+        return m_cachedString.mid(range.location, range.length);
+    return TextDocumentBridge::plainText(*document(), range);
+}
+
+qsizetype MirvoTextView::textLength() const
+{
+    return TextDocumentBridge::length(*document());
+}
+
+TextRange MirvoTextView::selectedRange() const
+{
+    const QTextCursor cursor = textCursor();
+    return TextRange{cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+}
+
+void MirvoTextView::setSelectedRange(const TextRange &range)
+{
+    setSelectedRangeQuietly(range);
+    const TextRange selected = selectedRange();
+    setRememberedRanges(selected.length > 0 ? std::optional(selected) : std::nullopt);
+    releaseKeywordTypingException(selected);
+}
+
+void MirvoTextView::setSelectedRangeQuietly(const TextRange &range)
+{
+    const qsizetype length = textLength();
+    const qsizetype start = std::clamp<qsizetype>(range.location, 0, length);
+    const qsizetype end = std::clamp<qsizetype>(range.end(), start, length);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(int(start));
+    cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void MirvoTextView::setRememberedRanges(std::optional<TextRange> range)
+{
+    m_preservedSelectionRange = range;
+    m_externalFormattingRange = range;
+}
+
+TextRange MirvoTextView::formattingTargetRange() const
+{
+    const TextRange selection = selectedRange();
+    if (selection.length > 0)
+        return selection;
+    if (m_externalFormattingRange && m_externalFormattingRange->length > 0)
+        return *m_externalFormattingRange;
+    if (m_preservedSelectionRange && m_preservedSelectionRange->length > 0)
+        return *m_preservedSelectionRange;
+    return selection;
+}
+
+void MirvoTextView::clearTransientSelectionState()
+{
+    setRememberedRanges(std::nullopt);
+}
+
+void MirvoTextView::documentReplaced()
+{
+    QTextDocument *document = this->document();
+    document->documentLayout()->setPaintDevice(&PointPaintDevice::shared());
+    const QSizeF inset = m_textContainerInset;
+    m_textContainerInset = {};
+    setTextContainerInset(inset);
+}
+
+void MirvoTextView::applyAttributeQuietly(const TextRange &range, TextAttribute key,
+                                          const AttributeValue &value)
+{
+    restyleQuietly(
+        range, [key, &value](QTextCharFormat &format) { TextFormats::set(format, key, value); });
+}
+
+void MirvoTextView::restyleQuietly(const TextRange &range, const Restyle &restyle)
+{
+    if (!isUsableRange(range))
+        return;
+    const ProgrammaticChange change(*this);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    restyleRuns(cursor, range, restyle);
+    cursor.endEditBlock();
+}
+
+void MirvoTextView::setMutationObserver(std::weak_ptr<MirvoTextViewMutationObserver> observer)
+{
+    m_mutationObserver = std::move(observer);
+}
+
+void MirvoTextView::notifyMutationObserver()
+{
+    if (const auto observer = m_mutationObserver.lock())
+        observer->scheduleEditorPersistence();
+}
+
+void MirvoTextView::didChangeText()
+{
+    ++m_contentChangeStamp;
+    Q_EMIT textDidChange();
+}
+
+bool MirvoTextView::shouldChangeText(const TextRange &range, qsizetype replacementLength) const
+{
+    if (!(textInteractionFlags() & Qt::TextEditable))
+        return false;
+    return replacementLength <= range.length ||
+           textLength() - range.length + replacementLength <= characterLimit;
+}
+
+NoteUndo *MirvoTextView::mirvoUndoManager()
+{
+    if (!m_undo) {
+        m_undo = std::make_unique<NoteUndo>();
+        m_undo->attachDocument(this);
+    }
+    return m_undo.get();
+}
+
+void MirvoTextView::undo()
+{
+    mirvoUndoManager()->undo();
+}
+
+void MirvoTextView::redo()
+{
+    mirvoUndoManager()->redo();
+}
+
+QFont MirvoTextView::baseFont() const
+{
+    return document()->defaultFont();
+}
+
+void MirvoTextView::setBaseFont(const QFont &font)
+{
+    QFont points = font;
+    points.setPointSizeF(m_baseFontSize);
+    document()->setDefaultFont(points);
+}
+
+void MirvoTextView::setTextColor(const QColor &color)
+{
+    m_textColor = color;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Text, color);
+    setPalette(palette);
+}
+
+void MirvoTextView::setTextContainerInset(QSizeF inset)
+{
+    m_textContainerInset = inset;
+    QTextFrame *root = document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    if (format.leftMargin() == inset.width() && format.topMargin() == inset.height() &&
+        format.rightMargin() == inset.width() && format.bottomMargin() == inset.height())
+        return;
+    format.setLeftMargin(inset.width());
+    format.setRightMargin(inset.width());
+    format.setTopMargin(inset.height());
+    format.setBottomMargin(inset.height());
+    const ProgrammaticChange change(*this);
+    root->setFrameFormat(format);
+}
+
+void MirvoTextView::setEmbeddedTitleBand(bool alwaysShown, double height)
+{
+    m_embeddedTitleAlwaysShown = alwaysShown;
+    m_embeddedTitleHeight = height;
+    adjustInsertionIndicators();
+    viewport()->update();
+}
+
+std::optional<QRectF> MirvoTextView::titleBand() const
+{
+    if (!m_embeddedTitleAlwaysShown || !(m_embeddedTitleHeight > 0))
+        return std::nullopt;
+    return QRectF(0, visibleTop(), width(), m_embeddedTitleHeight);
+}
+
+void MirvoTextView::setFloatingContentRequiredHeight(double height)
+{
+    m_floatingContentRequiredHeight = FloatingWrapBands::clamped(height);
+    updateContentHeight();
+}
+
+QScrollArea *MirvoTextView::enclosingScrollArea() const
+{
+    for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(ancestor))
+            return area;
+    }
+    return nullptr;
+}
+
+double MirvoTextView::visibleTop() const
+{
+    const QScrollArea *area = enclosingScrollArea();
+    if (!area)
+        return 0;
+    return std::max(0, mapFrom(area->viewport(), QPoint(0, 0)).y());
+}
+
+void MirvoTextView::documentContentsChanged()
+{
+    // The height objects were granted holds only until the text changes.
+    if (std::exchange(m_heldFloatingContentHeight, 0) > 0)
+        updateContentHeight();
+    // Loads and the view's own restyling are not edits; commands report their change once.
+    if (m_applyingIncomingContent || m_programmaticDepth > 0 || m_commandDepth > 0)
+        return;
+    didChangeText();
+}
+
+void MirvoTextView::cursorMoved()
+{
+    endFloatingSelectAllUnlessAllTextSelected();
+    const TextRange selection = selectedRange();
+    setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
+    releaseKeywordTypingException(selection);
+    m_typingAttributes.reset();
+    if (!textCursor().hasSelection()) {
+        // The typing format follows the caret, without what typing never carries.
+        QTextCursor cursor = textCursor();
+        cursor.setCharFormat(typingAttributes());
+        const QSignalBlocker blocker(this);
+        setTextCursor(cursor);
+    }
+    restartCaretBlink();
+    scrollCaretToVisible();
+    viewport()->update();
+    Q_EMIT selectionDidChange();
+}
+
+void MirvoTextView::updateContentHeight()
+{
+    const double documentHeight = document()->documentLayout()->documentSize().height();
+    const int required = int(std::ceil(
+        std::max({documentHeight, m_floatingContentRequiredHeight, m_heldFloatingContentHeight})));
+    if (minimumHeight() != required)
+        setMinimumHeight(required);
+}
+
+void MirvoTextView::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    updateContentHeight();
+    performLayoutPass();
+}
+
+bool MirvoTextView::event(QEvent *event)
+{
+    // The view's own keys win over application shortcuts while it has the focus.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers =
+            key->modifiers() &
+            (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (modifiers & Qt::ControlModifier) {
+            switch (key->key()) {
+            case Qt::Key_B:
+            case Qt::Key_I:
+            case Qt::Key_U:
+            case Qt::Key_X:
+            case Qt::Key_Z:
+            case Qt::Key_Y:
+            case Qt::Key_Equal:
+            case Qt::Key_Plus:
+            case Qt::Key_Minus:
+            case Qt::Key_Underscore:
+                event->accept();
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QTextEdit::event(event);
+}
+
+void MirvoTextView::focusInEvent(QFocusEvent *event)
+{
+    QTextEdit::focusInEvent(event);
+    revealInsertionIndicator();
+}
+
+void MirvoTextView::focusOutEvent(QFocusEvent *event)
+{
+    QTextEdit::focusOutEvent(event);
+    adjustInsertionIndicators();
+    Q_EMIT textDidEndEditing();
+}

@@ -1,0 +1,1214 @@
+#pragma once
+
+#include "editor/ChromeDragPhase.h"
+#include "editor/title/EmbeddedTitleSettings.h"
+#include "editor/floating/FloatingObjectDeletion.h"
+#include "model/appearance/AppearanceEnums.h"
+#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/NoteFormattingState.h"
+#include "model/inline/InlineKeywordRange.h"
+#include "model/richtext/NoteListPrefix.h"
+#include "model/richtext/TextAttribute.h"
+#include "model/values/Geometry.h"
+#include "model/values/TextRange.h"
+#include "platform/time/ScheduledWork.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtCore/QUuid>
+#include <QtGui/QTextCharFormat>
+#include <QtWidgets/QTextEdit>
+#include <expected>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class AttachmentIntakeServices;
+class ChecklistController;
+class AttributedText;
+struct CodeBlockTheme;
+struct CodeSnippet;
+struct AttachmentPlacement;
+class FolderAttachmentIntake;
+namespace FileIntakeRules {
+struct AttachmentTally;
+} // namespace FileIntakeRules
+struct FileAttachmentSource;
+struct FloatingTextBoxClipboardBundle;
+struct HeadingRun;
+class InlineHexColorSwatchController;
+struct InlineChecklist;
+struct ReminderAnchor;
+struct NoteReminder;
+class FloatingHitRouter;
+class FloatingObjectHost;
+struct FindBarTheme;
+struct FloatingProgress;
+class FloatingObjectView;
+enum class FloatingShapeKind;
+class MirvoTextViewMutationObserver;
+class MirvoTitleCloseButton;
+class MirvoTitleField;
+class MirvoTitleHoverProbe;
+struct EmbeddedTitleStrip;
+class PointerButtons;
+enum class FloatingKind;
+struct FloatingKeyboardObject;
+class NoteUndo;
+class NoteDocumentLayout;
+class RatingController;
+class TallyController;
+enum class AttachmentKind : quint8;
+class TallyStepHold;
+namespace TallyGeometry {
+enum class Zone;
+}
+class QKeyEvent;
+class QMenu;
+class QMouseEvent;
+class QScrollArea;
+namespace ImageShrinker {
+struct ReadImage;
+} // namespace ImageShrinker
+namespace ContactAvatarImage {
+enum class Failure;
+} // namespace ContactAvatarImage
+class Scheduler;
+struct FontRun;
+struct SelectedTextNewNoteContent;
+struct NoteCursorZones;
+namespace MarkdownShortcuts {
+struct InlineEmphasisMatch;
+struct ListShortcut;
+} // namespace MarkdownShortcuts
+namespace NoteCursorResolver {
+struct Decision;
+struct PointerHover;
+} // namespace NoteCursorResolver
+
+// The editing view of one note. Its own scroll bars are off and its height follows its
+// content; it sits in the note's scroll view. It draws its own caret and paints in ordered
+// layers (under the text, the text clipped out of the title band, over the text), routes the
+// editing keys itself (QTextEdit's own undo, copy and paste shortcuts never run) and keeps one
+// undo history per note. Text changes made by its own commands count as edits; programmatic
+// loads and restyles do not.
+class MirvoTextView : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    static constexpr qsizetype characterLimit = 100000;
+    static constexpr double minimumFontSize = 8;
+    static constexpr double maximumFontSize = 50;
+    static constexpr double fontSizeStep = 2;
+    // One level of list depth: the width of a tab.
+    static constexpr double listTabWidth = 24;
+
+    enum class FontTrait { Italic = 1, Bold = 2 };
+    // The layers painted around the text, in painting order; the text itself lies between
+    // SmartCalcResultHighlights and ReminderAnchorUnderlines.
+    enum class TextLayer {
+        BehindTextBoxBackdrops,
+        ReminderAnchorHighlights,
+        KeywordPillBackgrounds,
+        SmartCalcResultHighlights,
+        ReminderAnchorUnderlines,
+    };
+    using LayerPainter = std::function<void(QPainter &, const QRect &dirty)>;
+
+    explicit MirvoTextView(QWidget *parent = nullptr);
+    ~MirvoTextView() override;
+
+    // Every delay of the view, and the uptime the scroll guard compares with.
+    void setScheduler(Scheduler &scheduler);
+    Scheduler &scheduler() const { return *m_scheduler; }
+    double systemUptime() const;
+
+    // Text. The string is the document's raw text with paragraph ends as "\n", kept until the
+    // document changes: rebuilding it costs as much as the text is long.
+    QString string() const;
+    // The text of a range alone, clamped to the text.
+    QString string(const TextRange &range) const;
+    qsizetype textLength() const;
+    TextRange selectedRange() const;
+    // The selection as the user or a command sets it: remembers a non-empty selection for
+    // outside formatting commands and ends a keyword typing exception it leaves.
+    void setSelectedRange(const TextRange &range);
+    // The selection alone, nothing remembered.
+    void setSelectedRangeQuietly(const TextRange &range);
+    std::optional<TextRange> preservedSelectionRange() const { return m_preservedSelectionRange; }
+    std::optional<TextRange> externalFormattingRange() const { return m_externalFormattingRange; }
+    void setExternalFormattingRange(std::optional<TextRange> range)
+    {
+        m_externalFormattingRange = range;
+    }
+    void setRememberedRanges(std::optional<TextRange> range);
+    // The range formatting commands act on: the selection, else the range remembered while a
+    // menu or panel had the focus; empty when there is none.
+    TextRange formattingTargetRange() const;
+    void clearTransientSelectionState();
+    // After the whole content was replaced: the layout settings the document keeps go back.
+    void documentReplaced();
+    // Marks a range with an attribute as part of loading or restyling, not as an edit.
+    void applyAttributeQuietly(const TextRange &range, TextAttribute key,
+                               const AttributeValue &value);
+    // Restyles a range the same way: no content change, no step of its own.
+    void restyleQuietly(const TextRange &range,
+                        const std::function<void(QTextCharFormat &)> &restyle);
+
+    // The handshake with the editor bridge.
+    qint64 contentChangeStamp() const { return m_contentChangeStamp; }
+    qint64 lastSyncedContentStamp() const { return m_lastSyncedContentStamp; }
+    void setLastSyncedContentStamp(qint64 stamp) { m_lastSyncedContentStamp = stamp; }
+    std::function<void()> flushPendingEditorPersistence;
+    // Runs first when the view is destroyed, while it is still whole.
+    std::function<void()> onTeardown;
+    void setMutationObserver(std::weak_ptr<MirvoTextViewMutationObserver> observer);
+    void notifyMutationObserver();
+    bool isApplyingIncomingContent() const { return m_applyingIncomingContent; }
+    void setApplyingIncomingContent(bool applying) { m_applyingIncomingContent = applying; }
+    // A content change: raises the content stamp and tells the delegate.
+    void didChangeText();
+    // The change check of every edit the user makes: false at the character limit.
+    bool shouldChangeText(const TextRange &range, qsizetype replacementLength) const;
+    // Handles a click on a link; true when the program took it. Installed by the bridge.
+    std::function<bool(const QString &link)> linkClickHandler;
+    // Links (MirvoTextView+Links.cpp): the link of the character under a viewport point,
+    // none inside redacted text; opening one, as a click does; copying its target.
+    std::optional<QString> linkAt(const QPointF &point) const;
+    void activateLink(const QString &link);
+    static void copyLink(const QString &link);
+    // Typed web addresses become links (MirvoTextView+TypedLinks.cpp): after a space or a
+    // new line, the address that ends where it was typed gets its link, in the same step.
+    bool automaticLinkDetection = false;
+    void linkTypedWebAddress(qsizetype end);
+    // The colour links show in, underlined; the view redraws when it changes.
+    QColor linkTextColor() const;
+    void setLinkTextColor(const QColor &color);
+
+    // The note's feature switches, as the editor bridge sets them on every update.
+    ImagePlacement imagePlacement = ImagePlacement::Inline;
+    bool cleanLinksEnabled = true;
+    bool slashCommandsEnabled = true;
+    bool markdownShortcutsEnabled = true;
+    bool smartCalcEnabled = true;
+
+    // Right-click menus (MirvoTextView+ContextMenu.cpp), each new and owned by the caller:
+    // the selection's, only for a click on a selection that holds more than white space; the
+    // link's, for a click on a link outside redacted text. Points are in the viewport.
+    QMenu *selectionContextMenu(const QPointF &point);
+    QMenu *linkContextMenu(const QPointF &point);
+    // "Remove Keyword" alone, for a right click on the pill the caret lies inside.
+    QMenu *keywordContextMenu();
+    // Text boxes (MirvoTextView+TextBoxes.cpp): the menu of the innermost box behind the text
+    // under a point, for a right click the text itself has no menu for; a new box.
+    QMenu *behindTextBoxMenu(const QPointF &point);
+    std::optional<QUuid> insertFloatingTextBox();
+
+    // The link menu (MirvoTextView+LinkMenu.cpp). A hyperlink of the text: its target, the
+    // whole run carrying it and that run's text.
+    struct LinkMenuTarget
+    {
+        QUrl url;
+        TextRange range;
+        QString display;
+    };
+    // The hyperlink under a viewport point, redacted or not.
+    std::optional<LinkMenuTarget> hyperlinkAtPoint(const QPointF &point) const;
+    // "Open Link", "Copy Link", "Make Link Embed" and "Rename Hyperlink…" at the top of the
+    // menu for the link under the point, unless it is hidden under a redaction; they act on
+    // pendingLinkAction, which re-checks itself against the text. True when items were added.
+    bool insertLinkMenuItems(QMenu &menu, const QPointF &point);
+    std::optional<LinkMenuTarget> pendingLinkAction;
+    void linkMenuOpen();
+    void linkMenuCopyFull();
+    // The link becomes a link card just below its line, in one undo step.
+    void linkMenuMakeEmbed();
+    // Asks for a new display text in a dialog on the note window, after the current event.
+    void linkMenuEditTitle();
+    // Gives the link a new display text, keeping its target, as "Rename Hyperlink"; refuses a
+    // blank or unchanged text, a link no longer at its range, or a text over maximumLength.
+    bool renameHyperlink(const LinkMenuTarget &link, const QString &newDisplay,
+                         qsizetype maximumLength);
+    bool pointHitsSelection(const QPointF &point) const;
+    // The selection's text at this opacity (a percentage), as one undoable formatting edit.
+    void applySelectionOpacity(qint64 percent);
+    // The "Opacity" submenu of the selection's menu: 25 to 100 %, the one every selected run
+    // has ticked.
+    void addSelectionOpacityMenu(QMenu &menu, const TextRange &selection, bool editable);
+    void addColorsMenuEntry(QMenu &menu, bool editable);
+    void addRedactionMenuEntry(QMenu &menu, const TextRange &selection, bool editable);
+
+    // Typing attributes: the format the next typed character gets.
+    QTextCharFormat typingAttributes() const;
+    void setSanitizedTypingAttributes(const QTextCharFormat &format);
+    std::optional<QTextCharFormat> preEditTypingAttributes;
+    std::optional<QString> keywordTypingStampException;
+    void releaseKeywordTypingException(const TextRange &range);
+    void syncTypingAttributesAtCaret();
+    std::optional<QTextCharFormat> formatAtInsertionPoint() const;
+    NoteFormattingState formattingState() const;
+
+    // Keyword pills (MirvoTextView+Keywords.cpp). The pill ranges of "mirvoKeyword", ordered by
+    // location and cached until the document changes; a keyword's term as the text shows it.
+    QList<InlineKeywordRange> inlineKeywordRanges() const;
+    // Those that may meet the range: the cache when it holds, else only the runs near it.
+    QList<InlineKeywordRange> inlineKeywordRangesAround(const TextRange &range) const;
+    std::optional<QString> keywordTerm(const QUuid &id) const;
+    std::optional<TextRange> keywordUnionRange(const QString &id) const;
+    QList<TextRange> keywordRunRanges(const QString &id) const;
+    // A selection that may become a keyword: trimmed of white space, one line of valid term
+    // text without objects, links, reminder anchors, keywords or redaction.
+    struct KeywordCandidate
+    {
+        TextRange range;
+        QString term;
+    };
+    std::optional<KeywordCandidate> keywordCandidate(const TextRange &range) const;
+    // "Make Keyword": a selection is marked when it is a candidate; at a caret the term is
+    // inserted as a new keyword. The new keyword's id, or nothing when nothing changed.
+    std::optional<QUuid> makeKeyword(const QString &term, const TextRange &range);
+    std::optional<QUuid> applyKeyword(const TextRange &range, bool stripDelimiters);
+    // A run with one delimiter on each side whose inside is a whole candidate: the delimiters
+    // go and the inside becomes a keyword.
+    std::optional<QUuid> makeKeywordFromDelimited(const TextRange &range);
+    // The pill the selection touches, or the caret lies strictly inside; redacted pills never.
+    std::optional<InlineKeywordRange> keywordAtSelection(const TextRange &selection) const;
+    // "Remove Keyword": the pill's marks go, its text stays.
+    void removeKeyword(const QUuid &id);
+    // Before typed or pasted text goes in: a pill it would push past the term limits is cut at
+    // the caret, and white space ends the typing exception.
+    void keywordTypingWillInsert(const QString &text);
+    void guardKeywordBeforeInsertion(const QString &text);
+    // "Remove Keyword" for the pill at the selection, else "Make Keyword “…”" for a candidate;
+    // true when an item was added.
+    bool addKeywordMenuItems(QMenu &menu, const TextRange &selection, bool editable);
+
+    // Drawing and hit testing of pills (MirvoTextView+KeywordPills.cpp), in viewport
+    // coordinates: one rect per line the range touches, white space at its ends left out.
+    QList<QRectF> trimmedLineRects(const TextRange &range) const;
+    QList<QRectF> keywordPillRects(const TextRange &range) const;
+    std::optional<InlineKeywordRange> keywordHit(const QPointF &viewportPoint) const;
+    bool isKeywordRangeUnredacted(const TextRange &range) const;
+    void drawKeywordPills(QPainter &painter, const QRect &dirty) const;
+    // The squares before colour codes: made by the editor bridge, a child of the view.
+    InlineHexColorSwatchController *inlineHexColorSwatchController = nullptr;
+
+    // The clipboard. Copy follows what the user works on: a floating multi-selection, one
+    // selected object, a code block chip, else the text, written with redacted characters
+    // masked for other programs. Cut is the text copy, then the deletion.
+    void copyToClipboard();
+    void cutToClipboard();
+    // Ctrl+Shift+V: the paste of the clipboard (pasteFromClipboard) that keeps the formatting
+    // of pasted text (our copies, RTF, HTML).
+    void pasteKeepingFormatting();
+    // Copy is available with a floating selection even when no text is selected; Paste
+    // while the clipboard holds one of our objects or a file, or text the view takes.
+    bool hasFloatingObjectSelection() const;
+    bool canCopyToClipboard() const;
+    bool canPasteFromClipboard() const;
+    // After an insertion: every untagged run of the inserted range gets a font choice, the
+    // caret's own where the family is the caret's.
+    void tagPastedFontChoices(qsizetype location, qsizetype length,
+                              const QTextCharFormat &typingAttributesBefore);
+    // Heading levels of copied text, given back to pasted text of the same length where it
+    // is still bold.
+    void restoreHeadingRuns(const QMimeData &source, qsizetype location, qsizetype length);
+
+    // Paste of the clipboard. The first step that applies takes it: our own copied objects (a
+    // text box with what lies on it, single objects, files copied out of a note); the choices
+    // for plain text that is one contact, one web link, code or a long text; the paste with
+    // clean links; then the ordinary paste of an image, local files, or the text.
+    void pasteFromClipboard();
+    // The steps of both pastes in their order; keepFormatting keeps the formatting of text.
+    void pasteClipboard(bool keepFormatting);
+    bool pasteCopiedObjects(const QMimeData &source);
+    // Shows the menu or prompt for the pasted plain text when it takes one; true when it did.
+    bool offerPasteChoices(const QString &pasted);
+    // With cleanLinksEnabled, pasted text whose http and https addresses read shorter: each
+    // shows without scheme, "www." and tracking parameters and links to the full address. False
+    // when nothing would change, so the ordinary paste goes on.
+    bool pasteWithCleanLinks(const QMimeData &source, bool keepFormatting);
+    // Inserts pasted rich text over the selection as the user's edit; false when the change
+    // check refuses it (it beeps then).
+    bool insertPastedText(const AttributedText &text, const QMimeData &source);
+    void pasteOrdinarily(const QMimeData &source, bool keepFormatting);
+    // The clipboard's formatted text with its own formatting; false when it carries none.
+    bool pasteFormattedText(const QMimeData &source);
+    QMenu *showContactPasteMenu(const QString &pasted);
+    QMenu *showLinkPasteMenu(const QString &pasted, const QUrl &url);
+    QMenu *showLargeTextPasteMenu(const QString &pasted);
+    // The menus' choices, working only from what the chosen item carries (the pasted string,
+    // or the web address for a link object); anything else changes nothing.
+    void pasteContactAsCardSelected(const QVariant &pasted);
+    void pasteLinkAsObjectSelected(const QVariant &url);
+    void pasteLargeAsTextBlockSelected(const QVariant &pasted);
+    // "Paste Normally", "Paste" and "Paste as Plain Text": the string as pasted, untrimmed.
+    void pasteChoiceAsTextSelected(const QVariant &pasted);
+    // Set on the view that edits the default content of new notes: drops and pastes bring in
+    // images only, so no contact card is made.
+    bool restrictDropsToImagesOnly = false;
+    // Where a small menu or object goes at the caret: below the caret line, kept inside the
+    // visible part of the view (view coordinates).
+    Point caretInsertionOrigin(double height) const;
+    // Brings a just-inserted object with a 12-point margin into sight on the next turn, when
+    // the scroll guard allows; nothing once the view or the object's view is gone.
+    void revealInsertedObject(const QUuid &id);
+
+    // Intake of dropped and pasted files, folders, images and media. The services give the
+    // note around the editor; without them nothing is imported.
+    void setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services);
+    const std::shared_ptr<AttachmentIntakeServices> &intakeServices() const
+    {
+        return m_intakeServices;
+    }
+    // The local file URLs of `data` into the note, images left out unless asked for; folders
+    // go as zip archives. True when the import was taken (it may finish later).
+    bool insertDroppedFileURLs(const QMimeData &data, bool includeImages,
+                               const std::optional<Point> &dropPoint);
+    // One file of a drop or paste: measured, held to its limits and copied into the note's
+    // storage as a floating file chip (video and audio go to the media intake). False when
+    // it was refused or the user cancelled; a temporary source not handed on is deleted.
+    bool stageFileAttachments(const FileAttachmentSource &source,
+                              const AttachmentPlacement &placement);
+    // What the note holds against its attachment budgets, reservations included.
+    FileIntakeRules::AttachmentTally attachmentTally() const;
+    // Asks whether a PDF too large to attach goes as a smaller rasterised copy and calls
+    // `answer` with true for yes, without a nested event loop; tests answer in place of the
+    // user. Unset, the question is shown on the note.
+    std::function<void(const QString &name, qint64 size, std::function<void(bool)> answer)>
+        askToShrinkPDF;
+    // One video or audio file of the file intake, `size` bytes as measured.
+    bool stageMediaAttachment(const FileAttachmentSource &source, qint64 size,
+                              const AttachmentPlacement &placement);
+    // The bytes of the note's attachments, with the reservations of media imports under way
+    // when asked.
+    qint64 noteAttachmentBytes(bool includeReservations) const;
+    // An image carried by `data` (image object, image bytes or an image type) as a floating
+    // image at the point; false when there is none.
+    bool attachImageFromPasteboard(const QMimeData &data, const std::optional<Point> &point);
+    // An image file as a floating image at the point; the file stays where it is.
+    bool insertImageFile(const QString &path, const std::optional<Point> &point);
+    // Files another program promises to write (the direct-save protocol); true whenever the
+    // drag carries a promise. An image promised over a contact card's photo becomes that
+    // card's photo when it arrives, if the card is still there.
+    bool receivePromisedFileDrop(const QMimeData &data, const std::optional<Point> &dropPoint,
+                                 const std::optional<QUuid> &avatarCardID = std::nullopt);
+    // A copied text box with the objects on it, as a new box near the copied one; always true.
+    bool pasteFloatingTextBoxBundle(const FloatingTextBoxClipboardBundle &bundle,
+                                    const std::optional<QUuid> &footnoteID);
+    // Bytes reserved by media imports under way, per attachment id.
+    QHash<QUuid, qint64> pendingMediaAttachmentReservations;
+    // The new object whose caption field takes the keyboard focus once its view exists.
+    std::optional<QUuid> pendingCaptionFocusID;
+    // File imports whose copy has not come back yet.
+    int inFlightFileImportCount = 0;
+
+    // Drops (MirvoTextView+Drop.cpp). Everything dropped on the view takes one road, which a
+    // view forwarding drags calls too: a photo for a contact card's avatar, a file card dragged
+    // from a note, several files, promised files, an image, files, then the text drop. Points
+    // are the viewport's; true when the drop was taken.
+    bool performDragOperation(const QMimeData &data, const QPointF &point,
+                              const QObject *dragSource, Qt::DropAction action = Qt::CopyAction);
+    // Two or more dropped local files: the images as floating images, the rest through the file
+    // intake. True when anything was taken.
+    bool handleMultiFileURLDrop(const QList<QUrl> &fileURLs, const QMimeData &data,
+                                const std::optional<Point> &dropPoint);
+    // While something is dragged over the view, the contact card whose avatar lies under the
+    // point shows the drop highlight; leaving the view or dropping clears it.
+    void draggingUpdated(const QPointF &point);
+    void draggingExited();
+
+    // Contact photos (MirvoTextView+ContactPhoto.cpp). The card whose photo circle contains a
+    // viewport point, the top-most first where cards overlap; none on a read-only view.
+    std::optional<QUuid> contactCardIDForAvatarDrop(const QPointF &point) const;
+    // One image file or image data of `data` as the card's photo; several items are refused
+    // with an alert. False when `data` holds no usable image.
+    bool takeContactPhotoFromPasteboard(const QMimeData &data, const QUuid &cardID);
+    // The card's photo from the bytes `load` gives, as "Change Contact Photo"; an image that
+    // cannot be used is told in an alert. False on a read-only view or for an unknown card.
+    bool changeContactPhoto(
+        const QUuid &cardID,
+        const std::function<std::expected<QByteArray, ContactAvatarImage::Failure>()> &load);
+    bool changeContactPhotoData(const QUuid &cardID, const QByteArray &bytes);
+    void showSingleContactImageAlert();
+    // The card whose avatar shows the drop highlight, if any.
+    std::optional<QUuid> avatarDropHighlightedCardID() const { return m_avatarDropHighlight; }
+
+    // Whether a viewport point lies in one of the rectangles enclosing the selected text;
+    // false without a selection.
+    bool eventHitsSelection(const QPointF &viewportPoint) const;
+
+    // The note's own undo history.
+    NoteUndo *mirvoUndoManager();
+    // The note's inline checklists (MirvoTextView+InlineChecklists.cpp), made on first use.
+    ChecklistController &checklistController();
+    // A plain left click on a checklist ticks a circle, opens the editor on an item's text or
+    // starts a resize on the grip, and takes the click; elsewhere on a checklist it selects it
+    // and the click goes on. A click off every checklist ends the selection.
+    bool routeInlineChecklistMouseEvent(QMouseEvent &event);
+    // The cursor over a checklist: the I-beam on an item's text, the resize arrows on the
+    // grip, the arrow elsewhere on it; none off every checklist.
+    std::optional<Qt::CursorShape> inlineChecklistCursor(const QPointF &point) const;
+    // Right after a load: the checklist characters take the note's checklists in order and
+    // checklists whose characters were lost take the text's placeholders, when they match one
+    // for one.
+    void recoverInlineChecklistMarkers();
+    // The records the controller holds; none before it is made.
+    QList<InlineChecklist> inlineChecklists() const;
+
+    // "Open in New Note": the selection as the body of a new note; nothing without a
+    // selection or when it holds only inline objects and white space.
+    std::optional<SelectedTextNewNoteContent> selectedTextNewNoteContent() const;
+    void openSelectionInNewNote();
+
+    // Floating objects.
+    FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
+    // The insert commands' note actions (MirvoTextView+InsertObjects.cpp): a new clicker,
+    // countdown (after its date sheet; none when cancelled), focus timer, progress card (a copy
+    // of the template the setup sheet gives), shortcut card, mind map, or an empty code or text
+    // block, each at a free spot, selected, as one undo step. The text view takes the keyboard
+    // first. None while the kind has no hosting of its own.
+    std::optional<QUuid> insertFloatingClicker();
+    std::optional<QUuid> insertFloatingCountdown();
+    std::optional<QUuid> insertFloatingFocusTimer();
+    std::optional<QUuid> insertFloatingProgress(const FloatingProgress &templateRecord);
+    std::optional<QUuid> insertFloatingShortcut();
+    std::optional<QUuid> insertFloatingMindMap();
+    std::optional<QUuid> insertBlankFloatingCodeBlock(bool textBlock);
+    // A new shape of a kind; a sticker shows the first emoji of `emoji`.
+    std::optional<QUuid> insertFloatingShape(FloatingShapeKind kind, const QString &emoji = {});
+    // The note's code and text blocks as the code search reads them.
+    QList<CodeSnippet> codeSnippetsForSearch() const;
+    // The note's block colours (MirvoTextView+CodeBlockTheme.cpp): every block card takes them,
+    // and the open editor window of each floating block is shown again with them. None clears
+    // them and leaves the windows as they are.
+    void applyCodeBlockTheme(const std::optional<CodeBlockTheme> &theme);
+    // Decides in place of the user whether objects go, given every status (tests, scripted
+    // flows); without it the warning asks when there is something to ask.
+    std::function<bool(const QList<FloatingObjectDeletionAttachmentStatus> &)>
+        confirmFloatingObjectDeletion;
+    // Asks before objects with a footnote or a live reminder go; a yes also deletes their
+    // reminders. True means delete.
+    bool
+    confirmFloatingObjectDeletionOf(const QList<FloatingObjectDeletionAttachmentStatus> &statuses);
+    // Whether an enabled reminder of the note points at the anchor; false outside a note window.
+    bool hasEnabledReminderAt(const ReminderAnchor &anchor) const;
+    // The first reminder of the note anchored at `anchor`, enabled or not; none outside a note.
+    std::optional<QUuid> reminderAt(const ReminderAnchor &anchor) const;
+    // Every reminder of the note; nullopt outside a note window.
+    std::optional<QList<NoteReminder>> noteReminders() const;
+    void removeReminder(const QUuid &reminderID);
+    // Opens the reminder panel for an object, labelled with its caption or kind; none until
+    // the panel exists, and the objects' "Set Reminder…" items are then disabled.
+    std::function<void(const ReminderAnchor &anchor, const QString &label)>
+        openFloatingObjectReminderPanel;
+    bool isFloatingSelectAllActive() const { return m_floatingSelectAllActive; }
+    QSet<QUuid> floatingMultiSelectedIDs() const { return m_floatingMultiSelectedIDs; }
+    void setFloatingMultiSelectedIDs(const QSet<QUuid> &ids) { m_floatingMultiSelectedIDs = ids; }
+    bool floatingSelectionIsActive() const;
+    // Ends select-all and the multi-selection (a single selection takes their place).
+    void endFloatingGroupSelection()
+    {
+        m_floatingSelectAllActive = false;
+        m_floatingMultiSelectedIDs.clear();
+    }
+    // The one way every floating selection of the note ends (single, multi, Select All).
+    void deselectAllFloatingObjects();
+    void endFloatingSelectAllUnlessAllTextSelected();
+    // The Ctrl-click toggle: the object joins or leaves the multi-selection, which takes in
+    // a single selection or Select All first and clears the other notes' selections.
+    void extendFloatingMultiSelection(const QUuid &id);
+    void clearFloatingSelectionInOtherNotes();
+    // The footnote command on a selected object: opens its footnote, or makes one for it as
+    // "Insert Footnote". False when no object that can carry a footnote is selected, so the
+    // footnote goes into the text instead.
+    bool insertOrOpenFootnoteForSelection();
+    // The live view of the selected object, for bringing it back to the front: the first kind
+    // in the selected-view order with a selected id decides, even when its view is missing;
+    // tables never take part.
+    FloatingObjectView *selectedFloatingView() const;
+    // The note's object alpha on the live views of every kind that takes it.
+    void applyFloatingObjectAlpha(double alpha);
+    // Keyboard access (MirvoTextView+FloatingKeys.cpp): Alt+Tab or Ctrl+Tab (Shift: back)
+    // cycles the focus in reading order, arrows move the selected object, Escape deselects,
+    // Return and Space act on it. True when the key was used.
+    bool handleFloatingObjectKey(const QKeyEvent &event);
+    bool cycleFloatingKeyboardFocus(int direction);
+    QList<FloatingKeyboardObject> floatingKeyboardObjects() const;
+    std::optional<FloatingKeyboardObject> currentFloatingKeyboardObject() const;
+    void focusFloatingKeyboardObject(const FloatingKeyboardObject &object);
+    // One step of the selected object; a held key's repeats record no undo step of their own.
+    bool handleFloatingObjectArrowKey(const QKeyEvent &event);
+    bool nudgeFloatingObject(FloatingKind kind, const QUuid &id, Point step);
+    // Lands what floating objects hold in their views in the records; see FloatingEditPass.
+    void finishFloatingObjectEdits(bool ending, bool endLabelEditors);
+    bool handleFloatingObjectDeletion();
+    // The selected object of any kind whose own rule did not take the key: asked about when
+    // it carries a footnote or a reminder, then removed as "Delete <Kind>". True when there
+    // was one, also when the question was cancelled.
+    bool deleteSelectedFloatingObject();
+    // True when the deletion went ahead.
+    bool deleteFloatingSelectAll();
+    void deleteFloatingMultiSelection();
+    double floatingContentRequiredHeight() const { return m_floatingContentRequiredHeight; }
+    void setFloatingContentRequiredHeight(double height);
+
+    // Text flow around floating objects: the layout of the note's text, installed with the
+    // view; the width object frames are computed against; the wrap bands (text-container
+    // coordinates), true when they changed beyond half-point precision and the text below the
+    // highest old or new band was laid out again; the bottom of the text in view coordinates.
+    NoteDocumentLayout *noteLayout() const;
+    double floatingLayoutWidth() const;
+    bool setExclusionBands(const QList<Rect> &bands);
+    const QList<Rect> &exclusionBands() const { return m_exclusionBands; }
+    // The bands of objects' wrapping rectangles (view coordinates, each already shrunk by its
+    // kind, in the objects' order): true when the wrap changed.
+    bool wrapAroundFloatingObjects(const QList<Rect> &wrapRects);
+    double textBottom() const;
+    // The room text and objects need: the lowest object bottom (nothing when no object has a
+    // view) or the text, whichever is lower, and a margin. The view grows to it keeping its
+    // scroll position; it shrinks back only with the next text change.
+    void updateFloatingContentHeight(std::optional<double> lowestObjectBottom);
+
+    // Heading rules around deletions (MirvoTextView+Headings.cpp). A join record: the line feed a
+    // deletion is about to remove between two lines with content (the first no list line),
+    // and the heading level of the first line (none for body text).
+    enum class DeletionDirection { Backward, Forward };
+    struct LineJoinHeading
+    {
+        qsizetype joinIndex = 0;
+        std::optional<int> level;
+    };
+    std::optional<LineJoinHeading> captureLineJoinHeading(DeletionDirection direction) const;
+    // After the deletion: the text that came from the second line takes the first line's
+    // heading, as one step named after it; the caret stays.
+    void applyLineJoinHeading(const LineJoinHeading &join);
+    // Backspace on an empty line that only the typing carries a heading on: the heading goes.
+    bool clearHeadingOnEmptyLine();
+    std::optional<int> headingLevelAt(qsizetype index) const;
+    void applyHeadingState(QTextCharFormat &format, std::optional<int> level) const;
+    // The heading attributes of a level (1 to 3): "mirvoHeadingLevel" with its "mirvoFontScale".
+    static void setHeadingAttributes(QTextCharFormat &format, int level);
+    bool hasMarkedText() const;
+
+    // Commands.
+    void selectAll();
+    void deleteBackward();
+    void deleteForward();
+    void insertNewline();
+    void undo();
+    void redo();
+
+    // Formatting edits: the range's attributes change as one named undo step.
+    using Restyle = std::function<void(QTextCharFormat &)>;
+    bool performFormattingEdit(const TextRange &range, const QString &actionName,
+                               const Restyle &restyle);
+    void toggleFontTrait(FontTrait trait);
+    static QTextCharFormat formatTogglingTrait(QTextCharFormat format, FontTrait trait, bool add);
+    void toggleTextAttribute(TextAttribute key, qint64 value);
+    void transformFontsInTargetRange(const Restyle &transform);
+    QList<TextRange> rangesAfterListMarkers(const TextRange &range) const;
+
+    // Text size.
+    bool handleSizeKey(const QKeyEvent *event);
+    void stepTextSize(bool larger);
+    void applyTextSize(double points);
+    void applyBaseFontSize(double points);
+    static double detectFontScaleBase(const QTextDocument &document, double candidate);
+    // Marks the runs that still fit the text as headings at `baseSize`: level, scale and size.
+    // Without a list (a note stored before heading runs were kept) bold runs of a heading's
+    // size become headings.
+    void applyHeadingRuns(const std::optional<QList<HeadingRun>> &runs, double baseSize);
+    std::optional<QTextCharFormat> formatAtSelection() const;
+
+    // Fonts.
+    QTextCharFormat formatForChoice(const NoteFontChoice &choice,
+                                    const QTextCharFormat &existing) const;
+    void applyNoteFontChoice(const NoteFontChoice &choice);
+    void applyFontChoice(const TextRange &range, const QString &actionName,
+                         const NoteFontChoice &choice);
+    // Loaded runs set in another font; runs that no longer fit the text are skipped.
+    void applyFontRuns(const QList<FontRun> &runs);
+
+    // Redaction.
+    void applyBlackout(const TextRange &range);
+    void removeBlackout(const TextRange &range);
+    bool revealBlackout(qsizetype index);
+    void restartBlackoutRehideCountdown();
+    void endBlackoutReveal();
+    std::optional<TextRange> blackoutRange(qsizetype index) const;
+    std::optional<TextRange> currentRevealedBlackoutRange() const { return m_reveal.range; }
+    void dropWhitespaceOnlyBlackout();
+    // The character whose glyph lies under a point of the viewport.
+    std::optional<qsizetype> characterIndexAt(const QPointF &point) const;
+
+    // Colours.
+    QColor textColor() const { return m_textColor; }
+    std::optional<QList<QColor>> rainbowColors;
+    void applyNoteTextColor(const QColor &color, const std::optional<QColor> &previous,
+                            bool keepCustomColors);
+    // Colours each visible grapheme from the palette in turn; a grapheme keeps the palette slot
+    // it was given, so only text edited since the last pass takes new colours.
+    void applyRainbowPalette();
+    // Runs of a colour of their own that the paper all but hides (below this contrast ratio)
+    // take the note's text colour; true when the text changed.
+    static constexpr double minimumReadableTextContrast = 1.5;
+    bool adjustTextContrast(const QColor &paper, const QColor &textColour);
+    // Outlined objects redraw their outlines in the note's current colours.
+    void refreshObjectOutlines();
+    void applyTextColor(const QColor &color);
+    // Opens the shared colour panel on this view's text.
+    void showColorPanel();
+    // The panel's colour for the formatting target range (or the typing), then persistence.
+    void handleColorPanelChange(const QColor &color);
+    bool isColorPanelTarget() const { return m_colorPanelTarget; }
+    void setColorPanelTarget(bool target) { m_colorPanelTarget = target; }
+    double noteTextOpacity() const { return m_noteTextOpacity; }
+    void setNoteTextOpacity(double opacity);
+    std::optional<QColor> notePaperColor() const { return m_notePaperColor; }
+    void setNotePaperColor(const std::optional<QColor> &color);
+    // The colour behind the text where the note has no paper of its own.
+    QColor backgroundColor() const;
+    // A text opacity change of 0.001 or less is stored without a redraw.
+    QColor insertionPointColor() const { return m_insertionPointColor; }
+    // The text colour, blended until it reads on the paper (or the background).
+    void updateInsertionPointColor(const QColor &text, const std::optional<QColor> &paper);
+    // The find bar takes the note's colours: the text and the paper (the background without).
+    void setFindBarTheme(const QColor &text, const std::optional<QColor> &paper);
+    FindBarTheme findBarTheme() const;
+
+    // Lists.
+    struct ListLineContext
+    {
+        TextRange lineRange;
+        qsizetype lineStart = 0;
+        qsizetype contentStart = 0;
+        QString content; // trimmed
+        NoteListPrefix::RowKind::Type prefixType = NoteListPrefix::RowKind::Type::Bullet;
+        int depth = 0;
+    };
+    std::optional<ListLineContext> listLineContext(qsizetype index) const;
+    std::optional<TextRange> previousLineRange(qsizetype lineStart) const;
+    bool handleListBackspace();
+    bool handleListReturn();
+    void removeListPrefix(const ListLineContext &context);
+    void removeListLine(const ListLineContext &context);
+    void joinListLineWithPrevious(const ListLineContext &context, const TextRange &previous);
+    void clearChecklistStrikeTyping(const ListLineContext &context);
+    std::optional<qsizetype> checklistMarkerHit(const QPointF &point) const;
+    void toggleChecklistLine(qsizetype lineStart);
+    void mergeLinesPreservingAttributes(const QString &newText);
+    void shiftListDepth(int step);
+    // Every line's paragraph style, and the strikethrough of checked items, after a load.
+    void refreshListLineStyles();
+    // The hanging indents of list lines, measured again after the base font size changed.
+    void refreshListLineMetrics();
+    // From the line at the index on, over deeper list lines: the numbered list met first at
+    // the depth or shallower is numbered on from its numbered sibling above, else from its own
+    // first number.
+    void renumberFollowingList(qsizetype index, int depth);
+
+    // Markdown typed at the caret (MirvoTextView+MarkdownShortcuts.cpp): after typed text, an
+    // emphasis closed at the caret, a list token or "#"s at the start of the line become
+    // formatting, each an undo step of its own. True when one did. The note's setting
+    // switches it off (markdownShortcutsEnabled).
+    bool applyMarkdownShortcuts();
+
+    // Note settings the bridge keeps up to date.
+    double baseFontSize() const { return m_baseFontSize; }
+    void setBaseFontSize(double points) { m_baseFontSize = points; }
+    bool baseFontIsBold() const { return m_baseFontIsBold; }
+    void setBaseFontIsBold(bool bold) { m_baseFontIsBold = bold; }
+    bool baseFontIsItalic() const { return m_baseFontIsItalic; }
+    void setBaseFontIsItalic(bool italic) { m_baseFontIsItalic = italic; }
+    double fontScaleBase() const { return m_fontScaleBase; }
+    void setFontScaleBase(double points) { m_fontScaleBase = points; }
+    bool isChecklistMode() const { return m_checklistMode; }
+    void setChecklistMode(bool on) { m_checklistMode = on; }
+    bool isBulletListMode() const { return m_bulletListMode; }
+    void setBulletListMode(bool on) { m_bulletListMode = on; }
+    bool disableChecklistToggle = false;
+    // The layout of plain note text: the base font, the text colour and insets.
+    QFont baseFont() const;
+    void setBaseFont(const QFont &font);
+    void setTextColor(const QColor &color);
+    QSizeF textContainerInset() const { return m_textContainerInset; }
+    void setTextContainerInset(QSizeF inset);
+
+    // The embedded title band: nothing of the text is painted in it and the caret stays out.
+    bool embeddedTitleAlwaysShown() const { return m_embeddedTitleAlwaysShown; }
+    double embeddedTitleHeight() const { return m_embeddedTitleHeight; }
+    void setEmbeddedTitleBand(bool alwaysShown, double height);
+    // Tells the note window how high the title band is (none without a title); a view not yet
+    // in its note window tells it on the next turn.
+    void reportTitleBandHeight(std::optional<double> height);
+    // The band in view coordinates, when it is on.
+    std::optional<QRectF> titleBand() const;
+    // The strip's settings and actions from the editor bridge; the top strip's when the title
+    // is hidden.
+    EmbeddedTitleSettings &embeddedTitleSettings() { return m_embeddedTitleSettings; }
+    const EmbeddedTitleSettings &embeddedTitleSettings() const { return m_embeddedTitleSettings; }
+    TopStripSettings &topStripSettings() { return m_topStripSettings; }
+    const TopStripSettings &topStripSettings() const { return m_topStripSettings; }
+    // The strip's title field (MirvoTextView+EmbeddedTitle.cpp).
+    bool hasEmbeddedTitleField() const;
+    bool embeddedTitleAllowsEditing() const;
+    // Starts renaming in place without a mouse event; false when the note shows no title field.
+    bool beginEmbeddedTitleEditing();
+    // With a click: a single click puts the caret under the pointer, a double click selects
+    // the whole title.
+    bool beginEmbeddedTitleEditing(const QMouseEvent *event);
+    // Return, Tab or Backtab: the focus moves on into the note's text.
+    void submitEmbeddedTitle();
+    // Once the field has really lost the keyboard: commits and reports the end of the edit.
+    void finishEmbeddedTitleEditing();
+    // Escape: the title and the stored title as they were when the edit began.
+    void cancelEmbeddedTitleEditing();
+    void applyRainbowToTitleEditor();
+    // The edit is over: the field goes idle and shows its placeholder again.
+    void endEmbeddedTitleEditSession();
+    // A title set from outside ends any edit.
+    void setEmbeddedTitleText(const QString &text);
+    // A right click on the strip (or on the top inset without one) at a point of the view.
+    void showTitleMenu(const QPoint &viewPoint);
+    // Pops a title menu up at a point of the view, keeping the close button in view meanwhile.
+    void popUpTitleMenu(QMenu &menu);
+    void popUpTitleMenu(QMenu &menu, const QPoint &viewPoint);
+    // The close button's fades (MirvoTextView+TitleCloseButton.cpp). `instantForStack` shows a
+    // stack member's button at once.
+    void revealTitleCloseButton(bool instantForStack, double seconds);
+    void hideTitleCloseButton();
+    bool titleMenuIsOpen() const;
+    bool contextPopoverPinsCloseButton() const;
+    void setContextPopoverPinsCloseButton(bool pins);
+    bool peekPinsCloseButton() const;
+    void setPeekPinsCloseButton(bool pins);
+    // The accessory beside the title: none removes it.
+    void setEmbeddedTitleAccessory(QWidget *accessory);
+    void setTitleAccessoryAlpha(bool animated, double alpha);
+    void relayoutTitleAccessoryNow();
+
+    // The strip's views; none while the note shows no title.
+    MirvoTitleField *embeddedTitleField() const;
+    QWidget *embeddedTitleDivider() const;
+    QWidget *embeddedTitleBackdrop() const;
+    MirvoTitleHoverProbe *embeddedTitleHoverProbe() const;
+    MirvoTitleCloseButton *embeddedTitleCloseButton() const;
+    QWidget *embeddedTitleAccessoryHost() const;
+    // Makes the strip's views the first time a note shows its title; the bridge configures them.
+    void ensureEmbeddedTitleViews();
+    // Placing the strip (MirvoTextView+EmbeddedTitleLayout.cpp).
+    void layoutEmbeddedTitleViews();
+    // The layout pass after a resize: the title strip, then the floating objects when the
+    // text column's width changed.
+    void performLayoutPass();
+    void relayoutFloatingObjectsForWidthChange();
+    QRectF embeddedTitleHitFrame(const QWidget &view) const;
+    // Where a press counts as a press on the title text.
+    std::optional<QRectF> embeddedTitleClickZone() const;
+    void updateEmbeddedTitleScrollObserver();
+    void hideEmbeddedTitleBackdrop();
+    // Takes the strip down and gives the text its top inset back.
+    void removeEmbeddedTitle(double topInset);
+    // Floating objects under a pinned strip are cut away where they pass under it, shadow
+    // included; the strip's views stay above them.
+    void layoutEmbeddedTitle(double visibleTop);
+    void clearFloatingTitleMasks();
+    void raiseEmbeddedTitleViews();
+    // A floating object moved, resized or raised on its own (a drag, a gesture's raise): the
+    // masks and the strip's place on top follow at once, not at the next scroll.
+    void followFloatingViewUnderTitle(QObject *watched, QEvent::Type type);
+    QList<FloatingObjectView *> floatingObjectBodyViews() const;
+    // Room above the first line for glyphs that rise above their font's ascender.
+    double firstLineHeadroom() const;
+    void invalidateWholeTextLayout();
+
+    // Chrome while the window is dragged (MirvoTextView+TitleDragChrome.cpp).
+    void setCloseButtonSuppressedForDrag(bool suppressed);
+    void reevaluateTitleCloseButtonAfterDrag();
+    void setTitleAccessorySuppressedForDrag(bool suppressed);
+    void fadeFloatingBadgesForDrag(bool fadeOut);
+    double floatingBadgeDragAlpha() const;
+    // The note's stack: membership, and whether it holds the close button hidden.
+    bool isStackMember() const;
+    bool isTitleCloseButtonHeldByStack() const;
+    std::optional<bool> peekedOutStateOfNote() const;
+    bool hasPendingTitleCommit() const;
+    // The menus of a right click on the strip (MirvoTextView+TitleMenu.cpp): the title menu
+    // while the strip shows a title field, the hidden-title menu otherwise.
+    void presentEmbeddedTitleMenu();
+    void presentHiddenTitleMenu();
+    // Those menus, built afresh for each right click; their actions do nothing once the view
+    // is gone. There is no hidden-title menu without a way to show the title again.
+    QMenu *makeEmbeddedTitleMenu(QWidget *parent);
+    QMenu *makeHiddenTitleMenu(QWidget *parent);
+    // Where a title menu opens for a right click at the point: at the click, but never above
+    // the line 4 points below the strip (36 points below the top without a strip).
+    QPointF titleMenuPosition(const QPointF &click) const;
+
+    // The scroll guard: programmatic scrolling waits while this uptime lies ahead, unless a
+    // mouse gesture on the view is under way.
+    double suppressScrollToVisibleUntil() const { return m_suppressScrollToVisibleUntil; }
+    void setSuppressScrollToVisibleUntil(double uptime) { m_suppressScrollToVisibleUntil = uptime; }
+    bool isInUserMouseEvent() const { return m_inUserMouseEvent; }
+    bool scrollGuardAllowsScrolling() const;
+    // Guarded scrolling: a rect (view coordinates; true when the view moved), a text range,
+    // and the caret, which every caret move brings into view.
+    bool scrollRectToVisible(const QRectF &rect);
+    void scrollRangeToVisible(const TextRange &range);
+    void scrollCaretToVisible();
+    // Scrolls a rectangle of the viewport into sight, without asking the guard.
+    void scrollViewportRectToVisible(const QRectF &rect);
+    QScrollArea *enclosingScrollArea() const;
+    // The top of the part of the view the scroll view shows.
+    double visibleTop() const;
+
+    // The caret.
+    static QRectF insertionIndicatorFrame(const QRectF &natural, const std::optional<QRectF> &band,
+                                          double maximumHeight, bool visible);
+    double maximumInsertionIndicatorHeight() const;
+    QRectF insertionIndicatorRect() const;
+    void adjustInsertionIndicators();
+    void revealInsertionIndicator();
+    void preserveInsertionIndicatorForContextPopover(QWidget *popover);
+    void endContextPopoverCaret();
+
+    // Accessibility (MirvoTextView+Accessibility.cpp): what assistive technology finds on the
+    // text, besides the text itself: the shown child widgets of the text area, then every
+    // floating object that is neither hidden nor fully transparent, once each. The text area's
+    // interface lists the inline items after them, in text order.
+    QList<QWidget *> accessibilityChildren() const;
+    static void installAccessibleFactory();
+
+    void setLayerPainter(TextLayer layer, LayerPainter painter);
+    // A press in the window drag zone is the note's chrome: its drag is reported here, and the
+    // host moves the window. A double click there goes on to the host.
+    std::function<void(const ChromeDragPhase &)> chromeDragHandler;
+
+    // Hover over inline items (MirvoTextView+Hover.cpp): each redraws the view when it changes.
+    std::optional<QUuid> hoveredCodeBlockID() const { return m_hoveredCodeBlockID; }
+    void setHoveredCodeBlockID(const std::optional<QUuid> &id);
+    std::optional<QUuid> hoveredInlineReminderAnchorID() const
+    {
+        return m_hoveredInlineReminderAnchorID;
+    }
+    void setHoveredInlineReminderAnchorID(const std::optional<QUuid> &id);
+    std::optional<QUuid> hoveredInlineKeywordID() const { return m_hoveredInlineKeywordID; }
+    void setHoveredInlineKeywordID(const std::optional<QUuid> &id);
+
+    // Cursors (MirvoTextView+Cursor.cpp). Points are the view's own: top-left origin, the
+    // scroll offset included.
+    NoteCursorZones cursorZones() const;
+    bool isInWindowDragZone(const QPointF &viewPoint) const;
+    NoteCursorResolver::Decision
+    cursorDecisionAt(const QPointF &viewPoint,
+                     const std::optional<NoteCursorResolver::PointerHover> &hover) const;
+    // Qt has no cursor rectangles: where the pointer rests the cursor is asked for again on
+    // entering, after every scroll and after the layout changed.
+    void refreshCursorAtPointer();
+    // Widgets laid over the view that act as the title's controls (close button, badges,
+    // gear): the arrow over their visible parts.
+    void setTitleControls(const QList<QWidget *> &controls);
+    // Stacks tell where a member's band and sort badge are; none for a note in no stack or
+    // peeked out of it. Until stacks exist nothing answers.
+    struct StackMembership
+    {
+        std::optional<double> titleBandHeight;
+        double memberStripHeight = 0;
+        bool customSort = false;
+        bool columnHead = false;
+    };
+    std::function<std::optional<StackMembership>()> stackMembership;
+    // Where the pointer's button is read while an object's gesture holds its cursor: the
+    // system's unless set.
+    PointerButtons *pointerButtons = nullptr;
+
+    // Every hosted floating-object view, kind by kind: image, file attachment, note reference,
+    // folder shortcut, link preview, contact card, video, code block, text box, checklist,
+    // table, divider, shape, clicker, progress, mind map, focus timer, countdown, shortcut.
+    QList<FloatingObjectView *> allFloatingObjectViews() const;
+
+    // Star ratings and tallies in the text (MirvoTextView+InlineItems.cpp, +Ratings.cpp,
+    // +Tallies.cpp): their controllers, made with the view, whose records every drawing looks
+    // up; the document's content with every item carrying the marker of its record; rich text
+    // arriving by paste with its items matched to the note's lists (new ones join them in the
+    // paste's undo step, copies get fresh ids).
+    RatingController &ratingController() const { return *m_ratingController; }
+    TallyController &tallyController() const { return *m_tallyController; }
+    AttributedText contentWithInlineMarkers() const;
+    AttributedText adoptPastedInlineItems(const AttributedText &text);
+    // An item character under a viewport point: its id, position and box (viewport
+    // coordinates).
+    struct InlineItemHit
+    {
+        QUuid id;
+        qsizetype position = 0;
+        QRectF rect;
+    };
+    std::optional<InlineItemHit> inlineItemAt(const QPointF &point, AttachmentKind kind) const;
+    // The box of the object character at `position` (viewport coordinates); none when it is
+    // not laid out or no handler draws it.
+    std::optional<QRectF> inlineItemBox(qsizetype position) const;
+    // What the rating's and the tally's accessibility actions open, the item first scrolled
+    // into view where the scroll guard allows: the rating's menu just below its stars, the
+    // count editor over the tally's number. False when the item is not in the text or the
+    // view is not shown.
+    bool showRatingMenu(const QUuid &id);
+    bool editTallyCount(const QUuid &id);
+    // The rating under a viewport point and the half-star value there (none between stars),
+    // and the tally there with its zone (none on the capsule's rim).
+    struct RatingPointerHit
+    {
+        QUuid id;
+        std::optional<double> value;
+    };
+    std::optional<RatingPointerHit> ratingPointerHit(const QPointF &point) const;
+    struct TallyPointerHit
+    {
+        QUuid id;
+        std::optional<TallyGeometry::Zone> zone;
+    };
+    std::optional<TallyPointerHit> tallyPointerHit(const QPointF &point) const;
+    // Presses on a tally's buttons and number and on a rating's stars, the hold's pointer and
+    // release; true when the event was the item's.
+    bool routeInlineItemMouseEvent(QMouseEvent &event);
+    void trackInlineItemHover(const QPointF &point);
+    // A key ends a tally hold; Escape is swallowed, any other key goes on to the text.
+    bool endTallyHoldForKey(const QKeyEvent &event);
+    TallyStepHold *tallyStepHold() const { return m_tallyHold.get(); }
+    // The right-click menu of a rating under the point; none elsewhere.
+    QMenu *ratingMenuAt(const QPointF &point);
+    // "Add Tally" or "Remove Tally", "Add Rating", "Remove Rating" in a text menu: after a
+    // separator before `before`, or at the end.
+    void insertInlineItemMenuItems(QMenu &menu, QAction *before = nullptr);
+    // "Import Spreadsheet…" after a separator at the end of a text menu.
+    void addImportSpreadsheetMenuItem(QMenu &menu);
+
+Q_SIGNALS:
+    // The delegate's notifications.
+    void textDidChange();
+    void textDidEndEditing();
+    void selectionDidChange();
+    // "Open in New Note" was chosen for a non-empty selection.
+    void openSelectionInNewNoteRequested();
+    // "Import Spreadsheet…" was chosen: a CSV or TSV file becomes a new table of the note.
+    void importSpreadsheetRequested();
+    // The find bar's colours changed: the paper, or the theme the bridge set.
+    void findBarThemeChanged();
+    // A contact card's avatar gained or lost the drop highlight: its card redraws.
+    void avatarDropHighlightChanged(const QUuid &cardID, bool highlighted);
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void noteRainbowEdit(int position, int removed, int added);
+    std::optional<qsizetype> rainbowIndexBefore(const QString &text, qsizetype position) const;
+    // While alive, document changes are the view's own restyling: no content change, no step
+    // of their own in the history.
+    class ProgrammaticChange;
+    // While alive, document changes are reported once, by the command that makes them.
+    class CommandChange;
+    struct RevealState
+    {
+        static constexpr double revealDuration = 0.22;
+        static constexpr double fadeDuration = 0.28;
+
+        std::optional<TextRange> range;
+        std::optional<double> revealStart;
+        std::optional<double> fadeStart;
+        ScheduledWork tick;
+        ScheduledWork countdown;
+    };
+
+    void installNoteLayout();
+    void documentContentsChanged();
+    void cursorMoved();
+    void updateContentHeight();
+    bool routeKey(QKeyEvent *event);
+    bool insertTypedText(const QString &text);
+    void selectInsteadOfDeleting(const TextRange &range);
+    bool removeLeadingEmptyLine();
+    void replaceText(const TextRange &range, const QString &text, const QTextCharFormat &format);
+    // Gives every run of the range its restyled format, inside the cursor's edit block.
+    void restyleRuns(QTextCursor &cursor, const TextRange &range, const Restyle &restyle);
+    bool isUsableRange(const TextRange &range) const;
+    void paintBlackoutBoxes(QPainter &painter) const;
+    void paintRevealedBlackoutFade(QPainter &painter) const;
+    void paintCaret(QPainter &painter) const;
+    void paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const;
+    QList<QRectF> rangeRects(const TextRange &range) const;
+    void scheduleRevealTick();
+    void clearBlackoutRevealState();
+    void restartCaretBlink();
+    void applyListParagraphStyle(qsizetype index);
+    void setLineHangingIndent(qsizetype index, double hanging);
+    // Checked checklist content is struck through in the text colour; unchecked is not.
+    void setChecklistStrike(QTextCharFormat &format, bool checked) const;
+    bool applyInlineEmphasis(const MarkdownShortcuts::InlineEmphasisMatch &match,
+                             qsizetype lineStart);
+    void applyListShortcut(const MarkdownShortcuts::ListShortcut &shortcut, qsizetype lineStart,
+                           qsizetype restLength);
+    void applyHeadingShortcut(int level, qsizetype lineStart, qsizetype prefixLength);
+    void trackPointerMove(const QPointF &point);
+    void applyCursor(const NoteCursorResolver::Decision &decision);
+    // False while a floating object's gesture holds its cursor with the button down.
+    bool cursorMayChange() const;
+    void observeScrollForCursor();
+    bool handleWindowDragEvent(QMouseEvent &event);
+    void endWindowDrag();
+    // The drop road with the text view's own drop as its last step.
+    bool routeDrop(const QMimeData &data, const QPointF &point, const QObject *dragSource,
+                   const std::function<bool()> &standardDrop);
+    void setAvatarDropHighlight(const std::optional<QUuid> &cardID);
+    // A read image into the note under `name` (for alerts); true when it was taken, which
+    // includes a refusal the user was told of.
+    bool insertImage(const ImageShrinker::ReadImage &image, const QString &name,
+                     const std::optional<Point> &point);
+
+    Scheduler *m_scheduler;
+    std::unique_ptr<NoteUndo> m_undo;
+    std::unique_ptr<ChecklistController> m_checklistController;
+    std::weak_ptr<MirvoTextViewMutationObserver> m_mutationObserver;
+    FloatingObjectHost *m_floatingObjectHost; // a child, made with the view
+    FloatingHitRouter *m_hitRouter;           // the viewport's child
+
+    qint64 m_contentChangeStamp = 0;
+    // The string as it was when the document stood at this stamp.
+    struct StringStamp
+    {
+        quint64 changes = 0;
+        int revision = 0;
+        int characterCount = 0;
+
+        bool operator==(const StringStamp &) const = default;
+    };
+    StringStamp stringStamp() const;
+    quint64 m_documentChanges = 0;
+    // Rainbow colouring (MirvoTextView+Rainbow.cpp): the palette of the last pass that coloured
+    // the whole text, and the span edited since, so a keystroke recolours only its paragraph.
+    std::optional<QList<QColor>> m_rainbowSettledPalette;
+    std::optional<TextRange> m_rainbowDirty;
+    bool m_recolouringRainbow = false;
+    mutable std::optional<StringStamp> m_cachedStringStamp;
+    mutable QString m_cachedString;
+    qint64 m_lastSyncedContentStamp = -1;
+    bool m_applyingIncomingContent = false;
+    int m_programmaticDepth = 0;
+    int m_commandDepth = 0;
+
+    std::optional<TextRange> m_preservedSelectionRange;
+    std::optional<TextRange> m_externalFormattingRange;
+    std::optional<QTextCharFormat> m_typingAttributes;
+    bool m_settingTypingAttributes = false;
+
+    bool m_floatingSelectAllActive = false;
+    QSet<QUuid> m_floatingMultiSelectedIDs;
+    double m_floatingContentRequiredHeight = 0;
+    QList<Rect> m_exclusionBands;
+    double m_heldFloatingContentHeight = 0;
+
+    double m_baseFontSize = 18;
+    bool m_baseFontIsBold = false;
+    bool m_baseFontIsItalic = false;
+    double m_fontScaleBase = 18;
+    bool m_checklistMode = false;
+    bool m_bulletListMode = false;
+    QColor m_textColor;
+    double m_noteTextOpacity = 1;
+    std::optional<QColor> m_notePaperColor;
+    std::optional<QColor> m_findBarThemeTextColor;
+    std::optional<QColor> m_findBarThemePaperColor;
+    bool m_colorPanelTarget = false;
+    QColor m_insertionPointColor;
+    QSizeF m_textContainerInset{21, 10};
+
+    bool m_embeddedTitleAlwaysShown = false;
+    double m_embeddedTitleHeight = 0;
+    EmbeddedTitleSettings m_embeddedTitleSettings;
+    TopStripSettings m_topStripSettings;
+    std::unique_ptr<EmbeddedTitleStrip> m_titleStrip;
+    void focusEmbeddedTitleField(std::optional<QPointF> clickPoint, bool singleClick);
+    bool routeTitleMouseEvent(QMouseEvent &event);
+    void badgeFadeStep();
+    void commitPendingEmbeddedTitle();
+    bool isTitleCloseHoverSuppressedInStack() const;
+    bool showTitleCloseStyleMenu(const QPoint &viewPoint);
+    void queueTitleAccessoryRelayout();
+    bool titleAccessoryRelayoutPaused() const;
+    double m_suppressScrollToVisibleUntil = 0;
+    bool m_inUserMouseEvent = false;
+    std::optional<qsizetype> m_pressedChecklistLine;
+
+    bool m_caretBlinkOn = true;
+    bool m_caretSteady = false;
+    ScheduledWork m_caretBlink;
+    ScheduledWork m_caretSteadyEnd;
+    QPointer<QWidget> m_caretPreservingContextPopover;
+    bool m_contextPopoverPreservesInsertionIndicator = false;
+
+    RevealState m_reveal;
+    std::map<TextLayer, LayerPainter> m_layerPainters;
+
+    std::optional<QUuid> m_hoveredCodeBlockID;
+    std::optional<QUuid> m_hoveredInlineReminderAnchorID;
+    std::optional<QUuid> m_hoveredInlineKeywordID;
+    void finishKeywordEdit(qsizetype location, qsizetype length);
+    void endKeywordTypingException();
+    void removeKeywordMarks(const QList<TextRange> &ranges);
+    // The keyword ranges and the document change they were read at.
+    struct KeywordRangeCache
+    {
+        quint64 documentChanges = 0;
+        QList<InlineKeywordRange> ranges;
+    };
+    mutable std::optional<KeywordRangeCache> m_cachedInlineKeywordRanges;
+    QList<QPointer<QWidget>> m_titleControls;
+    QPointer<QScrollArea> m_cursorScrollArea;
+    QMetaObject::Connection m_cursorScrollConnection;
+    // Where the press that drags the window was, in global coordinates: the window moves
+    // under the pointer, so window coordinates would chase themselves.
+    std::optional<QPointF> m_windowDragStart;
+    std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
+    std::optional<QUuid> m_avatarDropHighlight;
+    // Made on the first import: a child, so archives under way die with the view.
+    FolderAttachmentIntake *folderIntake();
+    bool takeFileAttachment(const FileAttachmentSource &source,
+                            const AttachmentPlacement &placement);
+    QPointer<FolderAttachmentIntake> m_folderIntake;
+    void installInlineItems();
+    bool pressInlineTally(const QPointF &point);
+    bool pressInlineRating(const QPointF &point);
+    void trackTallyHover(const QPointF &point);
+    std::unique_ptr<RatingController> m_ratingController;
+    std::unique_ptr<TallyController> m_tallyController;
+    std::unique_ptr<TallyStepHold> m_tallyHold; // ends before the controllers go
+    // The press of the current click went to an inline item: its release (and the double
+    // click Qt sends after a second press) are the item's too.
+    bool m_inlineItemPressed = false;
+    // The press of the current click went to an inline checklist: so does its release.
+    bool m_inlineChecklistPressed = false;
+};

@@ -1,0 +1,424 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/title/EmbeddedTitleStrip.h"
+#include "editor/title/MirvoTitleCloseButton.h"
+#include "editor/title/MirvoTitleField.h"
+#include "editor/title/MirvoTitleHoverProbe.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
+#include "platform/time/Scheduler.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtGui/QFontMetricsF>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <cmath>
+
+namespace {
+
+constexpr double titleDividerThickness = 0.75;
+constexpr double titleMaskOutset = 48;
+constexpr double titleScrollEpsilon = 0.01;
+
+double titleFiniteOrZero(double value)
+{
+    return std::isfinite(value) ? value : 0;
+}
+
+QRect titleAlignedRect(double x, double y, double width, double height)
+{
+    return QRectF(x, y, width, height).toAlignedRect();
+}
+
+} // namespace
+
+QWidget *MirvoTextView::embeddedTitleDivider() const
+{
+    return m_titleStrip->divider;
+}
+
+QWidget *MirvoTextView::embeddedTitleBackdrop() const
+{
+    return m_titleStrip->backdrop;
+}
+
+void MirvoTextView::ensureEmbeddedTitleViews()
+{
+    EmbeddedTitleStrip &strip = *m_titleStrip;
+    if (!strip.field) {
+        strip.backdrop = new QWidget(viewport());
+        strip.backdrop->setObjectName(QStringLiteral("title-backdrop"));
+        strip.backdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
+        strip.backdrop->setAutoFillBackground(true);
+        strip.backdrop->hide();
+
+        auto *field = new MirvoTitleField(viewport());
+        strip.field = field;
+        connect(field, &MirvoTitleField::titleEditingBegan, this,
+                &MirvoTextView::applyRainbowToTitleEditor);
+        connect(field, &MirvoTitleField::titleChanged, this, [this](const QString &title) {
+            if (m_embeddedTitleSettings.onChange)
+                m_embeddedTitleSettings.onChange(title);
+            applyRainbowToTitleEditor();
+        });
+        connect(field, &MirvoTitleField::submitRequested, this,
+                &MirvoTextView::submitEmbeddedTitle);
+        connect(field, &MirvoTitleField::cancelRequested, this,
+                &MirvoTextView::cancelEmbeddedTitleEditing);
+        connect(field, &MirvoTitleField::titleEditingEnded, this, [this] {
+            // What was typed is stored at once; the rest of the end waits for the next turn,
+            // when the keyboard has settled.
+            commitPendingEmbeddedTitle();
+            m_scheduler->post(this, [this] { finishEmbeddedTitleEditing(); });
+        });
+        field->show();
+
+        strip.divider = new QWidget(viewport());
+        strip.divider->setObjectName(QStringLiteral("title-divider"));
+        strip.divider->setAttribute(Qt::WA_TransparentForMouseEvents);
+        strip.divider->setAutoFillBackground(true);
+        strip.divider->show();
+    }
+    if (!strip.hoverProbe) {
+        strip.hoverProbe = new MirvoTitleHoverProbe(viewport());
+        const QPointer<MirvoTextView> self(this);
+        strip.hoverProbe->onEnter = [self] {
+            if (self)
+                self->revealTitleCloseButton(true, 0.18);
+        };
+        strip.hoverProbe->onExit = [self] {
+            if (self)
+                self->hideTitleCloseButton();
+        };
+        strip.hoverProbe->show();
+
+        auto *button = new MirvoTitleCloseButton(viewport());
+        button->setAlphaValue(0);
+        button->onClick = [self] {
+            if (self && self->m_embeddedTitleSettings.onClose)
+                self->m_embeddedTitleSettings.onClose();
+        };
+        button->onWindowDrag = [self](const ChromeDragPhase &phase) {
+            if (self && self->chromeDragHandler)
+                self->chromeDragHandler(phase);
+        };
+        button->isStackMember = [self] {
+            return self && self->isStackMember();
+        };
+        button->isHoverSuppressedInStack = [self] {
+            return self && self->isTitleCloseHoverSuppressedInStack();
+        };
+        button->showStyleMenu = [self, button](const QPointF &anchor) {
+            return self && self->showTitleCloseStyleMenu(button->mapTo(self, anchor.toPoint()));
+        };
+        strip.closeButton = button;
+        button->show();
+    }
+}
+
+void MirvoTextView::layoutEmbeddedTitleViews()
+{
+    EmbeddedTitleStrip &strip = *m_titleStrip;
+    const EmbeddedTitleSettings &settings = m_embeddedTitleSettings;
+    const double height = m_embeddedTitleHeight;
+    const double width = std::max(0.0, titleFiniteOrZero(this->width()));
+    QWidget *accessory = strip.accessoryHost;
+    if (!strip.field) {
+        if (accessory) {
+            const QSize size = accessory->sizeHint();
+            if (size.width() > 0 && size.height() > 0) {
+                const double x = settings.badgesOnLeft ? 8.2 : width - 10.2 - size.width();
+                accessory->setGeometry(titleAlignedRect(x, 7.2, size.width(), size.height()));
+            }
+        }
+        return;
+    }
+    const double top = m_embeddedTitleAlwaysShown ? titleFiniteOrZero(visibleTop()) : 0;
+    if (m_embeddedTitleAlwaysShown && height > 0)
+        viewport()->update();
+    double idleHeight = std::max(24.0, height - titleDividerThickness - 6 - settings.topPadding -
+                                           settings.fieldToDividerGap);
+    if (!std::isfinite(idleHeight))
+        idleHeight = 0;
+    const double stripBody = std::max(0.0, height - titleDividerThickness);
+    const double idleTop = std::max(0.0, (stripBody - idleHeight) / 2) + top + 3;
+
+    MirvoTitleField &field = *strip.field;
+    const bool editing = field.isInTitleEditSession() || field.hasFieldEditor();
+    const double fieldTop = editing ? top : idleTop;
+    const double fieldHeight = editing ? stripBody : idleHeight;
+    field.setEditorContentOffsetY(editing ? 3 : 0);
+
+    const MirvoTitleCloseButton *close = strip.closeButton;
+    const bool closeShown = close && !close->isHidden();
+    const double closeReserve = closeShown ? (settings.peekReturnArrowOnCloseEdge ? 42 : 18) : 0;
+    const double badgeReserve =
+        std::isfinite(settings.rightReservedWidth) ? std::max(0.0, settings.rightReservedWidth) : 0;
+    double leftReserve = 0;
+    double rightReserve = 0;
+    if (settings.alignment == TitleAlignment::Center) {
+        leftReserve = rightReserve = std::max(closeReserve, badgeReserve);
+    } else if (settings.badgesOnLeft) {
+        leftReserve = badgeReserve;
+        rightReserve = closeReserve;
+    } else {
+        leftReserve = closeReserve;
+        rightReserve = badgeReserve;
+    }
+    const QRect fieldFrame =
+        titleAlignedRect(21 + leftReserve, fieldTop,
+                         std::max(0.0, width - 42 - leftReserve - rightReserve), fieldHeight);
+    if (field.geometry() != fieldFrame) {
+        field.setGeometry(fieldFrame);
+        field.update();
+    }
+    if (strip.divider)
+        strip.divider->setGeometry(titleAlignedRect(1, height + top - titleDividerThickness,
+                                                    std::max(0.0, width - 2),
+                                                    titleDividerThickness));
+    if (strip.backdrop && !strip.backdrop->isHidden())
+        strip.backdrop->setGeometry(titleAlignedRect(0, top, width, height));
+    if (strip.hoverProbe) {
+        strip.hoverProbe->setGeometry(titleAlignedRect(0, top, width, std::max(0.0, height)));
+        strip.hoverProbe->syncHoverState();
+    }
+    if (strip.closeButton) {
+        const double inward = settings.peekReturnArrowOnCloseEdge ? 24 : 0;
+        const double side = MirvoTitleCloseButton::side;
+        const double x = settings.badgesOnLeft ? width - 13.5 - side - inward : 13.5 + inward;
+        strip.closeButton->move(QPointF(x, (height - side) / 2 + top + 1).toPoint());
+        strip.closeButton->syncHoverState();
+    }
+    if (accessory) {
+        const QSize hint = accessory->sizeHint();
+        const double accessoryHeight = hint.height() > 0 ? hint.height() : idleHeight;
+        const double x = settings.badgesOnLeft ? 8 : width - 12 - hint.width();
+        accessory->setGeometry(titleAlignedRect(x, idleTop + (idleHeight - accessoryHeight) / 2 + 1,
+                                                hint.width(), accessoryHeight));
+    }
+    layoutEmbeddedTitle(top);
+    raiseEmbeddedTitleViews();
+}
+
+QRectF MirvoTextView::embeddedTitleHitFrame(const QWidget &view) const
+{
+    const QRectF frame = view.geometry();
+    if (&view != m_titleStrip->field.data())
+        return frame;
+    const double top = m_embeddedTitleAlwaysShown ? titleFiniteOrZero(visibleTop()) : 0;
+    const double height = std::isfinite(m_embeddedTitleHeight)
+                              ? std::max(0.0, m_embeddedTitleHeight - titleDividerThickness)
+                              : 0;
+    return QRectF(frame.x(), top, frame.width(), height);
+}
+
+void MirvoTextView::updateEmbeddedTitleScrollObserver()
+{
+    EmbeddedTitleStrip &strip = *m_titleStrip;
+    disconnect(strip.scrollObserver);
+    strip.observedScrollY.reset();
+    QScrollArea *area = enclosingScrollArea();
+    if (!m_embeddedTitleAlwaysShown || !strip.field || !area)
+        return;
+    strip.observedScrollY = area->verticalScrollBar()->value();
+    strip.scrollObserver =
+        connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+            std::optional<double> &observed = m_titleStrip->observedScrollY;
+            if (observed && std::abs(*observed - value) <= titleScrollEpsilon)
+                return;
+            observed = value;
+            layoutEmbeddedTitleViews();
+            adjustInsertionIndicators();
+        });
+}
+
+void MirvoTextView::hideEmbeddedTitleBackdrop()
+{
+    if (QWidget *backdrop = m_titleStrip->backdrop)
+        backdrop->hide();
+}
+
+void MirvoTextView::invalidateWholeTextLayout()
+{
+    document()->markContentsDirty(0, document()->characterCount());
+    m_scheduler->post(this, [this] {
+        const TextRange range = selectedRange();
+        setSelectedRangeQuietly(range);
+        setRememberedRanges(range.length > 0 ? std::optional(range) : std::nullopt);
+        restartCaretBlink();
+        viewport()->update();
+    });
+}
+
+void MirvoTextView::removeEmbeddedTitle(double topInset)
+{
+    EmbeddedTitleStrip &strip = *m_titleStrip;
+    strip.titleCloseDragRevealWork.cancel();
+    if (m_textContainerInset.height() != topInset) {
+        setTextContainerInset(QSizeF(m_textContainerInset.width(), topInset));
+        invalidateWholeTextLayout();
+    }
+    clearFloatingTitleMasks();
+    if (!strip.field)
+        return;
+    if (strip.field->hasFieldEditor())
+        window()->setFocus(Qt::OtherFocusReason);
+    strip.originalText.reset();
+    strip.originalStoredText.reset();
+    strip.field->setTitleEditSession(false);
+    for (QWidget *view :
+         {static_cast<QWidget *>(strip.field), strip.divider.data(), strip.backdrop.data(),
+          static_cast<QWidget *>(strip.hoverProbe), static_cast<QWidget *>(strip.closeButton)}) {
+        if (view) {
+            view->hide();
+            view->deleteLater();
+        }
+    }
+    strip.field = nullptr;
+    strip.divider = nullptr;
+    strip.backdrop = nullptr;
+    strip.hoverProbe = nullptr;
+    strip.closeButton = nullptr;
+    // Where the badges stand belongs to the note, title or not.
+    EmbeddedTitleSettings cleared;
+    cleared.badgesOnLeft = m_embeddedTitleSettings.badgesOnLeft;
+    cleared.rightReservedWidth = m_embeddedTitleSettings.rightReservedWidth;
+    cleared.peekReturnArrowOnCloseEdge = m_embeddedTitleSettings.peekReturnArrowOnCloseEdge;
+    m_embeddedTitleSettings = cleared;
+    setEmbeddedTitleBand(false, 0);
+    reportTitleBandHeight(std::nullopt);
+    disconnect(strip.scrollObserver);
+    strip.observedScrollY.reset();
+    refreshCursorAtPointer();
+}
+
+QList<FloatingObjectView *> MirvoTextView::floatingObjectBodyViews() const
+{
+    QList<FloatingObjectView *> views;
+    for (QObject *child : viewport()->children()) {
+        if (auto *view = qobject_cast<FloatingObjectView *>(child))
+            views.append(view);
+    }
+    return views;
+}
+
+void MirvoTextView::clearFloatingTitleMasks()
+{
+    for (FloatingObjectView *view : floatingObjectBodyViews()) {
+        if (!view->mask().isEmpty())
+            view->clearMask();
+    }
+}
+
+// A floating object (and its shadow, up to 48 points out) is cut away where it passes under a
+// pinned strip.
+void MirvoTextView::layoutEmbeddedTitle(double visibleTop)
+{
+    if (!m_embeddedTitleAlwaysShown || !(m_embeddedTitleHeight > 0)) {
+        clearFloatingTitleMasks();
+        return;
+    }
+    const QRectF title(0, visibleTop, width(), m_embeddedTitleHeight);
+    const QMarginsF outset(titleMaskOutset, titleMaskOutset, titleMaskOutset, titleMaskOutset);
+    for (FloatingObjectView *view : floatingObjectBodyViews()) {
+        const QRectF overlap = QRectF(view->geometry()).marginsAdded(outset) & title;
+        const QRectF bounds = QRectF(view->rect()).marginsAdded(outset);
+        const QRectF cut =
+            overlap.isEmpty() ? QRectF() : overlap.translated(-QPointF(view->pos())) & bounds;
+        if (cut.isEmpty()) {
+            if (!view->mask().isEmpty())
+                view->clearMask();
+            continue;
+        }
+        const QRegion mask = QRegion(bounds.toAlignedRect()).subtracted(cut.toAlignedRect());
+        if (view->mask() != mask)
+            view->setMask(mask);
+    }
+}
+
+void MirvoTextView::followFloatingViewUnderTitle(QObject *watched, QEvent::Type type)
+{
+    auto *view = qobject_cast<FloatingObjectView *>(watched);
+    if (!view || view->parentWidget() != viewport())
+        return;
+    if (type == QEvent::ChildPolished) {
+        view->installEventFilter(this);
+        return;
+    }
+    if (!m_embeddedTitleAlwaysShown || m_titleStrip->isPerformingLayout)
+        return;
+    if (type == QEvent::ZOrderChange)
+        raiseEmbeddedTitleViews();
+    else
+        layoutEmbeddedTitle(visibleTop());
+}
+
+void MirvoTextView::raiseEmbeddedTitleViews()
+{
+    if (!m_embeddedTitleAlwaysShown)
+        return;
+    EmbeddedTitleStrip &strip = *m_titleStrip;
+    QList<QWidget *> wanted;
+    for (QWidget *view : {strip.backdrop.data(), static_cast<QWidget *>(strip.field),
+                          strip.divider.data(), static_cast<QWidget *>(strip.hoverProbe),
+                          strip.accessoryHost.data(), static_cast<QWidget *>(strip.closeButton)}) {
+        if (view && view->parentWidget() == viewport())
+            wanted.append(view);
+    }
+    if (wanted.isEmpty())
+        return;
+    QList<QWidget *> order;
+    for (QObject *child : viewport()->children()) {
+        if (child->isWidgetType())
+            order.append(static_cast<QWidget *>(child));
+    }
+    if (order.size() >= wanted.size() && order.sliced(order.size() - wanted.size()) == wanted)
+        return;
+    // The order holds still while the layout pass runs: the raise follows right after it.
+    if (strip.isPerformingLayout) {
+        if (!strip.titleChromeLiftScheduled) {
+            strip.titleChromeLiftScheduled = true;
+            m_scheduler->post(this, [this] {
+                m_titleStrip->titleChromeLiftScheduled = false;
+                raiseEmbeddedTitleViews();
+            });
+        }
+        return;
+    }
+    for (QWidget *view : wanted)
+        view->raise();
+}
+
+void MirvoTextView::reportTitleBandHeight(std::optional<double> height)
+{
+    EmbeddedTitleStrip &strip = *m_titleStrip;
+    strip.reportedBandHeight = height;
+    auto *noteWindow = qobject_cast<NoteWindow *>(window());
+    if (!noteWindow) {
+        // The editor's first values arrive before the note window takes the editor in.
+        if (!std::exchange(strip.bandReportPending, true))
+            m_scheduler->post(this, [this] {
+                m_titleStrip->bandReportPending = false;
+                if (qobject_cast<NoteWindow *>(window()))
+                    reportTitleBandHeight(m_titleStrip->reportedBandHeight);
+            });
+        return;
+    }
+    noteWindow->currentTitleBandHeight = height;
+    noteWindow->reconcileCollapsedHeight();
+}
+
+void MirvoTextView::performLayoutPass()
+{
+    // The title views keep their stacking until the pass is over.
+    m_titleStrip->isPerformingLayout = true;
+    layoutEmbeddedTitleViews();
+    relayoutFloatingObjectsForWidthChange();
+    m_titleStrip->isPerformingLayout = false;
+}
+
+void MirvoTextView::relayoutFloatingObjectsForWidthChange()
+{
+    // The host skips widths within half a point and objects under a live move or resize.
+    m_floatingObjectHost->layoutWidthMayHaveChanged();
+}

@@ -1,0 +1,250 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "widgets/pickers/AlignmentPickerView.h"
+#include "widgets/TitleBarTogglesView.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackController.h"
+
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QWidgetAction>
+#include <algorithm>
+
+namespace {
+
+constexpr double titleMenuGapBelowStrip = 4;
+constexpr double titleMenuTopWithoutStrip = 36;
+
+void appendSeparatorIfNeeded(QMenu &menu)
+{
+    const QList<QAction *> items = menu.actions();
+    if (!items.isEmpty() && !items.constLast()->isSeparator())
+        menu.addSeparator();
+}
+
+// The actions both title menus offer; each prefers the embedded title's closure and falls back
+// to the top strip's.
+enum class TitleMenuAction { TogglePin, SetReminder, Lock, RemoveLock };
+
+std::function<void()> titleMenuClosure(const MirvoTextView &view, TitleMenuAction action)
+{
+    const EmbeddedTitleSettings &title = view.embeddedTitleSettings();
+    const TopStripSettings &strip = view.topStripSettings();
+    const auto first = [](const std::function<void()> &preferred,
+                          const std::function<void()> &fallback) {
+        return preferred ? preferred : fallback;
+    };
+    switch (action) {
+    case TitleMenuAction::TogglePin:
+        return first(title.onTogglePin, strip.onTogglePin);
+    case TitleMenuAction::SetReminder:
+        return first(title.onSetReminder, strip.onSetReminder);
+    case TitleMenuAction::Lock:
+        return first(title.onLock, strip.onLock);
+    case TitleMenuAction::RemoveLock:
+        return first(title.onRemoveLock, strip.onRemoveLock);
+    }
+    return {};
+}
+
+// The closure is looked up when the item is chosen and called from a copy: it may close the
+// note and take the view's settings with it.
+QAction *addTitleMenuAction(QMenu &menu, const QString &text, MirvoTextView &view,
+                            TitleMenuAction action)
+{
+    QAction *item = menu.addAction(text);
+    QObject::connect(item, &QAction::triggered, &view, [&view, action] {
+        if (const std::function<void()> closure = titleMenuClosure(view, action))
+            closure();
+    });
+    return item;
+}
+
+QAction *addFavoriteItem(QMenu &menu, MirvoTextView &view, bool isPinned)
+{
+    QAction *favorite =
+        addTitleMenuAction(menu, MirvoTextView::tr("Favorite"), view, TitleMenuAction::TogglePin);
+    favorite->setCheckable(true);
+    favorite->setChecked(isPinned);
+    return favorite;
+}
+
+// "Remove Lock…" for a locked note, else "Lock Note…", each only with its own closure.
+std::optional<TitleMenuAction> titleMenuLockItem(bool isLocked, const std::function<void()> &onLock,
+                                                 const std::function<void()> &onRemoveLock)
+{
+    if (isLocked)
+        return onRemoveLock ? std::optional(TitleMenuAction::RemoveLock) : std::nullopt;
+    return onLock ? std::optional(TitleMenuAction::Lock) : std::nullopt;
+}
+
+void addLockItem(QMenu &menu, MirvoTextView &view, TitleMenuAction action)
+{
+    addTitleMenuAction(menu,
+                       action == TitleMenuAction::RemoveLock ? MirvoTextView::tr("Remove Lock…")
+                                                             : MirvoTextView::tr("Lock Note…"),
+                       view, action);
+}
+
+NoteWindow *titleMenuNoteWindow(const MirvoTextView &view)
+{
+    return qobject_cast<NoteWindow *>(view.window());
+}
+
+bool titleMenuNoteIsStacked(const NoteWindow *noteWindow)
+{
+    return noteWindow && noteWindow->noteID && noteWindow->windowManager &&
+           noteWindow->windowManager->stack().isStackMember(*noteWindow->noteID);
+}
+
+QMenu *makeCloseButtonStyleSubmenu(const MirvoTextView &view, QWidget *parent)
+{
+    const NoteWindow *noteWindow = titleMenuNoteWindow(view);
+    QMenu *menu = noteWindow && noteWindow->noteID && noteWindow->windowManager
+                      ? noteWindow->windowManager->closeButtonStyleMenu(*noteWindow->noteID, parent)
+                      : new QMenu(parent);
+    // The title menu owns it as a submenu.
+    menu->setAttribute(Qt::WA_DeleteOnClose, false);
+    menu->setTitle(MirvoTextView::tr("Close Button Style"));
+    return menu;
+}
+
+QMenu *makeTitleBarSubmenu(MirvoTextView &view, QWidget *parent)
+{
+    auto *menu = new QMenu(MirvoTextView::tr("Title Bar"), parent);
+    const EmbeddedTitleSettings &settings = view.embeddedTitleSettings();
+    const QPointer<MirvoTextView> self(&view);
+    // Each switch reads the view's closure when it is flipped, so a menu that outlives its note
+    // does nothing.
+    const auto toggle = [self](std::function<void()> (*closureOf)(const MirvoTextView &)) {
+        return [self, closureOf] {
+            if (!self)
+                return;
+            if (const std::function<void()> action = closureOf(*self))
+                action();
+        };
+    };
+    auto *toggles = new QWidgetAction(menu);
+    toggles->setDefaultWidget(new TitleBarTogglesView(
+        {
+            {MirvoTextView::tr("Show Title"), true, toggle([](const MirvoTextView &v) {
+                 return v.hasEmbeddedTitleField() ? v.embeddedTitleSettings().onHideTitle
+                                                  : v.topStripSettings().showTitleFromHidden;
+             })},
+            {MirvoTextView::tr("Show Divider Line"), !settings.isDividerHidden,
+             toggle(
+                 [](const MirvoTextView &v) { return v.embeddedTitleSettings().onToggleDivider; })},
+            {MirvoTextView::tr("Pin Title"), settings.alwaysShown,
+             toggle([](const MirvoTextView &v) {
+                 return v.embeddedTitleSettings().onToggleAlwaysShown;
+             })},
+        },
+        menu));
+    menu->addAction(toggles);
+    menu->addSeparator();
+
+    auto *alignmentMenu = new QMenu(MirvoTextView::tr("Alignment"), menu);
+    auto *picker = new QWidgetAction(alignmentMenu);
+    picker->setDefaultWidget(new AlignmentPickerView(
+        settings.alignment,
+        [self](TitleAlignment alignment) {
+            if (!self)
+                return;
+            if (const auto action = self->embeddedTitleSettings().onSetAlignment)
+                action(alignment);
+        },
+        alignmentMenu));
+    alignmentMenu->addAction(picker);
+    menu->addMenu(alignmentMenu);
+    menu->addMenu(makeCloseButtonStyleSubmenu(view, menu));
+    return menu;
+}
+
+} // namespace
+
+QMenu *MirvoTextView::makeEmbeddedTitleMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    NoteWindow *noteWindow = titleMenuNoteWindow(*this);
+    const bool stacked = titleMenuNoteIsStacked(noteWindow);
+    const EmbeddedTitleSettings &title = m_embeddedTitleSettings;
+    const TopStripSettings &strip = m_topStripSettings;
+
+    if (!stacked) {
+        QAction *rename = menu->addAction(tr("Rename"));
+        rename->setEnabled(hasEmbeddedTitleField() && embeddedTitleAllowsEditing());
+        connect(rename, &QAction::triggered, this, [this] { beginEmbeddedTitleEditing(); });
+    }
+    menu->addMenu(makeTitleBarSubmenu(*this, menu));
+    appendSeparatorIfNeeded(*menu);
+
+    if (title.onTogglePin || strip.onTogglePin)
+        addFavoriteItem(*menu, *this, title.isPinned);
+    if (title.onSetReminder)
+        addTitleMenuAction(*menu, tr("Set Reminder…"), *this, TitleMenuAction::SetReminder);
+    if (const auto lock = titleMenuLockItem(title.isLocked, title.onLock, title.onRemoveLock))
+        addLockItem(*menu, *this, *lock);
+
+    NoteWindowManager *manager = noteWindow ? noteWindow->windowManager.data() : nullptr;
+    if (manager && !stacked && manager->visibleWindowsOnActiveSpace().size() >= 2) {
+        appendSeparatorIfNeeded(*menu);
+        QAction *stackOpen = menu->addAction(tr("Stack Open Notes"));
+        stackOpen->setEnabled(manager->canStackVisibleNotes());
+        connect(stackOpen, &QAction::triggered, manager, &NoteWindowManager::stackVisibleNotes);
+    }
+    if (const QList<QAction *> items = menu->actions(); items.constLast()->isSeparator())
+        menu->removeAction(items.constLast());
+    return menu;
+}
+
+QMenu *MirvoTextView::makeHiddenTitleMenu(QWidget *parent)
+{
+    const TopStripSettings &strip = m_topStripSettings;
+    if (!strip.showTitleFromHidden)
+        return nullptr;
+    auto *menu = new QMenu(parent);
+    connect(menu->addAction(tr("Show Title")), &QAction::triggered, this, [this] {
+        if (const std::function<void()> show = m_topStripSettings.showTitleFromHidden)
+            show();
+    });
+    if (strip.onTogglePin) {
+        appendSeparatorIfNeeded(*menu);
+        addFavoriteItem(*menu, *this, strip.isPinned);
+    }
+    if (strip.onSetReminder) {
+        appendSeparatorIfNeeded(*menu);
+        addTitleMenuAction(*menu, tr("Set Reminder…"), *this, TitleMenuAction::SetReminder);
+    }
+    if (const auto lock = titleMenuLockItem(strip.isLocked, strip.onLock, strip.onRemoveLock)) {
+        appendSeparatorIfNeeded(*menu);
+        addLockItem(*menu, *this, *lock);
+    }
+    appendSeparatorIfNeeded(*menu);
+    menu->addMenu(makeCloseButtonStyleSubmenu(*this, menu));
+    return menu;
+}
+
+QPointF MirvoTextView::titleMenuPosition(const QPointF &click) const
+{
+    const double top = embeddedTitleHeight() > 0 ? embeddedTitleHeight() + titleMenuGapBelowStrip
+                                                 : titleMenuTopWithoutStrip;
+    return {click.x(), std::max(click.y(), top)};
+}
+
+void MirvoTextView::presentEmbeddedTitleMenu()
+{
+    const QPointer<QMenu> menu = makeEmbeddedTitleMenu(this);
+    popUpTitleMenu(*menu);
+    if (menu)
+        menu->deleteLater();
+}
+
+void MirvoTextView::presentHiddenTitleMenu()
+{
+    const QPointer<QMenu> menu = makeHiddenTitleMenu(this);
+    if (!menu)
+        return;
+    popUpTitleMenu(*menu);
+    if (menu)
+        menu->deleteLater();
+}

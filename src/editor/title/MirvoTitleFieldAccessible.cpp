@@ -1,0 +1,68 @@
+#include "editor/title/MirvoTitleFieldAccessible.h"
+
+#include "editor/title/MirvoTitleField.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QAccessibleWidget>
+#include <mutex>
+
+namespace {
+
+class TitleFieldAccessible final : public QAccessibleWidget
+{
+public:
+    explicit TitleFieldAccessible(MirvoTitleField *field)
+        : QAccessibleWidget(field, QAccessible::EditableText)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return field()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names{pressAction()};
+        if (const NoteWindow *window = noteWindow())
+            names.append(collapseActionName(*window));
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction()) {
+            field()->performBeginEditing();
+            return;
+        }
+        if (NoteWindow *window = noteWindow(); window && name == collapseActionName(*window))
+            window->toggleCollapsed(false);
+    }
+
+private:
+    MirvoTitleField *field() const { return static_cast<MirvoTitleField *>(widget()); }
+    NoteWindow *noteWindow() const { return qobject_cast<NoteWindow *>(field()->window()); }
+
+    static QString collapseActionName(const NoteWindow &window)
+    {
+        return window.noteIsCollapsed
+                   ? QCoreApplication::translate("MirvoTitleField", "Expand Note")
+                   : QCoreApplication::translate("MirvoTitleField", "Collapse to Title Bar");
+    }
+};
+
+} // namespace
+
+void MirvoTitleFieldAccessible::install()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(make); });
+}
+
+QAccessibleInterface *MirvoTitleFieldAccessible::make(const QString &, QObject *object)
+{
+    auto *field = qobject_cast<MirvoTitleField *>(object);
+    return field ? new TitleFieldAccessible(field) : nullptr;
+}

@@ -1,0 +1,73 @@
+#include "editor/title/MirvoTitleHoverProbe.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+
+MirvoTitleHoverProbe::MirvoTitleHoverProbe(QWidget *parent)
+    : QWidget(parent), m_applicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive)
+{
+    setObjectName(QStringLiteral("title-hover-probe"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            &MirvoTitleHoverProbe::followApplicationState);
+}
+
+bool MirvoTitleHoverProbe::pointerIsInside() const
+{
+    const QWidget *window = this->window();
+    if (!window || !window->isVisible() || !isVisible())
+        return false;
+    const QPoint global = pointerLocation ? pointerLocation() : QCursor::pos();
+    return rect().contains(mapFromGlobal(global));
+}
+
+bool MirvoTitleHoverProbe::refreshMouseInside()
+{
+    m_mouseInside = pointerIsInside();
+    return m_mouseInside;
+}
+
+void MirvoTitleHoverProbe::setMouseInside(bool inside)
+{
+    if (m_mouseInside == inside)
+        return;
+    m_mouseInside = inside;
+    const std::function<void()> &callback = inside ? onEnter : onExit;
+    if (callback)
+        callback();
+}
+
+void MirvoTitleHoverProbe::syncHoverState()
+{
+    setMouseInside(pointerIsInside());
+}
+
+void MirvoTitleHoverProbe::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    syncHoverState();
+}
+
+void MirvoTitleHoverProbe::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    syncHoverState();
+}
+
+// Leaving the application always reports an exit, the pointer's place notwithstanding; coming
+// back reports an entry only over the strip.
+void MirvoTitleHoverProbe::followApplicationState(Qt::ApplicationState state)
+{
+    const bool active = state == Qt::ApplicationActive;
+    if (active == m_applicationActive)
+        return;
+    m_applicationActive = active;
+    if (active) {
+        if (refreshMouseInside() && onEnter)
+            onEnter();
+    } else if (onExit) {
+        onExit();
+    }
+}

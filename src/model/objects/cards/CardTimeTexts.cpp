@@ -1,0 +1,137 @@
+#include "model/objects/cards/CardTimeTexts.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
+#include <QtCore/QTimeZone>
+#include <cmath>
+#include <unicode/dtptngen.h>
+#include <unicode/measfmt.h>
+#include <unicode/measunit.h>
+#include <unicode/measure.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+#include <vector>
+
+namespace {
+
+QString fromIcuText(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+std::unique_ptr<icu::SimpleDateFormat> patternFormat(icu::DateTimePatternGenerator *generator,
+                                                     const icu::Locale &locale,
+                                                     const icu::TimeZone &zone,
+                                                     const char16_t *skeleton)
+{
+    if (!generator)
+        return nullptr;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString pattern = generator->getBestPattern(skeleton, status);
+    if (U_FAILURE(status))
+        return nullptr;
+    auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
+    if (U_FAILURE(status))
+        return nullptr;
+    format->setTimeZone(zone);
+    return format;
+}
+
+} // namespace
+
+struct CardTimeTexts::Formats
+{
+    std::unique_ptr<icu::SimpleDateFormat> dateAndTime;
+    std::unique_ptr<icu::SimpleDateFormat> dateOnly;
+    std::unique_ptr<icu::MeasureFormat> duration;
+    std::unique_ptr<icu::MeasureFormat> shortDuration;
+};
+
+CardTimeTexts::CardTimeTexts(QByteArray icuLocale, QByteArray timeZone)
+    : m_locale(std::move(icuLocale)), m_timeZone(std::move(timeZone)),
+      m_formats(std::make_unique<Formats>())
+{
+    const icu::Locale locale(m_locale.constData());
+    const std::unique_ptr<icu::TimeZone> zone(
+        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(m_timeZone.constData())));
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status))
+        status = U_ZERO_ERROR;
+    m_formats->dateAndTime = patternFormat(generator.get(), locale, *zone, u"MMMdjmm");
+    m_formats->dateOnly = patternFormat(generator.get(), locale, *zone, u"MMMd");
+    auto duration = std::make_unique<icu::MeasureFormat>(locale, UMEASFMT_WIDTH_WIDE, status);
+    if (U_SUCCESS(status))
+        m_formats->duration = std::move(duration);
+    status = U_ZERO_ERROR;
+    auto shortDuration = std::make_unique<icu::MeasureFormat>(locale, UMEASFMT_WIDTH_SHORT, status);
+    if (U_SUCCESS(status))
+        m_formats->shortDuration = std::move(shortDuration);
+}
+
+CardTimeTexts::~CardTimeTexts() = default;
+
+QString CardTimeTexts::targetDate(Date date, bool dateOnly) const
+{
+    const auto &format = dateOnly ? m_formats->dateOnly : m_formats->dateAndTime;
+    if (!format)
+        return QLocale().toString(date.toQDateTime().toLocalTime(), QLocale::ShortFormat);
+    icu::UnicodeString text;
+    format->format(date.unixSeconds() * 1000.0, text);
+    return fromIcuText(text);
+}
+
+QString CardTimeTexts::timeLeft(double seconds) const
+{
+    const qint64 total =
+        std::isfinite(seconds) && seconds > 0 ? qint64(std::floor(std::min(seconds, 3.2e12))) : 0;
+    if (!m_formats->duration)
+        return QString::number(total);
+    using UnitMaker = icu::MeasureUnit *(*)(UErrorCode &);
+    static constexpr UnitMaker unitMakers[] = {
+        &icu::MeasureUnit::createDay, &icu::MeasureUnit::createHour,
+        &icu::MeasureUnit::createMinute, &icu::MeasureUnit::createSecond};
+    const qint64 parts[] = {total / 86'400, total % 86'400 / 3'600, total % 3'600 / 60, total % 60};
+    UErrorCode status = U_ZERO_ERROR;
+    // The three largest units that are not zero; a Measure takes over its unit.
+    std::vector<icu::Measure> measures;
+    measures.reserve(3);
+    for (int i = 0; i < 4 && measures.size() < 3; ++i) {
+        if (parts[i] != 0 || (total == 0 && i == 3))
+            measures.emplace_back(icu::Formattable(double(parts[i])), unitMakers[i](status),
+                                  status);
+    }
+    icu::UnicodeString text;
+    icu::FieldPosition position;
+    m_formats->duration->formatMeasures(measures.data(), int32_t(measures.size()), text, position,
+                                        status);
+    return U_SUCCESS(status) ? fromIcuText(text) : QString::number(total);
+}
+
+QString CardTimeTexts::minutes(double seconds) const
+{
+    const double whole = std::isfinite(seconds) ? std::round(seconds / 60) : 0;
+    UErrorCode status = U_ZERO_ERROR;
+    if (m_formats->shortDuration) {
+        const icu::Measure measure(icu::Formattable(whole), icu::MeasureUnit::createMinute(status),
+                                   status);
+        icu::UnicodeString text;
+        icu::FieldPosition position;
+        m_formats->shortDuration->formatMeasures(&measure, 1, text, position, status);
+        if (U_SUCCESS(status))
+            return fromIcuText(text);
+    }
+    return QStringLiteral("%1 ").arg(qint64(whole)) +
+           QCoreApplication::translate("CardTimeTexts", "minutes");
+}
+
+const CardTimeTexts &CardTimeTexts::current()
+{
+    static std::unique_ptr<CardTimeTexts> cached;
+    const QByteArray locale = QLocale().name().toUtf8();
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    if (!cached || cached->locale() != locale || cached->timeZone() != zone)
+        cached = std::make_unique<CardTimeTexts>(locale, zone);
+    return *cached;
+}

@@ -1,0 +1,133 @@
+#include "model/objects/cards/ContactAvatarImage.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtGui/QImage>
+#include <QtGui/QImageReader>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ContactAvatarImage {
+
+namespace {
+
+// Room for the largest image the safety check lets through, decoded at four bytes a pixel.
+constexpr int allocationLimitMegabytes =
+    int((largestPixelCount * 4 + (1 << 20) - 1) / (1 << 20)) + 1;
+
+bool passesSafetyCheck(QImageReader &reader, qint64 byteCount)
+{
+    if (byteCount < 1 || byteCount > largestCheckedBytes || !reader.canRead())
+        return false;
+    // A vector image renders at any size, so the pixel limits say nothing about it.
+    if (reader.format().startsWith("svg"))
+        return false;
+    const QSize size = reader.size();
+    const qint64 width = size.width();
+    const qint64 height = size.height();
+    return width >= 1 && height >= 1 && width <= largestSide && height <= largestSide &&
+           width * height <= largestPixelCount;
+}
+
+// The size whose longer side is at most `edge`, never below one pixel.
+QSize fitted(QSize size, int edge)
+{
+    const int longer = std::max(size.width(), size.height());
+    if (longer <= edge)
+        return size;
+    const double scale = double(edge) / longer;
+    return {std::max(1, int(std::round(size.width() * scale))),
+            std::max(1, int(std::round(size.height() * scale)))};
+}
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+std::expected<QByteArray, Failure> normalizedData(const QByteArray &bytes)
+{
+    if (bytes.size() > largestInputBytes)
+        return std::unexpected(Failure::tooLarge);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    if (!passesSafetyCheck(reader, bytes.size()))
+        return std::unexpected(Failure::invalidImage);
+    reader.setAllocationLimit(allocationLimitMegabytes);
+    reader.setAutoTransform(true);
+    // Scaling applies to the stored image, before its orientation; a JPEG decodes straight to
+    // the small size and never holds the full bitmap.
+    reader.setScaledSize(fitted(reader.size(), thumbnailEdge));
+    const QImage thumbnail = reader.read();
+    if (thumbnail.isNull())
+        return std::unexpected(Failure::invalidImage);
+    const int side = std::min(thumbnail.width(), thumbnail.height());
+    const QImage square =
+        thumbnail.copy((thumbnail.width() - side) / 2, (thumbnail.height() - side) / 2, side, side)
+            .convertToFormat(QImage::Format_RGB32);
+    QByteArray jpeg;
+    QBuffer out(&jpeg);
+    out.open(QIODevice::WriteOnly);
+    if (square.isNull() || !square.save(&out, "JPEG", jpegQuality) || jpeg.isEmpty())
+        return std::unexpected(Failure::invalidImage);
+    return jpeg;
+}
+
+std::expected<QByteArray, Failure> readFile(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty())
+        return std::unexpected(Failure::invalidImage);
+    // Non-blocking, so a pipe or device named like an image cannot hold the note: fstat on the
+    // opened descriptor then refuses anything but a regular file.
+    FileDescriptor file(::open(QFile::encodeName(canonical).constData(),
+                               O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0)
+        return std::unexpected(Failure::invalidImage);
+    struct stat status
+    {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::unexpected(Failure::invalidImage);
+    QByteArray bytes(largestInputBytes + 1, Qt::Uninitialized);
+    qint64 filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got =
+            ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::unexpected(Failure::invalidImage);
+        }
+        filled += got;
+    }
+    if (filled > largestInputBytes)
+        return std::unexpected(Failure::tooLarge);
+    bytes.truncate(filled);
+    return bytes;
+}
+
+} // namespace ContactAvatarImage

@@ -1,0 +1,68 @@
+#include "model/objects/cards/FloatingClicker.h"
+
+#include "model/values/FieldRules.h"
+#include "model/values/Identifier.h"
+#include "model/values/TextCharacters.h"
+
+#include <QtCore/QLocale>
+#include <cmath>
+
+namespace {
+
+auto clickerClampedTo(qint64 low, qint64 high)
+{
+    return [low, high](qint64 value) {
+        return std::optional(std::clamp(value, low, high));
+    };
+}
+
+// A position that is not finite takes its default; any other is held to ±1,000,000.
+auto clickerCoordinate(double fallback)
+{
+    return [fallback](double value) {
+        return std::optional(FieldRules::clampedCoordinate(value, fallback));
+    };
+}
+
+} // namespace
+
+MIRVO_DEFINE_RETAINED_RECORD(
+    FloatingClicker,
+    retainedMember("colorTheme", &FloatingClicker::colorTheme,
+                   FloatingObjectColorTheme::followNote),
+    retainedOptional("customColorHex", &FloatingClicker::customColorHex,
+                     [](const QString &hex) { return normalizedFloatingObjectHex(hex); }),
+    retainedMember("id", &FloatingClicker::id, &Identifier::make),
+    retainedOptional("title", &FloatingClicker::title,
+                     [](const QString &title) {
+                         return std::optional(TextCharacters::leadingGraphemes(
+                             title, FloatingClicker::maximumTitleLength));
+                     }),
+    retainedMember("count", &FloatingClicker::count, qint64(0),
+                   clickerClampedTo(-FloatingClicker::countLimit, FloatingClicker::countLimit)),
+    retainedMember("step", &FloatingClicker::step, qint64(1),
+                   clickerClampedTo(1, FloatingClicker::maximumStep)),
+    retainedMember("startingValue", &FloatingClicker::startingValue, qint64(0),
+                   clickerClampedTo(-FloatingClicker::countLimit, FloatingClicker::countLimit)),
+    retainedOptional("goal", &FloatingClicker::goal,
+                     clickerClampedTo(1, FloatingClicker::countLimit)),
+    retainedMember("tapIncreases", &FloatingClicker::tapIncreases, true),
+    retainedMember("hapticsEnabled", &FloatingClicker::hapticsEnabled, true),
+    retainedMember("addedAt", &FloatingClicker::addedAt, &Date::now),
+    retainedMember("scale", &FloatingClicker::scale, 1.0,
+                   [](double scale) { return std::optional(FloatingClicker::heldScale(scale)); }),
+    retainedMember("x", &FloatingClicker::x, 40.0, clickerCoordinate(40)),
+    retainedMember("y", &FloatingClicker::y, 60.0, clickerCoordinate(60)))
+
+double FloatingClicker::heldScale(double scale)
+{
+    return std::isfinite(scale) ? std::clamp(scale, minimumScale, maximumScale) : 1;
+}
+
+QString formattedClickerNumber(qint64 number)
+{
+    QString text = QLocale().toString(number);
+    if (text.startsWith(u'-'))
+        text[0] = QChar(0x2212);
+    return text;
+}

@@ -1,0 +1,62 @@
+#include "model/objects/cards/FloatingCountdown.h"
+
+#include "model/values/FieldRules.h"
+#include "model/values/Identifier.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The target is read before the card's "addedAt" is known; it is settled afterwards.
+constexpr Date unreadTarget(std::numeric_limits<double>::quiet_NaN());
+
+auto countdownDate()
+{
+    return [](Date date) {
+        return FloatingCountdown::isReadableDate(date) ? std::optional(date) : std::nullopt;
+    };
+}
+
+auto countdownCoordinate(double fallback)
+{
+    return [fallback](double value) {
+        return std::optional(FieldRules::clampedCoordinate(value, fallback));
+    };
+}
+
+} // namespace
+
+MIRVO_DEFINE_RETAINED_RECORD(
+    FloatingCountdown,
+    retainedMember("colorTheme", &FloatingCountdown::colorTheme,
+                   FloatingObjectColorTheme::followNote),
+    retainedOptional("customColorHex", &FloatingCountdown::customColorHex,
+                     [](const QString &hex) { return normalizedFloatingObjectHex(hex); }),
+    retainedMember("id", &FloatingCountdown::id, &Identifier::make),
+    retainedOptional("title", &FloatingCountdown::title),
+    retainedMember("targetDate", &FloatingCountdown::targetDate, unreadTarget, countdownDate()),
+    retainedMember("finishSound", &FloatingCountdown::finishSound, ReminderSound::none),
+    retainedMember("showsSeconds", &FloatingCountdown::showsSeconds, true),
+    retainedMember("addedAt", &FloatingCountdown::addedAt, &Date::now, countdownDate()),
+    retainedMember("scale", &FloatingCountdown::scale, 1.0,
+                   [](double scale) { return std::optional(FloatingCountdown::heldScale(scale)); }),
+    retainedMember("x", &FloatingCountdown::x, 40.0, countdownCoordinate(40)),
+    retainedMember("y", &FloatingCountdown::y, 60.0, countdownCoordinate(60)))
+
+void FloatingCountdown::settleAfterReading()
+{
+    if (std::isnan(targetDate.secondsSinceReference()))
+        targetDate = addedAt;
+}
+
+double FloatingCountdown::heldScale(double scale)
+{
+    return std::isfinite(scale) ? std::clamp(scale, minimumScale, maximumScale) : 1;
+}
+
+bool FloatingCountdown::isReadableDate(Date date)
+{
+    const double seconds = date.secondsSinceReference();
+    return std::isfinite(seconds) && std::abs(seconds) <= farthestDateSeconds;
+}

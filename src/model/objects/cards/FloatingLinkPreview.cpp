@@ -1,0 +1,68 @@
+#include "model/objects/cards/FloatingLinkPreview.h"
+
+#include "model/values/FieldRules.h"
+#include "model/values/TextCharacters.h"
+#include "model/values/ValueEquality.h"
+
+JsonResult<FloatingLinkPreview> Json<FloatingLinkPreview>::read(const QJsonValue &value)
+{
+    auto reader = JsonObjectReader::from(value);
+    if (!reader)
+        return std::unexpected(reader.error());
+    using namespace FieldRules;
+    using Card = FloatingLinkPreview;
+    Card card;
+    card.colorTheme = FloatingObjectColors::readTheme(*reader);
+    card.customColorHex = FloatingObjectColors::readCustomHex(*reader);
+    card.id = identifier(*reader);
+    card.urlString = reader->lenient<QString>("urlString", {});
+    card.title = reader->lenientOptional<QString>("title");
+    card.domain =
+        TextCharacters::trimmedWhitespaceAndNewlines(reader->lenient<QString>("domain", {}));
+    card.iconData = reader->lenientOptional<QByteArray>("iconData");
+    card.metadataState = reader->lenient("metadataState", FloatingLinkPreviewMetadataState::failed);
+    card.metadataUpdatedAt = reader->lenientOptional<Date>("metadataUpdatedAt");
+    card.addedAt = reader->lenient("addedAt", Date::now());
+    card.x = coordinate(*reader, "x");
+    card.y = coordinate(*reader, "y");
+    card.widthPoints =
+        finiteClamped(*reader, "widthPoints", 280, Card::minimumWidth, Card::maximumWidth);
+    card.heightPoints =
+        finiteClamped(*reader, "heightPoints", 64, Card::minimumHeight, Card::maximumHeight);
+    card.caption = reader->lenientOptional<QString>("caption");
+    card.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
+    return card;
+}
+
+bool FloatingLinkPreview::operator==(const FloatingLinkPreview &other) const
+{
+    const auto fields = [](const FloatingLinkPreview &card) {
+        return std::tie(card.colorTheme, card.customColorHex, card.id, card.urlString, card.title,
+                        card.domain, card.iconData, card.metadataState, card.metadataUpdatedAt,
+                        card.addedAt, card.x, card.y, card.widthPoints, card.heightPoints,
+                        card.caption, card.footnoteID);
+    };
+    return sameFields(fields(*this), fields(other));
+}
+
+QJsonValue Json<FloatingLinkPreview>::write(const FloatingLinkPreview &card)
+{
+    JsonObjectWriter writer;
+    writer.write("colorTheme", card.colorTheme);
+    writer.writeOptional("customColorHex", card.customColorHex);
+    writer.write("id", card.id);
+    writer.write("urlString", card.urlString);
+    writer.writeOptional("title", card.title);
+    writer.write("domain", card.domain);
+    writer.writeOptional("iconData", card.iconData);
+    writer.write("metadataState", card.metadataState);
+    writer.writeOptional("metadataUpdatedAt", card.metadataUpdatedAt);
+    writer.write("addedAt", card.addedAt);
+    writer.write("x", card.x);
+    writer.write("y", card.y);
+    writer.write("widthPoints", card.widthPoints, 280.0);
+    writer.write("heightPoints", card.heightPoints, 64.0);
+    writer.writeOptional("caption", card.caption);
+    writer.writeOptional("footnoteID", card.footnoteID);
+    return writer.take();
+}

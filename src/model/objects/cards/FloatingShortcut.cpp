@@ -1,0 +1,71 @@
+#include "model/objects/cards/FloatingShortcut.h"
+
+#include "model/values/FieldRules.h"
+#include "model/values/Identifier.h"
+#include "model/values/TextCharacters.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+auto shortcutCoordinate(double fallback)
+{
+    return [fallback](double value) {
+        return std::optional(FieldRules::clampedCoordinate(value, fallback));
+    };
+}
+
+auto shortcutText()
+{
+    return [](const QString &text) {
+        return std::optional(FloatingShortcut::heldName(text));
+    };
+}
+
+auto shortcutSize()
+{
+    return [](double value) {
+        return std::isfinite(value) ? std::optional(value) : std::nullopt;
+    };
+}
+
+double shortcutHeld(const std::optional<double> &chosen, double fallback, double low, double high)
+{
+    if (!chosen)
+        return fallback;
+    return std::isnan(*chosen) ? low : std::clamp(*chosen, low, high);
+}
+
+} // namespace
+
+MIRVO_DEFINE_RETAINED_RECORD(
+    FloatingShortcut,
+    retainedMember("colorTheme", &FloatingShortcut::colorTheme,
+                   FloatingObjectColorTheme::followNote),
+    retainedOptional("customColorHex", &FloatingShortcut::customColorHex,
+                     [](const QString &hex) { return normalizedFloatingObjectHex(hex); }),
+    retainedMember("id", &FloatingShortcut::id, &Identifier::make),
+    retainedMember("shortcutID", &FloatingShortcut::shortcutID, QString()),
+    retainedMember("name", &FloatingShortcut::name, QString(), shortcutText()),
+    retainedOptional("folder", &FloatingShortcut::folder, shortcutText()),
+    retainedMember("addedAt", &FloatingShortcut::addedAt, &Date::now),
+    retainedMember("x", &FloatingShortcut::x, 40.0, shortcutCoordinate(40)),
+    retainedMember("y", &FloatingShortcut::y, 60.0, shortcutCoordinate(60)),
+    retainedOptional("widthPoints", &FloatingShortcut::widthPoints, shortcutSize()),
+    retainedOptional("heightPoints", &FloatingShortcut::heightPoints, shortcutSize()))
+
+double FloatingShortcut::heldWidth() const
+{
+    return shortcutHeld(widthPoints, defaultWidth, minimumWidth, maximumWidth);
+}
+
+double FloatingShortcut::heldHeight() const
+{
+    return shortcutHeld(heightPoints, defaultHeight, minimumHeight, maximumHeight);
+}
+
+QString FloatingShortcut::heldName(const QString &name)
+{
+    return TextCharacters::leadingGraphemes(name, maximumNameLength);
+}

@@ -1,0 +1,73 @@
+#include "model/objects/code/FloatingCodeBlock.h"
+
+#include "model/values/FieldRules.h"
+#include "model/values/ValueEquality.h"
+
+static auto fields(const FloatingCodeBlock &block)
+{
+    return std::tie(block.colorTheme, block.customColorHex, block.id, block.title, block.code,
+                    block.language, block.x, block.y, block.width, block.height, block.caption,
+                    block.footnoteID, block.isOutlined, block.wrapLines, block.showLineNumbers,
+                    block.tabSize, block.codeTheme, block.richTextData, block.richTextBaseColorHex);
+}
+
+bool FloatingCodeBlock::operator==(const FloatingCodeBlock &other) const
+{
+    return sameFields(fields(*this), fields(other));
+}
+
+JsonResult<FloatingCodeBlock> Json<FloatingCodeBlock>::read(const QJsonValue &value)
+{
+    auto reader = JsonObjectReader::from(value);
+    if (!reader)
+        return std::unexpected(reader.error());
+    using namespace FieldRules;
+    FloatingCodeBlock block;
+    block.colorTheme = FloatingObjectColors::readTheme(*reader);
+    block.customColorHex = FloatingObjectColors::readCustomHex(*reader);
+    block.id = identifier(*reader);
+    block.title = reader->lenientOptional<QString>("title");
+    block.code = reader->lenient<QString>("code", {});
+    block.language = reader->lenientOptional<QString>("language");
+    block.x = coordinate(*reader, "x");
+    block.y = coordinate(*reader, "y");
+    block.width = positiveSize(*reader, "width", 320);
+    block.height = positiveSize(*reader, "height", 200);
+    block.caption = reader->lenientOptional<QString>("caption");
+    block.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
+    block.isOutlined = reader->lenient("isOutlined", false);
+    block.wrapLines = reader->lenient("wrapLines", true);
+    block.showLineNumbers = reader->lenient("showLineNumbers", true);
+    block.tabSize =
+        std::clamp<qint64>(reader->lenient<qint64>("tabSize", 4), FloatingCodeBlock::minimumTabSize,
+                           FloatingCodeBlock::maximumTabSize);
+    block.codeTheme = reader->lenient("codeTheme", CodeThemePreset::mirvoDefault);
+    block.richTextData = reader->lenientOptional<QByteArray>("richTextData");
+    block.richTextBaseColorHex = reader->lenientOptional<QString>("richTextBaseColorHex");
+    return block;
+}
+
+QJsonValue Json<FloatingCodeBlock>::write(const FloatingCodeBlock &block)
+{
+    JsonObjectWriter writer;
+    writer.write("colorTheme", block.colorTheme);
+    writer.writeOptional("customColorHex", block.customColorHex);
+    writer.write("id", block.id);
+    writer.writeOptional("title", block.title);
+    writer.write("code", block.code);
+    writer.writeOptional("language", block.language);
+    writer.write("x", block.x);
+    writer.write("y", block.y);
+    writer.write("width", block.width, 320.0);
+    writer.write("height", block.height, 200.0);
+    writer.writeOptional("caption", block.caption);
+    writer.writeOptional("footnoteID", block.footnoteID);
+    writer.write("isOutlined", block.isOutlined);
+    writer.write("wrapLines", block.wrapLines);
+    writer.write("showLineNumbers", block.showLineNumbers);
+    writer.write("tabSize", block.tabSize);
+    writer.write("codeTheme", block.codeTheme);
+    writer.writeOptional("richTextData", block.richTextData);
+    writer.writeOptional("richTextBaseColorHex", block.richTextBaseColorHex);
+    return writer.take();
+}

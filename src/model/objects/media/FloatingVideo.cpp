@@ -1,0 +1,90 @@
+#include "model/objects/media/FloatingVideo.h"
+
+#include "model/objects/media/AttachmentLimits.h"
+#include "model/values/FieldRules.h"
+#include "model/values/ValueEquality.h"
+
+namespace {
+
+constexpr double defaultNaturalWidth = 320;
+constexpr double defaultNaturalHeight = 180;
+
+auto fields(const FloatingVideo &video)
+{
+    return std::tie(video.colorTheme, video.customColorHex, video.id, video.filename,
+                    video.sizeBytes, video.fileExtension, video.naturalWidth, video.naturalHeight,
+                    video.x, video.y, video.widthPoints, video.caption, video.addedAt,
+                    video.isAudioOnly, video.footnoteID, video.transcript, video.isOutlined);
+}
+
+} // namespace
+
+bool FloatingVideo::operator==(const FloatingVideo &other) const
+{
+    return sameFields(fields(*this), fields(other));
+}
+
+FloatingVideo FloatingVideo::sanitized() const
+{
+    using namespace FieldRules;
+    FloatingVideo video = *this;
+    video.customColorHex = normalizedFloatingObjectHex(customColorHex);
+    video.sizeBytes = std::max<qint64>(sizeBytes, 0);
+    video.fileExtension = normalizedAttachmentExtension(fileExtension);
+    video.naturalWidth = positiveSize(naturalWidth, defaultNaturalWidth);
+    video.naturalHeight = positiveSize(naturalHeight, defaultNaturalHeight);
+    video.x = clampedCoordinate(x);
+    video.y = clampedCoordinate(y);
+    video.widthPoints = optionalSize(widthPoints);
+    return video;
+}
+
+JsonResult<FloatingVideo> Json<FloatingVideo>::read(const QJsonValue &value)
+{
+    auto reader = JsonObjectReader::from(value);
+    if (!reader)
+        return std::unexpected(reader.error());
+    using namespace FieldRules;
+    FloatingVideo video;
+    video.colorTheme = FloatingObjectColors::readTheme(*reader);
+    video.customColorHex = reader->lenientOptional<QString>("customColorHex");
+    video.id = identifier(*reader);
+    video.filename = reader->lenient("filename", QStringLiteral("Media"));
+    video.sizeBytes = reader->lenient<qint64>("sizeBytes", 0);
+    video.fileExtension = reader->lenient("fileExtension", QStringLiteral("mov"));
+    video.naturalWidth = reader->lenient("naturalWidth", defaultNaturalWidth);
+    video.naturalHeight = reader->lenient("naturalHeight", defaultNaturalHeight);
+    video.x = reader->lenient("x", 0.0);
+    video.y = reader->lenient("y", 0.0);
+    video.widthPoints = reader->lenientOptional<double>("widthPoints");
+    video.caption = reader->lenientOptional<QString>("caption");
+    video.addedAt = reader->lenient("addedAt", Date::now());
+    video.isAudioOnly = reader->lenient("isAudioOnly", false);
+    video.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
+    video.transcript = reader->lenientOptional<QString>("transcript");
+    video.isOutlined = reader->lenient("isOutlined", false);
+    return video.sanitized();
+}
+
+QJsonValue Json<FloatingVideo>::write(const FloatingVideo &video)
+{
+    JsonObjectWriter writer;
+    writer.write("colorTheme", video.colorTheme);
+    writer.writeOptional("customColorHex", video.customColorHex);
+    writer.write("id", video.id);
+    writer.write("filename", video.filename);
+    writer.write("sizeBytes", video.sizeBytes);
+    writer.write("fileExtension", video.fileExtension, QStringLiteral("mov"));
+    writer.write("naturalWidth", video.naturalWidth, defaultNaturalWidth);
+    writer.write("naturalHeight", video.naturalHeight, defaultNaturalHeight);
+    writer.write("x", video.x);
+    writer.write("y", video.y);
+    writer.writeOptional("widthPoints", video.widthPoints);
+    writer.writeOptional("caption", video.caption);
+    writer.write("addedAt", video.addedAt);
+    writer.write("isAudioOnly", video.isAudioOnly);
+    writer.writeOptional("footnoteID", video.footnoteID);
+    writer.writeOptional("transcript", video.transcript);
+    writer.write("isOutlined", video.isOutlined);
+    return writer.take();
+}

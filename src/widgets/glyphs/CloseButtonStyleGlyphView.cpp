@@ -1,0 +1,34 @@
+#include "widgets/glyphs/CloseButtonStyleGlyphView.h"
+
+#include "widgets/glyphs/CloseButtonGlyphs.h"
+
+#include <QtGui/QPainter>
+
+CloseButtonStyleGlyphView::CloseButtonStyleGlyphView(QWidget *parent)
+    : QWidget(parent), m_color(palette().color(QPalette::WindowText))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void CloseButtonStyleGlyphView::setStyle(CloseButtonXStyle style)
+{
+    if (style == m_style)
+        return;
+    m_style = style;
+    update();
+}
+
+void CloseButtonStyleGlyphView::setColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+}
+
+void CloseButtonStyleGlyphView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    CloseButtonGlyphs::drawStyle(painter, m_style, m_color, rect());
+}

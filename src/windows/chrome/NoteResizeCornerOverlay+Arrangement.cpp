@@ -1,0 +1,93 @@
+#include "windows/chrome/NoteResizeCornerOverlay.h"
+
+#include "windows/window/NoteWindow.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackController.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <functional>
+#include <optional>
+
+namespace {
+
+// The name a saved layout is given; "Layout" when the user leaves it empty, none on cancel.
+std::optional<QString> promptForLayoutName(QWidget *parent)
+{
+    const QString defaultName = NoteResizeCornerOverlay::tr("Layout");
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(NoteResizeCornerOverlay::tr("Save This Layout"));
+    dialog.setLabelText(NoteResizeCornerOverlay::tr(
+        "Give this arrangement a name. You can restore it from the Arrange menu later."));
+    dialog.setOkButtonText(NoteResizeCornerOverlay::tr("Save"));
+    dialog.setCancelButtonText(NoteResizeCornerOverlay::tr("Cancel"));
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setPlaceholderText(defaultName);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString name = dialog.textValue().trimmed();
+    return name.isEmpty() ? defaultName : name;
+}
+
+} // namespace
+
+// Items whose service the desktop lacks (no stacks yet) are shown, disabled.
+QMenu *NoteResizeCornerOverlay::makeArrangementMenu()
+{
+    auto *menu = new QMenu(this);
+    NoteWindow *note = noteWindow();
+    NoteWindowManager *manager = note ? note->windowManager.data() : nullptr;
+    StackController *stack = manager ? &manager->stack() : nullptr;
+    const bool available = stack && stack->arrangementAvailable();
+    const QPointer<NoteResizeCornerOverlay> self(this);
+    const auto add = [&](const QString &title, bool enabled, std::function<void()> action) {
+        QAction *item = menu->addAction(title);
+        item->setEnabled(enabled);
+        connect(item, &QAction::triggered, this, [self, action = std::move(action)] {
+            // The menu ran its own loop: the corner may be gone since.
+            if (self)
+                action();
+        });
+    };
+    // Every action reads the controller again: the menu may outlive the note's window.
+    const auto onStack = [self](auto call) {
+        return [self, call] {
+            NoteWindow *owner = self ? self->noteWindow() : nullptr;
+            if (owner && owner->windowManager)
+                call(owner->windowManager->stack(), *owner);
+        };
+    };
+    if (stackPlacement()) {
+        add(tr("Unstack Notes"), available, onStack([](StackController &s, NoteWindow &w) {
+                if (w.noteID)
+                    s.unstackNoteStack(*w.noteID);
+            }));
+    } else if (manager && manager->visibleNoteWindowCount() > 1) {
+        add(tr("Stack Open Notes"), available,
+            onStack([](StackController &s, NoteWindow &) { s.stackVisibleNotes(); }));
+    }
+    add(tr("Arrange Visible Notes"), available,
+        onStack([](StackController &s, NoteWindow &) { s.arrangeVisibleNotes(); }));
+    menu->addSeparator();
+    add(tr("Restore Previous Layout"), available && stack->hasArrangementSnapshot(),
+        onStack([](StackController &s, NoteWindow &) { s.restorePreviousLayout(); }));
+    add(tr("Save Current Layout…"), available && manager->visibleNoteWindowCount() > 0,
+        onStack([](StackController &, NoteWindow &w) {
+            const QPointer<NoteWindow> owner(&w);
+            const std::optional<QString> name = promptForLayoutName(&w);
+            if (name && owner && owner->windowManager)
+                owner->windowManager->stack().saveCurrentLayout(*name);
+        }));
+    const QList<StackController::SavedLayout> layouts =
+        stack ? stack->savedLayouts() : QList<StackController::SavedLayout>{};
+    if (!layouts.isEmpty())
+        menu->addSeparator();
+    for (const StackController::SavedLayout &layout : layouts) {
+        add(layout.name, available, onStack([id = layout.id](StackController &s, NoteWindow &) {
+                s.applySavedLayout(id);
+            }));
+    }
+    return menu;
+}

@@ -1,0 +1,156 @@
+#include "windows/chrome/NoteResizeCornerOverlay.h"
+
+#include "platform/desktop/ScreenSpace.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/window/OpacityFader.h"
+#include "windows/chrome/PulsingHighlightLayer.h"
+#include "windows/services/StackController.h"
+
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtWidgets/QMenu>
+
+NoteResizeCornerOverlay::NoteResizeCornerOverlay(QWidget *parent)
+    : QWidget(parent), m_fader(new OpacityFader(0, this))
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFixedSize(side, side);
+    setCursor(Qt::SizeFDiagCursor);
+    setAccessibleName(tr("Resize note"));
+    setAccessibleDescription(tr("Changes the note window size"));
+    installAccessibility();
+    connect(m_fader, &OpacityFader::valueChanged, this, [this] {
+        if (m_pulse)
+            m_pulse->setOpacityScale(m_fader->value());
+        update();
+    });
+}
+
+NoteResizeCornerOverlay::~NoteResizeCornerOverlay()
+{
+    popResizeCursor();
+}
+
+void NoteResizeCornerOverlay::setInputs(const Inputs &inputs)
+{
+    if (inputs == m_inputs)
+        return;
+    const Inputs old = m_inputs;
+    m_inputs = inputs;
+    if (inputs.pulsing && !m_pulse) {
+        m_pulse = new PulsingHighlightLayer(inputs.accent, {15, 0.16, 0.62, 0.8}, this);
+        m_pulse->setGeometry(2, 2, 30, 30);
+        m_pulse->setOpacityScale(m_fader->value());
+        m_pulse->show();
+    } else if (!inputs.pulsing && m_pulse) {
+        delete m_pulse;
+        m_pulse = nullptr;
+    }
+    if (m_pulse)
+        m_pulse->setColor(inputs.accent);
+    const double target = inputs.cornerHovered || inputs.pulsing ? 1 : 0;
+    if (inputs.cornerHovered != old.cornerHovered)
+        m_fader->animateTo(target, 180, QEasingCurve::InOutQuad);
+    else
+        m_fader->jumpTo(target);
+    update();
+}
+
+double NoteResizeCornerOverlay::cornerOpacity() const
+{
+    return m_fader->value();
+}
+
+double NoteResizeCornerOverlay::targetOpacity() const
+{
+    return m_fader->target();
+}
+
+void NoteResizeCornerOverlay::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(m_fader->value());
+    // A near-invisible fill keeps the corner a hit area without showing a colour.
+    painter.fillRect(rect(), QColor(0, 0, 0, 3));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_inputs.accent.withAlpha(0.26).toQColor());
+    painter.drawEllipse(QRectF(10, 10, 14, 14));
+}
+
+void NoteResizeCornerOverlay::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = makeArrangementMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+NoteWindow *NoteResizeCornerOverlay::noteWindow() const
+{
+    return qobject_cast<NoteWindow *>(window());
+}
+
+std::optional<StackMemberPlacement> NoteResizeCornerOverlay::stackPlacement() const
+{
+    const NoteWindow *note = noteWindow();
+    if (!note || !note->noteID || !note->windowManager)
+        return std::nullopt;
+    return note->windowManager->stackPlacement(*note->noteID);
+}
+
+Rect NoteResizeCornerOverlay::windowFrame() const
+{
+    if (const NoteWindow *note = noteWindow())
+        return note->frame();
+    return ScreenSpace::fromQt(QRectF(window()->geometry()));
+}
+
+NoteFrameRules::SizeLimits NoteResizeCornerOverlay::sizeLimits() const
+{
+    const NoteWindow *note = noteWindow();
+    const std::optional<StackMemberPlacement> placement = stackPlacement();
+    NoteFrameRules::CornerResizeContext context;
+    if (note && note->windowManager)
+        context.visibleFrame = note->windowManager->visibleFrameOf(note->frame());
+    else if (const QScreen *screen = window()->screen())
+        context.visibleFrame = ScreenSpace::visibleFrameOf(*screen);
+    else
+        context.visibleFrame = Rect(0, 0, 1400, 900);
+    context.titleBandHeight = note ? note->currentTitleBandHeight.value_or(0) : 0;
+    context.stackMember = placement.has_value();
+    context.peekedOut = placement && placement->peekedOut;
+    return NoteFrameRules::cornerResizeLimits(context);
+}
+
+// Keeps the top-left corner where `from` has it.
+Rect NoteResizeCornerOverlay::limitedFrame(const Rect &from, Size proposed) const
+{
+    const Size size = NoteFrameRules::limitedSize(proposed, sizeLimits());
+    return Rect(from.minX(), from.maxY() - size.height, size.width, size.height);
+}
+
+void NoteResizeCornerOverlay::applyFrame(const Rect &frame, bool finishPeekedResize)
+{
+    NoteWindow *note = noteWindow();
+    if (!note) {
+        window()->setGeometry(ScreenSpace::toQt(frame).toRect());
+        return;
+    }
+    if (const auto placement = stackPlacement(); placement && placement->peekedOut) {
+        StackController &stack = note->windowManager->stack();
+        stack.resizePeekedMember(*note->noteID, frame);
+        if (finishPeekedResize)
+            stack.finishPeekedMemberResize(*note->noteID);
+        return;
+    }
+    if (note->isHotspotResizing) {
+        note->setHotspotResizeFrame(frame);
+        return;
+    }
+    // A step outside a gesture is final at once.
+    note->setFrame(frame);
+    if (note->noteID && note->windowManager)
+        note->windowManager->noteWindowFrameDidChange(*note->noteID, note->frame());
+}

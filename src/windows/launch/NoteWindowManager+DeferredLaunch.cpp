@@ -1,0 +1,92 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/services/StackController.h"
+
+#include <QtWidgets/QApplication>
+
+void NoteWindowManager::openWelcomeNoteVeiled(const QUuid &noteID)
+{
+    openNoteWindow(noteID, false, false, false);
+    // Built but unseen and click-through until the welcome picker is confirmed.
+    if (NoteWindow *noteWindow = window(noteID)) {
+        noteWindow->setAlphaValue(0);
+        noteWindow->setIgnoresMouseEvents(true);
+    }
+}
+
+void NoteWindowManager::openWelcomeNote(const QUuid &noteID)
+{
+    openNoteWindow(noteID, true, false, false);
+    // Once the window is built and shown, it comes to the front with the keyboard.
+    m_scheduler.post(this, [this, noteID] {
+        if (NoteWindow *noteWindow = window(noteID)) {
+            activateApplication();
+            noteWindow->orderFrontRegardless();
+            noteWindow->makeKeyWindow();
+        }
+    });
+}
+
+bool NoteWindowManager::openLaunchWindows(qsizetype count)
+{
+    qsizetype opened = 0;
+    while (opened < count && !m_launchNotesToOpen.isEmpty()) {
+        const QUuid noteID = m_launchNotesToOpen.takeFirst();
+        // Closed, deleted or opened some other way on an earlier turn.
+        const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+        if (!record || !record->isOpen || window(noteID))
+            continue;
+        openNoteWindow(noteID, false, false, false);
+        veilIfLaunchHidden(noteID);
+        ++opened;
+    }
+    return m_launchNotesToOpen.isEmpty();
+}
+
+void NoteWindowManager::continueReopeningAtLaunch(bool bringForward)
+{
+    const bool done = openLaunchWindows(launchWindowsOpenedPerTurn);
+    keepActiveWindowInFront();
+    if (!done) {
+        m_scheduler.post(this, [this, bringForward] { continueReopeningAtLaunch(bringForward); });
+        return;
+    }
+    // A window made key meanwhile (a new note, most likely) keeps the keyboard.
+    finishReopeningAtLaunch(bringForward && !QApplication::activeWindow());
+}
+
+void NoteWindowManager::finishReopeningAtLaunch(bool bringForward)
+{
+    if (bringForward)
+        bringReopenedNotesForward();
+    m_scheduler.post(this, [this] { restoreStacksAndLaunchVisibility(); });
+}
+
+// Windows opened on a later turn come up in front: the window the user works in stays above
+// them, unless it is a note glued to the desktop.
+void NoteWindowManager::keepActiveWindowInFront()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (!active)
+        return;
+    auto *noteWindow = qobject_cast<NoteWindow *>(active);
+    if (!noteWindow) {
+        active->raise();
+        return;
+    }
+    const std::optional<NoteRecord> record =
+        noteWindow->noteID ? m_store.noteByID(*noteWindow->noteID) : std::nullopt;
+    if (!record || !record->isGluedToDesktop)
+        noteWindow->orderFront();
+}
+
+void NoteWindowManager::restoreStacksAndLaunchVisibility()
+{
+    // Stacks first, so a stack hidden at quit is hidden again before anyone sees its members.
+    stack().restoreStacks();
+    repairHardCappedFrames();
+    applyLaunchVisibility();
+}

@@ -1,0 +1,36 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+bool NoteWindowManager::isScreenClear() const
+{
+    // A window-modal dialog (a sheet) counts as modal here too.
+    if (QApplication::activeModalWidget())
+        return false;
+    return !m_shell.overlayIsUp || !m_shell.overlayIsUp();
+}
+
+void NoteWindowManager::performWhenScreenIsClear(std::function<void()> action)
+{
+    if (isScreenClear()) {
+        action();
+        return;
+    }
+    // Tied to the manager: gone with it, the action is dropped.
+    m_scheduler.schedule(Clock::seconds(screenClearRetrySeconds), this,
+                         [this, action = std::move(action)]() mutable {
+                             performWhenScreenIsClear(std::move(action));
+                         });
+}
+
+Date NoteWindowManager::stackLastViewedDate(const QList<QUuid> &orderedNoteIDs) const
+{
+    Date latest = Date::distantPast();
+    for (const QUuid &noteID : orderedNoteIDs)
+        latest = std::max(latest, m_store.lastViewedAt(noteID));
+    return latest;
+}

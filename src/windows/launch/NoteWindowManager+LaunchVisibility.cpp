@@ -1,0 +1,92 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/values/Logging.h"
+#include "platform/defaults/UserDefaults.h"
+#include "store/NoteStore.h"
+#include "windows/window/NoteWindow.h"
+
+void NoteWindowManager::quitApproved()
+{
+    saveLaunchVisibility();
+}
+
+void NoteWindowManager::willTerminate()
+{
+    saveLaunchVisibility();
+}
+
+LaunchVisibilitySnapshot NoteWindowManager::captureLaunchVisibility() const
+{
+    if (pendingLaunchVisibility)
+        return *pendingLaunchVisibility;
+    // No stacks or bubbles exist yet, so only notes are hidden or minimised.
+    LaunchVisibilitySnapshot snapshot;
+    for (const QUuid &noteID : m_windowOrder) {
+        const NoteWindow *noteWindow = window(noteID);
+        if (!noteWindow || noteWindow->isVisible())
+            continue;
+        if (minimizedNoteIDs.contains(noteID))
+            snapshot.minimizedNoteIDs.insert(noteID);
+        else if (userHiddenNoteIDs.contains(noteID))
+            snapshot.hiddenNoteIDs.insert(noteID);
+    }
+    return snapshot;
+}
+
+void NoteWindowManager::saveLaunchVisibility()
+{
+    const LaunchVisibilitySnapshot snapshot = captureLaunchVisibility();
+    LaunchVisibilitySnapshot::save(snapshot, m_defaults);
+    qCInfo(lcLifecycle).noquote() << "Launch visibility saved:" << snapshot.description();
+}
+
+void NoteWindowManager::veilIfLaunchHidden(const QUuid &noteID)
+{
+    if (!pendingLaunchVisibility)
+        return;
+    const LaunchVisibilitySnapshot &snapshot = *pendingLaunchVisibility;
+    if (!snapshot.hiddenNoteIDs.contains(noteID) && !snapshot.minimizedNoteIDs.contains(noteID) &&
+        !snapshot.hiddenStackMemberNoteIDs.contains(noteID))
+        return;
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow)
+        return;
+    if (!launchVeiledAlphas.contains(noteID))
+        launchVeiledAlphas.insert(noteID, noteWindow->alphaValue());
+    noteWindow->setAlphaValue(0);
+}
+
+void NoteWindowManager::applyLaunchVisibility()
+{
+    if (!pendingLaunchVisibility) {
+        restoreLaunchVeiledAlphas();
+        return;
+    }
+    const LaunchVisibilitySnapshot snapshot = *std::exchange(pendingLaunchVisibility, {});
+    qCInfo(lcLifecycle).noquote() << "Launch visibility restored:" << snapshot.description();
+    // Notes that no longer exist or have no window are skipped.
+    for (const QUuid &noteID : snapshot.hiddenNoteIDs) {
+        if (NoteWindow *noteWindow = window(noteID)) {
+            noteWindow->orderOut();
+            userHiddenNoteIDs.insert(noteID);
+        }
+    }
+    for (const QUuid &noteID : snapshot.minimizedNoteIDs) {
+        if (NoteWindow *noteWindow = window(noteID)) {
+            noteWindow->orderOut();
+            minimizedNoteIDs.insert(noteID);
+        }
+    }
+    if (!snapshot.isEmpty())
+        m_store.setLaunchVisibilityNeedsQuitFlow(true);
+    restoreLaunchVeiledAlphas();
+}
+
+void NoteWindowManager::restoreLaunchVeiledAlphas()
+{
+    for (auto it = launchVeiledAlphas.cbegin(); it != launchVeiledAlphas.cend(); ++it) {
+        if (NoteWindow *noteWindow = window(it.key()))
+            noteWindow->setAlphaValue(it.value());
+    }
+    launchVeiledAlphas.clear();
+}

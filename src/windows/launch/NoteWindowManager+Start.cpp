@@ -1,0 +1,119 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/values/Logging.h"
+#include "platform/network/SharedNetworkAccess.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "store/StoreLinks.h"
+#include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtGui/QGuiApplication>
+
+void NoteWindowManager::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    // Gone from the defaults from here on: a crash during this launch cannot replay it.
+    pendingLaunchVisibility = LaunchVisibilitySnapshot::consume(m_defaults);
+    bindViewModelsToStore();
+    if (m_shell.recentlyDeleted)
+        m_shell.recentlyDeleted->startExpiry();
+    applyDockIconVisibility();
+    applyShortcutPreferences();
+    // The desktop's appearance: followed on a later turn whenever its palette changes.
+    qGuiApp->installEventFilter(this);
+    syncDarkModeWithSystem();
+    applyMenuBarPresence();
+    refreshDockIcon();
+    restoreLastViewedAtLaunch();
+
+    const std::optional<QUuid> welcomeNoteID = ensureWelcomeNote();
+    if (welcomeNoteID) {
+        const bool themeChosen = m_store.preferences().hasChosenDefaultTheme;
+        if (!themeChosen)
+            deferredWelcomeNoteID = welcomeNoteID;
+        // Queued before the deferred restore below, so it runs first.
+        m_scheduler.post(this, [this, id = *welcomeNoteID, themeChosen] {
+            if (themeChosen)
+                openWelcomeNote(id);
+            else
+                openWelcomeNoteVeiled(id);
+        });
+    }
+    reopenNotesAtLaunch(welcomeNoteID);
+    lastViewedNoteID = lastUsedNoteID();
+
+    if (m_shell.startSchedulers)
+        m_shell.startSchedulers();
+    // Before sync starts: the consent gate may turn it off.
+    scheduleLaunchPrompts();
+    CloudSyncLink &sync = m_store.cloudSync();
+    if (sync.isAvailable() && m_store.preferences().iCloudSyncEnabled)
+        sync.start();
+    if (!m_shell.networkCacheFolder.isEmpty())
+        SharedNetworkAccess::installCache(m_shell.networkCacheFolder);
+    qCInfo(lcWindows).noquote() << QStringLiteral("window manager started: %1 notes, %2 open")
+                                       .arg(m_store.notes().size())
+                                       .arg(m_windowOrder.size() + m_launchNotesToOpen.size());
+}
+
+void NoteWindowManager::openPinnedNotes()
+{
+    ConflictCopyNoticesLink &notices = m_store.conflictCopyNotices();
+    for (const NoteRecord &note : QList<NoteRecord>(m_store.notes())) {
+        if (!note.isPinned || note.isOpen)
+            continue;
+        // Opening a note acknowledges its conflict copy notice.
+        notices.keepIDs([&note](const QUuid &id) { return id != note.id; });
+        m_store.updateNote(note.id, true, &NoteStore::markOpen);
+    }
+}
+
+void NoteWindowManager::reopenNotesAtLaunch(const std::optional<QUuid> &welcomeNoteID)
+{
+    // Favourites always come back open.
+    openPinnedNotes();
+    const QList<NoteRecord> openNotes = m_store.openNotes();
+    for (const NoteRecord &note : openNotes) {
+        if (note.id != welcomeNoteID)
+            m_launchNotesToOpen.append(note.id);
+    }
+    const bool bringForward = !welcomeNoteID && !openNotes.isEmpty();
+    if (openLaunchWindows(launchWindowsOpenedAtOnce))
+        finishReopeningAtLaunch(bringForward);
+    else
+        m_scheduler.post(this, [this, bringForward] { continueReopeningAtLaunch(bringForward); });
+}
+
+void NoteWindowManager::bringReopenedNotesForward()
+{
+    for (const NoteRecord &note : m_store.openNotes()) {
+        NoteWindow *noteWindow = window(note.id);
+        if (note.isGluedToDesktop || launchVeiledAlphas.contains(note.id) || !noteWindow ||
+            noteWindow->suppressOrderFront)
+            continue;
+        noteWindow->orderFrontRegardless();
+    }
+    const std::optional<QUuid> last = lastUsedNoteID();
+    const std::optional<NoteRecord> record = last ? m_store.noteByID(*last) : std::nullopt;
+    NoteWindow *lastWindow = last ? window(*last) : nullptr;
+    if (record && lastWindow && !launchVeiledAlphas.contains(*last) && !record->isGluedToDesktop) {
+        activateAndOrderFrontNoteWindow(lastWindow, true, false, *lastWindow);
+        return;
+    }
+    activateApplication();
+}
+
+bool NoteWindowManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qGuiApp && event->type() == QEvent::ApplicationPaletteChange) {
+        QPointer<NoteWindowManager> self(this);
+        m_scheduler.post(this, [self] {
+            if (self)
+                self->syncDarkModeWithSystem();
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}

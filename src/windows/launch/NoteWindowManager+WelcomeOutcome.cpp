@@ -1,0 +1,131 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/preferences/CloseButtonXStyle.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/window/WindowFadeIn.h"
+#include "windows/launch/OnboardingTour.h"
+#include "windows/services/PreferenceAssignment.h"
+#include "windows/launch/WelcomePicker.h"
+
+#include <QtGui/QWindow>
+
+void NoteWindowManager::presentWelcomePicker()
+{
+    if (m_welcomePickerOpen)
+        return;
+    const AppPreferences &preferences = m_store.preferences();
+    WelcomeSetupChoices initial;
+    initial.theme = preferences.isDarkMode ? WelcomeThemeChoice::Dark : WelcomeThemeChoice::Light;
+    initial.themeFollowsSystem = preferences.themeFollowsSystem;
+    initial.smartCalcEnabled = preferences.smartCalcEnabled;
+    initial.slashCommandsEnabled = preferences.slashCommandsEnabled;
+    initial.stackNotesByDraggingEnabled = preferences.stackNotesByDraggingEnabled;
+    initial.reminderSuggestionsEnabled = preferences.reminderSuggestionsEnabled;
+    initial.closeButtonOnRight = preferences.chromeBadgesOnLeft;
+    initial.closeButtonStyle = preferences.closeButtonXStyle;
+    initial.launchAtLogin = preferences.launchAtLogin;
+
+    QPointer<NoteWindowManager> self(this);
+    WelcomePickerActions actions;
+    actions.themePreview = [self](WelcomeThemeChoice theme) {
+        if (self)
+            self->previewWelcomeTheme(theme);
+    };
+    actions.closeButtonPreview = [self](CloseButtonXStyle style, bool onRight) {
+        if (self)
+            self->previewWelcomeCloseButton(style, onRight);
+    };
+    actions.confirm = [self](const WelcomeSetupChoices &choices, bool skipTour) {
+        if (self)
+            self->confirmWelcomeSetup(choices, skipTour);
+    };
+    m_welcomePickerOpen = welcomePicker().present(initial, std::move(actions));
+    // Without a picker nothing would ever reveal the welcome note held back for it.
+    if (!m_welcomePickerOpen)
+        revealDeferredWelcomeNote();
+}
+
+void NoteWindowManager::startOnboardingTour()
+{
+    onboardingTour().start();
+}
+
+void NoteWindowManager::previewWelcomeTheme(WelcomeThemeChoice theme)
+{
+    const bool dark = theme == WelcomeThemeChoice::Dark;
+    if (m_store.preferences().isDarkMode == dark)
+        return;
+    setDarkMode(dark);
+    refreshDockIcon();
+    // The identifier stays: every later change of theme re-stamps the note again.
+    if (welcomeNoteIDForThemeRestamp)
+        m_store.updateNote(*welcomeNoteIDForThemeRestamp, false,
+                           [this](NoteRecord &record) { restampWelcomeNote(record); });
+}
+
+void NoteWindowManager::previewWelcomeCloseButton(CloseButtonXStyle style, bool onRight)
+{
+    assignPreference(m_store, &AppPreferences::closeButtonXStyle, style);
+    assignPreference(m_store, &AppPreferences::chromeBadgesOnLeft, onRight);
+}
+
+void NoteWindowManager::confirmWelcomeSetup(const WelcomeSetupChoices &choices, bool skipTour)
+{
+    setDarkMode(choices.theme == WelcomeThemeChoice::Dark);
+    assignPreference(m_store, &AppPreferences::themeFollowsSystem, choices.themeFollowsSystem);
+    if (choices.themeFollowsSystem)
+        syncDarkModeWithSystem();
+    if (const std::optional<QUuid> welcomeID = std::exchange(welcomeNoteIDForThemeRestamp, {}))
+        m_store.updateNote(*welcomeID, false,
+                           [this](NoteRecord &record) { restampWelcomeNote(record); });
+
+    assignPreference(m_store, &AppPreferences::smartCalcEnabled, choices.smartCalcEnabled);
+    assignPreference(m_store, &AppPreferences::slashCommandsEnabled,
+                         choices.slashCommandsEnabled);
+    assignPreference(m_store, &AppPreferences::stackNotesByDraggingEnabled,
+                         choices.stackNotesByDraggingEnabled);
+    assignPreference(m_store, &AppPreferences::reminderSuggestionsEnabled,
+                         choices.reminderSuggestionsEnabled);
+    assignPreference(m_store, &AppPreferences::chromeBadgesOnLeft, choices.closeButtonOnRight);
+    assignPreference(m_store, &AppPreferences::closeButtonXStyle, choices.closeButtonStyle);
+    if (m_store.preferences().launchAtLogin != choices.launchAtLogin) {
+        assignPreference(m_store, &AppPreferences::launchAtLogin, choices.launchAtLogin);
+        applyShortcutPreferences();
+    }
+    refreshDockIcon();
+    assignPreference(m_store, &AppPreferences::hasChosenDefaultTheme, true);
+    m_welcomePickerOpen = false;
+    revealDeferredWelcomeNote();
+
+    if (skipTour) {
+        settleOnboardingWelcomeNote();
+        assignPreference(m_store, &AppPreferences::hasSeenOnboarding, true);
+        return;
+    }
+    if (m_store.preferences().hasSeenOnboarding)
+        return;
+    m_scheduler.schedule(Clock::seconds(tourStartDelaySeconds), this,
+                         [this] { startOnboardingTour(); });
+}
+
+void NoteWindowManager::revealDeferredWelcomeNote()
+{
+    const std::optional<QUuid> noteID = std::exchange(deferredWelcomeNoteID, {});
+    if (!noteID)
+        return;
+    NoteWindow *noteWindow = window(*noteID);
+    if (!noteWindow) {
+        openNoteWindow(*noteID, true, true, false);
+        return;
+    }
+    // It waited built, clear and click-through behind the picker.
+    noteWindow->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (QWindow *handle = noteWindow->windowHandle())
+        handle->setFlag(Qt::WindowTransparentForInput, false);
+    noteWindow->setAlphaValue(0);
+    activateApplication();
+    noteWindow->makeKeyAndOrderFront();
+    animateWindowOpacity(*this, {noteWindow}, 1, welcomeNoteRevealMs);
+}

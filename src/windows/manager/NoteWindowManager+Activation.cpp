@@ -1,0 +1,89 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "platform/desktop/VirtualDesktops.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/manager/TargetedWindowActivationPolicy.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+QWidget *visibleLibraryWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(NoteWindowManager::libraryWindowIdentifier))
+            return window->isVisible() ? window : nullptr;
+    }
+    return nullptr;
+}
+
+// Note windows take the keyboard without bringing the rest of the program forward.
+bool isNonActivatingNoteWindow(const QWidget *target)
+{
+    return qobject_cast<const NoteWindow *>(target) &&
+           target->testAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+} // namespace
+
+bool NoteWindowManager::isApplicationActive() const
+{
+    if (m_shell.applicationIsActive)
+        return m_shell.applicationIsActive();
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+void NoteWindowManager::activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
+                                              const std::function<void()> &orderFront)
+{
+    if (!target && activate) {
+        if (orderFront)
+            orderFront();
+        return;
+    }
+    const bool applicationActive = isApplicationActive();
+    QWidget *library = visibleLibraryWindow();
+    const bool libraryGoesBack =
+        activate && sendLibraryBack && !applicationActive && library && library != target &&
+        (!library->windowHandle() ||
+         VirtualDesktops::system().isOnActiveDesktop(*library->windowHandle()));
+
+    using Action = TargetedWindowActivationPolicy::Action;
+    // The program is never hidden here: its windows are shown or hidden one by one.
+    const QList<Action> steps = TargetedWindowActivationPolicy::actions(
+        activate, applicationActive, false, isNonActivatingNoteWindow(target));
+    for (const Action step : steps) {
+        switch (step) {
+        case Action::unhideWithoutActivation:
+            break;
+        case Action::orderTargetFront:
+            if (orderFront)
+                orderFront();
+            break;
+        case Action::makeTargetKey:
+            if (auto *note = qobject_cast<NoteWindow *>(target))
+                note->makeKeyWindow();
+            else if (target)
+                target->activateWindow();
+            break;
+        case Action::activateApplication:
+            activateApplication();
+            break;
+        }
+    }
+    if (libraryGoesBack && QApplication::activeWindow() != library)
+        library->lower();
+}
+
+void NoteWindowManager::activateAndOrderFrontNoteWindow(QWidget *target, bool activate,
+                                                        bool sendLibraryBack,
+                                                        NoteWindow &toOrderFront)
+{
+    const QPointer<NoteWindow> ordered(&toOrderFront);
+    activateForNoteWindow(target, activate, sendLibraryBack, [ordered] {
+        if (ordered)
+            ordered->orderFrontRegardless();
+    });
+}

@@ -1,0 +1,81 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/note/NoteTitles.h"
+#include "model/richtext/NoteListPrefix.h"
+#include "model/values/Logging.h"
+#include "model/values/TextCharacters.h"
+#include "store/NoteStore.h"
+#include "windows/window/NoteWindow.h"
+
+void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed)
+{
+    // What the window still holds reaches the record before it leaves; the blank check needs
+    // the typed text at once, tear-down saves the rest.
+    flushPendingFrames();
+    if (discardIfBlank)
+        commitNoteEditors(noteID);
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!note) {
+        tearDownNoteWindow(noteID);
+        return;
+    }
+    // A refused deletion (no safe recovery copy) still closes the note.
+    if (discardIfBlank && isBlankForClose(*note) && deleteNote(noteID))
+        return;
+    if (markViewed)
+        recordLastViewed(noteID);
+    tearDownNoteWindow(noteID);
+    // Closing is not an edit of the note.
+    m_store.updateNote(noteID, false, &NoteStore::markClosed);
+    m_store.flushPendingSaves();
+    m_store.dropInMemoryRichText({noteID}, false);
+}
+
+void NoteWindowManager::closeNoteFromShortcut(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    if (noteWindow && noteWindow->isKeyWindow())
+        keyHandoffOnCloseNoteIDs.insert(noteID);
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!note) {
+        keyHandoffOnCloseNoteIDs.remove(noteID);
+        return;
+    }
+    if (note->isGluedToDesktop) {
+        // A note on the desktop stays there: back to its stored place, behind the rest.
+        keyHandoffOnCloseNoteIDs.remove(noteID);
+        if (noteWindow) {
+            noteWindow->setFrame(frameOnVisibleScreen(note->frame));
+            noteWindow->orderBack();
+        }
+        return;
+    }
+    closeNote(noteID, true, true);
+}
+
+void NoteWindowManager::minimizeNote(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow || !noteWindow->isVisible() || minimizedNoteIDs.contains(noteID))
+        return;
+    commitNoteEditors(noteID);
+    noteWindow->orderOut();
+    minimizedNoteIDs.insert(noteID);
+    // The quit flow records it, so the next launch brings it back minimised.
+    m_store.setLaunchVisibilityNeedsQuitFlow(true);
+}
+
+bool NoteWindowManager::isBlankForClose(const NoteRecord &note) const
+{
+    const auto typing = std::ranges::find(m_pendingTitleCommits, note.id,
+                                          &PendingTitleCommit::noteID);
+    const QString &title = typing != m_pendingTitleCommits.end() ? typing->title : note.title;
+    // The store writes the shown "Untitled N" into the record: that is no title of the user's.
+    if (note.isLocked || !NoteTitles::isPlaceholderTitle(title) || !note.floatingImages.isEmpty() ||
+        note.hasEmbeddedContent() || !note.reminders.isEmpty())
+        return false;
+    QString body;
+    for (const QString &line : note.text.split(u'\n'))
+        body += NoteListPrefix::strippingPrefix(line);
+    return TextCharacters::isBlank(body);
+}

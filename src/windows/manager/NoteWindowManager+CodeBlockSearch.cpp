@@ -1,0 +1,17 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/window/NoteWindow.h"
+
+void NoteWindowManager::showCodeBlockSearch(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    auto *text = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    if (!text)
+        return;
+    if (ContextMenuPanel *panel = contextPopovers.value(noteID))
+        panel->close();
+    if (openCodeBlockSearch)
+        openCodeBlockSearch(*text);
+}

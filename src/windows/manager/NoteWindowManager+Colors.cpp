@@ -1,0 +1,76 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/bridge/NoteUndo.h"
+#include "model/appearance/NotePaletteSnapshot.h"
+#include "store/NoteStore.h"
+
+#include <memory>
+
+namespace {
+
+using Kind = NoteWindowManager::ColorPanelTarget::Kind;
+
+} // namespace
+
+void NoteWindowManager::applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color,
+                                       NoteUndo *undo)
+{
+    QList<NotePaletteSnapshot> before;
+    QList<QUuid> found;
+    for (const QUuid &id : noteIDs) {
+        if (const std::optional<NoteRecord> record = m_store.noteByID(id)) {
+            releaseColorPanel({Kind::NoteBackground, id});
+            before.append(NotePaletteSnapshot::of(*record));
+            found.append(id);
+        }
+    }
+    if (found.isEmpty())
+        return;
+    m_store.applyColorToNotes(found, color);
+    if (!undo)
+        return;
+    // Undo and redo both swap in the palettes kept here and keep the ones they replace.
+    auto kept = std::make_shared<QList<NotePaletteSnapshot>>(std::move(before));
+    const QPointer<NoteWindowManager> self(this);
+    const auto swap = [self, kept] {
+        if (self)
+            *kept = self->restoreNotePalettes(*kept);
+    };
+    undo->registerChange(swap, swap);
+    undo->setActionName(tr("Color"));
+}
+
+QList<NotePaletteSnapshot>
+NoteWindowManager::restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots)
+{
+    QList<NotePaletteSnapshot> replaced;
+    QList<QUuid> ids;
+    QHash<QUuid, NotePaletteSnapshot> byNote;
+    for (const NotePaletteSnapshot &snapshot : snapshots) {
+        ids.append(snapshot.id);
+        // A note named twice takes its first snapshot.
+        if (byNote.contains(snapshot.id))
+            continue;
+        byNote.insert(snapshot.id, snapshot);
+        if (const std::optional<NoteRecord> record = m_store.noteByID(snapshot.id))
+            replaced.append(NotePaletteSnapshot::of(*record));
+    }
+    m_store.restorePaletteSnapshots(ids, byNote);
+    return replaced;
+}
+
+void NoteWindowManager::setNoteColor(const QUuid &noteID, StickyColor color)
+{
+    releaseColorPanel({Kind::NoteBackground, noteID});
+    m_store.updateNote(noteID, false,
+                       [color](NoteRecord &record) { applyColorToRecord(color, record); });
+}
+
+void NoteWindowManager::resetNoteTextColor(const QUuid &noteID)
+{
+    // Text still in the editor (marked text among it) must reach the record first.
+    if (!commitNoteEditors(noteID))
+        return;
+    releaseColorPanel({Kind::NoteText, noteID});
+    m_store.updateNote(noteID, false, &clearCustomTextColor);
+}

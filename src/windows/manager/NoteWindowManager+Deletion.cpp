@@ -1,0 +1,254 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/note/NoteFolder.h"
+#include "model/note/NoteTitles.h"
+#include "model/objects/DefaultFloatingObjectSet.h"
+#include "model/values/Logging.h"
+#include "platform/security/DeviceOwnerAuthentication.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "store/deleted/RecentlyDeletedStore.h"
+
+namespace {
+
+QList<FloatingImage> defaultImagesOf(const NoteStore &store)
+{
+    return defaultFloatingImagesFromJson(store.preferences().defaultFloatingImages);
+}
+
+bool isBlankNote(const NoteRecord &note, const QList<FloatingImage> &defaultImages)
+{
+    return NoteTitles::isPlaceholderTitle(note.title) && note.isEmptyNote(defaultImages);
+}
+
+} // namespace
+
+DeviceOwnerAuthentication &NoteWindowManager::authentication() const
+{
+    return m_shell.authentication ? *m_shell.authentication
+                                  : DeviceOwnerAuthentication::unavailable();
+}
+
+bool NoteWindowManager::deleteNote(const QUuid &noteID)
+{
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!note)
+        return false;
+    if (note->isLocked) {
+        // A locked note goes only through the owner's authentication.
+        qCInfo(lcWindows) << "delete refused: the note is locked";
+        return false;
+    }
+    return removeNote(noteID);
+}
+
+bool NoteWindowManager::removeNote(const QUuid &noteID)
+{
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!note)
+        return false;
+    // Whatever the window still holds reaches the record, and so the kept copy.
+    commitNoteEditors(noteID);
+    const NoteRecord current = m_store.noteByID(noteID).value_or(*note);
+    // A stored "Untitled N" is the store's name, not the user's: such a note holds nothing.
+    const bool keepCopy = !current.isBlank() && !isBlankNote(current, defaultImagesOf(m_store));
+    if (keepCopy) {
+        if (!m_shell.recentlyDeleted) {
+            qCWarning(lcWindows) << "delete refused: nowhere to keep the note";
+            return false;
+        }
+        const auto kept = m_shell.recentlyDeleted->moveIn(current, m_scheduler.clock().now());
+        if (!kept) {
+            qCWarning(lcWindows) << "delete refused: Recently Deleted could not keep the note";
+            return false;
+        }
+    }
+    tearDownNoteWindow(noteID);
+    m_store.deleteNote(noteID, keepCopy);
+    return true;
+}
+
+void NoteWindowManager::deleteNoteNow(const QUuid &noteID, std::function<void()> completion)
+{
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (note && note->isLocked) {
+        deleteLockedNoteAfterAuthentication(noteID, std::move(completion));
+        return;
+    }
+    if (!deleteNote(noteID))
+        return;
+    announce(tr("Note deleted"));
+    if (completion)
+        completion();
+}
+
+void NoteWindowManager::deleteLockedNoteAfterAuthentication(const QUuid &noteID,
+                                                            std::function<void()> completion)
+{
+    authentication().authenticate(
+        tr("Delete Note"), [self = QPointer(this), noteID, completion = std::move(completion)](
+                               DeviceOwnerAuthentication::Outcome outcome) {
+            if (!self || outcome != DeviceOwnerAuthentication::Outcome::Authenticated ||
+                !self->removeNote(noteID))
+                return;
+            self->announce(tr("Note deleted"));
+            if (completion)
+                completion();
+        });
+}
+
+void NoteWindowManager::deleteNotesNow(const QList<QUuid> &noteIDs)
+{
+    QList<QUuid> locked;
+    for (const QUuid &noteID : noteIDs) {
+        const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+        if (note && note->isLocked)
+            locked.append(noteID);
+        else
+            deleteNoteNow(noteID);
+    }
+    if (locked.isEmpty())
+        return;
+    // One question for all of them.
+    authentication().authenticate(
+        tr("Delete Notes"),
+        [self = QPointer(this), locked](DeviceOwnerAuthentication::Outcome outcome) {
+            if (!self || outcome != DeviceOwnerAuthentication::Outcome::Authenticated)
+                return;
+            for (const QUuid &noteID : locked) {
+                if (self->removeNote(noteID))
+                    self->announce(tr("Note deleted"));
+            }
+        });
+}
+
+void NoteWindowManager::deleteNoteIfStillBlank(const QUuid &noteID)
+{
+    // What the editor still holds decides, not the record as last saved.
+    commitNoteEditors(noteID);
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!note || !isBlankNote(*note, defaultImagesOf(m_store)))
+        return;
+    tearDownNoteWindow(noteID);
+    m_store.deleteNote(noteID, false);
+}
+
+int NoteWindowManager::cleanableEmptyNoteCount() const
+{
+    const QList<FloatingImage> defaultImages = defaultImagesOf(m_store);
+    return int(std::ranges::count_if(
+        m_store.notes(), [&](const NoteRecord &note) { return note.isEmptyNote(defaultImages); }));
+}
+
+void NoteWindowManager::deleteBlankNotes()
+{
+    const QList<FloatingImage> defaultImages = defaultImagesOf(m_store);
+    QList<NoteRecord> blank;
+    QList<NoteRecord> titledEmpty;
+    for (const NoteRecord &note : m_store.notes()) {
+        if (!note.isEmptyNote(defaultImages))
+            continue;
+        (NoteTitles::isPlaceholderTitle(note.title) ? blank : titledEmpty).append(note);
+    }
+
+    if (!blank.isEmpty()) {
+        AlertRequest alert;
+        alert.style = AlertRequest::Style::Warning;
+        alert.message = tr("Delete %1 blank notes?").arg(blank.size());
+        alert.informativeText = tr("Removes notes with no title, body, attachments, or reminders.");
+        alert.buttons = {tr("Delete"), tr("Cancel")};
+        alert.anchor = alertAnchor();
+        alert.finished = [self = QPointer(this), blank, titledEmpty](int button) {
+            if (!self || button != 0)
+                return;
+            for (const NoteRecord &note : blank)
+                self->deleteNoteIfStillBlank(note.id);
+            self->offerTitledEmptyCleanup(titledEmpty);
+        };
+        Q_EMIT alertRequested(alert);
+        return;
+    }
+    if (!titledEmpty.isEmpty()) {
+        offerTitledEmptyCleanup(titledEmpty);
+        return;
+    }
+    AlertRequest alert;
+    alert.style = AlertRequest::Style::Informational;
+    alert.message = tr("Nothing to delete");
+    alert.informativeText = tr("There are no blank notes right now.");
+    alert.buttons = {tr("OK")};
+    alert.anchor = alertAnchor();
+    Q_EMIT alertRequested(alert);
+}
+
+void NoteWindowManager::offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
+                                                std::function<void()> completion)
+{
+    if (notes.isEmpty()) {
+        if (completion)
+            completion();
+        return;
+    }
+    const bool one = notes.size() == 1;
+    AlertRequest alert;
+    alert.style = AlertRequest::Style::Warning;
+    alert.message = one ? tr("Delete 1 titled note with no content?")
+                        : tr("Delete %1 titled notes with no content?").arg(notes.size());
+    alert.informativeText = tr("These notes have a title but no body, attachments, or reminders.");
+    alert.buttons = {one ? tr("Delete Note") : tr("Delete %1 Notes").arg(notes.size()), tr("Keep")};
+    alert.anchor = alertAnchor();
+    alert.finished = [self = QPointer(this), notes, completion](int button) {
+        if (self && button == 0) {
+            const QList<FloatingImage> defaultImages = defaultImagesOf(self->m_store);
+            for (const NoteRecord &listed : notes) {
+                // A note that gained content (or a lock) while the question was up is no longer
+                // empty, and stays.
+                const std::optional<NoteRecord> note = self->m_store.noteByID(listed.id);
+                if (note && note->isEmptyNote(defaultImages) && self->deleteNote(listed.id))
+                    self->announce(tr("Note deleted"));
+            }
+        }
+        if (completion)
+            completion();
+    };
+    Q_EMIT alertRequested(alert);
+}
+
+void NoteWindowManager::confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion)
+{
+    const QList<NoteFolder> &folders = m_store.preferences().folders;
+    const auto folder = std::ranges::find(folders, folderID, &NoteFolder::id);
+    if (folder == folders.end())
+        return;
+    QList<QUuid> noteIDs;
+    for (const NoteRecord &note : m_store.notes()) {
+        if (note.folderIDs.contains(folderID))
+            noteIDs.append(note.id);
+    }
+    if (noteIDs.isEmpty()) {
+        m_store.deleteFolder(folderID);
+        if (completion)
+            completion();
+        return;
+    }
+
+    AlertRequest alert;
+    alert.style = AlertRequest::Style::Warning;
+    alert.message = tr("Delete \u201C%1\u201D?").arg(folder->name);
+    alert.informativeText = tr("This folder has %1 notes.").arg(noteIDs.size()) + u' ' +
+                            tr("Keep the notes or delete them?");
+    alert.buttons = {tr("Keep Notes"), tr("Delete Notes"), tr("Cancel")};
+    alert.anchor = alertAnchor();
+    alert.finished = [self = QPointer(this), folderID, noteIDs, completion](int button) {
+        enum { keepNotes, deleteNotes };
+        if (!self || (button != keepNotes && button != deleteNotes))
+            return;
+        // Only the notes that were in the folder when asked; later ones just lose the folder.
+        if (button == deleteNotes)
+            self->deleteNotesNow(noteIDs);
+        self->m_store.deleteFolder(folderID);
+        if (completion)
+            completion();
+    };
+    Q_EMIT alertRequested(alert);
+}

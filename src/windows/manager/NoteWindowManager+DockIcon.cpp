@@ -1,0 +1,53 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/appearance/DockIcon.h"
+#include "store/NoteStore.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+
+namespace {
+
+constexpr int dockIconSide = 512;
+constexpr double dockIconInset = 0.1;
+
+// The artwork on a clear square, with a margin like the desktop's own icons.
+QPixmap insetDockIcon(const QImage &artwork)
+{
+    QImage canvas(dockIconSide, dockIconSide, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double margin = dockIconSide * dockIconInset;
+    painter.drawImage(QRectF(margin, margin, dockIconSide - 2 * margin, dockIconSide - 2 * margin),
+                      artwork);
+    painter.end();
+    return QPixmap::fromImage(canvas);
+}
+
+} // namespace
+
+void NoteWindowManager::applyDockIconVisibility()
+{
+    // Whether the program shows in the task bar is the desktop's choice, not ours.
+    refreshDockIcon();
+}
+
+void NoteWindowManager::refreshDockIcon()
+{
+    const AppPreferences &preferences = m_store.preferences();
+    const bool dark = preferences.isDarkMode;
+    const bool knownColor = DockIcon::assetName(preferences.dockIconColor, false).has_value();
+    const QString color = preferences.hideDockIcon || !knownColor ? QStringLiteral("yellow")
+                                                                  : preferences.dockIconColor;
+    if (dark || color != QLatin1String("yellow")) {
+        if (const std::optional<QImage> artwork = DockIcon::image(color, dark)) {
+            QGuiApplication::setWindowIcon(QIcon(insetDockIcon(*artwork)));
+            return;
+        }
+    }
+    // Light yellow, or no artwork: the installed program icon shows.
+    QGuiApplication::setWindowIcon(QIcon());
+}

@@ -1,0 +1,29 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "windows/window/NoteWindow.h"
+
+namespace {
+
+MirvoTextView *textViewOf(NoteWindow *noteWindow)
+{
+    return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+}
+
+} // namespace
+
+void NoteWindowManager::deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting)
+{
+    for (const QUuid &noteID : m_windowOrder) {
+        MirvoTextView *textView = textViewOf(window(noteID));
+        if (textView && textView != selecting)
+            textView->deselectAllFloatingObjects();
+    }
+}
+
+void NoteWindowManager::finishFloatingObjectEdits(const QUuid &noteID, bool ending,
+                                                  bool endLabelEditors)
+{
+    if (MirvoTextView *textView = textViewOf(window(noteID)))
+        textView->finishFloatingObjectEdits(ending, endLabelEditors);
+}

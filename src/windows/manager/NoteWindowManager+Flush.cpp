@@ -1,0 +1,88 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/values/Logging.h"
+#include "store/NoteStore.h"
+#include "windows/manager/EditorCommitList.h"
+#include "windows/window/NoteEditorSurface.h"
+#include "windows/window/NoteWindow.h"
+
+namespace {
+
+NoteEditorSurface *editorSurfaceOf(NoteWindow *noteWindow)
+{
+    return noteWindow ? noteWindow->findChild<NoteEditorSurface *>() : nullptr;
+}
+
+} // namespace
+
+NoteWindowManager::FlushOutcome NoteWindowManager::commitOpenNotes(bool endEditing)
+{
+    FlushOutcome outcome;
+    // A copy: a commit may close a window.
+    const QList<QUuid> noteIDs = m_windowOrder;
+    for (const QUuid &noteID : noteIDs) {
+        // Edits still held by floating objects reach the view before its text is handed on.
+        finishFloatingObjectEdits(noteID, endEditing, endEditing);
+        if (NoteEditorSurface *surface = editorSurfaceOf(window(noteID)))
+            outcome.editorsCommitted = surface->flushPendingEdits() && outcome.editorsCommitted;
+        syncChecklists(noteID);
+        syncCodeBlocks(noteID);
+    }
+    // Typed text of windows closed moments ago, still waiting for its debounce.
+    outcome.editorsCommitted =
+        NoteEditorSurface::flushAllPendingEdits() && outcome.editorsCommitted;
+    return outcome;
+}
+
+NoteWindowManager::FlushOutcome NoteWindowManager::flushEverything(bool endEditing)
+{
+    m_editorCommits->run(EditorCommitList::Stage::BeforeNotes, endEditing);
+    FlushOutcome outcome = commitOpenNotes(endEditing);
+    if (!outcome.editorsCommitted)
+        qCWarning(lcSaveLoad) << "flush: an editor could not hand its text to the store";
+    // A window moved moments ago: its frame reaches the record before the write.
+    flushPendingFrames();
+    flushPendingTitleCommits();
+    m_editorCommits->run(EditorCommitList::Stage::AfterFrames, endEditing);
+    outcome.saved = m_store.flushPendingSaves();
+    if (!outcome.saved)
+        qCWarning(lcSaveLoad) << "flush: the store could not write everything";
+    if (m_shell.flushSyncBaselines && !m_shell.flushSyncBaselines()) {
+        qCWarning(lcSaveLoad) << "flush: the sync baselines could not be written";
+        outcome.saved = false;
+    }
+    return outcome;
+}
+
+bool NoteWindowManager::flushAllEditors(bool endEditing)
+{
+    // Without ending, text editors stay and floating objects keep their editors open.
+    const FlushOutcome outcome = flushEverything(endEditing);
+    return outcome.editorsCommitted && outcome.saved;
+}
+
+void NoteWindowManager::syncOpenNoteContents()
+{
+    for (const QUuid &noteID : QList<QUuid>(m_windowOrder)) {
+        if (NoteEditorSurface *surface = editorSurfaceOf(window(noteID)))
+            surface->flushPendingEdits();
+        syncChecklists(noteID);
+    }
+}
+
+bool NoteWindowManager::commitNoteEditors(const QUuid &noteID)
+{
+    finishFloatingObjectEdits(noteID, true, false);
+    NoteEditorSurface *surface = editorSurfaceOf(window(noteID));
+    return !surface || surface->flushPendingEdits();
+}
+
+std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()
+{
+    const FlushOutcome outcome = flushEverything(true);
+    if (!outcome.saved)
+        return std::unexpected(FlushFailure::SaveFailed);
+    if (!outcome.editorsCommitted)
+        return std::unexpected(FlushFailure::EditorCommitFailed);
+    return {};
+}

@@ -1,0 +1,114 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
+#include "model/note/FontRun.h"
+#include "store/NoteStore.h"
+#include "windows/window/NoteWindow.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double fallbackTextSize = 18;
+
+double clampedTextSize(double size)
+{
+    if (!std::isfinite(size))
+        return fallbackTextSize;
+    return std::clamp(size, MirvoTextView::minimumFontSize, MirvoTextView::maximumFontSize);
+}
+
+struct NoteFont
+{
+    NoteFontChoice choice;
+    QList<FontRun> runs;
+};
+
+} // namespace
+
+MirvoTextView *NoteWindowManager::noteTextView(const QUuid &noteID) const
+{
+    NoteWindow *noteWindow = window(noteID);
+    return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+}
+
+void NoteWindowManager::changeFont(const QUuid &noteID, const NoteFontChoice &choice)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (record && record->fontChoice == choice)
+        return;
+    // A new font replaces every font the note's text had of its own.
+    applyFont(noteID, choice, {});
+    MirvoTextView *textView = record ? noteTextView(noteID) : nullptr;
+    if (!textView)
+        return;
+    // Undo and redo both swap in the font kept here and keep the one they replace.
+    auto kept = std::make_shared<NoteFont>(NoteFont{record->fontChoice, record->fontRuns});
+    const QPointer<NoteWindowManager> self(this);
+    const auto swap = [self, noteID, kept] {
+        const std::optional<NoteRecord> current =
+            self ? self->m_store.noteByID(noteID) : std::nullopt;
+        if (!current)
+            return;
+        self->applyFont(noteID, kept->choice, kept->runs);
+        *kept = {current->fontChoice, current->fontRuns};
+    };
+    NoteUndo *history = textView->mirvoUndoManager();
+    history->registerChange(swap, swap);
+    history->setActionName(tr("Change Font"));
+}
+
+void NoteWindowManager::applyFont(const QUuid &noteID, const NoteFontChoice &choice,
+                                  const QList<FontRun> &runs)
+{
+    m_store.updateNote(noteID, true, [&](NoteRecord &record) {
+        record.fontChoice = choice;
+        record.fontStyle = choice.preset.value_or(choice.fallback);
+        record.fontRuns = runs;
+    });
+    // A note without an editor shows the stored font once its editor is built. While its
+    // history is replayed, the text's own recorded edits put the fonts back: editing the text
+    // then would cut the history it replays.
+    MirvoTextView *textView = noteTextView(noteID);
+    const NoteUndo *history = textView ? textView->mirvoUndoManager() : nullptr;
+    if (!textView || history->isUndoing() || history->isRedoing())
+        return;
+    textView->applyNoteFontChoice(choice);
+    if (!runs.isEmpty())
+        textView->applyFontRuns(runs);
+}
+
+void NoteWindowManager::setTextSize(const QUuid &noteID, double size)
+{
+    const double clamped = clampedTextSize(size);
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    m_store.updateNote(noteID, true, [clamped](NoteRecord &record) { record.fontSize = clamped; });
+    if (!record || record->fontSize == clamped)
+        return;
+    // The editor follows the record; only the undo history lives in it.
+    MirvoTextView *textView = noteTextView(noteID);
+    if (!textView)
+        return;
+    const double previous = record->fontSize;
+    const QPointer<NoteWindowManager> self(this);
+    NoteUndo *history = textView->mirvoUndoManager();
+    history->registerChange(
+        [self, noteID, previous] {
+            if (self)
+                self->setTextSize(noteID, previous);
+        },
+        [self, noteID, clamped] {
+            if (self)
+                self->setTextSize(noteID, clamped);
+        });
+    history->setActionName(tr("Change Text Size"));
+}
+
+void NoteWindowManager::previewTextSize(const QUuid &noteID, double size)
+{
+    // The open text only: the record changes when the size is committed.
+    if (MirvoTextView *textView = noteTextView(noteID))
+        textView->applyBaseFontSize(clampedTextSize(size));
+}

@@ -1,0 +1,68 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "store/NoteStore.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtCore/QPointer>
+
+bool NoteWindowManager::isNoteShowing(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = window(noteID);
+    return noteWindow && noteWindow->isVisible() && noteWindow->alphaValue() > 0;
+}
+
+bool NoteWindowManager::isAnyNoteShowing() const
+{
+    return std::ranges::any_of(m_windowOrder,
+                               [this](const QUuid &noteID) { return isNoteShowing(noteID); });
+}
+
+QList<QUuid> NoteWindowManager::hiddenNotesToShow() const
+{
+    QList<QUuid> hidden;
+    for (const QUuid &noteID : m_windowOrder) {
+        if (userHiddenNoteIDs.contains(noteID) && !isNoteShowing(noteID))
+            hidden.append(noteID);
+    }
+    return hidden;
+}
+
+void NoteWindowManager::hideAllNotes()
+{
+    for (const QUuid &noteID : std::as_const(m_windowOrder)) {
+        NoteWindow *noteWindow = window(noteID);
+        if (!noteWindow || !noteWindow->isVisible())
+            continue;
+        noteWindow->orderOut();
+        userHiddenNoteIDs.insert(noteID);
+    }
+    m_store.setLaunchVisibilityNeedsQuitFlow(true);
+    flushAllEditors(false);
+    announce(tr("All notes hidden"));
+}
+
+void NoteWindowManager::showHiddenNotes()
+{
+    const QList<QUuid> toShow = hiddenNotesToShow();
+    for (const QUuid &noteID : toShow) {
+        openNoteWindow(noteID, false, false, false);
+        userHiddenNoteIDs.remove(noteID);
+    }
+    // A hidden note closed since is not brought back.
+    userHiddenNoteIDs.removeIf([this](const QUuid &noteID) { return !window(noteID); });
+    if (!toShow.isEmpty()) {
+        // The most recently viewed comes forward; on a tie the earlier one.
+        QUuid front = toShow.first();
+        Date frontViewed = m_store.lastViewedAt(front);
+        for (const QUuid &noteID : toShow) {
+            const Date viewed = m_store.lastViewedAt(noteID);
+            if (frontViewed < viewed) {
+                front = noteID;
+                frontViewed = viewed;
+            }
+        }
+        if (NoteWindow *noteWindow = window(front))
+            activateAndOrderFrontNoteWindow(noteWindow, true, false, *noteWindow);
+    }
+    announce(tr("Hidden notes shown"));
+}

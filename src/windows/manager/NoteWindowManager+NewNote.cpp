@@ -1,0 +1,208 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/richtext/NoteListPrefix.h"
+#include "model/values/Logging.h"
+#include "platform/defaults/UserDefaults.h"
+#include "platform/desktop/VirtualDesktops.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
+
+namespace {
+
+const QString checklistMarker = QStringLiteral(u"\u25EF\u00A0");
+const QString bulletMarker = QStringLiteral(u"\u2022\u00A0");
+
+QString frameText(const Rect &frame)
+{
+    return QStringLiteral("{{%1, %2}, {%3, %4}}")
+        .arg(frame.origin.x)
+        .arg(frame.origin.y)
+        .arg(frame.size.width)
+        .arg(frame.size.height);
+}
+
+QString markedLines(const QString &text, const QString &marker)
+{
+    if (text.isEmpty())
+        return marker;
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines)
+        line.prepend(marker);
+    return lines.join(u'\n');
+}
+
+// Shown, not minimised, on the desktop in view and not wholly covered.
+bool libraryWindowIsInView(const QWidget &library)
+{
+    const QWindow *native = library.windowHandle();
+    return library.isVisible() && !library.isMinimized() && native && native->isExposed() &&
+           VirtualDesktops::system().isOnActiveDesktop(*native);
+}
+
+} // namespace
+
+void NoteWindowManager::performNewNoteCommand(bool skipLibraryRouting, bool titleFirst)
+{
+    const Clock::Instant now = m_scheduler.clock().monotonicNow();
+    if (m_lastNewNoteCommandAt &&
+        now - *m_lastNewNoteCommandAt < Clock::seconds(newNoteDebounceSeconds)) {
+        const double since = std::chrono::duration<double>(now - *m_lastNewNoteCommandAt).count();
+        qCInfo(lcNewNote).noquote()
+            << QStringLiteral("perform: SWALLOWED (debounce %1s since last)").arg(since, 0, 'f', 3);
+        return;
+    }
+    m_lastNewNoteCommandAt = now;
+    QWidget *key = QApplication::activeWindow();
+    const QString keyDescription =
+        key ? QStringLiteral("%1 id=%2")
+                  .arg(QString::fromLatin1(key->metaObject()->className()),
+                       key->objectName().isEmpty() ? QStringLiteral("nil") : key->objectName())
+            : QStringLiteral("nil");
+    const QWidget *library = keyLibraryWindow();
+    if (library && !skipLibraryRouting && libraryWindowIsInView(*library)) {
+        qCInfo(lcNewNote).noquote()
+            << QStringLiteral("perform: route=LIBRARY key=[%1] posting notification")
+                   .arg(keyDescription);
+        Q_EMIT libraryCreateNoteRequested();
+    } else {
+        qCInfo(lcNewNote).noquote()
+            << (library ? QStringLiteral("perform: route=DESKTOP (library key but NOT in view) "
+                                         "key=[%1]")
+                        : QStringLiteral("perform: route=DESKTOP key=[%1]"))
+                   .arg(keyDescription);
+        makeNewNote(titleFirst);
+    }
+    qCInfo(lcNewNote) << "perform: done";
+}
+
+void NoteWindowManager::makeNewNote(bool titleFirst)
+{
+    if (atNoteLimit()) {
+        qCInfo(lcNewNote) << "makeNewNote: BLOCKED at note limit; alert presented";
+        QPointer<NoteWindowManager> self(this);
+        presentNoteLimitPrompt([self, titleFirst] {
+            if (self)
+                self->makeNewNote(titleFirst);
+        });
+        return;
+    }
+    const Rect frame = nextNewNoteFrame();
+    const NoteRecord record = m_store.createNote(frame);
+    const QUuid id = record.id;
+    // The store names the shown title ("Untitled N") as it makes it visible.
+    if (titleFirst)
+        m_store.setTitleVisible(id, true);
+    qCInfo(lcNewNote).noquote() << QStringLiteral("makeNewNote: created %1 frame=%2")
+                                       .arg(id.toString(QUuid::WithoutBraces).toUpper(),
+                                            frameText(frame));
+    applyDefaultNewNoteContent(id);
+    openNoteWindow(id, true, true, false);
+    m_scheduler.schedule(Clock::seconds(presentationDelaySeconds), this,
+                         [this, id, titleFirst] { presentNewNote(id, titleFirst); });
+}
+
+void NoteWindowManager::presentNewNote(const QUuid &noteID, bool titleFirst)
+{
+    const QString name = noteID.toString(QUuid::WithoutBraces).toUpper();
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow) {
+        qCInfo(lcNewNote).noquote()
+            << QStringLiteral("makeNewNote: PRESENT FAILED; no window registered for %1").arg(name);
+        return;
+    }
+    const QScreen *screen = noteWindow->screen();
+    qCInfo(lcNewNote).noquote() << QStringLiteral("makeNewNote: presented %1 visible=%2 screen=%3")
+                                       .arg(name,
+                                            noteWindow->isVisible() ? QStringLiteral("1")
+                                                                    : QStringLiteral("0"),
+                                            screen ? screen->name() : QStringLiteral("nil"));
+    activateApplication();
+    noteWindow->makeKeyAndOrderFront();
+    if (titleFirst)
+        beginTitleEditingWhenReady(noteID, titleEditingAttempts);
+    else
+        putCaretAtEndOfText(*noteWindow);
+}
+
+void NoteWindowManager::putCaretAtEndOfText(NoteWindow &noteWindow)
+{
+    if (auto *textView = qobject_cast<QTextEdit *>(noteWindow.textView())) {
+        noteWindow.makeFirstResponder(textView);
+        textView->moveCursor(QTextCursor::End);
+    }
+}
+
+void NoteWindowManager::beginTitleEditingWhenReady(const QUuid &noteID, int attemptsLeft)
+{
+    const NoteWindow *noteWindow = window(noteID);
+    if (!m_store.noteByID(noteID) || !noteWindow || !noteWindow->isVisible())
+        return;
+    MirvoTextView *textView = noteTextView(noteID);
+    if (textView && beginEmbeddedTitleEditing && beginEmbeddedTitleEditing(*textView))
+        return;
+    if (attemptsLeft <= 0)
+        return;
+    m_scheduler.schedule(Clock::seconds(titleEditingRetrySeconds), this,
+                         [this, noteID, attemptsLeft] {
+                             beginTitleEditingWhenReady(noteID, attemptsLeft - 1);
+                         });
+}
+
+QWidget *NoteWindowManager::keyLibraryWindow() const
+{
+    QWidget *key = QApplication::activeWindow();
+    return key && key->objectName() == QLatin1StringView(libraryWindowID) ? key : nullptr;
+}
+
+void NoteWindowManager::applyDefaultNewNoteContent(const QUuid &noteID)
+{
+    QStringList lines =
+        AppPreferences::defaultNewNoteText(m_defaults).value_or(QString()).split(u'\n');
+    for (QString &line : lines)
+        line = NoteListPrefix::strippingPrefix(line);
+    const QString text = lines.join(u'\n');
+    const DefaultListStyle style = m_store.preferences().defaultListStyle;
+    if (style == DefaultListStyle::None && text.isEmpty())
+        return;
+    m_store.updateNote(noteID, true, [text, style](NoteRecord &note) {
+        switch (style) {
+        case DefaultListStyle::None:
+            note.text = text;
+            break;
+        case DefaultListStyle::Checklist:
+            note.isChecklist = true;
+            note.isBulletList = false;
+            note.text = markedLines(text, checklistMarker);
+            break;
+        case DefaultListStyle::Bullet:
+            note.isBulletList = true;
+            note.isChecklist = false;
+            note.text = markedLines(text, bulletMarker);
+            break;
+        }
+    });
+}
+
+std::optional<NoteRecord> NoteWindowManager::createNoteInLibrary()
+{
+    if (atNoteLimit()) {
+        QPointer<NoteWindowManager> self(this);
+        presentNoteLimitPrompt([self] {
+            if (self)
+                self->createNoteInLibrary();
+        });
+        return std::nullopt;
+    }
+    const NoteRecord created = m_store.createNote(nextNewNoteFrame());
+    applyDefaultNewNoteContent(created.id);
+    // The record as stored, default content included; none when the store kept nothing
+    // (read-only), so the library never shows a note that does not exist.
+    return m_store.noteByID(created.id);
+}

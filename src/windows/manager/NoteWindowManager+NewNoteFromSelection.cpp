@@ -1,0 +1,51 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/note/SelectedTextNewNoteContent.h"
+#include "model/values/Logging.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/window/NoteWindow.h"
+
+void NoteWindowManager::connectNewNoteFromSelection(NoteWindow &noteWindow)
+{
+    auto *textView = qobject_cast<MirvoTextView *>(noteWindow.textView());
+    if (!textView)
+        return;
+    connect(textView, &MirvoTextView::openSelectionInNewNoteRequested, this, [this, textView] {
+        if (const std::optional<SelectedTextNewNoteContent> content =
+                textView->selectedTextNewNoteContent())
+            makeNoteFromSelection(*content);
+    });
+}
+
+void NoteWindowManager::makeNoteFromSelection(const SelectedTextNewNoteContent &content)
+{
+    if (atNoteLimit()) {
+        QPointer<NoteWindowManager> self(this);
+        presentNoteLimitPrompt([self, content] {
+            if (self)
+                self->makeNoteFromSelection(content);
+        });
+        return;
+    }
+    const QUuid id = m_store.createNote(nextNewNoteFrame()).id;
+    m_store.updateNote(id, true, [&content](NoteRecord &note) { content.applyTo(note); });
+    openNoteWindow(id, true, true, false);
+    m_scheduler.schedule(Clock::seconds(presentationDelaySeconds), this,
+                         [this, id] { openSelectedTextInNewNote(id); });
+}
+
+void NoteWindowManager::openSelectedTextInNewNote(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow) {
+        qCCritical(lcNewNote).noquote()
+            << QStringLiteral("openSelectedTextInNewNote: no window registered for %1")
+                   .arg(noteID.toString(QUuid::WithoutBraces).toUpper());
+        return;
+    }
+    activateApplication();
+    noteWindow->makeKeyAndOrderFront();
+    putCaretAtEndOfText(*noteWindow);
+}

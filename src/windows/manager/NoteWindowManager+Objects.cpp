@@ -1,0 +1,67 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "objects/checklists/ChecklistHosting.h"
+#include "objects/dividers/DividerHosting.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectsShared.h"
+#include "windows/window/NoteWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+MirvoTextView *textViewOfWindow(const NoteWindow *noteWindow)
+{
+    return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+}
+
+} // namespace
+
+Point NoteWindowManager::insertionOrigin(const MirvoTextView &textView, const Size &size)
+{
+    const Size body{std::max(size.width, 0.0), std::max(size.height, 0.0)};
+    const FloatingObjectHost &host = textView.floatingObjectHost();
+    const Point spot = host.freeInsertionOrigin(body, host.fallbackInsertionOrigin(body));
+    return FloatingObjectsShared::clampedOrigin(spot, {0, 0, body.width, body.height},
+                                                FloatingObjectsShared::contentBand(textView));
+}
+
+void NoteWindowManager::insertDivider(const QUuid &noteID)
+{
+    MirvoTextView *textView = textViewOfWindow(window(noteID));
+    if (!textView)
+        return;
+    DividerHosting *dividers = DividerHosting::of(*textView);
+    if (!dividers)
+        return;
+    const Point origin =
+        insertionOrigin(*textView, {double(textView->width()), DividerGeometry::viewHeight});
+    FloatingDivider divider;
+    divider.id = QUuid::createUuid();
+    divider.y = std::isfinite(origin.y) ? std::clamp(origin.y, 0.0, 1'000'000.0) : 0;
+    QList<FloatingDivider> list = dividers->cachedFloatingDividers();
+    list.append(divider);
+    dividers->applyFloatingDividers(list, QStringLiteral("Insert Divider"));
+}
+
+void NoteWindowManager::insertChecklist(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    MirvoTextView *textView = textViewOfWindow(noteWindow);
+    ChecklistHosting *checklists =
+        textView ? ChecklistHosting::of(textView->floatingObjectHost()) : nullptr;
+    if (!checklists)
+        return;
+    noteWindow->raise();
+    noteWindow->activateWindow();
+    textView->setFocus(Qt::OtherFocusReason);
+    checklists->insertChecklist(insertionOrigin(*textView, {280, 120}), m_defaults);
+}
+
+void NoteWindowManager::insertTextBox(const QUuid &noteID)
+{
+    if (MirvoTextView *textView = textViewOfWindow(window(noteID)))
+        textView->insertFloatingTextBox();
+}

@@ -1,0 +1,107 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "windows/manager/JotDoubleTapMonitor.h"
+#include "model/values/Logging.h"
+#include "store/NoteStore.h"
+#include "windows/window/AppearanceCrossfade.h"
+#include "windows/services/FullPictureShortcut.h"
+#include "windows/services/GlobalShortcutRegistry.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPalette>
+
+namespace {
+
+enum HotKeyID : quint32 {
+    newNoteHotKey = 1,
+    peekNoteHotKey = 4,
+    fullPictureHotKey = 6,
+    stackNotesHotKey = 8
+};
+
+std::optional<CapturedShortcut> bound(const CapturedShortcut &shortcut)
+{
+    return shortcut.isEmpty() ? std::nullopt : std::optional(shortcut);
+}
+
+} // namespace
+
+void NoteWindowManager::applyShortcutPreferences()
+{
+    const AppPreferences &preferences = m_store.preferences();
+    if (m_shell.setLaunchAtLogin)
+        m_shell.setLaunchAtLogin(preferences.launchAtLogin);
+    const QPointer<NoteWindowManager> self(this);
+    const CapturedShortcut &fullPicture = preferences.fullPictureShortcut;
+    if (m_shell.globalShortcuts) {
+        QList<GlobalShortcutBinding> bindings;
+        bindings.append({newNoteHotKey, bound(preferences.newNoteGlobalShortcut),
+                         [self](GlobalShortcutInvocation) {
+                             if (self)
+                                 self->performNewNoteCommand(true, true);
+                         },
+                         true, false});
+        bindings.append({peekNoteHotKey, bound(preferences.peekNoteShortcut),
+                         [self](GlobalShortcutInvocation invocation) {
+                             if (self)
+                                 self->performPeekCommand(std::nullopt, invocation.appWasActive);
+                         },
+                         isLegacyFullscreenPeekActivation(), true});
+        bindings.append(
+            {fullPictureHotKey,
+             isAppLocalFullPictureShortcut(fullPicture) ? std::nullopt : bound(fullPicture),
+             [self](GlobalShortcutInvocation) {
+                 if (self)
+                     self->toggleFullPictureFromShortcut();
+             },
+             false, false});
+        bindings.append({stackNotesHotKey, bound(preferences.stackNotesShortcut),
+                         [self](GlobalShortcutInvocation) {
+                             if (self)
+                                 self->stackVisibleNotesFromShortcut();
+                         },
+                         false, false});
+        m_shell.globalShortcuts->registerBindings(bindings);
+    }
+    installAppLocalFullPictureMonitor(fullPicture);
+    m_modifierDoubleTapMonitor->start(preferences.fanDoubleTapModifier, [self] {
+        if (self)
+            self->toggleFullPictureFromShortcut();
+    });
+}
+
+void NoteWindowManager::applyMenuBarPresence()
+{
+    if (m_shell.setMenuBarVisibility)
+        m_shell.setMenuBarVisibility(true);
+    if (m_shell.applyMenuBarIcon)
+        m_shell.applyMenuBarIcon(m_store.preferences().menuBarIcon);
+}
+
+void NoteWindowManager::syncDarkModeWithSystem()
+{
+    if (!m_store.preferences().themeFollowsSystem)
+        return;
+    // The desktop's palette is the appearance this toolkit version can read.
+    const bool systemIsDark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    if (m_store.preferences().isDarkMode == systemIsDark)
+        return;
+    QList<QWidget *> noteWindows;
+    for (const QPointer<NoteWindow> &noteWindow : std::as_const(m_windows)) {
+        if (noteWindow)
+            noteWindows.append(noteWindow);
+    }
+    crossfadeAppearance(noteWindows, darkModeTransitionMs);
+    setDarkMode(systemIsDark);
+    refreshDockIcon();
+}
+
+void NoteWindowManager::setDarkMode(bool dark)
+{
+    AppPreferences preferences = m_store.preferences();
+    if (preferences.isDarkMode == dark)
+        return;
+    preferences.isDarkMode = dark;
+    m_store.setPreferences(std::move(preferences));
+}

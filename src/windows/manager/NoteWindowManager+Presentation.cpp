@@ -1,0 +1,115 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "store/StoreLinks.h"
+#include "windows/window/CollectionBehavior.h"
+#include "windows/window/NoteFrameRules.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/placement/ScreenLayout.h"
+#include "windows/window/WindowFadeIn.h"
+
+namespace {
+
+// A new note comes down this far into its place as it appears.
+constexpr double presentationSlideDistance = 24;
+constexpr int presentationSlideMs = 340;
+constexpr int reducedMotionFadeMs = 200;
+
+} // namespace
+
+void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
+                                       bool fadeIn)
+{
+    userHiddenNoteIDs.remove(noteID);
+    QSet<QUuid> collapsed = collapsedNoteIDs;
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    window.noteIsCollapsed = record && record->isCollapsed;
+    if (window.noteIsCollapsed)
+        collapsed.insert(noteID);
+    else
+        collapsed.remove(noteID);
+    setCollapsedNoteIDs(collapsed);
+
+    repairHardCappedLooseNoteFrame(window);
+    // A window left where no screen shows it (a display went away) comes back onto one. A
+    // stack member keeps its place in the pile, a collapsed band its own frame.
+    if (!stackPlacement(noteID) && !window.noteIsCollapsed) {
+        const Rect visible = frameOnVisibleScreen(window.frame());
+        if (!(visible == window.frame()))
+            window.setFrame(visible);
+    }
+
+    // A hidden or minimised window asked to fade comes in from clear; a partly clear one (left
+    // so by a peek) is whole again at once, or clear when it fades in.
+    const bool minimized = minimizedNoteIDs.contains(noteID);
+    const bool fade = fadeIn && (!window.isVisible() || minimized);
+    if (fade || window.alphaValue() < 1)
+        window.setAlphaValue(fade ? 0 : 1);
+    minimizedNoteIDs.remove(noteID);
+
+    bool moved = false;
+    if (!(window.collectionBehavior() & CollectionBehavior::canJoinAllSpaces) &&
+        !window.isOnActiveSpace()) {
+        moved = true;
+        window.bringToActiveSpace([this, noteID, movedWindow = QPointer<NoteWindow>(&window)] {
+            if (movedWindow && m_windows.value(noteID) == movedWindow)
+                applyWindowLevel(noteID);
+        });
+    }
+    activateAndOrderFrontNoteWindow(&window, activate, false, window);
+    // A window pulled over from another desktop gets its level once it is there.
+    if (!moved)
+        applyWindowLevel(noteID);
+    if (fade)
+        ::fadeWindowIn(window, fadeInMs);
+
+    // Showing the note is seeing its conflict copy notice.
+    m_store.conflictCopyNotices().keepIDs([&noteID](const QUuid &id) { return id != noteID; });
+    m_store.updateNote(noteID, true, &NoteStore::markOpen);
+    if (activate)
+        noteDidShow(noteID);
+}
+
+void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate, bool animated,
+                                             bool fadeIn)
+{
+    // Brought to the desktop in view for the presentation only.
+    const bool followsActiveDesktop =
+        !(window.collectionBehavior() & CollectionBehavior::canJoinAllSpaces);
+    if (followsActiveDesktop)
+        window.updateCollectionBehavior(CollectionBehavior::moveToActiveSpace, 0);
+
+    const Rect frame = window.frame();
+    if (animated && !screens().screens.isEmpty() && NoteFrameRules::isUsableRect(frame)) {
+        window.setAlphaValue(0);
+        if (AccessibilitySettings::reduceMotion()) {
+            activateAndOrderFrontNoteWindow(&window, activate, false, window);
+            ::fadeWindowIn(window, reducedMotionFadeMs);
+        } else {
+            window.setFrame(frame.offsetBy(0, presentationSlideDistance));
+            activateAndOrderFrontNoteWindow(&window, activate, false, window);
+            window.flyFrame(window.sanitizeFrame(frame),
+                            [self = QPointer<NoteWindowManager>(this),
+                             presented = QPointer<NoteWindow>(&window)] {
+                                if (self && presented)
+                                    self->repairHardCappedLooseNoteFrame(*presented);
+                            });
+            ::fadeWindowIn(window, presentationSlideMs);
+        }
+    } else {
+        window.setAlphaValue(fadeIn ? 0 : 1);
+        activateAndOrderFrontNoteWindow(&window, activate, false, window);
+        if (fadeIn)
+            ::fadeWindowIn(window, fadeInMs);
+    }
+
+    if (followsActiveDesktop) {
+        const QPointer<NoteWindow> presented(&window);
+        m_scheduler.post(this, [presented] {
+            if (presented)
+                presented->updateCollectionBehavior(0, CollectionBehavior::moveToActiveSpace);
+        });
+    }
+}

@@ -1,0 +1,71 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/FolderShortcutHosting.h"
+#include "objects/references/NoteReferenceHosting.h"
+#include "store/NoteStore.h"
+#include "widgets/pickers/EmbedNotePicker.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtGui/QCursor>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+MirvoTextView *textViewIn(const NoteWindow *noteWindow)
+{
+    return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+}
+
+} // namespace
+
+void NoteWindowManager::insertFolderShortcut(const QUuid &noteID)
+{
+    MirvoTextView *textView = textViewIn(window(noteID));
+    if (FolderShortcutHosting *shortcuts =
+            textView ? FolderShortcutHosting::of(textView->floatingObjectHost()) : nullptr)
+        shortcuts->chooseAndInsert();
+}
+
+EmbedNotePicker *NoteWindowManager::presentEmbedNotePicker(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    MirvoTextView *textView = textViewIn(noteWindow);
+    if (!textView || !NoteReferenceHosting::of(textView->floatingObjectHost()))
+        return nullptr;
+    QList<NoteRecord> candidates = m_store.notes();
+    candidates.removeIf([&](const NoteRecord &note) { return note.id == noteID; });
+
+    auto *popup = new QWidget(noteWindow, Qt::Popup);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<MirvoTextView> editor(textView);
+    const QPointer<QWidget> shown(popup);
+    const auto embed = [editor, shown](const QUuid &target) {
+        if (shown)
+            shown->close();
+        NoteReferenceHosting *embeds =
+            editor ? NoteReferenceHosting::of(editor->floatingObjectHost()) : nullptr;
+        if (!embeds)
+            return;
+        editor->setFocus();
+        embeds->insert(target);
+    };
+    const QPointer<NoteWindowManager> self(this);
+    auto *picker = new EmbedNotePicker(
+        candidates, {},
+        [self, embed] {
+            if (!self)
+                return;
+            if (const std::optional<NoteRecord> created = self->createNoteInLibrary())
+                embed(created->id);
+        },
+        embed, popup);
+    auto *layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picker);
+    popup->resize(EmbedNotePicker::pickerSize);
+    popup->move(QCursor::pos());
+    popup->show();
+    return picker;
+}

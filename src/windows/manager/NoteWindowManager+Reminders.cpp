@@ -1,0 +1,63 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
+#include "store/NoteStore.h"
+#include "windows/window/NoteWindow.h"
+
+namespace {
+
+void removeReminder(NoteStore &store, const QUuid &noteID, const QUuid &reminderID)
+{
+    store.updateNote(noteID, [&reminderID](NoteRecord &record) {
+        record.reminders.removeIf(
+            [&reminderID](const NoteReminder &reminder) { return reminder.id == reminderID; });
+    });
+}
+
+} // namespace
+
+void NoteWindowManager::surfaceNoteForReminder(const QUuid &noteID)
+{
+    openNoteWindow(noteID, false, false, true);
+}
+
+void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
+{
+    const auto note = m_store.noteByID(noteID);
+    if (!note)
+        return;
+    const auto &reminders = note->reminders;
+    const auto found = std::find_if(reminders.cbegin(), reminders.cend(),
+                                    [&reminderID](const auto &r) { return r.id == reminderID; });
+    if (found == reminders.cend())
+        return;
+    const NoteReminder removed = *found;
+    const qsizetype index = found - reminders.cbegin();
+    removeReminder(m_store, noteID, reminderID);
+
+    NoteWindow *noteWindow = window(noteID);
+    auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    if (!textView)
+        return;
+    NoteUndo *history = textView->mirvoUndoManager();
+    // The history may outlive this manager in a closing window.
+    const QPointer<NoteWindowManager> self(this);
+    history->registerChange(
+        [self, noteID, removed, index] {
+            if (!self)
+                return;
+            self->m_store.updateNote(noteID, [&](NoteRecord &record) {
+                const bool present =
+                    std::any_of(record.reminders.cbegin(), record.reminders.cend(),
+                                [&removed](const auto &r) { return r.id == removed.id; });
+                if (!present)
+                    record.reminders.insert(std::min(index, record.reminders.size()), removed);
+            });
+        },
+        [self, noteID, reminderID] {
+            if (self)
+                removeReminder(self->m_store, noteID, reminderID);
+        });
+    history->setActionName(tr("Delete Reminder"));
+}

@@ -1,0 +1,47 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QApplication>
+
+namespace {
+
+// The note's own context popovers and reminder panels take the activation while the note is
+// still being worked on: its caret and selection must stay for them.
+bool resignKeyToContextMenuPanel()
+{
+    const QWidget *active = QApplication::activeWindow();
+    return active && active->property(NoteWindowManager::contextMenuPanelProperty).toBool();
+}
+
+void takeFocusOutOfNote(NoteWindow &noteWindow)
+{
+    auto *textView = qobject_cast<MirvoTextView *>(noteWindow.textView());
+    if (!textView)
+        return;
+    if (QWidget *focused = noteWindow.focusWidget(); focused != &noteWindow) {
+        if (focused)
+            focused->clearFocus();
+        // Coming back to the note by the keyboard or the window switcher shows no caret.
+        if (!noteWindow.focusWidget())
+            noteWindow.keepsEditorBlurredOnActivation = true;
+    }
+    textView->adjustInsertionIndicators();
+    textView->deselectAllFloatingObjects();
+}
+
+} // namespace
+
+void NoteWindowManager::noteWindowDidResignKey(const QUuid &noteID)
+{
+    if (NoteWindow *noteWindow = window(noteID); noteWindow && !resignKeyToContextMenuPanel())
+        takeFocusOutOfNote(*noteWindow);
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record || !record->isGluedToDesktop)
+        return;
+    // On a later turn, once the activation has settled on its new window, if any.
+    m_scheduler.post(this, [this, noteID] { reburyDesktopNote(noteID); });
+}

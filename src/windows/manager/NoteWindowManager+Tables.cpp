@@ -1,0 +1,56 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/tables/FloatingTable.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/tables/SpreadsheetImport.h"
+#include "objects/tables/TableHosting.h"
+#include "windows/window/NoteWindow.h"
+
+namespace {
+
+// The box a new table is placed for, whatever its final height.
+constexpr Size newTableSize{300, 100};
+
+} // namespace
+
+bool NoteWindowManager::insertFloatingTable(const QUuid &noteID, const FloatingTable &table)
+{
+    NoteWindow *noteWindow = window(noteID);
+    auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    TableHosting *tables = textView ? TableHosting::of(textView->floatingObjectHost()) : nullptr;
+    if (!tables)
+        return false;
+    textView->setFocus(Qt::OtherFocusReason);
+    FloatingTable placed = table;
+    const Point origin = insertionOrigin(*textView, newTableSize);
+    placed.x = origin.x;
+    placed.y = origin.y;
+    placed.normalizeGeometry();
+    QList<FloatingTable> list = tables->slot().records();
+    list.append(placed);
+    tables->apply(list, QStringLiteral("Insert Table"));
+    return tables->slot().record(placed.id) != nullptr;
+}
+
+void NoteWindowManager::importSpreadsheet(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow)
+        return;
+    SpreadsheetImport import;
+    const QPointer<NoteWindowManager> self(this);
+    import.insertTable = [ self, noteID ](const FloatingTable &table) {
+        return self && self->insertFloatingTable(noteID, table);
+};
+import.run(noteWindow);
+}
+
+void NoteWindowManager::connectSpreadsheetImport(NoteWindow &noteWindow, const QUuid &noteID)
+{
+    auto *textView = qobject_cast<MirvoTextView *>(noteWindow.textView());
+    if (!textView)
+        return;
+    connect(textView, &MirvoTextView::importSpreadsheetRequested, this,
+            [this, noteID] { importSpreadsheet(noteID); });
+}

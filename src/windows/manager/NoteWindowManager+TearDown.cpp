@@ -1,0 +1,71 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "store/NoteStore.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/manager/NoteViewModel.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+// A window this clear is as good as gone: it is not handed the keyboard.
+constexpr double tearDownKeyCandidateMinimumAlpha = 0.05;
+
+} // namespace
+
+void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
+{
+    // Open edits land in the record first, while the views that hold them still exist.
+    finishFloatingObjectEdits(noteID, true, false);
+    syncChecklists(noteID);
+    syncCodeBlocks(noteID);
+    if (ContextMenuPanel *popover = contextPopovers.take(noteID))
+        popover->close();
+    if (auto pending = m_pendingFrameUpdates.find(noteID); pending != m_pendingFrameUpdates.end()) {
+        pending->work.cancel();
+        m_pendingFrameUpdates.erase(pending);
+    }
+    const QPointer<NoteWindow> noteWindow = m_windows.value(noteID);
+    if (noteWindow) {
+        noteWindow->orderOut();
+        // Deleted later, so a late activation must find nothing to focus: its editor would
+        // reach for services that may be gone by then.
+        noteWindow->setEnabled(false);
+        noteWindow->deleteLater();
+    }
+    m_windows.remove(noteID);
+    m_windowOrder.removeAll(noteID);
+    if (keyHandoffOnCloseNoteIDs.remove(noteID))
+        promoteNextNoteWindowToKey();
+    m_noteDisplayGeometryFrames.remove(noteID);
+    m_noteHomeDisplay.remove(noteID);
+    m_forceTitleVisibleNoteIDs.remove(noteID);
+    minimizedNoteIDs.remove(noteID);
+    collapsedNoteIDs.remove(noteID);
+    discardChromeState(noteID);
+    if (NoteViewModel *model = m_viewModels.take(noteID))
+        model->deleteLater();
+    releaseColorPanel({ColorPanelTarget::Kind::NoteBackground, noteID});
+    releaseColorPanel({ColorPanelTarget::Kind::NoteText, noteID});
+    m_store.purgeDeferredAttachments(noteID);
+    Q_EMIT windowsChanged();
+}
+
+void NoteWindowManager::promoteNextNoteWindowToKey()
+{
+    if (const auto *key = qobject_cast<NoteWindow *>(QApplication::activeWindow());
+        key && key->isVisible())
+        return;
+    suppressNoteKeyPromotion = false;
+    for (QWidget *candidate : NoteWindow::visibleWindowsFrontToBack()) {
+        auto *note = qobject_cast<NoteWindow *>(candidate);
+        if (!note || !note->noteID || !note->isVisible() || note->isMinimized() ||
+            note->alphaValue() <= tearDownKeyCandidateMinimumAlpha ||
+            isBuriedInStack(*note->noteID) || window(*note->noteID) != note)
+            continue;
+        note->makeKeyWindow();
+        return;
+    }
+}

@@ -1,0 +1,67 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/note/NoteRecord.h"
+#include "model/values/Logging.h"
+#include "store/NoteStore.h"
+#include "windows/services/TitleBadgeServices.h"
+#include "windows/chrome/TitleStatusBadges.h"
+
+#include <algorithm>
+
+TitleBadgeServices &NoteWindowManager::titleBadgeServices() const
+{
+    static UnavailableTitleBadgeServices standIn;
+    return m_shell.titleBadgeServices ? *m_shell.titleBadgeServices : standIn;
+}
+
+void NoteWindowManager::setRemindersEnabled(const QUuid &noteID, bool enabled,
+                                            const std::function<bool(const NoteReminder &)> &filter)
+{
+    const auto note = m_store.noteByID(noteID);
+    if (!note)
+        return;
+    const bool changes = std::any_of(note->reminders.cbegin(), note->reminders.cend(),
+                                     [&](const NoteReminder &reminder) {
+                                         return reminder.isEnabled != enabled && filter(reminder);
+                                     });
+    if (!changes)
+        return;
+    m_store.updateNote(noteID, [&](NoteRecord &record) {
+        for (NoteReminder &reminder : record.reminders) {
+            if (filter(reminder))
+                reminder.isEnabled = enabled;
+        }
+    });
+}
+
+void NoteWindowManager::performTitleBadgeAction(const QUuid &noteID, TitleBadgeAction action)
+{
+    TitleBadgeServices &services = titleBadgeServices();
+    bool done = true;
+    switch (action) {
+    case TitleBadgeAction::Unfavourite:
+        // The stored record decides, not the copy the badge was drawn from.
+        if (const auto note = m_store.noteByID(noteID); note && note->isPinned)
+            m_store.updateNote(noteID, [](NoteRecord &record) { record.isPinned = false; });
+        break;
+    case TitleBadgeAction::SilenceReminders:
+    case TitleBadgeAction::UnsilenceReminders:
+        setRemindersEnabled(noteID, action == TitleBadgeAction::UnsilenceReminders,
+                            [](const NoteReminder &) { return true; });
+        break;
+    case TitleBadgeAction::OpenReminderPanel:
+        done = services.showReminderPanel(noteID);
+        break;
+    case TitleBadgeAction::Unlock:
+        done = services.unlockNote(noteID, tr("Unlock note"));
+        break;
+    case TitleBadgeAction::Relock:
+        done = services.relockNote(noteID);
+        break;
+    case TitleBadgeAction::RemoveLock:
+        done = services.removeLockFromNote(noteID);
+        break;
+    }
+    if (!done)
+        qCInfo(lcWindows) << "title badge command unavailable:" << int(action);
+}

@@ -1,0 +1,70 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/note/NoteFolder.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "widgets/popovers/NewFolderPrompt.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/titlecontrols/TitleRailCoordinator.h"
+#include "windows/titlecontrols/TitleRailEnvironment.h"
+#include "windows/titlecontrols/TitleRailHub.h"
+
+TitleRailHub &NoteWindowManager::titleRailHub()
+{
+    if (!m_titleRailHub) {
+        TitleRailEnvironment &environment = m_shell.titleRailEnvironment
+                                                ? *m_shell.titleRailEnvironment
+                                                : TitleRailEnvironment::system();
+        m_titleRailHub = new TitleRailHub(
+            m_scheduler, environment,
+            [] { return noteWindowVisibleOnActiveSpace(NoteWindow::visibleWindowsFrontToBack()); },
+            this);
+        connect(&m_store, &NoteStore::preferencesChanged, this, [this] {
+            for (const QUuid &noteID : std::as_const(m_windowOrder))
+                refreshTitleRailInputs(noteID);
+        });
+    }
+    return *m_titleRailHub;
+}
+
+TitleRailCoordinator *NoteWindowManager::titleRail(const QUuid &noteID) const
+{
+    NoteWindow *noteWindow = window(noteID);
+    return noteWindow ? noteWindow->findChild<TitleRailCoordinator *>(QString(),
+                                                                      Qt::FindDirectChildrenOnly)
+                      : nullptr;
+}
+
+void NoteWindowManager::mountTitleRail(NoteWindow &noteWindow, const QUuid &noteID)
+{
+    // The coordinator lives and dies with the window; its destructor tears the rail down.
+    auto *rail = new TitleRailCoordinator(titleRailHub(), noteID, &noteWindow);
+    rail->setParentWindow(&noteWindow);
+    // Inputs follow once the window is registered and its record can be read.
+    m_scheduler.post(rail, [this, noteID] { refreshTitleRailInputs(noteID); });
+}
+
+void NoteWindowManager::refreshTitleRailInputs(const QUuid &noteID)
+{
+    TitleRailCoordinator *rail = titleRail(noteID);
+    const auto record = m_store.noteByID(noteID);
+    if (!rail || !record)
+        return;
+    const AppPreferences &preferences = m_store.preferences();
+    TitleRailInputs inputs;
+    inputs.textHex = record->textColorHex();
+    inputs.noteHex = record->validCustomColorHex().value_or(QString());
+    inputs.noteBodyOpacity = record->opacity;
+    inputs.active = !isNoteSealed(noteID);
+    inputs.chipsOnLeft = !preferences.chromeBadgesOnLeft;
+    inputs.springEnabled = preferences.springEnabled;
+    rail->applyInputs(inputs);
+}
+
+void NoteWindowManager::promptForNewFolder(const QUuid &noteID)
+{
+    if (!m_newFolderPrompt)
+        m_newFolderPrompt = new NewFolderPrompt(
+            m_store, [this](const QUuid &id) -> QWidget * { return window(id); }, this);
+    m_newFolderPrompt->prompt(noteID);
+}

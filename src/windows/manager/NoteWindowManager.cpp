@@ -1,0 +1,153 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "windows/manager/JotDoubleTapMonitor.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/preferences/PrefsTab.h"
+#include "model/values/Logging.h"
+#include "platform/desktop/DesktopCompositor.h"
+#include "platform/process/InstalledMemory.h"
+#include "store/NoteStore.h"
+#include "windows/manager/EditorCommitList.h"
+#include "windows/window/NoteChromeEvents.h"
+#include "windows/manager/NoteViewModel.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/placement/ScreenLayout.h"
+#include "windows/services/StackController.h"
+
+NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
+                                     Shell shell, QObject *parent)
+    : QObject(parent), liveEditorBudget(liveEditorBudgetFor(InstalledMemory::gibibytes())),
+      m_store(store), m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell)),
+      m_editorCommits(std::make_unique<EditorCommitList>()),
+      m_chromeEvents(new NoteChromeEvents(this)),
+      m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this))
+{
+    if (!m_shell.screens)
+        m_shell.screens = &ScreenLayout::current;
+    if (!m_shell.compositorRuns)
+        m_shell.compositorRuns = &DesktopCompositor::isActive;
+    beginEmbeddedTitleEditing = [](MirvoTextView &view) {
+        return view.beginEmbeddedTitleEditing();
+    };
+    watchDisplays();
+    connectStoreHooks();
+}
+
+NoteWindowManager::~NoteWindowManager()
+{
+    // A manager made on its own (tests, an import's restart) writes no frame on its way out.
+    for (PendingFrame &pending : m_pendingFrameUpdates)
+        pending.work.cancel();
+    for (const QPointer<NoteWindow> &window : std::as_const(m_windows))
+        delete window.data();
+}
+
+int NoteWindowManager::liveEditorBudgetFor(double installedGiB)
+{
+    if (installedGiB >= 32)
+        return 48;
+    if (installedGiB >= 16)
+        return 32;
+    if (installedGiB >= 8)
+        return 20;
+    return 12;
+}
+
+NoteWindow *NoteWindowManager::window(const QUuid &noteID) const
+{
+    return m_windows.value(noteID);
+}
+
+NoteViewModel *NoteWindowManager::viewModel(const QUuid &noteID) const
+{
+    return m_viewModels.value(noteID);
+}
+
+void NoteWindowManager::bumpStateRevision(const QList<QUuid> &noteIDs)
+{
+    for (const QUuid &id : noteIDs) {
+        if (NoteViewModel *model = viewModel(id))
+            model->bumpStateRevision();
+    }
+}
+
+void NoteWindowManager::closeWindowsOfMissingNotes()
+{
+    QSet<QUuid> existing;
+    for (const NoteRecord &note : m_store.notes())
+        existing.insert(note.id);
+    const QList<QUuid> registered = m_windowOrder;
+    for (const QUuid &id : registered) {
+        if (!existing.contains(id))
+            tearDownNoteWindow(id);
+    }
+}
+
+StackController &NoteWindowManager::stack()
+{
+    if (!m_stack) {
+        m_stack = m_shell.makeStackController ? m_shell.makeStackController(*this)
+                                              : std::make_unique<NoStackController>();
+    }
+    return *m_stack;
+}
+
+void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs)
+{
+    for (const QUuid &id : noteIDs) {
+        launchVeiledAlphas.remove(id);
+        userHiddenNoteIDs.remove(id);
+        if (window(id))
+            tearDownNoteWindow(id);
+    }
+}
+
+void NoteWindowManager::setPendingPreferencesTab(std::optional<PrefsTab> tab)
+{
+    if (tab == m_pendingPreferencesTab)
+        return;
+    m_pendingPreferencesTab = tab;
+    Q_EMIT pendingPreferencesTabChanged();
+}
+
+void NoteWindowManager::setPendingFeedbackPrefill(const std::optional<QString> &text)
+{
+    if (text == m_pendingFeedbackPrefill)
+        return;
+    m_pendingFeedbackPrefill = text;
+    Q_EMIT pendingFeedbackPrefillChanged();
+}
+
+void NoteWindowManager::setPendingFeedbackOpen(bool open)
+{
+    if (open == m_pendingFeedbackOpen)
+        return;
+    m_pendingFeedbackOpen = open;
+    Q_EMIT pendingFeedbackOpenChanged();
+}
+
+bool NoteWindowManager::isBuriedInStack(const QUuid &) const
+{
+    return false;
+}
+
+bool NoteWindowManager::isLaidOutBehindFrontMember(const QUuid &) const
+{
+    return false;
+}
+
+bool NoteWindowManager::isInStackLayout(const QUuid &) const
+{
+    return false;
+}
+
+ScreenLayout NoteWindowManager::screens() const
+{
+    return m_shell.screens();
+}
+
+void NoteWindowManager::activateApplication()
+{
+    if (m_shell.activateApplication)
+        m_shell.activateApplication();
+}

@@ -1,0 +1,910 @@
+#pragma once
+
+#include "model/note/LastUsedNoteResolver.h"
+#include "model/preferences/PreferenceEnums.h"
+#include "model/values/Geometry.h"
+#include "platform/desktop/AlertRequest.h"
+#include "platform/process/FlushParticipant.h"
+#include "platform/time/Clock.h"
+#include "platform/time/ScheduledWork.h"
+#include "windows/launch/CloudSyncEnabling.h"
+#include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/placement/StackMemberPlacement.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QRect>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AttachmentIntakeServices;
+class CrashReportSource;
+class ContextMenuPanel;
+class DeviceOwnerAuthentication;
+class EditorCommitList;
+class FullPictureKeyMonitor;
+class GlobalShortcutRegistry;
+class JotDoubleTapMonitor;
+class LinkOpener;
+class EmbedNotePicker;
+class MirvoTextView;
+class NoteChromeState;
+class NoteContentCoverState;
+class NoteStore;
+class NoteUndo;
+class NoteViewModel;
+class NoteWindow;
+class OnboardingTour;
+class QColor;
+class QWidget;
+class RecentlyDeletedStore;
+class Scheduler;
+class QMenu;
+class StackController;
+class NewFolderPrompt;
+class TitleRailCoordinator;
+class TitleRailEnvironment;
+class TitleRailHub;
+class NoteChromeEvents;
+class TitleBadgeServices;
+class UserDefaults;
+class WelcomePicker;
+struct CapturedShortcut;
+struct CodeSnippet;
+struct FloatingTable;
+struct FontRun;
+struct InlineChecklist;
+struct NoteFolder;
+struct NoteFontChoice;
+struct NotePaletteSnapshot;
+struct NoteRecord;
+struct NoteReminder;
+struct NoteRootViewInputs;
+struct ScreenInfo;
+struct SelectedTextNewNoteContent;
+struct ScreenLayout;
+enum class TitleBadgeAction;
+struct WelcomeSetupChoices;
+enum class WelcomeThemeChoice;
+enum class StickyColor : quint8;
+enum class CloseButtonXStyle;
+enum class PrefsTab;
+
+// The one long-lived coordinator of open notes: the registry of note windows and their view
+// models, the per-note state that lives outside the note records, the launch that reopens what
+// was open, the New Note command, and the flush that brings the disk up to date before quitting.
+// Main thread only.
+class NoteWindowManager : public QObject, public FlushParticipant
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("model/note/NoteFolder.h")
+
+public:
+    // What the application shell lends the manager; every hook may be left empty.
+    struct Shell
+    {
+        std::function<void()> activateApplication;
+        std::function<void(bool)> setMenuBarVisibility;
+        std::function<void(MenuBarIcon)> applyMenuBarIcon;
+        // The tray menu, opened under the tray item or closed.
+        std::function<void()> openMenu;
+        std::function<void()> closeMenu;
+        std::function<void()> openPreferences;
+        std::function<void()> openLibrary;
+        GlobalShortcutRegistry *globalShortcuts = nullptr;
+        // Starts the program at login, or stops doing so.
+        std::function<void(bool)> setLaunchAtLogin;
+        // The displays and the pointer; the desktop's by default.
+        std::function<ScreenLayout()> screens;
+        // Whether note windows may be translucent; the compositor's answer by default.
+        std::function<bool()> compositorRuns;
+        // Where deleted notes are kept; without it only blank notes can be deleted.
+        RecentlyDeletedStore *recentlyDeleted = nullptr;
+        // Whether an overlay the user is busy with is up: the full picture, the tour, or a
+        // cloud sync start still being prepared. None by default.
+        std::function<bool()> overlayIsUp;
+        // Data export: where the archive goes (none when cancelled), the system beep, and
+        // showing the finished archive in the file manager.
+        std::function<std::optional<QString>(const QString &proposedName)> chooseExportDestination;
+        std::function<void()> beep;
+        std::function<void(const QString &path)> revealFile;
+        // Data import: the confirmation (true to go on), the folder picked (none when
+        // cancelled), and the restart that ends the process.
+        std::function<bool(const QString &informativeText)> confirmImport;
+        std::function<std::optional<QString>()> chooseImportFolder;
+        std::function<void()> relaunch;
+        // Writes the cloud sync engine's note baselines now; false when that failed. Without
+        // a sync engine there is nothing to write.
+        std::function<bool()> flushSyncBaselines;
+        // The first-run picker, the tour, turning cloud sync on and what the crash reporter
+        // knows; each left empty is unavailable.
+        WelcomePicker *welcomePicker = nullptr;
+        OnboardingTour *onboardingTour = nullptr;
+        CloudSyncEnabling *cloudSync = nullptr;
+        CrashReportSource *crashReports = nullptr;
+        // The reminder panel and the lock commands the title badges ask for; empty, they are
+        // unavailable.
+        TitleBadgeServices *titleBadgeServices = nullptr;
+        // Opens the links clicked in note text; without it they stay closed.
+        LinkOpener *linkOpener = nullptr;
+        // The notice about a program that keeps ending Mirvo: whether one is due at launch,
+        // and showing it.
+        std::function<bool()> externalQuitNoticeIsDue;
+        std::function<void()> showExternalQuitNotice;
+        // Where a note stands in its stack; none for a note in no stack (the default: there
+        // are no stacks yet).
+        std::function<std::optional<StackMemberPlacement>(const QUuid &noteID)> stackPlacement;
+        // Takes a stack's chrome panels down before one of its members moves to another desktop.
+        std::function<void(const QUuid &stackID)> tearDownStackChrome;
+        // The full-picture overview's panel in Qt's global coordinates while it exists; the
+        // manager's questions then hang at its centre rather than at the pointer.
+        std::function<std::optional<QRect>()> fullPicturePanelGeometry;
+        // Proves the device owner before a locked note goes; without one the answer is
+        // "unavailable" and locked notes stay.
+        DeviceOwnerAuthentication *authentication = nullptr;
+        // Later subsystems the launch starts. Stacks are made on first use; without a maker
+        // there are none to restore.
+        std::function<std::unique_ptr<StackController>(NoteWindowManager &)> makeStackController;
+        // The reminder, countdown and focus-timer schedulers.
+        std::function<void()> startSchedulers;
+        // Where fetched web content is cached on disk; empty keeps the network uncached.
+        QString networkCacheFolder;
+        // Subsystems still to come; each one left empty does nothing. The tour answers whether
+        // it took the Full Picture shortcut for its lesson; stacking answers whether it made a
+        // stack.
+        std::function<bool()> tourTakesFullPictureShortcut;
+        std::function<void()> toggleFullPicture;
+        // The peek of stacks: one note shown over every program (the title rail passes true), or
+        // brought forward while the program is active.
+        std::function<void(const std::optional<QUuid> &noteID, bool fromRail)> peekNote;
+        std::function<void(const std::optional<QUuid> &noteID)> peekWhileActive;
+        std::function<void()> stackVisibleNotes;
+        std::function<void()> scheduleUserBoundarySync;
+        std::function<void(const QString &event)> recordBreadcrumb;
+        // Whether the program is the active one; Qt's application state by default.
+        std::function<bool()> applicationIsActive;
+        // What the title rails read of the desktop; the system's when left empty.
+        TitleRailEnvironment *titleRailEnvironment = nullptr;
+    };
+
+    static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
+    static constexpr int noteLimit = 200;
+    static constexpr double newNoteDebounceSeconds = 0.2;
+    static constexpr double peekCommandDebounceSeconds = 0.27;
+    static constexpr double presentationDelaySeconds = 0.05;
+    static constexpr double frameUpdateDebounceSeconds = 0.1;
+    static constexpr double collapsedTitleBandHeight = 37;
+    static constexpr int fadeInMs = 180;
+    static constexpr double screenClearRetrySeconds = 0.5;
+
+    NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults, Shell shell,
+                      QObject *parent = nullptr);
+    ~NoteWindowManager() override;
+
+    NoteStore &store() const { return m_store; }
+    Scheduler &scheduler() const { return m_scheduler; }
+    UserDefaults &userDefaults() const { return m_defaults; }
+    Shell &shell() { return m_shell; }
+
+    // Registry.
+    NoteWindow *window(const QUuid &noteID) const;
+    // A locked note whose content the user has not unlocked in this session.
+    bool isNoteSealed(const QUuid &noteID) const;
+    // What imports into a note need of the program; one for every note window.
+    const std::shared_ptr<AttachmentIntakeServices> &intakeServices();
+    QList<QUuid> openWindowIDs() const { return m_windowOrder; }
+    NoteViewModel *viewModel(const QUuid &noteID) const;
+    void bumpStateRevision(const QList<QUuid> &noteIDs);
+    // Tears down the windows of notes the store no longer has.
+    void closeWindowsOfMissingNotes();
+
+    // Per-note chrome and cover states, made on first request and dropped with the note's
+    // window (NoteWindowManager+Chrome.cpp). Flags are written only when they change.
+    NoteChromeState *chromeState(const QUuid &noteID);
+    NoteContentCoverState *contentCoverState(const QUuid &noteID);
+    bool isTitleForcedVisible(const QUuid &noteID) const;
+    const QSet<QUuid> &forceTitleVisibleNoteIDs() const { return m_forceTitleVisibleNoteIDs; }
+    void setForceTitleVisible(bool visible, const QUuid &noteID);
+    void setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs);
+    // At most one note shows the stack-title hover chrome; a pinned note keeps it.
+    std::optional<QUuid> stackTitleHoverOwnerID() const { return m_stackTitleHoverOwnerID; }
+    void updateStackTitleHover(bool hovering, const QUuid &noteID);
+    void setStackTitleChromePinned(bool pinned, const QUuid &noteID);
+    // While the note's window is built, and while it is torn down.
+    void prepareChromeState(const QUuid &noteID);
+    void discardChromeState(const QUuid &noteID);
+
+    // Stack membership. No stacks exist yet, so no note is buried or laid out in one.
+    bool isBuriedInStack(const QUuid &noteID) const;
+    bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
+    bool isInStackLayout(const QUuid &noteID) const;
+    std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const;
+    // Level, desktops and back-ordering of the note's window and its popover, from the note's
+    // flags or its stack's (NoteWindowManager+WindowLevel.cpp).
+    void applyWindowLevel(const QUuid &noteID);
+    // A popover of the note opens on the note's level and desktops.
+    void placePopoverWithNote(QWidget &popover, const QUuid &noteID);
+
+    // Launch (NoteWindowManager+Start.cpp): reopens the notes that were open and applies the
+    // shell preferences, then queues the rest. Once.
+    void start();
+    // What the launch queues (NoteWindowManager+DeferredLaunch.cpp). The welcome note opens in
+    // front, or clear and click-through while it waits behind the welcome picker.
+    // Past the first few, the windows of reopened notes open a few per turn: every window's
+    // first paint waits on the X server's exposure, so opening them all at once queued a
+    // second of painting ahead of a key pressed meanwhile. Once the last is open the notes
+    // come forward and the launch visibility is applied.
+    static constexpr qsizetype launchWindowsOpenedAtOnce = 8;
+    static constexpr qsizetype launchWindowsOpenedPerTurn = 2;
+    bool isReopeningAtLaunch() const { return !m_launchNotesToOpen.isEmpty(); }
+    void openWelcomeNote(const QUuid &noteID);
+    void openWelcomeNoteVeiled(const QUuid &noteID);
+    void restoreStacksAndLaunchVisibility();
+    // The welcome note of a first launch (NoteWindowManager+WelcomeNote.cpp): made when the
+    // store holds no notes, and its id given; none when notes exist.
+    std::optional<QUuid> ensureWelcomeNote();
+
+    // Made on first use and kept.
+    StackController &stack();
+    // The note chrome's events: menus, popovers, drags and collapses of each note.
+    NoteChromeEvents &chromeEvents() const { return *m_chromeEvents; }
+    // The chip rail beside each note's title (NoteWindowManager+TitleRail.cpp): one coordinator
+    // per note window, all sampled by one hub.
+    TitleRailHub &titleRailHub();
+    TitleRailCoordinator *titleRail(const QUuid &noteID) const;
+    void mountTitleRail(NoteWindow &window, const QUuid &noteID);
+    void refreshTitleRailInputs(const QUuid &noteID);
+    // Asks for a new folder's name, creates it and files the note in it.
+    void promptForNewFolder(const QUuid &noteID);
+
+    // What the preferences window opens at next: a tab, or the feedback form with its text.
+    std::optional<PrefsTab> pendingPreferencesTab() const { return m_pendingPreferencesTab; }
+    void setPendingPreferencesTab(std::optional<PrefsTab> tab);
+    std::optional<QString> pendingFeedbackPrefill() const { return m_pendingFeedbackPrefill; }
+    void setPendingFeedbackPrefill(const std::optional<QString> &text);
+    bool pendingFeedbackOpen() const { return m_pendingFeedbackOpen; }
+    void setPendingFeedbackOpen(bool open);
+
+    // Opening and showing. False when the store has no such note.
+    bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn);
+    // Shows the note, bringing its stack back first once stacks exist; the completion runs on
+    // the next turn, once the note is shown (NoteWindowManager+Reveal.cpp).
+    void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
+                                std::function<void()> completion = {});
+    // Selects the keyword's first range in the note's open text (else the first occurrence of
+    // the search text, in any case) and scrolls it into view when the text view allows.
+    // Nothing for a locked note, or a range that is partly redacted.
+    void revealKeywordInNote(const QUuid &noteID, const std::optional<QUuid> &keywordID,
+                             const QString &searchText);
+    void noteWindowDidBecomeKey(const QUuid &noteID);
+    // Brings a window forward (NoteWindowManager+Activation.cpp): `orderFront` orders it in,
+    // and with `activate` it takes the keyboard; the program itself is activated only for a
+    // window that is not a note's. With `sendLibraryBack` an inactive program's library window
+    // goes back behind the target afterwards, unless it took the keyboard.
+    static constexpr auto libraryWindowIdentifier = "mirvo-library";
+    void activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
+                               const std::function<void()> &orderFront);
+    void activateAndOrderFrontNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
+                                         NoteWindow &toOrderFront);
+    // Closing (NoteWindowManager+Closing.cpp). The window goes and the record stays, closed;
+    // with `discardIfBlank` a note holding nothing is deleted instead. `markViewed` records the
+    // note as the last one viewed.
+    void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed);
+    // Ctrl+W in a note window: a note glued to the desktop goes back to its place behind the
+    // others instead of closing.
+    void closeNoteFromShortcut(const QUuid &noteID);
+    // Ctrl+M. Tool windows get no taskbar entry here, so minimising orders the window out and
+    // keeps the note in `minimizedNoteIDs`; opening the note brings it back.
+    void minimizeNote(const QUuid &noteID);
+    // Nothing worth keeping: no title (a title being typed counts), no content, only list
+    // markers and white space in the text.
+    bool isBlankForClose(const NoteRecord &note) const;
+    // Tear-down (NoteWindowManager+TearDown.cpp): the window's open edits are saved, it is
+    // ordered out and everything the manager keeps for it is forgotten. Fine without a window.
+    void tearDownNoteWindow(const QUuid &noteID);
+    // The front-most note window that may take the keyboard becomes key, unless one has it.
+    void promoteNextNoteWindowToKey();
+    // Notes whose window was key when a close began; tear-down hands the key focus on for them.
+    QSet<QUuid> keyHandoffOnCloseNoteIDs;
+    QSet<QUuid> minimizedNoteIDs;
+
+    // Hide All Notes / Show Hidden Notes (NoteWindowManager+HideAll.cpp).
+    void hideAllNotes();
+    // The hidden notes come back and the most recently viewed of them becomes key.
+    void showHiddenNotes();
+    bool isNoteShowing(const QUuid &noteID) const;
+    bool isAnyNoteShowing() const;
+    // The hidden notes that are still open, in the order the windows were opened.
+    QList<QUuid> hiddenNotesToShow() const;
+    // Opens the notes and lays them out as a centred cascade, the first highest and left-most.
+    void openNotesCascaded(const QList<QUuid> &noteIDs);
+    void openNotesInFolder(const QUuid &folderID);
+
+    // Construction.
+    NoteWindow *makeNoteWindow(const QUuid &noteID, const NoteRecord &record);
+    // The title editors call it whenever a title may have changed.
+    void refreshWindowTitle(const QUuid &noteID);
+    void applyWindowTitle(NoteWindow &window, const NoteRecord &record);
+    // The record as titles outside the note show it: blacked-out passages masked in its body.
+    NoteRecord withMaskedBody(NoteRecord record) const;
+    Rect frameOnVisibleScreen(const Rect &frame) const;
+    // Where a note's window opens: the frame on a visible screen, only its title band when the
+    // note is collapsed.
+    Rect openingWindowFrame(const Rect &expandedFrame, bool collapsed) const;
+    NoteRootViewInputs rootViewInputs(const QUuid &noteID);
+
+    // New notes. The command goes to the library window instead while that is the active
+    // window and in view, unless the trigger skips the library (the tray, the global key).
+    static constexpr auto libraryWindowID = "mirvo-library";
+    static constexpr auto libraryCreateNoteNotification = "mirvoLibraryCreateNote";
+    void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst);
+    // The peek key; a second press within the debounce does nothing.
+    void performPeekCommand(const std::optional<QUuid> &noteID, bool appWasActive);
+    void makeNewNote(bool titleFirst);
+    void applyDefaultNewNoteContent(const QUuid &noteID);
+    std::optional<NoteRecord> createNoteInLibrary();
+    // A note made from text selected in another (NoteWindowManager+NewNoteFromSelection.cpp):
+    // the selection is its body, without default content or title; its window comes to the
+    // front with the caret at the end of the text.
+    void makeNoteFromSelection(const SelectedTextNewNoteContent &content);
+    void openSelectedTextInNewNote(const QUuid &noteID);
+    // A title-first note puts its title field into editing once the field exists, looking for
+    // it every 0.025 s while attempts are left; after that the note keeps the focus it has.
+    static constexpr int titleEditingAttempts = 12;
+    static constexpr double titleEditingRetrySeconds = 0.025;
+    void beginTitleEditingWhenReady(const QUuid &noteID, int attemptsLeft);
+    // Puts the text view's embedded title field into editing; false while the view holds none.
+    // The text view's own unless a test lends another.
+    std::function<bool(MirvoTextView &)> beginEmbeddedTitleEditing;
+    Rect nextNewNoteFrame() const;
+    // At the note limit (NoteWindowManager+NoteLimit.cpp): offers to delete the notes that hold
+    // nothing and runs `retry` once room may have been made; a cancel drops it.
+    void presentNoteLimitPrompt(std::function<void()> retry);
+
+    // Floating objects (NoteWindowManager+Objects.cpp).
+    // A full-width divider at the first free place of the note's visible text; one undo step.
+    // Nothing happens when the note has no open editor.
+    void insertDivider(const QUuid &noteID);
+    // A new floating checklist in the look of the checklist defaults, its first row in editing.
+    void insertChecklist(const QUuid &noteID);
+    // "Insert Folder Shortcut": the folder panel, then a shortcut to the chosen folder
+    // (NoteWindowManager+References.cpp).
+    void insertFolderShortcut(const QUuid &noteID);
+    // The embed-note picker beside the pointer: the note picked, or a new one, becomes an
+    // embed of the note, and the picker closes. None when the note has no open editor.
+    EmbedNotePicker *presentEmbedNotePicker(const QUuid &noteID);
+    // A 200 × 100 text box at a free spot of the note's visible text, selected; one undo step.
+    void insertTextBox(const QUuid &noteID);
+    // Where a new floating object of the size goes: a free spot in the visible part of the
+    // text, kept inside the content area, in the text view's coordinates.
+    static Point insertionOrigin(const MirvoTextView &textView, const Size &size);
+    // Places the table at a free spot of the note's open text view as one "Insert Table" step;
+    // false when the note has no open editor to take it (NoteWindowManager+Tables.cpp).
+    bool insertFloatingTable(const QUuid &noteID, const FloatingTable &table);
+    // "Import Spreadsheet": the open panel, then the file as a new table of the note.
+    void importSpreadsheet(const QUuid &noteID);
+
+    // A note keeps a floating selection only while no other note has one.
+    void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting);
+    // What floating objects still hold in their views lands in the records: ending closes
+    // their editors and gestures, persisting only stores what was typed.
+    void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors);
+
+    // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
+    // window; nothing when the note or the reminder is missing.
+    void deleteReminder(const QUuid &noteID, const QUuid &reminderID);
+    // Brings the note forward as for a due reminder: opened or shown, fading in, without
+    // taking the keyboard from what the user is doing.
+    void surfaceNoteForReminder(const QUuid &noteID);
+
+    // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
+    // unless it holds nothing at all; a locked note is left alone until it can be
+    // authenticated. False when the note stays.
+    bool deleteNote(const QUuid &noteID);
+    // The completion runs only after a successful deletion.
+    void deleteNoteNow(const QUuid &noteID, std::function<void()> completion = {});
+    void deleteNotesNow(const QList<QUuid> &noteIDs);
+    // Asks the device owner first; the note goes only once they proved who they are.
+    void deleteLockedNoteAfterAuthentication(const QUuid &noteID,
+                                             std::function<void()> completion = {});
+    // Tells assistive technology, where one listens; Qt has no announcements, so it is logged.
+    void announce(const QString &text);
+    // Removed for good, without a copy, only while it still has a placeholder title and no content.
+    void deleteNoteIfStillBlank(const QUuid &noteID);
+    // Deletes one note at the user's request, asking first unless nothing in its body would be
+    // lost or the user said not to ask again; a note with an enabled reminder is always asked
+    // about. Space deletes only while the question has the focus. The completion runs only
+    // once the note is gone.
+    void confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
+                           std::function<void()> completion = {});
+    bool hasEnabledReminders(const QList<QUuid> &noteIDs) const;
+    // Deletes a folder; one that holds notes first asks whether they go with it. The
+    // completion runs only once the folder is gone.
+    void confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion = {});
+    // Notes with nothing the user added, whatever their title.
+    int cleanableEmptyNoteCount() const;
+    // Deletes blank notes after asking, then offers the titled empty ones.
+    void deleteBlankNotes();
+    void offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
+                                 std::function<void()> completion = {});
+
+    // Deferred presentation (NoteWindowManager+DeferredPresentation.cpp). Runs the action once
+    // nothing modal or overlaid is on screen, now or on a later retry; dropped with the manager.
+    void performWhenScreenIsClear(std::function<void()> action);
+    bool isScreenClear() const;
+    // When a stack was last looked at: the latest last-viewed date of its members, the
+    // distant past for a stack without any.
+    Date stackLastViewedDate(const QList<QUuid> &orderedNoteIDs) const;
+
+    // Frame bookkeeping (NoteWindowManager+Frames.cpp). Frames reach the store 0.1 s after the
+    // last change, every pending note in one update; a collapsed note keeps its expanded height.
+    void noteWindowFrameDidChange(const QUuid &noteID, const Rect &frame);
+    void collapsedNoteFrameDidChange(const QUuid &noteID, const Rect &collapsedFrame);
+    Rect expandedFrameForCollapsedNote(const QUuid &noteID, const Rect &current,
+                                       const Rect &fallback) const;
+    void recordCollapsedState(const QUuid &noteID, bool collapsed,
+                              const std::optional<Rect> &expandedFrame);
+    // Collapses or expands an open note from a command and says which it did; a note in a
+    // stack or in the middle of an animation stays as it is.
+    void toggleCollapse(const QUuid &noteID);
+    // A note that left a stack can keep a side at the stack's hard cap: such a side gets the
+    // default size back (NoteWindowManager+FrameRepair.cpp). Notes in a stack are left alone.
+    void repairHardCappedLooseNoteFrame(NoteWindow &window);
+    void repairHardCappedFrames();
+    // The menu of a secondary click on the note's close glyph: the glyph styles, and going
+    // back to the default style when the note has one of its own.
+    QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent);
+
+    // Displays (NoteWindowManager+Displays.cpp). While the display set changes, and for a
+    // while after, the moves it forces on windows are not the user's and are not recorded.
+    static constexpr double displayChangeSuppressionSeconds = 2;
+    bool shouldSuppressFramePersistence();
+    void displaysDidChange();
+    // The display, by name, the note was last placed on, and the frame it had there: where a
+    // note goes back to when its display returns.
+    struct HomeDisplay
+    {
+        QString displayName;
+        Rect frame;
+        bool operator==(const HomeDisplay &) const = default;
+    };
+    std::optional<HomeDisplay> homeDisplay(const QUuid &noteID) const;
+
+    // Data export (NoteWindowManager+DataExport.cpp): packs the data folder into a zip archive
+    // at a place the user chooses, from a snapshot taken after the editors are flushed.
+    void exportNoteData();
+    bool isExportingData() const { return m_isExportingData; }
+    // Data import (NoteWindowManager+DataImport.cpp): puts a backup's data folder in place of
+    // the live one, keeping the old one beside it, then restarts.
+    void importNoteData();
+    bool isImportingData() const { return m_isImportingData; }
+
+    // Launch prompts (NoteWindowManager+LaunchPrompts.cpp): the welcome picker or the tour,
+    // then the cloud sync offer, the crash prompt and the external quit notice, each at its
+    // delay and then once the screen is clear, so they come one after the other. The cloud
+    // consent gate runs at once and may turn sync off: call this before sync is started.
+    static constexpr double firstRunFlowDelaySeconds = 0.6;
+    static constexpr double cloudOfferDelaySeconds = 1.0;
+    static constexpr double crashPromptDelaySeconds = 2.0;
+    static constexpr double externalQuitNoticeDelaySeconds = 2.5;
+    static constexpr auto cloudConsentGateVersionKey = "mirvo.webCloudKitConsentGateVersion";
+    void scheduleLaunchPrompts();
+    void applyCloudConsentGate();
+    void presentICloudOffer();
+    void presentCrashReportPrompt();
+    // What turning sync on from the offer ended in (NoteWindowManager+CloudOutcome.cpp).
+    void presentICloudEnableOutcome(const CloudSyncEnableResult::Value &result);
+
+    // The welcome picker and its outcome (NoteWindowManager+WelcomeOutcome.cpp).
+    static constexpr int welcomeNoteRevealMs = 340;
+    static constexpr double tourStartDelaySeconds = 0.4;
+    void presentWelcomePicker();
+    bool isWelcomePickerOpen() const { return m_welcomePickerOpen; }
+    void startOnboardingTour();
+    void previewWelcomeTheme(WelcomeThemeChoice theme);
+    void previewWelcomeCloseButton(CloseButtonXStyle style, bool onRight);
+    void confirmWelcomeSetup(const WelcomeSetupChoices &choices, bool skipTour);
+
+    // The welcome note (NoteWindowManager+WelcomeNote.cpp). Making it records it as the
+    // tour's note and as the one whose heading follows the theme.
+    QUuid makeWelcomeNote();
+    // Sets the heading in bold at the default size, coloured for the current theme.
+    void restampWelcomeNote(NoteRecord &record) const;
+    // Without the tour the welcome note gets the plain welcome text.
+    void settleOnboardingWelcomeNote();
+    std::optional<QUuid> deferredWelcomeNoteID;
+    std::optional<QUuid> welcomeNoteIDForThemeRestamp;
+    std::optional<QUuid> onboardingWelcomeNoteID;
+
+    // Replaying the first run (NoteWindowManager+Tour.cpp): ends a running tour, fades the
+    // visible notes out and closes them, then a fresh welcome note and the picker.
+    static constexpr int tourReplayFadeMs = 300;
+    static constexpr double welcomeReopenDelaySeconds = 0.15;
+    void replayOnboardingTour();
+    // Whether the running tour asks the user to open this note's settings.
+    bool tourPointsAtSettingsOf(const QUuid &noteID) const;
+    // Whether the running tour is about this note.
+    bool isTourTargetNote(const QUuid &noteID) const;
+    void resetForOnboardingTour();
+
+    // Opens the preferences window; the crash prompt offers "Send Report…" only while it is set.
+    std::function<void()> openPreferencesAction;
+
+    // Flushing (NoteWindowManager+Flush.cpp). True when the editors' content, the store and
+    // the sync baselines were all saved; every step runs even after one failed.
+    bool flushAllEditors(bool endEditing);
+    // Editors that live outside the note text views (inline checklist and tally editors,
+    // table cells, code-block viewers, titles) join the flush here, in order.
+    EditorCommitList &editorCommits() { return *m_editorCommits; }
+    // Only the open notes' text and checklists reach their records; nothing is written.
+    void syncOpenNoteContents();
+    // Hands one note's object and text edits to its record, without writing anything to disk.
+    bool commitNoteEditors(const QUuid &noteID);
+    std::expected<void, FlushFailure> flushForQuit() override;
+    // Both record the launch visibility; the second writes the same state again.
+    void quitApproved() override;
+    void willTerminate() override;
+
+    // Window bookkeeping (NoteWindowManager+Bookkeeping.cpp). The inline checklists and code
+    // blocks of the note's text view reach its record when they differ from it. The readers
+    // are installed by the inline controllers; a text view without one holds none of its kind.
+    std::function<QList<InlineChecklist>(const MirvoTextView &)> readInlineChecklists;
+    std::function<QList<CodeSnippet>(const MirvoTextView &)> readCodeBlocks;
+    void syncChecklists(const QUuid &noteID);
+    // Asks the owner to authenticate and unlocks the note; given by the locked-notes feature.
+    // Without it unlocking is unavailable and a request does nothing.
+    std::function<void(const QUuid &noteID, const QString &reason)> unlockNote;
+    void syncCodeBlocks(const QUuid &noteID);
+    // Once no window of the program is active, a note glued to the desktop goes back behind
+    // the other windows, unless it lives on another desktop.
+    void reburyDesktopNote(const QUuid &noteID);
+    // On the next turn: activates the program and brings the windows forward, in order.
+    void refrontWindows(const QList<QPointer<QWidget>> &windows);
+
+    // Marks a window (a note's context popover or reminder panel) whose activation leaves the
+    // note it belongs to as it was.
+    static constexpr auto contextMenuPanelProperty = "mirvoContextMenuPanel";
+    // Called by a note window that stopped being the active window: the note loses its caret
+    // and its object selection, and a desktop-glued note is sent back (+ResignKey.cpp).
+    void noteWindowDidResignKey(const QUuid &noteID);
+
+    // Store hooks (NoteWindowManager+StoreHooks.cpp): the folder signals below, and the record
+    // change made when a note is collapsed or expanded.
+    static void collapseRecordMutation(NoteRecord &record, const std::optional<Rect> &frame,
+                                       bool collapsed);
+
+    // Per-note state the note views read from here (NoteWindowManager+ObservedState.cpp).
+    // Assigning through a setter makes every note whose state changed re-read it.
+    void setCollapsedNoteIDs(const QSet<QUuid> &noteIDs);
+    void setUnlockedNoteIDs(const QSet<QUuid> &noteIDs);
+    const QSet<QUuid> &notesHiddenForFullPicture() const { return m_notesHiddenForFullPicture; }
+    void setNotesHiddenForFullPicture(const QSet<QUuid> &noteIDs);
+    std::optional<QUuid> dropGlowSuppressedRadioNoteID() const
+    {
+        return m_dropGlowSuppressedRadioNoteID;
+    }
+    void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID);
+    std::optional<QUuid> radioSuppressedForCloseNoteID() const
+    {
+        return m_radioSuppressedForCloseNoteID;
+    }
+    void setRadioSuppressedForCloseNoteID(const std::optional<QUuid> &noteID);
+    std::optional<QUuid> draggingNoteID() const { return m_draggingNoteID; }
+    void setDraggingNoteID(const std::optional<QUuid> &noteID);
+    bool isDesktopDragActive() const { return m_draggingNoteID.has_value(); }
+
+    // Launch visibility (NoteWindowManager+LaunchVisibility.cpp). A snapshot consumed at launch
+    // stays pending until applied, so a quit before then saves it again rather than losing it.
+    LaunchVisibilitySnapshot captureLaunchVisibility() const;
+    void saveLaunchVisibility();
+    // A window that will end up hidden or minimised stays clear while it is built.
+    void veilIfLaunchHidden(const QUuid &noteID);
+    void applyLaunchVisibility();
+    void restoreLaunchVeiledAlphas();
+    std::optional<LaunchVisibilitySnapshot> pendingLaunchVisibility;
+    QHash<QUuid, double> launchVeiledAlphas;
+
+    // Shell preferences, each idempotent.
+    void applyShortcutPreferences();
+    void applyMenuBarPresence();
+    void syncDarkModeWithSystem();
+    void setDarkMode(bool dark);
+    static constexpr int darkModeTransitionMs = 700;
+    // The program's icon in the chosen note colour (NoteWindowManager+DockIcon.cpp). No dock
+    // here: the icon's presence follows the desktop, so applying it only redraws the icon.
+    void applyDockIconVisibility();
+    void refreshDockIcon();
+
+    // Global shortcut actions (NoteWindowManager+ShortcutActions.cpp).
+    void toggleFullPictureFromShortcut();
+    void stackVisibleNotesFromShortcut();
+    // The note windows shown on the desktop in view and not faded out.
+    QList<NoteWindow *> visibleWindowsOnActiveSpace() const;
+    // Stacking the visible notes, once stacks exist; until then nothing can be stacked.
+    bool canStackVisibleNotes() const { return bool(m_shell.stackVisibleNotes); }
+    void stackVisibleNotes();
+    // Alt+F alone as the Full Picture shortcut is served only while the program is in front;
+    // any other shortcut goes to the global keys and removes the monitor.
+    void installAppLocalFullPictureMonitor(const CapturedShortcut &fullPictureShortcut);
+    bool hasAppLocalFullPictureMonitor() const;
+    JotDoubleTapMonitor &modifierDoubleTapMonitor() const { return *m_modifierDoubleTapMonitor; }
+
+    // The preferences window (NoteWindowManager+PreferencesWindow.cpp), made by the program
+    // through `openWindow`, which may build it now or later. It is shown on the screen under
+    // the pointer, on the desktop in view, not resizable, fading in.
+    static constexpr double preferencesPlacementDelaySeconds = 0.02;
+    static constexpr double preferencesObserverExpirySeconds = 2.0;
+    static constexpr int preferencesFadeInMs = 280;
+    void openPreferences(const std::function<void()> &openWindow);
+    static bool isPreferencesWindow(const QWidget &window);
+
+    // The last viewed note (NoteWindowManager+LastUsed.cpp), kept across launches under
+    // lastUsedNoteKey and resolved against the notes that exist.
+    void recordLastViewed(const QUuid &noteID);
+    // After a note window was shown.
+    void noteDidShow(const QUuid &noteID);
+    // Every key pressed in a note window; the note becomes the last viewed.
+    void noteWindowReceivedKeyDown(const QUuid &noteID);
+
+    // The panel of a note's commands at the pointer (NoteWindowManager+ContextPanel.cpp): its
+    // colours, text colour, level, desktops, collapse, deletion and closing. One per note.
+    void showContextPanel(const QUuid &noteID, const QPoint &globalPosition);
+
+    // What a note's resize corner asks of the manager (NoteWindowManager+ResizeCorner.cpp):
+    // the windows visible on the desktop in view, and telling the tour a note was resized.
+    int visibleNoteWindowCount() const;
+    void noteDidResizeFromCorner();
+    // The visible frame of the screen a frame mostly lies on, else the main one's.
+    Rect visibleFrameOf(const Rect &frame) const;
+
+    // The title badges' commands (NoteWindowManager+TitleBadges.cpp). Unfavouring and
+    // silencing are store updates that the stored record decides; the others go to the
+    // reminders and locked-notes features.
+    void performTitleBadgeAction(const QUuid &noteID, TitleBadgeAction action);
+    void setRemindersEnabled(const QUuid &noteID, bool enabled,
+                             const std::function<bool(const NoteReminder &)> &filter);
+    TitleBadgeServices &titleBadgeServices() const;
+    // Whether a reminder panel exists to open; without one no menu offers "Set Reminder…".
+    bool offersReminderPanel() const { return m_shell.titleBadgeServices != nullptr; }
+    QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
+    // Ctrl+Shift+F in a note (NoteWindowManager+CodeBlockSearch.cpp): closes the note's panel
+    // and opens the search of its code blocks, which the code-block feature gives; until then
+    // nothing opens.
+    std::function<void(MirvoTextView &)> openCodeBlockSearch;
+    void showCodeBlockSearch(const QUuid &noteID);
+    void restoreLastViewedAtLaunch();
+    std::optional<QUuid> resolveLastViewedNoteID();
+    std::optional<QUuid> lastUsedNoteID() { return resolveLastViewedNoteID(); }
+    void forgetLastViewed();
+    QList<LastUsedNoteResolver::Candidate> lastUsedCandidates();
+    void writeLastUsedNoteID(const std::optional<QUuid> &noteID);
+    // The most recently viewed note with a window on the named screen, else the last viewed
+    // note anywhere; the second makes a first note when the store has none.
+    std::optional<QUuid> lastViewedNoteOnScreen(const QString &screenName);
+    std::optional<QUuid> noteForPeekOnScreen(const QString &screenName);
+
+    // Titles (NoteWindowManager+Titles.cpp). Typing is written 0.35 s after the last keystroke;
+    // every write keeps titles distinct (uniqueNoteTitle) except a restore on cancel.
+    static constexpr double titleCommitDelaySeconds = 0.35;
+    void scheduleTitleCommit(const QUuid &noteID, const QString &title);
+    void commitTitle(const QUuid &noteID);
+    void restoreTitle(const QUuid &noteID, const QString &title);
+    // In the order the notes were first typed into, so the numbering is reproducible.
+    void flushPendingTitleCommits();
+    bool hasPendingTitleCommit(const QUuid &noteID) const;
+    QString uniqueNoteTitle(const QString &proposed, const QUuid &noteID) const;
+
+    // Colours (NoteWindowManager+Colors.cpp). With an undo history, colouring several notes is
+    // one "Color" step on it.
+    void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo);
+    void setNoteColor(const QUuid &noteID, StickyColor color);
+    void resetNoteTextColor(const QUuid &noteID);
+
+    // What the shared colour panel edits (NoteWindowManager+ColorPanel.cpp): a note's paper
+    // or text colour, or one of the defaults for new notes. A change made by other means
+    // releases the panel from it.
+    struct ColorPanelTarget
+    {
+        enum class Kind { NoteBackground, NoteText, DefaultBackground, DefaultText };
+        Kind kind;
+        QUuid noteID; // for the note kinds
+        bool operator==(const ColorPanelTarget &) const = default;
+    };
+    std::optional<ColorPanelTarget> colorPanelTarget;
+    void releaseColorPanel(const ColorPanelTarget &target);
+    void colorPanelColorChanged(const QColor &color);
+    void setDefaultColor(StickyColor color);
+    void clearDefaultTextColor();
+
+    // Font and text size (NoteWindowManager+Fonts.cpp); undone in the note's open editor.
+    void changeFont(const QUuid &noteID, const NoteFontChoice &choice);
+    void applyFont(const QUuid &noteID, const NoteFontChoice &choice, const QList<FontRun> &runs);
+    void setTextSize(const QUuid &noteID, double size);
+    void previewTextSize(const QUuid &noteID, double size);
+
+    bool suppressNoteKeyPromotion = false;
+    QSet<QUuid> userHiddenNoteIDs;
+    QSet<QUuid> collapsedNoteIDs;
+    QSet<QUuid> unlockedNoteIDs;
+    QHash<QUuid, Rect> pendingFullPictureSpawnFrames;
+    std::optional<QUuid> lastViewedNoteID;
+    const Size minimumNoteContentSize{220, 52};
+    const Size maximumDefaultSpawnSize{600, 800};
+    const int liveEditorBudget;
+
+    // How many notes may keep a live editor at once, from the installed memory in GiB.
+    static int liveEditorBudgetFor(double installedGiB);
+
+    // Follows the desktop's palette changes for the dark-mode setting.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+Q_SIGNALS:
+    // The export's background work is over; the failure text is empty on success.
+    void dataExportFinished(const QString &failure);
+    // A window entered or left the registry.
+    void windowsChanged();
+    // The New Note command goes to the library window, which makes the note
+    // (libraryCreateNoteNotification).
+    void libraryCreateNoteRequested();
+    // An alert for the shell to show; nothing here waits for the answer.
+    void alertRequested(const AlertRequest &alert);
+    // A note started or stopped being dragged on the desktop.
+    void desktopDragActiveChanged(bool active);
+    // For the stacks and the full picture: a folder is gone, or the folders changed (given in
+    // display order, as every folder list shows them).
+    void folderDeleted(const QUuid &folderID);
+    void foldersChanged(const QList<NoteFolder> &foldersByName);
+    void pendingPreferencesTabChanged();
+    void pendingFeedbackPrefillChanged();
+    void pendingFeedbackOpenChanged();
+    // The tour moved to another step or note.
+    void onboardingTourChanged();
+
+private:
+    struct PendingTitleCommit
+    {
+        QUuid noteID;
+        QString title;
+        QUuid token;
+        ScheduledWork work;
+    };
+    std::optional<QUuid> storedLastUsedNoteID() const;
+    void commitScheduledTitle(const QUuid &noteID, const QUuid &token);
+    std::optional<PendingTitleCommit> takePendingTitleCommit(const QUuid &noteID);
+    void writeTitle(const QUuid &noteID, const QString &title);
+    QList<NotePaletteSnapshot> restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots);
+    MirvoTextView *noteTextView(const QUuid &noteID) const;
+
+    void presentSaveFailure();
+    WelcomePicker &welcomePicker() const;
+    OnboardingTour &onboardingTour() const;
+    CloudSyncEnabling &cloudSync() const;
+    CrashReportSource &crashReports() const;
+    // Due prompts wait in one queue, so they come in the order they fell due.
+    void deliverLaunchPrompt(double delaySeconds, std::function<void()> prompt);
+    void runNextLaunchPrompt();
+    void enableCloudSyncFromOffer();
+    void revealDeferredWelcomeNote();
+    // Where the manager's questions hang: the full picture's centre while it exists, else the
+    // pointer.
+    QPoint alertAnchor() const;
+    DeviceOwnerAuthentication &authentication() const;
+    // Deletes without the locked-note check: the caller has authenticated the owner.
+    bool removeNote(const QUuid &noteID);
+    void finishDataExport(const QString &failure, const QString &destination);
+    void finishDataImport(const QString &failure);
+    struct FlushOutcome
+    {
+        bool editorsCommitted = true;
+        bool saved = true;
+    };
+
+    struct PendingFrame
+    {
+        Rect frame;
+        ScheduledWork work;
+    };
+
+    void bindViewModelsToStore();
+    void syncViewModels();
+    void reopenNotesAtLaunch(const std::optional<QUuid> &welcomeNoteID);
+    void openPinnedNotes();
+    // Opens up to `count` of the windows the launch still owes; true once none is left.
+    bool openLaunchWindows(qsizetype count);
+    void continueReopeningAtLaunch(bool bringForward);
+    void finishReopeningAtLaunch(bool bringForward);
+    void keepActiveWindowInFront();
+    void bringReopenedNotesForward();
+    void dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs);
+    // Showing (NoteWindowManager+Presentation.cpp): an existing window comes back whole, on
+    // the desktop in view; a new one slides into place, or fades in with reduced motion.
+    void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate, bool fadeIn);
+    void presentNewNoteWindow(NoteWindow &window, bool activate, bool animated, bool fadeIn);
+    void presentNewNote(const QUuid &noteID, bool titleFirst);
+    void putCaretAtEndOfText(NoteWindow &window);
+    // The active window when it is the library window; none while there is no library window.
+    QWidget *keyLibraryWindow() const;
+    void connectNewNoteFromSelection(NoteWindow &window);
+    void connectSpreadsheetImport(NoteWindow &window, const QUuid &noteID);
+    bool isApplicationActive() const;
+    void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
+    // A change of the floating, glued or all-desktops flags, applied to the window at once.
+    void setNoteLevelFlags(const QUuid &noteID, const std::function<void(NoteRecord &)> &change);
+    void applyNoteWindowSizeLimits(NoteWindow &window);
+    void setWindowTitles(NoteWindow &window, const QString &title);
+    void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
+    void activateApplication();
+    void windowFrameChangedByUser(const QUuid &noteID, const Rect &frame);
+    void flushPendingFrames();
+    void commitPendingFrame(const QUuid &noteID);
+    void cancelPendingFrame(const QUuid &noteID);
+    void rememberNoteGeometry(const QUuid &noteID, const Rect &frame);
+    void watchDisplays();
+    void rememberDisplays();
+    void recordHomeDisplay(const QUuid &noteID, const Rect &frame);
+    FlushOutcome flushEverything(bool endEditing);
+    FlushOutcome commitOpenNotes(bool endEditing);
+    void connectStoreHooks();
+    void foldersDidChange();
+    void replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs);
+    bool replaceObservedNoteID(std::optional<QUuid> &stored, const std::optional<QUuid> &noteID);
+    ScreenLayout screens() const;
+    bool atNoteLimit() const;
+    void placePreferencesWindow(bool wasVisible, const std::optional<ScreenInfo> &target,
+                                const QPointer<QWidget> &foundBefore);
+    void revealPreferencesWhenFirstFocused();
+
+    NoteStore &m_store;
+    Scheduler &m_scheduler;
+    UserDefaults &m_defaults;
+    Shell m_shell;
+    bool m_started = false;
+    bool m_isExportingData = false;
+    bool m_isImportingData = false;
+    bool m_welcomePickerOpen = false;
+    QList<std::function<void()>> m_dueLaunchPrompts;
+    std::unique_ptr<StackController> m_stack;
+    std::optional<PrefsTab> m_pendingPreferencesTab;
+    std::optional<QString> m_pendingFeedbackPrefill;
+    bool m_pendingFeedbackOpen = false;
+
+    QHash<QUuid, QPointer<NoteWindow>> m_windows;
+    QList<QUuid> m_windowOrder; // registry order: when each window was built
+    QHash<QUuid, NoteViewModel *> m_viewModels;
+    QHash<QUuid, NoteChromeState *> m_chromeStates;
+    QHash<QUuid, NoteContentCoverState *> m_contentCoverStates;
+    QSet<QUuid> m_forceTitleVisibleNoteIDs;
+    std::optional<QUuid> m_stackTitleHoverOwnerID;
+    std::optional<QUuid> m_stackTitleChromePinnedOwnerID;
+    QSet<QUuid> m_constructingWindowNoteIDs;
+    QList<QUuid> m_launchNotesToOpen;
+    QHash<QUuid, PendingFrame> m_pendingFrameUpdates;
+    std::optional<Clock::Instant> m_suppressFramePersistenceUntil;
+    // The displays last seen, by name, and each one's frame.
+    QHash<QString, Rect> m_lastDisplayFrames;
+    QHash<QUuid, Rect> m_noteDisplayGeometryFrames;
+    std::unique_ptr<EditorCommitList> m_editorCommits;
+    std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
+    QSet<QUuid> m_notesHiddenForFullPicture;
+    std::optional<QUuid> m_dropGlowSuppressedRadioNoteID;
+    std::optional<QUuid> m_radioSuppressedForCloseNoteID;
+    std::optional<QUuid> m_draggingNoteID;
+    QHash<QUuid, HomeDisplay> m_noteHomeDisplay;
+    QList<PendingTitleCommit> m_pendingTitleCommits; // first typed first
+    // Which notes are blank, in order, as of the last publish: untitled notes are numbered
+    // among them.
+    size_t m_blankNotesFingerprint = 0;
+    // Monotonic: a change of the wall clock must not swallow the command.
+    std::optional<Clock::Instant> m_lastNewNoteCommandAt;
+    std::optional<Clock::Instant> m_lastPeekCommandAt;
+    QPointer<FullPictureKeyMonitor> m_appLocalFullPictureMonitor;
+    NoteChromeEvents *m_chromeEvents;
+    TitleRailHub *m_titleRailHub = nullptr;
+    NewFolderPrompt *m_newFolderPrompt = nullptr;
+    JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
+};

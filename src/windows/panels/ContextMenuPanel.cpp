@@ -1,0 +1,55 @@
+#include "windows/panels/ContextMenuPanel.h"
+
+#include "editor/bridge/NoteUndo.h"
+#include "windows/manager/NoteWindowManager.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QWindow>
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+
+ContextMenuPanel::ContextMenuPanel(QWidget *noteWindow)
+    : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint)
+    , beep([] { QApplication::beep(); })
+{
+    setProperty(NoteWindowManager::contextMenuPanelProperty, true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+bool ContextMenuPanel::event(QEvent *event)
+{
+    // Claimed before the shortcut system sees it, so the note's own Ctrl+Z stays out of it.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (performUndoKey(*key)) {
+            if (event->type() == QEvent::ShortcutOverride)
+                event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool ContextMenuPanel::performUndoKey(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::ShiftModifier;
+    if (key.key() != Qt::Key_Z || modifiers != Qt::ControlModifier)
+        return false;
+    // A field keeps its own typing history.
+    const QWidget *focused = focusWidget();
+    if (qobject_cast<const QLineEdit *>(focused) || qobject_cast<const QAbstractScrollArea *>(focused))
+        return false;
+    NoteUndo *undo = undoManagerProvider ? undoManagerProvider() : nullptr;
+    if (!undo)
+        return false;
+    if (key.type() == QEvent::ShortcutOverride)
+        return true;
+    const bool redo = key.modifiers().testFlag(Qt::ShiftModifier);
+    if (redo ? undo->canRedo() : undo->canUndo())
+        redo ? undo->redo() : undo->undo();
+    else if (beep)
+        beep();
+    return true;
+}

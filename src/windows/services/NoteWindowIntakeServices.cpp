@@ -1,0 +1,86 @@
+#include "windows/services/NoteWindowIntakeServices.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "objects/media/images/ImageOCRService.h"
+#include "platform/media/FfmpegMediaTool.h"
+#include "platform/process/LadderVideoShrinker.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "store/attachments/AttachmentFolder.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/manager/NoteWindowManager.h"
+
+NoteWindowIntakeServices::NoteWindowIntakeServices(NoteWindowManager &manager)
+    : m_manager(&manager), m_small(PrivateTemporaryRoot::forCurrentUser()),
+      m_large(PrivateTemporaryRoot::forLargeFiles()),
+      m_shrinker(std::make_shared<LadderVideoShrinker>(
+          std::make_shared<FfmpegMediaTool>(Scheduler::main()), Scheduler::main(), m_large))
+{}
+
+std::shared_ptr<VideoShrinker> NoteWindowIntakeServices::videoShrinker() const
+{
+    return m_shrinker;
+}
+
+std::optional<QUuid> NoteWindowIntakeServices::noteID(const MirvoTextView &view) const
+{
+    const auto *window = qobject_cast<const NoteWindow *>(view.window());
+    return window ? window->noteID : std::nullopt;
+}
+
+MirvoTextView *NoteWindowIntakeServices::editorShowingNote(const QUuid &noteID) const
+{
+    const NoteWindow *window = m_manager ? m_manager->window(noteID) : nullptr;
+    return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+}
+
+bool NoteWindowIntakeServices::isSealedNote(const QUuid &noteID) const
+{
+    return m_manager && m_manager->isNoteSealed(noteID);
+}
+
+QString NoteWindowIntakeServices::attachmentFilePath(const QUuid &attachmentID,
+                                                     const QString &fileExtension) const
+{
+    const QString folder = attachmentFolder();
+    return folder.isEmpty() ? QString()
+                            : AttachmentFolder(folder).filePath(attachmentID, fileExtension);
+}
+
+QString NoteWindowIntakeServices::attachmentFolder() const
+{
+    if (!m_manager || m_manager->store().isDataFolderUnavailable())
+        return {};
+    return m_manager->store().paths().attachments;
+}
+
+bool NoteWindowIntakeServices::addCaptionOnDrop() const
+{
+    return m_manager && m_manager->store().preferences().addCaptionOnDrop;
+}
+
+ImageDoubleClickAction NoteWindowIntakeServices::imageDoubleClickAction() const
+{
+    return m_manager ? m_manager->store().preferences().imageDoubleClickAction
+                     : AttachmentIntakeServices::imageDoubleClickAction();
+}
+
+void NoteWindowIntakeServices::presentAlert(const AlertRequest &request)
+{
+    if (m_manager)
+        Q_EMIT m_manager->alertRequested(request);
+}
+
+void NoteWindowIntakeServices::storeRecognizedImageText(const QUuid &noteID, const QUuid &imageID,
+                                                        const QString &text)
+{
+    if (m_manager)
+        ImageOCRService::storeRecognizedImageText(m_manager->store(), noteID, imageID, text);
+}
+
+const std::shared_ptr<AttachmentIntakeServices> &NoteWindowManager::intakeServices()
+{
+    if (!m_intakeServices)
+        m_intakeServices = std::make_shared<NoteWindowIntakeServices>(*this);
+    return m_intakeServices;
+}

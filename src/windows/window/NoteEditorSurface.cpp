@@ -1,0 +1,394 @@
+#include "windows/window/NoteEditorSurface.h"
+
+#include "editor/bridge/EditorPersistenceSafety.h"
+#include "editor/textview/MirvoScrollView.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/RichTextEditor.h"
+#include "editor/bridge/RichTextEditorCoordinator.h"
+#include "editor/bridge/RichTextEditorHost.h"
+#include "model/note/NoteRecord.h"
+#include "model/richtext/NoteListPrefix.h"
+#include "model/values/Identifier.h"
+#include "objects/checklists/ChecklistHosting.h"
+#include "objects/code/CodeBlockHosting.h"
+#include "objects/text/ShapeHosting.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "platform/desktop/LinkOpener.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "store/sidecars/RichTextSidecars.h"
+
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+bool sameObjectLists(const std::shared_ptr<const NoteRecord> &a,
+                     const std::shared_ptr<const NoteRecord> &b)
+{
+    if (!a || !b)
+        return a == b;
+    bool same = true;
+    visitObjectLists<NoteRecord>(
+        [&](const char *, auto list) { same = same && *a.*list == *b.*list; });
+    // Objects show badges for the reminders anchored to them.
+    return same && a->reminders == b->reminders;
+}
+
+bool hasRowOfType(QStringView text, NoteListPrefix::RowKind::Type type)
+{
+    for (const QStringView line : text.tokenize(u'\n')) {
+        const std::optional<NoteListPrefix::Row> row = NoteListPrefix::parseRow(line);
+        if (row && row->kind.type == type)
+            return true;
+    }
+    return false;
+}
+
+bool sameContent(const RichTextEditor &a, const RichTextEditor &b)
+{
+    return a.noteID == b.noteID && a.text == b.text && a.richTextData == b.richTextData &&
+           a.richTextDataV2 == b.richTextDataV2 && a.isChecklist == b.isChecklist &&
+           a.isBulletList == b.isBulletList && a.fontSize == b.fontSize &&
+           a.fontStyle == b.fontStyle && a.fontChoice == b.fontChoice &&
+           a.liveCalcs == b.liveCalcs && a.fontRuns == b.fontRuns &&
+           a.headingRuns == b.headingRuns &&
+           a.textReminderAnchorPositions == b.textReminderAnchorPositions &&
+           a.inlineKeywords == b.inlineKeywords && a.inlineRatings == b.inlineRatings &&
+           a.inlineTallies == b.inlineTallies && a.defaultBold == b.defaultBold &&
+           a.defaultItalic == b.defaultItalic && a.defaultUnderline == b.defaultUnderline &&
+           a.scrollingTitle == b.scrollingTitle &&
+           a.scrollingTitleIsLocked == b.scrollingTitleIsLocked &&
+           a.scrollingTitleIsPinned == b.scrollingTitleIsPinned &&
+           a.scrollingTitleHasReminders == b.scrollingTitleHasReminders &&
+           sameObjectLists(a.floatingObjects, b.floatingObjects);
+}
+
+} // namespace
+
+NoteEditorSurface::NoteEditorSurface(QWidget *parent)
+    : QWidget(parent), m_scheduler(&Scheduler::main()),
+      m_formattingStore(&EditorFormattingStore::shared()), m_layout(new QVBoxLayout(this))
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    // The text covers the whole note: its own chrome zones move the window.
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+}
+
+NoteEditorSurface::~NoteEditorSurface()
+{
+    dropEditor();
+}
+
+void NoteEditorSurface::dropEditor()
+{
+    if (!m_host)
+        return;
+    const QUuid noteID = m_host->coordinator()->parent().noteID;
+    // Taking the view down flushes what is pending to the store on the next turn.
+    delete m_host->scrollView();
+    m_host.reset();
+    if (m_formattingStore)
+        m_formattingStore->forget(noteID);
+}
+
+void NoteEditorSurface::setStore(NoteStore *store)
+{
+    if (m_store == store)
+        return;
+    m_store = store;
+    if (!m_inputs.noteID.isNull())
+        rebuild();
+}
+
+const NoteRecord *NoteEditorSurface::storedRecord() const
+{
+    if (!m_store)
+        return nullptr;
+    const QList<NoteRecord> &notes = m_store->notes();
+    const auto found = std::find_if(notes.cbegin(), notes.cend(), [this](const NoteRecord &note) {
+        return note.id == m_inputs.noteID;
+    });
+    return found == notes.cend() ? nullptr : &*found;
+}
+
+bool NoteEditorSurface::setInputs(const Inputs &inputs)
+{
+    if (inputs == m_inputs)
+        return false;
+    m_inputs = inputs;
+    rebuild();
+    return true;
+}
+
+MirvoTextView *NoteEditorSurface::textView() const
+{
+    return m_host ? m_host->textView() : nullptr;
+}
+
+void NoteEditorSurface::setChrome(std::function<void(const ChromeDragPhase &)> dragHandler,
+                                  const QList<QWidget *> &titleControls)
+{
+    m_chromeDragHandler = std::move(dragHandler);
+    m_titleControls.clear();
+    for (QWidget *control : titleControls)
+        m_titleControls.append(control);
+    applyChrome();
+}
+
+void NoteEditorSurface::setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services)
+{
+    m_intakeServices = std::move(services);
+    if (MirvoTextView *view = textView())
+        view->setIntakeServices(m_intakeServices);
+}
+
+void NoteEditorSurface::setUserDefaults(UserDefaults *defaults)
+{
+    m_userDefaults = defaults;
+    if (MirvoTextView *view = textView())
+        if (CodeBlockHosting *blocks = CodeBlockHosting::of(view->floatingObjectHost()))
+            blocks->userDefaults = defaults;
+    if (MirvoTextView *view = textView())
+        if (ShapeHosting *shapes = ShapeHosting::of(view->floatingObjectHost()))
+            shapes->userDefaults = defaults;
+    if (MirvoTextView *view = textView())
+        if (ChecklistHosting *checklists = ChecklistHosting::of(view->floatingObjectHost()))
+            checklists->userDefaults = defaults;
+}
+
+void NoteEditorSurface::applyChrome()
+{
+    MirvoTextView *view = textView();
+    if (!view)
+        return;
+    view->chromeDragHandler = m_chromeDragHandler;
+    QList<QWidget *> controls;
+    for (const QPointer<QWidget> &control : m_titleControls) {
+        if (control)
+            controls.append(control);
+    }
+    view->setTitleControls(controls);
+}
+
+bool NoteEditorSurface::flushPendingEdits()
+{
+    return !m_host || m_host->coordinator()->flushNow();
+}
+
+bool NoteEditorSurface::flushAllPendingEdits()
+{
+    return EditorPersistenceSafety::shared().flushAll();
+}
+
+RichTextEditor NoteEditorSurface::editorValue() const
+{
+    RichTextEditor value;
+    value.noteID = m_inputs.noteID;
+    value.text = m_inputs.text;
+    value.fontSize = m_inputs.fontSize;
+    value.fontChoice = m_inputs.fontChoice;
+    if (m_store) {
+        loadRichTextIfMissing();
+        if (const std::optional<NoteRecord> record = m_store->noteByID(m_inputs.noteID)) {
+            value.setContent(*record);
+            addEmbeddedTitle(value, *record);
+        }
+        const AppPreferences &preferences = m_store->preferences();
+        value.defaultBold = preferences.defaultBold;
+        value.defaultItalic = preferences.defaultItalic;
+        value.defaultUnderline = preferences.defaultUnderline;
+    }
+    value.isDormant = m_inputs.isDormant;
+    value.suppressScrollerPresentation = m_inputs.isCollapsed || m_inputs.isStackColumnMember ||
+                                         (m_inputs.isSlidingPeek && m_inputs.isSlidingPeek());
+    value.cleanLinksEnabled = m_inputs.cleanLinksEnabled;
+    value.smartCalcEnabled = m_inputs.smartCalcEnabled;
+    value.slashCommandsEnabled = m_inputs.slashCommandsEnabled;
+    value.markdownShortcutsEnabled = m_inputs.markdownShortcutsEnabled;
+    value.coloredScrollerEnabled = m_inputs.coloredScrollersEnabled;
+    const NoteEditorResolvedAppearance &appearance = m_inputs.appearance;
+    if (!appearance.textHex.isEmpty())
+        value.textColorHex = appearance.textHex;
+    value.legacyAutomaticTextColorHex = appearance.legacyAutomaticTextHex;
+    if (!appearance.bottomHex.isEmpty())
+        value.notePaperHex = appearance.bottomHex;
+    value.rainbowTextHexes = appearance.rainbowTextHexes;
+    value.textOpacity = m_inputs.effectiveTextOpacity;
+    // The program's own links go through the opener too, which hands them back in-program.
+    value.linkOpener = m_linkOpener;
+    value.onLinkActivated = [opener = m_linkOpener](const QUrl &url) {
+        if (opener)
+            opener->openUrl(url);
+    };
+
+    // The store publishes changes only.
+    value.onFormattingStateChange = [store = m_formattingStore,
+                                     id = m_inputs.noteID](const NoteFormattingState &state) {
+        if (store)
+            store->report(id, state);
+    };
+    value.imagePlacement = m_inputs.imagePlacement;
+    value.codeBlockOpacity = m_inputs.effectiveOpacity;
+    // A copied note reference carries its target's title for other programs.
+    value.floatingNoteReferenceInfoResolver =
+        [store = m_store](const QUuid &noteID) -> std::optional<QString> {
+        const std::optional<NoteRecord> target = store ? store->noteByID(noteID) : std::nullopt;
+        return target ? std::optional(target->title) : std::nullopt;
+    };
+    value.floatingNoteReferenceOpenHandler = [opener = m_linkOpener](const QUuid &noteID) {
+        if (opener)
+            opener->openUrl(QUrl(QStringLiteral("mirvo://note/") + Identifier::text(noteID)));
+    };
+    value.floatingNoteReferenceRenameHandler = [store = m_store](const QUuid &noteID,
+                                                                 const QString &title) {
+        if (store)
+            store->updateNote(noteID, [&title](NoteRecord &record) { record.title = title; });
+    };
+    if (m_reminderSurfacing && !m_inputs.noteID.isNull())
+        value.onFloatingFocusTimerFinish = [surface = m_reminderSurfacing, id = m_inputs.noteID] {
+            surface(id);
+        };
+    if (m_stackDragProbe)
+        value.isStackBeingDragged = [probe = m_stackDragProbe, id = m_inputs.noteID] {
+            return probe(id);
+        };
+
+    value.onFloatingObjectsChange =
+        [store = m_store, id = m_inputs.noteID](const std::function<void(NoteRecord &)> &mutation) {
+            if (store)
+                store->updateNote(id, mutation);
+        };
+    value.onInlineChecklistsChange = [store = m_store, id = m_inputs.noteID](
+                                         const QList<InlineChecklist> &checklists) {
+        if (store)
+            store->updateNote(
+                id, [&checklists](NoteRecord &record) { record.inlineChecklists = checklists; });
+    };
+    value.onInlineRatingsChange = [store = m_store,
+                                   id = m_inputs.noteID](const QList<InlineRating> &ratings) {
+        if (store)
+            store->updateNote(id,
+                              [&ratings](NoteRecord &record) { record.inlineRatings = ratings; });
+    };
+    value.onInlineTalliesChange = [store = m_store,
+                                   id = m_inputs.noteID](const QList<InlineTally> &tallies) {
+        if (store)
+            store->updateNote(id,
+                              [&tallies](NoteRecord &record) { record.inlineTallies = tallies; });
+    };
+    // The callback holds the long-lived store, never this widget: one update per persistence.
+    value.onChanges = [store = m_store, id = m_inputs.noteID](const RichTextEditor::Changes &c) {
+        if (!store)
+            return;
+        const Clock::Duration pause = Clock::seconds(c.typingPauseSeconds);
+        store->updateNoteAfterTypingPause(id, pause, [&c](NoteRecord &record) {
+            record.text = c.text;
+            record.richTextData = c.richTextData;
+            record.richTextDataV2 = c.richTextDataV2;
+            // A list note whose last row of its kind is gone is a list note no more.
+            using Type = NoteListPrefix::RowKind::Type;
+            record.isChecklist = record.isChecklist && hasRowOfType(c.text, Type::Checklist);
+            record.isBulletList = record.isBulletList && hasRowOfType(c.text, Type::Bullet);
+            if (c.liveCalcs)
+                record.liveCalcs = *c.liveCalcs;
+            if (c.fontRuns)
+                record.fontRuns = *c.fontRuns;
+            if (c.headingRuns)
+                record.headingRuns = *c.headingRuns;
+            if (c.textReminderAnchorPositions)
+                record.textReminderAnchorPositions = *c.textReminderAnchorPositions;
+            if (c.inlineKeywords)
+                record.inlineKeywords = *c.inlineKeywords;
+        });
+    };
+    return value;
+}
+
+// A note's rich text may wait in its sidecar until the note is shown, or come back there after
+// memory relief dropped it. Looking reads files, and for a note that never had rich text the
+// whole notes file too: a note found without any is not looked for again until it had some.
+void NoteEditorSurface::loadRichTextIfMissing() const
+{
+    const NoteRecord *stored = storedRecord();
+    if (!stored || !RichTextSidecars::mayTakeRichTextFromDisk(*stored))
+        return;
+    if (RichTextSidecars::richTextInMemory(*stored)) {
+        m_richTextMissingOnDisk = false;
+        return;
+    }
+    if (m_richTextMissingOnDisk)
+        return;
+    m_store->ensureRichTextLoaded(m_inputs.noteID);
+    stored = storedRecord();
+    m_richTextMissingOnDisk = stored && !RichTextSidecars::richTextInMemory(*stored);
+}
+
+std::optional<NoteEditorSurface::ShownStamp> NoteEditorSurface::currentStamp() const
+{
+    if (!storedRecord())
+        return std::nullopt;
+    const AppPreferences &preferences = m_store->preferences();
+    return ShownStamp{m_store->contentRevision(m_inputs.noteID), preferences.defaultBold,
+                      preferences.defaultItalic, preferences.defaultUnderline};
+}
+
+void NoteEditorSurface::rebuild()
+{
+    ++m_buildCount;
+    m_shownStamp.reset();
+    if (m_inputs.noteID.isNull()) {
+        dropEditor();
+        return;
+    }
+    if (m_host && m_host->coordinator()->parent().noteID != m_inputs.noteID) {
+        dropEditor();
+        m_richTextMissingOnDisk = false;
+    }
+    const RichTextEditor value = editorValue();
+    const std::optional<ShownStamp> stamp = currentStamp();
+    if (!m_host) {
+        m_host = std::make_unique<RichTextEditorHost>(value, *m_scheduler,
+                                                      EditorPersistenceSafety::shared());
+        m_layout->addWidget(m_host->scrollView());
+        m_host->textView()->setIntakeServices(m_intakeServices);
+        setUserDefaults(m_userDefaults);
+        applyChrome();
+    } else {
+        m_host->update(value);
+    }
+    m_shownStamp = stamp;
+    if (MirvoScrollView *scrollView = m_host->scrollView())
+        scrollView->setVisible(!m_inputs.isCollapsed);
+}
+
+void NoteEditorSurface::setLiveResizing(bool resizing)
+{
+    MirvoScrollView *scrollView = m_host ? m_host->scrollView() : nullptr;
+    if (!scrollView)
+        return;
+    if (resizing)
+        scrollView->viewWillStartLiveResize();
+    else
+        scrollView->viewDidEndLiveResize();
+}
+
+void NoteEditorSurface::syncWithStore()
+{
+    const NoteRecord *stored = storedRecord();
+    // A note the store no longer holds keeps what the editor shows until its window goes.
+    if (!m_host || m_host->isDismantled() || !stored) {
+        m_shownStamp.reset();
+        return;
+    }
+    loadRichTextIfMissing();
+    if (m_shownStamp && m_shownStamp == currentStamp())
+        return;
+    const RichTextEditor value = editorValue();
+    m_shownStamp = currentStamp();
+    if (sameContent(value, m_host->coordinator()->parent()))
+        return;
+    ++m_buildCount;
+    m_host->update(value);
+}

@@ -1,0 +1,347 @@
+#include "windows/window/NotePaperPainter.h"
+
+#include "model/appearance/ColorMath.h"
+#include "windows/chrome/ContinuousRoundedRect.h"
+
+#include <QtCore/QHash>
+#include <QtGui/QImage>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <cmath>
+
+namespace NotePaperPainter {
+namespace {
+
+constexpr double radius = PaperStyle::cornerRadius;
+
+QColor withAlpha(const Rgb &color, double alpha)
+{
+    return color.withAlpha(std::clamp(alpha, 0.0, 1.0)).toQColor();
+}
+
+QColor white(double alpha)
+{
+    return withAlpha({1, 1, 1, 1}, alpha);
+}
+
+QPainterPath paperShape(const QRectF &bounds, double inset = 0)
+{
+    return continuousRoundedRect(bounds.adjusted(inset, inset, -inset, -inset),
+                                 std::max(0.0, radius - inset));
+}
+
+// A line of `width` drawn wholly inside the shape inset by `inset`.
+void innerStroke(QPainter &painter, const QRectF &bounds, double inset, double width,
+                 const QBrush &brush)
+{
+    QPen pen(brush, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(10);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(paperShape(bounds, inset + width / 2));
+}
+
+QLinearGradient verticalGradient(const QRectF &area)
+{
+    return QLinearGradient(area.center().x(), area.top(), area.center().x(), area.bottom());
+}
+
+QLinearGradient diagonalGradient(const QRectF &area)
+{
+    return QLinearGradient(area.topLeft(), area.bottomRight());
+}
+
+void paintGradientPaper(QPainter &painter, const QRectF &bounds, const Rgb &top, const Rgb &bottom,
+                        double x)
+{
+    QLinearGradient fill = verticalGradient(bounds);
+    fill.setColorAt(0, withAlpha(top, x));
+    fill.setColorAt(1, withAlpha(bottom, x));
+    painter.fillRect(bounds, fill);
+}
+
+void paintGlassPaper(QPainter &painter, const QRectF &bounds, const Rgb &top, const Rgb &bottom,
+                     double x)
+{
+    painter.fillRect(bounds, white(0.1 + 0.08 * x));
+    QLinearGradient tint = diagonalGradient(bounds);
+    tint.setColorAt(0, white(0.28));
+    tint.setColorAt(0.28, withAlpha(top, 0.16));
+    tint.setColorAt(0.72, withAlpha(bottom, 0.08));
+    tint.setColorAt(1, white(0.04));
+    painter.fillRect(bounds, tint);
+
+    const QRectF highlightArea(bounds.left(), bounds.top(), bounds.width(),
+                               std::min(86.0, bounds.height()));
+    QLinearGradient highlight = diagonalGradient(highlightArea);
+    highlight.setColorAt(0, white(0.34));
+    highlight.setColorAt(0.5, white(0.05));
+    highlight.setColorAt(1, Qt::transparent);
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Screen);
+    painter.fillRect(highlightArea, highlight);
+    painter.restore();
+}
+
+void paintEdgeOverlays(QPainter &painter, const QRectF &bounds, const StickySurfaceStyle &style,
+                       double x)
+{
+    if (style.hasTopSheen()) {
+        const QRectF sheenArea(bounds.left(), bounds.top(), bounds.width(),
+                               std::min(16.0, bounds.height()));
+        QLinearGradient sheen = verticalGradient(sheenArea);
+        sheen.setColorAt(0, white(0.1 * x));
+        sheen.setColorAt(0.5, white(0.03 * x));
+        sheen.setColorAt(1, Qt::transparent);
+        painter.fillRect(sheenArea, sheen);
+    }
+    const double shadeHeight = std::min(20.0, bounds.height());
+    const QRectF shadeArea(bounds.left(), bounds.bottom() - shadeHeight, bounds.width(),
+                           shadeHeight);
+    QLinearGradient shade = verticalGradient(shadeArea);
+    shade.setColorAt(0, Qt::transparent);
+    shade.setColorAt(1, withAlpha({0, 0, 0, 1}, 0.03 * x));
+    painter.fillRect(shadeArea, shade);
+}
+
+// Three box blurs approximate a Gaussian. Works on every byte of each pixel, so it serves
+// alpha masks and premultiplied colour alike.
+void boxBlur(QImage &image, int boxRadius)
+{
+    if (boxRadius <= 0 || image.isNull())
+        return;
+    const int channels = image.depth() / 8;
+    const int width = image.width();
+    const int height = image.height();
+    const int window = 2 * boxRadius + 1;
+    QList<int> line(std::max(width, height));
+    const auto blurLine = [&](uchar *first, qsizetype stride, int length) {
+        for (int i = 0; i < length; ++i)
+            line[i] = first[i * stride];
+        int sum = 0;
+        for (int i = 0; i <= boxRadius && i < length; ++i)
+            sum += line[i];
+        for (int i = 0; i < length; ++i) {
+            first[i * stride] = uchar(sum / window);
+            const int leaving = i - boxRadius;
+            const int entering = i + boxRadius + 1;
+            if (leaving >= 0)
+                sum -= line[leaving];
+            if (entering < length)
+                sum += line[entering];
+        }
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < height; ++y) {
+            for (int c = 0; c < channels; ++c)
+                blurLine(image.scanLine(y) + c, channels, width);
+        }
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < channels; ++c)
+                blurLine(image.scanLine(0) + x * channels + c, image.bytesPerLine(), height);
+        }
+    }
+}
+
+// A blur radius r is a Gaussian of about r / 2 standard deviation.
+int boxRadiusFor(double blurRadius, double devicePixelRatio)
+{
+    return int(std::lround(blurRadius * devicePixelRatio / 2));
+}
+
+// The outline's colours: top to bottom, or around the centre clockwise from the right,
+// closing on the first colour.
+QBrush outlineBrush(const QRectF &bounds, const NoteOutlineEffect &effect)
+{
+    QList<QColor> colors;
+    for (const QString &hex : effect.colors)
+        colors.append(ColorMath::colorFromHex(hex).toQColor());
+    if (effect.lightFromTop) {
+        QLinearGradient gradient = verticalGradient(bounds);
+        for (qsizetype i = 0; i < colors.size(); ++i)
+            gradient.setColorAt(colors.size() > 1 ? double(i) / double(colors.size() - 1) : 0,
+                                colors.at(i));
+        return gradient;
+    }
+    colors.append(colors.constFirst());
+    // Qt's conical gradient turns counter-clockwise on screen: mirror the stops.
+    QConicalGradient gradient(bounds.center(), 0);
+    for (qsizetype i = 0; i < colors.size(); ++i)
+        gradient.setColorAt(1.0 - double(i) / double(colors.size() - 1), colors.at(i));
+    return gradient;
+}
+
+void paintOutline(QPainter &painter, const QRectF &bounds, const NoteOutlineEffect &effect,
+                  double o)
+{
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage glow((bounds.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (!glow.isNull()) {
+        glow.fill(Qt::transparent);
+        {
+            QPainter glowPainter(&glow);
+            glowPainter.setRenderHint(QPainter::Antialiasing);
+            glowPainter.scale(ratio, ratio);
+            const QRectF local(QPointF(0, 0), bounds.size());
+            innerStroke(glowPainter, local, effect.glowInset, effect.glowLineWidth,
+                        outlineBrush(local, effect));
+        }
+        boxBlur(glow, boxRadiusFor(effect.glowRadius * 0.34, ratio));
+        painter.save();
+        painter.setClipPath(paperShape(bounds), Qt::IntersectClip);
+        painter.setOpacity(painter.opacity() * std::clamp(effect.glowOpacity * o, 0.0, 1.0));
+        painter.drawImage(bounds, glow);
+        painter.restore();
+    }
+    innerStroke(painter, bounds, 0, effect.lineWidth, outlineBrush(bounds, effect));
+}
+
+} // namespace
+
+void paintSurface(QPainter &painter, const QRectF &bounds, const StickySurfaceStyle &style)
+{
+    const Rgb top = ColorMath::colorFromHex(style.topHex);
+    const Rgb bottom = ColorMath::colorFromHex(style.bottomHex);
+    const double x = style.paperOpacity();
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(paperShape(bounds), Qt::IntersectClip);
+    if (style.layers() == PaperStyle::Layers::Glass)
+        paintGlassPaper(painter, bounds, top, bottom, x);
+    else
+        paintGradientPaper(painter, bounds, top, bottom, x);
+    paintEdgeOverlays(painter, bounds, style, x);
+    painter.restore();
+}
+
+void paintChrome(QPainter &painter, const QRectF &bounds, const NoteChromeStyle &style)
+{
+    const double o = std::isfinite(style.opacity) ? style.opacity : 1.0;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (style.glassBorder) {
+        QLinearGradient edge = diagonalGradient(bounds);
+        edge.setColorAt(0, white(0.92 * o));
+        edge.setColorAt(1.0 / 3, withAlpha(ColorMath::colorFromHex(u"A9D7F5"), 0.48 * o));
+        edge.setColorAt(2.0 / 3, withAlpha(ColorMath::colorFromHex(u"365E7B"), 0.34 * o));
+        edge.setColorAt(1, white(0.68 * o));
+        innerStroke(painter, bounds, 0, 1.35, edge);
+        innerStroke(painter, bounds, 1.55, 0.8, white(0.42 * o));
+    } else if (style.outlineEffect && !style.outlineEffect->colors.isEmpty()) {
+        paintOutline(painter, bounds, *style.outlineEffect, o);
+    } else if (style.flatBorder) {
+        innerStroke(painter, bounds, 0, 1.5, withAlpha(style.edgeTint, o));
+    } else {
+        innerStroke(painter, bounds, 0, 1.35, withAlpha(style.edgeTint, 0.52 * o));
+        innerStroke(painter, bounds, 1.1, 0.95, white(0.14 * o));
+    }
+    painter.restore();
+}
+
+QImage shadowMask(const QSize &pixelSize, double devicePixelRatio)
+{
+    QImage mask(pixelSize, QImage::Format_Alpha8);
+    mask.fill(0);
+    if (pixelSize.isEmpty())
+        return mask;
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(devicePixelRatio, devicePixelRatio);
+        const QRectF bounds(0, 0, pixelSize.width() / devicePixelRatio,
+                            pixelSize.height() / devicePixelRatio);
+        painter.fillPath(paperShape(bounds), Qt::black);
+    }
+    boxBlur(mask, boxRadiusFor(NoteShadowStyle::blurRadius, devicePixelRatio));
+    return mask;
+}
+
+void paintShadow(QPainter &painter, const QRectF &bounds, const NoteShadowStyle &style,
+                 const QImage &blurredMask, double contentAlpha)
+{
+    if (!style.enabled || blurredMask.isNull())
+        return;
+    const double alpha = 0.16 * style.opacity * std::clamp(contentAlpha, 0.0, 1.0);
+    if (!(alpha > 0))
+        return;
+    QImage tinted(blurredMask.size(), QImage::Format_ARGB32_Premultiplied);
+    tinted.fill(withAlpha(style.edgeTint, alpha));
+    {
+        QPainter tint(&tinted);
+        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        tint.drawImage(0, 0, blurredMask);
+    }
+    tinted.setDevicePixelRatio(blurredMask.devicePixelRatio());
+    painter.drawImage(bounds.translated(0, NoteShadowStyle::downwardOffset), tinted);
+}
+
+namespace {
+
+// The blur depends on the size alone, so a change of style or opacity reuses its mask.
+QImage sharedShadowMask(const QSize &pixelSize, double devicePixelRatio)
+{
+    static QHash<std::pair<QSize, double>, QImage> masks;
+    const std::pair key(pixelSize, devicePixelRatio);
+    if (const auto found = masks.constFind(key); found != masks.cend())
+        return *found;
+    if (masks.size() >= 32)
+        masks.clear();
+    return *masks.insert(key, shadowMask(pixelSize, devicePixelRatio));
+}
+
+// Whole-window images: a live resize makes a new size at every step, so the kept images are
+// bounded by their bytes as well as by their number.
+constexpr qsizetype keptNoteImages = 24;
+constexpr qint64 keptNoteImageBytes = 64 * 1024 * 1024;
+
+} // namespace
+
+QImage noteImage(const QSize &pixelSize, double devicePixelRatio, const NotePaperLayers &layers)
+{
+    struct Kept
+    {
+        QSize pixelSize;
+        double devicePixelRatio;
+        NotePaperLayers layers;
+        QImage image;
+    };
+    // Most recently used first.
+    static QList<Kept> kept;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const Kept &entry = kept.at(i);
+        if (entry.pixelSize == pixelSize && entry.devicePixelRatio == devicePixelRatio &&
+            entry.layers == layers) {
+            kept.move(i, 0);
+            return kept.constFirst().image;
+        }
+    }
+    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(devicePixelRatio);
+    if (!pixelSize.isEmpty()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF bounds(0, 0, pixelSize.width() / devicePixelRatio,
+                            pixelSize.height() / devicePixelRatio);
+        if (layers.shadow.enabled)
+            paintShadow(painter, bounds, layers.shadow,
+                        sharedShadowMask(pixelSize, devicePixelRatio),
+                        layers.surface.paperOpacity());
+        paintSurface(painter, bounds, layers.surface);
+        paintChrome(painter, bounds, layers.chrome);
+    }
+    kept.prepend({pixelSize, devicePixelRatio, layers, image});
+    qint64 bytes = 0;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        bytes += kept.at(i).image.sizeInBytes();
+        if (i > 0 && (i >= keptNoteImages || bytes > keptNoteImageBytes)) {
+            kept.resize(i);
+            break;
+        }
+    }
+    return image;
+}
+
+} // namespace NotePaperPainter

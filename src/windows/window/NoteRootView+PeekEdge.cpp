@@ -1,0 +1,46 @@
+#include "windows/window/NoteRootView.h"
+
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/manager/NoteViewModel.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/chrome/PeekEdgeGlyphPair.h"
+#include "windows/services/StackController.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QMenu>
+
+void NoteRootView::returnToStack()
+{
+    if (m_model)
+        m_manager.stack().returnPeekedNoteIfOut(m_model->id());
+}
+
+void NoteRootView::closeFromPeekEdge()
+{
+    if (!m_model)
+        return;
+    const QUuid id = m_model->id();
+    // The tour waits for its own step on this note.
+    if (m_manager.isTourTargetNote(id))
+        return;
+    if (!m_manager.stack().peekedOutState(id).value_or(false)) {
+        closeNoteSoon();
+        return;
+    }
+    if (ContextMenuPanel *panel = m_manager.contextPopovers.value(id))
+        panel->close();
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("peeked-note-close-menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<NoteWindowManager> manager(&m_manager);
+    menu->addAction(tr("Remove from Stack"), menu, [manager, id] {
+        if (manager)
+            manager->stack().removeFromStack(id);
+    });
+    menu->addAction(tr("Close Note"), menu, [this] { closeNoteSoon(); });
+    const QAbstractButton *close = m_peekEdgePair->closeButton();
+    const QWidget *anchor = close && close->isVisible()
+                                ? static_cast<const QWidget *>(close)
+                                : static_cast<const QWidget *>(m_peekEdgePair);
+    menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+}

@@ -1,0 +1,526 @@
+#include "windows/window/NoteRootView.h"
+
+#include "model/appearance/ColorMath.h"
+#include "model/appearance/NoteLivePreviewState.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "store/NoteTitleOptions.h"
+#include "windows/chrome/HiddenTitleCloseOverlay.h"
+#include "windows/window/LockedNoteSealedView.h"
+#include "windows/window/NoteChromeState.h"
+#include "windows/chrome/NoteEdgeDragStrip.h"
+#include "windows/window/NoteEditorSurface.h"
+#include "windows/chrome/NoteResizeCornerOverlay.h"
+#include "windows/chrome/NoteTitleBadgeAccessory.h"
+#include "windows/manager/NoteViewModel.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/window/OpacityFader.h"
+#include "windows/chrome/PeekEdgeGlyphPair.h"
+#include "windows/services/StackController.h"
+#include "windows/window/StackFadeContentCover.h"
+#include "windows/chrome/TitleStatusBadges.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QMenu>
+#include <utility>
+
+NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWidget *parent)
+    : QWidget(parent), m_manager(manager), m_model(&model), m_editor(new NoteEditorSurface(this)),
+      m_sealed(new LockedNoteSealedView([this] { requestUnlock(); }, this)),
+      m_chrome(manager.chromeState(model.id())),
+      m_edgeStrip(new NoteEdgeDragStrip(
+          [this](const ChromeDragPhase &phase) {
+              followChromeDrag(phase);
+              return m_dragOrigin.has_value();
+          },
+          this)),
+      m_resizeCorner(new NoteResizeCornerOverlay(this)),
+      m_hiddenTitleClose(new HiddenTitleCloseOverlay([this] { closeNoteSoon(); }, this)),
+      m_cover(new StackFadeContentCover(manager.contentCoverState(model.id()), this)),
+      m_titleBadges(new NoteTitleBadgeAccessory(manager, m_chrome, this)),
+      m_peekEdgePair(new PeekEdgeGlyphPair(this)), m_pressScale(new OpacityFader(1, this)),
+      m_bodyReveal(new OpacityFader(1, this))
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMouseTracking(true);
+    m_editor->setScheduler(manager.scheduler());
+    m_editor->setStore(&manager.store());
+    m_editor->setLinkOpener(manager.shell().linkOpener);
+    m_editor->setStackDragProbe([manager = QPointer(&manager)](const QUuid &noteID) {
+        return manager && manager->stack().isDraggingStackOf(noteID);
+    });
+    m_editor->setReminderSurfacing([manager = QPointer(&manager)](const QUuid &noteID) {
+        if (manager)
+            manager->surfaceNoteForReminder(noteID);
+    });
+    m_editor->setIntakeServices(manager.intakeServices());
+    m_editor->setUserDefaults(&manager.userDefaults());
+    {
+        const QPointer<NoteWindowManager> weak(&manager);
+        m_editor->setTitleActions(
+            {.scheduleTitleCommit =
+                 [weak](const QUuid &id, const QString &title) {
+                     if (weak)
+                         weak->scheduleTitleCommit(id, title);
+                 },
+             .openReminderPanel = manager.offersReminderPanel()
+                                      ? std::function<void(const QUuid &)>([weak](const QUuid &id) {
+                                            if (weak)
+                                                weak->performTitleBadgeAction(
+                                                    id, TitleBadgeAction::OpenReminderPanel);
+                                        })
+                                      : std::function<void(const QUuid &)>(),
+             .removeLock =
+                 [weak](const QUuid &id) {
+                     if (weak)
+                         weak->performTitleBadgeAction(id, TitleBadgeAction::RemoveLock);
+                 },
+             .deleteNote =
+                 [weak](const QUuid &id) {
+                     if (weak)
+                         weak->confirmDeleteNote(id, false);
+                 },
+             .closeNote = [this](const QUuid &) { closeNoteSoon(); }});
+    }
+    m_editor->setMouseTracking(true);
+    m_editor->setChrome([this](const ChromeDragPhase &phase) { followChromeDrag(phase); },
+                        {m_hiddenTitleClose});
+    // The rim lies over the content and the glyphs above both, and above the fade cover.
+    // Raising repaints, so it is done once.
+    m_edgeStrip->raise();
+    m_resizeCorner->raise();
+    m_hiddenTitleClose->raise();
+    m_titleBadges->raise();
+    m_peekEdgePair->raise();
+    m_peekEdgePair->hide();
+    setObjectName(QStringLiteral("note-window"));
+    m_hiddenTitleClose->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_hiddenTitleClose, &QWidget::customContextMenuRequested, this,
+            [this, id = model.id()](const QPoint &at) {
+                m_manager.closeButtonStyleMenu(id, this)->popup(
+                    m_hiddenTitleClose->mapToGlobal(at));
+            });
+    if (auto *note = qobject_cast<NoteWindow *>(parent)) {
+        connect(note, &NoteWindow::liveResizeDidBegin, m_editor,
+                [editor = m_editor] { editor->setLiveResizing(true); });
+        connect(note, &NoteWindow::liveResizeDidEnd, m_editor,
+                [editor = m_editor] { editor->setLiveResizing(false); });
+        connect(note, &NoteWindow::dragDidBegin, m_editor,
+                [editor = m_editor] { editor->setWindowDragging(true); });
+        connect(note, &NoteWindow::dragDidEnd, m_editor,
+                [editor = m_editor] { editor->setWindowDragging(false); });
+    }
+    connect(&model, &NoteViewModel::changed, this, &NoteRootView::refresh);
+    connect(&NoteLivePreviewState::shared(), &NoteLivePreviewState::changed, this, [this] {
+        // A slider step concerns one note: the one previewed now and the one previewed before.
+        const bool previewed = m_model && m_model->note() &&
+                               NoteLivePreviewState::shared().noteID() == m_model->note()->id;
+        if (std::exchange(m_showsLivePreview, previewed) || previewed)
+            refresh();
+    });
+    connect(m_chrome, &NoteChromeState::changed, this, &NoteRootView::refresh);
+    connect(&manager.store(), &NoteStore::preferencesChanged, this, &NoteRootView::refresh);
+    connect(m_pressScale, &OpacityFader::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(m_bodyReveal, &OpacityFader::valueChanged, this, &NoteRootView::applyBodyReveal);
+    refresh();
+}
+
+double NoteRootView::pressScale() const
+{
+    return m_pressScale->value();
+}
+
+double NoteRootView::bodyReveal() const
+{
+    return m_bodyReveal->value();
+}
+
+void NoteRootView::refresh()
+{
+    if (!m_model || !m_model->note()) {
+        m_state.reset();
+        m_editor->hide();
+        m_sealed->hide();
+        m_resizeCorner->hide();
+        m_hiddenTitleClose->hide();
+        m_titleBadges->hide();
+        m_peekEdgePair->hide();
+        update();
+        return;
+    }
+    const NoteRecord &note = *m_model->note();
+    const NoteRootViewInputs inputs = m_manager.rootViewInputs(m_model->id());
+    const NoteRootViewState state = NoteRootViewState::derive(note, inputs);
+    m_badgesOnLeft = inputs.badgesOnLeft;
+
+    NoteEditorSurface::Inputs editor;
+    editor.noteID = m_model->id();
+    editor.text = note.text;
+    editor.fontSize = note.fontSize;
+    editor.fontChoice = note.fontChoice;
+    editor.appearance = state.appearance;
+    editor.nwmStateRevision = m_model->nwmStateRevision();
+    editor.crossNoteRevision = m_model->crossNoteRevision();
+    editor.isCollapsed = inputs.collapsed;
+    editor.titleShown = inputs.titleShown;
+    editor.effectiveOpacity = state.opacity;
+    editor.effectiveTextOpacity = state.textOpacity;
+    editor.nativeTitleAreaHovered = m_titleAreaHovered;
+    editor.isStackColumnMember = inputs.stackColumnMember;
+    editor.customSortActive = inputs.customSortActive;
+    NoteStore &store = m_manager.store();
+    const AppPreferences &preferences = store.preferences();
+    editor.titleAlignment = store.titleAlignment(note.id);
+    editor.titleDividerHidden = preferences.notesWithHiddenTitleDividers.contains(note.id);
+    editor.titleRainbow = NoteTitleOptions::usesRainbowTitle(preferences, note.id, &note);
+    editor.titleAlwaysShown = preferences.notesWithAlwaysShownTitles.contains(note.id);
+    editor.imagePlacement = preferences.defaultImagePlacement;
+    editor.cleanLinksEnabled = preferences.cleanLinksEnabled;
+    editor.smartCalcEnabled = preferences.smartCalcEnabled;
+    editor.slashCommandsEnabled = preferences.slashCommandsEnabled;
+    editor.markdownShortcutsEnabled = preferences.markdownShortcutsEnabled;
+    editor.coloredScrollersEnabled = preferences.coloredScrollersEnabled;
+    editor.badgesOnLeft = inputs.badgesOnLeft;
+    editor.closeButtonXStyle = NoteTitleOptions::closeButtonStyle(preferences, note.id, &note);
+    editor.isSlidingPeek = [chrome = m_chrome] {
+        return chrome && chrome->isSlidingPeek();
+    };
+    if (!m_editor->setInputs(editor))
+        m_editor->syncWithStore();
+    m_editor->setVisible(!state.showLocked);
+    m_sealed->setVisible(state.showLocked);
+    m_sealed->setInputs(
+        {ColorMath::colorFromHex(state.textHex).withAlpha(state.textOpacity), inputs.collapsed});
+    if (m_state && m_state->showLocked != state.showLocked)
+        followShownLocked(state.showLocked);
+    followPressed(m_chrome && m_chrome->pressed());
+    followDragging(inputs.draggingThisNote);
+
+    const bool paperChanged = !m_state || !(m_state->surface == state.surface) ||
+                              !(m_state->chrome == state.chrome) ||
+                              !(m_state->shadow == state.shadow);
+    m_state = state;
+    m_cover->setColors(state.cover);
+    updateTitleChrome(inputs);
+    updateBackdropBlur();
+    updateOverlays();
+    if (paperChanged)
+        update();
+}
+
+// Glass blurs at full strength with the popover material; translucent paper by its strength.
+void NoteRootView::updateBackdropBlur()
+{
+    if (!m_state)
+        return;
+    m_blur.moveToWindow(qobject_cast<NoteWindow *>(window()));
+    switch (m_state->surface.layers()) {
+    case PaperStyle::Layers::Glass:
+        m_blur.update(1, NoteBackdropBlur::Material::Popover);
+        break;
+    case PaperStyle::Layers::Translucent:
+        m_blur.update(m_state->surface.blurStrength(),
+                      NoteBackdropBlur::Material::UnderWindowBackground);
+        break;
+    case PaperStyle::Layers::Opaque:
+        m_blur.update(0, NoteBackdropBlur::Material::UnderWindowBackground);
+        break;
+    }
+}
+
+void NoteRootView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updateBackdropBlur();
+}
+
+void NoteRootView::updateOverlays()
+{
+    if (!m_state)
+        return;
+    m_resizeCorner->setVisible(m_state->showsResizeCorner);
+    m_resizeCorner->setInputs({m_state->resizeAccent, m_isHovered, false});
+    m_hiddenTitleClose->setVisible(m_state->showsHiddenTitleClose);
+    const CloseButtonXStyle style =
+        m_model && m_model->note()
+            ? NoteTitleOptions::closeButtonStyle(m_manager.store().preferences(),
+                                                 m_model->note()->id, &*m_model->note())
+            : CloseButtonXStyle::Classic;
+    m_hiddenTitleClose->setInputs(
+        {m_state->closeTint, m_badgesOnLeft, m_titleAreaHovered, false, style});
+    placeChildren();
+}
+
+// Until the embedded title exists, the badge cluster lies over the top edge on the badges' side
+// and the peek arrow over the opposite corner.
+void NoteRootView::updateTitleChrome(const NoteRootViewInputs &inputs)
+{
+    const NoteRecord &note = *m_model->note();
+    m_titleBadges->setInputs({note, true, !inputs.stackColumnMember, inputs.titleShown,
+                              m_titleAreaHovered, inputs.stackColumnMember});
+    m_titleBadges->show();
+    const bool showsPeekPair = PeekEdgeGlyphPair::isShown(inputs);
+    m_peekEdgePair->setVisible(showsPeekPair);
+    if (!showsPeekPair)
+        return;
+    m_peekEdgePair->setInputs(
+        {inputs.sitsRightOfPile, m_state->textHex, note.chromeAccentPalette().closeHex,
+         m_state->textOpacity,
+         NoteTitleOptions::closeButtonStyle(m_manager.store().preferences(), note.id, &note),
+         inputs.badgesOnLeft, inputs.titleShown, inputs.draggingThisNote});
+    m_peekEdgePair->setActions([this] { returnToStack(); }, [this] { closeFromPeekEdge(); });
+}
+
+void NoteRootView::placeChildren()
+{
+    m_editor->setGeometry(rect());
+    m_sealed->setGeometry(rect());
+    m_cover->setGeometry(rect());
+    m_edgeStrip->setGeometry(rect());
+    m_resizeCorner->setGeometry(width() - NoteResizeCornerOverlay::side,
+                                height() - NoteResizeCornerOverlay::side,
+                                NoteResizeCornerOverlay::side, NoteResizeCornerOverlay::side);
+    m_hiddenTitleClose->setGeometry(
+        HiddenTitleCloseOverlay::glyphRect(width(), m_badgesOnLeft).toAlignedRect());
+    m_titleBadges->place();
+    m_peekEdgePair->place(NoteTitleBadgeAccessory::bandHeight);
+}
+
+void NoteRootView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+void NoteRootView::paintEvent(QPaintEvent *)
+{
+    if (!m_state)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = rect();
+    // The pressed note shrinks about its centre; the children keep their places.
+    if (const double scale = m_pressScale->value(); scale != 1) {
+        painter.translate(bounds.center());
+        painter.scale(scale, scale);
+        painter.translate(-bounds.center());
+    }
+    const qreal ratio = devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPointF(0, 0), NotePaperPainter::noteImage(
+                                         (QSizeF(size()) * ratio).toSize(), ratio,
+                                         {m_state->surface, m_state->chrome, m_state->shadow}));
+}
+
+void NoteRootView::trackPointer(const QPointF &local, bool inside, Qt::MouseButtons buttons)
+{
+    // A held button is a drag or a selection under way: the hover stays as it was.
+    if (inside && buttons != Qt::NoButton)
+        return;
+    const bool inBand = inside && local.y() <= titleHoverBandHeight;
+    setHover(inBand, inside && !inBand);
+}
+
+void NoteRootView::setHover(bool titleArea, bool body)
+{
+    if (titleArea == m_titleAreaHovered && body == m_isHovered)
+        return;
+    m_titleAreaHovered = titleArea;
+    m_isHovered = body;
+    m_titleBadges->setNativeTitleAreaHovered(titleArea);
+    updateOverlays();
+}
+
+void NoteRootView::refreshHoverFromWindow()
+{
+    const auto *note = m_model ? m_manager.window(m_model->id()) : nullptr;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || !note || !note->isVisible() ||
+        note->windowOpacity() <= 0.01 || !note->isOnActiveSpace()) {
+        setHover(false, false);
+        return;
+    }
+    const QPoint local = mapFromGlobal(QCursor::pos());
+    const bool inside = rect().contains(local);
+    const bool inBand = inside && local.y() <= std::min<double>(height(), titleHoverBandHeight);
+    setHover(inBand, inside && !inBand);
+}
+
+void NoteRootView::followPressed(bool pressed)
+{
+    if (pressed == m_pressed)
+        return;
+    m_pressed = pressed;
+    const double target = pressed ? pressedScale : 1.0;
+    if (AccessibilitySettings::reduceMotion())
+        m_pressScale->jumpTo(target);
+    else
+        m_pressScale->animateTo(target, pressAnimationMs, QEasingCurve::OutCubic);
+}
+
+// The editor fades in once the note stops showing its sealed view; a note that locks keeps
+// whatever opacity the editor has.
+void NoteRootView::followShownLocked(bool showLocked)
+{
+    if (showLocked)
+        return;
+    m_bodyReveal->jumpTo(0);
+    QPointer<NoteRootView> self(this);
+    m_manager.scheduler().post(this, [self] {
+        if (!self)
+            return;
+        if (AccessibilitySettings::reduceMotion())
+            self->m_bodyReveal->jumpTo(1);
+        else
+            self->m_bodyReveal->animateTo(1, unlockRevealMs, QEasingCurve::OutCubic);
+    });
+}
+
+void NoteRootView::closeNoteSoon()
+{
+    if (!m_model)
+        return;
+    // Closing tears this view down: leave the event first.
+    QPointer<NoteWindowManager> manager(&m_manager);
+    QMetaObject::invokeMethod(
+        &m_manager,
+        [manager, id = m_model->id()] {
+            if (manager)
+                manager->closeNote(id, true, true);
+        },
+        Qt::QueuedConnection);
+}
+
+void NoteRootView::requestUnlock()
+{
+    if (m_model && m_manager.unlockNote)
+        m_manager.unlockNote(m_model->id(), tr("Unlock note"));
+}
+
+void NoteRootView::applyBodyReveal()
+{
+    const double reveal = m_bodyReveal->value();
+    if (reveal >= 1) {
+        m_editor->setGraphicsEffect(nullptr);
+        return;
+    }
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(m_editor->graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(m_editor);
+        m_editor->setGraphicsEffect(effect);
+    }
+    effect->setOpacity(reveal);
+}
+
+// The window system ran the drag, so the view saw no pointer moves: look again once it ends.
+void NoteRootView::followDragging(bool dragging)
+{
+    const bool ended = m_dragging && !dragging;
+    m_dragging = dragging;
+    if (ended)
+        m_manager.scheduler().post(this, [this] { refreshHoverFromWindow(); });
+}
+
+void NoteRootView::mousePressEvent(QMouseEvent *event)
+{
+    // The paper moves the window.
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_dragPress = event->globalPosition();
+    beginWindowDrag();
+}
+
+void NoteRootView::beginWindowDrag()
+{
+    m_dragOrigin.reset();
+    // The rest of the double click that collapsed or expanded the note is not a new press.
+    if (auto *note = qobject_cast<NoteWindow *>(window()); note && note->chromeClicksSuppressed())
+        return;
+    QWindow *native = window()->windowHandle();
+    if (native && native->startSystemMove())
+        return;
+    m_dragOrigin = window()->pos();
+}
+
+void NoteRootView::followChromeDrag(const ChromeDragPhase &phase)
+{
+    switch (phase.kind) {
+    case ChromeDragPhase::Kind::Began:
+        beginWindowDrag();
+        break;
+    case ChromeDragPhase::Kind::Moved:
+        // The offset's height is downward in the window: positive when the pointer went down.
+        if (m_dragOrigin)
+            window()->move(*m_dragOrigin +
+                           QPointF(phase.offset.width(), phase.offset.height()).toPoint());
+        break;
+    case ChromeDragPhase::Kind::Ended:
+        m_dragOrigin.reset();
+        break;
+    }
+}
+
+void NoteRootView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragOrigin && (event->buttons() & Qt::LeftButton)) {
+        const QPointF offset = event->globalPosition() - m_dragPress;
+        followChromeDrag(ChromeDragPhase::moved(QSizeF(offset.x(), offset.y())));
+        return;
+    }
+    trackPointer(event->position(), QRectF(rect()).contains(event->position()), event->buttons());
+    QWidget::mouseMoveEvent(event);
+}
+
+void NoteRootView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_dragOrigin.reset();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void NoteRootView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    auto *note = qobject_cast<NoteWindow *>(window());
+    if (note && event->button() == Qt::LeftButton && event->position().y() < titleHoverBandHeight) {
+        m_dragOrigin.reset();
+        note->toggleCollapsed(true);
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void NoteRootView::enterEvent(QEnterEvent *event)
+{
+    // While the pointer is inside, every move over the note's views (the text takes them
+    // first) tells where it is.
+    qApp->installEventFilter(this);
+    const QPointF local = mapFromGlobal(QPointF(QCursor::pos()));
+    trackPointer(local, QRectF(rect()).contains(local), QGuiApplication::mouseButtons());
+    QWidget::enterEvent(event);
+}
+
+void NoteRootView::leaveEvent(QEvent *event)
+{
+    qApp->removeEventFilter(this);
+    trackPointer({}, false, Qt::NoButton);
+    QWidget::leaveEvent(event);
+}
+
+bool NoteRootView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove && watched != this && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == window()) {
+        const auto *move = static_cast<QMouseEvent *>(event);
+        const QPointF local = mapFromGlobal(move->globalPosition());
+        trackPointer(local, QRectF(rect()).contains(local), move->buttons());
+    }
+    return QWidget::eventFilter(watched, event);
+}

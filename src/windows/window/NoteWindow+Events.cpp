@@ -1,0 +1,99 @@
+#include "windows/window/NoteWindow.h"
+
+#include "editor/textview/MirvoTextView.h"
+
+#include "windows/manager/NoteWindowManager.h"
+
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
+
+#include <cmath>
+
+bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != windowHandle())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (noteID && windowManager)
+            windowManager->recordLastViewed(*noteID);
+        // In the band the window decides; below it the views inside get the first say.
+        const bool secondary = mouse->button() == Qt::RightButton ||
+                               mouse->button() == Qt::MiddleButton;
+        const QWidget *target = childAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::RightButton && target &&
+            target->property(ownsRightClickProperty).toBool())
+            return false;
+        if (secondary && isInTitleBand(mouse->position())) {
+            handleTitleBandRightClick(mouse->position(), mouse->globalPosition().toPoint());
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (noteID && windowManager)
+            windowManager->noteWindowReceivedKeyDown(*noteID);
+        return performKeyEquivalent(*key) || focusEditorOnReturn(*key) ||
+               cancelOperationOnEscape(*key);
+    }
+    default:
+        return false;
+    }
+}
+
+bool NoteWindow::isInTitleBand(const QPointF &position) const
+{
+    const double band = currentTitleBandHeight && std::isfinite(*currentTitleBandHeight) &&
+                                *currentTitleBandHeight > 0
+                            ? *currentTitleBandHeight
+                            : defaultHitTitleBandHeight;
+    const double height = this->height();
+    return std::isfinite(position.y()) && height > 0 && position.y() >= 0 &&
+           position.y() <= std::min(band, height);
+}
+
+void NoteWindow::handleTitleBandRightClick(const QPointF &position, const QPoint &globalPosition)
+{
+    if (noteID)
+        Q_EMIT contextMenuWillOpen();
+    if (noteID && windowManager && windowManager->isNoteSealed(*noteID)) {
+        showUnlockMenu(globalPosition, *noteID);
+        return;
+    }
+    // The band belongs to the title: its menu (or the stack's); below it, the note's popover.
+    if (auto *text = qobject_cast<MirvoTextView *>(textView()); text && isInTitleBand(position)) {
+        text->showTitleMenu(text->mapFromGlobal(globalPosition));
+        return;
+    }
+    openContextPopoverAtClick(globalPosition);
+}
+
+void NoteWindow::openContextPopoverAtClick(const QPoint &globalPosition)
+{
+    if (!noteID || !windowManager)
+        return;
+    if (windowManager->isNoteSealed(*noteID))
+        return;
+    windowManager->showContextPanel(*noteID, globalPosition);
+}
+
+void NoteWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Reached only when nothing inside the note had a menu of its own.
+    handleTitleBandRightClick(event->pos(), event->globalPos());
+    event->accept();
+}
+
+void NoteWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        handleTitleBandRightClick(event->position(), event->globalPosition().toPoint());
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}

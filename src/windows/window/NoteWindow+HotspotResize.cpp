@@ -1,0 +1,53 @@
+#include "windows/window/NoteWindow.h"
+
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackController.h"
+
+void NoteWindow::beginHotspotResize()
+{
+    if (hasIssuedDragPause)
+        return;
+    hasIssuedDragPause = true;
+    liveResizePauseActive = true;
+    pendingDragFrame = frame();
+    Q_EMIT liveResizeDidBegin();
+}
+
+void NoteWindow::setHotspotResizeFrame(const Rect &frame)
+{
+    setFrame(frame);
+    if (liveResizePauseActive)
+        pendingDragFrame = this->frame();
+}
+
+void NoteWindow::endHotspotResize()
+{
+    if (!hasIssuedDragPause || !liveResizePauseActive)
+        return;
+    // A band on its way to or from the note's size is not a frame of the note.
+    if (collapseAnimationInFlight)
+        pendingDragFrame.reset();
+    endDragPause();
+    if (!noteID || !windowManager)
+        return;
+    if (const auto placement = windowManager->stackPlacement(*noteID); placement && placement->peekedOut)
+        windowManager->stack().finishPeekedMemberResize(*noteID);
+}
+
+void NoteWindow::collapseForHotspotResize(const Rect &restoreFrame)
+{
+    if (collapseAnimationInFlight || !noteID || !windowManager ||
+        windowManager->stackPlacement(*noteID) || windowManager->collapsedNoteIDs.contains(*noteID))
+        return;
+    animateFrame(recordCollapse(restoreFrame));
+}
+
+void NoteWindow::expandForHotspotResize()
+{
+    if (!noteID || !windowManager || !windowManager->collapsedNoteIDs.contains(*noteID))
+        return;
+    // The corner sizes the note from the next pointer move on: no animation to fight it.
+    stopCollapseAnimation();
+    collapseAnimationInFlight = false;
+    setFrameDirectly(sanitizeFrame(recordExpansion()));
+}

@@ -1,0 +1,157 @@
+#include "windows/window/NoteWindow.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "editor/NoteFindBar.h"
+#include "editor/bridge/NoteUndo.h"
+#include "model/values/Logging.h"
+#include "objects/checklists/ChecklistHosting.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/tables/TableHosting.h"
+#include "platform/input/KeyCodeMap.h"
+#include "store/NoteStore.h"
+#include "widgets/KeepsOwnUndo.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackController.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QScrollArea>
+
+namespace {
+
+constexpr quint64 comparedModifierBits = 0x1E0000; // shift, control, option, command
+constexpr Qt::KeyboardModifiers comparedModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool isLocalNewNoteShortcut(const NoteWindowManager &manager, const QKeyEvent &event)
+{
+    const auto pressed = KeyCodeMap::fromQt(
+        QKeyCombination(event.modifiers() & comparedModifiers, Qt::Key(event.key())));
+    const CapturedShortcut &shortcut = manager.store().preferences().newNoteLocalShortcut;
+    return pressed && pressed->keyCode == shortcut.keyCode &&
+           (pressed->modifierBits & comparedModifierBits) ==
+               (shortcut.modifierRawValue & comparedModifierBits);
+}
+
+// Nothing that takes typing has the keyboard: the window itself, or the scroll view that a
+// window's activation hands the focus to.
+bool keysEditorBlurred(const NoteWindow &window)
+{
+    const QWidget *focused = window.focusWidget();
+    const auto *text = qobject_cast<const MirvoTextView *>(window.textView());
+    return !focused || focused == &window || (text && focused == text->enclosingScrollArea());
+}
+
+} // namespace
+
+bool NoteWindow::performKeyEquivalent(const QKeyEvent &event)
+{
+    // Only combinations with Ctrl (the stored shortcuts' command) are the window's.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & comparedModifiers;
+    if (!modifiers.testFlag(Qt::ControlModifier))
+        return false;
+
+    if (windowManager && isLocalNewNoteShortcut(*windowManager, event)) {
+        if (!event.isAutoRepeat()) {
+            qCInfo(lcNewNote) << "NoteWindow.performKeyEquivalent: Cmd+N delivered";
+            windowManager->performNewNoteCommand(false, false);
+        }
+        return true;
+    }
+
+    // Ctrl+W and Ctrl+M are the window's shortcuts (NoteWindowManager::addCloseShortcut):
+    // they act whatever inside the note has the focus.
+    const bool plain = modifiers == Qt::ControlModifier;
+    const bool shifted = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    auto *text = qobject_cast<MirvoTextView *>(textView());
+    switch (event.key()) {
+    case Qt::Key_V: {
+        auto *focusedText = qobject_cast<MirvoTextView *>(focusWidget());
+        if (!shifted || !focusedText)
+            return false;
+        focusedText->pasteKeepingFormatting();
+        return true;
+    }
+    case Qt::Key_F:
+        if (!(plain || shifted) || !text)
+            return false;
+        if (shifted && noteID) {
+            if (windowManager)
+                windowManager->showCodeBlockSearch(*noteID);
+            return true;
+        }
+        NoteFindBar::open(*text);
+        return true;
+    case Qt::Key_Z:
+        // The find field and editors with a history of their own undo their own typing.
+        if (!(plain || shifted) || !text || KeepsOwnUndo::isMarked(focusWidget()) ||
+            (focusWidget() && NoteFindBar::contains(*focusWidget())))
+            return false;
+        undoOrRedoCommittingEdits(*text, shifted);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool NoteWindow::cancelOperationOnEscape(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Escape &&
+           (event.modifiers() & comparedModifiers) == Qt::NoModifier && cancelOperation();
+}
+
+bool NoteWindow::cancelOperation()
+{
+    if (auto *text = qobject_cast<MirvoTextView *>(textView())) {
+        if (NoteFindBar *bar = NoteFindBar::of(*text); bar && bar->isVisible()) {
+            bar->dismiss();
+            return true;
+        }
+    }
+    return noteID && windowManager && windowManager->stack().returnPeekedNoteIfOut(*noteID);
+}
+
+void NoteWindow::undoOrRedoCommittingEdits(MirvoTextView &text, bool redo)
+{
+    NoteUndo *undo = text.mirvoUndoManager();
+    // Rows and cells still being typed in become steps first, so the key takes them back.
+    if (noteID && windowManager) {
+        undo->beginGroup();
+        // A checklist row or title and a table cell or caption typed in are ended too: their
+        // editors would go on showing text that the undo takes out of the record.
+        const FloatingObjectHost &objects = text.floatingObjectHost();
+        if (TableHosting *tables = TableHosting::of(objects);
+            tables && tables->hasUncommittedEdits())
+            tables->commitAllEditing();
+        if (ChecklistHosting *checklists = ChecklistHosting::of(objects);
+            checklists && checklists->hasUncommittedEdits())
+            checklists->commitAllEditing();
+        windowManager->finishFloatingObjectEdits(*noteID, false, false);
+        undo->endGroup();
+    }
+    if (redo ? undo->canRedo() : undo->canUndo())
+        redo ? undo->redo() : undo->undo();
+}
+
+bool NoteWindow::focusEditorOnReturn(const QKeyEvent &event)
+{
+    const bool isReturn = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & comparedModifiers & ~Qt::KeypadModifier;
+    if (!isReturn || modifiers != Qt::NoModifier || !keysEditorBlurred(*this) || noteIsCollapsed ||
+        !noteID || !windowManager || !textView())
+        return false;
+    QPointer<NoteWindow> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (!self || self->noteIsCollapsed || !keysEditorBlurred(*self))
+                return;
+            auto *text = qobject_cast<MirvoTextView *>(self->textView());
+            if (!text)
+                return;
+            text->setFocus(Qt::OtherFocusReason);
+            self->keepsEditorBlurredOnActivation = false;
+        },
+        Qt::QueuedConnection);
+    return true;
+}

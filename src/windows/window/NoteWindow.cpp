@@ -1,0 +1,254 @@
+#include "windows/window/NoteWindow.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "platform/desktop/DesktopCompositor.h"
+#include "windows/chrome/ContinuousRoundedRect.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/window/PaperStyle.h"
+#include "windows/window/WindowLevelFlags.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QPainterPath>
+#include <QtGui/QRegion>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+// Bumped whenever a note window is brought forward: the larger, the nearer the front.
+quint64 g_forwardCounter = 0;
+
+constexpr double minimumVisibleAlpha = 0.01;
+
+} // namespace
+
+NoteWindow::NoteWindow(const Rect &contentRect, bool translucent)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_translucent(translucent)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (translucent) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+    setFocusPolicy(Qt::ClickFocus);
+    setFrame(contentRect);
+}
+
+NoteWindow::~NoteWindow()
+{
+    // What the window had under way ends with it, without reporting frames for a window that
+    // is gone.
+    m_animationTick.cancel();
+    m_animation.reset();
+    abandonDragPause();
+}
+
+QWidget *NoteWindow::textView() const
+{
+    return findChild<MirvoTextView *>();
+}
+
+double NoteWindow::alphaValue() const
+{
+    return windowOpacity();
+}
+
+void NoteWindow::setAlphaValue(double alpha)
+{
+    const double clamped = std::clamp(alpha, 0.0, 1.0);
+    if (clamped == windowOpacity())
+        return;
+    setWindowOpacity(clamped);
+    Q_EMIT alphaValueChanged(windowOpacity());
+}
+
+void NoteWindow::setBackdropBlurRequested(bool requested)
+{
+    if (requested == m_backdropBlurRequested)
+        return;
+    m_backdropBlurRequested = requested;
+    if (QWindow *native = windowHandle())
+        DesktopCompositor::setBlurBehind(*native, requested);
+}
+
+void NoteWindow::setIgnoresMouseEvents(bool ignores)
+{
+    WindowLevelFlags::setNativeFlag(*this, Qt::WindowTransparentForInput, ignores);
+}
+
+bool NoteWindow::isKeyWindow() const
+{
+    return isActiveWindow();
+}
+
+bool NoteWindow::canBecomeKeyWindow() const
+{
+    if (!windowManager)
+        return true;
+    if (noteID && windowManager->isBuriedInStack(*noteID))
+        return false;
+    return !windowManager->suppressNoteKeyPromotion;
+}
+
+void NoteWindow::makeKeyWindow()
+{
+    activateWindow();
+}
+
+bool NoteWindow::makeFirstResponder(QWidget *responder)
+{
+    if (responder && responder->window() != this)
+        return false;
+    if (responder && responder != this) {
+        responder->setFocus(Qt::OtherFocusReason);
+        keepsEditorBlurredOnActivation = false;
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+void NoteWindow::orderFront()
+{
+    if (suppressOrderFront)
+        return;
+    show();
+    raise();
+    noteBroughtForward();
+    clearUserHidden();
+}
+
+void NoteWindow::makeKeyAndOrderFront()
+{
+    if (!suppressOrderFront) {
+        show();
+        raise();
+        activateWindow();
+        noteBroughtForward();
+        clearUserHidden();
+        return;
+    }
+    // Suppressed: the window may become key, but never comes forward. A stack member laid out
+    // behind its front member stays unfocused as well.
+    if (noteID && windowManager && windowManager->isLaidOutBehindFrontMember(*noteID))
+        return;
+    makeKeyWindow();
+}
+
+void NoteWindow::orderFrontRegardless()
+{
+    show();
+    raise();
+    noteBroughtForward();
+    clearUserHidden();
+}
+
+void NoteWindow::orderOut()
+{
+    if (!isKeyWindow() || !windowManager) {
+        hide();
+        return;
+    }
+    // Keep the window system from promoting another note while this one leaves.
+    windowManager->suppressNoteKeyPromotion = true;
+    QList<QWidget *> candidates;
+    for (QWidget *window : visibleWindowsFrontToBack()) {
+        if (window == this || window->windowOpacity() <= minimumVisibleAlpha)
+            continue;
+        const bool isPanel = window->windowType() == Qt::Tool;
+        if (!isPanel || qobject_cast<NoteWindow *>(window))
+            candidates.append(window);
+    }
+    hide();
+
+    QWidget *key = QApplication::activeWindow();
+    const qsizetype keyIndex = key ? candidates.indexOf(key) : -1;
+    if (key && key != this && !qobject_cast<NoteWindow *>(key) && keyIndex > 0) {
+        // The window the system made key keeps the place it had in the stacking order.
+        key->stackUnder(candidates.at(keyIndex - 1));
+        windowManager->suppressNoteKeyPromotion = false;
+        for (QWidget *candidate : std::as_const(candidates)) {
+            auto *note = qobject_cast<NoteWindow *>(candidate);
+            if (note && note->isVisible() &&
+                !(note->noteID && windowManager->isBuriedInStack(*note->noteID))) {
+                note->makeKeyWindow();
+                break;
+            }
+        }
+    }
+    QPointer<NoteWindowManager> manager = windowManager;
+    QTimer::singleShot(0, manager, [manager] {
+        if (manager)
+            manager->suppressNoteKeyPromotion = false;
+    });
+}
+
+void NoteWindow::clearUserHidden()
+{
+    if (noteID && windowManager)
+        windowManager->userHiddenNoteIDs.remove(*noteID);
+}
+
+QList<QWidget *> NoteWindow::visibleWindowsFrontToBack()
+{
+    QList<NoteWindow *> notes;
+    QList<QWidget *> others;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (auto *note = qobject_cast<NoteWindow *>(window))
+            notes.append(note);
+        else
+            others.append(window);
+    }
+    std::stable_sort(notes.begin(), notes.end(), [](NoteWindow *a, NoteWindow *b) {
+        return a->m_forwardStamp > b->m_forwardStamp;
+    });
+    QList<QWidget *> result(notes.begin(), notes.end());
+    result.append(others);
+    return result;
+}
+
+void NoteWindow::noteBroughtForward()
+{
+    m_forwardStamp = ++g_forwardCounter;
+}
+
+void NoteWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    connect(windowHandle(), &QWindow::screenChanged, this, &NoteWindow::screenDidChange,
+            Qt::UniqueConnection);
+    if (!m_preDispatchInstalled && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        m_preDispatchInstalled = true;
+    }
+    if (m_backdropBlurRequested)
+        DesktopCompositor::setBlurBehind(*windowHandle(), true);
+    WindowLevelFlags::reassertDesktops(*this, desktops());
+    if (m_forwardStamp == 0)
+        noteBroughtForward();
+    updateShapeMask();
+}
+
+void NoteWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !noteID || !windowManager)
+        return;
+    if (isActiveWindow())
+        windowManager->noteWindowDidBecomeKey(*noteID);
+    else
+        windowManager->noteWindowDidResignKey(*noteID);
+}
+
+void NoteWindow::updateShapeMask()
+{
+    if (m_translucent)
+        return;
+    // Without a compositor the corners outside the paper are cut away instead of cleared.
+    const QPainterPath shape = continuousRoundedRect(QRectF(rect()), PaperStyle::cornerRadius);
+    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+}

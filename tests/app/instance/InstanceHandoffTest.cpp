@@ -1,0 +1,142 @@
+#include "app/instance/InstanceHandoff.h"
+#include "app/instance/InstanceHandoffClient.h"
+#include "app/instance/InstanceHandoffServer.h"
+#include "platform/time/ManualScheduler.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTemporaryDir>
+#include <QtNetwork/QLocalSocket>
+#include <QtTest/QSignalSpy>
+#include <future>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+// The client blocks, so it runs on another thread while this one serves the event loop.
+template<typename T> T serveUntilReady(std::future<T> &future)
+{
+    while (future.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return future.get();
+}
+
+} // namespace
+
+TEST(InstanceHandoff, FramesRoundTripAndBadFramesAreRefused)
+{
+    const InstanceHandoff handoff{{"mirvo://note/1", "/tmp/a b.mirvonote", "é"}, "/home/u"};
+    const QByteArray frame = handoff.encode();
+    EXPECT_EQ(InstanceHandoff::decode(frame).value(), handoff);
+    EXPECT_EQ(InstanceHandoff::decode(frame.left(frame.size() - 1)).value(), std::nullopt);
+    EXPECT_EQ(InstanceHandoff::decode(frame.left(2)).value(), std::nullopt);
+
+    const struct
+    {
+        const char *name;
+        QByteArray frame;
+        InstanceHandoff::DecodeError error;
+    } bad[] = {
+        {"oversized length", QByteArray("\x7f\xff\xff\xff{}", 6),
+         InstanceHandoff::DecodeError::Oversized},
+        {"not json", QByteArray("\0\0\0\3abc", 7), InstanceHandoff::DecodeError::Malformed},
+        {"array", QByteArray("\0\0\0\2[]", 6), InstanceHandoff::DecodeError::Malformed},
+        {"argument not text",
+         QByteArray("\0\0\0\x28{\"arguments\":[1],\"workingDirectory\":\"/\"}", 44),
+         InstanceHandoff::DecodeError::Malformed},
+        {"no folder", QByteArray("\0\0\0\x10{\"arguments\":[]}", 20),
+         InstanceHandoff::DecodeError::Malformed},
+    };
+    for (const auto &c : bad) {
+        const auto decoded = InstanceHandoff::decode(c.frame);
+        ASSERT_FALSE(decoded.has_value()) << c.name;
+        EXPECT_EQ(decoded.error(), c.error) << c.name;
+    }
+}
+
+TEST(InstanceHandoff, SecondCopyHandsItsArgumentsToTheFirstAndLearnsItsPid)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
+    ManualScheduler scheduler;
+    InstanceHandoffServer server(scheduler);
+    ASSERT_TRUE(server.listen(path)) << server.errorString().toStdString();
+    QSignalSpy received(&server, &InstanceHandoffServer::handoffReceived);
+
+    const InstanceHandoff handoff{{"--new-note", "notes.mirvonote"}, "/work"};
+    auto sent =
+        std::async(std::launch::async, [&] { return sendInstanceHandoff(path, handoff, 5000); });
+    const auto result = serveUntilReady(sent);
+
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(*result, ::getpid());
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received.at(0).at(0).value<InstanceHandoff>(), handoff);
+}
+
+TEST(InstanceHandoff, StaleSocketIsReplacedAndMissingListenerIsReported)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
+    EXPECT_EQ(sendInstanceHandoff(path, {}, 1000).error(), HandoffError::NoListener);
+    ManualScheduler scheduler;
+    {
+        InstanceHandoffServer crashed(scheduler);
+        ASSERT_TRUE(crashed.listen(path));
+    }
+    QFile stale(path); // a crashed run leaves its socket file behind
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+
+    InstanceHandoffServer server(scheduler);
+    EXPECT_TRUE(server.listen(path)) << server.errorString().toStdString();
+}
+
+TEST(InstanceHandoff, MalformedMessageIsDroppedWithoutAcknowledgement)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
+    ManualScheduler scheduler;
+    InstanceHandoffServer server(scheduler);
+    ASSERT_TRUE(server.listen(path));
+    QSignalSpy received(&server, &InstanceHandoffServer::handoffReceived);
+
+    auto answer = std::async(std::launch::async, [&] {
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        if (!socket.waitForConnected(5000))
+            return QByteArray("no connection");
+        socket.write(QByteArray("\0\0\0\3abc", 7));
+        socket.waitForBytesWritten(5000);
+        // The server closes the connection without writing anything.
+        while (socket.state() == QLocalSocket::ConnectedState && socket.waitForReadyRead(5000)) {
+        }
+        return socket.readAll();
+    });
+    EXPECT_EQ(serveUntilReady(answer), QByteArray());
+    EXPECT_EQ(received.count(), 0);
+}
+
+TEST(InstanceHandoff, PeerThatNeverFinishesItsMessageIsDropped)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
+    ManualScheduler scheduler;
+    InstanceHandoffServer server(scheduler);
+    ASSERT_TRUE(server.listen(path));
+
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    socket.write(InstanceHandoff{{QStringLiteral("half")}, QStringLiteral("/")}.encode().left(6));
+    ASSERT_TRUE(socket.waitForBytesWritten(5000));
+    while (scheduler.pendingCount() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    scheduler.advanceSeconds(InstanceHandoffServer::incompleteMessageTimeoutSeconds - 0.1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(socket.state(), QLocalSocket::ConnectedState);
+    scheduler.advanceSeconds(0.1);
+    EXPECT_TRUE(socket.state() == QLocalSocket::UnconnectedState ||
+                socket.waitForDisconnected(5000));
+}

@@ -1,0 +1,85 @@
+#include "../windows/WindowsFixture.h"
+#include "app/menus/WindowManagerMenuSource.h"
+#include "model/appearance/NoteTheme.h"
+#include "model/appearance/StickyColor.h"
+
+class WindowManagerMenuSourceTest : public WindowsFixture
+{};
+
+TEST_F(WindowManagerMenuSourceTest, ListsTheNotesWithTheirSymbolColoursAndRunsTheNoteCommands)
+{
+    NoteRecord yellow = note(QStringLiteral("Shopping"), {100, 200, 300, 400});
+    NoteRecord custom = note(QString(), {500, 200, 300, 400}, false);
+    custom.customColorHex = QStringLiteral("336699");
+    const QUuid folder = QUuid::createUuid();
+    custom.folderIDs.insert(folder);
+    seedNotes({yellow, custom});
+    startManager();
+    int activations = 0;
+    WindowManagerMenuSource source(*manager, [&] { ++activations; });
+
+    EXPECT_EQ(source.noteCount(), 2);
+    EXPECT_TRUE(source.hasOpenNoteWindows());
+    EXPECT_TRUE(source.hasVisibleNotes());
+    const QList<StatusMenuNote> notes = source.notes();
+    ASSERT_EQ(notes.size(), 2);
+    EXPECT_EQ(notes.at(0).symbolColorHex, StickyPalette::accentHex(StickyColor::Yellow));
+    EXPECT_EQ(notes.at(1).symbolColorHex,
+              NoteTheme::fromCustomHex(QStringLiteral("336699")).borderHex);
+    EXPECT_EQ(source.notesInFolder(folder).size(), 1);
+    EXPECT_EQ(source.displayTitles({yellow.id}).value(yellow.id), QStringLiteral("Shopping"));
+
+    source.openNote(custom.id);
+    EXPECT_NE(manager->window(custom.id), nullptr);
+
+    source.newNote();
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(source.noteCount(), 3);
+
+    source.closeAllNotes();
+    EXPECT_FALSE(source.hasOpenNoteWindows());
+    for (const NoteRecord &record : store->notes())
+        EXPECT_FALSE(record.isOpen);
+}
+
+TEST_F(WindowManagerMenuSourceTest, FoldersAreListedByNameNotByTheirManualOrder)
+{
+    startManager();
+    for (const char *name : {"zebra", "Apple", "mango", "Folder 10", "Folder 9"})
+        store->createFolder(QString::fromLatin1(name), std::nullopt);
+    AppPreferences preferences = store->preferences();
+    std::ranges::reverse(preferences.folders); // a manual order unlike the names
+    for (int index = 0; index < preferences.folders.size(); ++index)
+        preferences.folders[index].orderIndex = index;
+    store->setPreferences(preferences);
+    WindowManagerMenuSource source(*manager, {});
+
+    QStringList names;
+    for (const StatusMenuFolder &folder : source.folders())
+        names << folder.name;
+    EXPECT_EQ(names, (QStringList{"Apple", "Folder 9", "Folder 10", "mango", "zebra"}));
+    EXPECT_TRUE(source.provides(StatusMenuCommand::NewFolder));
+    EXPECT_FALSE(source.provides(StatusMenuCommand::Library));
+}
+
+TEST_F(WindowManagerMenuSourceTest, CloseAllKeepsTheLastViewedNote)
+{
+    const NoteRecord first = note(QStringLiteral("First"), {100, 100, 300, 300});
+    const NoteRecord second = note(QStringLiteral("Second"), {450, 100, 300, 300});
+    const NoteRecord third = note(QStringLiteral("Third"), {800, 100, 300, 300});
+    seedNotes({first, second, third});
+    startManager();
+    manager->noteWindowDidBecomeKey(second.id);
+    WindowManagerMenuSource source(*manager, {});
+
+    // As on a desktop, a window that closes hands the focus to another, which records itself.
+    QObject::connect(manager.get(), &NoteWindowManager::windowsChanged, [this] {
+        if (!manager->openWindowIDs().isEmpty())
+            manager->noteWindowDidBecomeKey(manager->openWindowIDs().first());
+    });
+    source.closeAllNotes();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(source.hasOpenNoteWindows());
+    EXPECT_EQ(manager->lastViewedNoteID, second.id);
+    EXPECT_EQ(manager->lastUsedNoteID(), second.id);
+}

@@ -1,0 +1,104 @@
+#include "EditorTestSupport.h"
+#include "editor/bridge/NoteUndo.h"
+#include "model/note/HeadingRun.h"
+
+#include <QtGui/QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Gives a range an explicit size and, when given, a stored scale.
+void size(TextViewFixture &f, qsizetype location, qsizetype length, double points,
+          std::optional<double> scale = std::nullopt)
+{
+    QTextCursor cursor(f.view->document());
+    cursor.setPosition(int(location));
+    cursor.setPosition(int(location + length), QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    TextFormats::setPointSize(format, points);
+    if (scale)
+        TextFormats::set(format, TextAttribute::FontScale, *scale);
+    cursor.mergeCharFormat(format);
+}
+
+double pointsAt(const TextViewFixture &f, qsizetype index)
+{
+    return f.formatAt(index).fontPointSize();
+}
+
+} // namespace
+
+TEST(TextSizeTest, ANewBaseSizeRescalesRunsByTheirScale)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("Heading\nbody text"));
+    f.view->setBaseFontSize(14);
+    f.view->setFontScaleBase(14);
+    size(f, 0, 7, 22, 1.6);
+    size(f, 8, 9, 14);
+
+    f.view->applyBaseFontSize(20);
+    EXPECT_EQ(pointsAt(f, 2), 32);
+    EXPECT_EQ(pointsAt(f, 10), 20);
+    f.view->applyBaseFontSize(14);
+    EXPECT_EQ(pointsAt(f, 2), 22);
+    EXPECT_EQ(pointsAt(f, 10), 14);
+}
+
+TEST(TextSizeTest, ARunResizedByHandIsMeasuredAgain)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("big"));
+    f.view->setBaseFontSize(15);
+    f.view->setFontScaleBase(15);
+    size(f, 0, 3, 30, 1.0); // stale: its scale no longer gives its size
+    f.view->applyBaseFontSize(20);
+    EXPECT_EQ(pointsAt(f, 1), 40);
+}
+
+TEST(TextSizeTest, RescalingClampsButKeepsTheScale)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("twice"));
+    f.view->setBaseFontSize(15);
+    f.view->setFontScaleBase(15);
+    size(f, 0, 5, 30, 2.0);
+    f.view->applyBaseFontSize(30);
+    EXPECT_EQ(pointsAt(f, 1), 50);
+    f.view->applyBaseFontSize(15);
+    EXPECT_EQ(pointsAt(f, 1), 30);
+}
+
+TEST(TextSizeTest, TheReferenceBaseIsTheMostUsedSize)
+{
+    TextViewFixture f;
+    f.type(QString(300, u'a') + QString(40, u'b'));
+    size(f, 0, 300, 12);
+    size(f, 300, 40, 18);
+    EXPECT_EQ(MirvoTextView::detectFontScaleBase(*f.view->document(), 16), 12);
+
+    TextViewFixture even;
+    even.type(QString(100, u'a') + QString(100, u'b'));
+    size(even, 0, 100, 18);
+    size(even, 100, 100, 12);
+    EXPECT_EQ(MirvoTextView::detectFontScaleBase(*even.view->document(), 16), 12)
+        << "equally used: the smaller";
+}
+
+TEST(TextSizeTest, HeadingSizesFollowTheBase)
+{
+    EXPECT_EQ(HeadingRun::pointSize(2, 17), 23);
+    EXPECT_EQ(HeadingRun::pointSize(1, 40), 50);
+    EXPECT_EQ(HeadingRun::pointSize(3, 18), 21);
+}
+
+TEST(TextSizeTest, ChangeTextSizeWithoutATargetChangesNothing)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("abc"));
+    endUndoStep();
+    const int steps = f.view->mirvoUndoManager()->stepCount();
+    f.view->applyTextSize(30);
+    EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps);
+    EXPECT_NE(pointsAt(f, 1), 30);
+}

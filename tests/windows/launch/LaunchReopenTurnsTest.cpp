@@ -1,0 +1,111 @@
+#include "WindowsFixture.h"
+#include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/placement/NotePlacement.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+class LaunchReopenTurnsTest : public WindowsFixture
+{
+protected:
+    // More open notes than the launch opens at once, cascaded down the screen.
+    QList<NoteRecord> launchTurnsSeed(qsizetype laterTurns)
+    {
+        QList<NoteRecord> notes;
+        const qsizetype count = NoteWindowManager::launchWindowsOpenedAtOnce +
+                                laterTurns * NoteWindowManager::launchWindowsOpenedPerTurn;
+        for (qsizetype i = 0; i < count; ++i)
+            notes.append(note(QStringLiteral("note %1").arg(i),
+                              {40.0 + 20 * double(i), 500.0 - 10 * double(i), 300, 330}));
+        seedNotes(notes);
+        return notes;
+    }
+
+    static QList<QUuid> launchTurnsIDs(const QList<NoteRecord> &notes)
+    {
+        QList<QUuid> ids;
+        std::ranges::transform(notes, std::back_inserter(ids), &NoteRecord::id);
+        return ids;
+    }
+};
+
+} // namespace
+
+TEST_F(LaunchReopenTurnsTest, TheRestOpenOnLaterTurnsAndTheLaunchVisibilityWaitsForTheLast)
+{
+    const QList<NoteRecord> notes = launchTurnsSeed(3);
+    // Opened on the last turn, and hidden when the program quit.
+    const QUuid hidden = notes.constLast().id;
+    LaunchVisibilitySnapshot snapshot;
+    snapshot.hiddenNoteIDs = {hidden};
+    LaunchVisibilitySnapshot::save(snapshot, defaults);
+
+    NoteWindowManager &windows = startManager();
+    EXPECT_EQ(windows.openWindowIDs(),
+              launchTurnsIDs(notes).first(NoteWindowManager::launchWindowsOpenedAtOnce));
+    EXPECT_TRUE(windows.isReopeningAtLaunch());
+    EXPECT_TRUE(windows.pendingLaunchVisibility.has_value());
+
+    scheduler.runDue();
+    EXPECT_FALSE(windows.isReopeningAtLaunch());
+    EXPECT_EQ(windows.openWindowIDs(), launchTurnsIDs(notes)) << "in the stored order";
+    EXPECT_TRUE(processEventsUntil([&] {
+        return windows.window(windows.lastUsedNoteID().value())->isActiveWindow();
+    })) << "the last used note takes the keyboard once all are open";
+    EXPECT_FALSE(windows.pendingLaunchVisibility.has_value());
+    EXPECT_FALSE(windows.window(hidden)->isVisible());
+    EXPECT_TRUE(windows.window(notes.constFirst().id)->isVisible());
+}
+
+TEST_F(LaunchReopenTurnsTest, ANoteClosedBeforeItsTurnStaysClosed)
+{
+    const QList<NoteRecord> notes = launchTurnsSeed(1);
+    NoteWindowManager &windows = startManager();
+    const QUuid closed = notes.constLast().id;
+    store->updateNote(closed, true, [](NoteRecord &note) { note.isOpen = false; });
+
+    scheduler.runDue();
+    EXPECT_EQ(windows.window(closed), nullptr);
+    EXPECT_EQ(windows.openWindowIDs().size(), notes.size() - 1);
+}
+
+TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchIsKeyAtOnceAndStaysKeyAndInFront)
+{
+    const QList<NoteRecord> notes = launchTurnsSeed(4);
+    NoteWindowManager &windows = startManager();
+    ASSERT_TRUE(windows.isReopeningAtLaunch());
+
+    windows.performNewNoteCommand(true, false);
+    const QUuid made = windows.lastUsedNoteID().value();
+    NoteWindow *madeWindow = windows.window(made);
+    ASSERT_NE(madeWindow, nullptr);
+    EXPECT_TRUE(madeWindow->isVisible());
+    EXPECT_TRUE(processEventsUntil([&] { return madeWindow->isActiveWindow(); }));
+    EXPECT_TRUE(windows.isReopeningAtLaunch()) << "before the launch's own windows are all open";
+
+    scheduler.runDue();
+    EXPECT_FALSE(windows.isReopeningAtLaunch());
+    EXPECT_EQ(windows.openWindowIDs().size(), notes.size() + 1);
+    EXPECT_EQ(NoteWindow::visibleWindowsFrontToBack().constFirst(), madeWindow)
+        << "the windows opened later do not cover it";
+
+    scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+    EXPECT_TRUE(processEventsUntil([&] { return madeWindow->isActiveWindow(); }));
+}
+
+TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchLeavesTheSlotOfANoteStillToOpen)
+{
+    QList<NoteRecord> notes = launchTurnsSeed(1);
+    // The last note opens on a later turn, in the first slot new notes cascade from.
+    const Rect firstSlot = NotePlacement::nextNewNoteFrame(screens, {330, 480}, {});
+    notes.last().frame = firstSlot;
+    seedNotes(notes);
+    NoteWindowManager &windows = startManager();
+    ASSERT_EQ(windows.window(notes.constLast().id), nullptr);
+
+    windows.performNewNoteCommand(true, false);
+    const QUuid made = windows.lastUsedNoteID().value();
+    EXPECT_NE(stored(made).frame.origin, firstSlot.origin);
+}

@@ -1,0 +1,118 @@
+#include "WindowsFixture.h"
+#include "windows/launch/LaunchVisibilitySnapshot.h"
+
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+namespace {
+
+QStringList launchVisibilityLogLines;
+
+void recordLaunchVisibilityLines(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.startsWith(u"Launch visibility"))
+        launchVisibilityLogLines.append(message);
+}
+
+} // namespace
+
+class LaunchVisibilityTest : public WindowsFixture
+{};
+
+TEST_F(LaunchVisibilityTest, AHiddenNoteIsSavedAtQuitAndStaysHiddenAfterRelaunch)
+{
+    const NoteRecord hidden = note(QStringLiteral("hidden"), {100, 200, 300, 400});
+    const NoteRecord shown = note(QStringLiteral("shown"), {500, 200, 300, 400});
+    seedNotes({hidden, shown});
+    NoteWindowManager &windows = startManager();
+    scheduler.runDue();
+    windows.window(hidden.id)->orderOut();
+    windows.userHiddenNoteIDs.insert(hidden.id);
+
+    launchVisibilityLogLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordLaunchVisibilityLines);
+    windows.quitApproved();
+    windows.willTerminate();
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(
+        launchVisibilityLogLines,
+        QStringList(2, QStringLiteral(
+                           "Launch visibility saved: hidden 1, minimized 0, stacks 0, bubbles 0")));
+    const QJsonObject stored =
+        QJsonDocument::fromJson(defaults.value<QByteArray>(LaunchVisibilitySnapshot::defaultsKey)
+                                    .value_or(QByteArray()))
+            .object();
+    EXPECT_EQ(stored.keys(), (QStringList{"hiddenBubbleNoteIDs", "hiddenNoteIDs", "hiddenStackIDs",
+                                          "hiddenStackMemberNoteIDs", "minimizedNoteIDs"}));
+    EXPECT_EQ(stored.value("hiddenNoteIDs").toArray().first().toString(),
+              Identifier::text(hidden.id));
+
+    manager.reset();
+    store.reset();
+    NoteWindowManager &relaunched = startManager();
+    EXPECT_FALSE(defaults.contains(LaunchVisibilitySnapshot::defaultsKey));
+    // Built clear so it never flashes, then ordered out with its alpha back.
+    NoteWindow *veiled = relaunched.window(hidden.id);
+    ASSERT_NE(veiled, nullptr);
+    EXPECT_EQ(veiled->alphaValue(), 0);
+    EXPECT_TRUE(relaunched.window(shown.id)->isVisible());
+
+    scheduler.runDue();
+    EXPECT_FALSE(veiled->isVisible());
+    EXPECT_EQ(veiled->alphaValue(), 1);
+    EXPECT_TRUE(relaunched.userHiddenNoteIDs.contains(hidden.id));
+    EXPECT_FALSE(relaunched.pendingLaunchVisibility.has_value());
+    EXPECT_TRUE(relaunched.window(shown.id)->isVisible());
+}
+
+TEST_F(LaunchVisibilityTest, AQuitBeforeTheSnapshotIsAppliedSavesItAgain)
+{
+    const NoteRecord hidden = note(QStringLiteral("hidden"), {100, 200, 300, 400});
+    seedNotes({hidden});
+    LaunchVisibilitySnapshot snapshot;
+    snapshot.hiddenNoteIDs = {hidden.id};
+    LaunchVisibilitySnapshot::save(snapshot, defaults);
+
+    NoteWindowManager &windows = startManager();
+    windows.quitApproved();
+
+    EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults), snapshot);
+}
+
+TEST(LaunchVisibilitySnapshot, EmptinessIgnoresStackMembersAndDamagedEntriesAreDropped)
+{
+    MemoryUserDefaults defaults;
+    LaunchVisibilitySnapshot membersOnly;
+    membersOnly.hiddenStackMemberNoteIDs = {QUuid::createUuid()};
+    defaults.setValue(LaunchVisibilitySnapshot::defaultsKey, QByteArray("{}"));
+    LaunchVisibilitySnapshot::save(membersOnly, defaults);
+    EXPECT_FALSE(defaults.contains(LaunchVisibilitySnapshot::defaultsKey));
+
+    const QByteArray memberOnlyData =
+        R"({"hiddenNoteIDs":[],"minimizedNoteIDs":[],)"
+        R"("hiddenStackIDs":[],"hiddenBubbleNoteIDs":[],)"
+        R"("hiddenStackMemberNoteIDs":["6F9619FF-8B86-D011-B42D-00C04FC964FF"]})";
+    const QByteArray missingBubbles =
+        R"({"hiddenNoteIDs":["6F9619FF-8B86-D011-B42D-00C04FC964FF"],)"
+        R"("minimizedNoteIDs":[],"hiddenStackIDs":[],)"
+        R"("hiddenStackMemberNoteIDs":[]})";
+    const QByteArray notAnIdentifier = R"({"hiddenNoteIDs":["note"],"minimizedNoteIDs":[],)"
+                                       R"("hiddenStackIDs":[],"hiddenStackMemberNoteIDs":[],)"
+                                       R"("hiddenBubbleNoteIDs":[]})";
+    for (const QByteArray &data :
+         {memberOnlyData, missingBubbles, notAnIdentifier, QByteArray("not json")}) {
+        defaults.setValue(LaunchVisibilitySnapshot::defaultsKey, data);
+        EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults), std::nullopt) << data.constData();
+        EXPECT_FALSE(defaults.contains(LaunchVisibilitySnapshot::defaultsKey));
+    }
+
+    LaunchVisibilitySnapshot counted;
+    counted.hiddenNoteIDs = {QUuid::createUuid(), QUuid::createUuid(), QUuid::createUuid()};
+    counted.minimizedNoteIDs = {QUuid::createUuid()};
+    counted.hiddenBubbleNoteIDs = {QUuid::createUuid(), QUuid::createUuid()};
+    EXPECT_EQ(counted.description(), "hidden 3, minimized 1, stacks 0, bubbles 2");
+    LaunchVisibilitySnapshot::save(counted, defaults);
+    EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults), counted);
+    EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults), std::nullopt);
+}

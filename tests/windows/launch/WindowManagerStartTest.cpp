@@ -1,0 +1,241 @@
+#include "RecordingConflictNotices.h"
+#include "WindowsFixture.h"
+#include "platform/network/SharedNetworkAccess.h"
+#include "store/StoreLinks.h"
+#include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/services/StackController.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkDiskCache>
+
+namespace {
+
+class StartTestCloudSync final : public CloudSyncLink
+{
+public:
+    explicit StartTestCloudSync(bool available) : m_available(available) {}
+    bool isAvailable() const override { return m_available; }
+    bool isStarted() const override { return starts > 0; }
+    bool hasPendingLocalChanges(Date) const override { return false; }
+    void schedulePush(Date) override {}
+    void schedulePreferencesPush() override {}
+    void requestPushPass() override {}
+    void start() override { ++starts; }
+    int starts = 0;
+
+private:
+    bool m_available;
+};
+
+// Records, at the restore, whether the launch visibility had been applied yet.
+class StartTestStacks final : public StackController
+{
+public:
+    explicit StartTestStacks(const NoteWindowManager &windows) : m_windows(windows) {}
+    void restoreStacks() override
+    {
+        ++restores;
+        snapshotStillPending = m_windows.pendingLaunchVisibility.has_value();
+    }
+    int restores = 0;
+    bool snapshotStillPending = false;
+
+private:
+    const NoteWindowManager &m_windows;
+};
+
+} // namespace
+
+class WindowManagerStartTest : public WindowsFixture
+{
+protected:
+    // Preferences of a first launch: the welcome note not yet shown.
+    void setFirstLaunch(bool themeChosen)
+    {
+        AppPreferences preferences = store->preferences();
+        preferences.hasShownWelcomeNote = false;
+        preferences.hasChosenDefaultTheme = themeChosen;
+        store->setPreferences(preferences);
+    }
+};
+
+TEST_F(WindowManagerStartTest,
+       AFirstLaunchOpensTheWelcomeNoteOnTheNextTurnVeiledUntilAThemeIsChosen)
+{
+    for (const bool themeChosen : {false, true}) {
+        SCOPED_TRACE(themeChosen ? "theme chosen" : "no theme yet");
+        manager.reset();
+        store.reset();
+        QDir(dataFolder()).removeRecursively();
+        activations = 0;
+
+        NoteWindowManager &windows = startManager(false);
+        setFirstLaunch(themeChosen);
+        windows.start();
+
+        ASSERT_EQ(store->notes().size(), 1);
+        const QUuid welcome = store->notes().first().id;
+        EXPECT_TRUE(store->preferences().hasShownWelcomeNote);
+        EXPECT_EQ(windows.deferredWelcomeNoteID,
+                  themeChosen ? std::nullopt : std::optional(welcome));
+        EXPECT_EQ(windows.onboardingWelcomeNoteID, welcome);
+        // 24 points in from the left and top of the visible frame, in y-up screen space.
+        EXPECT_EQ(stored(welcome).frame, Rect(24, 900 - 24 - 480, 330, 480));
+        EXPECT_TRUE(stored(welcome).text.startsWith(u"Welcome to Mirvo."));
+        EXPECT_EQ(windows.window(welcome), nullptr);
+        EXPECT_EQ(activations, 0);
+
+        scheduler.runDue();
+        NoteWindow *noteWindow = windows.window(welcome);
+        ASSERT_NE(noteWindow, nullptr);
+        EXPECT_TRUE(noteWindow->isVisible());
+        EXPECT_EQ(noteWindow->alphaValue(), themeChosen ? 1 : 0);
+        EXPECT_EQ(noteWindow->ignoresMouseEvents(), !themeChosen);
+        EXPECT_EQ(activations > 0, themeChosen);
+    }
+}
+
+TEST_F(WindowManagerStartTest, NotesOnDiskMakeNoWelcomeNoteButMarkItShown)
+{
+    seedNotes({note(QStringLiteral("kept"), {100, 100, 300, 300}, false)});
+    NoteWindowManager &windows = startManager(false);
+    setFirstLaunch(false);
+    windows.start();
+    scheduler.runDue();
+
+    EXPECT_EQ(store->notes().size(), 1);
+    EXPECT_TRUE(store->preferences().hasShownWelcomeNote);
+    EXPECT_FALSE(windows.deferredWelcomeNoteID.has_value());
+    EXPECT_TRUE(windows.openWindowIDs().isEmpty());
+}
+
+TEST_F(WindowManagerStartTest, AClosedFavouriteComesBackOpenWithItsConflictNoticeAcknowledged)
+{
+    NoteRecord favourite = note(QStringLiteral("favourite"), {100, 100, 300, 300}, false);
+    favourite.isPinned = true;
+    const NoteRecord other = note(QStringLiteral("other copy"), {500, 100, 300, 300}, false);
+    seedNotes({favourite, other});
+    RecordingConflictNotices notices;
+    notices.ids = {favourite.id, other.id};
+    conflictCopyNotices = &notices;
+
+    NoteWindowManager &windows = startManager();
+
+    EXPECT_TRUE(stored(favourite.id).isOpen);
+    ASSERT_NE(windows.window(favourite.id), nullptr);
+    EXPECT_EQ(notices.ids, QList<QUuid>{other.id});
+    manager.reset();
+    store.reset(); // before the notices it links to
+}
+
+TEST_F(WindowManagerStartTest, AHiddenLastUsedNoteStaysClearAndOnlyBringsTheProgramForward)
+{
+    const NoteRecord hidden = note(QStringLiteral("hidden"), {100, 200, 300, 400});
+    const NoteRecord shown = note(QStringLiteral("shown"), {500, 200, 300, 400});
+    seedNotes({hidden, shown});
+    defaults.setValue(NoteWindowManager::lastUsedNoteKey, Identifier::text(hidden.id));
+    LaunchVisibilitySnapshot snapshot;
+    snapshot.hiddenNoteIDs = {hidden.id};
+    LaunchVisibilitySnapshot::save(snapshot, defaults);
+
+    NoteWindowManager &windows = startManager();
+
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(windows.window(hidden.id)->alphaValue(), 0);
+    EXPECT_FALSE(windows.window(hidden.id)->isKeyWindow());
+    scheduler.runDue();
+    EXPECT_FALSE(windows.window(hidden.id)->isVisible());
+    EXPECT_TRUE(windows.window(shown.id)->isVisible());
+}
+
+TEST_F(WindowManagerStartTest, StacksAreRestoredOnTheNextTurnBeforeTheSnapshotIsApplied)
+{
+    const NoteRecord hidden = note(QStringLiteral("hidden"), {100, 200, 300, 400});
+    seedNotes({hidden});
+    LaunchVisibilitySnapshot snapshot;
+    snapshot.hiddenNoteIDs = {hidden.id};
+    LaunchVisibilitySnapshot::save(snapshot, defaults);
+    StartTestStacks *stacks = nullptr;
+    int made = 0;
+    adjustShell = [&stacks, &made](NoteWindowManager::Shell &shell) {
+        shell.makeStackController = [&stacks, &made](NoteWindowManager &windows) {
+            ++made;
+            auto controller = std::make_unique<StartTestStacks>(windows);
+            stacks = controller.get();
+            return controller;
+        };
+    };
+
+    NoteWindowManager &windows = startManager();
+    EXPECT_EQ(made, 0);
+    scheduler.runDue();
+
+    ASSERT_NE(stacks, nullptr);
+    EXPECT_EQ(stacks->restores, 1);
+    EXPECT_TRUE(stacks->snapshotStillPending);
+    EXPECT_FALSE(windows.pendingLaunchVisibility.has_value());
+    EXPECT_EQ(&windows.stack(), stacks);
+    EXPECT_EQ(made, 1);
+}
+
+TEST_F(WindowManagerStartTest, SyncStartsOnlyWhenAvailableAndSwitchedOn)
+{
+    struct Case
+    {
+        bool available;
+        bool enabled;
+        int starts;
+    };
+    for (const Case &c : {Case{false, true, 0}, Case{true, false, 0}, Case{true, true, 1}}) {
+        SCOPED_TRACE(testing::Message() << "available " << c.available << " enabled " << c.enabled);
+        manager.reset();
+        store.reset();
+        StartTestCloudSync sync(c.available);
+        cloudSync = &sync;
+        NoteWindowManager &windows = startManager(false);
+        AppPreferences preferences = store->preferences();
+        preferences.iCloudSyncEnabled = c.enabled;
+        store->setPreferences(preferences);
+        windows.start();
+        EXPECT_EQ(sync.starts, c.starts);
+        manager.reset();
+        store.reset();
+        cloudSync = nullptr;
+    }
+}
+
+TEST_F(WindowManagerStartTest, TheLaunchStartsTheSchedulersAndASharedDiskCacheForTheWeb)
+{
+    int schedulerStarts = 0;
+    const QString cacheFolder = dir.filePath(QStringLiteral("cache/network"));
+    adjustShell = [&](NoteWindowManager::Shell &shell) {
+        shell.startSchedulers = [&schedulerStarts] {
+            ++schedulerStarts;
+        };
+        shell.networkCacheFolder = cacheFolder;
+    };
+    startManager();
+
+    EXPECT_EQ(schedulerStarts, 1);
+    auto *cache = qobject_cast<QNetworkDiskCache *>(SharedNetworkAccess::manager().cache());
+    ASSERT_NE(cache, nullptr);
+    EXPECT_EQ(cache->maximumCacheSize(), 16 * 1024 * 1024);
+    EXPECT_EQ(cache->cacheDirectory(), cacheFolder + u'/');
+    EXPECT_EQ(QFileInfo(cacheFolder).permissions() & 0x0077, QFileDevice::Permissions());
+}
+
+TEST_F(WindowManagerStartTest, NotesDeletedByCloudSyncLoseOnlyTheirWindows)
+{
+    const NoteRecord deleted = note(QStringLiteral("gone elsewhere"), {100, 200, 300, 400});
+    const NoteRecord kept = note(QStringLiteral("kept"), {500, 200, 300, 400});
+    seedNotes({deleted, kept});
+    NoteWindowManager &windows = startManager();
+    scheduler.runDue();
+
+    Q_EMIT store->notesDeletedFromCloud({deleted.id});
+
+    EXPECT_EQ(windows.window(deleted.id), nullptr);
+    EXPECT_EQ(windows.openWindowIDs(), QList<QUuid>{kept.id});
+}

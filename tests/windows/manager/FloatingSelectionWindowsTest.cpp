@@ -1,0 +1,63 @@
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/objects/FloatingDivider.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectHost.h"
+
+namespace {
+
+class FloatingSelectionWindowsTest : public WindowsFixture
+{
+protected:
+    // Two open notes with a divider each.
+    void openTwoNotes()
+    {
+        NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
+        NoteRecord b = note(QStringLiteral("b"), {500, 200, 300, 400});
+        for (NoteRecord *record : {&a, &b}) {
+            FloatingDivider divider;
+            divider.id = QUuid::createUuid();
+            divider.y = 40;
+            record->floatingDividers = {divider};
+        }
+        dividerA = a.floatingDividers.first().id;
+        dividerB = b.floatingDividers.first().id;
+        seedNotes({a, b});
+        startManager();
+        viewA = qobject_cast<MirvoTextView *>(manager->window(a.id)->textView());
+        viewB = qobject_cast<MirvoTextView *>(manager->window(b.id)->textView());
+        ASSERT_TRUE(viewA && viewB);
+    }
+
+    static std::optional<QUuid> selectedDivider(MirvoTextView *view)
+    {
+        return view->floatingObjectHost().slot(FloatingKind::divider).selectedID();
+    }
+
+    QUuid dividerA;
+    QUuid dividerB;
+    MirvoTextView *viewA = nullptr;
+    MirvoTextView *viewB = nullptr;
+};
+
+} // namespace
+
+TEST_F(FloatingSelectionWindowsTest, ANoteKeepsItsFloatingSelectionOnlyWhileNoOtherHasOne)
+{
+    openTwoNotes();
+    viewB->floatingObjectHost().select(FloatingKind::divider, dividerB);
+    viewA->floatingObjectHost().select(FloatingKind::divider, dividerA);
+    EXPECT_EQ(selectedDivider(viewA), dividerA);
+    EXPECT_FALSE(selectedDivider(viewB));
+
+    // Building a multi-selection clears the other note as well, and keeps its own.
+    viewB->floatingObjectHost().select(FloatingKind::divider, dividerB);
+    EXPECT_FALSE(selectedDivider(viewA));
+    viewA->extendFloatingMultiSelection(dividerA);
+    EXPECT_EQ(viewA->floatingMultiSelectedIDs(), QSet<QUuid>({dividerA}));
+    EXPECT_FALSE(selectedDivider(viewB));
+
+    // Deselecting with no object changes only its own note.
+    viewB->floatingObjectHost().select(FloatingKind::divider, std::nullopt);
+    EXPECT_EQ(viewA->floatingMultiSelectedIDs(), QSet<QUuid>({dividerA}));
+}

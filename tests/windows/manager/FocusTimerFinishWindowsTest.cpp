@@ -1,0 +1,31 @@
+#include "WindowsFixture.h"
+#include "model/objects/cards/FloatingFocusTimer.h"
+
+namespace {
+
+class FocusTimerFinishWindowsTest : public WindowsFixture
+{};
+
+} // namespace
+
+TEST_F(FocusTimerFinishWindowsTest, ATimerRunningOutBringsItsMinimisedNoteBack)
+{
+    NoteRecord record = note(QStringLiteral("timed"), {100, 200, 300, 400});
+    FloatingFocusTimer timer;
+    timer.id = QUuid::createUuid();
+    timer.mode = FloatingFocusTimer::Mode::timer;
+    timer.runMark = scheduler.clock().now().addingSeconds(120);
+    record.floatingFocusTimers = {timer};
+    const QUuid noteID = record.id;
+    seedNotes({record});
+    startManager();
+    NoteWindow *noteWindow = manager->window(noteID);
+    ASSERT_NE(noteWindow, nullptr);
+
+    manager->minimizeNote(noteID);
+    scheduler.advanceSeconds(119);
+    EXPECT_FALSE(noteWindow->isVisible());
+    scheduler.advanceSeconds(1);
+    EXPECT_TRUE(noteWindow->isVisible());
+    EXPECT_FALSE(manager->minimizedNoteIDs.contains(noteID));
+}

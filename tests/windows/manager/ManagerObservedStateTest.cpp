@@ -1,0 +1,112 @@
+#include "WindowsFixture.h"
+#include "model/note/NoteFolder.h"
+#include "windows/manager/NoteViewModel.h"
+
+#include <QtTest/QSignalSpy>
+
+namespace {
+
+class ManagerObservedStateTest : public WindowsFixture
+{
+protected:
+    void openNotes()
+    {
+        const NoteRecord first = note(QStringLiteral("a"), {100, 200, 300, 400});
+        const NoteRecord second = note(QStringLiteral("b"), {500, 200, 300, 400});
+        a = first.id;
+        b = second.id;
+        seedNotes({first, second});
+        startManager();
+    }
+
+    // How often each note was told to re-read the manager's state since the last call.
+    QList<int> bumps()
+    {
+        QList<int> counts;
+        for (const QUuid &id : {a, b}) {
+            const int revision = manager->viewModel(id)->nwmStateRevision();
+            counts.append(revision - seen.value(id));
+            seen.insert(id, revision);
+        }
+        return counts;
+    }
+
+    QUuid a;
+    QUuid b;
+    QHash<QUuid, int> seen;
+};
+
+} // namespace
+
+TEST_F(ManagerObservedStateTest, OnlyNotesThatEnteredOrLeftASetReReadIt)
+{
+    openNotes();
+    using Setter = void (NoteWindowManager::*)(const QSet<QUuid> &);
+    for (Setter set :
+         {&NoteWindowManager::setCollapsedNoteIDs, &NoteWindowManager::setUnlockedNoteIDs,
+          &NoteWindowManager::setNotesHiddenForFullPicture}) {
+        (manager.get()->*set)({b});
+        bumps();
+        (manager.get()->*set)({a, b});
+        EXPECT_EQ(bumps(), (QList<int>{1, 0}));
+        (manager.get()->*set)({a, b});
+        EXPECT_EQ(bumps(), (QList<int>{0, 0})) << "an equal set bumps nobody";
+        (manager.get()->*set)({});
+        EXPECT_EQ(bumps(), (QList<int>{1, 1}));
+    }
+    // A note without a window is skipped.
+    manager->setUnlockedNoteIDs({QUuid::createUuid()});
+    EXPECT_EQ(bumps(), (QList<int>{0, 0}));
+}
+
+TEST_F(ManagerObservedStateTest, DraggingANoteTellsBothNotesAndSignalsOnlyRealChanges)
+{
+    openNotes();
+    QSignalSpy dragActive(manager.get(), &NoteWindowManager::desktopDragActiveChanged);
+
+    manager->setDraggingNoteID(a);
+    manager->setDraggingNoteID(b);
+    EXPECT_EQ(bumps(), (QList<int>{2, 1}));
+    manager->setDraggingNoteID(std::nullopt);
+    EXPECT_EQ(bumps(), (QList<int>{0, 1}));
+    manager->setDraggingNoteID(std::nullopt);
+    EXPECT_EQ(bumps(), (QList<int>{0, 0}));
+
+    ASSERT_EQ(dragActive.count(), 3);
+    EXPECT_EQ(dragActive.at(0).at(0).toBool(), true);
+    EXPECT_EQ(dragActive.at(1).at(0).toBool(), true);
+    EXPECT_EQ(dragActive.at(2).at(0).toBool(), false);
+    EXPECT_FALSE(manager->isDesktopDragActive());
+
+    manager->setRadioSuppressedForCloseNoteID(a);
+    manager->setDropGlowSuppressedRadioNoteID(b);
+    EXPECT_EQ(bumps(), (QList<int>{1, 1}));
+    EXPECT_EQ(dragActive.count(), 3);
+}
+
+TEST_F(ManagerObservedStateTest, FolderChangesReachTheirListenersSortedByName)
+{
+    startManager();
+    const NoteFolder work = store->createFolder(QStringLiteral("Work"), std::nullopt);
+    const NoteFolder zebra = store->createFolder(QStringLiteral("Zebra"), std::nullopt);
+    store->createFolder(QStringLiteral("Mail"), std::nullopt);
+    QSignalSpy deleted(manager.get(), &NoteWindowManager::folderDeleted);
+    QList<QStringList> listed;
+    QObject::connect(manager.get(), &NoteWindowManager::foldersChanged, manager.get(),
+                     [&](const QList<NoteFolder> &folders) {
+                         QStringList names;
+                         for (const NoteFolder &folder : folders)
+                             names << folder.name;
+                         listed << names;
+                     });
+
+    store->renameFolder(work.id, QStringLiteral("Archive"));
+    store->deleteFolder(zebra.id);
+
+    ASSERT_EQ(deleted.count(), 1);
+    EXPECT_EQ(deleted.at(0).at(0).toUuid(), zebra.id);
+    ASSERT_FALSE(listed.isEmpty());
+    EXPECT_EQ(listed.first(), (QStringList{QStringLiteral("Archive"), QStringLiteral("Mail"),
+                                           QStringLiteral("Zebra")}));
+    EXPECT_EQ(listed.last(), (QStringList{QStringLiteral("Archive"), QStringLiteral("Mail")}));
+}

@@ -1,0 +1,160 @@
+#include "WindowsFixture.h"
+#include "model/note/NoteReminder.h"
+#include "windows/window/NoteChromeState.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
+
+namespace {
+
+class NoteClosingTest : public WindowsFixture
+{
+protected:
+    // The New Note command, its window made key and given the text.
+    QUuid closingNewNote(NoteWindowManager &windows, const QString &text)
+    {
+        scheduler.advanceSeconds(1);
+        windows.performNewNoteCommand(true, false);
+        const QUuid id = windows.lastUsedNoteID().value();
+        scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+        if (!text.isEmpty())
+            qobject_cast<QTextEdit *>(windows.window(id)->textView())->setPlainText(text);
+        return id;
+    }
+
+    bool closingMakeKey(NoteWindow *noteWindow)
+    {
+        noteWindow->activateWindow();
+        return processEventsUntil([&] { return noteWindow->isActiveWindow(); });
+    }
+};
+
+} // namespace
+
+TEST_F(NoteClosingTest, CtrlWDeletesABlankNewNoteAndClosesOneWithText)
+{
+    struct Case
+    {
+        QString text;
+        bool kept;
+    };
+    NoteWindowManager &windows = startManager();
+    for (const Case &c : {Case{QString(), false}, Case{QStringLiteral("x"), true}}) {
+        const QUuid id = closingNewNote(windows, c.text);
+        NoteWindow *noteWindow = windows.window(id);
+        ASSERT_TRUE(closingMakeKey(noteWindow));
+        QTest::keyClick(noteWindow->textView(), Qt::Key_W, Qt::ControlModifier);
+        scheduler.runDue();
+        EXPECT_EQ(windows.window(id), nullptr);
+        runDebouncedSave();
+        const QList<NoteRecord> saved = notesOnDisk();
+        const auto onDisk = std::ranges::find(saved, id, &NoteRecord::id);
+        ASSERT_EQ(onDisk != saved.end(), c.kept) << c.text.toStdString();
+        if (c.kept) {
+            EXPECT_FALSE(onDisk->isOpen);
+            EXPECT_EQ(onDisk->text, c.text);
+        }
+    }
+}
+
+TEST_F(NoteClosingTest, BlanknessForCloseLooksAtTitleTextMarkersAndContent)
+{
+    NoteWindowManager &windows = startManager();
+    NoteRecord markersOnly = note(QStringLiteral(u"\u2022\u00A0\n  \n\u25EF\u00A0 "), Rect(100, 200, 300, 400));
+    NoteRecord placeholder = markersOnly;
+    placeholder.title = QStringLiteral("Untitled 3");
+    NoteRecord titled = markersOnly;
+    titled.title = QStringLiteral("Plan");
+    NoteRecord reminded = markersOnly;
+    reminded.reminders.append(NoteReminder{});
+    NoteRecord locked = markersOnly;
+    locked.isLocked = true;
+    NoteRecord written = note(QStringLiteral(u"\u2022\u00A0milk"), Rect(100, 200, 300, 400));
+    const QList<std::pair<NoteRecord, bool>> cases{
+        {markersOnly, true}, {placeholder, true}, {titled, false}, {reminded, false}, {locked, false}, {written, false}};
+    for (const auto &[record, blank] : cases)
+        EXPECT_EQ(windows.isBlankForClose(record), blank) << record.text.toStdString();
+}
+
+TEST_F(NoteClosingTest, AGluedNoteGoesBackToItsPlaceInsteadOfClosing)
+{
+    NoteRecord glued = note(QStringLiteral("glued"), {200, 200, 300, 400});
+    glued.isGluedToDesktop = true;
+    seedNotes({glued});
+    NoteWindowManager &windows = startManager();
+    NoteWindow *noteWindow = windows.window(glued.id);
+    noteWindow->setFrame({600, 300, 300, 400});
+    windows.closeNoteFromShortcut(glued.id);
+    ASSERT_EQ(windows.window(glued.id), noteWindow);
+    EXPECT_EQ(noteWindow->frame(), glued.frame);
+    EXPECT_TRUE(stored(glued.id).isOpen);
+    EXPECT_FALSE(windows.keyHandoffOnCloseNoteIDs.contains(glued.id));
+}
+
+TEST_F(NoteClosingTest, ClosingTheKeyNoteHandsTheKeyToTheNextNoteAndForgetsItsState)
+{
+    const NoteRecord back = note(QStringLiteral("back"), {100, 200, 300, 400});
+    const NoteRecord front = note(QStringLiteral("front"), {500, 200, 300, 400});
+    seedNotes({back, front});
+    NoteWindowManager &windows = startManager();
+    ASSERT_TRUE(closingMakeKey(windows.window(front.id)));
+    const QPointer<NoteChromeState> chrome = windows.chromeState(front.id);
+    const QPointer<NoteWindow> closed = windows.window(front.id);
+
+    windows.closeNoteFromShortcut(front.id);
+    EXPECT_TRUE(processEventsUntil([&] { return windows.window(back.id)->isActiveWindow(); }));
+    EXPECT_FALSE(windows.keyHandoffOnCloseNoteIDs.contains(front.id));
+    // Activated on its way out, the closed window takes no focus.
+    ASSERT_FALSE(closed.isNull());
+    closed->activateWindow();
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), closed->textView());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_TRUE(chrome.isNull());
+}
+
+TEST_F(NoteClosingTest, MinimisingOrdersTheWindowOutUntilTheNoteIsOpenedAgain)
+{
+    const NoteRecord kept = note(QStringLiteral("Keep me"), {100, 200, 300, 400});
+    seedNotes({kept});
+    NoteWindowManager &windows = startManager();
+    windows.minimizeNote(kept.id);
+    EXPECT_FALSE(windows.window(kept.id)->isVisible());
+    EXPECT_TRUE(windows.minimizedNoteIDs.contains(kept.id));
+    EXPECT_EQ(windows.captureLaunchVisibility().minimizedNoteIDs, QSet<QUuid>{kept.id});
+    EXPECT_TRUE(stored(kept.id).isOpen);
+
+    windows.openNoteWindow(kept.id, true, false, false);
+    EXPECT_TRUE(windows.window(kept.id)->isVisible());
+    EXPECT_TRUE(windows.minimizedNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.captureLaunchVisibility().isEmpty());
+}
+
+TEST_F(NoteClosingTest, ShowHiddenBringsBackTheHiddenNotesWithTheLastViewedKey)
+{
+    const NoteRecord older = note(QStringLiteral("older"), {100, 200, 300, 400});
+    const NoteRecord newer = note(QStringLiteral("newer"), {500, 200, 300, 400});
+    const NoteRecord closedLater = note(QStringLiteral("closed later"), {900, 200, 300, 400});
+    seedNotes({older, newer, closedLater});
+    NoteWindowManager &windows = startManager();
+    ASSERT_TRUE(closingMakeKey(windows.window(older.id)));
+    scheduler.advanceSeconds(5);
+    store->recordLastViewed(newer.id);
+
+    windows.hideAllNotes();
+    for (const QUuid &id : {older.id, newer.id, closedLater.id})
+        EXPECT_FALSE(windows.window(id)->isVisible());
+    EXPECT_FALSE(windows.isAnyNoteShowing());
+    EXPECT_EQ(windows.userHiddenNoteIDs, (QSet<QUuid>{older.id, newer.id, closedLater.id}));
+    windows.closeNote(closedLater.id, false, false);
+
+    windows.showHiddenNotes();
+    EXPECT_TRUE(windows.window(older.id)->isVisible());
+    EXPECT_TRUE(windows.window(newer.id)->isVisible());
+    EXPECT_EQ(windows.window(closedLater.id), nullptr);
+    EXPECT_TRUE(windows.userHiddenNoteIDs.isEmpty());
+    EXPECT_TRUE(processEventsUntil([&] { return windows.window(newer.id)->isActiveWindow(); }));
+}

@@ -1,0 +1,221 @@
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/note/SelectedTextNewNoteContent.h"
+#include "model/richtext/AttributedText.h"
+
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QTextCursor>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+namespace {
+
+QAction *fromSelectionMenuAction(MirvoTextView &view, const QString &text)
+{
+    // A right click on the first selected character, or on the first character without one.
+    QTextCursor cursor(view.document());
+    cursor.setPosition(int(view.selectedRange().location));
+    const QPoint point = view.cursorRect(cursor).center() + QPoint(3, 0);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, point, view.viewport()->mapToGlobal(point));
+    QApplication::sendEvent(view.viewport(), &request);
+    const QList<QMenu *> menus = view.findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
+    if (menus.isEmpty())
+        return nullptr;
+    for (QAction *action : menus.constLast()->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class NoteNewFromSelectionTest : public WindowsFixture
+{
+protected:
+    void TearDown() override
+    {
+        QApplication::setActiveWindow(nullptr);
+        WindowsFixture::TearDown();
+    }
+
+    MirvoTextView *fromSelectionTextView(const QUuid &noteID) const
+    {
+        NoteWindow *window = manager->window(noteID);
+        return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+    }
+
+    // The note that is neither of the given ones.
+    QUuid fromSelectionNewNote(const QSet<QUuid> &known) const
+    {
+        for (const NoteRecord &record : store->notes()) {
+            if (!known.contains(record.id))
+                return record.id;
+        }
+        return {};
+    }
+};
+
+TEST_F(NoteNewFromSelectionTest, OpenInNewNoteMakesANoteOfTheSelectionWithTheCaretAtItsEnd)
+{
+    AppPreferences::setDefaultNewNoteText(defaults, QStringLiteral("Default text"));
+    NoteRecord source = note(QStringLiteral(u"Groceries\n\u25EF\u00A0milk\n\u25EF\u00A0eggs"),
+                             {100, 200, 330, 480});
+    source.isChecklist = true;
+    seedNotes({source});
+    NoteWindowManager &windows = startManager();
+    AppPreferences preferences = store->preferences();
+    preferences.defaultShowTitle = false;
+    store->setPreferences(preferences);
+    MirvoTextView *view = fromSelectionTextView(source.id);
+    ASSERT_NE(view, nullptr);
+
+    view->setSelectedRange({0, 0});
+    EXPECT_EQ(fromSelectionMenuAction(*view, QStringLiteral("Open in New Note")), nullptr)
+        << "offered only for a selection";
+
+    view->setSelectedRange({10, view->textLength() - 10});
+    QAction *open = fromSelectionMenuAction(*view, QStringLiteral("Open in New Note"));
+    ASSERT_NE(open, nullptr);
+    const int activationsBefore = activations;
+    open->trigger();
+
+    ASSERT_EQ(store->notes().size(), 2);
+    const QUuid made = fromSelectionNewNote({source.id});
+    const NoteRecord record = stored(made);
+    EXPECT_EQ(record.text, QStringLiteral(u"\u25EF\u00A0milk\n\u25EF\u00A0eggs"));
+    EXPECT_TRUE(record.isChecklist);
+    EXPECT_TRUE(record.title.isEmpty()) << "no title, and no default text above";
+    EXPECT_TRUE(record.isOpen);
+    EXPECT_TRUE(record.richTextDataV2.has_value());
+    ASSERT_NE(windows.window(made), nullptr);
+
+    scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+    EXPECT_EQ(activations, activationsBefore + 1) << "the presentation step; opening lets the window take the keyboard itself";
+    MirvoTextView *madeView = fromSelectionTextView(made);
+    ASSERT_NE(madeView, nullptr);
+    EXPECT_EQ(madeView->string(), record.text);
+    EXPECT_EQ(madeView->selectedRange(), (TextRange{record.text.size(), 0}));
+    EXPECT_EQ(windows.lastUsedNoteID(), made);
+
+    runDebouncedSave();
+    const QList<NoteRecord> onDisk = notesOnDisk();
+    ASSERT_EQ(onDisk.size(), 2);
+    EXPECT_EQ(stored(source.id).text, source.text) << "the source keeps its text";
+}
+
+TEST_F(NoteNewFromSelectionTest, ASelectionOfOnlyWhiteSpaceMakesNothing)
+{
+    const NoteRecord source = note(QStringLiteral("a   \n  b"), {100, 200, 330, 480});
+    seedNotes({source});
+    startManager();
+    MirvoTextView *view = fromSelectionTextView(source.id);
+    ASSERT_NE(view, nullptr);
+    view->setSelectedRange({1, 5});
+    view->openSelectionInNewNote();
+    EXPECT_EQ(store->notes().size(), 1);
+}
+
+TEST_F(NoteNewFromSelectionTest, AtTheLimitThePromptRetriesWithTheSameSelection)
+{
+    QList<NoteRecord> full;
+    for (int i = 1; i < NoteWindowManager::noteLimit; ++i)
+        full.append(note(QStringLiteral("n%1").arg(i), {100, 200, 300, 400}, false));
+    NoteRecord blank = note(QString(), {100, 200, 300, 400}, false);
+    full.append(blank);
+    seedNotes(full);
+    NoteWindowManager &windows = startManager();
+    QList<AlertRequest> alerts;
+    QObject::connect(&windows, &NoteWindowManager::alertRequested,
+                     [&](const AlertRequest &alert) { alerts.append(alert); });
+    const auto content =
+        SelectedTextNewNoteContent::make(AttributedText(QStringLiteral("carried over")));
+    ASSERT_TRUE(content.has_value());
+
+    windows.makeNoteFromSelection(*content);
+    EXPECT_EQ(store->notes().size(), NoteWindowManager::noteLimit);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0].message, QStringLiteral("Note limit reached"));
+
+    alerts.takeFirst().finished(0);
+    EXPECT_FALSE(store->noteByID(blank.id).has_value());
+    ASSERT_EQ(store->notes().size(), NoteWindowManager::noteLimit);
+    EXPECT_EQ(store->notes().constLast().text, QStringLiteral("carried over"));
+}
+
+TEST_F(NoteNewFromSelectionTest, PresentingANoteWithoutAWindowChangesNothing)
+{
+    NoteWindowManager &windows = startManager();
+    const int before = activations;
+    windows.openSelectedTextInNewNote(QUuid::createUuid());
+    EXPECT_EQ(activations, before);
+}
+
+TEST_F(NoteNewFromSelectionTest, TheTitleFieldGoesIntoEditingOnceItExists)
+{
+    NoteWindowManager &windows = startManager();
+    int looks = 0;
+    int fieldAppearsAtLook = 4;
+    windows.beginEmbeddedTitleEditing = [&](MirvoTextView &) { return ++looks >= fieldAppearsAtLook; };
+
+    windows.performNewNoteCommand(true, true);
+    scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+    EXPECT_EQ(looks, 1) << "looked for at presentation";
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(looks, 4) << "and again every 0.025 s until it is there";
+
+    // A field that never comes is looked for 13 times over about 0.3 s.
+    looks = 0;
+    fieldAppearsAtLook = 100;
+    scheduler.advanceSeconds(0.25);
+    windows.performNewNoteCommand(true, true);
+    scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+    scheduler.advanceSeconds(0.3);
+    EXPECT_EQ(looks, NoteWindowManager::titleEditingAttempts + 1);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(looks, NoteWindowManager::titleEditingAttempts + 1);
+
+    // A note closed meanwhile stops the search.
+    looks = 0;
+    scheduler.advanceSeconds(0.25);
+    windows.performNewNoteCommand(true, true);
+    const QUuid closing = windows.lastUsedNoteID().value();
+    scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+    windows.closeNote(closing, false, false);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(looks, 1);
+}
+
+TEST_F(NoteNewFromSelectionTest, TheLibraryTakesTheCommandOnlyWhileKeyAndInView)
+{
+    NoteWindowManager &windows = startManager();
+    int libraryRequests = 0;
+    QObject::connect(&windows, &NoteWindowManager::libraryCreateNoteRequested,
+                     [&] { ++libraryRequests; });
+    QWidget library;
+    library.setObjectName(QLatin1StringView(NoteWindowManager::libraryWindowID));
+    library.resize(400, 300);
+    library.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&library));
+    QApplication::setActiveWindow(&library);
+    ASSERT_EQ(QApplication::activeWindow(), &library);
+
+    windows.performNewNoteCommand(false, false);
+    EXPECT_EQ(libraryRequests, 1);
+    EXPECT_TRUE(store->notes().isEmpty());
+
+    // The tray and the global key skip the library.
+    scheduler.advanceSeconds(0.25);
+    windows.performNewNoteCommand(true, false);
+    EXPECT_EQ(libraryRequests, 1);
+    EXPECT_EQ(store->notes().size(), 1);
+
+    // A minimised library is not in view.
+    scheduler.advanceSeconds(0.25);
+    library.showMinimized();
+    QApplication::setActiveWindow(&library);
+    windows.performNewNoteCommand(false, false);
+    EXPECT_EQ(libraryRequests, 1);
+    EXPECT_EQ(store->notes().size(), 2);
+}

@@ -1,0 +1,156 @@
+#include "RecordingConflictNotices.h"
+#include "TestSupport.h"
+#include "WindowsFixture.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/input/PointerButtons.h"
+#include "windows/window/CollectionBehavior.h"
+#include "windows/panels/ContextMenuPanel.h"
+
+namespace {
+
+class PresentationPointer final : public PointerButtons
+{
+public:
+    bool pressed = false;
+    bool primaryButtonPressed() const override { return pressed; }
+};
+
+class NotePresentationTest : public WindowsFixture
+{
+protected:
+    void TearDown() override
+    {
+        AccessibilitySettings::setReduceMotion(false);
+        WindowsFixture::TearDown();
+    }
+
+    // A closed note, so opening it builds and presents a new window.
+    NoteWindow &presentClosedNote(bool animated)
+    {
+        const NoteRecord record = note(QStringLiteral("new"), placed, false);
+        noteID = record.id;
+        seedNotes({record});
+        startManager();
+        EXPECT_TRUE(manager->openNoteWindow(noteID, true, animated, false));
+        return *manager->window(noteID);
+    }
+
+    const Rect placed{100, 200, 300, 400};
+    QUuid noteID;
+};
+
+} // namespace
+
+TEST_F(NotePresentationTest, ANewWindowSlidesDownIntoPlaceWithoutRecordingTheWay)
+{
+    NoteWindow &noteWindow = presentClosedNote(true);
+    EXPECT_EQ(noteWindow.frame(), placed.offsetBy(0, 24)) << "starts above its place";
+    EXPECT_EQ(noteWindow.alphaValue(), 0);
+    EXPECT_TRUE(noteWindow.collectionBehavior() & CollectionBehavior::moveToActiveSpace)
+        << "comes to the desktop in view for the presentation";
+
+    scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds / 2);
+    const Rect halfway = noteWindow.frame();
+    EXPECT_GT(halfway.minY(), placed.minY());
+    EXPECT_LT(halfway.minY(), placed.minY() + 24);
+    EXPECT_FALSE(noteWindow.collectionBehavior() & CollectionBehavior::moveToActiveSpace);
+    scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds);
+    EXPECT_EQ(noteWindow.frame(), placed);
+    EXPECT_EQ(noteWindow.programmaticFrameFlightDepth, 0);
+    EXPECT_TRUE(processEventsUntil([&] { return noteWindow.alphaValue() == 1; }));
+
+    manager->flushAllEditors(false);
+    EXPECT_EQ(stored(noteID).frame, placed) << "only where it landed";
+}
+
+TEST_F(NotePresentationTest, WithReducedMotionOrNoAnimationANewWindowAppearsInPlace)
+{
+    AccessibilitySettings::setReduceMotion(true);
+    NoteWindow &noteWindow = presentClosedNote(true);
+    EXPECT_EQ(noteWindow.frame(), placed);
+    EXPECT_EQ(noteWindow.alphaValue(), 0) << "fades in";
+    EXPECT_TRUE(processEventsUntil([&] { return noteWindow.alphaValue() == 1; }));
+    AccessibilitySettings::setReduceMotion(false);
+
+    manager->closeNote(noteID, false, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    manager->openNoteWindow(noteID, false, false, false);
+    NoteWindow &again = *manager->window(noteID);
+    EXPECT_EQ(again.frame(), placed);
+    EXPECT_EQ(again.alphaValue(), 1);
+    EXPECT_TRUE(again.isVisible());
+}
+
+TEST_F(NotePresentationTest, ShowingAgainRestoresTheWindowAndTheNotesState)
+{
+    RecordingConflictNotices notices;
+    conflictCopyNotices = &notices;
+    const NoteRecord record = note(QStringLiteral("shown"), placed);
+    const NoteRecord other = note(QStringLiteral("other"), {500, 200, 300, 400});
+    noteID = record.id;
+    seedNotes({record, other});
+    startManager();
+    NoteWindow &noteWindow = *manager->window(noteID);
+    notices.add(noteID);
+    notices.add(other.id);
+
+    // Closed behind the window's back, partly clear from a peek, its collapse forgotten.
+    store->updateNote(noteID, false, [](NoteRecord &changed) {
+        changed.isOpen = false;
+        changed.isCollapsed = true;
+    });
+    noteWindow.setAlphaValue(0.4);
+    manager->openNoteWindow(noteID, false, false, true);
+    EXPECT_EQ(noteWindow.alphaValue(), 1) << "visible: whole at once, no fade";
+    EXPECT_TRUE(stored(noteID).isOpen);
+    EXPECT_TRUE(manager->collapsedNoteIDs.contains(noteID));
+    EXPECT_TRUE(noteWindow.noteIsCollapsed);
+    EXPECT_EQ(notices.ids, QList<QUuid>{other.id}) << "its conflict notice is seen";
+
+    // Minimised, it comes back from clear.
+    manager->minimizeNote(noteID);
+    manager->openNoteWindow(noteID, false, false, true);
+    EXPECT_TRUE(noteWindow.isVisible());
+    EXPECT_LT(noteWindow.alphaValue(), 1);
+    EXPECT_FALSE(manager->minimizedNoteIDs.contains(noteID));
+    EXPECT_TRUE(processEventsUntil([&] { return noteWindow.alphaValue() == 1; }));
+}
+
+TEST_F(NotePresentationTest, TearDownClosesThePopoverAndPurgesOnlyTheNotesDeferredFiles)
+{
+    const NoteRecord record = note(QStringLiteral("closing"), placed);
+    noteID = record.id;
+    seedNotes({record});
+    startManager();
+    manager->showContextPanel(noteID, QPoint(10, 10));
+    const QPointer<ContextMenuPanel> popover = manager->contextPopovers.value(noteID);
+    ASSERT_TRUE(popover);
+    const QUuid mine = Identifier::make();
+    const QUuid theirs = Identifier::make();
+    store->attachmentPurgeQueue().pending.insert(mine, {QStringLiteral("png"), noteID});
+    store->attachmentPurgeQueue().pending.insert(theirs,
+                                                 {QStringLiteral("png"), Identifier::make()});
+
+    manager->closeNote(noteID, false, false);
+    EXPECT_FALSE(manager->contextPopovers.contains(noteID));
+    EXPECT_TRUE(!popover || !popover->isVisible());
+    EXPECT_EQ(store->attachmentPurgeQueue().pending.keys(), QList<QUuid>{theirs});
+}
+
+TEST_F(NotePresentationTest, AWindowGoneInTheMiddleOfADragLeavesNoDragBehind)
+{
+    const NoteRecord record = note(QStringLiteral("dragged"), placed);
+    noteID = record.id;
+    seedNotes({record});
+    startManager();
+    PresentationPointer pointer;
+    NoteWindow &noteWindow = *manager->window(noteID);
+    noteWindow.pointerButtons = &pointer;
+    pointer.pressed = true;
+    noteWindow.move(noteWindow.pos() + QPoint(40, 0));
+    ASSERT_TRUE(manager->isDesktopDragActive());
+
+    manager->closeNote(noteID, false, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(manager->isDesktopDragActive());
+}

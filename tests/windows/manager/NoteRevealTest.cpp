@@ -1,0 +1,139 @@
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/StoredRichText.h"
+
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+namespace {
+
+const QUuid revealKeywordID = QUuid::fromString(u"6F1C2D8E-0A57-4B8B-9E51-3A0C8F7D2B11");
+
+// Forty filler lines, then "Plans" as the keyword pill, then "secret plans" with "plans"
+// blacked out.
+NoteRecord revealNote(const NoteRecord &base)
+{
+    QString filler;
+    for (int i = 0; i < 40; ++i)
+        filler += QStringLiteral("line %1\n").arg(i);
+    AttributedText text(filler);
+    TextAttributes keyword;
+    keyword.set(TextAttribute::Keyword, revealKeywordID.toString(QUuid::WithoutBraces).toUpper());
+    text.append(u"Plans", keyword);
+    text.append(u"\nsecret ", {});
+    TextAttributes blackout;
+    blackout.set(TextAttribute::Blackout, qint64(1));
+    text.append(u"plans", blackout);
+    NoteRecord record = base;
+    record.text = text.text();
+    record.richTextDataV2 = StoredRichText::richTextDataV2(text);
+    return record;
+}
+
+} // namespace
+
+class NoteRevealTest : public WindowsFixture
+{
+protected:
+    MirvoTextView *revealTextView(const QUuid &noteID) const
+    {
+        NoteWindow *window = manager->window(noteID);
+        return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+    }
+};
+
+TEST_F(NoteRevealTest, OpeningRunsTheRevealOnceTheNoteIsShown)
+{
+    const NoteRecord closed =
+        revealNote(note(QString(), {100, 200, 330, 300}, false));
+    seedNotes({closed});
+    NoteWindowManager &windows = startManager();
+    const qsizetype pill = closed.text.indexOf(u"Plans");
+
+    windows.openNoteRestoringStack(closed.id, true, false, [&] {
+        windows.revealKeywordInNote(closed.id, revealKeywordID, QString());
+    });
+    MirvoTextView *view = revealTextView(closed.id);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(stored(closed.id).isOpen);
+    EXPECT_EQ(view->selectedRange().length, 0) << "not before the next turn";
+    QScrollArea *area = view->enclosingScrollArea();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+
+    scheduler.runDue();
+    EXPECT_EQ(view->selectedRange(), (TextRange{pill, 5}));
+    EXPECT_GT(area->verticalScrollBar()->value(), 0) << "scrolled to the pill";
+}
+
+TEST_F(NoteRevealTest, TheSearchTextIsFoundInAnyCaseUnlessItIsRedacted)
+{
+    const NoteRecord open = revealNote(note(QString(), {100, 200, 330, 300}));
+    seedNotes({open});
+    NoteWindowManager &windows = startManager();
+    MirvoTextView *view = revealTextView(open.id);
+    ASSERT_NE(view, nullptr);
+    const TextRange untouched{3, 0};
+
+    struct Case
+    {
+        std::optional<QUuid> keyword;
+        QString search;
+        std::optional<TextRange> selected; // none: the selection stays
+    };
+    const QList<Case> cases{
+        {std::nullopt, QStringLiteral("LINE 7"), TextRange{open.text.indexOf(u"line 7"), 6}},
+        {std::nullopt, QStringLiteral("secret plans"), std::nullopt},
+        {std::nullopt, QStringLiteral("nowhere"), std::nullopt},
+        {std::nullopt, QString(), std::nullopt},
+        {QUuid::createUuid(), QStringLiteral("line 7"), std::nullopt},
+    };
+    for (const Case &c : cases) {
+        view->setSelectedRange(untouched);
+        windows.revealKeywordInNote(open.id, c.keyword, c.search);
+        EXPECT_EQ(view->selectedRange(), c.selected.value_or(untouched)) << c.search.toStdString();
+    }
+}
+
+TEST_F(NoteRevealTest, AKeywordInBlackedOutTextSelectsNothing)
+{
+    NoteRecord open = revealNote(note(QString(), {100, 200, 330, 300}));
+    // The pill's first two letters are blacked out by a black background.
+    AttributedText text =
+        *StoredRichText::attributedTextFromStoredRichText(open.richTextDataV2, std::nullopt);
+    text.setAttribute(TextAttribute::BackgroundColor, Rgb::fromBytes(0, 0, 0),
+                      open.text.indexOf(u"Plans"), 2);
+    open.richTextDataV2 = StoredRichText::richTextDataV2(text);
+    seedNotes({open});
+    NoteWindowManager &windows = startManager();
+    MirvoTextView *view = revealTextView(open.id);
+    ASSERT_NE(view, nullptr);
+    view->setSelectedRange({0, 0});
+    windows.revealKeywordInNote(open.id, revealKeywordID, QString());
+    EXPECT_EQ(view->selectedRange(), (TextRange{0, 0}));
+}
+
+TEST_F(NoteRevealTest, LockedMissingAndScrollGuardedNotes)
+{
+    const NoteRecord open = revealNote(note(QString(), {100, 200, 330, 300}));
+    NoteRecord locked = revealNote(note(QString(), {500, 200, 330, 300}));
+    locked.isLocked = true;
+    seedNotes({open, locked});
+    NoteWindowManager &windows = startManager();
+
+    windows.revealKeywordInNote(locked.id, revealKeywordID, QString());
+    windows.revealKeywordInNote(QUuid::createUuid(), revealKeywordID, QString());
+    bool completed = false;
+    windows.openNoteRestoringStack(QUuid::createUuid(), true, false, [&] { completed = true; });
+    scheduler.runDue();
+    EXPECT_TRUE(completed) << "the caller's reveal finds no note and does nothing";
+
+    // While the view holds programmatic scrolling off, the range is selected where it is.
+    MirvoTextView *view = revealTextView(open.id);
+    ASSERT_NE(view, nullptr);
+    view->setSuppressScrollToVisibleUntil(view->systemUptime() + 1);
+    windows.revealKeywordInNote(open.id, revealKeywordID, QString());
+    EXPECT_EQ(view->selectedRange(), (TextRange{open.text.indexOf(u"Plans"), 5}));
+    EXPECT_EQ(view->enclosingScrollArea()->verticalScrollBar()->value(), 0);
+}

@@ -1,0 +1,227 @@
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/note/NoteFolder.h"
+#include "widgets/pickers/CloseStylePickerView.h"
+#include "windows/chrome/HiddenTitleCloseOverlay.h"
+#include "windows/window/NoteChromeEvents.h"
+#include "windows/window/NoteRootView.h"
+#include "windows/services/StackController.h"
+#include "windows/services/TitleBadgeServices.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stacks as a test sets them: the notes it names are members.
+class TitleMenuStacks final : public StackController
+{
+public:
+    explicit TitleMenuStacks(const QSet<QUuid> &members) : m_members(members) {}
+    void restoreStacks() override {}
+    bool isStackMember(const QUuid &noteID) const override { return m_members.contains(noteID); }
+
+private:
+    QSet<QUuid> m_members;
+};
+
+QStringList titleMenuItems(const QMenu &menu)
+{
+    QStringList titles;
+    for (const QAction *action : menu.actions())
+        titles.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return titles;
+}
+
+QAction *titleMenuItem(const QMenu &menu, const QString &title)
+{
+    for (QAction *action : menu.actions()) {
+        if (action->text() == title)
+            return action;
+    }
+    return nullptr;
+}
+
+// A reminder panel that opens: what the later reminders feature will lend.
+class OpeningReminderPanel final : public TitleBadgeServices
+{
+public:
+    bool showReminderPanel(const QUuid &) override { return ++opened, true; }
+    bool unlockNote(const QUuid &, const QString &) override { return false; }
+    bool relockNote(const QUuid &) override { return false; }
+    bool removeLockFromNote(const QUuid &) override { return false; }
+
+    int opened = 0;
+};
+
+} // namespace
+
+class NoteTitleMenuTest : public WindowsFixture
+{
+protected:
+    MirvoTextView &titleMenuView(const QUuid &noteID)
+    {
+        return *qobject_cast<MirvoTextView *>(manager->window(noteID)->textView());
+    }
+
+    std::unique_ptr<QMenu> titleMenu(const QUuid &noteID)
+    {
+        return std::unique_ptr<QMenu>(titleMenuView(noteID).makeEmbeddedTitleMenu(nullptr));
+    }
+};
+
+TEST_F(NoteTitleMenuTest, StackOpenNotesNeedsTwoVisibleNotesAndWaitsForStacks)
+{
+    const NoteRecord one = note(QStringLiteral("one"), {100, 200, 300, 400});
+    const NoteRecord two = note(QStringLiteral("two"), {500, 200, 300, 400});
+    seedNotes({one, two});
+    int stackCommands = 0;
+    adjustShell = [&](NoteWindowManager::Shell &shell) {
+        shell.stackVisibleNotes = [&] {
+            ++stackCommands;
+        };
+    };
+    startManager();
+    ASSERT_EQ(manager->visibleWindowsOnActiveSpace().size(), 2);
+    std::unique_ptr<QMenu> menu = titleMenu(one.id);
+    EXPECT_EQ(titleMenuItems(*menu), (QStringList{"Rename", "Title Bar", "-", "Stack Open Notes"}));
+    titleMenuItem(*menu, "Stack Open Notes")->trigger();
+    EXPECT_EQ(stackCommands, 1);
+
+    manager->window(two.id)->hide();
+    EXPECT_EQ(titleMenuItems(*titleMenu(one.id)), (QStringList{"Rename", "Title Bar"}));
+}
+
+// The menu of a hidden title is the one that offers the note's reminders.
+TEST_F(NoteTitleMenuTest, SetReminderIsOfferedOnlyWhenAReminderPanelCanOpen)
+{
+    const NoteRecord plain = note(QStringLiteral("plain"), {100, 200, 300, 400});
+    seedNotes({plain});
+    startManager();
+    std::unique_ptr<QMenu> menu(titleMenuView(plain.id).makeHiddenTitleMenu(nullptr));
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(titleMenuItem(*menu, "Set Reminder…"));
+}
+
+TEST_F(NoteTitleMenuTest, WithAReminderPanelSetReminderOpensIt)
+{
+    const NoteRecord record = note(QStringLiteral("reminded"), {100, 200, 300, 400});
+    seedNotes({record});
+    OpeningReminderPanel panel;
+    adjustShell = [&](NoteWindowManager::Shell &shell) { shell.titleBadgeServices = &panel; };
+    startManager();
+    std::unique_ptr<QMenu> menu(titleMenuView(record.id).makeHiddenTitleMenu(nullptr));
+    ASSERT_TRUE(menu);
+    QAction *setReminder = titleMenuItem(*menu, "Set Reminder…");
+    ASSERT_TRUE(setReminder);
+    setReminder->trigger();
+    EXPECT_EQ(panel.opened, 1);
+}
+
+TEST_F(NoteTitleMenuTest, WithoutStacksStackOpenNotesIsShownDisabled)
+{
+    const NoteRecord one = note(QStringLiteral("one"), {100, 200, 300, 400});
+    seedNotes({one, note(QStringLiteral("two"), {500, 200, 300, 400})});
+    startManager();
+    titleMenuView(one.id).embeddedTitleSettings().onTogglePin = [] {
+    };
+    std::unique_ptr<QMenu> menu = titleMenu(one.id);
+    EXPECT_EQ(titleMenuItems(*menu),
+              (QStringList{"Rename", "Title Bar", "-", "Favorite", "-", "Stack Open Notes"}));
+    EXPECT_FALSE(titleMenuItem(*menu, "Stack Open Notes")->isEnabled());
+}
+
+TEST_F(NoteTitleMenuTest, AStackMemberIsOfferedNeitherRenameNorStacking)
+{
+    const NoteRecord member = note(QStringLiteral("member"), {100, 200, 300, 400});
+    const NoteRecord loose = note(QStringLiteral("loose"), {500, 200, 300, 400});
+    seedNotes({member, loose});
+    adjustShell = [&](NoteWindowManager::Shell &shell) {
+        shell.makeStackController = [&](NoteWindowManager &) {
+            return std::make_unique<TitleMenuStacks>(QSet<QUuid>{member.id});
+        };
+    };
+    startManager();
+    EXPECT_EQ(titleMenuItems(*titleMenu(member.id)), QStringList{"Title Bar"});
+    EXPECT_EQ(titleMenuItems(*titleMenu(loose.id)),
+              (QStringList{"Rename", "Title Bar", "-", "Stack Open Notes"}));
+}
+
+TEST_F(NoteTitleMenuTest, TheCloseStyleChosenInTheMenuIsTheOneTheCloseGlyphDraws)
+{
+    const NoteRecord record = note(QStringLiteral("styled"), {100, 200, 300, 400});
+    seedNotes({record});
+    startManager();
+    MirvoTextView &view = titleMenuView(record.id);
+    view.topStripSettings().showTitleFromHidden = [] {
+    };
+    std::unique_ptr<QMenu> menu(view.makeHiddenTitleMenu(nullptr));
+    QMenu *styles = titleMenuItem(*menu, "Close Button Style")->menu();
+    ASSERT_TRUE(styles);
+    auto *picker = styles->findChild<CloseStylePickerView *>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->currentStyle(), CloseButtonXStyle::Classic);
+    EXPECT_EQ(titleMenuItems(*styles).size(), 1) << "no style of its own to go back from";
+
+    picker->rows().last()->click();
+    EXPECT_EQ(store->preferences().closeButtonXStyleByNote.value(Identifier::text(record.id)),
+              CloseButtonXStyle::Heart);
+    auto *root = manager->window(record.id)->findChild<NoteRootView *>();
+    EXPECT_EQ(root->hiddenTitleClose()->inputs().style, CloseButtonXStyle::Heart);
+
+    menu.reset(view.makeHiddenTitleMenu(nullptr));
+    styles = titleMenuItem(*menu, "Close Button Style")->menu();
+    EXPECT_EQ(styles->findChild<CloseStylePickerView *>()->currentStyle(),
+              CloseButtonXStyle::Heart);
+    titleMenuItem(*styles, "Use Default Style")->trigger();
+    EXPECT_TRUE(store->preferences().closeButtonXStyleByNote.isEmpty());
+    EXPECT_EQ(root->hiddenTitleClose()->inputs().style, CloseButtonXStyle::Classic);
+}
+
+TEST_F(NoteTitleMenuTest, FolderListsComeInDisplayOrder)
+{
+    startManager();
+    QList<NoteFolder> listed;
+    QObject::connect(manager.get(), &NoteWindowManager::foldersChanged, manager.get(),
+                     [&](const QList<NoteFolder> &folders) { listed = folders; });
+    for (const char *name : {"Same", "Folder 10", "folder 2", "Same", "Folder 1"})
+        store->createFolder(QString::fromLatin1(name), std::nullopt);
+    QStringList names;
+    for (const NoteFolder &folder : std::as_const(listed))
+        names << folder.name;
+    EXPECT_EQ(names, (QStringList{"Folder 1", "folder 2", "Folder 10", "Same", "Same"}));
+    ASSERT_EQ(listed.size(), 5);
+    EXPECT_LT(Identifier::text(listed[3].id), Identifier::text(listed[4].id))
+        << "equal names by identifier";
+}
+
+TEST_F(NoteTitleMenuTest, ARightClickInTheTitleBandOpensATitleMenuAndBelowItThePopover)
+{
+    const NoteRecord record = note(QStringLiteral("body"), {100, 200, 300, 400});
+    seedNotes({record});
+    startManager();
+    NoteWindow &noteWindow = *manager->window(record.id);
+    int popovers = 0;
+    QObject::connect(&manager->chromeEvents(), &NoteChromeEvents::contextPopoverDidOpen,
+                     [&popovers] { ++popovers; });
+    QStringList popped;
+    const auto recordPopup = [&popped] {
+        QTimer::singleShot(0, [&popped] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                popped = titleMenuItems(*menu);
+                menu->close();
+            }
+        });
+    };
+
+    recordPopup();
+    noteWindow.handleTitleBandRightClick(QPointF(150, 10), noteWindow.mapToGlobal(QPoint(150, 10)));
+    EXPECT_FALSE(popped.isEmpty()) << "a title menu popped up";
+    EXPECT_EQ(popovers, 0);
+
+    noteWindow.handleTitleBandRightClick(QPointF(150, 200),
+                                         noteWindow.mapToGlobal(QPoint(150, 200)));
+    EXPECT_EQ(popovers, 1);
+}

@@ -1,0 +1,86 @@
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "model/objects/media/FloatingFileAttachment.h"
+#include "store/attachments/AttachmentIOQueue.h"
+
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+
+namespace {
+
+class NoteWindowIntakeServicesTest : public WindowsFixture
+{
+protected:
+    MirvoTextView &openNoteEditor()
+    {
+        const NoteRecord open = note(QStringLiteral("open"), {100, 200, 300, 400});
+        NoteRecord closed = note(QStringLiteral("closed"), {500, 200, 300, 400}, false);
+        closed.isLocked = true;
+        openID = open.id;
+        closedID = closed.id;
+        seedNotes({open, closed});
+        startManager();
+        auto *view = qobject_cast<MirvoTextView *>(manager->window(openID)->textView());
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+
+    QUuid openID;
+    QUuid closedID;
+};
+
+} // namespace
+
+TEST_F(NoteWindowIntakeServicesTest, EveryNoteEditorReachesItsNoteTheStoreAndTheAlertQueue)
+{
+    MirvoTextView &view = openNoteEditor();
+    ASSERT_TRUE(view.intakeServices());
+    AttachmentIntakeServices &services = *view.intakeServices();
+
+    EXPECT_EQ(services.noteID(view), openID);
+    EXPECT_EQ(services.editorShowingNote(openID), &view);
+    EXPECT_EQ(services.editorShowingNote(closedID), nullptr);
+    EXPECT_FALSE(services.isSealedNote(openID));
+    // A locked note is sealed until the user unlocks it in this session.
+    EXPECT_TRUE(services.isSealedNote(closedID));
+    manager->unlockedNoteIDs.insert(closedID);
+    EXPECT_FALSE(services.isSealedNote(closedID));
+    const QUuid attachmentID = QUuid::createUuid();
+    EXPECT_EQ(services.attachmentFilePath(attachmentID, QStringLiteral("pdf")),
+              dataFolder() + u"/Attachments/" +
+                  attachmentID.toString(QUuid::WithoutBraces).toUpper() + u".pdf");
+    EXPECT_TRUE(services.addCaptionOnDrop());
+
+    QStringList alerts;
+    QObject::connect(manager.get(), &NoteWindowManager::alertRequested,
+                     [&](const AlertRequest &alert) { alerts << alert.message; });
+    AlertRequest request;
+    request.message = QStringLiteral("Too many file attachments");
+    services.presentAlert(request);
+    EXPECT_EQ(alerts, QStringList{"Too many file attachments"});
+}
+
+TEST_F(NoteWindowIntakeServicesTest, ADroppedFileReachesTheStoredNote)
+{
+    MirvoTextView &view = openNoteEditor();
+    const QString path = dir.filePath(QStringLiteral("user/Plan.txt"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeBytes(path, "the plan");
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(path)});
+
+    ASSERT_TRUE(view.insertDroppedFileURLs(dropped, false, std::nullopt));
+    ASSERT_TRUE(processEventsUntil([&] {
+        AttachmentIOQueue::shared().drain();
+        return view.inFlightFileImportCount == 0;
+    }));
+
+    const QList<FloatingFileAttachment> files = stored(openID).floatingFileAttachments;
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files.first().filename, "Plan.txt");
+    EXPECT_EQ(files.first().sizeBytes, 8);
+    QFile storedFile(view.intakeServices()->attachmentFilePath(files.first().id, "txt"));
+    ASSERT_TRUE(storedFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(storedFile.readAll(), "the plan");
+}

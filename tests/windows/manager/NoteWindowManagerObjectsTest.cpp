@@ -1,0 +1,72 @@
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
+#include "objects/dividers/DividerHosting.h"
+#include "objects/dividers/FloatingDividerView.h"
+
+using NoteWindowManagerObjectsTest = WindowsFixture;
+
+namespace {
+
+MirvoTextView *noteTextViewOf(NoteWindowManager &windows, const QUuid &noteID)
+{
+    NoteWindow *window = windows.window(noteID);
+    return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+}
+
+} // namespace
+
+TEST_F(NoteWindowManagerObjectsTest, InsertDividerAddsOneNamedStepOnlyToAnOpenNote)
+{
+    const NoteRecord open = note(QStringLiteral("one\ntwo\nthree"), {100, 200, 330, 480});
+    const NoteRecord closed = note(QStringLiteral("closed"), {500, 200, 330, 480}, false);
+    seedNotes({open, closed});
+    NoteWindowManager &windows = startManager();
+
+    windows.insertDivider(closed.id);
+    EXPECT_TRUE(stored(closed.id).floatingDividers.isEmpty());
+
+    MirvoTextView *textView = noteTextViewOf(windows, open.id);
+    ASSERT_NE(textView, nullptr);
+    windows.insertDivider(open.id);
+    const DividerHosting *dividers = DividerHosting::of(*textView);
+    ASSERT_NE(dividers, nullptr);
+    ASSERT_EQ(dividers->cachedFloatingDividers().size(), 1);
+    const FloatingDivider divider = dividers->cachedFloatingDividers()[0];
+    EXPECT_FALSE(divider.x);
+    EXPECT_FALSE(divider.widthPoints);
+    EXPECT_EQ(divider.colorTheme, FloatingObjectColorTheme::followNote);
+    EXPECT_GE(divider.y, 0);
+    EXPECT_EQ(textView->mirvoUndoManager()->stepCount(), 1);
+    EXPECT_EQ(textView->mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Divider"));
+
+    // The next one lands below the first, not on it.
+    windows.insertDivider(open.id);
+    ASSERT_EQ(dividers->cachedFloatingDividers().size(), 2);
+    EXPECT_GE(dividers->cachedFloatingDividers()[1].y, divider.y + DividerGeometry::viewHeight);
+}
+
+TEST_F(NoteWindowManagerObjectsTest, AMovedDividerIsStoredAndBackAfterRelaunch)
+{
+    const NoteRecord open = note(QStringLiteral("one\ntwo\nthree"), {100, 200, 330, 480});
+    seedNotes({open});
+    NoteWindowManager &windows = startManager();
+    windows.insertDivider(open.id);
+    DividerHosting *dividers = DividerHosting::of(*noteTextViewOf(windows, open.id));
+    const FloatingDivider inserted = dividers->cachedFloatingDividers()[0];
+    dividers->moveFloatingDivider(inserted.id, std::nullopt, inserted.y + 40);
+    EXPECT_EQ(stored(open.id).floatingDividers, dividers->cachedFloatingDividers());
+    runDebouncedSave();
+    ASSERT_EQ(notesOnDisk().size(), 1);
+    ASSERT_EQ(notesOnDisk()[0].floatingDividers.size(), 1);
+    EXPECT_EQ(notesOnDisk()[0].floatingDividers[0].y, inserted.y + 40);
+
+    manager.reset();
+    store.reset();
+    NoteWindowManager &relaunched = startManager();
+    MirvoTextView *textView = noteTextViewOf(relaunched, open.id);
+    ASSERT_NE(textView, nullptr);
+    const FloatingDividerView *view = DividerHosting::of(*textView)->view(inserted.id);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->frame().y(), inserted.y + 40);
+}

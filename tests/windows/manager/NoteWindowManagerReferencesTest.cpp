@@ -1,0 +1,35 @@
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
+#include "widgets/pickers/EmbedNotePicker.h"
+
+#include <QtWidgets/QLineEdit>
+
+using NoteWindowManagerReferencesTest = WindowsFixture;
+
+TEST_F(NoteWindowManagerReferencesTest, TheEmbedNotePickerInsertsTheNotePickedAndCloses)
+{
+    const NoteRecord open = note(QStringLiteral("host"), {100, 200, 330, 480});
+    NoteRecord target = note(QStringLiteral("target"), {500, 200, 330, 480}, false);
+    target.title = QStringLiteral("Roadmap");
+    seedNotes({open, target});
+    NoteWindowManager &windows = startManager();
+
+    EXPECT_EQ(windows.presentEmbedNotePicker(target.id), nullptr) << "no open editor";
+    const QPointer<EmbedNotePicker> picker = windows.presentEmbedNotePicker(open.id);
+    ASSERT_TRUE(picker);
+    QList<QUuid> offered;
+    for (const EmbedNotePicker::Candidate &candidate : picker->filteredNotes())
+        offered.append(candidate.id);
+    EXPECT_EQ(offered, QList<QUuid>{target.id}) << "never the note itself";
+
+    picker->searchField()->setText(QStringLiteral("road"));
+    picker->pickHighlighted();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(picker) << "the picker closes";
+    const QList<FloatingNoteReference> embeds = stored(open.id).floatingNoteReferences;
+    ASSERT_EQ(embeds.size(), 1);
+    EXPECT_EQ(embeds.first().targetNoteID, target.id);
+    auto *textView = qobject_cast<MirvoTextView *>(windows.window(open.id)->textView());
+    EXPECT_EQ(textView->mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Note Embed"));
+}

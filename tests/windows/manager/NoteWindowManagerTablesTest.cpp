@@ -1,0 +1,38 @@
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
+#include "model/tables/FloatingTableTemplate.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/tables/TableHosting.h"
+
+using NoteWindowManagerTablesTest = WindowsFixture;
+
+TEST_F(NoteWindowManagerTablesTest, InsertFloatingTableIsOneStepOnAnOpenNoteOnly)
+{
+    const NoteRecord open = note(QStringLiteral("one\ntwo"), {100, 200, 400, 480});
+    const NoteRecord closed = note(QStringLiteral("closed"), {600, 200, 330, 480}, false);
+    seedNotes({open, closed});
+    NoteWindowManager &windows = startManager();
+    FloatingTable table =
+        FloatingTableTemplates::makeTable(FloatingTableTemplate::blank2x2, 40, 60, 320);
+    table.title = QStringLiteral("Imported");
+
+    EXPECT_FALSE(windows.insertFloatingTable(closed.id, table));
+    EXPECT_TRUE(stored(closed.id).floatingTables.isEmpty());
+    EXPECT_FALSE(windows.insertFloatingTable(QUuid::createUuid(), table));
+
+    ASSERT_TRUE(windows.insertFloatingTable(open.id, table));
+    const QList<FloatingTable> tables = stored(open.id).floatingTables;
+    ASSERT_EQ(tables.size(), 1);
+    EXPECT_EQ(tables[0].id, table.id);
+    EXPECT_EQ(tables[0].title, table.title);
+    EXPECT_EQ(tables[0].rows, table.rows);
+    EXPECT_GE(tables[0].x, 0);
+    EXPECT_GE(tables[0].y, 0);
+
+    auto *textView = qobject_cast<MirvoTextView *>(windows.window(open.id)->textView());
+    EXPECT_EQ(textView->mirvoUndoManager()->stepCount(), 1);
+    EXPECT_EQ(textView->mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Table"));
+    textView->mirvoUndoManager()->undo();
+    EXPECT_TRUE(stored(open.id).floatingTables.isEmpty());
+}

@@ -1,0 +1,165 @@
+#include "WindowsFixture.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "windows/window/NoteBackdropBlur.h"
+
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+const Rect noteFrame{24, 396, 330, 480};
+
+} // namespace
+
+TEST(NoteWindowTest, IsAFramelessToolPanelShownWithoutActivation)
+{
+    NoteWindow window(noteFrame, true);
+    EXPECT_EQ(window.windowType(), Qt::Tool);
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window.testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_FALSE(window.isOpaque());
+}
+
+TEST(NoteWindowTest, FrameIsKeptInScreenSpace)
+{
+    NoteWindow window(noteFrame, true);
+    EXPECT_EQ(window.frame(), noteFrame);
+    EXPECT_EQ(QRectF(window.geometry()), ScreenSpace::toQt(noteFrame));
+    window.setFrame({100, 50, 400, 300});
+    EXPECT_EQ(window.frame(), Rect(100, 50, 400, 300));
+}
+
+TEST(NoteWindowTest, OnlyUserMovesAreReported)
+{
+    NoteWindow window(noteFrame, true);
+    window.show();
+    QList<Rect> reported;
+    QObject::connect(&window, &NoteWindow::frameChangedByUser,
+                     [&](const Rect &frame) { reported.append(frame); });
+    window.setFrame({40, 40, 330, 480});
+    EXPECT_TRUE(reported.isEmpty());
+    window.move(window.pos() + QPoint(10, 0));
+    ASSERT_FALSE(reported.isEmpty());
+    EXPECT_EQ(reported.constLast().x(), 50);
+    reported.clear();
+    window.programmaticFrameFlightDepth = 1;
+    window.move(window.pos() + QPoint(10, 0));
+    EXPECT_TRUE(reported.isEmpty());
+}
+
+TEST(NoteWindowTest, LevelChangesKeepTheWindowOnScreen)
+{
+    NoteWindow window(noteFrame, true);
+    window.show();
+    window.setLevel(NoteWindow::Level::Floating);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    window.setLevel(NoteWindow::Level::Normal);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(window.windowType(), Qt::Tool);
+}
+
+class NoteWindowWithManagerTest : public WindowsFixture
+{};
+
+TEST_F(NoteWindowWithManagerTest, SuppressedFrontOrdersAreIgnoredButRegardlessStillShows)
+{
+    NoteWindowManager &manager = startManager();
+    NoteWindow window(noteFrame, true);
+    const QUuid id = QUuid::createUuid();
+    window.noteID = id;
+    window.windowManager = &manager;
+    manager.userHiddenNoteIDs.insert(id);
+
+    window.suppressOrderFront = true;
+    window.orderFront();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(manager.userHiddenNoteIDs.contains(id));
+
+    window.orderFrontRegardless();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(manager.userHiddenNoteIDs.contains(id));
+
+    window.orderOut();
+    EXPECT_FALSE(window.isVisible());
+    window.suppressOrderFront = false;
+    window.orderFront();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(NoteWindow::visibleWindowsFrontToBack().constFirst(), &window);
+}
+
+TEST(NoteWindowTest, WithoutACompositorTheCornersAreMaskedAway)
+{
+    NoteWindow window(noteFrame, false);
+    window.show();
+    EXPECT_FALSE(window.testAttribute(Qt::WA_TranslucentBackground));
+    const QRegion mask = window.mask();
+    ASSERT_FALSE(mask.isEmpty());
+    EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+    EXPECT_TRUE(mask.contains(QPoint(165, 240)));
+    EXPECT_TRUE(mask.contains(QPoint(165, 1)));
+}
+
+TEST_F(NoteWindowWithManagerTest, KeyPromotionIsRefusedWhileSuppressed)
+{
+    NoteWindowManager &manager = startManager();
+    NoteWindow window(noteFrame, true);
+    EXPECT_TRUE(window.canBecomeKeyWindow()) << "no manager: plain panel";
+    window.windowManager = &manager;
+    manager.suppressNoteKeyPromotion = true;
+    EXPECT_FALSE(window.canBecomeKeyWindow());
+    manager.suppressNoteKeyPromotion = false;
+    EXPECT_TRUE(window.canBecomeKeyWindow());
+}
+
+TEST(NoteBackdropBlurTest, VisibleBlurMakesItsWindowNonOpaqueAndRestoresIt)
+{
+    NoteWindow window(noteFrame, true);
+    window.setOpaque(true);
+    NoteBackdropBlur blur;
+    blur.moveToWindow(&window);
+
+    blur.update(0.001, NoteBackdropBlur::Material::UnderWindowBackground);
+    EXPECT_TRUE(blur.isHidden());
+    EXPECT_TRUE(window.isOpaque());
+
+    blur.update(0.0011, NoteBackdropBlur::Material::UnderWindowBackground);
+    EXPECT_FALSE(blur.isHidden());
+    EXPECT_FALSE(window.isOpaque());
+    EXPECT_TRUE(window.isBackdropBlurRequested());
+
+    blur.update(std::numeric_limits<double>::quiet_NaN(), NoteBackdropBlur::Material::Popover);
+    EXPECT_TRUE(blur.isHidden());
+    EXPECT_EQ(blur.alpha(), 0);
+    EXPECT_TRUE(window.isOpaque());
+    EXPECT_FALSE(window.isBackdropBlurRequested());
+
+    blur.update(7, NoteBackdropBlur::Material::Popover);
+    EXPECT_EQ(blur.alpha(), 1);
+    EXPECT_FALSE(window.isOpaque());
+    blur.dismantle();
+    EXPECT_TRUE(window.isOpaque());
+}
+
+TEST(NoteBackdropBlurTest, MovingBetweenWindowsRestoresTheFirst)
+{
+    NoteWindow first(noteFrame, true);
+    NoteWindow second(noteFrame, true);
+    first.setOpaque(true);
+    second.setOpaque(false); // already non-opaque: stays so on restore
+    NoteBackdropBlur blur;
+    blur.update(0.5, NoteBackdropBlur::Material::UnderWindowBackground);
+    blur.moveToWindow(&first);
+    EXPECT_FALSE(first.isOpaque());
+    blur.moveToWindow(&second);
+    EXPECT_TRUE(first.isOpaque());
+    EXPECT_FALSE(first.isBackdropBlurRequested());
+    EXPECT_TRUE(second.isBackdropBlurRequested());
+    blur.moveToWindow(nullptr);
+    EXPECT_FALSE(second.isOpaque());
+    EXPECT_FALSE(second.isBackdropBlurRequested());
+}

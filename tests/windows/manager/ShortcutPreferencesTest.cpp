@@ -1,0 +1,307 @@
+#include "WindowsFixture.h"
+#include "app/GlobalShortcutManager.h"
+#include "platform/input/GlobalHotKeyService.h"
+#include "windows/services/FullPictureKeyMonitor.h"
+
+#include <QtCore/QHash>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPalette>
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
+
+namespace {
+
+// Stands in for the X server: every grab succeeds and is kept.
+class GrabbingHotKeyService final : public GlobalHotKeyService
+{
+public:
+    bool isAvailable() const override { return true; }
+    std::expected<void, HotKeyError> grab(quint32 id, HotKeyChord chord) override
+    {
+        grabs.insert(id, chord);
+        return {};
+    }
+    void releaseAll() override { grabs.clear(); }
+    void press(quint32 id, bool mouseButtonHeld = false) { Q_EMIT pressed(id, mouseButtonHeld); }
+
+    QHash<quint32, HotKeyChord> grabs;
+};
+
+QList<quint32> sorted(QList<quint32> ids)
+{
+    std::ranges::sort(ids);
+    return ids;
+}
+
+} // namespace
+
+class ShortcutPreferencesTest : public WindowsFixture
+{
+protected:
+    NoteWindowManager &startWithShortcuts(const CapturedShortcut &fullPicture = {})
+    {
+        shortcuts.setActivation([] { return true; }, [] {});
+        startManager(false);
+        NoteWindowManager::Shell &shell = manager->shell();
+        shell.globalShortcuts = &shortcuts;
+        shell.toggleFullPicture = [this] {
+            ++fullPictureToggles;
+        };
+        shell.tourTakesFullPictureShortcut = [this] {
+            return tourTakesFullPicture;
+        };
+        shell.peekNote = [this](const std::optional<QUuid> &, bool fromRail) {
+            peeks << (fromRail ? QStringLiteral("peek from the rail") : QStringLiteral("peek"));
+        };
+        shell.peekWhileActive = [this](const std::optional<QUuid> &) {
+            peeks << QStringLiteral("peek while active");
+        };
+        shell.stackVisibleNotes = [this] {
+            ++stackCommands;
+        };
+        AppPreferences preferences = store->preferences();
+        preferences.fullPictureShortcut = fullPicture;
+        store->setPreferences(preferences);
+        manager->start();
+        return *manager;
+    }
+
+    // A window with the focus, to which keys are sent as the desktop sends them.
+    void focusField()
+    {
+        field.show();
+        field.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    }
+
+    void sendKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, double atSeconds,
+                 bool autoRepeat = false)
+    {
+        QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+        event.setTimestamp(ulong(atSeconds * 1000));
+        QCoreApplication::sendEvent(field.windowHandle(), &event);
+    }
+
+    int fullPictureToggles = 0;
+    bool tourTakesFullPicture = false;
+    QStringList peeks;
+    int stackCommands = 0;
+    QLineEdit field;
+
+    GrabbingHotKeyService hotKeys;
+    GlobalShortcutManager shortcuts{hotKeys, scheduler};
+};
+
+TEST_F(ShortcutPreferencesTest, OptionFIsNeverGrabbedGloballyAndReapplyingReplacesTheKeys)
+{
+    NoteWindowManager &windows = startWithShortcuts();
+    EXPECT_EQ(sorted(shortcuts.boundIds()), (QList<quint32>{1, 4, 8}));
+
+    AppPreferences preferences = store->preferences();
+    preferences.fullPictureShortcut = {
+        3, CapturedShortcut::optionBit | CapturedShortcut::commandBit, QStringLiteral("f")};
+    store->setPreferences(preferences);
+    windows.applyShortcutPreferences();
+    windows.applyShortcutPreferences();
+    EXPECT_EQ(sorted(shortcuts.boundIds()), (QList<quint32>{1, 4, 6, 8}));
+    EXPECT_EQ(hotKeys.grabs.size(), 4);
+
+    preferences.fullPictureShortcut = {3, CapturedShortcut::optionBit | CapturedShortcut::shiftBit,
+                                       QStringLiteral("f")};
+    store->setPreferences(preferences);
+    windows.applyShortcutPreferences();
+    EXPECT_TRUE(shortcuts.boundIds().contains(6)) << "option-shift-F is not Option-F alone";
+}
+
+TEST_F(ShortcutPreferencesTest, TheGlobalNewNoteKeyMakesANoteWithItsTitleShown)
+{
+    startWithShortcuts();
+    hotKeys.press(1);
+    scheduler.runDue();
+    ASSERT_EQ(store->notes().size(), 1);
+    const QUuid id = store->notes().constFirst().id;
+    EXPECT_NE(manager->window(id), nullptr);
+    EXPECT_TRUE(store->preferences().notesWithVisibleTitles.contains(id));
+
+    // One note is no stack; the peek goes to its subsystem.
+    hotKeys.press(4);
+    hotKeys.press(8);
+    scheduler.runDue();
+    EXPECT_EQ(store->notes().size(), 1);
+    EXPECT_EQ(peeks, QStringList{"peek while active"});
+    EXPECT_EQ(stackCommands, 0);
+}
+
+TEST_F(ShortcutPreferencesTest, DarkModeFollowsTheDesktopOnlyWhenAskedAndTheTrayIconIsShown)
+{
+    std::optional<bool> trayShown;
+    std::optional<MenuBarIcon> trayIcon;
+    startManager(false);
+    manager->shell().setMenuBarVisibility = [&](bool shown) {
+        trayShown = shown;
+    };
+    manager->shell().applyMenuBarIcon = [&](MenuBarIcon icon) {
+        trayIcon = icon;
+    };
+    AppPreferences preferences = store->preferences();
+    preferences.themeFollowsSystem = true;
+    preferences.isDarkMode = false;
+    preferences.hideMenuBar = true;
+    store->setPreferences(preferences);
+    const QPalette light = QGuiApplication::palette();
+    manager->start();
+    EXPECT_EQ(trayShown, true) << "always shown, whatever hideMenuBar says";
+    EXPECT_EQ(trayIcon, preferences.menuBarIcon);
+
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    QGuiApplication::setPalette(dark);
+    EXPECT_FALSE(store->preferences().isDarkMode) << "never inside the change itself";
+    scheduler.runDue();
+    EXPECT_TRUE(store->preferences().isDarkMode);
+
+    preferences = store->preferences();
+    preferences.themeFollowsSystem = false;
+    store->setPreferences(preferences);
+    QGuiApplication::setPalette(light);
+    scheduler.runDue();
+    EXPECT_TRUE(store->preferences().isDarkMode) << "not following: unchanged";
+}
+
+TEST_F(ShortcutPreferencesTest, LaunchAtLoginFollowsThePreferenceEachTimeItIsApplied)
+{
+    QList<bool> applied;
+    startManager(false);
+    manager->shell().setLaunchAtLogin = [&](bool enabled) {
+        applied << enabled;
+    };
+    manager->start();
+    AppPreferences preferences = store->preferences();
+    preferences.launchAtLogin = true;
+    store->setPreferences(preferences);
+    manager->applyShortcutPreferences();
+    EXPECT_EQ(applied, (QList<bool>{false, true}));
+}
+
+TEST_F(ShortcutPreferencesTest, AltFIsServedInFrontOnlyOncePerPressAndNeverTyped)
+{
+    const CapturedShortcut altF{3, CapturedShortcut::optionBit, QStringLiteral("f")};
+    NoteWindowManager &windows = startWithShortcuts(altF);
+    windows.applyShortcutPreferences();
+    EXPECT_TRUE(windows.hasAppLocalFullPictureMonitor());
+    EXPECT_EQ(windows.findChildren<FullPictureKeyMonitor *>().size(), 1);
+    focusField();
+
+    struct Case
+    {
+        Qt::KeyboardModifiers modifiers;
+        bool autoRepeat;
+        int toggles;
+    };
+    for (const Case &testCase : {Case{Qt::AltModifier, false, 1}, Case{Qt::AltModifier, true, 0},
+                                 Case{Qt::AltModifier | Qt::ShiftModifier, false, 0},
+                                 Case{Qt::AltModifier | Qt::KeypadModifier, false, 1}}) {
+        fullPictureToggles = 0;
+        sendKey(QEvent::KeyPress, Qt::Key_F, testCase.modifiers, 0, testCase.autoRepeat);
+        EXPECT_EQ(fullPictureToggles, testCase.toggles) << int(testCase.modifiers);
+    }
+
+    // The tour's lesson takes the key; so does nothing while a shortcut is being recorded.
+    fullPictureToggles = 0;
+    tourTakesFullPicture = true;
+    sendKey(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, 0);
+    tourTakesFullPicture = false;
+    shortcuts.pauseForCapture();
+    sendKey(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, 0);
+    EXPECT_EQ(fullPictureToggles, 0);
+
+    AppPreferences preferences = store->preferences();
+    preferences.fullPictureShortcut = {
+        3, CapturedShortcut::optionBit | CapturedShortcut::commandBit, QStringLiteral("f")};
+    store->setPreferences(preferences);
+    windows.applyShortcutPreferences();
+    EXPECT_FALSE(windows.hasAppLocalFullPictureMonitor());
+    sendKey(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, 0);
+    EXPECT_EQ(fullPictureToggles, 0);
+    hotKeys.press(6);
+    scheduler.runDue();
+    EXPECT_EQ(fullPictureToggles, 1);
+}
+
+TEST_F(ShortcutPreferencesTest, TheFanDoubleTapTogglesTheFullPictureUnlessOff)
+{
+    NoteWindowManager &windows = startWithShortcuts();
+    focusField();
+    const auto doubleTapAlt = [this](double at) {
+        for (double tap : {at, at + 0.2}) {
+            sendKey(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier, tap);
+            sendKey(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier, tap + 0.1);
+        }
+    };
+    for (const auto modifier : {JotDoubleTapModifier::Option, JotDoubleTapModifier::Off}) {
+        AppPreferences preferences = store->preferences();
+        preferences.fanDoubleTapModifier = modifier;
+        store->setPreferences(preferences);
+        windows.applyShortcutPreferences();
+        fullPictureToggles = 0;
+        doubleTapAlt(10);
+        EXPECT_EQ(fullPictureToggles, modifier == JotDoubleTapModifier::Off ? 0 : 1);
+    }
+}
+
+TEST_F(ShortcutPreferencesTest, TheStackKeyActsOnlyWithTwoVisibleNotesOnTheTargetDisplay)
+{
+    seedNotes({note("one", Rect(100, 100, 300, 300)), note("two", Rect(500, 100, 300, 300))});
+    startWithShortcuts();
+    // Only one of them on the display under the pointer.
+    screens = {{{Rect(0, 0, 450, 900), Rect(0, 0, 450, 900)},
+                {Rect(450, 0, 990, 900), Rect(450, 0, 990, 900)}},
+               0,
+               Point(10, 10)};
+    manager->stackVisibleNotesFromShortcut();
+    EXPECT_EQ(stackCommands, 0);
+
+    screens = {{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(10, 10)};
+    hotKeys.press(8);
+    scheduler.runDue();
+    EXPECT_EQ(stackCommands, 1);
+}
+
+TEST_F(ShortcutPreferencesTest, FollowingTheDesktopToDarkCrossfadesTheNotesAndRedrawsTheIcon)
+{
+    seedNotes({note("one", Rect(100, 100, 300, 300))});
+    startManager(false);
+    AppPreferences preferences = store->preferences();
+    preferences.themeFollowsSystem = true;
+    preferences.isDarkMode = false;
+    store->setPreferences(preferences);
+    const QPalette light = QGuiApplication::palette();
+    manager->start();
+    scheduler.runDue();
+    EXPECT_TRUE(QGuiApplication::windowIcon().isNull()) << "light yellow: the installed icon";
+
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    QGuiApplication::setPalette(dark);
+    scheduler.runDue();
+    QGuiApplication::setPalette(light);
+    EXPECT_TRUE(store->preferences().isDarkMode);
+    EXPECT_FALSE(QGuiApplication::windowIcon().isNull()) << "the dark yellow icon";
+    NoteWindow *noteWindow = manager->window(store->notes().constFirst().id);
+    ASSERT_NE(noteWindow, nullptr);
+    EXPECT_NE(noteWindow->findChild<QWidget *>(QStringLiteral("appearanceCrossfade")), nullptr);
+}
+
+TEST_F(ShortcutPreferencesTest, APeekPressedAgainWithinTheDebounceDoesNothing)
+{
+    NoteWindowManager &windows = startWithShortcuts();
+    windows.performPeekCommand(std::nullopt, false);
+    scheduler.advanceSeconds(0.26);
+    windows.performPeekCommand(std::nullopt, true);
+    EXPECT_EQ(peeks, QStringList{"peek"}) << "the second press came 0.26 s later";
+    scheduler.advanceSeconds(0.27);
+    windows.performPeekCommand(std::nullopt, true);
+    EXPECT_EQ(peeks, (QStringList{"peek", "peek while active"}));
+}

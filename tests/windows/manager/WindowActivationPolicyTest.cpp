@@ -1,0 +1,131 @@
+#include "WindowsFixture.h"
+#include "ZOrderSpy.h"
+#include "windows/manager/TargetedWindowActivationPolicy.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ActivationStep = TargetedWindowActivationPolicy::Action;
+
+struct ActivationCase
+{
+    bool activate, active, hidden, nonActivating;
+    QList<ActivationStep> expected;
+};
+
+} // namespace
+
+TEST(TargetedWindowActivationPolicyTest, StateDecidesTheSteps)
+{
+    const auto unhide = ActivationStep::unhideWithoutActivation;
+    const auto order = ActivationStep::orderTargetFront;
+    const auto key = ActivationStep::makeTargetKey;
+    const auto activateApp = ActivationStep::activateApplication;
+    const QList<ActivationCase> cases{
+        {true, false, false, false, {order, key, activateApp, order}},
+        {false, true, false, true, {order}},
+        {true, true, true, true, {unhide, order, key, order}},
+        {true, false, false, true, {order, key, order}},
+        {true, true, false, false, {order, key, order}},
+        {false, false, true, true, {unhide, order}},
+        {true, false, true, false, {order, key, activateApp, order}},
+    };
+    for (const ActivationCase &c : cases) {
+        EXPECT_EQ(TargetedWindowActivationPolicy::actions(c.activate, c.active, c.hidden,
+                                                          c.nonActivating),
+                  c.expected)
+            << c.activate << c.active << c.hidden << c.nonActivating;
+    }
+}
+
+namespace {
+
+class ActivationExecutorTest : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            shell.applicationIsActive = [this] {
+                return applicationActive;
+            };
+            shell.activateApplication = [this] {
+                steps.append(QStringLiteral("activate"));
+            };
+        };
+        const NoteRecord record = note(QStringLiteral("target"), {100, 200, 300, 400});
+        seedNotes({record});
+        startManager();
+        noteWindow = manager->window(record.id);
+        steps.clear();
+    }
+    void TearDown() override
+    {
+        QApplication::setActiveWindow(nullptr);
+        WindowsFixture::TearDown();
+    }
+
+    std::function<void()> orderStep()
+    {
+        return [this] {
+            steps.append(QStringLiteral("order"));
+        };
+    }
+
+    bool applicationActive = false;
+    QStringList steps;
+    NoteWindow *noteWindow = nullptr;
+};
+
+} // namespace
+
+TEST_F(ActivationExecutorTest, AnotherWindowActivatesTheProgramButANoteOnlyTakesTheKeyboard)
+{
+    QWidget other;
+    other.show();
+    manager->activateForNoteWindow(&other, true, false, orderStep());
+    EXPECT_EQ(steps, (QStringList{"order", "activate", "order"}));
+    EXPECT_TRUE(QTest::qWaitFor([&other] { return other.isActiveWindow(); }));
+
+    steps.clear();
+    manager->activateForNoteWindow(noteWindow, true, false, orderStep());
+    EXPECT_EQ(steps, (QStringList{"order", "order"}));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return noteWindow->isActiveWindow(); }));
+
+    steps.clear();
+    applicationActive = true;
+    manager->activateForNoteWindow(&other, false, false, orderStep());
+    EXPECT_EQ(steps, QStringList{"order"});
+    EXPECT_TRUE(noteWindow->isActiveWindow()) << "no key change without activation";
+
+    steps.clear();
+    manager->activateForNoteWindow(nullptr, true, false, orderStep());
+    EXPECT_EQ(steps, QStringList{"order"}) << "no target: the order step alone";
+}
+
+TEST_F(ActivationExecutorTest, ThePeekSendsAnInactiveProgramsLibraryBackUnlessItIsTheTarget)
+{
+    QWidget library;
+    library.setObjectName(NoteWindowManager::libraryWindowIdentifier);
+    library.show();
+    ZOrderSpy spy;
+    library.installEventFilter(&spy);
+
+    manager->activateForNoteWindow(&library, true, true, orderStep());
+    EXPECT_EQ(spy.changes, 0) << "the target itself";
+    applicationActive = true;
+    manager->activateForNoteWindow(noteWindow, true, true, orderStep());
+    EXPECT_EQ(spy.changes, 0) << "an active program keeps its order";
+    manager->activateForNoteWindow(noteWindow, true, false, orderStep());
+    applicationActive = false;
+    manager->activateForNoteWindow(noteWindow, true, false, orderStep());
+    EXPECT_EQ(spy.changes, 0) << "only the peek asks for it";
+
+    manager->activateAndOrderFrontNoteWindow(noteWindow, true, true, *noteWindow);
+    EXPECT_EQ(spy.changes, 1);
+    EXPECT_TRUE(noteWindow->isVisible());
+}

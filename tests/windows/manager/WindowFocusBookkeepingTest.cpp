@@ -1,0 +1,132 @@
+#include "WindowsFixture.h"
+#include "ZOrderSpy.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/objects/cards/FloatingClicker.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "platform/desktop/VirtualDesktops.h"
+
+#include <QtWidgets/QApplication>
+
+namespace {
+
+// Desktops as a test sets them: every window on the one in view, or none.
+class FocusBookkeepingDesktops : public VirtualDesktops
+{
+public:
+    bool onActiveDesktop = true;
+    bool isOnAllDesktops(const QWindow &) const override { return false; }
+    bool isOnActiveDesktop(const QWindow &) const override { return onActiveDesktop; }
+    void moveToActiveDesktop(QWindow &) override {}
+};
+
+class WindowFocusBookkeepingTest : public WindowsFixture
+{
+protected:
+    void TearDown() override { QApplication::setActiveWindow(nullptr); }
+
+    // An open note with a selected clicker and the caret in its text.
+    MirvoTextView &focusedNoteWithSelection(NoteRecord record)
+    {
+        FloatingClicker clicker;
+        clicker.id = QUuid::createUuid();
+        record.floatingClickers = {clicker};
+        noteID = record.id;
+        seedNotes({record});
+        startManager();
+        NoteWindow *noteWindow = manager->window(noteID);
+        noteWindow->virtualDesktops = &desktops;
+        auto &view = *qobject_cast<MirvoTextView *>(noteWindow->textView());
+        noteWindow->makeFirstResponder(&view);
+        view.floatingObjectHost().select(FloatingKind::clicker, clicker.id);
+        EXPECT_TRUE(view.floatingObjectHost().selectedObject().has_value());
+        return view;
+    }
+
+    FocusBookkeepingDesktops desktops;
+    QUuid noteID;
+};
+
+} // namespace
+
+TEST_F(WindowFocusBookkeepingTest, LeavingANoteTakesItsCaretAndSelectionUnlessAPanelOfItTookOver)
+{
+    MirvoTextView &view =
+        focusedNoteWithSelection(note(QStringLiteral("text"), {100, 200, 300, 400}));
+    NoteWindow &noteWindow = *manager->window(noteID);
+
+    // The note's context popover became the active window: the note stays as it was.
+    QWidget panel;
+    panel.setProperty(NoteWindowManager::contextMenuPanelProperty, true);
+    QApplication::setActiveWindow(&panel);
+    manager->noteWindowDidResignKey(noteID);
+    EXPECT_EQ(noteWindow.focusWidget(), &view);
+    EXPECT_TRUE(view.floatingObjectHost().selectedObject().has_value());
+    EXPECT_FALSE(noteWindow.keepsEditorBlurredOnActivation);
+
+    QApplication::setActiveWindow(nullptr);
+    manager->noteWindowDidResignKey(noteID);
+    EXPECT_EQ(noteWindow.focusWidget(), nullptr);
+    EXPECT_FALSE(view.floatingObjectHost().selectedObject().has_value());
+    EXPECT_TRUE(noteWindow.keepsEditorBlurredOnActivation);
+}
+
+TEST_F(WindowFocusBookkeepingTest, AGluedNoteGoesBackOnlyWhenNoWindowIsActiveAndItIsInView)
+{
+    struct Case
+    {
+        const char *name;
+        bool glued;
+        bool anotherWindowActive;
+        bool onActiveDesktop;
+        bool sentBack;
+    };
+    for (const Case &c : {Case{"glued, program left", true, false, true, true},
+                          Case{"another note became active", true, true, true, false},
+                          Case{"on another desktop", true, false, false, false},
+                          Case{"not glued", false, false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        manager.reset();
+        store.reset();
+        NoteRecord record = note(QStringLiteral("text"), {100, 200, 300, 400});
+        record.isGluedToDesktop = c.glued;
+        focusedNoteWithSelection(record);
+        NoteWindow &noteWindow = *manager->window(noteID);
+        noteWindow.show();
+        desktops.onActiveDesktop = c.onActiveDesktop;
+        QWidget other;
+        QApplication::setActiveWindow(c.anotherWindowActive ? &other : nullptr);
+        ZOrderSpy zOrder;
+        noteWindow.installEventFilter(&zOrder);
+
+        manager->noteWindowDidResignKey(noteID);
+        EXPECT_EQ(zOrder.changes, 0) << "not before the activation has settled";
+        scheduler.runDue();
+
+        EXPECT_EQ(zOrder.changes, c.sentBack ? 1 : 0);
+        noteWindow.removeEventFilter(&zOrder);
+        QApplication::setActiveWindow(nullptr);
+    }
+}
+
+TEST_F(WindowFocusBookkeepingTest, WindowsComeBackToTheFrontInTheirCapturedOrderOnTheNextTurn)
+{
+    const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
+    const NoteRecord b = note(QStringLiteral("b"), {500, 200, 300, 400});
+    seedNotes({a, b});
+    startManager();
+    NoteWindow *first = manager->window(a.id);
+    NoteWindow *second = manager->window(b.id);
+    first->hide();
+    second->hide();
+    const int activationsBefore = activations;
+
+    manager->refrontWindows({second, first});
+    EXPECT_FALSE(first->isVisible());
+    scheduler.runDue();
+
+    EXPECT_EQ(activations, activationsBefore + 1);
+    const QList<QWidget *> frontToBack = NoteWindow::visibleWindowsFrontToBack();
+    ASSERT_GE(frontToBack.size(), 2);
+    EXPECT_EQ(frontToBack.at(0), first) << "the last one ordered front is in front";
+    EXPECT_EQ(frontToBack.at(1), second);
+}

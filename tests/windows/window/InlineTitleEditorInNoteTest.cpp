@@ -1,0 +1,48 @@
+#include "TestSupport.h"
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "widgets/InlineTitleEditor.h"
+
+#include <QtGui/QWindow>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class InlineTitleEditorInNoteTest : public WindowsFixture
+{};
+
+} // namespace
+
+TEST_F(InlineTitleEditorInNoteTest, UndoStaysInTheEditorAndFlushingEndsIt)
+{
+    const NoteRecord record = note(u"note"_s, {40, 100, 330, 480});
+    seedNotes({record});
+    startManager();
+    scheduler.runDue();
+    NoteWindow &window = *manager->window(record.id);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto &text = *qobject_cast<MirvoTextView *>(window.textView());
+    text.setFocus();
+    QTest::keyClicks(&text, u"xy"_s);
+    letTheUndoStepClose();
+    const QString noteText = text.string();
+
+    auto *editor = new InlineTitleEditor(text.viewport());
+    QSignalSpy focusLost(editor, &InlineTitleEditor::focusLost);
+    editor->setText(u"Clicker"_s);
+    editor->show();
+    editor->setFocus(Qt::MouseFocusReason);
+    editor->end(false);
+    QTest::keyClicks(editor, u" 2"_s);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), u"Clicker"_s);
+    EXPECT_EQ(text.string(), noteText) << "the note's history is untouched";
+
+    QTest::keyClicks(editor, u" 3 "_s);
+    text.finishFloatingObjectEdits(true, true);
+    ASSERT_EQ(focusLost.size(), 1);
+    EXPECT_EQ(focusLost.first().first().toString(), u"Clicker 3"_s);
+}

@@ -1,0 +1,103 @@
+#include "WindowsFixture.h"
+#include "windows/window/NoteChromeState.h"
+#include "windows/window/NoteContentCoverState.h"
+#include "windows/window/NoteEditorSurface.h"
+#include "windows/window/NoteRootView.h"
+
+#include <QtTest/QSignalSpy>
+
+namespace {
+
+class NoteChromeStateTest : public WindowsFixture
+{
+protected:
+    const QUuid a = Identifier::make();
+    const QUuid b = Identifier::make();
+    const QUuid c = Identifier::make();
+};
+
+TEST_F(NoteChromeStateTest, ReplacingTheForcedTitlesWritesOnlyTheNotesThatEnteredOrLeft)
+{
+    NoteWindowManager &windows = startManager();
+    NoteChromeState *first = windows.chromeState(a);
+    EXPECT_EQ(windows.chromeState(a), first) << "one state per note";
+    EXPECT_FALSE(first->forceTitleVisible());
+    EXPECT_EQ(first->stackMembershipRevision(), 0);
+
+    windows.setForceTitleVisibleNoteIDs({a, b});
+    QSignalSpy aChanged(windows.chromeState(a), &NoteChromeState::changed);
+    QSignalSpy bChanged(windows.chromeState(b), &NoteChromeState::changed);
+    QSignalSpy cChanged(windows.chromeState(c), &NoteChromeState::changed);
+    windows.setForceTitleVisibleNoteIDs({a, b});
+    EXPECT_EQ(aChanged.size() + bChanged.size() + cChanged.size(), 0) << "an equal set";
+
+    windows.setForceTitleVisibleNoteIDs({b, c});
+    EXPECT_EQ(aChanged.size(), 1);
+    EXPECT_FALSE(windows.chromeState(a)->forceTitleVisible());
+    EXPECT_EQ(bChanged.size(), 0);
+    EXPECT_EQ(cChanged.size(), 1);
+    EXPECT_TRUE(windows.chromeState(c)->forceTitleVisible());
+    EXPECT_EQ(windows.forceTitleVisibleNoteIDs(), (QSet<QUuid>{b, c}));
+}
+
+TEST_F(NoteChromeStateTest, ForcingTheTitleShowsItOnTheOpenWindow)
+{
+    const NoteRecord record = note(QStringLiteral("body"), {100, 200, 300, 400});
+    seedNotes({record});
+    NoteWindowManager &windows = startManager();
+    ASSERT_NE(windows.window(record.id), nullptr);
+    auto *root = windows.window(record.id)->findChild<NoteRootView *>();
+    ASSERT_NE(root, nullptr);
+    const auto titleShown = [root] {
+        return root->editorSurface()->inputs().titleShown;
+    };
+    ASSERT_FALSE(titleShown());
+
+    windows.setForceTitleVisible(true, record.id);
+    EXPECT_TRUE(titleShown());
+    windows.setForceTitleVisibleNoteIDs({});
+    EXPECT_FALSE(titleShown());
+}
+
+TEST_F(NoteChromeStateTest, OneNoteHoldsTheStackTitleHover)
+{
+    NoteWindowManager &windows = startManager();
+    windows.updateStackTitleHover(true, a);
+    windows.updateStackTitleHover(true, b);
+    EXPECT_FALSE(windows.chromeState(a)->stackTitleHovered());
+    EXPECT_TRUE(windows.chromeState(b)->stackTitleHovered());
+    EXPECT_EQ(windows.stackTitleHoverOwnerID(), b);
+
+    QSignalSpy bChanged(windows.chromeState(b), &NoteChromeState::changed);
+    windows.updateStackTitleHover(true, b);
+    windows.updateStackTitleHover(false, a); // not the owner, not hovered
+    EXPECT_EQ(bChanged.size(), 0);
+    EXPECT_EQ(windows.stackTitleHoverOwnerID(), b);
+
+    windows.updateStackTitleHover(false, b);
+    EXPECT_FALSE(windows.chromeState(b)->stackTitleHovered());
+    EXPECT_EQ(windows.stackTitleHoverOwnerID(), std::nullopt);
+
+    // Only a note laid out in a stack can hold the chrome pinned.
+    windows.setStackTitleChromePinned(true, c);
+    EXPECT_FALSE(windows.chromeState(c)->stackTitleHovered());
+    EXPECT_EQ(windows.stackTitleHoverOwnerID(), std::nullopt);
+}
+
+TEST_F(NoteChromeStateTest, TearingDownAWindowDropsItsStates)
+{
+    const NoteRecord record = note(QStringLiteral("body"), {100, 200, 300, 400});
+    seedNotes({record});
+    NoteWindowManager &windows = startManager();
+    windows.updateStackTitleHover(true, record.id);
+    const QPointer<NoteChromeState> chrome = windows.chromeState(record.id);
+    const QPointer<NoteContentCoverState> cover = windows.contentCoverState(record.id);
+
+    windows.closeNote(record.id, false, false);
+    EXPECT_EQ(windows.stackTitleHoverOwnerID(), std::nullopt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!chrome && !cover);
+    EXPECT_NE(windows.chromeState(record.id), chrome.data()) << "a later window starts afresh";
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/NoteCursorResolver.h"
+#include "editor/textview/NoteCursorZones.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "windows/chrome/HiddenTitleCloseOverlay.h"
+#include "windows/window/LockedNoteSealedView.h"
+#include "windows/window/NoteChromeState.h"
+#include "windows/window/NoteEditorSurface.h"
+#include "windows/window/NoteRootView.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+// One open note's root view, with pointer moves sent as the window system sends them.
+class NoteRootViewTest : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        NoteRecord record = note(QStringLiteral("hover"), {100, 100, 320, 400});
+        id = record.id;
+        seedNotes({record});
+        startManager();
+        root = manager->window(id)->findChild<NoteRootView *>();
+        ASSERT_TRUE(root);
+    }
+
+    void TearDown() override { AccessibilitySettings::setReduceMotion(false); }
+
+    void moveTo(double y, Qt::MouseButtons buttons = Qt::NoButton)
+    {
+        const QPointF local(100, y);
+        QMouseEvent move(QEvent::MouseMove, local, root->mapToGlobal(local), Qt::NoButton, buttons,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(root, &move);
+    }
+
+    std::pair<bool, bool> hover() const { return {root->isTitleAreaHovered(), root->isHovered()}; }
+
+    QUuid id;
+    NoteRootView *root = nullptr;
+};
+
+} // namespace
+
+TEST_F(NoteRootViewTest, TheTopBandEndsAtFiftyTwoPoints)
+{
+    const struct
+    {
+        double y;
+        bool band;
+    } cases[] = {{0, true}, {30, true}, {52, true}, {52.5, false}, {300, false}};
+    for (const auto &c : cases) {
+        moveTo(c.y);
+        EXPECT_EQ(hover(), std::make_pair(c.band, !c.band)) << "y = " << c.y;
+    }
+}
+
+TEST_F(NoteRootViewTest, AHeldButtonFreezesTheHoverUntilTheNextFreeMove)
+{
+    moveTo(300);
+    moveTo(20, Qt::LeftButton);
+    EXPECT_EQ(hover(), std::make_pair(false, true)) << "moving with the button held";
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(100, 20),
+                        root->mapToGlobal(QPointF(100, 20)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(root, &release);
+    EXPECT_EQ(hover(), std::make_pair(false, true)) << "the release alone";
+    moveTo(20);
+    EXPECT_EQ(hover(), std::make_pair(true, false));
+}
+
+TEST_F(NoteRootViewTest, TheEndOfADragReadsTheHoverFromTheWindow)
+{
+    moveTo(300);
+    manager->setDraggingNoteID(id);
+    QCursor::setPos(root->mapToGlobal(QPoint(100, 20)));
+    manager->setDraggingNoteID(std::nullopt);
+    EXPECT_EQ(hover(), std::make_pair(false, true)) << "on the next turn, not inside the change";
+    scheduler.runDue();
+    EXPECT_EQ(hover(), std::make_pair(true, false));
+
+    // A window faded out clears both.
+    manager->window(id)->setWindowOpacity(0.01);
+    root->refreshHoverFromWindow();
+    EXPECT_EQ(hover(), std::make_pair(false, false));
+}
+
+TEST_F(NoteRootViewTest, APressedNoteShrinksAndALockedNoteShowsItsSealUntilUnlocked)
+{
+    AccessibilitySettings::setReduceMotion(true);
+    manager->chromeState(id)->setPressed(true);
+    EXPECT_DOUBLE_EQ(root->pressScale(), NoteRootView::pressedScale);
+    manager->chromeState(id)->setPressed(false);
+    EXPECT_DOUBLE_EQ(root->pressScale(), 1.0);
+
+    QList<std::pair<QUuid, QString>> unlockRequests;
+    manager->unlockNote = [&](const QUuid &note, const QString &reason) {
+        unlockRequests.append({note, reason});
+    };
+    store->updateNote(id, [](NoteRecord &record) { record.isLocked = true; });
+    ASSERT_TRUE(root->state()->showLocked);
+    EXPECT_FALSE(root->editorSurface()->isVisibleTo(root));
+    ASSERT_TRUE(root->sealedView()->isVisibleTo(root));
+    QTest::mouseClick(root->sealedView()->unlockButton(), Qt::LeftButton);
+    EXPECT_EQ(unlockRequests,
+              (QList<std::pair<QUuid, QString>>{{id, QStringLiteral("Unlock note")}}));
+    EXPECT_TRUE(root->state()->showLocked) << "asking is not unlocking";
+
+    manager->setUnlockedNoteIDs({id});
+    EXPECT_FALSE(root->sealedView()->isVisibleTo(root));
+    EXPECT_TRUE(root->editorSurface()->isVisibleTo(root));
+    EXPECT_DOUBLE_EQ(root->bodyReveal(), 0.0) << "hidden at once";
+    scheduler.runDue();
+    EXPECT_DOUBLE_EQ(root->bodyReveal(), 1.0) << "reduce motion: full at once, on the next turn";
+}
+
+TEST_F(NoteRootViewTest, TheTextsChromeMovesTheWindowAndItsBandCollapsesTheNote)
+{
+    MirvoTextView *text = root->editorSurface()->textView();
+    ASSERT_TRUE(text);
+    QWidget *viewport = text->viewport();
+    EXPECT_EQ(text->mapTo(root, QPoint(0, 0)), QPoint(0, 0)) << "no paper band above the text";
+
+    // The offscreen platform runs no window moves: the window follows the pointer itself.
+    NoteWindow *noteWindow = manager->window(id);
+    const QPoint before = noteWindow->pos();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(8, 150));
+    QTest::mouseMove(viewport, QPoint(38, 170));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(38, 170));
+    EXPECT_EQ(noteWindow->pos(), before + QPoint(30, 20));
+
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(150, 10));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(150, 10));
+    EXPECT_TRUE(noteWindow->collapseAnimationInFlight || noteWindow->noteIsCollapsed)
+        << "a double click on the band above the text collapses the note";
+}
+
+TEST_F(NoteRootViewTest, TheCloseGlyphIsATitleControlOfTheText)
+{
+    MirvoTextView *text = root->editorSurface()->textView();
+    ASSERT_TRUE(text);
+    root->hiddenTitleClose()->show();
+    const QRect glyph = root->hiddenTitleClose()->geometry();
+    const NoteCursorZones zones = text->cursorZones();
+    ASSERT_EQ(zones.titleControls.size(), 1);
+    EXPECT_EQ(zones.titleControls[0], Rect::from(QRectF(glyph)));
+    EXPECT_EQ(text->cursorDecisionAt(QRectF(glyph).center(), std::nullopt).cursor, Qt::ArrowCursor);
+}

@@ -1,0 +1,193 @@
+#include "WindowsFixture.h"
+#include "platform/desktop/VirtualDesktops.h"
+#include "windows/services/GlobalShortcutRegistry.h"
+
+#include <QtGui/QWindow>
+
+namespace {
+
+// Desktops as a window manager keeps them: a window asked to move reaches the desktop in view
+// after `checksBeforeArrival` looks, or never.
+class FakeVirtualDesktops final : public VirtualDesktops
+{
+public:
+    bool onAllDesktops = false;
+    bool onActiveDesktop = false;
+    mutable std::optional<int> checksBeforeArrival = 0;
+    int moveRequests = 0;
+
+    bool isOnAllDesktops(const QWindow &) const override { return onAllDesktops; }
+    bool isOnActiveDesktop(const QWindow &) const override
+    {
+        if (moveRequests > 0 && checksBeforeArrival) {
+            if (*checksBeforeArrival == 0)
+                return true;
+            --*checksBeforeArrival;
+        }
+        return onActiveDesktop || onAllDesktops;
+    }
+    void moveToActiveDesktop(QWindow &) override { ++moveRequests; }
+};
+
+class RecordingShortcutRegistry final : public GlobalShortcutRegistry
+{
+public:
+    void registerBindings(const QList<GlobalShortcutBinding> &registered) override
+    {
+        bindings = registered;
+    }
+    bool isPausedForCapture() const override { return false; }
+    QList<GlobalShortcutBinding> bindings;
+};
+
+} // namespace
+
+class NoteSpacesTest : public WindowsFixture
+{
+protected:
+    NoteWindow &openNoteOnAnotherDesktop()
+    {
+        const NoteRecord record = note(QStringLiteral("away"), {100, 200, 300, 400});
+        seedNotes({record});
+        NoteWindowManager &windows = startManager();
+        noteID = record.id;
+        NoteWindow &noteWindow = *windows.window(record.id);
+        noteWindow.virtualDesktops = &desktops;
+        windows.userHiddenNoteIDs.insert(record.id);
+        return noteWindow;
+    }
+
+    FakeVirtualDesktops desktops;
+    QUuid noteID;
+    int arrivals = 0;
+};
+
+TEST_F(NoteSpacesTest, ANoteBroughtToTheDesktopInViewIsShownAndReportsItsArrival)
+{
+    NoteWindow &noteWindow = openNoteOnAnotherDesktop();
+    desktops.checksBeforeArrival = 3;
+
+    noteWindow.bringToActiveSpace([this] { ++arrivals; });
+    EXPECT_EQ(desktops.moveRequests, 1);
+    EXPECT_TRUE(noteWindow.isVisible());
+    EXPECT_FALSE(manager->userHiddenNoteIDs.contains(noteID));
+    scheduler.advanceSeconds(3 * NoteWindow::spaceArrivalPollSeconds);
+    EXPECT_EQ(arrivals, 0) << "still on its way";
+    scheduler.advanceSeconds(NoteWindow::spaceArrivalPollSeconds);
+    EXPECT_EQ(arrivals, 1);
+    scheduler.advanceSeconds(2);
+    EXPECT_EQ(arrivals, 1) << "the watch ended";
+}
+
+TEST_F(NoteSpacesTest, ASecondCallReplacesTheFirstWatch)
+{
+    NoteWindow &noteWindow = openNoteOnAnotherDesktop();
+    desktops.checksBeforeArrival = 2;
+    int firstArrivals = 0;
+
+    noteWindow.bringToActiveSpace([&firstArrivals] { ++firstArrivals; });
+    scheduler.advanceSeconds(NoteWindow::spaceArrivalPollSeconds);
+    noteWindow.bringToActiveSpace([this] { ++arrivals; });
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(firstArrivals, 0);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(NoteSpacesTest, AWindowThatNeverArrivesOrIsOnEveryDesktopGetsNoCompletion)
+{
+    NoteWindow &noteWindow = openNoteOnAnotherDesktop();
+    desktops.checksBeforeArrival.reset();
+    noteWindow.bringToActiveSpace([this] { ++arrivals; });
+    scheduler.advanceSeconds(NoteWindow::spaceArrivalWatchSeconds + 1);
+    EXPECT_EQ(arrivals, 0);
+
+    noteWindow.hide();
+    desktops.onAllDesktops = true;
+    noteWindow.bringToActiveSpace([this] { ++arrivals; });
+    scheduler.advanceSeconds(NoteWindow::spaceArrivalWatchSeconds + 1);
+    EXPECT_EQ(arrivals, 0);
+    EXPECT_EQ(desktops.moveRequests, 1) << "a window on every desktop is not moved";
+    EXPECT_FALSE(noteWindow.isVisible()) << "nor shown";
+}
+
+TEST_F(NoteSpacesTest, ShowingANoteOnAnotherDesktopPullsItOverButLeavesOneInViewAlone)
+{
+    NoteWindow &noteWindow = openNoteOnAnotherDesktop();
+    EXPECT_TRUE(manager->openNoteWindow(noteID, true, false, false));
+    EXPECT_EQ(desktops.moveRequests, 1);
+    EXPECT_TRUE(noteWindow.isVisible());
+
+    desktops.onActiveDesktop = true;
+    EXPECT_TRUE(manager->openNoteWindow(noteID, true, false, false));
+    EXPECT_EQ(desktops.moveRequests, 1);
+}
+
+TEST_F(NoteSpacesTest, OnlyAVisibleNoteOnTheDesktopInViewCounts)
+{
+    NoteWindow &noteWindow = openNoteOnAnotherDesktop();
+    QWidget otherWindow;
+    otherWindow.show();
+
+    EXPECT_FALSE(noteWindowVisibleOnActiveSpace({}));
+    EXPECT_FALSE(noteWindowVisibleOnActiveSpace({&otherWindow, &noteWindow}))
+        << "on another desktop";
+    desktops.onActiveDesktop = true;
+    EXPECT_TRUE(noteWindowVisibleOnActiveSpace({&otherWindow, &noteWindow}));
+    noteWindow.hide();
+    EXPECT_FALSE(noteWindowVisibleOnActiveSpace({&noteWindow}));
+}
+
+TEST_F(NoteSpacesTest, OnlyTheExactLegacyValueMakesThePeekKeyBringTheProgramForward)
+{
+    RecordingShortcutRegistry registry;
+    startManager(false);
+    manager->shell().globalShortcuts = &registry;
+    const auto peekActivatesApp = [&registry] {
+        const auto peek = std::ranges::find(registry.bindings, 4U, &GlobalShortcutBinding::id);
+        return peek != registry.bindings.end() && peek->activatesApp;
+    };
+    const std::pair<const char *, bool> cases[] = {
+        {"legacy", true}, {"Legacy", false}, {"", false}, {"legacy ", false}};
+    for (const auto &[value, legacy] : cases) {
+        qputenv("MIRVO_FULLSCREEN_PEEK_ACTIVATION", value);
+        manager->applyShortcutPreferences();
+        EXPECT_EQ(peekActivatesApp(), legacy) << value;
+    }
+    qunsetenv("MIRVO_FULLSCREEN_PEEK_ACTIVATION");
+    manager->applyShortcutPreferences();
+    EXPECT_FALSE(peekActivatesApp());
+}
+
+TEST_F(NoteSpacesTest, AStackMemberLeavingForTheDesktopInViewTakesItsPilesChromeDown)
+{
+    NoteWindow &noteWindow = openNoteOnAnotherDesktop();
+    std::optional<StackMemberPlacement> placement;
+    manager->shell().stackPlacement = [&placement](const QUuid &) {
+        return placement;
+    };
+    QList<QUuid> tornDown;
+    manager->shell().tearDownStackChrome = [&tornDown](const QUuid &stackID) {
+        tornDown.append(stackID);
+    };
+    StackMemberPlacement inPile;
+    inPile.stackID = QUuid::createUuid();
+    inPile.layoutFrame = Rect(100, 200, 300, 400);
+    StackMemberPlacement onEveryDesktop = inPile;
+    onEveryDesktop.membersShowOnAllDesktops = true;
+    StackMemberPlacement peeked = inPile;
+    peeked.peekedOut = true;
+    StackMemberPlacement notLaidOut = inPile;
+    notLaidOut.layoutFrame.reset();
+
+    for (const std::optional<StackMemberPlacement> &staysUp :
+         {std::optional<StackMemberPlacement>(), std::optional(onEveryDesktop),
+          std::optional(peeked), std::optional(notLaidOut)}) {
+        placement = staysUp;
+        noteWindow.bringToActiveSpace();
+    }
+    EXPECT_TRUE(tornDown.isEmpty());
+
+    placement = inPile;
+    noteWindow.bringToActiveSpace();
+    EXPECT_EQ(tornDown, QList<QUuid>{inPile.stackID});
+}

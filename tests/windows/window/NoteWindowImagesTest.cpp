@@ -1,0 +1,86 @@
+#include "../objects/media/images/TestGif.h"
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "objects/media/images/GIFAnimator.h"
+#include "objects/media/images/ImageHosting.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
+
+using NoteWindowImagesTest = WindowsFixture;
+
+namespace {
+
+FloatingImage inlineImage(const QByteArray &bytes, QSize size, double y)
+{
+    FloatingImage image;
+    image.id = Identifier::make();
+    image.data = bytes;
+    image.fileExtension = QStringLiteral("png");
+    image.naturalWidth = size.width();
+    image.naturalHeight = size.height();
+    image.x = 20;
+    image.y = y;
+    image.widthPoints = 200;
+    // Read already, so no recognition runs behind the test's back.
+    image.recognizedText = QString();
+    return image;
+}
+
+QByteArray pngOf(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+// The note's views are made while its editor is built, before the editor is in the window.
+TEST_F(NoteWindowImagesTest, ANoteOpenedWithImagesPausesItsGIFsAndLetsPicturesGoWithItsWindow)
+{
+    NoteRecord record = note(QStringLiteral("pictures"), {100, 100, 330, 480});
+    FloatingImage gif = inlineImage(TestGif::animated(40, 20, {10, 10}), {40, 20}, 20);
+    gif.fileExtension = QStringLiteral("gif");
+    // Two million pixels: a picture that may be let go and decoded again.
+    const FloatingImage large = inlineImage(pngOf({2000, 1000}), {2000, 1000}, 160);
+    record.floatingImages = {gif, large};
+    seedNotes({record});
+    NoteWindowManager &windows = startManager();
+    NoteWindow *window = windows.window(record.id);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    auto *text = qobject_cast<MirvoTextView *>(window->textView());
+    ASSERT_NE(text, nullptr);
+    const ImageHosting *hosting = ImageHosting::of(text->floatingObjectHost());
+    FloatingImageView *playing = hosting->slot().view(gif.id);
+    FloatingImageView *still = hosting->slot().view(large.id);
+    ASSERT_NE(playing, nullptr);
+    ASSERT_NE(still, nullptr);
+    playing->grab();
+    still->grab();
+    ASSERT_NE(playing->gifAnimator(), nullptr);
+    ASSERT_FALSE(still->image().isNull());
+
+    Q_EMIT window->dragDidBegin();
+    EXPECT_TRUE(playing->gifAnimator()->isPaused()) << "held still while the window moves";
+    Q_EMIT window->dragDidEnd();
+    EXPECT_FALSE(playing->gifAnimator()->isPaused());
+    window->beginHotspotResize();
+    EXPECT_TRUE(playing->gifAnimator()->isPaused()) << "and while it is resized";
+    window->endHotspotResize();
+    EXPECT_EQ(GIFAnimator::suspensionCount(), 0);
+
+    window->hide();
+    EXPECT_TRUE(still->isStaticImageReleased());
+    EXPECT_EQ(playing->gifAnimator(), nullptr) << "the GIF's bytes and player go too";
+    window->show();
+    scheduler.runDue();
+    EXPECT_FALSE(still->image().isNull());
+    ASSERT_NE(playing->gifAnimator(), nullptr);
+    EXPECT_FALSE(playing->gifAnimator()->isPaused());
+}
