@@ -101,6 +101,8 @@ struct TableStyle
     quint64 hashValue() const;
 };
 
+// The record of a table floating over a note's text: its columns, its rows of cells (one per
+// column), its style, frame, title and caption.
 struct FloatingTable
 {
     static constexpr bool writesEveryMemberWhenMade = true;

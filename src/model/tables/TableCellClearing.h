@@ -8,6 +8,8 @@ struct TableCell;
 struct TableCellBounds;
 struct TableEdit;
 
+// The "Clear" commands of table cells: the text and format of one cell or of a range taken
+// out, each as a TableEdit ready for the view's commit.
 namespace TableCellClearing {
 
 // No text and no format (the column's presentation returns); links go with the text, so a

@@ -10,6 +10,8 @@ struct FloatingTable;
 struct TableCellBounds;
 struct TableEdit;
 
+// The number formats of table cells: the presets the "Format Number" menu offers and a format
+// set on (or cleared from) a range, as a TableEdit ready for the view's commit.
 namespace TableCellFormatting {
 
 // The formats the "Format Number" menu offers, in its order.

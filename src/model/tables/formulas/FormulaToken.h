@@ -5,6 +5,8 @@
 #include <QtCore/QString>
 #include <vector>
 
+// One token of a table formula (a number, a name, a text literal or an operator), and the
+// tokenizer that cuts a formula's source into them.
 struct FormulaToken
 {
     enum class Kind {
