@@ -2,8 +2,8 @@
 
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/glyphs/TitleGlyphs.h"
+#include "widgets/opacity/OpacityFader.h"
 #include "windows/chrome/ContinuousRoundedRect.h"
-#include "windows/window/OpacityFader.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
