@@ -5,8 +5,8 @@
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/opacity/OpacityFader.h"
 #include "windows/window/NoteWindow.h"
-#include "windows/window/OpacityFader.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsOpacityEffect>

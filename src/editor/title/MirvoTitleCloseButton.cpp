@@ -1,7 +1,7 @@
 #include "editor/title/MirvoTitleCloseButton.h"
 
 #include "widgets/glyphs/CloseButtonGlyphs.h"
-#include "windows/window/OpacityFader.h"
+#include "widgets/opacity/OpacityFader.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>

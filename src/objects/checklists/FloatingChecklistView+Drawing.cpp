@@ -7,7 +7,7 @@
 #include "objects/checklists/ChecklistPanelShadow.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/Fonts.h"
-#include "windows/chrome/TitleGlyphs.h"
+#include "widgets/glyphs/TitleGlyphs.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPaintEngine>

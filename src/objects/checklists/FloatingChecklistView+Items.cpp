@@ -8,7 +8,7 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistTitleTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "widgets/color/ObjectColorController.h"
+#include "objects/hosting/ObjectColorController.h"
 
 namespace Edits = ChecklistPanelEdits;
 

@@ -8,8 +8,8 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistTitleTextView.h"
 #include "objects/checklists/ChecklistTrackProgressRow.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/color/ObjectColorController.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>

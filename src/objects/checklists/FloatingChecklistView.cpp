@@ -11,8 +11,8 @@
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingHoverRelay.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/color/ObjectColorController.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLineEdit>

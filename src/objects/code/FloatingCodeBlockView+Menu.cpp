@@ -5,8 +5,8 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/CodeThemeDefaults.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "platform/defaults/UserDefaults.h"
-#include "widgets/color/ObjectColorController.h"
 
 #include <QtWidgets/QMenu>
 

@@ -7,11 +7,11 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingHoverRelay.h"
 #include "objects/hosting/FloatingResizeCursorPosition.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/GearSpin.h"
 #include "widgets/InlineTitleEditor.h"
-#include "widgets/color/ObjectColorController.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>

@@ -4,7 +4,7 @@
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingKeyboard.h"
-#include "widgets/color/ObjectColorController.h"
+#include "objects/hosting/ObjectColorController.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>

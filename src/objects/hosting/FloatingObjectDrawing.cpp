@@ -9,9 +9,9 @@
 #include "model/note/NoteRecord.h"
 #include "platform/desktop/Fonts.h"
 #include "store/NoteStore.h"
+#include "widgets/glyphs/TitleGlyphs.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/chrome/TitleGlyphs.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>

@@ -3,10 +3,10 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingKeyboard.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"
 #include "widgets/color/MirvoColorPicker.h"
-#include "widgets/color/ObjectColorController.h"
 #include "windows/panels/EmojiStickerPickerCoordinator.h"
 
 #include <QtGui/QKeyEvent>

@@ -5,10 +5,10 @@
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingResizeCursorPosition.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"
 #include "platform/desktop/Fonts.h"
-#include "widgets/color/ObjectColorController.h"
 
 using namespace ShapeGeometry;
 

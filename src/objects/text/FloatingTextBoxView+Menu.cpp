@@ -1,10 +1,10 @@
 #include "objects/text/FloatingTextBoxView.h"
 
 #include "model/note/ReminderAnchor.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/FloatingTextBoxFontSliderView.h"
 #include "objects/text/TextBoxHost.h"
-#include "widgets/color/ObjectColorController.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>

@@ -3,11 +3,11 @@
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingResizeCursorPosition.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/TextBoxHost.h"
 #include "platform/desktop/Fonts.h"
-#include "widgets/color/ObjectColorController.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetricsF>

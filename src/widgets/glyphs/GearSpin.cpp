@@ -2,7 +2,7 @@
 
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/ScheduledTween.h"
-#include "windows/chrome/TitleGlyphs.h"
+#include "widgets/glyphs/TitleGlyphs.h"
 
 #include <QtGui/QPainter>
 

@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr int rowInset = 4;
+constexpr int fontRowOuterInset = 4;
 constexpr int labelInsetX = 10;
 constexpr int labelInsetY = 6;
 constexpr int checkColumn = 14;
 constexpr double checkSide = 10;
-constexpr int checkSpacing = 6;
-constexpr double rowCornerRadius = 6;
+constexpr int fontRowSpacing = 6;
+constexpr double fontRowCornerRadius = 6;
 
 } // namespace
 
@@ -36,12 +36,12 @@ void InstalledFontDropdownRow::paint(QPainter *painter, const QStyleOptionViewIt
     const bool active =
         isActive(index.data(highlightedRole).toBool(),
                  option.state.testFlag(QStyle::State_MouseOver), m_dropdown.isScrolling());
-    const QRectF row = QRectF(option.rect).adjusted(rowInset, 0, -rowInset, 0);
+    const QRectF row = QRectF(option.rect).adjusted(fontRowOuterInset, 0, -fontRowOuterInset, 0);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (active) {
         QPainterPath background;
-        background.addRoundedRect(row, rowCornerRadius, rowCornerRadius);
+        background.addRoundedRect(row, fontRowCornerRadius, fontRowCornerRadius);
         painter->fillPath(background, option.palette.color(QPalette::Highlight));
     }
     const QColor foreground = active ? QColor(Qt::white) : option.palette.color(QPalette::Text);
@@ -52,7 +52,7 @@ void InstalledFontDropdownRow::paint(QPainter *painter, const QStyleOptionViewIt
         SymbolGlyphs::drawCheckmark(*painter, check, foreground, 1.8);
     }
     const QFont font = m_dropdown.rowFont(index.row());
-    const QRectF name = label.adjusted(checkColumn + checkSpacing, 0, 0, 0);
+    const QRectF name = label.adjusted(checkColumn + fontRowSpacing, 0, 0, 0);
     painter->setFont(font);
     painter->setPen(foreground);
     painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

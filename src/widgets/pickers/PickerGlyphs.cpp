@@ -1,6 +1,6 @@
 #include "widgets/pickers/PickerGlyphs.h"
 
-#include "windows/chrome/TitleGlyphs.h"
+#include "widgets/glyphs/TitleGlyphs.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QPainter>

@@ -1,6 +1,6 @@
 #include "widgets/popovers/AnchoredAlert.h"
 
-#include "windows/window/NoteWindow.h"
+#include "widgets/popovers/AlertHost.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
@@ -101,7 +101,7 @@ QWidget *hostAt(QPoint point, QWidget *owner)
     QWidget *outermost = window;
     for (QWidget *climbing = window; climbing;
          climbing = climbing->parentWidget() ? climbing->parentWidget()->window() : nullptr) {
-        if (qobject_cast<NoteWindow *>(climbing)) {
+        if (AlertHost::is(climbing)) {
             outermost = climbing;
             break;
         }

@@ -33,8 +33,9 @@ int run(QMessageBox *box, QPoint point, QWidget *owner);
 // Top-left corner of an alert of this size: centred on the point, its top at it, then kept 4
 // points inside the visible area (the right and bottom edges win when it is too small).
 QPoint topLeftFor(QPoint point, QSize size, QRect visible);
-// The window an alert at this point hangs on: the first note window up the chain of parents of
-// our window under the point (or of `owner`), else the outermost one; none when not visible.
+// The window an alert at this point hangs on: the first `AlertHost` (a note window) up the chain
+// of parents of our window under the point (or of `owner`), else the outermost one; none when
+// not visible.
 QWidget *hostAt(QPoint point, QWidget *owner);
 
 } // namespace AnchoredAlert

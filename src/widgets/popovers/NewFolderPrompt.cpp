@@ -2,8 +2,8 @@
 
 #include "model/note/NoteFolder.h"
 #include "store/NoteStore.h"
+#include "widgets/popovers/AlertHost.h"
 #include "widgets/popovers/AnchoredAlert.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -25,7 +25,7 @@ QWidget *NewFolderPrompt::hostFor(const std::optional<QUuid> &noteID) const
             return window;
     }
     QWidget *active = QApplication::activeWindow();
-    if (active && !qobject_cast<NoteWindow *>(active) && active->parentWidget())
+    if (active && !AlertHost::is(active) && active->parentWidget())
         return active->parentWidget()->window();
     return active;
 }

@@ -1,7 +1,7 @@
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 
 #include "widgets/glyphs/CloseButtonGlyphs.h"
-#include "windows/window/OpacityFader.h"
+#include "widgets/opacity/OpacityFader.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

@@ -1,9 +1,9 @@
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 
 #include "platform/desktop/ScreenSpace.h"
+#include "widgets/opacity/OpacityFader.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/window/OpacityFader.h"
 #include "windows/chrome/PulsingHighlightLayer.h"
 #include "windows/services/StackController.h"
 

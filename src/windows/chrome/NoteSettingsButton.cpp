@@ -2,8 +2,8 @@
 
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/opacity/OpacityFader.h"
 #include "windows/chrome/NoteSettingsGlyph.h"
-#include "windows/window/OpacityFader.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QAccessible>

@@ -2,8 +2,8 @@
 
 #include "model/appearance/ColorMath.h"
 #include "widgets/glyphs/CloseButtonGlyphs.h"
+#include "widgets/opacity/OpacityFader.h"
 #include "windows/window/NoteRootViewState.h"
-#include "windows/window/OpacityFader.h"
 #include "windows/chrome/ReturnGlyphButton.h"
 
 #include <QtGui/QPainter>

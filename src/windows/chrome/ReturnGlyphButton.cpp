@@ -1,9 +1,9 @@
 #include "windows/chrome/ReturnGlyphButton.h"
 
 #include "platform/desktop/AccessibilitySettings.h"
+#include "widgets/glyphs/TitleGlyphs.h"
+#include "widgets/opacity/OpacityFader.h"
 #include "windows/chrome/ContinuousRoundedRect.h"
-#include "windows/window/OpacityFader.h"
-#include "windows/chrome/TitleGlyphs.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

@@ -1,7 +1,7 @@
 #include "windows/chrome/StatusBadgeButton.h"
 
+#include "widgets/opacity/OpacityFader.h"
 #include "windows/window/NoteWindow.h"
-#include "windows/window/OpacityFader.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QContextMenuEvent>

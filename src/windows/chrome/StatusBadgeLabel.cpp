@@ -2,7 +2,7 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/note/NoteRecord.h"
-#include "windows/chrome/TitleGlyphs.h"
+#include "widgets/glyphs/TitleGlyphs.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPen>

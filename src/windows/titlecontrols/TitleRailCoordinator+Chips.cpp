@@ -5,9 +5,9 @@
 #include "widgets/ScheduledTween.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
+#include "widgets/opacity/WidgetOpacity.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 #include "windows/titlecontrols/TitleRailHub.h"
-#include "windows/titlecontrols/WidgetOpacity.h"
 
 #include <cmath>
 

@@ -4,10 +4,10 @@
 #include "widgets/ScheduledTween.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
+#include "widgets/opacity/WidgetOpacity.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
-#include "windows/titlecontrols/WidgetOpacity.h"
 
 #include <QtGui/QWindow>
 

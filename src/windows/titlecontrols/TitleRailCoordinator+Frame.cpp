@@ -3,13 +3,13 @@
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
+#include "widgets/opacity/WidgetOpacity.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackController.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 #include "windows/titlecontrols/TitleRailHub.h"
-#include "windows/titlecontrols/WidgetOpacity.h"
 
 TitleRailCoordinator::Placement TitleRailCoordinator::layoutRestFrame()
 {

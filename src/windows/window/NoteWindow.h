@@ -3,6 +3,7 @@
 #include "model/values/Geometry.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
+#include "widgets/popovers/AlertHost.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
@@ -21,7 +22,8 @@ class VirtualDesktops;
 // Its frame lives in the design's screen space; the conversion to Qt happens here and only
 // here. The ordering calls keep the panel rules: a window whose front orders are suppressed
 // stays where it is, and a key note window that leaves hands the focus to the next note.
-class NoteWindow : public QWidget
+// Alerts and prompts from its panels hang on it.
+class NoteWindow : public QWidget, public AlertHost
 {
     Q_OBJECT
 

@@ -2,8 +2,8 @@
 #include "model/objects/ChecklistDefaults.h"
 #include "objects/checklists/ChecklistTitleTextView.h"
 #include "objects/checklists/ChecklistTrackProgressRow.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "platform/defaults/MemoryUserDefaults.h"
-#include "widgets/color/ObjectColorController.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>

@@ -1,8 +1,8 @@
 #include "DividerFixture.h"
 #include "TestSupport.h"
 #include "editor/floating/FloatingObjectDeletion.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "widgets/color/MirvoColorPicker.h"
-#include "widgets/color/ObjectColorController.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QTextCursor>

@@ -2,7 +2,7 @@
 #include "objects/dividers/DividerHosting.h"
 #include "objects/tables/toolbar/FloatingTableToolbar.h"
 #include "objects/tables/toolbar/ToolbarButton.h"
-#include "windows/titlecontrols/WidgetOpacity.h"
+#include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtGui/QEnterEvent>
 

@@ -1,9 +1,9 @@
 #include "ShapeFixture.h"
 #include "editor/title/MirvoTitleField.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "platform/input/HapticFeedback.h"
-#include "widgets/color/ObjectColorController.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAccessible>

@@ -1,5 +1,6 @@
 #include "../windows/WindowsFixture.h"
 #include "TestSupport.h"
+#include "widgets/popovers/AlertHost.h"
 #include "widgets/popovers/AnchoredAlert.h"
 
 #include <QtCore/QPointer>
@@ -30,6 +31,13 @@ void clickButton(QMessageBox *box, const QString &title)
 
 class AnchoredAlertTest : public WindowsFixture
 {};
+
+// A window that owns panels, as a note window does.
+class HostWindow : public QWidget, public AlertHost
+{
+public:
+    using QWidget::QWidget;
+};
 
 } // namespace
 
@@ -76,6 +84,22 @@ TEST(AnchoredAlertShown, NearTheRightEdgeItLiesFourPointsInsideAndAnswersByButto
     QMessageBox *asked = AnchoredAlert::make(twoButtons());
     QTimer::singleShot(0, asked, [asked] { clickButton(asked, QStringLiteral("Delete")); });
     EXPECT_EQ(AnchoredAlert::run(asked, visible.center(), nullptr), 1000);
+}
+
+TEST(AnchoredAlertShown, FromAPanelItHangsOnTheAlertHostThatOwnsIt)
+{
+    QWidget outer;
+    outer.show();
+    HostWindow host(&outer, Qt::Tool);
+    host.show();
+    QWidget panel(&host, Qt::Tool);
+    panel.show();
+    EXPECT_EQ(AnchoredAlert::hostAt({}, &panel), &host);
+    EXPECT_EQ(AnchoredAlert::hostAt({}, &host), &host);
+    // With no host among them, the outermost window.
+    QWidget plainPanel(&outer, Qt::Tool);
+    plainPanel.show();
+    EXPECT_EQ(AnchoredAlert::hostAt({}, &plainPanel), &outer);
 }
 
 TEST_F(AnchoredAlertTest, HangsOnTheNoteUnderThePointAndEndsWithZeroWhenItCloses)

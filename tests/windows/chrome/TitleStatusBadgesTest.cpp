@@ -2,8 +2,8 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteRecord.h"
+#include "widgets/glyphs/TitleGlyphs.h"
 #include "windows/chrome/StatusBadgeButton.h"
-#include "windows/chrome/TitleGlyphs.h"
 #include "windows/chrome/TitleStatusBadges.h"
 
 #include <QtCore/QJsonObject>

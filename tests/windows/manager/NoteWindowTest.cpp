@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "widgets/popovers/AnchoredAlert.h"
 #include "windows/window/NoteBackdropBlur.h"
 
 #include <QtGui/QWindow>
@@ -21,6 +22,18 @@ TEST(NoteWindowTest, IsAFramelessToolPanelShownWithoutActivation)
     EXPECT_TRUE(window.testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_FALSE(window.isOpaque());
+}
+
+TEST(NoteWindowTest, AnAlertFromOneOfItsPanelsHangsOnItNotOnAWindowAboveIt)
+{
+    QWidget outer;
+    outer.show();
+    NoteWindow window(noteFrame, true);
+    window.setParent(&outer, window.windowFlags());
+    window.show();
+    QWidget panel(&window, Qt::Tool);
+    panel.show();
+    EXPECT_EQ(AnchoredAlert::hostAt({}, &panel), &window);
 }
 
 TEST(NoteWindowTest, FrameIsKeptInScreenSpace)

@@ -3,11 +3,11 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "platform/input/CursorStack.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/GearSpin.h"
 #include "widgets/InlineTitleEditor.h"
-#include "widgets/color/ObjectColorController.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QMenu>

@@ -1,7 +1,7 @@
 #include "objects/media/images/FloatingImageView.h"
 
+#include "objects/hosting/ObjectColorController.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
-#include "widgets/color/ObjectColorController.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QMenu>

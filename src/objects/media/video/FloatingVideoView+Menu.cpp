@@ -2,8 +2,8 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
-#include "widgets/color/ObjectColorController.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QGuiApplication>

@@ -3,6 +3,7 @@
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "objects/media/video/MediaPlayer.h"
@@ -10,7 +11,6 @@
 #include "objects/media/video/VideoPlayerWindow.h"
 #include "platform/media/MediaTool.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/color/ObjectColorController.h"
 #include "widgets/ScheduledTween.h"
 
 #include <QtCore/QFileInfo>

@@ -14,7 +14,7 @@
 #include "objects/tables/view/TableHairlines.h"
 #include "objects/tables/view/TableText.h"
 #include "platform/desktop/Fonts.h"
-#include "windows/titlecontrols/WidgetOpacity.h"
+#include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>

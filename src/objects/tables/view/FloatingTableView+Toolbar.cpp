@@ -10,7 +10,7 @@
 #include "objects/tables/toolbar/FloatingTableToolbar.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
-#include "windows/titlecontrols/WidgetOpacity.h"
+#include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtWidgets/QScrollBar>
 #include <cmath>

@@ -6,12 +6,12 @@
 #include "model/tables/TableEdit.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/Beeper.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/toolbar/FloatingTableToolbar.h"
 #include "platform/desktop/Fonts.h"
-#include "widgets/color/ObjectColorController.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>

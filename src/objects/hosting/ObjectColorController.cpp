@@ -1,4 +1,4 @@
-#include "widgets/color/ObjectColorController.h"
+#include "objects/hosting/ObjectColorController.h"
 
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"

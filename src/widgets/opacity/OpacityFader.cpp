@@ -1,4 +1,4 @@
-#include "windows/window/OpacityFader.h"
+#include "widgets/opacity/OpacityFader.h"
 
 #include "platform/desktop/AccessibilitySettings.h"
 

@@ -1,4 +1,4 @@
-#include "windows/titlecontrols/WidgetOpacity.h"
+#include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QWidget>

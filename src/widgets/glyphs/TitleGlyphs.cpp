@@ -1,4 +1,4 @@
-#include "windows/chrome/TitleGlyphs.h"
+#include "widgets/glyphs/TitleGlyphs.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QPainter>

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "objects/hosting/ObjectColorController.h"
 #include "widgets/color/MirvoColorPicker.h"
-#include "widgets/color/ObjectColorController.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
