@@ -1,16 +1,16 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 
-#include "editor/title/EmbeddedTitleMetrics.h"
+#include "editor/bridge/RichTextEditorHost.h"
+#include "editor/formatting/NoteFonts.h"
+#include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
-#include "editor/formatting/NoteFonts.h"
-#include "editor/bridge/RichTextEditorHost.h"
 #include "editor/title/TitleFontFitting.h"
 #include "model/appearance/ColorMath.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QLinearGradient>
@@ -167,7 +167,7 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
     close.setVisible(closes);
     view.embeddedTitleHoverProbe()->setVisible(closes);
 
-    if (qobject_cast<NoteWindow *>(view.window())) {
+    if (NoteWindowHost::of(&view)) {
         const bool pinned = view.peekedOutStateOfNote().value_or(false);
         if (pinned != view.peekPinsCloseButton()) {
             view.setPeekPinsCloseButton(pinned);

@@ -1,9 +1,9 @@
 #include "editor/intake/FolderAttachmentIntake.h"
 
+#include "editor/host/NoteWindowHost.h"
+#include "editor/host/NoteWindowServices.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/AttachmentLimits.h"
-
-#include "windows/window/NoteWindow.h"
-#include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -105,13 +105,12 @@ bool FolderAttachmentIntake::isLiveEditor(const QPointer<QWidget> &window, const
 {
     if (!window || !textView || textView->window() != window)
         return false;
-    const auto *noteWindow = qobject_cast<const NoteWindow *>(window.data());
-    if (!noteWindow || !noteWindow->noteID)
+    const NoteWindowHost *noteWindow = NoteWindowHost::of(window);
+    const std::optional<QUuid> noteID = noteWindow ? noteWindow->hostedNoteID() : std::nullopt;
+    if (!noteID)
         return true;
-    const NoteWindow *current = noteWindow->windowManager
-                                    ? noteWindow->windowManager->window(*noteWindow->noteID)
-                                    : nullptr;
-    return current && current->textView() == textView;
+    const NoteWindowServices *manager = noteWindow->services();
+    return manager && manager->noteTextView(*noteID) == textView;
 }
 
 void FolderAttachmentIntake::packFolderSources(
@@ -140,9 +139,9 @@ void FolderAttachmentIntake::archiveFolderForAttachment(
                     m_editor.showReadFailed(name);
             } else if (result) {
                 FolderArchive::removeTemporaryArchive(*result, m_root);
-                const auto *noteWindow = qobject_cast<const NoteWindow *>(window.data());
-                m_editor.reportDetachedImportFailure(noteWindow ? noteWindow->noteID : std::nullopt,
-                                                     name);
+                const NoteWindowHost *noteWindow = NoteWindowHost::of(window);
+                m_editor.reportDetachedImportFailure(
+                    noteWindow ? noteWindow->hostedNoteID() : std::nullopt, name);
             }
             m_editor.adjustInFlightImports(-1);
             done(archive);

@@ -1,9 +1,9 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/textview/SelectionMenuStates.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/host/NoteWindowHost.h"
+#include "editor/textview/SelectionMenuStates.h"
 #include "model/values/TextCharacters.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QTextDocument>
@@ -59,7 +59,7 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
     // neither the selection nor the caret.
     const QPointF point = event->pos();
     const QPointF inView = viewport()->mapTo(this, event->pos());
-    auto *noteWindow = qobject_cast<NoteWindow *>(window());
+    NoteWindowHost *noteWindow = NoteWindowHost::of(this);
     // The strip where it stands (pinned or scrolled with the text), or the top inset of a note
     // whose title is hidden.
     const double stripTop = titleBand() ? visibleTop() : 0;
@@ -67,7 +67,7 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
         embeddedTitleHeight() > 0 ? embeddedTitleHeight() : textContainerInset().height();
     if (inView.y() >= stripTop && inView.y() < stripTop + stripHeight) {
         if (noteWindow)
-            Q_EMIT noteWindow->contextMenuWillOpen();
+            noteWindow->announceContextMenu();
         showTitleMenu(inView.toPoint());
         event->accept();
         return;
@@ -103,8 +103,7 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
         return;
     }
     if (noteWindow) {
-        noteWindow->handleTitleBandRightClick(noteWindow->mapFromGlobal(event->globalPos()),
-                                              event->globalPos());
+        noteWindow->handleRightClick(event->globalPos());
         event->accept();
         return;
     }

@@ -1,16 +1,17 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/floating/FloatingObjectDeletionConfirmation.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/floating/FloatingObjectDeletionConfirmation.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/host/NoteWindowHost.h"
+#include "editor/host/NoteWindowServices.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "store/NoteStore.h"
-#include "windows/window/NoteWindow.h"
-#include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
@@ -85,7 +86,7 @@ std::optional<TextRange> reminderAnchorDeletionRange(const QTextDocument &docume
 // The note the view edits, reached through its window; none outside a note window.
 struct HostNote
 {
-    QPointer<NoteWindowManager> manager;
+    QPointer<NoteWindowServices> manager;
     QUuid noteID;
 
     QList<NoteReminder> reminders() const
@@ -97,10 +98,10 @@ struct HostNote
 
 std::optional<HostNote> hostNote(const QWidget *view)
 {
-    const auto *window = qobject_cast<const NoteWindow *>(view->window());
-    if (!window || !window->noteID || !window->windowManager)
+    const auto note = NoteWindowHost::noteOf(view);
+    if (!note)
         return std::nullopt;
-    return HostNote{window->windowManager, *window->noteID};
+    return HostNote{&note->services, note->id};
 }
 
 } // namespace

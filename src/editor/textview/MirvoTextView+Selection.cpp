@@ -2,6 +2,8 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/host/NoteWindowHost.h"
+#include "editor/host/NoteWindowServices.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextFormatMapping.h"
 #include "objects/hosting/FloatingFootnotes.h"
@@ -9,8 +11,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingSelection.h"
-#include "windows/window/NoteWindow.h"
-#include "windows/manager/NoteWindowManager.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -76,9 +76,9 @@ bool MirvoTextView::insertOrOpenFootnoteForSelection()
 
 void MirvoTextView::clearFloatingSelectionInOtherNotes()
 {
-    const auto *noteWindow = qobject_cast<const NoteWindow *>(window());
-    if (noteWindow && noteWindow->windowManager)
-        noteWindow->windowManager->deselectFloatingObjectsInOtherNotes(this);
+    const NoteWindowHost *noteWindow = NoteWindowHost::of(this);
+    if (NoteWindowServices *services = noteWindow ? noteWindow->services() : nullptr)
+        services->deselectFloatingObjectsInOtherNotes(this);
 }
 
 void MirvoTextView::endFloatingSelectAllUnlessAllTextSelected()

@@ -1,16 +1,14 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/host/NoteWindowHost.h"
+#include "editor/host/NoteWindowServices.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
-#include "editor/title/EmbeddedTitleNoteLookup.h"
 #include "editor/title/EmbeddedTitleStrip.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "model/note/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/window/NoteWindow.h"
-#include "windows/manager/NoteWindowManager.h"
-#include "windows/services/StackController.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
@@ -45,10 +43,10 @@ bool MirvoTextView::beginEmbeddedTitleEditing(const QMouseEvent *event)
     // An edit begun while another runs keeps the first one's originals.
     if (!field->isInTitleEditSession()) {
         m_titleStrip->originalText = field->text();
-        const EmbeddedTitleNoteLookup note = EmbeddedTitleNoteLookup::of(*this);
+        const auto note = NoteWindowHost::noteOf(this);
         std::optional<NoteRecord> record;
-        if (note.isComplete())
-            record = note.manager->store().noteByID(*note.noteID);
+        if (note)
+            record = note->services.store().noteByID(note->id);
         m_titleStrip->originalStoredText =
             record ? std::optional(record->title) : std::optional<QString>();
     }
@@ -67,7 +65,7 @@ bool MirvoTextView::beginEmbeddedTitleEditing(const QMouseEvent *event)
         focusEmbeddedTitleField(clickPoint, singleClick);
         return true;
     }
-    if (auto *noteWindow = qobject_cast<NoteWindow *>(window))
+    if (NoteWindowHost *noteWindow = NoteWindowHost::of(window))
         noteWindow->makeKeyAndOrderFront();
     else
         window->activateWindow();
@@ -108,8 +106,8 @@ void MirvoTextView::applyRainbowToTitleEditor()
 {
     MirvoTitleField *field = m_titleStrip->field;
     const EmbeddedTitleSettings &settings = m_embeddedTitleSettings;
-    if (!field || !settings.isRainbow || settings.rainbowPalette.isEmpty() || !field->hasFieldEditor() ||
-        field->text().isEmpty())
+    if (!field || !settings.isRainbow || settings.rainbowPalette.isEmpty() ||
+        !field->hasFieldEditor() || field->text().isEmpty())
         return;
     field->setColorRuns(EmbeddedTitleMetrics::rainbowRuns(field->text(), settings.rainbowPalette));
 }
@@ -122,8 +120,8 @@ void MirvoTextView::submitEmbeddedTitle()
         QWidget *window = this->window();
         if (!window)
             return;
-        auto *noteWindow = qobject_cast<NoteWindow *>(window);
-        if (noteWindow && noteWindow->noteIsCollapsed) {
+        NoteWindowHost *noteWindow = NoteWindowHost::of(window);
+        if (noteWindow && noteWindow->isNoteCollapsed()) {
             noteWindow->makeFirstResponder(nullptr);
             return;
         }
@@ -165,9 +163,8 @@ void MirvoTextView::cancelEmbeddedTitleEditing()
         return;
     const QString restored = m_titleStrip->originalText.value_or(field->text());
     const QString storedRestored = m_titleStrip->originalStoredText.value_or(restored);
-    const EmbeddedTitleNoteLookup note = EmbeddedTitleNoteLookup::of(*this);
-    if (note.isComplete())
-        note.manager->restoreTitle(*note.noteID, storedRestored);
+    if (const auto note = NoteWindowHost::noteOf(this))
+        note->services.restoreTitle(note->id, storedRestored);
     field->setText(restored);
     field->setCursorPosition(int(restored.size()));
     field->setAccessibleDescription(tr("Edit the note title"));
@@ -200,10 +197,9 @@ void MirvoTextView::setEmbeddedTitleText(const QString &text)
 
 void MirvoTextView::showTitleMenu(const QPoint &viewPoint)
 {
-    const EmbeddedTitleNoteLookup note = EmbeddedTitleNoteLookup::of(*this);
+    const auto note = NoteWindowHost::noteOf(this);
     // A member buried in its stack answers with the stack's menu.
-    if (note.isComplete() && note.manager->stack().showStackMenuForMember(
-                                 *note.noteID, mapToGlobal(viewPoint)))
+    if (note && note->services.showStackMenuForMember(note->id, mapToGlobal(viewPoint)))
         return;
     if (m_titleStrip->field)
         presentEmbeddedTitleMenu();
@@ -225,15 +221,16 @@ void MirvoTextView::popUpTitleMenu(QMenu &menu, const QPoint &viewPoint)
     m_titleStrip->titleMenuIsOpen = true;
     revealTitleCloseButton(true, 0.18);
     const QPoint global = window() ? mapToGlobal(viewPoint) : viewPoint;
-    const EmbeddedTitleNoteLookup note = EmbeddedTitleNoteLookup::of(*this);
+    const auto note = NoteWindowHost::noteOf(this);
     menu.exec(global);
     // The menu's own event loop ran: the view may be gone.
     if (!self)
         return;
-    if (note.isComplete() && self->window() == note.window)
-        note.manager->stack().settleStackAfterMenu(*note.noteID);
+    if (note && NoteWindowHost::of(self.data()) == &note->host)
+        note->services.settleStackAfterMenu(note->id);
     m_titleStrip->titleMenuIsOpen = false;
-    if (MirvoTitleHoverProbe *probe = m_titleStrip->hoverProbe; probe && probe->refreshMouseInside())
+    if (MirvoTitleHoverProbe *probe = m_titleStrip->hoverProbe;
+        probe && probe->refreshMouseInside())
         revealTitleCloseButton(true, 0.18);
     else
         hideTitleCloseButton();

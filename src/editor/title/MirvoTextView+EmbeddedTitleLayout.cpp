@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/host/NoteWindowHost.h"
 #include "editor/title/EmbeddedTitleStrip.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
@@ -7,7 +8,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtWidgets/QScrollArea>
@@ -393,19 +393,18 @@ void MirvoTextView::reportTitleBandHeight(std::optional<double> height)
 {
     EmbeddedTitleStrip &strip = *m_titleStrip;
     strip.reportedBandHeight = height;
-    auto *noteWindow = qobject_cast<NoteWindow *>(window());
+    NoteWindowHost *noteWindow = NoteWindowHost::of(this);
     if (!noteWindow) {
         // The editor's first values arrive before the note window takes the editor in.
         if (!std::exchange(strip.bandReportPending, true))
             m_scheduler->post(this, [this] {
                 m_titleStrip->bandReportPending = false;
-                if (qobject_cast<NoteWindow *>(window()))
+                if (NoteWindowHost::of(this))
                     reportTitleBandHeight(m_titleStrip->reportedBandHeight);
             });
         return;
     }
-    noteWindow->currentTitleBandHeight = height;
-    noteWindow->reconcileCollapsedHeight();
+    noteWindow->setTitleBandHeight(height);
 }
 
 void MirvoTextView::performLayoutPass()

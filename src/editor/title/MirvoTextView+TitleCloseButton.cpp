@@ -1,12 +1,12 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/host/NoteWindowHost.h"
 #include "editor/title/EmbeddedTitleStrip.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/opacity/OpacityFader.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsOpacityEffect>
@@ -69,7 +69,7 @@ void MirvoTextView::revealTitleCloseButton(bool instantForStack, double seconds)
         strip.peekPinsCloseButton || strip.contextPopoverPinsCloseButton || strip.titleMenuIsOpen;
     // In the background, hovering reveals nothing unless a note of ours is in view.
     if (!pinned && QApplication::applicationState() != Qt::ApplicationActive &&
-        !noteWindowVisibleOnActiveSpace(QApplication::topLevelWidgets()))
+        !NoteWindowHost::anyVisibleOnActiveSpace(QApplication::topLevelWidgets()))
         return;
     MirvoTitleCloseButton *button = strip.closeButton;
     if (!button || button->isHidden())
@@ -126,8 +126,8 @@ void MirvoTextView::setEmbeddedTitleAccessory(QWidget *accessory)
 bool MirvoTextView::titleAccessoryRelayoutPaused() const
 {
     // Stacks do not resize members yet; a live resize pause is the window's own.
-    const auto *window = qobject_cast<const NoteWindow *>(this->window());
-    return window && window->liveResizePauseActive;
+    const NoteWindowHost *window = NoteWindowHost::of(this);
+    return window && window->isLiveResizePaused();
 }
 
 void MirvoTextView::queueTitleAccessoryRelayout()

@@ -1,14 +1,13 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/title/EmbeddedTitleNoteLookup.h"
+#include "editor/host/NoteWindowHost.h"
+#include "editor/host/NoteWindowServices.h"
 #include "editor/title/EmbeddedTitleStrip.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
-#include "windows/manager/NoteWindowManager.h"
-#include "windows/services/StackController.h"
 
 #include <QtWidgets/QMenu>
 
@@ -35,49 +34,49 @@ double badgeFadeProgress(double t)
 
 bool MirvoTextView::isStackMember() const
 {
-    const EmbeddedTitleNoteLookup note = EmbeddedTitleNoteLookup::of(*this);
-    return note.isComplete() && note.manager->stack().isStackMember(*note.noteID);
+    const auto note = NoteWindowHost::noteOf(this);
+    return note && note->services.isStackMember(note->id);
 }
 
 bool MirvoTextView::isTitleCloseButtonHeldByStack() const
 {
-    const EmbeddedTitleNoteLookup note = EmbeddedTitleNoteLookup::of(*this);
-    return note.isComplete() && note.manager->stack().isTitleCloseButtonHeldByStack(*note.noteID);
+    const auto note = NoteWindowHost::noteOf(this);
+    return note && note->services.isTitleCloseButtonHeldByStack(note->id);
 }
 
 bool MirvoTextView::isTitleCloseHoverSuppressedInStack() const
 {
-    const EmbeddedTitleNoteLookup note = EmbeddedTitleNoteLookup::of(*this);
-    return note.isComplete() && note.manager->stack().isTitleCloseHoverSuppressed(*note.noteID);
+    const auto note = NoteWindowHost::noteOf(this);
+    return note && note->services.isTitleCloseHoverSuppressed(note->id);
 }
 
 std::optional<bool> MirvoTextView::peekedOutStateOfNote() const
 {
-    const EmbeddedTitleNoteLookup note = EmbeddedTitleNoteLookup::of(*this);
-    if (!note.isComplete())
+    const auto note = NoteWindowHost::noteOf(this);
+    if (!note)
         return std::nullopt;
-    return note.manager->stack().peekedOutState(*note.noteID);
+    return note->services.peekedOutState(note->id);
 }
 
 bool MirvoTextView::hasPendingTitleCommit() const
 {
-    const EmbeddedTitleNoteLookup note = EmbeddedTitleNoteLookup::of(*this);
-    return note.isComplete() && note.manager->hasPendingTitleCommit(*note.noteID);
+    const auto note = NoteWindowHost::noteOf(this);
+    return note && note->services.hasPendingTitleCommit(note->id);
 }
 
 void MirvoTextView::commitPendingEmbeddedTitle()
 {
-    const EmbeddedTitleNoteLookup note = EmbeddedTitleNoteLookup::of(*this);
-    if (note.isComplete())
-        note.manager->commitTitle(*note.noteID);
+    const auto note = NoteWindowHost::noteOf(this);
+    if (note)
+        note->services.commitTitle(note->id);
 }
 
 bool MirvoTextView::showTitleCloseStyleMenu(const QPoint &viewPoint)
 {
-    const EmbeddedTitleNoteLookup note = EmbeddedTitleNoteLookup::of(*this);
-    if (!note.isComplete())
+    const auto note = NoteWindowHost::noteOf(this);
+    if (!note)
         return false;
-    QMenu *menu = note.manager->closeButtonStyleMenu(*note.noteID, this);
+    QMenu *menu = note->services.closeButtonStyleMenu(note->id, this);
     if (!menu)
         return false;
     menu->setAttribute(Qt::WA_DeleteOnClose);

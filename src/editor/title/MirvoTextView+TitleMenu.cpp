@@ -1,10 +1,9 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "widgets/pickers/AlignmentPickerView.h"
+#include "editor/host/NoteWindowHost.h"
+#include "editor/host/NoteWindowServices.h"
 #include "widgets/TitleBarTogglesView.h"
-#include "windows/window/NoteWindow.h"
-#include "windows/manager/NoteWindowManager.h"
-#include "windows/services/StackController.h"
+#include "widgets/pickers/AlignmentPickerView.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>
@@ -86,23 +85,10 @@ void addLockItem(QMenu &menu, MirvoTextView &view, TitleMenuAction action)
                        view, action);
 }
 
-NoteWindow *titleMenuNoteWindow(const MirvoTextView &view)
-{
-    return qobject_cast<NoteWindow *>(view.window());
-}
-
-bool titleMenuNoteIsStacked(const NoteWindow *noteWindow)
-{
-    return noteWindow && noteWindow->noteID && noteWindow->windowManager &&
-           noteWindow->windowManager->stack().isStackMember(*noteWindow->noteID);
-}
-
 QMenu *makeCloseButtonStyleSubmenu(const MirvoTextView &view, QWidget *parent)
 {
-    const NoteWindow *noteWindow = titleMenuNoteWindow(view);
-    QMenu *menu = noteWindow && noteWindow->noteID && noteWindow->windowManager
-                      ? noteWindow->windowManager->closeButtonStyleMenu(*noteWindow->noteID, parent)
-                      : new QMenu(parent);
+    const auto note = NoteWindowHost::noteOf(&view);
+    QMenu *menu = note ? note->services.closeButtonStyleMenu(note->id, parent) : new QMenu(parent);
     // The title menu owns it as a submenu.
     menu->setAttribute(Qt::WA_DeleteOnClose, false);
     menu->setTitle(MirvoTextView::tr("Close Button Style"));
@@ -165,8 +151,8 @@ QMenu *makeTitleBarSubmenu(MirvoTextView &view, QWidget *parent)
 QMenu *MirvoTextView::makeEmbeddedTitleMenu(QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    NoteWindow *noteWindow = titleMenuNoteWindow(*this);
-    const bool stacked = titleMenuNoteIsStacked(noteWindow);
+    const auto note = NoteWindowHost::noteOf(this);
+    const bool stacked = note && note->services.isStackMember(note->id);
     const EmbeddedTitleSettings &title = m_embeddedTitleSettings;
     const TopStripSettings &strip = m_topStripSettings;
 
@@ -185,12 +171,13 @@ QMenu *MirvoTextView::makeEmbeddedTitleMenu(QWidget *parent)
     if (const auto lock = titleMenuLockItem(title.isLocked, title.onLock, title.onRemoveLock))
         addLockItem(*menu, *this, *lock);
 
-    NoteWindowManager *manager = noteWindow ? noteWindow->windowManager.data() : nullptr;
-    if (manager && !stacked && manager->visibleWindowsOnActiveSpace().size() >= 2) {
+    const NoteWindowHost *noteWindow = NoteWindowHost::of(this);
+    NoteWindowServices *manager = noteWindow ? noteWindow->services() : nullptr;
+    if (manager && !stacked && manager->visibleNoteWindowCount() >= 2) {
         appendSeparatorIfNeeded(*menu);
         QAction *stackOpen = menu->addAction(tr("Stack Open Notes"));
         stackOpen->setEnabled(manager->canStackVisibleNotes());
-        connect(stackOpen, &QAction::triggered, manager, &NoteWindowManager::stackVisibleNotes);
+        connect(stackOpen, &QAction::triggered, manager, &NoteWindowServices::stackVisibleNotes);
     }
     if (const QList<QAction *> items = menu->actions(); items.constLast()->isSeparator())
         menu->removeAction(items.constLast());

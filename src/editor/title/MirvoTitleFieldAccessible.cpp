@@ -1,7 +1,7 @@
 #include "editor/title/MirvoTitleFieldAccessible.h"
 
+#include "editor/host/NoteWindowHost.h"
 #include "editor/title/MirvoTitleField.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QAccessibleWidget>
@@ -26,7 +26,7 @@ public:
     QStringList actionNames() const override
     {
         QStringList names{pressAction()};
-        if (const NoteWindow *window = noteWindow())
+        if (const NoteWindowHost *window = noteWindow())
             names.append(collapseActionName(*window));
         return names;
     }
@@ -37,17 +37,17 @@ public:
             field()->performBeginEditing();
             return;
         }
-        if (NoteWindow *window = noteWindow(); window && name == collapseActionName(*window))
+        if (NoteWindowHost *window = noteWindow(); window && name == collapseActionName(*window))
             window->toggleCollapsed(false);
     }
 
 private:
     MirvoTitleField *field() const { return static_cast<MirvoTitleField *>(widget()); }
-    NoteWindow *noteWindow() const { return qobject_cast<NoteWindow *>(field()->window()); }
+    NoteWindowHost *noteWindow() const { return NoteWindowHost::of(field()); }
 
-    static QString collapseActionName(const NoteWindow &window)
+    static QString collapseActionName(const NoteWindowHost &window)
     {
-        return window.noteIsCollapsed
+        return window.isNoteCollapsed()
                    ? QCoreApplication::translate("MirvoTitleField", "Expand Note")
                    : QCoreApplication::translate("MirvoTitleField", "Collapse to Title Bar");
     }

@@ -1,5 +1,7 @@
 #include "objects/hosting/FloatingObjectDrawing.h"
 
+#include "editor/host/NoteWindowHost.h"
+#include "editor/host/NoteWindowServices.h"
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppDarkMode.h"
@@ -10,8 +12,6 @@
 #include "platform/desktop/Fonts.h"
 #include "store/NoteStore.h"
 #include "widgets/glyphs/TitleGlyphs.h"
-#include "windows/window/NoteWindow.h"
-#include "windows/manager/NoteWindowManager.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -118,10 +118,10 @@ namespace {
 
 std::optional<QString> noteAccentHex(const QWidget &view)
 {
-    const auto *window = qobject_cast<const NoteWindow *>(view.window());
-    if (!window || !window->noteID || !window->windowManager)
+    const auto hosted = NoteWindowHost::noteOf(&view);
+    if (!hosted)
         return std::nullopt;
-    const auto note = window->windowManager->store().noteByID(*window->noteID);
+    const auto note = hosted->services.store().noteByID(hosted->id);
     if (!note)
         return std::nullopt;
     if (const auto custom = note->validCustomTextColorHex())

@@ -3,8 +3,8 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
+#include "model/reminders/ReminderBadgeTooltip.h"
 #include "platform/time/Scheduler.h"
-#include "windows/chrome/TitleStatusBadges.h"
 
 std::optional<QString> floatingObjectReminderTooltip(const MirvoTextView &text,
                                                      const ReminderAnchor &anchor)

@@ -7,7 +7,7 @@
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"
 #include "widgets/color/MirvoColorPicker.h"
-#include "windows/panels/EmojiStickerPickerCoordinator.h"
+#include "widgets/pickers/EmojiStickerPickerCoordinator.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>

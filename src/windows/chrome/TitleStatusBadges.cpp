@@ -1,11 +1,10 @@
 #include "windows/chrome/TitleStatusBadges.h"
 
 #include "model/note/NoteRecord.h"
+#include "model/reminders/ReminderBadgeTooltip.h"
 #include "windows/window/NoteRootViewState.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDateTime>
-#include <QtCore/QLocale>
 #include <algorithm>
 
 namespace {
@@ -15,16 +14,8 @@ QString text(const char *english)
     return QCoreApplication::translate("TitleStatusBadge", english);
 }
 
-// Reminders keep their fire date among the members modelled later; a reminder without a
-// readable one has no next firing to show.
-std::optional<Date> nextFireDate(const NoteReminder &reminder)
-{
-    const auto date = Json<Date>::read(reminder.retained.asRead.value(u"nextFireDate"));
-    return date ? std::optional<Date>(*date) : std::nullopt;
-}
-
 StatusBadgeLabel badgeLabel(const NoteRecord &note, const TitleStatusBadge::Context &context,
-                       const QString &glyph, double size, double factor)
+                            const QString &glyph, double size, double factor)
 {
     const double textOpacity = NoteRootViewState::clampedTextOpacity(note.textOpacity);
     return {glyph,
@@ -37,35 +28,6 @@ StatusBadgeLabel badgeLabel(const NoteRecord &note, const TitleStatusBadge::Cont
 }
 
 } // namespace
-
-QString reminderBadgeTooltip(const QList<NoteReminder> &reminders, Date now)
-{
-    std::optional<Date> next;
-    for (const NoteReminder &reminder : reminders) {
-        if (!reminder.isEnabled)
-            continue;
-        if (const auto fires = nextFireDate(reminder); fires && (!next || *fires < *next))
-            next = fires;
-    }
-    const bool anyEnabled = std::any_of(reminders.cbegin(), reminders.cend(),
-                                        [](const NoteReminder &r) { return r.isEnabled; });
-    if (!anyEnabled)
-        return text("Reminders silenced. Right-click to re-enable");
-    if (!next)
-        return text("Right-click to silence");
-    const QDateTime fires = next->toQDateTime().toLocalTime();
-    const QDate today = now.toQDateTime().toLocalTime().date();
-    const QLocale locale;
-    QString day;
-    if (fires.date() == today)
-        day = text("Today");
-    else if (fires.date() == today.addDays(1))
-        day = text("Tomorrow");
-    else
-        day = locale.toString(fires.date(), QStringLiteral("ddd, MMM d"));
-    return text("Next: %1 %2. Right-click to silence")
-        .arg(day, locale.toString(fires.time(), QLocale::ShortFormat));
-}
 
 QList<TitleStatusBadge> TitleStatusBadge::forNote(const NoteRecord &note, const Context &context)
 {

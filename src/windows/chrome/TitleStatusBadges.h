@@ -7,7 +7,6 @@
 #include <QtCore/QString>
 
 struct NoteRecord;
-struct NoteReminder;
 
 enum class TitleBadgeKind { Favourite, Reminders, Lock };
 
@@ -54,7 +53,3 @@ struct TitleStatusBadge
     // The badges of a note in their order: favourite, reminders, lock, each when it applies.
     static QList<TitleStatusBadge> forNote(const NoteRecord &note, const Context &context);
 };
-
-// The tooltip of the reminders badge: when the next enabled reminder fires, or that all are
-// silenced. Day and time are in the user's locale and time zone.
-QString reminderBadgeTooltip(const QList<NoteReminder> &reminders, Date now);

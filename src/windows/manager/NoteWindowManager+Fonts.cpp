@@ -1,10 +1,9 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/FontRun.h"
 #include "store/NoteStore.h"
-#include "windows/window/NoteWindow.h"
 
 #include <cmath>
 #include <memory>
@@ -27,12 +26,6 @@ struct NoteFont
 };
 
 } // namespace
-
-MirvoTextView *NoteWindowManager::noteTextView(const QUuid &noteID) const
-{
-    NoteWindow *noteWindow = window(noteID);
-    return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
-}
 
 void NoteWindowManager::changeFont(const QUuid &noteID, const NoteFontChoice &choice)
 {

@@ -4,10 +4,10 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/NewFolderPrompt.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
+#include "windows/window/NoteWindow.h"
 
 TitleRailHub &NoteWindowManager::titleRailHub()
 {
@@ -17,7 +17,10 @@ TitleRailHub &NoteWindowManager::titleRailHub()
                                                 : TitleRailEnvironment::system();
         m_titleRailHub = new TitleRailHub(
             m_scheduler, environment,
-            [] { return noteWindowVisibleOnActiveSpace(NoteWindow::visibleWindowsFrontToBack()); },
+            [] {
+                return NoteWindowHost::anyVisibleOnActiveSpace(
+                    NoteWindow::visibleWindowsFrontToBack());
+            },
             this);
         connect(&m_store, &NoteStore::preferencesChanged, this, [this] {
             for (const QUuid &noteID : std::as_const(m_windowOrder))

@@ -1,6 +1,5 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "windows/manager/JotDoubleTapMonitor.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/preferences/PrefsTab.h"
 #include "model/values/Logging.h"
@@ -8,16 +7,18 @@
 #include "platform/process/InstalledMemory.h"
 #include "store/NoteStore.h"
 #include "windows/manager/EditorCommitList.h"
-#include "windows/window/NoteChromeEvents.h"
+#include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/NoteViewModel.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/placement/ScreenLayout.h"
 #include "windows/services/StackController.h"
+#include "windows/window/NoteChromeEvents.h"
+#include "windows/window/NoteWindow.h"
 
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
                                      Shell shell, QObject *parent)
-    : QObject(parent), liveEditorBudget(liveEditorBudgetFor(InstalledMemory::gibibytes())),
-      m_store(store), m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell)),
+    : NoteWindowServices(parent),
+      liveEditorBudget(liveEditorBudgetFor(InstalledMemory::gibibytes())), m_store(store),
+      m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell)),
       m_editorCommits(std::make_unique<EditorCommitList>()),
       m_chromeEvents(new NoteChromeEvents(this)),
       m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this))
@@ -56,6 +57,12 @@ int NoteWindowManager::liveEditorBudgetFor(double installedGiB)
 NoteWindow *NoteWindowManager::window(const QUuid &noteID) const
 {
     return m_windows.value(noteID);
+}
+
+MirvoTextView *NoteWindowManager::noteTextView(const QUuid &noteID) const
+{
+    NoteWindow *noteWindow = window(noteID);
+    return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
 }
 
 NoteViewModel *NoteWindowManager::viewModel(const QUuid &noteID) const

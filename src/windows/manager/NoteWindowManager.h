@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/host/NoteWindowServices.h"
 #include "model/note/LastUsedNoteResolver.h"
 #include "model/preferences/PreferenceEnums.h"
 #include "model/values/Geometry.h"
@@ -79,7 +80,7 @@ enum class PrefsTab;
 // models, the per-note state that lives outside the note records, the launch that reopens what
 // was open, the New Note command, and the flush that brings the disk up to date before quitting.
 // Main thread only.
-class NoteWindowManager : public QObject, public FlushParticipant
+class NoteWindowManager : public NoteWindowServices, public FlushParticipant
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
@@ -186,13 +187,14 @@ public:
                       QObject *parent = nullptr);
     ~NoteWindowManager() override;
 
-    NoteStore &store() const { return m_store; }
+    NoteStore &store() const override { return m_store; }
     Scheduler &scheduler() const { return m_scheduler; }
     UserDefaults &userDefaults() const { return m_defaults; }
     Shell &shell() { return m_shell; }
 
     // Registry.
     NoteWindow *window(const QUuid &noteID) const;
+    MirvoTextView *noteTextView(const QUuid &noteID) const override;
     // A locked note whose content the user has not unlocked in this session.
     bool isNoteSealed(const QUuid &noteID) const;
     // What imports into a note need of the program; one for every note window.
@@ -251,6 +253,14 @@ public:
 
     // Made on first use and kept.
     StackController &stack();
+    // The stack questions of a note's title strip, handed to the stack
+    // (NoteWindowManager+TitleStack.cpp).
+    bool isStackMember(const QUuid &noteID) override;
+    std::optional<bool> peekedOutState(const QUuid &noteID) override;
+    bool isTitleCloseButtonHeldByStack(const QUuid &noteID) override;
+    bool isTitleCloseHoverSuppressed(const QUuid &noteID) override;
+    bool showStackMenuForMember(const QUuid &noteID, const QPoint &global) override;
+    void settleStackAfterMenu(const QUuid &noteID) override;
     // The note chrome's events: menus, popovers, drags and collapses of each note.
     NoteChromeEvents &chromeEvents() const { return *m_chromeEvents; }
     // The chip rail beside each note's title (NoteWindowManager+TitleRail.cpp): one coordinator
@@ -390,17 +400,17 @@ public:
     void importSpreadsheet(const QUuid &noteID);
 
     // A note keeps a floating selection only while no other note has one.
-    void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting);
+    void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting) override;
     // What floating objects still hold in their views lands in the records: ending closes
     // their editors and gestures, persisting only stores what was typed.
     void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors);
 
     // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
     // window; nothing when the note or the reminder is missing.
-    void deleteReminder(const QUuid &noteID, const QUuid &reminderID);
+    void deleteReminder(const QUuid &noteID, const QUuid &reminderID) override;
     // Brings the note forward as for a due reminder: opened or shown, fading in, without
     // taking the keyboard from what the user is doing.
-    void surfaceNoteForReminder(const QUuid &noteID);
+    void surfaceNoteForReminder(const QUuid &noteID) override;
 
     // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
     // unless it holds nothing at all; a locked note is left alone until it can be
@@ -458,7 +468,7 @@ public:
     void repairHardCappedFrames();
     // The menu of a secondary click on the note's close glyph: the glyph styles, and going
     // back to the default style when the note has one of its own.
-    QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent);
+    QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent) override;
 
     // Displays (NoteWindowManager+Displays.cpp). While the display set changes, and for a
     // while after, the moves it forces on windows are not the user's and are not recorded.
@@ -626,8 +636,8 @@ public:
     // The note windows shown on the desktop in view and not faded out.
     QList<NoteWindow *> visibleWindowsOnActiveSpace() const;
     // Stacking the visible notes, once stacks exist; until then nothing can be stacked.
-    bool canStackVisibleNotes() const { return bool(m_shell.stackVisibleNotes); }
-    void stackVisibleNotes();
+    bool canStackVisibleNotes() const override { return bool(m_shell.stackVisibleNotes); }
+    void stackVisibleNotes() override;
     // Alt+F alone as the Full Picture shortcut is served only while the program is in front;
     // any other shortcut goes to the global keys and removes the monitor.
     void installAppLocalFullPictureMonitor(const CapturedShortcut &fullPictureShortcut);
@@ -657,7 +667,7 @@ public:
 
     // What a note's resize corner asks of the manager (NoteWindowManager+ResizeCorner.cpp):
     // the windows visible on the desktop in view, and telling the tour a note was resized.
-    int visibleNoteWindowCount() const;
+    int visibleNoteWindowCount() const override;
     void noteDidResizeFromCorner();
     // The visible frame of the screen a frame mostly lies on, else the main one's.
     Rect visibleFrameOf(const Rect &frame) const;
@@ -692,11 +702,11 @@ public:
     // every write keeps titles distinct (uniqueNoteTitle) except a restore on cancel.
     static constexpr double titleCommitDelaySeconds = 0.35;
     void scheduleTitleCommit(const QUuid &noteID, const QString &title);
-    void commitTitle(const QUuid &noteID);
-    void restoreTitle(const QUuid &noteID, const QString &title);
+    void commitTitle(const QUuid &noteID) override;
+    void restoreTitle(const QUuid &noteID, const QString &title) override;
     // In the order the notes were first typed into, so the numbering is reproducible.
     void flushPendingTitleCommits();
-    bool hasPendingTitleCommit(const QUuid &noteID) const;
+    bool hasPendingTitleCommit(const QUuid &noteID) const override;
     QString uniqueNoteTitle(const QString &proposed, const QUuid &noteID) const;
 
     // Colours (NoteWindowManager+Colors.cpp). With an undo history, colouring several notes is
@@ -778,7 +788,6 @@ private:
     std::optional<PendingTitleCommit> takePendingTitleCommit(const QUuid &noteID);
     void writeTitle(const QUuid &noteID, const QString &title);
     QList<NotePaletteSnapshot> restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots);
-    MirvoTextView *noteTextView(const QUuid &noteID) const;
 
     void presentSaveFailure();
     WelcomePicker &welcomePicker() const;

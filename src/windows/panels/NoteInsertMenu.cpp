@@ -1,16 +1,16 @@
 #include "windows/panels/NoteInsertMenu.h"
 
-#include "model/insert/InsertCommand.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/insert/InsertCommand.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "objects/text/ShapeHosting.h"
-#include "windows/panels/EmojiStickerPickerCoordinator.h"
-#include "windows/window/NoteWindow.h"
+#include "widgets/pickers/EmojiStickerPickerCoordinator.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>

@@ -5,7 +5,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtGui/QWindow>
-#include <algorithm>
 
 VirtualDesktops &NoteWindow::desktops() const
 {
@@ -64,14 +63,6 @@ void NoteWindow::watchSpaceArrival(Clock::Instant deadline, std::function<void()
                                if (isThere && arrived)
                                    arrived();
                            });
-}
-
-bool noteWindowVisibleOnActiveSpace(const QList<QWidget *> &windows)
-{
-    return std::ranges::any_of(windows, [](QWidget *window) {
-        const auto *note = qobject_cast<NoteWindow *>(window);
-        return note && note->isVisible() && note->isOnActiveSpace();
-    });
 }
 
 bool isLegacyFullscreenPeekActivation()

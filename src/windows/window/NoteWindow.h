@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/host/NoteWindowHost.h"
 #include "model/values/Geometry.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
@@ -22,10 +23,11 @@ class VirtualDesktops;
 // Its frame lives in the design's screen space; the conversion to Qt happens here and only
 // here. The ordering calls keep the panel rules: a window whose front orders are suppressed
 // stays where it is, and a key note window that leaves hands the focus to the next note.
-// Alerts and prompts from its panels hang on it.
-class NoteWindow : public QWidget, public AlertHost
+// Alerts and prompts from its panels hang on it; the views inside reach it as their host.
+class NoteWindow : public QWidget, public AlertHost, public NoteWindowHost
 {
     Q_OBJECT
+    Q_INTERFACES(NoteWindowHost)
 
 public:
     // Floating stays above every ordinary window; a note glued to the desktop is Normal and
@@ -49,6 +51,17 @@ public:
     int programmaticFrameFlightDepth = 0;
     std::optional<double> currentTitleBandHeight;
 
+    // What the views inside reach of the window (NoteWindow+Host.cpp).
+    std::optional<QUuid> hostedNoteID() const override { return noteID; }
+    NoteWindowServices *services() const override;
+    bool isNoteCollapsed() const override { return noteIsCollapsed; }
+    bool isLiveResizePaused() const override { return liveResizePauseActive; }
+    void setTitleBandHeight(std::optional<double> height) override;
+    void announceContextMenu() override { Q_EMIT contextMenuWillOpen(); }
+    void handleRightClick(const QPoint &globalPosition) override;
+    void followGestures(QObject *context,
+                        std::function<void(Gesture, bool underWay)> changed) override;
+
     Rect frame() const;
     // Every frame goes through `sanitizeFrame` first (NoteWindow+Frames.cpp).
     void setFrame(const Rect &frame);
@@ -59,7 +72,7 @@ public:
     // when it declined: an animation runs, the note is in a stack or has no record.
     static constexpr double collapseAnimationSeconds = 0.34;
     static constexpr double collapseAnimationTickSeconds = 1.0 / 60;
-    bool toggleCollapsed(bool fromClick);
+    bool toggleCollapsed(bool fromClick) override;
     // A collapsed window whose title band changed height (the title came or went) takes the
     // band's height on the next turn, keeping its top edge.
     static constexpr double collapsedHeightTolerance = 0.5;
@@ -117,10 +130,10 @@ public:
     bool canBecomeKeyWindow() const;
     void makeKeyWindow();
     // Moves the keyboard focus to `responder`, or to the window itself when null.
-    bool makeFirstResponder(QWidget *responder);
+    bool makeFirstResponder(QWidget *responder) override;
 
     void orderFront();
-    void makeKeyAndOrderFront();
+    void makeKeyAndOrderFront() override;
     void orderFrontRegardless();
     void orderOut();
     void clearUserHidden();
@@ -145,7 +158,7 @@ public:
     static constexpr double spaceArrivalWatchSeconds = 1.0;
     static constexpr double spaceArrivalPollSeconds = 0.05;
     void bringToActiveSpace(std::function<void()> arrived = {});
-    bool isOnActiveSpace() const;
+    bool isOnActiveSpace() const override;
     // The desktops the window lives on; the system's unless a test lends its own.
     VirtualDesktops *virtualDesktops = nullptr;
     VirtualDesktops &desktops() const;
@@ -244,7 +257,5 @@ private:
     ScheduledWork m_dragReleasePoll;
 };
 
-// True at the first window of the list that is a visible note window on the desktop in view.
-bool noteWindowVisibleOnActiveSpace(const QList<QWidget *> &windows);
 // Whether the peek shortcut brings the program forward before it acts, as it once did.
 bool isLegacyFullscreenPeekActivation();

@@ -6,7 +6,6 @@
 #include "windows/chrome/StatusBadgeButton.h"
 #include "windows/chrome/TitleStatusBadges.h"
 
-#include <QtCore/QJsonObject>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -20,12 +19,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-NoteReminder statusBadgeReminder(bool enabled, std::optional<Date> fires = std::nullopt)
+NoteReminder statusBadgeReminder(bool enabled)
 {
     NoteReminder reminder{QUuid::createUuid()};
     reminder.isEnabled = enabled;
-    if (fires)
-        reminder.retained.asRead.insert(u"nextFireDate"_s, fires->secondsSinceReference());
     return reminder;
 }
 
@@ -111,25 +108,6 @@ TEST(TitleStatusBadges, RemindersAreActiveWhileOneIsEnabled)
     EXPECT_EQ(silenced.accessibleName, u"Reminders silenced"_s);
     EXPECT_EQ(silenced.toolTip, u"Reminders silenced. Right-click to re-enable"_s);
     EXPECT_EQ(silenced.menu.first().action, TitleBadgeAction::UnsilenceReminders);
-}
-
-TEST(TitleStatusBadges, TheReminderTooltipNamesTheEarliestEnabledFiring)
-{
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const QDateTime morning(QDate(2026, 3, 10), QTime(9, 0));
-    const Date now = Date::fromQDateTime(morning);
-    const Date later = Date::fromQDateTime(morning.addSecs(3600 * 6));
-    const Date tomorrow = Date::fromQDateTime(morning.addDays(1));
-    const QString threePM = QLocale().toString(QTime(15, 0), QLocale::ShortFormat);
-    EXPECT_EQ(
-        reminderBadgeTooltip({statusBadgeReminder(true, tomorrow), statusBadgeReminder(true, later),
-                              statusBadgeReminder(false, now)},
-                             now),
-        u"Next: Today "_s + threePM + u". Right-click to silence"_s);
-    EXPECT_TRUE(reminderBadgeTooltip({statusBadgeReminder(true, tomorrow)}, now)
-                    .startsWith(u"Next: Tomorrow 9:00"_s));
-    QLocale::setDefault(previous);
 }
 
 TEST(TitleStatusBadges, LockBadgeFollowsTheUnlockedSet)

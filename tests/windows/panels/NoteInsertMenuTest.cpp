@@ -1,14 +1,14 @@
 #include "FormPanelScript.h"
 #include "MenuTestSupport.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/links/LinkPreviewHosting.h"
+#include "widgets/pickers/EmojiStickerPickerCoordinator.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/panels/EmojiStickerPickerCoordinator.h"
 #include "windows/panels/NoteInsertMenu.h"
 
 #include <QtWidgets/QApplication>

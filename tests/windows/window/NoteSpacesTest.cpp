@@ -128,13 +128,13 @@ TEST_F(NoteSpacesTest, OnlyAVisibleNoteOnTheDesktopInViewCounts)
     QWidget otherWindow;
     otherWindow.show();
 
-    EXPECT_FALSE(noteWindowVisibleOnActiveSpace({}));
-    EXPECT_FALSE(noteWindowVisibleOnActiveSpace({&otherWindow, &noteWindow}))
+    EXPECT_FALSE(NoteWindowHost::anyVisibleOnActiveSpace({}));
+    EXPECT_FALSE(NoteWindowHost::anyVisibleOnActiveSpace({&otherWindow, &noteWindow}))
         << "on another desktop";
     desktops.onActiveDesktop = true;
-    EXPECT_TRUE(noteWindowVisibleOnActiveSpace({&otherWindow, &noteWindow}));
+    EXPECT_TRUE(NoteWindowHost::anyVisibleOnActiveSpace({&otherWindow, &noteWindow}));
     noteWindow.hide();
-    EXPECT_FALSE(noteWindowVisibleOnActiveSpace({&noteWindow}));
+    EXPECT_FALSE(NoteWindowHost::anyVisibleOnActiveSpace({&noteWindow}));
 }
 
 TEST_F(NoteSpacesTest, OnlyTheExactLegacyValueMakesThePeekKeyBringTheProgramForward)

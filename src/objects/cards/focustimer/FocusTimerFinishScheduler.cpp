@@ -1,5 +1,6 @@
 #include "objects/cards/focustimer/FocusTimerFinishScheduler.h"
 
+#include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteRecord.h"
 #include "model/objects/cards/FocusTimerFinish.h"
@@ -8,8 +9,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/window/NoteWindow.h"
-#include "windows/manager/NoteWindowManager.h"
 
 FocusTimerFinishScheduler::FocusTimerFinishScheduler(NoteStore &store, Scheduler &scheduler,
                                                      SoundPlayer &sounds, QObject *parent)
@@ -19,7 +18,7 @@ FocusTimerFinishScheduler::FocusTimerFinishScheduler(NoteStore &store, Scheduler
 
 FocusTimerFinishScheduler::~FocusTimerFinishScheduler() = default;
 
-void FocusTimerFinishScheduler::start(NoteWindowManager *windows, SystemSleepMonitor *sleep,
+void FocusTimerFinishScheduler::start(NoteWindowServices *windows, SystemSleepMonitor *sleep,
                                       ClockChangeMonitor *clockChanges)
 {
     stop();
@@ -58,8 +57,7 @@ FocusTimerFinishScheduler::dueTimers(const QList<NoteRecord> &notes, Date now,
 
 bool FocusTimerFinishScheduler::isCardOnScreen(const QUuid &noteID, const QUuid &timerID) const
 {
-    const NoteWindow *window = m_windows ? m_windows->window(noteID) : nullptr;
-    const auto *textView = window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+    const MirvoTextView *textView = m_windows ? m_windows->noteTextView(noteID) : nullptr;
     const FocusTimerHosting *hosting =
         textView ? FocusTimerHosting::of(textView->floatingObjectHost()) : nullptr;
     return hosting && hosting->slot().view(timerID);

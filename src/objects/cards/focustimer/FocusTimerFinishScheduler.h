@@ -10,7 +10,7 @@
 
 class ClockChangeMonitor;
 class NoteStore;
-class NoteWindowManager;
+class NoteWindowServices;
 class Scheduler;
 class SoundPlayer;
 class SystemSleepMonitor;
@@ -44,7 +44,7 @@ public:
 
     // Follows the store, the window manager and the monitors (any may be null or go first),
     // then looks. A second start begins afresh.
-    void start(NoteWindowManager *windows, SystemSleepMonitor *sleep,
+    void start(NoteWindowServices *windows, SystemSleepMonitor *sleep,
                ClockChangeMonitor *clockChanges);
     void stop();
     // Finishes what is due now and arms the alarm for the next end.
@@ -63,7 +63,7 @@ private:
 
     NoteStore &m_store;
     SoundPlayer &m_sounds;
-    QPointer<NoteWindowManager> m_windows;
+    QPointer<NoteWindowServices> m_windows;
     FinishAlarm m_alarm;
     Date m_startedAt;
 };

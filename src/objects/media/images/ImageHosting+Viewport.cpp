@@ -1,25 +1,26 @@
 #include "objects/media/images/ImageHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/host/NoteWindowHost.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/NoteLivePreviewState.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "platform/time/Scheduler.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
-NoteWindow *ImageHosting::noteWindow() const
+QWidget *ImageHosting::noteWindow() const
 {
-    return qobject_cast<NoteWindow *>(textView().window());
+    QWidget *window = textView().window();
+    return NoteWindowHost::of(window) ? window : nullptr;
 }
 
 bool ImageHosting::isWindowResizePaused() const
 {
-    const NoteWindow *window = noteWindow();
-    return isInStackResize() || (window && window->liveResizePauseActive);
+    const NoteWindowHost *window = NoteWindowHost::of(&textView());
+    return isInStackResize() || (window && window->isLiveResizePaused());
 }
 
 void ImageHosting::stackResizeDidBegin()
@@ -143,25 +144,25 @@ void ImageHosting::observeNoteWindow()
 {
     if (m_windowObserved)
         return;
-    NoteWindow *window = noteWindow();
+    QWidget *window = noteWindow();
     if (!window)
         return;
     m_windowObserved = true;
     textView().removeEventFilter(this);
     // Animated GIFs hold still while the window moves or is resized.
-    connect(window, &NoteWindow::liveResizeDidBegin, this, [this] {
-        pauseWork();
-        holdGIFSuspension(m_gifPausedForWindowResize, true);
-    });
-    connect(window, &NoteWindow::liveResizeDidEnd, this, [this] {
-        holdGIFSuspension(m_gifPausedForWindowResize, false);
-        if (!isWindowResizePaused())
-            resumeWork();
-    });
-    connect(window, &NoteWindow::dragDidBegin, this,
-            [this] { holdGIFSuspension(m_gifPausedForWindowDrag, true); });
-    connect(window, &NoteWindow::dragDidEnd, this,
-            [this] { holdGIFSuspension(m_gifPausedForWindowDrag, false); });
+    NoteWindowHost::of(window)->followGestures(
+        this, [this](NoteWindowHost::Gesture gesture, bool underWay) {
+            if (gesture == NoteWindowHost::Gesture::Drag) {
+                holdGIFSuspension(m_gifPausedForWindowDrag, underWay);
+            } else if (underWay) {
+                pauseWork();
+                holdGIFSuspension(m_gifPausedForWindowResize, true);
+            } else {
+                holdGIFSuspension(m_gifPausedForWindowResize, false);
+                if (!isWindowResizePaused())
+                    resumeWork();
+            }
+        });
     window->installEventFilter(this);
 }
 

@@ -13,8 +13,8 @@
 
 class FloatingObjectHost;
 class MirvoTextView;
-class NoteWindow;
 class QMimeData;
+class QWidget;
 
 // Floating images on a note's text view: the kind's slot with the image views, and every
 // operation the views, the Delete key, the paste and the note window use. Each change goes
@@ -198,7 +198,7 @@ private:
     void installViewportObserver();
     // The note window's moves, live resizes, hiding and showing, once the text view is in one.
     void observeNoteWindow();
-    NoteWindow *noteWindow() const;
+    QWidget *noteWindow() const;
     std::optional<QList<FloatingImage>>
     changed(const QUuid &id, const std::function<void(FloatingImage &)> &change) const;
     std::optional<QPoint> scrollOrigin() const;

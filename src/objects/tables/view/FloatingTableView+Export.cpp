@@ -1,11 +1,11 @@
 #include "objects/tables/view/FloatingTableView.h"
 
+#include "editor/host/NoteWindowHost.h"
+#include "editor/host/NoteWindowServices.h"
 #include "model/note/NoteRecord.h"
 #include "model/tables/TableExport.h"
 #include "model/tables/TableExportFile.h"
 #include "store/NoteStore.h"
-#include "windows/window/NoteWindow.h"
-#include "windows/manager/NoteWindowManager.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -45,12 +45,11 @@ void FloatingTableView::exportCSV()
 
 QString FloatingTableView::defaultCSVFileName() const
 {
-    const auto *noteWindow = qobject_cast<const NoteWindow *>(window());
     std::optional<NoteRecord> note;
     QList<NoteRecord> notes;
-    if (noteWindow && noteWindow->noteID && noteWindow->windowManager) {
-        NoteStore &store = noteWindow->windowManager->store();
-        note = store.noteByID(*noteWindow->noteID);
+    if (const auto hosted = NoteWindowHost::noteOf(this)) {
+        NoteStore &store = hosted->services.store();
+        note = store.noteByID(hosted->id);
         notes = store.notes();
     }
     return defaultCsvFileName(m_record, note ? &*note : nullptr, notes);

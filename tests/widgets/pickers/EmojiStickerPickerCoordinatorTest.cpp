@@ -1,9 +1,9 @@
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "widgets/pickers/EmojiStickerGrid.h"
+#include "widgets/pickers/EmojiStickerPickerCoordinator.h"
+#include "widgets/pickers/EmojiStickerPickerPanel.h"
+#include "widgets/pickers/EmojiStickerPickerPlacement.h"
 #include "widgets/pickers/EmojiStickerPickerView.h"
-#include "windows/panels/EmojiStickerPickerCoordinator.h"
-#include "windows/panels/EmojiStickerPickerPanel.h"
-#include "windows/panels/EmojiStickerPickerPlacement.h"
 
 #include <QtCore/QPointer>
 #include <QtTest/QTest>

@@ -1,10 +1,10 @@
-#include "windows/panels/EmojiStickerPickerCoordinator.h"
+#include "widgets/pickers/EmojiStickerPickerCoordinator.h"
 
 #include "model/values/EmojiText.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "widgets/pickers/EmojiStickerPickerPanel.h"
+#include "widgets/pickers/EmojiStickerPickerPlacement.h"
 #include "widgets/pickers/EmojiStickerPickerView.h"
-#include "windows/panels/EmojiStickerPickerPanel.h"
-#include "windows/panels/EmojiStickerPickerPlacement.h"
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>

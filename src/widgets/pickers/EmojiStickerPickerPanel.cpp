@@ -1,4 +1,4 @@
-#include "windows/panels/EmojiStickerPickerPanel.h"
+#include "widgets/pickers/EmojiStickerPickerPanel.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>

@@ -1,4 +1,4 @@
-#include "windows/panels/EmojiStickerPickerPlacement.h"
+#include "widgets/pickers/EmojiStickerPickerPlacement.h"
 
 namespace EmojiStickerPickerPlacement {
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QUuid>
+#include <optional>
+
+class MirvoTextView;
+class NoteStore;
+class QMenu;
+class QPoint;
+class QString;
+class QWidget;
+
+// What the views of a note, their objects and the cards' schedulers ask of the window
+// manager, which implements it: the store, another note's open editor, reminders, the title's
+// commits and menus, and the stack a note may be in. A QObject, so that whoever keeps it can
+// tell when it is gone. Main thread only.
+class NoteWindowServices : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual NoteStore &store() const = 0;
+    // The text view of the note's open window; none while the note shows no editor.
+    virtual MirvoTextView *noteTextView(const QUuid &noteID) const = 0;
+    // A note keeps a floating selection only while no other note has one.
+    virtual void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting) = 0;
+
+    // Removes one reminder as an undoable step in the note's open window.
+    virtual void deleteReminder(const QUuid &noteID, const QUuid &reminderID) = 0;
+    // Brings the note forward as for a due reminder, without taking the keyboard.
+    virtual void surfaceNoteForReminder(const QUuid &noteID) = 0;
+
+    // The typed title reaches the store after a pause; these write it now or put it back.
+    virtual bool hasPendingTitleCommit(const QUuid &noteID) const = 0;
+    virtual void commitTitle(const QUuid &noteID) = 0;
+    virtual void restoreTitle(const QUuid &noteID, const QString &title) = 0;
+
+    // The menu of the close glyph's styles; the caller shows it.
+    virtual QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent) = 0;
+    // The note windows shown on the desktop in view, and stacking them.
+    virtual int visibleNoteWindowCount() const = 0;
+    virtual bool canStackVisibleNotes() const = 0;
+    virtual void stackVisibleNotes() = 0;
+
+    // The stack that holds the note, as the title strip asks about it; a note in no stack is
+    // no member, never peeked out and never held.
+    virtual bool isStackMember(const QUuid &noteID) = 0;
+    virtual std::optional<bool> peekedOutState(const QUuid &noteID) = 0;
+    virtual bool isTitleCloseButtonHeldByStack(const QUuid &noteID) = 0;
+    virtual bool isTitleCloseHoverSuppressed(const QUuid &noteID) = 0;
+    // The stack's menu for a buried member at a screen point; false when its own title menu
+    // shows instead.
+    virtual bool showStackMenuForMember(const QUuid &noteID, const QPoint &global) = 0;
+    virtual void settleStackAfterMenu(const QUuid &noteID) = 0;
+};

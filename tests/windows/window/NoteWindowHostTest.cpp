@@ -1,0 +1,41 @@
+#include "WindowsFixture.h"
+#include "editor/host/NoteWindowHost.h"
+#include "editor/textview/MirvoTextView.h"
+
+class NoteWindowHostTest : public WindowsFixture
+{};
+
+TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAManager)
+{
+    QWidget loose;
+    auto *outside = new QWidget(&loose);
+    EXPECT_EQ(NoteWindowHost::of(outside), nullptr);
+    EXPECT_EQ(NoteWindowHost::of(nullptr), nullptr);
+    EXPECT_FALSE(NoteWindowHost::noteOf(outside));
+
+    NoteWindow bare({100, 100, 300, 200}, false);
+    auto *inside = new QWidget(&bare);
+    EXPECT_EQ(NoteWindowHost::of(inside), &bare);
+    EXPECT_FALSE(NoteWindowHost::noteOf(inside)) << "a window before its note";
+
+    NoteRecord record = note(QStringLiteral("hosted"), {100, 200, 300, 400});
+    record.reminders = {NoteReminder{QUuid::createUuid()}};
+    seedNotes({record});
+    NoteWindowManager &windows = startManager();
+    NoteWindow &window = *windows.window(record.id);
+    auto *text = qobject_cast<MirvoTextView *>(window.textView());
+    ASSERT_NE(text, nullptr);
+    const auto hosted = NoteWindowHost::noteOf(text);
+    ASSERT_TRUE(hosted);
+    EXPECT_EQ(&hosted->host, &window);
+    EXPECT_EQ(&hosted->services, &windows);
+    EXPECT_EQ(hosted->id, record.id);
+    EXPECT_EQ(text->noteReminders().value_or(QList<NoteReminder>()).size(), 1);
+
+    // Without its manager the window still hosts the view, whose note lookups then find none.
+    window.windowManager = nullptr;
+    EXPECT_EQ(NoteWindowHost::of(text), &window);
+    EXPECT_FALSE(NoteWindowHost::noteOf(text));
+    EXPECT_FALSE(text->noteReminders());
+    EXPECT_FALSE(text->hasPendingTitleCommit());
+}
