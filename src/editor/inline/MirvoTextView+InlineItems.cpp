@@ -1,13 +1,15 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/textview/NoteDocumentLayout.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/inline/InlineItemHandler.h"
 #include "editor/inline/InlineItemText.h"
+#include "editor/inline/InlineObjectDescent.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/RatingObjectHandler.h"
 #include "editor/inline/TallyController.h"
 #include "editor/inline/TallyObjectHandler.h"
 #include "editor/inline/TallyStepHold.h"
+#include "editor/textview/NoteDocumentLayout.h"
 #include "model/inline/InlineItemAdoption.h"
 #include "model/richtext/TextDocumentBridge.h"
 
@@ -25,9 +27,9 @@ void MirvoTextView::installInlineItems()
     m_tallyController = std::make_unique<TallyController>(*this);
     NoteDocumentLayout *layout = noteLayout();
     layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::Rating),
-                            new RatingObjectHandler(*this));
+                            makeRatingObjectHandler(*this));
     layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::Tally),
-                            new TallyObjectHandler(*this));
+                            makeTallyObjectHandler(*this));
 }
 
 AttributedText MirvoTextView::contentWithInlineMarkers() const

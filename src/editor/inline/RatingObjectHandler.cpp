@@ -1,10 +1,11 @@
 #include "editor/inline/RatingObjectHandler.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/InlineItemFont.h"
-#include "editor/inline/InlineItemText.h"
+#include "editor/inline/InlineItemHandler.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/RatingGeometry.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/richtext/TextAttachment.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 
 #include <QtGui/QPainter>
@@ -54,32 +55,19 @@ void drawRatingStar(QPainter &painter, const QRectF &rect, double size, double f
     painter.restore();
 }
 
-} // namespace
-
-RatingObjectHandler::RatingObjectHandler(MirvoTextView &view) : QObject(&view), m_view(view) {}
-
-QSizeF RatingObjectHandler::intrinsicSize(QTextDocument *, int, const QTextFormat &format)
+double ratingWidth(const MirvoTextView &view, const std::optional<QUuid> &id, double points)
 {
-    const std::optional<QUuid> id = InlineItemText::itemID(format, AttachmentKind::Rating);
-    const InlineRating *rating = id ? m_view.ratingController().find(*id) : nullptr;
-    const InlineItemFont font = InlineItemFont::at(m_view, format);
-    return QSizeF(RatingGeometry::width(rating ? rating->maximum : 5, font.points), font.height);
+    const InlineRating *rating = id ? view.ratingController().find(*id) : nullptr;
+    return RatingGeometry::width(rating ? rating->maximum : 5, points);
 }
 
-double RatingObjectHandler::descent(QTextDocument *, int, const QTextFormat &format)
+void drawRating(QPainter &painter, const MirvoTextView &view, const QRectF &rect,
+                const std::optional<QUuid> &id, const InlineItemFont &font)
 {
-    return InlineItemFont::at(m_view, format).descent;
-}
-
-void RatingObjectHandler::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int,
-                                     const QTextFormat &format)
-{
-    const RatingController &controller = m_view.ratingController();
-    const std::optional<QUuid> id = InlineItemText::itemID(format, AttachmentKind::Rating);
+    const RatingController &controller = view.ratingController();
     const InlineRating *known = id ? controller.find(*id) : nullptr;
     const InlineRating rating = known ? *known : InlineRating{};
-    const InlineItemFont font = InlineItemFont::at(m_view, format);
-    const QColor base = floatingObjectAccentColor(m_view);
+    const QColor base = floatingObjectAccentColor(view);
     const QColor filled = rating.isGold ? ratingGoldStarColor : base;
     const double shown = rating.displayedValue();
     const std::optional<double> preview =
@@ -87,9 +75,6 @@ void RatingObjectHandler::drawObject(QPainter *painter, const QRectF &rect, QTex
     const double activeAlpha = !preview ? 0.95 : *preview == shown ? 0.55 : 0.62;
     const double value = preview.value_or(shown);
 
-    painter->save();
-    painter->setOpacity(m_view.noteTextOpacity());
-    painter->setRenderHint(QPainter::Antialiasing);
     const double size = RatingGeometry::symbolSize(font.points);
     const QList<QRectF> stars =
         RatingGeometry::starRects(rating.maximum, font.points, rect.height());
@@ -98,7 +83,21 @@ void RatingObjectHandler::drawObject(QPainter *painter, const QRectF &rect, QTex
         const double fill = f >= 1 ? 1 : f >= 0.5 ? 0.5 : 0;
         QColor colour = fill > 0 ? filled : base;
         colour.setAlphaF(float(fill > 0 ? activeAlpha : 0.3));
-        drawRatingStar(*painter, stars.at(i).translated(rect.topLeft()), size, fill, colour);
+        drawRatingStar(painter, stars.at(i).translated(rect.topLeft()), size, fill, colour);
     }
-    painter->restore();
+}
+
+} // namespace
+
+InlineItemHandler *makeRatingObjectHandler(MirvoTextView &view)
+{
+    return new InlineItemHandler(
+        view, {AttachmentKind::Rating,
+               [&view](const std::optional<QUuid> &id, double points) {
+                   return ratingWidth(view, id, points);
+               },
+               [&view](QPainter &painter, const QRectF &rect, const std::optional<QUuid> &id,
+                       const InlineItemFont &font) {
+                   drawRating(painter, view, rect, id, font);
+               }});
 }

@@ -1,10 +1,11 @@
 #include "editor/inline/TallyObjectHandler.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/InlineItemFont.h"
-#include "editor/inline/InlineItemText.h"
+#include "editor/inline/InlineItemHandler.h"
 #include "editor/inline/InlinePointText.h"
 #include "editor/inline/TallyController.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/richtext/TextAttachment.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 
 #include <QtGui/QPainter>
@@ -34,31 +35,12 @@ void drawTallyButton(QPainter &painter, const QRectF &zone, const QString &sign,
                                                                   : 0.55));
 }
 
-} // namespace
-
-TallyObjectHandler::TallyObjectHandler(MirvoTextView &view) : QObject(&view), m_view(view) {}
-
-QSizeF TallyObjectHandler::intrinsicSize(QTextDocument *, int, const QTextFormat &format)
+void drawTally(QPainter &painter, const MirvoTextView &view, const QRectF &rect,
+               const std::optional<QUuid> &id, const InlineItemFont &font)
 {
-    const std::optional<QUuid> id = InlineItemText::itemID(format, AttachmentKind::Tally);
-    const qint64 count = id ? m_view.tallyController().count(*id) : 0;
-    const InlineItemFont font = InlineItemFont::at(m_view, format);
-    return QSizeF(TallyGeometry::width(count, font.points), font.height);
-}
-
-double TallyObjectHandler::descent(QTextDocument *, int, const QTextFormat &format)
-{
-    return InlineItemFont::at(m_view, format).descent;
-}
-
-void TallyObjectHandler::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int,
-                                    const QTextFormat &format)
-{
-    const TallyController &controller = m_view.tallyController();
-    const std::optional<QUuid> id = InlineItemText::itemID(format, AttachmentKind::Tally);
+    const TallyController &controller = view.tallyController();
     const qint64 count = id ? controller.count(*id) : 0;
-    const InlineItemFont font = InlineItemFont::at(m_view, format);
-    const QColor accent = floatingObjectAccentColor(m_view);
+    const QColor accent = floatingObjectAccentColor(view);
     const std::optional<TallyZone> hovered =
         id && controller.hoveredTallyID() == id ? controller.hoveredZone() : std::nullopt;
     const std::optional<TallyZone> pressed =
@@ -68,22 +50,33 @@ void TallyObjectHandler::drawObject(QPainter *painter, const QRectF &rect, QText
     zones.number.translate(rect.topLeft());
     zones.plus.translate(rect.topLeft());
 
-    painter->save();
-    painter->setOpacity(m_view.noteTextOpacity());
-    painter->setRenderHint(QPainter::Antialiasing);
     const bool numberLit = hovered == TallyZone::Number || pressed == TallyZone::Number;
-    painter->setPen(QPen(tallyWithAlpha(accent, numberLit ? 0.3 : 0.2), 1));
-    painter->setBrush(tallyWithAlpha(accent, numberLit ? 0.12 : 0.08));
-    painter->drawRoundedRect(zones.number.adjusted(0.5, 0.5, -0.5, -0.5), 6.5, 6.5);
+    painter.setPen(QPen(tallyWithAlpha(accent, numberLit ? 0.3 : 0.2), 1));
+    painter.setBrush(tallyWithAlpha(accent, numberLit ? 0.12 : 0.08));
+    painter.drawRoundedRect(zones.number.adjusted(0.5, 0.5, -0.5, -0.5), 6.5, 6.5);
     // The count editor covers the number while it is open.
     if (!id || controller.editingTallyID() != id)
-        InlinePointText::drawCentred(*painter, zones.number, QString::number(count),
+        InlinePointText::drawCentred(painter, zones.number, QString::number(count),
                                      TallyGeometry::numberFont(font.points),
                                      tallyWithAlpha(accent, 0.95));
     const QFont sign = TallyGeometry::signFont(font.points);
-    drawTallyButton(*painter, zones.minus, QString(QChar(0x2212)), sign, accent,
+    drawTallyButton(painter, zones.minus, QString(QChar(0x2212)), sign, accent,
                     pressed == TallyZone::Minus, hovered == TallyZone::Minus);
-    drawTallyButton(*painter, zones.plus, QStringLiteral("+"), sign, accent,
+    drawTallyButton(painter, zones.plus, QStringLiteral("+"), sign, accent,
                     pressed == TallyZone::Plus, hovered == TallyZone::Plus);
-    painter->restore();
+}
+
+} // namespace
+
+InlineItemHandler *makeTallyObjectHandler(MirvoTextView &view)
+{
+    return new InlineItemHandler(
+        view, {AttachmentKind::Tally,
+               [&view](const std::optional<QUuid> &id, double points) {
+                   return TallyGeometry::width(id ? view.tallyController().count(*id) : 0, points);
+               },
+               [&view](QPainter &painter, const QRectF &rect, const std::optional<QUuid> &id,
+                       const InlineItemFont &font) {
+                   drawTally(painter, view, rect, id, font);
+               }});
 }

@@ -3,10 +3,11 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/TextCharacters.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectVisibility.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/glyphs/GearSpin.h"
 #include "widgets/InlineTitleEditor.h"
+#include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -26,13 +27,27 @@ CardChromeView::MenuRunner &lentMenuRunner()
 
 } // namespace
 
-CardChromeView::CardChromeView(const QUuid &objectID, Delegate delegate, Scheduler &scheduler)
-    : FloatingResizableCardView(objectID), m_delegate(std::move(delegate)), m_scheduler(scheduler)
+CardChromeView::CardChromeView(const QUuid &objectID, Delegate delegate, Scheduler &scheduler,
+                               Names names)
+    : FloatingResizableCardView(objectID), m_delegate(std::move(delegate)), m_scheduler(scheduler),
+      m_names(std::move(names))
 {}
 
 CardChromeView::~CardChromeView()
 {
+    // Its changes call into the kind's part of the card, which is gone by now.
+    m_visibility.reset();
     popDragCursor();
+}
+
+void CardChromeView::followVisibility(std::function<void()> changed)
+{
+    m_visibility = std::make_unique<FloatingObjectVisibility>(*this, std::move(changed));
+}
+
+bool CardChromeView::isSeen() const
+{
+    return m_visibility && m_visibility->isVisible();
 }
 
 void CardChromeView::setMenuRunner(MenuRunner runner)
@@ -150,7 +165,7 @@ QString CardChromeView::accessibleLabel() const
 {
     const QString title =
         TextCharacters::trimmedWhitespaceAndNewlines(recordTitle().value_or(QString()));
-    return title.isEmpty() ? kindName() : title;
+    return title.isEmpty() ? m_names.kind : title;
 }
 
 void CardChromeView::removeCard()
@@ -210,7 +225,7 @@ FloatingObjectColorController &CardChromeView::colorController()
     binding.accent = [self] {
         return self ? self->cardPalette().accent : Rgb{0.5, 0.5, 0.5, 1};
     };
-    m_colorController = new FloatingObjectColorController(this, colorActionName(), binding);
+    m_colorController = new FloatingObjectColorController(this, m_names.colorAction, binding);
     return *m_colorController;
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 class FloatingGearSpin;
+class FloatingObjectVisibility;
 class InlineTitleEditor;
 class QMenu;
 class Scheduler;
@@ -35,6 +36,15 @@ class CardChromeView : public FloatingResizableCardView, public FloatingObjectCo
 
 public:
     static constexpr double margin = handleMargin;
+
+    // How the kind's card is named: "Clicker", "Countdown", "Timer", translated, where a card
+    // has no title, and the undo names of its renaming and its colour choice.
+    struct Names
+    {
+        QString kind;
+        QString renameAction;
+        QString colorAction;
+    };
 
     // What the hosting does for the card; each does nothing while unset.
     struct Delegate
@@ -133,7 +143,7 @@ protected:
         QPointF cardPoint;
     };
 
-    CardChromeView(const QUuid &objectID, Delegate delegate, Scheduler &scheduler);
+    CardChromeView(const QUuid &objectID, Delegate delegate, Scheduler &scheduler, Names names);
     ~CardChromeView() override;
 
     virtual const Look &look() const = 0;
@@ -148,10 +158,6 @@ protected:
     virtual FloatingObjectColorController::Selection colorSelection() const = 0;
     virtual void commitColor(const FloatingObjectColorController::Selection &choice,
                              const QString &actionName) = 0;
-    virtual QString colorActionName() const = 0;
-    virtual QString gearDescription() const = 0;
-    // "Clicker", "Countdown", "Timer", translated.
-    virtual QString kindName() const = 0;
     // The click on a control (and on the body, which most kinds leave alone).
     virtual void performClick(const Click &click) = 0;
     // The kind's content: title, gear and what lies below the header.
@@ -189,7 +195,13 @@ protected:
                    double idleStrength, double hoverFill, double pressedFill);
     void paintSelection(QPainter &painter, const FloatingObjectPalette &palette) const;
 
+    const Names &names() const { return m_names; }
     Scheduler &scheduler() const { return m_scheduler; }
+    // For a card that keeps time: whether the user can see it, followed from now on, with
+    // `changed` run on every change of the answer (and on clock and wake events).
+    void followVisibility(std::function<void()> changed);
+    // False for a card that does not follow it.
+    bool isSeen() const;
     Date now() const;
     Delegate &delegate() { return m_delegate; }
     bool isPressTracked() const { return m_press.active; }
@@ -243,6 +255,7 @@ private:
 
     Delegate m_delegate;
     Scheduler &m_scheduler;
+    Names m_names;
     Press m_press;
     std::optional<CardZone> m_hoveredZone;
     std::optional<CardZone> m_pressedZone;
@@ -252,6 +265,7 @@ private:
     InlineTitleEditor *m_titleEditor = nullptr;
     FloatingGearSpin *m_gearSpin = nullptr;
     FloatingObjectColorController *m_colorController = nullptr;
+    std::unique_ptr<FloatingObjectVisibility> m_visibility;
     struct FaceKey
     {
         QSize pixels;

@@ -14,14 +14,13 @@ public:
     const Record &record() const { return m_record; }
 
 protected:
-    RecordCardView(const Record &record, Delegate delegate, Scheduler &scheduler)
-        : CardChromeView(record.id, std::move(delegate), scheduler), m_record(record)
+    RecordCardView(const Record &record, Delegate delegate, Scheduler &scheduler, Names names)
+        : CardChromeView(record.id, std::move(delegate), scheduler, std::move(names)),
+          m_record(record)
     {}
 
     // Hands a changed copy of the record to the hosting as one step under the undo name.
     virtual void commitRecord(const Record &changed, const QString &actionName) = 0;
-    // "Rename Clicker" and the like.
-    virtual QString renameActionName() const = 0;
 
     // Takes the record the hosting pushed in; false when it is the one shown.
     bool takeRecord(const Record &record)
@@ -50,7 +49,7 @@ protected:
     std::optional<QString> recordTitle() const final { return m_record.title; }
     void commitTitle(const std::optional<QString> &title) final
     {
-        commitChange(renameActionName(), [&title](Record &changed) { changed.title = title; });
+        commitChange(names().renameAction, [&title](Record &changed) { changed.title = title; });
     }
     FloatingObjectColorController::Selection colorSelection() const final
     {

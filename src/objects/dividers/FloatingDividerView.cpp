@@ -4,6 +4,7 @@
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingKeyboard.h"
+#include "objects/hosting/FloatingSlotColorBinding.h"
 #include "objects/hosting/ObjectColorController.h"
 
 #include <QtGui/QKeyEvent>
@@ -87,26 +88,10 @@ Rgb FloatingDividerView::accentColor() const
 
 FloatingObjectColorController *FloatingDividerView::colorController()
 {
-    if (!m_colorController) {
+    if (!m_colorController)
         m_colorController = new FloatingObjectColorController(
             this, QStringLiteral("Change Divider Color"),
-            {.read = [this] { return FloatingObjectColorController::Selection::of(m_record); },
-             .commit =
-                 [this](const FloatingObjectColorController::Selection &choice,
-                        const QString &actionName) {
-                     if (m_owner)
-                         m_owner->slot().setColor(m_record.id, choice.theme, choice.customHex,
-                                                  actionName);
-                     update();
-                 },
-             .undoManager = [this]() -> NoteUndo * {
-                 return m_owner ? m_owner->textView().mirvoUndoManager() : nullptr;
-             },
-             .accent =
-                 [this] {
-                     return accentColor();
-                 }});
-    }
+            floatingSlotColorBinding(*this, m_owner, [this] { return accentColor(); }));
     return m_colorController;
 }
 

@@ -16,11 +16,15 @@ QPointer<SystemSleepMonitor> g_sleep;
 
 FloatingObjectVisibility::FloatingObjectVisibility(QWidget &view, std::function<void()> onChange)
     : m_view(&view), m_onChange(std::move(onChange))
-{}
+{
+    view.installEventFilter(this);
+}
 
 FloatingObjectVisibility::~FloatingObjectVisibility()
 {
     stopWatching();
+    if (m_view)
+        m_view->removeEventFilter(this);
 }
 
 void FloatingObjectVisibility::setTimeSources(ClockChangeMonitor *clock, SystemSleepMonitor *sleep)
@@ -72,13 +76,23 @@ void FloatingObjectVisibility::start()
     reevaluate();
 }
 
-bool FloatingObjectVisibility::eventFilter(QObject *, QEvent *event)
+bool FloatingObjectVisibility::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
+    // The view moving into a window, or out of one, asks for that window's events.
+    case QEvent::ParentChange:
+        if (watched == m_view)
+            start();
+        break;
     case QEvent::Show:
     case QEvent::Hide:
+        if (watched == m_view)
+            start();
+        else
+            reevaluate();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
     case QEvent::Expose:
     case QEvent::WindowStateChange:
         reevaluate();

@@ -14,7 +14,8 @@ class SystemSleepMonitor;
 // The card counts as visible when it exists, has a window that is shown, exposed and more than
 // 0.05 opaque, is not hidden itself, and part of it is not clipped away (its visible region is
 // not empty). onChange runs once per change of that answer, and also, without a change, when
-// the system clock or the time zone changes or the machine wakes.
+// the system clock or the time zone changes or the machine wakes. The tracker starts anew by
+// itself whenever its view changes parent, is shown or is hidden.
 class FloatingObjectVisibility final : public QObject
 {
     Q_OBJECT

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "model/objects/media/FloatingFileAttachment.h"
-#include "objects/hosting/FloatingKindSlot.h"
-#include "objects/references/ReferenceCardView.h"
+#include "objects/references/ReferenceCardHosting.h"
 
-#include <QtCore/QObject>
 #include <QtCore/QPoint>
 #include <QtGui/QPixmap>
 #include <functional>
@@ -18,13 +16,11 @@ class QWidget;
 // their menus do with those files. Every change of the list goes through the slot's apply, so
 // it is one named undo step and reaches the note through the change callback. The stored file
 // is never moved, renamed or deleted here: copies, drags and saves hand out copies of it.
-class FileCardHosting final : public QObject
+class FileCardHosting final : public ReferenceCardHosting<FloatingFileAttachment>
 {
     Q_OBJECT
 
 public:
-    using Slot = FloatingKindSlot<FloatingFileAttachment, ReferenceCardView>;
-
     // The body is 60 × 75 points; the frame grows it by 3 on every side.
     static constexpr double margin = 3;
     static constexpr Size bodySize{60, 75};
@@ -32,22 +28,15 @@ public:
     static FileCardHosting &install(FloatingObjectHost &host);
     static FileCardHosting *of(const FloatingObjectHost &host);
 
-    Slot &slot() const { return m_slot; }
-
     // The card's frame: the body at the record's corner, held inside the band objects may lie
     // in; the record keeps its own numbers.
-    Rect frameFor(const FloatingFileAttachment &file) const;
+    Rect frameFor(const FloatingFileAttachment &file) const override;
 
-    void select(const std::optional<QUuid> &id);
-    void apply(const QList<FloatingFileAttachment> &files,
-               const std::optional<QString> &actionName = std::nullopt);
     // The end of a drag: the body's corner as "Move File", or "Move Items" when the card led
     // a drag of several objects.
     void commitMove(ReferenceCardView &view);
     // The card's own delete: asked first when a footnote or a reminder goes with it.
     void deleteCard(const QUuid &id);
-    void insertFootnote(const QUuid &id);
-    void removeFootnote(const QUuid &id);
 
     // The file operations; each does nothing when the stored file is not there.
     // Open: in the program the desktop chose, except programs and scripts, which are shown in
@@ -85,15 +74,12 @@ public:
 private:
     FileCardHosting(FloatingObjectHost &host, Slot &slot);
     // None until the note's look (its text colour) is known.
-    ReferenceCardView *makeView(const FloatingFileAttachment &file);
-    void layOut(ReferenceCardView &view, const FloatingFileAttachment &file);
-    std::unique_ptr<QMenu> makeMenu(ReferenceCardView &view);
+    ReferenceCardView *makeView(const FloatingFileAttachment &file) override;
+    void layOut(ReferenceCardView &view, const FloatingFileAttachment &file) override;
+    std::unique_ptr<QMenu> makeMenu(ReferenceCardView &view) override;
     // The stored file of an existing card, when it is there.
     std::optional<QString> existingStoredFile(const QUuid &id) const;
     // Puts every object a multi-selection drag led by `view` took along back where it began;
     // gives the cards dragged out.
     QList<QUuid> putBackDraggedObjects(ReferenceCardView &view);
-
-    FloatingObjectHost &m_host;
-    Slot &m_slot;
 };

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "model/objects/cards/FloatingFolderShortcut.h"
-#include "objects/hosting/FloatingKindSlot.h"
-#include "objects/references/ReferenceCardView.h"
+#include "objects/references/CaptionedCardHosting.h"
 
-#include <QtCore/QObject>
 #include <functional>
 #include <optional>
 
@@ -14,17 +12,15 @@ class QWidget;
 
 // The folder shortcut kind on a note's text view: cards that open a folder of the file
 // system, with their moves, resizes, captions, footnotes and the folder operations. Every
-// change goes through the slot's apply, so it is one named undo step. A shortcut's bookmark
+// change goes through the slot's apply, so it is one named undo step ("Move Folder Embed",
+// "Resize Folder Embed" for the gestures). A shortcut's bookmark
 // is rewritten only when the user points it at another folder, or when opening finds the
 // folder under another name.
-class FolderShortcutHosting final : public QObject
+class FolderShortcutHosting final : public CaptionedCardHosting<FloatingFolderShortcut>
 {
     Q_OBJECT
 
 public:
-    using Slot = FloatingKindSlot<FloatingFolderShortcut, ReferenceCardView>;
-
-    static constexpr double margin = 8;
     static constexpr double naturalBodyHeight = 44;
     static constexpr double narrowestBody = 88;
     static constexpr double newCardHeight = 60;
@@ -32,25 +28,16 @@ public:
     static FolderShortcutHosting &install(FloatingObjectHost &host);
     static FolderShortcutHosting *of(const FloatingObjectHost &host);
 
-    Slot &slot() const { return m_slot; }
-
     // The name measured in the card's 16-point medium font, plus 50, within 132 ... 320.
     static double nameWidth(const QString &displayName);
-    // The strip right of the body that the frame counts: 0, or 23 for one badge, 49 for two.
-    static double badgeStripWidth(int badgeCount);
-    // The reminder and footnote badges a shortcut shows.
-    int badgeCount(const FloatingFolderShortcut &shortcut) const;
     // The card's frame: its body (its stored size, else the name's width by 44, never
     // narrower than 88 nor wider than the layout width + 18) with the caption strip below, an
-    // 8-point margin and the badge strip, held inside the band objects may lie in.
-    Rect frameFor(const FloatingFolderShortcut &shortcut) const;
+    // 8-point margin and the badge strip (23 points for one badge, 49 for two), held inside
+    // the band objects may lie in.
+    Rect frameFor(const FloatingFolderShortcut &shortcut) const override;
     // A corner resize's frame: the body's left and right edges kept inside the band, its top
     // below the band's top, never smaller than 88 × 44; `stripWidth` is the view's strip.
     Rect clampedResizeFrame(const Rect &proposed, double stripWidth) const;
-
-    void select(const std::optional<QUuid> &id);
-    void apply(const QList<FloatingFolderShortcut> &shortcuts,
-               const std::optional<QString> &actionName = std::nullopt);
 
     // A new shortcut at a free spot of the visible text, as "Insert Folder", selected.
     QUuid insert(const QByteArray &bookmark, const QString &displayName);
@@ -61,15 +48,7 @@ public:
     std::optional<QUuid> chooseAndInsert();
     // "Change Folder…": asks for a folder, then points the shortcut at it.
     void chooseNewTarget(const QUuid &id);
-    // The end of a drag ("Move Folder Embed", or "Move Items" when it led several) or of a
-    // resize ("Resize Folder Embed", which also stores the body's size).
-    void commitGesture(ReferenceCardView &view, bool resized);
-    // An empty caption removes it ("Remove Caption"), any other sets it ("Edit Caption");
-    // either way no floating object stays selected.
-    void setCaption(const QUuid &id, const std::optional<QString> &caption);
     void deleteShortcut(const QUuid &id);
-    void insertFootnote(const QUuid &id);
-    void removeFootnote(const QUuid &id);
 
     // The folder operations. A bookmark that no longer names a folder shows "Folder
     // unavailable" and changes nothing. Opening a folder found under another name brings the
@@ -80,25 +59,17 @@ public:
     void copyPath(const QUuid &id);
     void showFolderUnavailableAlert(const QUuid &id);
 
-    // Services tests lend: the folder panel (the chosen folder, none when cancelled), the
-    // caption prompt, and the alerts (by default the note window's alert queue).
+    // Services tests lend: the folder panel (the chosen folder, none when cancelled) and the
+    // alerts (by default the note window's alert queue).
     std::function<std::optional<QString>(QWidget *parent, const QString &title)> chooseFolder;
-    std::function<std::optional<QString>(QWidget *parent, const QString &current)> askCaption;
     std::function<void(const AlertRequest &)> presentAlert;
 
 private:
     FolderShortcutHosting(FloatingObjectHost &host, Slot &slot);
-    ReferenceCardView *makeView(const FloatingFolderShortcut &shortcut);
-    void layOut(ReferenceCardView &view, const FloatingFolderShortcut &shortcut);
-    std::unique_ptr<QMenu> makeMenu(ReferenceCardView &view);
-    QList<FloatingObjectView::AccessibleAction> accessibleActions(ReferenceCardView &view);
-    void editCaption(const QUuid &id);
-    // The record changed as `change` says, applied under the action name; false without one.
-    bool update(const QUuid &id, const std::function<void(FloatingFolderShortcut &)> &change,
-                const QString &actionName);
+    ReferenceCardView *makeView(const FloatingFolderShortcut &shortcut) override;
+    void layOut(ReferenceCardView &view, const FloatingFolderShortcut &shortcut) override;
+    Rect resizedFrame(const ReferenceCardView &view, const Rect &proposed) const override;
+    std::unique_ptr<QMenu> makeMenu(ReferenceCardView &view) override;
     // The folder a shortcut names, or the alert when it names none.
     std::optional<QString> resolvedFolder(const QUuid &id);
-
-    FloatingObjectHost &m_host;
-    Slot &m_slot;
 };

@@ -1,14 +1,10 @@
 #include "objects/references/NoteReferenceHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "model/note/ReminderAnchor.h"
-#include "model/values/FieldRules.h"
-#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/ReferenceCardSteps.h"
 #include "platform/desktop/Fonts.h"
-#include "platform/time/Scheduler.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtWidgets/QMenu>
@@ -18,35 +14,12 @@ namespace {
 
 constexpr double newEmbedHeight = 60;
 
-bool hasEmbedCaption(const FloatingNoteReference &reference)
-{
-    return reference.caption && !reference.caption->isEmpty();
-}
-
 } // namespace
 
 NoteReferenceHosting &NoteReferenceHosting::install(FloatingObjectHost &host)
 {
-    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingNoteReference>());
-    Slot &installed = *slot;
-    host.installSlot(std::move(slot));
-    auto *hosting = new NoteReferenceHosting(host, installed);
-    Slot::Adapter adapter;
-    adapter.makeView = [hosting](const FloatingNoteReference &reference) {
-        return hosting->makeView(reference);
-    };
-    adapter.updateView = [hosting](ReferenceCardView &view, const FloatingNoteReference &record) {
-        hosting->layOut(view, record);
-    };
-    adapter.holdsFrame = [](ReferenceCardView &view, const FloatingNoteReference &) {
-        return view.isDragging() || view.isResizing();
-    };
-    adapter.applyFrame = [hosting](ReferenceCardView &view, const FloatingNoteReference &record) {
-        if (const Rect frame = hosting->frameFor(record); frame != view.frame())
-            view.setFrame(frame);
-    };
-    installed.setAdapter(std::move(adapter));
-    FloatingFootnoteSteps::removeWithRecords(host, installed);
+    auto *hosting = new NoteReferenceHosting(host, installSlot(host));
+    hosting->hostViews();
     return *hosting;
 }
 
@@ -58,11 +31,9 @@ NoteReferenceHosting *NoteReferenceHosting::of(const FloatingObjectHost &host)
 }
 
 NoteReferenceHosting::NoteReferenceHosting(FloatingObjectHost &host, Slot &slot)
-    : QObject(slot.lifetime()), m_host(host), m_slot(slot)
+    : CaptionedCardHosting(
+          host, slot, {QStringLiteral("Move Note Embed"), QStringLiteral("Resize Note Embed"), 4})
 {
-    askCaption = [](QWidget *parent, const QString &current) {
-        return ReferenceCardSteps::promptForText(parent, tr("Edit Caption"), current);
-    };
     askTitle = [](QWidget *parent, const QString &current) {
         return ReferenceCardSteps::promptForText(parent, tr("Rename Note"), current);
     };
@@ -74,18 +45,6 @@ double NoteReferenceHosting::naturalWidth(const QString &title)
     return std::clamp(metrics.horizontalAdvance(title) + 41, 100.0, widestBody);
 }
 
-double NoteReferenceHosting::badgeStripWidth(int badgeCount)
-{
-    return badgeCount <= 0 ? 0 : (badgeCount - 1) * 8 + 18 * badgeCount + 4;
-}
-
-int NoteReferenceHosting::badgeCount(const FloatingNoteReference &reference) const
-{
-    const bool reminded = m_host.textView().hasEnabledReminderAt(
-        ReminderAnchor{ReminderAnchor::Kind::floatingNoteReference, reference.id, {}});
-    return int(reminded) + int(reference.footnoteID.has_value());
-}
-
 std::optional<QString> NoteReferenceHosting::targetTitle(const QUuid &noteID) const
 {
     return m_host.noteReferenceTitle(noteID);
@@ -93,7 +52,6 @@ std::optional<QString> NoteReferenceHosting::targetTitle(const QUuid &noteID) co
 
 Rect NoteReferenceHosting::frameFor(const FloatingNoteReference &reference) const
 {
-    const MirvoTextView &textView = m_host.textView();
     const double width =
         std::clamp(reference.widthPoints.value_or(naturalWidth(
                        targetTitle(reference.targetNoteID).value_or(tr("Missing note")))),
@@ -101,13 +59,8 @@ Rect NoteReferenceHosting::frameFor(const FloatingNoteReference &reference) cons
     const double height = reference.heightPoints
                               ? std::clamp(*reference.heightPoints, lowestBody, tallestBody)
                               : lowestBody;
-    const double bodyWidth = std::min(width, textView.floatingLayoutWidth() + 18);
-    const double caption = hasEmbedCaption(reference) ? ReferenceCardView::captionStrip : 0;
-    const double strip = badgeStripWidth(badgeCount(reference));
-    const Point origin = FloatingObjectsShared::clampedOrigin(
-        {reference.x - margin, reference.y - margin}, {margin, margin, bodyWidth, height},
-        FloatingObjectsShared::contentBand(textView));
-    return {origin, {strip + bodyWidth + 2 * margin, height + caption + 2 * margin}};
+    return frameAround(reference,
+                       {std::min(width, m_host.textView().floatingLayoutWidth() + 18), height});
 }
 
 Rect NoteReferenceHosting::constrainedResizeFrame(const Rect &proposed, double stripWidth,
@@ -128,166 +81,55 @@ Rect NoteReferenceHosting::constrainedResizeFrame(const Rect &proposed, double s
     return {left - margin, y, width + margin + stripWidth, height};
 }
 
+Rect NoteReferenceHosting::resizedFrame(const ReferenceCardView &view, const Rect &proposed) const
+{
+    return constrainedResizeFrame(proposed, view.cardLayout().stripWidth,
+                                  view.cardLayout().captioned);
+}
+
 ReferenceCardView *NoteReferenceHosting::makeView(const FloatingNoteReference &reference)
 {
     ReferenceCardView::Delegate delegate;
-    delegate.click = [this](ReferenceCardView &view) {
-        select(view.objectID());
-    };
-    delegate.drag = [this](ReferenceCardView &view, Point origin) {
-        ReferenceCardSteps::dragLive(m_host, view, origin);
-    };
-    delegate.resize = [this](ReferenceCardView &view, const Rect &proposed) {
-        view.setFrame(constrainedResizeFrame(proposed, view.cardLayout().stripWidth,
-                                             view.cardLayout().captioned));
-        view.update();
-        m_host.refreshWrapAndContentHeight();
-    };
-    delegate.commit = [this](ReferenceCardView &view, bool resized) {
-        commitGesture(view, resized);
-    };
     delegate.open = [this](ReferenceCardView &view) {
         openTarget(view.objectID());
     };
-    delegate.menu = [this](ReferenceCardView &view) {
-        return makeMenu(view);
-    };
-    delegate.accessibleLabel = [this](const ReferenceCardView &view) {
-        return m_slot.label(view.objectID());
-    };
     delegate.accessibleActions = [this](ReferenceCardView &view) {
-        const QPointer<ReferenceCardView> card(&view);
-        const auto act = [this, card](void (NoteReferenceHosting::*operation)(const QUuid &)) {
-            return [this, card, operation] {
-                if (card)
-                    (this->*operation)(card->objectID());
-            };
-        };
         return QList<FloatingObjectView::AccessibleAction>{
-            {tr("Open"), act(&NoteReferenceHosting::openTarget)},
-            {tr("Delete Note Embed"), act(&NoteReferenceHosting::deleteReference)}};
+            accessibleAction(tr("Open"), view, &NoteReferenceHosting::openTarget),
+            accessibleAction(tr("Delete Note Embed"), view,
+                             &NoteReferenceHosting::deleteReference)};
     };
-    auto *view = new ReferenceCardView(reference.id, ReferenceCardView::Opening::click, true,
-                                       std::move(delegate));
-    layOut(*view, reference);
-    view->setFrame(frameFor(reference));
-    return view;
+    return makeCaptionedCard(reference, std::move(delegate));
 }
 
 void NoteReferenceHosting::layOut(ReferenceCardView &view, const FloatingNoteReference &reference)
 {
-    const int badges = badgeCount(reference);
-    view.setCardLayout(
-        {margin, badgeStripWidth(badges) + margin, hasEmbedCaption(reference), badges});
-    const auto own =
-        FloatingObjectColors::resolvedColor(reference.customColorHex, reference.colorTheme);
+    view.setCardLayout(cardLayout(reference));
     view.setContent({targetTitle(reference.targetNoteID).value_or(tr("Missing note")), tr("Note"),
-                     reference.caption.value_or(QString()),
-                     own ? std::optional(own->toQColor()) : std::nullopt});
+                     reference.caption.value_or(QString()), ownColor(reference)});
 }
 
 std::unique_ptr<QMenu> NoteReferenceHosting::makeMenu(ReferenceCardView &view)
 {
     auto menu = std::make_unique<QMenu>();
-    const auto item = [&](const QString &title,
-                          void (NoteReferenceHosting::*operation)(const QUuid &)) {
-        ReferenceCardSteps::addAction(*menu, title, view, [this, operation](ReferenceCardView &v) {
-            (this->*operation)(v.objectID());
-        });
-    };
-    item(tr("Open"), &NoteReferenceHosting::openTarget);
-    item(tr("Rename Note…"), &NoteReferenceHosting::editTitle);
-    item(tr("Edit Caption…"), &NoteReferenceHosting::editCaption);
+    addItem(*menu, tr("Open"), view, &NoteReferenceHosting::openTarget);
+    addItem(*menu, tr("Rename Note…"), view, &NoteReferenceHosting::editTitle);
+    addItem(*menu, tr("Edit Caption…"), view, &NoteReferenceHosting::editCaption);
     menu->addSeparator();
-    const FloatingNoteReference *reference = m_slot.record(view.objectID());
-    if (reference && reference->footnoteID)
-        item(tr("Remove Footnote"), &NoteReferenceHosting::removeFootnote);
-    else
-        item(tr("Insert Footnote…"), &NoteReferenceHosting::insertFootnote);
+    addFootnoteItem(*menu, view);
     menu->addSeparator();
-    item(tr("Delete Note Embed"), &NoteReferenceHosting::deleteReference);
+    addItem(*menu, tr("Delete Note Embed"), view, &NoteReferenceHosting::deleteReference);
     return menu;
-}
-
-void NoteReferenceHosting::select(const std::optional<QUuid> &id)
-{
-    m_host.select(FloatingKind::noteReference, id);
-}
-
-void NoteReferenceHosting::apply(const QList<FloatingNoteReference> &references,
-                                 const std::optional<QString> &actionName)
-{
-    m_slot.apply(references, actionName);
-}
-
-bool NoteReferenceHosting::update(const QUuid &id,
-                                  const std::function<void(FloatingNoteReference &)> &change,
-                                  const QString &actionName)
-{
-    QList<FloatingNoteReference> references = m_slot.records();
-    for (FloatingNoteReference &reference : references) {
-        if (reference.id != id)
-            continue;
-        change(reference);
-        apply(references, actionName);
-        return true;
-    }
-    return false;
 }
 
 QUuid NoteReferenceHosting::insert(const QUuid &targetNoteID)
 {
-    MirvoTextView &textView = m_host.textView();
     const double width = naturalWidth(targetTitle(targetNoteID).value_or(tr("Untitled")));
     const Size area{width >= narrowestBody ? std::min(width, widestBody) + 2 * margin : 64,
                     newEmbedHeight};
-    const Point spot = m_host.freeInsertionOrigin(area, m_host.fallbackInsertionOrigin(area));
     FloatingNoteReference reference;
-    reference.id = QUuid::createUuid();
     reference.targetNoteID = targetNoteID;
-    reference.addedAt = textView.scheduler().clock().now();
-    reference.x = FieldRules::clampedCoordinate(spot.x + margin);
-    reference.y = FieldRules::clampedCoordinate(spot.y + margin);
-    QList<FloatingNoteReference> references = m_slot.records();
-    references.append(reference);
-    apply(references, QStringLiteral("Insert Note Embed"));
-    select(reference.id);
-    textView.revealInsertedObject(reference.id);
-    return reference.id;
-}
-
-void NoteReferenceHosting::commitGesture(ReferenceCardView &view, bool resized)
-{
-    const bool ledGroup = !resized && m_host.endMultiDrag && m_host.endMultiDrag(view.objectID());
-    const Rect frame = view.frame();
-    const Rect body = view.bodyInFrame();
-    update(
-        view.objectID(),
-        [&](FloatingNoteReference &reference) {
-            reference.x = frame.minX() + margin;
-            reference.y = frame.minY() + margin;
-            if (resized) {
-                reference.widthPoints = body.width();
-                reference.heightPoints = body.height();
-            }
-        },
-        resized    ? QStringLiteral("Resize Note Embed")
-        : ledGroup ? QStringLiteral("Move Items")
-                   : QStringLiteral("Move Note Embed"));
-    m_host.updateFloatingExclusionPaths();
-}
-
-void NoteReferenceHosting::setCaption(const QUuid &id, const std::optional<QString> &caption)
-{
-    const bool removes = !caption || caption->isEmpty();
-    const bool found = update(
-        id,
-        [&](FloatingNoteReference &reference) {
-            reference.caption = removes ? std::nullopt : caption;
-        },
-        removes ? QStringLiteral("Remove Caption") : QStringLiteral("Edit Caption"));
-    if (found)
-        m_host.textView().deselectAllFloatingObjects();
+    return insertAtFreeSpot(reference, area, QStringLiteral("Insert Note Embed"));
 }
 
 void NoteReferenceHosting::renameTarget(const QUuid &id, const QString &title)
@@ -310,19 +152,6 @@ void NoteReferenceHosting::openTarget(const QUuid &id)
         openHandler(reference->targetNoteID);
 }
 
-void NoteReferenceHosting::editCaption(const QUuid &id)
-{
-    const FloatingNoteReference *reference = m_slot.record(id);
-    if (!reference || !askCaption)
-        return;
-    const QPointer<NoteReferenceHosting> self(this);
-    const std::optional<QString> caption =
-        askCaption(m_host.textView().window(), reference->caption.value_or(QString()));
-    // The prompt ran its own event loop: the note or the embed may be gone.
-    if (self && caption)
-        setCaption(id, caption);
-}
-
 void NoteReferenceHosting::editTitle(const QUuid &id)
 {
     const FloatingNoteReference *reference = m_slot.record(id);
@@ -337,16 +166,5 @@ void NoteReferenceHosting::editTitle(const QUuid &id)
 
 void NoteReferenceHosting::deleteReference(const QUuid &id)
 {
-    ReferenceCardSteps::deleteAfterConfirmation(m_host, m_slot, id,
-                                                QStringLiteral("Delete Note Embed"));
-}
-
-void NoteReferenceHosting::insertFootnote(const QUuid &id)
-{
-    ReferenceCardSteps::insertFootnote(m_host, m_slot, id);
-}
-
-void NoteReferenceHosting::removeFootnote(const QUuid &id)
-{
-    FloatingFootnoteSteps::remove(m_host, m_slot, id);
+    deleteAfterConfirmation(id, QStringLiteral("Delete Note Embed"));
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "model/objects/cards/FloatingNoteReference.h"
-#include "objects/hosting/FloatingKindSlot.h"
-#include "objects/references/ReferenceCardView.h"
+#include "objects/references/CaptionedCardHosting.h"
 
-#include <QtCore/QObject>
 #include <functional>
 #include <optional>
 
@@ -15,16 +13,13 @@ class QWidget;
 // showing its title, opening it when activated and renaming it from the card. The embed keeps
 // no copy of the title: it is asked of the note's host (FloatingObjectHost's
 // noteReferenceTitleResolver) on every layout. Every change of the list goes through the
-// slot's apply, so it is one named undo step; renaming the target is the store's change, not
-// one of this note.
-class NoteReferenceHosting final : public QObject
+// slot's apply, so it is one named undo step ("Move Note Embed", "Resize Note Embed" for the
+// gestures); renaming the target is the store's change, not one of this note.
+class NoteReferenceHosting final : public CaptionedCardHosting<FloatingNoteReference>
 {
     Q_OBJECT
 
 public:
-    using Slot = FloatingKindSlot<FloatingNoteReference, ReferenceCardView>;
-
-    static constexpr double margin = 8;
     static constexpr double narrowestBody = 48;
     static constexpr double widestBody = 520;
     static constexpr double lowestBody = 44;
@@ -33,39 +28,26 @@ public:
     static NoteReferenceHosting &install(FloatingObjectHost &host);
     static NoteReferenceHosting *of(const FloatingObjectHost &host);
 
-    Slot &slot() const { return m_slot; }
-
     // The title measured at 13 points, plus 41, within 100 ... 520.
     static double naturalWidth(const QString &title);
-    // The strip right of the body that the frame counts: 0, 22 for one badge, 48 for two.
-    static double badgeStripWidth(int badgeCount);
-    int badgeCount(const FloatingNoteReference &reference) const;
     // The target's title; none when the note is unknown.
     std::optional<QString> targetTitle(const QUuid &noteID) const;
     // The card's frame: its body (its stored size, else its target's title wide and 44 high,
     // within 48 ... 520 × 44 ... 280, never wider than the layout width + 18) with the
-    // caption strip, an 8-point margin and the badge strip, inside the band objects may lie in.
-    Rect frameFor(const FloatingNoteReference &reference) const;
+    // caption strip, an 8-point margin and the badge strip (22 points for one badge, 48 for
+    // two), inside the band objects may lie in.
+    Rect frameFor(const FloatingNoteReference &reference) const override;
     // A corner resize's frame: the body 48 wide at least and no wider than the band, shifted
     // right onto the band's left edge, then left onto its right edge; its top below the band's
     // top; its height within the body's range. `stripWidth` is the view's strip.
     Rect constrainedResizeFrame(const Rect &proposed, double stripWidth, bool captioned) const;
 
-    void select(const std::optional<QUuid> &id);
-    void apply(const QList<FloatingNoteReference> &references,
-               const std::optional<QString> &actionName = std::nullopt);
-
     // A new embed of `targetNoteID` at a free spot of the visible text, as "Insert Note
     // Embed", selected; it follows its target's title until it is resized.
     QUuid insert(const QUuid &targetNoteID);
-    // The end of a drag ("Move Note Embed", "Move Items") or a resize ("Resize Note Embed").
-    void commitGesture(ReferenceCardView &view, bool resized);
-    void setCaption(const QUuid &id, const std::optional<QString> &caption);
     // Renames the target note through the host's handler; every embed of it follows.
     void renameTarget(const QUuid &id, const QString &title);
     void deleteReference(const QUuid &id);
-    void insertFootnote(const QUuid &id);
-    void removeFootnote(const QUuid &id);
     // Opens the target through the host's handler; changes no record.
     void openTarget(const QUuid &id);
     // Lays every card out again (the targets' titles may have changed).
@@ -74,20 +56,14 @@ public:
     // Set by the editor's host: opening a note, renaming one in the store.
     std::function<void(const QUuid &noteID)> openHandler;
     std::function<void(const QUuid &noteID, const QString &title)> renameHandler;
-    // Prompts tests lend: the caption and the new title (none when cancelled).
-    std::function<std::optional<QString>(QWidget *parent, const QString &current)> askCaption;
+    // The title prompt tests lend (none when cancelled).
     std::function<std::optional<QString>(QWidget *parent, const QString &current)> askTitle;
 
 private:
     NoteReferenceHosting(FloatingObjectHost &host, Slot &slot);
-    ReferenceCardView *makeView(const FloatingNoteReference &reference);
-    void layOut(ReferenceCardView &view, const FloatingNoteReference &reference);
-    std::unique_ptr<QMenu> makeMenu(ReferenceCardView &view);
-    void editCaption(const QUuid &id);
+    ReferenceCardView *makeView(const FloatingNoteReference &reference) override;
+    void layOut(ReferenceCardView &view, const FloatingNoteReference &reference) override;
+    Rect resizedFrame(const ReferenceCardView &view, const Rect &proposed) const override;
+    std::unique_ptr<QMenu> makeMenu(ReferenceCardView &view) override;
     void editTitle(const QUuid &id);
-    bool update(const QUuid &id, const std::function<void(FloatingNoteReference &)> &change,
-                const QString &actionName);
-
-    FloatingObjectHost &m_host;
-    Slot &m_slot;
 };

@@ -5,7 +5,7 @@
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingResizeCursorPosition.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/hosting/FloatingSlotColorBinding.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"
 #include "platform/desktop/Fonts.h"
@@ -182,26 +182,10 @@ void FloatingShapeView::resizeEvent(QResizeEvent *event)
 
 FloatingObjectColorController *FloatingShapeView::colorController()
 {
-    if (!m_colorController) {
+    if (!m_colorController)
         m_colorController = new FloatingObjectColorController(
             this, QStringLiteral("Change Shape Color"),
-            {.read = [this] { return FloatingObjectColorController::Selection::of(m_record); },
-             .commit =
-                 [this](const FloatingObjectColorController::Selection &choice,
-                        const QString &actionName) {
-                     if (m_owner)
-                         m_owner->slot().setColor(m_record.id, choice.theme, choice.customHex,
-                                                  actionName);
-                     update();
-                 },
-             .undoManager = [this]() -> NoteUndo * {
-                 return m_owner ? m_owner->textView().mirvoUndoManager() : nullptr;
-             },
-             .accent =
-                 [this] {
-                     return shapeColor();
-                 }});
-    }
+            floatingSlotColorBinding(*this, m_owner, [this] { return shapeColor(); }));
     return m_colorController;
 }
 

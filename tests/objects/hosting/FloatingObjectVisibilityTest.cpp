@@ -107,3 +107,27 @@ TEST(FloatingObjectVisibilityTest, ClockZoneAndWakeCallWithoutAChange)
     EXPECT_EQ(f.tracking->isVisible(), visible);
     FloatingObjectVisibility::setTimeSources(nullptr, nullptr);
 }
+
+TEST(FloatingObjectVisibilityTest, ACardMovedToAnotherWindowIsTrackedThereWithoutARestart)
+{
+    VisibilityFixture f;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.area));
+    QScrollArea other;
+    auto *page = new QWidget;
+    page->resize(200, 2000);
+    other.setWidget(page);
+    other.resize(220, 200);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+
+    f.card->setParent(page);
+    EXPECT_FALSE(f.tracking->isVisible()) << "a reparented widget is hidden until shown";
+    f.card->setGeometry(10, 10, 50, 50);
+    f.card->show();
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return f.tracking->isVisible(); }, 2000));
+
+    f.area.verticalScrollBar()->setValue(500);
+    EXPECT_TRUE(f.tracking->isVisible()) << "the card's old window no longer counts";
+    other.verticalScrollBar()->setValue(500);
+    EXPECT_FALSE(f.tracking->isVisible()) << "scrolling the new window reaches the tracker";
+}

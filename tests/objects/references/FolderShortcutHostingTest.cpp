@@ -133,7 +133,7 @@ TEST(FolderShortcutHostingTest, TheBodyFollowsTheNameWithinItsLimits)
     EXPECT_EQ(f.hosting.frameFor(narrow).width(), 88 + 16) << "drawn 88 wide at least";
     narrow.footnoteID = QUuid::createUuid();
     EXPECT_EQ(f.hosting.frameFor(narrow).width(), 88 + 16 + 23);
-    EXPECT_EQ(FolderShortcutHosting::badgeStripWidth(2), 49);
+    EXPECT_EQ(f.hosting.badgeStripWidth(2), 49);
     narrow.caption = QStringLiteral("Shared");
     EXPECT_EQ(f.hosting.frameFor(narrow).height(), 44 + 16 + 20);
 }

@@ -42,7 +42,10 @@ double clickerResetWidth()
 
 FloatingClickerView::FloatingClickerView(const FloatingClicker &clicker, Delegate delegate,
                                          Scheduler &scheduler)
-    : RecordCardView(clicker, delegate.chrome, scheduler), m_delegate(std::move(delegate))
+    : RecordCardView(clicker, delegate.chrome, scheduler,
+                     {tr("Clicker"), QStringLiteral("Rename Clicker"),
+                      QStringLiteral("Change Clicker Color")}),
+      m_delegate(std::move(delegate))
 {
     updateAccessibility();
 }

@@ -92,10 +92,6 @@ protected:
     QRectF gearRect() const override { return layout().gear; }
     QRectF titleRect() const override;
     void commitRecord(const FloatingClicker &changed, const QString &actionName) override;
-    QString renameActionName() const override { return QStringLiteral("Rename Clicker"); }
-    QString colorActionName() const override { return QStringLiteral("Change Clicker Color"); }
-    QString kindName() const override { return tr("Clicker"); }
-    QString gearDescription() const override { return tr("Clicker settings"); }
     void performClick(const Click &click) override;
     void paintContent(QPainter &painter, const FloatingObjectPalette &palette) override;
 

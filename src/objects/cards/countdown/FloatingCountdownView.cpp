@@ -2,7 +2,6 @@
 
 #include "model/objects/cards/CardTimeTexts.h"
 #include "model/values/TextCharacters.h"
-#include "objects/hosting/FloatingObjectVisibility.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/time/Scheduler.h"
 
@@ -28,10 +27,12 @@ constexpr quint16 returnKey = 36, keypadEnter = 76;
 
 FloatingCountdownView::FloatingCountdownView(const FloatingCountdown &countdown, Delegate delegate,
                                              Scheduler &scheduler)
-    : RecordCardView(countdown, delegate.chrome, scheduler), m_delegate(std::move(delegate)),
-      m_visibility(
-          std::make_unique<FloatingObjectVisibility>(*this, [this] { visibilityChanged(); }))
+    : RecordCardView(countdown, delegate.chrome, scheduler,
+                     {tr("Countdown"), QStringLiteral("Rename Countdown"),
+                      QStringLiteral("Change Countdown Color")}),
+      m_delegate(std::move(delegate))
 {
+    followVisibility([this] { visibilityChanged(); });
     updateAccessibility();
 }
 
@@ -153,21 +154,6 @@ CountdownDisplay FloatingCountdownView::shownDisplay() const
     return CountdownDisplay::shown(record().targetDate, now(), record().showsSeconds);
 }
 
-bool FloatingCountdownView::event(QEvent *event)
-{
-    // Moving to a window, or out of one, starts the tracker anew.
-    switch (event->type()) {
-    case QEvent::ParentChange:
-    case QEvent::Show:
-    case QEvent::Hide:
-        m_visibility->start();
-        break;
-    default:
-        break;
-    }
-    return RecordCardView::event(event);
-}
-
 void FloatingCountdownView::visibilityChanged()
 {
     stopTicking();
@@ -177,7 +163,7 @@ void FloatingCountdownView::visibilityChanged()
 
 void FloatingCountdownView::startTicking()
 {
-    if (m_tick.isPending() || !m_visibility->isVisible())
+    if (m_tick.isPending() || !isSeen())
         return;
     m_tickCadence = 0.1;
     armTick();

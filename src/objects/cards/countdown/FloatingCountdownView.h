@@ -9,8 +9,6 @@
 #include <functional>
 #include <memory>
 
-class FloatingObjectVisibility;
-
 // A countdown card over the note's text: a header with a calendar badge, the title, the
 // target date and a gear, and the time left below in columns of days, hours, minutes and
 // (optionally) seconds (205 × 102 card units). It ticks only while the user can see it, at the
@@ -72,16 +70,11 @@ protected:
     QRectF gearRect() const override;
     QRectF titleRect() const override;
     void commitRecord(const FloatingCountdown &changed, const QString &actionName) override;
-    QString renameActionName() const override { return QStringLiteral("Rename Countdown"); }
-    QString colorActionName() const override { return QStringLiteral("Change Countdown Color"); }
-    QString kindName() const override { return tr("Countdown"); }
-    QString gearDescription() const override { return tr("Countdown settings"); }
     void performClick(const Click &click) override;
     void paintContent(QPainter &painter, const FloatingObjectPalette &palette) override;
 
     Size cardBaseSize() const override { return {baseBodyWidth, baseBodyHeight}; }
     void keyPressEvent(QKeyEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     void startTicking();
@@ -95,7 +88,6 @@ private:
                     const CountdownDisplay &display) const;
 
     Delegate m_delegate;
-    std::unique_ptr<FloatingObjectVisibility> m_visibility;
     ScheduledWork m_tick;
     double m_tickCadence = 0;
     std::optional<CountdownDisplay> m_lastDisplay;

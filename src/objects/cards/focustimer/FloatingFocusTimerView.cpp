@@ -3,7 +3,6 @@
 #include "model/objects/cards/FocusTimerFinish.h"
 #include "model/values/TextCharacters.h"
 #include "objects/cards/SoundPlayer.h"
-#include "objects/hosting/FloatingObjectVisibility.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/input/HapticFeedback.h"
@@ -42,13 +41,16 @@ QFont timerButtonFont()
 
 FloatingFocusTimerView::FloatingFocusTimerView(const FloatingFocusTimer &timer, Delegate delegate,
                                                Scheduler &scheduler)
-    : RecordCardView(timer, delegate.chrome, scheduler), m_delegate(std::move(delegate)),
-      m_visibility(std::make_unique<FloatingObjectVisibility>(*this, [this] {
-          m_repaint.cancel();
-          updateRepaintTimer();
-          update();
-      }))
+    : RecordCardView(
+          timer, delegate.chrome, scheduler,
+          {tr("Timer"), QStringLiteral("Rename Timer"), QStringLiteral("Change Timer Color")}),
+      m_delegate(std::move(delegate))
 {
+    followVisibility([this] {
+        m_repaint.cancel();
+        updateRepaintTimer();
+        update();
+    });
     updateAccessibility();
     updatePresence();
     updateRepaintTimer();
@@ -89,11 +91,6 @@ CardChromeView::PressRules FloatingFocusTimerView::pressRules() const
 bool FloatingFocusTimerView::pressSelects(CardZone zone) const
 {
     return zone != CardZone::gear && zone != CardZone::primary && zone != CardZone::reset;
-}
-
-bool FloatingFocusTimerView::isVisibleToUser() const
-{
-    return m_visibility->isVisible();
 }
 
 double FloatingFocusTimerView::primaryTitleWidth() const
@@ -237,7 +234,7 @@ std::optional<double> FloatingFocusTimerView::repaintInterval() const
 void FloatingFocusTimerView::updateRepaintTimer()
 {
     const Date at = now();
-    const bool visible = isVisibleToUser();
+    const bool visible = isSeen();
     const bool stopwatch = record().mode == FloatingFocusTimer::Mode::stopwatch;
     if (!record().isRunning() || !hostTextView() || (!visible && stopwatch) ||
         FocusTimerFinish::isStale(record(), at)) {
@@ -265,7 +262,7 @@ void FloatingFocusTimerView::tick(Date at)
     const bool runOut = record().mode != FloatingFocusTimer::Mode::stopwatch &&
                         record().isRunning() && record().clockInterval(at) <= 0;
     if (!runOut) {
-        if (isVisibleToUser())
+        if (isSeen())
             update();
         return;
     }
@@ -294,10 +291,10 @@ void FloatingFocusTimerView::tick(Date at)
 bool FloatingFocusTimerView::event(QEvent *event)
 {
     switch (event->type()) {
+    // Where the card sits, and whether it is seen, set the pace of its repaints.
     case QEvent::ParentChange:
     case QEvent::Show:
     case QEvent::Hide:
-        m_visibility->start();
         updateRepaintTimer();
         break;
     default:
@@ -333,7 +330,7 @@ void FloatingFocusTimerView::animatePresence(double target)
         updateRepaintTimer();
         return;
     }
-    if (isVisibleToUser() && !AccessibilitySettings::reduceMotion()) {
+    if (isSeen() && !AccessibilitySettings::reduceMotion()) {
         const bool fadingOut = m_surfacePresence > target;
         presenceStep(m_surfacePresence, target, fadingOut ? 0.7 : 0.3, 0);
     } else {

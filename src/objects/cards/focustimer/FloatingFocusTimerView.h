@@ -8,8 +8,6 @@
 #include <functional>
 #include <memory>
 
-class FloatingObjectVisibility;
-
 // A focus timer card over the note's text (203.49 × 223.839 card units): a header with the
 // title and a gear, a dial whose arc fills as the phase runs, the clock and phase inside it
 // with the duration pencil, the Start, Pause or Resume button, the reset symbol while paused,
@@ -101,10 +99,6 @@ protected:
     QRectF gearRect() const override { return cardLayout().gear; }
     QRectF titleRect() const override;
     void commitRecord(const FloatingFocusTimer &changed, const QString &actionName) override;
-    QString renameActionName() const override { return QStringLiteral("Rename Timer"); }
-    QString colorActionName() const override { return QStringLiteral("Change Timer Color"); }
-    QString kindName() const override { return tr("Timer"); }
-    QString gearDescription() const override { return tr("Timer settings"); }
     void performClick(const Click &click) override;
     void paintContent(QPainter &painter, const FloatingObjectPalette &palette) override;
     // The body and the dial's track.
@@ -120,7 +114,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    bool isVisibleToUser() const;
     // A change of the run (start, pause, reset, a finish), stored without an undo step; an
     // unchanged copy commits nothing.
     void commitRunChange(const QString &actionName,
@@ -145,7 +138,6 @@ private:
     void promptSessions();
 
     Delegate m_delegate;
-    std::unique_ptr<FloatingObjectVisibility> m_visibility;
     ScheduledWork m_repaint;
     double m_repaintInterval = 0;
     double m_surfacePresence = 1;
