@@ -4,7 +4,7 @@
 #include "model/values/Date.h"
 #include "objects/cards/FloatingResizableCardView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>

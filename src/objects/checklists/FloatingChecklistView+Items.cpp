@@ -8,7 +8,7 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistTitleTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 
 namespace Edits = ChecklistPanelEdits;
 

@@ -11,7 +11,7 @@
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingHoverRelay.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QCoreApplication>

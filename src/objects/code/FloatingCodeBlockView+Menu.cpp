@@ -5,7 +5,7 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/CodeThemeDefaults.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 #include "platform/defaults/UserDefaults.h"
 
 #include <QtWidgets/QMenu>

@@ -7,7 +7,7 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingHoverRelay.h"
 #include "objects/hosting/FloatingResizeCursorPosition.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/GearSpin.h"

@@ -4,8 +4,8 @@
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingKeyboard.h"
-#include "objects/hosting/FloatingSlotColorBinding.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/FloatingSlotColorBinding.h"
+#include "objects/color/ObjectColorController.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>

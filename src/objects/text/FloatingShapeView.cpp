@@ -5,7 +5,7 @@
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingResizeCursorPosition.h"
-#include "objects/hosting/FloatingSlotColorBinding.h"
+#include "objects/color/FloatingSlotColorBinding.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"
 #include "platform/desktop/Fonts.h"

@@ -1,7 +1,7 @@
 #include "objects/text/FloatingTextBoxView.h"
 
 #include "model/note/ReminderAnchor.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/FloatingTextBoxFontSliderView.h"
 #include "objects/text/TextBoxHost.h"

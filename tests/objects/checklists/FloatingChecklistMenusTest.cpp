@@ -2,7 +2,7 @@
 #include "model/objects/ChecklistDefaults.h"
 #include "objects/checklists/ChecklistTitleTextView.h"
 #include "objects/checklists/ChecklistTrackProgressRow.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 
 #include <QtWidgets/QMenu>

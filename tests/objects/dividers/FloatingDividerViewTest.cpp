@@ -1,7 +1,7 @@
 #include "DividerFixture.h"
 #include "TestSupport.h"
 #include "editor/floating/FloatingObjectDeletion.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 #include "widgets/color/MirvoColorPicker.h"
 
 #include <QtGui/QImage>

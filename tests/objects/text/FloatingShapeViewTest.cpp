@@ -1,7 +1,7 @@
 #include "ShapeFixture.h"
 #include "editor/title/MirvoTitleField.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "platform/input/HapticFeedback.h"
 

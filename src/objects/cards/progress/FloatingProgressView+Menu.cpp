@@ -1,7 +1,7 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
 #include "model/objects/FloatingObjectPalette.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 
 #include <QtWidgets/QMenu>
 #include <array>

@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 #include "platform/input/CursorStack.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/GearSpin.h"

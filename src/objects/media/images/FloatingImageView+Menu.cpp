@@ -1,6 +1,6 @@
 #include "objects/media/images/FloatingImageView.h"
 
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 
 #include <QtGui/QContextMenuEvent>

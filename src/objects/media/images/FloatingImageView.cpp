@@ -4,7 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "model/objects/FloatingObjectPalette.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "objects/media/images/ImageCaptionEditor.h"

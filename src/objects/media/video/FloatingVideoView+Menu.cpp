@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 
 #include <QtCore/QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "model/values/Geometry.h"
 #include "objects/hosting/Corner.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>

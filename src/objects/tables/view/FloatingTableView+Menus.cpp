@@ -5,7 +5,7 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextAttributes.h"
 #include "model/tables/TableCellFormatting.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QMenu>

@@ -1,6 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QMenu>

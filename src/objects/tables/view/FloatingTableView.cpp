@@ -6,7 +6,7 @@
 #include "model/tables/TableEdit.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/Beeper.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 
 #include <QtCore/QPointer>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 #include "widgets/color/MirvoColorPicker.h"
 
 #include <QtWidgets/QApplication>

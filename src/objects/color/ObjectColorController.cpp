@@ -1,4 +1,4 @@
-#include "objects/hosting/ObjectColorController.h"
+#include "objects/color/ObjectColorController.h"
 
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
