@@ -23,19 +23,7 @@ e2e_wait_for '[ "$(ink_runs | wc -l)" -eq 3 ]' || e2e_fail "three lines not draw
 lines_before=$(ink_runs)
 
 # A right click below the text opens the note's panel, whose last button is "Insert Divider".
-xdotool mousemove --window "$note" 120 160 click 3
-# The panel is the note's other window, titled with the program's name alone.
-panel_window()
-{
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$MIRVO_PID" --name Mirvo 2>/dev/null); do
-        [ "$(xdotool getwindowname "$w")" = Mirvo ] && echo "$w" && return
-    done
-}
-e2e_wait_for '[ -n "$(panel_window)" ]' || e2e_fail "no panel after the right click"
-panel=$(panel_window)
-eval "$(xdotool getwindowgeometry --shell "$panel")"
-xdotool mousemove --window "$panel" $((WIDTH / 2)) $((HEIGHT - 16)) click 1
+e2e_click_note_panel_button "$note" 120 160 1
 e2e_wait_for '[ "$(divider_count)" = 1 ]' || e2e_fail "no divider saved after Insert Divider"
 y0=$(stored_y)
 e2e_wait_for '[ "$(rule_row)" -ge 0 ]' || e2e_fail "the divider is not drawn"

@@ -7,14 +7,6 @@
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
-# The panel is the note's other window, titled with the program's name alone.
-panel_window()
-{
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$MIRVO_PID" --name Mirvo 2>/dev/null); do
-        [ "$(xdotool getwindowname "$w")" = Mirvo ] && echo "$w" && return
-    done
-}
 checklist() { jq -c "[.notes[0].floatingChecklists // [] | .[] | $1]" "$(e2e_notes_file)"; }
 checklist_count() { jq '.notes[0].floatingChecklists // [] | length' "$(e2e_notes_file)"; }
 item_texts() { checklist '[.items[].text] | join(",")'; }
@@ -64,14 +56,8 @@ e2e_wait_for "[ \"\$(e2e_window_geometry $note | cut -d' ' -f3)\" = 520 ]" ||
     e2e_fail "the note did not take its new width"
 e2e_wait_for_window_at_rest "$note"
 
-# "Insert Checklist" is the panel's second button from the bottom: eleven buttons of one height
-# under a row of 20 px swatches, inside 6 px margins.
-xdotool mousemove --window "$note" 120 160 click 3
-e2e_wait_for '[ -n "$(panel_window)" ]' || e2e_fail "no panel after the right click"
-panel=$(panel_window)
-eval "$(xdotool getwindowgeometry --shell "$panel")"
-button=$(((HEIGHT - 12 - 20) / 11))
-xdotool mousemove --window "$panel" $((WIDTH / 2)) $((HEIGHT - 6 - button - button / 2)) click 1
+# "Insert Checklist" is the panel's second button from the bottom.
+e2e_click_note_panel_button "$note" 120 160 2
 e2e_wait_for '[ "$(checklist_count)" = 1 ]' || e2e_fail "no checklist saved after Insert Checklist"
 
 # The first row is in editing at once.

@@ -30,14 +30,6 @@ free_point()
         fi
     done
 }
-# The panel is the note's other window, titled with the program's name alone.
-panel_window()
-{
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$MIRVO_PID" --name Mirvo 2>/dev/null); do
-        [ "$(xdotool getwindowname "$w")" = Mirvo ] && echo "$w" && return
-    done
-}
 # Opens the panel below the text, clicks its "Insert" button and types the keys into the menu.
 insert_with_keys()
 {
@@ -45,18 +37,10 @@ insert_with_keys()
     spot=$(free_point)
     [ -n "$spot" ] || e2e_fail "no free spot for a right click: $(frames | tr '\n' ';')"
     # shellcheck disable=SC2086
-    xdotool mousemove --window "$note" $spot click 3
-    e2e_wait_for '[ -n "$(panel_window)" ]' || e2e_fail "no panel after the right click"
-    local panel
-    panel=$(panel_window)
-    eval "$(xdotool getwindowgeometry --shell "$panel")"
-    # Eleven buttons of one height under a row of 20 px swatches, inside 6 px margins; "Insert"
-    # is the fourth from the bottom.
-    local button=$(((HEIGHT - 12 - 20) / 11))
-    xdotool mousemove --window "$panel" $((WIDTH / 2)) $((HEIGHT - 6 - 3 * button - button / 2)) click 1
+    e2e_click_note_panel_button "$note" $spot 4
     sleep 0.5
     xdotool key --delay 120 "$@"
-    e2e_wait_for '[ -z "$(panel_window)" ]' || e2e_fail "the panel stayed open after $*"
+    e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "the panel stayed open after $*"
 }
 
 e2e_start_with_new_note

@@ -18,21 +18,8 @@ box_ink()
 e2e_start_with_new_note
 
 # A right click below the text opens the note's panel; "Insert Text Box" is its third button
-# from the bottom, above "Insert Checklist" and "Insert Divider".
-xdotool mousemove --window "$note" 120 160 click 3
-panel_window()
-{
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$MIRVO_PID" --name Mirvo 2>/dev/null); do
-        [ "$(xdotool getwindowname "$w")" = Mirvo ] && echo "$w" && return
-    done
-}
-e2e_wait_for '[ -n "$(panel_window)" ]' || e2e_fail "no panel after the right click"
-panel=$(panel_window)
-eval "$(xdotool getwindowgeometry --shell "$panel")"
-# Eleven buttons of one height under a row of 20 px swatches, inside 6 px margins.
-button=$(((HEIGHT - 12 - 20) / 11))
-xdotool mousemove --window "$panel" $((WIDTH / 2)) $((HEIGHT - 6 - 2 * button - button / 2)) click 1
+# from the bottom.
+e2e_click_note_panel_button "$note" 120 160 3
 e2e_wait_for '[ "$(box_count)" = 1 ]' || e2e_fail "no text box saved after Insert Text Box"
 x0=$(box x)
 y0=$(box y)

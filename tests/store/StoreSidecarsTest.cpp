@@ -292,3 +292,48 @@ TEST_F(StoreSidecarsTest, StartUpRemovesStagingCopiesAKillLeftBehindAndNothingEl
     for (const QString &name : kept)
         EXPECT_TRUE(exists(name)) << name.toStdString();
 }
+
+// The editor stores no rich text for an emptied text. The old words stay in the sidecar until
+// the next save and in the recovery copy after it; a note that keeps an object never counts as
+// cleared, and must not take them back from either.
+TEST_F(StoreSidecarsTest, AnEmptiedTextNeverTakesItsOldWordsBackFromDisk)
+{
+    writeNotesFile(QStringLiteral("notes.json"), {});
+    startStore();
+    const QUuid id = store->createNote(Rect(0, 0, 200, 200)).id;
+    FloatingChecklist checklist;
+    checklist.id = Identifier::make();
+    const QByteArray words("rtfd-hello words");
+    store->updateNote(id, [&](NoteRecord &record) {
+        record.floatingChecklists = {checklist};
+        record.text = QStringLiteral("hello words");
+        record.richTextDataV2 = words;
+    });
+    runDebouncedSave();
+    ASSERT_EQ(fileBytes(sidecar(id)), words);
+
+    store->updateNote(id, [](NoteRecord &record) {
+        record.text.clear();
+        record.richTextDataV2.reset();
+    });
+    const auto expectNoRichText = [&](const char *when) {
+        const NoteRecord record = *store->noteByID(id);
+        EXPECT_EQ(store->materializedRecord(record).richTextDataV2, std::nullopt) << when;
+        EXPECT_EQ(store->readRTFDSidecar(record), std::nullopt) << when;
+        EXPECT_EQ(store->writeRichTextFile(record, dir.filePath(QStringLiteral("out.bin"))), 0)
+            << when;
+        store->ensureRichTextLoaded(id);
+        EXPECT_EQ(store->noteByID(id)->richTextDataV2, std::nullopt) << when;
+    };
+    expectNoRichText("before the save");
+
+    runDebouncedSave();
+    EXPECT_FALSE(exists(sidecar(id)));
+    ASSERT_TRUE(fileBytes(QStringLiteral("notes.recovery.json")).contains(words.toBase64()));
+    expectNoRichText("after the save");
+
+    store.reset();
+    startStore();
+    ASSERT_EQ(store->noteByID(id)->floatingChecklists.size(), 1);
+    expectNoRichText("after a relaunch");
+}

@@ -33,7 +33,10 @@ void RichTextSidecars::placeRichText(NoteRecord &record, QByteArray data)
 
 bool RichTextSidecars::mayTakeRichTextFromDisk(const NoteRecord &record)
 {
-    return !record.isLocked && !(record.bodyWasExplicitlyCleared && !record.hasContent());
+    // Rich text is the styling of the text: an empty text has none, whatever older copy the
+    // disk still holds. A note that keeps an object never counts as cleared.
+    return !record.isLocked && !record.text.isEmpty() &&
+           !(record.bodyWasExplicitlyCleared && !record.hasContent());
 }
 
 NoteRecord RichTextSidecars::materializedRecord(const NoteRecord &record) const

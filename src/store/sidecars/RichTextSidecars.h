@@ -59,8 +59,8 @@ public:
     static const std::optional<QByteArray> &richTextInMemory(const NoteRecord &record);
     // Puts bytes into the field their first bytes name; the other field stays as it was.
     static void placeRichText(NoteRecord &record, QByteArray data);
-    // A locked note keeps its body sealed, and a body the user cleared stays empty: neither
-    // is ever filled from a sidecar or a notes file.
+    // A locked note keeps its body sealed, and an empty text or a body the user cleared stays
+    // empty: none is ever filled from a sidecar or a notes file.
     static bool mayTakeRichTextFromDisk(const NoteRecord &record);
     // The record with its rich text loaded from disk when it holds none.
     NoteRecord materializedRecord(const NoteRecord &record) const;

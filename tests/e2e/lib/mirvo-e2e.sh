@@ -266,6 +266,30 @@ e2e_start_on_seeded_note()
         e2e_fail "the note did not take the keyboard"
 }
 
+# The note's panel: the note's other window, titled with the program's name alone.
+e2e_note_panel()
+{
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$MIRVO_PID" --name Mirvo 2>/dev/null); do
+        [ "$(xdotool getwindowname "$w")" = Mirvo ] && echo "$w" && return
+    done
+}
+
+# e2e_click_note_panel_button WINDOW X Y N: a right click at a point of the note opens its
+# panel, then a click on the panel's Nth button from the bottom (eleven buttons of one height
+# under a row of 20 px swatches, inside 6 px margins): 1 "Insert Divider", 2 "Insert
+# Checklist", 3 "Insert Text Box", 4 "Insert".
+e2e_click_note_panel_button()
+{
+    xdotool mousemove --window "$1" "$2" "$3" click 3
+    e2e_wait_for '[ -n "$(e2e_note_panel)" ]' || e2e_fail "no panel after the right click"
+    local panel button WINDOW X Y WIDTH HEIGHT SCREEN
+    panel=$(e2e_note_panel)
+    eval "$(xdotool getwindowgeometry --shell "$panel")"
+    button=$(((HEIGHT - 12 - 20) / 11))
+    xdotool mousemove --window "$panel" $((WIDTH / 2)) $((HEIGHT - 6 - ($4 - 1) * button - button / 2)) click 1
+}
+
 # Makes a note with the global New Note key and gives its text the keyboard; its window goes
 # to E2E_NOTE. Not to be called in a subshell.
 e2e_new_note_with_keyboard()

@@ -395,3 +395,36 @@ TEST_F(NoteEditorSurfaceTest, InlineChecklistsComeFromTheRecordAndTheirChangesSu
     EXPECT_EQ(view()->checklistController().checklists(), QList<InlineChecklist>{ticked});
     EXPECT_EQ(view()->checklistController().characterPositions(checklist.id), QList<qsizetype>{5});
 }
+
+// A note whose only other content is an object: undoing all it was typed empties the text, and
+// the words written to disk before must not come back as if someone else had changed the note
+// (which would also wipe the history).
+TEST_F(NoteEditorSurfaceTest, UndoingAllTheTextOfANoteWithAnObjectEmptiesItAndRedoBringsItBack)
+{
+    FloatingChecklist checklist;
+    checklist.id = QUuid::createUuid();
+    store->updateNote(noteID, [&](NoteRecord &r) { r.floatingChecklists = {checklist}; });
+    openWindow();
+    QTest::keyClicks(view(), u"hello words"_s);
+    scheduler.advanceSeconds(1);
+    ASSERT_EQ(record().text, u"hello words"_s);
+    ASSERT_TRUE(store->flushPendingSaves()) << "the words reach the notes file and the sidecar";
+
+    view()->undo();
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(view()->string(), QString());
+    EXPECT_EQ(record().text, QString());
+    EXPECT_EQ(record().richTextDataV2, std::nullopt);
+    ASSERT_TRUE(view()->mirvoUndoManager()->canRedo());
+
+    view()->redo();
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(view()->string(), u"hello words"_s);
+    EXPECT_EQ(record().text, u"hello words"_s);
+
+    QTest::keyClicks(view(), u" again"_s);
+    quitAndRelaunch();
+    EXPECT_EQ(record().text, u"hello words again"_s);
+    openWindow();
+    EXPECT_EQ(view()->string(), u"hello words again"_s);
+}
