@@ -14,9 +14,9 @@ namespace {
 
 bool isMediaLeftover(const QString &name)
 {
-    static constexpr std::array prefixes{u"mirvo-shrink-", u"mirvo-promised-drop-",
+    static constexpr std::array prefixes{u"mirvo-shrink-",         u"mirvo-promised-drop-",
                                          u"mirvo-folder-archive-", u"mirvo-pdf-src-",
-                                         u"mirvo-image-zip-"};
+                                         u"mirvo-image-zip-",      u"mirvo-export-clone-"};
     if (std::ranges::any_of(
             prefixes, [&](const char16_t *prefix) { return name.startsWith(QStringView(prefix)); }))
         return true;

@@ -7,7 +7,8 @@
 // be read, or an item that cannot be removed, stays.
 namespace LeftoverTemporaryFiles {
 
-// Shrunk media, promised drops, folder archives, PDF sources and image archives.
+// Shrunk media, promised drops, folder archives, PDF sources, image archives and the data
+// folder snapshots of exports.
 int sweepMedia(const QString &folder);
 // Voice recordings: regular files only.
 int sweepVoiceRecordings(const QString &folder);

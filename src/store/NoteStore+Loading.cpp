@@ -1,10 +1,10 @@
 #include "store/NoteStore.h"
 
 #include "model/values/Logging.h"
+#include "platform/files/FileQuarantine.h"
 #include "store/NoteRepair.h"
 #include "store/StoreAlerts.h"
 #include "store/cloud/LocalStoreReplacement.h"
-#include "store/files/StoreFiles.h"
 #include "store/sidecars/RichTextMigrations.h"
 
 #include <QtCore/QFileInfo>
@@ -156,7 +156,7 @@ void NoteStore::enterReadOnlyMode(int versionFound)
 
 std::optional<QString> NoteStore::quarantine(const QString &path) const
 {
-    return StoreFiles::quarantineFile(path, qint64(std::floor(now().unixSeconds())));
+    return FileQuarantine::moveAside(path, qint64(std::floor(now().unixSeconds())));
 }
 
 void NoteStore::markLocalStoreReplacementPending()

@@ -64,11 +64,13 @@ TEST(AppDelegateLaunch, StartsLaterServicesInOrderAndSweepsOnlyWhatEarlierRunsLe
     QFile::remove(runtime.filePath("mirvo-voice-folder"));
     ASSERT_TRUE(runtime.mkpath("mirvo-voice-folder")); // voice sweeps take files only
     ASSERT_TRUE(runtime.mkpath("mirvo-folder-archive-6/inside"));
-    // Imports a crash interrupted leave their archives and PDF copies in the large root.
+    // Imports a crash interrupted leave their archives and PDF copies in the large root,
+    // exports their snapshot of the data folder.
     const QDir large(folders.largeTemporary);
     ASSERT_TRUE(large.mkpath("mirvo-folder-archive-7/Photos"));
     ASSERT_TRUE(large.mkpath("mirvo-pdf-src-8"));
     writeBytes(large.filePath("mirvo-folder-archive-7/Photos.zip"), "x");
+    writeBytes(large.filePath("mirvo-export-clone-Q1w2E3/Mirvo/notes.json"), "[]");
     writeBytes(large.filePath("kept.bin"), "x");
     QFile::setPermissions(folders.largeTemporary,
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -5,6 +5,7 @@
 #include "model/richtext/RtfWords.h"
 
 #include <QtCore/QHash>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -284,12 +285,20 @@ private:
         }
         if (destination == Destination::Body && !top().attachment) {
             m_bodyText.append(QLatin1StringView(bytes.data(), bytes.size()));
-            top().atStart = false;
+            // Blanks after the brace leave it to the first word to say what the group holds.
+            if (!isBlank(bytes))
+                top().atStart = false;
             return;
         }
         m_latin1.truncate(0);
         m_latin1.append(QLatin1StringView(bytes.data(), bytes.size()));
         emitText(m_latin1);
+    }
+
+    static bool isBlank(QByteArrayView bytes)
+    {
+        return std::all_of(bytes.begin(), bytes.end(),
+                           [](char c) { return c == ' ' || c == '\t'; });
     }
 
     static bool endsPlainText(char c)
@@ -540,8 +549,6 @@ private:
     {
         flushBytes();
         const WordInfo word = lookUp(name);
-        if (word.kind != Word::Unicode && word.kind != Word::Special)
-            flushBodyText();
         Group &group = top();
         if (word.kind == Word::Unicode) {
             emitUnit(char16_t(parameter < 0 ? parameter + 0x10000 : parameter));
@@ -557,8 +564,13 @@ private:
             m_position = std::min<qsizetype>(m_position + std::max(parameter, 0), m_data.size());
             return;
         }
-        if (group.atStart && startDestination(word))
+        if (group.atStart && startDestination(word)) {
+            // Only blanks can have been gathered since the group opened: layout, not text.
+            m_bodyText.truncate(0);
             return;
+        }
+        if (word.kind != Word::Special)
+            flushBodyText();
         group.atStart = false;
         const bool on = !hasParameter || parameter != 0;
         TextAttributes &characters = group.characters;

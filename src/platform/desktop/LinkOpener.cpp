@@ -51,10 +51,11 @@ std::expected<LinkOpenOutcome, LinkOpenError> LinkOpener::openUrl(const QUrl &ur
         Q_EMIT inProgramLinkRequested(url);
         return LinkOpenOutcome::HandledInProgram;
     }
-    if (url.isLocalFile())
-        return openFile(url.toLocalFile());
     if (opensDirectly(scheme))
         return launch(url, target);
+    // A link may name any file on the disk: it is shown before it opens, like other schemes.
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+        return fail(LinkOpenError::Missing, url.toLocalFile());
 
     AlertRequest confirmation;
     confirmation.style = AlertRequest::Style::Warning;
@@ -63,7 +64,11 @@ std::expected<LinkOpenOutcome, LinkOpenError> LinkOpener::openUrl(const QUrl &ur
     confirmation.buttons = {tr("Open"), tr("Cancel")};
     confirmation.key = QStringLiteral("link-confirmation:") + confirmation.informativeText;
     confirmation.finished = [opener = QPointer(this), url, target](int button) {
-        if (button == 0 && opener)
+        if (button != 0 || !opener)
+            return;
+        if (url.isLocalFile())
+            opener->openFile(url.toLocalFile());
+        else
             opener->launch(url, target);
     };
     Q_EMIT alertRequested(confirmation);

@@ -23,10 +23,11 @@ enum class LinkOpenOutcome {
 };
 
 // The one place that opens links, files and folders. http, https and mailto links open at
-// once; a link of any other scheme opens only after the user confirms its full target;
-// "mirvo" links never leave the program. A file opens in its program unless it would run as
-// one (an executable, a script or a desktop entry): that is shown in its folder instead. A
-// folder shortcut opens only a folder. Every failure also reaches the user as an alert.
+// once; a link of any other scheme, "file" too, opens only after the user confirms its full
+// target; "mirvo" links never leave the program. A file opens in its program unless it would
+// run as one (an executable, a script or a desktop entry): that is shown in its folder
+// instead. A folder shortcut opens only a folder. Every failure also reaches the user as an
+// alert.
 class LinkOpener : public QObject
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include <expected>
 #include <functional>
 
+class PrivateTemporaryRoot;
 class QDate;
 
 // The full data export: one zip archive holding "Mirvo Data/README.txt" and the data folder
@@ -12,6 +13,8 @@ namespace DataArchive {
 
 inline constexpr auto topFolderName = "Mirvo Data";
 inline constexpr auto excludedFolderName = "Backups";
+// The private folder a snapshot of the data folder is staged in: "<prefix>-XXXXXX".
+inline constexpr auto snapshotPrefix = "mirvo-export-clone";
 
 // "yyyy-MM-dd" in the Gregorian calendar whatever the locale.
 QString dateStamp(const QDate &date);
@@ -37,5 +40,12 @@ struct WriteRequest
 // into a zip64 archive written beside the destination and renamed over it only when complete,
 // so a failure leaves an existing destination as it was. The error is for the user.
 std::expected<void, QString> write(const WriteRequest &request);
+
+// The export as it runs off the main thread: the data folder (the request's source) is first
+// copied into a new private folder of `stagingRoot`, so what is saved while the archive is
+// written stays out of it; the copy is packed, then removed. Without a copy the live folder is
+// packed.
+std::expected<void, QString> writeFromSnapshot(WriteRequest request,
+                                               const PrivateTemporaryRoot &stagingRoot);
 
 } // namespace DataArchive

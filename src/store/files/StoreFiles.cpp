@@ -176,32 +176,4 @@ int removeStagingLeftovers(const QString &folder)
     return removed;
 }
 
-QString uniqueQuarantinePath(const QString &candidate)
-{
-    const auto taken = [](const QString &path) {
-        const QFileInfo info(path);
-        return info.exists() || info.isSymLink();
-    };
-    if (!taken(candidate))
-        return candidate;
-    for (int n = 2; n <= 1000; ++n) {
-        const QString numbered = candidate + u'-' + QString::number(n);
-        if (!taken(numbered))
-            return numbered;
-    }
-    return candidate + u'-' + Identifier::text(Identifier::make());
-}
-
-std::optional<QString> quarantineFile(const QString &path, qint64 unixSeconds)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return std::nullopt;
-    const QString target =
-        uniqueQuarantinePath(path + QStringLiteral(".corrupt-") + QString::number(unixSeconds));
-    if (!renameReplacing(path, target))
-        return std::nullopt;
-    return target;
-}
-
 } // namespace StoreFiles

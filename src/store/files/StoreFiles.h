@@ -4,7 +4,6 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
-#include <optional>
 
 // File operations of the store that never leave a half-written result behind: a reader sees
 // the old file or the new one, never a mix. Staging names begin with "." so the backup
@@ -29,11 +28,5 @@ void removeItemIgnoringErrors(const QString &path);
 // mid-copy; only regular files directly in it. Gives the count removed. At start-up only,
 // before any copy can be under way.
 int removeStagingLeftovers(const QString &folder);
-
-// Moves a damaged file aside in its folder as "<name>.corrupt-<unix seconds>" (or the first
-// free variant). Gives the new path, or nothing when there was no file or the move failed.
-std::optional<QString> quarantineFile(const QString &path, qint64 unixSeconds);
-// `candidate` when free; else "<candidate>-2" ... "<candidate>-1000"; else "<candidate>-<uuid>".
-QString uniqueQuarantinePath(const QString &candidate);
 
 } // namespace StoreFiles

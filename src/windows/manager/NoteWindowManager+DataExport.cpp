@@ -1,25 +1,14 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "platform/process/PrivateTemporaryRoot.h"
 #include "store/NoteStore.h"
 #include "store/archive/DataArchive.h"
-#include "store/archive/DataFolderSwap.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QFutureWatcher>
-#include <QtCore/QUuid>
-
-namespace {
-
-QString newTemporaryFolder(const QString &prefix)
-{
-    return QDir::temp().filePath(prefix +
-                                 QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-}
-
-} // namespace
 
 void NoteWindowManager::exportNoteData()
 {
@@ -40,18 +29,10 @@ void NoteWindowManager::exportNoteData()
     if (!destination || destination->isEmpty())
         return;
 
-    // The snapshot keeps edits made while the archive is written out of it; without one the
-    // live folder is packed.
     const QString liveFolder = m_store.paths().dataFolder;
     const QFileInfo liveInfo(liveFolder);
-    const QString cloneRoot = newTemporaryFolder(QStringLiteral("MirvoExportClone-"));
-    QString source = QDir(cloneRoot).filePath(liveInfo.fileName());
-    if (!DataFolderSwap::copyFilesAndFolders(liveFolder, source)) {
-        QDir(cloneRoot).removeRecursively();
-        source = liveFolder;
-    }
     DataArchive::WriteRequest request{
-        source,
+        liveFolder,
         *destination,
         DataArchive::readmeText(
             liveInfo.fileName(),
@@ -65,11 +46,12 @@ void NoteWindowManager::exportNoteData()
                 watcher->deleteLater();
                 finishDataExport(watcher->result(), destination);
             });
-    watcher->setFuture(QtConcurrent::run([request = std::move(request), cloneRoot] {
-        const auto written = DataArchive::write(request);
-        QDir(cloneRoot).removeRecursively();
-        return written ? QString() : written.error();
-    }));
+    // Copying the data folder may take a while: it runs with the packing, off the main thread.
+    watcher->setFuture(QtConcurrent::run(
+        [request = std::move(request), stagingRoot = PrivateTemporaryRoot::forLargeFiles()] {
+            const auto written = DataArchive::writeFromSnapshot(request, stagingRoot);
+            return written ? QString() : written.error();
+        }));
 }
 
 void NoteWindowManager::finishDataExport(const QString &failure, const QString &destination)

@@ -131,6 +131,39 @@ TEST(RichTextCodec, ReadsRtfOfOtherPrograms)
               QStringLiteral("Ar;ial"));
 }
 
+TEST(RichTextCodec, BlanksBeforeAGroupsFirstWordLeaveItsDestinationOutOfTheText)
+{
+    // Hand-made and some generated RTF puts a space or a line break after the brace.
+    const auto document = RtfReader::read(
+        "{\\rtf1\\ansi{ \\fonttbl {\\f0\\froman Times New Roman;}{\\f1\\fswiss Tahoma (Thai);}}\n"
+        "{ \\colortbl ;\\red255\\green0\\blue0;}{\t\\stylesheet{\\s0 Normal;}}\n"
+        "{\r\n \\info{\\title Secret}}{ \\*\\generator Other 1.0;}\\f1\\cf1 Hello}");
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->text.text(), QStringLiteral("Hello"));
+    EXPECT_EQ(document->text.attributesAt(0).get<QString>(TextAttribute::FontFamily),
+              QStringLiteral("Tahoma (Thai)"));
+    EXPECT_EQ(document->text.attributesAt(0).get<Rgb>(TextAttribute::ForegroundColor),
+              Rgb::fromBytes(255, 0, 0));
+
+    // Before a word that names no destination, or before text, the blank stays text.
+    struct Case
+    {
+        const char *rtf;
+        QString text;
+    };
+    const Case cases[] = {
+        {"{\\rtf1 a{ \\b b} c}", QStringLiteral("a b c")},
+        {"{\\rtf1 a{ }b}", QStringLiteral("a b")},
+        {"{\\rtf1 a{ b}}", QStringLiteral("a b")},
+        {"{\\rtf1 a{ \\u233 }}", QStringLiteral(u"a \u00E9")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(readRtf(c.rtf).text(), c.text) << c.rtf;
+    const AttributedText bold = readRtf("{\\rtf1 a{ \\b b} c}");
+    EXPECT_FALSE(bold.attributesAt(1).contains(TextAttribute::FontWeight));
+    EXPECT_EQ(bold.attributesAt(2).get<qint64>(TextAttribute::FontWeight), 700);
+}
+
 TEST(RichTextCodec, HostileRtfGetsAnErrorOrWhatCouldBeRead)
 {
     const QByteArray deep = "{\\rtf1 " + QByteArray(300, '{') + "x" + QByteArray(300, '}') + "}";

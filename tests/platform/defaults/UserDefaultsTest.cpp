@@ -2,6 +2,8 @@
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/defaults/SettingsUserDefaults.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -153,4 +155,41 @@ TEST(SettingsUserDefaultsTest, KeysAreStoredAsTheyStand)
     SettingsUserDefaults unwritable(folder.path()); // a folder stands where the file should be
     unwritable.setValue("Mirvo.lastExitWasClean", true);
     EXPECT_FALSE(unwritable.sync());
+}
+
+TEST(SettingsUserDefaultsTest, AFileThatCannotBeReadIsKeptBesideTheNewOne)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"Mirvo.ini"_s);
+    static constexpr char raw[] = "Mirvo.lastExitWasClean=false\n\x00\x01\xff\xfe garbage\n";
+    const QByteArray damaged(raw, sizeof(raw) - 1);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    {
+        SettingsUserDefaults defaults(path);
+        // What could be read stays in use.
+        EXPECT_EQ(defaults.value<bool>("Mirvo.lastExitWasClean"), false);
+        defaults.setValue("next", 1);
+        EXPECT_TRUE(defaults.sync());
+    }
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+
+    const QStringList kept = QDir(folder.path()).entryList({u"Mirvo.ini.corrupt-*"_s}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const qint64 stamp = kept[0].mid(QStringLiteral("Mirvo.ini.corrupt-").size()).toLongLong();
+    EXPECT_GE(stamp, before);
+    EXPECT_LE(stamp, after);
+    QFile copy(folder.filePath(kept[0]));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), damaged);
+    SettingsUserDefaults reopened(path);
+    EXPECT_EQ(reopened.value<int>("next"), 1);
+    EXPECT_EQ(reopened.value<bool>("Mirvo.lastExitWasClean"), false);
+
+    // A file that reads well is used where it stands.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
 }

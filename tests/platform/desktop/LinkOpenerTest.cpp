@@ -83,6 +83,28 @@ TEST_F(LinkOpenerTest, OtherSchemesWaitForTheUser)
     EXPECT_EQ(launcher.opened, QList<QUrl>{call});
 }
 
+TEST_F(LinkOpenerTest, FileLinksWaitForTheUserAndShowTheWholeTarget)
+{
+    const QString document = makeFile(QStringLiteral("Tax Return.pdf"), "%PDF-1.4");
+    const QUrl link = QUrl::fromLocalFile(document);
+    EXPECT_EQ(opener.openUrl(link), LinkOpenOutcome::AwaitingConfirmation);
+    EXPECT_TRUE(launcher.opened.isEmpty());
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0].informativeText, link.toString(QUrl::FullyEncoded));
+    EXPECT_EQ(alerts[0].buttons, (QStringList{"Open", "Cancel"}));
+    alerts[0].finished(1);
+    EXPECT_TRUE(launcher.opened.isEmpty()) << "cancelled";
+    alerts[0].finished(0);
+    EXPECT_EQ(launcher.opened, QList<QUrl>{link});
+
+    // A file that is not there is reported at once, without asking.
+    alerts.clear();
+    EXPECT_EQ(opener.openUrl(QUrl::fromLocalFile(folder.filePath(QStringLiteral("gone.pdf")))),
+              std::unexpected(LinkOpenError::Missing));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts[0].buttons.isEmpty());
+}
+
 TEST_F(LinkOpenerTest, ProgramLinksStayInTheProgram)
 {
     EXPECT_EQ(opener.openUrl(QUrl(QStringLiteral("mirvo://note/1"))),
@@ -117,7 +139,10 @@ TEST_F(LinkOpenerTest, ProgramsAreShownNotRun)
     EXPECT_EQ(launcher.opened, QList<QUrl>{QUrl::fromLocalFile(text)});
     for (const QString &program : {script, entry, marked, hiddenScript}) {
         EXPECT_EQ(opener.openFile(program), LinkOpenOutcome::Revealed) << program.toStdString();
-        EXPECT_EQ(opener.openUrl(QUrl::fromLocalFile(program)), LinkOpenOutcome::Revealed);
+        // A link to one is shown too, once the user agrees to open it.
+        EXPECT_EQ(opener.openUrl(QUrl::fromLocalFile(program)),
+                  LinkOpenOutcome::AwaitingConfirmation);
+        alerts.last().finished(0);
     }
     EXPECT_EQ(launcher.opened.size(), 1);
     EXPECT_EQ(launcher.revealed.size(), 8);

@@ -1,13 +1,16 @@
 #include "ArchiveTestSupport.h"
 #include "ZipTestSupport.h"
+#include "platform/process/PrivateTemporaryRoot.h"
 #include "store/archive/DataArchive.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -35,7 +38,75 @@ protected:
     QTemporaryDir root;
 };
 
+// Every item below `folder` with its permission bits, links not followed.
+std::map<QString, mode_t> modesBelow(const QString &folder)
+{
+    std::map<QString, mode_t> modes;
+    QDirIterator items(folder,
+                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (items.hasNext()) {
+        const QString path = items.next();
+        struct stat status = {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) == 0)
+            modes[QDir(folder).relativeFilePath(path)] = status.st_mode;
+    }
+    return modes;
+}
+
 } // namespace
+
+TEST_F(DataArchiveTest, TheSnapshotIsPrivateWhileItIsPackedAndGoesAfterwards)
+{
+    QDir().mkpath(root.filePath("out"));
+    const PrivateTemporaryRoot staging(root.filePath("cache/Mirvo/tmp"));
+    QFile::setPermissions(dataFolder() + "/notes.json", QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ReadOther | QFile::WriteOther |
+                                                            QFile::ReadGroup);
+    std::map<QString, mode_t> staged;
+    auto exporting = request();
+    exporting.beforeCommit = [&] {
+        staged = modesBelow(staging.path());
+        // Saved while the archive is written: not part of it.
+        writeArchiveTestFile(dataFolder() + "/notes.json", "edited later");
+    };
+
+    ASSERT_TRUE(DataArchive::writeFromSnapshot(exporting, staging).has_value());
+
+    // One folder holding the data folder's copy, without the backups the archive leaves out:
+    // the data folder, notes.json, .hidden, Attachments, a.png, Sub, Sub/Backups, kept.txt.
+    ASSERT_EQ(staged.size(), 9u);
+    for (const auto &[path, mode] : staged) {
+        EXPECT_TRUE(path.startsWith("mirvo-export-clone-")) << path.toStdString();
+        EXPECT_FALSE(path.contains("/Mirvo/Backups")) << path.toStdString();
+        EXPECT_EQ(mode, S_ISDIR(mode) ? (S_IFDIR | 0700) : (S_IFREG | 0600)) << path.toStdString();
+    }
+    const auto entries = readZipTestEntries(destination());
+    EXPECT_EQ(entries.at("Mirvo Data/Mirvo/notes.json"), validNotesJson);
+    EXPECT_EQ(entries.at("Mirvo Data/Mirvo/Attachments/a.png"), QByteArray(70000, 'x'));
+    EXPECT_FALSE(entries.contains("Mirvo Data/Mirvo/Backups/notes-old.json"));
+    EXPECT_TRUE(modesBelow(staging.path()).empty());
+    EXPECT_EQ(QDir(root.filePath("out"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Mirvo Data 2026-03-01.zip"});
+}
+
+TEST_F(DataArchiveTest, WithoutAPrivateStagingFolderTheLiveFolderIsPacked)
+{
+    QDir().mkpath(root.filePath("out"));
+    // A root open to others is refused.
+    QDir().mkpath(root.filePath("shared"));
+    QFile::setPermissions(root.filePath("shared"), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ReadOther |
+                                                       QFile::ExeOther);
+
+    ASSERT_TRUE(
+        DataArchive::writeFromSnapshot(request(), PrivateTemporaryRoot(root.filePath("shared")))
+            .has_value());
+
+    EXPECT_EQ(readZipTestEntries(destination()).at("Mirvo Data/Mirvo/notes.json"), validNotesJson);
+    EXPECT_TRUE(QDir(root.filePath("shared")).isEmpty());
+}
 
 TEST_F(DataArchiveTest, PacksReadmeAndDataFolderWithoutBackups)
 {

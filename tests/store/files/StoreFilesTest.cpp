@@ -74,30 +74,4 @@ TEST_F(StoreFilesTest, ItemTreeCopiesFoldersButNeverReplacesAFile)
     EXPECT_FALSE(QFileInfo::exists(path("dst2")));
 }
 
-TEST_F(StoreFilesTest, QuarantineMovesTheFileAsideUnderAFreeName)
-{
-    EXPECT_EQ(StoreFiles::quarantineFile(path("notes.json"), 1700000000), std::nullopt);
-
-    writeBytes(path("notes.json"), "damaged 1");
-    EXPECT_EQ(StoreFiles::quarantineFile(path("notes.json"), 1700000000),
-              path("notes.json.corrupt-1700000000"));
-    writeBytes(path("notes.json"), "damaged 2");
-    EXPECT_EQ(StoreFiles::quarantineFile(path("notes.json"), 1700000000),
-              path("notes.json.corrupt-1700000000-2"));
-    EXPECT_FALSE(QFileInfo::exists(path("notes.json")));
-    EXPECT_EQ(bytesOf(path("notes.json.corrupt-1700000000")), "damaged 1");
-    EXPECT_EQ(bytesOf(path("notes.json.corrupt-1700000000-2")), "damaged 2");
-}
-
-TEST_F(StoreFilesTest, QuarantineNameFallsBackToAUuidWhenEveryNumberIsTaken)
-{
-    const QString candidate = path("notes.json.corrupt-5");
-    writeBytes(candidate, "x");
-    for (int n = 2; n <= 1000; ++n)
-        writeBytes(candidate + u'-' + QString::number(n), "x");
-    const QString chosen = StoreFiles::uniqueQuarantinePath(candidate);
-    ASSERT_TRUE(chosen.startsWith(candidate + u'-'));
-    EXPECT_EQ(chosen.size(), candidate.size() + 1 + 36);
-}
-
 } // namespace

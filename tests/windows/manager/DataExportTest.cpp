@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "WindowsFixture.h"
+#include "platform/process/PrivateTemporaryRoot.h"
 
 #include <QtTest/QSignalSpy>
 #include <zip.h>
@@ -36,6 +37,14 @@ protected:
     int beeps = 0;
 };
 
+// The export snapshots in the large private temporary root.
+QStringList exportSnapshots()
+{
+    return QDir(PrivateTemporaryRoot::forLargeFiles().path())
+        .entryList({QStringLiteral("mirvo-export-clone-*")},
+                   QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
 bool archiveHolds(const QString &archivePath, const char *entry)
 {
     int errorCode = 0;
@@ -70,6 +79,11 @@ TEST_F(DataExportTest, ExportsTheFlushedDataAndRevealsTheArchive)
     EXPECT_TRUE(archiveHolds(*chosenDestination, "Mirvo Data/README.txt"));
     EXPECT_TRUE(archiveHolds(*chosenDestination, "Mirvo Data/Mirvo/notes.json"));
     EXPECT_FALSE(archiveHolds(*chosenDestination, "Mirvo Data/Mirvo/Backups/notes-old.json"));
+    // Nothing of the export stays outside the archive.
+    EXPECT_TRUE(exportSnapshots().isEmpty());
+    EXPECT_EQ(QDir(dir.filePath("Exports"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"mine.zip"});
 }
 
 TEST_F(DataExportTest, CancelDoesNothingAndAFailedWriteIsReported)
@@ -92,4 +106,5 @@ TEST_F(DataExportTest, CancelDoesNothingAndAFailedWriteIsReported)
     EXPECT_GT(alerts[0].informativeText.size(),
               QString("Mirvo couldn't write the export. ").size());
     EXPECT_FALSE(windows.isExportingData());
+    EXPECT_TRUE(exportSnapshots().isEmpty());
 }

@@ -1,5 +1,7 @@
 #include "model/objects/cards/ContactAvatarImage.h"
 
+#include "platform/files/FileDescriptor.h"
+
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -44,23 +46,6 @@ QSize fitted(QSize size, int edge)
     return {std::max(1, int(std::round(size.width() * scale))),
             std::max(1, int(std::round(size.height() * scale)))};
 }
-
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 } // namespace
 
