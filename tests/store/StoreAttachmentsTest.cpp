@@ -209,6 +209,39 @@ TEST_F(StoreAttachmentsTest, DeferredFilesArePurgedAtTheEndUnlessANoteStillUsesT
     EXPECT_EQ(trash.trashed, QStringList{fileName(dropped, QStringLiteral("png"))});
 }
 
+TEST_F(StoreAttachmentsTest, MediaRemovedInTheEditorWaitUntilPurgedOrBroughtBack)
+{
+    NoteRecord record = note(QStringLiteral("media"));
+    FloatingImage image;
+    image.id = Identifier::make();
+    FloatingVideo video;
+    video.id = Identifier::make();
+    video.fileExtension = QStringLiteral("mp4");
+    record.floatingImages = {image};
+    record.floatingVideos = {video};
+    writeNotesFile(QStringLiteral("notes.json"), {record});
+    writeAttachment(fileName(image.id, image.fileExtension));
+    writeAttachment(fileName(video.id, video.fileExtension));
+    startStore();
+
+    store->updateFloatingObjects(record.id, [](NoteRecord &note) {
+        note.floatingImages.clear();
+        note.floatingVideos.clear();
+    });
+    using Entry = AttachmentPurgeQueue::Entry;
+    EXPECT_EQ(store->attachmentPurgeQueue().pending,
+              (QHash<QUuid, Entry>{{image.id, Entry{image.fileExtension, record.id}},
+                                   {video.id, Entry{video.fileExtension, record.id}}}));
+    // Undone: the image is back and its file must stay.
+    store->updateFloatingObjects(record.id,
+                                 [&image](NoteRecord &note) { note.floatingImages = {image}; });
+    EXPECT_EQ(store->attachmentPurgeQueue().pending.keys(), QList<QUuid>{video.id});
+
+    store->purgeDeferredAttachments(record.id);
+    EXPECT_EQ(trash.trashed, QStringList{fileName(video.id, video.fileExtension)});
+    EXPECT_TRUE(attachmentExists(fileName(image.id, image.fileExtension)));
+}
+
 TEST_F(StoreAttachmentsTest, ANotesOwnDeferredFilesGoWhenItsWindowDoesAndOthersWait)
 {
     const QUuid closing = Identifier::make();

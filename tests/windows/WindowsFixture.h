@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../store/FakeTrash.h"
 #include "TestNotesWriter.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Identifier.h"
@@ -54,6 +55,7 @@ protected:
         environment.notesWriter = &writer;
         environment.cloudSync = cloudSync;
         environment.conflictCopyNotices = conflictCopyNotices;
+        environment.trash = &trash;
         store = std::make_unique<NoteStore>(std::move(environment));
         store->start();
         AppPreferences preferences = store->preferences();
@@ -120,6 +122,10 @@ protected:
     QString dataFolder() const { return dir.filePath(QStringLiteral("Mirvo")); }
 
     QTemporaryDir dir;
+    // Removed attachment files go here, never to the desktop's Trash; beside, not in, the
+    // folder that holds the data folder.
+    QTemporaryDir trashDir;
+    FakeTrash trash{trashDir.path()};
     MemoryUserDefaults defaults;
     ManualScheduler scheduler{Date(launchTime)};
     InMemoryKeychain keychain;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <optional>
@@ -19,6 +21,22 @@ struct AttachmentPurgeQueue
     };
 
     QHash<QUuid, Entry> pending;
+
+    // A note's images or videos changed: the files of those it lists leave the queue, those
+    // of the ones it no longer lists join it.
+    template<class Media>
+    void followMedia(const QUuid &noteID, const QList<Media> &before, const QList<Media> &after)
+    {
+        QSet<QUuid> listed;
+        for (const Media &media : after) {
+            listed.insert(media.id);
+            pending.remove(media.id);
+        }
+        for (const Media &media : before) {
+            if (!listed.contains(media.id))
+                pending.insert(media.id, {media.fileExtension, noteID});
+        }
+    }
 
     // Removes and returns the entries of one note, or all of them.
     QHash<QUuid, Entry> take(const std::optional<QUuid> &noteID = std::nullopt)

@@ -22,6 +22,8 @@ public:
     // either changes (NoteWindowManager::onboardingTourChanged).
     virtual int stepIndex() const { return -1; }
     virtual QUuid targetNoteID() const { return {}; }
+    // The note is being deleted: a tour pointing at it moves to another note.
+    virtual void handleTargetNoteRemoved(const QUuid & /*noteID*/) {}
 };
 
 // Until the tour exists: never running, and starting it does nothing.

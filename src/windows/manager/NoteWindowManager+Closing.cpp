@@ -19,9 +19,12 @@ void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool
         tearDownNoteWindow(noteID);
         return;
     }
-    // A refused deletion (no safe recovery copy) still closes the note.
-    if (discardIfBlank && isBlankForClose(*note) && deleteNote(noteID))
+    // A blank note is deleted instead. One whose deletion is refused (text still being
+    // composed, no safe recovery copy) stays open: closing it would take that text along.
+    if (discardIfBlank && isBlankForClose(*note)) {
+        deleteNote(noteID);
         return;
+    }
     if (markViewed)
         recordLastViewed(noteID);
     tearDownNoteWindow(noteID);

@@ -68,8 +68,9 @@ void NoteWindowManager::setNoteColor(const QUuid &noteID, StickyColor color)
 
 void NoteWindowManager::resetNoteTextColor(const QUuid &noteID)
 {
-    // Text still in the editor (marked text among it) must reach the record first.
-    if (!commitNoteEditors(noteID))
+    // Text still in the editor must reach the record first; while some is being composed
+    // nothing changes.
+    if (!commitPendingEdits(noteID))
         return;
     releaseColorPanel({Kind::NoteText, noteID});
     m_store.updateNote(noteID, false, &clearCustomTextColor);

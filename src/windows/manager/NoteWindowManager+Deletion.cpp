@@ -8,6 +8,9 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/launch/OnboardingTour.h"
+#include "windows/services/StackController.h"
+#include "windows/services/TitleBadgeServices.h"
 
 namespace {
 
@@ -19,6 +22,12 @@ QList<FloatingImage> defaultImagesOf(const NoteStore &store)
 bool isBlankNote(const NoteRecord &note, const QList<FloatingImage> &defaultImages)
 {
     return NoteTitles::isPlaceholderTitle(note.title) && note.isEmptyNote(defaultImages);
+}
+
+// Nothing to keep a copy of. A stored "Untitled N" is the store's name, not the user's.
+bool holdsNothing(const NoteRecord &note, const QList<FloatingImage> &defaultImages)
+{
+    return note.isBlank() || isBlankNote(note, defaultImages);
 }
 
 } // namespace
@@ -44,28 +53,65 @@ bool NoteWindowManager::deleteNote(const QUuid &noteID)
 
 bool NoteWindowManager::removeNote(const QUuid &noteID)
 {
-    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
-    if (!note)
+    // What the window still holds reaches the record, and so the kept copy. Text still being
+    // composed, or an editor that cannot hand its content on, keeps the note.
+    if (!commitPendingEdits(noteID)) {
+        qCInfo(lcWindows) << "delete refused: the note's edits are not committed";
         return false;
-    // Whatever the window still holds reaches the record, and so the kept copy.
-    commitNoteEditors(noteID);
-    const NoteRecord current = m_store.noteByID(noteID).value_or(*note);
-    // A stored "Untitled N" is the store's name, not the user's: such a note holds nothing.
-    const bool keepCopy = !current.isBlank() && !isBlankNote(current, defaultImagesOf(m_store));
-    if (keepCopy) {
-        if (!m_shell.recentlyDeleted) {
-            qCWarning(lcWindows) << "delete refused: nowhere to keep the note";
-            return false;
-        }
-        const auto kept = m_shell.recentlyDeleted->moveIn(current, m_scheduler.clock().now());
-        if (!kept) {
-            qCWarning(lcWindows) << "delete refused: Recently Deleted could not keep the note";
+    }
+    if (unlockedNoteIDs.contains(noteID)) {
+        titleBadgeServices().relockNote(noteID);
+        if (unlockedNoteIDs.contains(noteID)) {
+            qCInfo(lcWindows) << "delete refused: the note could not be locked again";
             return false;
         }
     }
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!note)
+        return false;
+    // A locked note's body is sealed away: its empty fields say nothing about what it holds.
+    const bool keepCopy = note->isLocked || !holdsNothing(*note, defaultImagesOf(m_store));
+    if (keepCopy && !note->isLocked && m_store.preferences().autoArchiveOnDelete &&
+        m_shell.archiveNote && !m_shell.archiveNote(*note)) {
+        qCWarning(lcWindows) << "delete refused: the archive copy failed";
+        return false;
+    }
+    if (keepCopy && !moveNoteToRecentlyDeleted(*note))
+        return false;
+    stack().removeNoteFromStacks(noteID);
+    onboardingTour().handleTargetNoteRemoved(noteID);
     tearDownNoteWindow(noteID);
     m_store.deleteNote(noteID, keepCopy);
+    stack().discardNoteBubble(noteID);
+    // A deletion is written at once, not after the save's debounce.
+    m_store.flushPendingSaves();
+    if (m_shell.scheduleUserBoundarySync)
+        m_shell.scheduleUserBoundarySync();
     return true;
+}
+
+bool NoteWindowManager::moveNoteToRecentlyDeleted(const NoteRecord &note)
+{
+    QString failure;
+    if (!m_shell.recentlyDeleted) {
+        qCWarning(lcWindows) << "delete refused: nowhere to keep the note";
+    } else if (const auto kept = m_shell.recentlyDeleted->moveIn(note, m_scheduler.clock().now());
+               !kept) {
+        qCWarning(lcWindows) << "delete refused: Recently Deleted could not keep the note";
+        failure = kept.error().describe();
+    } else {
+        return true;
+    }
+    AlertRequest alert;
+    alert.style = AlertRequest::Style::Warning;
+    alert.message = tr("Note Not Deleted");
+    alert.informativeText =
+        tr("Mirvo could not create a safe recovery copy, so the note was left in place.");
+    if (!failure.isEmpty())
+        alert.informativeText += QStringLiteral("\n\n") + failure;
+    alert.buttons = {tr("OK")};
+    Q_EMIT alertRequested(alert);
+    return false;
 }
 
 void NoteWindowManager::deleteNoteNow(const QUuid &noteID, std::function<void()> completion)
@@ -124,12 +170,16 @@ void NoteWindowManager::deleteNotesNow(const QList<QUuid> &noteIDs)
 
 void NoteWindowManager::deleteNoteIfStillBlank(const QUuid &noteID)
 {
-    // What the editor still holds decides, not the record as last saved.
-    commitNoteEditors(noteID);
+    // What the editor still holds decides, not the record as last saved; text still being
+    // composed is not blank.
+    if (!commitPendingEdits(noteID))
+        return;
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note || !isBlankNote(*note, defaultImagesOf(m_store)))
         return;
+    stack().removeNoteFromStacks(noteID);
     tearDownNoteWindow(noteID);
+    stack().discardNoteBubble(noteID);
     m_store.deleteNote(noteID, false);
 }
 

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "windows/manager/EditorCommitList.h"
@@ -75,6 +76,16 @@ bool NoteWindowManager::commitNoteEditors(const QUuid &noteID)
     finishFloatingObjectEdits(noteID, true, false);
     NoteEditorSurface *surface = editorSurfaceOf(window(noteID));
     return !surface || surface->flushPendingEdits();
+}
+
+bool NoteWindowManager::commitPendingEdits(const QUuid &noteID)
+{
+    // The composition is not in the text yet: handing the text on now would lose it.
+    if (const MirvoTextView *textView = noteTextView(noteID); textView && textView->hasMarkedText())
+        return false;
+    const bool committed = commitNoteEditors(noteID);
+    commitTitle(noteID);
+    return committed;
 }
 
 std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()

@@ -106,6 +106,9 @@ public:
         std::function<bool()> compositorRuns;
         // Where deleted notes are kept; without it only blank notes can be deleted.
         RecentlyDeletedStore *recentlyDeleted = nullptr;
+        // Writes the text archive of a note about to be deleted, when the preferences ask for
+        // one; false when that failed, and the note stays. Without it no archive is made.
+        std::function<bool(const NoteRecord &note)> archiveNote;
         // Whether an overlay the user is busy with is up: the full picture, the tour, or a
         // cloud sync start still being prepared. None by default.
         std::function<bool()> overlayIsUp;
@@ -414,7 +417,9 @@ public:
 
     // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
     // unless it holds nothing at all; a locked note is left alone until it can be
-    // authenticated. False when the note stays.
+    // authenticated. False when the note stays: its edits could not all be committed (text
+    // still being composed), it could not be locked again, its archive or its recovery copy
+    // failed (the user is told of the latter).
     bool deleteNote(const QUuid &noteID);
     // The completion runs only after a successful deletion.
     void deleteNoteNow(const QUuid &noteID, std::function<void()> completion = {});
@@ -555,6 +560,9 @@ public:
     void syncOpenNoteContents();
     // Hands one note's object and text edits to its record, without writing anything to disk.
     bool commitNoteEditors(const QUuid &noteID);
+    // The same and the title being typed, or nothing at all while the text view holds text
+    // still being composed by an input method: false then, or when an editor kept its edits.
+    bool commitPendingEdits(const QUuid &noteID);
     std::expected<void, FlushFailure> flushForQuit() override;
     // Both record the launch visibility; the second writes the same state again.
     void quitApproved() override;
@@ -805,6 +813,8 @@ private:
     DeviceOwnerAuthentication &authentication() const;
     // Deletes without the locked-note check: the caller has authenticated the owner.
     bool removeNote(const QUuid &noteID);
+    // False, after telling the user, when no recovery copy could be written.
+    bool moveNoteToRecentlyDeleted(const NoteRecord &note);
     void finishDataExport(const QString &failure, const QString &destination);
     void finishDataImport(const QString &failure);
     struct FlushOutcome

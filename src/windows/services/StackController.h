@@ -77,6 +77,10 @@ public:
     virtual bool toggleNoteBubble(const QUuid & /*noteID*/) { return false; }
     // Re-applies the window order of the stack that holds the note.
     virtual void applyStackZOrderOf(const QUuid & /*noteID*/) {}
+    // A note is being deleted: it leaves the live stack that holds it, or, in none, every
+    // saved stack, before its window goes; once its record is gone its bubble goes too.
+    virtual void removeNoteFromStacks(const QUuid & /*noteID*/) {}
+    virtual void discardNoteBubble(const QUuid & /*noteID*/) {}
     // Hides the stack bars and action rails that show, for a note's title rail.
     virtual void retractStackChromeForNoteRail() {}
 };

@@ -258,7 +258,7 @@ RichTextEditor NoteEditorSurface::editorValue() const
     value.onFloatingObjectsChange =
         [store = m_store, id = m_inputs.noteID](const std::function<void(NoteRecord &)> &mutation) {
             if (store)
-                store->updateNote(id, mutation);
+                store->updateFloatingObjects(id, mutation);
         };
     value.onInlineChecklistsChange = [store = m_store, id = m_inputs.noteID](
                                          const QList<InlineChecklist> &checklists) {

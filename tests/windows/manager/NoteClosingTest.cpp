@@ -3,6 +3,7 @@
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteWindow.h"
 
+#include <QtGui/QInputMethodEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTextEdit>
@@ -57,6 +58,33 @@ TEST_F(NoteClosingTest, CtrlWDeletesABlankNewNoteAndClosesOneWithText)
             EXPECT_EQ(onDisk->text, c.text);
         }
     }
+}
+
+TEST_F(NoteClosingTest, TextBeingComposedKeepsABlankNoteWhateverAsksItToGo)
+{
+    NoteWindowManager &windows = startManager();
+    const QUuid id = closingNewNote(windows, QString());
+    NoteWindow *noteWindow = windows.window(id);
+    ASSERT_TRUE(closingMakeKey(noteWindow));
+    QWidget *text = noteWindow->textView();
+    QInputMethodEvent composing(QStringLiteral("ni"), {});
+    QApplication::sendEvent(text, &composing);
+
+    QTest::keyClick(text, Qt::Key_W, Qt::ControlModifier);
+    scheduler.runDue();
+    EXPECT_EQ(windows.window(id), noteWindow) << "Ctrl+W";
+    EXPECT_FALSE(windows.deleteNote(id));
+    windows.deleteNoteIfStillBlank(id);
+    EXPECT_EQ(windows.window(id), noteWindow) << "the blank-note cleanup";
+    ASSERT_TRUE(store->noteByID(id));
+
+    QInputMethodEvent committing;
+    committing.setCommitString(QStringLiteral(u"你"));
+    QApplication::sendEvent(text, &committing);
+    QTest::keyClick(text, Qt::Key_W, Qt::ControlModifier);
+    scheduler.runDue();
+    EXPECT_EQ(windows.window(id), nullptr);
+    EXPECT_EQ(stored(id).text, u"你");
 }
 
 TEST_F(NoteClosingTest, BlanknessForCloseLooksAtTitleTextMarkersAndContent)

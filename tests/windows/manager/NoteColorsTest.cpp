@@ -4,6 +4,8 @@
 #include "model/richtext/StoredRichText.h"
 
 #include <QtGui/QColor>
+#include <QtGui/QInputMethodEvent>
+#include <QtWidgets/QApplication>
 
 namespace {
 
@@ -102,6 +104,15 @@ TEST_F(NoteColorsTest, ResettingTheTextColourRetintsTheTextDrawnInIt)
     manager->resetNoteTextColor(custom.id);
     EXPECT_EQ(stored(custom.id).customTextColorHex, std::nullopt);
     EXPECT_EQ(stored(custom.id).customColorHex, custom.customColorHex);
+}
+
+TEST_F(NoteColorsTest, TheTextColourStaysWhileTextIsBeingComposed)
+{
+    manager->openNoteWindow(custom.id, true, false, false);
+    QInputMethodEvent composing(QStringLiteral("ka"), {});
+    QApplication::sendEvent(manager->window(custom.id)->textView(), &composing);
+    manager->resetNoteTextColor(custom.id);
+    EXPECT_EQ(stored(custom.id).customTextColorHex, custom.customTextColorHex);
 }
 
 TEST_F(NoteColorsTest, ThePanelIsReleasedOnlyByAChangeOfWhatItEdits)

@@ -2,7 +2,11 @@
 #include "model/note/NoteFolder.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/launch/OnboardingTour.h"
+#include "windows/services/StackController.h"
+#include "windows/services/TitleBadgeServices.h"
 
+#include <QtCore/QDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -28,6 +32,60 @@ public:
 
     QStringList reasons;
     QList<std::function<void(Outcome)>> pending;
+};
+
+// Stacks and a tour that note what a deletion tells them, and what was left of the note then.
+struct DeletionEvents
+{
+    QStringList events;
+    std::function<QString()> state;
+    void note(const QString &event) { events.append(event + u':' + state()); }
+};
+
+class NoteDeletionStacks final : public StackController
+{
+public:
+    explicit NoteDeletionStacks(DeletionEvents &events) : m_events(events) {}
+    void restoreStacks() override {}
+    void removeNoteFromStacks(const QUuid &) override { m_events.note(QStringLiteral("stacks")); }
+    void discardNoteBubble(const QUuid &) override { m_events.note(QStringLiteral("bubble")); }
+
+private:
+    DeletionEvents &m_events;
+};
+
+class NoteDeletionTour final : public OnboardingTour
+{
+public:
+    explicit NoteDeletionTour(DeletionEvents &events) : m_events(events) {}
+    bool isActive() const override { return false; }
+    void start() override {}
+    void stop() override {}
+    void handleTargetNoteRemoved(const QUuid &) override { m_events.note(QStringLiteral("tour")); }
+
+private:
+    DeletionEvents &m_events;
+};
+
+// Locks a note again, or fails to, as the test says.
+class NoteDeletionRelocking final : public TitleBadgeServices
+{
+public:
+    explicit NoteDeletionRelocking(NoteWindowManager &windows) : m_windows(windows) {}
+    bool showReminderPanel(const QUuid &) override { return false; }
+    bool unlockNote(const QUuid &, const QString &) override { return false; }
+    bool relockNote(const QUuid &noteID) override
+    {
+        if (relocks)
+            m_windows.setUnlockedNoteIDs(m_windows.unlockedNoteIDs - QSet<QUuid>{noteID});
+        return relocks;
+    }
+    bool removeLockFromNote(const QUuid &) override { return false; }
+
+    bool relocks = false;
+
+private:
+    NoteWindowManager &m_windows;
 };
 
 } // namespace
@@ -150,6 +208,9 @@ TEST_F(NoteDeletionTest, DeletingKeepsACopyClosesTheWindowAndLeavesLockedAndChan
     EXPECT_FALSE(store->noteByID(open.id));
     EXPECT_TRUE(isKept(open.id));
     EXPECT_EQ(windows.window(open.id), nullptr);
+    const QList<NoteRecord> onDisk = notesOnDisk();
+    EXPECT_EQ(std::ranges::find(onDisk, open.id, &NoteRecord::id), onDisk.end())
+        << "written without waiting for the save's pause";
 
     windows.deleteNoteNow(locked.id, [&completions] { ++completions; });
     windows.deleteNoteNow(QUuid::createUuid(), [&completions] { ++completions; });
@@ -372,4 +433,107 @@ TEST_F(NoteDeletionTest, QuestionsHangAtTheFullPictureWhileItIsThere)
     EXPECT_EQ(question->frameGeometry().top(), panel.center().y());
     EXPECT_NEAR(question->frameGeometry().center().x(), panel.center().x(), 1);
     questionButton(*question, "Cancel")->click();
+}
+
+TEST_F(NoteDeletionTest, WithoutASafeCopyTheNoteStaysOpenAndTheUserIsTold)
+{
+    NoteRecord written = titled(QStringLiteral("Plan"), QStringLiteral("steps"));
+    // Blank enough to be deleted on closing, but with list markers worth a copy.
+    NoteRecord markers = titled(QString(), QStringLiteral(u"\u2022\u00A0"));
+    written.isOpen = markers.isOpen = true;
+    seedNotes({written, markers});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    ASSERT_TRUE(QDir(recentlyDeleted->rootPath()).removeRecursively());
+    writeBytes(recentlyDeleted->rootPath(), "in the way");
+    const QString left = "Mirvo could not create a safe recovery copy, so the note was left in "
+                         "place.\n\n";
+
+    windows.deleteNoteNow(written.id);
+    windows.closeNote(markers.id, true, true);
+    ASSERT_EQ(alerts.size(), 2);
+    for (const AlertRequest &alert : std::as_const(alerts)) {
+        EXPECT_EQ(alert.style, AlertRequest::Style::Warning);
+        EXPECT_EQ(alert.message, "Note Not Deleted");
+        EXPECT_TRUE(alert.informativeText.startsWith(left)) << alert.informativeText.toStdString();
+        EXPECT_GT(alert.informativeText.size(), left.size()) << "the error follows";
+        EXPECT_EQ(alert.buttons, QStringList{"OK"});
+    }
+    for (const QUuid &id : {written.id, markers.id}) {
+        EXPECT_TRUE(store->noteByID(id));
+        EXPECT_NE(windows.window(id), nullptr);
+        EXPECT_TRUE(stored(id).isOpen);
+    }
+}
+
+TEST_F(NoteDeletionTest, ALockedNoteKeepsItsCopyAndKeyHoweverEmptyItLooks)
+{
+    NoteRecord sealed = titled(QString(), QString());
+    sealed.isLocked = true;
+    seedNotes({sealed});
+    ASSERT_TRUE(crypto.keyForLocking(sealed.id).has_value());
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    NoteDeletionAskedOwner owner;
+    windows.shell().authentication = &owner;
+
+    windows.deleteNoteNow(sealed.id);
+    owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
+    EXPECT_FALSE(store->noteByID(sealed.id));
+    EXPECT_TRUE(isKept(sealed.id));
+    EXPECT_TRUE(crypto.storedKey(sealed.id).has_value());
+}
+
+TEST_F(NoteDeletionTest, ANoteLeavesItsStackAndTourOnlyOnceArchivedCopiedAndLockedAgain)
+{
+    NoteRecord archived = titled(QStringLiteral("Plan"), QStringLiteral("steps"));
+    archived.isOpen = true;
+    NoteRecord unlocked = titled(QStringLiteral("Diary"), QStringLiteral("today"));
+    unlocked.isLocked = true;
+    seedNotes({archived, unlocked});
+    DeletionEvents events;
+    int syncs = 0;
+    bool archives = false;
+    adjustShell = [&](NoteWindowManager::Shell &shell) {
+        shell.makeStackController = [&events](NoteWindowManager &) {
+            return std::make_unique<NoteDeletionStacks>(events);
+        };
+        shell.archiveNote = [&](const NoteRecord &note) {
+            events.note(QStringLiteral("archive ") + note.title);
+            return archives;
+        };
+        shell.scheduleUserBoundarySync = [&syncs] {
+            ++syncs;
+        };
+    };
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    NoteDeletionTour tour(events);
+    windows.shell().onboardingTour = &tour;
+    NoteDeletionRelocking relocking(windows);
+    windows.shell().titleBadgeServices = &relocking;
+    events.state = [&] {
+        return QStringLiteral("%1%2%3")
+            .arg(isKept(archived.id) ? "kept" : "")
+            .arg(windows.window(archived.id) ? " open" : "")
+            .arg(store->noteByID(archived.id) ? " stored" : "");
+    };
+
+    EXPECT_FALSE(windows.deleteNote(archived.id)) << "the archive failed";
+    EXPECT_FALSE(isKept(archived.id));
+    archives = true;
+    EXPECT_TRUE(windows.deleteNote(archived.id));
+    EXPECT_EQ(events.events,
+              (QStringList{"archive Plan: open stored", "archive Plan: open stored",
+                           "stacks:kept open stored", "tour:kept open stored", "bubble:kept"}));
+    EXPECT_EQ(syncs, 1);
+
+    NoteDeletionAskedOwner owner;
+    windows.shell().authentication = &owner;
+    windows.setUnlockedNoteIDs({unlocked.id});
+    windows.deleteNoteNow(unlocked.id);
+    owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
+    EXPECT_TRUE(store->noteByID(unlocked.id)) << "it could not be locked again";
+    relocking.relocks = true;
+    windows.deleteNoteNow(unlocked.id);
+    owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
+    EXPECT_FALSE(store->noteByID(unlocked.id));
+    EXPECT_TRUE(isKept(unlocked.id));
 }

@@ -1,10 +1,12 @@
 #include "../objects/media/images/TestGif.h"
 #include "WindowsFixture.h"
+#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "objects/media/images/ImageHosting.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFileInfo>
 #include <QtGui/QImage>
 
 using NoteWindowImagesTest = WindowsFixture;
@@ -36,6 +38,20 @@ QByteArray pngOf(QSize size)
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     return bytes;
+}
+
+QString attachmentName(const FloatingImage &image)
+{
+    return Identifier::text(image.id) + u'.' + image.fileExtension;
+}
+
+// An image whose bytes lie in its file in the data folder's attachments.
+FloatingImage storedImage(const QString &dataFolder, double y)
+{
+    FloatingImage image = inlineImage(pngOf({40, 20}), {40, 20}, y);
+    writeBytes(dataFolder + QStringLiteral("/Attachments/") + attachmentName(image), *image.data);
+    image.data.reset();
+    return image;
 }
 
 } // namespace
@@ -83,4 +99,32 @@ TEST_F(NoteWindowImagesTest, ANoteOpenedWithImagesPausesItsGIFsAndLetsPicturesGo
     EXPECT_FALSE(still->image().isNull());
     ASSERT_NE(playing->gifAnimator(), nullptr);
     EXPECT_FALSE(playing->gifAnimator()->isPaused());
+}
+
+TEST_F(NoteWindowImagesTest, RemovedImagesLoseTheirFilesWithTheWindowUnlessStillUsed)
+{
+    NoteRecord record = note(QStringLiteral("pictures"), {100, 100, 330, 480});
+    const FloatingImage removed = storedImage(dataFolder(), 20);
+    const FloatingImage shared = storedImage(dataFolder(), 120);
+    const FloatingImage undone = storedImage(dataFolder(), 220);
+    record.floatingImages = {removed, shared, undone};
+    NoteRecord other = note(QStringLiteral("the same picture"), {500, 100, 330, 480}, false);
+    other.floatingImages = {shared};
+    seedNotes({record, other});
+    NoteWindowManager &windows = startManager();
+    auto *text = qobject_cast<MirvoTextView *>(windows.window(record.id)->textView());
+    ASSERT_NE(text, nullptr);
+    ImageHosting *hosting = ImageHosting::of(text->floatingObjectHost());
+    for (const FloatingImage &image : {removed, shared, undone}) {
+        hosting->deleteImage(image.id);
+        letTheUndoStepClose();
+    }
+    text->mirvoUndoManager()->undo();
+    ASSERT_EQ(stored(record.id).floatingImages.size(), 1);
+    ASSERT_EQ(stored(record.id).floatingImages.first().id, undone.id);
+
+    windows.closeNote(record.id, false, false);
+    EXPECT_EQ(trash.trashed, QStringList{attachmentName(removed)});
+    for (const FloatingImage &kept : {shared, undone})
+        EXPECT_TRUE(QFileInfo::exists(store->paths().attachments + u'/' + attachmentName(kept)));
 }
