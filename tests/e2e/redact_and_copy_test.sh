@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A word redacted from the text's right-click menu is stored redacted, and a copy of the whole
-# note reaches other programs with that word masked.
+# A word redacted from the text's right-click menu is stored redacted, a copy of the whole
+# note reaches other programs with that word masked, and cutting the whole note and pasting it
+# back gives the note back with the word still redacted.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 command -v xclip >/dev/null || e2e_fail "xclip is not installed (scripts/install-deps.sh)"
@@ -48,6 +49,13 @@ masked='my ██████ pin'
 xdotool key --clearmodifiers ctrl+a ctrl+c
 e2e_wait_for "[ \"\$(xclip -selection clipboard -o 2>/dev/null)\" = '$masked' ]" ||
     e2e_fail "the clipboard holds '$(xclip -selection clipboard -o 2>&1)'"
+
+xdotool key --clearmodifiers ctrl+a ctrl+x
+e2e_wait_until e2e_stored_note_is "E2E-REDACTED text= redacted=" ||
+    e2e_fail "the cut was not saved: $(e2e_stored_notes)"
+xdotool key --clearmodifiers ctrl+v
+e2e_wait_until e2e_stored_note_is "E2E-REDACTED text=my secret pin redacted=3+6" ||
+    e2e_fail "the pasted note is not the one cut: $(e2e_stored_notes)"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"

@@ -50,7 +50,11 @@ TEST(StoredNoteReader, PrintsTheNotesOfTheDataFolderInMirvoE2EDataFolder)
             if (sidecar.open(QIODevice::ReadOnly))
                 data = sidecar.readAll();
         }
-        const auto body = StoredRichText::attributedTextFromStoredRichText(data, note.richTextData);
+        // An empty note is stored without rich text.
+        const auto body =
+            data || note.richTextData
+                ? StoredRichText::attributedTextFromStoredRichText(data, note.richTextData)
+                : std::optional(AttributedText(note.text));
         ASSERT_TRUE(body) << "the stored rich text does not read back";
         const auto bold = storedNoteRanges(*body, [](const auto &attributes) {
             return attributes.template get<qint64>(TextAttribute::FontWeight)

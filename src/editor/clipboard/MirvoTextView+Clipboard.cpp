@@ -12,6 +12,7 @@
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/TextRange.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 
@@ -76,13 +77,30 @@ bool clipboardCopySelectedObject(const FloatingObjectHost &host)
     return false;
 }
 
+// The note's footnotes as a copy carries them: their texts under their ids.
+SelectionClipboardSources clipboardSelectionSources(const FloatingFootnotes &footnotes)
+{
+    SelectionClipboardSources sources;
+    sources.footnote = [&footnotes](const QUuid &id) -> std::optional<InlineFootnote> {
+        const std::optional<QString> text = footnotes.footnoteText(id);
+        if (!text)
+            return std::nullopt;
+        InlineFootnote footnote;
+        footnote.id = id;
+        footnote.text = *text;
+        return footnote;
+    };
+    return sources;
+}
+
 std::unique_ptr<QMimeData> clipboardSelectionMimeData(const MirvoTextView &view, ClipboardAudience audience)
 {
     auto data = std::make_unique<QMimeData>();
     const TextRange selection = view.selectedRange();
     const AttributedText note = view.contentWithInlineMarkers();
-    SelectionClipboardWriter::write(*data, note, selection.location, selection.length, {},
-                                    audience);
+    SelectionClipboardWriter::write(
+        *data, note, selection.location, selection.length,
+        clipboardSelectionSources(view.floatingObjectHost().footnotes()), audience);
     if (audience == ClipboardAudience::Clipboard)
         InlineChecklistClipboard::write(*data, note, selection, view.inlineChecklists());
     return data;

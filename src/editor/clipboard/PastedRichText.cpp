@@ -7,6 +7,7 @@
 #include "model/richtext/TextDocumentBridge.h"
 
 #include <QtCore/QMimeData>
+#include <algorithm>
 
 namespace {
 
@@ -40,36 +41,48 @@ std::optional<AttributedText> pastedHtml(const QMimeData &source)
     return TextDocumentBridge::content(document);
 }
 
-// Every object character goes, ours and other programs' images alike, except the inline
-// checklists whose records came along.
-AttributedText pastedWithoutAttachments(AttributedText text, const QSet<QUuid> &carriedChecklists)
-{
-    for (qsizetype at = text.text().lastIndexOf(AttributedText::attachmentCharacter); at >= 0;
-         at = at > 0 ? text.text().lastIndexOf(AttributedText::attachmentCharacter, at - 1) : -1) {
-        const std::optional<QUuid> checklist = InlineChecklistClipboard::checklistAt(text, at);
-        if (!checklist || !carriedChecklists.contains(*checklist))
-            text.replace(at, 1, {});
-    }
-    return text;
-}
-
 } // namespace
 
 namespace PastedRichText {
 
 std::optional<AttributedText> read(const QMimeData &source)
 {
-    std::optional<AttributedText> text =
-        pastedRichData(source, ClipboardFormats::flatRTFD, StoredRichText::Format::FlatRtfd);
+    std::optional<AttributedText> text = readFlatRtfd(source, ClipboardFormats::flatRTFD);
     if (!text)
         text = pastedRichData(source, ClipboardFormats::rtf, StoredRichText::Format::Rtf);
     if (!text)
         text = pastedHtml(source);
     if (!text)
         return std::nullopt;
-    AttributedText kept = pastedWithoutAttachments(
-        std::move(*text), InlineChecklistClipboard::ids(InlineChecklistClipboard::read(source)));
+    AttributedText kept = withCarriedAttachmentsOnly(std::move(*text), source);
     return kept.isEmpty() ? std::nullopt : std::optional<AttributedText>(std::move(kept));
+}
+
+std::optional<AttributedText> readFlatRtfd(const QMimeData &source, QLatin1StringView format)
+{
+    return pastedRichData(source, format, StoredRichText::Format::FlatRtfd);
+}
+
+AttributedText withCarriedAttachmentsOnly(AttributedText text, const QMimeData &source,
+                                          std::initializer_list<AttachmentKind> carriedKinds)
+{
+    const QSet<QUuid> checklists =
+        InlineChecklistClipboard::ids(InlineChecklistClipboard::read(source));
+    const auto carried = [&](qsizetype at) {
+        const TextAttachment *attachment = text.attachmentAt(at);
+        if (attachment && std::find(carriedKinds.begin(), carriedKinds.end(), attachment->kind) !=
+                              carriedKinds.end())
+            return true;
+        const std::optional<QUuid> checklist = InlineChecklistClipboard::checklistAt(text, at);
+        return checklist && checklists.contains(*checklist);
+    };
+    // Every other object character goes, ours and other programs' images alike.
+    for (qsizetype at = text.text().lastIndexOf(AttributedText::attachmentCharacter); at >= 0;
+         at = at > 0 ? text.text().lastIndexOf(AttributedText::attachmentCharacter, at - 1) : -1) {
+        if (!carried(at))
+            text.replace(at, 1, {});
+    }
+    return text;
 }
 
 } // namespace PastedRichText

@@ -2,6 +2,8 @@
 
 #include "model/richtext/AttributedText.h"
 
+#include <QtCore/QLatin1StringView>
+#include <initializer_list>
 #include <optional>
 
 class QMimeData;
@@ -16,5 +18,13 @@ namespace PastedRichText {
 inline constexpr qint64 maximumPayloadBytes = 64LL << 20;
 
 std::optional<AttributedText> read(const QMimeData &source);
+
+// One of our flat RTFD payloads as it stands; none when it is absent, too large or unreadable.
+std::optional<AttributedText> readFlatRtfd(const QMimeData &source, QLatin1StringView format);
+
+// The text without the object characters whose records do not come along: every one but the
+// inline checklists whose records the clipboard carries and the kinds given.
+AttributedText withCarriedAttachmentsOnly(AttributedText text, const QMimeData &source,
+                                          std::initializer_list<AttachmentKind> carriedKinds = {});
 
 } // namespace PastedRichText

@@ -50,26 +50,20 @@ AttributedText formsMaskedStretch(const AttributedText &selection, qsizetype sta
     return masked;
 }
 
-struct SelectionFormsStretch
+// Each redacted stretch trimmed of its blank ends, masked as a whole so that the formatting
+// inside it tells nothing of where its words break.
+QList<TextRange> formsTrimmedRedactedStretches(const AttributedText &text)
 {
-    qsizetype start = 0;
-    qsizetype end = 0;
-};
-
-QList<SelectionFormsStretch> formsTrimmedRedactedStretches(const AttributedText &text)
-{
-    QList<SelectionFormsStretch> stretches;
-    for (const AttributeRun &run : text.runs()) {
-        if (!RedactedText::isRedacted(run.attributes))
-            continue;
-        qsizetype start = run.location;
-        qsizetype end = run.end();
+    QList<TextRange> stretches;
+    for (const TextRange &stretch : RedactedText::redactedStretches(text)) {
+        qsizetype start = stretch.location;
+        qsizetype end = stretch.end();
         while (start < end && formsIsBlank(text.text()[start]))
             ++start;
         while (end > start && formsIsBlank(text.text()[end - 1]))
             --end;
         if (start < end)
-            stretches.append({start, end});
+            stretches.append({start, end - start});
     }
     return stretches;
 }
@@ -130,12 +124,13 @@ std::optional<QString> codeBlockCode(const TextAttachment &attachment)
 
 std::optional<AttributedText> blackoutMasked(const AttributedText &selection)
 {
-    const QList<SelectionFormsStretch> stretches = formsTrimmedRedactedStretches(selection);
+    const QList<TextRange> stretches = formsTrimmedRedactedStretches(selection);
     if (stretches.isEmpty())
         return std::nullopt;
     AttributedText masked = selection;
     for (auto it = stretches.crbegin(); it != stretches.crend(); ++it)
-        masked.replace(it->start, it->end - it->start, formsMaskedStretch(selection, it->start, it->end));
+        masked.replace(it->location, it->length,
+                       formsMaskedStretch(selection, it->location, it->end()));
     return masked;
 }
 

@@ -48,6 +48,9 @@ void MirvoTextView::pasteClipboard(bool keepFormatting)
     const QMimeData *source = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!source || pasteCopiedObjects(*source))
         return;
+    // Ahead of the choices, which see only the masked and flattened plain text.
+    if (pasteOwnRichText(*source, keepFormatting))
+        return;
     // The text beside copied files is their paths: the files are what is pasted.
     if (!pasteChainCarriesLocalFiles(*source)) {
         if (source->hasText() && offerPasteChoices(source->text()))

@@ -318,13 +318,19 @@ public:
     void restoreHeadingRuns(const QMimeData &source, qsizetype location, qsizetype length);
 
     // Paste of the clipboard. The first step that applies takes it: our own copied objects (a
-    // text box with what lies on it, single objects, files copied out of a note); the choices
-    // for plain text that is one contact, one web link, code or a long text; the paste with
-    // clean links; then the ordinary paste of an image, local files, or the text.
+    // text box with what lies on it, single objects, files copied out of a note); our own
+    // copied note text; the choices for plain text that is one contact, one web link, code or a
+    // long text; the paste with clean links; then the ordinary paste of an image, local files,
+    // or the text.
     void pasteFromClipboard();
     // The steps of both pastes in their order; keepFormatting keeps the formatting of text.
     void pasteClipboard(bool keepFormatting);
     bool pasteCopiedObjects(const QMimeData &source);
+    // Note text copied in the program comes back as it was cut: redaction, ratings, tallies,
+    // footnote markers and keyword pills (keywords and footnotes as new ones, ratings and
+    // tallies as copies where the note still holds them); without keepFormatting the rest
+    // takes the caret's style. False when the clipboard holds no such text.
+    bool pasteOwnRichText(const QMimeData &source, bool keepFormatting);
     // Shows the menu or prompt for the pasted plain text when it takes one; true when it did.
     bool offerPasteChoices(const QString &pasted);
     // With cleanLinksEnabled, pasted text whose http and https addresses read shorter: each

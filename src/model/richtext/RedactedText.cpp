@@ -7,32 +7,22 @@
 
 #include <algorithm>
 
-namespace {
+namespace RedactedText {
 
-struct Stretch
+QList<TextRange> redactedStretches(const AttributedText &text)
 {
-    qsizetype start = 0;
-    qsizetype end = 0;
-};
-
-// Redacted runs, in order, with overlapping or touching ones merged.
-QList<Stretch> redactedStretches(const AttributedText &text)
-{
-    QList<Stretch> stretches;
+    QList<TextRange> stretches;
     for (const AttributeRun &run : text.runs()) {
-        if (run.length == 0 || !RedactedText::isRedacted(run.attributes))
+        if (run.length == 0 || !isRedacted(run.attributes))
             continue;
-        if (!stretches.isEmpty() && run.location <= stretches.last().end)
-            stretches.last().end = std::max(stretches.last().end, run.end());
+        if (!stretches.isEmpty() && run.location <= stretches.last().end())
+            stretches.last().length =
+                std::max(stretches.last().end(), run.end()) - stretches.last().location;
         else
-            stretches.append({run.location, run.end()});
+            stretches.append({run.location, run.length});
     }
     return stretches;
 }
-
-} // namespace
-
-namespace RedactedText {
 
 bool isRedacted(const TextAttributes &attributes)
 {
@@ -45,11 +35,11 @@ bool isRedacted(const TextAttributes &attributes)
 QString plainText(const AttributedText &text)
 {
     QString plain = text.text();
-    const QList<Stretch> stretches = redactedStretches(text);
+    const QList<TextRange> stretches = redactedStretches(text);
     for (auto it = stretches.crbegin(); it != stretches.crend(); ++it) {
-        if (!AttributedText::isValidRange(it->start, it->end - it->start, plain.size()))
+        if (!AttributedText::isValidRange(it->location, it->length, plain.size()))
             continue;
-        plain.replace(it->start, it->end - it->start, QStringLiteral(" "));
+        plain.replace(it->location, it->length, QStringLiteral(" "));
     }
     return plain;
 }
@@ -57,15 +47,15 @@ QString plainText(const AttributedText &text)
 AttributedText maskedRedactedText(const AttributedText &text, QStringView mask)
 {
     AttributedText masked = text;
-    const QList<Stretch> stretches = redactedStretches(text);
+    const QList<TextRange> stretches = redactedStretches(text);
     for (auto it = stretches.crbegin(); it != stretches.crend(); ++it) {
-        if (!AttributedText::isValidRange(it->start, it->end - it->start, masked.length()))
+        if (!AttributedText::isValidRange(it->location, it->length, masked.length()))
             continue;
         // Piece by piece from the end, so the pieces still to do keep their places.
         QList<AttributeRun> pieces;
         for (const AttributeRun &run : masked.runs()) {
-            const qsizetype start = std::max(run.location, it->start);
-            const qsizetype end = std::min(run.end(), it->end);
+            const qsizetype start = std::max(run.location, it->location);
+            const qsizetype end = std::min(run.end(), it->end());
             if (start < end)
                 pieces.append(AttributeRun{start, end - start, run.attributes});
         }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/values/TextRange.h"
+
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <optional>
 
@@ -13,8 +16,11 @@ namespace RedactedText {
 
 bool isRedacted(const TextAttributes &attributes);
 
-// The plain text with every stretch of redacted runs (overlapping or touching runs merged)
-// replaced by one space.
+// The redacted stretches in order: overlapping or touching redacted runs as one, whatever
+// formatting splits them.
+QList<TextRange> redactedStretches(const AttributedText &text);
+
+// The plain text with every redacted stretch replaced by one space.
 QString plainText(const AttributedText &text);
 
 // The text with each character of the redacted stretches replaced by the mask, each piece

@@ -2,6 +2,20 @@
 
 #include "model/richtext/AttributedText.h"
 
+namespace {
+
+QList<ValueRun> blackBackgroundRuns(const AttributedText &text)
+{
+    QList<ValueRun> runs;
+    for (const ValueRun &run : text.valueRuns(TextAttribute::BackgroundColor)) {
+        if (RedactionStoredForm::isBlackoutColor(std::get<Rgb>(run.value)))
+            runs.append(run);
+    }
+    return runs;
+}
+
+} // namespace
+
 namespace RedactionStoredForm {
 
 bool isBlackoutColor(const Rgb &colour)
@@ -16,25 +30,26 @@ void addBlackBackgroundToBlackoutRuns(AttributedText &text)
                           run.length);
 }
 
-void restoreBlackoutFromStoredColors(AttributedText &text)
+void redactBlackBackgrounds(AttributedText &text)
 {
-    QList<ValueRun> redacted;
-    QList<ValueRun> blackText;
-    for (const ValueRun &run : text.valueRuns(TextAttribute::BackgroundColor)) {
-        if (!isBlackoutColor(std::get<Rgb>(run.value)))
-            continue;
-        redacted.append(run);
-        const auto foreground =
-            text.attributesAt(run.location).get<Rgb>(TextAttribute::ForegroundColor);
-        if (foreground && isBlackoutColor(*foreground))
-            blackText.append(run);
-    }
-    for (const ValueRun &run : redacted) {
+    for (const ValueRun &run : blackBackgroundRuns(text)) {
         text.editAttributes(run.location, run.length, [](TextAttributes &attributes) {
             attributes.set(TextAttribute::Blackout, qint64(1));
             attributes.remove(TextAttribute::BackgroundColor);
         });
     }
+}
+
+void restoreBlackoutFromStoredColors(AttributedText &text)
+{
+    QList<ValueRun> blackText;
+    for (const ValueRun &run : blackBackgroundRuns(text)) {
+        const auto foreground =
+            text.attributesAt(run.location).get<Rgb>(TextAttribute::ForegroundColor);
+        if (foreground && isBlackoutColor(*foreground))
+            blackText.append(run);
+    }
+    redactBlackBackgrounds(text);
     for (const ValueRun &run : blackText)
         text.removeAttribute(TextAttribute::ForegroundColor, run.location, run.length);
 }

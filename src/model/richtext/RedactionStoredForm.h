@@ -13,9 +13,12 @@ bool isBlackoutColor(const Rgb &colour);
 // Gives every redacted run a black background: for rich text that leaves for other programs.
 void addBlackBackgroundToBlackoutRuns(AttributedText &text);
 
-// Turns runs with a blackout background back into redaction, without the background; a run
-// whose first character is also drawn in a blackout colour loses its foreground colour too.
-// Only for text read from data that does not mark redaction itself.
+// Turns runs with a blackout background into redaction, without the background.
+void redactBlackBackgrounds(AttributedText &text);
+
+// redactBlackBackgrounds, where a run whose first character is also drawn in a blackout colour
+// loses its foreground colour too. Only for text read from data that does not mark redaction
+// itself.
 void restoreBlackoutFromStoredColors(AttributedText &text);
 
 } // namespace RedactionStoredForm

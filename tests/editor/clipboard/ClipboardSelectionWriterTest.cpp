@@ -16,6 +16,7 @@ struct SelectionWriterPiece
 {
     QString text;
     bool redacted = false;
+    bool bold = false;
 };
 
 AttributedText selectionWriterText(std::initializer_list<SelectionWriterPiece> pieces)
@@ -25,6 +26,8 @@ AttributedText selectionWriterText(std::initializer_list<SelectionWriterPiece> p
         TextAttributes attributes;
         if (piece.redacted)
             attributes.set(TextAttribute::Blackout, qint64(1));
+        if (piece.bold)
+            attributes.set(TextAttribute::FontWeight, qint64(700));
         text.append(piece.text, attributes);
     }
     return text;
@@ -89,7 +92,7 @@ TEST(ClipboardSelectionWriterTest, RedactedTextIsMaskedInEveryPublicFlavourAndKe
     }
 }
 
-TEST(ClipboardSelectionWriterTest, MaskingKeepsLineBreaksAndBlankEdges)
+TEST(ClipboardSelectionWriterTest, MaskingKeepsLineBreaksAndBlankEdgesAndHidesWordBreaks)
 {
     struct Case
     {
@@ -109,6 +112,13 @@ TEST(ClipboardSelectionWriterTest, MaskingKeepsLineBreaksAndBlankEdges)
          5, QStringLiteral("x \u2588\u2588 "), true},
         {"run beyond the selection", selectionWriterText({{"secret", true}, {" pin"}}), 3, 7,
          QStringLiteral("\u2588\u2588\u2588 pin"), true},
+        {"one formatting", selectionWriterText({{"my pin", true}}), 0, 6,
+         QString(6, QChar(0x2588)), true},
+        {"a word of it bold", selectionWriterText({{"my ", true, true}, {"pin", true}}), 0, 6,
+         QString(6, QChar(0x2588)), true},
+        {"blanks between two formattings",
+         selectionWriterText({{"x"}, {" my", true, true}, {"  ", true}, {"pin ", true}}), 0, 10,
+         QStringLiteral("x \u2588\u2588\u2588\u2588\u2588\u2588\u2588 "), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

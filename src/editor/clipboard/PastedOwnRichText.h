@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/inline/InlineFootnote.h"
+#include "model/richtext/AttributedText.h"
+
+#include <QtCore/QMap>
+#include <optional>
+
+class FloatingFootnotes;
+class QMimeData;
+
+// Note text copied in the program, as our own paste takes it back: with what the public forms
+// mask or flatten (redacted characters, ratings and tallies with their records, footnote
+// markers, keyword pills).
+namespace PastedOwnRichText {
+
+struct Pasted
+{
+    AttributedText text;
+    // The copied footnotes, by the id text their markers carry.
+    QMap<QString, InlineFootnote> footnotesByOldID;
+};
+
+// The unmasked copy of redacted text first, since beside it the other two forms hold the
+// redaction masked; then the text with footnotes or keywords, then the text with ratings or
+// tallies. None when the clipboard holds none of them.
+std::optional<Pasted> read(const QMimeData &source);
+
+// The markers of copied footnotes point at new footnotes with the copied texts; a marker whose
+// footnote could not be made keeps the id it came with.
+AttributedText withNewFootnotes(AttributedText text, const QMap<QString, InlineFootnote> &copied,
+                                FloatingFootnotes &footnotes);
+
+// The ordinary paste's form of the text: every run outside an inline item in `style`, still
+// redacted, keyword or marker where it was.
+AttributedText inStyle(AttributedText text, const TextAttributes &style);
+
+} // namespace PastedOwnRichText
