@@ -25,8 +25,13 @@ PY
 }
 # The note looks as it did in the named screenshot, but for the caret.
 looks_as() { shoot now && [ "$(changed_columns now "$1")" -le 12 ]; }
-# Takes the named screenshot once the note has stopped changing.
-shoot_at_rest() { e2e_wait_for "shoot $1; sleep 0.3; looks_as $1" || e2e_fail "the note kept changing"; }
+# Takes the named screenshot once two in a row look alike.
+shoot_at_rest()
+{
+    shoot "$1"
+    e2e_wait_for "looks_as $1 || { cp '$E2E_ROOT/now.xwd' '$E2E_ROOT/$1.xwd'; false; }" ||
+        e2e_fail "the note kept changing"
+}
 
 e2e_start_with_new_note
 e2e_wait_for_window_at_rest "$note"
