@@ -34,6 +34,8 @@ NoteWindow::NoteWindow(const Rect &contentRect, bool translucent)
     }
     setFocusPolicy(Qt::ClickFocus);
     setFrame(contentRect);
+    m_editorFocusWatch = connect(qApp, &QApplication::focusChanged, this,
+                                 [this](QWidget *, QWidget *focused) { followFocus(focused); });
 }
 
 NoteWindow::~NoteWindow()
