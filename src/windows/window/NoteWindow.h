@@ -118,6 +118,8 @@ public:
     // Moves the keyboard focus to `responder`, or to the window itself when null.
     bool makeFirstResponder(QWidget *responder);
 
+    // The next front order shows a hidden window with the keyboard, given as it appears.
+    void takeKeyboardWhenShown();
     void orderFront();
     void makeKeyAndOrderFront();
     void orderFrontRegardless();
@@ -212,6 +214,7 @@ private:
     Rect recordExpansion();
     Rect recordCollapse(const Rect &expandedFrame);
     void noteBroughtForward();
+    void showWindow();
     void updateShapeMask();
     void reportFrameChange(bool moved);
     void setFrameDirectly(const Rect &frame);
@@ -232,6 +235,7 @@ private:
     bool m_backdropBlurRequested = false;
     bool m_settingFrame = false;
     bool m_preDispatchInstalled = false;
+    bool m_takesKeyboardWhenShown = false;
     bool m_editorHadKeyboard = false;
     PendingEditorKeys m_earlyKeys;
     QMetaObject::Connection m_editorFocusWatch;
