@@ -77,6 +77,12 @@ bool LaunchVisibilitySnapshot::isEmpty() const
            hiddenBubbleNoteIDs.isEmpty();
 }
 
+bool LaunchVisibilitySnapshot::veils(const QUuid &noteID) const
+{
+    return hiddenNoteIDs.contains(noteID) || minimizedNoteIDs.contains(noteID) ||
+           hiddenStackMemberNoteIDs.contains(noteID);
+}
+
 QString LaunchVisibilitySnapshot::description() const
 {
     return QStringLiteral("hidden %1, minimized %2, stacks %3, bubbles %4")

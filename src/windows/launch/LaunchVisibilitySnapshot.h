@@ -21,6 +21,8 @@ struct LaunchVisibilitySnapshot
     QSet<QUuid> hiddenBubbleNoteIDs;
 
     bool isEmpty() const;
+    // The note comes back out of sight: hidden, minimised or in a hidden stack.
+    bool veils(const QUuid &noteID) const;
     QString description() const;
     bool operator==(const LaunchVisibilitySnapshot &) const = default;
 

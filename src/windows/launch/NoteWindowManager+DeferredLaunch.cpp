@@ -30,6 +30,19 @@ void NoteWindowManager::openWelcomeNote(const QUuid &noteID)
     });
 }
 
+// The note used last opens before the others with the keyboard: what is typed the moment the
+// program shows a note goes into it, however many notes follow.
+bool NoteWindowManager::openLaunchKeyNote()
+{
+    const std::optional<QUuid> last = lastUsedNoteID();
+    const std::optional<NoteRecord> record = last ? m_store.noteByID(*last) : std::nullopt;
+    if (!record || record->isGluedToDesktop || !m_launchNotesToOpen.contains(record->id) ||
+        (pendingLaunchVisibility && pendingLaunchVisibility->veils(record->id)))
+        return false;
+    m_launchNotesToOpen.removeOne(record->id);
+    return openNoteWindow(record->id, true, false, false);
+}
+
 bool NoteWindowManager::openLaunchWindows(qsizetype count)
 {
     qsizetype opened = 0;

@@ -42,11 +42,7 @@ void NoteWindowManager::saveLaunchVisibility()
 
 void NoteWindowManager::veilIfLaunchHidden(const QUuid &noteID)
 {
-    if (!pendingLaunchVisibility)
-        return;
-    const LaunchVisibilitySnapshot &snapshot = *pendingLaunchVisibility;
-    if (!snapshot.hiddenNoteIDs.contains(noteID) && !snapshot.minimizedNoteIDs.contains(noteID) &&
-        !snapshot.hiddenStackMemberNoteIDs.contains(noteID))
+    if (!pendingLaunchVisibility || !pendingLaunchVisibility->veils(noteID))
         return;
     NoteWindow *noteWindow = window(noteID);
     if (!noteWindow)

@@ -81,7 +81,8 @@ void NoteWindowManager::reopenNotesAtLaunch(const std::optional<QUuid> &welcomeN
             m_launchNotesToOpen.append(note.id);
     }
     const bool bringForward = !welcomeNoteID && !openNotes.isEmpty();
-    if (openLaunchWindows(launchWindowsOpenedAtOnce))
+    const qsizetype keyNoteOpened = bringForward && openLaunchKeyNote() ? 1 : 0;
+    if (openLaunchWindows(launchWindowsOpenedAtOnce - keyNoteOpened))
         finishReopeningAtLaunch(bringForward);
     else
         m_scheduler.post(this, [this, bringForward] { continueReopeningAtLaunch(bringForward); });

@@ -81,6 +81,8 @@ void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate, 
     if (followsActiveDesktop)
         window.updateCollectionBehavior(CollectionBehavior::moveToActiveSpace, 0);
 
+    if (activate)
+        window.takeKeyboardWhenShown();
     const Rect frame = window.frame();
     if (animated && !screens().screens.isEmpty() && NoteFrameRules::isUsableRect(frame)) {
         window.setAlphaValue(0);

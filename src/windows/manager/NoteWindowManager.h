@@ -833,6 +833,9 @@ private:
     void syncViewModels();
     void reopenNotesAtLaunch(const std::optional<QUuid> &welcomeNoteID);
     void openPinnedNotes();
+    // The note used last, opened ahead of the others with the keyboard; false when it is not
+    // among them or comes back out of sight.
+    bool openLaunchKeyNote();
     // Opens up to `count` of the windows the launch still owes; true once none is left.
     bool openLaunchWindows(qsizetype count);
     void continueReopeningAtLaunch(bool bringForward);

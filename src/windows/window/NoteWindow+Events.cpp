@@ -37,7 +37,7 @@ bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (noteID && windowManager)
             windowManager->noteWindowReceivedKeyDown(*noteID);
-        return performKeyEquivalent(*key) || focusEditorOnReturn(*key) ||
+        return performKeyEquivalent(*key) || keepKeyForEditor(*key) || focusEditorOnReturn(*key) ||
                cancelOperationOnEscape(*key);
     }
     default:

@@ -41,6 +41,17 @@ bool keysEditorBlurred(const NoteWindow &window)
     return !focused || focused == &window || (text && focused == text->enclosingScrollArea());
 }
 
+// Shown or about to be: nothing between the widget and its window was hidden on purpose, as a
+// sealed or collapsed note hides its text.
+bool shownOrComing(const QWidget &widget, const QWidget &window)
+{
+    for (const QWidget *shown = &widget; shown && shown != &window; shown = shown->parentWidget()) {
+        if (shown->isHidden() && shown->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool NoteWindow::performKeyEquivalent(const QKeyEvent &event)
@@ -154,4 +165,42 @@ bool NoteWindow::focusEditorOnReturn(const QKeyEvent &event)
         },
         Qt::QueuedConnection);
     return true;
+}
+
+bool NoteWindow::awaitsEditor() const
+{
+    if (m_editorHadKeyboard || keepsEditorBlurredOnActivation || !keysEditorBlurred(*this))
+        return false;
+    const QWidget *text = textView();
+    return !text || shownOrComing(*text, *this);
+}
+
+bool NoteWindow::keepKeyForEditor(const QKeyEvent &event)
+{
+    // Once keys wait, later ones queue behind them.
+    if (m_earlyKeys.isEmpty() && !awaitsEditor())
+        return false;
+    m_earlyKeys.keep(event);
+    deliverEarlyKeys();
+    return true;
+}
+
+void NoteWindow::followFocus(QWidget *focused)
+{
+    if (!focused || focused->window() != this || focused != textView())
+        return;
+    m_editorHadKeyboard = true;
+    disconnect(m_editorFocusWatch);
+    // Not inside the focus change: the view that takes the focus finishes taking it first.
+    QMetaObject::invokeMethod(this, &NoteWindow::deliverEarlyKeys, Qt::QueuedConnection);
+}
+
+void NoteWindow::deliverEarlyKeys()
+{
+    QWidget *text = textView();
+    if (m_earlyKeys.isEmpty() || !text || !text->isVisible())
+        return;
+    if (isActiveWindow() && keysEditorBlurred(*this))
+        makeFirstResponder(text);
+    m_earlyKeys.deliverTo(*text);
 }

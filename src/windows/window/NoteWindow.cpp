@@ -34,6 +34,8 @@ NoteWindow::NoteWindow(const Rect &contentRect, bool translucent)
     }
     setFocusPolicy(Qt::ClickFocus);
     setFrame(contentRect);
+    m_editorFocusWatch = connect(qApp, &QApplication::focusChanged, this,
+                                 [this](QWidget *, QWidget *focused) { followFocus(focused); });
 }
 
 NoteWindow::~NoteWindow()
@@ -110,11 +112,29 @@ bool NoteWindow::makeFirstResponder(QWidget *responder)
     return true;
 }
 
+void NoteWindow::takeKeyboardWhenShown()
+{
+    m_takesKeyboardWhenShown = !isVisible();
+}
+
+void NoteWindow::showWindow()
+{
+    if (!std::exchange(m_takesKeyboardWhenShown, false)) {
+        show();
+        return;
+    }
+    // Mapped without the hint not to activate it, the window manager gives it the keyboard as it
+    // appears: no key typed between its appearing and an activation asked for later is lost.
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+}
+
 void NoteWindow::orderFront()
 {
     if (suppressOrderFront)
         return;
-    show();
+    showWindow();
     raise();
     noteBroughtForward();
     clearUserHidden();
@@ -123,7 +143,7 @@ void NoteWindow::orderFront()
 void NoteWindow::makeKeyAndOrderFront()
 {
     if (!suppressOrderFront) {
-        show();
+        showWindow();
         raise();
         activateWindow();
         noteBroughtForward();
@@ -139,7 +159,7 @@ void NoteWindow::makeKeyAndOrderFront()
 
 void NoteWindow::orderFrontRegardless()
 {
-    show();
+    showWindow();
     raise();
     noteBroughtForward();
     clearUserHidden();

@@ -5,6 +5,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "widgets/popovers/AlertHost.h"
+#include "windows/window/PendingEditorKeys.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
@@ -132,6 +133,8 @@ public:
     // Moves the keyboard focus to `responder`, or to the window itself when null.
     bool makeFirstResponder(QWidget *responder) override;
 
+    // The next front order shows a hidden window with the keyboard, given as it appears.
+    void takeKeyboardWhenShown();
     void orderFront();
     void makeKeyAndOrderFront() override;
     void orderFrontRegardless();
@@ -170,6 +173,9 @@ public:
     // Keys the note answers before the views inside it (NoteWindow+Keys.cpp): true when used.
     bool performKeyEquivalent(const QKeyEvent &event);
     bool focusEditorOnReturn(const QKeyEvent &event);
+    // Until its text view first has the keyboard, the keys that reach the window are kept and
+    // handed to the text view in order, once it is there; true when the key was kept.
+    bool keepKeyForEditor(const QKeyEvent &event);
     // Escape: closes the find bar, else sends a peeked-out stack member home; true when it did.
     bool cancelOperationOnEscape(const QKeyEvent &event);
     bool cancelOperation();
@@ -216,10 +222,14 @@ protected:
 
 private:
     void undoOrRedoCommittingEdits(MirvoTextView &text, bool redo);
+    bool awaitsEditor() const;
+    void followFocus(QWidget *focused);
+    void deliverEarlyKeys();
     // Record the change with the manager and answer the frame to animate to.
     Rect recordExpansion();
     Rect recordCollapse(const Rect &expandedFrame);
     void noteBroughtForward();
+    void showWindow();
     void updateShapeMask();
     void reportFrameChange(bool moved);
     void setFrameDirectly(const Rect &frame);
@@ -240,6 +250,10 @@ private:
     bool m_backdropBlurRequested = false;
     bool m_settingFrame = false;
     bool m_preDispatchInstalled = false;
+    bool m_takesKeyboardWhenShown = false;
+    bool m_editorHadKeyboard = false;
+    PendingEditorKeys m_earlyKeys;
+    QMetaObject::Connection m_editorFocusWatch;
     quint64 m_forwardStamp = 0;
     ScheduledWork m_spaceArrivalWatch;
     struct FrameAnimation

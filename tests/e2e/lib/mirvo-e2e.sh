@@ -3,6 +3,7 @@
 #
 #   source "$(dirname "$0")/lib/mirvo-e2e.sh"
 #   e2e_setup "$1"                # the mirvo binary
+#   e2e_start_window_manager      # openbox, where focus or stacking matter
 #   e2e_start_mirvo [arguments]   # sets MIRVO_PID
 #   e2e_wait_for_log "Mirvo launched"
 #   e2e_stop_mirvo TERM           # sets MIRVO_EXIT_STATUS
@@ -18,6 +19,7 @@ E2E_XVFB_SCREEN=${E2E_XVFB_SCREEN:-1440x900x24}
 E2E_XVFB_OPTIONS=${E2E_XVFB_OPTIONS:-}
 E2E_ROOT=""
 E2E_XVFB_PID=""
+E2E_WM_PID=""
 MIRVO_BINARY=""
 MIRVO_PID=""
 MIRVO_LOG=""
@@ -38,6 +40,10 @@ e2e_cleanup()
     if [ -n "$MIRVO_PID" ] && kill -0 "$MIRVO_PID" 2>/dev/null; then
         kill -KILL "$MIRVO_PID" 2>/dev/null || true
         wait "$MIRVO_PID" 2>/dev/null || true
+    fi
+    if [ -n "$E2E_WM_PID" ] && kill -0 "$E2E_WM_PID" 2>/dev/null; then
+        kill -TERM "$E2E_WM_PID" 2>/dev/null || true
+        wait "$E2E_WM_PID" 2>/dev/null || true
     fi
     # TERM lets Xvfb remove its lock files; a killed server would leave its display taken.
     if [ -n "$E2E_XVFB_PID" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
@@ -81,6 +87,17 @@ e2e_start_xvfb()
     e2e_wait_until grep -q . "$number_file" || e2e_fail "Xvfb did not start: $(cat "$E2E_ROOT/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$number_file")"
     e2e_wait_until xdpyinfo || e2e_fail "display $DISPLAY does not answer"
+}
+
+# Starts openbox on the display and waits until it manages the screen: focus and stacking
+# follow a window manager's rules from then on.
+e2e_start_window_manager()
+{
+    command -v openbox >/dev/null || e2e_fail "openbox is not installed (scripts/install-deps.sh)"
+    openbox --sm-disable >"$E2E_ROOT/openbox.log" 2>&1 &
+    E2E_WM_PID=$!
+    e2e_wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        e2e_fail "openbox did not start: $(cat "$E2E_ROOT/openbox.log")"
 }
 
 e2e_setup()

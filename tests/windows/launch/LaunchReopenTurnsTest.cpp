@@ -10,7 +10,8 @@ namespace {
 class LaunchReopenTurnsTest : public WindowsFixture
 {
 protected:
-    // More open notes than the launch opens at once, cascaded down the screen.
+    // More open notes than the launch opens at once, cascaded down the screen; the first is the
+    // note used last, so they open in the stored order.
     QList<NoteRecord> launchTurnsSeed(qsizetype laterTurns)
     {
         QList<NoteRecord> notes;
@@ -20,7 +21,13 @@ protected:
             notes.append(note(QStringLiteral("note %1").arg(i),
                               {40.0 + 20 * double(i), 500.0 - 10 * double(i), 300, 330}));
         seedNotes(notes);
+        useLast(notes.constFirst().id);
         return notes;
+    }
+
+    void useLast(const QUuid &noteID)
+    {
+        defaults.setValue(NoteWindowManager::lastUsedNoteKey, Identifier::text(noteID));
     }
 
     static QList<QUuid> launchTurnsIDs(const QList<NoteRecord> &notes)
@@ -52,11 +59,30 @@ TEST_F(LaunchReopenTurnsTest, TheRestOpenOnLaterTurnsAndTheLaunchVisibilityWaits
     EXPECT_FALSE(windows.isReopeningAtLaunch());
     EXPECT_EQ(windows.openWindowIDs(), launchTurnsIDs(notes)) << "in the stored order";
     EXPECT_TRUE(processEventsUntil([&] {
-        return windows.window(windows.lastUsedNoteID().value())->isActiveWindow();
-    })) << "the last used note takes the keyboard once all are open";
+        return windows.window(notes.constFirst().id)->isActiveWindow();
+    })) << "the last used note has the keyboard";
     EXPECT_FALSE(windows.pendingLaunchVisibility.has_value());
     EXPECT_FALSE(windows.window(hidden)->isVisible());
     EXPECT_TRUE(windows.window(notes.constFirst().id)->isVisible());
+}
+
+// So it has the keyboard the moment the first note shows, however many follow (this platform
+// activates every window it shows; tests/e2e checks the keyboard under a window manager).
+TEST_F(LaunchReopenTurnsTest, TheNoteUsedLastOpensFirst)
+{
+    const QList<NoteRecord> notes = launchTurnsSeed(3);
+    // Its turn in the stored order comes late.
+    const QUuid last = notes.at(notes.size() - 2).id;
+    useLast(last);
+
+    NoteWindowManager &windows = startManager();
+    ASSERT_TRUE(windows.isReopeningAtLaunch());
+    EXPECT_EQ(windows.openWindowIDs().constFirst(), last);
+    EXPECT_EQ(windows.openWindowIDs().size(), NoteWindowManager::launchWindowsOpenedAtOnce);
+
+    scheduler.runDue();
+    EXPECT_EQ(windows.openWindowIDs().size(), notes.size());
+    EXPECT_EQ(windows.openWindowIDs().count(last), 1);
 }
 
 TEST_F(LaunchReopenTurnsTest, ANoteClosedBeforeItsTurnStaysClosed)

@@ -283,10 +283,13 @@ TEST_F(NoteWindowManagerTest, WindowsOfNotesThatVanishedAreTornDownAndClosingIsR
 
 TEST_F(NoteWindowManagerTest, UntitledNotesGetNumberedWindowTitles)
 {
-    seedNotes({note(QString(), {100, 200, 300, 400}), note(QString(), {500, 200, 300, 400})});
+    const QList<NoteRecord> notes = {note(QString(), {100, 200, 300, 400}),
+                                     note(QString(), {500, 200, 300, 400})};
+    seedNotes(notes);
     NoteWindowManager &windows = startManager();
-    const QList<QUuid> ids = windows.openWindowIDs();
-    ASSERT_EQ(ids.size(), 2);
+    ASSERT_EQ(windows.openWindowIDs().size(), 2);
+    // Numbered in the stored order.
+    const QList<QUuid> ids = {notes.at(0).id, notes.at(1).id};
     const QString first = windows.window(ids.at(0))->windowTitle();
     EXPECT_TRUE(first.startsWith(QStringLiteral("Mirvo note: "))) << first.toStdString();
     const QString second = windows.window(ids.at(1))->windowTitle();
