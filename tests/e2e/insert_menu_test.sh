@@ -53,8 +53,7 @@ insert_with_keys()
     # Eleven buttons of one height under a row of 20 px swatches, inside 6 px margins; "Insert"
     # is the fourth from the bottom.
     local button=$(((HEIGHT - 12 - 20) / 11))
-    xdotool mousemove --window "$panel" $((WIDTH / 2)) $((HEIGHT - 6 - 3 * button - button / 2)) click 1
-    sleep 0.5
+    e2e_open_popup xdotool mousemove --window "$panel" $((WIDTH / 2)) $((HEIGHT - 6 - 3 * button - button / 2)) click 1
     xdotool key --delay 120 "$@"
     e2e_wait_for '[ -z "$(panel_window)" ]' || e2e_fail "the panel stayed open after $*"
 }
