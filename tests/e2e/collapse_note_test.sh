@@ -86,7 +86,9 @@ e2e_wait_for '[ "$(window_height "$window")" = "$expanded_height" ]' ||
     e2e_fail "expanded to $(window_height "$window"), not $expanded_height"
 e2e_wait_for '[ "$(jq ".notes[0].isCollapsed" "$(e2e_notes_file)")" = false ]' ||
     e2e_fail "notes.json still holds the note as collapsed"
+# Return hands the text the keyboard on the program's next turn: keys sent before it would be lost.
 e2e_press Return
+e2e_wait_for_log "NoteWindow: Return gave the text the keyboard"
 e2e_press ctrl+End
 xdotool type --delay 30 " again"
 e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = "Hello again" ]' ||
