@@ -6,9 +6,9 @@
 #   scripts/soak-tests.sh N [BUILD_DIR] [-- CTEST_ARGUMENTS...]
 #
 # Each run is `ctest -j $(nproc)` in BUILD_DIR (build unless given) while one busy loop per core
-# runs at the lowest priority; the loops are stopped however the script ends. A run is cut off
-# after SOAK_RUN_TIMEOUT seconds (1800 unless set). Each run's output goes to
-# BUILD_DIR/soak/run-K.log.
+# runs at the lowest priority (SOAK_NICE, 19 unless set; 0 for a harder test); the loops are
+# stopped however the script ends. A run is cut off after SOAK_RUN_TIMEOUT seconds (1800 unless
+# set). Each run's output goes to BUILD_DIR/soak/run-K.log.
 set -euo pipefail
 
 usage() { echo "usage: $0 N [BUILD_DIR] [-- CTEST_ARGUMENTS...]" >&2; exit 2; }
@@ -28,6 +28,7 @@ extra=("$@")
 [ -f "$build_dir/CTestTestfile.cmake" ] || { echo "no tests in $build_dir: build it first" >&2; exit 2; }
 build_dir=$(cd "$build_dir" && pwd)
 run_timeout=${SOAK_RUN_TIMEOUT:-1800}
+niceness=${SOAK_NICE:-19}
 cores=$(nproc)
 logs="$build_dir/soak"
 mkdir -p "$logs"
@@ -49,7 +50,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 for _ in $(seq "$cores"); do
-    nice -n 19 bash -c 'while :; do :; done' &
+    nice -n "$niceness" bash -c 'while :; do :; done' &
     load_pids+=($!)
 done
 
@@ -81,7 +82,7 @@ for run in $(seq "$runs"); do
 done
 
 echo
-echo "$failed_runs of $runs runs had failures, with $cores busy loops beside them."
+echo "$failed_runs of $runs runs had failures, with $cores busy loops at nice $niceness beside them."
 if [ ${#failures[@]} -gt 0 ]; then
     printf '%-50s %s\n' TEST FAILURES
     for name in "${!failures[@]}"; do

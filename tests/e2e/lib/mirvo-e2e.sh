@@ -37,6 +37,10 @@ e2e_fail()
         echo "--- mirvo log ---" >&2
         cat "$MIRVO_LOG" >&2
     fi
+    if [ -n "$E2E_XVFB_PID" ] && ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+        echo "--- the X server of $DISPLAY has ended; its log ---" >&2
+        cat "$E2E_ROOT/xvfb.log" >&2
+    fi
     exit 1
 }
 
@@ -53,6 +57,15 @@ e2e_cleanup()
         wait "$E2E_XVFB_PID" 2>/dev/null || true
     fi
     [ -n "$E2E_ROOT" ] && rm -rf "$E2E_ROOT"
+}
+
+# Whether the program started last has ended (its status is then in MIRVO_STATUS_FILE).
+e2e_mirvo_ended() { [ -n "$MIRVO_STATUS_FILE" ] && [ -s "$MIRVO_STATUS_FILE" ]; }
+
+# Fails at once when the program has ended: nothing it was to do will come.
+e2e_fail_if_mirvo_ended()
+{
+    ! e2e_mirvo_ended || e2e_fail "$1 (the program ended with status $(cat "$MIRVO_STATUS_FILE"))"
 }
 
 # Runs a command until it succeeds or E2E_TIMEOUT seconds pass.
@@ -162,8 +175,14 @@ e2e_launch_log_has() { [ "$(e2e_launch_log_count "$1")" -gt 0 ]; }
 # Waits for a line of the program's latest run: a line of an earlier run does not count.
 e2e_wait_for_log()
 {
-    e2e_wait_until e2e_launch_log_has "$1" || e2e_fail "no log line '$1'"
+    e2e_wait_until e2e_launch_log_has_or_ended "$1" || true
+    if ! e2e_launch_log_has "$1"; then
+        e2e_fail_if_mirvo_ended "no log line '$1'"
+        e2e_fail "no log line '$1'"
+    fi
 }
+
+e2e_launch_log_has_or_ended() { e2e_launch_log_has "$1" || e2e_mirvo_ended; }
 
 # Waits for a visible X11 window of Mirvo whose name matches the pattern; echoes its id.
 # The visible windows of the app whose title matches the extended expression. (xdotool's own
@@ -181,10 +200,13 @@ e2e_windows_named()
 
 e2e_wait_for_window()
 {
-    local title="${1:-.}"
-    e2e_wait_for '[ -n "$(e2e_windows_named "$title")" ]' || e2e_fail "no window matching '$title'"
-    local windows
+    local title="${1:-.}" windows
+    e2e_wait_for '[ -n "$(e2e_windows_named "$title")" ] || e2e_mirvo_ended' || true
     windows=$(e2e_windows_named "$title")
+    if [ -z "$windows" ]; then
+        e2e_fail_if_mirvo_ended "no window matching '$title'"
+        e2e_fail "no window matching '$title'"
+    fi
     echo "${windows%%$'\n'*}"
 }
 
