@@ -51,8 +51,7 @@ click_at 151 67
 e2e_wait_for '[ "$(clicker)" = "{\"count\":3,\"step\":1}" ]' || e2e_fail "plus: $(clicker)"
 
 # The gear's menu: "Count By · 1" is its first item, 5 the third preset of its submenu.
-click_at 168 20
-sleep 0.5
+e2e_open_popup click_at 168 20
 xdotool key --delay 150 Down Right Down Down Return
 e2e_wait_for '[ "$(clicker)" = "{\"count\":3,\"step\":5}" ]' || e2e_fail "Count By: $(clicker)"
 

@@ -21,7 +21,7 @@ window=$(e2e_wait_for_window '^Mirvo note: ')
 e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $window ]" || e2e_fail "the new note is not key"
 # A note from the New Note key starts in its title once presented: a click then gives its text
 # the keyboard.
-sleep 1
+e2e_wait_for_new_notes_presented 2
 e2e_focus_note_text "$window"
 xdotool type --delay 20 "Keep me"
 e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = "Keep me" ]' ||

@@ -44,12 +44,8 @@ desktop_hint() { xprop -id "$1" _NET_WM_DESKTOP | awk '{print $NF}'; }
 
 e2e_start_mirvo
 e2e_wait_for_log "Mirvo launched"
-e2e_press ctrl+alt+n
-window=$(e2e_wait_for_window '^Mirvo note: ')
-# A note from the New Note key starts in its title once presented: a click then gives its text
-# the keyboard.
-sleep 1
-e2e_focus_note_text "$window"
+e2e_new_note_with_keyboard
+window=$E2E_NOTE
 xdotool type --delay 30 "Hello"
 e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = Hello ]' ||
     e2e_fail "the typed text was not saved"
@@ -90,7 +86,9 @@ e2e_wait_for '[ "$(window_height "$window")" = "$expanded_height" ]' ||
     e2e_fail "expanded to $(window_height "$window"), not $expanded_height"
 e2e_wait_for '[ "$(jq ".notes[0].isCollapsed" "$(e2e_notes_file)")" = false ]' ||
     e2e_fail "notes.json still holds the note as collapsed"
+# Return hands the text the keyboard on the program's next turn: keys sent before it would be lost.
 e2e_press Return
+e2e_wait_for_log "NoteWindow: Return gave the text the keyboard"
 e2e_press ctrl+End
 xdotool type --delay 30 " again"
 e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = "Hello again" ]' ||

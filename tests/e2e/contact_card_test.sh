@@ -20,9 +20,8 @@ xdotool key End
 printf 'jane.doe@example.com' | xclip -selection clipboard 2>/dev/null
 e2e_wait_for "[ \"\$(xclip -selection clipboard -o 2>/dev/null)\" = jane.doe@example.com ]" ||
     e2e_fail "the address is not on the clipboard"
-xdotool key --delay 80 ctrl+v
 # The first item of the menu at the caret is "Paste as Contact".
-sleep 0.5
+e2e_open_popup xdotool key --delay 80 ctrl+v
 xdotool key --delay 120 Down Return
 
 cards() { jq -c '[.notes[0].floatingContactCards // [] | .[] | {name, x}]' "$(e2e_notes_file)" 2>/dev/null; }

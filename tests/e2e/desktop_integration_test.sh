@@ -45,7 +45,7 @@ e2e_wait_for_log "window manager started: 1 notes, 0 open"
 [ -z "$(e2e_note_windows)" ] || e2e_fail "a note window before the link was opened"
 
 link="mirvo://note/${id,,}"
-timeout 20 xdg-open "$link" >"$E2E_ROOT/xdg-open.log" 2>&1 ||
+timeout "$E2E_TIMEOUT" xdg-open "$link" >"$E2E_ROOT/xdg-open.log" 2>&1 ||
     e2e_fail "xdg-open failed: $(cat "$E2E_ROOT/xdg-open.log")"
 e2e_wait_for_log "hand-off received: 1 arguments"
 e2e_wait_for_window '^Mirvo note: ' >/dev/null

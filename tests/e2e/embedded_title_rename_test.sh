@@ -25,20 +25,23 @@ rename()
     sleep 0.5
 }
 
+title() { jq -r ".notes[0].title" "$(e2e_notes_file)"; }
 rename
 xdotool type --delay 40 "Groceries"
 xdotool key Return
-sleep 0.3
-xdotool type --delay 40 "milk"
-e2e_wait_for '[ "$(jq -r ".notes[0].title" "$(e2e_notes_file)")" = Groceries ]' ||
+# The keyboard goes to the text once the title is kept.
+e2e_wait_for '[ "$(title)" = Groceries ]' ||
     e2e_fail "the title was not kept: $(jq -c '.notes[0] | {title, text}' "$(e2e_notes_file)")"
+xdotool type --delay 40 "milk"
 e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = milk ]' ||
     e2e_fail "the text typed after Return did not reach the note: $(jq -c '.notes[0] | {title, text}' "$(e2e_notes_file)")"
 
+# What is typed is written as it is typed, and Escape writes the kept title back.
 rename
 xdotool type --delay 40 "X"
+e2e_wait_for '[ "$(title)" = X ]' || e2e_fail "the second rename did not reach the title: $(title)"
 xdotool key Escape
-sleep 1
+e2e_wait_for '[ "$(title)" = Groceries ]' || e2e_fail "Escape left the title at $(title)"
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
 [ "$(jq -r ".notes[0].title" "$(e2e_notes_file)")" = Groceries ] ||

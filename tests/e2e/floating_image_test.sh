@@ -40,8 +40,7 @@ e2e_wait_for "[ \"\$(image_field y)\" = \"$(jq -n "$y0 + 80")\" ]" ||
 
 # The image's menu: Preview, Copy, Save As…, Caption…, then Appearance › Crop…, Outline,
 # Flip Horizontally.
-xdotool mousemove --window "$note" "$cx" $((cy + 80)) click 3
-sleep 0.5
+e2e_open_popup xdotool mousemove --window "$note" "$cx" $((cy + 80)) click 3
 xdotool key --delay 120 Down Down Down Down Down Right Down Down Return
 e2e_wait_for '[ "$(image_field isFlippedHorizontally)" = true ]' ||
     e2e_fail "not flipped after the menu's Flip Horizontally"
@@ -50,7 +49,7 @@ e2e_wait_for '[ -z "$(image_field isFlippedHorizontally)" ] || [ "$(image_field 
     e2e_fail "Ctrl+Z left the image flipped"
 
 recognized() { image_field recognizedText | tr '\n' ' '; }
-E2E_TIMEOUT=120 e2e_wait_for 'recognized | grep -qF "MIRVO 42"' ||
+E2E_TIMEOUT=$((E2E_TIMEOUT * 6)) e2e_wait_for 'recognized | grep -qF "MIRVO 42"' ||
     e2e_fail "no recognised text stored: '$(recognized)'"
 
 e2e_stop_mirvo TERM

@@ -54,8 +54,7 @@ e2e_wait_for "rotation_is $quarter" || e2e_fail "rotation $(image_field rotation
 
 # Appearance › Crop… from the image's menu (no caption item on a turned image).
 find_picture "the turned picture is not drawn"
-xdotool mousemove --window "$note" "$cx" "$cy" click 3
-sleep 0.5
+e2e_open_popup xdotool mousemove --window "$note" "$cx" "$cy" click 3
 xdotool key --delay 120 Down Down Down Down Right Return
 sleep 0.5
 

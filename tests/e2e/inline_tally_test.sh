@@ -42,8 +42,7 @@ read -r top bottom text_right <<<"$(first_line)"
 middle=$(((top + bottom) / 2))
 
 # A right click on the word opens the text menu, whose first item is "Add Tally".
-xdotool mousemove --window "$note" 30 "$middle" click 3
-sleep 0.6
+e2e_open_popup xdotool mousemove --window "$note" 30 "$middle" click 3
 xdotool key Down Return
 e2e_wait_for "[ \"\$(tally_json)\" = '[0]' ]" || e2e_fail "no tally stored: $(tally_json)"
 e2e_wait_for "[ \"\$(first_line | cut -d' ' -f3)\" -gt $((text_right + 30)) ]" ||

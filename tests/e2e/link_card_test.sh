@@ -48,9 +48,8 @@ xdotool key End
 printf '%s' "$link" | xclip -selection clipboard 2>/dev/null
 e2e_wait_for "[ \"\$(xclip -selection clipboard -o 2>/dev/null)\" = \"$link\" ]" ||
     e2e_fail "the link is not on the clipboard"
-xdotool key --delay 80 ctrl+v
 # The menu at the caret: "Paste", then "Paste as Object".
-sleep 0.5
+e2e_open_popup xdotool key --delay 80 ctrl+v
 xdotool key --delay 120 Down Down Return
 
 cards() { jq -c '[.notes[0].floatingLinkPreviews // [] | .[] | {x, metadataState, domain}]' "$(e2e_notes_file)" 2>/dev/null; }

@@ -26,7 +26,7 @@ geometry=$(e2e_window_geometry "$window")
 frame=$(jq -c '.notes[0].frame' "$(e2e_notes_file)")
 
 second_status=0
-timeout 20 "$MIRVO_BINARY" >"$E2E_ROOT/second.log" 2>&1 || second_status=$?
+timeout "$E2E_TIMEOUT" "$MIRVO_BINARY" >"$E2E_ROOT/second.log" 2>&1 || second_status=$?
 [ "$second_status" -eq 0 ] || e2e_fail "second copy exited with $second_status"
 grep -qF "Mirvo launched" "$E2E_ROOT/second.log" && e2e_fail "the second copy launched"
 e2e_wait_for_log "hand-off received: 0 arguments"

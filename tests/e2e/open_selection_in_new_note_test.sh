@@ -26,9 +26,7 @@ e2e_wait_until eval "stored_lists | grep -qxF -- 'false $source_text'" ||
 # Select everything, right-click on the text (below the title strip) and take the menu's first
 # item.
 xdotool key --clearmodifiers ctrl+a
-sleep 0.3
-xdotool mousemove --window "$note" 80 80 click 3
-sleep 0.5
+e2e_open_popup xdotool mousemove --window "$note" 80 80 click 3
 xdotool key Down Return
 e2e_wait_for_note_count 2 || e2e_fail "no new note: $(stored_lists)"
 e2e_wait_until eval "stored_lists | grep -qxF -- 'true $source_text'" ||

@@ -12,9 +12,8 @@ xdotool type --delay 40 "Card "
 printf 'jane.doe@x.com' | xclip -selection clipboard 2>/dev/null
 e2e_wait_for "[ \"\$(xclip -selection clipboard -o 2>/dev/null)\" = jane.doe@x.com ]" ||
     e2e_fail "the address is not on the clipboard"
-xdotool key --delay 80 ctrl+v
 # The first item of the menu at the caret is "Paste as Contact".
-sleep 0.5
+e2e_open_popup xdotool key --delay 80 ctrl+v
 xdotool key --delay 120 Down Return
 
 stored_cards() {

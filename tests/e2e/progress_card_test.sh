@@ -104,6 +104,8 @@ forward=$((($(cat "$E2E_ROOT/a-forward") - started) / 1000))
 expected='{"phase":"shortBreak","pausedInterval":300,"completedSessions":1,"runMark":null}'
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
+[ "$(timer)" = "$expected" ] || e2e_fail "after the quit the timer is $(timer)"
+[ "$(amount)" = 2 ] || e2e_fail "after the quit the card is at $(amount)"
 
 e2e_start_mirvo
 e2e_wait_for_log "window manager started: 2 notes"

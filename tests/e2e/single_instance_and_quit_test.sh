@@ -11,7 +11,7 @@ e2e_wait_for_log "Mirvo launched"
 e2e_wait_until_files_settle
 before=$(e2e_file_states)
 second_status=0
-timeout 20 "$MIRVO_BINARY" --second-copy >"$E2E_ROOT/second.log" 2>&1 || second_status=$?
+timeout "$E2E_TIMEOUT" "$MIRVO_BINARY" --second-copy >"$E2E_ROOT/second.log" 2>&1 || second_status=$?
 [ "$second_status" -eq 0 ] || e2e_fail "second copy exited with $second_status"
 grep -q "is already running; exiting" "$E2E_ROOT/second.log" || e2e_fail "second copy did not defer"
 [ "$(e2e_file_states)" = "$before" ] || e2e_fail "second copy touched files"

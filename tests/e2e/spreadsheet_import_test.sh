@@ -21,26 +21,17 @@ import_file()
     xdotool type --delay 30 "Lists"
     xdotool key Return
     xdotool type --delay 30 "of things"
-    sleep 0.5
-    xdotool mousemove --window "$note" 24 "$2" click 3
-    sleep 0.8
+    e2e_open_popup xdotool mousemove --window "$note" 24 "$2" click 3
     xdotool key Up Return
     local panel
     panel=$(e2e_wait_for_window '^Import Spreadsheet')
-    # A busy machine can drop keys typed before the panel takes the focus: type the path
-    # again over the field until the panel closes.
-    local try
-    for try in 1 2 3; do
-        xdotool windowactivate --sync "$panel" 2>/dev/null || true
-        sleep 0.5
-        xdotool key ctrl+a
-        xdotool type --delay 20 "$1"
-        xdotool key Return
-        E2E_TIMEOUT=5 e2e_wait_for \
-            '[ -z "$(xdotool search --all --onlyvisible --pid "$MIRVO_PID" --name "^Import Spreadsheet")" ]' &&
-            return 0
-    done
-    e2e_fail "the open panel did not take the path"
+    # Keys typed before the panel has the keyboard would reach the note.
+    e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $panel ]" || e2e_fail "the open panel did not take the keyboard"
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    e2e_wait_for '[ -z "$(xdotool search --all --onlyvisible --pid "$MIRVO_PID" --name "^Import Spreadsheet")" ]' ||
+        e2e_fail "the open panel did not take the path"
 }
 
 e2e_start_with_new_note
@@ -54,12 +45,13 @@ titles=$(table Supplies '[.columns[].title]')
 cells=$(table Supplies '[.rows[].cells | map(.rawValue)]')
 [ "$cells" = '[[["Pens","3"],["Paper","10"],["Ink","1"]]]' ] || e2e_fail "the cells are $cells"
 
-# A fresh start with a new note for the file that is too long.
-rm -f "$(e2e_notes_file)"
+# A fresh start with a new note for the file that is too long (without its recovery copy, the
+# notes file would come back from it).
+rm -f "$(e2e_notes_file)" "$(e2e_data_folder)/notes.recovery.json"
 e2e_start_with_new_note
 import_file "$E2E_ROOT/Steps.csv" 70
 alert=$(e2e_wait_for_window '^Imported with limits')
-xdotool windowactivate --sync "$alert" 2>/dev/null || true
+e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $alert ]" || e2e_fail "the alert did not take the keyboard"
 xdotool key Return
 e2e_wait_for '[ -n "$(table Steps .id)" ] && [ "$(table Steps .id)" != "[]" ]' ||
     e2e_fail "no table stored after the second import"

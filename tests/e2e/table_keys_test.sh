@@ -24,8 +24,7 @@ done
 
 # The menu of the focused cell, walked by keyboard: Row, Column, Format Number, Duplicate
 # Table, Copy & Export; in it Copy Table, Copy as Markdown, Export CSV….
-xdotool key Menu
-sleep 0.5
+e2e_open_popup xdotool key Menu
 for key in Down Down Down Down Down Right Down Down Return; do
     xdotool key "$key"
     sleep 0.2

@@ -42,14 +42,20 @@ fill_first_row()
 
 seed
 fill_first_row
+# The keys are taken in turn; the row is stored once the last of them is.
+e2e_wait_for '[ "$(first_row)" = "[\"Pens\",\"2.5\",\"4\",\"=Cost*Qty\"]" ]' ||
+    e2e_fail "the typed row holds $(first_row)"
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
 [ "$(first_row)" = '["Pens","2.5","4","=Cost*Qty"]' ] || e2e_fail "the first row holds $(first_row)"
 
 seed
 fill_first_row
+e2e_wait_for '[ "$(first_row)" = "[\"Pens\",\"2.5\",\"4\",\"=Cost*Qty\"]" ]' ||
+    e2e_fail "the typed row holds $(first_row) on the fresh note"
 xdotool key ctrl+z
-sleep 0.5
+e2e_wait_for '[ "$(first_row)" = "[\"Pens\",\"2.5\",\"4\",\"\"]" ]' ||
+    e2e_fail "Ctrl+Z left the first row at $(first_row)"
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after the second SIGTERM"
 [ "$(first_row)" = '["Pens","2.5","4",""]' ] || e2e_fail "after Ctrl+Z the first row holds $(first_row)"

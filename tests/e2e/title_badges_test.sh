@@ -7,12 +7,7 @@ e2e_setup "$1"
 
 e2e_start_mirvo
 e2e_wait_for_log "Mirvo launched"
-e2e_press ctrl+alt+n
-new_note=$(e2e_wait_for_window '^Mirvo note: ')
-# A note from the New Note key starts in its title once presented: a click then gives its text
-# the keyboard.
-sleep 1
-e2e_focus_note_text "$new_note"
+e2e_new_note_with_keyboard
 xdotool type --delay 30 "Starred"
 e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = Starred ]' ||
     e2e_fail "the typed text was not saved"

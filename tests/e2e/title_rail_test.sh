@@ -46,8 +46,8 @@ xdotool mousemove --window "$window_a" 150 16
 elapsed=$(time_until_rail shown) || e2e_fail "no rail appeared beside note A"
 [ "$elapsed" -lt 500000 ] || e2e_fail "the rail took ${elapsed} us to appear"
 # It slides in from beside the note for 0.2 s: read its frame at rest.
-sleep 0.3
 rail=$(rail_windows | head -n 1)
+e2e_wait_for_window_at_rest "$rail"
 read -r rail_x rail_y rail_w rail_h <<<"$(e2e_window_geometry "$rail")"
 [ "$rail_w" -eq 46 ] && [ "$rail_h" -le 123 ] || e2e_fail "the rail is $rail_w x $rail_h"
 [ $((rail_x + rail_w)) -le 203 ] || e2e_fail "the rail at x $rail_x is not left of note A"
@@ -59,9 +59,9 @@ xdotool mousemove $((rail_x + 23)) $((rail_y + 61))
 sleep 0.2
 xdotool click 1
 e2e_wait_for '[ "$(visible_windows)" -gt "$before" ]' || e2e_fail "the folder chip opened no menu"
-e2e_press Down Return
-e2e_wait_for_window '.' >/dev/null
-sleep 0.3
+# The menu's first item asks for the new folder's name in a window of its own.
+e2e_open_popup e2e_press Down Return
+e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $E2E_POPUP ]" || e2e_fail "the folder name window did not take the keyboard"
 xdotool type --delay 30 "Trips"
 e2e_press Return
 

@@ -7,8 +7,8 @@ e2e_setup "$1"
 command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
 
 # Ends with the display it draws on.
-trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
-e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start"
+trayer --edge top --align right --widthtype request --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
+e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
 e2e_start_mirvo
 e2e_wait_for_log "Mirvo launched"
 icon=$(e2e_wait_for_window '^Mirvo$')

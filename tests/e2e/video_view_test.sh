@@ -94,12 +94,13 @@ read -r top bottom left right <<<"$(picture)"
 middle_x=$(((left + right) / 2))
 middle_y=$(((top + bottom) / 2))
 
+# The click may first take the play button away; a picture that then changes again is playing.
 xdotool mousemove --window "$note" "$middle_x" "$middle_y" click 1
-sleep 0.5
 first=$(picture digest)
-sleep 0.5
+e2e_wait_for '[ "$(picture digest)" != "$first" ]' || e2e_fail "the picture did not change after the click"
 second=$(picture digest)
-[ "$first" != "$second" ] || e2e_fail "the picture did not change: the video is not playing"
+e2e_wait_for '[ "$(picture digest)" != "$second" ]' ||
+    e2e_fail "the picture changed once only: the video is not playing"
 
 # A wheel turn over the picture scrolls the note, and the picture with it.
 xdotool mousemove --window "$note" "$((left + 20))" "$middle_y" click 5 click 5
@@ -108,8 +109,7 @@ e2e_wait_for '[ "$(picture | cut -d" " -f1)" -lt '"$top"' ]' ||
 read -r top bottom left right <<<"$(picture)"
 
 # The object's own menu, its last item "Delete Video".
-xdotool mousemove --window "$note" "$((left + 20))" "$(((top + bottom) / 2))" click 3
-sleep 0.5
+e2e_open_popup xdotool mousemove --window "$note" "$((left + 20))" "$(((top + bottom) / 2))" click 3
 xdotool key Up Return
 e2e_wait_for '[ "$(videos)" = "[\"Tone.wav\"]" ]' || e2e_fail "after Delete Video notes.json holds $(videos)"
 

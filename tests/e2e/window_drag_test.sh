@@ -22,15 +22,15 @@ e2e_drag_by "$window" 150 12 -30 -20
 e2e_wait_for "[ \"\$(e2e_window_geometry $window | cut -d' ' -f1-2)\" = '$((x0 + 30)) $((y0 + 20))' ]" ||
     e2e_fail "dragged by the top band, the window stands at $(e2e_window_geometry "$window")"
 
-# Inside the text a drag selects: the window stays, and typing replaces the selection.
+# Inside the text a drag selects: typing replaces the selection, and the window stays (the
+# drag was taken before the typing, so once the text is stored any move it made is made).
 read -r x1 y1 _ <<<"$(e2e_window_geometry "$window")"
 e2e_drag_by "$window" 24 42 200 0
-sleep 0.3
-[ "$(e2e_window_geometry "$window" | cut -d' ' -f1-2)" = "$x1 $y1" ] ||
-    e2e_fail "a drag in the text moved the window to $(e2e_window_geometry "$window")"
 xdotool type --delay 30 "Tea"
 e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = Tea ]' ||
     e2e_fail "the text is '$(jq -r '.notes[0].text' "$(e2e_notes_file)")' after typing over the selection"
+[ "$(e2e_window_geometry "$window" | cut -d' ' -f1-2)" = "$x1 $y1" ] ||
+    e2e_fail "a drag in the text moved the window to $(e2e_window_geometry "$window")"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"

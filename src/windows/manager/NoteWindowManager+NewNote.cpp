@@ -141,14 +141,24 @@ void NoteWindowManager::putCaretAtEndOfText(NoteWindow &noteWindow)
 
 void NoteWindowManager::beginTitleEditingWhenReady(const QUuid &noteID, int attemptsLeft)
 {
+    const QString name = noteID.toString(QUuid::WithoutBraces).toUpper();
     const NoteWindow *noteWindow = window(noteID);
-    if (!m_store.noteByID(noteID) || !noteWindow || !noteWindow->isVisible())
+    if (!m_store.noteByID(noteID) || !noteWindow || !noteWindow->isVisible()) {
+        qCInfo(lcNewNote).noquote()
+            << QStringLiteral("makeNewNote: title editing not begun %1").arg(name);
         return;
+    }
     MirvoTextView *textView = noteTextView(noteID);
-    if (textView && beginEmbeddedTitleEditing && beginEmbeddedTitleEditing(*textView))
+    if (textView && beginEmbeddedTitleEditing && beginEmbeddedTitleEditing(*textView)) {
+        qCInfo(lcNewNote).noquote()
+            << QStringLiteral("makeNewNote: title editing began %1").arg(name);
         return;
-    if (attemptsLeft <= 0)
+    }
+    if (attemptsLeft <= 0) {
+        qCInfo(lcNewNote).noquote()
+            << QStringLiteral("makeNewNote: title editing not begun %1").arg(name);
         return;
+    }
     m_scheduler.schedule(Clock::seconds(titleEditingRetrySeconds), this,
                          [this, noteID, attemptsLeft] {
                              beginTitleEditingWhenReady(noteID, attemptsLeft - 1);

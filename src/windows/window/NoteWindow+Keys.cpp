@@ -162,6 +162,7 @@ bool NoteWindow::focusEditorOnReturn(const QKeyEvent &event)
                 return;
             text->setFocus(Qt::OtherFocusReason);
             self->keepsEditorBlurredOnActivation = false;
+            qCInfo(lcWindows) << "NoteWindow: Return gave the text the keyboard";
         },
         Qt::QueuedConnection);
     return true;

@@ -7,6 +7,9 @@
 #   e2e_start_mirvo [arguments]   # sets MIRVO_PID
 #   e2e_wait_for_log "Mirvo launched"
 #   e2e_stop_mirvo TERM           # sets MIRVO_EXIT_STATUS
+#
+# Every wait is for a condition, for at most E2E_TIMEOUT seconds (more on a slow machine):
+# ctest runs many scripts at once, so no step may assume time alone finished another.
 
 set -euo pipefail
 
@@ -20,9 +23,13 @@ E2E_XVFB_OPTIONS=${E2E_XVFB_OPTIONS:-}
 E2E_ROOT=""
 E2E_XVFB_PID=""
 E2E_WM_PID=""
+E2E_LAUNCHES=0
 MIRVO_BINARY=""
 MIRVO_PID=""
 MIRVO_LOG=""
+MIRVO_LOG_START=0
+MIRVO_STATUS_FILE=""
+MIRVO_WATCHER_PID=""
 MIRVO_EXIT_STATUS=""
 
 e2e_fail()
@@ -32,6 +39,10 @@ e2e_fail()
         echo "--- mirvo log ---" >&2
         cat "$MIRVO_LOG" >&2
     fi
+    if [ -n "$E2E_XVFB_PID" ] && ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+        echo "--- the X server of $DISPLAY has ended; its log ---" >&2
+        cat "$E2E_ROOT/xvfb.log" >&2
+    fi
     exit 1
 }
 
@@ -39,8 +50,9 @@ e2e_cleanup()
 {
     if [ -n "$MIRVO_PID" ] && kill -0 "$MIRVO_PID" 2>/dev/null; then
         kill -KILL "$MIRVO_PID" 2>/dev/null || true
-        wait "$MIRVO_PID" 2>/dev/null || true
     fi
+    # The watcher writes the status into the folder about to go.
+    [ -z "$MIRVO_WATCHER_PID" ] || wait "$MIRVO_WATCHER_PID" 2>/dev/null || true
     if [ -n "$E2E_WM_PID" ] && kill -0 "$E2E_WM_PID" 2>/dev/null; then
         kill -TERM "$E2E_WM_PID" 2>/dev/null || true
         wait "$E2E_WM_PID" 2>/dev/null || true
@@ -51,6 +63,15 @@ e2e_cleanup()
         wait "$E2E_XVFB_PID" 2>/dev/null || true
     fi
     [ -n "$E2E_ROOT" ] && rm -rf "$E2E_ROOT"
+}
+
+# Whether the program started last has ended (its status is then in MIRVO_STATUS_FILE).
+e2e_mirvo_ended() { [ -n "$MIRVO_STATUS_FILE" ] && [ -s "$MIRVO_STATUS_FILE" ]; }
+
+# Fails at once when the program has ended: nothing it was to do will come.
+e2e_fail_if_mirvo_ended()
+{
+    ! e2e_mirvo_ended || e2e_fail "$1 (the program ended with status $(cat "$MIRVO_STATUS_FILE"))"
 }
 
 # Runs a command until it succeeds or E2E_TIMEOUT seconds pass.
@@ -111,6 +132,10 @@ e2e_setup()
     export XDG_DATA_HOME="$E2E_ROOT/data" XDG_CONFIG_HOME="$E2E_ROOT/config"
     export XDG_CACHE_HOME="$E2E_ROOT/cache" XDG_STATE_HOME="$E2E_ROOT/state"
     export XDG_RUNTIME_DIR="$E2E_ROOT/runtime"
+    # Nothing shared with the other scripts running at the same time, nor with the user's session.
+    mkdir -p "$E2E_ROOT"/{home,tmp}
+    export HOME="$E2E_ROOT/home" TMPDIR="$E2E_ROOT/tmp"
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_ROOT/runtime/no-session-bus"
     # The real desktop platform, whatever the unit tests use.
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     # Not a first launch, so no welcome note joins the notes a test counts; a script that
@@ -126,23 +151,55 @@ e2e_data_folder() { echo "$XDG_DATA_HOME/Mirvo"; }
 
 # As root the program would write through any file mode; it runs without that privilege, as a
 # user's would, so a folder made read-only refuses its writes. setpriv execs: the pid is mirvo's.
+# A shell of its own waits for the program and writes its exit status to a file: the script's
+# own shell, which forks thousands of commands meanwhile, has lost its record of the program on a
+# busy machine ("wait_for: No record of process") and gone on before the program had ended.
 e2e_start_mirvo()
 {
     MIRVO_LOG="$E2E_ROOT/mirvo.log"
+    touch "$MIRVO_LOG"
+    MIRVO_LOG_START=$(stat -c %s "$MIRVO_LOG")
+    E2E_LAUNCHES=$((E2E_LAUNCHES + 1))
+    MIRVO_STATUS_FILE="$E2E_ROOT/mirvo-$E2E_LAUNCHES.status"
+    local pid_file="$E2E_ROOT/mirvo-$E2E_LAUNCHES.pid"
     local unprivileged=()
     if [ "$(id -u)" -eq 0 ]; then
         unprivileged=(setpriv --bounding-set=-dac_override,-dac_read_search --)
         "${unprivileged[@]}" true 2>/dev/null ||
             e2e_fail "running as root needs setpriv (util-linux) allowed to drop capabilities"
     fi
-    "${unprivileged[@]}" "$MIRVO_BINARY" "$@" >>"$MIRVO_LOG" 2>&1 &
-    MIRVO_PID=$!
+    (
+        trap - EXIT
+        "${unprivileged[@]}" "$MIRVO_BINARY" "$@" >>"$MIRVO_LOG" 2>&1 &
+        echo $! >"$pid_file.new" && mv "$pid_file.new" "$pid_file"
+        status=0
+        wait $! 2>/dev/null || status=$?
+        echo "$status" >"$MIRVO_STATUS_FILE.new" && mv "$MIRVO_STATUS_FILE.new" "$MIRVO_STATUS_FILE"
+    ) &
+    MIRVO_WATCHER_PID=$!
+    e2e_wait_until test -s "$pid_file" || e2e_fail "the program did not start"
+    MIRVO_PID=$(cat "$pid_file")
 }
 
+# What the program has written since its latest start.
+e2e_launch_log() { tail -c "+$((MIRVO_LOG_START + 1))" "$MIRVO_LOG"; }
+
+# How many lines of the latest run's log hold the text.
+e2e_launch_log_count() { e2e_launch_log | grep -cF -- "$1" || true; }
+
+e2e_launch_log_has() { [ "$(e2e_launch_log_count "$1")" -gt 0 ]; }
+
+# Waits for a line of the program's latest run: a line of an earlier run does not count.
 e2e_wait_for_log()
 {
-    e2e_wait_until grep -qF -- "$1" "$MIRVO_LOG" || e2e_fail "no log line '$1'"
+    e2e_wait_until e2e_launch_log_has_or_ended "$1" || true
+    if ! e2e_launch_log_has "$1"; then
+        e2e_fail_if_mirvo_ended "no log line '$1'"
+        e2e_fail "no log line '$1'"
+    fi
 }
+
+e2e_launch_log_has_or_ended() { e2e_launch_log_has "$1" || e2e_mirvo_ended; }
 
 # Waits for a visible X11 window of Mirvo whose name matches the pattern; echoes its id.
 # The visible windows of the app whose title matches the extended expression. (xdotool's own
@@ -160,21 +217,28 @@ e2e_windows_named()
 
 e2e_wait_for_window()
 {
-    local title="${1:-.}"
-    e2e_wait_for '[ -n "$(e2e_windows_named "$title")" ]' || e2e_fail "no window matching '$title'"
-    local windows
+    local title="${1:-.}" windows
+    e2e_wait_for '[ -n "$(e2e_windows_named "$title")" ] || e2e_mirvo_ended' || true
     windows=$(e2e_windows_named "$title")
+    if [ -z "$windows" ]; then
+        e2e_fail_if_mirvo_ended "no window matching '$title'"
+        e2e_fail "no window matching '$title'"
+    fi
     echo "${windows%%$'\n'*}"
 }
 
-# Sends the signal and waits for the process to end; its status goes to MIRVO_EXIT_STATUS.
-# Not to be called in a subshell: only this shell can wait for its child.
+# Sends the signal and waits for the program to end, its files written; its status goes to
+# MIRVO_EXIT_STATUS (128 + the signal's number when the signal ended it).
 e2e_stop_mirvo()
 {
-    MIRVO_EXIT_STATUS=0
-    kill -"${1:-TERM}" "$MIRVO_PID"
-    wait "$MIRVO_PID" || MIRVO_EXIT_STATUS=$?
+    # It may have ended already; its status says how.
+    kill -"${1:-TERM}" "$MIRVO_PID" 2>/dev/null || true
+    e2e_wait_until test -s "$MIRVO_STATUS_FILE" ||
+        e2e_fail "the program did not end within $E2E_TIMEOUT s of SIG${1:-TERM}"
+    MIRVO_EXIT_STATUS=$(cat "$MIRVO_STATUS_FILE")
+    wait "$MIRVO_WATCHER_PID" 2>/dev/null || true
     MIRVO_PID=""
+    MIRVO_WATCHER_PID=""
 }
 
 # Every file under the temporary XDG folders with its size, mode and modification time.
@@ -187,15 +251,15 @@ e2e_file_states()
 # such as repairing a partial preferences file, are over).
 e2e_wait_until_files_settle()
 {
-    local previous current
+    local previous current deadline=$((SECONDS + E2E_TIMEOUT))
     previous=$(e2e_file_states)
-    for _ in $(seq 40); do
+    while :; do
         sleep 0.5
         current=$(e2e_file_states)
         [ "$current" = "$previous" ] && return 0
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the program kept writing files"
         previous=$current
     done
-    e2e_fail "the program kept writing files"
 }
 
 e2e_notes_file() { echo "$(e2e_data_folder)/notes.json"; }
@@ -252,12 +316,39 @@ e2e_window_geometry()
 }
 
 # Waits until a window stands still: a new note slides into its place as it appears, and a
-# move made during the slide is taken back by it.
+# move made during the slide is taken back by it. The slide ends with the note's fade-in, so a
+# window still fading is not at rest even if a busy machine left it unmoved for a while.
+e2e_window_opaque() { ! xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null | grep -q '= [0-9]' ||
+                      xprop -id "$1" _NET_WM_WINDOW_OPACITY | grep -q '= 4294967295$'; }
 e2e_wait_for_window_at_rest()
 {
     local before
-    e2e_wait_for "before=\$(e2e_window_geometry $1); sleep 0.15; [ \"\$before\" = \"\$(e2e_window_geometry $1)\" ]" ||
+    e2e_wait_for "e2e_window_opaque $1 && before=\$(e2e_window_geometry $1) && sleep 0.15 && [ \"\$before\" = \"\$(e2e_window_geometry $1)\" ]" ||
         e2e_fail "the window did not come to rest"
+}
+
+# The program's visible windows, one id a line (menus and panels among them).
+e2e_visible_windows() { xdotool search --onlyvisible --pid "$MIRVO_PID" 2>/dev/null | sort || true; }
+
+# The program's visible windows not among the given ones (a list as e2e_visible_windows prints).
+e2e_windows_other_than()
+{
+    local window
+    for window in $(e2e_visible_windows); do
+        grep -qxF -- "$window" <<<"$1" || echo "$window"
+    done
+}
+
+# Runs the command that opens a menu (a right click, a key) and waits until a window of the
+# program shows that did not before, so that keys meant for the menu do not reach the note while
+# the menu is still on its way; its id goes to E2E_POPUP. Not to be called in a subshell.
+e2e_open_popup()
+{
+    local before
+    before=$(e2e_visible_windows)
+    "$@"
+    e2e_wait_for '[ -n "$(e2e_windows_other_than "$before")" ]' || e2e_fail "nothing opened after: $*"
+    E2E_POPUP=$(e2e_windows_other_than "$before" | head -n 1)
 }
 
 # Clicks into a note's text and waits until its window has the keyboard.
@@ -292,30 +383,53 @@ e2e_note_panel()
     done
 }
 
-# e2e_click_note_panel_button WINDOW X Y N: a right click at a point of the note opens its
-# panel, then a click on the panel's Nth button from the bottom (eleven buttons of one height
-# under a row of 20 px swatches, inside 6 px margins): 1 "Insert Divider", 2 "Insert
-# Checklist", 3 "Insert Text Box", 4 "Insert".
-e2e_click_note_panel_button()
+# e2e_open_note_panel WINDOW X Y: a right click at a point of the note opens its panel, which
+# goes to E2E_PANEL. Not to be called in a subshell.
+e2e_open_note_panel()
 {
     xdotool mousemove --window "$1" "$2" "$3" click 3
     e2e_wait_for '[ -n "$(e2e_note_panel)" ]' || e2e_fail "no panel after the right click"
-    local panel button WINDOW X Y WIDTH HEIGHT SCREEN
-    panel=$(e2e_note_panel)
-    eval "$(xdotool getwindowgeometry --shell "$panel")"
+    E2E_PANEL=$(e2e_note_panel)
+}
+
+# e2e_click_open_panel_button N: a click on the open panel's Nth button from the bottom (eleven
+# buttons of one height under a row of 20 px swatches, inside 6 px margins): 1 "Insert Divider",
+# 2 "Insert Checklist", 3 "Insert Text Box", 4 "Insert".
+e2e_click_open_panel_button()
+{
+    local button WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$E2E_PANEL")"
     button=$(((HEIGHT - 12 - 20) / 11))
-    xdotool mousemove --window "$panel" $((WIDTH / 2)) $((HEIGHT - 6 - ($4 - 1) * button - button / 2)) click 1
+    xdotool mousemove --window "$E2E_PANEL" $((WIDTH / 2)) $((HEIGHT - 6 - ($1 - 1) * button - button / 2)) click 1
+}
+
+# e2e_click_note_panel_button WINDOW X Y N: both of the above.
+e2e_click_note_panel_button()
+{
+    e2e_open_note_panel "$1" "$2" "$3"
+    e2e_click_open_panel_button "$4"
 }
 
 # Makes a note with the global New Note key and gives its text the keyboard; its window goes
 # to E2E_NOTE. Not to be called in a subshell.
 e2e_new_note_with_keyboard()
 {
+    local presented
+    presented=$(e2e_new_notes_presented)
     e2e_press ctrl+alt+n
     E2E_NOTE=$(e2e_wait_for_window '^Mirvo note: ')
     # Such a note starts in its title once presented: the click comes after that.
-    sleep 1
+    e2e_wait_for_new_notes_presented $((presented + 1))
     e2e_focus_note_text "$E2E_NOTE"
+}
+
+# How many new notes the latest run has presented: a note from the New Note key is done
+# appearing once its title is being edited (or that has been given up).
+e2e_new_notes_presented() { e2e_launch_log_count "makeNewNote: title editing "; }
+
+e2e_wait_for_new_notes_presented()
+{
+    e2e_wait_for "[ \"\$(e2e_new_notes_presented)\" -ge $1 ]" || e2e_fail "the new note was not presented"
 }
 
 # Whether a stored note reads exactly as the line given (see e2e_stored_notes).
