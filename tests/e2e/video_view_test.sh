@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A note seeded with a video whose record still holds the unmeasured 640 × 360 while its file,
-# a 3-second 640 × 360 clip, is marked to be shown turned a quarter, and with an audio clip far
-# below it: the record soon holds the upright 360 × 640; a click on the middle of the picture
-# plays it (the picture changes); a wheel turn over the picture scrolls the note; a right click
-# on the picture opens the object's own menu, whose "Delete Video" removes it.
+# a 10-second 640 × 360 clip (long enough for slow screenshots to see it play), is marked to be
+# shown turned a quarter, and with an audio clip far below it: the record soon holds the upright
+# 360 × 640; a click on the middle of the picture plays it (the picture changes); a wheel turn
+# over the picture scrolls the note; a right click on the picture opens the object's own menu,
+# whose "Delete Video" removes it.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 command -v ffmpeg >/dev/null || e2e_fail "ffmpeg is not installed (scripts/install-deps.sh)"
@@ -12,7 +13,7 @@ video_id=7C3D2E1F-4A5B-4C6D-8E9F-0A1B2C3D4E5F
 audio_id=8D4E3F20-5B6C-4D7E-9F0A-1B2C3D4E5F60
 attachments="$(e2e_data_folder)/Attachments"
 mkdir -p "$attachments"
-ffmpeg -loglevel error -f lavfi -i testsrc2=s=640x360:d=3:r=25 -pix_fmt yuv420p -c:v libx264 \
+ffmpeg -loglevel error -f lavfi -i testsrc2=s=640x360:d=10:r=25 -pix_fmt yuv420p -c:v libx264 \
     -preset ultrafast "$E2E_ROOT/plain.mp4" || e2e_fail "ffmpeg made no video"
 ffmpeg -loglevel error -i "$E2E_ROOT/plain.mp4" -c copy -metadata:s:v:0 rotate=90 \
     "$attachments/$video_id.mp4" || e2e_fail "ffmpeg could not mark the video turned"

@@ -100,10 +100,12 @@ e2e_start_xvfb()
 {
     command -v Xvfb >/dev/null || e2e_fail "Xvfb is not installed (scripts/install-deps.sh)"
     # -displayfd: the server picks a free display itself and writes its number once it is ready.
+    # -r: no key repeats; a busy server that runs its repeat timer before it reads the release
+    # of a key typed by xdotool would type the key twice.
     local number_file="$E2E_ROOT/xvfb.display"
     : >"$number_file"
     # shellcheck disable=SC2086 # the options are words
-    Xvfb -displayfd 3 -screen 0 "$E2E_XVFB_SCREEN" -nolisten tcp $E2E_XVFB_OPTIONS 3>"$number_file" >"$E2E_ROOT/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$E2E_XVFB_SCREEN" -nolisten tcp -r $E2E_XVFB_OPTIONS 3>"$number_file" >"$E2E_ROOT/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     e2e_wait_until grep -q . "$number_file" || e2e_fail "Xvfb did not start: $(cat "$E2E_ROOT/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$number_file")"
@@ -330,12 +332,16 @@ e2e_wait_for_window_at_rest()
 # The program's visible windows, one id a line (menus and panels among them).
 e2e_visible_windows() { xdotool search --onlyvisible --pid "$MIRVO_PID" 2>/dev/null | sort || true; }
 
-# The program's visible windows not among the given ones (a list as e2e_visible_windows prints).
+# The program's visible windows not among the given ones (a list as e2e_visible_windows prints),
+# leaving out what shows on its own while the pointer rests: tooltips and the title rail.
 e2e_windows_other_than()
 {
     local window
     for window in $(e2e_visible_windows); do
-        grep -qxF -- "$window" <<<"$1" || echo "$window"
+        grep -qxF -- "$window" <<<"$1" && continue
+        xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && continue
+        [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == "Mirvo title rail"* ]] && continue
+        echo "$window"
     done
 }
 
