@@ -41,9 +41,8 @@ drawn_box() { e2e_color_box "$note" $1 60; }
 # Selects the object under a point of the note by a click, and deletes it.
 delete_at()
 {
-    xdotool mousemove --window "$note" "$1" "$2" click 1
-    sleep 0.3
-    xdotool key Delete
+    # X delivers the click before the key, so the object is selected when Delete arrives.
+    xdotool mousemove --window "$note" "$1" "$2" click 1 key Delete
 }
 
 e2e_start_mirvo
