@@ -90,20 +90,48 @@ e2e_wait_for()
     done
 }
 
+# Display numbers are handed out under a lock per number, held by the script and everything it
+# starts (the X server first) until the last of them has ended. Xvfb -displayfd would reuse a
+# number as soon as its server lets go of it, and that server, still ending on a busy machine,
+# then deletes the socket file of the new one: its programs could no longer connect.
+E2E_DISPLAY_LOCKS=/tmp/mirvo-e2e-displays
+
+# Starts Xvfb on the display number given if it can; says whether it runs there.
+e2e_try_xvfb()
+{
+    local number=$1 number_file="$E2E_ROOT/xvfb.display"
+    # Another X server (another program's, or one left over) may have the number.
+    [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ] || return 1
+    : >"$number_file"
+    # -displayfd: the server writes its number once it is ready. -r: no key repeats; a busy
+    # server that runs its repeat timer before it reads the release of a key typed by xdotool
+    # would type the key twice.
+    # shellcheck disable=SC2086 # the options are words
+    Xvfb ":$number" -displayfd 3 -screen 0 "$E2E_XVFB_SCREEN" -nolisten tcp -r $E2E_XVFB_OPTIONS \
+        3>"$number_file" >"$E2E_ROOT/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    e2e_wait_until eval '[ -s "$number_file" ] || ! kill -0 $E2E_XVFB_PID' || e2e_fail "Xvfb did not start: $(cat "$E2E_ROOT/xvfb.log")"
+    [ -s "$number_file" ] && return 0
+    wait "$E2E_XVFB_PID" 2>/dev/null || true
+    E2E_XVFB_PID=""
+    return 1
+}
+
 e2e_start_xvfb()
 {
     command -v Xvfb >/dev/null || e2e_fail "Xvfb is not installed (scripts/install-deps.sh)"
-    # -displayfd: the server picks a free display itself and writes its number once it is ready.
-    # -r: no key repeats; a busy server that runs its repeat timer before it reads the release
-    # of a key typed by xdotool would type the key twice.
-    local number_file="$E2E_ROOT/xvfb.display"
-    : >"$number_file"
-    # shellcheck disable=SC2086 # the options are words
-    Xvfb -displayfd 3 -screen 0 "$E2E_XVFB_SCREEN" -nolisten tcp -r $E2E_XVFB_OPTIONS 3>"$number_file" >"$E2E_ROOT/xvfb.log" 2>&1 &
-    E2E_XVFB_PID=$!
-    e2e_wait_until grep -q . "$number_file" || e2e_fail "Xvfb did not start: $(cat "$E2E_ROOT/xvfb.log")"
-    export DISPLAY=":$(head -n 1 "$number_file")"
-    e2e_wait_until xdpyinfo || e2e_fail "display $DISPLAY does not answer"
+    mkdir -p "$E2E_DISPLAY_LOCKS" 2>/dev/null && chmod 1777 "$E2E_DISPLAY_LOCKS" 2>/dev/null || true
+    local number lock
+    for number in $(seq 100 999); do
+        exec {lock}>>"$E2E_DISPLAY_LOCKS/$number.lock" || continue
+        if flock -n "$lock" && e2e_try_xvfb "$number"; then
+            export DISPLAY=":$number"
+            e2e_wait_until xdpyinfo || e2e_fail "display $DISPLAY does not answer"
+            return 0
+        fi
+        exec {lock}>&-
+    done
+    e2e_fail "no display number free from 100 to 999"
 }
 
 e2e_setup()
