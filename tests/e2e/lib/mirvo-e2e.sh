@@ -16,7 +16,7 @@ set -euo pipefail
 export PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)${PYTHONPATH:+:$PYTHONPATH}"
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
-# The X screen, and further server options (a test that sets up monitors keeps them with -noreset).
+# The X screen, and further server options.
 E2E_XVFB_SCREEN=${E2E_XVFB_SCREEN:-1440x900x24}
 E2E_XVFB_OPTIONS=${E2E_XVFB_OPTIONS:-}
 E2E_ROOT=""
@@ -39,6 +39,11 @@ e2e_fail()
     fi
     if [ -n "$E2E_XVFB_PID" ] && ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
         echo "--- the X server of $DISPLAY has ended; its log ---" >&2
+        cat "$E2E_ROOT/xvfb.log" >&2
+    elif [ -n "${DISPLAY:-}" ] && ! xdpyinfo >/dev/null 2>&1; then
+        echo "--- the X server $E2E_XVFB_PID of $DISPLAY runs but does not answer ---" >&2
+        ls -la "/tmp/.X11-unix/X${DISPLAY#:}" "/tmp/.X${DISPLAY#:}-lock" >&2 2>&1 || true
+        grep "X11-unix/X${DISPLAY#:}\$" /proc/net/unix >&2 || true
         cat "$E2E_ROOT/xvfb.log" >&2
     fi
     exit 1
@@ -103,11 +108,13 @@ e2e_try_xvfb()
     # Another X server (another program's, or one left over) may have the number.
     [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ] || return 1
     : >"$number_file"
-    # -displayfd: the server writes its number once it is ready. -r: no key repeats; a busy
-    # server that runs its repeat timer before it reads the release of a key typed by xdotool
-    # would type the key twice.
+    # -displayfd: the server writes its number once it is ready. -noreset: a server resets when
+    # its last client leaves, and refuses whoever connects meanwhile (the program started just
+    # after xdpyinfo, or started again after it quit). -r: no key repeats; a busy server that
+    # runs its repeat timer before it reads the release of a key typed by xdotool would type the
+    # key twice.
     # shellcheck disable=SC2086 # the options are words
-    Xvfb ":$number" -displayfd 3 -screen 0 "$E2E_XVFB_SCREEN" -nolisten tcp -r $E2E_XVFB_OPTIONS \
+    Xvfb ":$number" -displayfd 3 -screen 0 "$E2E_XVFB_SCREEN" -nolisten tcp -noreset -r $E2E_XVFB_OPTIONS \
         3>"$number_file" >"$E2E_ROOT/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     e2e_wait_until eval '[ -s "$number_file" ] || ! kill -0 $E2E_XVFB_PID' || e2e_fail "Xvfb did not start: $(cat "$E2E_ROOT/xvfb.log")"
