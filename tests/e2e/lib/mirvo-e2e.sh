@@ -338,8 +338,12 @@ e2e_window_geometry()
 # Waits until a window stands still: a new note slides into its place as it appears, and a
 # move made during the slide is taken back by it. The slide ends with the note's fade-in, so a
 # window still fading is not at rest even if a busy machine left it unmoved for a while.
-e2e_window_opaque() { ! xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null | grep -q '= [0-9]' ||
-                      xprop -id "$1" _NET_WM_WINDOW_OPACITY | grep -q '= 4294967295$'; }
+e2e_window_opaque()
+{
+    local opacity
+    opacity=$(xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null) || true
+    [[ $opacity != *"= "[0-9]* || $opacity == *"= 4294967295" ]]
+}
 e2e_wait_for_window_at_rest()
 {
     local before
@@ -357,7 +361,7 @@ e2e_windows_other_than()
     local window
     for window in $(e2e_visible_windows); do
         grep -qxF -- "$window" <<<"$1" && continue
-        xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && continue
+        [[ "$(xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null)" == *_NET_WM_WINDOW_TYPE_TOOLTIP* ]] && continue
         [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == "Mirvo title rail"* ]] && continue
         echo "$window"
     done
