@@ -4,7 +4,7 @@
 # is the user's and is saved.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 command -v xrandr >/dev/null || e2e_fail "xrandr is not installed (scripts/install-deps.sh)"
-E2E_XVFB_SCREEN=2880x900x24 E2E_XVFB_OPTIONS=-noreset e2e_setup "$1"
+E2E_XVFB_SCREEN=2880x900x24 e2e_setup "$1"
 xrandr --setmonitor L 1440/381x900/238+0+0 screen
 xrandr --setmonitor R 1440/381x900/238+1440+0 none
 

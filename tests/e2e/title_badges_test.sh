@@ -20,14 +20,12 @@ e2e_start_mirvo
 e2e_wait_for_log "window manager started: 1 notes, 1 open"
 window=$(e2e_wait_for_window '^Mirvo note: ')
 width=$(e2e_window_geometry "$window" | cut -d" " -f3)
-visible_windows() { xdotool search --onlyvisible --pid "$MIRVO_PID" --class . 2>/dev/null | wc -l; }
-before=$(visible_windows)
-# The pointer in the top band brings the settings gear in at the outer end of the cluster, 10 in
-# from the right edge; the 28-point star stands 2 points left of the 30 of the gear.
+# The settings gear stands at the outer end of the cluster, 10 in from the right edge (a note that
+# shows its title shows it without the pointer in the band); the 28-point star stands 2 points
+# left of the 30 of the gear. The pointer resting on the title brings the title rail, which is
+# no menu.
 xdotool mousemove --window "$window" 150 16
-sleep 0.5
-xdotool mousemove --window "$window" $((width - 10 - 30 - 2 - 14)) 16 click 3
-e2e_wait_for '[ "$(visible_windows)" -gt "$before" ]' || e2e_fail "no menu opened on the badge"
+e2e_open_popup xdotool mousemove --window "$window" $((width - 10 - 30 - 2 - 14)) 16 click 3
 e2e_press Down Return
 e2e_wait_for '[ "$(jq ".notes[0].isPinned" "$(e2e_notes_file)")" = false ]' ||
     e2e_fail "notes.json still holds the note as a favourite"

@@ -53,12 +53,9 @@ read -r rail_x rail_y rail_w rail_h <<<"$(e2e_window_geometry "$rail")"
 [ $((rail_x + rail_w)) -le 203 ] || e2e_fail "the rail at x $rail_x is not left of note A"
 
 # The folder chip is the middle of the column.
-visible_windows() { xdotool search --onlyvisible --pid "$MIRVO_PID" --class . 2>/dev/null | wc -l; }
-before=$(visible_windows)
 xdotool mousemove $((rail_x + 23)) $((rail_y + 61))
 sleep 0.2
-xdotool click 1
-e2e_wait_for '[ "$(visible_windows)" -gt "$before" ]' || e2e_fail "the folder chip opened no menu"
+e2e_open_popup xdotool click 1
 # The menu's first item asks for the new folder's name in a window of its own.
 e2e_open_popup e2e_press Down Return
 e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $E2E_POPUP ]" || e2e_fail "the folder name window did not take the keyboard"

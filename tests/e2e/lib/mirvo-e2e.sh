@@ -17,7 +17,7 @@ set -euo pipefail
 export PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)${PYTHONPATH:+:$PYTHONPATH}"
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
-# The X screen, and further server options (a test that sets up monitors keeps them with -noreset).
+# The X screen, and further server options.
 E2E_XVFB_SCREEN=${E2E_XVFB_SCREEN:-1440x900x24}
 E2E_XVFB_OPTIONS=${E2E_XVFB_OPTIONS:-}
 E2E_ROOT=""
@@ -41,6 +41,11 @@ e2e_fail()
     fi
     if [ -n "$E2E_XVFB_PID" ] && ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
         echo "--- the X server of $DISPLAY has ended; its log ---" >&2
+        cat "$E2E_ROOT/xvfb.log" >&2
+    elif [ -n "${DISPLAY:-}" ] && ! xdpyinfo >/dev/null 2>&1; then
+        echo "--- the X server $E2E_XVFB_PID of $DISPLAY runs but does not answer ---" >&2
+        ls -la "/tmp/.X11-unix/X${DISPLAY#:}" "/tmp/.X${DISPLAY#:}-lock" >&2 2>&1 || true
+        grep "X11-unix/X${DISPLAY#:}\$" /proc/net/unix >&2 || true
         cat "$E2E_ROOT/xvfb.log" >&2
     fi
     exit 1
@@ -96,20 +101,50 @@ e2e_wait_for()
     done
 }
 
+# Display numbers are handed out under a lock per number, held by the script and everything it
+# starts (the X server first) until the last of them has ended. Xvfb -displayfd would reuse a
+# number as soon as its server lets go of it, and that server, still ending on a busy machine,
+# then deletes the socket file of the new one: its programs could no longer connect.
+E2E_DISPLAY_LOCKS=/tmp/mirvo-e2e-displays
+
+# Starts Xvfb on the display number given if it can; says whether it runs there.
+e2e_try_xvfb()
+{
+    local number=$1 number_file="$E2E_ROOT/xvfb.display"
+    # Another X server (another program's, or one left over) may have the number.
+    [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ] || return 1
+    : >"$number_file"
+    # -displayfd: the server writes its number once it is ready. -noreset: a server resets when
+    # its last client leaves, and refuses whoever connects meanwhile (the program started just
+    # after xdpyinfo, or started again after it quit). -r: no key repeats; a busy server that
+    # runs its repeat timer before it reads the release of a key typed by xdotool would type the
+    # key twice.
+    # shellcheck disable=SC2086 # the options are words
+    Xvfb ":$number" -displayfd 3 -screen 0 "$E2E_XVFB_SCREEN" -nolisten tcp -noreset -r $E2E_XVFB_OPTIONS \
+        3>"$number_file" >"$E2E_ROOT/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    e2e_wait_until eval '[ -s "$number_file" ] || ! kill -0 $E2E_XVFB_PID' || e2e_fail "Xvfb did not start: $(cat "$E2E_ROOT/xvfb.log")"
+    [ -s "$number_file" ] && return 0
+    wait "$E2E_XVFB_PID" 2>/dev/null || true
+    E2E_XVFB_PID=""
+    return 1
+}
+
 e2e_start_xvfb()
 {
     command -v Xvfb >/dev/null || e2e_fail "Xvfb is not installed (scripts/install-deps.sh)"
-    # -displayfd: the server picks a free display itself and writes its number once it is ready.
-    # -r: no key repeats; a busy server that runs its repeat timer before it reads the release
-    # of a key typed by xdotool would type the key twice.
-    local number_file="$E2E_ROOT/xvfb.display"
-    : >"$number_file"
-    # shellcheck disable=SC2086 # the options are words
-    Xvfb -displayfd 3 -screen 0 "$E2E_XVFB_SCREEN" -nolisten tcp -r $E2E_XVFB_OPTIONS 3>"$number_file" >"$E2E_ROOT/xvfb.log" 2>&1 &
-    E2E_XVFB_PID=$!
-    e2e_wait_until grep -q . "$number_file" || e2e_fail "Xvfb did not start: $(cat "$E2E_ROOT/xvfb.log")"
-    export DISPLAY=":$(head -n 1 "$number_file")"
-    e2e_wait_until xdpyinfo || e2e_fail "display $DISPLAY does not answer"
+    mkdir -p "$E2E_DISPLAY_LOCKS" 2>/dev/null && chmod 1777 "$E2E_DISPLAY_LOCKS" 2>/dev/null || true
+    local number lock
+    for number in $(seq 100 999); do
+        exec {lock}>>"$E2E_DISPLAY_LOCKS/$number.lock" || continue
+        if flock -n "$lock" && e2e_try_xvfb "$number"; then
+            export DISPLAY=":$number"
+            e2e_wait_until xdpyinfo || e2e_fail "display $DISPLAY does not answer"
+            return 0
+        fi
+        exec {lock}>&-
+    done
+    e2e_fail "no display number free from 100 to 999"
 }
 
 # Starts openbox on the display and waits until it manages the screen: focus and stacking
@@ -320,8 +355,12 @@ e2e_window_geometry()
 # Waits until a window stands still: a new note slides into its place as it appears, and a
 # move made during the slide is taken back by it. The slide ends with the note's fade-in, so a
 # window still fading is not at rest even if a busy machine left it unmoved for a while.
-e2e_window_opaque() { ! xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null | grep -q '= [0-9]' ||
-                      xprop -id "$1" _NET_WM_WINDOW_OPACITY | grep -q '= 4294967295$'; }
+e2e_window_opaque()
+{
+    local opacity
+    opacity=$(xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null) || true
+    [[ $opacity != *"= "[0-9]* || $opacity == *"= 4294967295" ]]
+}
 e2e_wait_for_window_at_rest()
 {
     local before
@@ -339,7 +378,7 @@ e2e_windows_other_than()
     local window
     for window in $(e2e_visible_windows); do
         grep -qxF -- "$window" <<<"$1" && continue
-        xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && continue
+        [[ "$(xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null)" == *_NET_WM_WINDOW_TYPE_TOOLTIP* ]] && continue
         [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == "Mirvo title rail"* ]] && continue
         echo "$window"
     done
