@@ -361,10 +361,19 @@ e2e_window_opaque()
     opacity=$(xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null) || true
     [[ $opacity != *"= "[0-9]* || $opacity == *"= 4294967295" ]]
 }
+# At rest: opaque, and the same geometry at two looks in a row.
+e2e_window_geometry_repeats()
+{
+    local now
+    now=$(e2e_window_geometry "$1")
+    [ "$now" = "$E2E_LAST_GEOMETRY" ] && return 0
+    E2E_LAST_GEOMETRY=$now
+    return 1
+}
 e2e_wait_for_window_at_rest()
 {
-    local before
-    e2e_wait_for "e2e_window_opaque $1 && before=\$(e2e_window_geometry $1) && sleep 0.15 && [ \"\$before\" = \"\$(e2e_window_geometry $1)\" ]" ||
+    E2E_LAST_GEOMETRY=""
+    e2e_wait_for "e2e_window_opaque $1 && e2e_window_geometry_repeats $1" ||
         e2e_fail "the window did not come to rest"
 }
 
