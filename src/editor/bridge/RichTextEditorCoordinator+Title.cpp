@@ -9,8 +9,8 @@
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
-#include "editor/title/TitleFontFitting.h"
 #include "model/appearance/ColorMath.h"
+#include "model/appearance/TitleFontFitting.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QLinearGradient>

@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteDocumentLayout.h"
-#include "editor/textview/PointPaintDevice.h"
+#include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/TextFormats.h"
 #include "platform/time/Scheduler.h"
 

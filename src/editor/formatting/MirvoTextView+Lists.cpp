@@ -1,7 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/textview/MirvoTextViewScopes.h"
-#include "editor/textview/PointPaintDevice.h"
+#include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/TextLines.h"
 #include "model/values/TextCharacters.h"

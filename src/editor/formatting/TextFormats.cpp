@@ -1,10 +1,10 @@
 #include "editor/formatting/TextFormats.h"
 
-#include "editor/textview/PointPaintDevice.h"
 #include "model/richtext/RedactionStoredForm.h"
 #include "model/richtext/TextFormatMapping.h"
 #include "model/values/Rgb.h"
 #include "model/values/TextRange.h"
+#include "platform/desktop/PointPaintDevice.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QTextBlock>

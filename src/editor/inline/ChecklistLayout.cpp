@@ -1,7 +1,7 @@
 #include "editor/inline/ChecklistLayout.h"
 
-#include "editor/textview/PointPaintDevice.h"
 #include "model/inline/InlineChecklist.h"
+#include "platform/desktop/PointPaintDevice.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QTextLayout>

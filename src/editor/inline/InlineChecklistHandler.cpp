@@ -1,7 +1,7 @@
 #include "editor/inline/InlineChecklistHandler.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/PointPaintDevice.h"
+#include "platform/desktop/PointPaintDevice.h"
 #include "editor/inline/ChecklistController.h"
 #include "editor/inline/ChecklistPalette.h"
 #include "model/inline/InlineChecklist.h"

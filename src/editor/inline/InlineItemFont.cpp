@@ -1,7 +1,7 @@
 #include "editor/inline/InlineItemFont.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/PointPaintDevice.h"
+#include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/TextFormats.h"
 
 #include <QtGui/QFontMetricsF>

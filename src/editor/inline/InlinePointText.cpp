@@ -1,6 +1,6 @@
 #include "editor/inline/InlinePointText.h"
 
-#include "editor/textview/PointPaintDevice.h"
+#include "platform/desktop/PointPaintDevice.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>

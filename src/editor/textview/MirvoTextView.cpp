@@ -5,7 +5,7 @@
 #include "editor/textview/MirvoTextViewMutationObserver.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/PointPaintDevice.h"
+#include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/ChecklistController.h"

@@ -1,9 +1,9 @@
 #include "editor/title/EmbeddedTitleMetrics.h"
 
-#include "editor/textview/PointPaintDevice.h"
-#include "editor/title/TitleFontFitting.h"
+#include "model/appearance/TitleFontFitting.h"
 #include "model/values/TextCharacters.h"
 #include "platform/desktop/Fonts.h"
+#include "platform/desktop/PointPaintDevice.h"
 
 #include <QtCore/QtEndian>
 #include <QtGui/QFontMetricsF>

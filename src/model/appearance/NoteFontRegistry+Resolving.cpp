@@ -1,6 +1,7 @@
 #include "model/appearance/NoteFontRegistry.h"
 
 #include "model/appearance/PresetFont.h"
+#include "model/appearance/TitleFontFitting.h"
 #include "platform/desktop/FontRegistry.h"
 #include "platform/desktop/Fonts.h"
 
@@ -8,13 +9,6 @@
 #include <cmath>
 
 namespace {
-
-// Fonts from Fonts:: carry pixel sizes, fonts of the note editors point sizes; both count one
-// unit per design point.
-double pointsOf(const QFont &font)
-{
-    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
-}
 
 QFont sizedLike(QFont font, const QFont &model)
 {
@@ -66,7 +60,7 @@ QFont NoteFontRegistry::applyingTraits(const QFont &font, bool italic, QFont::We
         return font;
     if (const auto face = m_fonts.faceOf(font)) {
         if (const auto converted = m_fonts.faceWithTraits(*face, bold, italic))
-            return sizedLike(FontRegistry::font(*converted, pointsOf(font)), font);
+            return sizedLike(FontRegistry::font(*converted, Fonts::points(font)), font);
     }
     QFont drawn = font;
     drawn.setStyleName(QString());
@@ -108,5 +102,5 @@ NoteCardFont NoteFontRegistry::fontPair(const NoteFontChoice &choice, double poi
 
 QFont NoteFontRegistry::titleFont(const NoteFontChoice &choice) const
 {
-    return fontPair(choice, titlePoints, QFont::DemiBold).font;
+    return TitleFontFitting::fitTitleFont(fontPair(choice, titlePoints, QFont::DemiBold).font);
 }

@@ -83,7 +83,8 @@ public:
     double capHeightMatchedSize(const NoteFontChoice &choice, double points,
                                 QFont::Weight weight) const;
     NoteCardFont fontPair(const NoteFontChoice &choice, double points, QFont::Weight weight) const;
-    // The note title's semibold font, before it is fitted to the title line.
+    // The note title's semibold font, its capitals matched to the system font's and fitted to
+    // the title line.
     QFont titleFont(const NoteFontChoice &choice) const;
 
     bool isAvailable(const NoteFontChoice &choice);

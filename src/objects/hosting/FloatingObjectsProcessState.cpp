@@ -9,6 +9,11 @@ namespace {
 std::optional<double> g_lastPanelDismissal;
 std::optional<qulonglong> g_firstMouseEventNumber;
 
+double monotonicSeconds(const Clock &clock)
+{
+    return std::chrono::duration<double>(clock.monotonicNow().time_since_epoch()).count();
+}
+
 } // namespace
 
 std::optional<double> lastPanelDismissal()
@@ -21,6 +26,11 @@ void notePanelDismissed(double monotonicSeconds)
     g_lastPanelDismissal = monotonicSeconds;
 }
 
+void notePanelDismissed(const Clock &clock)
+{
+    notePanelDismissed(monotonicSeconds(clock));
+}
+
 bool isWithinPanelDismissalGrace(double monotonicSeconds)
 {
     return g_lastPanelDismissal &&
@@ -29,8 +39,7 @@ bool isWithinPanelDismissalGrace(double monotonicSeconds)
 
 bool isWithinPanelDismissalGrace(const Clock &clock)
 {
-    const auto now = clock.monotonicNow().time_since_epoch();
-    return isWithinPanelDismissalGrace(std::chrono::duration<double>(now).count());
+    return isWithinPanelDismissalGrace(monotonicSeconds(clock));
 }
 
 std::optional<qulonglong> firstMouseEventNumber()

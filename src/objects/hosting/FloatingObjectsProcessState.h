@@ -13,6 +13,7 @@ namespace FloatingObjectsProcessState {
 inline constexpr double panelDismissalGraceSeconds = 0.18;
 std::optional<double> lastPanelDismissal();
 void notePanelDismissed(double monotonicSeconds);
+void notePanelDismissed(const Clock &clock);
 bool isWithinPanelDismissalGrace(double monotonicSeconds);
 bool isWithinPanelDismissalGrace(const Clock &clock);
 

@@ -55,6 +55,9 @@ double floatingContentTopInset(const MirvoTextView &view, double a, double b)
     const QSizeF inset = view.textContainerInset();
     if (view.embeddedTitleHeight() > 0)
         return inset.width() + view.embeddedTitleHeight() - 1 - b;
+    // The accessory stands where the title would: objects keep below the whole inset.
+    if (view.embeddedTitleAccessoryHost())
+        return inset.height();
     return inset.height() + a - b;
 }
 

@@ -31,7 +31,9 @@ double cardBadgeStripWidth(int badgeCount);
 // at minX.
 Point clampedOrigin(Point proposed, const Rect &body, const ContentBand &band);
 
-// The top limit of objects on the text view, from its insets and embedded title.
+// The top limit of objects on the text view: with an embedded title just under it (horizontal
+// inset + title height - 1 - b), with only a title accessory the inset's height, else the
+// inset's height + a - b.
 double floatingContentTopInset(const MirvoTextView &view, double a = -7, double b = 0);
 
 // The band of the text view: 9 pt beyond its text column (MirvoTextView::floatingLayoutWidth)

@@ -1,6 +1,10 @@
 #include "objects/references/ReferenceCardView.h"
 
+#include "editor/textview/EnclosingTextView.h"
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/desktop/Fonts.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QMouseEvent>
@@ -125,6 +129,18 @@ void ReferenceCardView::gestureClicked()
 {
     if (m_opening == Opening::click && m_delegate.open)
         m_delegate.open(*this);
+}
+
+void ReferenceCardView::mousePressEvent(QMouseEvent *event)
+{
+    // A card that opens on a click ignores the click that closed a panel over it.
+    if (m_opening == Opening::click) {
+        const MirvoTextView *text = enclosingTextView(*this);
+        const Scheduler &scheduler = text ? text->scheduler() : Scheduler::main();
+        if (FloatingObjectsProcessState::isWithinPanelDismissalGrace(scheduler.clock()))
+            return;
+    }
+    StandInCardView::mousePressEvent(event);
 }
 
 void ReferenceCardView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -95,6 +95,7 @@ public:
 
 protected:
     void paintObject(QPainter &painter) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool dragLeavesCard(const QMouseEvent &event) override;

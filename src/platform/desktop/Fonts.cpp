@@ -12,6 +12,11 @@ void setPoints(QFont &font, double points)
     font.setPixelSize(int(std::floor(clamped + 0.5)));
 }
 
+double points(const QFont &font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+}
+
 QFont sized(QFont font, double points)
 {
     setPoints(font, points);

@@ -8,6 +8,8 @@
 namespace Fonts {
 
 void setPoints(QFont &font, double points);
+// The size in design points: the pixel size, else (a font from elsewhere) the point size.
+double points(const QFont &font);
 QFont sized(QFont font, double points);
 
 QFont system(double points, QFont::Weight weight = QFont::Normal);

@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/services/TitleBadgeServices.h"
 #include "windows/chrome/TitleStatusBadges.h"
+#include "windows/window/NoteWindow.h"
 
 #include <algorithm>
 
@@ -34,15 +35,28 @@ void NoteWindowManager::setRemindersEnabled(const QUuid &noteID, bool enabled,
     });
 }
 
+void NoteWindowManager::setPinned(const QUuid &noteID, bool pinned, bool animate)
+{
+    // The stored record decides, not the copy a badge or menu was drawn from.
+    if (m_store.setPinned({noteID}, pinned).isEmpty() || !pinned || !animate)
+        return;
+    if (NoteWindow *noteWindow = window(noteID); noteWindow && noteWindow->isVisible())
+        showNoteWindow(*noteWindow, noteID, false, true);
+}
+
+void NoteWindowManager::confirmLockNote(const QUuid &noteID)
+{
+    if (!titleBadgeServices().confirmLockNote(noteID))
+        qCInfo(lcWindows) << "locking notes is unavailable";
+}
+
 void NoteWindowManager::performTitleBadgeAction(const QUuid &noteID, TitleBadgeAction action)
 {
     TitleBadgeServices &services = titleBadgeServices();
     bool done = true;
     switch (action) {
     case TitleBadgeAction::Unfavourite:
-        // The stored record decides, not the copy the badge was drawn from.
-        if (const auto note = m_store.noteByID(noteID); note && note->isPinned)
-            m_store.updateNote(noteID, [](NoteRecord &record) { record.isPinned = false; });
+        setPinned(noteID, false, false);
         break;
     case TitleBadgeAction::SilenceReminders:
     case TitleBadgeAction::UnsilenceReminders:

@@ -689,6 +689,13 @@ public:
     TitleBadgeServices &titleBadgeServices() const;
     // Whether a reminder panel exists to open; without one no menu offers "Set Reminder…".
     bool offersReminderPanel() const { return m_shell.titleBadgeServices != nullptr; }
+    // Whether notes can be locked; without it no menu offers "Lock Note…".
+    bool offersNoteLocking() const { return m_shell.titleBadgeServices != nullptr; }
+    // Makes the note a favourite or not, when it is not so already; a note made one with
+    // `animate` has its open window brought forward.
+    void setPinned(const QUuid &noteID, bool pinned, bool animate);
+    // The "Lock Note" confirmation, which locks the note once confirmed.
+    void confirmLockNote(const QUuid &noteID);
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
     // Ctrl+Shift+F in a note (NoteWindowManager+CodeBlockSearch.cpp): closes the note's panel
     // and opens the search of its code blocks, which the code-block feature gives; until then

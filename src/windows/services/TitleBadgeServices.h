@@ -3,8 +3,8 @@
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 
-// What the title badges ask of the reminders and locked-notes features. Each call answers
-// whether it was carried out; while a feature is missing its calls answer false.
+// What the title badges and the title menu ask of the reminders and locked-notes features. Each
+// call answers whether it was carried out; while a feature is missing its calls answer false.
 class TitleBadgeServices
 {
 public:
@@ -16,6 +16,8 @@ public:
     virtual bool unlockNote(const QUuid &noteID, const QString &reason) = 0;
     virtual bool relockNote(const QUuid &noteID) = 0;
     virtual bool removeLockFromNote(const QUuid &noteID) = 0;
+    // Asks whether to lock the note ("Lock Note") and locks it once confirmed.
+    virtual bool confirmLockNote(const QUuid &noteID) = 0;
 };
 
 class UnavailableTitleBadgeServices final : public TitleBadgeServices
@@ -25,4 +27,5 @@ public:
     bool unlockNote(const QUuid &, const QString &) override { return false; }
     bool relockNote(const QUuid &) override { return false; }
     bool removeLockFromNote(const QUuid &) override { return false; }
+    bool confirmLockNote(const QUuid &) override { return false; }
 };

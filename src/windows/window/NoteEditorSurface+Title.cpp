@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/RichTextEditor.h"
+#include "model/appearance/NoteFontRegistry.h"
 #include "model/note/NoteRecord.h"
 #include "store/NoteStore.h"
 
@@ -23,6 +24,12 @@ void NoteEditorSurface::addEmbeddedTitle(RichTextEditor &value, const NoteRecord
     value.scrollingTitleIsPinned = record.isPinned;
     value.scrollingTitleHasReminders = !record.reminders.isEmpty();
     value.scrollingTitleOnSetReminder = forNote(m_titleActions.openReminderPanel);
+    // The toggle flips the pin the title was built with: the title is rebuilt when it changes.
+    if (const auto setPinned = m_titleActions.setPinned)
+        value.scrollingTitleOnTogglePin = [setPinned, id, pinned = record.isPinned] {
+            setPinned(id, !pinned);
+        };
+    value.scrollingTitleOnLock = forNote(m_titleActions.lockNote);
     value.scrollingTitleOnRemoveLock = forNote(m_titleActions.removeLock);
     value.scrollingTitleBadgesOnLeft = m_inputs.badgesOnLeft;
     value.scrollingTitleRightReserved = m_inputs.titleRightReserved;
@@ -37,6 +44,7 @@ void NoteEditorSurface::addEmbeddedTitle(RichTextEditor &value, const NoteRecord
     else
         value.scrollingTitleOnChange = [](const QString &) {};
     value.scrollingTitleOnSubmit = [] {};
+    value.scrollingTitleFont = NoteFontRegistry::shared().titleFont(record.fontChoice);
     value.scrollingTitleColor = title->color.toQColor();
     value.scrollingTitleCloseColor = title->closeColor.toQColor();
     if (title->rainbowPalette) {

@@ -93,6 +93,8 @@ public:
     {
         std::function<void(const QUuid &, const QString &)> scheduleTitleCommit;
         std::function<void(const QUuid &)> openReminderPanel;
+        std::function<void(const QUuid &, bool pinned)> setPinned;
+        std::function<void(const QUuid &)> lockNote;
         std::function<void(const QUuid &)> removeLock;
         std::function<void(const QUuid &)> deleteNote;
         std::function<void(const QUuid &)> closeNote;

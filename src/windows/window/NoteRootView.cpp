@@ -78,6 +78,17 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
                                                     id, TitleBadgeAction::OpenReminderPanel);
                                         })
                                       : std::function<void(const QUuid &)>(),
+             .setPinned =
+                 [weak](const QUuid &id, bool pinned) {
+                     if (weak)
+                         weak->setPinned(id, pinned, true);
+                 },
+             .lockNote = manager.offersNoteLocking()
+                             ? std::function<void(const QUuid &)>([weak](const QUuid &id) {
+                                   if (weak)
+                                       weak->confirmLockNote(id);
+                               })
+                             : std::function<void(const QUuid &)>(),
              .removeLock =
                  [weak](const QUuid &id) {
                      if (weak)

@@ -1,4 +1,4 @@
-#include "editor/textview/PointPaintDevice.h"
+#include "platform/desktop/PointPaintDevice.h"
 #include "editor/inline/ChecklistLayout.h"
 #include "editor/inline/ChecklistPalette.h"
 #include "editor/inline/InlineChecklistHandler.h"

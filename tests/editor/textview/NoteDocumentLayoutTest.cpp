@@ -1,8 +1,8 @@
 #include "EditorTestSupport.h"
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/NoteDocumentLayout.h"
-#include "editor/textview/PointPaintDevice.h"
 #include "platform/desktop/Fonts.h"
+#include "platform/desktop/PointPaintDevice.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QGuiApplication>

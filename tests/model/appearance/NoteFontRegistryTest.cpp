@@ -1,4 +1,5 @@
 #include "model/appearance/NoteFontRegistry.h"
+#include "model/appearance/TitleFontFitting.h"
 #include "model/note/FontRun.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/desktop/FontRegistry.h"
@@ -210,6 +211,25 @@ TEST_F(NoteFontRegistryTest, CapHeightMatchingGrowsWithinItsLimit)
     EXPECT_TRUE(QFontInfo(title).bold());
     EXPECT_TRUE(title.fixedPitch());
     EXPECT_GE(title.pixelSize(), 18);
+}
+
+TEST_F(NoteFontRegistryTest, TheTitleFontMatchesCapitalsAndFitsTheTitleLine)
+{
+    // A face that fits keeps its matched size.
+    const NoteFontChoice sans =
+        installedChoice(u"installed:DejaVuSans"_s, u"DejaVu Sans"_s, u"DejaVuSans"_s);
+    const QFont plain = registry.titleFont(sans);
+    EXPECT_EQ(plain.pixelSize(), qRound(registry.capHeightMatchedSize(sans, 18, QFont::DemiBold)));
+    EXPECT_TRUE(QFontInfo(plain).bold());
+
+    // Tall faces (math and display families, where installed) shrink until they fit.
+    registry.loadInstalledFonts();
+    for (const InstalledNoteFont &font : registry.installedFonts()) {
+        const QFont title = registry.titleFont(font.choice);
+        EXPECT_LE(TitleFontFitting::lineHeight(title), TitleFontFitting::titleLineHeightLimit())
+            << qPrintable(font.familyName);
+        EXPECT_GE(title.pixelSize(), TitleFontFitting::minimumPoints);
+    }
 }
 
 TEST_F(NoteFontRegistryTest, MissingFontsAndTheirNotice)

@@ -1,3 +1,4 @@
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/FloatingResizeCursorPosition.h"
 
@@ -35,6 +36,31 @@ TEST(FloatingObjectsSharedTest, ClampedOriginKeepsTheBodyInTheBand)
             << c.proposed.x << ", " << c.proposed.y;
     const Point wide = clampedOrigin({200, 10}, {0, 0, 500, 10}, band);
     EXPECT_EQ(wide.x, 12) << "a body wider than the band is pinned at minX";
+}
+
+TEST(FloatingObjectsSharedTest, ContentTopInsetFollowsTheTitleAndItsAccessory)
+{
+    struct Case
+    {
+        double titleHeight;
+        bool accessory;
+        double expected;
+    } cases[] = {
+        {0, false, 3},   // inset height - 7
+        {0, true, 10},   // an accessory without a title keeps the whole inset height
+        {30, false, 49}, // inset width + title height - 1
+        {30, true, 49},  // the title decides, accessory or not
+    };
+    for (const auto &c : cases) {
+        MirvoTextView view;
+        view.setTextContainerInset(QSizeF(20, 10));
+        if (c.titleHeight > 0)
+            view.setEmbeddedTitleBand(false, c.titleHeight);
+        if (c.accessory)
+            view.setEmbeddedTitleAccessory(new QWidget);
+        EXPECT_EQ(floatingContentTopInset(view), c.expected)
+            << "title " << c.titleHeight << ", accessory " << c.accessory;
+    }
 }
 
 TEST(FloatingObjectsSharedTest, CardBadgeStripGrowsWithItsBadges)

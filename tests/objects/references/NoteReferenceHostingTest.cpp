@@ -1,4 +1,5 @@
 #include "ReferenceCardFixture.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/NoteReferenceHosting.h"
 
@@ -140,6 +141,27 @@ TEST(NoteReferenceHostingTest, AClickOpensTheTargetAndADragMovesInstead)
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, inside + QPoint(40, 20));
     EXPECT_EQ(f.opened.size(), 1);
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Move Note Embed"));
+}
+
+TEST(NoteReferenceHostingTest, TheClickThatClosedAPanelOpensNothing)
+{
+    using namespace FloatingObjectsProcessState;
+    // The dismissal is process-wide: later tests must not start inside its grace.
+    const auto forget = qScopeGuard([] { notePanelDismissed(-1e9); });
+    EmbedFixture f;
+    const QUuid target = f.note(QStringLiteral("Plans"));
+    const QUuid id = f.hosting.insert(target);
+    endHostingUndoStep();
+    QWidget *viewport = f.view->viewport();
+    const QPoint inside = f.card(id)->mapTo(viewport, f.card(id)->bodyRect().center().toPoint());
+
+    notePanelDismissed(f.scheduler.clock());
+    f.scheduler.advanceSeconds(0.17);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, inside);
+    EXPECT_TRUE(f.opened.isEmpty());
+    f.scheduler.advanceSeconds(0.02);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, inside);
+    EXPECT_EQ(f.opened, QList<QUuid>{target});
 }
 
 TEST(NoteReferenceHostingTest, DeletingAnEmbedWithAFootnoteAsksAndUndoBringsBothBack)

@@ -1,5 +1,6 @@
 #include "LaunchPromptFakes.h"
 #include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/CornerScaleEffect.h"
 #include "windows/window/NoteRootView.h"
@@ -31,6 +32,7 @@ public:
     }
     bool relockNote(const QUuid &noteID) override { return record(u"relock"_s, noteID); }
     bool removeLockFromNote(const QUuid &noteID) override { return record(u"remove"_s, noteID); }
+    bool confirmLockNote(const QUuid &noteID) override { return record(u"lock"_s, noteID); }
 
     QStringList calls;
 
@@ -166,6 +168,20 @@ TEST_F(NoteTitleBadgesWindowTest, LockCommandsGoToTheLockedNotesFeature)
     choose(rightClick(badge(0)), u"Remove Lock\u2026"_s);
     choose(rightClick(badge(0)), u"Lock Now"_s);
     EXPECT_EQ(services.calls, (QStringList{u"unlock: Unlock note"_s, u"remove"_s, u"relock"_s}));
+}
+
+TEST_F(NoteTitleBadgesWindowTest, LockNoteInTheTitleMenuAsksTheLockedNotesFeature)
+{
+    open(note(u"open"_s, {100, 100, 330, 480}));
+    auto *text = qobject_cast<MirvoTextView *>(window->textView());
+    std::unique_ptr<QMenu> menu(text->makeHiddenTitleMenu(nullptr));
+    ASSERT_TRUE(menu);
+    QAction *lock = nullptr;
+    for (QAction *action : menu->actions())
+        lock = action->text() == u"Lock Note\u2026"_s ? action : lock;
+    ASSERT_TRUE(lock);
+    lock->trigger();
+    EXPECT_EQ(services.calls, QStringList{u"lock"_s});
 }
 
 TEST_F(NoteTitleBadgesWindowTest, TheGearComesWithTheTitleHoverAndOpensTheNotesPanel)

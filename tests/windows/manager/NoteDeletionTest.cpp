@@ -81,6 +81,7 @@ public:
         return relocks;
     }
     bool removeLockFromNote(const QUuid &) override { return false; }
+    bool confirmLockNote(const QUuid &) override { return false; }
 
     bool relocks = false;
 

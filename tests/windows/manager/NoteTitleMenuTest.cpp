@@ -52,6 +52,7 @@ public:
     bool unlockNote(const QUuid &, const QString &) override { return false; }
     bool relockNote(const QUuid &) override { return false; }
     bool removeLockFromNote(const QUuid &) override { return false; }
+    bool confirmLockNote(const QUuid &) override { return false; }
 
     int opened = 0;
 };
@@ -86,12 +87,14 @@ TEST_F(NoteTitleMenuTest, StackOpenNotesNeedsTwoVisibleNotesAndWaitsForStacks)
     startManager();
     ASSERT_EQ(manager->visibleWindowsOnActiveSpace().size(), 2);
     std::unique_ptr<QMenu> menu = titleMenu(one.id);
-    EXPECT_EQ(titleMenuItems(*menu), (QStringList{"Rename", "Title Bar", "-", "Stack Open Notes"}));
+    EXPECT_EQ(titleMenuItems(*menu),
+              (QStringList{"Rename", "Title Bar", "-", "Favorite", "-", "Stack Open Notes"}));
     titleMenuItem(*menu, "Stack Open Notes")->trigger();
     EXPECT_EQ(stackCommands, 1);
 
     manager->window(two.id)->hide();
-    EXPECT_EQ(titleMenuItems(*titleMenu(one.id)), (QStringList{"Rename", "Title Bar"}));
+    EXPECT_EQ(titleMenuItems(*titleMenu(one.id)),
+              (QStringList{"Rename", "Title Bar", "-", "Favorite"}));
 }
 
 // The menu of a hidden title is the one that offers the note's reminders.
@@ -125,8 +128,6 @@ TEST_F(NoteTitleMenuTest, WithoutStacksStackOpenNotesIsShownDisabled)
     const NoteRecord one = note(QStringLiteral("one"), {100, 200, 300, 400});
     seedNotes({one, note(QStringLiteral("two"), {500, 200, 300, 400})});
     startManager();
-    titleMenuView(one.id).embeddedTitleSettings().onTogglePin = [] {
-    };
     std::unique_ptr<QMenu> menu = titleMenu(one.id);
     EXPECT_EQ(titleMenuItems(*menu),
               (QStringList{"Rename", "Title Bar", "-", "Favorite", "-", "Stack Open Notes"}));
@@ -144,9 +145,9 @@ TEST_F(NoteTitleMenuTest, AStackMemberIsOfferedNeitherRenameNorStacking)
         };
     };
     startManager();
-    EXPECT_EQ(titleMenuItems(*titleMenu(member.id)), QStringList{"Title Bar"});
+    EXPECT_EQ(titleMenuItems(*titleMenu(member.id)), (QStringList{"Title Bar", "-", "Favorite"}));
     EXPECT_EQ(titleMenuItems(*titleMenu(loose.id)),
-              (QStringList{"Rename", "Title Bar", "-", "Stack Open Notes"}));
+              (QStringList{"Rename", "Title Bar", "-", "Favorite", "-", "Stack Open Notes"}));
 }
 
 TEST_F(NoteTitleMenuTest, TheCloseStyleChosenInTheMenuIsTheOneTheCloseGlyphDraws)

@@ -1,7 +1,7 @@
-#include "editor/title/TitleFontFitting.h"
+#include "model/appearance/TitleFontFitting.h"
 
-#include "editor/textview/PointPaintDevice.h"
 #include "platform/desktop/Fonts.h"
+#include "platform/desktop/PointPaintDevice.h"
 
 #include <QtGui/QFont>
 #include <QtGui/QFontMetricsF>
@@ -11,13 +11,7 @@ namespace TitleFontFitting {
 
 namespace {
 
-constexpr double step = 0.5;
-
-// Fonts carry their size in pixels, one per point.
-double pointsOf(const QFont &font)
-{
-    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
-}
+constexpr double fittingStep = 0.5;
 
 } // namespace
 
@@ -38,7 +32,8 @@ QFont fitTitleFont(const QFont &font, double limit)
     if (lineHeight(font) <= limit)
         return font;
     QFont last = font;
-    for (double points = pointsOf(font) - step; points + step > minimumPoints; points -= step) {
+    for (double points = Fonts::points(font) - fittingStep; points + fittingStep > minimumPoints;
+         points -= fittingStep) {
         last = Fonts::sized(font, std::max(points, minimumPoints));
         if (lineHeight(last) <= limit)
             return last;
@@ -48,7 +43,7 @@ QFont fitTitleFont(const QFont &font, double limit)
     // Metrics that stay too tall: one proportional step, never below the minimum.
     const double height = lineHeight(last);
     if (height > limit && height > 0)
-        return Fonts::sized(last, std::max(pointsOf(last) * limit / height, minimumPoints));
+        return Fonts::sized(last, std::max(Fonts::points(last) * limit / height, minimumPoints));
     return last;
 }
 

@@ -1,4 +1,4 @@
-#include "editor/textview/PointPaintDevice.h"
+#include "platform/desktop/PointPaintDevice.h"
 
 #include <limits>
 

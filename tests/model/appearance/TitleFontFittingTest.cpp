@@ -1,4 +1,4 @@
-#include "editor/title/TitleFontFitting.h"
+#include "model/appearance/TitleFontFitting.h"
 #include "platform/desktop/Fonts.h"
 
 #include <gtest/gtest.h>

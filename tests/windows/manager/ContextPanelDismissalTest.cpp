@@ -1,0 +1,78 @@
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/objects/FloatingShape.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/text/FloatingShapeView.h"
+#include "objects/text/ShapeHosting.h"
+#include "windows/panels/ContextMenuPanel.h"
+
+#include <QtCore/QScopeGuard>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+class ContextPanelDismissalTest : public WindowsFixture
+{
+protected:
+    void TearDown() override
+    {
+        // The dismissal is process-wide: later tests must not start inside its grace.
+        FloatingObjectsProcessState::notePanelDismissed(-1e9);
+        WindowsFixture::TearDown();
+    }
+
+    // Presses on the shape's centre, moves 40 points right and lets go.
+    void dragShape(NoteWindow &window, const FloatingShapeView &shape)
+    {
+        const MirvoTextView &text = *qobject_cast<MirvoTextView *>(window.textView());
+        const QPoint from = text.viewport()->mapTo(
+            &window, QPointF(shape.frame().midX(), shape.frame().midY()).toPoint());
+        const QPoint to = from + QPoint(40, 0);
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = from + (to - from) * step / 4;
+            QMouseEvent move(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, {});
+            QApplication::sendEvent(window.windowHandle(), &move);
+        }
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, to);
+    }
+};
+
+} // namespace
+
+TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObjectsAlone)
+{
+    NoteRecord record = note(QStringLiteral("shapes"), {100, 200, 330, 480});
+    FloatingShape shape;
+    shape.id = QUuid::createUuid();
+    shape.x = 60;
+    shape.y = 120;
+    shape.width = 120;
+    shape.height = 90;
+    record.floatingShapes = {shape};
+    seedNotes({record});
+    startManager();
+    NoteWindow &window = *manager->window(record.id);
+    auto *text = qobject_cast<MirvoTextView *>(window.textView());
+    ASSERT_TRUE(text);
+    FloatingShapeView *view = ShapeHosting::of(*text)->view(shape.id);
+    ASSERT_TRUE(view);
+    const double startX = view->frame().minX();
+
+    manager->showContextPanel(record.id, QPoint(120, 220));
+    ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
+    ASSERT_TRUE(panel);
+    panel->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(manager->contextPopovers.value(record.id));
+
+    scheduler.advanceSeconds(0.17);
+    dragShape(window, *view);
+    EXPECT_EQ(view->frame().minX(), startX) << "the closing click moves nothing";
+
+    scheduler.advanceSeconds(0.02);
+    dragShape(window, *view);
+    EXPECT_NEAR(view->frame().minX(), startX + 40, 1);
+}
