@@ -33,11 +33,24 @@ struct EmbedFixture : ReferenceCardFixture
     }
     const FloatingNoteReference &stored(const QUuid &id) const { return *cards.record(id); }
     ReferenceCardView *card(const QUuid &id) const { return cards.view(id); }
+    // Embeds a new note titled "Plans" (`plans`) and ends that undo step.
+    QUuid embedPlans()
+    {
+        plans = note(QStringLiteral("Plans"));
+        const QUuid id = hosting.insert(plans);
+        endHostingUndoStep();
+        return id;
+    }
+    QPoint bodyCentre(const QUuid &id) const
+    {
+        return card(id)->mapTo(view->viewport(), card(id)->bodyRect().center().toPoint());
+    }
 
     NoteReferenceHosting &hosting = *NoteReferenceHosting::of(host());
     NoteReferenceHosting::Slot &cards = hosting.slot();
     QHash<QUuid, QString> titles;
     QList<QUuid> opened;
+    QUuid plans;
 };
 
 } // namespace
@@ -128,11 +141,10 @@ TEST(NoteReferenceHostingTest, ResizingPastTheRightEdgeShiftsTheBodyBack)
 TEST(NoteReferenceHostingTest, AClickOpensTheTargetAndADragMovesInstead)
 {
     EmbedFixture f;
-    const QUuid target = f.note(QStringLiteral("Plans"));
-    const QUuid id = f.hosting.insert(target);
-    endHostingUndoStep();
+    const QUuid id = f.embedPlans();
+    const QUuid target = f.plans;
     QWidget *viewport = f.view->viewport();
-    const QPoint inside = f.card(id)->mapTo(viewport, f.card(id)->bodyRect().center().toPoint());
+    const QPoint inside = f.bodyCentre(id);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, inside);
     EXPECT_EQ(f.opened, QList<QUuid>{target});
 
@@ -149,11 +161,10 @@ TEST(NoteReferenceHostingTest, TheClickThatClosedAPanelOpensNothing)
     // The dismissal is process-wide: later tests must not start inside its grace.
     const auto forget = qScopeGuard([] { notePanelDismissed(-1e9); });
     EmbedFixture f;
-    const QUuid target = f.note(QStringLiteral("Plans"));
-    const QUuid id = f.hosting.insert(target);
-    endHostingUndoStep();
+    const QUuid id = f.embedPlans();
+    const QUuid target = f.plans;
     QWidget *viewport = f.view->viewport();
-    const QPoint inside = f.card(id)->mapTo(viewport, f.card(id)->bodyRect().center().toPoint());
+    const QPoint inside = f.bodyCentre(id);
 
     notePanelDismissed(f.scheduler.clock());
     f.scheduler.advanceSeconds(0.17);
@@ -190,11 +201,10 @@ TEST(NoteReferenceHostingTest, DeletingAnEmbedWithAFootnoteAsksAndUndoBringsBoth
 TEST(NoteReferenceHostingTest, AWobbleIsStillAClickAndShiftKeepsADragToOneAxis)
 {
     EmbedFixture f;
-    const QUuid target = f.note(QStringLiteral("Plans"));
-    const QUuid id = f.hosting.insert(target);
-    endHostingUndoStep();
+    const QUuid id = f.embedPlans();
+    const QUuid target = f.plans;
     QWidget *viewport = f.view->viewport();
-    const QPoint inside = f.card(id)->mapTo(viewport, f.card(id)->bodyRect().center().toPoint());
+    const QPoint inside = f.bodyCentre(id);
     const auto send = [&](QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         const Qt::MouseButtons held =
