@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A tally added from the text's right-click menu and counted up with three clicks on its plus
-# button is stored as the note's one inline tally with count 3, and shows again after SIGTERM
+# A tally added from the "Insert" menu of the note's panel, opened by a right click on the text,
+# and counted up with three clicks on its plus button is stored as the note's one inline tally with count 3, and shows again after SIGTERM
 # and a new launch.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
@@ -41,9 +41,11 @@ e2e_wait_for '[ "$(first_line | cut -d" " -f1)" -ge 0 ]' || e2e_fail "the text i
 read -r top bottom text_right <<<"$(first_line)"
 middle=$(((top + bottom) / 2))
 
-# A right click on the word opens the text menu, whose first item is "Add Tally".
-e2e_open_popup xdotool mousemove --window "$note" 30 "$middle" click 3
-xdotool key Down Return
+# A right click on the word opens the note's panel; "Add Tally" is third from the end of its
+# "Insert" menu.
+e2e_open_note_panel "$note" 30 "$middle"
+e2e_open_popup e2e_click_open_panel_button 4
+xdotool key --delay 120 Up Up Up Return
 e2e_wait_for "[ \"\$(tally_json)\" = '[0]' ]" || e2e_fail "no tally stored: $(tally_json)"
 e2e_wait_for "[ \"\$(first_line | cut -d' ' -f3)\" -gt $((text_right + 30)) ]" ||
     e2e_fail "no tally drawn after the text: $(first_line), text ended at $text_right"

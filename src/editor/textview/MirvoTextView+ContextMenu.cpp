@@ -41,18 +41,6 @@ void MirvoTextView::addSelectionOpacityMenu(QMenu &menu, const TextRange &select
     }
 }
 
-void MirvoTextView::addImportSpreadsheetMenuItem(QMenu &menu)
-{
-    menu.addSeparator();
-    QAction *item = menu.addAction(tr("Import Spreadsheet…"));
-    item->setEnabled(textInteractionFlags() & Qt::TextEditable);
-    const QPointer<MirvoTextView> self(this);
-    connect(item, &QAction::triggered, &menu, [self] {
-        if (self)
-            Q_EMIT self->importSpreadsheetRequested();
-    });
-}
-
 void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
 {
     // The first thing under the pointer that has a menu answers; the right click itself moves
@@ -89,12 +77,6 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
             menu = keywordContextMenu();
         if (!menu && !characterIndexAt(point))
             menu = behindTextBoxMenu(point);
-        if (!menu && characterIndexAt(point)) {
-            // On the text itself the menu offers the inline items; below it the note's panel opens.
-            menu = new QMenu(this);
-            insertInlineItemMenuItems(*menu);
-            addImportSpreadsheetMenuItem(*menu);
-        }
     }
     if (menu) {
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -102,6 +84,7 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
         event->accept();
         return;
     }
+    // Plain text without a selection, like the paper below it, opens the note's panel.
     if (noteWindow) {
         noteWindow->handleRightClick(event->globalPos());
         event->accept();

@@ -990,8 +990,6 @@ public:
     // "Add Tally" or "Remove Tally", "Add Rating", "Remove Rating" in a text menu: after a
     // separator before `before`, or at the end.
     void insertInlineItemMenuItems(QMenu &menu, QAction *before = nullptr);
-    // "Import Spreadsheet…" after a separator at the end of a text menu.
-    void addImportSpreadsheetMenuItem(QMenu &menu);
 
 Q_SIGNALS:
     // The delegate's notifications.
@@ -1000,8 +998,6 @@ Q_SIGNALS:
     void selectionDidChange();
     // "Open in New Note" was chosen for a non-empty selection.
     void openSelectionInNewNoteRequested();
-    // "Import Spreadsheet…" was chosen: a CSV or TSV file becomes a new table of the note.
-    void importSpreadsheetRequested();
     // The find bar's colours changed: the paper, or the theme the bridge set.
     void findBarThemeChanged();
     // A contact card's avatar gained or lost the drop highlight: its card redraws.

@@ -1,5 +1,8 @@
 #include "objects/code/CodeBlockEditorWindow.h"
 
+#include "model/richtext/RtfReader.h"
+#include "model/richtext/RtfWriter.h"
+#include "model/richtext/TextDocumentBridge.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
@@ -11,21 +14,32 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+bool isRichTextBlock(const CodeSnippet &snippet)
+{
+    return snippet.language == u"Text" && snippet.richTextData;
+}
+
+} // namespace
 
 CodeBlockEditorWindow::CodeBlockEditorWindow(const CodeSnippet &snippet,
                                              const CodeBlockTheme &theme, Callbacks callbacks,
                                              Scheduler &scheduler)
     : QWidget(nullptr, Qt::Window), m_snippet(snippet), m_baseline(snippet), m_theme(theme),
       m_callbacks(std::move(callbacks)), m_scheduler(scheduler), m_title(new QLineEdit(this)),
-      m_text(new QPlainTextEdit(this))
+      m_text(new QTextEdit(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(520, 420);
     m_title->setPlaceholderText(tr("Title"));
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // What comes in by paste or drop is text: only the block's own formatting is kept.
+    m_text->setAcceptRichText(false);
     auto *discard = new QPushButton(tr("Discard Changes"), this);
     auto *applyToAll = new QPushButton(tr("Apply Theme to All"), this);
     auto *buttons = new QHBoxLayout;
@@ -39,7 +53,10 @@ CodeBlockEditorWindow::CodeBlockEditorWindow(const CodeSnippet &snippet,
 
     showSnippet();
     connect(m_title, &QLineEdit::textEdited, this, &CodeBlockEditorWindow::editsChanged);
-    connect(m_text, &QPlainTextEdit::textChanged, this, &CodeBlockEditorWindow::editsChanged);
+    connect(m_text, &QTextEdit::textChanged, this, [this] {
+        m_textEdited = true;
+        editsChanged();
+    });
     connect(discard, &QPushButton::clicked, this, &CodeBlockEditorWindow::discardChanges);
     connect(applyToAll, &QPushButton::clicked, this, [this] {
         if (m_callbacks.applyThemeToAll)
@@ -59,11 +76,26 @@ void CodeBlockEditorWindow::showSnippet()
     const QSignalBlocker titleQuiet(m_title);
     const QSignalBlocker textQuiet(m_text);
     m_title->setText(m_snippet.title.value_or(QString()));
-    m_text->setPlainText(m_snippet.code);
+    showText(m_snippet);
     setWindowTitle(m_snippet.title && !m_snippet.title->isEmpty()
                        ? *m_snippet.title
                        : (m_snippet.language == u"Text" ? tr("Text Block") : tr("Code Block")));
     applyTheme();
+}
+
+// A text block's stored rich text when it reads; its plain text otherwise. A block nobody typed
+// into is saved back byte for byte.
+void CodeBlockEditorWindow::showText(const CodeSnippet &snippet)
+{
+    QTextDocument &document = *m_text->document();
+    const auto rich = isRichTextBlock(snippet)
+                          ? std::optional(RtfReader::read(*snippet.richTextData))
+                          : std::nullopt;
+    if (rich && *rich)
+        TextDocumentBridge::setContent(document, (*rich)->text);
+    else
+        m_text->setPlainText(snippet.code);
+    m_textEdited = false;
 }
 
 void CodeBlockEditorWindow::applyTheme()
@@ -83,10 +115,13 @@ CodeSnippet CodeBlockEditorWindow::editedSnippet() const
     CodeSnippet edited = m_snippet;
     const QString title = m_title->text();
     edited.title = title.isEmpty() ? std::nullopt : std::optional(title);
-    edited.code = m_text->toPlainText();
-    // The plain editor cannot keep a text block's formatting across a change of its text.
-    if (edited.code != m_snippet.code)
-        edited.richTextData.reset();
+    if (!m_textEdited)
+        return edited;
+    const QTextDocument &document = *m_text->document();
+    edited.code = TextDocumentBridge::plainText(document);
+    // A text block keeps its formatting through the edit; a code block has none.
+    if (isRichTextBlock(m_snippet))
+        edited.richTextData = RtfWriter::write(TextDocumentBridge::content(document));
     return edited;
 }
 
@@ -108,6 +143,7 @@ void CodeBlockEditorWindow::saveNow()
     if (!hasPendingEdits())
         return;
     m_snippet = editedSnippet();
+    m_textEdited = false;
     QPointer<CodeBlockEditorWindow> self(this);
     if (m_callbacks.save)
         m_callbacks.save(m_snippet);
@@ -129,7 +165,9 @@ void CodeBlockEditorWindow::configure(const CodeSnippet &snippet, const CodeBloc
         const QSignalBlocker titleQuiet(m_title);
         const QSignalBlocker textQuiet(m_text);
         m_title->setText(edited.title.value_or(QString()));
-        m_text->setPlainText(edited.code);
+        showText(edited);
+        // Still edits of this window's, not yet saved.
+        m_textEdited = true;
     }
 }
 

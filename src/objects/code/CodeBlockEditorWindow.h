@@ -8,13 +8,15 @@
 #include <functional>
 
 class QLineEdit;
-class QPlainTextEdit;
+class QTextEdit;
 class Scheduler;
 
 // The window in which one code or text block is edited, as it stands until the full editor
-// comes: a title line and the text. It saves through its save callback on Ctrl+S, when it
-// closes and one second after typing stops; "Discard Changes" writes back the block as it
-// was when the window opened. At most one window per block id is open in the program.
+// comes: a title line and the text. A text block shows its rich text as stored and saves it
+// back with its formatting; typing and pasting add plain text. It saves through its save
+// callback on Ctrl+S, when it closes and one second after typing stops; "Discard Changes" writes
+// back the block as it was when the window opened. At most one window per block id is open in
+// the program.
 class CodeBlockEditorWindow final : public QWidget
 {
     Q_OBJECT
@@ -63,7 +65,7 @@ public:
     void discardChanges();
 
     QLineEdit *titleField() const { return m_title; }
-    QPlainTextEdit *textEditor() const { return m_text; }
+    QTextEdit *textEditor() const { return m_text; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -73,6 +75,7 @@ private:
                           Callbacks callbacks, Scheduler &scheduler);
     CodeSnippet editedSnippet() const;
     void showSnippet();
+    void showText(const CodeSnippet &snippet);
     void applyTheme();
     void editsChanged();
 
@@ -84,5 +87,7 @@ private:
     Scheduler &m_scheduler;
     ScheduledWork m_pendingSave;
     QLineEdit *m_title;
-    QPlainTextEdit *m_text;
+    QTextEdit *m_text;
+    // The text was typed into since it was last shown or saved.
+    bool m_textEdited = false;
 };

@@ -21,7 +21,12 @@ bool PickerKeyMonitor::eventFilter(QObject *watched, QEvent *event)
         return false;
     // The application sees one key press once per receiver up the chain; only the first, made
     // for the focus widget, counts.
-    if (!m_host || !m_host->isVisible() || QApplication::activeWindow() != m_host->window() ||
+    // An open popup takes the keys, yet it never becomes the active window: the window that
+    // has the keyboard is the popup while one is open.
+    QWidget *keyWindow = QApplication::activePopupWidget();
+    if (!keyWindow)
+        keyWindow = QApplication::activeWindow();
+    if (!m_host || !m_host->isVisible() || keyWindow != m_host->window() ||
         static_cast<QWidget *>(watched)->window() != m_host->window())
         return false;
     const std::function<void()> *handler = nullptr;

@@ -8,8 +8,9 @@ class QWidget;
 
 // Lets Up, Down, Return and keypad Enter steer a picker's list while the typing focus stays in
 // its search field: an application event filter that takes those key presses while the
-// host's window is the active window, whatever modifiers are held. Other keys, and all keys while
-// another window is active, pass on untouched. The filter goes when the monitor does.
+// host's window has the keyboard (the active window, or the open popup), whatever modifiers are
+// held. Other keys, and all keys while another window has the keyboard, pass on untouched. The
+// filter goes when the monitor does.
 class PickerKeyMonitor : public QObject
 {
     Q_OBJECT

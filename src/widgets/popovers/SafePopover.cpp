@@ -2,9 +2,9 @@
 
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/popovers/OnScreenPlacement.h"
 
 #include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QVBoxLayout>
@@ -160,11 +160,8 @@ bool SafePopover::showBeside(QFrame &popover, const QRect &anchor, Qt::Edge edge
         origin = {anchor.center().x() - size.width() / 2, anchor.bottom() + 1};
         break;
     }
-    if (const QScreen *screen = QGuiApplication::screenAt(anchor.center())) {
-        const QRect area = screen->availableGeometry();
-        origin.setX(std::clamp(origin.x(), area.left(), std::max(area.left(), area.right() - size.width() + 1)));
-        origin.setY(std::clamp(origin.y(), area.top(), std::max(area.top(), area.bottom() - size.height() + 1)));
-    }
+    if (QGuiApplication::screenAt(anchor.center()))
+        origin = OnScreenPlacement::keptOnScreenOf(anchor.center(), origin, size);
     popover.move(origin);
     popover.show();
     return popover.isVisible();

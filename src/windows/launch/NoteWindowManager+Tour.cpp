@@ -14,6 +14,12 @@ bool NoteWindowManager::tourPointsAtSettingsOf(const QUuid &noteID) const
            !noteID.isNull() && tour.targetNoteID() == noteID;
 }
 
+bool NoteWindowManager::isSpringBubblesStepTarget(const QUuid &) const
+{
+    // The tour names no Spring bubbles step yet, so it never points at a collapse chip.
+    return false;
+}
+
 bool NoteWindowManager::isTourTargetNote(const QUuid &noteID) const
 {
     const OnboardingTour &tour = onboardingTour();

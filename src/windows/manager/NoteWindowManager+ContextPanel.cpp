@@ -53,16 +53,19 @@ void NoteWindowManager::showContextPanel(const QUuid &noteID, const QPoint &glob
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!noteWindow || !record)
         return;
-    // The replaced panel reports its close now, before the new one's open, not when it is
-    // deleted later.
-    if (ContextMenuPanel *open = contextPopovers.value(noteID)) {
-        disconnect(open, &QObject::destroyed, m_chromeEvents, nullptr);
+    // The replaced panel reports its close now, before the new one's open.
+    if (ContextMenuPanel *open = contextPopovers.value(noteID))
         open->close();
-        Q_EMIT m_chromeEvents->contextPopoverDidClose(noteID);
-    }
 
     auto *panel = new ContextMenuPanel(noteWindow);
     contextPopovers.insert(noteID, panel);
+    // By the time its close is heard the panel no longer counts as the note's open popover,
+    // so whatever the close lets go (the title rail's hold) goes at once.
+    connect(panel, &ContextMenuPanel::closed, this, [this, panel, noteID] {
+        if (contextPopovers.value(noteID) == panel)
+            contextPopovers.remove(noteID);
+        Q_EMIT m_chromeEvents->contextPopoverDidClose(noteID);
+    });
     const QPointer<NoteWindow> owner(noteWindow);
     panel->undoManagerProvider = [owner]() -> NoteUndo * {
         auto *text = owner ? qobject_cast<MirvoTextView *>(owner->textView()) : nullptr;
@@ -121,13 +124,8 @@ void NoteWindowManager::showContextPanel(const QUuid &noteID, const QPoint &glob
     contextPanelButton(*panel, tr("Insert Checklist"), [this, noteID] { insertChecklist(noteID); });
     contextPanelButton(*panel, tr("Insert Divider"), [this, noteID] { insertDivider(noteID); });
 
-    panel->adjustSize();
     placePopoverWithNote(*panel, noteID);
-    panel->move(globalPosition);
-    panel->show();
-    panel->activateWindow();
-    connect(panel, &QObject::destroyed, m_chromeEvents,
-            [events = m_chromeEvents, noteID] { Q_EMIT events->contextPopoverDidClose(noteID); });
+    panel->showAt(globalPosition);
     Q_EMIT m_chromeEvents->contextPopoverDidOpen(noteID);
 }
 

@@ -6,6 +6,7 @@
 #include "objects/references/NoteReferenceHosting.h"
 #include "store/NoteStore.h"
 #include "widgets/pickers/EmbedNotePicker.h"
+#include "widgets/popovers/OnScreenPlacement.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
@@ -34,10 +35,11 @@ EmbedNotePicker *NoteWindowManager::presentEmbedNotePicker(const QUuid &noteID)
     MirvoTextView *textView = textViewIn(noteWindow);
     if (!textView || !NoteReferenceHosting::of(textView->floatingObjectHost()))
         return nullptr;
-    QList<NoteRecord> candidates = m_store.notes();
+    const QList<NoteRecord> notes = m_store.notes();
+    QList<NoteRecord> candidates = notes;
     candidates.removeIf([&](const NoteRecord &note) { return note.id == noteID; });
 
-    auto *popup = new QWidget(noteWindow, Qt::Popup);
+    auto *popup = new QWidget(noteWindow, Qt::Popup | Qt::FramelessWindowHint);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     const QPointer<MirvoTextView> editor(textView);
     const QPointer<QWidget> shown(popup);
@@ -52,8 +54,9 @@ EmbedNotePicker *NoteWindowManager::presentEmbedNotePicker(const QUuid &noteID)
         embeds->insert(target);
     };
     const QPointer<NoteWindowManager> self(this);
+    // Untitled notes are numbered among all notes, as their windows are.
     auto *picker = new EmbedNotePicker(
-        candidates, {},
+        candidates, NoteRecord::displayTitlesByID(notes),
         [self, embed] {
             if (!self)
                 return;
@@ -65,7 +68,8 @@ EmbedNotePicker *NoteWindowManager::presentEmbedNotePicker(const QUuid &noteID)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(picker);
     popup->resize(EmbedNotePicker::pickerSize);
-    popup->move(QCursor::pos());
+    const QPoint pointer = QCursor::pos();
+    popup->move(OnScreenPlacement::keptOnScreenOf(pointer, pointer, popup->size()));
     popup->show();
     return picker;
 }

@@ -40,17 +40,8 @@ void NoteWindowManager::importSpreadsheet(const QUuid &noteID)
         return;
     SpreadsheetImport import;
     const QPointer<NoteWindowManager> self(this);
-    import.insertTable = [ self, noteID ](const FloatingTable &table) {
+    import.insertTable = [self, noteID](const FloatingTable &table) {
         return self && self->insertFloatingTable(noteID, table);
-};
-import.run(noteWindow);
-}
-
-void NoteWindowManager::connectSpreadsheetImport(NoteWindow &noteWindow, const QUuid &noteID)
-{
-    auto *textView = qobject_cast<MirvoTextView *>(noteWindow.textView());
-    if (!textView)
-        return;
-    connect(textView, &MirvoTextView::importSpreadsheetRequested, this,
-            [this, noteID] { importSpreadsheet(noteID); });
+    };
+    import.run(noteWindow);
 }

@@ -7,6 +7,7 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
+#include "windows/window/NoteRootViewState.h"
 #include "windows/window/NoteWindow.h"
 
 TitleRailHub &NoteWindowManager::titleRailHub()
@@ -22,10 +23,6 @@ TitleRailHub &NoteWindowManager::titleRailHub()
                     NoteWindow::visibleWindowsFrontToBack());
             },
             this);
-        connect(&m_store, &NoteStore::preferencesChanged, this, [this] {
-            for (const QUuid &noteID : std::as_const(m_windowOrder))
-                refreshTitleRailInputs(noteID);
-        });
     }
     return *m_titleRailHub;
 }
@@ -53,14 +50,12 @@ void NoteWindowManager::refreshTitleRailInputs(const QUuid &noteID)
     const auto record = m_store.noteByID(noteID);
     if (!rail || !record)
         return;
-    const AppPreferences &preferences = m_store.preferences();
-    TitleRailInputs inputs;
-    inputs.textHex = record->textColorHex();
-    inputs.noteHex = record->validCustomColorHex().value_or(QString());
-    inputs.noteBodyOpacity = record->opacity;
+    TitleRailInputs inputs =
+        TitleRailInputs::forNote(*record, rootViewInputs(noteID), m_store.preferences());
     inputs.active = !isNoteSealed(noteID);
-    inputs.chipsOnLeft = !preferences.chromeBadgesOnLeft;
-    inputs.springEnabled = preferences.springEnabled;
+    inputs.suppressedForDropPreview =
+        m_dropGlowSuppressedRadioNoteID == noteID && m_draggingNoteID != noteID;
+    inputs.highlightsCollapseForTour = isSpringBubblesStepTarget(noteID);
     rail->applyInputs(inputs);
 }
 

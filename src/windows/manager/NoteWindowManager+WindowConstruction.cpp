@@ -105,7 +105,6 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new NoteRootView(*this, *model, noteWindow));
     connectNewNoteFromSelection(*noteWindow);
-    connectSpreadsheetImport(*noteWindow, noteID);
     m_chromeEvents->observe(*noteWindow);
     mountTitleRail(*noteWindow, noteID);
     connect(noteWindow, &NoteWindow::frameChangedByUser, this,

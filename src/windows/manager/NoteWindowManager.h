@@ -545,6 +545,8 @@ public:
     bool tourPointsAtSettingsOf(const QUuid &noteID) const;
     // Whether the running tour is about this note.
     bool isTourTargetNote(const QUuid &noteID) const;
+    // Whether the running tour points at this note's collapse chip (its Spring bubbles step).
+    bool isSpringBubblesStepTarget(const QUuid &noteID) const;
     void resetForOnboardingTour();
 
     // Opens the preferences window; the crash prompt offers "Send Report…" only while it is set.
@@ -859,7 +861,6 @@ private:
     // The active window when it is the library window; none while there is no library window.
     QWidget *keyLibraryWindow() const;
     void connectNewNoteFromSelection(NoteWindow &window);
-    void connectSpreadsheetImport(NoteWindow &window, const QUuid &noteID);
     bool isApplicationActive() const;
     void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
     // A change of the floating, glued or all-desktops flags, applied to the window at once.

@@ -1,8 +1,10 @@
 #include "windows/panels/ContextMenuPanel.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "widgets/popovers/OnScreenPlacement.h"
 #include "windows/manager/NoteWindowManager.h"
 
+#include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QAbstractScrollArea>
@@ -12,10 +14,49 @@
 ContextMenuPanel::ContextMenuPanel(QWidget *noteWindow)
     : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint)
     , beep([] { QApplication::beep(); })
+    , m_note(noteWindow)
 {
     setProperty(NoteWindowManager::contextMenuPanelProperty, true);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
+    qApp->installEventFilter(this);
+}
+
+ContextMenuPanel::~ContextMenuPanel()
+{
+    qApp->removeEventFilter(this);
+    // A panel that goes with its note without being closed has closed all the same.
+    reportClosed();
+}
+
+void ContextMenuPanel::showAt(const QPoint &globalPosition)
+{
+    adjustSize();
+    move(OnScreenPlacement::keptOnScreenOf(globalPosition, globalPosition, size()));
+    show();
+    activateWindow();
+}
+
+void ContextMenuPanel::reportClosed()
+{
+    if (!std::exchange(m_reportedClosed, true))
+        Q_EMIT closed();
+}
+
+void ContextMenuPanel::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        reportClosed();
+}
+
+bool ContextMenuPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // A press into the note closes the panel and goes on to what it pressed.
+    if (event->type() == QEvent::MouseButtonPress && m_note && isVisible() &&
+        watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == m_note)
+        close();
+    return false;
 }
 
 bool ContextMenuPanel::event(QEvent *event)
@@ -23,6 +64,12 @@ bool ContextMenuPanel::event(QEvent *event)
     // Claimed before the shortcut system sees it, so the note's own Ctrl+Z stays out of it.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            if (event->type() == QEvent::KeyPress)
+                close();
+            event->accept();
+            return true;
+        }
         if (performUndoKey(*key)) {
             if (event->type() == QEvent::ShortcutOverride)
                 event->accept();

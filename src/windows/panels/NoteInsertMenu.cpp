@@ -1,5 +1,7 @@
 #include "windows/panels/NoteInsertMenu.h"
 
+#include "editor/inline/RatingController.h"
+#include "editor/inline/TallyController.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/insert/InsertCommand.h"
 #include "model/tables/FloatingTable.h"
@@ -150,6 +152,21 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
                         if (LinkPreviewHosting *links =
                                 LinkPreviewHosting::of(view.floatingObjectHost()))
                             links->promptAndInsert();
+                    }));
+
+    // The items that go into the text at its caret, and a table read from a file.
+    menu->addSeparator();
+    menu->addAction(tr("Add Tally"), menu, onTextView([](MirvoTextView &view) {
+                        view.setFocus(Qt::OtherFocusReason);
+                        view.tallyController().insertTally();
+                    }));
+    menu->addAction(tr("Add Rating"), menu, onTextView([](MirvoTextView &view) {
+                        view.setFocus(Qt::OtherFocusReason);
+                        view.ratingController().insertRating();
+                    }));
+    menu->addAction(tr("Import Spreadsheet…"), menu,
+                    onManager([](NoteWindowManager &windows, const QUuid &id) {
+                        windows.importSpreadsheet(id);
                     }));
     return menu;
 }

@@ -104,6 +104,7 @@ void TitleRailCoordinator::restyleChips()
         view->setTextHex(m_inputs.textHex);
         view->setNoteHex(m_inputs.noteHex);
         view->setOutlineHex(m_inputs.outlineHex);
+        view->setAccentStyle(m_inputs.railAccent);
         view->setNoteOpacity(m_inputs.textOpacity);
         view->setRailOnLeft(m_inputs.chipsOnLeft);
         if (kind != ChipKind::Collapse)

@@ -3,6 +3,7 @@
 #include "model/chrome/ActionRailHoverIntentGate.h"
 #include "model/values/Geometry.h"
 #include "platform/time/ScheduledWork.h"
+#include "windows/titlecontrols/TitleRailInputs.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -21,24 +22,6 @@ class StackPeekActionsPanel;
 class TitleHoverStripView;
 class TitleRailEnvironment;
 class TitleRailHub;
-
-// The inputs a note view gives its title controls.
-struct TitleRailInputs
-{
-    QString textHex = QStringLiteral("000000");
-    QString noteHex;
-    QString outlineHex;
-    double textOpacity = 1;
-    double noteBodyOpacity = 1;
-    bool active = false;
-    // A deactivation for a drop preview fades the rail out rather than removing it at once.
-    bool suppressedForDropPreview = false;
-    bool draggingThisNote = false;
-    bool titleShown = false;
-    bool chipsOnLeft = true;
-    bool highlightsCollapseForTour = false;
-    bool springEnabled = true;
-};
 
 // The rail of three chips (collapse or peek, folder, library) beside one note's title: follows
 // the note window, samples the pointer with the others through the hub, and shows, moves and

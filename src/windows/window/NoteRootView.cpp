@@ -220,6 +220,8 @@ void NoteRootView::refresh()
                               !(m_state->shadow == state.shadow);
     m_state = state;
     m_cover->setColors(state.cover);
+    // The rail follows the note's colours, opacities, title, lock and drags as the view does.
+    m_manager.refreshTitleRailInputs(m_model->id());
     updateTitleChrome(inputs);
     updateBackdropBlur();
     updateOverlays();

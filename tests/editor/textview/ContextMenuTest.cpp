@@ -5,7 +5,6 @@
 #include "widgets/color/MirvoColorPicker.h"
 
 #include <QtGui/QContextMenuEvent>
-#include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -111,22 +110,13 @@ TEST(ContextMenuTest, ARightClickPicksTheMenuOfWhatLiesUnderItAndKeepsTheSelecti
     shown->close();
     QApplication::processEvents();
 
-    // On the text without a selection: the items that go into the text.
+    // On plain text without a selection, and below the text, the text view has no menu: the
+    // note's window answers (outside one, nothing opens, and QTextEdit's own menu never does).
     f.caret(0);
-    contextMenuRightClick(*f.view, characterPoint(*f.view, 2));
-    shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(menuTitles(*shown),
-              (QStringList{"Add Tally", "Add Rating", "-", QStringLiteral("Import Spreadsheet…")}));
-    QSignalSpy importRequests(f.view, &MirvoTextView::importSpreadsheetRequested);
-    shown->actions().last()->trigger();
-    EXPECT_EQ(importRequests.count(), 1);
-    shown->close();
-    QApplication::processEvents();
-
-    // Below the text, outside a note window: no menu of QTextEdit's own.
-    contextMenuRightClick(*f.view, characterPoint(*f.view, 2) + QPoint(0, 120));
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    for (const QPoint &point : {characterPoint(*f.view, 2), characterPoint(*f.view, 2) + QPoint(0, 120)}) {
+        contextMenuRightClick(*f.view, point);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << point.y();
+    }
 }
 
 TEST(ContextMenuTest, AFormattingItemIsTickedOnlyWhenTheWholeSelectionHasIt)

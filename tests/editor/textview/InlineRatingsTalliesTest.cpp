@@ -408,15 +408,16 @@ TEST(InlineRatingsTalliesTest, MarkersRoundTripWithTheListsWinningAndCopiesGetti
 TEST(InlineRatingsTalliesTest, TheTextMenuAddsAndRemovesTalliesAfterTheSelection)
 {
     ItemEditor f(AttributedText(QStringLiteral("Push-ups")), {}, {});
-    f.editor.caret(8);
+    f.view().setSelectedRange(TextRange{0, 8});
     const QPoint onText = characterPoint(f.view(), 2);
     QContextMenuEvent request(QContextMenuEvent::Mouse, onText,
                               f.view().viewport()->mapToGlobal(onText));
     QApplication::sendEvent(f.view().viewport(), &request);
     QMenu *menu = f.view().findChild<QMenu *>();
     ASSERT_TRUE(menu);
-    EXPECT_EQ(menuTitles(*menu),
-              (QStringList{"Add Tally", "Add Rating", "-", QStringLiteral("Import Spreadsheet…")}));
+    // In the selection's menu, after its first item.
+    EXPECT_EQ(menuTitles(*menu).mid(0, 5),
+              (QStringList{"Open in New Note", "-", "Add Tally", "Add Rating", "-"}));
     menuItem(*menu, "Add Tally")->trigger();
     menu->close();
     EXPECT_EQ(f.editor.text(), QStringLiteral("Push-ups \uFFFC"));

@@ -1,11 +1,16 @@
 #include "CodeBlockFixture.h"
 #include "objects/code/CodeBlockClipboard.h"
+#include "model/richtext/RtfReader.h"
+#include "model/richtext/RtfWriter.h"
+#include "model/richtext/TextDocumentBridge.h"
 #include "objects/code/CodeBlockEditorWindow.h"
 
 #include <QtCore/QMimeData>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,6 +157,57 @@ TEST(CodeBlockEditingTest, TheEditorWindowSavesAndDiscards)
     EXPECT_EQ(f.undo().stepCount(), 3) << "after a discard the next save starts a new step";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CodeBlockEditorWindow::openFor(block.id), nullptr);
+}
+
+namespace {
+
+// Whether the character at the index is bold in the stored rich text.
+bool storedBoldAt(const QByteArray &rtf, int index)
+{
+    const auto read = RtfReader::read(rtf);
+    if (!read)
+        return false;
+    QTextDocument document;
+    TextDocumentBridge::setContent(document, read->text);
+    QTextCursor cursor(&document);
+    cursor.setPosition(index + 1);
+    return cursor.charFormat().fontWeight() == QFont::Bold;
+}
+
+} // namespace
+
+TEST(CodeBlockEditingTest, TheEditorWindowKeepsATextBlocksFormattingThroughAnEdit)
+{
+    CodeBlockFixture f;
+    FloatingCodeBlock block = CodeBlockFixture::textBlockAt(0, 0);
+    QTextDocument source;
+    QTextCursor writer(&source);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    writer.insertText(QStringLiteral("bold"), bold);
+    writer.insertText(QStringLiteral(" plain"), QTextCharFormat());
+    block.code = QStringLiteral("bold plain");
+    block.richTextData = RtfWriter::write(TextDocumentBridge::content(source));
+    ASSERT_TRUE(storedBoldAt(*block.richTextData, 1));
+    f.blocks().reload({block});
+    f.hosting->openEditorWindow(block.id);
+    CodeBlockEditorWindow *window = CodeBlockEditorWindow::openFor(block.id);
+    ASSERT_NE(window, nullptr);
+
+    window->titleField()->setText(QStringLiteral("Notes"));
+    window->saveNow();
+    EXPECT_EQ(f.record().title, QStringLiteral("Notes"));
+    EXPECT_EQ(f.record().richTextData, block.richTextData) << "untouched text, the same bytes";
+
+    QTextCursor end(window->textEditor()->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral(" more"), QTextCharFormat());
+    window->saveNow();
+    EXPECT_EQ(f.record().code, QStringLiteral("bold plain more"));
+    ASSERT_TRUE(f.record().richTextData);
+    EXPECT_TRUE(storedBoldAt(*f.record().richTextData, 1)) << "the bold run survives the edit";
+    EXPECT_FALSE(storedBoldAt(*f.record().richTextData, 7));
+    window->close();
 }
 
 TEST(CodeBlockEditingTest, TheEditorWindowFollowsItsNoteAndItsBlock)

@@ -3,6 +3,10 @@
 #include "editor/bridge/NoteUndo.h"
 #include "widgets/pickers/EmbedNotePicker.h"
 
+#include <QtGui/QCursor>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
 using NoteWindowManagerReferencesTest = WindowsFixture;
@@ -32,4 +36,35 @@ TEST_F(NoteWindowManagerReferencesTest, TheEmbedNotePickerInsertsTheNotePickedAn
     EXPECT_EQ(embeds.first().targetNoteID, target.id);
     auto *textView = qobject_cast<MirvoTextView *>(windows.window(open.id)->textView());
     EXPECT_EQ(textView->mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Note Embed"));
+}
+
+TEST_F(NoteWindowManagerReferencesTest, ThePickerInItsPopupTakesTheArrowsShowsNumberedTitlesAndStaysOnScreen)
+{
+    const NoteRecord open = note(QStringLiteral("host"), {100, 200, 330, 480});
+    const NoteRecord blankA = note(QString(), {500, 200, 330, 480}, false);
+    const NoteRecord blankB = note(QString(), {500, 200, 330, 480}, false);
+    seedNotes({open, blankA, blankB});
+    NoteWindowManager &windows = startManager();
+    // Where a click near the screen's bottom right corner would open it.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCursor::setPos(screen.bottomRight() - QPoint(5, 5));
+
+    const QPointer<EmbedNotePicker> picker = windows.presentEmbedNotePicker(open.id);
+    ASSERT_TRUE(picker);
+    QWidget *popup = picker->window();
+    ASSERT_EQ(QApplication::activePopupWidget(), popup) << "shown in a popup";
+    EXPECT_TRUE(screen.contains(popup->frameGeometry())) << "whole on its screen";
+
+    QStringList titles;
+    for (const EmbedNotePicker::Candidate &candidate : picker->filteredNotes())
+        titles.append(candidate.title);
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Untitled 1"), QStringLiteral("Untitled 2")}));
+
+    // The keys go where the popup sends them: its focus widget, the search field.
+    ASSERT_EQ(picker->highlightedID(), blankA.id);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(picker->highlightedID(), blankB.id);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(picker->highlightedID(), blankA.id);
+    popup->close();
 }

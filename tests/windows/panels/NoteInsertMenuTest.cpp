@@ -88,6 +88,10 @@ TEST_F(NoteInsertMenuTest, EachInsertAddsItsObjectAsOneNamedUndoStep)
         {{u"Insert Table"_s, u"Budget"_s},
          [](const NoteRecord &n) { return n.floatingTables.size(); },
          u"Insert Table"_s},
+        {{u"Add Tally"_s}, [](const NoteRecord &n) { return n.inlineTallies.size(); },
+         u"Add Tally"_s},
+        {{u"Add Rating"_s}, [](const NoteRecord &n) { return n.inlineRatings.size(); },
+         u"Add Rating"_s},
     };
     NoteUndo &undo = *textView()->mirvoUndoManager();
     for (const Case &c : cases) {
@@ -97,9 +101,12 @@ TEST_F(NoteInsertMenuTest, EachInsertAddsItsObjectAsOneNamedUndoStep)
         const bool couldUndo = undo.canUndo();
         action->trigger();
         letTheChoiceRun();
+        // Items in the text reach the record with the editor's next save.
+        scheduler.advanceSeconds(1);
         EXPECT_EQ(c.count(stored(record.id)), 1);
         EXPECT_EQ(undo.undoActionName(), c.undoName);
         undo.undo();
+        scheduler.advanceSeconds(1);
         EXPECT_EQ(c.count(stored(record.id)), 0);
         EXPECT_EQ(undo.canUndo(), couldUndo) << "one step, nothing else undone";
     }

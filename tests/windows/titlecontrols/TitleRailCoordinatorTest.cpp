@@ -5,6 +5,10 @@
 #include "widgets/pickers/FolderMultiPickerView.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
+#include "model/appearance/NoteChromeAccentPalette.h"
+#include "model/appearance/NoteTheme.h"
+#include "model/appearance/StickyColor.h"
+#include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
@@ -16,6 +20,9 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -412,6 +419,58 @@ TEST_F(TitleRailCoordinatorTest, FadedNoteHidesItsRailAndDesktopSettleHoldsItBac
     scheduler.advanceSeconds(TitleRailHub::desktopSettleSeconds);
     scheduler.advanceSeconds(0.2);
     EXPECT_TRUE(railA->isShown()) << "every rail re-evaluates once the switch has settled";
+}
+
+TEST_F(TitleRailCoordinatorTest, TheRailHidesWhenTheContextPanelCloses)
+{
+    using Closer = std::function<void(ContextMenuPanel &)>;
+    const Closer closers[] = {
+        [](ContextMenuPanel &panel) {
+            for (QPushButton *button : panel.findChildren<QPushButton *>())
+                if (button->text() == QStringLiteral("Reset Text Color"))
+                    button->click();
+        },
+        [](ContextMenuPanel &panel) { panel.close(); },
+    };
+    for (const Closer &close : closers) {
+        manager->showContextPanel(noteA, QPoint(700, 300));
+        ContextMenuPanel *panel = manager->contextPopovers.value(noteA);
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(railA->isShown()) << "the open panel holds the rail, the pointer away";
+        close(*panel);
+        // The panel is deleted later; the rail does not wait for that, nor for the pointer.
+        scheduler.advanceSeconds(0.5);
+        EXPECT_FALSE(railA->isTrackingParentMenu());
+        EXPECT_FALSE(railA->isShown());
+    }
+}
+
+TEST_F(TitleRailCoordinatorTest, TheRailFollowsTheNotesColourOpacitiesAndTitle)
+{
+    restOnTitle(noteA);
+    ASSERT_TRUE(railA->isShown());
+    StackPeekActionChipView *folder = railA->chip(TitleRailCoordinator::ChipKind::Folder);
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->accentStyle(), std::nullopt);
+
+    store->updateNote(noteA, false, [](NoteRecord &note) {
+        note.color = StickyColor::Biolume;
+        note.textOpacity = 0.5;
+        note.isTextOpacityLinked = false;
+        note.opacity = 0.8;
+    });
+    const NoteRecord changed = stored(noteA);
+    EXPECT_EQ(folder->accentStyle(), changed.railAccentStyle());
+    EXPECT_TRUE(folder->accentStyle().has_value());
+    EXPECT_EQ(folder->textHex(), changed.chromeAccentPalette().radioHex);
+    EXPECT_EQ(folder->outlineHex(), StickyPalette::accentHex(StickyColor::Biolume));
+    EXPECT_DOUBLE_EQ(folder->noteOpacity(), 0.5);
+    EXPECT_DOUBLE_EQ(railA->containerAlpha(), 0.8);
+
+    // A custom colour outlines the chips with its theme's border and has no accent.
+    store->updateNote(noteA, false, [](NoteRecord &note) { note.customColorHex = u"3366CC"_s; });
+    EXPECT_EQ(folder->outlineHex(), NoteTheme::fromCustomHex(u"3366CC").borderHex);
+    EXPECT_EQ(folder->accentStyle(), std::nullopt);
 }
 
 } // namespace

@@ -1,0 +1,115 @@
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/window/NoteChromeEvents.h"
+
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QScreen>
+#include <QtGui/QTextCursor>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+
+class NoteContextPanelTest : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        record = note(u"alpha beta gamma"_s, {100, 200, 330, 480});
+        seedNotes({record});
+        startManager();
+        ASSERT_TRUE(textView());
+    }
+
+    MirvoTextView *textView() const
+    {
+        NoteWindow *noteWindow = manager->window(record.id);
+        return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    }
+
+    // A right click on the glyph of the character at the index.
+    void rightClickOnCharacter(qsizetype index)
+    {
+        MirvoTextView &view = *textView();
+        QTextCursor cursor(view.document());
+        cursor.setPosition(int(index));
+        const QPoint point = view.cursorRect(cursor).center() + QPoint(3, 0);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, point,
+                                  view.viewport()->mapToGlobal(point));
+        QApplication::sendEvent(view.viewport(), &request);
+    }
+
+    ContextMenuPanel *panel() const { return manager->contextPopovers.value(record.id); }
+
+    NoteRecord record;
+};
+
+TEST_F(NoteContextPanelTest, ARightClickInTheMiddleOfPlainTextOpensTheNotesPanel)
+{
+    rightClickOnCharacter(8);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu of the text's own";
+    ASSERT_TRUE(panel());
+    EXPECT_TRUE(panel()->isVisible());
+    EXPECT_EQ(textView()->selectedRange().length, 0) << "the click selects nothing";
+}
+
+TEST_F(NoteContextPanelTest, EscapeAPressIntoTheNoteOrAChoiceClosesThePanelAndReportsItOnce)
+{
+    QSignalSpy closed(&manager->chromeEvents(), &NoteChromeEvents::contextPopoverDidClose);
+    // Whoever hears the close finds the panel no longer open.
+    QList<bool> stillOpenWhenHeard;
+    QObject::connect(&manager->chromeEvents(), &NoteChromeEvents::contextPopoverDidClose,
+                     manager.get(), [&](const QUuid &id) {
+                         stillOpenWhenHeard.append(bool(manager->contextPopovers.value(id)));
+                     });
+    const std::function<void(ContextMenuPanel &)> closers[] = {
+        [](ContextMenuPanel &open) { QTest::keyClick(&open, Qt::Key_Escape); },
+        [this](ContextMenuPanel &) {
+            QTest::mouseClick(textView()->viewport(), Qt::LeftButton, {}, QPoint(40, 200));
+        },
+        [](ContextMenuPanel &open) {
+            for (QPushButton *button : open.findChildren<QPushButton *>())
+                if (button->text() == u"Float on Top"_s)
+                    button->click();
+        },
+    };
+    int expected = 0;
+    for (const auto &close : closers) {
+        SCOPED_TRACE(expected);
+        manager->showContextPanel(record.id, QPoint(150, 250));
+        const QPointer<ContextMenuPanel> open = panel();
+        ASSERT_TRUE(open);
+        close(*open);
+        ++expected;
+        EXPECT_EQ(closed.size(), expected);
+        EXPECT_FALSE(panel());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(open);
+        EXPECT_EQ(closed.size(), expected) << "reported once, not again when deleted";
+    }
+    EXPECT_EQ(stillOpenWhenHeard, (QList<bool>{false, false, false}));
+    EXPECT_TRUE(stored(record.id).isFloating) << "the choice still acts";
+}
+
+TEST_F(NoteContextPanelTest, ThePanelStaysWholeOnTheScreenItOpensOn)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QPoint &at : {screen.bottomLeft() + QPoint(20, -4), screen.bottomRight(),
+                             screen.topRight() + QPoint(-3, 30), QPoint(150, 250)}) {
+        manager->showContextPanel(record.id, at);
+        ContextMenuPanel *open = panel();
+        ASSERT_TRUE(open);
+        const QRect shown = open->frameGeometry();
+        EXPECT_TRUE(screen.contains(shown)) << at.x() << "," << at.y();
+        // Moved only as far as it must.
+        if (screen.contains(QRect(at, shown.size())))
+            EXPECT_EQ(shown.topLeft(), at);
+        else
+            EXPECT_TRUE(shown.bottom() == screen.bottom() || shown.right() == screen.right());
+        open->close();
+    }
+}
