@@ -193,11 +193,14 @@ void ContactCardHosting::commitGesture(FloatingContactCardView &view, bool resiz
         moved.y = frame.minY() + contactMargin;
     }
     if (resized) {
-        const Size body = ContactCardGeometry::bodyInFrame(frame.size, view.stripWidth()).size;
-        if (frame.size != shown.size) {
-            moved.widthPoints = body.width;
-            moved.heightPoints = body.height;
-        }
+        // Unresized, the card is stored as shown: its own numbers when within its limits, else
+        // the limits it was shown at.
+        const Size body =
+            frame.size == shown.size
+                ? ContactCardGeometry::bodySize(*found, m_host.textView().floatingLayoutWidth())
+                : ContactCardGeometry::bodyInFrame(frame.size, view.stripWidth()).size;
+        moved.widthPoints = body.width;
+        moved.heightPoints = body.height;
     }
     update(moved, resized    ? QStringLiteral("Resize Contact")
                   : ledGroup ? QStringLiteral("Move Items")
