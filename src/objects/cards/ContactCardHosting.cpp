@@ -26,8 +26,9 @@ ContactCardHosting &ContactCardHosting::install(FloatingObjectHost &host)
     adapter.updateView = [](FloatingContactCardView &view, const FloatingContactCard &card) {
         view.setCard(card);
     };
-    adapter.holdsFrame = [](FloatingContactCardView &view, const FloatingContactCard &) {
-        return view.isDragging() || view.isResizing();
+    adapter.holdsFrame = [&host](FloatingContactCardView &view, const FloatingContactCard &card) {
+        return view.isDragging() || view.isResizing() ||
+               host.linkedDragInFlightIDs().contains(card.id);
     };
     adapter.applyFrame = [hosting](FloatingContactCardView &view, const FloatingContactCard &card) {
         hosting->layOut(view, card);

@@ -9,8 +9,7 @@
 
 namespace {
 
-// An image, a video, a code block and a file card lying inside a linking text box: dragging
-// the box carries them.
+// Objects of several kinds lying inside a linking text box: dragging the box carries them.
 struct LinkedObjectsFixture : TextBoxFixture
 {
     LinkedObjectsFixture()
@@ -52,11 +51,28 @@ struct LinkedObjectsFixture : TextBoxFixture
         file.x = 330;
         file.y = 230;
         host().recordSlot<FloatingFileAttachment>().reload({file});
+        contact.id = QUuid::createUuid();
+        contact.value = QStringLiteral("jane@example.com");
+        contact.x = 250;
+        contact.y = 150;
+        host().recordSlot<FloatingContactCard>().reload({contact});
+        link.id = QUuid::createUuid();
+        link.urlString = QStringLiteral("https://example.com");
+        link.x = 100;
+        link.y = 130;
+        host().recordSlot<FloatingLinkPreview>().reload({link});
+        clicker.id = QUuid::createUuid();
+        clicker.x = 420;
+        clicker.y = 250;
+        host().recordSlot<FloatingClicker>().reload({clicker});
     }
 
     ImageHosting &images() const { return *ImageHosting::of(host()); }
     VideoHosting &videos() const { return *VideoHosting::of(host()); }
-    QList<QUuid> carried() const { return {image.id, video.id, code.id, file.id}; }
+    QList<QUuid> carried() const
+    {
+        return {image.id, video.id, code.id, file.id, contact.id, link.id, clicker.id};
+    }
     Rect frameOf(const QUuid &id) const { return host().liveView(id)->frame(); }
     QList<Rect> frames() const
     {
@@ -67,14 +83,15 @@ struct LinkedObjectsFixture : TextBoxFixture
     }
     QList<Point> positions() const
     {
-        return {position(host().recordSlot<FloatingImage>().records().first()),
-                position(host().recordSlot<FloatingVideo>().records().first()),
-                position(host().recordSlot<FloatingCodeBlock>().records().first()),
-                position(host().recordSlot<FloatingFileAttachment>().records().first())};
+        return {position<FloatingImage>(),       position<FloatingVideo>(),
+                position<FloatingCodeBlock>(),   position<FloatingFileAttachment>(),
+                position<FloatingContactCard>(), position<FloatingLinkPreview>(),
+                position<FloatingClicker>()};
     }
-    template<class Record> static Point position(const Record &record)
+    template<class Record> Point position() const
     {
-        return {record.x, record.y};
+        const Record &stored = host().recordSlot<Record>().records().first();
+        return {stored.x, stored.y};
     }
 
     FloatingTextBox box = boxAt(40, 40, 500, 300);
@@ -82,6 +99,9 @@ struct LinkedObjectsFixture : TextBoxFixture
     FloatingVideo video;
     FloatingCodeBlock code;
     FloatingFileAttachment file;
+    FloatingContactCard contact;
+    FloatingLinkPreview link;
+    FloatingClicker clicker;
 };
 
 QList<Rect> shifted(const QList<Rect> &frames, double dx, double dy)
