@@ -9,8 +9,9 @@ class PrivateTemporaryRoot;
 class QMimeData;
 
 // A copy of several floating objects holds what any program takes: their files as file URLs
-// of staged copies (the files' own where staging fails) with the first file's bytes, and one
-// plain text of their lines with a blank line between neighbours.
+// of staged copies (the files' own where staging fails; a file made for the copy that cannot
+// be written drops out) with the first file's bytes, and one plain text of their lines with a
+// blank line between neighbours.
 namespace MultiSelectionClipboard {
 
 // Nothing when no share holds a file or a line: the clipboard then keeps what it had.

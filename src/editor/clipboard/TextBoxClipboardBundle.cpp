@@ -1,5 +1,8 @@
 #include "editor/clipboard/TextBoxClipboardBundle.h"
 
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
@@ -135,6 +138,30 @@ FloatingTextBoxClipboardBundle build(const FloatingTextBox &box,
             video.id, textBoxBundleStoredPath(sources.videoFilePath, video.id, video.fileExtension),
             video.filename);
     return bundle;
+}
+
+FloatingTextBoxClipboardBundle build(const FloatingTextBox &box, const FloatingObjectHost &host)
+{
+    TextBoxBundleSources sources;
+    sources.containedIDs = containedObjectIDs(host, box.id);
+    sources.images = host.recordSlot<FloatingImage>().records();
+    sources.files = host.recordSlot<FloatingFileAttachment>().records();
+    sources.videos = host.recordSlot<FloatingVideo>().records();
+    sources.codeBlocks = host.recordSlot<FloatingCodeBlock>().records();
+    sources.linkPreviews = host.recordSlot<FloatingLinkPreview>().records();
+    sources.contactCards = host.recordSlot<FloatingContactCard>().records();
+    sources.textBoxes = host.recordSlot<FloatingTextBox>().records();
+    // Every kind keeps its file in the note's attachment folder; without one there is none.
+    if (const std::shared_ptr<AttachmentIntakeServices> &services =
+            host.textView().intakeServices()) {
+        sources.attachmentFilePath = [services](const QUuid &id, const QString &extension) {
+            const QString path = services->attachmentFilePath(id, extension);
+            return path.isEmpty() ? std::nullopt : std::optional(path);
+        };
+        sources.videoFilePath = sources.attachmentFilePath;
+        sources.stagingRoot = services->smallTemporaryRoot();
+    }
+    return build(box, sources);
 }
 
 std::optional<QSet<QUuid>> containedObjectIDs(const FloatingObjectHost &host, const QUuid &boxID)

@@ -43,6 +43,9 @@ inline constexpr qint64 embeddingBudgetBytes = 33'554'432;
 // cannot be read or staged is carried without its bytes.
 FloatingTextBoxClipboardBundle build(const FloatingTextBox &box,
                                      const TextBoxBundleSources &sources);
+// The same for a box of the note the host shows: what lies on the box's view, the note's
+// stored files, staged in the note's temporary folder.
+FloatingTextBoxClipboardBundle build(const FloatingTextBox &box, const FloatingObjectHost &host);
 
 // The objects of every kind whose view frame has its centre in the body of the text box's
 // view, the box excepted; none when the box has no view.

@@ -26,8 +26,9 @@ ContactCardHosting &ContactCardHosting::install(FloatingObjectHost &host)
     adapter.updateView = [](FloatingContactCardView &view, const FloatingContactCard &card) {
         view.setCard(card);
     };
-    adapter.holdsFrame = [](FloatingContactCardView &view, const FloatingContactCard &) {
-        return view.isDragging() || view.isResizing();
+    adapter.holdsFrame = [&host](FloatingContactCardView &view, const FloatingContactCard &card) {
+        return view.isDragging() || view.isResizing() ||
+               host.linkedDragInFlightIDs().contains(card.id);
     };
     adapter.applyFrame = [hosting](FloatingContactCardView &view, const FloatingContactCard &card) {
         hosting->layOut(view, card);
@@ -193,11 +194,14 @@ void ContactCardHosting::commitGesture(FloatingContactCardView &view, bool resiz
         moved.y = frame.minY() + contactMargin;
     }
     if (resized) {
-        const Size body = ContactCardGeometry::bodyInFrame(frame.size, view.stripWidth()).size;
-        if (frame.size != shown.size) {
-            moved.widthPoints = body.width;
-            moved.heightPoints = body.height;
-        }
+        // Unresized, the card is stored as shown: its own numbers when within its limits, else
+        // the limits it was shown at.
+        const Size body =
+            frame.size == shown.size
+                ? ContactCardGeometry::bodySize(*found, m_host.textView().floatingLayoutWidth())
+                : ContactCardGeometry::bodyInFrame(frame.size, view.stripWidth()).size;
+        moved.widthPoints = body.width;
+        moved.heightPoints = body.height;
     }
     update(moved, resized    ? QStringLiteral("Resize Contact")
                   : ledGroup ? QStringLiteral("Move Items")

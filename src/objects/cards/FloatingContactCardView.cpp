@@ -7,9 +7,11 @@
 #include <QtGui/QMouseEvent>
 
 FloatingContactCardView::FloatingContactCardView(const FloatingContactCard &card, Delegate delegate)
-    : StandInCardView(card.id, Gestures::forCard<FloatingContactCardView>(
-                                   delegate.click, std::move(delegate.drag),
-                                   std::move(delegate.resize), std::move(delegate.commit))),
+    : StandInCardView(card.id,
+                      Gestures::forCard<FloatingContactCardView>(
+                          delegate.click, std::move(delegate.drag), std::move(delegate.resize),
+                          std::move(delegate.commit)),
+                      GestureRules{.cornerReleaseCommits = true}),
       m_card(card), m_delegate(std::move(delegate))
 {
     rebuildPhoto();

@@ -42,8 +42,9 @@ public:
         adapter.updateView = [](View &view, const Record &record) {
             view.setRecord(record);
         };
-        adapter.holdsFrame = [](View &view, const Record &) {
-            return view.isDragging() || view.isResizing();
+        adapter.holdsFrame = [host = &m_host](View &view, const Record &record) {
+            return view.isDragging() || view.isResizing() ||
+                   host->linkedDragInFlightIDs().contains(record.id);
         };
         adapter.applyFrame = [frameFor](View &view, const Record &record) {
             view.setFrame(frameFor(record));

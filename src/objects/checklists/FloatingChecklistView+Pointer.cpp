@@ -241,11 +241,8 @@ void FloatingChecklistView::press(const QPointF &point, int clickCount, qulonglo
 void FloatingChecklistView::startResize(Corner corner)
 {
     setResizing(true);
-    if (MirvoTextView *text = owner()) {
-        raise();
-        text->raiseEmbeddedTitleViews();
-        text->layoutEmbeddedTitle(text->visibleTop());
-    }
+    if (MirvoTextView *text = owner())
+        FloatingObjectsShared::raiseForGesture(*text, *this);
     m_activeResizeCorner = corner;
     pushGestureCursor(cursorForHitTarget({HitTarget::Kind::corner, {}, corner}));
 }
@@ -264,11 +261,8 @@ void FloatingChecklistView::mouseMoveEvent(QMouseEvent *event)
         if (travel.x() * travel.x() + travel.y() * travel.y() <= threshold * threshold)
             return;
         setDragging(true);
-        if (MirvoTextView *text = owner()) {
-            raise();
-            text->raiseEmbeddedTitleViews();
-            text->layoutEmbeddedTitle(text->visibleTop());
-        }
+        if (MirvoTextView *text = owner())
+            FloatingObjectsShared::raiseForGesture(*text, *this);
         m_pendingClickAction.reset();
         select();
         commitOpenRowEdits();

@@ -19,8 +19,9 @@ CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
     adapter.updateView = [hosting](FloatingCodeBlockView &view, const FloatingCodeBlock &record) {
         hosting->updateView(view, record);
     };
-    adapter.holdsFrame = [](FloatingCodeBlockView &view, const FloatingCodeBlock &) {
-        return view.isDragging() || view.isResizing();
+    adapter.holdsFrame = [&host](FloatingCodeBlockView &view, const FloatingCodeBlock &record) {
+        return view.isDragging() || view.isResizing() ||
+               host.linkedDragInFlightIDs().contains(record.id);
     };
     adapter.applyFrame = [hosting](FloatingCodeBlockView &view, const FloatingCodeBlock &record) {
         const Rect frame = hosting->frameFor(record);

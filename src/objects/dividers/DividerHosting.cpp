@@ -4,6 +4,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "objects/dividers/FloatingDividerView.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 
 #include <algorithm>
 
@@ -186,5 +187,5 @@ void DividerHosting::viewMoved()
 
 void DividerHosting::raiseForGesture(FloatingDividerView &view)
 {
-    view.raise();
+    FloatingObjectsShared::raiseForGesture(textView(), view);
 }

@@ -68,4 +68,11 @@ ContentBand contentBand(const MirvoTextView &view)
             floatingContentTopInset(view) - 8};
 }
 
+void raiseForGesture(MirvoTextView &owner, QWidget &view)
+{
+    view.raise();
+    owner.raiseEmbeddedTitleViews();
+    owner.layoutEmbeddedTitle(owner.visibleTop());
+}
+
 } // namespace FloatingObjectsShared

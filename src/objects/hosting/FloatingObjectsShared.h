@@ -5,8 +5,10 @@
 #include <optional>
 
 class MirvoTextView;
+class QWidget;
 
-// Small geometry rules every floating-object view shares. Text-view coordinates, y down.
+// Small rules every floating-object view shares: geometry in text-view coordinates (y down),
+// and the stacking of a view being handled.
 namespace FloatingObjectsShared {
 
 // Equal once minX, minY, width and height are each rounded to the nearest half point
@@ -39,5 +41,9 @@ double floatingContentTopInset(const MirvoTextView &view, double a = -7, double 
 // The band of the text view: 9 pt beyond its text column (MirvoTextView::floatingLayoutWidth)
 // on each side, 8 pt above the top limit.
 ContentBand contentBand(const MirvoTextView &view);
+
+// Brings `view` above its siblings as a drag or resize of it starts; the note's title strip
+// stays above it and lays itself out over it again.
+void raiseForGesture(MirvoTextView &owner, QWidget &view);
 
 } // namespace FloatingObjectsShared

@@ -33,8 +33,11 @@ template<class Record> void ReferenceCardHosting<Record>::hostViews()
     adapter.updateView = [this](ReferenceCardView &view, const Record &record) {
         layOut(view, record);
     };
-    adapter.holdsFrame = [](ReferenceCardView &view, const Record &) {
-        return view.isDragging() || view.isResizing();
+    // A file card carried by a linking text box keeps the frame the drag gives it; folder
+    // embeds and note references are never carried.
+    adapter.holdsFrame = [this](ReferenceCardView &view, const Record &record) {
+        return view.isDragging() || view.isResizing() ||
+               m_host.linkedDragInFlightIDs().contains(record.id);
     };
     adapter.applyFrame = [this](ReferenceCardView &view, const Record &record) {
         if (const Rect frame = frameFor(record);

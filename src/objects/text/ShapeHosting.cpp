@@ -381,9 +381,5 @@ void ShapeHosting::viewChangedFrame(const FloatingShapeView &view)
 
 void ShapeHosting::raiseForGesture(FloatingShapeView &view)
 {
-    view.raise();
-    // The note's title strip stays above the shape being handled.
-    MirvoTextView &owner = textView();
-    owner.raiseEmbeddedTitleViews();
-    owner.layoutEmbeddedTitle(owner.visibleTop());
+    FloatingObjectsShared::raiseForGesture(textView(), view);
 }

@@ -2,6 +2,9 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/clipboard/ObjectCopyWriters.h"
+#include "editor/clipboard/TextBoxClipboardBundle.h"
+#include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -261,4 +264,16 @@ void TextBoxHosting::duplicate(FloatingTextBoxView &view)
 void TextBoxHosting::deleteWithConfirmation(FloatingTextBoxView &view)
 {
     deleteBox(view.boxID());
+}
+
+bool TextBoxHosting::copy(const QUuid &id) const
+{
+    const FloatingTextBox *box = m_slot.record(id);
+    if (!box)
+        return false;
+    const FloatingTextBoxClipboardBundle bundle = TextBoxClipboardBundle::build(*box, m_host);
+    FloatingClipboardCopy::put(
+        [&](QMimeData &data) { ObjectCopyWriters::write(data, *box, bundle); }, m_host.footnotes(),
+        box->footnoteID);
+    return true;
 }

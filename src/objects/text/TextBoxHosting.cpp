@@ -43,6 +43,10 @@ TextBoxHosting &TextBoxHosting::install(FloatingObjectHost &host)
         hosting->refreshWrap();
     };
     installed.setAdapter(std::move(adapter));
+    // The copy carries what lies on the box, which only the views of the note tell.
+    installed.copyToClipboard = [hosting](const QUuid &id) {
+        return hosting->copy(id);
+    };
     FloatingFootnoteSteps::removeWithRecords(host, installed);
     installed.sweepEdits = [hosting](const FloatingKindSlotBase::EditSweep &sweep) {
         for (FloatingObjectView *live : hosting->m_slot.liveViews()) {

@@ -42,6 +42,9 @@ public:
     bool deleteSelected();
     void insertFootnote(const QUuid &id);
     void removeFootnote(const QUuid &id);
+    // Puts the box on the clipboard with the objects lying on its view and their files, and its
+    // footnote; false without the box.
+    bool copy(const QUuid &id) const;
 
     // Geometry.
     int badgeCount(const FloatingTextBox &box) const;

@@ -9,7 +9,11 @@
 #include "store/attachments/AttachmentIOQueue.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QMimeData>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -261,6 +265,69 @@ TEST(TextBoxBundlePaste, EveryCarriedObjectArrivesUnderANewIdAtTheBoxOffsetWithI
     EXPECT_TRUE(target.stored.floatingFileAttachments.isEmpty());
     EXPECT_TRUE(target.stored.floatingVideos.isEmpty());
     EXPECT_TRUE(target.stored.floatingContactCards.isEmpty());
+}
+
+TEST(TextBoxBundlePaste, CtrlCOnABoxCarriesTheObjectsWhoseViewsLieInItsBodyWithTheirFiles)
+{
+    TextBoxBundlePasteNote source;
+    // File cards show once the note's look is known.
+    source.host().setForegroundHex(QStringLiteral("333333"));
+    FloatingTextBox box;
+    box.id = QUuid::createUuid();
+    box.text = QStringLiteral("Trip");
+    box.x = 20;
+    box.y = 20;
+    box.width = 200;
+    box.height = 180;
+    source.place(QList<FloatingTextBox>{box});
+    const auto imageAt = [](double x, double y) {
+        FloatingImage image;
+        image.id = QUuid::createUuid();
+        image.naturalWidth = 60;
+        image.naturalHeight = 40;
+        image.widthPoints = 60;
+        image.x = x;
+        image.y = y;
+        image.recognizedText = QString();
+        return image;
+    };
+    const FloatingImage inside = imageAt(40, 50);
+    const FloatingImage below = imageAt(40, 600);
+    source.place(QList<FloatingImage>{inside, below});
+    const FloatingFileAttachment file =
+        textBoxBundlePasteFile(QStringLiteral("plan.pdf"), "pdf", 40, 130);
+    source.place(QList<FloatingFileAttachment>{file});
+    const QByteArray imageBytes =
+        textBoxBundlePasteWrite(source.storedPath(inside.id, QStringLiteral("png")), 300);
+    textBoxBundlePasteWrite(source.storedPath(below.id, QStringLiteral("png")), 300);
+    const QByteArray fileBytes =
+        textBoxBundlePasteWrite(source.storedPath(file.id, QStringLiteral("pdf")), 2'000);
+    for (const QUuid &id : {box.id, inside.id, below.id, file.id})
+        ASSERT_NE(source.host().liveView(id), nullptr);
+
+    source.host().select(FloatingKind::textBox, box.id);
+    QTest::keyClick(&source.view(), Qt::Key_C, Qt::ControlModifier);
+    const auto bundle = ClipboardFormats::decodeJson<FloatingTextBoxClipboardBundle>(
+        QGuiApplication::clipboard()->mimeData()->data(
+            QString(ClipboardFormats::floatingTextBoxBundle)));
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->box, box);
+    EXPECT_EQ(bundle->images, QList<FloatingImage>{inside});
+    EXPECT_EQ(bundle->files, QList<FloatingFileAttachment>{file});
+    EXPECT_EQ(bundle->sidecars.value(inside.id).left(imageBytes.size()), imageBytes);
+    EXPECT_EQ(bundle->sidecars.value(file.id).left(fileBytes.size()), fileBytes);
+    EXPECT_EQ(bundle->sidecars.size(), 2) << "the image below the box stays out";
+
+    // Another note takes the whole group with its files.
+    TextBoxBundlePasteNote target;
+    target.paste(*bundle);
+    EXPECT_EQ(target.records<FloatingTextBox>().size(), 1);
+    ASSERT_EQ(target.records<FloatingImage>().size(), 1);
+    EXPECT_EQ(bytesOf(target.storedPath(target.records<FloatingImage>()[0].id,
+                                        QStringLiteral("png")))
+                  .left(imageBytes.size()),
+              imageBytes);
+    EXPECT_EQ(target.records<FloatingFileAttachment>().size(), 1);
 }
 
 TEST(TextBoxBundlePaste, IntoTheSameNoteTheFilesComeFromItsOwnStorage)

@@ -207,6 +207,40 @@ TEST(ContactCardHostingTest, TheCornerResizesWithinTheLimits)
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Contact"));
 }
 
+TEST(ContactCardHostingTest, ACardStoredOutsideItsLimitsIsStoredAsShownWhenItsCornerIsPressed)
+{
+    ContactFixture f;
+    // Its details need 240 × 82 and the left limit lies far to its right.
+    FloatingContactCard card = contactAt(-500, 60, FloatingContactCardKind::phone);
+    card.extraEmail = QStringLiteral("jane@example.com");
+    card.address = QStringLiteral("1 Main St");
+    card.widthPoints = 160;
+    card.heightPoints = 48;
+    const QUuid id = f.add(card);
+    endHostingUndoStep();
+    const Rect shown = f.cards.view(id)->frame();
+    EXPECT_EQ(shown.size, (Size{240 + 12, 82 + 12}));
+    EXPECT_EQ(f.stored(id).widthPoints, 160) << "shown within its limits, stored as it was";
+
+    const QPoint corner(int(shown.minX() + 6 + 240 - 5), int(shown.minY() + 6 + 82 - 5));
+    QWidget *viewport = f.view->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, corner);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, corner);
+    EXPECT_EQ(f.stored(id).widthPoints, 240);
+    EXPECT_EQ(f.stored(id).heightPoints, 82);
+    EXPECT_EQ(f.stored(id).x, shown.minX() + 6);
+    EXPECT_EQ(f.cards.view(id)->frame(), shown);
+    endHostingUndoStep();
+    EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Contact"));
+
+    // Within its limits now, the same press records nothing.
+    const int steps = f.undo().stepCount();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, corner);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, corner);
+    endHostingUndoStep();
+    EXPECT_EQ(f.undo().stepCount(), steps);
+}
+
 TEST(ContactCardHostingTest, DeletingTakesTheFootnoteAlongAndOneUndoBringsBoth)
 {
     ContactFixture f;

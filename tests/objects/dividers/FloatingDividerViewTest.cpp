@@ -1,5 +1,6 @@
 #include "DividerFixture.h"
 #include "TestSupport.h"
+#include "editor/title/MirvoTitleField.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "objects/color/ObjectColorController.h"
 #include "widgets/color/MirvoColorPicker.h"
@@ -54,6 +55,22 @@ TEST_F(FloatingDividerViewTest, DragMovesTheRuleAndIsOneUndoableStep)
     history().redo();
     EXPECT_EQ(hosting->cachedFloatingDividers()[0].y, 100);
     EXPECT_EQ(view->frame().y(), 100);
+}
+
+TEST_F(FloatingDividerViewTest, TheTitleStripStaysAboveADividerBeingHandled)
+{
+    textView->setEmbeddedTitleBand(true, 30);
+    textView->ensureEmbeddedTitleViews();
+    FloatingDividerView *view = insert(divider(80));
+    // Another object above the divider, as a later insert puts it.
+    FloatingDividerView *above = insert(divider(160));
+    const QObjectList &layers = textView->viewport()->children();
+    ASSERT_LT(layers.indexOf(view), layers.indexOf(above));
+    const QPoint start = offLine(*view, 100, 0);
+    press(start);
+    EXPECT_GT(layers.indexOf(view), layers.indexOf(above)) << "the handled divider comes forward";
+    EXPECT_GT(layers.indexOf(textView->embeddedTitleField()), layers.indexOf(view));
+    release(start);
 }
 
 TEST_F(FloatingDividerViewTest, ThePressThatBringsTheNoteForwardMovesWithoutSelecting)

@@ -1,10 +1,6 @@
-#include "editor/clipboard/ObjectCopyWriters.h"
-#include "editor/clipboard/TextBoxClipboardBundle.h"
 #include "model/note/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingTextBox> floatingKindTraits<FloatingTextBox>()
 {
@@ -24,12 +20,7 @@ template<> FloatingKindTraits<FloatingTextBox> floatingKindTraits<FloatingTextBo
             ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, record.id, {}};
         return status;
     };
-    // A box without a view carries nothing of what lies on it; text boxes have none yet.
-    traits.writeClipboard = [](QMimeData &data, const FloatingTextBox &record,
-                               const FloatingHostContext &) {
-        ObjectCopyWriters::write(data, record,
-                                 TextBoxClipboardBundle::build(record, TextBoxBundleSources{}));
-    };
+    // The copy to the clipboard is the hosting's: the bundle needs the box's view.
     traits.copyLine = [](const FloatingTextBox &record) {
         return record.text;
     };

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/FloatingImageClipboard.h"
+#include "editor/clipboard/UniqueAttachmentFilename.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingDragPulse.h"
@@ -84,6 +85,23 @@ std::unique_ptr<QMimeData> ImageHosting::copyData(const QUuid &id) const
     if (!image || !writeCopy(*data, *image))
         return nullptr;
     return data;
+}
+
+std::optional<FloatingCopyShare> ImageHosting::copyShare(const QUuid &id) const
+{
+    const FloatingImage *image = m_slot.record(id);
+    const auto stored = image ? imageData(*image) : std::nullopt;
+    if (!stored)
+        return std::nullopt;
+    const bool transformed = FloatingImageGeometry::isTransformed(*image);
+    const auto bytes = transformed ? renderedPNG(*image, stored) : stored;
+    if (!bytes || bytes->isEmpty())
+        return std::nullopt;
+    const QString name = uniqueAttachmentFilename(
+        QStringLiteral("image.") + (transformed ? QStringLiteral("png") : image->fileExtension),
+        floatingAttachmentFilenames(m_host.recordSlot<FloatingFileAttachment>().records(),
+                                    m_host.recordSlot<FloatingVideo>().records()));
+    return FloatingCopyShare{std::nullopt, name, std::nullopt, *bytes};
 }
 
 bool ImageHosting::copy(const QUuid &id) const

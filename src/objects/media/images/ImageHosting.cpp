@@ -53,6 +53,9 @@ ImageHosting &ImageHosting::install(FloatingObjectHost &host)
     installed.copyToClipboard = [hosting](const QUuid &id) {
         return hosting->copy(id);
     };
+    installed.copyShare = [hosting](const QUuid &id) {
+        return hosting->copyShare(id);
+    };
     // Text read from an image is no edit of it: undo and redo keep what has been read since.
     installed.restoreRule = [](const QList<FloatingImage> &remembered,
                                const QList<FloatingImage> &current) {

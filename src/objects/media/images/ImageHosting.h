@@ -97,6 +97,10 @@ public:
     bool copy(const QUuid &id) const;
     // The clipboard content of a copy.
     std::unique_ptr<QMimeData> copyData(const QUuid &id) const;
+    // Its part of a copy of several objects: a file "image.<extension>" named apart from the
+    // note's files, with the stored bytes, or the picture as shown (a PNG) when cropped, turned
+    // or flipped; none without bytes.
+    std::optional<FloatingCopyShare> copyShare(const QUuid &id) const;
     // Writes the image's bytes and presentation; false, writing nothing, without bytes.
     bool writeCopy(QMimeData &data, const FloatingImage &image) const;
     // Asks where to save, then writes the file.

@@ -26,8 +26,9 @@ LinkPreviewHosting &LinkPreviewHosting::install(FloatingObjectHost &host)
     adapter.updateView = [](FloatingLinkPreviewView &view, const FloatingLinkPreview &card) {
         view.setCard(card);
     };
-    adapter.holdsFrame = [](FloatingLinkPreviewView &view, const FloatingLinkPreview &) {
-        return view.isDragging() || view.isResizing();
+    adapter.holdsFrame = [&host](FloatingLinkPreviewView &view, const FloatingLinkPreview &card) {
+        return view.isDragging() || view.isResizing() ||
+               host.linkedDragInFlightIDs().contains(card.id);
     };
     adapter.applyFrame = [hosting](FloatingLinkPreviewView &view, const FloatingLinkPreview &card) {
         hosting->layOut(view, card);

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "platform/input/CursorStack.h"
 
 #include <QtGui/QCursor>
@@ -92,11 +93,8 @@ void FloatingTableView::dragTable(const QMouseEvent &event, QPointF travel)
         if (!isPastDragThreshold(travel))
             return;
         setDragging(true);
-        if (MirvoTextView *owner = ownerTextView()) {
-            raise();
-            owner->raiseEmbeddedTitleViews();
-            owner->layoutEmbeddedTitle(owner->visibleTop());
-        }
+        if (MirvoTextView *owner = ownerTextView())
+            FloatingObjectsShared::raiseForGesture(*owner, *this);
         m_gesture.pendingClickIntent = {};
         if (!std::exchange(m_gesture.didPushClosedHandCursor, true))
             CursorStack::push(QCursor(Qt::ClosedHandCursor));

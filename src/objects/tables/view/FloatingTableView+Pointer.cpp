@@ -4,6 +4,7 @@
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/FloatingResizeCursorPosition.h"
 #include "objects/tables/TableHosting.h"
 
@@ -136,11 +137,8 @@ void FloatingTableView::startColumnResize(qsizetype leftColumnIndex)
 void FloatingTableView::startCornerResize(Corner corner)
 {
     setResizing(true);
-    if (MirvoTextView *owner = ownerTextView()) {
-        raise();
-        owner->raiseEmbeddedTitleViews();
-        owner->layoutEmbeddedTitle(owner->visibleTop());
-    }
+    if (MirvoTextView *owner = ownerTextView())
+        FloatingObjectsShared::raiseForGesture(*owner, *this);
     m_gesture.activeResizeCorner = corner;
     m_gesture.gestureStartRecord = m_record;
     const QRectF knob = resizeHandleRect(corner);

@@ -332,6 +332,55 @@ TEST(ImageExportTest, CtrlCCopiesTheSelectedImageAndLeavesTheClipboardWithoutByt
     EXPECT_FALSE(clipboard->mimeData()->hasImage());
 }
 
+TEST(ImageExportTest, CtrlCOnSeveralObjectsGivesEachImageAsAFileNamedApartBesideTheText)
+{
+    ImageFixture f;
+    const QImage picture = ImageFixture::halves({100, 50});
+    const FloatingImage plain = f.storedImage(picture, "PNG", "png");
+    FloatingImage turned = f.storedImage(picture, "JPEG", "jpg", 100, 300);
+    turned.rotation = std::numbers::pi / 2;
+    const FloatingImage jpeg = f.storedImage(picture, "JPEG", "jpg", 400, 100);
+    FloatingImage gone = f.storedImage(picture, "PNG", "png", 400, 300);
+    ASSERT_TRUE(QFile::remove(f.services->attachmentFilePath(gone.id, QStringLiteral("png"))));
+    f.images().reload({plain, turned, jpeg, gone});
+    // Names the note's files already use; these have no stored file, so they add nothing.
+    QList<FloatingFileAttachment> files(2);
+    files[0].id = QUuid::createUuid();
+    files[0].filename = QStringLiteral("image.png");
+    files[1].id = QUuid::createUuid();
+    files[1].filename = QStringLiteral("image 1.png");
+    f.host().recordSlot<FloatingFileAttachment>().reload(files);
+    FloatingTextBox box;
+    box.id = QUuid::createUuid();
+    box.text = QStringLiteral("Trip");
+    box.y = 600;
+    f.host().recordSlot<FloatingTextBox>().reload({box});
+    f.view->setFloatingMultiSelectedIDs({plain.id, turned.id, jpeg.id, gone.id, box.id});
+
+    QTest::keyClick(f.view, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text(), QStringLiteral("Trip"));
+    const QList<QUrl> urls = copied->urls();
+    ASSERT_EQ(urls.size(), 3) << "the image without bytes drops out";
+    const auto fileName = [](const QUrl &url) { return QFileInfo(url.toLocalFile()).fileName(); };
+    // An untouched image keeps its bytes and extension; a turned one leaves as the PNG shown.
+    // Two copies of one name live in folders of their own.
+    EXPECT_EQ(fileName(urls[0]), QStringLiteral("image 2.png"));
+    EXPECT_EQ(fileName(urls[1]), QStringLiteral("image 2.png"));
+    EXPECT_NE(urls[0], urls[1]);
+    EXPECT_EQ(fileName(urls[2]), QStringLiteral("image.jpg"));
+    QFile first(urls[0].toLocalFile());
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), f.hosting->imageData(plain.id));
+    QImageReader turnedFile(urls[1].toLocalFile());
+    EXPECT_EQ(turnedFile.format(), QByteArray("png"));
+    EXPECT_EQ(turnedFile.size(), QSize(50, 100));
+    EXPECT_EQ(readImage(urls[2].toLocalFile()).size(), QSize(100, 50));
+    EXPECT_EQ(copied->data(QStringLiteral("image/png")), f.hosting->imageData(plain.id))
+        << "the first file's own bytes";
+}
+
 TEST(ImageExportTest, DraggingOutSidewaysHandsTheShownImageToTheSharedDragSource)
 {
     ImageFixture f;
