@@ -21,52 +21,42 @@ const QUuid rangeKeywordID = *Identifier::parse(u"7E2A4C10-0000-4000-8000-000000
 const QUuid rangeFootnoteID = *Identifier::parse(u"7E2A4C10-0000-4000-8000-0000000000C4");
 const QUuid rangeChecklistID = *Identifier::parse(u"7E2A4C10-0000-4000-8000-0000000000C5");
 
-TextAttributes
-rangeAttributes(std::initializer_list<std::pair<TextAttribute, AttributeValue>> values)
-{
-    TextAttributes attributes;
-    for (const auto &[key, value] : values)
-        attributes.set(key, value);
-    return attributes;
-}
-
 // A heading, bold and linked words, a redacted stretch over a line break, a rating, a tally,
 // a keyword pill in two pieces, a footnote marker and a checklist: everything a copy writes a
 // flavour for.
 AttributedText rangeNote()
 {
     AttributedText text;
-    text.append(u"Plan\n", rangeAttributes({{TextAttribute::HeadingLevel, qint64(1)},
-                                            {TextAttribute::FontWeight, qint64(700)}}));
-    text.append(u"Bold", rangeAttributes({{TextAttribute::FontWeight, qint64(700)}}));
+    text.append(u"Plan\n", attributesOf({{TextAttribute::HeadingLevel, qint64(1)},
+                                         {TextAttribute::FontWeight, qint64(700)}}));
+    text.append(u"Bold", attributesOf({{TextAttribute::FontWeight, qint64(700)}}));
     text.append(u" see ", {});
     text.append(u"site",
-                rangeAttributes({{TextAttribute::Link, QStringLiteral("https://example.com/a")}}));
+                attributesOf({{TextAttribute::Link, QStringLiteral("https://example.com/a")}}));
     text.append(u" pin ", {});
-    text.append(u"12\n34", rangeAttributes({{TextAttribute::Blackout, qint64(1)}}));
+    text.append(u"12\n34", attributesOf({{TextAttribute::Blackout, qint64(1)}}));
     text.append(u" mood ", {});
     text.appendAttachment(
         InlineItemMarkers::ratingMarker(InlineRating{rangeRatingID, 2, false, 5, false}),
-        rangeAttributes({{TextAttribute::RatingId, Identifier::text(rangeRatingID)}}));
+        attributesOf({{TextAttribute::RatingId, Identifier::text(rangeRatingID)}}));
     text.append(u" cups ", {});
-    text.appendAttachment(
-        InlineItemMarkers::tallyMarker(InlineTally{rangeTallyID, 4}),
-        rangeAttributes({{TextAttribute::TallyId, Identifier::text(rangeTallyID)}}));
+    text.appendAttachment(InlineItemMarkers::tallyMarker(InlineTally{rangeTallyID, 4}),
+                          attributesOf({{TextAttribute::TallyId, Identifier::text(rangeTallyID)}}));
     text.append(u" call ", {});
     text.append(u"Blue Whale",
-                rangeAttributes({{TextAttribute::Keyword, Identifier::text(rangeKeywordID)}}));
+                attributesOf({{TextAttribute::Keyword, Identifier::text(rangeKeywordID)}}));
     text.append(u" cited", {});
     text.appendAttachment(
         TextAttachment{AttachmentKind::Footnote, {}, {}, {}},
-        rangeAttributes({{TextAttribute::FootnoteId, Identifier::text(rangeFootnoteID)}}));
+        attributesOf({{TextAttribute::FootnoteId, Identifier::text(rangeFootnoteID)}}));
     text.append(u"\n", {});
     text.appendAttachment(
         TextAttachment{AttachmentKind::Checklist, {}, {}, {}},
-        rangeAttributes({{TextAttribute::ChecklistId, Identifier::text(rangeChecklistID)}}));
+        attributesOf({{TextAttribute::ChecklistId, Identifier::text(rangeChecklistID)}}));
     text.append(u"\nend ", {});
     // The keyword's id once more, lines away: the keyword spans from its first piece to this.
     text.append(u"Whale",
-                rangeAttributes({{TextAttribute::Keyword, Identifier::text(rangeKeywordID)}}));
+                attributesOf({{TextAttribute::Keyword, Identifier::text(rangeKeywordID)}}));
     return text;
 }
 
