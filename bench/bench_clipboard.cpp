@@ -10,16 +10,17 @@
 namespace {
 
 constexpr qsizetype clipboardBenchLength = 20'000;
+constexpr qsizetype clipboardBenchLongLength = 1'000'000;
 constexpr int clipboardBenchRedactedRuns = 50;
 
 // Ordinary paragraphs with 50 redacted runs of a dozen characters spread over them.
-AttributedText clipboardBenchNote()
+AttributedText clipboardBenchNote(qsizetype length = clipboardBenchLength)
 {
     const QString words = QStringLiteral("Remember the PIN for the storage unit and the gate code ");
     AttributedText text;
-    const qsizetype spacing = clipboardBenchLength / clipboardBenchRedactedRuns;
+    const qsizetype spacing = length / clipboardBenchRedactedRuns;
     qsizetype piece = 0;
-    while (text.length() < clipboardBenchLength) {
+    while (text.length() < length) {
         TextAttributes attributes;
         const bool redacted = text.length() / spacing > (text.length() - 12) / spacing;
         if (redacted)
@@ -29,7 +30,7 @@ AttributedText clipboardBenchNote()
             chunk += u'\n';
         text.append(chunk, attributes);
     }
-    return text.mid(0, clipboardBenchLength);
+    return text.mid(0, length);
 }
 
 void BM_CopySelectionWithRedactedRuns(benchmark::State &state)
@@ -55,5 +56,17 @@ void BM_CopyFromTheTextView(benchmark::State &state)
         view.copyToClipboard();
 }
 BENCHMARK(BM_CopyFromTheTextView)->Unit(benchmark::kMillisecond);
+
+// Ten characters copied from the middle of a note of a million: what each mouse selection and
+// copy costs in a long note, which should not grow with the note.
+void BM_CopyTenCharactersOfALongNote(benchmark::State &state)
+{
+    MirvoTextView view;
+    TextDocumentBridge::setContent(*view.document(), clipboardBenchNote(clipboardBenchLongLength));
+    view.setSelectedRange(TextRange{clipboardBenchLongLength / 2, 10});
+    for (auto _ : state)
+        view.copyToClipboard();
+}
+BENCHMARK(BM_CopyTenCharactersOfALongNote)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -19,12 +19,17 @@ e2e_wait_for '[ "$(saved_frame)" = "[[1800,200],[300,330]]" ]' ||
 
 xrandr --delmonitor R
 e2e_wait_for_log "displays changed: 1 connected"
+changed_us=$(e2e_now_us)
 xdotool windowmove "$window" 200 300
-sleep 1.5
+# The program says so when it leaves a move unrecorded: only then does the saved frame tell.
+e2e_wait_for_log "frame at 200, " ||
+    e2e_fail "the move right after the unplug was not left unrecorded: $(saved_frame)"
 [ "$(saved_frame)" = "[[1800,200],[300,330]]" ] ||
     e2e_fail "a move right after the unplug was saved: $(saved_frame)"
 
-sleep 1.5
+# The next move, three seconds after the program saw the change, is the user's.
+wait_us=$((changed_us + 3000000 - $(e2e_now_us)))
+[ "$wait_us" -le 0 ] || sleep "$((wait_us / 1000000)).$(printf '%06d' $((wait_us % 1000000)))"
 xdotool windowmove "$window" 250 300
 e2e_wait_for '[ "$(saved_frame)" != "[[1800,200],[300,330]]" ]' ||
     e2e_fail "a move three seconds after the unplug was not saved"

@@ -65,8 +65,7 @@ e2e_wait_for_log "window manager started: 1 notes, 1 open"
 note=$(e2e_wait_for_window '^Mirvo note: ')
 e2e_wait_for "[ \"\$(rule_row)\" = $rule1 ]" || e2e_fail "relaunched rule at $(rule_row), was $rule1"
 
-xdotool mousemove --window "$note" 130 "$rule1" click 1
-sleep 0.2
+e2e_click_floating_object "$note" 130 "$rule1"
 # Selected, Ctrl+C puts the divider alone on the clipboard: its own format, no text.
 xdotool key --clearmodifiers ctrl+c
 e2e_wait_for "xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qxF com.mirvo.floatingDivider" ||

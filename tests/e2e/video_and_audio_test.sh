@@ -73,8 +73,7 @@ ox=$((vleft - 40))
 oy=$((vbottom - 195))
 
 # Select the video from a band of its picture beside the play button, and delete it.
-xdotool mousemove --window "$note" $((ox + 60)) $((oy + 130)) click 1
-sleep 0.3
+e2e_click_floating_object "$note" $((ox + 60)) $((oy + 130))
 xdotool key Delete
 e2e_wait_for '[ "$(videos)" = "[\"Interview.wav\"]" ]' || e2e_fail "Delete left $(videos) in notes.json"
 

@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/RichTextEditorHost.h"
 #include "editor/formatting/TextFormats.h"
+#include "model/richtext/TextAttributes.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QEventLoop>
@@ -38,6 +39,16 @@ inline QPoint characterPoint(const MirvoTextView &view, qsizetype index)
     cursor.setPosition(int(index + 1));
     const QRect right = view.cursorRect(cursor);
     return QPoint((left.x() + right.x()) / 2, left.center().y());
+}
+
+// Character attributes from key and value pairs.
+inline TextAttributes
+attributesOf(std::initializer_list<std::pair<TextAttribute, AttributeValue>> values)
+{
+    TextAttributes attributes;
+    for (const auto &[key, value] : values)
+        attributes.set(key, value);
+    return attributes;
 }
 
 // A menu's item titles in order, "-" for a separator.

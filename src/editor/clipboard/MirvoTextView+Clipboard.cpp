@@ -8,6 +8,7 @@
 #include "editor/clipboard/SelectionClipboardWriter.h"
 #include "editor/inline/InlineChecklistClipboard.h"
 #include "editor/clipboard/SelectionTextForms.h"
+#include "model/inline/InlineKeywordRange.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/TextRange.h"
@@ -21,6 +22,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <algorithm>
 
 namespace {
 
@@ -93,16 +95,41 @@ SelectionClipboardSources clipboardSelectionSources(const FloatingFootnotes &foo
     return sources;
 }
 
+// The stretch of the note a copy of the selection reads: the selection, widened to the whole of
+// each keyword it meets, so that a keyword the selection cuts is seen as cut. A copy reads no
+// more of a long note than that.
+TextRange clipboardReadRange(const MirvoTextView &view, const TextRange &selection)
+{
+    bool meetsKeyword = false;
+    TextFormats::forEachRun(*view.document(), selection,
+                            [&meetsKeyword](const TextRange &, const QTextCharFormat &format) {
+        meetsKeyword = meetsKeyword || TextFormats::has(format, TextAttribute::Keyword);
+    });
+    if (!meetsKeyword)
+        return selection;
+    qsizetype start = selection.location;
+    qsizetype end = selection.end();
+    for (const InlineKeywordRange &keyword : view.inlineKeywordRanges()) {
+        if (keyword.range.location >= selection.end() || keyword.range.end() <= selection.location)
+            continue;
+        start = std::min(start, keyword.range.location);
+        end = std::max(end, keyword.range.end());
+    }
+    return TextRange{start, end - start};
+}
+
 std::unique_ptr<QMimeData> clipboardSelectionMimeData(const MirvoTextView &view, ClipboardAudience audience)
 {
     auto data = std::make_unique<QMimeData>();
     const TextRange selection = view.selectedRange();
-    const AttributedText note = view.contentWithInlineMarkers();
+    const TextRange read = clipboardReadRange(view, selection);
+    const AttributedText stretch = view.contentWithInlineMarkers(read);
+    const TextRange inStretch{selection.location - read.location, selection.length};
     SelectionClipboardWriter::write(
-        *data, note, selection.location, selection.length,
+        *data, stretch, inStretch.location, inStretch.length,
         clipboardSelectionSources(view.floatingObjectHost().footnotes()), audience);
     if (audience == ClipboardAudience::Clipboard)
-        InlineChecklistClipboard::write(*data, note, selection, view.inlineChecklists());
+        InlineChecklistClipboard::write(*data, stretch, inStretch, view.inlineChecklists());
     return data;
 }
 

@@ -27,7 +27,8 @@ struct SelectionClipboardSources
 // inline items, footnotes with their texts, keyword pills and heading levels).
 namespace SelectionClipboardWriter {
 
-// `data` is expected empty; an invalid or empty range writes nothing.
+// `note` is the note's text, or a stretch of it holding the whole of every keyword the range
+// meets. `data` is expected empty; an invalid or empty range writes nothing.
 void write(QMimeData &data, const AttributedText &note, qsizetype location, qsizetype length,
            const SelectionClipboardSources &sources, ClipboardAudience audience);
 

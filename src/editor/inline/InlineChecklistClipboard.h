@@ -20,8 +20,8 @@ inline constexpr QLatin1StringView format{"com.mirvo.inlineChecklists"};
 // The checklist a character names, when it is an inline checklist's character.
 std::optional<QUuid> checklistAt(const AttributedText &text, qsizetype index);
 
-// The records of the checklists whose characters lie in the selection of `note`; nothing is
-// written when there are none.
+// The records of the checklists whose characters lie in the selection of `note` (the note's
+// text or a stretch of it); nothing is written when there are none.
 void write(QMimeData &data, const AttributedText &note, const TextRange &selection,
            const QList<InlineChecklist> &checklists);
 // The records a copy carries, read as a note's are (a malformed one is skipped); none without.

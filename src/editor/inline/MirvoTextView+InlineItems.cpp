@@ -34,7 +34,12 @@ void MirvoTextView::installInlineItems()
 
 AttributedText MirvoTextView::contentWithInlineMarkers() const
 {
-    AttributedText content = TextDocumentBridge::content(*document());
+    return contentWithInlineMarkers(TextRange{0, textLength()});
+}
+
+AttributedText MirvoTextView::contentWithInlineMarkers(const TextRange &range) const
+{
+    AttributedText content = TextDocumentBridge::content(*document(), range);
     InlineItemAdoption::stampMarkers(content, m_ratingController->items(),
                                      m_tallyController->items());
     return content;

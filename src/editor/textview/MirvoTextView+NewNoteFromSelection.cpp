@@ -10,7 +10,7 @@ std::optional<SelectedTextNewNoteContent> MirvoTextView::selectedTextNewNoteCont
     if (range.length <= 0 || !AttributedText::isValidRange(range.location, range.length, textLength()))
         return std::nullopt;
     return SelectedTextNewNoteContent::make(
-        TextDocumentBridge::content(*document()).mid(range.location, range.length));
+        TextDocumentBridge::content(*document(), range));
 }
 
 void MirvoTextView::openSelectionInNewNote()

@@ -939,12 +939,13 @@ public:
 
     // Star ratings and tallies in the text (MirvoTextView+InlineItems.cpp, +Ratings.cpp,
     // +Tallies.cpp): their controllers, made with the view, whose records every drawing looks
-    // up; the document's content with every item carrying the marker of its record; rich text
-    // arriving by paste with its items matched to the note's lists (new ones join them in the
-    // paste's undo step, copies get fresh ids).
+    // up; the document's content (or a range of it) with every item carrying the marker of its
+    // record; rich text arriving by paste with its items matched to the note's lists (new ones
+    // join them in the paste's undo step, copies get fresh ids).
     RatingController &ratingController() const { return *m_ratingController; }
     TallyController &tallyController() const { return *m_tallyController; }
     AttributedText contentWithInlineMarkers() const;
+    AttributedText contentWithInlineMarkers(const TextRange &range) const;
     AttributedText adoptPastedInlineItems(const AttributedText &text);
     // An item character under a viewport point: its id, position and box (viewport
     // coordinates).

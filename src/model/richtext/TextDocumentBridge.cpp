@@ -8,6 +8,7 @@
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <algorithm>
 
 namespace {
 
@@ -104,16 +105,36 @@ void setContent(QTextDocument &document, const AttributedText &text)
 
 AttributedText content(const QTextDocument &document)
 {
+    return content(document, TextRange{0, length(document)});
+}
+
+AttributedText content(const QTextDocument &document, const TextRange &range)
+{
     AttributedText text;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const qsizetype start = std::clamp<qsizetype>(range.location, 0, length(document));
+    const qsizetype end = std::clamp<qsizetype>(range.end(), start, length(document));
+    if (start == end)
+        return text;
+    for (QTextBlock block = document.findBlock(int(start));
+         block.isValid() && block.position() < end; block = block.next()) {
         const TextAttributes paragraph =
             TextFormatMapping::paragraphAttributes(block.blockFormat());
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
+        // Positions are summed rather than asked for: each fragment's position() walks the
+        // document's fragment tree.
+        qsizetype position = block.position();
+        for (auto it = block.begin(); !it.atEnd() && position < end; ++it) {
             const QTextFragment fragment = it.fragment();
+            const qsizetype from = std::max(position, start);
+            const qsizetype to = std::min(position + fragment.length(), end);
+            const qsizetype offset = from - position;
+            position += fragment.length();
+            if (from >= to)
+                continue;
             const QTextCharFormat format = fragment.charFormat();
             const TextAttributes attributes =
                 merged(TextFormatMapping::characterAttributes(format), paragraph);
-            const QString piece = fragment.text();
+            const QString fragmentText = fragment.text();
+            const QStringView piece = QStringView(fragmentText).sliced(offset, to - from);
             const auto attached = attachment(document, format);
             if (!attached) {
                 text.append(piece, attributes);
@@ -127,7 +148,8 @@ AttributedText content(const QTextDocument &document)
             }
         }
         const QTextBlock next = block.next();
-        if (next.isValid()) {
+        const qsizetype separator = block.position() + block.length() - 1;
+        if (next.isValid() && separator >= start && separator < end) {
             // The separator's own format is the next block's character format.
             text.append(
                 QStringView(&AttributedText::paragraphSeparator, 1),

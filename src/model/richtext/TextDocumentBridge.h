@@ -16,6 +16,8 @@ namespace TextDocumentBridge {
 // Replaces the whole content of the document.
 void setContent(QTextDocument &document, const AttributedText &text);
 AttributedText content(const QTextDocument &document);
+// content().mid() of the range, clamped to the text, reading only that range.
+AttributedText content(const QTextDocument &document, const TextRange &range);
 
 // The document's text: toRawText() with U+2029 read as "\n" (never toPlainText(), which
 // rewrites no-break spaces), without the final paragraph separator.

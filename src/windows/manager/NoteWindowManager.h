@@ -479,6 +479,8 @@ public:
     // while after, the moves it forces on windows are not the user's and are not recorded.
     static constexpr double displayChangeSuppressionSeconds = 2;
     bool shouldSuppressFramePersistence();
+    // The same for a window's reported frame, saying in the log when the frame goes unrecorded.
+    bool isFrameChangeTheSystems(const Rect &frame);
     void displaysDidChange();
     // The display, by name, the note was last placed on, and the frame it had there: where a
     // note goes back to when its display returns.

@@ -75,6 +75,17 @@ bool NoteWindowManager::shouldSuppressFramePersistence()
     return false;
 }
 
+bool NoteWindowManager::isFrameChangeTheSystems(const Rect &frame)
+{
+    if (!shouldSuppressFramePersistence())
+        return false;
+    qCInfo(lcWindows).noquote()
+        << QStringLiteral("frame at %1, %2 not recorded: the displays changed")
+               .arg(frame.origin.x)
+               .arg(frame.origin.y);
+    return true;
+}
+
 void NoteWindowManager::recordHomeDisplay(const QUuid &noteID, const Rect &frame)
 {
     const ScreenLayout layout = screens();

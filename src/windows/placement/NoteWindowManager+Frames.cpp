@@ -52,7 +52,7 @@ void NoteWindowManager::rememberNoteGeometry(const QUuid &noteID, const Rect &fr
 
 void NoteWindowManager::noteWindowFrameDidChange(const QUuid &noteID, const Rect &reported)
 {
-    if (shouldSuppressFramePersistence())
+    if (isFrameChangeTheSystems(reported))
         return;
     rememberNoteGeometry(noteID, reported);
     Rect frame = reported;
@@ -99,7 +99,7 @@ void NoteWindowManager::flushPendingFrames()
 
 void NoteWindowManager::collapsedNoteFrameDidChange(const QUuid &noteID, const Rect &collapsedFrame)
 {
-    if (shouldSuppressFramePersistence())
+    if (isFrameChangeTheSystems(collapsedFrame))
         return;
     rememberNoteGeometry(noteID, collapsedFrame);
     recordHomeDisplay(noteID, collapsedFrame);

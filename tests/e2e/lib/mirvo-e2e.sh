@@ -412,6 +412,18 @@ e2e_focus_note_text()
     e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $1 ]" || e2e_fail "the note did not take the keyboard"
 }
 
+# e2e_click_floating_object WINDOW X Y: a click on a floating object of the note, then a wait
+# until the object has the keyboard (the program logs it), so that keys meant for it do not reach
+# the text. For an object that does not have the keyboard yet.
+e2e_click_floating_object()
+{
+    local before
+    before=$(e2e_launch_log_count "focused floating object")
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    e2e_wait_for "[ \"\$(e2e_launch_log_count 'focused floating object')\" -gt $before ]" ||
+        e2e_fail "the floating object at $2, $3 did not take the keyboard"
+}
+
 # Starts Mirvo on the one note seeded into its data folder and gives the note's text the
 # keyboard by a click near its bottom, below what the note holds at the top; its window goes to
 # E2E_NOTE. Not to be called in a subshell.

@@ -141,15 +141,6 @@ public:
     EditorFixture editor;
 };
 
-TextAttributes
-roundTripAttributes(std::initializer_list<std::pair<TextAttribute, AttributeValue>> values)
-{
-    TextAttributes attributes;
-    for (const auto &[key, value] : values)
-        attributes.set(key, value);
-    return attributes;
-}
-
 const QUuid ratingID = *Identifier::parse(u"5D0C9E1A-0000-4000-8000-0000000000B1");
 const QUuid tallyID = *Identifier::parse(u"5D0C9E1A-0000-4000-8000-0000000000B2");
 const QUuid keywordID = *Identifier::parse(u"5D0C9E1A-0000-4000-8000-0000000000B3");
@@ -160,7 +151,7 @@ RoundTripNote roundTripRedacted(std::initializer_list<std::pair<QString, bool>> 
     RoundTripNote note;
     for (const auto &[text, redacted] : pieces)
         note.body.append(text, redacted
-                                   ? roundTripAttributes({{TextAttribute::Blackout, qint64(1)}})
+                                   ? attributesOf({{TextAttribute::Blackout, qint64(1)}})
                                    : TextAttributes());
     return note;
 }
@@ -172,7 +163,7 @@ RoundTripNote roundTripRating()
     note.body.append(u"Mood ", {});
     note.body.appendAttachment(
         InlineItemMarkers::ratingMarker(rating),
-        roundTripAttributes({{TextAttribute::RatingId, Identifier::text(ratingID)}}));
+        attributesOf({{TextAttribute::RatingId, Identifier::text(ratingID)}}));
     note.body.append(u" today", {});
     note.ratings = {rating};
     return note;
@@ -185,7 +176,7 @@ RoundTripNote roundTripTally()
     note.body.append(u"Cups ", {});
     note.body.appendAttachment(
         InlineItemMarkers::tallyMarker(tally),
-        roundTripAttributes({{TextAttribute::TallyId, Identifier::text(tallyID)}}));
+        attributesOf({{TextAttribute::TallyId, Identifier::text(tallyID)}}));
     note.tallies = {tally};
     return note;
 }
@@ -195,10 +186,10 @@ RoundTripNote roundTripKeyword(bool redactedBeside)
     RoundTripNote note;
     note.body.append(u"call ", {});
     note.body.append(u"Plan B",
-                     roundTripAttributes({{TextAttribute::Keyword, Identifier::text(keywordID)}}));
+                     attributesOf({{TextAttribute::Keyword, Identifier::text(keywordID)}}));
     note.body.append(u" at ", {});
     note.body.append(u"noon", redactedBeside
-                                  ? roundTripAttributes({{TextAttribute::Blackout, qint64(1)}})
+                                  ? attributesOf({{TextAttribute::Blackout, qint64(1)}})
                                   : TextAttributes());
     note.keywords = {InlineKeyword{keywordID, QStringLiteral("Plan B"), 5, 6, Date(1)}};
     return note;
@@ -210,7 +201,7 @@ RoundTripNote roundTripFootnote()
     note.body.append(u"cited", {});
     note.body.appendAttachment(
         TextAttachment{AttachmentKind::Footnote, {}, {}, {}},
-        roundTripAttributes({{TextAttribute::FootnoteId, Identifier::text(footnoteID)}}));
+        attributesOf({{TextAttribute::FootnoteId, Identifier::text(footnoteID)}}));
     note.body.append(u" here", {});
     note.footnotes = {{footnoteID, QStringLiteral("Page 12 of the report")}};
     return note;
@@ -267,7 +258,7 @@ TEST(CutAndPasteRoundTripTest, TheOrdinaryPasteTakesTheCaretsStyleAndKeepsTheRed
         RoundTripNote note;
         note.body.append(u"plain ", {});
         note.body.append(u"secret",
-                         roundTripAttributes({{TextAttribute::Blackout, qint64(1)},
+                         attributesOf({{TextAttribute::Blackout, qint64(1)},
                                               {TextAttribute::FontWeight, qint64(700)}}));
         RoundTripEditor f(note);
         f.editor.view()->setSelectedRange(TextRange{6, 6});

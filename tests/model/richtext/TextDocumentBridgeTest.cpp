@@ -33,6 +33,28 @@ TEST(TextDocumentBridge, GeneratedTextsComeBackUnchanged)
     }
 }
 
+TEST(TextDocumentBridge, ARangeReadsAsTheSameRangeOfTheWholeContent)
+{
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        RichTextGenerator generator(seed);
+        QTextDocument document;
+        const AttributedText text = withoutOtherBreaks(generator.text(1 + int(seed % 30)));
+        TextDocumentBridge::setContent(document, text);
+        const AttributedText whole = TextDocumentBridge::content(document);
+        const qsizetype size = whole.length();
+        // Empty, whole, from the start, to the end, a middle cut, and one clamped at each side.
+        const TextRange ranges[] = {{0, 0},        {0, size},           {0, size / 2},
+                                    {size / 3, size - size / 3},        {size / 4, size / 3},
+                                    {-5, 3},       {size - 1, 10}};
+        for (const TextRange &range : ranges) {
+            const qsizetype from = std::clamp<qsizetype>(range.location, 0, size);
+            const qsizetype to = std::clamp<qsizetype>(range.end(), from, size);
+            EXPECT_EQ(TextDocumentBridge::content(document, range), whole.mid(from, to - from))
+                << "seed " << seed << " range " << range.location << "+" << range.length;
+        }
+    }
+}
+
 TEST(TextDocumentBridge, TextRulesKeepNoBreakSpacesAndReadParagraphSeparatorsAsNewlines)
 {
     QTextDocument document;
