@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Whole-process opening of one huge note under Xvfb: an open note of 5,000,000 characters
-# (78,125 lines of 64) is in notes.json; measured are the time from starting mirvo to its window
-# on the display, the resident memory then, and how long a SIGTERM sent half a second after the
-# start takes to end the program (the text must still be in notes.json afterwards). Several runs.
+# Whole-process opening of huge notes under Xvfb. Measured, over several runs:
+# - an open note of 5,000,000 characters (78,125 lines of 64) in notes.json: the time from
+#   starting mirvo to its window on the display, to its whole text in the view (the editor's
+#   "characters loaded" line), and the peak resident memory then (targets: < 2 s, < 400 MB);
+# - the same note beside a small one: the small note's window is on the display before the big
+#   text is all in;
+# - with a note of 20,000,000 characters open, how long SIGTERM takes to end the program, sent as
+#   its window shows (the text still loading) and once the text is in (target < 2 s); the text
+#   must still be in notes.json afterwards.
 #   bench/large_note_open.sh [build-dir]      MIRVO_BENCH_RUNS=3 by default
 set -euo pipefail
 build_dir=${1:-build}
@@ -11,50 +16,91 @@ source "$(dirname "$0")/../tests/e2e/lib/mirvo-e2e.sh"
 E2E_TIMEOUT=${E2E_TIMEOUT:-120}
 e2e_setup "$build_dir/mirvo"
 
-seed="$E2E_ROOT/seed.json"
-jq -n '{formatVersion: 3, notes: [{
-    id: "00000000-0000-4000-8000-000000000001",
-    text: ([range(78125) | ("Line \(. + 100000) of the long text: milk, eggs and the things to do today" + " " * 63)[0:63] + "\n"] | add),
-    color: "yellow", frame: [[200, 200], [400, 500]], isOpen: true, opacity: 1}]}' >"$seed"
-[ "$(jq '.notes[0].text | length' "$seed")" -eq 5000000 ] || e2e_fail "the seed is not 5,000,000 characters"
+big_id=00000000-0000-4000-8000-000000000001
+small_id=00000000-0000-4000-8000-000000000002
+# seed FILE LINES [small]: an open note of LINES lines of 64 characters, and a small one.
+seed()
+{
+    jq -n --argjson lines "$2" --argjson small "${3:-false}" --arg big "$big_id" --arg id "$small_id" '
+        {formatVersion: 3, notes: ([{id: $big,
+            text: ([range($lines) | ("Line \(. + 100000) of the long text: milk, eggs and the things to do today" + " " * 63)[0:63] + "\n"] | add),
+            color: "yellow", frame: [[200, 200], [400, 500]], isOpen: true, opacity: 1}]
+          + if $small then [{id: $id, text: "A small note", color: "blue",
+            frame: [[700, 200], [300, 300]], isOpen: true, opacity: 1}] else [] end)}' >"$1"
+}
+seed "$E2E_ROOT/five.json" 78125
+seed "$E2E_ROOT/five-and-small.json" 78125 true
+seed "$E2E_ROOT/twenty.json" 312500
+[ "$(jq '.notes[0].text | length' "$E2E_ROOT/five.json")" -eq 5000000 ] || e2e_fail "the seed is not 5,000,000 characters"
+[ "$(jq '.notes[0].text | length' "$E2E_ROOT/twenty.json")" -eq 20000000 ] || e2e_fail "the seed is not 20,000,000 characters"
 
-fresh_data()
+start_with()
 {
     rm -rf "$XDG_DATA_HOME/Mirvo" "$XDG_CONFIG_HOME/Mirvo"
     mkdir -p "$XDG_DATA_HOME/Mirvo"
     echo '{"hasShownWelcomeNote": true}' >"$XDG_DATA_HOME/Mirvo/preferences.json"
-    cp "$seed" "$XDG_DATA_HOME/Mirvo/notes.json"
+    cp "$1" "$XDG_DATA_HOME/Mirvo/notes.json"
     : >"$E2E_ROOT/mirvo.log"
-}
-
-opened=() stopped=()
-for run in $(seq "$runs"); do
-    fresh_data
     started=$(e2e_now_us)
     e2e_start_mirvo
-    until [ -n "$(e2e_note_windows)" ]; do
-        [ $(($(e2e_now_us) - started)) -lt $((E2E_TIMEOUT * 1000000)) ] || e2e_fail "no note window"
+}
+since_start() { echo $(($(e2e_now_us) - started)); }
+# Polls, each look timed: echoes the microseconds from the start to the condition holding.
+time_until()
+{
+    until eval "$1"; do
+        [ "$(since_start)" -lt $((E2E_TIMEOUT * 1000000)) ] || e2e_fail "timed out: $1"
+        e2e_fail_if_mirvo_ended "the program ended waiting for: $1"
         sleep 0.005
     done
-    shown=$(($(e2e_now_us) - started))
-    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$MIRVO_PID/status")
-    e2e_stop_mirvo TERM
-    opened+=("$shown")
-
-    fresh_data
-    e2e_start_mirvo
-    sleep 0.5
+    since_start
+}
+loaded() { e2e_launch_log_has "characters loaded in"; }
+window_of() { [ -n "$(e2e_windows_named "^Mirvo note: $1")" ]; }
+stop_timed()
+{
+    local asked
     asked=$(e2e_now_us)
     e2e_stop_mirvo TERM
-    ended=$(($(e2e_now_us) - asked))
-    stopped+=("$ended")
-    [ "$(jq '.notes[0].text | length' "$XDG_DATA_HOME/Mirvo/notes.json")" -eq 5000000 ] ||
-        e2e_fail "the text was not kept through the SIGTERM"
-    printf 'run %d: window after %d ms, RSS %d MB; SIGTERM at 0.5 s ended it after %d ms (status %s)\n' \
-        "$run" $((shown / 1000)) $((rss / 1024)) $((ended / 1000)) "$MIRVO_EXIT_STATUS"
+    echo $(($(e2e_now_us) - asked))
+}
+kept() { [ "$(jq --arg id "$big_id" '.notes[] | select(.id == $id) | .text | length' "$XDG_DATA_HOME/Mirvo/notes.json")" -eq "$1" ]; }
+
+shown=() opened=() peaks=() small_first=0 mid_load=() after_load=()
+for run in $(seq "$runs"); do
+    start_with "$E2E_ROOT/five.json"
+    shown+=("$(time_until '[ -n "$(e2e_note_windows)" ]')")
+    opened+=("$(time_until loaded)")
+    peaks+=("$(awk '/^VmHWM:/ {print $2}' "/proc/$MIRVO_PID/status")")
+    stop_timed >/dev/null
+    kept 5000000 || e2e_fail "the 5,000,000 characters were not kept"
+
+    start_with "$E2E_ROOT/five-and-small.json"
+    time_until 'window_of "A small note"' >/dev/null
+    loaded || small_first=$((small_first + 1))
+    stop_timed >/dev/null
+
+    start_with "$E2E_ROOT/twenty.json"
+    time_until '[ -n "$(e2e_note_windows)" ]' >/dev/null
+    midway=$(loaded && echo "(loaded already)" || echo "(still loading)")
+    mid_load+=("$(stop_timed)")
+    kept 20000000 || e2e_fail "the 20,000,000 characters were not kept through SIGTERM while loading"
+
+    start_with "$E2E_ROOT/twenty.json"
+    time_until loaded >/dev/null
+    after_load+=("$(stop_timed)")
+    kept 20000000 || e2e_fail "the 20,000,000 characters were not kept through SIGTERM"
+    printf 'run %d: 5M window %d ms, text in %d ms, peak RSS %d MB; 20M SIGTERM as shown %s %d ms, once in %d ms\n' \
+        "$run" $((shown[-1] / 1000)) $((opened[-1] / 1000)) $((peaks[-1] / 1024)) "$midway" \
+        $((mid_load[-1] / 1000)) $((after_load[-1] / 1000))
 done
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
-printf '5,000,000-character note: window after median %d ms (%d runs; target < 2000 ms)\n' \
-    $(($(median "${opened[@]}") / 1000)) "$runs"
-printf 'SIGTERM during the launch: ended after median %d ms\n' $(($(median "${stopped[@]}") / 1000))
+verdict() { [ "$1" -lt "$2" ] && echo met || echo MISSED; }
+o=$(($(median "${opened[@]}") / 1000)) p=$(($(median "${peaks[@]}") / 1024))
+m=$(($(median "${mid_load[@]}") / 1000)) a=$(($(median "${after_load[@]}") / 1000))
+printf '5,000,000-character note (median of %d runs): window after %d ms, whole text in after %d ms (target < 2000 ms: %s), peak RSS %d MB (target < 400 MB: %s)\n' \
+    "$runs" $(($(median "${shown[@]}") / 1000)) "$o" "$(verdict "$o" 2000)" "$p" "$(verdict "$p" 400)"
+printf 'a small note beside it showed before the big text was in: %d of %d runs\n' "$small_first" "$runs"
+printf '20,000,000-character note open, SIGTERM ended the program after median %d ms while loading, %d ms once loaded (target < 2000 ms: %s)\n' \
+    "$m" "$a" "$(verdict "$(( m > a ? m : a ))" 2000)"

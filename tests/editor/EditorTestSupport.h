@@ -129,8 +129,10 @@ struct Delivered
 class EditorFixture
 {
 public:
+    // `settle`: the work the opening posted runs before the fixture is handed over.
     explicit EditorFixture(const QString &text = QString(),
-                           const std::function<void(RichTextEditor &)> &configure = {})
+                           const std::function<void(RichTextEditor &)> &configure = {},
+                           bool settle = true)
     {
         value.noteID = QUuid::createUuid();
         value.text = text;
@@ -147,7 +149,8 @@ public:
         host->scrollView()->resize(320, 400);
         window.show();
         view()->setFocus();
-        scheduler.runDue();
+        if (settle)
+            scheduler.runDue();
     }
 
     MirvoTextView *view() const { return host->textView(); }

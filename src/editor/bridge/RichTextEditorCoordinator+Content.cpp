@@ -76,6 +76,8 @@ void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
 {
     if (value.isDormant && m_hasLoadedInitialContent)
         return;
+    if (isLoadingSlices(value))
+        return;
     checkForMissingFonts(value);
     InlineHexColorSwatchController::ensure(view);
     // Nothing done here counts as an edit of the user's.
@@ -117,8 +119,7 @@ void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
     if (!load)
         return;
 
-    const EditorBridgeHooks &hooks = EditorBridgeHooks::shared();
-    EditorBridgeHooks::run(hooks.beforeLoad, view, value);
+    EditorBridgeHooks::run(EditorBridgeHooks::shared().beforeLoad, view, value);
     const TextRange remembered = view.selectedRange();
     view.clearTransientSelectionState();
     view.setFontScaleBase(value.fontSize);
@@ -127,16 +128,31 @@ void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
     view.setBaseFontIsItalic(value.defaultItalic);
     view.setBaseFont(baseFont);
     view.setTextColor(colour);
+    const bool keepsOwnFonts = attributed.has_value();
     if (attributed) {
         adoptLoadedRatingsAndTallies(*attributed, value);
-        TextDocumentBridge::setContent(*view.document(), *attributed);
-        view.applyNoteFontChoice(value.fontChoice);
     } else {
         TextAttributes plain;
         if (value.defaultUnderline)
             plain.set(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
-        TextDocumentBridge::setContent(*view.document(), AttributedText(textToLoad, plain));
+        attributed = AttributedText(textToLoad, plain);
     }
+    if (textToLoad.size() >= slicedLoadLength) {
+        startSlicedLoad(view, value, std::move(*attributed), remembered, keepsOwnFonts);
+        return;
+    }
+    endSlicedLoad(view);
+    TextDocumentBridge::setContent(*view.document(), *attributed);
+    finishLoad(view, value, textToLoad, remembered, keepsOwnFonts);
+}
+
+void RichTextEditor::Coordinator::finishLoad(MirvoTextView &view, const RichTextEditor &value,
+                                             const QString &textToLoad, TextRange remembered,
+                                             bool keepsOwnFonts)
+{
+    const bool hasStoredRichText = value.richTextDataV2 || value.richTextData;
+    if (keepsOwnFonts)
+        view.applyNoteFontChoice(value.fontChoice);
     view.documentReplaced();
 
     const qsizetype length = view.textLength();
@@ -167,10 +183,11 @@ void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
     if (value.legacyAutomaticTextColorHex &&
         *value.legacyAutomaticTextColorHex != value.textColorHex && hasStoredRichText) {
         QColor legacy = ColorMath::colorFromHex(*value.legacyAutomaticTextColorHex).toQColor();
-        view.applyNoteTextColor(colour, legacy, true);
+        view.applyNoteTextColor(textColour(value), legacy, true);
     }
     if (view.rainbowColors)
         view.applyRainbowPalette();
+    const EditorBridgeHooks &hooks = EditorBridgeHooks::shared();
     EditorBridgeHooks::run(hooks.resetInlineSignatures, view, value);
     if (!value.liveCalcs.isEmpty())
         EditorBridgeHooks::run(hooks.applyLiveCalcs, view, value);

@@ -67,8 +67,9 @@ bool RichTextEditor::Coordinator::persistEditorSnapshotDeferred()
 bool RichTextEditor::Coordinator::persist(bool deferred)
 {
     MirvoTextView *view = m_textView;
-    if (view && !m_hasLoadedInitialContent) {
-        // Nothing was loaded yet: nothing may be written over the record.
+    if (view && (!m_hasLoadedInitialContent || m_slicedLoad)) {
+        // Nothing, or only part of the text, was loaded yet: nothing may be written over the
+        // record.
         dropLease();
         return true;
     }

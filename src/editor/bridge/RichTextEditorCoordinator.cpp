@@ -1,4 +1,5 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
+#include "editor/bridge/RichTextEditorSlicedLoad.h"
 
 #include "editor/bridge/EditorBridgeHooks.h"
 #include "editor/bridge/EditorPersistenceSafety.h"

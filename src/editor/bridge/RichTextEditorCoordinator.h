@@ -12,19 +12,27 @@
 class EditorPersistenceSafety;
 class MirvoTextView;
 class Scheduler;
+class TextDocumentLoad;
 
 // The long-lived half of a note's editor: it outlives every rebuild of the RichTextEditor
 // value and the text view itself. It loads the record's content into the view, reacts to the
 // view's edits, and hands what was typed to the note's callbacks 0.15 s after the last change
 // of a burst (at once after a command; again every 0.5 s while serialising fails), holding a
 // lease of unpersisted edits meanwhile. Pending work holds the coordinator and the values it
-// needs, never the view. Main thread only.
+// needs, never the view. A long text enters the view a slice per turn of the event loop, the
+// view read-only meanwhile; until its last slice is in nothing of the view is persisted, so a
+// half-loaded text is never written over the stored one. Main thread only.
 class RichTextEditor::Coordinator final : public MirvoTextViewMutationObserver,
                                           public std::enable_shared_from_this<Coordinator>
 {
 public:
     static constexpr double typingDelay = 0.15;
     static constexpr double retryDelay = 0.5;
+    // Texts from this length on load in slices: the first at once (more than a window shows),
+    // the rest one per turn.
+    static constexpr qsizetype slicedLoadLength = 200'000;
+    static constexpr qsizetype firstSliceLength = 50'000;
+    static constexpr qsizetype sliceLength = 250'000;
 
     struct PersistenceSnapshot
     {
@@ -65,6 +73,10 @@ public:
     // The embedded title strip, the last step of every application (+Title.cpp).
     void applyScrollingTitle(MirvoTextView &view, const RichTextEditor &value);
     void applyTitleAccessory(MirvoTextView &view, const RichTextEditor &value);
+    // True while a text still enters the view in slices.
+    bool isLoadingText() const { return m_slicedLoad != nullptr; }
+    // Runs once the last slice of a text is in, for the parts of the note that want the whole.
+    std::function<void()> onTextLoaded;
     // After a load, the inline markers are matched with their controllers once.
     void recoverInlineMarkers(MirvoTextView &view, const RichTextEditor &value);
     // Ratings and tallies (+RatingsTallies.cpp): text about to be loaded has its items matched
@@ -133,6 +145,21 @@ private:
     void deliverPending();
     void finishDelivery(const Delivery &delivery);
     void applyEmptyPlainState(MirvoTextView &view, const RichTextEditor &value);
+    // What follows putting a loaded text into the view: selection, runs, keywords, history.
+    void finishLoad(MirvoTextView &view, const RichTextEditor &value, const QString &textToLoad,
+                    TextRange remembered, bool keepsOwnFonts);
+    // The sliced load (+SlicedLoad.cpp).
+    struct SlicedLoad;
+    void startSlicedLoad(MirvoTextView &view, const RichTextEditor &value, AttributedText text,
+                         TextRange remembered, bool keepsOwnFonts);
+    void postNextSlice();
+    void continueSlicedLoad();
+    // A load of this value's content is under way.
+    bool isLoadingSlices(const RichTextEditor &value) const;
+    // The view takes edits again as it did before the load.
+    void endSlicedLoad(MirvoTextView &view);
+    // The next applyAppearance sets the note's look as on a new view, over the whole text.
+    void forgetAppliedAppearance();
     // Looking for missing fonts resolves every font the note uses, so it runs only when one of
     // them, or the installed font set, changed.
     void checkForMissingFonts(const RichTextEditor &value);
@@ -181,4 +208,5 @@ private:
     bool m_hasSetInitialTypingAttributes = false;
     bool m_lastAppliedDefaultUnderline = false;
     std::optional<QString> m_lastEmptyPlainStateKey;
+    std::unique_ptr<SlicedLoad> m_slicedLoad;
 };

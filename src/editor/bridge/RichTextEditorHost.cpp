@@ -31,6 +31,12 @@ RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, Scheduler &s
         dismantle();
     };
     m_coordinator->attach(*m_textView);
+    // What wants the whole text (inline markers, the note's look over every run) follows a
+    // sliced load's last slice.
+    m_coordinator->onTextLoaded = [this] {
+        if (m_textView && !m_dismantled)
+            apply(m_coordinator->parent());
+    };
     m_scrollView->setWidget(m_textView);
     // setWidget turns the background fill on; the note's paper shows through the text.
     m_textView->setAutoFillBackground(false);
@@ -90,6 +96,7 @@ void RichTextEditorHost::dismantle()
     if (m_dismantled)
         return;
     m_dismantled = true;
+    m_coordinator->onTextLoaded = nullptr;
     if (m_textView) {
         m_textView->onTeardown = nullptr;
         m_textView->flushPendingEditorPersistence = nullptr;

@@ -38,6 +38,18 @@ void MirvoTextView::keyPressEvent(QKeyEvent *event)
 
 bool MirvoTextView::routeKey(QKeyEvent *event)
 {
+    if (event == QKeySequence::SelectAll) {
+        selectAll();
+        return true;
+    }
+    if (event == QKeySequence::Copy) {
+        copyToClipboard();
+        return true;
+    }
+    // A read-only view (a long text still loading in) takes no edit from the keys; Qt's own
+    // handling of the rest still moves and selects.
+    if (!(textInteractionFlags() & Qt::TextEditable))
+        return false;
     if (event == QKeySequence::Undo) {
         undo();
         return true;
@@ -46,14 +58,6 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
         (event->key() == Qt::Key_Z &&
          editingModifiers(event) == (Qt::ControlModifier | Qt::ShiftModifier))) {
         redo();
-        return true;
-    }
-    if (event == QKeySequence::SelectAll) {
-        selectAll();
-        return true;
-    }
-    if (event == QKeySequence::Copy) {
-        copyToClipboard();
         return true;
     }
     if (event == QKeySequence::Cut) {

@@ -1,8 +1,8 @@
 #include "model/richtext/TextDocumentBridge.h"
 
+#include "model/richtext/TextDocumentLoad.h"
 #include "model/richtext/TextFormatMapping.h"
 
-#include <QtCore/QScopeGuard>
 #include <QtCore/QUrl>
 #include <QtCore/QUuid>
 #include <QtGui/QTextBlock>
@@ -59,48 +59,7 @@ std::optional<TextAttachment> attachment(const QTextDocument &document, const QT
 
 void setContent(QTextDocument &document, const AttributedText &text)
 {
-    // Clearing ends the history anyway: recording each paragraph of the load as an undo item
-    // would only cost time and memory.
-    const bool recordsUndo = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    const auto restore =
-        qScopeGuard([&document, recordsUndo] { document.setUndoRedoEnabled(recordsUndo); });
-    document.clear();
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    const QString &characters = text.text();
-    const auto paragraphAt = [&text](qsizetype index) {
-        return text.attributesAt(index).filtered(AttributeScope::Paragraph);
-    };
-    if (!text.isEmpty()) {
-        cursor.setBlockFormat(TextFormatMapping::blockFormat(paragraphAt(0)));
-        cursor.setBlockCharFormat(TextFormatMapping::charFormat(text.attributesAt(0)));
-    }
-    for (const AttributeRun &run : text.runs()) {
-        const QTextCharFormat format = TextFormatMapping::charFormat(run.attributes);
-        qsizetype from = run.location;
-        for (qsizetype i = run.location; i < run.end(); ++i) {
-            const QChar c = characters.at(i);
-            const TextAttachment *attached =
-                c == AttributedText::attachmentCharacter ? text.attachmentAt(i) : nullptr;
-            if (c != AttributedText::paragraphSeparator && !attached)
-                continue;
-            cursor.insertText(characters.mid(from, i - from), format);
-            if (attached) {
-                cursor.insertText(
-                    QString(QChar::ObjectReplacementCharacter),
-                    attachmentFormat(document, *attached, run.attributes).toCharFormat());
-            } else {
-                // The next block takes its paragraph from its first character, if it has one.
-                const TextAttributes next =
-                    i + 1 < text.length() ? paragraphAt(i + 1) : paragraphAt(i);
-                cursor.insertBlock(TextFormatMapping::blockFormat(next), format);
-            }
-            from = i + 1;
-        }
-        cursor.insertText(characters.mid(from, run.end() - from), format);
-    }
-    cursor.endEditBlock();
+    TextDocumentLoad(document, text).appendSlice(text.length());
 }
 
 AttributedText content(const QTextDocument &document)

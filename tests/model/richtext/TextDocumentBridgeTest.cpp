@@ -1,5 +1,6 @@
 #include "RichTextGenerator.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "model/richtext/TextDocumentLoad.h"
 
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
@@ -53,6 +54,50 @@ TEST(TextDocumentBridge, ARangeReadsAsTheSameRangeOfTheWholeContent)
                 << "seed " << seed << " range " << range.location << "+" << range.length;
         }
     }
+}
+
+TEST(TextDocumentBridge, ALoadInSlicesEndsAsTheWholeLoadDoes)
+{
+    // Slices end inside runs, at paragraph ends, beside attachments and astral characters.
+    for (const qsizetype budget : {1, 3, 17, 200}) {
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            RichTextGenerator generator(seed);
+            const AttributedText original = withoutOtherBreaks(generator.text(4 + int(seed % 30)));
+            QTextDocument whole;
+            TextDocumentBridge::setContent(whole, original);
+            QTextDocument sliced;
+            sliced.setPlainText(QStringLiteral("the text before"));
+            TextDocumentLoad load(sliced, original);
+            int slices = 1;
+            while (!load.appendSlice(budget)) {
+                ASSERT_LT(load.loadedLength(), original.length());
+                EXPECT_EQ(TextDocumentBridge::plainText(sliced),
+                          original.text().first(load.loadedLength()));
+                ++slices;
+            }
+            EXPECT_EQ(TextDocumentBridge::content(sliced), TextDocumentBridge::content(whole))
+                << "seed " << seed << ", budget " << budget;
+            EXPECT_FALSE(sliced.isUndoAvailable());
+            // A paragraph end before the last character ends a slice of one.
+            const qsizetype firstBreak = original.text().indexOf(AttributedText::paragraphSeparator);
+            if (budget == 1 && firstBreak >= 0 && firstBreak < original.length() - 1)
+                EXPECT_GT(slices, 1) << "seed " << seed;
+        }
+    }
+}
+
+TEST(TextDocumentBridge, ASliceWithoutAParagraphEndNearStopsBetweenTwoCharacters)
+{
+    // One long paragraph of astral characters: no slice may split a surrogate pair.
+    const QString line = QString(QStringLiteral(u"\U0001F600")).repeated(10'000);
+    QTextDocument document;
+    TextDocumentLoad load(document, AttributedText(line));
+    EXPECT_FALSE(load.appendSlice(1'001));
+    EXPECT_LT(load.loadedLength(), line.size());
+    EXPECT_FALSE(line.at(load.loadedLength()).isLowSurrogate());
+    while (!load.appendSlice(1'001))
+        EXPECT_FALSE(line.at(load.loadedLength()).isLowSurrogate());
+    EXPECT_EQ(TextDocumentBridge::plainText(document), line);
 }
 
 TEST(TextDocumentBridge, TextRulesKeepNoBreakSpacesAndReadParagraphSeparatorsAsNewlines)
