@@ -37,6 +37,7 @@ QTextCharFormat MirvoTextView::formatForChoice(const NoteFontChoice &choice,
 
 void MirvoTextView::applyNoteFontChoice(const NoteFontChoice &choice)
 {
+    m_noteFontChoice = choice;
     setBaseFont(NoteFonts::fontForChoice(choice, m_baseFontSize,
                                          m_baseFontIsBold ? QFont::Bold : QFont::Normal,
                                          m_baseFontIsItalic));

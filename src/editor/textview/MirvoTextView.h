@@ -634,6 +634,8 @@ public:
     QTextCharFormat formatForChoice(const NoteFontChoice &choice,
                                     const QTextCharFormat &existing) const;
     void applyNoteFontChoice(const NoteFontChoice &choice);
+    // The note's font as last applied; none before the first.
+    const std::optional<NoteFontChoice> &noteFontChoice() const { return m_noteFontChoice; }
     void applyFontChoice(const TextRange &range, const QString &actionName,
                          const NoteFontChoice &choice);
     // Loaded runs set in another font; runs that no longer fit the text are skipped.
@@ -1137,6 +1139,7 @@ private:
     double m_baseFontSize = 18;
     bool m_baseFontIsBold = false;
     bool m_baseFontIsItalic = false;
+    std::optional<NoteFontChoice> m_noteFontChoice;
     double m_fontScaleBase = 18;
     bool m_checklistMode = false;
     bool m_bulletListMode = false;

@@ -80,6 +80,19 @@ QFont NoteFontRegistry::font(const NoteFontChoice &choice, double points) const
     return presetSystemFont(choice.preset.value_or(choice.fallback), points);
 }
 
+QFont NoteFontRegistry::objectFont(const NoteFontChoice &choice, double points,
+                                   QFont::Weight weight) const
+{
+    QFont base;
+    if (choice.source == NoteFontSource::SystemPreset && choice.preset)
+        base = presetSystemFont(*choice.preset, points, weight);
+    else if (std::optional<QFont> installed = resolveInstalledFont(choice, points))
+        base = *installed;
+    else
+        base = presetSystemFont(choice.preset.value_or(choice.fallback), points, weight);
+    return isBoldWeight(weight) ? sizedLike(applyingTraits(base, false, weight), base) : base;
+}
+
 double NoteFontRegistry::capHeightMatchedSize(const NoteFontChoice &choice, double points,
                                               QFont::Weight weight) const
 {

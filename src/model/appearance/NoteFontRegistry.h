@@ -78,6 +78,10 @@ public:
     // The choice's font: its preset, else its installed face, else its preset or fallback
     // style. Sized in design points, regular weight, upright.
     QFont font(const NoteFontChoice &choice, double points) const;
+    // The font of text inside a note's floating objects: a preset at the weight, else the
+    // installed face (whose weight comes only from the bold face, taken from semibold up), else
+    // the preset or fallback style at the weight.
+    QFont objectFont(const NoteFontChoice &choice, double points, QFont::Weight weight) const;
     // Grows a size until the choice's capitals stand as tall as the system font's, by at most
     // 60 per cent; never shrinks it.
     double capHeightMatchedSize(const NoteFontChoice &choice, double points,

@@ -34,3 +34,14 @@ void applyColorToRecord(StickyColor color, NoteRecord &record);
 void applyPaletteSnapshotToRecord(const NotePaletteSnapshot &snapshot, NoteRecord &record);
 // Drops the custom text colour; text drawn in it takes the colour the note shows without it.
 void clearCustomTextColor(NoteRecord &record);
+
+// Stored text runs drawn in the old text colour (each channel within 3/255) take the new one,
+// keeping their own alpha; runs in any other colour keep theirs. A hex that does not parse is
+// read as mid grey. A stored text that cannot be read or written again stays as it was.
+void recolorTextRuns(NoteRecord &record, const QString &oldHex, const QString &newHex);
+
+// What the note's opacity sliders and link toggle change. The note's opacity carries the text
+// opacity along while the two are linked; linking or unlinking starts the text at the note's.
+void applyOpacity(NoteRecord &record, double opacity);
+void applyTextOpacity(NoteRecord &record, double textOpacity);
+void setTextOpacityLinked(NoteRecord &record, bool linked);

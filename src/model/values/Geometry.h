@@ -79,5 +79,8 @@ struct Rect
 bool isFinite(Point p);
 bool isFinite(Size s);
 bool isFinite(const Rect &r);
+// A frame about to be given to a window: the rectangle when its values are finite and its size
+// positive, else the window's own frame under the same test, else 100, 100, 320 by 240.
+Rect rectOrWindowFrame(const Rect &rect, const Rect &windowFrame);
 // Numbers from outside (files, clipboard, sync) are clamped before any conversion to int.
 double clampOutsideCoordinate(double value);

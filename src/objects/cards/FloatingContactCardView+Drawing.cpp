@@ -1,6 +1,6 @@
 #include "objects/cards/FloatingContactCardView.h"
 
-#include "platform/desktop/Fonts.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -42,7 +42,7 @@ void FloatingContactCardView::paintObject(QPainter &painter)
     if (m_photo.isNull()) {
         painter.fillPath(circle, accent);
         painter.setPen(palette().base().color());
-        painter.setFont(Fonts::system(avatar.height() * 0.4, QFont::DemiBold));
+        painter.setFont(floatingObjectFont(*this, avatar.height() * 0.4, QFont::DemiBold));
         painter.drawText(avatar, Qt::AlignCenter, contactInitials(m_card.name));
     } else {
         painter.save();
@@ -77,11 +77,11 @@ void FloatingContactCardView::paintDetails(QPainter &painter, const QRectF &text
 
     QRectF line(textArea.left(), textArea.top(), textArea.width(), lineHeight + 2);
     painter.setPen(ink);
-    painter.setFont(Fonts::system(14, QFont::DemiBold));
+    painter.setFont(floatingObjectFont(*this, 14, QFont::DemiBold));
     const QString name = m_card.name.isEmpty() ? defaultContactName() : m_card.name;
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(name, Qt::ElideRight, int(line.width())));
-    painter.setFont(Fonts::system(12));
+    painter.setFont(floatingObjectFont(*this, 12, QFont::Normal));
     QColor secondary = ink;
     secondary.setAlphaF(0.7f);
     painter.setPen(secondary);

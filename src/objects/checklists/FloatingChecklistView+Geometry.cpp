@@ -8,6 +8,7 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/ChecklistTitleTextView.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "platform/desktop/Fonts.h"
@@ -119,12 +120,8 @@ QSet<QUuid> FloatingChecklistView::reminderItemIDs() const
 QFont FloatingChecklistView::baseFont() const
 {
     const MirvoTextView *text = owner();
-    if (!text)
-        return Fonts::system(systemFontPoints);
-    QFont font = text->baseFont();
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    return Fonts::sized(font, text->baseFontSize() > 0 ? text->baseFontSize() : systemFontPoints);
+    const double points = text && text->baseFontSize() > 0 ? text->baseFontSize() : systemFontPoints;
+    return floatingObjectFont(*this, points, QFont::Normal);
 }
 
 double FloatingChecklistView::clampedFontScale() const

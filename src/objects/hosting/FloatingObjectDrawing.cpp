@@ -6,6 +6,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
+#include "model/appearance/NoteFontRegistry.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteRecord.h"
@@ -150,4 +151,22 @@ QColor floatingObjectAccentColor(const QWidget &view)
         if (text->textColor().isValid())
             return text->textColor();
     return view.palette().color(QPalette::WindowText);
+}
+
+std::optional<NoteFontChoice> hostingNoteFontChoice(const QWidget &view)
+{
+    if (const auto hosted = NoteWindowHost::noteOf(&view)) {
+        const std::optional<NoteRecord> note = hosted->services.store().noteByID(hosted->id);
+        return note ? std::optional(note->fontChoice) : std::nullopt;
+    }
+    // A note's text shown outside a note window still knows its note's font.
+    const MirvoTextView *text = enclosingTextView(view);
+    return text ? text->noteFontChoice() : std::nullopt;
+}
+
+QFont floatingObjectFont(const QWidget &view, double points, QFont::Weight weight)
+{
+    const std::optional<NoteFontChoice> choice = hostingNoteFontChoice(view);
+    return choice ? NoteFontRegistry::shared().objectFont(*choice, points, weight)
+                  : Fonts::system(points, weight);
 }

@@ -2,7 +2,10 @@
 
 #include <QtCore/QRectF>
 #include <QtGui/QColor>
+#include <QtGui/QFont>
 #include <optional>
+
+struct NoteFontChoice;
 
 class QColor;
 class QPainter;
@@ -51,3 +54,10 @@ public:
 // else its note's text colour (custom, theme or sticky colour, the dark accent in dark mode),
 // else the text colour of the text view it sits in, else the palette's text colour.
 QColor floatingObjectAccentColor(const QWidget &view);
+
+// The font choice of the note whose window the view sits in, else the one last applied to the
+// note text the view sits in; none outside a note, or for a note the store no longer has.
+std::optional<NoteFontChoice> hostingNoteFontChoice(const QWidget &view);
+// The font of text inside a floating object: its note's font at the size, bold from semibold
+// up; the system font at the size and weight outside a note.
+QFont floatingObjectFont(const QWidget &view, double points, QFont::Weight weight);

@@ -2,11 +2,16 @@
 
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
+#include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/TextBoxHost.h"
 #include "platform/desktop/Fonts.h"
+#include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,8 +58,12 @@ void FloatingTextBoxView::paintObject(QPainter &painter)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF body = bodyRect();
     if (!m_record.isBehindText) {
+        // The box's own widgets fade with the note's text as what is drawn here does.
+        const double textOpacity = m_host ? std::clamp(m_host->noteTextOpacity(), 0.0, 1.0) : 1.0;
+        for (QWidget *part : std::initializer_list<QWidget *>{m_editor, m_titleEditor, m_controls})
+            WidgetOpacity::set(*part, textOpacity);
         painter.save();
-        painter.setOpacity(painter.opacity() * (m_host ? m_host->noteTextOpacity() : 1.0));
+        painter.setOpacity(painter.opacity() * textOpacity);
         if (m_record.hasBorder) {
             const QPainterPath outline = roundedRect(body, 6);
             painter.fillPath(outline, withAlpha(m_textColor, 0.06));

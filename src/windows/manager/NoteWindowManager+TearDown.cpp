@@ -1,8 +1,9 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "store/NoteStore.h"
-#include "windows/panels/ContextMenuPanel.h"
+#include "widgets/VisibleWindows.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -59,7 +60,7 @@ void NoteWindowManager::promoteNextNoteWindowToKey()
         key && key->isVisible())
         return;
     suppressNoteKeyPromotion = false;
-    for (QWidget *candidate : NoteWindow::visibleWindowsFrontToBack()) {
+    for (QWidget *candidate : VisibleWindows::frontToBack()) {
         auto *note = qobject_cast<NoteWindow *>(candidate);
         if (!note || !note->noteID || !note->isVisible() || note->isMinimized() ||
             note->alphaValue() <= tearDownKeyCandidateMinimumAlpha ||

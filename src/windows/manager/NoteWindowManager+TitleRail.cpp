@@ -3,6 +3,7 @@
 #include "model/note/NoteFolder.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "widgets/VisibleWindows.h"
 #include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
@@ -20,7 +21,7 @@ TitleRailHub &NoteWindowManager::titleRailHub()
             m_scheduler, environment,
             [] {
                 return NoteWindowHost::anyVisibleOnActiveSpace(
-                    NoteWindow::visibleWindowsFrontToBack());
+                    VisibleWindows::frontToBack());
             },
             this);
     }

@@ -917,8 +917,8 @@ private:
     QList<QUuid> m_launchNotesToOpen;
     QHash<QUuid, PendingFrame> m_pendingFrameUpdates;
     std::optional<Clock::Instant> m_suppressFramePersistenceUntil;
-    // The displays last seen, by name, and each one's frame.
-    QHash<QString, Rect> m_lastDisplayFrames;
+    // The display arrangement as last seen, by display number.
+    QHash<quint32, Rect> m_lastDisplayFrames;
     QHash<QUuid, Rect> m_noteDisplayGeometryFrames;
     std::unique_ptr<EditorCommitList> m_editorCommits;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;

@@ -9,14 +9,6 @@
 
 namespace {
 
-QHash<QString, Rect> displayFramesByName(const ScreenLayout &layout)
-{
-    QHash<QString, Rect> frames;
-    for (const ScreenInfo &screen : layout.screens)
-        frames.insert(screen.name, screen.frame);
-    return frames;
-}
-
 double overlapArea(const Rect &a, const Rect &b)
 {
     const QRectF overlap = a.standardized().toQRectF().intersected(b.standardized().toQRectF());
@@ -48,7 +40,7 @@ void NoteWindowManager::watchDisplays()
 
 void NoteWindowManager::rememberDisplays()
 {
-    m_lastDisplayFrames = displayFramesByName(screens());
+    m_lastDisplayFrames = screens().displayFramesByNumber();
 }
 
 void NoteWindowManager::displaysDidChange()
@@ -65,7 +57,7 @@ void NoteWindowManager::displaysDidChange()
 bool NoteWindowManager::shouldSuppressFramePersistence()
 {
     // The screen list can change before the change is announced: windows move first.
-    if (displayFramesByName(screens()) != m_lastDisplayFrames)
+    if (screens().displayFramesByNumber() != m_lastDisplayFrames)
         return true;
     if (!m_suppressFramePersistenceUntil)
         return false;

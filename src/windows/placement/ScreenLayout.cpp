@@ -1,10 +1,16 @@
 #include "windows/placement/ScreenLayout.h"
 
+#include "platform/desktop/DisplayNumber.h"
 #include "platform/desktop/ScreenSpace.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+
+std::optional<quint32> ScreenInfo::displayNumber() const
+{
+    return DisplayNumber::forName(name);
+}
 
 std::optional<ScreenInfo> ScreenLayout::mainScreen() const
 {
@@ -42,6 +48,17 @@ QList<Rect> ScreenLayout::visibleFrames() const
     for (const ScreenInfo &screen : screens)
         result.append(screen.visibleFrame);
     return result;
+}
+
+DisplayFrames ScreenLayout::displayFramesByNumber() const
+{
+    DisplayFrames frames;
+    for (const ScreenInfo &screen : screens) {
+        const std::optional<quint32> number = screen.displayNumber();
+        if (number && !frames.contains(*number))
+            frames.insert(*number, screen.frame);
+    }
+    return frames;
 }
 
 ScreenLayout ScreenLayout::current()

@@ -2,9 +2,13 @@
 
 #include "model/values/Geometry.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <optional>
+
+// A display arrangement: each display's whole frame under its display number.
+using DisplayFrames = QHash<quint32, Rect>;
 
 // One connected display, in the design's y-up screen space.
 struct ScreenInfo
@@ -14,6 +18,9 @@ struct ScreenInfo
     Rect visibleFrame;
     // What the system calls the display; it survives a reordering of the screen list.
     QString name;
+
+    // None for a display the system gives no name.
+    std::optional<quint32> displayNumber() const;
 
     bool operator==(const ScreenInfo &) const = default;
 };
@@ -30,6 +37,8 @@ struct ScreenLayout
     std::optional<ScreenInfo> screenUnderPointer() const;
     QList<Rect> frames() const;
     QList<Rect> visibleFrames() const;
+    // The screens that have a display number; of two with the same number, the first counts.
+    DisplayFrames displayFramesByNumber() const;
 
     // The displays Qt knows of and the pointer, in screen space; the primary is the main one.
     static ScreenLayout current();

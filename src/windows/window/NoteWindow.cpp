@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "platform/desktop/DesktopCompositor.h"
+#include "widgets/VisibleWindows.h"
 #include "windows/chrome/ContinuousRoundedRect.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/PaperStyle.h"
@@ -15,9 +16,6 @@
 #include <QtWidgets/QApplication>
 
 namespace {
-
-// Bumped whenever a note window is brought forward: the larger, the nearer the front.
-quint64 g_forwardCounter = 0;
 
 constexpr double minimumVisibleAlpha = 0.01;
 
@@ -34,6 +32,7 @@ NoteWindow::NoteWindow(const Rect &contentRect, bool translucent)
     }
     setFocusPolicy(Qt::ClickFocus);
     setFrame(contentRect);
+    VisibleWindows::follow();
     m_editorFocusWatch = connect(qApp, &QApplication::focusChanged, this,
                                  [this](QWidget *, QWidget *focused) { followFocus(focused); });
 }
@@ -136,7 +135,6 @@ void NoteWindow::orderFront()
         return;
     showWindow();
     raise();
-    noteBroughtForward();
     clearUserHidden();
 }
 
@@ -146,7 +144,6 @@ void NoteWindow::makeKeyAndOrderFront()
         showWindow();
         raise();
         activateWindow();
-        noteBroughtForward();
         clearUserHidden();
         return;
     }
@@ -161,7 +158,6 @@ void NoteWindow::orderFrontRegardless()
 {
     showWindow();
     raise();
-    noteBroughtForward();
     clearUserHidden();
 }
 
@@ -174,7 +170,7 @@ void NoteWindow::orderOut()
     // Keep the window system from promoting another note while this one leaves.
     windowManager->suppressNoteKeyPromotion = true;
     QList<QWidget *> candidates;
-    for (QWidget *window : visibleWindowsFrontToBack()) {
+    for (QWidget *window : VisibleWindows::frontToBack()) {
         if (window == this || window->windowOpacity() <= minimumVisibleAlpha)
             continue;
         const bool isPanel = window->windowType() == Qt::Tool;
@@ -211,31 +207,6 @@ void NoteWindow::clearUserHidden()
         windowManager->userHiddenNoteIDs.remove(*noteID);
 }
 
-QList<QWidget *> NoteWindow::visibleWindowsFrontToBack()
-{
-    QList<NoteWindow *> notes;
-    QList<QWidget *> others;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
-            continue;
-        if (auto *note = qobject_cast<NoteWindow *>(window))
-            notes.append(note);
-        else
-            others.append(window);
-    }
-    std::stable_sort(notes.begin(), notes.end(), [](NoteWindow *a, NoteWindow *b) {
-        return a->m_forwardStamp > b->m_forwardStamp;
-    });
-    QList<QWidget *> result(notes.begin(), notes.end());
-    result.append(others);
-    return result;
-}
-
-void NoteWindow::noteBroughtForward()
-{
-    m_forwardStamp = ++g_forwardCounter;
-}
-
 void NoteWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -248,8 +219,6 @@ void NoteWindow::showEvent(QShowEvent *event)
     if (m_backdropBlurRequested)
         DesktopCompositor::setBlurBehind(*windowHandle(), true);
     WindowLevelFlags::reassertDesktops(*this, desktops());
-    if (m_forwardStamp == 0)
-        noteBroughtForward();
     updateShapeMask();
 }
 

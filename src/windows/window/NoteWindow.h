@@ -166,10 +166,6 @@ public:
     VirtualDesktops *virtualDesktops = nullptr;
     VirtualDesktops &desktops() const;
 
-    // Front-to-back order of the application's visible top-level windows: note windows by when
-    // they were last brought forward, then the others.
-    static QList<QWidget *> visibleWindowsFrontToBack();
-
     // Keys the note answers before the views inside it (NoteWindow+Keys.cpp): true when used.
     bool performKeyEquivalent(const QKeyEvent &event);
     bool focusEditorOnReturn(const QKeyEvent &event);
@@ -228,7 +224,6 @@ private:
     // Record the change with the manager and answer the frame to animate to.
     Rect recordExpansion();
     Rect recordCollapse(const Rect &expandedFrame);
-    void noteBroughtForward();
     void showWindow();
     void updateShapeMask();
     void reportFrameChange(bool moved);
@@ -254,7 +249,6 @@ private:
     bool m_editorHadKeyboard = false;
     PendingEditorKeys m_earlyKeys;
     QMetaObject::Connection m_editorFocusWatch;
-    quint64 m_forwardStamp = 0;
     ScheduledWork m_spaceArrivalWatch;
     struct FrameAnimation
     {

@@ -72,3 +72,29 @@ TEST(GeometryTest, FinitenessAndOutsideClamping)
     // Clamped values convert to int without overflow.
     EXPECT_EQ(int(clampOutsideCoordinate(inf)), 1'000'000);
 }
+
+TEST(GeometryTest, AWindowFrameThatIsNotUsableFallsBackToTheWindowsOwnThenAFixedOne)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const Rect window{40, 50, 300, 200};
+    const Rect fixed{100, 100, 320, 240};
+    struct Case
+    {
+        const char *name;
+        Rect rect;
+        Rect windowFrame;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {"usable", {1, 2, 3, 4}, window, {1, 2, 3, 4}},
+        {"zero width", {1, 2, 0, 4}, window, window},
+        {"negative height", {1, 2, 3, -4}, window, window},
+        {"infinite x", {infinity, 2, 3, 4}, window, window},
+        {"NaN height", {1, 2, 3, nan}, window, window},
+        {"a window of zero size too", {1, 2, 0, 4}, {40, 50, 0, 0}, fixed},
+        {"a window at NaN too", {nan, 2, 3, 4}, {nan, 50, 300, 200}, fixed},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(rectOrWindowFrame(c.rect, c.windowFrame), c.expected) << c.name;
+}

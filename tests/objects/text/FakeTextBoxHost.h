@@ -10,7 +10,7 @@
 struct FakeTextBoxHost final : TextBoxHost
 {
     bool hasEnabledReminder(const QUuid &) const override { return reminder; }
-    double noteTextOpacity() const override { return 1; }
+    double noteTextOpacity() const override { return textOpacity; }
     std::optional<QColor> notePaperColor() const override { return std::nullopt; }
     NoteUndo *undoManager() const override { return nullptr; }
     bool leadsMultiSelection(const QUuid &) const override { return false; }
@@ -63,5 +63,6 @@ struct FakeTextBoxHost final : TextBoxHost
     void focusNote() override {}
 
     bool reminder = false;
+    double textOpacity = 1;
     QStringList calls;
 };

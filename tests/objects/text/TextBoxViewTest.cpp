@@ -4,6 +4,7 @@
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/ManualScheduler.h"
+#include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -212,4 +213,20 @@ TEST(TextBoxViewTest, TheControlsCopyOnlyWhenReleasedOverTheButton)
     f.press(copy);
     f.release(copy);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("copied"));
+}
+
+TEST(TextBoxViewTest, TheEditorTitleFieldAndControlsFadeWithTheNoteText)
+{
+    LoneView lone(boxWith([](FloatingTextBox &box) { box.title = QStringLiteral("Plan"); }));
+    const QList<QWidget *> parts{&lone.view.editor(), &lone.view.titleEditor(),
+                                 &lone.view.controls()};
+    lone.host.textOpacity = 0.5;
+    lone.view.grab();
+    for (const QWidget *part : parts)
+        EXPECT_EQ(WidgetOpacity::of(*part), 0.5) << part->metaObject()->className();
+
+    lone.host.textOpacity = 1;
+    lone.view.grab();
+    for (const QWidget *part : parts)
+        EXPECT_EQ(WidgetOpacity::of(*part), 1) << part->metaObject()->className();
 }

@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "widgets/VisibleWindows.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/placement/NotePlacement.h"
 
@@ -114,7 +115,7 @@ TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchIsKeyAtOnceAndStaysKeyA
     scheduler.runDue();
     EXPECT_FALSE(windows.isReopeningAtLaunch());
     EXPECT_EQ(windows.openWindowIDs().size(), notes.size() + 1);
-    EXPECT_EQ(NoteWindow::visibleWindowsFrontToBack().constFirst(), madeWindow)
+    EXPECT_EQ(VisibleWindows::frontToBack().constFirst(), madeWindow)
         << "the windows opened later do not cover it";
 
     scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);

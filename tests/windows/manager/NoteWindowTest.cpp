@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "widgets/VisibleWindows.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/window/NoteBackdropBlur.h"
 
@@ -102,7 +103,7 @@ TEST_F(NoteWindowWithManagerTest, SuppressedFrontOrdersAreIgnoredButRegardlessSt
     window.suppressOrderFront = false;
     window.orderFront();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(NoteWindow::visibleWindowsFrontToBack().constFirst(), &window);
+    EXPECT_EQ(VisibleWindows::frontToBack().constFirst(), &window);
 }
 
 TEST(NoteWindowTest, WithoutACompositorTheCornersAreMaskedAway)

@@ -4,6 +4,7 @@
 #include "model/objects/cards/FloatingClicker.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "widgets/VisibleWindows.h"
 
 #include <QtWidgets/QApplication>
 
@@ -125,7 +126,7 @@ TEST_F(WindowFocusBookkeepingTest, WindowsComeBackToTheFrontInTheirCapturedOrder
     scheduler.runDue();
 
     EXPECT_EQ(activations, activationsBefore + 1);
-    const QList<QWidget *> frontToBack = NoteWindow::visibleWindowsFrontToBack();
+    const QList<QWidget *> frontToBack = VisibleWindows::frontToBack();
     ASSERT_GE(frontToBack.size(), 2);
     EXPECT_EQ(frontToBack.at(0), first) << "the last one ordered front is in front";
     EXPECT_EQ(frontToBack.at(1), second);

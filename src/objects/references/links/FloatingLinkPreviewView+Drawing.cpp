@@ -1,6 +1,6 @@
 #include "objects/references/links/FloatingLinkPreviewView.h"
 
-#include "platform/desktop/Fonts.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -43,14 +43,14 @@ void FloatingLinkPreviewView::paintObject(QPainter &painter)
     const QRectF titleLine(textLeft, body.center().y() - 18, textWidth, 18);
     const QRectF domainLine(textLeft, body.center().y() + 1, textWidth, 16);
     painter.setPen(ink);
-    painter.setFont(Fonts::system(13, QFont::DemiBold));
+    painter.setFont(floatingObjectFont(*this, 13, QFont::DemiBold));
     painter.drawText(
         titleLine, Qt::AlignLeft | Qt::AlignVCenter,
         painter.fontMetrics().elidedText(shownTitle(), Qt::ElideRight, int(textWidth)));
     QColor secondary = ink;
     secondary.setAlphaF(0.65f);
     painter.setPen(secondary);
-    painter.setFont(Fonts::system(11));
+    painter.setFont(floatingObjectFont(*this, 11, QFont::Normal));
     painter.drawText(
         domainLine, Qt::AlignLeft | Qt::AlignVCenter,
         painter.fontMetrics().elidedText(m_card.domain, Qt::ElideRight, int(textWidth)));

@@ -5,13 +5,13 @@
 #include "editor/bridge/NoteUndoListRestore.h"
 #include "model/tables/TableEdit.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/Beeper.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/toolbar/FloatingTableToolbar.h"
-#include "platform/desktop/Fonts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
@@ -261,14 +261,7 @@ std::optional<QColor> FloatingTableView::overrideColor() const
 
 QFont FloatingTableView::objectFont(double points, QFont::Weight weight) const
 {
-    const MirvoTextView *owner = ownerTextView();
-    const QFont base = owner ? owner->baseFont() : QFont();
-    if (!owner || base.family().isEmpty())
-        return Fonts::system(points, weight);
-    QFont font = Fonts::sized(base, points);
-    font.setWeight(weight);
-    font.setItalic(false);
-    return font;
+    return floatingObjectFont(*this, points, weight);
 }
 
 void FloatingTableView::teardown()
