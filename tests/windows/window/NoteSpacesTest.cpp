@@ -7,26 +7,35 @@
 namespace {
 
 // Desktops as a window manager keeps them: a window asked to move reaches the desktop in view
-// after `checksBeforeArrival` looks, or never.
+// `secondsToArrive` after the request, or never. Time decides, not the number of looks, since
+// the rail and hover also ask where a window is.
 class FakeVirtualDesktops final : public VirtualDesktops
 {
 public:
+    explicit FakeVirtualDesktops(const Clock &clock) : m_clock(clock) {}
+
     bool onAllDesktops = false;
     bool onActiveDesktop = false;
-    mutable std::optional<int> checksBeforeArrival = 0;
+    std::optional<double> secondsToArrive = 0;
     int moveRequests = 0;
 
     bool isOnAllDesktops(const QWindow &) const override { return onAllDesktops; }
     bool isOnActiveDesktop(const QWindow &) const override
     {
-        if (moveRequests > 0 && checksBeforeArrival) {
-            if (*checksBeforeArrival == 0)
-                return true;
-            --*checksBeforeArrival;
-        }
+        if (moveRequests > 0 && secondsToArrive &&
+            m_clock.monotonicNow() >= m_movedAt + Clock::seconds(*secondsToArrive))
+            return true;
         return onActiveDesktop || onAllDesktops;
     }
-    void moveToActiveDesktop(QWindow &) override { ++moveRequests; }
+    void moveToActiveDesktop(QWindow &) override
+    {
+        ++moveRequests;
+        m_movedAt = m_clock.monotonicNow();
+    }
+
+private:
+    const Clock &m_clock;
+    Clock::Instant m_movedAt;
 };
 
 class RecordingShortcutRegistry final : public GlobalShortcutRegistry
@@ -57,7 +66,7 @@ protected:
         return noteWindow;
     }
 
-    FakeVirtualDesktops desktops;
+    FakeVirtualDesktops desktops{scheduler.clock()};
     QUuid noteID;
     int arrivals = 0;
 };
@@ -65,7 +74,7 @@ protected:
 TEST_F(NoteSpacesTest, ANoteBroughtToTheDesktopInViewIsShownAndReportsItsArrival)
 {
     NoteWindow &noteWindow = openNoteOnAnotherDesktop();
-    desktops.checksBeforeArrival = 3;
+    desktops.secondsToArrive = 3.5 * NoteWindow::spaceArrivalPollSeconds;
 
     noteWindow.bringToActiveSpace([this] { ++arrivals; });
     EXPECT_EQ(desktops.moveRequests, 1);
@@ -82,7 +91,7 @@ TEST_F(NoteSpacesTest, ANoteBroughtToTheDesktopInViewIsShownAndReportsItsArrival
 TEST_F(NoteSpacesTest, ASecondCallReplacesTheFirstWatch)
 {
     NoteWindow &noteWindow = openNoteOnAnotherDesktop();
-    desktops.checksBeforeArrival = 2;
+    desktops.secondsToArrive = 2.5 * NoteWindow::spaceArrivalPollSeconds;
     int firstArrivals = 0;
 
     noteWindow.bringToActiveSpace([&firstArrivals] { ++firstArrivals; });
@@ -96,7 +105,7 @@ TEST_F(NoteSpacesTest, ASecondCallReplacesTheFirstWatch)
 TEST_F(NoteSpacesTest, AWindowThatNeverArrivesOrIsOnEveryDesktopGetsNoCompletion)
 {
     NoteWindow &noteWindow = openNoteOnAnotherDesktop();
-    desktops.checksBeforeArrival.reset();
+    desktops.secondsToArrive.reset();
     noteWindow.bringToActiveSpace([this] { ++arrivals; });
     scheduler.advanceSeconds(NoteWindow::spaceArrivalWatchSeconds + 1);
     EXPECT_EQ(arrivals, 0);
