@@ -31,6 +31,6 @@ void RichTextEditor::Coordinator::deliverInlineChecklistChange()
     // The callback of the value current when the change is delivered.
     const std::optional<QList<InlineChecklist>> changed =
         std::exchange(m_pendingInlineChecklists, std::nullopt);
-    if (changed && m_parent.onInlineChecklistsChange)
-        m_parent.onInlineChecklistsChange(*changed);
+    if (changed)
+        callHeld(m_parent.onInlineChecklistsChange, *changed);
 }

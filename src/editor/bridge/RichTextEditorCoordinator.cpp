@@ -59,8 +59,8 @@ void RichTextEditor::Coordinator::attach(MirvoTextView &view)
     view.floatingObjectHost().setRecordMutationHandler(
         [weak](const FloatingKindSlotBase::RecordMutation &mutation) {
             const auto self = weak.lock();
-            if (self && self->m_parent.onFloatingObjectsChange)
-                self->m_parent.onFloatingObjectsChange(mutation);
+            if (self)
+                callHeld(self->m_parent.onFloatingObjectsChange, mutation);
         });
 }
 
@@ -166,8 +166,7 @@ bool RichTextEditor::Coordinator::routeEditorLinkClick(const QString &link)
         if (!url.isValid())
             return false;
         // The program's own links never leave it, handled or not.
-        if (m_parent.onLinkActivated)
-            m_parent.onLinkActivated(url);
+        callHeld(m_parent.onLinkActivated, url);
         return true;
     }
     // Whether the opener took the link (opened it, or asks first); a failure it reports itself.
@@ -264,7 +263,7 @@ void RichTextEditor::Coordinator::publishFormattingState()
     m_scheduler.post(&m_context, [weak = weak_from_this(), state] {
         const auto self = weak.lock();
         // A state that arrives after its editor is gone is no one's any more.
-        if (self && self->m_textView && self->m_parent.onFormattingStateChange)
-            self->m_parent.onFormattingStateChange(state);
+        if (self && self->m_textView)
+            callHeld(self->m_parent.onFormattingStateChange, state);
     });
 }

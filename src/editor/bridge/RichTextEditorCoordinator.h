@@ -164,6 +164,14 @@ private:
     // them, or the installed font set, changed.
     void checkForMissingFonts(const RichTextEditor &value);
     void setTypingAttributes(MirvoTextView &view, const RichTextEditor &value, bool initial);
+    // Calls a callback of the current value through a copy: what it does (a store change)
+    // may bring the next value at once, and that would destroy the callback while it runs.
+    template<class Callback, class... Arguments>
+    static void callHeld(const Callback &callback, const Arguments &...arguments)
+    {
+        if (const Callback held = callback)
+            held(arguments...);
+    }
 
     RichTextEditor m_parent;
     Scheduler &m_scheduler;

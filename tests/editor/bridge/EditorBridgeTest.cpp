@@ -10,6 +10,8 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/richtext/TextHyperlink.h"
+#include "GeneratedMedia.h"
+#include "objects/media/images/ImageHosting.h"
 
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
@@ -51,7 +53,105 @@ public:
     QStringList calls;
 };
 
+// A callback that hands its editor the next value while it runs, as a change that goes
+// through the store does. It holds `token` alive, so the test sees whether the callback still
+// existed once the value was in: what it gave the store (the note's id) is one of its captures.
+struct ValueSwapDuringCallback
+{
+    static inline EditorFixture *editor = nullptr;
+    static inline std::weak_ptr<int> token;
+    static inline int calls = 0;
+    static inline bool outlivedTheSwap = false;
+
+    static void swapValue()
+    {
+        ++calls;
+        RichTextEditor next = editor->value;
+        next.onFloatingObjectsChange = {};
+        next.onLinkActivated = {};
+        next.onFormattingStateChange = {};
+        editor->host->update(next);
+        outlivedTheSwap = !token.expired();
+    }
+};
+
+// A picture whose bytes the record holds, already read so no recognition runs.
+FloatingImage smallInlineImage()
+{
+    QImage picture(QSize(40, 20), QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    FloatingImage image;
+    image.id = QUuid::createUuid();
+    image.data = GeneratedMedia::encodedImage(picture, "PNG");
+    image.fileExtension = u"png"_s;
+    image.widthPoints = 200;
+    image.recognizedText = QString();
+    return image;
+}
+
 } // namespace
+
+TEST(EditorBridgeTest, ACallbackThatBringsTheNextValueRunsToItsEnd)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(RichTextEditor &, std::shared_ptr<int>)> install;
+        std::function<void(EditorFixture &)> trigger;
+    };
+    const FloatingImage image = smallInlineImage();
+    const QList<Case> cases{
+        {"an object's change",
+         [](RichTextEditor &value, std::shared_ptr<int> token) {
+             value.onFloatingObjectsChange = [token](const auto &) {
+                 ValueSwapDuringCallback::swapValue();
+             };
+         },
+         [&image](EditorFixture &f) {
+             ImageHosting::of(f.view()->floatingObjectHost())->deleteImage(image.id);
+         }},
+        {"a link of the program",
+         [](RichTextEditor &value, std::shared_ptr<int> token) {
+             value.onLinkActivated = [token](const QUrl &) {
+                 ValueSwapDuringCallback::swapValue();
+             };
+         },
+         [](EditorFixture &f) {
+             f.view()->linkClickHandler(u"mirvo://note/00000000-0000-0000-0000-000000000001"_s);
+         }},
+        {"the formatting state",
+         [](RichTextEditor &value, std::shared_ptr<int> token) {
+             value.onFormattingStateChange = [token](const NoteFormattingState &) {
+                 ValueSwapDuringCallback::swapValue();
+             };
+         },
+         [](EditorFixture &f) { f.scheduler.runDue(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorFixture f(u"text"_s, [&image](RichTextEditor &value) {
+            NoteRecord record;
+            record.floatingImages = {image};
+            value.floatingObjects = std::make_shared<const NoteRecord>(record);
+        });
+        ValueSwapDuringCallback::editor = &f;
+        ValueSwapDuringCallback::calls = 0;
+        ValueSwapDuringCallback::outlivedTheSwap = false;
+        {
+            // The editor is the callback's only holder.
+            RichTextEditor withCallback = f.value;
+            auto token = std::make_shared<int>(0);
+            ValueSwapDuringCallback::token = token;
+            c.install(withCallback, std::move(token));
+            f.host->update(withCallback);
+        }
+        c.trigger(f);
+        EXPECT_EQ(ValueSwapDuringCallback::calls, 1);
+        EXPECT_TRUE(ValueSwapDuringCallback::outlivedTheSwap);
+        EXPECT_TRUE(ValueSwapDuringCallback::token.expired()) << "and goes once it has run";
+    }
+    ValueSwapDuringCallback::editor = nullptr;
+}
 
 TEST(EditorBridgeTest, DefaultItalicSurvivesTheNoteFont)
 {
