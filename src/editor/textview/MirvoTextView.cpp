@@ -13,6 +13,7 @@
 #include "editor/inline/TallyController.h"
 #include "editor/inline/TallyStepHold.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "model/values/Logging.h"
 #include "objects/hosting/FloatingHitRouter.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingSelection.h"
@@ -410,6 +411,8 @@ bool MirvoTextView::event(QEvent *event)
 void MirvoTextView::focusInEvent(QFocusEvent *event)
 {
     QTextEdit::focusInEvent(event);
+    // Scripts driving the program wait for this before typing into the text.
+    qCInfo(lcEditor) << "note text took the keyboard";
     revealInsertionIndicator();
 }
 

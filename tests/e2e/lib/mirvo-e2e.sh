@@ -484,9 +484,14 @@ e2e_new_note_with_keyboard()
     presented=$(e2e_new_notes_presented)
     e2e_press ctrl+alt+n
     E2E_NOTE=$(e2e_wait_for_window '^Mirvo note: ')
-    # Such a note starts in its title once presented: the click comes after that.
+    # Such a note starts in its title once presented: the click comes after that, and the keys
+    # after the text has taken them from the title.
     e2e_wait_for_new_notes_presented $((presented + 1))
+    local focused
+    focused=$(e2e_launch_log_count "note text took the keyboard")
     e2e_focus_note_text "$E2E_NOTE"
+    e2e_wait_for "[ \"\$(e2e_launch_log_count 'note text took the keyboard')\" -gt $focused ]" ||
+        e2e_fail "the note's text did not take the keyboard from its title"
 }
 
 # How many new notes the latest run has presented: a note from the New Note key is done
