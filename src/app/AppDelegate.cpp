@@ -115,8 +115,11 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     startEarlyServices();
     StartupTrace::mark("early services started");
     // Only the copy that runs may write, so the retired keys go after the instance check.
-    m_defaults->remove(retiredKeywordGraphPositionsKey);
-    m_defaults->remove(retiredKeywordGraphPinnedKey);
+    // Written only where something changes: syncing an unchanged file would rewrite it and wait
+    // for the disk at every launch.
+    for (const char *retired : {retiredKeywordGraphPositionsKey, retiredKeywordGraphPinnedKey})
+        if (m_defaults->contains(retired))
+            m_defaults->remove(retired);
     applyToolTipDelay();
     if (!m_defaults->sync())
         qCWarning(lcLifecycle) << "user defaults could not be written";
@@ -195,7 +198,8 @@ void AppDelegate::listenForHandoffs()
 
 void AppDelegate::applyToolTipDelay()
 {
-    m_defaults->setValue(toolTipDelayKey, toolTipDelayMs);
+    if (m_defaults->value<int>(toolTipDelayKey) != toolTipDelayMs)
+        m_defaults->setValue(toolTipDelayKey, toolTipDelayMs);
     QApplication::setStyle(new ToolTipDelayStyle(QApplication::style()->name(), toolTipDelayMs));
 }
 
