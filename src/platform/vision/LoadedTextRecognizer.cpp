@@ -17,7 +17,9 @@ constexpr auto factoryName = "mirvoCreateTextRecognizer";
 LoadedTextRecognizer::LoadedTextRecognizer()
     : LoadedTextRecognizer(
           {QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(moduleFileName)),
-           QDir(QStringLiteral(MIRVO_MODULE_DIR)).filePath(QLatin1String(moduleFileName))})
+           QDir(QStringLiteral(MIRVO_MODULE_DIR)).filePath(QLatin1String(moduleFileName)),
+           // Loaded already, or found where the system looks for libraries.
+           QLatin1String(moduleFileName)})
 {}
 
 LoadedTextRecognizer::LoadedTextRecognizer(QStringList candidates)

@@ -12,7 +12,7 @@
 class LoadedTextRecognizer final : public TextRecognizer
 {
 public:
-    // The module beside the program, then where it is installed.
+    // The module beside the program, where it is installed, then where the system looks.
     LoadedTextRecognizer();
     explicit LoadedTextRecognizer(QStringList candidates);
     ~LoadedTextRecognizer() override;
