@@ -3,7 +3,7 @@
 // edge, then the engine). "requestMicroseconds" is the main thread's share, the request itself.
 #include "BenchImages.h"
 #include "objects/media/images/ImageOCRService.h"
-#include "platform/vision/TesseractTextRecognizer.h"
+#include "platform/vision/tesseract/TesseractTextRecognizer.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>

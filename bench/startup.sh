@@ -1,64 +1,102 @@
 #!/usr/bin/env bash
-# Whole-process start-up under Xvfb: the time from starting mirvo to its first note window on the
-# display, with 200 notes of which 20 are open, and the resident memory once all 20 are shown
-# (against a launch with the same notes all closed, for the cost of one open note). Several runs.
+# Whole-process start-up under Xvfb, against a bare Qt program in the same run: 200 notes of
+# which 20 are open. Measured for both are the time from starting the program until all 20 note
+# windows are on the display, and the resident memory once they are shown and the program has
+# settled; printed are the two ratios. The bare program (bench/lib/bare-notes.cpp) shows the same
+# 20 texts in frameless QTextEdit windows of the same geometry and titles; it is compiled here.
+# The rounds alternate the two programs, so a busy moment of the machine falls on both. Mirvo's
+# own trace of where its start-up time goes is printed from the last round
+# (QT_LOGGING_RULES="com.mirvo.app.Startup.info=true").
 #   bench/startup.sh [build-dir]      MIRVO_BENCH_RUNS=5 by default
 set -euo pipefail
 build_dir=${1:-build}
 runs=${MIRVO_BENCH_RUNS:-5}
-source "$(dirname "$0")/../tests/e2e/lib/mirvo-e2e.sh"
-source "$(dirname "$0")/lib/seed-notes.sh"
-e2e_setup "$build_dir/mirvo"
+open_notes=20
+# Memory is read this long after the last window shows: deferred work has run by then.
+settle_seconds=0.5
+bench_dir=$(cd "$(dirname "$0")" && pwd)
+source "$bench_dir/../tests/e2e/lib/mirvo-e2e.sh"
+source "$bench_dir/lib/seed-notes.sh"
+mirvo_binary=$build_dir/mirvo
+e2e_setup "$mirvo_binary"
+
+bare="$E2E_ROOT/bare-notes"
+# shellcheck disable=SC2046 # pkg-config prints words
+"${CXX:-c++}" -O2 -fPIC -std=c++17 "$bench_dir/lib/bare-notes.cpp" -o "$bare" \
+    $(pkg-config --cflags --libs Qt6Widgets) || e2e_fail "the bare Qt program did not build"
 
 seed="$E2E_ROOT/seed.json"
-# 200 notes with a few lines each; the first 20 open, cascaded across the screen.
-bench_seed_notes 200 20 "$seed"
+bench_seed_notes 200 "$open_notes" "$seed"
+jq '.notes[].isOpen = false' "$seed" >"$E2E_ROOT/closed.json"
 
-# Starts mirvo on fresh folders holding the seed (all closed when asked); answers
-# "<microseconds to the first note window> <RSS kB once `open` windows show>".
-launch()
+fresh_data()
 {
-    local open=$1
     rm -rf "$XDG_DATA_HOME/Mirvo" "$XDG_CONFIG_HOME/Mirvo"
     mkdir -p "$XDG_DATA_HOME/Mirvo"
-    if [ "$open" -eq 0 ]; then
-        jq '.notes[].isOpen = false' "$seed" >"$XDG_DATA_HOME/Mirvo/notes.json"
-    else
-        cp "$seed" "$XDG_DATA_HOME/Mirvo/notes.json"
-    fi
+    echo '{"hasShownWelcomeNote": true}' >"$XDG_DATA_HOME/Mirvo/preferences.json"
+    cp "$1" "$XDG_DATA_HOME/Mirvo/notes.json"
     : >"$E2E_ROOT/mirvo.log"
-    local started shown=""
-    started=$(e2e_now_us)
-    e2e_start_mirvo
-    if [ "$open" -gt 0 ]; then
-        until [ -n "$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '^Mirvo note: ' 2>/dev/null)" ]; do
-            sleep 0.002
-        done
-        shown=$(($(e2e_now_us) - started))
-        e2e_wait_for_note_windows "$open" || e2e_fail "not all notes opened"
-    fi
-    e2e_wait_for_log "window manager started"
-    local rss
-    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$MIRVO_PID/status")
-    e2e_stop_mirvo TERM
-    echo "${shown:-0} $rss"
 }
 
-read -r _ closed_rss < <(launch 0)
-times=()
-rss_total=0
+# The visible note windows of the program started last.
+shown_windows() { xdotool search --all --onlyvisible --pid "$MIRVO_PID" --name '^Mirvo note: ' 2>/dev/null | wc -l; }
+
+# Starts BINARY [ARGUMENTS] and waits for WINDOWS note windows; sets shown_us (the microseconds
+# until they were all shown) and rss_kb (the resident memory once settled). Not in a subshell:
+# the e2e helpers count the launches.
+measure()
+{
+    local windows=$1 started
+    shown_us=0
+    shift
+    MIRVO_BINARY=$1
+    shift
+    started=$(e2e_now_us)
+    e2e_start_mirvo "$@"
+    if [ "$windows" -gt 0 ]; then
+        until [ "$(shown_windows)" -ge "$windows" ]; do
+            e2e_fail_if_mirvo_ended "it ended before showing $windows windows"
+            [ $(($(e2e_now_us) - started)) -lt $((E2E_TIMEOUT * 1000000)) ] || e2e_fail "not all $windows windows showed"
+            sleep 0.002
+        done
+        shown_us=$(($(e2e_now_us) - started))
+    fi
+    [ "$MIRVO_BINARY" = "$bare" ] || e2e_wait_for_log "window manager started"
+    sleep "$settle_seconds"
+    rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$MIRVO_PID/status")
+    e2e_stop_mirvo TERM
+}
+
+fresh_data "$E2E_ROOT/closed.json"
+measure 0 "$mirvo_binary"
+closed_rss=$rss_kb
+
+mirvo_times=() bare_times=() mirvo_rss=() bare_rss=()
 for run in $(seq "$runs"); do
-    read -r shown rss < <(launch 20)
-    times+=("$shown")
-    rss_total=$((rss_total + rss))
-    printf 'run %d: first note window after %d ms, RSS %d MB with 20 notes open\n' \
-        "$run" $((shown / 1000)) $((rss / 1024))
+    fresh_data "$seed"
+    QT_LOGGING_RULES="com.mirvo.app.Startup.info=true" measure "$open_notes" "$mirvo_binary"
+    mirvo_times+=("$shown_us") mirvo_rss+=("$rss_kb")
+    cp "$E2E_ROOT/mirvo.log" "$E2E_ROOT/trace.log"
+    measure "$open_notes" "$bare" "$seed"
+    bare_times+=("$shown_us") bare_rss+=("$rss_kb")
+    printf 'run %d: %d windows shown after %d ms (bare Qt %d ms), RSS %d MB (bare Qt %d MB)\n' "$run" \
+        "$open_notes" $((mirvo_times[-1] / 1000)) $((bare_times[-1] / 1000)) \
+        $((mirvo_rss[-1] / 1024)) $((bare_rss[-1] / 1024))
 done
-sorted=$(printf '%s\n' "${times[@]}" | sort -n)
-median=$(echo "$sorted" | sed -n "$(((runs + 1) / 2))p")
-mean_rss=$((rss_total / runs))
-per_note=$(((mean_rss - closed_rss) / 20))
-printf 'start-up to first note window: median %d ms, best %d ms, worst %d ms (%d runs; target < 1500 ms)\n' \
-    $((median / 1000)) $(($(echo "$sorted" | head -n 1) / 1000)) $(($(echo "$sorted" | tail -n 1) / 1000)) "$runs"
-printf 'resident memory: %d MB with 20 of 200 notes open, %d MB with all closed: %d kB per open note (target < 8 MB)\n' \
-    $((mean_rss / 1024)) $((closed_rss / 1024)) "$per_note"
+
+median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t ? "met" : "NOT met") }'; }
+mirvo_time=$(median "${mirvo_times[@]}") bare_time=$(median "${bare_times[@]}")
+mirvo_mem=$(median "${mirvo_rss[@]}") bare_mem=$(median "${bare_rss[@]}")
+time_ratio=$(ratio "$mirvo_time" "$bare_time") rss_ratio=$(ratio "$mirvo_mem" "$bare_mem")
+
+echo "--- where Mirvo's start-up time went (last run) ---"
+grep -F 'com.mirvo.app.Startup' "$E2E_ROOT/trace.log" || grep -iF 'startup' "$E2E_ROOT/trace.log" || true
+echo "---"
+printf 'all %d windows shown: Mirvo median %d ms, bare Qt median %d ms: ratio %s (target <= 1.5: %s)\n' \
+    "$open_notes" $((mirvo_time / 1000)) $((bare_time / 1000)) "$time_ratio" "$(verdict "$time_ratio" 1.5)"
+printf 'resident memory once shown: Mirvo median %d MB, bare Qt median %d MB: ratio %s (target <= 1.4: %s)\n' \
+    $((mirvo_mem / 1024)) $((bare_mem / 1024)) "$rss_ratio" "$(verdict "$rss_ratio" 1.4)"
+printf 'Mirvo with all 200 notes closed: %d MB; %d kB per open note (target < 8 MB)\n' \
+    $((closed_rss / 1024)) $(((mirvo_mem - closed_rss) / open_notes))

@@ -3,9 +3,11 @@
 #include "app/ApplicationIdentity.h"
 #include "app/MirvoApplication.h"
 #include "model/values/Logging.h"
+#include "model/values/StartupTrace.h"
 #include "platform/defaults/SettingsUserDefaults.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTimer>
 
 int main(int argc, char **argv)
 {
@@ -19,6 +21,7 @@ int main(int argc, char **argv)
     const AppDelegate::Folders folders = standardApplicationFolders();
     MirvoApplication app(argc, argv,
                          ExceptionRecorder(ExceptionRecorder::logsFolderIn(folders.state)));
+    StartupTrace::mark("application object made");
     applyApplicationIdentity();
     QApplication::setQuitOnLastWindowClosed(false);
     qCInfo(lcLifecycle) << "Mirvo starting" << QCoreApplication::applicationVersion();
@@ -28,5 +31,6 @@ int main(int argc, char **argv)
     const InstanceHandoff ownArguments{QCoreApplication::arguments().mid(1), QDir::currentPath()};
     if (delegate.launch(ownArguments) == AppDelegate::LaunchOutcome::AnotherInstanceRuns)
         return 0;
+    QTimer::singleShot(0, [] { StartupTrace::mark("event loop running"); });
     return app.exec();
 }

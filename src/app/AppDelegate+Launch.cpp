@@ -3,7 +3,9 @@
 #include "app/instance/LaunchServices.h"
 #include "app/LeftoverTemporaryFiles.h"
 #include "app/updates/UpdateController.h"
+#include "app/menus/StatusItem.h"
 #include "model/values/Logging.h"
+#include "model/values/StartupTrace.h"
 #include "platform/desktop/PromisedFileReceiver.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/time/Scheduler.h"
@@ -32,6 +34,12 @@ void AppDelegate::startEarlyServices()
     m_launchServices->startCrashReporter();
     // Listening from the start, so the first drag into a note is seen when it enters.
     PromisedFileReceiver::application();
+}
+
+void AppDelegate::startDeferredServices()
+{
+    m_statusItem->finishDeferredInstall();
+    StartupTrace::mark("status item installed");
 }
 
 void AppDelegate::scheduleLaunchFollowUps()

@@ -15,6 +15,7 @@
 #include "model/appearance/NoteFontRegistry.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
+#include "model/values/StartupTrace.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LaunchAtLogin.h"
 #include "platform/desktop/LinkOpener.h"
@@ -60,6 +61,7 @@ void AppDelegate::startNotes()
     connect(&NoteFontRegistry::shared(), &NoteFontRegistry::alertRequested, m_alerts,
             &AlertPresenter::present);
     m_store->start();
+    StartupTrace::mark("store started");
     m_recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*m_store, Scheduler::main());
     m_recentlyDeletedLink->attach(m_recentlyDeleted.get());
     connect(this, &AppDelegate::didBecomeActive, m_recentlyDeleted.get(),
@@ -162,6 +164,8 @@ void AppDelegate::startNotes()
     // Leaving the front brings the disk up to date; the answer matters only when quitting.
     connect(this, &AppDelegate::willResignActive, m_windowManager.get(),
             [this] { m_windowManager->flushAllEditors(false); });
+    connect(m_windowManager.get(), &NoteWindowManager::launchFinished, this,
+            &AppDelegate::startDeferredServices);
     m_windowManager->start();
 }
 

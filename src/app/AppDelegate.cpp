@@ -18,6 +18,7 @@
 #include "app/WindowCommandKeys.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
+#include "model/values/StartupTrace.h"
 #include "objects/cards/countdown/CountdownFinishScheduler.h"
 #include "objects/cards/focustimer/FocusTimerFinishScheduler.h"
 #include "platform/defaults/UserDefaults.h"
@@ -108,17 +109,24 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     // Only the copy that runs writes: a second copy leaves every file as it was.
     ExceptionRecorder(ExceptionRecorder::logsFolderIn(m_folders.state))
         .writeProbe(MirvoApplication::isRecorderLive(), QGuiApplication::desktopFileName());
+    StartupTrace::mark("single instance checked");
     installQuitSources();
     listenForHandoffs();
     startEarlyServices();
+    StartupTrace::mark("early services started");
     // Only the copy that runs may write, so the retired keys go after the instance check.
-    m_defaults->remove(retiredKeywordGraphPositionsKey);
-    m_defaults->remove(retiredKeywordGraphPinnedKey);
+    // Written only where something changes: syncing an unchanged file would rewrite it and wait
+    // for the disk at every launch.
+    for (const char *retired : {retiredKeywordGraphPositionsKey, retiredKeywordGraphPinnedKey})
+        if (m_defaults->contains(retired))
+            m_defaults->remove(retired);
     applyToolTipDelay();
     if (!m_defaults->sync())
         qCWarning(lcLifecycle) << "user defaults could not be written";
     installStatusItem();
+    StartupTrace::mark("status item prepared");
     createGlobalShortcuts();
+    StartupTrace::mark("global shortcuts made");
     startNotes();
     installTerminationTasks();
     scheduleLaunchFollowUps();
@@ -134,6 +142,7 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
         handleExternalRequests(handoff, RequestOrigin::LaterCopy);
     });
     qCInfo(lcLifecycle) << "Mirvo launched";
+    StartupTrace::mark("launched");
     offerEmergencyCopy();
     handleExternalRequests(ownArguments, RequestOrigin::Launch);
     return LaunchOutcome::Continue;
@@ -189,7 +198,8 @@ void AppDelegate::listenForHandoffs()
 
 void AppDelegate::applyToolTipDelay()
 {
-    m_defaults->setValue(toolTipDelayKey, toolTipDelayMs);
+    if (m_defaults->value<int>(toolTipDelayKey) != toolTipDelayMs)
+        m_defaults->setValue(toolTipDelayKey, toolTipDelayMs);
     QApplication::setStyle(new ToolTipDelayStyle(QApplication::style()->name(), toolTipDelayMs));
 }
 
@@ -200,8 +210,8 @@ void AppDelegate::installStatusItem()
     connect(m_statusMenu, &MenuBarMenuController::checkForUpdatesRequested, m_updates,
             &UpdateController::checkForUpdates);
     m_statusItem = new StatusItem(*m_statusMenu, Scheduler::main(), this);
-    m_statusItem->install();
-    // Shown until the window manager applies the preference that may hide it.
+    // Made once the launch windows are up; shown unless the window manager's preference hides it.
+    m_statusItem->deferInstall();
     m_statusItem->setVisible(true);
 }
 

@@ -118,6 +118,8 @@ private:
     void applyToolTipDelay();
     void createGlobalShortcuts();
     void installStatusItem();
+    // What the launch put off until the windows were up.
+    void startDeferredServices();
     void startNotes();
     // After a data import: frees the listener and the lock for a new copy, starts it and ends
     // this one with nothing more written (saving is suspended by then).

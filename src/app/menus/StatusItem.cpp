@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -73,7 +74,19 @@ void StatusItem::install()
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
                     handleClick();
             });
-    applyIcon(MenuBarIcon::MirvoN);
+    // An icon chosen before the item existed stays.
+    if (m_icon.isNull())
+        applyIcon(MenuBarIcon::MirvoN);
+    else if (!isPulsing())
+        showIcon(m_icon);
+}
+
+void StatusItem::finishDeferredInstall()
+{
+    if (!std::exchange(m_installDeferred, false))
+        return;
+    install();
+    setVisible(m_wantsVisible);
 }
 
 bool StatusItem::isVisible() const
@@ -97,6 +110,9 @@ void StatusItem::showIcon(const QIcon &icon)
 
 void StatusItem::setVisible(bool visible)
 {
+    m_wantsVisible = visible;
+    if (m_installDeferred)
+        return;
     if (visible) {
         install();
         m_tray->show();
@@ -122,6 +138,7 @@ void StatusItem::handleClick()
 
 void StatusItem::openMenuFromCommand(int attempt)
 {
+    m_installDeferred = false;
     setVisible(true);
     if (m_menu.isOpen())
         return;

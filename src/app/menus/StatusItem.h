@@ -27,6 +27,10 @@ public:
 
     // Creates the tray item once; later calls do nothing.
     void install();
+    // Until the deferred install, what is asked of the item is only remembered: making the tray
+    // item asks the session bus for a tray and may block. Opening the menu installs at once.
+    void deferInstall() { m_installDeferred = true; }
+    void finishDeferredInstall();
     bool isInstalled() const { return m_tray != nullptr; }
     bool isVisible() const;
 
@@ -55,6 +59,8 @@ private:
     Scheduler &m_scheduler;
     std::unique_ptr<QSystemTrayIcon> m_tray;
     QIcon m_icon;
+    bool m_installDeferred = false;
+    bool m_wantsVisible = false;
     QTimer *m_pulseTimer = nullptr;
     Clock::Instant m_pulseStart;
 };

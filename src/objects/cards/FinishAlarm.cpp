@@ -20,10 +20,20 @@ void FinishAlarm::start(SystemSleepMonitor *sleep, ClockChangeMonitor *clockChan
     stop();
     m_connections << connect(&m_store, &NoteStore::notesChanged, this,
                              &FinishAlarm::lookAfterStoreChange);
-    if (sleep && sleep->isAvailable())
+    if (sleep) {
         m_connections << connect(sleep, &SystemSleepMonitor::didWake, this,
                                  &FinishAlarm::lookAfterTimeMoved);
-    else
+        // A monitor may learn only later whether waking is reported; until then, and where it
+        // is not, the minute looks stand in.
+        m_connections << connect(sleep, &SystemSleepMonitor::availabilityKnown, this,
+                                 [this](bool available) {
+                                     if (available)
+                                         m_minuteLook.cancel();
+                                     else if (!m_minuteLook.isPending())
+                                         lookEveryMinute();
+                                 });
+    }
+    if (!sleep || !sleep->isAvailable())
         lookEveryMinute();
     if (clockChanges) {
         for (auto signal : {&ClockChangeMonitor::systemClockChanged,

@@ -17,8 +17,8 @@ class SystemSleepMonitor;
 // What the finish schedulers of timed cards share: one alarm armed for a wall-clock date, and
 // the moments that call for a fresh look at the notes. A burst of note changes in one turn is
 // one look; waking from sleep, a clock that was set, a new time zone and midnight drop the
-// armed alarm first, since it counted time that no longer holds. Where waking goes unreported
-// the time is looked at every minute. Main thread only.
+// armed alarm first, since it counted time that no longer holds. Where waking goes unreported,
+// or until the monitor knows whether it is, the time is looked at every minute. Main thread only.
 class FinishAlarm final : public QObject
 {
     Q_OBJECT

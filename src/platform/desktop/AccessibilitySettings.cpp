@@ -2,7 +2,9 @@
 
 #include "platform/desktop/AccessibilitySettingsPortal.h"
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFutureWatcher>
 #include <QtCore/QThread>
 #include <QtDBus/QDBusConnection>
 #include <atomic>
@@ -22,7 +24,15 @@ void AccessibilitySettings::followDesktop()
     if (following)
         return;
     following = true;
-    new AccessibilitySettingsPortal(QDBusConnection::sessionBus(), application);
+    // Joining the session bus may block, so it is done on a worker; the settings stay off until
+    // the portal answers, as they would on a desktop without one.
+    auto *joined = new QFutureWatcher<QDBusConnection>(application);
+    QObject::connect(joined, &QFutureWatcher<QDBusConnection>::finished, application,
+                     [application, joined] {
+                         new AccessibilitySettingsPortal(joined->result(), application);
+                         joined->deleteLater();
+                     });
+    joined->setFuture(QtConcurrent::run([] { return QDBusConnection::sessionBus(); }));
 }
 
 bool AccessibilitySettings::reduceMotion()

@@ -22,17 +22,29 @@ QString dbusName(const char *latin1)
 } // namespace
 
 FreedesktopNotifications::FreedesktopNotifications(QObject *parent)
-    : FreedesktopNotifications(QDBusConnection::sessionBus(), parent)
+    : FreedesktopNotifications([] { return QDBusConnection::sessionBus(); }, parent)
 {}
 
 FreedesktopNotifications::FreedesktopNotifications(const QDBusConnection &bus, QObject *parent)
-    : DesktopNotifications(parent), m_bus(bus)
+    : FreedesktopNotifications([bus] { return bus; }, parent)
+{}
+
+FreedesktopNotifications::FreedesktopNotifications(std::function<QDBusConnection()> bus,
+                                                   QObject *parent)
+    : DesktopNotifications(parent), m_connect(std::move(bus))
+{}
+
+QDBusConnection &FreedesktopNotifications::bus()
 {
-    m_bus.connect(dbusName(serviceName), dbusName(objectPath), dbusName(notificationsInterface),
+    if (m_bus)
+        return *m_bus;
+    m_bus = m_connect();
+    m_bus->connect(dbusName(serviceName), dbusName(objectPath), dbusName(notificationsInterface),
                   QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
-    m_bus.connect(dbusName(serviceName), dbusName(objectPath), dbusName(notificationsInterface),
-                  QStringLiteral("NotificationClosed"), this,
-                  SLOT(onNotificationClosed(uint, uint)));
+    m_bus->connect(dbusName(serviceName), dbusName(objectPath), dbusName(notificationsInterface),
+                   QStringLiteral("NotificationClosed"), this,
+                   SLOT(onNotificationClosed(uint, uint)));
+    return *m_bus;
 }
 
 void FreedesktopNotifications::show(const DesktopNotification &notification)
@@ -55,7 +67,7 @@ void FreedesktopNotifications::show(const DesktopNotification &notification)
 
     const quint64 request = ++m_requests;
     m_newestRequestByKey.insert(notification.key, request);
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, key = notification.key, request](QDBusPendingCallWatcher *finished) {
                 takeReply(finished, key, request);
@@ -95,7 +107,7 @@ void FreedesktopNotifications::closeOnDesktop(uint id)
                                                        dbusName(notificationsInterface),
                                                        QStringLiteral("CloseNotification"));
     call << id;
-    m_bus.call(call, QDBus::NoBlock);
+    bus().call(call, QDBus::NoBlock);
 }
 
 QString FreedesktopNotifications::keyOf(uint id) const

@@ -4,12 +4,15 @@
 
 #include <QtCore/QHash>
 #include <QtDBus/QDBusConnection>
+#include <functional>
+#include <optional>
 
 class QDBusPendingCallWatcher;
 
 // The freedesktop notification service ("org.freedesktop.Notifications") on the session bus.
 // Calls are asynchronous; the desktop's numeric ids are kept per key while their notifications
-// may still be on screen.
+// may still be on screen. The bus is joined, and its signals followed, on the first call: nothing
+// blocks on it while the program starts.
 class FreedesktopNotifications final : public DesktopNotifications
 {
     Q_OBJECT
@@ -31,11 +34,14 @@ private Q_SLOTS:
     void onNotificationClosed(uint id, uint reason);
 
 private:
+    FreedesktopNotifications(std::function<QDBusConnection()> bus, QObject *parent);
+    QDBusConnection &bus();
     void closeOnDesktop(uint id);
     void takeReply(QDBusPendingCallWatcher *watcher, const QString &key, quint64 request);
     QString keyOf(uint id) const;
 
-    QDBusConnection m_bus;
+    std::function<QDBusConnection()> m_connect;
+    std::optional<QDBusConnection> m_bus;
     QHash<QString, uint> m_idByKey;
     // The newest request per key: an older reply that arrives late names a replaced notification.
     QHash<QString, quint64> m_newestRequestByKey;

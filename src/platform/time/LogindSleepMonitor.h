@@ -3,8 +3,11 @@
 #include "platform/time/SystemSleepMonitor.h"
 
 #include <QtDBus/QDBusConnection>
+#include <functional>
 
 // logind's "PrepareForSleep" signal on the system bus: false in it means the machine woke.
+// Joining the bus and asking whether logind is there can block, so that is done on a worker
+// thread; until the answer comes isAvailable() is false, and availabilityKnown follows.
 class LogindSleepMonitor final : public SystemSleepMonitor
 {
     Q_OBJECT
@@ -20,5 +23,8 @@ private Q_SLOTS:
     void onPrepareForSleep(bool goingToSleep);
 
 private:
+    LogindSleepMonitor(std::function<QDBusConnection()> bus, QObject *parent);
+    void subscribe(const QDBusConnection &bus, bool registered);
+
     bool m_available = false;
 };

@@ -3,7 +3,8 @@
 #include <QtCore/QObject>
 
 // Tells when the machine wakes from sleep. Where the desktop cannot tell, isAvailable() is
-// false and callers look at the time on their own now and then.
+// false and callers look at the time on their own now and then. A monitor may learn only after
+// it was made whether it can tell: it then says so through availabilityKnown.
 class SystemSleepMonitor : public QObject
 {
     Q_OBJECT
@@ -15,4 +16,6 @@ public:
 
 Q_SIGNALS:
     void didWake();
+    // Once, when the monitor has learnt whether waking is reported.
+    void availabilityKnown(bool available);
 };

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/values/StartupTrace.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/window/NoteWindow.h"
@@ -73,6 +74,7 @@ void NoteWindowManager::continueReopeningAtLaunch(bool bringForward)
 
 void NoteWindowManager::finishReopeningAtLaunch(bool bringForward)
 {
+    StartupTrace::mark("all launch windows built");
     if (bringForward)
         bringReopenedNotesForward();
     m_scheduler.post(this, [this] { restoreStacksAndLaunchVisibility(); });
@@ -102,4 +104,6 @@ void NoteWindowManager::restoreStacksAndLaunchVisibility()
     stack().restoreStacks();
     repairHardCappedFrames();
     applyLaunchVisibility();
+    StartupTrace::mark("launch windows restored");
+    Q_EMIT launchFinished();
 }

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/values/Logging.h"
+#include "model/values/StartupTrace.h"
 #include "platform/network/SharedNetworkAccess.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -28,6 +29,7 @@ void NoteWindowManager::start()
     applyMenuBarPresence();
     refreshDockIcon();
     restoreLastViewedAtLaunch();
+    StartupTrace::mark("window manager bound to the store");
 
     const std::optional<QUuid> welcomeNoteID = ensureWelcomeNote();
     if (welcomeNoteID) {
@@ -44,9 +46,11 @@ void NoteWindowManager::start()
     }
     reopenNotesAtLaunch(welcomeNoteID);
     lastViewedNoteID = lastUsedNoteID();
+    StartupTrace::mark("first note windows built");
 
     if (m_shell.startSchedulers)
         m_shell.startSchedulers();
+    StartupTrace::mark("finish schedulers started");
     // Before sync starts: the consent gate may turn it off.
     scheduleLaunchPrompts();
     CloudSyncLink &sync = m_store.cloudSync();

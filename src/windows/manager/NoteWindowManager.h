@@ -793,6 +793,9 @@ Q_SIGNALS:
     void pendingFeedbackOpenChanged();
     // The tour moved to another step or note.
     void onboardingTourChanged();
+    // Every note that was open at quit has its window again, and they have had a turn to show:
+    // what the start-up put off runs from here.
+    void launchFinished();
 
 private:
     struct PendingTitleCommit

@@ -33,7 +33,6 @@
 
 NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWidget *parent)
     : QWidget(parent), m_manager(manager), m_model(&model), m_editor(new NoteEditorSurface(this)),
-      m_sealed(new LockedNoteSealedView([this] { requestUnlock(); }, this)),
       m_chrome(manager.chromeState(model.id())),
       m_edgeStrip(new NoteEdgeDragStrip(
           [this](const ChromeDragPhase &phase) {
@@ -159,7 +158,8 @@ void NoteRootView::refresh()
     if (!m_model || !m_model->note()) {
         m_state.reset();
         m_editor->hide();
-        m_sealed->hide();
+        if (m_sealed)
+            m_sealed->hide();
         m_resizeCorner->hide();
         m_hiddenTitleClose->hide();
         m_titleBadges->hide();
@@ -207,9 +207,17 @@ void NoteRootView::refresh()
     if (!m_editor->setInputs(editor))
         m_editor->syncWithStore();
     m_editor->setVisible(!state.showLocked);
-    m_sealed->setVisible(state.showLocked);
-    m_sealed->setInputs(
-        {ColorMath::colorFromHex(state.textHex).withAlpha(state.textOpacity), inputs.collapsed});
+    if (state.showLocked && !m_sealed) {
+        m_sealed = new LockedNoteSealedView([this] { requestUnlock(); }, this);
+        // Over the text, under the fade cover and everything above it.
+        m_sealed->stackUnder(m_cover);
+        m_sealed->setGeometry(rect());
+    }
+    if (m_sealed) {
+        m_sealed->setVisible(state.showLocked);
+        m_sealed->setInputs({ColorMath::colorFromHex(state.textHex).withAlpha(state.textOpacity),
+                             inputs.collapsed});
+    }
     if (m_state && m_state->showLocked != state.showLocked)
         followShownLocked(state.showLocked);
     followPressed(m_chrome && m_chrome->pressed());
@@ -295,7 +303,8 @@ void NoteRootView::updateTitleChrome(const NoteRootViewInputs &inputs)
 void NoteRootView::placeChildren()
 {
     m_editor->setGeometry(rect());
-    m_sealed->setGeometry(rect());
+    if (m_sealed)
+        m_sealed->setGeometry(rect());
     m_cover->setGeometry(rect());
     m_edgeStrip->setGeometry(rect());
     m_resizeCorner->setGeometry(width() - NoteResizeCornerOverlay::side,

@@ -41,6 +41,7 @@ public:
     NoteResizeCornerOverlay *resizeCorner() const { return m_resizeCorner; }
     NoteEdgeDragStrip *edgeStrip() const { return m_edgeStrip; }
     HiddenTitleCloseOverlay *hiddenTitleClose() const { return m_hiddenTitleClose; }
+    // Null until the note first shows locked: most notes never need it.
     LockedNoteSealedView *sealedView() const { return m_sealed; }
     NoteTitleBadgeAccessory *titleBadges() const { return m_titleBadges; }
     PeekEdgeGlyphPair *peekEdgePair() const { return m_peekEdgePair; }
@@ -107,7 +108,7 @@ private:
     std::optional<QPoint> m_dragOrigin;
     QPointF m_dragPress;
     NoteEditorSurface *m_editor;
-    LockedNoteSealedView *m_sealed;
+    LockedNoteSealedView *m_sealed = nullptr;
     // The manager keeps it while the note's window lives; read, never asked for again.
     QPointer<NoteChromeState> m_chrome;
     NoteEdgeDragStrip *m_edgeStrip;

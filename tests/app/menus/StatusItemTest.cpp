@@ -52,6 +52,41 @@ TEST_F(StatusItemTest, OpenRequestShowsTheHiddenItemAndOpensAfterRetriesWhereThe
     EXPECT_FALSE(menu.isOpen());
 }
 
+TEST(StatusItemDeferred, IsMadeOnTheDeferredInstallWithTheVisibilityAskedMeanwhile)
+{
+    for (const bool wanted : {true, false}) {
+        ManualScheduler scheduler;
+        MenuBarMenuController menu{scheduler};
+        StatusItem item{menu, scheduler};
+        item.deferInstall();
+        item.setVisible(true);
+        item.applyIcon(MenuBarIcon::Pencil);
+        item.setVisible(wanted);
+        EXPECT_FALSE(item.isInstalled());
+
+        item.finishDeferredInstall();
+        EXPECT_TRUE(item.isInstalled());
+        EXPECT_EQ(item.isVisible(), wanted);
+    }
+}
+
+TEST(StatusItemDeferred, OpeningTheMenuDoesNotWaitForTheDeferredInstall)
+{
+    ManualScheduler scheduler;
+    MenuBarMenuController menu{scheduler};
+    StatusItem item{menu, scheduler};
+    item.deferInstall();
+    item.openMenuFromCommand();
+    EXPECT_TRUE(item.isVisible());
+    for (int turn = 0; turn <= StatusItem::openRetries; ++turn)
+        scheduler.runDue();
+    EXPECT_TRUE(menu.isOpen());
+    item.closeMenu();
+    // The install that was put off has nothing left to do, and hides nothing.
+    item.finishDeferredInstall();
+    EXPECT_TRUE(item.isVisible());
+}
+
 TEST(StatusItemPulse, SwingsBetweenFullAndAThirdEvery158Hundredths)
 {
     EXPECT_DOUBLE_EQ(StatusItem::pulseOpacity(0), 1.0);

@@ -9,16 +9,32 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Waits for the monitor's answer, which comes from a worker thread on a later turn.
+bool answered(LogindSleepMonitor &monitor)
+{
+    QSignalSpy known(&monitor, &SystemSleepMonitor::availabilityKnown);
+    return processEventsUntil([&] { return known.size() == 1; }) &&
+           known.first().first().toBool() == monitor.isAvailable();
+}
+
+} // namespace
+
 TEST(LogindSleepMonitorTest, ReportsWakingButNotGoingToSleep)
 {
     PrivateBus bus;
     if (!bus.isRunning())
         GTEST_SKIP() << "no dbus-daemon";
 
-    EXPECT_FALSE(LogindSleepMonitor(bus.client()).isAvailable()) << "no logind on this bus yet";
+    LogindSleepMonitor without(bus.client());
+    EXPECT_FALSE(without.isAvailable()) << "unknown until the bus has answered";
+    ASSERT_TRUE(answered(without));
+    EXPECT_FALSE(without.isAvailable()) << "no logind on this bus yet";
 
     ASSERT_TRUE(bus.server().registerService(u"org.freedesktop.login1"_s));
     LogindSleepMonitor monitor(bus.client());
+    ASSERT_TRUE(answered(monitor));
     ASSERT_TRUE(monitor.isAvailable());
     QSignalSpy woke(&monitor, &SystemSleepMonitor::didWake);
     for (const bool goingToSleep : {true, false}) {
@@ -31,4 +47,16 @@ TEST(LogindSleepMonitorTest, ReportsWakingButNotGoingToSleep)
     ASSERT_TRUE(processEventsUntil([&] { return woke.size() == 1; }));
     QTest::qWait(20);
     EXPECT_EQ(woke.size(), 1);
+}
+
+TEST(LogindSleepMonitorTest, AMonitorGoneBeforeItsAnswerIsNotTouched)
+{
+    PrivateBus bus;
+    if (!bus.isRunning())
+        GTEST_SKIP() << "no dbus-daemon";
+    ASSERT_TRUE(bus.server().registerService(u"org.freedesktop.login1"_s));
+    delete new LogindSleepMonitor(bus.client());
+    // The next monitor's answer comes after the first one's would have.
+    LogindSleepMonitor monitor(bus.client());
+    EXPECT_TRUE(answered(monitor));
 }

@@ -1,5 +1,5 @@
 #include "TextImages.h"
-#include "platform/vision/TesseractTextRecognizer.h"
+#include "platform/vision/tesseract/TesseractTextRecognizer.h"
 
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>

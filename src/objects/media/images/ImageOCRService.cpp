@@ -1,6 +1,6 @@
 #include "objects/media/images/ImageOCRService.h"
 
-#include "platform/vision/TesseractTextRecognizer.h"
+#include "platform/vision/LoadedTextRecognizer.h"
 #include "store/attachments/AttachmentIOQueue.h"
 #include "store/attachments/ImageShrinker.h"
 #include "store/files/SerialQueue.h"
@@ -53,7 +53,7 @@ ImageOCRService::~ImageOCRService()
 
 ImageOCRService &ImageOCRService::shared()
 {
-    static ImageOCRService service(std::make_unique<TesseractTextRecognizer>());
+    static ImageOCRService service(std::make_unique<LoadedTextRecognizer>());
     return service;
 }
 

@@ -24,6 +24,12 @@ class StandInSleepMonitor final : public SystemSleepMonitor
 public:
     explicit StandInSleepMonitor(bool available) : m_available(available) {}
     bool isAvailable() const override { return m_available; }
+    // A monitor that learns only after it was made whether it can tell.
+    void learn(bool available)
+    {
+        m_available = available;
+        Q_EMIT availabilityKnown(available);
+    }
 
 private:
     bool m_available;
@@ -258,6 +264,23 @@ TEST_F(CountdownFinishSchedulerTest, WithoutWordOfWakingTheTimeIsCheckedEveryMin
     scheduler.advanceSeconds(59);
     EXPECT_TRUE(notifications.shown.isEmpty());
     scheduler.advanceSeconds(1);
+    EXPECT_EQ(notifications.shown.size(), 1);
+}
+
+TEST_F(CountdownFinishSchedulerTest, AMonitorThatAnswersAfterTheStartStillBringsWaking)
+{
+    const NoteRecord noteWithCountdown = closedNote(u"Tea"_s, {countdown(600)});
+    seedNotes({noteWithCountdown});
+    auto monitor = std::make_unique<StandInSleepMonitor>(false);
+    StandInSleepMonitor *sleep = monitor.get();
+    start(std::move(monitor));
+    sleep->learn(true);
+
+    // The minute looks have stopped: only the wake tells that the wall clock ran on.
+    scheduler.manualClock().setWallTime(Date(launchTime + 3600));
+    scheduler.advanceSeconds(120);
+    EXPECT_TRUE(notifications.shown.isEmpty());
+    Q_EMIT sleep->didWake();
     EXPECT_EQ(notifications.shown.size(), 1);
 }
 

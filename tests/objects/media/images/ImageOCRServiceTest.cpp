@@ -6,7 +6,7 @@
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"
-#include "platform/vision/TesseractTextRecognizer.h"
+#include "platform/vision/tesseract/TesseractTextRecognizer.h"
 #include "store/NoteStore.h"
 #include "store/StoreEnvironment.h"
 #include "store/files/NotesFile.h"

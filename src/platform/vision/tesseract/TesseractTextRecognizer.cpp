@@ -1,4 +1,4 @@
-#include "platform/vision/TesseractTextRecognizer.h"
+#include "platform/vision/tesseract/TesseractTextRecognizer.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QStringList>
@@ -118,4 +118,9 @@ TesseractTextRecognizer::recognizeText(const QImage &image, std::stop_token stop
     // Drops the page and its results: the engine keeps only its language data between images.
     recognizer->Clear();
     return result;
+}
+
+extern "C" TextRecognizer *mirvoCreateTextRecognizer()
+{
+    return new TesseractTextRecognizer();
 }

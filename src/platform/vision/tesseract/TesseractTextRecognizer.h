@@ -8,7 +8,9 @@ namespace tesseract {
 class TessBaseAPI;
 }
 
-// Text recognition with libtesseract's LSTM engine and its English data.
+// Text recognition with libtesseract's LSTM engine and its English data. Built as a module of
+// its own (libmirvo_ocr), which the program loads on the first image it reads: the engine and
+// the libraries it brings cost nothing until then.
 class TesseractTextRecognizer final : public TextRecognizer
 {
 public:
