@@ -27,7 +27,9 @@ template<class Record> bool CaptionedCardHosting<Record>::hasCaption(const Recor
 
 template<class Record> double CaptionedCardHosting<Record>::badgeStripWidth(int badgeCount) const
 {
-    return badgeCount <= 0 ? 0 : (badgeCount - 1) * 8 + 18 * badgeCount + m_kind.badgeStripEnd;
+    if (badgeCount <= 0)
+        return 0;
+    return ReferenceCardGeometry::badgeStripWidth(m_kind.frame, badgeCount) - margin;
 }
 
 template<class Record> int CaptionedCardHosting<Record>::badgeCount(const Record &record) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/references/ReferenceCardHosting.h"
 
 class QWidget;
@@ -30,13 +31,13 @@ public:
     std::function<std::optional<QString>(QWidget *parent, const QString &current)> askCaption;
 
 protected:
-    // What the kinds' cards differ in: the undo names of their gestures, and the space the badge
-    // strip leaves after its last badge.
+    // What the kinds' cards differ in: the undo names of their gestures, and their frame's
+    // values.
     struct CardKind
     {
         QString moveAction;
         QString resizeAction;
-        double badgeStripEnd = 0;
+        ReferenceCardFrame frame;
     };
 
     CaptionedCardHosting(FloatingObjectHost &host, Slot &slot, CardKind kind);

@@ -1,11 +1,10 @@
 #include "objects/references/FolderShortcutHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/appearance/AppearanceEnums.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "platform/desktop/Fonts.h"
 
-#include <QtGui/QFontMetricsF>
 #include <QtWidgets/QMenu>
 #include <algorithm>
 
@@ -35,13 +34,13 @@ FolderShortcutHosting *FolderShortcutHosting::of(const FloatingObjectHost &host)
 FolderShortcutHosting::FolderShortcutHosting(FloatingObjectHost &host, Slot &slot)
     : CaptionedCardHosting(
           host, slot,
-          {QStringLiteral("Move Folder Embed"), QStringLiteral("Resize Folder Embed"), 5})
+          {QStringLiteral("Move Folder Embed"), QStringLiteral("Resize Folder Embed"),
+           ReferenceCardFrame::folderShortcut()})
 {}
 
 double FolderShortcutHosting::nameWidth(const QString &displayName)
 {
-    const QFontMetricsF metrics(Fonts::system(16, QFont::Medium));
-    return std::clamp(metrics.horizontalAdvance(displayName) + 50, 132.0, 320.0);
+    return ReferenceCardGeometry::preferredNameWidth(displayName, NoteFontStyle::System);
 }
 
 Rect FolderShortcutHosting::frameFor(const FloatingFolderShortcut &shortcut) const

@@ -1,12 +1,11 @@
 #include "objects/references/NoteReferenceHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/appearance/AppearanceEnums.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/ReferenceCardSteps.h"
-#include "platform/desktop/Fonts.h"
 
-#include <QtGui/QFontMetricsF>
 #include <QtWidgets/QMenu>
 #include <algorithm>
 
@@ -32,7 +31,9 @@ NoteReferenceHosting *NoteReferenceHosting::of(const FloatingObjectHost &host)
 
 NoteReferenceHosting::NoteReferenceHosting(FloatingObjectHost &host, Slot &slot)
     : CaptionedCardHosting(
-          host, slot, {QStringLiteral("Move Note Embed"), QStringLiteral("Resize Note Embed"), 4})
+          host, slot,
+          {QStringLiteral("Move Note Embed"), QStringLiteral("Resize Note Embed"),
+           ReferenceCardFrame::noteReference()})
 {
     askTitle = [](QWidget *parent, const QString &current) {
         return ReferenceCardSteps::promptForText(parent, tr("Rename Note"), current);
@@ -41,8 +42,7 @@ NoteReferenceHosting::NoteReferenceHosting(FloatingObjectHost &host, Slot &slot)
 
 double NoteReferenceHosting::naturalWidth(const QString &title)
 {
-    const QFontMetricsF metrics(Fonts::system(13));
-    return std::clamp(metrics.horizontalAdvance(title) + 41, 100.0, widestBody);
+    return ReferenceCardGeometry::measuredTitleWidth(title, NoteFontStyle::System);
 }
 
 std::optional<QString> NoteReferenceHosting::targetTitle(const QUuid &noteID) const

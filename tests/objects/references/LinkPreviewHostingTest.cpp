@@ -352,6 +352,22 @@ TEST(LinkPreviewHostingTest, ACardLeftLoadingIsFetchedAgainAfterAMinute)
     EXPECT_EQ(f.source.requested.size(), 2);
 }
 
+TEST(LinkPreviewHostingTest, ACardStampedInTheFutureIsFetchedAgainWithinAMinute)
+{
+    // A synced card from a device whose clock runs years ahead.
+    LinkFixture f;
+    f.scheduler.manualClock().setWallTime(Date(1000));
+    FloatingLinkPreview card = linkAt(60, 60);
+    card.metadataState = FloatingLinkPreviewMetadataState::loading;
+    card.addedAt = Date(1000 + 86400.0 * 365 * 3);
+    const QUuid id = f.add(card);
+    f.scheduler.advanceSeconds(60.5);
+    EXPECT_TRUE(f.source.requested.isEmpty());
+    f.scheduler.advanceSeconds(0.5);
+    ASSERT_EQ(f.source.requested.size(), 1);
+    EXPECT_TRUE(f.links.isFetching(id));
+}
+
 TEST(LinkPreviewHostingTest, APastedCopyFetchesAgainOnlyWhileItIsLoading)
 {
     LinkFixture f;
