@@ -36,6 +36,10 @@ const char *symbolFile(Symbol symbol)
         return ":/cards/pause.fill.svg";
     case Symbol::pencil:
         return ":/cards/pencil.svg";
+    case Symbol::openLink:
+        return ":/cards/arrow.up.right.svg";
+    case Symbol::more:
+        return ":/cards/ellipsis.svg";
     }
     return ":/cards/gearshape.svg";
 }
