@@ -51,3 +51,9 @@ public:
 // else its note's text colour (custom, theme or sticky colour, the dark accent in dark mode),
 // else the text colour of the text view it sits in, else the palette's text colour.
 QColor floatingObjectAccentColor(const QWidget &view);
+
+struct FloatingObjectPalette;
+// The colours a view draws with on its note: from its own colour, else its accent, over the
+// paper and colour of the note text it sits in.
+FloatingObjectPalette floatingObjectPalette(const QWidget &view,
+                                            const std::optional<QColor> &ownColor);

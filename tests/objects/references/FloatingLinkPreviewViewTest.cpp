@@ -32,7 +32,7 @@ struct LinkViewFixture : LinkFixture
     LinkViewFixture()
     {
         area.activateWindow();
-        QTest::qWaitForWindowActive(&area);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&area));
         links.askForAddress = [this](const QString &, const std::optional<QString> &) {
             ++editsAsked;
             return std::optional<QUrl>();

@@ -2,7 +2,6 @@
 
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/Fonts.h"
 #include "widgets/InlineTitleEditor.h"
 
@@ -19,16 +18,7 @@ constexpr double captionPoints = 11;
 
 FloatingObjectPalette ReferenceCardFrameView::cardPalette() const
 {
-    const MirvoTextView *text = enclosingTextView(*this);
-    std::optional<Rgb> paper;
-    if (text && text->notePaperColor())
-        paper = Rgb::fromQColor(*text->notePaperColor());
-    const std::optional<QColor> own = overrideColor();
-    return FloatingObjectPalette::forView(
-        {own ? std::optional(Rgb::fromQColor(*own)) : std::nullopt,
-         Rgb::fromQColor(floatingObjectAccentColor(*this)),
-         ObjectViewColors::NoteText{paper,
-                                    text ? text->floatingObjectHost().noteColor() : std::nullopt}});
+    return floatingObjectPalette(*this, overrideColor());
 }
 
 void ReferenceCardFrameView::paintObject(QPainter &painter)

@@ -33,14 +33,10 @@ void FloatingLinkPreviewView::paintContent(QPainter &painter, const QRectF &body
     const double radius = std::min(bodyRect.height() / 2, 14.0);
     QPainterPath body;
     body.addRoundedRect(bodyRect, radius, radius);
-    // The shadow: a soft ring under the body, offset down by 2.
-    for (int ring = 1; ring <= 5; ++ring) {
-        QPainterPath shade;
-        const QRectF spread = bodyRect.adjusted(-ring, -ring + 2, ring, ring + 2);
-        shade.addRoundedRect(spread, radius + ring, radius + ring);
-        painter.fillPath(shade, withAlpha(colors.surface.shadowColor,
-                                          colors.surface.shadowOpacity / 5 * (6 - ring) / 5));
-    }
+    // The shadow: the body's shape, offset down by 2 and spread by 2 at the layer's opacity.
+    QPainterPath shade;
+    shade.addRoundedRect(bodyRect.adjusted(-2, 0, 2, 4), radius + 2, radius + 2);
+    painter.fillPath(shade, withAlpha(colors.surface.shadowColor, colors.surface.shadowOpacity));
     painter.fillPath(body, withAlpha(colors.surface.background, dark ? 0.92 : 0.96));
     painter.setPen(QPen(colors.surface.border.toQColor(), 1));
     painter.drawPath(body);
@@ -95,10 +91,14 @@ void FloatingLinkPreviewView::paintIcon(QPainter &painter, const QRectF &tile,
         const QRectF target(QPointF(std::round(room.center().x() - fitted.width() / 2),
                                     std::round(room.center().y() - fitted.height() / 2)),
                             fitted);
+        // Shrunk once per drawn size, not on every repaint of a hover.
+        const QSize pixels = (target.size() * devicePixelRatioF()).toSize();
+        if (m_shownIcon.size() != pixels)
+            m_shownIcon = m_icon.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         painter.save();
         painter.setClipPath(shape);
         painter.setOpacity(painter.opacity() * (m_iconHovered ? 0.95 : 0.7));
-        painter.drawImage(target, m_icon);
+        painter.drawImage(target, m_shownIcon);
         painter.restore();
     } else {
         QColor ink = floatingObjectAccentColor(*this);

@@ -22,8 +22,10 @@ void FloatingLinkPreviewView::setCard(const FloatingLinkPreview &card)
 {
     if (card == m_card)
         return;
-    if (card.iconData != m_card.iconData)
+    if (card.iconData != m_card.iconData) {
         m_icon = card.iconData ? LinkPreviewIcon::image(*card.iconData) : QImage();
+        m_shownIcon = QImage();
+    }
     m_card = card;
     update();
     updateAccessibility();

@@ -74,5 +74,6 @@ private:
     FloatingLinkPreview m_card;
     Delegate m_delegate;
     QImage m_icon;
+    QImage m_shownIcon;
     bool m_iconHovered = false;
 };
