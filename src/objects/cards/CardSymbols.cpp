@@ -40,6 +40,10 @@ const char *symbolFile(Symbol symbol)
         return ":/cards/arrow.up.right.svg";
     case Symbol::more:
         return ":/cards/ellipsis.svg";
+    case Symbol::note:
+        return ":/cards/note.text.svg";
+    case Symbol::folder:
+        return ":/cards/folder.fill.svg";
     }
     return ":/cards/gearshape.svg";
 }

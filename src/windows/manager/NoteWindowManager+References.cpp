@@ -54,11 +54,11 @@ EmbedNotePicker *NoteWindowManager::presentEmbedNotePicker(const QUuid &noteID)
     const QPointer<NoteWindowManager> self(this);
     auto *picker = new EmbedNotePicker(
         candidates, {},
-        [self, embed] {
-            if (!self)
-                return;
-            if (const std::optional<NoteRecord> created = self->createNoteInLibrary())
-                embed(created->id);
+        [self, shown, noteID] {
+            if (shown)
+                shown->close();
+            if (self)
+                self->createNoteForEmbed(noteID);
         },
         embed, popup);
     auto *layout = new QVBoxLayout(popup);
@@ -68,4 +68,29 @@ EmbedNotePicker *NoteWindowManager::presentEmbedNotePicker(const QUuid &noteID)
     popup->move(QCursor::pos());
     popup->show();
     return picker;
+}
+
+std::optional<QUuid> NoteWindowManager::createNoteForEmbed(const QUuid &noteID)
+{
+    const QPointer<MirvoTextView> editor(textViewIn(window(noteID)));
+    NoteReferenceHosting *embeds =
+        editor ? NoteReferenceHosting::of(editor->floatingObjectHost()) : nullptr;
+    if (!embeds)
+        return std::nullopt;
+    const std::optional<NoteRecord> created = createNoteInLibrary();
+    if (!created)
+        return std::nullopt;
+    editor->setFocus();
+    const QUuid embedID = embeds->insert(created->id);
+    // Once the card exists: the new note is named on it.
+    QMetaObject::invokeMethod(
+        editor.data(),
+        [editor, embedID] {
+            NoteReferenceHosting *hosting =
+                editor ? NoteReferenceHosting::of(editor->floatingObjectHost()) : nullptr;
+            if (FloatingNoteReferenceView *card = hosting ? hosting->view(embedID) : nullptr)
+                card->beginNewNoteTitleEditing();
+        },
+        Qt::QueuedConnection);
+    return created->id;
 }

@@ -143,7 +143,9 @@ TEST(FolderShortcutHostingTest, AResizeStoresTheBodySoTheCardIsDrawnTheSameAgain
     FolderFixture f;
     const QUuid id = f.add(f.makeFolder(QStringLiteral("Docs")), QStringLiteral("Docs"));
     f.hosting.insertFootnote(id);
-    ReferenceCardView *view = f.cards.view(id);
+    // Its corners take a press only while it is selected.
+    f.hosting.select(id);
+    FloatingFolderShortcutView *view = f.cards.view(id);
     const Rect start = view->frame();
     const QPointF corner = view->bodyRect().bottomRight() - QPointF(4, 4);
     QWidget *viewport = f.view->viewport();

@@ -26,6 +26,7 @@ ReferenceCardFrame ReferenceCardFrame::noteReference()
     frame.bodyInset = 8;
     frame.bareStrip = 8;
     frame.captionStrip = 20;
+    frame.badgeHitMargin = 4;
     frame.captionSpansFrame = true;
     frame.cornerHitMargin = 4;
     frame.minimumBody = {48, 44};

@@ -154,10 +154,22 @@ void ReferenceCardFrameView::hover(std::optional<Point> point)
         unsetCursor();
     const std::optional<int> action = point ? actionAt(*point) : std::nullopt;
     const bool own = hoverMoved(point);
-    if (action != m_hoveredAction || own) {
+    const bool hovering = point && QRectF(rect()).contains(QPointF(point->x, point->y) +
+                                                   frameInWidget().topLeft());
+    const bool onHandle = point && partAt(*point) == ReferenceCardPart::corner;
+    if (action != m_hoveredAction || own || hovering != m_hovering ||
+        onHandle != m_hoveringHandle) {
         m_hoveredAction = action;
+        m_hovering = hovering;
+        m_hoveringHandle = onHandle;
         update();
     }
+}
+
+void ReferenceCardFrameView::setPressedLook(bool pressed)
+{
+    if (std::exchange(m_pressedLook, pressed) != pressed)
+        update();
 }
 
 void ReferenceCardFrameView::mousePressEvent(QMouseEvent *event)
@@ -191,13 +203,26 @@ void ReferenceCardFrameView::mousePressEvent(QMouseEvent *event)
         pushCursor(*cursorAtFramePoint(point));
         return;
     }
-    if (m_policy.pressGuard && FloatingObjectsProcessState::isWithinPanelDismissalGrace(m_clock))
+    const bool command = event->modifiers().testFlag(Qt::ControlModifier);
+    // The click that closed a panel, a balloon or a popover does nothing more.
+    if (m_policy.pressGuard && !command &&
+        FloatingObjectsProcessState::isWithinPanelDismissalGrace(m_clock))
         return;
+    // Ctrl on a card that opens on a click only changes the selection.
+    if (command && !activating &&
+        m_policy.selection == ReferenceCardGesturePolicy::Selection::never &&
+        !(m_host.inMultiSelection && m_host.inMultiSelection(*this))) {
+        if (m_host.clickSelect)
+            m_host.clickSelect(*this);
+        return;
+    }
     m_press = Press{frame(), mapToParent(event->position())};
     m_press->armed = true;
     m_press->onBody = part == ReferenceCardPart::body;
+    m_press->activating = activating;
+    if (m_press->onBody && m_policy.plainClick == ReferenceCardGesturePolicy::PlainClick::primary)
+        setPressedLook(!activating);
     if (!activating) {
-        const bool command = event->modifiers().testFlag(Qt::ControlModifier);
         if (m_host.inMultiSelection && m_host.inMultiSelection(*this) && !command)
             m_press->leadsMultiSelection = true;
         else if (m_policy.selection == ReferenceCardGesturePolicy::Selection::onPress &&
@@ -217,6 +242,7 @@ void ReferenceCardFrameView::mouseDoubleClickEvent(QMouseEvent *event)
     m_press.reset();
     m_pressedBadge.reset();
     m_pressedAction.reset();
+    setPressedLook(false);
     popCursor();
     const Point point = framePoint(event->position());
     const auto line = ReferenceCardGeometry::captionLineRect(m_frameValues, frame().size, marks());
@@ -242,9 +268,18 @@ void ReferenceCardFrameView::mouseMoveEvent(QMouseEvent *event)
     if (!m_press->armed)
         return;
     if (!m_press->moved) {
-        if (!m_policy.isDrag(offset.x(), offset.y()))
+        if (!m_policy.isDrag(offset.x(), offset.y())) {
+            if (m_pressedLook || m_press->onBody)
+                setPressedLook(!m_press->activating && m_press->onBody &&
+                               bodyInFrame().contains(framePoint(event->position())));
             return;
+        }
         m_press->moved = true;
+        setPressedLook(false);
+        // A card that never selects on a press is selected once it moves.
+        if (m_policy.selection == ReferenceCardGesturePolicy::Selection::never &&
+            !isSelected() && !m_press->leadsMultiSelection && m_host.clickSelect)
+            m_host.clickSelect(*this);
         setDragging(true);
         beginGesture(m_press->leadsMultiSelection);
     }
@@ -301,13 +336,15 @@ void ReferenceCardFrameView::mouseReleaseEvent(QMouseEvent *event)
     const std::optional<Press> press = m_press;
     if (!press)
         return;
-    const bool clicked = !press->moved;
+    const bool clicked = !press->moved && !press->activating;
     finishGesture();
     if (!clicked)
         return;
+    // A release that left the body undoes the click.
     if (press->leadsMultiSelection && m_host.clickSelect)
         m_host.clickSelect(*this);
-    else if (press->onBody && m_policy.plainClick == ReferenceCardGesturePolicy::PlainClick::primary)
+    else if (press->onBody && bodyInFrame().contains(point) &&
+             m_policy.plainClick == ReferenceCardGesturePolicy::PlainClick::primary)
         primaryAction();
 }
 
@@ -317,6 +354,7 @@ bool ReferenceCardFrameView::finishGesture()
     if (!press)
         return false;
     const bool resized = press->corner.has_value();
+    setPressedLook(false);
     FloatingDragAutoScroll::shared().stop();
     popCursor();
     const QPointer<ReferenceCardFrameView> self(this);

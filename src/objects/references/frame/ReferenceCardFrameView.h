@@ -89,6 +89,11 @@ public:
     FloatingObjectPalette cardPalette() const;
 
     std::optional<int> pressedAction() const { return m_pressedAction; }
+    // A card that acts on a click looks pressed while the pointer held down stays on its body.
+    bool isPressedLook() const { return m_pressedLook; }
+    // The pointer rests over the card, or over one of its corner handles.
+    bool isHovering() const { return m_hovering; }
+    bool isHoveringHandle() const { return m_hoveringHandle; }
     std::optional<int> hoveredAction() const { return m_hoveredAction; }
     std::optional<ReferenceCardPart> pressedBadge() const { return m_pressedBadge; }
     // Ends a gesture under way (the note's edits are swept meanwhile), committing a move or
@@ -151,11 +156,13 @@ private:
         bool leadsMultiSelection = false;
         bool moved = false;
         bool onBody = false;
+        bool activating = false; // the press that brought the window forward
     };
 
     Point framePoint(const QPointF &widgetPoint) const;
     std::optional<Rect> badgeHitRect(ReferenceCardPart badge) const;
     void hover(std::optional<Point> framePoint);
+    void setPressedLook(bool pressed);
     void beginGesture(bool leadsMultiSelection);
     void dragTo(const QMouseEvent &event);
     void pushCursor(Qt::CursorShape shape);
@@ -174,6 +181,9 @@ private:
     std::optional<int> m_pressedAction;
     std::optional<int> m_hoveredAction;
     bool m_didPushCursor = false;
+    bool m_pressedLook = false;
+    bool m_hovering = false;
+    bool m_hoveringHandle = false;
     bool m_editingCaption = false;
     QPointer<InlineTitleEditor> m_captionEditor;
     FloatingObjectColorController *m_colorController = nullptr;
