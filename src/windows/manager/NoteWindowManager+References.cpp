@@ -9,7 +9,10 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -65,7 +68,15 @@ EmbedNotePicker *NoteWindowManager::presentEmbedNotePicker(const QUuid &noteID)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(picker);
     popup->resize(EmbedNotePicker::pickerSize);
-    popup->move(QCursor::pos());
+    // Beside the pointer, held on its screen: near an edge it would open partly off it.
+    const QPoint pointer = QCursor::pos();
+    QRect placed(pointer, EmbedNotePicker::pickerSize);
+    if (const QScreen *screen = QGuiApplication::screenAt(pointer)) {
+        const QRect room = screen->availableGeometry();
+        placed.moveLeft(std::max(room.left(), std::min(placed.left(), room.right() - placed.width())));
+        placed.moveTop(std::max(room.top(), std::min(placed.top(), room.bottom() - placed.height())));
+    }
+    popup->move(placed.topLeft());
     popup->show();
     return picker;
 }
