@@ -4,6 +4,14 @@
 #include "objects/references/FileCardHosting.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "objects/references/NoteReferenceHosting.h"
+#include "objects/references/links/LinkPreviewHosting.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QScrollArea>
 
 #include <benchmark/benchmark.h>
 
@@ -72,5 +80,61 @@ void BM_UnchangedReferenceCardsApplyAndReconcile(benchmark::State &state)
     state.counters["views"] = double(host.liveViews().size());
 }
 BENCHMARK(BM_UnchangedReferenceCardsApplyAndReconcile)->Unit(benchmark::kMillisecond);
+
+QByteArray iconPng()
+{
+    QImage icon(256, 256, QImage::Format_ARGB32);
+    icon.fill(QColor(40, 120, 220));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    icon.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The pointer entering and leaving a link card's icon tile, each move followed by the repaint
+// it asks for: the card draws its body, tile, icon, title lines and buttons again. Target:
+// under 1 ms.
+void BM_LinkCardHoverRepaintWithIcon(benchmark::State &state)
+{
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.resize(700, 500);
+    auto *textView = new MirvoTextView;
+    area.setWidget(textView);
+    area.show();
+    LinkPreviewHosting &links = *LinkPreviewHosting::of(textView->floatingObjectHost());
+    FloatingLinkPreview card;
+    card.id = QUuid::createUuid();
+    card.urlString = QStringLiteral("https://example.com/page");
+    card.title = QStringLiteral("An example page with a longer title");
+    card.domain = QStringLiteral("example.com");
+    card.iconData = iconPng();
+    card.metadataState = FloatingLinkPreviewMetadataState::ready;
+    card.x = 60;
+    card.y = 60;
+    card.widthPoints = 300;
+    card.heightPoints = 64;
+    links.slot().reload({card});
+    FloatingLinkPreviewView &view = *links.view(card.id);
+    QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
+    const QPoint tile = view.mapTo(textView->viewport(), view.bodyRect().topLeft().toPoint()) +
+                        QPoint(28, 32);
+    const QPoint away = tile + QPoint(120, 0);
+    bool over = false;
+    for (auto _ : state) {
+        over = !over;
+        const QPoint at = over ? tile : away;
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(at), QPointF(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        // The text view's own cursor rules for the move are not the card's cost.
+        state.PauseTiming();
+        QCoreApplication::sendEvent(textView->viewport(), &move);
+        state.ResumeTiming();
+        QPainter painter(&canvas);
+        view.render(&painter);
+    }
+}
+BENCHMARK(BM_LinkCardHoverRepaintWithIcon)->Unit(benchmark::kMicrosecond);
 
 } // namespace

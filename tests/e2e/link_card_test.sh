@@ -60,9 +60,10 @@ e2e_wait_for '[ "$(state)" = failed ]' || e2e_fail "the card did not turn failed
 [ ! -s "$requests" ] || e2e_fail "the server got requests: $(cat "$requests")"
 x0=$(jq '.notes[0].floatingLinkPreviews[0].x' "$(e2e_notes_file)")
 
-# The card's icon square, drawn in the note's accent: the first and last rows holding a run of
-# its solid colour.
-icon_centre()
+# A pasted card comes selected. Its selection ring, 2 points outside the body, gives the body's
+# place: the first and last rows holding a long run of the ring's dark colour, and the run's
+# ends. The drag starts on the title, left of the open and menu buttons, which never drag.
+title_point()
 {
     xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"
     python3 - "$E2E_ROOT/shot.xwd" <<'PY'
@@ -72,21 +73,21 @@ shot = Screenshot(sys.argv[1])
 width, height, luma = shot.width, shot.height, shot.luma
 paper = luma(width // 2, height - 10)
 rows = []
-for y in range(40, height - 10):
+for y in range(height - 10):
     run, best, end = 0, 0, 0
     for x in range(width):
         run = run + 1 if paper - luma(x, y) > 60 else 0
         if run > best:
             best, end = run, x
-    if best >= 20:
-        rows.append((y, end - best // 2))
-if rows:
-    print(rows[0][1], (rows[0][0] + rows[-1][0]) // 2)
+    if best >= 100:
+        rows.append((y, end - best + 1))
+if len(rows) >= 2 and rows[-1][0] - rows[0][0] > 30:
+    print(rows[0][1] + 2 + 70, (rows[0][0] + rows[-1][0]) // 2)
 PY
 }
-e2e_wait_for '[ -n "$(icon_centre)" ]' || e2e_fail "the card is not drawn"
-read -r ix iy <<<"$(icon_centre)"
-e2e_drag_by "$note" "$ix" "$iy" 100 0
+e2e_wait_for '[ -n "$(title_point)" ]' || e2e_fail "the card is not drawn selected"
+read -r tx ty <<<"$(title_point)"
+e2e_drag_by "$note" "$tx" "$ty" 100 0
 e2e_wait_for "[ \"\$(jq '.notes[0].floatingLinkPreviews[0].x' \"\$(e2e_notes_file)\")\" = \"$(jq -n "$x0 + 100")\" ]" ||
     e2e_fail "after the drag the cards are $(cards), x was $x0"
 

@@ -4,6 +4,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QTimer>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
@@ -20,6 +21,8 @@ public:
         QList<std::pair<QByteArray, QByteArray>> headers;
         // Without it the body is sent chunked, its length unstated.
         bool statesLength = true;
+        // When above 0 the stated body goes out one byte per interval, never closing early.
+        int trickleMs = 0;
     };
     struct Request
     {
@@ -90,6 +93,12 @@ private:
         for (const auto &[name, value] : response.headers)
             head += name + ": " + value + "\r\n";
         head += "Connection: close\r\n";
+        if (response.trickleMs > 0) {
+            head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
+            socket->write(head);
+            trickle(socket, response.body, response.trickleMs);
+            return;
+        }
         if (response.statesLength) {
             head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
             socket->write(head + response.body);
@@ -103,6 +112,17 @@ private:
             socket->write(head + body + "0\r\n\r\n");
         }
         socket->disconnectFromHost();
+    }
+
+    static void trickle(QTcpSocket *socket, QByteArray rest, int intervalMs)
+    {
+        if (rest.isEmpty()) {
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(rest.left(1));
+        QTimer::singleShot(intervalMs, socket,
+                           [socket, rest = rest.mid(1), intervalMs] { trickle(socket, rest, intervalMs); });
     }
 
     QTcpServer m_server;

@@ -12,6 +12,7 @@
 #include "model/note/FontRun.h"
 #include "model/note/HeadingRun.h"
 #include "model/note/TextReminderAnchorPosition.h"
+#include "model/objects/cards/FloatingNoteReferenceInfo.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -107,7 +108,8 @@ struct RichTextEditor
     // One change of one kind's list, as a mutation of the record: one store update each.
     std::function<void(const std::function<void(NoteRecord &)> &)> onFloatingObjectsChange;
     // What a note reference shows of the note it points to; unset knows nothing.
-    std::function<std::optional<QString>(const QUuid &noteID)> floatingNoteReferenceInfoResolver;
+    std::function<std::optional<FloatingNoteReferenceInfo>(const QUuid &noteID)>
+        floatingNoteReferenceInfoResolver;
     // Opening the note an embed stands for, and renaming it from the embed.
     std::function<void(const QUuid &noteID)> floatingNoteReferenceOpenHandler;
     std::function<void(const QUuid &noteID, const QString &title)>

@@ -68,7 +68,7 @@ void RichTextEditor::Coordinator::applyFloatingObjects(MirvoTextView &view,
                                                        const RichTextEditor &value)
 {
     FloatingObjectHost &objects = view.floatingObjectHost();
-    objects.noteReferenceTitleResolver = value.floatingNoteReferenceInfoResolver;
+    objects.noteReferenceInfoResolver = value.floatingNoteReferenceInfoResolver;
     objects.linkOpener = value.linkOpener;
     if (NoteReferenceHosting *embeds = NoteReferenceHosting::of(objects)) {
         embeds->openHandler = value.floatingNoteReferenceOpenHandler;

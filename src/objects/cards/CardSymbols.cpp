@@ -36,6 +36,14 @@ const char *symbolFile(Symbol symbol)
         return ":/cards/pause.fill.svg";
     case Symbol::pencil:
         return ":/cards/pencil.svg";
+    case Symbol::openLink:
+        return ":/cards/arrow.up.right.svg";
+    case Symbol::more:
+        return ":/cards/ellipsis.svg";
+    case Symbol::note:
+        return ":/cards/note.text.svg";
+    case Symbol::folder:
+        return ":/cards/folder.fill.svg";
     }
     return ":/cards/gearshape.svg";
 }

@@ -1,6 +1,7 @@
 #include "objects/cards/ContactCardGeometry.h"
 
 #include "model/objects/cards/FloatingContactCard.h"
+#include "model/objects/cards/ReferenceCardGeometry.h"
 
 #include <algorithm>
 
@@ -13,12 +14,7 @@ constexpr double tallBodyWidth = 240;
 constexpr double tallBodyHeight = 82;
 constexpr double pillRowReserve = 47;
 
-constexpr double baseMinimumWidth = 160;
-constexpr double widthPerExtraAction = 40;
-constexpr double baseMinimumHeight = 48;
-constexpr double heightPerDetail = 17;
 // The resize holds the frame within these (the body limits plus the margins).
-constexpr double resizeFloorHeight = baseMinimumHeight + 2 * margin;
 constexpr double resizeCeilingHeight = largestBodyHeight + 2 * margin;
 
 } // namespace
@@ -31,12 +27,12 @@ int optionalDetailCount(const FloatingContactCard &card)
 
 double minimumBodyWidth(const FloatingContactCard &card)
 {
-    return baseMinimumWidth + widthPerExtraAction * std::max(card.extraDetailCount() - 2, 0);
+    return ReferenceCardGeometry::contactMinimumBody(card).width;
 }
 
 double minimumBodyHeight(const FloatingContactCard &card)
 {
-    return baseMinimumHeight + heightPerDetail * optionalDetailCount(card);
+    return ReferenceCardGeometry::contactMinimumBody(card).height;
 }
 
 Size bodySize(const FloatingContactCard &card, double layoutWidth)
@@ -55,7 +51,7 @@ Size resizedFrameSize(const FloatingContactCard &card, Size proposed, double str
                  std::max(proposed.width, minimumBodyWidth(card) + margin + stripWidth));
     const double height = std::min(
         resizeCeilingHeight,
-        std::max(proposed.height, resizeFloorHeight + heightPerDetail * optionalDetailCount(card)));
+        std::max(proposed.height, minimumBodyHeight(card) + 2 * margin));
     return {width, height};
 }
 

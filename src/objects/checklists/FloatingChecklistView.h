@@ -5,7 +5,7 @@
 #include "model/objects/FloatingChecklist.h"
 #include "objects/checklists/ChecklistAppearance.h"
 #include "objects/checklists/ChecklistPanelTextHost.h"
-#include "objects/hosting/Corner.h"
+#include "model/values/Corner.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/ScheduledWork.h"
 

@@ -149,7 +149,13 @@ void FloatingObjectHost::setFootnotes(FloatingFootnotes *footnotes)
 
 std::optional<QString> FloatingObjectHost::noteReferenceTitle(const QUuid &noteID) const
 {
-    return noteReferenceTitleResolver ? noteReferenceTitleResolver(noteID) : std::nullopt;
+    const std::optional<FloatingNoteReferenceInfo> info = noteReferenceInfo(noteID);
+    return info ? std::optional(info->title) : std::nullopt;
+}
+
+std::optional<FloatingNoteReferenceInfo> FloatingObjectHost::noteReferenceInfo(const QUuid &noteID) const
+{
+    return noteReferenceInfoResolver ? noteReferenceInfoResolver(noteID) : std::nullopt;
 }
 
 void FloatingObjectHost::openFootnoteBalloon(const QUuid &footnoteID)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/floating/FloatingObjectDeletion.h"
+#include "model/objects/cards/FloatingNoteReferenceInfo.h"
 #include "model/values/Geometry.h"
 #include "objects/hosting/FloatingHostContext.h"
 #include "objects/hosting/FloatingKind.h"
@@ -119,8 +120,10 @@ public:
     FloatingFootnotes &footnotes() const override { return *m_footnotes; }
     void setFootnotes(FloatingFootnotes *footnotes);
     std::optional<QString> noteReferenceTitle(const QUuid &noteID) const override;
+    std::optional<FloatingNoteReferenceInfo> noteReferenceInfo(const QUuid &noteID) const;
     // The note's host tells what a note reference shows of its target; unset knows nothing.
-    std::function<std::optional<QString>(const QUuid &noteID)> noteReferenceTitleResolver;
+    std::function<std::optional<FloatingNoteReferenceInfo>(const QUuid &noteID)>
+        noteReferenceInfoResolver;
     // The one opener of files and folders; none outside a note window.
     LinkOpener *linkOpener = nullptr;
     // Brings the note forward as a due reminder would, when one of its focus timers runs out;

@@ -1,6 +1,7 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/objects/cards/ReferenceCardGeometry.h"
 
 #include <cmath>
 
@@ -25,13 +26,7 @@ bool rectsEqualRounded(const Rect &a, const Rect &b)
 
 double cardBadgeStripWidth(int badgeCount)
 {
-    constexpr double bareWidth = 6;
-    constexpr double badgeWidth = 18;
-    constexpr double badgeGap = 8;
-    constexpr double padding = 12;
-    if (badgeCount <= 0)
-        return bareWidth;
-    return (badgeCount - 1) * badgeGap + badgeWidth * badgeCount + padding;
+    return ReferenceCardGeometry::badgeStripWidth(ReferenceCardFrame::link(), badgeCount);
 }
 
 Point clampedOrigin(Point proposed, const Rect &body, const ContentBand &band)

@@ -7,30 +7,32 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/ReferenceCardSteps.h"
+#include "objects/references/folders/FloatingFolderShortcutView.h"
+#include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/time/Scheduler.h"
 
-template<class Record>
-CaptionedCardHosting<Record>::CaptionedCardHosting(FloatingObjectHost &host, Slot &slot,
-                                                   CardKind kind)
-    : ReferenceCardHosting<Record>(host, slot), m_kind(std::move(kind))
-{
-    askCaption = [](QWidget *parent, const QString &current) {
-        return ReferenceCardSteps::promptForText(
-            parent, QCoreApplication::translate("CaptionedCardHosting", "Edit Caption"), current);
-    };
-}
+template<class Record, class View>
+CaptionedCardHosting<Record, View>::CaptionedCardHosting(FloatingObjectHost &host, Slot &slot,
+                                                         CardKind kind)
+    : ReferenceCardHosting<Record, View>(host, slot), m_kind(std::move(kind))
+{}
 
-template<class Record> bool CaptionedCardHosting<Record>::hasCaption(const Record &record)
+template<class Record, class View>
+bool CaptionedCardHosting<Record, View>::hasCaption(const Record &record)
 {
     return record.caption && !record.caption->isEmpty();
 }
 
-template<class Record> double CaptionedCardHosting<Record>::badgeStripWidth(int badgeCount) const
+template<class Record, class View>
+double CaptionedCardHosting<Record, View>::badgeStripWidth(int badgeCount) const
 {
-    return badgeCount <= 0 ? 0 : (badgeCount - 1) * 8 + 18 * badgeCount + m_kind.badgeStripEnd;
+    if (badgeCount <= 0)
+        return 0;
+    return ReferenceCardGeometry::badgeStripWidth(m_kind.frame, badgeCount) - margin;
 }
 
-template<class Record> int CaptionedCardHosting<Record>::badgeCount(const Record &record) const
+template<class Record, class View>
+int CaptionedCardHosting<Record, View>::badgeCount(const Record &record) const
 {
     // The badges stand for what goes with the card when it is deleted.
     const FloatingObjectDeletionAttachmentStatus attached =
@@ -40,43 +42,82 @@ template<class Record> int CaptionedCardHosting<Record>::badgeCount(const Record
     return int(reminded) + int(attached.hasFootnote);
 }
 
-template<class Record>
-Rect CaptionedCardHosting<Record>::frameAround(const Record &record, Size body) const
+template<class Record, class View>
+void CaptionedCardHosting<Record, View>::markReminder(View &view, const Record &record) const
+{
+    const FloatingObjectDeletionAttachmentStatus attached =
+        this->m_slot.traits().deletionStatus(record);
+    view.setHasEnabledReminder(attached.reminderAnchor &&
+                               this->m_host.textView().hasEnabledReminderAt(*attached.reminderAnchor));
+}
+
+template<class Record, class View>
+bool CaptionedCardHosting<Record, View>::holdsFrame(const View &view) const
+{
+    return ReferenceCardHosting<Record, View>::holdsFrame(view) || view.isEditingCaption();
+}
+
+template<class Record, class View>
+Rect CaptionedCardHosting<Record, View>::frameAround(const Record &record, Size body) const
 {
     const double strip = badgeStripWidth(badgeCount(record));
-    const double caption = hasCaption(record) ? ReferenceCardView::captionStrip : 0;
+    const double caption = ReferenceCardGeometry::captionStripHeight(m_kind.frame, hasCaption(record));
     const Point origin = FloatingObjectsShared::clampedOrigin(
         {record.x - margin, record.y - margin}, {margin, margin, body.width, body.height},
         FloatingObjectsShared::contentBand(this->m_host.textView()));
     return {origin, {strip + body.width + 2 * margin, body.height + caption + 2 * margin}};
 }
 
-template<class Record>
-ReferenceCardView::Layout CaptionedCardHosting<Record>::cardLayout(const Record &record) const
+template<class Record, class View>
+ReferenceCardFrameView::FrameHost CaptionedCardHosting<Record, View>::frameHost()
 {
-    const int badges = badgeCount(record);
-    return {margin, badgeStripWidth(badges) + margin, hasCaption(record), badges};
-}
-
-template<class Record>
-ReferenceCardView *
-CaptionedCardHosting<Record>::makeCaptionedCard(const Record &record,
-                                                ReferenceCardView::Delegate delegate)
-{
-    delegate.resize = [this](ReferenceCardView &view, const Rect &proposed) {
-        view.setFrame(resizedFrame(view, proposed));
+    const auto card = [](ReferenceCardFrameView &view) -> View & {
+        return static_cast<View &>(view);
+    };
+    FloatingObjectHost &host = this->m_host;
+    ReferenceCardFrameView::FrameHost frame;
+    frame.clickSelect = [this](ReferenceCardFrameView &view) { this->select(view.objectID()); };
+    frame.move = [&host](ReferenceCardFrameView &view, Point origin) {
+        ReferenceCardSteps::dragLive(host, view, view.bodyInFrame(), origin);
+    };
+    frame.resize = [this, card](ReferenceCardFrameView &view, const Rect &proposed) {
+        view.setFrame(resizedFrame(card(view), proposed));
         view.update();
         this->m_host.refreshWrapAndContentHeight();
     };
-    delegate.commit = [this](ReferenceCardView &view, bool resized) {
-        commitGesture(view, resized);
+    frame.commit = [this, card](ReferenceCardFrameView &view, bool resized) {
+        commitGesture(card(view), resized);
     };
-    return this->makeCard(record, ReferenceCardView::Opening::click, true, std::move(delegate));
+    frame.gestureBegan = [](ReferenceCardFrameView &view, bool) { view.raise(); };
+    frame.inMultiSelection = [&host](const ReferenceCardFrameView &view) {
+        const auto &chosen = host.textView().floatingMultiSelectedIDs();
+        return chosen.size() >= 2 && chosen.contains(view.objectID());
+    };
+    frame.presentFootnote = [this](ReferenceCardFrameView &view) {
+        if (const Record *record = this->m_slot.record(view.objectID()); record && record->footnoteID)
+            this->m_host.openFootnoteBalloon(*record->footnoteID);
+    };
+    frame.toggleFootnote = [this](ReferenceCardFrameView &view) {
+        const Record *record = this->m_slot.record(view.objectID());
+        if (record && record->footnoteID)
+            this->removeFootnote(view.objectID());
+        else if (record)
+            this->insertFootnote(view.objectID());
+    };
+    frame.setCaption = [this](ReferenceCardFrameView &view, const std::optional<QString> &caption) {
+        setCaption(view.objectID(), caption);
+    };
+    frame.setColor = [this](ReferenceCardFrameView &view,
+                            const FloatingObjectColorController::Selection &chosen,
+                            const QString &actionName) {
+        this->m_slot.setColor(view.objectID(), chosen.theme, chosen.customHex, actionName);
+    };
+    return frame;
 }
 
-template<class Record>
-QUuid CaptionedCardHosting<Record>::insertAtFreeSpot(Record record, Size area,
-                                                     const QString &actionName)
+template<class Record, class View>
+QUuid CaptionedCardHosting<Record, View>::insertAtFreeSpot(Record record, Size area,
+                                                           const QString &actionName)
 {
     FloatingObjectHost &host = this->m_host;
     MirvoTextView &textView = host.textView();
@@ -93,8 +134,8 @@ QUuid CaptionedCardHosting<Record>::insertAtFreeSpot(Record record, Size area,
     return record.id;
 }
 
-template<class Record>
-void CaptionedCardHosting<Record>::commitGesture(ReferenceCardView &view, bool resized)
+template<class Record, class View>
+void CaptionedCardHosting<Record, View>::commitGesture(View &view, bool resized)
 {
     FloatingObjectHost &host = this->m_host;
     const bool ledGroup = !resized && host.endMultiDrag && host.endMultiDrag(view.objectID());
@@ -116,9 +157,9 @@ void CaptionedCardHosting<Record>::commitGesture(ReferenceCardView &view, bool r
     host.updateFloatingExclusionPaths();
 }
 
-template<class Record>
-void CaptionedCardHosting<Record>::setCaption(const QUuid &id,
-                                              const std::optional<QString> &caption)
+template<class Record, class View>
+void CaptionedCardHosting<Record, View>::setCaption(const QUuid &id,
+                                                    const std::optional<QString> &caption)
 {
     const bool removes = !caption || caption->isEmpty();
     const bool found = this->update(
@@ -128,18 +169,5 @@ void CaptionedCardHosting<Record>::setCaption(const QUuid &id,
         this->m_host.textView().deselectAllFloatingObjects();
 }
 
-template<class Record> void CaptionedCardHosting<Record>::editCaption(const QUuid &id)
-{
-    const Record *record = this->m_slot.record(id);
-    if (!record || !askCaption)
-        return;
-    const QPointer<CaptionedCardHosting> self(this);
-    const std::optional<QString> caption =
-        askCaption(this->m_host.textView().window(), record->caption.value_or(QString()));
-    // The prompt ran its own event loop: the note or the card may be gone.
-    if (self && caption)
-        setCaption(id, caption);
-}
-
-template class CaptionedCardHosting<FloatingFolderShortcut>;
-template class CaptionedCardHosting<FloatingNoteReference>;
+template class CaptionedCardHosting<FloatingFolderShortcut, FloatingFolderShortcutView>;
+template class CaptionedCardHosting<FloatingNoteReference, FloatingNoteReferenceView>;

@@ -1,64 +1,60 @@
 #pragma once
 
+#include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/references/ReferenceCardHosting.h"
+#include "objects/references/frame/ReferenceCardFrameView.h"
 
-class QWidget;
-
-// The reference cards the user may resize and caption (folder shortcuts, note embeds): a body
-// `margin` inside the frame, with the caption strip below it and a strip of badges to its
-// right (one for an enabled reminder, one for a footnote), that opens on a click; a corner
-// resize within the frame the kind allows; the commit of a move or a resize, which stores the
-// body's size too; and the caption.
-template<class Record> class CaptionedCardHosting : public ReferenceCardHosting<Record>
+// The reference cards the user may resize and caption, which open on a click (folder
+// shortcuts, note embeds): a body `margin` inside the frame, with the caption strip below it
+// and a strip of badges to its right (one for an enabled reminder, one for a footnote); what
+// their frame view asks of its host (a live move or corner resize within the frame the kind
+// allows, the commit that stores the body's size too, the caption, the footnote, the colour).
+template<class Record, class View>
+class CaptionedCardHosting : public ReferenceCardHosting<Record, View>
 {
 public:
-    using Slot = typename ReferenceCardHosting<Record>::Slot;
+    using Slot = typename ReferenceCardHosting<Record, View>::Slot;
 
     static constexpr double margin = 8;
 
     // The end of a drag (the kind's move name, or "Move Items" when it led several) or of a
     // resize (the kind's resize name).
-    void commitGesture(ReferenceCardView &view, bool resized);
+    void commitGesture(View &view, bool resized);
     // An empty caption removes it ("Remove Caption"), any other sets it ("Edit Caption");
     // either way no floating object stays selected.
     void setCaption(const QUuid &id, const std::optional<QString> &caption);
-    // The strip right of the body that the frame counts: 18 points a badge, 8 between two,
-    // then the kind's end; none without a badge.
+    // The strip right of the body that the frame counts beyond the margin: 18 points a badge,
+    // 8 between two, then the kind's end; none without a badge.
     double badgeStripWidth(int badgeCount) const;
 
-    // The caption prompt tests lend (none when cancelled).
-    std::function<std::optional<QString>(QWidget *parent, const QString &current)> askCaption;
-
 protected:
-    // What the kinds' cards differ in: the undo names of their gestures, and the space the badge
-    // strip leaves after its last badge.
+    // What the kinds' cards differ in: the undo names of their gestures, and their frame's
+    // values.
     struct CardKind
     {
         QString moveAction;
         QString resizeAction;
-        double badgeStripEnd = 0;
+        ReferenceCardFrame frame;
     };
 
     CaptionedCardHosting(FloatingObjectHost &host, Slot &slot, CardKind kind);
 
     static bool hasCaption(const Record &record);
+    int badgeCount(const Record &record) const;
     // The card's frame around a body of that size at the record's corner, held inside the band
     // objects may lie in.
     Rect frameAround(const Record &record, Size body) const;
-    ReferenceCardView::Layout cardLayout(const Record &record) const;
     // The frame a corner resize of the card may take for the one the pointer asks for.
-    virtual Rect resizedFrame(const ReferenceCardView &view, const Rect &proposed) const = 0;
-    // A card for the record as makeCard makes it, resizable and opening on a click, its resize
-    // and commit the ones above.
-    ReferenceCardView *makeCaptionedCard(const Record &record,
-                                         ReferenceCardView::Delegate delegate);
+    virtual Rect resizedFrame(const View &view, const Rect &proposed) const = 0;
+    // What every card of the kind asks of its hosting.
+    ReferenceCardFrameView::FrameHost frameHost();
+    // The marks the hosting knows of and the card does not: an enabled reminder.
+    void markReminder(View &view, const Record &record) const;
+    bool holdsFrame(const View &view) const override;
     // A new record placed at a free spot of the visible text for a card of `area`, as one step
     // under the action name, selected and scrolled to.
     QUuid insertAtFreeSpot(Record record, Size area, const QString &actionName);
-    void editCaption(const QUuid &id);
 
 private:
-    int badgeCount(const Record &record) const;
-
     CardKind m_kind;
 };

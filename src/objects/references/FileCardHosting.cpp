@@ -5,8 +5,10 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/references/ReferenceCardSteps.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtWidgets/QMenu>
 
 FileCardHosting &FileCardHosting::install(FloatingObjectHost &host)
@@ -70,7 +72,37 @@ ReferenceCardView *FileCardHosting::makeView(const FloatingFileAttachment &file)
             accessibleAction(tr("Show in File Manager"), view, &FileCardHosting::reveal),
             accessibleAction(tr("Delete File"), view, &FileCardHosting::deleteCard)};
     };
-    return makeCard(file, ReferenceCardView::Opening::doubleClick, false, std::move(delegate));
+    delegate.click = [this](ReferenceCardView &view) { select(view.objectID()); };
+    delegate.drag = [this](ReferenceCardView &view, Point origin) {
+        ReferenceCardSteps::dragLive(m_host, view, view.bodyInFrame(), origin);
+    };
+    delegate.menu = [this](ReferenceCardView &view) { return makeMenu(view); };
+    delegate.accessibleLabel = [this](const ReferenceCardView &view) {
+        return m_slot.label(view.objectID());
+    };
+    auto *view = new ReferenceCardView(file.id, ReferenceCardView::Opening::doubleClick, false,
+                                       std::move(delegate));
+    layOut(*view, file);
+    view->setFrame(frameFor(file));
+    return view;
+}
+
+void FileCardHosting::addItem(QMenu &menu, const QString &title, ReferenceCardView &view,
+                              void (FileCardHosting::*operation)(const QUuid &))
+{
+    ReferenceCardSteps::addAction(menu, title, view, [this, operation](ReferenceCardView &card) {
+        (this->*operation)(card.objectID());
+    });
+}
+
+FloatingObjectView::AccessibleAction
+FileCardHosting::accessibleAction(const QString &name, ReferenceCardView &view,
+                                  void (FileCardHosting::*operation)(const QUuid &))
+{
+    return {name, [this, card = QPointer(&view), operation] {
+                if (card)
+                    (this->*operation)(card->objectID());
+            }};
 }
 
 void FileCardHosting::layOut(ReferenceCardView &view, const FloatingFileAttachment &file)
@@ -87,7 +119,11 @@ std::unique_ptr<QMenu> FileCardHosting::makeMenu(ReferenceCardView &view)
     addItem(*menu, tr("Show in File Manager"), view, &FileCardHosting::reveal);
     addItem(*menu, tr("Save As…"), view, &FileCardHosting::saveCopy);
     menu->addSeparator();
-    addFootnoteItem(*menu, view);
+    const FloatingFileAttachment *file = m_slot.record(view.objectID());
+    if (file && file->footnoteID)
+        addItem(*menu, tr("Remove Footnote"), view, &FileCardHosting::removeFootnote);
+    else
+        addItem(*menu, tr("Insert Footnote…"), view, &FileCardHosting::insertFootnote);
     menu->addSeparator();
     addItem(*menu, tr("Delete File"), view, &FileCardHosting::deleteCard);
     return menu;

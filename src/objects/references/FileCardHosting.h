@@ -2,6 +2,7 @@
 
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "objects/references/ReferenceCardHosting.h"
+#include "objects/references/ReferenceCardView.h"
 
 #include <QtCore/QPoint>
 #include <QtGui/QPixmap>
@@ -16,7 +17,7 @@ class QWidget;
 // their menus do with those files. Every change of the list goes through the slot's apply, so
 // it is one named undo step and reaches the note through the change callback. The stored file
 // is never moved, renamed or deleted here: copies, drags and saves hand out copies of it.
-class FileCardHosting final : public ReferenceCardHosting<FloatingFileAttachment>
+class FileCardHosting final : public ReferenceCardHosting<FloatingFileAttachment, ReferenceCardView>
 {
     Q_OBJECT
 
@@ -76,7 +77,14 @@ private:
     // None until the note's look (its text colour) is known.
     ReferenceCardView *makeView(const FloatingFileAttachment &file) override;
     void layOut(ReferenceCardView &view, const FloatingFileAttachment &file) override;
-    std::unique_ptr<QMenu> makeMenu(ReferenceCardView &view) override;
+    std::unique_ptr<QMenu> makeMenu(ReferenceCardView &view);
+    // A menu item, or an action of assistive technology, running an operation on the card's
+    // object as it is when chosen; nothing once the card is gone.
+    void addItem(QMenu &menu, const QString &title, ReferenceCardView &view,
+                 void (FileCardHosting::*operation)(const QUuid &));
+    FloatingObjectView::AccessibleAction accessibleAction(const QString &name,
+                                                          ReferenceCardView &view,
+                                                          void (FileCardHosting::*operation)(const QUuid &));
     // The stored file of an existing card, when it is there.
     std::optional<QString> existingStoredFile(const QUuid &id) const;
     // Puts every object a multi-selection drag led by `view` took along back where it began;

@@ -80,14 +80,7 @@ void FolderShortcutHosting::showFolderUnavailableAlert(const QUuid &id)
         tr("“%1” couldn’t be found. It may have been moved or deleted. Use Change Folder… to "
            "point this shortcut somewhere else, or remove it.")
             .arg(shortcut->displayName);
-    if (presentAlert) {
-        presentAlert(alert);
-        return;
-    }
-    if (const auto &services = m_host.textView().intakeServices())
-        services->presentAlert(alert);
-    else
-        qCWarning(lcAttachments) << "a folder shortcut names no folder; no alert queue to say so";
+    showAlert(alert);
 }
 
 std::optional<QUuid> FolderShortcutHosting::chooseAndInsert()

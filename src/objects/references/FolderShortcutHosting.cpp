@@ -1,12 +1,11 @@
 #include "objects/references/FolderShortcutHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/appearance/AppearanceEnums.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "platform/desktop/Fonts.h"
 
-#include <QtGui/QFontMetricsF>
-#include <QtWidgets/QMenu>
+#include "platform/time/Scheduler.h"
 #include <algorithm>
 
 namespace {
@@ -35,13 +34,13 @@ FolderShortcutHosting *FolderShortcutHosting::of(const FloatingObjectHost &host)
 FolderShortcutHosting::FolderShortcutHosting(FloatingObjectHost &host, Slot &slot)
     : CaptionedCardHosting(
           host, slot,
-          {QStringLiteral("Move Folder Embed"), QStringLiteral("Resize Folder Embed"), 5})
+          {QStringLiteral("Move Folder Embed"), QStringLiteral("Resize Folder Embed"),
+           ReferenceCardFrame::folderShortcut()})
 {}
 
 double FolderShortcutHosting::nameWidth(const QString &displayName)
 {
-    const QFontMetricsF metrics(Fonts::system(16, QFont::Medium));
-    return std::clamp(metrics.horizontalAdvance(displayName) + 50, 132.0, 320.0);
+    return ReferenceCardGeometry::preferredNameWidth(displayName, NoteFontStyle::System);
 }
 
 Rect FolderShortcutHosting::frameFor(const FloatingFolderShortcut &shortcut) const
@@ -66,52 +65,46 @@ Rect FolderShortcutHosting::clampedResizeFrame(const Rect &proposed, double stri
     return {left - margin, y, stripWidth + (right - left) + margin, proposed.height()};
 }
 
-Rect FolderShortcutHosting::resizedFrame(const ReferenceCardView &view, const Rect &proposed) const
+Rect FolderShortcutHosting::resizedFrame(const FloatingFolderShortcutView &view,
+                                         const Rect &proposed) const
 {
-    Rect frame = clampedResizeFrame(proposed, view.cardLayout().stripWidth);
+    const ReferenceCardFrame values = ReferenceCardFrame::folderShortcut();
+    const ReferenceCardMarks marks = view.marks();
+    Rect frame = clampedResizeFrame(
+        proposed, ReferenceCardGeometry::badgeStripWidth(values, marks.badgeCount()));
     const double chrome =
-        2 * margin + (view.cardLayout().captioned ? ReferenceCardView::captionStrip : 0);
-    frame.size.height = std::max(frame.height(), naturalBodyHeight + chrome);
+        2 * margin + ReferenceCardGeometry::captionStripHeight(values, marks.captioned);
+    frame.size.height = std::max(frame.height(), values.minimumBody.height + chrome);
     return frame;
 }
 
-ReferenceCardView *FolderShortcutHosting::makeView(const FloatingFolderShortcut &shortcut)
+FloatingFolderShortcutView *FolderShortcutHosting::makeView(const FloatingFolderShortcut &shortcut)
 {
-    ReferenceCardView::Delegate delegate;
-    delegate.open = [this](ReferenceCardView &view) {
-        open(view.objectID());
+    FloatingFolderShortcutView::Delegate delegate;
+    delegate.open = [this](FloatingFolderShortcutView &view) { open(view.objectID()); };
+    delegate.revealParent = [this](FloatingFolderShortcutView &view) {
+        revealInParent(view.objectID());
     };
-    delegate.accessibleActions = [this](ReferenceCardView &view) {
-        return QList<FloatingObjectView::AccessibleAction>{
-            accessibleAction(tr("Open in File Manager"), view, &FolderShortcutHosting::open),
-            accessibleAction(tr("Change Folder…"), view, &FolderShortcutHosting::chooseNewTarget),
-            accessibleAction(tr("Delete Folder Shortcut"), view,
-                             &FolderShortcutHosting::deleteShortcut)};
+    delegate.copyPath = [this](FloatingFolderShortcutView &view) { copyPath(view.objectID()); };
+    delegate.changeFolder = [this](FloatingFolderShortcutView &view) {
+        chooseNewTarget(view.objectID());
     };
-    return makeCaptionedCard(shortcut, std::move(delegate));
+    delegate.remove = [this](FloatingFolderShortcutView &view) {
+        deleteShortcut(view.objectID());
+    };
+    auto *view = new FloatingFolderShortcutView(shortcut, m_host.textView().scheduler().clock(),
+                                                std::move(delegate));
+    view->setFrameHost(frameHost());
+    layOut(*view, shortcut);
+    view->setFrame(frameFor(shortcut));
+    return view;
 }
 
-void FolderShortcutHosting::layOut(ReferenceCardView &view, const FloatingFolderShortcut &shortcut)
+void FolderShortcutHosting::layOut(FloatingFolderShortcutView &view,
+                                   const FloatingFolderShortcut &shortcut)
 {
-    view.setCardLayout(cardLayout(shortcut));
-    view.setContent({shortcut.displayName, tr("Folder"), shortcut.caption.value_or(QString()),
-                     ownColor(shortcut)});
-}
-
-std::unique_ptr<QMenu> FolderShortcutHosting::makeMenu(ReferenceCardView &view)
-{
-    auto menu = std::make_unique<QMenu>();
-    addItem(*menu, tr("Open in File Manager"), view, &FolderShortcutHosting::open);
-    addItem(*menu, tr("Reveal Parent in File Manager"), view,
-            &FolderShortcutHosting::revealInParent);
-    addItem(*menu, tr("Copy Path"), view, &FolderShortcutHosting::copyPath);
-    addItem(*menu, tr("Change Folder…"), view, &FolderShortcutHosting::chooseNewTarget);
-    menu->addSeparator();
-    addItem(*menu, tr("Edit Caption…"), view, &FolderShortcutHosting::editCaption);
-    addFootnoteItem(*menu, view);
-    menu->addSeparator();
-    addItem(*menu, tr("Delete Folder Shortcut"), view, &FolderShortcutHosting::deleteShortcut);
-    return menu;
+    view.setShortcut(shortcut);
+    markReminder(view, shortcut);
 }
 
 QUuid FolderShortcutHosting::insert(const QByteArray &bookmark, const QString &displayName)

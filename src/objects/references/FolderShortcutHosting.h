@@ -2,6 +2,7 @@
 
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "objects/references/CaptionedCardHosting.h"
+#include "objects/references/folders/FloatingFolderShortcutView.h"
 
 #include <functional>
 #include <optional>
@@ -16,7 +17,8 @@ class QWidget;
 // "Resize Folder Embed" for the gestures). A shortcut's bookmark
 // is rewritten only when the user points it at another folder, or when opening finds the
 // folder under another name.
-class FolderShortcutHosting final : public CaptionedCardHosting<FloatingFolderShortcut>
+class FolderShortcutHosting final
+    : public CaptionedCardHosting<FloatingFolderShortcut, FloatingFolderShortcutView>
 {
     Q_OBJECT
 
@@ -59,17 +61,16 @@ public:
     void copyPath(const QUuid &id);
     void showFolderUnavailableAlert(const QUuid &id);
 
-    // Services tests lend: the folder panel (the chosen folder, none when cancelled) and the
-    // alerts (by default the note window's alert queue).
+    FloatingFolderShortcutView *view(const QUuid &id) const { return m_slot.view(id); }
+
+    // The folder panel tests lend (the chosen folder, none when cancelled).
     std::function<std::optional<QString>(QWidget *parent, const QString &title)> chooseFolder;
-    std::function<void(const AlertRequest &)> presentAlert;
 
 private:
     FolderShortcutHosting(FloatingObjectHost &host, Slot &slot);
-    ReferenceCardView *makeView(const FloatingFolderShortcut &shortcut) override;
-    void layOut(ReferenceCardView &view, const FloatingFolderShortcut &shortcut) override;
-    Rect resizedFrame(const ReferenceCardView &view, const Rect &proposed) const override;
-    std::unique_ptr<QMenu> makeMenu(ReferenceCardView &view) override;
+    FloatingFolderShortcutView *makeView(const FloatingFolderShortcut &shortcut) override;
+    void layOut(FloatingFolderShortcutView &view, const FloatingFolderShortcut &shortcut) override;
+    Rect resizedFrame(const FloatingFolderShortcutView &view, const Rect &proposed) const override;
     // The folder a shortcut names, or the alert when it names none.
     std::optional<QString> resolvedFolder(const QUuid &id);
 };

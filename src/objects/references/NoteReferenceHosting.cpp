@@ -1,13 +1,12 @@
 #include "objects/references/NoteReferenceHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/appearance/AppearanceEnums.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "objects/references/ReferenceCardSteps.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/AlertRequest.h"
 
-#include <QtGui/QFontMetricsF>
-#include <QtWidgets/QMenu>
+#include <QtCore/QPointer>
 #include <algorithm>
 
 namespace {
@@ -32,17 +31,14 @@ NoteReferenceHosting *NoteReferenceHosting::of(const FloatingObjectHost &host)
 
 NoteReferenceHosting::NoteReferenceHosting(FloatingObjectHost &host, Slot &slot)
     : CaptionedCardHosting(
-          host, slot, {QStringLiteral("Move Note Embed"), QStringLiteral("Resize Note Embed"), 4})
-{
-    askTitle = [](QWidget *parent, const QString &current) {
-        return ReferenceCardSteps::promptForText(parent, tr("Rename Note"), current);
-    };
-}
+          host, slot,
+          {QStringLiteral("Move Note Embed"), QStringLiteral("Resize Note Embed"),
+           ReferenceCardFrame::noteReference()})
+{}
 
 double NoteReferenceHosting::naturalWidth(const QString &title)
 {
-    const QFontMetricsF metrics(Fonts::system(13));
-    return std::clamp(metrics.horizontalAdvance(title) + 41, 100.0, widestBody);
+    return ReferenceCardGeometry::measuredTitleWidth(title, NoteFontStyle::System);
 }
 
 std::optional<QString> NoteReferenceHosting::targetTitle(const QUuid &noteID) const
@@ -52,10 +48,13 @@ std::optional<QString> NoteReferenceHosting::targetTitle(const QUuid &noteID) co
 
 Rect NoteReferenceHosting::frameFor(const FloatingNoteReference &reference) const
 {
+    const std::optional<FloatingNoteReferenceInfo> info =
+        m_host.noteReferenceInfo(reference.targetNoteID);
+    const double natural =
+        info ? ReferenceCardGeometry::measuredTitleWidth(info->title, info->fontStyle)
+             : naturalWidth(tr("Missing note"));
     const double width =
-        std::clamp(reference.widthPoints.value_or(naturalWidth(
-                       targetTitle(reference.targetNoteID).value_or(tr("Missing note")))),
-                   narrowestBody, widestBody);
+        std::clamp(reference.widthPoints.value_or(natural), narrowestBody, widestBody);
     const double height = reference.heightPoints
                               ? std::clamp(*reference.heightPoints, lowestBody, tallestBody)
                               : lowestBody;
@@ -76,50 +75,57 @@ Rect NoteReferenceHosting::constrainedResizeFrame(const Rect &proposed, double s
     if (left + width > band.maxX)
         left = band.maxX - width;
     const double y = std::max(proposed.minY(), band.minY - margin);
-    const double chrome = 2 * margin + (captioned ? ReferenceCardView::captionStrip : 0);
+    const double chrome =
+        2 * margin +
+        ReferenceCardGeometry::captionStripHeight(ReferenceCardFrame::noteReference(), captioned);
     const double height = std::clamp(proposed.height() - chrome, lowestBody, tallestBody) + chrome;
     return {left - margin, y, width + margin + stripWidth, height};
 }
 
-Rect NoteReferenceHosting::resizedFrame(const ReferenceCardView &view, const Rect &proposed) const
+Rect NoteReferenceHosting::resizedFrame(const FloatingNoteReferenceView &view,
+                                        const Rect &proposed) const
 {
-    return constrainedResizeFrame(proposed, view.cardLayout().stripWidth,
-                                  view.cardLayout().captioned);
+    const ReferenceCardMarks marks = view.marks();
+    return constrainedResizeFrame(
+        proposed,
+        ReferenceCardGeometry::badgeStripWidth(ReferenceCardFrame::noteReference(), marks.badgeCount()),
+        marks.captioned);
 }
 
-ReferenceCardView *NoteReferenceHosting::makeView(const FloatingNoteReference &reference)
+FloatingNoteReferenceView *NoteReferenceHosting::makeView(const FloatingNoteReference &reference)
 {
-    ReferenceCardView::Delegate delegate;
-    delegate.open = [this](ReferenceCardView &view) {
-        openTarget(view.objectID());
+    FloatingNoteReferenceView::Delegate delegate;
+    delegate.open = [this](FloatingNoteReferenceView &view) { openTarget(view.objectID()); };
+    delegate.remove = [this](FloatingNoteReferenceView &view) {
+        deleteReference(view.objectID());
     };
-    delegate.accessibleActions = [this](ReferenceCardView &view) {
-        return QList<FloatingObjectView::AccessibleAction>{
-            accessibleAction(tr("Open"), view, &NoteReferenceHosting::openTarget),
-            accessibleAction(tr("Delete Note Embed"), view,
-                             &NoteReferenceHosting::deleteReference)};
+    delegate.missingTargetClicked = [this](FloatingNoteReferenceView &view) {
+        askToDeleteMissing(view.objectID());
     };
-    return makeCaptionedCard(reference, std::move(delegate));
+    delegate.rename = [this](FloatingNoteReferenceView &view, const QString &title) {
+        renameTarget(view.objectID(), title);
+    };
+    auto *view = new FloatingNoteReferenceView(reference,
+                                               m_host.noteReferenceInfo(reference.targetNoteID),
+                                               m_host.textView().scheduler().clock(),
+                                               std::move(delegate));
+    view->setFrameHost(frameHost());
+    layOut(*view, reference);
+    view->setFrame(frameFor(reference));
+    return view;
 }
 
-void NoteReferenceHosting::layOut(ReferenceCardView &view, const FloatingNoteReference &reference)
+void NoteReferenceHosting::layOut(FloatingNoteReferenceView &view,
+                                  const FloatingNoteReference &reference)
 {
-    view.setCardLayout(cardLayout(reference));
-    view.setContent({targetTitle(reference.targetNoteID).value_or(tr("Missing note")), tr("Note"),
-                     reference.caption.value_or(QString()), ownColor(reference)});
+    view.setReference(reference);
+    view.setInfo(m_host.noteReferenceInfo(reference.targetNoteID));
+    markReminder(view, reference);
 }
 
-std::unique_ptr<QMenu> NoteReferenceHosting::makeMenu(ReferenceCardView &view)
+bool NoteReferenceHosting::holdsFrame(const FloatingNoteReferenceView &view) const
 {
-    auto menu = std::make_unique<QMenu>();
-    addItem(*menu, tr("Open"), view, &NoteReferenceHosting::openTarget);
-    addItem(*menu, tr("Rename Note…"), view, &NoteReferenceHosting::editTitle);
-    addItem(*menu, tr("Edit Caption…"), view, &NoteReferenceHosting::editCaption);
-    menu->addSeparator();
-    addFootnoteItem(*menu, view);
-    menu->addSeparator();
-    addItem(*menu, tr("Delete Note Embed"), view, &NoteReferenceHosting::deleteReference);
-    return menu;
+    return CaptionedCardHosting::holdsFrame(view) || view.isEditingNewTitle();
 }
 
 QUuid NoteReferenceHosting::insert(const QUuid &targetNoteID)
@@ -152,19 +158,24 @@ void NoteReferenceHosting::openTarget(const QUuid &id)
         openHandler(reference->targetNoteID);
 }
 
-void NoteReferenceHosting::editTitle(const QUuid &id)
-{
-    const FloatingNoteReference *reference = m_slot.record(id);
-    if (!reference || !askTitle)
-        return;
-    const QPointer<NoteReferenceHosting> self(this);
-    const std::optional<QString> title = askTitle(
-        m_host.textView().window(), targetTitle(reference->targetNoteID).value_or(QString()));
-    if (self && title)
-        renameTarget(id, *title);
-}
-
 void NoteReferenceHosting::deleteReference(const QUuid &id)
 {
     deleteAfterConfirmation(id, QStringLiteral("Delete Note Embed"));
+}
+
+void NoteReferenceHosting::askToDeleteMissing(const QUuid &id)
+{
+    if (!m_slot.record(id))
+        return;
+    select(id);
+    AlertRequest alert;
+    alert.style = AlertRequest::Style::Warning;
+    alert.message = tr("This note no longer exists");
+    alert.informativeText = tr("The note this embed points to was deleted. Remove the embed?");
+    alert.buttons = {tr("Delete Embed"), tr("Cancel")};
+    alert.finished = [self = QPointer(this), id](int button) {
+        if (self && button == 0)
+            self->deleteReference(id);
+    };
+    showAlert(alert);
 }

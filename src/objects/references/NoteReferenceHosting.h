@@ -2,6 +2,7 @@
 
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "objects/references/CaptionedCardHosting.h"
+#include "objects/references/notes/FloatingNoteReferenceView.h"
 
 #include <functional>
 #include <optional>
@@ -10,12 +11,13 @@ class FloatingObjectHost;
 class QWidget;
 
 // The note embed kind on a note's text view: cards that stand for another note of the store,
-// showing its title, opening it when activated and renaming it from the card. The embed keeps
-// no copy of the title: it is asked of the note's host (FloatingObjectHost's
-// noteReferenceTitleResolver) on every layout. Every change of the list goes through the
+// showing its title and colours, opening it on a click and naming a note made for the embed.
+// The embed keeps no copy of the target: it is asked of the note's host (FloatingObjectHost's
+// noteReferenceInfoResolver) on every layout. Every change of the list goes through the
 // slot's apply, so it is one named undo step ("Move Note Embed", "Resize Note Embed" for the
 // gestures); renaming the target is the store's change, not one of this note.
-class NoteReferenceHosting final : public CaptionedCardHosting<FloatingNoteReference>
+class NoteReferenceHosting final
+    : public CaptionedCardHosting<FloatingNoteReference, FloatingNoteReferenceView>
 {
     Q_OBJECT
 
@@ -48,6 +50,10 @@ public:
     // Renames the target note through the host's handler; every embed of it follows.
     void renameTarget(const QUuid &id, const QString &title);
     void deleteReference(const QUuid &id);
+    // A click on an embed whose target is gone selects it and asks "This note no longer
+    // exists": "Delete Embed" deletes it, "Cancel" keeps it.
+    void askToDeleteMissing(const QUuid &id);
+    FloatingNoteReferenceView *view(const QUuid &id) const { return m_slot.view(id); }
     // Opens the target through the host's handler; changes no record.
     void openTarget(const QUuid &id);
     // Lays every card out again (the targets' titles may have changed).
@@ -56,14 +62,11 @@ public:
     // Set by the editor's host: opening a note, renaming one in the store.
     std::function<void(const QUuid &noteID)> openHandler;
     std::function<void(const QUuid &noteID, const QString &title)> renameHandler;
-    // The title prompt tests lend (none when cancelled).
-    std::function<std::optional<QString>(QWidget *parent, const QString &current)> askTitle;
 
 private:
     NoteReferenceHosting(FloatingObjectHost &host, Slot &slot);
-    ReferenceCardView *makeView(const FloatingNoteReference &reference) override;
-    void layOut(ReferenceCardView &view, const FloatingNoteReference &reference) override;
-    Rect resizedFrame(const ReferenceCardView &view, const Rect &proposed) const override;
-    std::unique_ptr<QMenu> makeMenu(ReferenceCardView &view) override;
-    void editTitle(const QUuid &id);
+    FloatingNoteReferenceView *makeView(const FloatingNoteReference &reference) override;
+    void layOut(FloatingNoteReferenceView &view, const FloatingNoteReference &reference) override;
+    bool holdsFrame(const FloatingNoteReferenceView &view) const override;
+    Rect resizedFrame(const FloatingNoteReferenceView &view, const Rect &proposed) const override;
 };

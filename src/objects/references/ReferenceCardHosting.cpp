@@ -1,22 +1,27 @@
 #include "objects/references/ReferenceCardHosting.h"
 
+#include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "model/objects/media/FloatingFileAttachment.h"
+#include "model/values/Logging.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/ReferenceCardSteps.h"
+#include "objects/references/ReferenceCardView.h"
+#include "objects/references/folders/FloatingFolderShortcutView.h"
+#include "objects/references/notes/FloatingNoteReferenceView.h"
+#include "platform/desktop/AlertRequest.h"
 
-#include <QtWidgets/QMenu>
-
-template<class Record>
-ReferenceCardHosting<Record>::ReferenceCardHosting(FloatingObjectHost &host, Slot &slot)
+template<class Record, class View>
+ReferenceCardHosting<Record, View>::ReferenceCardHosting(FloatingObjectHost &host, Slot &slot)
     : QObject(slot.lifetime()), m_host(host), m_slot(slot)
 {}
 
-template<class Record>
-auto ReferenceCardHosting<Record>::installSlot(FloatingObjectHost &host) -> Slot &
+template<class Record, class View>
+auto ReferenceCardHosting<Record, View>::installSlot(FloatingObjectHost &host) -> Slot &
 {
     auto slot = std::make_unique<Slot>(host, floatingKindTraits<Record>());
     Slot &installed = *slot;
@@ -24,22 +29,20 @@ auto ReferenceCardHosting<Record>::installSlot(FloatingObjectHost &host) -> Slot
     return installed;
 }
 
-template<class Record> void ReferenceCardHosting<Record>::hostViews()
+template<class Record, class View> void ReferenceCardHosting<Record, View>::hostViews()
 {
     typename Slot::Adapter adapter;
     adapter.makeView = [this](const Record &record) {
         return makeView(record);
     };
-    adapter.updateView = [this](ReferenceCardView &view, const Record &record) {
+    adapter.updateView = [this](View &view, const Record &record) {
         layOut(view, record);
     };
-    // A file card carried by a linking text box keeps the frame the drag gives it; folder
-    // embeds and note references are never carried.
-    adapter.holdsFrame = [this](ReferenceCardView &view, const Record &record) {
-        return view.isDragging() || view.isResizing() ||
-               m_host.linkedDragInFlightIDs().contains(record.id);
+    // A card carried by a linking text box keeps the frame the drag gives it.
+    adapter.holdsFrame = [this](View &view, const Record &record) {
+        return holdsFrame(view) || m_host.linkedDragInFlightIDs().contains(record.id);
     };
-    adapter.applyFrame = [this](ReferenceCardView &view, const Record &record) {
+    adapter.applyFrame = [this](View &view, const Record &record) {
         if (const Rect frame = frameFor(record);
             !FloatingObjectsShared::rectsEqualRounded(frame, view.frame()))
             view.setFrame(frame);
@@ -48,45 +51,29 @@ template<class Record> void ReferenceCardHosting<Record>::hostViews()
     FloatingFootnoteSteps::removeWithRecords(m_host, m_slot);
 }
 
-template<class Record>
-ReferenceCardView *
-ReferenceCardHosting<Record>::makeCard(const Record &record, ReferenceCardView::Opening opening,
-                                       bool resizable, ReferenceCardView::Delegate delegate)
+template<class Record, class View>
+bool ReferenceCardHosting<Record, View>::holdsFrame(const View &view) const
 {
-    delegate.click = [this](ReferenceCardView &view) {
-        select(view.objectID());
-    };
-    delegate.drag = [this](ReferenceCardView &view, Point origin) {
-        ReferenceCardSteps::dragLive(m_host, view, origin);
-    };
-    delegate.menu = [this](ReferenceCardView &view) {
-        return makeMenu(view);
-    };
-    delegate.accessibleLabel = [this](const ReferenceCardView &view) {
-        return m_slot.label(view.objectID());
-    };
-    auto *view = new ReferenceCardView(record.id, opening, resizable, std::move(delegate));
-    layOut(*view, record);
-    view->setFrame(frameFor(record));
-    return view;
+    return view.isDragging() || view.isResizing();
 }
 
-template<class Record> void ReferenceCardHosting<Record>::select(const std::optional<QUuid> &id)
+template<class Record, class View>
+void ReferenceCardHosting<Record, View>::select(const std::optional<QUuid> &id)
 {
     m_host.select(m_slot.traits().kind, id);
 }
 
-template<class Record>
-void ReferenceCardHosting<Record>::apply(const QList<Record> &records,
-                                         const std::optional<QString> &actionName)
+template<class Record, class View>
+void ReferenceCardHosting<Record, View>::apply(const QList<Record> &records,
+                                               const std::optional<QString> &actionName)
 {
     m_slot.apply(records, actionName);
 }
 
-template<class Record>
-bool ReferenceCardHosting<Record>::update(const QUuid &id,
-                                          const std::function<void(Record &)> &change,
-                                          const QString &actionName)
+template<class Record, class View>
+bool ReferenceCardHosting<Record, View>::update(const QUuid &id,
+                                                const std::function<void(Record &)> &change,
+                                                const QString &actionName)
 {
     QList<Record> records = m_slot.records();
     for (Record &record : records) {
@@ -99,53 +86,45 @@ bool ReferenceCardHosting<Record>::update(const QUuid &id,
     return false;
 }
 
-template<class Record>
-void ReferenceCardHosting<Record>::deleteAfterConfirmation(const QUuid &id,
-                                                           const QString &actionName)
+template<class Record, class View>
+void ReferenceCardHosting<Record, View>::deleteAfterConfirmation(const QUuid &id,
+                                                                 const QString &actionName)
 {
     ReferenceCardSteps::deleteAfterConfirmation(m_host, m_slot, id, actionName);
 }
 
-template<class Record> void ReferenceCardHosting<Record>::insertFootnote(const QUuid &id)
+template<class Record, class View>
+void ReferenceCardHosting<Record, View>::showAlert(const AlertRequest &alert) const
+{
+    if (presentAlert) {
+        presentAlert(alert);
+        return;
+    }
+    if (const auto &services = m_host.textView().intakeServices())
+        services->presentAlert(alert);
+    else
+        qCWarning(lcAttachments) << "no alert queue to say:" << alert.message;
+}
+
+template<class Record, class View>
+void ReferenceCardHosting<Record, View>::insertFootnote(const QUuid &id)
 {
     ReferenceCardSteps::insertFootnote(m_host, m_slot, id);
 }
 
-template<class Record> void ReferenceCardHosting<Record>::removeFootnote(const QUuid &id)
+template<class Record, class View>
+void ReferenceCardHosting<Record, View>::removeFootnote(const QUuid &id)
 {
     FloatingFootnoteSteps::remove(m_host, m_slot, id);
 }
 
-template<class Record>
-void ReferenceCardHosting<Record>::addItem(QMenu &menu, const QString &title,
-                                           ReferenceCardView &view,
-                                           std::function<void(const QUuid &)> operation)
-{
-    ReferenceCardSteps::addAction(menu, title, view,
-                                  [operation = std::move(operation)](ReferenceCardView &card) {
-                                      operation(card.objectID());
-                                  });
-}
-
-template<class Record>
-void ReferenceCardHosting<Record>::addFootnoteItem(QMenu &menu, ReferenceCardView &view)
-{
-    const Record *record = m_slot.record(view.objectID());
-    if (record && record->footnoteID)
-        addItem(menu, QCoreApplication::translate("ReferenceCardHosting", "Remove Footnote"), view,
-                &ReferenceCardHosting::removeFootnote);
-    else
-        addItem(menu, QCoreApplication::translate("ReferenceCardHosting", "Insert Footnote…"), view,
-                &ReferenceCardHosting::insertFootnote);
-}
-
-template<class Record>
-std::optional<QColor> ReferenceCardHosting<Record>::ownColor(const Record &record)
+template<class Record, class View>
+std::optional<QColor> ReferenceCardHosting<Record, View>::ownColor(const Record &record)
 {
     const auto own = FloatingObjectColors::resolvedColor(record.customColorHex, record.colorTheme);
     return own ? std::optional(own->toQColor()) : std::nullopt;
 }
 
-template class ReferenceCardHosting<FloatingFileAttachment>;
-template class ReferenceCardHosting<FloatingFolderShortcut>;
-template class ReferenceCardHosting<FloatingNoteReference>;
+template class ReferenceCardHosting<FloatingFileAttachment, ReferenceCardView>;
+template class ReferenceCardHosting<FloatingFolderShortcut, FloatingFolderShortcutView>;
+template class ReferenceCardHosting<FloatingNoteReference, FloatingNoteReferenceView>;

@@ -6,15 +6,15 @@
 #include "objects/references/ReferenceCardView.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMenu>
 
 namespace ReferenceCardSteps {
 
-void dragLive(FloatingObjectHost &host, ReferenceCardView &view, Point proposedOrigin)
+void dragLive(FloatingObjectHost &host, FloatingObjectView &view, const Rect &bodyInFrame,
+              Point proposedOrigin)
 {
     const Point origin = FloatingObjectsShared::clampedOrigin(
-        proposedOrigin, view.bodyInFrame(), FloatingObjectsShared::contentBand(host.textView()));
+        proposedOrigin, bodyInFrame, FloatingObjectsShared::contentBand(host.textView()));
     view.setFrame({origin, view.frame().size});
     view.update();
     if (host.continueMultiDrag)
@@ -60,14 +60,6 @@ void addAction(QMenu &menu, const QString &title, ReferenceCardView &view,
                          if (card)
                              act(*card);
                      });
-}
-
-std::optional<QString> promptForText(QWidget *parent, const QString &title, const QString &current)
-{
-    bool accepted = false;
-    const QString text =
-        QInputDialog::getText(parent, title, title, QLineEdit::Normal, current, &accepted);
-    return accepted ? std::optional(text) : std::nullopt;
 }
 
 } // namespace ReferenceCardSteps

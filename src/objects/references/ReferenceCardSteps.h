@@ -10,16 +10,17 @@
 #include <memory>
 
 class QMenu;
-class QWidget;
+class FloatingObjectView;
 class ReferenceCardView;
 
 // The steps file cards, folder shortcuts and note embeds share: live moves, deletion from a
-// card's menu, footnotes and the menus' items.
+// card's menu, footnotes and the file card's menu items.
 namespace ReferenceCardSteps {
 
 // A step of a drag: the card moves within the band objects may lie in, keeping its size, the
 // multi-selection follows, the wrap and the content height too. The record stays.
-void dragLive(FloatingObjectHost &host, ReferenceCardView &view, Point proposedOrigin);
+void dragLive(FloatingObjectHost &host, FloatingObjectView &view, const Rect &bodyInFrame,
+              Point proposedOrigin);
 
 // Deletes one object after the question its footnote or reminder asks for, as one undo step
 // named `actionName` (its footnote goes with it through the slot's willRemoveRecords). A
@@ -34,8 +35,5 @@ void insertFootnote(FloatingObjectHost &host, FloatingKindSlotBase &slot, const 
 // A menu item that acts on the card as it is when chosen, and not at all once it is gone.
 void addAction(QMenu &menu, const QString &title, ReferenceCardView &view,
                std::function<void(ReferenceCardView &)> act);
-
-// A one-line prompt starting at `current`; none when cancelled.
-std::optional<QString> promptForText(QWidget *parent, const QString &title, const QString &current);
 
 } // namespace ReferenceCardSteps

@@ -11,8 +11,7 @@
 
 class QMenu;
 
-// A card that stands for something outside the note (a stored file, a folder, another note),
-// as it stands until the full cards come: its body with a title and a line under it, an
+// The file card as it stands until its full card comes: its body with a title and a line under it, an
 // optional caption below the body and a badge strip to its right, inside a transparent
 // margin. It has the gestures of a stand-in card (resizing only when the kind allows, a move
 // along one axis with Shift, a move out of the note's window handed to its hosting), a click or

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "objects/hosting/Corner.h"
+#include "model/values/Corner.h"
 
 #include <array>
 #include <optional>

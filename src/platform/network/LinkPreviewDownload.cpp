@@ -1,5 +1,7 @@
 #include "platform/network/LinkPreviewDownload.h"
 
+#include "platform/time/Scheduler.h"
+
 #include <QtCore/QTimer>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QNetworkAccessManager>
@@ -27,6 +29,7 @@ LinkPreviewDownload::LinkPreviewDownload(QNetworkAccessManager &network,
 
 LinkPreviewDownload::~LinkPreviewDownload()
 {
+    m_deadline.cancel();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
@@ -37,6 +40,8 @@ LinkPreviewDownload::~LinkPreviewDownload()
 void LinkPreviewDownload::start(const QUrl &url, Done done)
 {
     m_done = std::move(done);
+    Scheduler &scheduler = m_policy.scheduler ? *m_policy.scheduler : Scheduler::main();
+    m_deadline = scheduler.schedule(m_policy.totalDeadline, this, [this] { finish(std::nullopt); });
     // Never answer inside start: the caller is still setting up.
     QTimer::singleShot(0, this, [this, url] { request(url); });
 }
@@ -118,6 +123,7 @@ void LinkPreviewDownload::ended()
 
 void LinkPreviewDownload::finish(std::optional<Resource> resource)
 {
+    m_deadline.cancel();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/network/LinkPreviewFetchPolicy.h"
+#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QObject>
@@ -15,7 +16,9 @@ class QNetworkReply;
 // One capped GET of the link fetcher, redirects followed by hand: before the first request and
 // before every redirect the host must pass the policy by name and by every address it
 // resolves to, and a redirect must stay on http or https. A body over the cap (stated or
-// counted) is refused whole, never cut. Main thread; deleting it aborts the transfer.
+// counted) is refused whole, never cut, and so is one that has not ended by the policy's total
+// deadline: the inactivity timeout alone lets a byte every few seconds hold a card loading
+// for hours. Main thread; deleting it aborts the transfer.
 class LinkPreviewDownload final : public QObject
 {
 public:
@@ -47,4 +50,5 @@ private:
     QPointer<QNetworkReply> m_reply;
     QByteArray m_buffer;
     int m_redirects = 0;
+    ScheduledWork m_deadline;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/time/Clock.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <functional>
 
 class QHostAddress;
 class QObject;
+class Scheduler;
 
 // What the link fetcher may reach and how it finds addresses. The program's policy is the
 // host guard's with the system resolver; tests allow their one loopback server and resolve
@@ -22,6 +25,10 @@ struct LinkPreviewFetchPolicy
     Resolver resolve;
     // Without data for this long a transfer ends.
     int transferTimeoutMs = 3500;
+    // However the data trickles in, one resource (its redirects included) ends after this.
+    Clock::Duration totalDeadline = Clock::seconds(10);
+    // Where the deadline runs; Scheduler::main() when none.
+    Scheduler *scheduler = nullptr;
     // A chain of redirects longer than this is refused.
     int maximumRedirects = 10;
 

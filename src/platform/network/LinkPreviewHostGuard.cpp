@@ -78,8 +78,10 @@ bool isBlockedLowered(QString host)
 
 bool isBlockedIPv6Text(const QString &host)
 {
-    if (host == QLatin1StringView("::1") || host == QLatin1StringView("0:0:0:0:0:0:0:1"))
-        return true;
+    // The unspecified address reaches this machine on most systems, as loopback does.
+    for (const char *local : {"::", "0:0:0:0:0:0:0:0", "::1", "0:0:0:0:0:0:0:1"})
+        if (host == QLatin1StringView(local))
+            return true;
     if (host.startsWith(QLatin1StringView("fe80:")) || host.startsWith(QLatin1StringView("fc")) ||
         host.startsWith(QLatin1StringView("fd")))
         return true;

@@ -10,7 +10,10 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -57,11 +60,11 @@ EmbedNotePicker *NoteWindowManager::presentEmbedNotePicker(const QUuid &noteID)
     // Untitled notes are numbered among all notes, as their windows are.
     auto *picker = new EmbedNotePicker(
         candidates, NoteRecord::displayTitlesByID(notes),
-        [self, embed] {
-            if (!self)
-                return;
-            if (const std::optional<NoteRecord> created = self->createNoteInLibrary())
-                embed(created->id);
+        [self, shown, noteID] {
+            if (shown)
+                shown->close();
+            if (self)
+                self->createNoteForEmbed(noteID);
         },
         embed, popup);
     auto *layout = new QVBoxLayout(popup);
@@ -72,4 +75,29 @@ EmbedNotePicker *NoteWindowManager::presentEmbedNotePicker(const QUuid &noteID)
     popup->move(OnScreenPlacement::keptOnScreenOf(pointer, pointer, popup->size()));
     popup->show();
     return picker;
+}
+
+std::optional<QUuid> NoteWindowManager::createNoteForEmbed(const QUuid &noteID)
+{
+    const QPointer<MirvoTextView> editor(textViewIn(window(noteID)));
+    NoteReferenceHosting *embeds =
+        editor ? NoteReferenceHosting::of(editor->floatingObjectHost()) : nullptr;
+    if (!embeds)
+        return std::nullopt;
+    const std::optional<NoteRecord> created = createNoteInLibrary();
+    if (!created)
+        return std::nullopt;
+    editor->setFocus();
+    const QUuid embedID = embeds->insert(created->id);
+    // Once the card exists: the new note is named on it.
+    QMetaObject::invokeMethod(
+        editor.data(),
+        [editor, embedID] {
+            NoteReferenceHosting *hosting =
+                editor ? NoteReferenceHosting::of(editor->floatingObjectHost()) : nullptr;
+            if (FloatingNoteReferenceView *card = hosting ? hosting->view(embedID) : nullptr)
+                card->beginNewNoteTitleEditing();
+        },
+        Qt::QueuedConnection);
+    return created->id;
 }

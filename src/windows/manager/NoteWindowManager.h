@@ -391,6 +391,9 @@ public:
     // The embed-note picker beside the pointer: the note picked, or a new one, becomes an
     // embed of the note, and the picker closes. None when the note has no open editor.
     EmbedNotePicker *presentEmbedNotePicker(const QUuid &noteID);
+    // The picker's "New Note": a new note embedded into the note `noteID`, whose card then
+    // asks for the new note's title; none when no note was made.
+    std::optional<QUuid> createNoteForEmbed(const QUuid &noteID);
     // A 200 × 100 text box at a free spot of the note's visible text, selected; one undo step.
     void insertTextBox(const QUuid &noteID);
     // Where a new floating object of the size goes: a free spot in the visible part of the

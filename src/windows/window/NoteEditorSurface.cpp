@@ -6,6 +6,7 @@
 #include "editor/bridge/RichTextEditor.h"
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/bridge/RichTextEditorHost.h"
+#include "model/appearance/AppDarkMode.h"
 #include "model/note/NoteRecord.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/Identifier.h"
@@ -231,11 +232,12 @@ RichTextEditor NoteEditorSurface::editorValue() const
     };
     value.imagePlacement = m_inputs.imagePlacement;
     value.codeBlockOpacity = m_inputs.effectiveOpacity;
-    // A copied note reference carries its target's title for other programs.
     value.floatingNoteReferenceInfoResolver =
-        [store = m_store](const QUuid &noteID) -> std::optional<QString> {
+        [store = m_store](const QUuid &noteID) -> std::optional<FloatingNoteReferenceInfo> {
         const std::optional<NoteRecord> target = store ? store->noteByID(noteID) : std::nullopt;
-        return target ? std::optional(target->title) : std::nullopt;
+        if (!target)
+            return std::nullopt;
+        return FloatingNoteReferenceInfo::of(*target, store->notes(), appIsInDarkMode());
     };
     value.floatingNoteReferenceOpenHandler = [opener = m_linkOpener](const QUuid &noteID) {
         if (opener)

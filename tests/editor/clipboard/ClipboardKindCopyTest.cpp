@@ -62,9 +62,10 @@ public:
             R"({"id":"00000000-0000-0000-0000-0000000000A1",
                 "targetNoteID":"00000000-0000-0000-0000-0000000000A2"})")};
         host().setFootnotes(&footnotes);
-        host().noteReferenceTitleResolver = [](const QUuid &noteID) -> std::optional<QString> {
+        host().noteReferenceInfoResolver =
+            [](const QUuid &noteID) -> std::optional<FloatingNoteReferenceInfo> {
             if (noteID == QUuid("00000000-0000-0000-0000-0000000000A2"))
-                return QStringLiteral("Shopping");
+                return FloatingNoteReferenceInfo{.title = QStringLiteral("Shopping")};
             return std::nullopt;
         };
         host().loadFrom(note);

@@ -1,4 +1,5 @@
 #include "ReferenceCardFixture.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "platform/desktop/FolderBookmark.h"
@@ -7,6 +8,7 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,7 +145,9 @@ TEST(FolderShortcutHostingTest, AResizeStoresTheBodySoTheCardIsDrawnTheSameAgain
     FolderFixture f;
     const QUuid id = f.add(f.makeFolder(QStringLiteral("Docs")), QStringLiteral("Docs"));
     f.hosting.insertFootnote(id);
-    ReferenceCardView *view = f.cards.view(id);
+    // Its corners take a press only while it is selected.
+    f.hosting.select(id);
+    FloatingFolderShortcutView *view = f.cards.view(id);
     const Rect start = view->frame();
     const QPointF corner = view->bodyRect().bottomRight() - QPointF(4, 4);
     QWidget *viewport = f.view->viewport();
@@ -219,4 +223,46 @@ TEST(FolderShortcutHostingTest, DeletingFromTheMenuKeepsAnotherSelectionAndTakes
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete Folder Embed"));
     f.undo().undo();
     EXPECT_TRUE(f.cards.record(deleted)->footnoteID);
+}
+
+TEST(FolderShortcutHostingTest, AClickOpensTheFolderAndOnlyADragSelects)
+{
+    const struct
+    {
+        const char *name;
+        QPoint travel;
+        bool activating;
+        int opened;
+        bool selected;
+    } cases[] = {
+        {"a click opens", {0, 0}, false, 1, false},
+        {"4 points is still a click", {4, 0}, false, 1, false},
+        {"5 points drags and selects", {5, 0}, false, 0, true},
+        {"the click that activates the window only activates it", {0, 0}, true, 0, false},
+    };
+    for (const auto &c : cases) {
+        FolderFixture f;
+        f.area.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.area));
+        const QUuid id = f.add(f.makeFolder(QStringLiteral("Docs")), QStringLiteral("Docs"));
+        QWidget *viewport = f.view->viewport();
+        FloatingFolderShortcutView *card = f.hosting.view(id);
+        const QPoint centre = card->mapTo(viewport, card->bodyRect().center().toPoint());
+        qulonglong timestamp = 9000;
+        const auto send = [&](QEvent::Type type, QPoint at) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent event(type, QPointF(at), QPointF(at), viewport->mapToGlobal(QPointF(at)),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              down ? Qt::LeftButton : Qt::NoButton, {});
+            event.setTimestamp(++timestamp);
+            QCoreApplication::sendEvent(viewport, &event);
+        };
+        FloatingObjectsProcessState::setFirstMouseEventNumber(c.activating ? timestamp + 1 : 0);
+        send(QEvent::MouseButtonPress, centre);
+        send(QEvent::MouseMove, centre + c.travel);
+        send(QEvent::MouseButtonRelease, centre + c.travel);
+        EXPECT_EQ(f.launcher.opened.size(), c.opened) << c.name;
+        EXPECT_EQ(f.cards.selectedID() == id, c.selected) << c.name;
+    }
+    FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
 }

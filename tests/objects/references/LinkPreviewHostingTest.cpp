@@ -1,9 +1,6 @@
-#include "HostingTestSupport.h"
+#include "LinkFixture.h"
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/paste/CopiedObjectPaste.h"
-#include "objects/hosting/FloatingFootnotes.h"
-#include "objects/references/links/LinkPreviewHosting.h"
-#include "platform/network/LinkPreviewMetadata.h"
 
 #include <QtCore/QMimeData>
 #include <QtWidgets/QApplication>
@@ -11,108 +8,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Hands out fetches that report only when the test says so.
-class ScriptedLinkSource final : public LinkPreviewMetadataSource
-{
-public:
-    std::unique_ptr<LinkPreviewFetch> fetchMetadata(const QUrl &url) override
-    {
-        auto fetch = std::make_unique<LinkPreviewFetch>();
-        requested.append(url);
-        fetches.append(fetch.get());
-        return fetch;
-    }
-    // False when the fetch was cancelled (deleted) meanwhile.
-    bool finish(qsizetype index, const LinkPreviewMetadataResult &result)
-    {
-        if (!fetches.value(index))
-            return false;
-        Q_EMIT fetches[index]->finished(result);
-        return true;
-    }
-
-    QList<QUrl> requested;
-    QList<QPointer<LinkPreviewFetch>> fetches;
-};
-
-class LinkFootnotes final : public FloatingFootnotes
-{
-public:
-    std::optional<QUuid> createFootnote() override
-    {
-        const QUuid id = QUuid::createUuid();
-        live.insert(id);
-        return id;
-    }
-    void removeFootnote(const QUuid &id) override { live.remove(id); }
-    void presentBalloon(const QUuid &id) override { presented.append(id); }
-    void dismissBalloonIfShowing(const QUuid &) override {}
-
-    QSet<QUuid> live;
-    QList<QUuid> presented;
-};
-
-struct LinkFixture : HostingFixture
-{
-    LinkFixture()
-    {
-        area.resize(700, 500);
-        host().setFootnotes(&footnotes);
-        links.metadataSource = &source;
-        links.hasAnchoredReminder = [this](const QUuid &id) {
-            return reminded.contains(id);
-        };
-        view->confirmFloatingObjectDeletion = [this](const auto &statuses) {
-            asked += statuses.size();
-            return confirmDeletion;
-        };
-        view->linkClickHandler = [this](const QString &link) {
-            opened.append(link);
-            return true;
-        };
-    }
-
-    QUuid add(FloatingLinkPreview card)
-    {
-        QList<FloatingLinkPreview> list = cards.records();
-        list.append(card);
-        cards.reload(list);
-        return card.id;
-    }
-    const FloatingLinkPreview &stored(const QUuid &id) const { return *cards.record(id); }
-    QString undoName() const { return undo().undoActionName(); }
-
-    ScriptedLinkSource source;
-    LinkFootnotes footnotes;
-    LinkPreviewHosting &links = *LinkPreviewHosting::of(host());
-    LinkPreviewHosting::Slot &cards = links.slot();
-    QSet<QUuid> reminded;
-    QStringList opened;
-    qsizetype asked = 0;
-    bool confirmDeletion = true;
-};
-
-FloatingLinkPreview linkAt(double x, double y)
-{
-    FloatingLinkPreview card;
-    card.id = QUuid::createUuid();
-    card.urlString = QStringLiteral("https://example.com/page");
-    card.domain = QStringLiteral("example.com");
-    card.metadataState = FloatingLinkPreviewMetadataState::ready;
-    card.x = x;
-    card.y = y;
-    card.widthPoints = 250;
-    card.heightPoints = 56;
-    return card;
-}
-
-const LinkPreviewMetadataResult titled{QStringLiteral("Example"), QUrl("https://example.com/"),
-                                       std::nullopt};
-
-} // namespace
 
 TEST(LinkPreviewHostingTest, AnInsertedCardLoadsThenTakesItsResultWithoutAnUndoStep)
 {
@@ -350,6 +245,22 @@ TEST(LinkPreviewHostingTest, ACardLeftLoadingIsFetchedAgainAfterAMinute)
     f.add(old);
     f.scheduler.runDue();
     EXPECT_EQ(f.source.requested.size(), 2);
+}
+
+TEST(LinkPreviewHostingTest, ACardStampedInTheFutureIsFetchedAgainWithinAMinute)
+{
+    // A synced card from a device whose clock runs years ahead.
+    LinkFixture f;
+    f.scheduler.manualClock().setWallTime(Date(1000));
+    FloatingLinkPreview card = linkAt(60, 60);
+    card.metadataState = FloatingLinkPreviewMetadataState::loading;
+    card.addedAt = Date(1000 + 86400.0 * 365 * 3);
+    const QUuid id = f.add(card);
+    f.scheduler.advanceSeconds(60.5);
+    EXPECT_TRUE(f.source.requested.isEmpty());
+    f.scheduler.advanceSeconds(0.5);
+    ASSERT_EQ(f.source.requested.size(), 1);
+    EXPECT_TRUE(f.links.isFetching(id));
 }
 
 TEST(LinkPreviewHostingTest, APastedCopyFetchesAgainOnlyWhileItIsLoading)

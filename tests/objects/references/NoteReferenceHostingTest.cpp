@@ -14,8 +14,11 @@ struct EmbedFixture : ReferenceCardFixture
 {
     EmbedFixture()
     {
-        host().noteReferenceTitleResolver = [this](const QUuid &id) -> std::optional<QString> {
-            return titles.contains(id) ? std::optional(titles.value(id)) : std::nullopt;
+        host().noteReferenceInfoResolver =
+            [this](const QUuid &id) -> std::optional<FloatingNoteReferenceInfo> {
+            if (!titles.contains(id))
+                return std::nullopt;
+            return FloatingNoteReferenceInfo{.title = titles.value(id), .bodyHex = paper};
         };
         hosting.openHandler = [this](const QUuid &id) {
             opened.append(id);
@@ -32,7 +35,7 @@ struct EmbedFixture : ReferenceCardFixture
         return id;
     }
     const FloatingNoteReference &stored(const QUuid &id) const { return *cards.record(id); }
-    ReferenceCardView *card(const QUuid &id) const { return cards.view(id); }
+    FloatingNoteReferenceView *card(const QUuid &id) const { return cards.view(id); }
     // Embeds a new note titled "Plans" (`plans`) and ends that undo step.
     QUuid embedPlans()
     {
@@ -49,6 +52,7 @@ struct EmbedFixture : ReferenceCardFixture
     NoteReferenceHosting &hosting = *NoteReferenceHosting::of(host());
     NoteReferenceHosting::Slot &cards = hosting.slot();
     QHash<QUuid, QString> titles;
+    QString paper = QStringLiteral("FFF7B0");
     QList<QUuid> opened;
     QUuid plans;
 };
@@ -73,14 +77,14 @@ TEST(NoteReferenceHostingTest, AnEmbedFollowsItsTargetsTitleUntilItIsResized)
     f.titles.insert(shortNote, QString(20, u'W'));
     f.hosting.refreshViews();
     EXPECT_GT(f.card(shortEmbed)->bodyInFrame().width(), 100) << "follows the new title";
-    EXPECT_EQ(f.card(shortEmbed)->content().title, QString(20, u'W'));
+    EXPECT_EQ(f.card(shortEmbed)->displayTitle(), QString(20, u'W'));
 }
 
 TEST(NoteReferenceHostingTest, AnUnknownTargetIsAMissingNote)
 {
     EmbedFixture f;
     const QUuid id = f.hosting.insert(QUuid::createUuid());
-    EXPECT_EQ(f.card(id)->content().title, QStringLiteral("Missing note"));
+    EXPECT_EQ(f.card(id)->displayTitle(), QStringLiteral("Missing note"));
     EXPECT_EQ(f.card(id)->bodyInFrame().width(),
               NoteReferenceHosting::naturalWidth(QStringLiteral("Missing note")));
 }
@@ -114,7 +118,7 @@ TEST(NoteReferenceHostingTest, RenamingTheTargetUpdatesEveryEmbedOfItAndNoUndoSt
     const int steps = f.undo().stepCount();
     f.hosting.renameTarget(first, QStringLiteral("Roadmap"));
     EXPECT_EQ(f.titles.value(target), QStringLiteral("Roadmap"));
-    EXPECT_EQ(f.card(second)->content().title, QStringLiteral("Roadmap"));
+    EXPECT_EQ(f.card(second)->displayTitle(), QStringLiteral("Roadmap"));
     EXPECT_EQ(f.undo().stepCount(), steps);
 }
 
@@ -181,7 +185,7 @@ TEST(NoteReferenceHostingTest, DeletingAnEmbedWithAFootnoteAsksAndUndoBringsBoth
     const QUuid id = f.hosting.insert(f.note(QStringLiteral("Plans")));
     f.hosting.insertFootnote(id);
     const QUuid footnote = *f.stored(id).footnoteID;
-    EXPECT_EQ(f.card(id)->cardLayout().badgeCount, 1);
+    EXPECT_EQ(f.card(id)->marks().badgeCount(), 1);
     EXPECT_EQ(f.card(id)->frame().width(), 100 + 16 + 22);
     endHostingUndoStep();
     f.hosting.deleteReference(id);

@@ -30,6 +30,8 @@ TEST(LinkPreviewHostGuardTest, NamesAndNumericFormsOfLocalHostsAreBlocked)
         {"0x7f000001", true},
         {"::1", true},
         {"0:0:0:0:0:0:0:1", true},
+        {"::", true},
+        {"0:0:0:0:0:0:0:0", true},
         {"fe80::1", true},
         {"fc00::1", true},
         {"fd00::1", true},

@@ -1,6 +1,7 @@
 #include "LocalHttpServer.h"
 #include "platform/network/LinkPreviewHostGuard.h"
 #include "platform/network/NetworkLinkPreviewFetcher.h"
+#include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
@@ -46,6 +47,7 @@ struct LoopbackFetcher
                 answer(!literal.isNull() ? LinkPreviewFetchPolicy::Addresses{literal}
                                          : names.value(host));
             };
+        policy.scheduler = &scheduler;
         fetcher = std::make_unique<NetworkLinkPreviewFetcher>(network, policy);
     }
 
@@ -58,6 +60,7 @@ struct LoopbackFetcher
     }
 
     QNetworkAccessManager network;
+    ManualScheduler scheduler;
     QHash<QString, LinkPreviewFetchPolicy::Addresses> names;
     QStringList resolved;
     std::unique_ptr<NetworkLinkPreviewFetcher> fetcher;
@@ -170,4 +173,25 @@ TEST(NetworkLinkPreviewFetcherTest, DeletingAFetchCancelsIt)
     job.reset();
     QTest::qWait(200);
     EXPECT_FALSE(reported);
+}
+
+TEST(NetworkLinkPreviewFetcherTest, APageThatTricklesEndsAtTheTotalDeadline)
+{
+    LoopbackFetcher f;
+    // A byte every 50 ms never trips the inactivity timeout, and would take 50 s in all.
+    f.server.route("/slow", {200, QByteArray(1000, 'x'), {}, true, 50});
+    const std::unique_ptr<LinkPreviewFetch> job = f.fetcher->fetchMetadata(QUrl(f.server.url("/slow")));
+    QSignalSpy finished(job.get(), &LinkPreviewFetch::finished);
+    QTRY_VERIFY_WITH_TIMEOUT(f.server.received("/slow"), 10'000);
+
+    f.scheduler.advanceSeconds(9.9);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_FALSE(f.server.received("/favicon.ico"));
+
+    // The page is given up; the fallback icons are asked for, and answer at once.
+    f.scheduler.advanceSeconds(0.2);
+    ASSERT_TRUE(finished.wait(10'000));
+    EXPECT_EQ(finished.value(0).value(0).value<LinkPreviewMetadataResult>().title, std::nullopt);
+    EXPECT_TRUE(f.server.received("/favicon.ico"));
 }

@@ -1,7 +1,10 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/NoteReferenceHosting.h"
 #include "widgets/pickers/EmbedNotePicker.h"
+#include "widgets/pickers/EmbedNotePickerRow.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QScreen>
@@ -67,4 +70,36 @@ TEST_F(NoteWindowManagerReferencesTest, ThePickerInItsPopupTakesTheArrowsShowsNu
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_EQ(picker->highlightedID(), blankA.id);
     popup->close();
+}
+
+TEST_F(NoteWindowManagerReferencesTest, TheNewNoteRowEmbedsANewNoteThatTheCardNames)
+{
+    const NoteRecord open = note(QStringLiteral("host"), {100, 200, 330, 480});
+    seedNotes({open});
+    NoteWindowManager &windows = startManager();
+    const QPointer<EmbedNotePicker> picker = windows.presentEmbedNotePicker(open.id);
+    ASSERT_TRUE(picker);
+    // The popup's own activation lands before the click.
+    QCoreApplication::processEvents();
+    picker->newNoteRow()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(picker) << "the picker closes";
+
+    const QList<FloatingNoteReference> embeds = stored(open.id).floatingNoteReferences;
+    ASSERT_EQ(embeds.size(), 1);
+    const QUuid created = embeds.first().targetNoteID;
+    ASSERT_TRUE(store->noteByID(created));
+    auto *textView = qobject_cast<MirvoTextView *>(windows.window(open.id)->textView());
+    FloatingNoteReferenceView *card =
+        NoteReferenceHosting::of(textView->floatingObjectHost())->view(embeds.first().id);
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->isEditingNewTitle()) << "the card is named on a later turn";
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(card->isEditingNewTitle());
+
+    // Closing the window while naming: the end-of-edits sweep keeps the typed name.
+    card->titleEditor()->setText(QStringLiteral("  Plan "));
+    textView->finishFloatingObjectEdits(true, true);
+    EXPECT_FALSE(card->isEditingNewTitle());
+    EXPECT_EQ(store->noteByID(created)->title, QStringLiteral("Plan"));
 }

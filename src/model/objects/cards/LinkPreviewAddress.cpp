@@ -26,4 +26,15 @@ QString displayDomain(const QUrl &url)
     return domain;
 }
 
+QString displayDomainAndPath(const QUrl &url)
+{
+    QString path = url.path(QUrl::FullyDecoded);
+    while (path.startsWith(u'/'))
+        path.remove(0, 1);
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    const QString domain = displayDomain(url);
+    return path.isEmpty() ? domain : domain + u'/' + path;
+}
+
 } // namespace LinkPreviewAddress

@@ -12,5 +12,8 @@ std::optional<QUrl> normalizedURL(QStringView typed);
 // The site shown on the card: the host in lower case without a leading "www.", or the whole
 // address when it has no host.
 QString displayDomain(const QUrl &url);
+// The site with the path after it ("example.com/docs/a"), for a card without a title: the
+// decoded path without its leading and trailing "/"; the site alone when that is empty.
+QString displayDomainAndPath(const QUrl &url);
 
 } // namespace LinkPreviewAddress

@@ -2,7 +2,7 @@
 
 #include "model/objects/media/FloatingImage.h"
 #include "model/values/Geometry.h"
-#include "objects/hosting/Corner.h"
+#include "model/values/Corner.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/media/images/ImageViewGeometry.h"
 

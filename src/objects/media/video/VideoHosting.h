@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/objects/media/FloatingVideo.h"
-#include "objects/hosting/Corner.h"
+#include "model/values/Corner.h"
 #include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/media/video/FloatingVideoView.h"

@@ -1,71 +1,136 @@
 #include "objects/references/links/FloatingLinkPreviewView.h"
 
+#include "model/appearance/AppDarkMode.h"
+#include "objects/cards/CardSymbols.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/references/links/LinkPreviewGeometry.h"
+#include "platform/desktop/Fonts.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <algorithm>
 
-namespace LinkCardLook {
+namespace {
 
-constexpr double cornerRadius = 12;
-constexpr double iconSide = 28;
-constexpr double inset = 12;
-constexpr double badgeSide = 18;
-constexpr double badgeGap = 8;
-
-} // namespace LinkCardLook
-
-void FloatingLinkPreviewView::paintObject(QPainter &painter)
+QColor withAlpha(const Rgb &colour, double alpha)
 {
-    using namespace LinkCardLook;
-    painter.setRenderHint(QPainter::Antialiasing);
+    QColor made = colour.toQColor();
+    made.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+    return made;
+}
+
+void drawElided(QPainter &painter, const QRectF &line, const QString &text)
+{
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(text, Qt::ElideRight, int(line.width())));
+}
+
+} // namespace
+
+void FloatingLinkPreviewView::paintContent(QPainter &painter, const QRectF &bodyRect)
+{
+    const FloatingObjectPalette colors = cardPalette();
+    const bool dark = appIsInDarkMode();
+    const double radius = std::min(bodyRect.height() / 2, 14.0);
+    QPainterPath body;
+    body.addRoundedRect(bodyRect, radius, radius);
+    // The shadow: the body's shape, offset down by 2 and spread by 2 at the layer's opacity.
+    QPainterPath shade;
+    shade.addRoundedRect(bodyRect.adjusted(-2, 0, 2, 4), radius + 2, radius + 2);
+    painter.fillPath(shade, withAlpha(colors.surface.shadowColor, colors.surface.shadowOpacity));
+    painter.fillPath(body, withAlpha(colors.surface.background, dark ? 0.92 : 0.96));
+    painter.setPen(QPen(colors.surface.border.toQColor(), 1));
+    painter.drawPath(body);
+    const double inner = std::max(radius - 1.5, 2.0);
+    painter.setPen(QPen(colors.surface.innerHighlight.toQColor(), 1));
+    painter.drawRoundedRect(bodyRect.adjusted(1.5, 1.5, -1.5, -1.5), inner, inner);
+
+    const LinkPreviewGeometry::Layout parts = LinkPreviewGeometry::layout(Rect::from(bodyRect));
+    paintIcon(painter, parts.iconTile.toQRectF(), colors);
+
     const QColor accent = floatingObjectAccentColor(*this);
-    const QColor ink = palette().text().color();
-    const QRectF body = bodyRect();
-    QPainterPath outline;
-    outline.addRoundedRect(body, cornerRadius, cornerRadius);
-    painter.fillPath(outline, palette().base().color());
-    painter.setPen(
-        QPen(isSelected() ? palette().highlight().color() : accent, isSelected() ? 2 : 1));
-    painter.drawPath(outline);
+    if (parts.textBlock.width() >= LinkPreviewGeometry::Layout::narrowestText) {
+        const QRectF block = parts.textBlock.toQRectF();
+        const double top = std::max((block.height() - parts.textHeight) / 2, 5.0);
+        QColor ink = accent;
+        ink.setAlphaF(0.96f);
+        painter.setPen(ink);
+        painter.setFont(floatingObjectFont(*this, parts.titleSize, QFont::DemiBold));
+        drawElided(painter,
+                   {block.left(), block.top() + top, block.width(), parts.titleSize + 5},
+                   displayTitle());
+        ink.setAlphaF(0.72f);
+        painter.setPen(ink);
+        painter.setFont(floatingObjectFont(*this, parts.secondSize, QFont::Normal));
+        const QString second = m_card.metadataState == FloatingLinkPreviewMetadataState::loading
+                                   ? tr("Loading preview...")
+                                   : m_card.domain;
+        drawElided(painter,
+                   {block.left(), block.top() + top + parts.titleSize + parts.lineGap,
+                    block.width(), parts.secondSize + 5},
+                   second);
+    }
+    painter.fillRect(parts.divider.toQRectF(), withAlpha(colors.surface.divider, 0.54));
+    paintActions(painter, colors);
+}
 
-    const QRectF icon(body.left() + inset, body.center().y() - iconSide / 2, iconSide, iconSide);
-    if (m_icon.isNull()) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(accent);
-        painter.drawRoundedRect(icon, 6, 6);
+void FloatingLinkPreviewView::paintIcon(QPainter &painter, const QRectF &tile,
+                                        const FloatingObjectPalette &colors)
+{
+    const bool dark = appIsInDarkMode();
+    const double radius = std::min(tile.width() / 2, 12.0);
+    QPainterPath shape;
+    shape.addRoundedRect(tile, radius, radius);
+    painter.fillPath(shape, withAlpha(colors.surface.footerBackground,
+                                      (dark ? 0.78 : 0.86) + (m_iconHovered ? 0.1 : 0)));
+    if (!m_icon.isNull()) {
+        const double share = std::max(m_icon.width(), m_icon.height()) >= 33 ? 0.16 : 0.24;
+        const QRectF room =
+            tile.adjusted(tile.width() * share, tile.height() * share, -tile.width() * share,
+                          -tile.height() * share);
+        QSizeF fitted = QSizeF(m_icon.size()).scaled(room.size(), Qt::KeepAspectRatio);
+        const QRectF target(QPointF(std::round(room.center().x() - fitted.width() / 2),
+                                    std::round(room.center().y() - fitted.height() / 2)),
+                            fitted);
+        // Shrunk once per drawn size, not on every repaint of a hover.
+        const QSize pixels = (target.size() * devicePixelRatioF()).toSize();
+        if (m_shownIcon.size() != pixels)
+            m_shownIcon = m_icon.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.save();
+        painter.setClipPath(shape);
+        painter.setOpacity(painter.opacity() * (m_iconHovered ? 0.95 : 0.7));
+        painter.drawImage(target, m_shownIcon);
+        painter.restore();
     } else {
-        painter.drawImage(icon, m_icon);
+        QColor ink = floatingObjectAccentColor(*this);
+        ink.setAlphaF(m_iconHovered ? 0.98f : 0.82f);
+        painter.setPen(ink);
+        painter.setFont(Fonts::system(std::clamp(tile.width() * 0.46, 18.0, 30.0), QFont::DemiBold));
+        const QString letter =
+            m_card.domain.isEmpty() ? QStringLiteral("L") : m_card.domain.left(1).toUpper();
+        painter.drawText(tile, Qt::AlignCenter, letter);
     }
+    painter.setPen(QPen(colors.surface.border.toQColor(), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shape);
+}
 
-    const double textLeft = icon.right() + inset;
-    const double textWidth = std::max(body.right() - inset - textLeft, 0.0);
-    const QRectF titleLine(textLeft, body.center().y() - 18, textWidth, 18);
-    const QRectF domainLine(textLeft, body.center().y() + 1, textWidth, 16);
-    painter.setPen(ink);
-    painter.setFont(floatingObjectFont(*this, 13, QFont::DemiBold));
-    painter.drawText(
-        titleLine, Qt::AlignLeft | Qt::AlignVCenter,
-        painter.fontMetrics().elidedText(shownTitle(), Qt::ElideRight, int(textWidth)));
-    QColor secondary = ink;
-    secondary.setAlphaF(0.65f);
-    painter.setPen(secondary);
-    painter.setFont(floatingObjectFont(*this, 11, QFont::Normal));
-    painter.drawText(
-        domainLine, Qt::AlignLeft | Qt::AlignVCenter,
-        painter.fontMetrics().elidedText(m_card.domain, Qt::ElideRight, int(textWidth)));
-
-    if (captionStrip() > 0) {
-        const QRectF caption(body.left(), body.bottom() + 2, body.width(), captionStrip() - 2);
-        painter.drawText(caption, Qt::AlignHCenter | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(*m_card.caption, Qt::ElideRight,
-                                                          int(caption.width())));
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(accent);
-    for (int badge = 0; badge < m_badgeCount; ++badge)
-        painter.drawEllipse(QRectF(body.right() + 6 + badge * (badgeSide + badgeGap),
-                                   body.top() + 4, badgeSide, badgeSide));
-    if (isSelected())
-        FloatingObjectDrawing::drawCornerHandles(painter, palette().highlight().color(), body, 8);
+void FloatingLinkPreviewView::paintActions(QPainter &painter, const FloatingObjectPalette &colors)
+{
+    const LinkPreviewGeometry::Layout parts = LinkPreviewGeometry::layout(bodyInFrame());
+    const auto button = [&](ActionHit which, const Rect &square, CardSymbols::Symbol symbol,
+                            double points) {
+        const bool pressed = pressedAction() == int(which);
+        const bool hovered = hoveredAction() == int(which) &&
+                             !(which == ActionHit::open && isIconHovered());
+        if (pressed || hovered) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(withAlpha(colors.control, pressed ? 0.18 : 0.10));
+            painter.drawRoundedRect(square.toQRectF(), 16, 16);
+        }
+        CardSymbols::draw(painter, symbol, square.toQRectF().center(), points,
+                          withAlpha(colors.control, pressed || hovered ? 0.96 : 0.74));
+    };
+    button(ActionHit::open, parts.openButton, CardSymbols::Symbol::openLink, 14);
+    button(ActionHit::menu, parts.menuButton, CardSymbols::Symbol::more, 16);
 }

@@ -1,85 +1,157 @@
 #include "objects/references/links/FloatingLinkPreviewView.h"
 
-#include "model/objects/FloatingObjectColorTheme.h"
-#include "objects/hosting/FloatingObjectsShared.h"
+#include "model/objects/cards/LinkPreviewAddress.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/network/LinkPreviewIcon.h"
 
-#include <QtGui/QMouseEvent>
+#include <QtCore/QPointer>
+#include <QtWidgets/QMenu>
 
-FloatingLinkPreviewView::FloatingLinkPreviewView(const FloatingLinkPreview &card, Delegate delegate)
-    : StandInCardView(card.id, Gestures::forCard<FloatingLinkPreviewView>(
-                                   delegate.click, std::move(delegate.drag),
-                                   std::move(delegate.resize), std::move(delegate.commit))),
+FloatingLinkPreviewView::FloatingLinkPreviewView(const FloatingLinkPreview &card,
+                                                 const Clock &clock, Delegate delegate)
+    : ReferenceCardFrameView(card.id, ReferenceCardFrame::link(),
+                             ReferenceCardGesturePolicy::link(), clock),
       m_card(card), m_delegate(std::move(delegate)),
       m_icon(card.iconData ? LinkPreviewIcon::image(*card.iconData) : QImage())
-{}
+{
+    // Room for the card's shadow around the frame.
+    setOutset(8);
+}
 
 void FloatingLinkPreviewView::setCard(const FloatingLinkPreview &card)
 {
     if (card == m_card)
         return;
-    if (card.iconData != m_card.iconData)
+    if (card.iconData != m_card.iconData) {
         m_icon = card.iconData ? LinkPreviewIcon::image(*card.iconData) : QImage();
+        m_shownIcon = QImage();
+    }
     m_card = card;
     update();
     updateAccessibility();
 }
 
-void FloatingLinkPreviewView::setBadgeCount(int count)
+QString FloatingLinkPreviewView::displayTitle() const
 {
-    if (count == m_badgeCount)
-        return;
-    m_badgeCount = count;
-    update();
+    if (const QString title = m_card.title.value_or(QString()).trimmed(); !title.isEmpty())
+        return title;
+    const QUrl url(m_card.urlString, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty())
+        return m_card.domain.isEmpty() ? m_card.urlString : m_card.domain;
+    return LinkPreviewAddress::displayDomainAndPath(url);
 }
 
-double FloatingLinkPreviewView::stripWidth() const
+FloatingObjectColorController::Selection FloatingLinkPreviewView::colorSelection() const
 {
-    return FloatingObjectsShared::cardBadgeStripWidth(m_badgeCount);
+    return FloatingObjectColorController::Selection::of(m_card);
 }
 
-double FloatingLinkPreviewView::captionStrip() const
+QString FloatingLinkPreviewView::colorActionName() const
 {
-    return LinkPreviewGeometry::captionStrip(m_card);
+    return QStringLiteral("Change Link Color");
 }
 
-QRectF FloatingLinkPreviewView::bodyRect() const
+QString FloatingLinkPreviewView::deleteTitle() const
 {
-    const Rect body = LinkPreviewGeometry::bodyInFrame(frame().size, stripWidth(), captionStrip());
-    return body.toQRectF().translated(frameInWidget().topLeft());
+    return tr("Delete Link");
 }
 
-std::optional<QColor> FloatingLinkPreviewView::overrideColor() const
+std::optional<int> FloatingLinkPreviewView::actionAt(Point point) const
 {
-    const std::optional<Rgb> own =
-        FloatingObjectColors::resolvedColor(m_card.customColorHex, m_card.colorTheme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
+    const LinkPreviewGeometry::Layout parts = LinkPreviewGeometry::layout(bodyInFrame());
+    if (parts.openButton.contains(point) || parts.iconTile.contains(point))
+        return int(ActionHit::open);
+    if (parts.menuButton.contains(point))
+        return int(ActionHit::menu);
+    return std::nullopt;
 }
 
-QString FloatingLinkPreviewView::shownTitle() const
+void FloatingLinkPreviewView::performAction(int action)
 {
-    if (m_card.title)
-        return *m_card.title;
-    if (m_card.metadataState == FloatingLinkPreviewMetadataState::loading)
-        return tr("Loading preview…");
-    return m_card.domain;
+    if (ActionHit(action) == ActionHit::menu)
+        presentContextMenu(QCursor::pos());
+    else
+        primaryAction();
 }
 
-void FloatingLinkPreviewView::mouseDoubleClickEvent(QMouseEvent *event)
+bool FloatingLinkPreviewView::hoverMoved(std::optional<Point> point)
 {
-    if (event->button() == Qt::LeftButton)
-        send(LinkPreviewCommand::open);
+    const bool over = point && LinkPreviewGeometry::layout(bodyInFrame()).iconTile.contains(*point);
+    return std::exchange(m_iconHovered, over) != over;
+}
+
+void FloatingLinkPreviewView::send(const std::function<void(FloatingLinkPreviewView &)> &action)
+{
+    if (action)
+        action(*this);
+}
+
+void FloatingLinkPreviewView::primaryAction()
+{
+    send(m_delegate.open);
+}
+
+void FloatingLinkPreviewView::doubleClickAction()
+{
+    send(m_delegate.edit);
+}
+
+void FloatingLinkPreviewView::copyCard()
+{
+    send(m_delegate.copy);
+}
+
+void FloatingLinkPreviewView::deleteCard()
+{
+    send(m_delegate.remove);
 }
 
 void FloatingLinkPreviewView::activateFromKeyboard(bool preview)
 {
     if (!preview)
-        send(LinkPreviewCommand::open);
+        primaryAction();
 }
 
-void FloatingLinkPreviewView::send(LinkPreviewCommand command)
+void FloatingLinkPreviewView::addOwnMenuItems(QMenu &menu)
 {
-    if (m_delegate.command)
-        m_delegate.command(*this, command);
+    addMenuItem(menu, tr("Open Link"), [this] { send(m_delegate.open); });
+    addMenuItem(menu, tr("Refresh Preview"), [this] { send(m_delegate.refresh); });
+    menu.addSeparator();
+    addMenuItem(menu, tr("Copy Link"), [this] { send(m_delegate.copy); });
+    menu.addSeparator();
+    addMenuItem(menu, tr("Edit Link…"), [this] { send(m_delegate.edit); });
+}
+
+QString FloatingLinkPreviewView::accessibleLabel() const
+{
+    QString label = tr("Link preview: %1, %2").arg(displayTitle(), m_card.domain);
+    if (const QString shown = m_card.caption.value_or(QString()).trimmed(); !shown.isEmpty())
+        label += QStringLiteral(", ") + shown;
+    return label;
+}
+
+QString FloatingLinkPreviewView::accessibleHelp() const
+{
+    return tr("Opens this link");
+}
+
+QList<FloatingObjectView::AccessibleAction> FloatingLinkPreviewView::accessibleActions() const
+{
+    const QPointer<FloatingLinkPreviewView> self(const_cast<FloatingLinkPreviewView *>(this));
+    const auto run = [self](std::function<void(FloatingLinkPreviewView &)> Delegate::*action) {
+        return [self, action] {
+            if (self)
+                self->send(self->m_delegate.*action);
+        };
+    };
+    return {{tr("Open Link"), run(&Delegate::open)},
+            {tr("Edit Link"), run(&Delegate::edit)},
+            {tr("Edit Caption"),
+             [self] {
+                 if (self)
+                     self->beginCaptionEditing();
+             }},
+            {tr("Copy Link"), run(&Delegate::copy)},
+            {tr("Refresh Preview"), run(&Delegate::refresh)},
+            {tr("Delete Link"), run(&Delegate::remove)}};
 }

@@ -1,49 +1,36 @@
 #pragma once
 
 #include "model/objects/cards/FloatingLinkPreview.h"
-#include "objects/cards/StandInCardView.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/references/frame/ReferenceCardFrameView.h"
 
 #include <QtGui/QImage>
 #include <functional>
-#include <memory>
-#include <optional>
 
-class QMenu;
-
-// What a link card's menu and keys ask its hosting to do.
-enum class LinkPreviewCommand {
-    open,
-    edit,
-    refresh,
-    editCaption,
-    removeCaption,
-    addFootnote,
-    removeFootnote,
-    remove,
-};
-
-// A link card over the note's text, as it stands until the full card comes: its body (the
-// site icon, the title or "Loading preview…", the domain) inside a 6-point margin on the
-// left, top and bottom, its badge strip on the right and its caption below. It has the gestures
-// of a stand-in card; a double click or Return opens the link and the menu holds every action
-// of the card.
-class FloatingLinkPreviewView final : public StandInCardView, public FloatingObjectColorOverriding
+// A link card over the note's text: the site icon (or the domain's first letter) in a tile,
+// the page title and, under it, the domain or "Loading preview..." while the fetch runs, and
+// a column with an open button and a menu button. It takes the pointer, the keys and the menu
+// as the reference card frame does with the link card's values; the tile opens the link like
+// the open button. It draws what its record holds and asks its hosting for every change.
+class FloatingLinkPreviewView final : public ReferenceCardFrameView
 {
     Q_OBJECT
 
 public:
+    // The card's action zones.
+    enum class ActionHit { open, menu };
+
+    // What the card asks of its hosting; each does nothing while unset.
     struct Delegate
     {
-        std::function<void(FloatingLinkPreviewView &)> click;
-        std::function<void(FloatingLinkPreviewView &, Point proposedOrigin)> drag;
-        std::function<void(FloatingLinkPreviewView &, const Rect &proposedFrame)> resize;
-        // The release after a drag or a resize.
-        std::function<void(FloatingLinkPreviewView &, bool resized)> commit;
-        std::function<void(FloatingLinkPreviewView &, LinkPreviewCommand)> command;
+        std::function<void(FloatingLinkPreviewView &)> open;
+        std::function<void(FloatingLinkPreviewView &)> edit;
+        std::function<void(FloatingLinkPreviewView &)> refresh;
+        std::function<void(FloatingLinkPreviewView &)> copy;
+        std::function<void(FloatingLinkPreviewView &)> remove;
     };
 
-    FloatingLinkPreviewView(const FloatingLinkPreview &card, Delegate delegate);
+    FloatingLinkPreviewView(const FloatingLinkPreview &card, const Clock &clock,
+                            Delegate delegate);
 
     QUuid linkID() const { return objectID(); }
     const FloatingLinkPreview &card() const { return m_card; }
@@ -51,37 +38,42 @@ public:
     void setCard(const FloatingLinkPreview &card);
     // The icon as drawn; null for none or for stored data that is refused.
     const QImage &icon() const { return m_icon; }
+    bool isIconHovered() const { return m_iconHovered; }
 
-    int badgeCount() const { return m_badgeCount; }
-    void setBadgeCount(int count);
-    double stripWidth() const;
-    double captionStrip() const;
-
-    QRectF bodyRect() const override;
-
-    // The menu of the card, made afresh; every item acts on the card as it is when chosen.
-    std::unique_ptr<QMenu> makeMenu();
+    // The title line: the trimmed title, else the domain and path of the address (the domain,
+    // or the raw text, when it does not parse).
+    QString displayTitle() const;
 
     QString accessibleLabel() const override;
-    QString accessibleValue() const override;
+    QString accessibleHelp() const override;
     QList<AccessibleAction> accessibleActions() const override;
     // Return opens the link.
     void activateFromKeyboard(bool preview) override;
 
-    // FloatingObjectColorOverriding
-    std::optional<QColor> overrideColor() const override;
-
 protected:
-    void paintObject(QPainter &painter) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
+    std::optional<QString> caption() const override { return m_card.caption; }
+    bool hasFootnote() const override { return m_card.footnoteID.has_value(); }
+    FloatingObjectColorController::Selection colorSelection() const override;
+    QString colorActionName() const override;
+    QString deleteTitle() const override;
+    std::optional<int> actionAt(Point framePoint) const override;
+    void performAction(int action) override;
+    bool hoverMoved(std::optional<Point> framePoint) override;
+    void primaryAction() override;
+    void doubleClickAction() override;
+    void copyCard() override;
+    void deleteCard() override;
+    void addOwnMenuItems(QMenu &menu) override;
+    void paintContent(QPainter &painter, const QRectF &body) override;
 
 private:
-    void send(LinkPreviewCommand command);
-    QString shownTitle() const;
+    void send(const std::function<void(FloatingLinkPreviewView &)> &action);
+    void paintIcon(QPainter &painter, const QRectF &tile, const FloatingObjectPalette &colors);
+    void paintActions(QPainter &painter, const FloatingObjectPalette &colors);
 
     FloatingLinkPreview m_card;
     Delegate m_delegate;
     QImage m_icon;
-    int m_badgeCount = 0;
+    QImage m_shownIcon;
+    bool m_iconHovered = false;
 };

@@ -1,53 +1,46 @@
 #include "objects/references/links/LinkPreviewGeometry.h"
 
 #include "model/objects/cards/FloatingLinkPreview.h"
+#include "model/objects/cards/ReferenceCardGeometry.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace LinkPreviewGeometry {
 
-namespace {
-
-double linkFiniteOr(double value, double fallback)
+bool hasCaption(const FloatingLinkPreview &card)
 {
-    return std::isfinite(value) ? value : fallback;
-}
-
-} // namespace
-
-double captionStrip(const FloatingLinkPreview &card)
-{
-    return card.caption && !card.caption->isEmpty() ? captionStripHeight : 0;
+    return card.caption && !card.caption->isEmpty();
 }
 
 Size bodySize(const FloatingLinkPreview &card, double layoutWidth)
 {
-    using Card = FloatingLinkPreview;
-    const double width = std::clamp(linkFiniteOr(card.widthPoints, Card::minimumWidth),
-                                    Card::minimumWidth, Card::maximumWidth);
-    const double height = std::clamp(linkFiniteOr(card.heightPoints, Card::minimumHeight),
-                                     Card::minimumHeight, Card::maximumHeight);
-    return {std::min(width, std::max(0.0, layoutWidth) + widthBeyondLayout), height};
+    const Size held = ReferenceCardGeometry::clampedBody(ReferenceCardFrame::link(),
+                                                         {card.widthPoints, card.heightPoints});
+    return {std::min(held.width, std::max(0.0, layoutWidth) + widthBeyondLayout), held.height};
 }
 
-Size resizedFrameSize(Size proposed, double stripWidth, double caption, double layoutWidth)
+Layout layout(const Rect &body)
 {
-    using Card = FloatingLinkPreview;
-    const double widest =
-        stripWidth + margin +
-        std::min(std::max(0.0, layoutWidth) + widthBeyondLayout, Card::maximumWidth);
-    const double narrowest = stripWidth + margin + Card::minimumWidth;
-    const double width = std::clamp(proposed.width, std::min(narrowest, widest), widest);
-    const double height = std::clamp(proposed.height, Card::minimumHeight + 2 * margin + caption,
-                                     Card::maximumHeight + 2 * margin + caption);
-    return {width, height};
-}
-
-Rect bodyInFrame(Size frameSize, double stripWidth, double caption)
-{
-    return {margin, margin, std::max(0.0, frameSize.width - margin - stripWidth),
-            std::max(0.0, frameSize.height - 2 * margin - caption)};
+    Layout parts;
+    const double side = std::clamp(body.height() - 18, 30.0, 52.0);
+    parts.iconTile = {body.minX() + 10, body.midY() - side / 2, side, side};
+    const double column = std::clamp(body.width() * 0.24, 76.0, 86.0);
+    parts.actionColumn = {body.maxX() - column, body.minY(), column, body.height()};
+    const double divider = std::clamp(body.height() - 20, 24.0, 44.0);
+    parts.divider = {parts.actionColumn.minX(), body.midY() - divider / 2, 1, divider};
+    const double half = std::max(column / 2, 0.0);
+    parts.openButton = {parts.actionColumn.minX() + (half - 32) / 2 + 4, body.midY() - 16, 32, 32};
+    parts.menuButton = {parts.actionColumn.minX() + half + (half - 32) / 2 - 2, body.midY() - 16,
+                        32, 32};
+    const double textLeft = parts.iconTile.maxX() + 12;
+    parts.textBlock = {textLeft, body.minY(),
+                       std::max(parts.actionColumn.minX() - 10 - textLeft, 0.0), body.height()};
+    const bool roomy = body.height() >= 70;
+    parts.titleSize = roomy ? 17 : 14;
+    parts.secondSize = roomy ? 14 : 12;
+    parts.lineGap = roomy ? 7 : 4;
+    parts.textHeight = roomy ? 42 : 34;
+    return parts;
 }
 
 } // namespace LinkPreviewGeometry

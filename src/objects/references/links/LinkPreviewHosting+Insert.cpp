@@ -8,7 +8,6 @@
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/time/Scheduler.h"
 
-#include <QtWidgets/QInputDialog>
 
 namespace {
 
@@ -107,26 +106,4 @@ void LinkPreviewHosting::setCaption(const QUuid &id, const std::optional<QString
                                    : QStringLiteral("Edit Caption");
     found->caption = caption;
     update(*found, actionName);
-}
-
-void LinkPreviewHosting::editCaption(const QUuid &id)
-{
-    const auto found = card(id);
-    if (!found)
-        return;
-    QPointer<LinkPreviewHosting> self(this);
-    QWidget *parent = m_host.textView().window();
-    const QString current = found->caption.value_or(QString());
-    std::optional<QString> caption;
-    if (askForCaption) {
-        caption = askForCaption(parent, current);
-    } else {
-        bool confirmed = false;
-        const QString typed = QInputDialog::getText(parent, tr("Caption"), tr("Caption:"),
-                                                    QLineEdit::Normal, current, &confirmed);
-        if (confirmed)
-            caption = typed;
-    }
-    if (self && caption)
-        setCaption(id, caption);
 }

@@ -101,7 +101,9 @@ void LinkPreviewHosting::scheduleStaleCheck(const FloatingLinkPreview &card)
         scheduler.post(this, [this, id = card.id] { recheckStale(id); });
         return;
     }
-    const double delay = std::max(1.0, staleLoadingSeconds - elapsed + 1);
+    // A stamp from a device whose clock runs ahead lies in the future: counted as just added,
+    // so the card is looked at again within 61 s rather than years from now.
+    const double delay = std::max(1.0, staleLoadingSeconds - std::max(elapsed, 0.0) + 1);
     scheduler.schedule(Clock::seconds(delay), this, [this, id = card.id] { recheckStale(id); });
 }
 
@@ -113,6 +115,7 @@ void LinkPreviewHosting::recheckStale(const QUuid &id)
     if (!found || found->metadataState != FloatingLinkPreviewMetadataState::loading)
         return;
     const double elapsed = m_host.textView().scheduler().clock().now().secondsSince(found->addedAt);
-    if (elapsed > staleLoadingSeconds)
+    // Still in the future: the wait already ran its full length from when it was seen.
+    if (elapsed > staleLoadingSeconds || elapsed < 0)
         refreshMetadata(id, false);
 }

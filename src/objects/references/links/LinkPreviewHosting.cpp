@@ -2,11 +2,17 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
+#include "editor/clipboard/ObjectCopyWriters.h"
+#include "model/objects/cards/ReferenceCardGeometry.h"
+#include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/network/LinkPreviewMetadata.h"
+#include "platform/time/Scheduler.h"
+
+#include <QtCore/QMimeData>
 
 using LinkPreviewGeometry::margin;
 
@@ -67,29 +73,69 @@ LinkPreviewHosting::~LinkPreviewHosting() = default;
 FloatingLinkPreviewView *LinkPreviewHosting::makeView(const FloatingLinkPreview &card)
 {
     FloatingLinkPreviewView::Delegate delegate;
-    delegate.click = [this](FloatingLinkPreviewView &view) {
-        select(view.linkID());
+    delegate.open = [this](FloatingLinkPreviewView &view) { open(view.linkID()); };
+    delegate.edit = [this](FloatingLinkPreviewView &view) { editAddress(view.linkID()); };
+    delegate.refresh = [this](FloatingLinkPreviewView &view) {
+        refreshMetadata(view.linkID(), true);
     };
-    delegate.drag = [this](FloatingLinkPreviewView &view, Point origin) {
-        dragView(view, origin);
-    };
-    delegate.resize = [this](FloatingLinkPreviewView &view, const Rect &frame) {
-        resizeView(view, frame);
-    };
-    delegate.commit = [this](FloatingLinkPreviewView &view, bool resized) {
-        commitGesture(view, resized);
-    };
-    delegate.command = [this](FloatingLinkPreviewView &view, LinkPreviewCommand which) {
-        command(view, which);
-    };
-    auto *view = new FloatingLinkPreviewView(card, std::move(delegate));
+    delegate.copy = [this](FloatingLinkPreviewView &view) { copy(view.linkID()); };
+    delegate.remove = [this](FloatingLinkPreviewView &view) { deleteCard(view.linkID()); };
+    auto *view =
+        new FloatingLinkPreviewView(card, m_host.textView().scheduler().clock(), std::move(delegate));
+    view->setFrameHost(frameHost());
     layOut(*view, card);
     return view;
 }
 
+ReferenceCardFrameView::FrameHost LinkPreviewHosting::frameHost()
+{
+    const auto link = [](ReferenceCardFrameView &view) -> FloatingLinkPreviewView & {
+        return static_cast<FloatingLinkPreviewView &>(view);
+    };
+    ReferenceCardFrameView::FrameHost frame;
+    frame.clickSelect = [this](ReferenceCardFrameView &view) { select(view.objectID()); };
+    frame.move = [this, link](ReferenceCardFrameView &view, Point origin) {
+        dragView(link(view), origin);
+    };
+    frame.resize = [this, link](ReferenceCardFrameView &view, const Rect &proposed) {
+        resizeView(link(view), proposed);
+    };
+    frame.commit = [this, link](ReferenceCardFrameView &view, bool resized) {
+        commitGesture(link(view), resized);
+    };
+    // The note's selection gestures have marked a multi-selection's start already.
+    frame.gestureBegan = [](ReferenceCardFrameView &view, bool) { view.raise(); };
+    frame.inMultiSelection = [this](const ReferenceCardFrameView &view) {
+        const auto &chosen = m_host.textView().floatingMultiSelectedIDs();
+        return chosen.size() >= 2 && chosen.contains(view.objectID());
+    };
+    frame.presentFootnote = [this](ReferenceCardFrameView &view) {
+        if (const auto found = card(view.objectID()); found && found->footnoteID)
+            m_host.openFootnoteBalloon(*found->footnoteID);
+    };
+    frame.toggleFootnote = [this](ReferenceCardFrameView &view) {
+        const auto found = card(view.objectID());
+        if (found && found->footnoteID)
+            removeFootnote(view.objectID());
+        else if (found)
+            insertFootnote(view.objectID());
+    };
+    frame.setCaption = [this](ReferenceCardFrameView &view, const std::optional<QString> &caption) {
+        setCaption(view.objectID(), caption);
+    };
+    frame.setColor = [this](ReferenceCardFrameView &view,
+                            const FloatingObjectColorController::Selection &chosen,
+                            const QString &actionName) {
+        m_slot.setColor(view.objectID(), chosen.theme, chosen.customHex, actionName);
+    };
+    return frame;
+}
+
 void LinkPreviewHosting::layOut(FloatingLinkPreviewView &view, const FloatingLinkPreview &card)
 {
-    view.setBadgeCount(badgeCount(card));
+    view.setHasEnabledReminder(hasAnchoredReminder && hasAnchoredReminder(card.id));
+    if (view.isEditingCaption())
+        return;
     if (const Rect frame = frameFor(card); frame != view.frame())
         view.setFrame(frame);
 }
@@ -109,11 +155,13 @@ Point LinkPreviewHosting::clampedOrigin(Point origin, Size bodySize) const
 
 Rect LinkPreviewHosting::frameFor(const FloatingLinkPreview &card) const
 {
+    const ReferenceCardFrame link = ReferenceCardFrame::link();
     const Size body = LinkPreviewGeometry::bodySize(card, m_host.textView().floatingLayoutWidth());
     const Point origin = clampedOrigin({card.x - margin, card.y - margin}, body);
+    const Size size = ReferenceCardGeometry::frameSize(link, body, LinkPreviewGeometry::hasCaption(card));
     return {origin,
-            {body.width + margin + FloatingObjectsShared::cardBadgeStripWidth(badgeCount(card)),
-             body.height + 2 * margin + LinkPreviewGeometry::captionStrip(card)}};
+            {size.width - margin + ReferenceCardGeometry::badgeStripWidth(link, badgeCount(card)),
+             size.height}};
 }
 
 std::optional<FloatingLinkPreview> LinkPreviewHosting::card(const QUuid &id) const
@@ -158,12 +206,23 @@ void LinkPreviewHosting::dragView(FloatingLinkPreviewView &view, Point proposedO
 
 void LinkPreviewHosting::resizeView(FloatingLinkPreviewView &view, const Rect &proposedFrame)
 {
-    const Size size = LinkPreviewGeometry::resizedFrameSize(
-        proposedFrame.size, view.stripWidth(), view.captionStrip(),
-        m_host.textView().floatingLayoutWidth());
-    const Size body =
-        LinkPreviewGeometry::bodyInFrame(size, view.stripWidth(), view.captionStrip()).size;
-    view.setFrame({clampedOrigin(proposedFrame.origin, body), size});
+    const ReferenceCardFrame link = ReferenceCardFrame::link();
+    const ReferenceCardMarks marks = view.marks();
+    const Rect proposedBody = ReferenceCardGeometry::bodyRect(link, proposedFrame.size, marks);
+    Size body = ReferenceCardGeometry::clampedBody(link, proposedBody.size);
+    body.width = std::max(std::min(body.width, m_host.textView().floatingLayoutWidth() +
+                                                   LinkPreviewGeometry::widthBeyondLayout),
+                          std::min(link.minimumBody.width, proposedBody.width()));
+    body.width = std::max(body.width, link.minimumBody.width);
+    const Size framed = ReferenceCardGeometry::frameSize(link, body, marks.captioned);
+    const double strip = ReferenceCardGeometry::badgeStripWidth(link, marks.badgeCount());
+    // The corner that did not move stays: a west or north drag moved the origin with it.
+    const double x = proposedFrame.minX() + proposedBody.width() - body.width;
+    const double y = proposedFrame.minY() + proposedBody.height() - body.height;
+    const bool west = proposedFrame.minX() != view.frame().minX();
+    const bool north = proposedFrame.minY() != view.frame().minY();
+    const Point origin{west ? x : proposedFrame.minX(), north ? y : proposedFrame.minY()};
+    view.setFrame({clampedOrigin(origin, body), {framed.width - margin + strip, framed.height}});
     view.update();
     m_host.refreshWrapAndContentHeight();
 }
@@ -178,16 +237,24 @@ void LinkPreviewHosting::commitGesture(FloatingLinkPreviewView &view, bool resiz
     moved->x = frame.minX() + margin;
     moved->y = frame.minY() + margin;
     if (resized) {
-        const Size body =
-            LinkPreviewGeometry::bodyInFrame(frame.size, view.stripWidth(), view.captionStrip())
-                .size;
-        moved->widthPoints = body.width;
-        moved->heightPoints = body.height;
+        const Rect body = view.bodyInFrame();
+        moved->widthPoints = body.width();
+        moved->heightPoints = body.height();
     }
     update(*moved, resized    ? QStringLiteral("Resize Link")
                    : ledGroup ? QStringLiteral("Move Items")
                               : QStringLiteral("Move Link"));
     m_host.updateFloatingExclusionPaths();
+}
+
+void LinkPreviewHosting::copy(const QUuid &id)
+{
+    const auto found = card(id);
+    if (!found)
+        return;
+    FloatingClipboardCopy::put(
+        [record = *found](QMimeData &data) { ObjectCopyWriters::write(data, record); },
+        m_host.footnotes(), found->footnoteID);
 }
 
 bool LinkPreviewHosting::deleteSelected()
@@ -227,27 +294,4 @@ void LinkPreviewHosting::redrawViews()
 {
     for (FloatingObjectView *view : m_slot.liveViews())
         view->update();
-}
-
-void LinkPreviewHosting::command(FloatingLinkPreviewView &view, LinkPreviewCommand which)
-{
-    const QUuid id = view.linkID();
-    switch (which) {
-    case LinkPreviewCommand::open:
-        return open(id);
-    case LinkPreviewCommand::edit:
-        return editAddress(id);
-    case LinkPreviewCommand::refresh:
-        return refreshMetadata(id, true);
-    case LinkPreviewCommand::editCaption:
-        return editCaption(id);
-    case LinkPreviewCommand::removeCaption:
-        return setCaption(id, std::nullopt);
-    case LinkPreviewCommand::addFootnote:
-        return insertFootnote(id);
-    case LinkPreviewCommand::removeFootnote:
-        return removeFootnote(id);
-    case LinkPreviewCommand::remove:
-        return deleteCard(id);
-    }
 }

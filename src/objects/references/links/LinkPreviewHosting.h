@@ -62,7 +62,8 @@ public:
     void open(const QUuid &id);
     // "Add Caption", "Edit Caption" or, for none, "Remove Caption".
     void setCaption(const QUuid &id, const std::optional<QString> &caption);
-    void editCaption(const QUuid &id);
+    // The address as plain text, the card and its footnote on the clipboard.
+    void copy(const QUuid &id);
 
     // The live gestures move only the view's frame; the commit reads that frame.
     void dragView(FloatingLinkPreviewView &view, Point proposedOrigin);
@@ -90,12 +91,11 @@ public:
     void redrawViews();
 
     // Services tests lend: where metadata comes from (the program's fetcher by default), the
-    // address prompt, the caption prompt and whether an enabled reminder points at a card.
+    // address prompt and whether an enabled reminder points at a card.
     LinkPreviewMetadataSource *metadataSource = nullptr;
     std::function<std::optional<QUrl>(const QString &title,
                                       const std::optional<QString> &initialText)>
         askForAddress;
-    std::function<std::optional<QString>(QWidget *parent, const QString &current)> askForCaption;
     std::function<bool(const QUuid &cardID)> hasAnchoredReminder;
 
 private:
@@ -103,7 +103,7 @@ private:
     FloatingLinkPreviewView *makeView(const FloatingLinkPreview &card);
     void layOut(FloatingLinkPreviewView &view, const FloatingLinkPreview &card);
     Point clampedOrigin(Point origin, Size bodySize) const;
-    void command(FloatingLinkPreviewView &view, LinkPreviewCommand command);
+    ReferenceCardFrameView::FrameHost frameHost();
     std::optional<FloatingLinkPreview> card(const QUuid &id) const;
     void update(const FloatingLinkPreview &card, const QString &actionName);
 

@@ -4,7 +4,7 @@
 #include "model/tables/TableCellBounds.h"
 #include "model/tables/TableSelection.h"
 #include "model/values/Geometry.h"
-#include "objects/hosting/Corner.h"
+#include "model/values/Corner.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/hosting/Corner.h"
+#include "model/values/Corner.h"
 
 #include <QtCore/QRectF>
 #include <QtCore/QUuid>

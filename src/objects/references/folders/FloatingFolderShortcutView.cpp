@@ -1,0 +1,164 @@
+#include "objects/references/folders/FloatingFolderShortcutView.h"
+
+#include "editor/textview/EnclosingTextView.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/appearance/PresetFont.h"
+#include "objects/cards/CardSymbols.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QMenu>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QColor withAlpha(QColor colour, double alpha)
+{
+    colour.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+    return colour;
+}
+
+} // namespace
+
+FloatingFolderShortcutView::FloatingFolderShortcutView(const FloatingFolderShortcut &shortcut,
+                                                       const Clock &clock, Delegate delegate)
+    : ReferenceCardFrameView(shortcut.id, ReferenceCardFrame::folderShortcut(),
+                             ReferenceCardGesturePolicy::folderShortcut(), clock),
+      m_shortcut(shortcut), m_delegate(std::move(delegate))
+{}
+
+void FloatingFolderShortcutView::setShortcut(const FloatingFolderShortcut &shortcut)
+{
+    if (shortcut == m_shortcut)
+        return;
+    m_shortcut = shortcut;
+    update();
+    updateAccessibility();
+}
+
+void FloatingFolderShortcutView::send(
+    const std::function<void(FloatingFolderShortcutView &)> &action)
+{
+    if (action)
+        action(*this);
+}
+
+void FloatingFolderShortcutView::primaryAction()
+{
+    send(m_delegate.open);
+}
+
+// Each click of a double click opens, as a single click does.
+void FloatingFolderShortcutView::doubleClickAction()
+{
+    send(m_delegate.open);
+}
+
+void FloatingFolderShortcutView::deleteCard()
+{
+    send(m_delegate.remove);
+}
+
+void FloatingFolderShortcutView::activateFromKeyboard(bool preview)
+{
+    if (!preview)
+        primaryAction();
+}
+
+FloatingObjectColorController::Selection FloatingFolderShortcutView::colorSelection() const
+{
+    return FloatingObjectColorController::Selection::of(m_shortcut);
+}
+
+QString FloatingFolderShortcutView::colorActionName() const
+{
+    return QStringLiteral("Change Folder Color");
+}
+
+QString FloatingFolderShortcutView::deleteTitle() const
+{
+    return tr("Delete Folder Shortcut");
+}
+
+void FloatingFolderShortcutView::addOwnMenuItems(QMenu &menu)
+{
+    addMenuItem(menu, tr("Open in File Manager"), [this] { send(m_delegate.open); });
+    addMenuItem(menu, tr("Reveal Parent in File Manager"), [this] { send(m_delegate.revealParent); });
+    menu.addSeparator();
+    addMenuItem(menu, tr("Copy Path"), [this] { send(m_delegate.copyPath); });
+    menu.addSeparator();
+    addMenuItem(menu, tr("Change Folder…"), [this] { send(m_delegate.changeFolder); });
+}
+
+void FloatingFolderShortcutView::paintContent(QPainter &painter, const QRectF &bodyRect)
+{
+    const MirvoTextView *text = enclosingTextView(*this);
+    const QColor ink = text ? text->textColor() : palette().text().color();
+    const double inkOpacity = text ? text->noteTextOpacity() : 1.0;
+    const bool lit = isHovering() && !isResizing() && !isHoveringHandle();
+    QPainterPath chip;
+    chip.addRoundedRect(bodyRect, 12, 12);
+    painter.fillPath(chip, withAlpha(ink, isPressedLook() ? 0.2 : lit ? 0.14 : 0.1));
+    painter.setPen(QPen(withAlpha(ink, inkOpacity * 0.24), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(bodyRect.adjusted(0.5, 0.5, -0.5, -0.5), 11.5, 11.5);
+
+    const QFont font = presetSystemFont(NoteFontStyle::System, 16, QFont::Medium);
+    const QFontMetricsF metrics(font);
+    const double content = std::min(std::ceil(metrics.horizontalAdvance(m_shortcut.displayName)) + 30,
+                                    std::max(0.0, bodyRect.width() - 20));
+    const double left = bodyRect.left() + (bodyRect.width() - content) / 2;
+    const double middle = bodyRect.center().y();
+    CardSymbols::draw(painter, CardSymbols::Symbol::folder, {left + 10, middle}, 19,
+                      cardPalette().control.toQColor());
+    painter.setFont(font);
+    painter.setPen(withAlpha(ink, lit || isPressedLook() ? 0.95 : 0.85));
+    const QRectF name(left + 30, middle - 10, std::max(0.0, content - 30), 20);
+    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(m_shortcut.displayName, Qt::ElideRight, name.width()));
+}
+
+QString FloatingFolderShortcutView::accessibleLabel() const
+{
+    QString label = tr("Folder shortcut: %1").arg(m_shortcut.displayName);
+    if (const QString shown = m_shortcut.caption.value_or(QString()).trimmed(); !shown.isEmpty())
+        label += QStringLiteral(", ") + shown;
+    return label;
+}
+
+QString FloatingFolderShortcutView::accessibleHelp() const
+{
+    return tr("Opens this folder in the file manager");
+}
+
+QStringList FloatingFolderShortcutView::accessibleValueParts() const
+{
+    QStringList parts;
+    if (hasFootnote())
+        parts.append(tr("Has footnote"));
+    parts.append(ReferenceCardFrameView::accessibleValueParts());
+    return parts;
+}
+
+QList<FloatingObjectView::AccessibleAction> FloatingFolderShortcutView::accessibleActions() const
+{
+    const QPointer<FloatingFolderShortcutView> self(const_cast<FloatingFolderShortcutView *>(this));
+    const auto run = [self](std::function<void(FloatingFolderShortcutView &)> Delegate::*action) {
+        return [self, action] {
+            if (self)
+                self->send(self->m_delegate.*action);
+        };
+    };
+    return {{tr("Open in File Manager"), run(&Delegate::open)},
+            {tr("Reveal Parent in File Manager"), run(&Delegate::revealParent)},
+            {tr("Copy Path"), run(&Delegate::copyPath)},
+            {tr("Change Folder"), run(&Delegate::changeFolder)},
+            {tr("Edit Caption"),
+             [self] {
+                 if (self)
+                     self->beginCaptionEditing();
+             }},
+            {tr("Delete Folder Shortcut"), run(&Delegate::remove)}};
+}

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "model/objects/FloatingObjectPalette.h"
+#include "model/objects/cards/ReferenceCardGeometry.h"
+#include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/hosting/FloatingObjectView.h"
+#include "objects/references/frame/ReferenceCardGesturePolicy.h"
+
+#include <QtCore/QPointF>
+#include <QtCore/QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Clock;
+class InlineTitleEditor;
+class QMenu;
+
+// The view the six reference cards share: the body with its badge strip and caption, hit in
+// frame coordinates (the widget is the frame grown by the kind's outset, for shadows), the
+// cursor of each part, hover, a press that becomes a drag or a corner resize with the opposite
+// corner held, the badges, the caption editor (a child of the viewport, above the card), the
+// colour item and the menu's shared items, the keys, and the clean-up on removal. The kind
+// sets its frame values and gesture policy and draws its content; it never changes its record:
+// every change goes to its hosting, which hands the stored record back.
+class ReferenceCardFrameView : public FloatingObjectView, public FloatingObjectColorOverriding
+{
+    Q_OBJECT
+
+public:
+    // What the hosting does for the frame; each does nothing while unset.
+    struct FrameHost
+    {
+        std::function<void(ReferenceCardFrameView &)> clickSelect;
+        // A step of a move or resize: the proposed frame origin, or frame.
+        std::function<void(ReferenceCardFrameView &, Point proposedOrigin)> move;
+        std::function<void(ReferenceCardFrameView &, const Rect &proposedFrame)> resize;
+        // The release after a drag (false) or a resize (true).
+        std::function<void(ReferenceCardFrameView &, bool resized)> commit;
+        // The first step of a drag or resize: the card comes to the front, and a card leading a
+        // multi-selection marks where its companions start.
+        std::function<void(ReferenceCardFrameView &, bool leadsMultiSelection)> gestureBegan;
+        // Whether the card belongs to a multi-selection of two or more.
+        std::function<bool(const ReferenceCardFrameView &)> inMultiSelection;
+        std::function<void(ReferenceCardFrameView &)> openReminder;
+        std::function<void(ReferenceCardFrameView &)> presentFootnote;
+        std::function<void(ReferenceCardFrameView &)> toggleFootnote;
+        std::function<void(ReferenceCardFrameView &, const std::optional<QString> &)> setCaption;
+        std::function<void(ReferenceCardFrameView &, const FloatingObjectColorController::Selection &,
+                           const QString &actionName)>
+            setColor;
+    };
+
+    // Shows a menu modally at a global point; tests lend their own.
+    using MenuRunner = std::function<void(QMenu &menu, const QPoint &globalPosition)>;
+    static void setMenuRunner(MenuRunner runner);
+
+    const ReferenceCardFrame &frameValues() const { return m_frameValues; }
+    const ReferenceCardGesturePolicy &policy() const { return m_policy; }
+    void setFrameHost(FrameHost host) { m_host = std::move(host); }
+
+    // Set by the hosting from the note's reminders.
+    bool hasEnabledReminder() const { return m_hasReminder; }
+    void setHasEnabledReminder(bool reminded);
+    ReferenceCardMarks marks() const;
+
+    // In frame coordinates: origin at the frame's top left.
+    Rect bodyInFrame() const;
+    QRectF bodyRect() const override;
+    std::optional<ReferenceCardPart> partAt(Point framePoint) const;
+    // The cursor at a point of the frame; none leaves the note's own cursor. The card sets it
+    // as the pointer moves, for the text view's cursor rules to find.
+    std::optional<Qt::CursorShape> cursorAtFramePoint(Point framePoint) const;
+    std::optional<Qt::CursorShape> cursorAt(const QPointF &widgetPoint) const;
+    QWidget *hitTest(const QPointF &widgetPoint) override;
+
+    bool isEditingCaption() const { return m_editingCaption; }
+    InlineTitleEditor *captionEditor() const;
+    void beginCaptionEditing();
+    void endCaptionEditing(bool commit);
+
+    // The card's menu, made afresh: its own items, then the caption, colour, footnote,
+    // reminder and delete items.
+    std::unique_ptr<QMenu> makeContextMenu();
+    void presentContextMenu(const QPoint &globalPosition);
+    FloatingObjectColorController &colorController();
+    // The colours the card draws with on its note.
+    FloatingObjectPalette cardPalette() const;
+
+    std::optional<int> pressedAction() const { return m_pressedAction; }
+    // A card that acts on a click looks pressed while the pointer held down stays on its body.
+    bool isPressedLook() const { return m_pressedLook; }
+    // The pointer rests over the card, or over one of its corner handles.
+    bool isHovering() const { return m_hovering; }
+    bool isHoveringHandle() const { return m_hoveringHandle; }
+    std::optional<int> hoveredAction() const { return m_hoveredAction; }
+    std::optional<ReferenceCardPart> pressedBadge() const { return m_pressedBadge; }
+    // Ends a gesture under way (the note's edits are swept meanwhile), committing a move or
+    // resize that happened; false when none was under way.
+    bool finishGesture();
+
+    void aboutToBeRemoved() override;
+    AccessibleRole accessibleRole() const override { return AccessibleRole::button; }
+    QString accessibleValue() const override;
+
+    // FloatingObjectColorOverriding
+    std::optional<QColor> overrideColor() const override;
+
+protected:
+    ReferenceCardFrameView(const QUuid &id, ReferenceCardFrame frameValues,
+                           ReferenceCardGesturePolicy policy, const Clock &clock);
+    ~ReferenceCardFrameView() override;
+
+    // What the kind answers.
+    virtual std::optional<QString> caption() const = 0;
+    virtual bool hasFootnote() const = 0;
+    virtual FloatingObjectColorController::Selection colorSelection() const = 0;
+    virtual QString colorActionName() const = 0;
+    virtual QString deleteTitle() const = 0;
+    // The kind's action zone at a point of the frame (its own numbering), none elsewhere.
+    virtual std::optional<int> actionAt(Point) const { return std::nullopt; }
+    virtual void performAction(int) {}
+    // Hover states of the kind's own beyond the hovered zone; true when one changed.
+    virtual bool hoverMoved(std::optional<Point>) { return false; }
+    virtual void primaryAction() {}
+    virtual void doubleClickAction() {}
+    virtual void copyCard() {}
+    virtual void deleteCard() {}
+    // The items before the shared ones.
+    virtual void addOwnMenuItems(QMenu &) {}
+    // The card's background and content inside the body, on a painter in frame coordinates.
+    virtual void paintContent(QPainter &painter, const QRectF &body) = 0;
+    // The parts of the accessible value after "Selected".
+    virtual QStringList accessibleValueParts() const;
+
+    // A menu item that runs on a later turn, after the menu has closed, while the card lives.
+    void addMenuItem(QMenu &menu, const QString &title, std::function<void()> action,
+                     bool enabled = true);
+
+    void paintObject(QPainter &painter) final;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    struct Press
+    {
+        Rect startFrame;
+        QPointF startMouse; // in the parent's coordinates
+        std::optional<Corner> corner;
+        bool armed = false; // a drag-move may follow
+        bool leadsMultiSelection = false;
+        bool moved = false;
+        bool onBody = false;
+        bool activating = false; // the press that brought the window forward
+    };
+
+    Point framePoint(const QPointF &widgetPoint) const;
+    std::optional<Rect> badgeHitRect(ReferenceCardPart badge) const;
+    void hover(std::optional<Point> framePoint);
+    void setPressedLook(bool pressed);
+    void beginGesture(bool leadsMultiSelection);
+    void dragTo(const QMouseEvent &event);
+    void pushCursor(Qt::CursorShape shape);
+    void popCursor();
+    void layoutCaptionEditor();
+    void paintBadgesAndCaption(QPainter &painter, const Rect &body);
+    void paintSelection(QPainter &painter, const Rect &body);
+
+    ReferenceCardFrame m_frameValues;
+    ReferenceCardGesturePolicy m_policy;
+    const Clock &m_clock;
+    FrameHost m_host;
+    bool m_hasReminder = false;
+    std::optional<Press> m_press;
+    std::optional<ReferenceCardPart> m_pressedBadge;
+    std::optional<int> m_pressedAction;
+    std::optional<int> m_hoveredAction;
+    bool m_didPushCursor = false;
+    bool m_pressedLook = false;
+    bool m_hovering = false;
+    bool m_hoveringHandle = false;
+    bool m_editingCaption = false;
+    QPointer<InlineTitleEditor> m_captionEditor;
+    FloatingObjectColorController *m_colorController = nullptr;
+};

@@ -1,0 +1,241 @@
+#include "objects/references/notes/FloatingNoteReferenceView.h"
+
+#include "model/appearance/PresetFont.h"
+#include "model/objects/cards/ReferenceCardGeometry.h"
+#include "widgets/InlineTitleEditor.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QMenu>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double titleEditorWidth = 500;
+
+} // namespace
+
+FloatingNoteReferenceView::FloatingNoteReferenceView(
+    const FloatingNoteReference &reference, std::optional<FloatingNoteReferenceInfo> info,
+    const Clock &clock, Delegate delegate)
+    : ReferenceCardFrameView(reference.id, ReferenceCardFrame::noteReference(),
+                             ReferenceCardGesturePolicy::noteReference(), clock),
+      m_reference(reference), m_info(std::move(info)), m_delegate(std::move(delegate))
+{}
+
+void FloatingNoteReferenceView::setReference(const FloatingNoteReference &reference)
+{
+    if (reference == m_reference)
+        return;
+    m_reference = reference;
+    update();
+    updateAccessibility();
+}
+
+void FloatingNoteReferenceView::setInfo(const std::optional<FloatingNoteReferenceInfo> &info)
+{
+    if (info == m_info)
+        return;
+    m_info = info;
+    update();
+    updateAccessibility();
+}
+
+QString FloatingNoteReferenceView::displayTitle() const
+{
+    const QString title = m_info ? m_info->title.trimmed() : QString();
+    return title.isEmpty() ? tr("Missing note") : title;
+}
+
+void FloatingNoteReferenceView::send(const std::function<void(FloatingNoteReferenceView &)> &action)
+{
+    if (action)
+        action(*this);
+}
+
+void FloatingNoteReferenceView::primaryAction()
+{
+    send(isMissing() ? m_delegate.missingTargetClicked : m_delegate.open);
+}
+
+void FloatingNoteReferenceView::doubleClickAction()
+{
+    send(m_delegate.open);
+}
+
+void FloatingNoteReferenceView::deleteCard()
+{
+    send(m_delegate.remove);
+}
+
+void FloatingNoteReferenceView::activateFromKeyboard(bool preview)
+{
+    if (!preview)
+        primaryAction();
+}
+
+FloatingObjectColorController::Selection FloatingNoteReferenceView::colorSelection() const
+{
+    return FloatingObjectColorController::Selection::of(m_reference);
+}
+
+QString FloatingNoteReferenceView::colorActionName() const
+{
+    return QStringLiteral("Change Embed Color");
+}
+
+QString FloatingNoteReferenceView::deleteTitle() const
+{
+    return tr("Delete Embed");
+}
+
+void FloatingNoteReferenceView::addOwnMenuItems(QMenu &menu)
+{
+    if (isMissing())
+        return;
+    addMenuItem(menu, tr("Open Note"), [this] { send(m_delegate.open); });
+    menu.addSeparator();
+}
+
+QFont FloatingNoteReferenceView::titleFont() const
+{
+    const double points = std::clamp(bodyInFrame().height() * 0.36, 13.0, 18.0);
+    return presetSystemFont(m_info ? m_info->fontStyle : NoteFontStyle::System, points,
+                            QFont::DemiBold);
+}
+
+void FloatingNoteReferenceView::beginNewNoteTitleEditing()
+{
+    if (m_titleEditor || !parentWidget())
+        return;
+    auto *editor = new InlineTitleEditor(parentWidget());
+    editor->setFrame(false);
+    editor->setAlignment(Qt::AlignCenter);
+    editor->setFont(titleFont());
+    QPalette colours = editor->palette();
+    colours.setColor(QPalette::Text, titleColor());
+    colours.setColor(QPalette::Base, Qt::transparent);
+    editor->setPalette(colours);
+    const QPointer<FloatingNoteReferenceView> self(this);
+    connect(editor, &InlineTitleEditor::textChanged, this, [self](const QString &typed) {
+        if (self)
+            self->fitWidthToTitle(typed);
+    });
+    connect(editor, &InlineTitleEditor::returned, this, [self] {
+        if (self)
+            self->endNewNoteTitleEditing(true);
+    });
+    // Also the end-of-edits sweep when the window closes: the typed name is kept.
+    connect(editor, &InlineTitleEditor::focusLost, this, [self] {
+        if (self)
+            self->endNewNoteTitleEditing(true);
+    });
+    connect(editor, &InlineTitleEditor::cancelled, this, [self] {
+        if (self)
+            self->endNewNoteTitleEditing(false);
+    });
+    m_titleEditor = editor;
+    layoutTitleEditor();
+    editor->show();
+    editor->raise();
+    editor->setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+void FloatingNoteReferenceView::layoutTitleEditor()
+{
+    if (!m_titleEditor)
+        return;
+    const QRectF body = bodyRect().translated(pos());
+    const double height = std::ceil(QFontMetricsF(m_titleEditor->font()).height()) + 4;
+    m_titleEditor->setGeometry(QRectF(body.center().x() - titleEditorWidth / 2,
+                                      body.center().y() - height / 2, titleEditorWidth, height)
+                                   .toAlignedRect());
+}
+
+void FloatingNoteReferenceView::fitWidthToTitle(const QString &typed)
+{
+    QString title = typed;
+    if (title.isEmpty())
+        title = m_info ? m_info->title : QString();
+    if (title.isEmpty())
+        title = tr("Untitled");
+    const double natural = m_reference.widthPoints.value_or(ReferenceCardGeometry::measuredTitleWidth(
+        title, m_info ? m_info->fontStyle : NoteFontStyle::System));
+    const ReferenceCardFrame &values = frameValues();
+    const double width = std::clamp(natural, values.minimumBody.width, values.maximumBody.width) +
+                         values.bodyInset +
+                         ReferenceCardGeometry::badgeStripWidth(values, marks().badgeCount());
+    Rect fitted = frame();
+    if (std::abs(fitted.width() - width) > 0.5) {
+        fitted.size.width = width;
+        setFrame(fitted);
+        update();
+    }
+    layoutTitleEditor();
+}
+
+void FloatingNoteReferenceView::endNewNoteTitleEditing(bool commit)
+{
+    InlineTitleEditor *editor = m_titleEditor;
+    if (!editor)
+        return;
+    m_titleEditor = nullptr;
+    const QString title = editor->finalText();
+    editor->disconnect(this);
+    editor->hide();
+    editor->deleteLater();
+    if (QWidget *text = parentWidget() ? parentWidget()->parentWidget() : nullptr)
+        text->setFocus(Qt::OtherFocusReason);
+    const QPointer<FloatingNoteReferenceView> self(this);
+    if (commit && !title.isEmpty() && m_delegate.rename)
+        m_delegate.rename(*this, title);
+    else
+        fitWidthToTitle(m_info ? m_info->title : QString());
+    if (self)
+        update();
+}
+
+QString FloatingNoteReferenceView::accessibleLabel() const
+{
+    QString label = tr("Note reference: %1").arg(displayTitle());
+    if (const QString shown = m_reference.caption.value_or(QString()).trimmed(); !shown.isEmpty())
+        label += QStringLiteral(", ") + shown;
+    return label;
+}
+
+QString FloatingNoteReferenceView::accessibleHelp() const
+{
+    return isMissing() ? tr("Selects this missing note reference") : tr("Opens the referenced note");
+}
+
+QStringList FloatingNoteReferenceView::accessibleValueParts() const
+{
+    QStringList parts;
+    if (isMissing())
+        parts.append(tr("Missing target"));
+    if (hasFootnote())
+        parts.append(tr("Has footnote"));
+    parts.append(ReferenceCardFrameView::accessibleValueParts());
+    return parts;
+}
+
+QList<FloatingObjectView::AccessibleAction> FloatingNoteReferenceView::accessibleActions() const
+{
+    const QPointer<FloatingNoteReferenceView> self(const_cast<FloatingNoteReferenceView *>(this));
+    QList<AccessibleAction> actions;
+    if (!isMissing())
+        actions.append({tr("Open Note"), [self] {
+                            if (self)
+                                self->send(self->m_delegate.open);
+                        }});
+    actions.append({tr("Edit Caption"), [self] {
+                        if (self)
+                            self->beginCaptionEditing();
+                    }});
+    actions.append({tr("Delete Embed"), [self] {
+                        if (self)
+                            self->send(self->m_delegate.remove);
+                    }});
+    return actions;
+}

@@ -1,0 +1,230 @@
+#include "LinkFixture.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/references/links/LinkPreviewGeometry.h"
+#include "widgets/InlineTitleEditor.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QMenu>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Points of the viewport for a card whose body is (60, 60, 250, 56): its frame starts at
+// (54, 54); the tile, the open and the menu button sit on the body's middle line, y 88.
+constexpr QPoint onText{204, 74};
+constexpr QPoint onTile{89, 88};
+constexpr QPoint onOpen{257, 88};
+constexpr QPoint onMenu{289, 88};
+constexpr QPoint besideBody{57, 84};
+constexpr QPoint onLowerRightHandle{310, 116};
+
+struct Step
+{
+    QEvent::Type type;
+    QPoint at;
+    Qt::KeyboardModifiers modifiers = {};
+};
+
+struct LinkViewFixture : LinkFixture
+{
+    LinkViewFixture()
+    {
+        area.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&area));
+        links.askForAddress = [this](const QString &, const std::optional<QString> &) {
+            ++editsAsked;
+            return std::optional<QUrl>();
+        };
+        ReferenceCardFrameView::setMenuRunner([this](QMenu &menu, const QPoint &) {
+            menus.append(menuItemTitles(menu));
+        });
+        id = add(linkAt(60, 60));
+    }
+    ~LinkViewFixture() { ReferenceCardFrameView::setMenuRunner({}); }
+
+    static QStringList menuItemTitles(const QMenu &menu)
+    {
+        QStringList titles;
+        for (const QAction *action : menu.actions())
+            titles.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        return titles;
+    }
+
+    void send(const Step &step, qulonglong timestamp)
+    {
+        const bool down = step.type != QEvent::MouseButtonRelease;
+        const Qt::MouseButton button = step.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(step.type, QPointF(step.at), QPointF(step.at),
+                          QPointF(view->viewport()->mapToGlobal(step.at)), button,
+                          down ? Qt::LeftButton : Qt::NoButton, step.modifiers);
+        event.setTimestamp(timestamp);
+        QCoreApplication::sendEvent(view->viewport(), &event);
+    }
+    void play(const QList<Step> &steps)
+    {
+        for (const Step &step : steps)
+            send(step, ++clock);
+    }
+    Point bodyOrigin() const { return {stored(id).x, stored(id).y}; }
+
+    QUuid id;
+    int editsAsked = 0;
+    QList<QStringList> menus;
+    qulonglong clock = 1000;
+};
+
+Step press(QPoint at, Qt::KeyboardModifiers modifiers = {})
+{
+    return {QEvent::MouseButtonPress, at, modifiers};
+}
+Step move(QPoint at, Qt::KeyboardModifiers modifiers = {})
+{
+    return {QEvent::MouseMove, at, modifiers};
+}
+Step release(QPoint at)
+{
+    return {QEvent::MouseButtonRelease, at};
+}
+
+} // namespace
+
+TEST(FloatingLinkPreviewViewTest, TheBodyLaysOutItsTileColumnAndTextSizes)
+{
+    using LinkPreviewGeometry::layout;
+    const LinkPreviewGeometry::Layout smallest = layout({6, 6, 130, 48});
+    EXPECT_EQ(smallest.iconTile, (Rect{16, 15, 30, 30}));
+    EXPECT_EQ(smallest.actionColumn, (Rect{60, 6, 76, 48}));
+    // No room for text at the minimum: the block is under 34 wide.
+    EXPECT_LT(smallest.textBlock.width(), LinkPreviewGeometry::Layout::narrowestText);
+    for (const auto &[height, title, second] : {std::tuple{69.0, 14.0, 12.0}, {70.0, 17.0, 14.0}}) {
+        const LinkPreviewGeometry::Layout parts = layout({6, 6, 300, height});
+        EXPECT_EQ(parts.titleSize, title) << height;
+        EXPECT_EQ(parts.secondSize, second) << height;
+    }
+}
+
+TEST(FloatingLinkPreviewViewTest, PressesGoToTheZoneTheyStartOn)
+{
+    const struct
+    {
+        const char *name;
+        QList<Step> steps;
+        bool selected;
+        int opened;
+        int edits;
+        int menus;
+        Point bodyOrigin;
+        bool activating = false;
+    } cases[] = {
+        {"a click on the text selects", {press(onText), release(onText)}, true, 0, 0, 0, {60, 60}},
+        {"the open button opens without selecting", {press(onOpen), release(onOpen)}, false, 1, 0, 0, {60, 60}},
+        {"the tile opens like the button", {press(onTile), release(onTile)}, false, 1, 0, 0, {60, 60}},
+        {"a release on another zone does nothing", {press(onOpen), release(onMenu)}, false, 0, 0, 0, {60, 60}},
+        {"the menu button opens the menu", {press(onMenu), release(onMenu)}, false, 0, 0, 1, {60, 60}},
+        {"the first move drags",
+         {press(onText), move(onText + QPoint(1, 0)), release(onText + QPoint(1, 0))},
+         true, 0, 0, 0, {61, 60}},
+        {"Shift keeps a drag to its longer axis",
+         {press(onText), move(onText + QPoint(10, 3), Qt::ShiftModifier),
+          release(onText + QPoint(10, 3))},
+         true, 0, 0, 0, {70, 60}},
+        {"a double click edits the address",
+         {press(onText), release(onText), {QEvent::MouseButtonDblClick, onText}, release(onText)},
+         true, 0, 1, 0, {60, 60}},
+        {"the window's activating click presses no zone and selects nothing",
+         {press(onOpen), release(onOpen)}, false, 0, 0, 0, {60, 60}, true},
+        {"a drag from the activating click moves the card",
+         {press(onOpen), move(onOpen + QPoint(0, 20)), release(onOpen + QPoint(0, 20))},
+         false, 0, 0, 0, {60, 80}, true},
+    };
+    for (const auto &c : cases) {
+        LinkViewFixture f;
+        if (c.activating)
+            FloatingObjectsProcessState::setFirstMouseEventNumber(f.clock + 1);
+        f.play(c.steps);
+        FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.host().selectedObject().has_value(), c.selected) << c.name;
+        EXPECT_EQ(f.opened.size(), c.opened) << c.name;
+        EXPECT_EQ(f.editsAsked, c.edits) << c.name;
+        EXPECT_EQ(f.menus.size(), c.menus) << c.name;
+        EXPECT_EQ(f.bodyOrigin(), c.bodyOrigin) << c.name;
+    }
+}
+
+TEST(FloatingLinkPreviewViewTest, MarginsLetPressesThroughAndHandlesResizeOnlyWhenSelected)
+{
+    LinkViewFixture f;
+    FloatingLinkPreviewView &card = *f.links.view(f.id);
+    const QPointF inCard = card.mapFrom(f.view->viewport(), besideBody);
+    EXPECT_EQ(card.hitTest(inCard), nullptr);
+    EXPECT_EQ(card.hitTest(card.mapFrom(f.view->viewport(), onLowerRightHandle)), nullptr);
+
+    f.links.select(f.id);
+    f.play({press(onLowerRightHandle), move(onLowerRightHandle + QPoint(30, 10)),
+            release(onLowerRightHandle + QPoint(30, 10))});
+    EXPECT_EQ((Size{f.stored(f.id).widthPoints, f.stored(f.id).heightPoints}), (Size{280, 66}));
+    EXPECT_EQ(f.bodyOrigin(), (Point{60, 60})) << "the opposite corner stays";
+    endHostingUndoStep();
+    EXPECT_EQ(f.undoName(), QStringLiteral("Resize Link"));
+}
+
+TEST(FloatingLinkPreviewViewTest, KeysCopyDeleteAndOpen)
+{
+    LinkViewFixture f;
+    f.play({press(onText), release(onText)});
+    FloatingLinkPreviewView &card = *f.links.view(f.id);
+    ASSERT_TRUE(card.hasFocus());
+    QTest::keyClick(&card, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://example.com/page"));
+    QTest::keyClick(&card, Qt::Key_Return);
+    EXPECT_EQ(f.opened.size(), 1);
+    QTest::keyClick(&card, Qt::Key_Backspace);
+    EXPECT_FALSE(f.cards.record(f.id));
+}
+
+TEST(FloatingLinkPreviewViewTest, TheMenuNamesTheCaptionAndFootnoteByTheCard)
+{
+    LinkViewFixture f;
+    f.links.view(f.id)->presentContextMenu({});
+    const QStringList plain = f.menus.value(0);
+    EXPECT_EQ(plain.mid(0, 7), (QStringList{"Open Link", "Refresh Preview", "-", "Copy Link", "-",
+                                            "Edit Link…", "Caption…"}));
+    EXPECT_TRUE(plain.contains(QStringLiteral("Insert Footnote…")));
+    EXPECT_EQ(plain.last(), QStringLiteral("Delete Link"));
+
+    f.links.setCaption(f.id, QStringLiteral("Later"));
+    f.links.insertFootnote(f.id);
+    f.links.view(f.id)->presentContextMenu({});
+    EXPECT_TRUE(f.menus.value(1).contains(QStringLiteral("Edit Caption…")));
+    EXPECT_TRUE(f.menus.value(1).contains(QStringLiteral("Remove Footnote")));
+}
+
+TEST(FloatingLinkPreviewViewTest, TheCaptionEditorCommitsTrimmedAndEscapeKeepsTheOld)
+{
+    LinkViewFixture f;
+    f.links.setCaption(f.id, QStringLiteral("Old"));
+    endHostingUndoStep();
+    const int steps = f.undo().stepCount();
+    FloatingLinkPreviewView &card = *f.links.view(f.id);
+
+    card.beginCaptionEditing();
+    ASSERT_TRUE(card.captionEditor());
+    EXPECT_EQ(card.captionEditor()->parentWidget(), f.view->viewport());
+    card.captionEditor()->setText(QStringLiteral("Changed"));
+    QTest::keyClick(card.captionEditor(), Qt::Key_Escape);
+    EXPECT_EQ(f.stored(f.id).caption, QStringLiteral("Old"));
+
+    card.beginCaptionEditing();
+    QTest::keyClick(card.captionEditor(), Qt::Key_Return);
+    EXPECT_EQ(f.undo().stepCount(), steps) << "the unchanged caption is no step";
+
+    f.links.view(f.id)->beginCaptionEditing();
+    f.links.view(f.id)->captionEditor()->setText(QStringLiteral("   "));
+    QTest::keyClick(f.links.view(f.id)->captionEditor(), Qt::Key_Return);
+    EXPECT_EQ(f.stored(f.id).caption, std::nullopt);
+    endHostingUndoStep();
+    EXPECT_EQ(f.undoName(), QStringLiteral("Remove Caption"));
+}
