@@ -8,22 +8,22 @@
 
 namespace {
 
-struct Step
+struct EmbedStep
 {
     QEvent::Type type;
     QPointF offset; // from the body's centre
     Qt::KeyboardModifiers modifiers = {};
 };
 
-Step press(Qt::KeyboardModifiers modifiers = {})
+EmbedStep press(Qt::KeyboardModifiers modifiers = {})
 {
     return {QEvent::MouseButtonPress, {}, modifiers};
 }
-Step move(QPointF offset)
+EmbedStep moveBy(QPointF offset)
 {
     return {QEvent::MouseMove, offset};
 }
-Step release(QPointF offset = {})
+EmbedStep releaseAt(QPointF offset = {})
 {
     return {QEvent::MouseButtonRelease, offset};
 }
@@ -50,11 +50,11 @@ struct EmbedViewFixture : ReferenceCardFixture
     }
 
     FloatingNoteReferenceView &card() const { return *hosting.view(id); }
-    void play(const QList<Step> &steps)
+    void play(const QList<EmbedStep> &steps)
     {
         QWidget *viewport = view->viewport();
         const QPointF centre = card().mapTo(viewport, card().bodyRect().center().toPoint());
-        for (const Step &step : steps) {
+        for (const EmbedStep &step : steps) {
             const QPointF at = centre + step.offset;
             const bool down = step.type != QEvent::MouseButtonRelease;
             QMouseEvent event(step.type, at, at, viewport->mapToGlobal(at),
@@ -91,17 +91,17 @@ TEST(FloatingNoteReferenceViewTest, AClickOpensTheTargetAndNeverSelects)
     const struct
     {
         const char *name;
-        QList<Step> steps;
+        QList<EmbedStep> steps;
         int opened;
         bool selected;
         double movedBy;
     } cases[] = {
-        {"a click opens", {press(), release()}, 1, false, 0},
-        {"4 points of travel is still a click", {press(), move({4, 0}), release({4, 0})}, 1, false, 0},
-        {"4.1 points drags and selects", {press(), move({4.1, 0}), release({4.1, 0})}, 0, true, 4.1},
+        {"a click opens", {press(), releaseAt()}, 1, false, 0},
+        {"4 points of travel is still a click", {press(), moveBy({4, 0}), releaseAt({4, 0})}, 1, false, 0},
+        {"4.1 points drags and selects", {press(), moveBy({4.1, 0}), releaseAt({4.1, 0})}, 0, true, 4.1},
         {"a release beside the body opens nothing",
-         {press(), move({0, 3}), release({0, 40})}, 0, false, 0},
-        {"Ctrl adds it to the selection instead", {press(Qt::ControlModifier), release()}, 0, true, 0},
+         {press(), moveBy({0, 3}), releaseAt({0, 40})}, 0, false, 0},
+        {"Ctrl adds it to the selection instead", {press(Qt::ControlModifier), releaseAt()}, 0, true, 0},
     };
     for (const auto &c : cases) {
         EmbedViewFixture f;
@@ -120,7 +120,7 @@ TEST(FloatingNoteReferenceViewTest, TheClickThatClosedAPanelDoesNothing)
         EmbedViewFixture f;
         FloatingObjectsProcessState::notePanelDismissed(f.secondsNow());
         f.scheduler.advanceSeconds(after);
-        f.play({press(), release()});
+        f.play({press(), releaseAt()});
         EXPECT_EQ(f.opened.size(), opens) << after;
     }
 }
@@ -128,12 +128,12 @@ TEST(FloatingNoteReferenceViewTest, TheClickThatClosedAPanelDoesNothing)
 TEST(FloatingNoteReferenceViewTest, ThePressedLookLastsUntilTheDragOrTheRelease)
 {
     EmbedViewFixture f;
-    f.play({press(), move({2, 0})});
+    f.play({press(), moveBy({2, 0})});
     EXPECT_TRUE(f.card().isPressedLook());
-    f.play({move({10, 0})});
+    f.play({moveBy({10, 0})});
     EXPECT_FALSE(f.card().isPressedLook());
     EXPECT_TRUE(f.card().isDragging());
-    f.play({release({10, 0})});
+    f.play({releaseAt({10, 0})});
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Move Note Embed"));
 }
 
@@ -145,7 +145,7 @@ TEST(FloatingNoteReferenceViewTest, AMissingTargetAsksWhetherToDeleteTheEmbed)
     EXPECT_EQ(f.card().displayTitle(), QStringLiteral("Missing note"));
     EXPECT_EQ(f.card().accessibleHelp(), QStringLiteral("Selects this missing note reference"));
 
-    f.play({press(), release()});
+    f.play({press(), releaseAt()});
     ASSERT_EQ(f.alerts.size(), 1);
     EXPECT_TRUE(f.opened.isEmpty());
     EXPECT_TRUE(f.isChosen());
