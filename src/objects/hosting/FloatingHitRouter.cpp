@@ -6,7 +6,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
 
 FloatingHitRouter::FloatingHitRouter(QWidget &viewport) : QObject(&viewport), m_viewport(viewport)
 {
@@ -67,12 +69,22 @@ bool FloatingHitRouter::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
+bool FloatingHitRouter::windowHasFocus() const
+{
+    if (m_viewport.isActiveWindow())
+        return true;
+    // After a popup closes, X11 can give the window its focus back while the application still
+    // names no active window: the focus window is the one that holds the keyboard.
+    const QWidget *top = m_viewport.window();
+    return top->windowHandle() && top->windowHandle() == QGuiApplication::focusWindow();
+}
+
 bool FloatingHitRouter::routeMouse(QMouseEvent &event)
 {
     const QPoint point = event.position().toPoint();
     if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick) {
         // A press that brings its note forward is marked, so objects can tell it from a click.
-        if (event.button() == Qt::LeftButton && !m_viewport.isActiveWindow())
+        if (event.button() == Qt::LeftButton && !windowHasFocus())
             FloatingObjectsProcessState::setFirstMouseEventNumber(event.timestamp());
         QWidget *target = widgetAt(point);
         if (!target)

@@ -30,6 +30,8 @@ protected:
 
 private:
     bool routeMouse(QMouseEvent &event);
+    // Whether the viewport's window holds the keyboard, so that a press is no activating one.
+    bool windowHasFocus() const;
     void deliver(QWidget &target, QMouseEvent &event);
 
     QWidget &m_viewport;
