@@ -40,6 +40,10 @@ const char *symbolFile(Symbol symbol)
         return ":/cards/arrow.up.right.svg";
     case Symbol::more:
         return ":/cards/ellipsis.svg";
+    case Symbol::bolt:
+        return ":/cards/bolt.fill.svg";
+    case Symbol::dashedSquare:
+        return ":/cards/square.dashed.svg";
     }
     return ":/cards/gearshape.svg";
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/objects/media/FloatingFileAttachment.h"
-#include "objects/references/ReferenceCardHosting.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/references/FloatingFileAttachmentView.h"
 
+#include <QtCore/QObject>
 #include <QtCore/QPoint>
 #include <QtGui/QPixmap>
 #include <functional>
@@ -15,12 +17,15 @@ class QWidget;
 // The file card kind on a note's text view: the cards of the files the note stores, and what
 // their menus do with those files. Every change of the list goes through the slot's apply, so
 // it is one named undo step and reaches the note through the change callback. The stored file
-// is never moved, renamed or deleted here: copies, drags and saves hand out copies of it.
-class FileCardHosting final : public ReferenceCardHosting<FloatingFileAttachment>
+// is never moved, renamed or deleted here: copies, drags and saves hand out copies of it, and
+// a rename changes only the record's name, which reaches a path only as one safe leaf.
+class FileCardHosting final : public QObject
 {
     Q_OBJECT
 
 public:
+    using Slot = FloatingKindSlot<FloatingFileAttachment, FloatingFileAttachmentView>;
+
     // The body is 60 × 75 points; the frame grows it by 3 on every side.
     static constexpr double margin = 3;
     static constexpr Size bodySize{60, 75};
@@ -30,13 +35,27 @@ public:
 
     // The card's frame: the body at the record's corner, held inside the band objects may lie
     // in; the record keeps its own numbers.
-    Rect frameFor(const FloatingFileAttachment &file) const override;
+    Rect frameFor(const FloatingFileAttachment &file) const;
 
+    Slot &slot() const { return m_slot; }
+    FloatingFileAttachmentView *view(const QUuid &id) const { return m_slot.view(id); }
+    void select(const std::optional<QUuid> &id);
+    void apply(const QList<FloatingFileAttachment> &files,
+               const std::optional<QString> &actionName = std::nullopt);
+
+    // A step of a drag: the card moves within the band, the multi-selection follows.
+    void dragView(FloatingFileAttachmentView &view, Point proposedOrigin);
     // The end of a drag: the body's corner as "Move File", or "Move Items" when the card led
     // a drag of several objects.
-    void commitMove(ReferenceCardView &view);
+    void commitMove(FloatingFileAttachmentView &view);
     // The card's own delete: asked first when a footnote or a reminder goes with it.
     void deleteCard(const QUuid &id);
+    // A card that has a footnote opens it instead of making a second one.
+    void insertFootnote(const QUuid &id);
+    void removeFootnote(const QUuid &id);
+    // The typed name joined with the file's extension, stored as "Rename File"; the same name
+    // stores nothing. The stored file keeps its own name.
+    void rename(const QUuid &id, const QString &typed);
 
     // The file operations; each does nothing when the stored file is not there.
     // Open: in the program the desktop chose, except programs and scripts, which are shown in
@@ -48,11 +67,14 @@ public:
     void reveal(const QUuid &id);
     // A copy saved where the user chooses, starting on the Desktop.
     void saveCopy(const QUuid &id);
+    // Images open in the program's preview window; other files have no preview yet.
+    bool canPreview(const QUuid &id) const;
+    void preview(const QUuid &id);
     // The drag of a card out of the note: the dragged cards go back where the drag began and
     // staged copies of their files are dragged instead, as a copy only, under one image of the
     // cards as they lie, the grabbed one's centre held under the pointer; every dragged card
     // dips. Cards whose file is missing are left out; with none left no drag starts.
-    void beginDragOut(ReferenceCardView &view);
+    void beginDragOut(FloatingFileAttachmentView &view);
 
     // The stored file of a card; empty when there is no attachment storage or no such card.
     QString storedFilePath(const QUuid &id) const;
@@ -70,16 +92,20 @@ public:
         std::optional<QUuid> sourceNoteID;
     };
     std::function<void(const DragOut &)> runDrag;
+    std::function<void(const QString &storedFile)> showPreview;
 
 private:
     FileCardHosting(FloatingObjectHost &host, Slot &slot);
     // None until the note's look (its text colour) is known.
-    ReferenceCardView *makeView(const FloatingFileAttachment &file) override;
-    void layOut(ReferenceCardView &view, const FloatingFileAttachment &file) override;
-    std::unique_ptr<QMenu> makeMenu(ReferenceCardView &view) override;
+    FloatingFileAttachmentView *makeView(const FloatingFileAttachment &file);
+    void layOut(FloatingFileAttachmentView &view, const FloatingFileAttachment &file);
+    ReferenceCardFrameView::FrameHost frameHost();
     // The stored file of an existing card, when it is there.
     std::optional<QString> existingStoredFile(const QUuid &id) const;
     // Puts every object a multi-selection drag led by `view` took along back where it began;
     // gives the cards dragged out.
-    QList<QUuid> putBackDraggedObjects(ReferenceCardView &view);
+    QList<QUuid> putBackDraggedObjects(FloatingFileAttachmentView &view);
+
+    FloatingObjectHost &m_host;
+    Slot &m_slot;
 };

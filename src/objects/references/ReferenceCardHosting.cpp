@@ -2,7 +2,6 @@
 
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
-#include "model/objects/media/FloatingFileAttachment.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -143,6 +142,5 @@ std::optional<QColor> ReferenceCardHosting<Record>::ownColor(const Record &recor
     return own ? std::optional(own->toQColor()) : std::nullopt;
 }
 
-template class ReferenceCardHosting<FloatingFileAttachment>;
 template class ReferenceCardHosting<FloatingFolderShortcut>;
 template class ReferenceCardHosting<FloatingNoteReference>;

@@ -54,7 +54,7 @@ struct FileCardFixture : ReferenceCardFixture
         return file.id;
     }
     const FloatingFileAttachment &stored(const QUuid &id) const { return *cards.record(id); }
-    ReferenceCardView *card(const QUuid &id) const { return cards.view(id); }
+    FloatingFileAttachmentView *card(const QUuid &id) const { return cards.view(id); }
 
     FileCardHosting &hosting = *FileCardHosting::of(host());
     FileCardHosting::Slot &cards = hosting.slot();
@@ -65,12 +65,14 @@ struct FileCardFixture : ReferenceCardFixture
     int drags = 0;
 };
 
-void triggerMenuItem(ReferenceCardView &view, const QString &title)
+void triggerMenuItem(FloatingFileAttachmentView &view, const QString &title)
 {
     const std::unique_ptr<QMenu> menu = view.makeContextMenu();
     for (QAction *action : menu->actions()) {
         if (action->text() == title) {
             action->trigger();
+            // Menu items act once the menu has closed.
+            QCoreApplication::processEvents();
             return;
         }
     }
@@ -365,7 +367,7 @@ TEST(FileCardHostingTest, DragOutShowsEveryCardWhereItLiesAndDipsThem)
     EXPECT_EQ(alphaAt(106, 40), 0) << "nothing between them";
 
     for (const QUuid &id : {leader, follower}) {
-        ReferenceCardView &card = *f.card(id);
+        FloatingFileAttachmentView &card = *f.card(id);
         auto *pulse = card.findChild<QSequentialAnimationGroup *>();
         ASSERT_TRUE(pulse) << "every dragged card dips";
         pulse->setCurrentTime(130);

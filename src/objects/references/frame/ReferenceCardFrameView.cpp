@@ -129,7 +129,7 @@ std::optional<Qt::CursorShape> ReferenceCardFrameView::cursorAtFramePoint(Point 
     case ReferenceCardPart::footnoteBadge:
         return Qt::PointingHandCursor;
     case ReferenceCardPart::body:
-        return Qt::ArrowCursor;
+        return bodyCursorAt(point);
     case ReferenceCardPart::caption:
         return std::nullopt;
     }
@@ -196,12 +196,15 @@ void ReferenceCardFrameView::mousePressEvent(QMouseEvent *event)
     m_press = Press{frame(), mapToParent(event->position())};
     m_press->armed = true;
     m_press->onBody = part == ReferenceCardPart::body;
+    m_press->point = point;
+    m_press->activating = activating;
+    m_press->modifiers = event->modifiers();
     if (!activating) {
         const bool command = event->modifiers().testFlag(Qt::ControlModifier);
         if (m_host.inMultiSelection && m_host.inMultiSelection(*this) && !command)
             m_press->leadsMultiSelection = true;
         else if (m_policy.selection == ReferenceCardGesturePolicy::Selection::onPress &&
-                 (command || !isSelected()) && m_host.clickSelect)
+                 (command || (!isSelected() && pressSelects(point))) && m_host.clickSelect)
             m_host.clickSelect(*this);
         if (m_policy.focus != Qt::NoFocus)
             setFocus(Qt::MouseFocusReason);
@@ -239,7 +242,7 @@ void ReferenceCardFrameView::mouseMoveEvent(QMouseEvent *event)
                                      {offset.x(), offset.y()}, marks()));
         return;
     }
-    if (!m_press->armed)
+    if (!m_press->armed || pressLeavesCard(*event))
         return;
     if (!m_press->moved) {
         if (!m_policy.isDrag(offset.x(), offset.y()))
@@ -307,8 +310,34 @@ void ReferenceCardFrameView::mouseReleaseEvent(QMouseEvent *event)
         return;
     if (press->leadsMultiSelection && m_host.clickSelect)
         m_host.clickSelect(*this);
-    else if (press->onBody && m_policy.plainClick == ReferenceCardGesturePolicy::PlainClick::primary)
+    else if (press->onBody)
+        bodyClicked({press->point, point, press->activating, press->modifiers});
+}
+
+void ReferenceCardFrameView::bodyClicked(const BodyClick &)
+{
+    if (m_policy.plainClick == ReferenceCardGesturePolicy::PlainClick::primary)
         primaryAction();
+}
+
+bool ReferenceCardFrameView::isBodyPressed() const
+{
+    return m_press && m_press->armed && m_press->onBody && !m_press->activating &&
+           !m_press->moved;
+}
+
+void ReferenceCardFrameView::abandonGesture()
+{
+    const std::optional<Press> press = std::exchange(m_press, std::nullopt);
+    if (!press)
+        return;
+    FloatingDragAutoScroll::shared().stop();
+    popCursor();
+    if (press->moved)
+        setFrame(press->startFrame);
+    setDragging(false);
+    setResizing(false);
+    update();
 }
 
 bool ReferenceCardFrameView::finishGesture()

@@ -124,10 +124,40 @@ protected:
     virtual void deleteCard() {}
     // The items before the shared ones.
     virtual void addOwnMenuItems(QMenu &) {}
+    // Whether the menu has the footnote and reminder items; the shortcut card has neither.
+    virtual bool offersFootnotesAndReminders() const { return true; }
+    // Runs a menu of the card's modally (or through the lent runner).
+    static void runMenu(QMenu &menu, const QPoint &globalPosition);
     // The card's background and content inside the body, on a painter in frame coordinates.
     virtual void paintContent(QPainter &painter, const QRectF &body) = 0;
     // The parts of the accessible value after "Selected".
     virtual QStringList accessibleValueParts() const;
+
+    // A release on the body that did not drag: where the press and the release were, whether
+    // the press was the window-activating click and the keys it held.
+    struct BodyClick
+    {
+        Point pressPoint;
+        Point releasePoint;
+        bool activating = false;
+        Qt::KeyboardModifiers modifiers;
+    };
+    // By default the policy's plain click.
+    virtual void bodyClicked(const BodyClick &click);
+    // Whether a plain press at a point of the body selects an unselected card; a press with
+    // Ctrl always does. Yes by default.
+    virtual bool pressSelects(Point) const { return true; }
+    // The cursor over the body away from its zones; the arrow by default.
+    virtual Qt::CursorShape bodyCursorAt(Point) const { return Qt::ArrowCursor; }
+    // Offered every step of an armed press: true when the kind took the gesture over, having
+    // ended the press (abandonGesture).
+    virtual bool pressLeavesCard(const QMouseEvent &) { return false; }
+    bool hasPress() const { return m_press.has_value(); }
+    // A press on the body that was no window-activating click and has not become a drag.
+    bool isBodyPressed() const;
+    // Ends the press without a commit; a card it moved goes back where it began.
+    void abandonGesture();
+    Point framePoint(const QPointF &widgetPoint) const;
 
     // A menu item that runs on a later turn, after the menu has closed, while the card lives.
     void addMenuItem(QMenu &menu, const QString &title, std::function<void()> action,
@@ -151,9 +181,11 @@ private:
         bool leadsMultiSelection = false;
         bool moved = false;
         bool onBody = false;
+        Point point; // in the frame
+        bool activating = false;
+        Qt::KeyboardModifiers modifiers;
     };
 
-    Point framePoint(const QPointF &widgetPoint) const;
     std::optional<Rect> badgeHitRect(ReferenceCardPart badge) const;
     void hover(std::optional<Point> framePoint);
     void beginGesture(bool leadsMultiSelection);
