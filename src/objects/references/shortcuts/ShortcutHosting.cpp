@@ -30,8 +30,7 @@ ShortcutHosting *ShortcutHosting::of(const FloatingObjectHost &host)
 
 ShortcutHosting::ShortcutHosting(FloatingObjectHost &host)
     : m_kind(host, FloatingKind::shortcut),
-      m_desktopBridge(std::make_unique<LinuxShortcutsBridge>(host.textView().scheduler())),
-      m_bridge(m_desktopBridge.get()), m_bindings(&ShortcutsBindingCache::shared())
+      m_bindings(&ShortcutsBindingCache::shared())
 {
     setParent(m_kind.slot().lifetime());
     m_kind.installViews(
@@ -85,6 +84,11 @@ FloatingShortcutView *ShortcutHosting::makeView(const FloatingShortcut &record)
         if (showNoShortcutsAlert)
             showNoShortcutsAlert();
     };
+    if (!m_bridge) {
+        // Made with the first card, on the scheduler the note runs on by then.
+        m_desktopBridge = std::make_unique<LinuxShortcutsBridge>(m_kind.textView().scheduler());
+        m_bridge = m_desktopBridge.get();
+    }
     auto *view = new FloatingShortcutView(record, m_kind.textView().scheduler(), *m_bridge,
                                           *m_bindings, std::move(delegate));
     view->setFrameHost(frameHost());

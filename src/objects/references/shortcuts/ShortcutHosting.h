@@ -67,6 +67,6 @@ private:
 
     Kind m_kind;
     std::unique_ptr<ShortcutsBridge> m_desktopBridge;
-    ShortcutsBridge *m_bridge;
+    ShortcutsBridge *m_bridge = nullptr;
     ShortcutsBindingCache *m_bindings;
 };
