@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/ReferenceCardSteps.h"
+#include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "platform/time/Scheduler.h"
 
 FileCardHosting &FileCardHosting::install(FloatingObjectHost &host)
@@ -126,18 +127,11 @@ ReferenceCardFrameView::FrameHost FileCardHosting::frameHost()
     const auto card = [](ReferenceCardFrameView &view) -> FloatingFileAttachmentView & {
         return static_cast<FloatingFileAttachmentView &>(view);
     };
-    ReferenceCardFrameView::FrameHost frame;
-    frame.clickSelect = [this](ReferenceCardFrameView &view) { select(view.objectID()); };
+    ReferenceCardFrameView::FrameHost frame = sharedFrameHost(m_host, m_slot, FloatingKind::file);
     frame.move = [this, card](ReferenceCardFrameView &view, Point origin) {
         dragView(card(view), origin);
     };
     frame.commit = [this, card](ReferenceCardFrameView &view, bool) { commitMove(card(view)); };
-    // The note's selection gestures have marked a multi-selection's start already.
-    frame.gestureBegan = [](ReferenceCardFrameView &view, bool) { view.raise(); };
-    frame.inMultiSelection = [this](const ReferenceCardFrameView &view) {
-        const auto &chosen = m_host.textView().floatingMultiSelectedIDs();
-        return chosen.size() >= 2 && chosen.contains(view.objectID());
-    };
     frame.presentFootnote = [this](ReferenceCardFrameView &view) {
         if (const FloatingFileAttachment *file = m_slot.record(view.objectID());
             file && file->footnoteID)
@@ -149,11 +143,6 @@ ReferenceCardFrameView::FrameHost FileCardHosting::frameHost()
             removeFootnote(view.objectID());
         else if (file)
             insertFootnote(view.objectID());
-    };
-    frame.setColor = [this](ReferenceCardFrameView &view,
-                            const FloatingObjectColorController::Selection &chosen,
-                            const QString &actionName) {
-        m_slot.setColor(view.objectID(), chosen.theme, chosen.customHex, actionName);
     };
     return frame;
 }

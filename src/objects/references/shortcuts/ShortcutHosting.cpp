@@ -1,5 +1,6 @@
 #include "objects/references/shortcuts/ShortcutHosting.h"
 
+#include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/shortcuts/LinuxShortcutsBridge.h"
 #include "platform/shortcuts/ShortcutsBindingCache.h"
@@ -101,8 +102,8 @@ ReferenceCardFrameView::FrameHost ShortcutHosting::frameHost()
     const auto card = [](ReferenceCardFrameView &view) -> FloatingShortcutView & {
         return static_cast<FloatingShortcutView &>(view);
     };
-    ReferenceCardFrameView::FrameHost frame;
-    frame.clickSelect = [this](ReferenceCardFrameView &view) { select(view.objectID()); };
+    ReferenceCardFrameView::FrameHost frame =
+        sharedFrameHost(m_kind.host(), m_kind.slot(), FloatingKind::shortcut);
     frame.move = [this, card](ReferenceCardFrameView &view, Point origin) {
         m_kind.drag(card(view), origin);
     };
@@ -113,17 +114,6 @@ ReferenceCardFrameView::FrameHost ShortcutHosting::frameHost()
     };
     frame.commit = [this, card](ReferenceCardFrameView &view, bool resized) {
         commitFrame(card(view), resized);
-    };
-    // The note's selection gestures have marked a multi-selection's start already.
-    frame.gestureBegan = [](ReferenceCardFrameView &view, bool) { view.raise(); };
-    frame.inMultiSelection = [this](const ReferenceCardFrameView &view) {
-        const auto &chosen = m_kind.textView().floatingMultiSelectedIDs();
-        return chosen.size() >= 2 && chosen.contains(view.objectID());
-    };
-    frame.setColor = [this](ReferenceCardFrameView &view,
-                            const FloatingObjectColorController::Selection &chosen,
-                            const QString &actionName) {
-        m_kind.slot().setColor(view.objectID(), chosen.theme, chosen.customHex, actionName);
     };
     return frame;
 }
