@@ -1,7 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/cards/progress/ProgressHosting.h"
-#include "objects/cards/ShortcutHosting.h"
+#include "objects/references/shortcuts/ShortcutHosting.h"
 #include "objects/mindmap/MindMapHosting.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "objects/cards/progress/ProgressHosting.h"
-#include "objects/cards/ShortcutHosting.h"
+#include "objects/references/shortcuts/ShortcutHosting.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"

@@ -44,6 +44,10 @@ const char *symbolFile(Symbol symbol)
         return ":/cards/note.text.svg";
     case Symbol::folder:
         return ":/cards/folder.fill.svg";
+    case Symbol::bolt:
+        return ":/cards/bolt.fill.svg";
+    case Symbol::dashedSquare:
+        return ":/cards/square.dashed.svg";
     }
     return ":/cards/gearshape.svg";
 }

@@ -10,7 +10,7 @@ class QSizeF;
 namespace CardSymbols {
 
 enum class Symbol { gear, minus, plus, reset, calendar, play, pause, pencil, openLink, more,
-                    note, folder };
+                    note, folder, bolt, dashedSquare };
 
 // The square a symbol of `pointSize` fills, in the painter's units.
 QSizeF naturalSize(double pointSize);

@@ -3,7 +3,7 @@
 #include "model/note/NoteRecord.h"
 #include "objects/cards/ContactCardHosting.h"
 #include "objects/cards/progress/ProgressHosting.h"
-#include "objects/cards/ShortcutHosting.h"
+#include "objects/references/shortcuts/ShortcutHosting.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"

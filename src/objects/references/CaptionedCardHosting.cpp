@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/ReferenceCardSteps.h"
 #include "objects/references/folders/FloatingFolderShortcutView.h"
+#include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/time/Scheduler.h"
 
@@ -75,8 +76,8 @@ ReferenceCardFrameView::FrameHost CaptionedCardHosting<Record, View>::frameHost(
         return static_cast<View &>(view);
     };
     FloatingObjectHost &host = this->m_host;
-    ReferenceCardFrameView::FrameHost frame;
-    frame.clickSelect = [this](ReferenceCardFrameView &view) { this->select(view.objectID()); };
+    ReferenceCardFrameView::FrameHost frame =
+        sharedFrameHost(host, this->m_slot, this->m_slot.traits().kind);
     frame.move = [&host](ReferenceCardFrameView &view, Point origin) {
         ReferenceCardSteps::dragLive(host, view, view.bodyInFrame(), origin);
     };
@@ -88,29 +89,9 @@ ReferenceCardFrameView::FrameHost CaptionedCardHosting<Record, View>::frameHost(
     frame.commit = [this, card](ReferenceCardFrameView &view, bool resized) {
         commitGesture(card(view), resized);
     };
-    frame.gestureBegan = [](ReferenceCardFrameView &view, bool) { view.raise(); };
-    frame.inMultiSelection = [&host](const ReferenceCardFrameView &view) {
-        const auto &chosen = host.textView().floatingMultiSelectedIDs();
-        return chosen.size() >= 2 && chosen.contains(view.objectID());
-    };
-    frame.presentFootnote = [this](ReferenceCardFrameView &view) {
-        if (const Record *record = this->m_slot.record(view.objectID()); record && record->footnoteID)
-            this->m_host.openFootnoteBalloon(*record->footnoteID);
-    };
-    frame.toggleFootnote = [this](ReferenceCardFrameView &view) {
-        const Record *record = this->m_slot.record(view.objectID());
-        if (record && record->footnoteID)
-            this->removeFootnote(view.objectID());
-        else if (record)
-            this->insertFootnote(view.objectID());
-    };
+    hostFootnotes(frame, host, *this);
     frame.setCaption = [this](ReferenceCardFrameView &view, const std::optional<QString> &caption) {
         setCaption(view.objectID(), caption);
-    };
-    frame.setColor = [this](ReferenceCardFrameView &view,
-                            const FloatingObjectColorController::Selection &chosen,
-                            const QString &actionName) {
-        this->m_slot.setColor(view.objectID(), chosen.theme, chosen.customHex, actionName);
     };
     return frame;
 }

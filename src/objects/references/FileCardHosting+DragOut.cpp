@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "model/objects/media/FileAttachmentNames.h"
 #include "objects/hosting/FloatingDragPulse.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/FileAttachmentDragSource.h"
@@ -23,7 +24,7 @@ struct CardPicture
 };
 
 // The card as it looks, or the file's icon when the view gives no picture.
-QPixmap snapshot(ReferenceCardView &view, const QString &storedFile)
+QPixmap snapshot(FloatingFileAttachmentView &view, const QString &storedFile)
 {
     const QRect bounds = view.frameInWidget().toAlignedRect();
     QPixmap picture = bounds.isEmpty() ? QPixmap() : view.grab(bounds);
@@ -61,7 +62,7 @@ FileCardHosting::DragOut composed(const QList<CardPicture> &pictures, Point grab
 
 } // namespace
 
-QList<QUuid> FileCardHosting::putBackDraggedObjects(ReferenceCardView &view)
+QList<QUuid> FileCardHosting::putBackDraggedObjects(FloatingFileAttachmentView &view)
 {
     const QUuid leader = view.objectID();
     const QHash<QUuid, Point> starts =
@@ -80,19 +81,20 @@ QList<QUuid> FileCardHosting::putBackDraggedObjects(ReferenceCardView &view)
     return cards;
 }
 
-void FileCardHosting::beginDragOut(ReferenceCardView &view)
+void FileCardHosting::beginDragOut(FloatingFileAttachmentView &view)
 {
     const QList<QUuid> cards = putBackDraggedObjects(view);
     const PrivateTemporaryRoot root = PrivateTemporaryRoot::forCurrentUser();
     QList<QUrl> urls;
     QList<CardPicture> pictures;
     for (const QUuid &id : cards) {
-        ReferenceCardView *card = m_slot.view(id);
+        FloatingFileAttachmentView *card = m_slot.view(id);
         const std::optional<QString> path = existingStoredFile(id);
         if (!card || !path)
             continue;
         const auto staged =
-            ClipboardFileStaging::stageFileCopy(root, *path, m_slot.record(id)->filename);
+            ClipboardFileStaging::stageFileCopy(
+            root, *path, FileAttachmentNames::pathLeaf(m_slot.record(id)->filename));
         urls.append(staged.value_or(QUrl::fromLocalFile(*path)));
         pictures.append({card->frame(), snapshot(*card, *path)});
     }
@@ -105,7 +107,7 @@ void FileCardHosting::beginDragOut(ReferenceCardView &view)
     const auto &services = m_host.textView().intakeServices();
     drag.sourceNoteID = services ? services->noteID(m_host.textView()) : std::nullopt;
     for (const QUuid &id : cards)
-        if (ReferenceCardView *card = m_slot.view(id))
+        if (FloatingFileAttachmentView *card = m_slot.view(id))
             FloatingDragPulse::pulse(*card);
     if (runDrag)
         runDrag(drag);

@@ -3,9 +3,11 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/clipboard/FileCopyWriter.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "model/objects/media/FileAttachmentNames.h"
 #include "model/values/Logging.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/images/ImagePreviewWindow.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 
@@ -14,6 +16,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
 #include <QtCore/QStandardPaths>
+#include <QtGui/QImageReader>
 #include <QtWidgets/QFileDialog>
 #include <cstdio>
 
@@ -84,7 +87,8 @@ void FileCardHosting::saveCopy(const QUuid &id)
     const std::optional<QString> path = existingStoredFile(id);
     if (!path)
         return;
-    const QString name = m_slot.record(id)->filename;
+    // The name as typed may hold anything; the suggestion stays a file on the Desktop.
+    const QString name = FileAttachmentNames::pathLeaf(m_slot.record(id)->filename);
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const QString suggested = QDir(desktop).filePath(name);
     const QPointer<FileCardHosting> self(this);
@@ -100,4 +104,25 @@ void FileCardHosting::saveCopy(const QUuid &id)
         return;
     if (!copyReplacing(*path, *chosen))
         qCWarning(lcAttachments) << "could not save a copy of a file card" << privateHash(*chosen);
+}
+
+bool FileCardHosting::canPreview(const QUuid &id) const
+{
+    const std::optional<QString> path = existingStoredFile(id);
+    if (!path)
+        return false;
+    // Read from the file's own header, whatever its extension says.
+    static const QList<QByteArray> pictures{"png", "jpeg", "jpg", "gif", "webp", "bmp"};
+    return pictures.contains(QImageReader::imageFormat(*path));
+}
+
+void FileCardHosting::preview(const QUuid &id)
+{
+    if (!canPreview(id))
+        return;
+    select(id);
+    if (showPreview)
+        showPreview(*existingStoredFile(id));
+    else
+        ImagePreviewWindow::show(*existingStoredFile(id), m_host.textView().window());
 }

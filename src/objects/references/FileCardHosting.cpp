@@ -1,33 +1,49 @@
 #include "objects/references/FileCardHosting.h"
 
-#include "editor/clipboard/FileCopyWriter.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/note/ReminderAnchor.h"
+#include "model/objects/media/FileAttachmentNames.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/ReferenceCardSteps.h"
-
-#include <QtCore/QMimeData>
-#include <QtCore/QPointer>
-#include <QtWidgets/QMenu>
+#include "objects/references/frame/ReferenceCardFrameHost.h"
+#include "platform/time/Scheduler.h"
 
 FileCardHosting &FileCardHosting::install(FloatingObjectHost &host)
 {
     auto *hosting = new FileCardHosting(host, installSlot(host));
     hosting->hostViews();
-    Slot &installed = hosting->slot();
+    Slot &slot = hosting->slot();
+    // A name being typed lands when the note's edits are swept; a drag lands as it stands.
+    slot.sweepEdits = [&slot](const FloatingKindSlotBase::EditSweep &sweep) {
+        for (FloatingObjectView *view : slot.liveViews()) {
+            auto &card = static_cast<FloatingFileAttachmentView &>(*view);
+            card.finishGesture();
+            if (sweep.ending)
+                card.finishRenaming();
+        }
+    };
+    host.setDeleteSelectedRule(FloatingKind::file, [hosting, &slot] {
+        const auto selected = slot.selectedID();
+        if (!selected || !slot.record(*selected))
+            return false;
+        hosting->deleteCard(*selected);
+        return true;
+    });
     // Cards wait for the note's look; when it comes they appear.
     connect(&host, &FloatingObjectHost::foregroundHexChanged, hosting,
-            [&installed] { installed.reconcile(); });
+            [&slot] { slot.reconcile(); });
     // The copy needs the stored file, which only the hosting can find.
-    installed.copyToClipboard = [hosting](const QUuid &id) {
+    slot.copyToClipboard = [hosting](const QUuid &id) {
         if (!hosting->existingStoredFile(id))
             return false;
         hosting->copy(id);
         return true;
     };
-    installed.copyShare = [hosting](const QUuid &id) -> std::optional<FloatingCopyShare> {
-        const FloatingFileAttachment *file = hosting->slot().record(id);
+    slot.copyShare = [hosting, &slot](const QUuid &id) -> std::optional<FloatingCopyShare> {
+        const FloatingFileAttachment *file = slot.record(id);
         const std::optional<QString> stored = hosting->existingStoredFile(id);
         if (!file || !stored)
             return std::nullopt;
@@ -52,81 +68,62 @@ FileCardHosting::FileCardHosting(FloatingObjectHost &host, Slot &slot)
     };
 }
 
-ReferenceCardView *FileCardHosting::makeView(const FloatingFileAttachment &file)
+FloatingFileAttachmentView *FileCardHosting::makeView(const FloatingFileAttachment &file)
 {
     if (!m_host.foregroundHex())
         return nullptr;
-    ReferenceCardView::Delegate delegate;
-    delegate.commit = [this](ReferenceCardView &view, bool) {
-        commitMove(view);
+    const auto on = [this](void (FileCardHosting::*operation)(const QUuid &)) {
+        return [this, operation](FloatingFileAttachmentView &view) {
+            (this->*operation)(view.objectID());
+        };
     };
-    delegate.open = [this](ReferenceCardView &view) {
-        open(view.objectID());
+    FloatingFileAttachmentView::Delegate delegate;
+    delegate.open = on(&FileCardHosting::open);
+    delegate.preview = on(&FileCardHosting::preview);
+    delegate.copy = on(&FileCardHosting::copy);
+    delegate.reveal = on(&FileCardHosting::reveal);
+    delegate.saveCopy = on(&FileCardHosting::saveCopy);
+    delegate.remove = on(&FileCardHosting::deleteCard);
+    delegate.dragOut = [this](FloatingFileAttachmentView &view) { beginDragOut(view); };
+    delegate.rename = [this](FloatingFileAttachmentView &view, const QString &typed) {
+        rename(view.objectID(), typed);
     };
-    delegate.dragOut = [this](ReferenceCardView &view) {
-        beginDragOut(view);
+    delegate.canRename = [this] { return !m_host.textView().isReadOnly(); };
+    delegate.canPreview = [this](const FloatingFileAttachmentView &view) {
+        return canPreview(view.objectID());
     };
-    delegate.accessibleActions = [this](ReferenceCardView &view) {
-        return QList<FloatingObjectView::AccessibleAction>{
-            accessibleAction(tr("Open"), view, &FileCardHosting::open),
-            accessibleAction(tr("Show in File Manager"), view, &FileCardHosting::reveal),
-            accessibleAction(tr("Delete File"), view, &FileCardHosting::deleteCard)};
-    };
-    delegate.click = [this](ReferenceCardView &view) { select(view.objectID()); };
-    delegate.drag = [this](ReferenceCardView &view, Point origin) {
-        ReferenceCardSteps::dragLive(m_host, view, view.bodyInFrame(), origin);
-    };
-    delegate.menu = [this](ReferenceCardView &view) { return makeMenu(view); };
-    delegate.accessibleLabel = [this](const ReferenceCardView &view) {
-        return m_slot.label(view.objectID());
-    };
-    auto *view = new ReferenceCardView(file.id, ReferenceCardView::Opening::doubleClick, false,
-                                       std::move(delegate));
+    auto *view =
+        new FloatingFileAttachmentView(file, m_host.textView().scheduler().clock(), std::move(delegate));
+    view->setFrameHost(frameHost());
     layOut(*view, file);
     view->setFrame(frameFor(file));
     return view;
 }
 
-void FileCardHosting::addItem(QMenu &menu, const QString &title, ReferenceCardView &view,
-                              void (FileCardHosting::*operation)(const QUuid &))
+ReferenceCardFrameView::FrameHost FileCardHosting::frameHost()
 {
-    ReferenceCardSteps::addAction(menu, title, view, [this, operation](ReferenceCardView &card) {
-        (this->*operation)(card.objectID());
-    });
+    const auto card = [](ReferenceCardFrameView &view) -> FloatingFileAttachmentView & {
+        return static_cast<FloatingFileAttachmentView &>(view);
+    };
+    ReferenceCardFrameView::FrameHost frame = sharedFrameHost(m_host, m_slot, FloatingKind::file);
+    frame.move = [this](ReferenceCardFrameView &view, Point origin) {
+        ReferenceCardSteps::dragLive(m_host, view, view.bodyInFrame(), origin);
+    };
+    frame.commit = [this, card](ReferenceCardFrameView &view, bool) { commitMove(card(view)); };
+    hostFootnotes(frame, m_host, *this);
+    return frame;
 }
 
-FloatingObjectView::AccessibleAction
-FileCardHosting::accessibleAction(const QString &name, ReferenceCardView &view,
-                                  void (FileCardHosting::*operation)(const QUuid &))
+void FileCardHosting::layOut(FloatingFileAttachmentView &view, const FloatingFileAttachment &file)
 {
-    return {name, [this, card = QPointer(&view), operation] {
-                if (card)
-                    (this->*operation)(card->objectID());
-            }};
-}
-
-void FileCardHosting::layOut(ReferenceCardView &view, const FloatingFileAttachment &file)
-{
-    view.setCardLayout({margin, margin, false, 0});
-    view.setContent({file.filename, file.fileExtension.toUpper(), QString(), ownColor(file)});
-}
-
-std::unique_ptr<QMenu> FileCardHosting::makeMenu(ReferenceCardView &view)
-{
-    auto menu = std::make_unique<QMenu>();
-    addItem(*menu, tr("Open"), view, &FileCardHosting::open);
-    addItem(*menu, tr("Copy"), view, &FileCardHosting::copy);
-    addItem(*menu, tr("Show in File Manager"), view, &FileCardHosting::reveal);
-    addItem(*menu, tr("Save As…"), view, &FileCardHosting::saveCopy);
-    menu->addSeparator();
-    const FloatingFileAttachment *file = m_slot.record(view.objectID());
-    if (file && file->footnoteID)
-        addItem(*menu, tr("Remove Footnote"), view, &FileCardHosting::removeFootnote);
-    else
-        addItem(*menu, tr("Insert Footnote…"), view, &FileCardHosting::insertFootnote);
-    menu->addSeparator();
-    addItem(*menu, tr("Delete File"), view, &FileCardHosting::deleteCard);
-    return menu;
+    view.setAttachment(file);
+    const MirvoTextView &text = m_host.textView();
+    view.setHasEnabledReminder(text.hasEnabledReminderAt(
+        ReminderAnchor{ReminderAnchor::Kind::floatingFile, file.id, {}}));
+    const QColor ink = m_host.foregroundHex()
+                           ? QColor(u'#' + *m_host.foregroundHex())
+                           : text.palette().text().color();
+    view.setNameLook(ink, text.noteTextOpacity(), text.baseFontSize());
 }
 
 Rect FileCardHosting::frameFor(const FloatingFileAttachment &file) const
@@ -137,7 +134,7 @@ Rect FileCardHosting::frameFor(const FloatingFileAttachment &file) const
     return {origin, {bodySize.width + 2 * margin, bodySize.height + 2 * margin}};
 }
 
-void FileCardHosting::commitMove(ReferenceCardView &view)
+void FileCardHosting::commitMove(FloatingFileAttachmentView &view)
 {
     const bool ledGroup = m_host.endMultiDrag && m_host.endMultiDrag(view.objectID());
     update(
@@ -147,6 +144,24 @@ void FileCardHosting::commitMove(ReferenceCardView &view)
             file.y = view.frame().minY() + margin;
         },
         ledGroup ? QStringLiteral("Move Items") : QStringLiteral("Move File"));
+}
+
+void FileCardHosting::rename(const QUuid &id, const QString &typed)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return;
+    QList<FloatingFileAttachment> files = m_slot.records();
+    for (FloatingFileAttachment &file : files) {
+        if (file.id != id)
+            continue;
+        const QString joined = FileAttachmentNames::joinedFileName(name, file.fileExtension);
+        if (joined == file.filename)
+            return;
+        file.filename = joined;
+        apply(files, QStringLiteral("Rename File"));
+        return;
+    }
 }
 
 void FileCardHosting::deleteCard(const QUuid &id)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/objects/media/FloatingFileAttachment.h"
+#include "objects/references/FloatingFileAttachmentView.h"
 #include "objects/references/ReferenceCardHosting.h"
-#include "objects/references/ReferenceCardView.h"
 
 #include <QtCore/QPoint>
 #include <QtGui/QPixmap>
@@ -16,8 +16,10 @@ class QWidget;
 // The file card kind on a note's text view: the cards of the files the note stores, and what
 // their menus do with those files. Every change of the list goes through the slot's apply, so
 // it is one named undo step and reaches the note through the change callback. The stored file
-// is never moved, renamed or deleted here: copies, drags and saves hand out copies of it.
-class FileCardHosting final : public ReferenceCardHosting<FloatingFileAttachment, ReferenceCardView>
+// is never moved, renamed or deleted here: copies, drags and saves hand out copies of it, and
+// a rename changes only the record's name, which reaches a path only as one safe leaf.
+class FileCardHosting final
+    : public ReferenceCardHosting<FloatingFileAttachment, FloatingFileAttachmentView>
 {
     Q_OBJECT
 
@@ -35,9 +37,12 @@ public:
 
     // The end of a drag: the body's corner as "Move File", or "Move Items" when the card led
     // a drag of several objects.
-    void commitMove(ReferenceCardView &view);
+    void commitMove(FloatingFileAttachmentView &view);
     // The card's own delete: asked first when a footnote or a reminder goes with it.
     void deleteCard(const QUuid &id);
+    // The typed name joined with the file's extension, stored as "Rename File"; the same name
+    // stores nothing. The stored file keeps its own name.
+    void rename(const QUuid &id, const QString &typed);
 
     // The file operations; each does nothing when the stored file is not there.
     // Open: in the program the desktop chose, except programs and scripts, which are shown in
@@ -49,11 +54,14 @@ public:
     void reveal(const QUuid &id);
     // A copy saved where the user chooses, starting on the Desktop.
     void saveCopy(const QUuid &id);
+    // Images open in the program's preview window; other files have no preview yet.
+    bool canPreview(const QUuid &id) const;
+    void preview(const QUuid &id);
     // The drag of a card out of the note: the dragged cards go back where the drag began and
     // staged copies of their files are dragged instead, as a copy only, under one image of the
     // cards as they lie, the grabbed one's centre held under the pointer; every dragged card
     // dips. Cards whose file is missing are left out; with none left no drag starts.
-    void beginDragOut(ReferenceCardView &view);
+    void beginDragOut(FloatingFileAttachmentView &view);
 
     // The stored file of a card; empty when there is no attachment storage or no such card.
     QString storedFilePath(const QUuid &id) const;
@@ -71,23 +79,17 @@ public:
         std::optional<QUuid> sourceNoteID;
     };
     std::function<void(const DragOut &)> runDrag;
+    std::function<void(const QString &storedFile)> showPreview;
 
 private:
     FileCardHosting(FloatingObjectHost &host, Slot &slot);
     // None until the note's look (its text colour) is known.
-    ReferenceCardView *makeView(const FloatingFileAttachment &file) override;
-    void layOut(ReferenceCardView &view, const FloatingFileAttachment &file) override;
-    std::unique_ptr<QMenu> makeMenu(ReferenceCardView &view);
-    // A menu item, or an action of assistive technology, running an operation on the card's
-    // object as it is when chosen; nothing once the card is gone.
-    void addItem(QMenu &menu, const QString &title, ReferenceCardView &view,
-                 void (FileCardHosting::*operation)(const QUuid &));
-    FloatingObjectView::AccessibleAction accessibleAction(const QString &name,
-                                                          ReferenceCardView &view,
-                                                          void (FileCardHosting::*operation)(const QUuid &));
+    FloatingFileAttachmentView *makeView(const FloatingFileAttachment &file) override;
+    void layOut(FloatingFileAttachmentView &view, const FloatingFileAttachment &file) override;
+    ReferenceCardFrameView::FrameHost frameHost();
     // The stored file of an existing card, when it is there.
     std::optional<QString> existingStoredFile(const QUuid &id) const;
     // Puts every object a multi-selection drag led by `view` took along back where it began;
     // gives the cards dragged out.
-    QList<QUuid> putBackDraggedObjects(ReferenceCardView &view);
+    QList<QUuid> putBackDraggedObjects(FloatingFileAttachmentView &view);
 };

@@ -10,7 +10,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/ReferenceCardSteps.h"
-#include "objects/references/ReferenceCardView.h"
+#include "objects/references/FloatingFileAttachmentView.h"
 #include "objects/references/folders/FloatingFolderShortcutView.h"
 #include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/desktop/AlertRequest.h"
@@ -125,6 +125,6 @@ std::optional<QColor> ReferenceCardHosting<Record, View>::ownColor(const Record 
     return own ? std::optional(own->toQColor()) : std::nullopt;
 }
 
-template class ReferenceCardHosting<FloatingFileAttachment, ReferenceCardView>;
+template class ReferenceCardHosting<FloatingFileAttachment, FloatingFileAttachmentView>;
 template class ReferenceCardHosting<FloatingFolderShortcut, FloatingFolderShortcutView>;
 template class ReferenceCardHosting<FloatingNoteReference, FloatingNoteReferenceView>;

@@ -3,10 +3,8 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "objects/references/ReferenceCardView.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QMenu>
 
 namespace ReferenceCardSteps {
 
@@ -50,16 +48,6 @@ void insertFootnote(FloatingObjectHost &host, FloatingKindSlotBase &slot, const 
         return;
     }
     FloatingFootnoteSteps::insert(host, slot, id);
-}
-
-void addAction(QMenu &menu, const QString &title, ReferenceCardView &view,
-               std::function<void(ReferenceCardView &)> act)
-{
-    QObject::connect(menu.addAction(title), &QAction::triggered, &menu,
-                     [card = QPointer(&view), act = std::move(act)] {
-                         if (card)
-                             act(*card);
-                     });
 }
 
 } // namespace ReferenceCardSteps

@@ -9,12 +9,9 @@
 #include <functional>
 #include <memory>
 
-class QMenu;
 class FloatingObjectView;
-class ReferenceCardView;
 
-// The steps file cards, folder shortcuts and note embeds share: live moves, deletion from a
-// card's menu, footnotes and the file card's menu items.
+// The steps the reference cards share: live moves, deletion from a card's menu and footnotes.
 namespace ReferenceCardSteps {
 
 // A step of a drag: the card moves within the band objects may lie in, keeping its size, the
@@ -31,9 +28,5 @@ void deleteAfterConfirmation(FloatingObjectHost &host, FloatingKindSlotBase &slo
 // "Insert Footnote": an object that has one opens it instead of losing it to a new one;
 // otherwise a new footnote, attached in one undo step, opens on the next turn.
 void insertFootnote(FloatingObjectHost &host, FloatingKindSlotBase &slot, const QUuid &id);
-
-// A menu item that acts on the card as it is when chosen, and not at all once it is gone.
-void addAction(QMenu &menu, const QString &title, ReferenceCardView &view,
-               std::function<void(ReferenceCardView &)> act);
 
 } // namespace ReferenceCardSteps

@@ -74,3 +74,20 @@ TEST(ShortcutRecordTest, TheHeldSizeOfTheCard)
         EXPECT_EQ(shortcut.heldHeight(), c.height) << c.chosen;
     }
 }
+
+TEST(ShortcutRecordTest, AMadeRecordWritesEveryMemberButAbsentOptionalsAndComparesThemAll)
+{
+    FloatingShortcut made;
+    made.id = QUuid::createUuid();
+    made.addedAt = Date(1000);
+    const QJsonObject written = encoded(made);
+    for (const char *key : {"colorTheme", "id", "shortcutID", "name", "addedAt", "x", "y"})
+        EXPECT_TRUE(written.contains(QLatin1StringView(key))) << key;
+    for (const char *absent : {"customColorHex", "folder", "widthPoints", "heightPoints"})
+        EXPECT_FALSE(written.contains(QLatin1StringView(absent))) << absent;
+    EXPECT_EQ(decoded<FloatingShortcut>(QJsonValue(written)), made);
+
+    FloatingShortcut later = made;
+    later.addedAt = Date(1001);
+    EXPECT_NE(later, made) << "records differing only in addedAt";
+}

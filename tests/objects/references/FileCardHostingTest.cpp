@@ -1,8 +1,15 @@
+#include "CardPointerSteps.h"
 #include "ReferenceCardFixture.h"
+#include "model/objects/cards/ReferenceCardGeometry.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/FileCardHosting.h"
+#include "platform/process/PrivateTemporaryRoot.h"
+#include "widgets/InlineTitleEditor.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
 #include <QtCore/QSequentialAnimationGroup>
@@ -54,7 +61,7 @@ struct FileCardFixture : ReferenceCardFixture
         return file.id;
     }
     const FloatingFileAttachment &stored(const QUuid &id) const { return *cards.record(id); }
-    ReferenceCardView *card(const QUuid &id) const { return cards.view(id); }
+    FloatingFileAttachmentView *card(const QUuid &id) const { return cards.view(id); }
 
     FileCardHosting &hosting = *FileCardHosting::of(host());
     FileCardHosting::Slot &cards = hosting.slot();
@@ -65,12 +72,14 @@ struct FileCardFixture : ReferenceCardFixture
     int drags = 0;
 };
 
-void triggerMenuItem(ReferenceCardView &view, const QString &title)
+void triggerMenuItem(FloatingFileAttachmentView &view, const QString &title)
 {
     const std::unique_ptr<QMenu> menu = view.makeContextMenu();
     for (QAction *action : menu->actions()) {
         if (action->text() == title) {
             action->trigger();
+            // Menu items act once the menu has closed.
+            QCoreApplication::processEvents();
             return;
         }
     }
@@ -365,7 +374,7 @@ TEST(FileCardHostingTest, DragOutShowsEveryCardWhereItLiesAndDipsThem)
     EXPECT_EQ(alphaAt(106, 40), 0) << "nothing between them";
 
     for (const QUuid &id : {leader, follower}) {
-        ReferenceCardView &card = *f.card(id);
+        FloatingFileAttachmentView &card = *f.card(id);
         auto *pulse = card.findChild<QSequentialAnimationGroup *>();
         ASSERT_TRUE(pulse) << "every dragged card dips";
         pulse->setCurrentTime(130);
@@ -373,4 +382,226 @@ TEST(FileCardHostingTest, DragOutShowsEveryCardWhereItLiesAndDipsThem)
         pulse->setCurrentTime(310);
         EXPECT_DOUBLE_EQ(card.objectAlpha(), 1);
     }
+}
+
+// The typed name takes the file's extension unless it already ends with it; the stored file
+// keeps its own name.
+TEST(FileCardHostingTest, RenamingInPlaceJoinsTheExtensionAndSkipsAnUnchangedName)
+{
+    const struct
+    {
+        const char *typed;
+        const char *stored; // null: nothing stored, no undo step
+        bool escape = false;
+    } cases[] = {
+        {"Summary", "Summary.pdf"},
+        {"Summary.PDF", "Summary.PDF"},
+        {"Summary.txt", "Summary.txt.pdf"},
+        {"  ", nullptr},
+        {"Report", nullptr},
+        {"Elsewhere", nullptr, true},
+    };
+    for (const auto &c : cases) {
+        FileCardFixture f;
+        const QUuid id = f.add(60, 60);
+        const QString storedFile = f.hosting.storedFilePath(id);
+        endHostingUndoStep();
+        const int steps = f.undo().stepCount();
+        triggerMenuItem(*f.card(id), QStringLiteral("Rename"));
+        InlineTitleEditor *editor = f.card(id)->filenameEditor();
+        ASSERT_TRUE(editor) << c.typed;
+        EXPECT_EQ(editor->text(), QStringLiteral("Report")) << "the name without its extension";
+        editor->setText(QString::fromUtf8(c.typed));
+        QTest::keyClick(editor, c.escape ? Qt::Key_Escape : Qt::Key_Return);
+        endHostingUndoStep();
+        EXPECT_FALSE(f.card(id)->filenameEditor()) << c.typed;
+        EXPECT_EQ(f.stored(id).filename,
+                  c.stored ? QString::fromUtf8(c.stored) : QStringLiteral("Report.pdf"))
+            << c.typed;
+        EXPECT_EQ(f.undo().stepCount(), steps + (c.stored ? 1 : 0)) << c.typed;
+        if (c.stored)
+            EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Rename File"));
+        EXPECT_TRUE(QFileInfo::exists(storedFile)) << "the stored file is never renamed";
+    }
+}
+
+// A name that names a path is kept as typed, but a copy staged or saved under it stays one
+// file in the folder it is made in.
+TEST(FileCardHostingTest, ATypedPathReachesNoPathButOneLeaf)
+{
+    FileCardFixture f;
+    const QUuid id = f.add(60, 60, QStringLiteral("Notes.txt"), QByteArray("hello"));
+    f.hosting.rename(id, QStringLiteral("../../.bashrc"));
+    EXPECT_EQ(f.stored(id).filename, QStringLiteral("../../.bashrc.txt"));
+
+    f.hosting.copy(id);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data && data->urls().size() == 1);
+    const QFileInfo staged(data->urls().first().toLocalFile());
+    EXPECT_FALSE(staged.fileName().contains(u'/'));
+    EXPECT_TRUE(staged.canonicalFilePath().startsWith(
+        PrivateTemporaryRoot::forCurrentUser().path()))
+        << staged.filePath().toStdString();
+
+    QString suggested;
+    f.hosting.chooseSavePath = [&](QWidget *, const QString &path) {
+        suggested = path;
+        return std::optional<QString>();
+    };
+    f.hosting.saveCopy(id);
+    EXPECT_EQ(QFileInfo(suggested).absolutePath(),
+              QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    EXPECT_NE(QFileInfo(suggested).fileName(), QStringLiteral(".."));
+}
+
+TEST(FileCardHostingTest, BadgesLieRightOfTheFrameAndStillTakePresses)
+{
+    FileCardFixture f;
+    const QUuid id = f.add(60, 60);
+    FloatingFileAttachmentView &card = *f.card(id);
+    EXPECT_EQ(card.bodyInFrame(), (Rect{3, 3, 60, 75}));
+    EXPECT_EQ(FloatingFileAttachmentView::iconRect(card.bodyInFrame()), (Rect{9, 3, 48, 58}));
+    EXPECT_EQ(FloatingFileAttachmentView::fileNameRect(card.bodyInFrame()), (Rect{3, 64, 60, 14}));
+    const ReferenceCardFrame frame = ReferenceCardFrame::fileAttachment();
+    const ReferenceCardMarks both{true, true, false};
+    EXPECT_EQ(ReferenceCardGeometry::reminderBadgeRect(frame, card.bodyInFrame(), both),
+              (Rect{66, 41, 16, 16}));
+    EXPECT_EQ(ReferenceCardGeometry::footnoteBadgeRect(frame, card.bodyInFrame(), both),
+              (Rect{92, 41, 16, 16}));
+    EXPECT_EQ(ReferenceCardGeometry::bodyRect(frame, {66, 81}, both), (Rect{3, 3, 60, 75}))
+        << "the badges take nothing from the body";
+
+    f.area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.area)) << "else a press is the activating click";
+    f.hosting.insertFootnote(id);
+    f.runPostedWork();
+    f.footnotes.presented.clear();
+    // The footnote badge at (66, 41) of the frame at (57, 57): released 3 outside still counts.
+    QWidget *viewport = f.view->viewport();
+    const QPoint badge(57 + 74, 57 + 49);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, badge);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, badge + QPoint(0, 8 + 3));
+    EXPECT_EQ(f.footnotes.presented.size(), 1);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, badge);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, badge + QPoint(0, 8 + 5));
+    EXPECT_EQ(f.footnotes.presented.size(), 1) << "5 points outside is elsewhere";
+}
+
+TEST(FileCardHostingTest, PressesSelectDragOpenAndRenameByWhereTheyLand)
+{
+    // The card's body is (60, 60, 60, 75): the icon above y 121, the name line 121 to 135.
+    constexpr QPoint onIcon{90, 90};
+    constexpr QPoint onName{90, 128};
+    const struct
+    {
+        const char *name;
+        QList<CardPointerStep> steps;
+        bool selected;
+        int opened;
+        bool renaming;
+        Point body;
+        bool activating = false;
+        bool readOnly = false;
+    } cases[] = {
+        {"a click selects", {pressAt(onIcon), releaseAt(onIcon)}, true, 0, false, {60, 60}},
+        {"the first move drags",
+         {pressAt(onIcon), moveTo(onIcon + QPoint(1, 0)), releaseAt(onIcon + QPoint(1, 0))},
+         true, 0, false, {61, 60}},
+        {"Shift keeps the longer axis",
+         {pressAt(onIcon), moveTo(onIcon + QPoint(10, 10), Qt::ShiftModifier),
+          releaseAt(onIcon + QPoint(10, 10))},
+         true, 0, false, {70, 60}},
+        {"a double click opens",
+         {pressAt(onIcon), releaseAt(onIcon), doubleClickAt(onIcon), releaseAt(onIcon)}, true, 1,
+         false, {60, 60}},
+        {"a double click on the name renames",
+         {pressAt(onName), releaseAt(onName), doubleClickAt(onName), releaseAt(onName)}, true, 0,
+         true, {60, 60}},
+        {"a read-only note neither renames nor opens from the name",
+         {pressAt(onName), releaseAt(onName), doubleClickAt(onName), releaseAt(onName)}, true, 0,
+         false, {60, 60}, false, true},
+        {"the activating click selects nothing", {pressAt(onIcon), releaseAt(onIcon)}, false, 0,
+         false, {60, 60}, true},
+        {"a drag from the activating click moves the card",
+         {pressAt(onIcon), moveTo(onIcon + QPoint(0, 20)), releaseAt(onIcon + QPoint(0, 20))},
+         false, 0, false, {60, 80}, true},
+    };
+    for (const auto &c : cases) {
+        FileCardFixture f;
+        f.area.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.area));
+        const QUuid id = f.add(60, 60);
+        f.view->setReadOnly(c.readOnly);
+        qulonglong clock = 1000;
+        if (c.activating)
+            FloatingObjectsProcessState::setFirstMouseEventNumber(clock + 1);
+        playSteps(*f.view->viewport(), c.steps, clock);
+        FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
+        EXPECT_EQ(f.host().selectedObject().has_value(), c.selected) << c.name;
+        EXPECT_EQ(f.launcher.opened.size(), c.opened) << c.name;
+        EXPECT_EQ(f.card(id)->filenameEditor() != nullptr, c.renaming) << c.name;
+        EXPECT_EQ((Point{f.stored(id).x, f.stored(id).y}), c.body) << c.name;
+    }
+}
+
+TEST(FileCardHostingTest, APressOnTheBodyLooksPressedUntilItDragsOrEnds)
+{
+    constexpr QPoint onIcon{90, 90};
+    const struct
+    {
+        const char *name;
+        QList<CardPointerStep> steps;
+        bool pressed;
+        bool activating = false;
+    } cases[] = {
+        {"a press looks pressed", {pressAt(onIcon)}, true},
+        {"the activating press does not", {pressAt(onIcon)}, false, true},
+        {"a drag ends the look", {pressAt(onIcon), moveTo(onIcon + QPoint(1, 0))}, false},
+        {"a release ends the look", {pressAt(onIcon), releaseAt(onIcon)}, false},
+    };
+    for (const auto &c : cases) {
+        FileCardFixture f;
+        f.area.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.area));
+        const QUuid id = f.add(60, 60);
+        qulonglong clock = 1000;
+        if (c.activating)
+            FloatingObjectsProcessState::setFirstMouseEventNumber(clock + 1);
+        playSteps(*f.view->viewport(), c.steps, clock);
+        FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
+        EXPECT_EQ(f.card(id)->isPressedLook(), c.pressed) << c.name;
+        f.card(id)->finishGesture();
+    }
+}
+
+TEST(FileCardHostingTest, OnlyPicturesHaveAPreview)
+{
+    FileCardFixture f;
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(4, 4, QImage::Format_ARGB32).save(&buffer, "PNG");
+    }
+    const QUuid picture = f.add(60, 60, QStringLiteral("Photo.png"), png);
+    const QUuid document = f.add(200, 60, QStringLiteral("Plan.pdf"));
+    QStringList previewed;
+    f.hosting.showPreview = [&](const QString &path) { previewed.append(path); };
+    const auto previewItem = [&](const QUuid &id) -> QAction * {
+        static std::unique_ptr<QMenu> menu;
+        menu = f.card(id)->makeContextMenu();
+        for (QAction *action : menu->actions())
+            if (action->text() == QStringLiteral("Preview"))
+                return action;
+        return nullptr;
+    };
+    ASSERT_TRUE(previewItem(document));
+    EXPECT_FALSE(previewItem(document)->isEnabled());
+    EXPECT_EQ(previewItem(picture)->shortcut(), QKeySequence(Qt::Key_Space));
+    EXPECT_TRUE(previewItem(picture)->isEnabled());
+
+    f.card(document)->activateFromKeyboard(true);
+    f.card(picture)->activateFromKeyboard(true);
+    EXPECT_EQ(previewed, QStringList{f.hosting.storedFilePath(picture)});
+    EXPECT_EQ(f.host().selectedObject()->second, picture);
 }

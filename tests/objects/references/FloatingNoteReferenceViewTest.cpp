@@ -23,7 +23,7 @@ EmbedStep moveBy(QPointF offset)
 {
     return {QEvent::MouseMove, offset};
 }
-EmbedStep releaseAt(QPointF offset = {})
+EmbedStep releaseBy(QPointF offset = {})
 {
     return {QEvent::MouseButtonRelease, offset};
 }
@@ -96,12 +96,12 @@ TEST(FloatingNoteReferenceViewTest, AClickOpensTheTargetAndNeverSelects)
         bool selected;
         double movedBy;
     } cases[] = {
-        {"a click opens", {press(), releaseAt()}, 1, false, 0},
-        {"4 points of travel is still a click", {press(), moveBy({4, 0}), releaseAt({4, 0})}, 1, false, 0},
-        {"4.1 points drags and selects", {press(), moveBy({4.1, 0}), releaseAt({4.1, 0})}, 0, true, 4.1},
+        {"a click opens", {press(), releaseBy()}, 1, false, 0},
+        {"4 points of travel is still a click", {press(), moveBy({4, 0}), releaseBy({4, 0})}, 1, false, 0},
+        {"4.1 points drags and selects", {press(), moveBy({4.1, 0}), releaseBy({4.1, 0})}, 0, true, 4.1},
         {"a release beside the body opens nothing",
-         {press(), moveBy({0, 3}), releaseAt({0, 40})}, 0, false, 0},
-        {"Ctrl adds it to the selection instead", {press(Qt::ControlModifier), releaseAt()}, 0, true, 0},
+         {press(), moveBy({0, 3}), releaseBy({0, 40})}, 0, false, 0},
+        {"Ctrl adds it to the selection instead", {press(Qt::ControlModifier), releaseBy()}, 0, true, 0},
     };
     for (const auto &c : cases) {
         EmbedViewFixture f;
@@ -120,7 +120,7 @@ TEST(FloatingNoteReferenceViewTest, TheClickThatClosedAPanelDoesNothing)
         EmbedViewFixture f;
         FloatingObjectsProcessState::notePanelDismissed(f.secondsNow());
         f.scheduler.advanceSeconds(after);
-        f.play({press(), releaseAt()});
+        f.play({press(), releaseBy()});
         EXPECT_EQ(f.opened.size(), opens) << after;
     }
 }
@@ -133,7 +133,7 @@ TEST(FloatingNoteReferenceViewTest, ThePressedLookLastsUntilTheDragOrTheRelease)
     f.play({moveBy({10, 0})});
     EXPECT_FALSE(f.card().isPressedLook());
     EXPECT_TRUE(f.card().isDragging());
-    f.play({releaseAt({10, 0})});
+    f.play({releaseBy({10, 0})});
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Move Note Embed"));
 }
 
@@ -145,7 +145,7 @@ TEST(FloatingNoteReferenceViewTest, AMissingTargetAsksWhetherToDeleteTheEmbed)
     EXPECT_EQ(f.card().displayTitle(), QStringLiteral("Missing note"));
     EXPECT_EQ(f.card().accessibleHelp(), QStringLiteral("Selects this missing note reference"));
 
-    f.play({press(), releaseAt()});
+    f.play({press(), releaseBy()});
     ASSERT_EQ(f.alerts.size(), 1);
     EXPECT_TRUE(f.opened.isEmpty());
     EXPECT_TRUE(f.isChosen());

@@ -11,6 +11,8 @@
 // the record keeps it as chosen. Members the program does not know are kept as read.
 struct FloatingShortcut
 {
+    // Every member is written, except the optionals left out while absent.
+    static constexpr bool writesEveryMemberWhenMade = true;
     static constexpr qsizetype maximumNameLength = 120;
     static constexpr double defaultWidth = 208;
     static constexpr double defaultHeight = 52;

@@ -48,8 +48,13 @@ ReferenceCardFrame ReferenceCardFrame::fileAttachment()
     ReferenceCardFrame frame;
     frame.bodyInset = 3;
     frame.bareStrip = 3;
+    // Badges at x 66 and 92 of the 66-point frame, 41 down.
+    frame.badgeLead = 3;
     frame.badgeSide = 16;
+    frame.badgeGap = 10;
     frame.badgeHitMargin = 4;
+    frame.badgesBesideFrame = true;
+    frame.badgeRise = 37;
     frame.cornerHandle = 0;
     frame.cornerHitMargin = 0;
     frame.minimumBody = {60, 75};
@@ -105,14 +110,16 @@ Rect grown(const Rect &rect, double by)
 Rect badgeAt(const ReferenceCardFrame &frame, const Rect &body, int slot)
 {
     const double x = body.maxX() + frame.badgeLead + slot * (frame.badgeSide + frame.badgeGap);
-    return {x, body.midY() - frame.badgeSide / 2, frame.badgeSide, frame.badgeSide};
+    const double y =
+        frame.badgeRise > 0 ? body.maxY() - frame.badgeRise : body.midY() - frame.badgeSide / 2;
+    return {x, y, frame.badgeSide, frame.badgeSide};
 }
 
 } // namespace
 
 double badgeStripWidth(const ReferenceCardFrame &frame, int badgeCount)
 {
-    if (badgeCount <= 0)
+    if (badgeCount <= 0 || frame.badgesBesideFrame)
         return frame.bareStrip;
     return frame.badgeLead + badgeCount * frame.badgeSide + (badgeCount - 1) * frame.badgeGap +
            frame.badgeEnd;

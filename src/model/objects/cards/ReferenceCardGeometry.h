@@ -25,6 +25,11 @@ struct ReferenceCardFrame
     double badgeEnd = 4;
     // Badges take presses this far beyond their square.
     double badgeHitMargin = 0;
+    // The badges lie right of the frame, which reserves no strip for them (the file card's).
+    bool badgesBesideFrame = false;
+    // Above 0: the badges' top lies this far above the body's bottom; else they are centred on
+    // the body's middle.
+    double badgeRise = 0;
     // 0 for a card without a caption; the strip is a 4-point gap and a 16-point line.
     double captionStrip = 0;
     // The caption line runs across the frame between the insets rather than under the body.

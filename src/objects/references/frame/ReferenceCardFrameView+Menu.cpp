@@ -40,13 +40,15 @@ std::unique_ptr<QMenu> ReferenceCardFrameView::makeContextMenu()
     }
     menu->addMenu(colorController().colorMenu(menu.get()));
     menu->addSeparator();
-    addMenuItem(*menu, hasFootnote() ? tr("Remove Footnote") : tr("Insert Footnote…"), [this] {
-        if (m_host.toggleFootnote)
-            m_host.toggleFootnote(*this);
-    });
-    // Reminders on objects are not offered yet.
-    addMenuItem(*menu, tr("Set Reminder…"), [] {}, false);
-    menu->addSeparator();
+    if (offersFootnotesAndReminders()) {
+        addMenuItem(*menu, hasFootnote() ? tr("Remove Footnote") : tr("Insert Footnote…"), [this] {
+            if (m_host.toggleFootnote)
+                m_host.toggleFootnote(*this);
+        });
+        // Reminders on objects are not offered yet.
+        addMenuItem(*menu, tr("Set Reminder…"), [] {}, false);
+        menu->addSeparator();
+    }
     addMenuItem(*menu, deleteTitle(), [this] { deleteCard(); });
     return menu;
 }
@@ -54,10 +56,15 @@ std::unique_ptr<QMenu> ReferenceCardFrameView::makeContextMenu()
 void ReferenceCardFrameView::presentContextMenu(const QPoint &globalPosition)
 {
     const std::unique_ptr<QMenu> menu = makeContextMenu();
+    runMenu(*menu, globalPosition);
+}
+
+void ReferenceCardFrameView::runMenu(QMenu &menu, const QPoint &globalPosition)
+{
     if (const MenuRunner &runner = lentMenuRunner())
-        runner(*menu, globalPosition);
+        runner(menu, globalPosition);
     else
-        menu->exec(globalPosition);
+        menu.exec(globalPosition);
 }
 
 FloatingObjectColorController &ReferenceCardFrameView::colorController()

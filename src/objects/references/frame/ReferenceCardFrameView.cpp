@@ -129,7 +129,7 @@ std::optional<Qt::CursorShape> ReferenceCardFrameView::cursorAtFramePoint(Point 
     case ReferenceCardPart::footnoteBadge:
         return Qt::PointingHandCursor;
     case ReferenceCardPart::body:
-        return Qt::ArrowCursor;
+        return bodyCursorAt(point);
     case ReferenceCardPart::caption:
         return std::nullopt;
     }
@@ -154,8 +154,7 @@ void ReferenceCardFrameView::hover(std::optional<Point> point)
         unsetCursor();
     const std::optional<int> action = point ? actionAt(*point) : std::nullopt;
     const bool own = hoverMoved(point);
-    const bool hovering = point && QRectF(rect()).contains(QPointF(point->x, point->y) +
-                                                   frameInWidget().topLeft());
+    const bool hovering = point && Rect{{0, 0}, frame().size}.contains(*point);
     const bool onHandle = point && partAt(*point) == ReferenceCardPart::corner;
     if (action != m_hoveredAction || own || hovering != m_hovering ||
         onHandle != m_hoveringHandle) {
@@ -220,13 +219,14 @@ void ReferenceCardFrameView::mousePressEvent(QMouseEvent *event)
     m_press->armed = true;
     m_press->onBody = part == ReferenceCardPart::body;
     m_press->activating = activating;
-    if (m_press->onBody && m_policy.plainClick == ReferenceCardGesturePolicy::PlainClick::primary)
+    m_press->modifiers = event->modifiers();
+    if (m_press->onBody)
         setPressedLook(!activating);
     if (!activating) {
         if (m_host.inMultiSelection && m_host.inMultiSelection(*this) && !command)
             m_press->leadsMultiSelection = true;
         else if (m_policy.selection == ReferenceCardGesturePolicy::Selection::onPress &&
-                 (command || !isSelected()) && m_host.clickSelect)
+                 (command || (!isSelected() && pressSelects(point))) && m_host.clickSelect)
             m_host.clickSelect(*this);
         if (m_policy.focus != Qt::NoFocus)
             setFocus(Qt::MouseFocusReason);
@@ -265,7 +265,7 @@ void ReferenceCardFrameView::mouseMoveEvent(QMouseEvent *event)
                                      {offset.x(), offset.y()}, marks()));
         return;
     }
-    if (!m_press->armed)
+    if (!m_press->armed || pressLeavesCard(*event))
         return;
     if (!m_press->moved) {
         if (!m_policy.isDrag(offset.x(), offset.y())) {
@@ -343,9 +343,29 @@ void ReferenceCardFrameView::mouseReleaseEvent(QMouseEvent *event)
     // A release that left the body undoes the click.
     if (press->leadsMultiSelection && m_host.clickSelect)
         m_host.clickSelect(*this);
-    else if (press->onBody && bodyInFrame().contains(point) &&
-             m_policy.plainClick == ReferenceCardGesturePolicy::PlainClick::primary)
+    else if (press->onBody && bodyInFrame().contains(point))
+        bodyClicked({point, press->modifiers});
+}
+
+void ReferenceCardFrameView::bodyClicked(const BodyClick &)
+{
+    if (m_policy.plainClick == ReferenceCardGesturePolicy::PlainClick::primary)
         primaryAction();
+}
+
+void ReferenceCardFrameView::abandonGesture()
+{
+    const std::optional<Press> press = std::exchange(m_press, std::nullopt);
+    if (!press)
+        return;
+    setPressedLook(false);
+    FloatingDragAutoScroll::shared().stop();
+    popCursor();
+    if (press->moved)
+        setFrame(press->startFrame);
+    setDragging(false);
+    setResizing(false);
+    update();
 }
 
 bool ReferenceCardFrameView::finishGesture()

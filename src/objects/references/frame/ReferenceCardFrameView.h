@@ -89,9 +89,10 @@ public:
     FloatingObjectPalette cardPalette() const;
 
     std::optional<int> pressedAction() const { return m_pressedAction; }
-    // A card that acts on a click looks pressed while the pointer held down stays on its body.
+    // A card looks pressed while the pointer held down on its body stays there, until a drag
+    // begins; the window-activating click leaves it as it is.
     bool isPressedLook() const { return m_pressedLook; }
-    // The pointer rests over the card, or over one of its corner handles.
+    // The pointer rests over the card's frame, or over one of its corner handles.
     bool isHovering() const { return m_hovering; }
     bool isHoveringHandle() const { return m_hoveringHandle; }
     std::optional<int> hoveredAction() const { return m_hoveredAction; }
@@ -129,10 +130,36 @@ protected:
     virtual void deleteCard() {}
     // The items before the shared ones.
     virtual void addOwnMenuItems(QMenu &) {}
+    // Whether the menu has the footnote and reminder items; the shortcut card has neither.
+    virtual bool offersFootnotesAndReminders() const { return true; }
+    // Runs a menu of the card's modally (or through the lent runner).
+    static void runMenu(QMenu &menu, const QPoint &globalPosition);
     // The card's background and content inside the body, on a painter in frame coordinates.
     virtual void paintContent(QPainter &painter, const QRectF &body) = 0;
     // The parts of the accessible value after "Selected".
     virtual QStringList accessibleValueParts() const;
+
+    // A release on the body that did not drag, after a press that did not bring the window
+    // forward: where the release was and the keys the press held.
+    struct BodyClick
+    {
+        Point releasePoint;
+        Qt::KeyboardModifiers modifiers;
+    };
+    // By default the policy's plain click.
+    virtual void bodyClicked(const BodyClick &click);
+    // Whether a plain press at a point of the body selects an unselected card; a press with
+    // Ctrl always does. Yes by default.
+    virtual bool pressSelects(Point) const { return true; }
+    // The cursor over the body away from its zones; the arrow by default.
+    virtual Qt::CursorShape bodyCursorAt(Point) const { return Qt::ArrowCursor; }
+    // Offered every step of an armed press: true when the kind took the gesture over, having
+    // ended the press (abandonGesture).
+    virtual bool pressLeavesCard(const QMouseEvent &) { return false; }
+    bool hasPress() const { return m_press.has_value(); }
+    // Ends the press without a commit; a card it moved goes back where it began.
+    void abandonGesture();
+    Point framePoint(const QPointF &widgetPoint) const;
 
     // A menu item that runs on a later turn, after the menu has closed, while the card lives.
     void addMenuItem(QMenu &menu, const QString &title, std::function<void()> action,
@@ -157,9 +184,9 @@ private:
         bool moved = false;
         bool onBody = false;
         bool activating = false; // the press that brought the window forward
+        Qt::KeyboardModifiers modifiers;
     };
 
-    Point framePoint(const QPointF &widgetPoint) const;
     std::optional<Rect> badgeHitRect(ReferenceCardPart badge) const;
     void hover(std::optional<Point> framePoint);
     void setPressedLook(bool pressed);

@@ -66,7 +66,7 @@ ReferenceCardGesturePolicy ReferenceCardGesturePolicy::shortcut()
     policy.dragThreshold = 8;
     policy.thresholdInclusive = true;
     policy.plainClick = PlainClick::primary;
-    policy.copyKey = true;
+    // The card has no copy command.
     policy.deleteKeys = true;
     policy.primaryKeys = true;
     policy.hitOrder = {Part::action, Part::corner, Part::body};

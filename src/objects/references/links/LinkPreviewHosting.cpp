@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/network/LinkPreviewMetadata.h"
 #include "platform/time/Scheduler.h"
@@ -92,8 +93,8 @@ ReferenceCardFrameView::FrameHost LinkPreviewHosting::frameHost()
     const auto link = [](ReferenceCardFrameView &view) -> FloatingLinkPreviewView & {
         return static_cast<FloatingLinkPreviewView &>(view);
     };
-    ReferenceCardFrameView::FrameHost frame;
-    frame.clickSelect = [this](ReferenceCardFrameView &view) { select(view.objectID()); };
+    ReferenceCardFrameView::FrameHost frame =
+        sharedFrameHost(m_host, m_slot, FloatingKind::linkPreview);
     frame.move = [this, link](ReferenceCardFrameView &view, Point origin) {
         dragView(link(view), origin);
     };
@@ -103,30 +104,9 @@ ReferenceCardFrameView::FrameHost LinkPreviewHosting::frameHost()
     frame.commit = [this, link](ReferenceCardFrameView &view, bool resized) {
         commitGesture(link(view), resized);
     };
-    // The note's selection gestures have marked a multi-selection's start already.
-    frame.gestureBegan = [](ReferenceCardFrameView &view, bool) { view.raise(); };
-    frame.inMultiSelection = [this](const ReferenceCardFrameView &view) {
-        const auto &chosen = m_host.textView().floatingMultiSelectedIDs();
-        return chosen.size() >= 2 && chosen.contains(view.objectID());
-    };
-    frame.presentFootnote = [this](ReferenceCardFrameView &view) {
-        if (const auto found = card(view.objectID()); found && found->footnoteID)
-            m_host.openFootnoteBalloon(*found->footnoteID);
-    };
-    frame.toggleFootnote = [this](ReferenceCardFrameView &view) {
-        const auto found = card(view.objectID());
-        if (found && found->footnoteID)
-            removeFootnote(view.objectID());
-        else if (found)
-            insertFootnote(view.objectID());
-    };
+    hostFootnotes(frame, m_host, *this);
     frame.setCaption = [this](ReferenceCardFrameView &view, const std::optional<QString> &caption) {
         setCaption(view.objectID(), caption);
-    };
-    frame.setColor = [this](ReferenceCardFrameView &view,
-                            const FloatingObjectColorController::Selection &chosen,
-                            const QString &actionName) {
-        m_slot.setColor(view.objectID(), chosen.theme, chosen.customHex, actionName);
     };
     return frame;
 }

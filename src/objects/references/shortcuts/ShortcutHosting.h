@@ -1,15 +1,19 @@
 #pragma once
 
 #include "model/objects/cards/FloatingShortcut.h"
-#include "objects/cards/FloatingShortcutView.h"
 #include "objects/cards/PlainCardKind.h"
+#include "objects/references/shortcuts/FloatingShortcutView.h"
 
 #include <QtCore/QObject>
+#include <memory>
+
+class ShortcutsBindingCache;
+class ShortcutsBridge;
 
 // The shortcut card kind on a note's text view: its slot with the card views, and the
-// operations the cards, the Delete key and the insert command use. Cards load, show, move,
-// resize and save; this desktop has no shortcuts library, so running one reports it
-// unavailable, and a stored shortcut identifier is never run as a command.
+// operations the cards, the Delete key and the insert command use. The cards reach the
+// desktop's shortcuts through one bridge; this desktop has none, so its bridge says so, and a
+// stored shortcut identifier is never run as a command.
 class ShortcutHosting final : public QObject
 {
     Q_OBJECT
@@ -20,8 +24,10 @@ public:
 
     static ShortcutHosting &install(FloatingObjectHost &host);
     static ShortcutHosting *of(const FloatingObjectHost &host);
+    ~ShortcutHosting() override;
 
     Slot &slot() const { return m_kind.slot(); }
+    FloatingShortcutView *view(const QUuid &id) const { return slot().view(id); }
 
     // The card's frame: its body (the chosen size held within 120 ... 520 × 44 ... 160, else
     // 208 × 52, narrowed to the layout width + 18 with no floor) with a 6 pt margin, inside
@@ -38,23 +44,29 @@ public:
                const std::optional<QString> &actionName = std::nullopt, bool registersUndo = true);
     // An unbound card of the default size at a free spot, selected, as "Insert Shortcut".
     QUuid insert();
-    void moveView(FloatingShortcutView &view, Point proposedOrigin)
-    {
-        m_kind.drag(view, proposedOrigin);
-    }
     // The end of a drag ("Move Shortcut", or "Move Items" when the card led a group) or of a
     // resize ("Resize Shortcut", storing the body size).
     void commitFrame(FloatingShortcutView &view, bool resized);
     // The card's own delete, and the Delete key's: both "Remove Shortcut".
     void removeCard(FloatingShortcutView &view);
     bool removeSelected();
-    // Shows on the card, for 4 seconds, that shortcuts cannot run here.
-    void run(FloatingShortcutView &view);
     void redrawViews() const { m_kind.redrawViews(); }
 
+    // What cards made from now on use; tests lend their own. By default this desktop's bridge
+    // and the program's binding cache.
+    void setBridge(ShortcutsBridge &bridge) { m_bridge = &bridge; }
+    void setBindingCache(ShortcutsBindingCache &cache) { m_bindings = &cache; }
+    // The two alerts a card may ask for; by default message boxes over the note.
+    std::function<void()> showPermissionAlert;
+    std::function<void()> showNoShortcutsAlert;
+
 private:
-    ShortcutHosting(FloatingObjectHost &host);
+    explicit ShortcutHosting(FloatingObjectHost &host);
     FloatingShortcutView *makeView(const FloatingShortcut &record);
+    ReferenceCardFrameView::FrameHost frameHost();
 
     Kind m_kind;
+    std::unique_ptr<ShortcutsBridge> m_desktopBridge;
+    ShortcutsBridge *m_bridge = nullptr;
+    ShortcutsBindingCache *m_bindings;
 };

@@ -1,5 +1,5 @@
 #include "PlainCardFixture.h"
-#include "objects/cards/ShortcutHosting.h"
+#include "objects/references/shortcuts/ShortcutHosting.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtWidgets/QMenu>
@@ -67,6 +67,8 @@ TEST(ShortcutHostingTest, ResizeAndMoveCommitAsNamedSteps)
     f.slot.reload({card});
     f.endUndoStep();
     FloatingShortcutView *view = f.slot.view(card.id);
+    // Handles take presses only on a selected card.
+    f.hosting.select(card.id);
     const QPoint corner(40 + 208 - 2, 40 + 52 - 2);
     QTest::mousePress(f.viewport(), Qt::LeftButton, {}, corner);
     QTest::mouseMove(f.viewport(), corner + QPoint(40, 30));
@@ -88,26 +90,6 @@ TEST(ShortcutHostingTest, ResizeAndMoveCommitAsNamedSteps)
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Move Shortcut"));
 }
 
-TEST(ShortcutHostingTest, RunningReportsItUnavailable)
-{
-    ShortcutFixture f;
-    FloatingShortcut bound = shortcutAt(40, 40);
-    bound.shortcutID = QStringLiteral("rm -rf ~; echo");
-    bound.name = QStringLiteral("Backup");
-    f.slot.reload({bound});
-    FloatingShortcutView *view = f.slot.view(bound.id);
-    std::unique_ptr<QMenu> menu = view->makeContextMenu();
-    ASSERT_EQ(menu->actions().size(), 2);
-    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Run Shortcut"));
-    menu->actions()[0]->trigger();
-    EXPECT_EQ(view->status(), QStringLiteral("Shortcuts aren’t available on this desktop."));
-    EXPECT_EQ(f.slot.records().first(), bound) << "nothing stored, nothing run";
-    f.scheduler.advanceSeconds(3.9);
-    EXPECT_FALSE(view->status().isEmpty());
-    f.scheduler.advanceSeconds(0.2);
-    EXPECT_TRUE(view->status().isEmpty());
-}
-
 TEST(ShortcutHostingTest, RemovalAndQuietNameUpdates)
 {
     ShortcutFixture f;
@@ -124,6 +106,7 @@ TEST(ShortcutHostingTest, RemovalAndQuietNameUpdates)
     EXPECT_FALSE(f.host().deleteSelectedFloatingObject());
     f.hosting.select(b.id);
     f.slot.view(a.id)->makeContextMenu()->actions().last()->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(f.slot.records(), QList<FloatingShortcut>{b});
     EXPECT_EQ(f.slot.selectedID(), std::nullopt);
     f.endUndoStep();

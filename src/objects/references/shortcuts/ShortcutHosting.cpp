@@ -1,6 +1,12 @@
-#include "objects/cards/ShortcutHosting.h"
+#include "objects/references/shortcuts/ShortcutHosting.h"
 
+#include "objects/references/frame/ReferenceCardFrameHost.h"
+#include "platform/desktop/LinkOpener.h"
+#include "platform/shortcuts/LinuxShortcutsBridge.h"
+#include "platform/shortcuts/ShortcutsBindingCache.h"
 #include "platform/time/Scheduler.h"
+
+#include <QtWidgets/QMessageBox>
 
 #include <algorithm>
 #include <cmath>
@@ -23,33 +29,93 @@ ShortcutHosting *ShortcutHosting::of(const FloatingObjectHost &host)
         ->findChild<ShortcutHosting *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-ShortcutHosting::ShortcutHosting(FloatingObjectHost &host) : m_kind(host, FloatingKind::shortcut)
+ShortcutHosting::ShortcutHosting(FloatingObjectHost &host)
+    : m_kind(host, FloatingKind::shortcut),
+      m_bindings(&ShortcutsBindingCache::shared())
 {
     setParent(m_kind.slot().lifetime());
     m_kind.installViews(
         this, [this](const FloatingShortcut &record) { return makeView(record); },
         [this](const FloatingShortcut &record) { return frameFor(record); },
         [this] { return removeSelected(); });
+    Slot::Adapter adapter = m_kind.slot().adapter();
+    adapter.didInsert = [](FloatingShortcutView &view, const FloatingShortcut &) {
+        view.enteredNote();
+    };
+    m_kind.slot().setAdapter(std::move(adapter));
+    showPermissionAlert = [this] {
+        QMessageBox box(QMessageBox::Information, tr("Mirvo needs permission to use Shortcuts"),
+                        tr("Mirvo needs permission to use Shortcuts"), QMessageBox::Cancel,
+                        m_kind.textView().window());
+        box.setInformativeText(tr("Allow Mirvo to control Shortcuts in your desktop’s settings, "
+                                  "then choose a shortcut again."));
+        box.exec();
+    };
+    showNoShortcutsAlert = [this] {
+        QMessageBox box(QMessageBox::Information, tr("No shortcuts yet"), tr("No shortcuts yet"),
+                        QMessageBox::Ok, m_kind.textView().window());
+        box.setInformativeText(tr("Create a shortcut in the Shortcuts app, then choose it here."));
+        box.exec();
+    };
 }
+
+ShortcutHosting::~ShortcutHosting() = default;
 
 FloatingShortcutView *ShortcutHosting::makeView(const FloatingShortcut &record)
 {
-    auto delegate = m_kind.gestures(
-        [this](FloatingShortcutView &view, const Rect &proposed) {
-            view.setFrame(constrainedResizeFrame(proposed, view.frame()));
-            m_kind.host().refreshWrapAndContentHeight();
-        },
-        [this](FloatingShortcutView &view, bool resized) { commitFrame(view, resized); });
-    FloatingShortcutView::Actions actions;
-    actions.run = [this](FloatingShortcutView &view) {
-        run(view);
+    FloatingShortcutView::Delegate delegate;
+    delegate.store = [this](FloatingShortcutView &, const FloatingShortcut &changed,
+                            const QString &actionName, bool registerUndo) {
+        m_kind.replace(changed, actionName, registerUndo);
     };
-    actions.remove = [this](FloatingShortcutView &view) {
-        removeCard(view);
+    delegate.remove = [this](FloatingShortcutView &view) { removeCard(view); };
+    delegate.deselectAll = [this](FloatingShortcutView &) {
+        m_kind.host().deselectAll();
+        m_kind.textView().setFocus(Qt::OtherFocusReason);
     };
-    auto *view = new FloatingShortcutView(record, std::move(delegate), std::move(actions));
+    delegate.openUrl = [this](const QUrl &url) {
+        if (LinkOpener *opener = m_kind.host().linkOpener)
+            opener->openUrl(url);
+    };
+    delegate.showPermissionAlert = [this] {
+        if (showPermissionAlert)
+            showPermissionAlert();
+    };
+    delegate.showNoShortcutsAlert = [this] {
+        if (showNoShortcutsAlert)
+            showNoShortcutsAlert();
+    };
+    if (!m_bridge) {
+        // Made with the first card, on the scheduler the note runs on by then.
+        m_desktopBridge = std::make_unique<LinuxShortcutsBridge>(m_kind.textView().scheduler());
+        m_bridge = m_desktopBridge.get();
+    }
+    auto *view = new FloatingShortcutView(record, m_kind.textView().scheduler(), *m_bridge,
+                                          *m_bindings, std::move(delegate));
+    view->setFrameHost(frameHost());
     view->setFrame(frameFor(record));
     return view;
+}
+
+ReferenceCardFrameView::FrameHost ShortcutHosting::frameHost()
+{
+    const auto card = [](ReferenceCardFrameView &view) -> FloatingShortcutView & {
+        return static_cast<FloatingShortcutView &>(view);
+    };
+    ReferenceCardFrameView::FrameHost frame =
+        sharedFrameHost(m_kind.host(), m_kind.slot(), FloatingKind::shortcut);
+    frame.move = [this, card](ReferenceCardFrameView &view, Point origin) {
+        m_kind.drag(card(view), origin);
+    };
+    frame.resize = [this](ReferenceCardFrameView &view, const Rect &proposed) {
+        view.setFrame(constrainedResizeFrame(proposed, view.frame()));
+        view.update();
+        m_kind.host().refreshWrapAndContentHeight();
+    };
+    frame.commit = [this, card](ReferenceCardFrameView &view, bool resized) {
+        commitFrame(card(view), resized);
+    };
+    return frame;
 }
 
 Rect ShortcutHosting::frameFor(const FloatingShortcut &shortcut) const
@@ -138,12 +204,4 @@ void ShortcutHosting::removeCard(FloatingShortcutView &view)
 bool ShortcutHosting::removeSelected()
 {
     return m_kind.removeSelected(QStringLiteral("Remove Shortcut"));
-}
-
-void ShortcutHosting::run(FloatingShortcutView &view)
-{
-    view.setStatus(tr("Shortcuts aren’t available on this desktop."));
-    // Tied to the card: a card gone meanwhile clears nothing.
-    m_kind.textView().scheduler().schedule(Clock::seconds(4), &view,
-                                           [card = &view] { card->setStatus(QString()); });
 }

@@ -1,0 +1,269 @@
+#include "objects/references/FloatingFileAttachmentView.h"
+
+#include "model/objects/media/FileAttachmentNames.h"
+#include "platform/desktop/Fonts.h"
+#include "widgets/InlineTitleEditor.h"
+
+#include <QtGui/QKeySequence>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QMenu>
+#include <algorithm>
+
+namespace {
+
+constexpr double iconWidth = 48;
+constexpr double iconHeight = 58;
+constexpr double nameGap = 3;
+constexpr double nameHeight = 14;
+
+} // namespace
+
+FloatingFileAttachmentView::FloatingFileAttachmentView(const FloatingFileAttachment &file,
+                                                       const Clock &clock, Delegate delegate)
+    : ReferenceCardFrameView(file.id, ReferenceCardFrame::fileAttachment(),
+                             ReferenceCardGesturePolicy::fileAttachment(), clock),
+      m_file(file), m_delegate(std::move(delegate))
+{
+    // The badges lie right of the 66-point frame, up to x 112 with their hit margin.
+    setOutset(48);
+}
+
+void FloatingFileAttachmentView::setAttachment(const FloatingFileAttachment &file)
+{
+    const bool drawnChanged = file.filename != m_file.filename ||
+                              file.fileExtension != m_file.fileExtension ||
+                              file.footnoteID != m_file.footnoteID;
+    m_file = file;
+    if (!drawnChanged)
+        return;
+    update();
+    updateAccessibility();
+}
+
+void FloatingFileAttachmentView::setNameLook(const QColor &color, double opacity,
+                                             double baseFontSize)
+{
+    if (color == m_nameColor && opacity == m_nameOpacity && baseFontSize == m_baseFontSize)
+        return;
+    m_nameColor = color;
+    m_nameOpacity = opacity;
+    m_baseFontSize = baseFontSize;
+    update();
+}
+
+QString FloatingFileAttachmentView::displayName() const
+{
+    return FileAttachmentNames::displayName(m_file.filename);
+}
+
+Rect FloatingFileAttachmentView::iconRect(const Rect &body)
+{
+    return {body.midX() - iconWidth / 2, body.minY(), iconWidth, iconHeight};
+}
+
+Rect FloatingFileAttachmentView::fileNameRect(const Rect &body)
+{
+    return {body.minX(), body.minY() + iconHeight + nameGap, body.width(), nameHeight};
+}
+
+FloatingObjectColorController::Selection FloatingFileAttachmentView::colorSelection() const
+{
+    return FloatingObjectColorController::Selection::of(m_file);
+}
+
+QString FloatingFileAttachmentView::colorActionName() const
+{
+    return QStringLiteral("Change File Color");
+}
+
+QString FloatingFileAttachmentView::deleteTitle() const
+{
+    return tr("Delete File");
+}
+
+Qt::CursorShape FloatingFileAttachmentView::bodyCursorAt(Point point) const
+{
+    return fileNameRect(bodyInFrame()).contains(point) ? Qt::IBeamCursor : Qt::OpenHandCursor;
+}
+
+void FloatingFileAttachmentView::send(
+    const std::function<void(FloatingFileAttachmentView &)> &action)
+{
+    if (action)
+        action(*this);
+}
+
+bool FloatingFileAttachmentView::canPreview() const
+{
+    return m_delegate.canPreview && m_delegate.canPreview(*this);
+}
+
+void FloatingFileAttachmentView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_doubleClickPoint = framePoint(event->position());
+    ReferenceCardFrameView::mouseDoubleClickEvent(event);
+}
+
+bool FloatingFileAttachmentView::pressLeavesCard(const QMouseEvent &event)
+{
+    const QWidget *top = window();
+    if (!m_delegate.dragOut || !top || top == this)
+        return false;
+    // Only sideways: above or below the window the card keeps following the pointer.
+    const QRect outer = top->frameGeometry();
+    const double x = event.globalPosition().x();
+    if (x >= outer.left() && x <= outer.right() + 1)
+        return false;
+    abandonGesture();
+    send(m_delegate.dragOut);
+    return true;
+}
+
+void FloatingFileAttachmentView::doubleClickAction()
+{
+    if (fileNameRect(bodyInFrame()).contains(m_doubleClickPoint)) {
+        // A read-only note neither renames nor opens from its name line.
+        beginRenaming();
+        return;
+    }
+    send(m_delegate.open);
+}
+
+void FloatingFileAttachmentView::deleteCard()
+{
+    send(m_delegate.remove);
+}
+
+void FloatingFileAttachmentView::activateFromKeyboard(bool preview)
+{
+    if (!preview)
+        send(m_delegate.open);
+    else if (canPreview())
+        send(m_delegate.preview);
+}
+
+void FloatingFileAttachmentView::addOwnMenuItems(QMenu &menu)
+{
+    addMenuItem(menu, tr("Open"), [this] { send(m_delegate.open); });
+    addMenuItem(menu, tr("Preview"), [this] { send(m_delegate.preview); }, canPreview());
+    menu.actions().constLast()->setShortcut(QKeySequence(Qt::Key_Space));
+    menu.addSeparator();
+    addMenuItem(menu, tr("Copy"), [this] { send(m_delegate.copy); });
+    addMenuItem(menu, tr("Show in File Manager"), [this] { send(m_delegate.reveal); });
+    addMenuItem(menu, tr("Save As…"), [this] { send(m_delegate.saveCopy); });
+    menu.addSeparator();
+    addMenuItem(menu, tr("Rename"), [this] { beginRenaming(); },
+                m_delegate.canRename && m_delegate.canRename());
+}
+
+void FloatingFileAttachmentView::beginRenaming()
+{
+    if (m_editor || !parentWidget() || !m_delegate.canRename || !m_delegate.canRename())
+        return;
+    auto *editor = new InlineTitleEditor(parentWidget());
+    editor->setFrame(false);
+    editor->setAlignment(Qt::AlignCenter);
+    editor->setFont(Fonts::system(std::clamp(m_baseFontSize - 7, 9.0, 11.0)));
+    QColor ink = m_nameColor;
+    ink.setAlphaF(float(std::max(m_nameOpacity * 0.85, 0.7)));
+    QPalette colours = editor->palette();
+    colours.setColor(QPalette::Text, ink);
+    colours.setColor(QPalette::Base, Qt::transparent);
+    editor->setPalette(colours);
+    editor->setPlaceholderColor(ink);
+    editor->setMaximumCharacters(255);
+    editor->setAccessibleName(tr("File name"));
+    const QString base = FileAttachmentNames::withoutExtension(m_file.filename);
+    editor->setText(base.isEmpty() ? m_file.filename : base);
+    const QPointer<FloatingFileAttachmentView> self(this);
+    connect(editor, &InlineTitleEditor::returned, this, [self](const QString &) {
+        if (self && self->m_editor)
+            self->endRenaming(self->m_editor->finalText(), true);
+    });
+    connect(editor, &InlineTitleEditor::focusLost, this, [self](const QString &) {
+        if (self && self->m_editor)
+            self->endRenaming(self->m_editor->finalText(), false);
+    });
+    connect(editor, &InlineTitleEditor::cancelled, this, [self] {
+        if (self)
+            self->endRenaming(std::nullopt, true);
+    });
+    m_editor = editor;
+    const Rect line = fileNameRect(bodyInFrame());
+    editor->setGeometry(
+        line.toQRectF().translated(frame().minX(), frame().minY()).toAlignedRect());
+    editor->show();
+    editor->raise();
+    editor->setFocus(Qt::OtherFocusReason);
+    editor->selectAll();
+    update();
+}
+
+void FloatingFileAttachmentView::finishRenaming()
+{
+    if (m_editor)
+        m_editor->endOnFocusLoss();
+}
+
+void FloatingFileAttachmentView::endRenaming(const std::optional<QString> &typed,
+                                             bool textTakesFocus)
+{
+    InlineTitleEditor *editor = std::exchange(m_editor, nullptr);
+    if (!editor)
+        return;
+    editor->disconnect(this);
+    editor->hide();
+    editor->deleteLater();
+    update();
+    const QPointer<FloatingFileAttachmentView> self(this);
+    if (typed && !typed->isEmpty() && m_delegate.rename)
+        m_delegate.rename(*this, *typed);
+    if (!self || !textTakesFocus)
+        return;
+    if (QWidget *text = parentWidget() ? parentWidget()->parentWidget() : nullptr)
+        text->setFocus(Qt::OtherFocusReason);
+}
+
+void FloatingFileAttachmentView::aboutToBeRemoved()
+{
+    finishRenaming();
+    ReferenceCardFrameView::aboutToBeRemoved();
+}
+
+QString FloatingFileAttachmentView::accessibleLabel() const
+{
+    return tr("File attachment: %1").arg(displayName());
+}
+
+QString FloatingFileAttachmentView::accessibleHelp() const
+{
+    return tr("Opens this attachment");
+}
+
+QList<FloatingObjectView::AccessibleAction> FloatingFileAttachmentView::accessibleActions() const
+{
+    const QPointer<FloatingFileAttachmentView> self(const_cast<FloatingFileAttachmentView *>(this));
+    const auto run = [self](std::function<void(FloatingFileAttachmentView &)> Delegate::*action) {
+        return [self, action] {
+            if (self)
+                self->send(self->m_delegate.*action);
+        };
+    };
+    QList<AccessibleAction> actions{{tr("Open"), run(&Delegate::open)}};
+    if (canPreview())
+        actions.append({tr("Preview"), run(&Delegate::preview)});
+    actions.append({{tr("Rename"),
+                     [self] {
+                         if (self)
+                             self->beginRenaming();
+                     }},
+                    {tr("Show in File Manager"), run(&Delegate::reveal)},
+                    {tr("Copy"), run(&Delegate::copy)},
+                    {tr("Delete File"), run(&Delegate::remove)}});
+    return actions;
+}
+
+InlineTitleEditor *FloatingFileAttachmentView::filenameEditor() const
+{
+    return m_editor;
+}
