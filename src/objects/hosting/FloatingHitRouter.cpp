@@ -9,6 +9,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 
 FloatingHitRouter::FloatingHitRouter(QWidget &viewport) : QObject(&viewport), m_viewport(viewport)
 {
@@ -74,9 +75,10 @@ bool FloatingHitRouter::windowHasFocus() const
     if (m_viewport.isActiveWindow())
         return true;
     // After a popup closes, X11 can give the window its focus back while the application still
-    // names no active window: the focus window is the one that holds the keyboard.
+    // names no active window: then the focus window is the one that holds the keyboard.
     const QWidget *top = m_viewport.window();
-    return top->windowHandle() && top->windowHandle() == QGuiApplication::focusWindow();
+    return !QApplication::activeWindow() && top->windowHandle() &&
+           top->windowHandle() == QGuiApplication::focusWindow();
 }
 
 bool FloatingHitRouter::routeMouse(QMouseEvent &event)

@@ -187,7 +187,10 @@ TEST_F(ChecklistPanelPointerTest, TheClickThatActivatesTheNotePressesNothing)
 {
     FloatingChecklistView &panel = load(checklistOf({u"a"_qs}));
     const QPointF box = inViewport(panel, centre(row(panel, 0).boxRect));
-    QApplication::setActiveWindow(nullptr);
+    // Another window is the active one, as when the click comes from another program.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
     mouse(QEvent::MouseButtonPress, box, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, box, Qt::NoButton);
     EXPECT_FALSE(panel.record().items[0].isChecked);
@@ -386,4 +389,16 @@ TEST_F(ChecklistPanelPointerTest, ADragIntoTheNotesBottomEdgeScrollsThePanelAlon
     EXPECT_EQ(stored(panel.record().id).y, panel.frame().minY());
     endHostingUndoStep();
     EXPECT_EQ(undo().undoActionName(), u"Move Checklist"_qs);
+}
+
+TEST_F(ChecklistPanelPointerTest, AWindowHoldingTheKeyboardWithNoActiveWindowNamedTakesTheClick)
+{
+    // After a popup closes, X11 can hand the window its focus back with no active window named.
+    FloatingChecklistView &panel = load(checklistOf({u"a"_qs}));
+    ASSERT_EQ(QGuiApplication::focusWindow(), area.windowHandle());
+    const QPointF box = inViewport(panel, centre(row(panel, 0).boxRect));
+    QApplication::setActiveWindow(nullptr);
+    mouse(QEvent::MouseButtonPress, box, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, box, Qt::NoButton);
+    EXPECT_TRUE(panel.record().items[0].isChecked);
 }
