@@ -12,6 +12,8 @@ void MirvoTextView::installNoteLayout()
     auto *layout = new NoteDocumentLayout(document);
     layout->firstLineHeadroom = [this] { return firstLineHeadroom(); };
     document->setDocumentLayout(layout);
+    // The text, its fonts, inset and title come before the view shows: it is laid out once.
+    layout->deferLayout();
     installInlineItems();
 }
 

@@ -4,6 +4,7 @@
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/MirvoTextViewMutationObserver.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/NoteDocumentLayout.h"
 #include "editor/bridge/NoteUndo.h"
 #include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/TextColorPanel.h"
@@ -373,13 +374,21 @@ void MirvoTextView::updateContentHeight()
 
 void MirvoTextView::resizeEvent(QResizeEvent *event)
 {
-    QTextEdit::resizeEvent(event);
+    {
+        // Qt sets the new page width and asks for the size around it: a text still deferred is
+        // laid out once, at the new width, after it.
+        const NoteDocumentLayout::SizeByEstimate estimating(*noteLayout());
+        QTextEdit::resizeEvent(event);
+    }
+    noteLayout()->endDeferredLayout();
     updateContentHeight();
     performLayoutPass();
 }
 
 bool MirvoTextView::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show)
+        noteLayout()->endDeferredLayout();
     // The view's own keys win over application shortcuts while it has the focus.
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);

@@ -105,6 +105,10 @@ void NoteDocumentLayout::setExclusionBands(const QList<QRectF> &bands)
     const QList<QRectF> previous = m_documentBands;
     m_bands = usable;
     m_documentBands = bandsInDocument(m_bands);
+    if (m_deferred) {
+        layoutAll();
+        return;
+    }
     if (m_boxes.empty())
         return;
     double highest = std::numeric_limits<double>::infinity();
@@ -118,6 +122,7 @@ void NoteDocumentLayout::setExclusionBands(const QList<QRectF> &bands)
 
 double NoteDocumentLayout::textBottom() const
 {
+    ensureStarted();
     return m_boxes.empty() ? rootFrame().top : m_boxes.back().bottom();
 }
 
@@ -298,7 +303,30 @@ NoteDocumentLayout::LineSpan NoteDocumentLayout::fitLine(QTextLine &line, double
     return full;
 }
 
-void NoteDocumentLayout::layoutAll()
+void NoteDocumentLayout::deferLayout()
+{
+    m_deferred = true;
+}
+
+void NoteDocumentLayout::endDeferredLayout()
+{
+    m_deferred = false;
+    ensureStarted();
+}
+
+void NoteDocumentLayout::ensureStarted() const
+{
+    if (!m_stale)
+        return;
+    // Once the whole text is asked for, later changes are laid out as they come.
+    auto *self = const_cast<NoteDocumentLayout *>(this);
+    self->m_stale = false;
+    self->m_deferred = false;
+    self->layOutInOrder(immediateBudget);
+    self->finishRelayout(0);
+}
+
+void NoteDocumentLayout::placeAllByEstimate()
 {
     m_documentBands = bandsInDocument(m_bands);
     m_laidOutWidth = document()->pageSize().width();
@@ -306,12 +334,22 @@ void NoteDocumentLayout::layoutAll()
     m_boxes.assign(size_t(document()->blockCount()), BlockBox{});
     m_laidOutCount = 0;
     estimateBoxes(0, int(m_boxes.size()) - 1);
+}
+
+void NoteDocumentLayout::layoutAll()
+{
+    placeAllByEstimate();
+    if (m_deferred) {
+        m_stale = true;
+        return;
+    }
     layOutInOrder(immediateBudget);
     finishRelayout(0);
 }
 
 void NoteDocumentLayout::finishLayout()
 {
+    ensureStarted();
     if (!isLayingOut())
         return;
     const double changedTop = m_boxes[size_t(m_laidOutCount)].top;
@@ -478,12 +516,16 @@ void NoteDocumentLayout::relayoutFrom(int first, int lastChanged,
     }
 }
 
+QSizeF NoteDocumentLayout::placedSize() const
+{
+    const double pageWidth = document()->pageSize().width();
+    const double bottom = m_boxes.empty() ? rootFrame().top : m_boxes.back().bottom();
+    return QSizeF(std::max(pageWidth, 0.0), bottom + trailingSpacing() + rootFrame().bottomMargin);
+}
+
 void NoteDocumentLayout::finishRelayout(double changedTop)
 {
-    const Frame frame = rootFrame();
-    const double pageWidth = document()->pageSize().width();
-    const QSizeF size(std::max(pageWidth, 0.0),
-                      textBottom() + trailingSpacing() + frame.bottomMargin);
+    const QSizeF size = placedSize();
     Q_EMIT update(QRectF(0, changedTop, 1e9, 1e9));
     if (size != m_size) {
         m_size = size;
@@ -495,6 +537,14 @@ void NoteDocumentLayout::finishRelayout(double changedTop)
 void NoteDocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
     shiftCharacterRoom(from, charsRemoved, charsAdded);
+    // A long text is laid out a slice per turn anyway; placing all of it again by estimates
+    // with every slice of its loading would cost more than the deferral saves.
+    if (m_deferred && document()->characterCount() > immediateBudget)
+        m_deferred = m_stale = false;
+    if (m_deferred) {
+        layoutAll();
+        return;
+    }
     const int count = document()->blockCount();
     if (m_boxes.empty() || document()->pageSize().width() != m_laidOutWidth ||
         !(rootFrame() == m_laidOutFrame)) {
@@ -584,6 +634,7 @@ QList<QTextLayout::FormatRange> NoteDocumentLayout::linksIn(const QTextBlock &bl
 
 void NoteDocumentLayout::draw(QPainter *painter, const PaintContext &context)
 {
+    ensureStarted();
     if (m_boxes.empty())
         return;
     const QRectF clip = context.clip;
@@ -673,13 +724,16 @@ QString NoteDocumentLayout::textInRect(const QRectF &rect) const
 
 QSizeF NoteDocumentLayout::documentSize() const
 {
+    if (m_deferred && m_sizeByEstimate > 0)
+        return placedSize();
+    ensureStarted();
     return m_size;
 }
 
 QRectF NoteDocumentLayout::frameBoundingRect(QTextFrame *frame) const
 {
     if (!frame || frame == document()->rootFrame())
-        return QRectF(QPointF(), m_size);
+        return QRectF(QPointF(), documentSize());
     const QRectF first = blockBoundingRect(document()->findBlock(frame->firstPosition()));
     const QRectF last = blockBoundingRect(document()->findBlock(frame->lastPosition()));
     return first.united(last);

@@ -65,6 +65,28 @@ public:
     // Lays out every waiting block now.
     void finishLayout();
 
+    // While deferred, a change lays out nothing at once: a block is laid out when asked for, the
+    // whole text when its size is asked for or the deferral ends. A view that takes its text,
+    // fonts, margins and title before it shows so lays its text out once.
+    void deferLayout();
+    void endDeferredLayout();
+    // For its lifetime a deferred layout answers the document's size from its estimates: the
+    // text view asks for it around setting a new page width, before the text is laid out once.
+    class SizeByEstimate
+    {
+    public:
+        explicit SizeByEstimate(NoteDocumentLayout &layout) : m_layout(layout)
+        {
+            ++m_layout.m_sizeByEstimate;
+        }
+        ~SizeByEstimate() { --m_layout.m_sizeByEstimate; }
+        SizeByEstimate(const SizeByEstimate &) = delete;
+        SizeByEstimate &operator=(const SizeByEstimate &) = delete;
+
+    private:
+        NoteDocumentLayout &m_layout;
+    };
+
     // Characters laid out at once after a change (more than a tall note shows), and in each
     // later slice.
     static constexpr qsizetype immediateBudget = 10'000;
@@ -139,6 +161,11 @@ private:
                                                         const QList<Selection> &selections);
 
     void layoutAll();
+    // Every block waits for its turn, placed by its estimate. While deferred, that is all a
+    // change does: a block is laid out on its own only when asked for (where the caret goes).
+    void placeAllByEstimate();
+    // The layout in order of what changed while deferred, if anything did.
+    void ensureStarted() const;
     // Spacing and estimated heights of the blocks from `first` to `last` not yet laid out.
     void estimateBoxes(int first, int last);
     double estimatedHeight(const QTextBlock &block, const Frame &frame) const;
@@ -156,12 +183,17 @@ private:
     // lines meet a band (before or after), moving the others; stops where nothing moves.
     void relayoutFrom(int first, int lastChanged, const QList<QRectF> &previousBands);
     void finishRelayout(double changedTop);
+    // The size the boxes take where they are placed, laid out or estimated.
+    QSizeF placedSize() const;
     int blockIndexAt(double y) const;
 
     mutable std::vector<BlockBox> m_boxes;
     // Blocks before this one are laid out in order.
     int m_laidOutCount = 0;
     bool m_continuationPosted = false;
+    bool m_deferred = false;
+    bool m_stale = false;
+    int m_sizeByEstimate = 0;
     double m_estimatedLineHeight = 0;
     double m_estimatedCharacterWidth = 0;
     QList<QRectF> m_bands;

@@ -444,3 +444,101 @@ TEST(NoteDocumentLayoutTest, InlineItemsAreSizedAndDrawnByTheirHandlers)
 }
 
 #include "NoteDocumentLayoutTest.moc"
+
+// The same text laid out as it comes and by a layout deferred before it came.
+struct DeferredAndImmediate
+{
+    DeferredAndImmediate()
+    {
+        immediate.setDocumentLayout(new NoteDocumentLayout(&immediate));
+        prepare(immediate);
+        fillWithEveryParagraphStyle(immediate);
+        document.setDocumentLayout(layout);
+        layout->deferLayout();
+    }
+    void fill()
+    {
+        prepare(document);
+        fillWithEveryParagraphStyle(document);
+    }
+
+    QTextDocument immediate;
+    QTextDocument document;
+    NoteDocumentLayout *layout = new NoteDocumentLayout(&document);
+};
+
+TEST(NoteDocumentLayoutTest, ADeferredLayoutAnswersCaretsMeanwhileAndLaysOutOnceWhenItEnds)
+{
+    DeferredAndImmediate f;
+    QSignalSpy laidOut(f.layout, &QAbstractTextDocumentLayout::update);
+    f.fill();
+    f.document.setDefaultFont(Fonts::system(18));
+    EXPECT_EQ(laidOut.count(), 0);
+
+    // A caret asks for its own block only; it gets lines at the current width and font.
+    const QTextBlock last = f.document.lastBlock();
+    EXPECT_FALSE(f.layout->blockBoundingRect(last).isEmpty());
+    EXPECT_EQ(last.layout()->lineCount(), f.immediate.lastBlock().layout()->lineCount());
+    {
+        const NoteDocumentLayout::SizeByEstimate estimating(*f.layout);
+        EXPECT_GT(f.layout->documentSize().height(), 0);
+    }
+    EXPECT_EQ(laidOut.count(), 0);
+
+    f.layout->endDeferredLayout();
+    EXPECT_EQ(laidOut.count(), 1);
+    expectSameLines(placedLines(f.document), placedLines(f.immediate));
+    EXPECT_EQ(f.layout->documentSize(), f.immediate.documentLayout()->documentSize());
+
+    // Over: an edit is laid out as it comes.
+    QTextCursor(&f.document).insertText(QStringLiteral("More "));
+    EXPECT_EQ(laidOut.count(), 2);
+}
+
+TEST(NoteDocumentLayoutTest, ADeferredLayoutAskedForItsSizeLaysOutTheWholeText)
+{
+    DeferredAndImmediate f;
+    f.fill();
+    // A view that never shows still measures its text truly.
+    EXPECT_EQ(f.document.size(), f.immediate.size());
+    expectSameLines(placedLines(f.document), placedLines(f.immediate));
+}
+
+TEST(NoteDocumentLayoutTest, AViewGivenItsTextBeforeItShowsLaysItOutOnceWhenShown)
+{
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.resize(320, 240);
+    auto *view = new MirvoTextView;
+    area.setWidget(view);
+    QSignalSpy laidOut(view->noteLayout(), &QAbstractTextDocumentLayout::update);
+    view->setBaseFont(Fonts::system(20));
+    QTextCursor(view->document()).insertText(sentence + sentence + QStringLiteral("\n") + sentence);
+    view->setTextContainerInset(QSizeF(18, 14));
+    view->setSelectedRangeQuietly(TextRange{view->textLength(), 0});
+    EXPECT_EQ(laidOut.count(), 0);
+
+    area.show();
+    EXPECT_EQ(laidOut.count(), 1);
+    const QTextBlock first = view->document()->firstBlock();
+    ASSERT_GT(first.layout()->lineCount(), 1);
+    // Laid out at the width the view shows and with the inset it was given.
+    EXPECT_NEAR(first.layout()->position().x(), 18, 0.02);
+    EXPECT_LE(first.layout()->lineAt(0).width(), view->viewport()->width() - 36 + 0.02);
+    EXPECT_GT(view->document()->size().height(), 2 * first.layout()->lineAt(0).height());
+}
+
+TEST(NoteDocumentLayoutTest, ALongTextEndsTheDeferralAndIsLaidOutASlicePerTurn)
+{
+    DeferredAndImmediate f;
+    QSignalSpy laidOut(f.layout, &QAbstractTextDocumentLayout::update);
+    f.fill();
+    EXPECT_EQ(laidOut.count(), 0);
+    QString text;
+    while (text.size() <= NoteDocumentLayout::immediateBudget)
+        text += sentence + QLatin1Char('\n');
+    QTextCursor(&f.document).insertText(text);
+    EXPECT_GE(laidOut.count(), 1);
+    EXPECT_TRUE(f.layout->isLayingOut());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.layout->isLayingOut(); }, 10000));
+}
