@@ -1,6 +1,6 @@
 #include "objects/code/CodeBlockFaceRenderer.h"
 
-#include "model/objects/code/CodeThemePalette.h"
+#include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/MonospaceCodeBlockFaceRenderer.h"
 
 #include <cmath>

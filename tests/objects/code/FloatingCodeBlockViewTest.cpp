@@ -1,5 +1,5 @@
 #include "CodeBlockFixture.h"
-#include "model/objects/code/CodeBlockLanguages.h"
+#include "model/codeblocks/CodeBlockLanguages.h"
 #include "objects/code/CodeBlockEditorWindow.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/FloatingCodeBlockView.h"
