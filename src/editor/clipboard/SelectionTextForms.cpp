@@ -1,6 +1,6 @@
 #include "editor/clipboard/SelectionTextForms.h"
 
-#include "model/inline/CodeSnippet.h"
+#include "model/codeblocks/CodeSnippet.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/RedactedText.h"
 

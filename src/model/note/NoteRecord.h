@@ -3,7 +3,7 @@
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/NoteFontChoice.h"
 #include "model/appearance/StickyColor.h"
-#include "model/inline/CodeSnippet.h"
+#include "model/codeblocks/CodeSnippet.h"
 #include "model/inline/FileAttachment.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/inline/InlineFootnote.h"

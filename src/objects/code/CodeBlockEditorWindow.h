@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/inline/CodeSnippet.h"
+#include "model/codeblocks/CodeSnippet.h"
 #include "objects/code/CodeBlockTheme.h"
 #include "platform/time/ScheduledWork.h"
 

@@ -1,13 +1,13 @@
 #include "objects/code/CodeBlockFaceRenderer.h"
 
-#include "model/objects/code/CodeThemePalette.h"
-#include "objects/code/MonospaceCodeBlockFaceRenderer.h"
+#include "objects/code/CodeBlockFace.h"
+#include "objects/code/CompactCodeBlockFaceRenderer.h"
 
 #include <cmath>
 
 const CodeBlockFaceRenderer &CodeBlockFaceRenderer::standard()
 {
-    static const MonospaceCodeBlockFaceRenderer renderer;
+    static const CompactCodeBlockFaceRenderer renderer;
     return renderer;
 }
 
@@ -22,16 +22,5 @@ QSize CodeBlockFaceRenderer::pixelSize(QSizeF size, double scale)
 
 QColor CodeBlockFaceRenderer::background(const CodeBlockFaceInputs &inputs)
 {
-    if (const auto palette = CodeThemes::palette(inputs.snippet.codeTheme))
-        return CodeThemePalette::colorFromHex(palette->backgroundHex).toQColor();
-    const Rgb note = Rgb::fromHex(inputs.theme.headerHex).value_or(Rgb{1, 1, 1, 1});
-    return note.withAlpha(std::clamp(inputs.theme.opacity, 0.0, 1.0)).toQColor();
-}
-
-QColor CodeBlockFaceRenderer::foreground(const CodeBlockFaceInputs &inputs)
-{
-    if (const auto palette = CodeThemes::palette(inputs.snippet.codeTheme))
-        return CodeThemePalette::colorFromHex(palette->foregroundHex).toQColor();
-    const Rgb text = Rgb::fromHex(inputs.theme.textHex).value_or(Rgb{0, 0, 0, 1});
-    return text.withAlpha(std::clamp(inputs.theme.textOpacity, 0.0, 1.0)).toQColor();
+    return CodeBlockFace::colors(inputs).cardFill.toQColor();
 }

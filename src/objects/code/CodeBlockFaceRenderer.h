@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/inline/CodeSnippet.h"
+#include "model/codeblocks/CodeSnippet.h"
 #include "objects/code/CodeBlockTheme.h"
 
 #include <QtCore/QSizeF>
@@ -20,7 +20,7 @@ struct CodeBlockFaceInputs
     int totalLineCount = 1;
     std::optional<QString> resolvedLanguage;
 
-    bool isTextBlock() const { return snippet.language == QLatin1StringView("Text"); }
+    bool isTextBlock() const { return snippet.isTextBlock(); }
 };
 
 // Draws the face of a code or text block card off screen. A block may be up to 1,000,000 pt on
@@ -36,12 +36,10 @@ public:
     // ratio); null when the size is empty.
     virtual QImage render(const CodeBlockFaceInputs &inputs, QSizeF size, double scale) const = 0;
 
-    // The renderer the cards use: the title and the preview lines in a monospaced face on the
-    // block's theme colours.
+    // The renderer the cards use: the compact face, coloured for the block's language.
     static const CodeBlockFaceRenderer &standard();
     // The pixel size of a face, each side capped.
     static QSize pixelSize(QSizeF size, double scale);
-    // The surface a face is drawn on: its theme's background, else the note's block colour.
+    // The card fill a face is drawn on.
     static QColor background(const CodeBlockFaceInputs &inputs);
-    static QColor foreground(const CodeBlockFaceInputs &inputs);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/code/CodeThemePreset.h"
+#include "model/codeblocks/CodeThemePreset.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "model/objects/code/CodeBlockLanguages.h"
-#include "model/objects/code/CodeThemePalette.h"
+#include "model/codeblocks/CodeBlockLanguages.h"
+#include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "platform/desktop/Fonts.h"

@@ -1,7 +1,7 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "model/objects/code/CodeThemePalette.h"
+#include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/Fonts.h"

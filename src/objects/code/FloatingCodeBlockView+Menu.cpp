@@ -1,7 +1,7 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
-#include "model/objects/code/CodeBlockLanguages.h"
-#include "model/objects/code/CodeThemePalette.h"
+#include "model/codeblocks/CodeBlockLanguages.h"
+#include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/CodeThemeDefaults.h"
 #include "objects/hosting/FloatingObjectDrawing.h"

@@ -2,7 +2,7 @@
 
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
-#include "model/objects/code/CodeBlockLanguages.h"
+#include "model/codeblocks/CodeBlockLanguages.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingHoverRelay.h"

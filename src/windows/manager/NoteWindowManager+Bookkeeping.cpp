@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "model/inline/CodeSnippet.h"
+#include "model/codeblocks/CodeSnippet.h"
 #include "model/inline/InlineChecklist.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"

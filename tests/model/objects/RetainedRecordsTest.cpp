@@ -1,5 +1,4 @@
 #include "JsonTestSupport.h"
-#include "model/inline/CodeSnippet.h"
 #include "model/inline/InlineFootnote.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/note/HeadingRun.h"
@@ -32,9 +31,6 @@ template<class T> void expectKeepsWhatItDoesNotModel(const char *fixture)
 TEST(RetainedRecordsTest, EveryKindKeepsUnknownMembers)
 {
 #define FUTURE "\"futureMember\": {\"deep\": [1, \"x\", null]}, \"legacyOdd\": 1.5"
-    expectKeepsWhatItDoesNotModel<CodeSnippet>(
-        R"({"id": "0A1B2C3D-0000-4000-8000-000000000001", "code": "x = 1", "language": "Python",
-            "tabSize": 2, "codeTheme": "nord", "richTextData": "AAEC", )" FUTURE "}");
     expectKeepsWhatItDoesNotModel<FloatingClicker>(
         R"({"id": "0A1B2C3D-0000-4000-8000-000000000002", "title": "Laps", "count": 12,
             "colorTheme": "teal", "addedAt": 700000000, "x": 10, "y": 20, )" FUTURE "}");

@@ -1,5 +1,5 @@
-#include "model/objects/code/CodeBlockLanguages.h"
-#include "model/objects/code/CodeThemePalette.h"
+#include "model/codeblocks/CodeBlockLanguages.h"
+#include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockCardGeometry.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 

@@ -1,5 +1,5 @@
 #include "CodeBlockFixture.h"
-#include "model/objects/code/CodeBlockLanguages.h"
+#include "model/codeblocks/CodeBlockLanguages.h"
 #include "objects/code/CodeBlockEditorWindow.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/FloatingCodeBlockView.h"
@@ -119,7 +119,8 @@ TEST(FloatingCodeBlockViewTest, TheFaceIsRenderedOncePerSizeAndScale)
     const QImage face =
         CodeBlockFaceRenderer::standard().render(view->faceInputs(200), QSizeF(320, 200), 2);
     EXPECT_EQ(face.size(), QSize(640, 400));
-    EXPECT_EQ(face.pixelColor(320, 200).rgb(), QColor(QStringLiteral("#FFF8DC")).rgb())
+    // A light note colour takes a black tint of 14 %.
+    EXPECT_EQ(face.pixelColor(320, 200).rgb(), QColor(219, 213, 189).rgb())
         << "the note's block colour behind mirvoDefault";
 }
 

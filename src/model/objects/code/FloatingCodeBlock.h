@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/inline/CodeSnippet.h"
-#include "model/objects/code/CodeThemePreset.h"
+#include "model/codeblocks/CodeSnippet.h"
+#include "model/codeblocks/CodeThemePreset.h"
 #include "model/objects/FloatingObjectColorTheme.h"
 
 #include <QtCore/QByteArray>

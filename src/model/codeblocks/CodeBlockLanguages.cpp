@@ -1,4 +1,4 @@
-#include "model/objects/code/CodeBlockLanguages.h"
+#include "model/codeblocks/CodeBlockLanguages.h"
 
 namespace {
 

@@ -1,6 +1,10 @@
-#include "model/objects/code/CodeThemePalette.h"
+#include "model/codeblocks/CodeThemePalette.h"
+
+#include "model/appearance/ColorMath.h"
 
 #include <QtCore/QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,17 +21,23 @@ CodeThemePalette paletteOf(const char *const (&hexes)[12])
 Rgb CodeThemePalette::colorFromHex(QStringView hex)
 {
     const QString digits = hex.toString().remove(u'#');
-    bool ok = false;
-    const qulonglong value = digits.toULongLong(&ok, 16);
-    if (!ok || (digits.size() != 6 && digits.size() != 8) || digits.startsWith(u'+') ||
-        digits.startsWith(u'-'))
+    const bool allHex = std::all_of(digits.begin(), digits.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
+    if (!allHex || (digits.size() != 6 && digits.size() != 8))
         return {0.5, 0.5, 0.5, 1};
+    const qulonglong value = digits.toULongLong(nullptr, 16);
     const auto byte = [value](int shift) {
         return double((value >> shift) & 0xFF) / 255;
     };
     if (digits.size() == 6)
         return {byte(16), byte(8), byte(0), 1};
     return {byte(24), byte(16), byte(8), byte(0)};
+}
+
+double CodeThemePalette::relativeLuminance(const Rgb &color)
+{
+    return ColorMath::paletteRelativeLuminance(color);
 }
 
 namespace CodeThemes {
@@ -168,8 +178,10 @@ Rgb accentColor(CodeThemePreset preset, const Rgb &fallback)
         return fallback;
     const Rgb function = CodeThemePalette::colorFromHex(colours->functionHex);
     const Rgb background = CodeThemePalette::colorFromHex(colours->backgroundHex);
-    return Rgb::contrastRatio(function, background) >= 4
-               ? function
+    const double a = CodeThemePalette::relativeLuminance(function);
+    const double b = CodeThemePalette::relativeLuminance(background);
+    const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return ratio >= 4 ? function
                : CodeThemePalette::colorFromHex(colours->foregroundHex);
 }
 

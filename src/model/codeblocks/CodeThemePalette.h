@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/code/CodeThemePreset.h"
+#include "model/codeblocks/CodeThemePreset.h"
 #include "model/values/Rgb.h"
 
 #include <QtCore/QString>
@@ -24,9 +24,11 @@ struct CodeThemePalette
 
     bool operator==(const CodeThemePalette &) const = default;
 
-    // Every "#" dropped, then six hex digits (opaque) or eight (alpha last); anything else is
-    // 50 % grey.
+    // Every "#" dropped, then exactly six hex digits (opaque) or eight (alpha last), with no
+    // blanks, sign or "0x"; anything else is 50 % grey.
     static Rgb colorFromHex(QStringView hex);
+    // WCAG 2 relative luminance on the sRGB curve (threshold 0.04045).
+    static double relativeLuminance(const Rgb &color);
 };
 
 namespace CodeThemes {
