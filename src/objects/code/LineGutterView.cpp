@@ -1,0 +1,127 @@
+#include "objects/code/LineGutterView.h"
+
+#include "model/codeblocks/CodeTextLineMetrics.h"
+#include "platform/desktop/Fonts.h"
+
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QPainter>
+#include <QtGui/QPaintEvent>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextLayout>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
+#include <cmath>
+
+namespace {
+
+// Right edge gap of the numbers.
+constexpr double numberTrailingGap = 6;
+
+} // namespace
+
+LineGutterView::LineGutterView(QTextEdit *textView)
+    : QWidget(textView)
+    , m_textView(textView)
+    , m_dimColor(textView->palette().color(QPalette::PlaceholderText))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void LineGutterView::setGutterWidth(double width)
+{
+    m_gutterWidth = width;
+    update();
+}
+
+void LineGutterView::setDimColor(const QColor &color)
+{
+    m_dimColor = color;
+    update();
+}
+
+double LineGutterView::numberFontPoints(std::optional<double> editorPoints)
+{
+    return editorPoints && *editorPoints > 0 ? std::max(9.0, *editorPoints - 2) : 11.0;
+}
+
+QFont LineGutterView::numberFont() const
+{
+    std::optional<double> points;
+    if (m_textView)
+        points = Fonts::points(m_textView->font());
+    return Fonts::system(numberFontPoints(points));
+}
+
+double LineGutterView::digitsWidth(const QFont &font, int digits)
+{
+    const QFontMetricsF metrics(font);
+    double cell = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        cell = std::max(cell, metrics.horizontalAdvance(QChar(digit)));
+    return cell * digits;
+}
+
+QList<LineGutterView::Label> LineGutterView::visibleLabels(const QRect &area) const
+{
+    QList<Label> labels;
+    if (!m_textView)
+        return labels;
+    QTextDocument *document = m_textView->document();
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    // Block separators read as U+2029, so positions are the document's own.
+    const QString text = document->toRawText();
+    const int scroll = m_textView->verticalScrollBar()->value();
+    const qsizetype first = m_textView->cursorForPosition(QPoint(0, std::max(0, area.top())))
+                                .position();
+    qsizetype start = CodeTextLineMetrics::lineAt(text, first).contentRange.location;
+    qint64 number = CodeTextLineMetrics::linesBefore(text, start) + 1;
+    for (;;) {
+        const QTextBlock block = document->findBlock(int(start));
+        if (!block.isValid() || !block.layout())
+            break;
+        const QTextLine line = block.layout()->lineForTextPosition(int(start - block.position()));
+        if (!line.isValid())
+            break;
+        const double top = layout->blockBoundingRect(block).top() + line.y() - scroll;
+        if (top > area.bottom())
+            break;
+        labels.append({number++, QRectF(0, top, m_gutterWidth, line.height())});
+        const auto logical = CodeTextLineMetrics::lineAt(text, start);
+        if (logical.terminatorRange.length == 0)
+            break;
+        start = logical.end();
+    }
+    return labels;
+}
+
+void LineGutterView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    QColor separator = m_dimColor;
+    separator.setAlphaF(0.12f);
+    painter.setPen(QPen(separator, 1));
+    const QRect area = event->rect();
+    painter.drawLine(QPointF(m_gutterWidth - 0.5, area.top()),
+                     QPointF(m_gutterWidth - 0.5, area.bottom() + 1));
+
+    const QFont font = numberFont();
+    const QFontMetricsF metrics(font);
+    const double cell = digitsWidth(font, 1);
+    painter.setFont(font);
+    painter.setPen(m_dimColor);
+    for (const Label &label : visibleLabels(area)) {
+        const QString digits = QString::number(label.number);
+        const double labelHeight = metrics.height();
+        const double y = label.lineRect.top()
+                       + (std::max(label.lineRect.height(), labelHeight) - labelHeight) / 2;
+        double x = m_gutterWidth - numberTrailingGap - cell * digits.size();
+        // Each digit is centred in a cell of the widest digit, so columns line up.
+        for (QChar digit : digits) {
+            const double advance = metrics.horizontalAdvance(digit);
+            painter.drawText(QPointF(x + (cell - advance) / 2, y + metrics.ascent()), digit);
+            x += cell;
+        }
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtGui/QColor>
+#include <QtWidgets/QWidget>
+#include <optional>
+
+class QTextEdit;
+
+// The line numbers of a code editor, drawn in the left viewport margin of its QTextEdit.
+// It numbers logical lines of the text (U+2028 ends one, though QTextDocument keeps it inside
+// a block), once per line at its first visual line, and only those that meet the dirty rect.
+// It keeps no positions: every pass reads the editor's layout. Mouse events pass through.
+class LineGutterView : public QWidget
+{
+public:
+    struct Label
+    {
+        qint64 number = 0;
+        QRectF lineRect; // the visual line the number sits beside, in gutter coordinates
+    };
+
+    explicit LineGutterView(QTextEdit *textView);
+
+    double gutterWidth() const { return m_gutterWidth; }
+    void setGutterWidth(double width);
+    QColor dimColor() const { return m_dimColor; }
+    void setDimColor(const QColor &color);
+
+    // Editor font size minus 2, never below 9; 11 without a size.
+    static double numberFontPoints(std::optional<double> editorPoints);
+    QFont numberFont() const;
+    // Width of `digits` digits drawn in cells as wide as the widest digit.
+    static double digitsWidth(const QFont &font, int digits);
+
+    // The numbers to draw for the gutter rect `area`, top to bottom.
+    QList<Label> visibleLabels(const QRect &area) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPointer<QTextEdit> m_textView;
+    double m_gutterWidth = 40;
+    QColor m_dimColor;
+};

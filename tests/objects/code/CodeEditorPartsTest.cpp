@@ -1,0 +1,311 @@
+#include "model/codeblocks/TextHighlightPreset.h"
+#include "objects/code/CodeGutterTextView.h"
+#include "objects/code/CodeTextBridgeCoordinator.h"
+#include "objects/code/LineGutterView.h"
+#include "platform/desktop/Fonts.h"
+
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<qint64> numbers(const QList<LineGutterView::Label> &labels)
+{
+    QList<qint64> result;
+    for (const auto &label : labels)
+        result.append(label.number);
+    return result;
+}
+
+struct Editor
+{
+    QTextEdit view;
+    CodeTextBridgeCoordinator coordinator;
+
+    explicit Editor(const QString &text, std::optional<QString> language = std::nullopt)
+    {
+        view.setPlainText(text);
+        view.document()->clearUndoRedoStacks();
+        coordinator.textView = &view;
+        coordinator.codeLanguage = std::move(language);
+    }
+    // Paragraph separators read as "\n", as the editor reads its text.
+    QString text() const { return view.document()->toRawText().replace(QChar(0x2029), u'\n'); }
+    void select(int start, int end)
+    {
+        QTextCursor cursor = view.textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        view.setTextCursor(cursor);
+    }
+    // Undo steps counted by undoing them all (QTextDocument counts commands, not steps).
+    int undoSteps()
+    {
+        int steps = 0;
+        QTextDocument *document = view.document();
+        while (document->isUndoAvailable()) {
+            document->undo();
+            ++steps;
+        }
+        for (int i = 0; i < steps; ++i)
+            document->redo();
+        return steps;
+    }
+};
+
+} // namespace
+
+TEST(LineGutterTest, NumberFontFollowsTheEditorAndOneLineIsTheMinimumWidth)
+{
+    EXPECT_EQ(LineGutterView::numberFontPoints(10.0), 9);
+    EXPECT_EQ(LineGutterView::numberFontPoints(14.0), 12);
+    EXPECT_EQ(LineGutterView::numberFontPoints(std::nullopt), 11);
+
+    CodeGutterTextView view;
+    view.setFont(Fonts::monospaced(13));
+    view.setPlainText(u"one line"_qs);
+    view.setLineNumbersVisible(true);
+    EXPECT_EQ(view.currentGutterWidth(), 28);
+
+    view.setPlainText(QString(u"x\n"_qs).repeated(100000));
+    EXPECT_GT(view.currentGutterWidth(), 28) << "six digits need more room";
+    view.setLineNumbersVisible(false);
+    EXPECT_FALSE(view.gutter()->isVisible());
+}
+
+TEST(LineGutterTest, NumbersLogicalLinesOncePerLineAndOnlyTheVisibleOnes)
+{
+    CodeGutterTextView view;
+    view.resize(300, 200);
+    view.setFont(Fonts::monospaced(12));
+    view.setLineNumbersVisible(true);
+    view.show();
+    const QRect all(0, 0, 28, 10000);
+
+    view.setPlainText(u""_qs);
+    EXPECT_EQ(numbers(view.gutter()->visibleLabels(all)), (QList<qint64>{1}));
+    view.setPlainText(u"a\n"_qs);
+    EXPECT_EQ(numbers(view.gutter()->visibleLabels(all)), (QList<qint64>{1, 2}));
+    view.setPlainText(u"a\u2028b\nc"_qs);
+    EXPECT_EQ(numbers(view.gutter()->visibleLabels(all)), (QList<qint64>{1, 2, 3}))
+        << "a line separator ends a line inside one block";
+
+    view.setLineWrapMode(QTextEdit::WidgetWidth);
+    view.setPlainText(QString(u"word "_qs).repeated(200) + u"\nnext"_qs);
+    const auto wrapped = view.gutter()->visibleLabels(all);
+    ASSERT_EQ(numbers(wrapped), (QList<qint64>{1, 2}));
+    EXPECT_GT(wrapped[1].lineRect.top() - wrapped[0].lineRect.top(), 3 * wrapped[0].lineRect.height())
+        << "the second number sits below every fragment of the first line";
+
+    QStringList lines;
+    for (int i = 1; i <= 2000; ++i)
+        lines << QString::number(i);
+    view.setPlainText(lines.join(u'\n'));
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+    const auto visible = view.gutter()->visibleLabels(view.gutter()->rect());
+    ASSERT_FALSE(visible.isEmpty());
+    EXPECT_LT(visible.size(), 40);
+    const int firstShown = view.cursorForPosition(QPoint(0, 0)).block().text().toInt();
+    EXPECT_EQ(visible.front().number, firstShown);
+}
+
+TEST(CodeTextBridgeCoordinatorTest, PublishesOnlyRealChanges)
+{
+    Editor editor(u"plain bold"_qs);
+    QSignalSpy bold(&editor.coordinator, &CodeTextBridgeCoordinator::activeBoldChanged);
+    QSignalSpy size(&editor.coordinator, &CodeTextBridgeCoordinator::activeFontSizeChanged);
+
+    editor.coordinator.toggleBold(); // empty selection: the typing format only
+    EXPECT_TRUE(editor.coordinator.activeBold());
+    EXPECT_EQ(editor.text(), u"plain bold"_qs);
+    EXPECT_EQ(editor.undoSteps(), 0);
+    editor.coordinator.refreshActiveFormatting();
+    EXPECT_EQ(bold.count(), 1);
+
+    editor.select(6, 10);
+    editor.coordinator.toggleBold();
+    editor.select(0, 10);
+    editor.coordinator.refreshActiveFormatting();
+    EXPECT_FALSE(editor.coordinator.activeBold()) << "the selection's first character decides";
+
+    editor.coordinator.setFontSize(60);
+    EXPECT_EQ(editor.coordinator.activeFontSize(), 48);
+    editor.coordinator.setFontSize(4);
+    EXPECT_EQ(editor.coordinator.activeFontSize(), 8);
+    const qsizetype sizeChanges = size.count();
+    editor.coordinator.refreshActiveFormatting();
+    EXPECT_EQ(size.count(), sizeChanges);
+
+    editor.coordinator.textView = nullptr;
+    editor.coordinator.refreshActiveFormatting();
+    EXPECT_FALSE(editor.coordinator.activeBold());
+}
+
+TEST(CodeTextBridgeCoordinatorTest, ToggleOverMixedRunsAppliesToAllInOneStep)
+{
+    Editor editor(u"abcd"_qs);
+    editor.select(0, 2);
+    editor.coordinator.toggleBold();
+    editor.select(0, 4);
+    const int before = editor.undoSteps();
+    editor.coordinator.toggleBold();
+    EXPECT_TRUE(editor.coordinator.activeBold());
+    EXPECT_EQ(editor.undoSteps(), before + 1);
+    editor.select(3, 4);
+    editor.coordinator.refreshActiveFormatting();
+    EXPECT_TRUE(editor.coordinator.activeBold());
+    editor.select(0, 4);
+    editor.coordinator.toggleBold();
+    EXPECT_FALSE(editor.coordinator.activeBold());
+}
+
+TEST(CodeTextBridgeCoordinatorTest, HighlightTogglesAndFollowsTheTextColour)
+{
+    Editor editor(u"one two"_qs);
+    editor.select(0, 3);
+    editor.coordinator.toggleHighlight();
+    editor.select(0, 7);
+    editor.coordinator.refreshActiveFormatting();
+    EXPECT_TRUE(editor.coordinator.activeHighlight());
+    EXPECT_FALSE(editor.coordinator.activeHighlightColor().isValid()) << "one run has none";
+
+    editor.coordinator.toggleHighlight(); // half highlighted: all yellow
+    EXPECT_TRUE(editor.coordinator.activeHighlightColor().isValid());
+    const QColor before = editor.coordinator.activeHighlightColor();
+    editor.coordinator.setTextColor(QColor(Qt::white));
+    editor.coordinator.refreshActiveFormatting();
+    EXPECT_EQ(TextHighlightPresets::matching(Rgb::fromQColor(editor.coordinator.activeHighlightColor())),
+              TextHighlightPreset::yellow);
+    EXPECT_NE(editor.coordinator.activeHighlightColor(), before) << "a lighter text gets its own fill";
+
+    editor.coordinator.toggleHighlight(); // fully highlighted: removed
+    EXPECT_FALSE(editor.coordinator.activeHighlight());
+}
+
+TEST(CodeTextBridgeCoordinatorTest, CommentCommandMovesTheCaretWithTheCommentColumn)
+{
+    Editor editor(u"  a\n  b"_qs, u"swift"_qs);
+    editor.select(3, 3);
+    ASSERT_TRUE(editor.coordinator.toggleLineComment());
+    EXPECT_EQ(editor.text(), u"  // a\n  b"_qs);
+    EXPECT_EQ(editor.view.textCursor().position(), 6);
+    EXPECT_EQ(editor.undoSteps(), 1);
+    editor.select(1, 1);
+    editor.coordinator.toggleLineComment();
+    EXPECT_EQ(editor.text(), u"  a\n  b"_qs);
+    EXPECT_EQ(editor.view.textCursor().position(), 1) << "a caret in the indentation stays";
+
+    editor.select(0, 7);
+    editor.coordinator.toggleLineComment();
+    EXPECT_EQ(editor.text(), u"  // a\n  // b"_qs);
+    EXPECT_EQ(editor.view.textCursor().selectedText().size(), 13);
+
+    Editor html(u"<p>"_qs, u"html"_qs);
+    EXPECT_FALSE(html.coordinator.toggleLineComment()) << "no marker: the key goes on";
+    EXPECT_EQ(html.undoSteps(), 0);
+}
+
+TEST(CodeTextBridgeCoordinatorTest, ShiftAndReplaceAllAreSingleStepsOrNone)
+{
+    Editor editor(u"a\nb"_qs, u"swift"_qs);
+    editor.coordinator.codeTabSize = 2;
+    editor.select(0, 3);
+    EXPECT_TRUE(editor.coordinator.shiftIndentation(true));
+    EXPECT_EQ(editor.text(), u"  a\n  b"_qs);
+    EXPECT_EQ(editor.undoSteps(), 1);
+    editor.view.document()->undo();
+    EXPECT_EQ(editor.text(), u"a\nb"_qs);
+
+    editor.select(0, 0);
+    EXPECT_TRUE(editor.coordinator.shiftIndentation(false)) << "nothing to outdent";
+    EXPECT_EQ(editor.undoSteps(), 0);
+
+    editor.coordinator.replaceAllText(u"a\nb"_qs, 0, 0);
+    EXPECT_EQ(editor.undoSteps(), 0);
+    editor.coordinator.replaceAllText(u"xyz"_qs, 2, 40);
+    EXPECT_EQ(editor.text(), u"xyz"_qs);
+    EXPECT_EQ(editor.view.textCursor().selectionStart(), 2);
+    EXPECT_EQ(editor.view.textCursor().selectionEnd(), 3);
+}
+
+TEST(CodeTextBridgeCoordinatorTest, PreferredMatchIndex)
+{
+    const QList<QPair<qsizetype, qsizetype>> matches = {{5, 3}, {20, 3}, {40, 3}};
+    EXPECT_EQ(preferredMatchIndex(matches, QPair<qsizetype, qsizetype>{20, 3}), 1);
+    EXPECT_EQ(preferredMatchIndex(matches, QPair<qsizetype, qsizetype>{21, 3}), 2);
+    EXPECT_EQ(preferredMatchIndex(matches, QPair<qsizetype, qsizetype>{41, 3}), 2);
+    EXPECT_EQ(preferredMatchIndex(matches, std::nullopt), std::nullopt);
+}
+
+TEST(CodeEditorListsTest, NumberingSkipsEmptyLinesAndTogglesBack)
+{
+    Editor editor(u"a\n\nb"_qs);
+    editor.select(0, 4);
+    editor.coordinator.toggleList(true);
+    EXPECT_EQ(editor.text(), u"1. a\n\n2. b"_qs);
+    EXPECT_EQ(editor.undoSteps(), 1);
+    EXPECT_TRUE(editor.coordinator.activeNumbered());
+    EXPECT_GT(editor.view.document()->firstBlock().blockFormat().leftMargin(), 0);
+
+    editor.select(0, editor.text().size());
+    editor.coordinator.toggleList(true);
+    EXPECT_EQ(editor.text(), u"a\n\nb"_qs);
+    EXPECT_EQ(editor.view.document()->firstBlock().blockFormat().leftMargin(), 0);
+
+    Editor mixed(u"3. a\nx. b"_qs);
+    mixed.select(0, 9);
+    mixed.coordinator.toggleList(true);
+    EXPECT_EQ(mixed.text(), u"1. a\n2. x. b"_qs);
+    mixed.select(0, mixed.text().size());
+    mixed.coordinator.toggleList(false);
+    EXPECT_EQ(mixed.text(), u"\u2022\u00A0a\n\u2022\u00A0x. b"_qs);
+}
+
+TEST(CodeEditorListsTest, ReturnContinuesEndsOrLeavesTheList)
+{
+    Editor editor(u"9. x"_qs);
+    editor.select(4, 4);
+    ASSERT_TRUE(editor.coordinator.continueListOnReturn());
+    EXPECT_EQ(editor.text(), u"9. x\n10. "_qs);
+    EXPECT_EQ(editor.undoSteps(), 1);
+
+    ASSERT_TRUE(editor.coordinator.continueListOnReturn()) << "an empty item ends the list";
+    EXPECT_EQ(editor.text(), u"9. x\n"_qs);
+
+    Editor arabic(u"\u0669. x"_qs);
+    arabic.select(4, 4);
+    arabic.coordinator.continueListOnReturn();
+    EXPECT_EQ(arabic.text(), u"\u0669. x\n\u0661\u0660. "_qs);
+
+    Editor inside(u"1. x"_qs);
+    inside.select(1, 1);
+    EXPECT_FALSE(inside.coordinator.continueListOnReturn());
+    inside.select(0, 2);
+    EXPECT_FALSE(inside.coordinator.continueListOnReturn()) << "a selection is never a list Return";
+    Editor twoBullets(u"\u2022\u2022 x"_qs);
+    twoBullets.select(4, 4);
+    EXPECT_FALSE(twoBullets.coordinator.continueListOnReturn());
+}
+
+TEST(CodeEditorListsTest, MarkersCarryNoUnderlineOrStrikethrough)
+{
+    Editor editor(u"x"_qs);
+    editor.select(0, 1);
+    editor.coordinator.toggleUnderline();
+    editor.coordinator.toggleStrikethrough();
+    editor.coordinator.toggleList(false);
+    QTextCursor marker(editor.view.document());
+    marker.setPosition(1);
+    EXPECT_FALSE(marker.charFormat().fontUnderline());
+    EXPECT_FALSE(marker.charFormat().fontStrikeOut());
+
+    editor.select(3, 3);
+    editor.coordinator.continueListOnReturn();
+    EXPECT_TRUE(editor.view.currentCharFormat().fontUnderline());
+    EXPECT_FALSE(editor.view.currentCharFormat().fontStrikeOut());
+}
