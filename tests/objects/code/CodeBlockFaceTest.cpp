@@ -1,5 +1,6 @@
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "model/codeblocks/CodeThemePalette.h"
+#include "model/richtext/AttributedText.h"
 #include "model/richtext/RtfWriter.h"
 #include "objects/code/CodeBlockFace.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
