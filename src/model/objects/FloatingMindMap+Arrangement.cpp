@@ -65,15 +65,21 @@ public:
     }
 
 private:
-    Size sizeOf(const QUuid &id) const { return m_sizes.value(id, FloatingMindMap::defaultNodeSize); }
-    bool tooDeep(qsizetype depth) const { return depth >= m_map.nodes.size(); }
+    Size sizeOf(const QUuid &id) const
+    {
+        return m_sizes.value(id, FloatingMindMap::defaultNodeSize);
+    }
+    double slotOf(const QUuid &id) const { return m_slotWidths.value(id, sizeOf(id).width); }
+    QList<const MindMapNode *> arrangedChildren(const QUuid &id, qsizetype depth) const
+    {
+        return depth + 1 < m_map.nodes.size() ? m_map.layoutChildren(id)
+                                              : QList<const MindMapNode *>();
+    }
 
     double subtreeWidth(const QUuid &id, qsizetype depth)
     {
         double slot = sizeOf(id).width;
-        const QList<const MindMapNode *> below = tooDeep(depth + 1)
-                                                     ? QList<const MindMapNode *>()
-                                                     : m_map.layoutChildren(id);
+        const QList<const MindMapNode *> below = arrangedChildren(id, depth);
         if (!below.isEmpty()) {
             double row = FloatingMindMap::siblingGap * double(below.size() - 1);
             for (const MindMapNode *child : below)
@@ -89,38 +95,33 @@ private:
         if (m_levelHeights.size() <= depth)
             m_levelHeights.resize(depth + 1, 0);
         m_levelHeights[depth] = std::max(m_levelHeights[depth], sizeOf(id).height);
-        if (tooDeep(depth + 1))
-            return;
-        for (const MindMapNode *child : m_map.layoutChildren(id))
+        for (const MindMapNode *child : arrangedChildren(id, depth))
             levelHeights(child->id, depth + 1);
     }
 
     void placeSubtree(const QUuid &id, qsizetype depth, double left)
     {
         const Size size = sizeOf(id);
-        const double slot = m_slotWidths.value(id, size.width);
+        const double slot = slotOf(id);
         const double top = depth < m_levelTops.size() ? m_levelTops[depth] : 0;
         const double centerY = top + size.height / 2;
-        const QList<const MindMapNode *> below = tooDeep(depth + 1)
-                                                     ? QList<const MindMapNode *>()
-                                                     : m_map.layoutChildren(id);
+        const QList<const MindMapNode *> below = arrangedChildren(id, depth);
         if (below.isEmpty()) {
             m_positions.insert(id, {left + slot / 2, centerY});
             return;
         }
         double row = FloatingMindMap::siblingGap * double(below.size() - 1);
         for (const MindMapNode *child : below)
-            row += m_slotWidths.value(child->id, sizeOf(child->id).width);
+            row += slotOf(child->id);
         double childLeft = left + std::max(0.0, (slot - row) / 2);
         for (const MindMapNode *child : below) {
             placeSubtree(child->id, depth + 1, childLeft);
-            childLeft += m_slotWidths.value(child->id, sizeOf(child->id).width) +
-                         FloatingMindMap::siblingGap;
+            childLeft += slotOf(child->id) + FloatingMindMap::siblingGap;
         }
         const double overChildren =
             (m_positions.value(below.first()->id).x + m_positions.value(below.last()->id).x) / 2;
-        const double centerX = std::min(std::max(overChildren, left + size.width / 2),
-                                        left + slot - size.width / 2);
+        const double centerX =
+            std::min(std::max(overChildren, left + size.width / 2), left + slot - size.width / 2);
         m_positions.insert(id, {centerX, centerY});
     }
 
@@ -173,15 +174,15 @@ Point FloatingMindMap::newChildCenter(const QUuid &parentID, const QHash<QUuid, 
     }
     const bool rightward = centerX >= parent.midX();
     return ideaCenterOf(ideaBoxPushedClear(ideaBoxAround(centerX, centerY, newSize),
-                                framesInListOrder(frames), rightward));
+                                           framesInListOrder(frames), rightward));
 }
 
 Point FloatingMindMap::newSiblingCenter(const QUuid &anchorID, const QHash<QUuid, Rect> &frames,
                                         Size newSize) const
 {
     const Rect anchor = frameOf(anchorID, frames);
-    const Rect start = ideaBoxAround(anchor.maxX() + siblingGap + newSize.width / 2, anchor.midY(),
-                                 newSize);
+    const Rect start =
+        ideaBoxAround(anchor.maxX() + siblingGap + newSize.width / 2, anchor.midY(), newSize);
     return ideaCenterOf(ideaBoxPushedClear(start, framesInListOrder(frames), true));
 }
 
@@ -266,8 +267,7 @@ FloatingMindMap::Viewport FloatingMindMap::fitViewport(const Rect &content, doub
                                                        double height, double margin)
 {
     const Rect area = content.standardized();
-    if (!isFinite(area) || area.width() == 0 || area.height() == 0 || !(width > 2 * margin) ||
-        !(height > 2 * margin))
+    if (area.width() == 0 || area.height() == 0 || !(width > 2 * margin) || !(height > 2 * margin))
         return {};
     const double zoom = std::max(minimumZoom, std::min({1.0, (width - 2 * margin) / area.width(),
                                                         (height - 2 * margin) / area.height()}));

@@ -42,8 +42,8 @@ QList<const MindMapNode *> FloatingMindMap::children(const QUuid &id) const
 
 bool FloatingMindMap::hasChildren(const QUuid &id) const
 {
-    return std::ranges::any_of(nodes,
-                               [&](const MindMapNode &candidate) { return candidate.parentID == id; });
+    return std::ranges::any_of(
+        nodes, [&](const MindMapNode &candidate) { return candidate.parentID == id; });
 }
 
 QList<QUuid> FloatingMindMap::descendantIDs(const QUuid &id) const

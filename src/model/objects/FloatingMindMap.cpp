@@ -18,8 +18,7 @@ constexpr double defaultMapHeight = 236;
 
 auto fields(const MindMapNode &node)
 {
-    return std::tie(node.id, node.parentID, node.text, node.x, node.y, node.isCollapsed,
-                    node.tint);
+    return std::tie(node.id, node.parentID, node.text, node.x, node.y, node.isCollapsed, node.tint);
 }
 
 auto fields(const FloatingMindMap &map)
@@ -30,8 +29,7 @@ auto fields(const FloatingMindMap &map)
 }
 
 // A size above 0 is held within its minimum and 100,000; anything else gives the fallback.
-double bodySide(const JsonObjectReader &reader, const JsonKey &key, double minimum,
-                double fallback)
+double bodySide(const JsonObjectReader &reader, const JsonKey &key, double minimum, double fallback)
 {
     const double side = reader.lenient(key, fallback);
     if (!std::isfinite(side) || side <= 0)

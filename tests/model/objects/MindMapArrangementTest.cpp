@@ -23,7 +23,10 @@ TEST(MindMapArrangementTest, TidyLaysTheTreeOutTopDown)
         QHash<QUuid, Size> sizes;
         QHash<int, Point> expected;
     } cases[] = {
-        {"a root alone stays on the anchor", mindMapOf({{1}}), {{mindMapIdeaID(1), {100, 30}}}, {{1, {0, 0}}}},
+        {"a root alone stays on the anchor",
+         mindMapOf({{1}}),
+         {{mindMapIdeaID(1), {100, 30}}},
+         {{1, {0, 0}}}},
         {"the root centres over its children, inside its slot",
          mindMapOf({{1}, {2, 1}, {3, 1}}),
          {{mindMapIdeaID(2), {60, 26}}, {mindMapIdeaID(3), {80, 26}}},
@@ -51,7 +54,8 @@ TEST(MindMapArrangementTest, TidyLaysTheTreeOutTopDown)
 
     const QHash<QUuid, Point> moved =
         mindMapOf({{1}, {2, 1}, {3, 1}}).tidyPositions({}, {100, -40});
-    EXPECT_EQ(moved.value(mindMapIdeaID(1)), (Point{100, -40})) << "a symmetric row keeps the root put";
+    EXPECT_EQ(moved.value(mindMapIdeaID(1)), (Point{100, -40}))
+        << "a symmetric row keeps the root put";
     EXPECT_EQ(moved.value(mindMapIdeaID(3)), (Point{137, 16}));
 }
 
@@ -73,7 +77,8 @@ TEST(MindMapArrangementTest, NewChildrenGoBelowBesideTheirSiblingsAndClearOthers
         << "a tie goes right";
 
     // An idea 3 below the new box is within 6 of it and pushes it aside to a gap of 14.
-    QHash<QUuid, Rect> blocked{{mindMapIdeaID(1), box(0, 0)}, {mindMapIdeaID(5), {-10, 72, 40, 20}}};
+    QHash<QUuid, Rect> blocked{{mindMapIdeaID(1), box(0, 0)},
+                               {mindMapIdeaID(5), {-10, 72, 40, 20}}};
     EXPECT_EQ(map.newChildCenter(mindMapIdeaID(1), blocked, fresh), (Point{74, 56}));
 
     // A chain of obstacles, each in the way once the box clears the one before, stops the
@@ -86,8 +91,10 @@ TEST(MindMapArrangementTest, NewChildrenGoBelowBesideTheirSiblingsAndClearOthers
     }
     EXPECT_EQ(crowded.newChildCenter(mindMapIdeaID(1), chain, fresh).x, 5 + 34 * 63 + 14 + 30);
 
-    EXPECT_EQ(map.newSiblingCenter(mindMapIdeaID(2), {{mindMapIdeaID(2), box(0, 0)}}, fresh), (Point{74, 0}));
-    EXPECT_EQ(map.newSiblingCenter(mindMapIdeaID(2), {{mindMapIdeaID(2), box(0, 0)}, {mindMapIdeaID(3), box(80, 5)}},
+    EXPECT_EQ(map.newSiblingCenter(mindMapIdeaID(2), {{mindMapIdeaID(2), box(0, 0)}}, fresh),
+              (Point{74, 0}));
+    EXPECT_EQ(map.newSiblingCenter(mindMapIdeaID(2),
+                                   {{mindMapIdeaID(2), box(0, 0)}, {mindMapIdeaID(3), box(80, 5)}},
                                    fresh),
               (Point{154, 0}));
 }
@@ -96,8 +103,10 @@ TEST(MindMapArrangementTest, ArrowKeysFollowTheTreeThenTheNearestIdea)
 {
     // R { A (collapsed) { A1 }, B, C { D } }
     const FloatingMindMap map = mindMapOf({{1}, {2, 1, "", true}, {5, 2}, {3, 1}, {4, 1}, {6, 4}});
-    const QHash<QUuid, Rect> frames{{mindMapIdeaID(1), box(0, 0)},      {mindMapIdeaID(2), box(-100, 60)},
-                                    {mindMapIdeaID(3), box(0, 60)},     {mindMapIdeaID(4), box(100, 60)},
+    const QHash<QUuid, Rect> frames{{mindMapIdeaID(1), box(0, 0)},
+                                    {mindMapIdeaID(2), box(-100, 60)},
+                                    {mindMapIdeaID(3), box(0, 60)},
+                                    {mindMapIdeaID(4), box(100, 60)},
                                     {mindMapIdeaID(6), box(-90, 150)}};
     const struct
     {
@@ -123,13 +132,15 @@ TEST(MindMapArrangementTest, ArrowKeysFollowTheTreeThenTheNearestIdea)
 
     // Scores: 10 above and 3 aside is 16, 5 above and 6 aside 17.
     const FloatingMindMap scored = mindMapOf({{1}, {2}, {3}});
-    const QHash<QUuid, Rect> near{
-        {mindMapIdeaID(1), box(0, 0)}, {mindMapIdeaID(2), box(6, -5)}, {mindMapIdeaID(3), box(3, -10)}};
+    const QHash<QUuid, Rect> near{{mindMapIdeaID(1), box(0, 0)},
+                                  {mindMapIdeaID(2), box(6, -5)},
+                                  {mindMapIdeaID(3), box(3, -10)}};
     EXPECT_EQ(scored.neighborNodeID(mindMapIdeaID(1), Direction::up, near), mindMapIdeaID(3));
 
     // Equal scores: the earlier idea in the list.
-    const QHash<QUuid, Rect> even{
-        {mindMapIdeaID(1), box(0, 0)}, {mindMapIdeaID(2), box(3, -10)}, {mindMapIdeaID(3), box(-3, -10)}};
+    const QHash<QUuid, Rect> even{{mindMapIdeaID(1), box(0, 0)},
+                                  {mindMapIdeaID(2), box(3, -10)},
+                                  {mindMapIdeaID(3), box(-3, -10)}};
     EXPECT_EQ(scored.neighborNodeID(mindMapIdeaID(1), Direction::up, even), mindMapIdeaID(2));
     const FloatingMindMap reversed = mindMapOf({{1}, {3}, {2}});
     EXPECT_EQ(reversed.neighborNodeID(mindMapIdeaID(1), Direction::up, even), mindMapIdeaID(3));

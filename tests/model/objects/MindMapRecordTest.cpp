@@ -151,7 +151,8 @@ TEST(MindMapRecordTest, TreeQueries)
                                             mapIdea(4, 2), mapIdea(5, 4), mapIdea(6, 3)});
     EXPECT_EQ(map.rootNodeID(), mindMapIdeaID(1));
     EXPECT_EQ(map.descendantIDs(mindMapIdeaID(1)),
-              (QList<QUuid>{mindMapIdeaID(2), mindMapIdeaID(4), mindMapIdeaID(5), mindMapIdeaID(3), mindMapIdeaID(6)}));
+              (QList<QUuid>{mindMapIdeaID(2), mindMapIdeaID(4), mindMapIdeaID(5), mindMapIdeaID(3),
+                            mindMapIdeaID(6)}));
     EXPECT_TRUE(map.descendantIDs(mindMapIdeaID(5)).isEmpty());
     ASSERT_EQ(map.children(mindMapIdeaID(1)).size(), 2);
     EXPECT_EQ(map.children(mindMapIdeaID(1))[1]->id, mindMapIdeaID(3));

@@ -26,12 +26,12 @@ QStringList textsOf(const FloatingMindMap &map)
 FloatingMindMap branchingMap()
 {
     return mindMapOf({{1, 0, "R"},
-                  {2, 1, "A"},
-                  {3, 1, "B", false, 10, 20},
-                  {4, 3, "B1", false, 30, 40},
-                  {5, 1, "C"},
-                  {6, 3, "B2", false, 50, 60},
-                  {7, 4, "B1a", false, 70, 80}});
+                      {2, 1, "A"},
+                      {3, 1, "B", false, 10, 20},
+                      {4, 3, "B1", false, 30, 40},
+                      {5, 1, "C"},
+                      {6, 3, "B2", false, 50, 60},
+                      {7, 4, "B1a", false, 70, 80}});
 }
 
 } // namespace
@@ -39,13 +39,11 @@ FloatingMindMap branchingMap()
 TEST(MindMapTreeTest, CollapsedIdeasHideTheirDescendantsOnly)
 {
     // R { A (collapsed) { A1 (collapsed) { A1a } }, B }
-    const FloatingMindMap map = mindMapOf({{1, 0, "R"},
-                                       {2, 1, "A", true},
-                                       {3, 2, "A1", true},
-                                       {4, 3, "A1a"},
-                                       {5, 1, "B"}});
+    const FloatingMindMap map =
+        mindMapOf({{1, 0, "R"}, {2, 1, "A", true}, {3, 2, "A1", true}, {4, 3, "A1a"}, {5, 1, "B"}});
     EXPECT_EQ(textsOf(map.visibleNodes()), (QStringList{"R", "A", "B"}));
-    EXPECT_EQ(map.hiddenDescendantCount(mindMapIdeaID(2)), 2) << "the inner collapsed branch counts too";
+    EXPECT_EQ(map.hiddenDescendantCount(mindMapIdeaID(2)), 2)
+        << "the inner collapsed branch counts too";
     EXPECT_EQ(map.hiddenDescendantCount(mindMapIdeaID(5)), 0) << "an expanded idea hides nothing";
     EXPECT_EQ(map.hiddenDescendantCount(mindMapIdeaID(9)), 0);
     EXPECT_TRUE(map.isNodeVisible(mindMapIdeaID(2))) << "its own state does not hide an idea";
@@ -87,7 +85,8 @@ TEST(MindMapTreeTest, DeletingABranchOrOneIdea)
     EXPECT_EQ(kept.node(mindMapIdeaID(6))->y, 60);
 
     // The last child's children go to the end of the list.
-    FloatingMindMap last = mindMapOf({{1, 0, "R"}, {2, 1, "A"}, {3, 1, "B"}, {4, 2, "A1"}, {5, 3, "B1"}});
+    FloatingMindMap last =
+        mindMapOf({{1, 0, "R"}, {2, 1, "A"}, {3, 1, "B"}, {4, 2, "A1"}, {5, 3, "B1"}});
     last.deleteKeepingSubideas(mindMapIdeaID(3));
     EXPECT_EQ(textsOf(last), (QStringList{"R", "A", "A1", "B1"}));
     EXPECT_EQ(textsOf(last.children(mindMapIdeaID(1))), (QStringList{"A", "B1"}));
@@ -114,7 +113,9 @@ TEST(MindMapTreeTest, MovesAndPositionsAreClamped)
     // with a place of their own.
     FloatingMindMap tidied = branchingMap();
     tidied.setCollapsed(true, mindMapIdeaID(3));
-    tidied.applyPositions({{mindMapIdeaID(3), {50, 30}}, {mindMapIdeaID(6), {-1, -2}}, {mindMapIdeaID(2), {5, 1e12}}});
+    tidied.applyPositions({{mindMapIdeaID(3), {50, 30}},
+                           {mindMapIdeaID(6), {-1, -2}},
+                           {mindMapIdeaID(2), {5, 1e12}}});
     EXPECT_EQ(tidied.node(mindMapIdeaID(4))->x, 70);
     EXPECT_EQ(tidied.node(mindMapIdeaID(4))->y, 50);
     EXPECT_EQ(tidied.node(mindMapIdeaID(7))->x, 110);
@@ -140,9 +141,9 @@ TEST(MindMapTreeTest, SearchTextAndOutline)
     FloatingMindMap plan =
         mindMapOf({{1, 0, "Plan"}, {2, 1, "Goals"}, {3, 1, "Risks"}, {4, 2, "Speed"}, {5, 3, ""}});
     plan.setTint(MindMapNodeTint::mint, mindMapIdeaID(4));
-    EXPECT_EQ(plan.outlineLines(QStringLiteral("  ")),
-              (QStringList{"- Plan", "  - Goals", "    - Speed", "  - Risks",
-                           "    - Untitled idea"}));
+    EXPECT_EQ(
+        plan.outlineLines(QStringLiteral("  ")),
+        (QStringList{"- Plan", "  - Goals", "    - Speed", "  - Risks", "    - Untitled idea"}));
     QList<FloatingMindMap::OutlineEntry> entries;
     plan.appendOutline(mindMapIdeaID(2), 1, QStringLiteral("\t"), entries);
     ASSERT_EQ(entries.size(), 2);
