@@ -107,10 +107,11 @@ void MindMapHosting::commitViewport(const FloatingMindMap &map)
     const FloatingMindMap *cached = m_kind.slot().record(map.id);
     if (!cached)
         return;
+    // Held to what reading allows, so the map shows the same after a relaunch.
     FloatingMindMap viewed = *cached;
-    viewed.panX = map.panX;
-    viewed.panY = map.panY;
-    viewed.zoom = map.zoom;
+    viewed.panX = FloatingMindMap::clampedCoordinate(map.panX);
+    viewed.panY = FloatingMindMap::clampedCoordinate(map.panY);
+    viewed.zoom = FloatingMindMap::clampedZoom(map.zoom);
     if (viewed == *cached)
         return;
     m_kind.slot().storeFromView(viewed);
@@ -136,7 +137,7 @@ QUuid MindMapHosting::insert()
     map.width = width;
     map.height = newMapHeight;
     map.addedAt = m_kind.textView().scheduler().clock().now();
-    map.normalize();
+    map.repairTree();
     return m_kind.insert(map, QStringLiteral("Insert Mind Map"));
 }
 

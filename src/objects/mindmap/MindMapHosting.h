@@ -38,7 +38,8 @@ public:
                const std::optional<QString> &actionName = std::nullopt);
     // A map changed by its view (ideas, title, frame setting) under the view's name.
     void replace(const FloatingMindMap &map, const std::optional<QString> &actionName);
-    // The map's pan and zoom, without an undo step; an unchanged viewport does nothing.
+    // The map's pan and zoom, without an undo step, the pan within ±1,000,000 and the zoom
+    // within 0.00001 ... 2; an unchanged viewport does nothing.
     void commitViewport(const FloatingMindMap &map);
     // A map with one empty idea, 220 to 340 wide as the text allows and 236 high, at a free
     // spot, selected, as "Insert Mind Map".
