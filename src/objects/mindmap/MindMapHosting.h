@@ -3,14 +3,16 @@
 #include "model/objects/FloatingMindMap.h"
 #include "objects/cards/PlainCardKind.h"
 #include "objects/mindmap/FloatingMindMapView.h"
+#include "objects/mindmap/FloatingMindMapViewDelegate.h"
 
 #include <QtCore/QObject>
 
 // The mind map kind on a note's text view: its slot with the map views, and the operations
 // the maps, the Delete key and the insert command use. Every change of ideas, title, place
 // or size is one undo step; the canvas viewport (pan and zoom) is stored without one, and
-// undo and redo leave the viewport the user is looking at alone.
-class MindMapHosting final : public QObject
+// undo and redo leave the viewport the user is looking at alone. It answers what the map
+// views ask of the note.
+class MindMapHosting final : public QObject, public FloatingMindMapViewDelegate
 {
     Q_OBJECT
 
@@ -55,6 +57,15 @@ public:
     void deleteMap(FloatingMindMapView &view);
     bool deleteSelected();
     void redrawViews() const { m_kind.redrawViews(); }
+
+    void requestFloatingMindMapSelection(FloatingMindMapView &view) override;
+    void beginFloatingMindMapGesture(FloatingMindMapView &view) override;
+    void moveFloatingMindMapView(FloatingMindMapView &view, Point proposedOrigin) override;
+    Rect constrainFloatingMindMapFrame(const Rect &proposedFrame) override;
+    void finishFloatingMindMapGesture(FloatingMindMapView &view, bool resized) override;
+    void updateFloatingMindMap(const FloatingMindMap &map, const QString &actionName) override;
+    void updateFloatingMindMapViewport(const FloatingMindMap &map) override;
+    void removeFloatingMindMap(FloatingMindMapView &view) override;
 
 private:
     MindMapHosting(FloatingObjectHost &host);
