@@ -13,6 +13,8 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QStaticText>
+#include <QtGui/QTextOption>
 
 namespace {
 
@@ -114,8 +116,6 @@ void FloatingMindMapView::paintMap(QPainter &painter)
 
     const QHash<QUuid, QRectF> rects = canvasNodeRects();
     painter.save();
-    if (hasBand())
-        painter.setClipPath(card);
     painter.setClipRect(canvasRect(), Qt::IntersectClip);
     const QTransform canvas = canvasTransform() * view;
     painter.setTransform(canvas);
@@ -157,14 +157,17 @@ void FloatingMindMapView::drawCard(QPainter &painter, const FloatingObjectPalett
     const QRectF body = viewBody();
     const QPainterPath card = roundedPath(body, cardRadius);
     const EmbeddedObjectSurface &surface = colors.surface;
-    // A soft shadow: three widening rings below the card, as the light falls.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colorAt(surface.shadowColor, surface.shadowOpacity / 3));
+    // A soft shadow: three widening rings around the card, as the light falls. Only the rings
+    // are painted, not the area below the card, so a large card costs no more than its edge.
+    painter.setBrush(Qt::NoBrush);
     for (int ring = 1; ring <= 3; ++ring) {
         const double grow = 5.5 * ring / 3;
-        painter.drawPath(roundedPath(body.adjusted(-grow, -grow, grow, grow).translated(0, 2),
-                                     cardRadius + grow));
+        painter.setPen(QPen(colorAt(surface.shadowColor, surface.shadowOpacity / 3), grow));
+        const double half = grow / 2;
+        painter.drawRoundedRect(body.adjusted(-half, -half, half, half).translated(0, 2),
+                                cardRadius + half, cardRadius + half);
     }
+    painter.setPen(Qt::NoPen);
     painter.setBrush(colorAt(surface.background, isDarkAppearance() ? 0.92 : 0.96));
     painter.drawPath(card);
     painter.save();
@@ -202,7 +205,7 @@ void FloatingMindMapView::drawEdges(QPainter &painter, const QHash<QUuid, QRectF
     painter.setPen(QPen(color, 1.25, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     for (const QUuid &id : m_visibleIDs) {
-        const MindMapNode *node = m_map.node(id);
+        const MindMapNode *node = nodeOf(id);
         if (!node || !node->parentID)
             continue;
         const auto child = rects.constFind(id);
@@ -217,8 +220,8 @@ void FloatingMindMapView::drawEdges(QPainter &painter, const QHash<QUuid, QRectF
 void FloatingMindMapView::drawIdea(QPainter &painter, const QUuid &id,
                                    const FloatingObjectPalette &colors, const QRectF &rect) const
 {
-    const MindMapNode *node = m_map.node(id);
-    const bool root = id == m_map.rootNodeID();
+    const MindMapNode *node = nodeOf(id);
+    const bool root = id == m_rootID;
     const bool selected = m_selectedNodeID == id;
     const bool hovered = m_hoveredNodeID == id;
     const std::optional<MindMapNodeTint> tint = node ? node->tint : std::nullopt;
@@ -241,9 +244,29 @@ void FloatingMindMapView::drawIdea(QPainter &painter, const QUuid &id,
     const bool placeholder = text.isEmpty();
     painter.setPen(colorAt(colors.accent, (placeholder ? 0.42 : 0.92) * appear));
     painter.setFont(root ? rootIdeaFont() : ideaFont());
-    painter.drawText(rect.adjusted(9, 5, -9, -5),
-                     Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWrapAnywhere,
-                     placeholder ? placeholderText(id) : text);
+    const QStaticText &laidOut = preparedText(id, placeholder ? placeholderText(id) : text, root);
+    const QRectF inside = rect.adjusted(9, 5, -9, -5);
+    const QSizeF size = laidOut.size();
+    painter.drawStaticText(QPointF(inside.center().x() - laidOut.textWidth() / 2,
+                                   inside.center().y() - size.height() / 2),
+                           laidOut);
+}
+
+const QStaticText &FloatingMindMapView::preparedText(const QUuid &id, const QString &text,
+                                                     bool root) const
+{
+    nodeSize(id);
+    MeasuredSize &entry = m_sizeCache[id];
+    if (!entry.text) {
+        QTextOption option(Qt::AlignHCenter);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        entry.text = std::make_shared<QStaticText>(text);
+        entry.text->setTextFormat(Qt::PlainText);
+        entry.text->setTextOption(option);
+        entry.text->setTextWidth(entry.size.width() - 18);
+        entry.text->prepare(QTransform(), root ? rootIdeaFont() : ideaFont());
+    }
+    return *entry.text;
 }
 
 void FloatingMindMapView::drawCountPill(QPainter &painter, const QUuid &id,

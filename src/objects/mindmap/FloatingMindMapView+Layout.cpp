@@ -140,7 +140,11 @@ void FloatingMindMapView::rebuildIndexes()
     m_centersByID.clear();
     m_childrenByID.clear();
     m_collapsedIDs.clear();
-    for (const MindMapNode &node : m_map.nodes) {
+    m_indexByID.clear();
+    m_rootID = m_map.rootNodeID();
+    for (qsizetype i = 0; i < m_map.nodes.size(); ++i) {
+        const MindMapNode &node = m_map.nodes[i];
+        m_indexByID.insert(node.id, i);
         m_centersByID.insert(node.id, {node.x, node.y});
         if (node.parentID)
             m_childrenByID[*node.parentID].append(node.id);
@@ -155,15 +159,21 @@ bool FloatingMindMapView::hasChildren(const QUuid &id) const
     return found != m_childrenByID.cend() && !found->isEmpty();
 }
 
+const MindMapNode *FloatingMindMapView::nodeOf(const QUuid &id) const
+{
+    const auto found = m_indexByID.constFind(id);
+    return found == m_indexByID.cend() ? nullptr : &m_map.nodes[*found];
+}
+
 QString FloatingMindMapView::liveText(const QUuid &id) const
 {
-    const MindMapNode *node = m_map.node(id);
+    const MindMapNode *node = nodeOf(id);
     return node ? node->text : QString();
 }
 
 QString FloatingMindMapView::placeholderText(const QUuid &id) const
 {
-    return id == m_map.rootNodeID() ? tr("Start here") : tr("Untitled idea");
+    return id == m_rootID ? tr("Start here") : tr("Untitled idea");
 }
 
 QSizeF FloatingMindMapView::nodeSize(const QUuid &id) const
@@ -171,16 +181,17 @@ QSizeF FloatingMindMapView::nodeSize(const QUuid &id) const
     QString shown = liveText(id);
     if (shown.isEmpty())
         shown = placeholderText(id);
-    const bool root = id == m_map.rootNodeID();
+    const bool root = id == m_rootID;
     const QString key = (root ? QStringLiteral("R|") : QStringLiteral("N|")) + shown;
     if (const auto cached = m_sizeCache.constFind(id);
         cached != m_sizeCache.cend() && cached->key == key)
         return cached->size;
+    // Measured anew: the prepared text goes with the old key.
     const QSizeF text = m_measurer->measure(shown, root, wrapWidth);
     const QSizeF size(std::min(std::max(std::ceil(text.width()) + 18, minimumNodeWidth),
                                maximumNodeWidth),
                       std::ceil(text.height()) + 10);
-    m_sizeCache.insert(id, {key, size});
+    m_sizeCache.insert(id, {key, size, nullptr});
     return size;
 }
 

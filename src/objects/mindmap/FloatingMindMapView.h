@@ -18,6 +18,7 @@ class FloatingMindMapViewDelegate;
 class FrameTicker;
 class MindMapTextMeasurer;
 class QMenu;
+class QStaticText;
 struct FloatingObjectPalette;
 
 // The view of one mind map on a note: a card with its title band and gear over a canvas that
@@ -150,7 +151,11 @@ private:
     {
         QString key;
         QSizeF size;
+        // The laid-out text, made on the first draw: drawing then skips the text layout.
+        std::shared_ptr<QStaticText> text;
     };
+    const MindMapNode *nodeOf(const QUuid &id) const;
+    const QStaticText &preparedText(const QUuid &id, const QString &text, bool root) const;
 
     static Gestures frameGestures();
     void requestSelection();
@@ -208,4 +213,6 @@ private:
     QHash<QUuid, QPointF> m_centersByID;
     QHash<QUuid, QList<QUuid>> m_childrenByID;
     QSet<QUuid> m_collapsedIDs;
+    QHash<QUuid, qsizetype> m_indexByID;
+    QUuid m_rootID;
 };
