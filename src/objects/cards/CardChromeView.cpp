@@ -239,16 +239,7 @@ std::optional<QColor> CardChromeView::overrideColor() const
 
 FloatingObjectPalette CardChromeView::cardPalette() const
 {
-    const MirvoTextView *text = hostTextView();
-    std::optional<Rgb> paper;
-    if (text && text->notePaperColor())
-        paper = Rgb::fromQColor(*text->notePaperColor());
-    const std::optional<QColor> own = overrideColor();
-    return FloatingObjectPalette::forView(
-        {own ? std::optional(Rgb::fromQColor(*own)) : std::nullopt,
-         Rgb::fromQColor(floatingObjectAccentColor(*this)),
-         ObjectViewColors::NoteText{paper,
-                                    text ? text->floatingObjectHost().noteColor() : std::nullopt}});
+    return floatingObjectPalette(*this, overrideColor());
 }
 
 void CardChromeView::showSettingsMenu(std::optional<QPointF> cardPoint)

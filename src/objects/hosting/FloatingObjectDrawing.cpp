@@ -10,6 +10,8 @@
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteRecord.h"
+#include "model/objects/FloatingObjectPalette.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/Fonts.h"
 #include "store/NoteStore.h"
 #include "widgets/glyphs/TitleGlyphs.h"
@@ -136,6 +138,20 @@ std::optional<QString> noteAccentHex(const QWidget &view)
 }
 
 } // namespace
+
+FloatingObjectPalette floatingObjectPalette(const QWidget &view,
+                                            const std::optional<QColor> &ownColor)
+{
+    const MirvoTextView *text = enclosingTextView(view);
+    std::optional<Rgb> paper;
+    if (text && text->notePaperColor())
+        paper = Rgb::fromQColor(*text->notePaperColor());
+    return FloatingObjectPalette::forView(
+        {ownColor ? std::optional(Rgb::fromQColor(*ownColor)) : std::nullopt,
+         Rgb::fromQColor(floatingObjectAccentColor(view)),
+         ObjectViewColors::NoteText{paper,
+                                    text ? text->floatingObjectHost().noteColor() : std::nullopt}});
+}
 
 QColor floatingObjectAccentColor(const QWidget &view)
 {

@@ -58,19 +58,28 @@ QPainterPath connector(const QPointF &start, const QPointF &end)
     return path;
 }
 
-// A round button of the control idea, in view coordinates, with a hover or press wash.
+struct RoundButtonLook
+{
+    double backgroundAlpha;
+    double ringAlpha;
+};
+constexpr RoundButtonLook ideaButton{1, 0.36};
+constexpr RoundButtonLook fitButton{0.9, 0.3};
+
+// A round button in view coordinates: a disc of the surface, a wash while hovered or pressed,
+// a ring.
 void drawRoundButton(QPainter &painter, const QRectF &circle, const FloatingObjectPalette &palette,
-                     bool hovered, bool pressed)
+                     RoundButtonLook look, bool hovered, bool pressed)
 {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(palette.surface.background.toQColor());
+    painter.setBrush(colorAt(palette.surface.background, look.backgroundAlpha));
     painter.drawEllipse(circle);
     if (hovered || pressed) {
         painter.setBrush(colorAt(palette.control, pressed ? 0.18 : 0.10));
         painter.drawEllipse(circle);
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colorAt(palette.control, 0.36), 1));
+    painter.setPen(QPen(colorAt(palette.control, look.ringAlpha), 1));
     painter.drawEllipse(circle);
 }
 
@@ -78,16 +87,7 @@ void drawRoundButton(QPainter &painter, const QRectF &circle, const FloatingObje
 
 FloatingObjectPalette FloatingMindMapView::palette() const
 {
-    const MirvoTextView *text = enclosingTextView(*this);
-    std::optional<Rgb> paper;
-    if (text && text->notePaperColor())
-        paper = Rgb::fromQColor(*text->notePaperColor());
-    const std::optional<QColor> own = overrideColor();
-    return FloatingObjectPalette::forView(
-        {own ? std::optional(Rgb::fromQColor(*own)) : std::nullopt,
-         Rgb::fromQColor(floatingObjectAccentColor(*this)),
-         ObjectViewColors::NoteText{paper,
-                                    text ? text->floatingObjectHost().noteColor() : std::nullopt}});
+    return floatingObjectPalette(*this, overrideColor());
 }
 
 bool FloatingMindMapView::showsGear() const
@@ -316,14 +316,14 @@ void FloatingMindMapView::drawIdeaControls(QPainter &painter, const QUuid &id,
         return;
     const QRectF more(idea.right() + 5, idea.center().y() - 8, 16, 16);
     const bool moreActive = hovered(Zone::Kind::more) || pressed(Zone::Kind::more);
-    drawRoundButton(painter, more, colors, hovered(Zone::Kind::more), pressed(Zone::Kind::more));
+    drawRoundButton(painter, more, colors, ideaButton, hovered(Zone::Kind::more), pressed(Zone::Kind::more));
     MindMapGlyphs::drawEllipsis(painter, more.center(), 9,
                                 colorAt(colors.control, moreActive ? 0.96 : 0.8));
     if (!hasChildren(id) || m_collapsedIDs.contains(id))
         return;
     const QRectF collapse = viewRectForCanvasRect(collapseBadgeRect(rect));
     const bool collapseActive = hovered(Zone::Kind::collapse) || pressed(Zone::Kind::collapse);
-    drawRoundButton(painter, collapse, colors, hovered(Zone::Kind::collapse),
+    drawRoundButton(painter, collapse, colors, ideaButton, hovered(Zone::Kind::collapse),
                     pressed(Zone::Kind::collapse));
     MindMapGlyphs::drawChevronUp(painter, collapse.center(), 7,
                                  colorAt(colors.control, collapseActive ? 0.96 : 0.8));
@@ -361,16 +361,7 @@ void FloatingMindMapView::drawFitButton(QPainter &painter,
     const QRectF fit = fitButtonRect();
     const bool hovered = m_hoveredZone && m_hoveredZone->kind == Zone::Kind::fit;
     const bool pressed = m_pressedZone && m_pressedZone->kind == Zone::Kind::fit;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colorAt(colors.surface.background, 0.9));
-    painter.drawEllipse(fit);
-    if (hovered || pressed) {
-        painter.setBrush(colorAt(colors.control, pressed ? 0.18 : 0.10));
-        painter.drawEllipse(fit);
-    }
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colorAt(colors.control, 0.3), 1));
-    painter.drawEllipse(fit);
+    drawRoundButton(painter, fit, colors, fitButton, hovered, pressed);
     MindMapGlyphs::drawFitArrows(painter, fit.center(), 9.5,
                                  colorAt(colors.control, hovered ? 0.96 : 0.78));
 }

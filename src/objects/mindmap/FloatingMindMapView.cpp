@@ -20,22 +20,15 @@ namespace {
 // Beyond the frame the widget only grows for the card's shadow.
 constexpr double shadowOutset = 8;
 
-QList<QString> ideaTexts(const FloatingMindMap &map)
+// One field of every idea, in record order.
+template<class Field>
+QList<Field> ideaFields(const FloatingMindMap &map, Field MindMapNode::*field)
 {
-    QList<QString> texts;
-    texts.reserve(map.nodes.size());
+    QList<Field> values;
+    values.reserve(map.nodes.size());
     for (const MindMapNode &node : map.nodes)
-        texts.append(node.text);
-    return texts;
-}
-
-QList<QUuid> ideaIDs(const FloatingMindMap &map)
-{
-    QList<QUuid> ids;
-    ids.reserve(map.nodes.size());
-    for (const MindMapNode &node : map.nodes)
-        ids.append(node.id);
-    return ids;
+        values.append(node.*field);
+    return values;
 }
 
 } // namespace
@@ -96,7 +89,8 @@ void FloatingMindMapView::setRecord(const FloatingMindMap &map)
     const FloatingMindMap old = std::exchange(m_map, map);
     rebuildIndexes();
     // Positions, tints, flags and the viewport leave every box its measured size.
-    if (ideaTexts(old) != ideaTexts(m_map) || ideaIDs(old) != ideaIDs(m_map))
+    if (ideaFields(old, &MindMapNode::text) != ideaFields(m_map, &MindMapNode::text) ||
+        ideaFields(old, &MindMapNode::id) != ideaFields(m_map, &MindMapNode::id))
         m_sizeCache.clear();
     if (m_selectedNodeID &&
         (!m_map.node(*m_selectedNodeID) || !m_map.isNodeVisible(*m_selectedNodeID)))
