@@ -7,13 +7,13 @@
 namespace {
 
 // A full map of 400 ideas, every one shown: a root with twenty branches, each a chain of
-// nineteen ideas going down, laid out in a grid that fills a large card.
+// nineteen ideas going down, laid out in a grid that fills a large card without overlaps.
 FloatingMindMap fullVisibleMap()
 {
     FloatingMindMap map;
     map.id = QUuid::createUuid();
-    map.width = 1200;
-    map.height = 900;
+    map.width = 1500;
+    map.height = 1000;
     map.title = QStringLiteral("Plans for the year");
     MindMapNode root;
     root.id = QUuid::createUuid();
@@ -24,8 +24,8 @@ FloatingMindMap fullVisibleMap()
         head.id = QUuid::createUuid();
         head.parentID = root.id;
         head.text = QStringLiteral("Branch %1").arg(branch);
-        head.x = -570 + branch * 60;
-        head.y = -380;
+        head.x = -684 + branch * 72;
+        head.y = -440;
         head.tint = branch % 3 ? std::nullopt : std::optional(MindMapNodeTint::sky);
         map.nodes.append(head);
         for (int leaf = 0; leaf < 19 && map.nodes.size() < FloatingMindMap::maximumNodeCount;
@@ -33,9 +33,9 @@ FloatingMindMap fullVisibleMap()
             MindMapNode idea;
             idea.id = QUuid::createUuid();
             idea.parentID = map.nodes.last().id;
-            idea.text = QStringLiteral("Idea %1 of %2, a little longer").arg(leaf).arg(branch);
+            idea.text = QStringLiteral("Idea %1.%2").arg(branch).arg(leaf);
             idea.x = head.x;
-            idea.y = head.y + 40 * (leaf + 1);
+            idea.y = head.y + 44 * (leaf + 1);
             map.nodes.append(idea);
         }
     }

@@ -90,6 +90,22 @@ FloatingObjectPalette FloatingMindMapView::palette() const
     return floatingObjectPalette(*this, overrideColor());
 }
 
+bool FloatingMindMapView::reachesLowerCorner(const QHash<QUuid, QRectF> &rects) const
+{
+    const QRectF body = viewBody();
+    const QRectF left(body.left(), body.bottom() - cardRadius, cardRadius, cardRadius);
+    const QRectF right(body.right() - cardRadius, body.bottom() - cardRadius, cardRadius,
+                       cardRadius);
+    // Buttons and connectors reach a little beyond the boxes.
+    const QTransform canvas = canvasTransform();
+    for (const QRectF &rect : rects) {
+        const QRectF shown = canvas.mapRect(rect).adjusted(-22, -22, 22, 28);
+        if (shown.intersects(left) || shown.intersects(right))
+            return true;
+    }
+    return false;
+}
+
 bool FloatingMindMapView::showsGear() const
 {
     return hasBand() || isSelected() || m_mouseInside;
@@ -116,6 +132,10 @@ void FloatingMindMapView::paintMap(QPainter &painter)
 
     const QHash<QUuid, QRectF> rects = canvasNodeRects();
     painter.save();
+    // Ideas keep inside the card's rounded corners. A clip path slows every stroke and fill
+    // down, so it is taken only while something reaches into a lower corner.
+    if (hasBand() && reachesLowerCorner(rects))
+        painter.setClipPath(card);
     painter.setClipRect(canvasRect(), Qt::IntersectClip);
     const QTransform canvas = canvasTransform() * view;
     painter.setTransform(canvas);

@@ -173,6 +173,7 @@ private:
     QString shownTitle() const;
     double titleHitWidth() const;
     bool showsGear() const;
+    bool reachesLowerCorner(const QHash<QUuid, QRectF> &rects) const;
 
     void drawCard(QPainter &painter, const FloatingObjectPalette &palette) const;
     void drawTitle(QPainter &painter, const QColor &accent) const;
