@@ -122,7 +122,8 @@ void write(QMimeData &data, const FloatingProgress &progress)
 
 void write(QMimeData &data, const FloatingMindMap &map)
 {
-    objectCopyLineAndRecord(data, ObjectPlainText::mindMapOutline(map), floatingMindMap, map);
+    objectCopyLineAndRecord(data, map.outlineLines(QStringLiteral("  ")).join(u'\n'),
+                            floatingMindMap, map);
 }
 
 void write(QMimeData &data, const FloatingFocusTimer &timer)

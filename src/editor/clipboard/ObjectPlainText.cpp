@@ -4,7 +4,6 @@
 #include "model/objects/cards/FloatingClicker.h"
 #include "model/objects/cards/FloatingCountdown.h"
 #include "model/objects/cards/FloatingFocusTimer.h"
-#include "model/objects/FloatingMindMap.h"
 #include "model/objects/cards/FloatingProgress.h"
 #include "model/objects/FloatingShape.h"
 #include "model/objects/cards/FloatingShortcut.h"
@@ -13,9 +12,7 @@
 #include "model/values/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QHash>
 #include <QtCore/QLocale>
-#include <QtCore/QSet>
 #include <QtCore/QStringList>
 
 namespace {
@@ -86,39 +83,6 @@ QString focusTimerLine(const FloatingFocusTimer &timer, Date now)
 {
     return focusTimer(timer) + QStringLiteral(": ") +
            FloatingFocusTimer::clockText(timer.clockInterval(now));
-}
-
-QString mindMapOutline(const FloatingMindMap &map)
-{
-    QSet<QUuid> ids;
-    for (const MindMapNode &node : map.nodes)
-        ids.insert(node.id);
-    // Nodes whose parent is missing stand at the top, like roots.
-    QHash<QUuid, QList<const MindMapNode *>> children;
-    QList<const MindMapNode *> roots;
-    for (const MindMapNode &node : map.nodes) {
-        if (node.parentID && ids.contains(*node.parentID) && *node.parentID != node.id)
-            children[*node.parentID].append(&node);
-        else
-            roots.append(&node);
-    }
-    QStringList lines;
-    QSet<QUuid> visited;
-    // Depth first, in stored order; a cycle or a repeated id is written once.
-    QList<std::pair<const MindMapNode *, int>> stack;
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-        stack.append({*it, 0});
-    while (!stack.isEmpty()) {
-        const auto [node, depth] = stack.takeLast();
-        if (visited.contains(node->id))
-            continue;
-        visited.insert(node->id);
-        lines.append(QStringLiteral("  ").repeated(depth) + QStringLiteral("- ") + node->text);
-        const auto &below = children.value(node->id);
-        for (auto it = below.rbegin(); it != below.rend(); ++it)
-            stack.append({*it, depth + 1});
-    }
-    return lines.join(u'\n');
 }
 
 std::optional<QString> shape(const FloatingShape &shape)

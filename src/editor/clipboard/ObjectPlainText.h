@@ -8,7 +8,6 @@
 struct FloatingClicker;
 struct FloatingCountdown;
 struct FloatingFocusTimer;
-struct FloatingMindMap;
 struct FloatingProgress;
 struct FloatingShape;
 struct FloatingShortcut;
@@ -31,8 +30,6 @@ QString focusTimer(const FloatingFocusTimer &timer);
 QString clickerLine(const FloatingClicker &clicker);
 QString progressLine(const FloatingProgress &progress);
 QString focusTimerLine(const FloatingFocusTimer &timer, Date now);
-// The outline: "- root", "  - child", one line per node, depth first.
-QString mindMapOutline(const FloatingMindMap &map);
 // The trimmed label; none when blank.
 std::optional<QString> shape(const FloatingShape &shape);
 // Tab-separated rows, the header first when shown; fields holding a tab, a line feed or a

@@ -71,6 +71,9 @@ Record copiedObjectWithNewIdentity(Record record, FloatingObjectHost &host, cons
                                    Date now)
 {
     record.id = Identifier::make();
+    // A mind map's ideas get new ids too, the tree kept, so two pastes share no idea.
+    if constexpr (requires { record.duplicated(record.x, record.y, now); })
+        record = record.duplicated(record.x, record.y, now);
     if constexpr (requires { record.addedAt = now; })
         record.addedAt = now;
     // The copied footnote belongs to the source note; the copy gets one of its own.

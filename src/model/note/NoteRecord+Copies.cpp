@@ -11,7 +11,6 @@
 #include "model/values/Logging.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -22,33 +21,6 @@ using IdentifierMap = QHash<QUuid, QUuid>;
 using AttachmentRenewal = std::function<std::expected<QUuid, NoteCopyError>(
     const QUuid &oldID, const QString &fileExtension,
     const std::optional<QByteArray> &inlineBytes)>;
-
-double clampedPosition(double value)
-{
-    return std::isfinite(value) ? std::clamp(value, -1'000'000.0, 1'000'000.0) : 0.0;
-}
-
-FloatingMindMap copiedWithFreshIdentifiers(const FloatingMindMap &map, Date now)
-{
-    FloatingMindMap copy = map;
-    copy.id = Identifier::make();
-    copy.x = clampedPosition(map.x);
-    copy.y = clampedPosition(map.y);
-    copy.addedAt = now;
-    IdentifierMap nodeIDs;
-    for (MindMapNode &node : copy.nodes) {
-        const QUuid fresh = Identifier::make();
-        nodeIDs.insert(node.id, fresh);
-        node.id = fresh;
-    }
-    for (MindMapNode &node : copy.nodes) {
-        if (node.parentID) {
-            const auto parent = nodeIDs.constFind(*node.parentID);
-            node.parentID = parent == nodeIDs.cend() ? std::nullopt : std::optional(*parent);
-        }
-    }
-    return copy;
-}
 
 template<class T> void renewIDs(QList<T> &items, IdentifierMap *renewed = nullptr)
 {
@@ -120,7 +92,7 @@ std::expected<NoteRecord, NoteCopyError> copyWithFreshIdentities(const NoteRecor
     renewIDs(copy.floatingShortcuts);
     const Date mapsAddedAt = Date::now();
     for (FloatingMindMap &map : copy.floatingMindMaps)
-        map = copiedWithFreshIdentifiers(map, mapsAddedAt);
+        map = map.duplicated(map.x, map.y, mapsAddedAt);
     const Date keywordsCreatedAt = Date::now();
     for (InlineKeyword &keyword : copy.inlineKeywords) {
         keyword.id = Identifier::make();

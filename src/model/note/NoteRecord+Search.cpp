@@ -44,7 +44,7 @@ QString NoteRecord::searchableTexts(const std::optional<QString> &bodyText,
     for (const FloatingProgress &progress : floatingProgress)
         add(progress.title);
     for (const FloatingMindMap &map : floatingMindMaps)
-        add(mindMapSearchText(map));
+        add(map.searchTexts());
     for (const FloatingFocusTimer &timer : floatingFocusTimers)
         add(timer.title);
     for (const FloatingCountdown &countdown : floatingCountdowns)

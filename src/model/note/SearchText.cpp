@@ -2,7 +2,6 @@
 
 #include "model/inline/InlineChecklist.h"
 #include "model/objects/FloatingChecklist.h"
-#include "model/objects/FloatingMindMap.h"
 #include "model/tables/FloatingTable.h"
 #include "model/values/TextCharacters.h"
 
@@ -36,17 +35,6 @@ QString inlineChecklistSearchText(const InlineChecklist &checklist)
     for (const InlineChecklistItem &item : checklist.items)
         pieces.append(item.text);
     return joinedSearchText(pieces);
-}
-
-QString mindMapSearchText(const FloatingMindMap &map)
-{
-    QStringList parts;
-    if (map.title && !map.title->isEmpty())
-        parts.append(*map.title);
-    for (const MindMapNode &node : map.nodes)
-        if (!node.text.isEmpty())
-            parts.append(node.text);
-    return parts.join(u'\n');
 }
 
 QString tableSearchText(const FloatingTable &table)

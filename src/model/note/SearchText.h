@@ -5,7 +5,6 @@
 #include <optional>
 
 struct FloatingChecklist;
-struct FloatingMindMap;
 struct FloatingTable;
 struct InlineChecklist;
 
@@ -18,9 +17,6 @@ QString floatingChecklistSearchText(const FloatingChecklist &checklist);
 // An inline checklist's item texts, joined.
 QString inlineChecklistSearchText(const InlineChecklist &checklist);
 
-// A mind map's title and node texts, absent and empty ones left out, joined by line feeds
-// without trimming.
-QString mindMapSearchText(const FloatingMindMap &map);
 // A table's title, caption, column titles (one line) and each row's cell values (one line per
 // row), empty parts left out, joined by line feeds without trimming.
 QString tableSearchText(const FloatingTable &table);

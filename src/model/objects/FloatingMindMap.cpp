@@ -3,80 +3,62 @@
 #include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
 #include "model/values/TextCharacters.h"
+#include "model/values/ValueEquality.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-auto mindMapCoordinate()
+constexpr double defaultMapWidth = 340;
+constexpr double defaultMapHeight = 236;
+
+auto fields(const MindMapNode &node)
 {
-    return [](double value) {
-        return std::optional(FloatingMindMap::clampedCoordinate(value));
-    };
+    return std::tie(node.id, node.parentID, node.text, node.x, node.y, node.isCollapsed, node.tint);
+}
+
+auto fields(const FloatingMindMap &map)
+{
+    return std::tie(map.colorTheme, map.customColorHex, map.id, map.title, map.nodes, map.x, map.y,
+                    map.width, map.height, map.panX, map.panY, map.zoom, map.showsFrame,
+                    map.addedAt);
 }
 
 // A size above 0 is held within its minimum and 100,000; anything else gives the fallback.
-auto mindMapSize(double minimum, double fallback)
+double bodySide(const JsonObjectReader &reader, const JsonKey &key, double minimum, double fallback)
 {
-    return [minimum, fallback](double value) {
-        if (!std::isfinite(value) || value <= 0)
-            return std::optional(fallback);
-        return std::optional(std::max(std::min(value, FloatingMindMap::maximumSize), minimum));
-    };
-}
-
-const auto &mindMapNodeForm()
-{
-    static const auto form = retainedForm<MindMapNode>(
-        retainedMember("id", &MindMapNode::id, &Identifier::make),
-        retainedOptional("parentID", &MindMapNode::parentID),
-        retainedMember(
-            "text", &MindMapNode::text, QString(),
-            [](const QString &text) { return std::optional(MindMapNode::sanitizedText(text)); }),
-        retainedMember("x", &MindMapNode::x, 0.0, mindMapCoordinate()),
-        retainedMember("y", &MindMapNode::y, 0.0, mindMapCoordinate()),
-        retainedMember("isCollapsed", &MindMapNode::isCollapsed, false),
-        retainedOptional("tint", &MindMapNode::tint));
-    return form;
-}
-
-const auto &mindMapForm()
-{
-    static const auto form = retainedForm<FloatingMindMap>(
-        retainedMember("colorTheme", &FloatingMindMap::colorTheme,
-                       FloatingObjectColorTheme::followNote),
-        retainedOptional("customColorHex", &FloatingMindMap::customColorHex,
-                         [](const QString &hex) { return normalizedFloatingObjectHex(hex); }),
-        retainedMember("id", &FloatingMindMap::id, &Identifier::make),
-        retainedOptional("title", &FloatingMindMap::title, &FloatingMindMap::sanitizedTitle),
-        retainedLenientList("nodes", &FloatingMindMap::nodes),
-        retainedMember("x", &FloatingMindMap::x, 0.0, mindMapCoordinate()),
-        retainedMember("y", &FloatingMindMap::y, 0.0, mindMapCoordinate()),
-        retainedMember("width", &FloatingMindMap::width, 340.0,
-                       mindMapSize(FloatingMindMap::minimumWidth, 340)),
-        retainedMember("height", &FloatingMindMap::height, 236.0,
-                       mindMapSize(FloatingMindMap::minimumHeight, 236)),
-        retainedMember("panX", &FloatingMindMap::panX, 0.0, mindMapCoordinate()),
-        retainedMember("panY", &FloatingMindMap::panY, 0.0, mindMapCoordinate()),
-        retainedMember("zoom", &FloatingMindMap::zoom, 1.0,
-                       [](double zoom) {
-                           return std::optional(
-                               FieldRules::finiteClamped(zoom, 1, FloatingMindMap::minimumZoom,
-                                                         FloatingMindMap::maximumZoom));
-                       }),
-        retainedMember("showsFrame", &FloatingMindMap::showsFrame, true),
-        retainedMember("addedAt", &FloatingMindMap::addedAt, &Date::now));
-    return form;
+    const double side = reader.lenient(key, fallback);
+    if (!std::isfinite(side) || side <= 0)
+        return fallback;
+    return std::max(std::min(side, FloatingMindMap::maximumSize), minimum);
 }
 
 } // namespace
 
+Rgb MindMapNodeTints::color(MindMapNodeTint tint, bool dark)
+{
+    switch (tint) {
+    case MindMapNodeTint::rose:
+        return dark ? Rgb{0.95, 0.50, 0.56} : Rgb{0.80, 0.30, 0.38};
+    case MindMapNodeTint::amber:
+        return dark ? Rgb{0.95, 0.72, 0.30} : Rgb{0.78, 0.52, 0.12};
+    case MindMapNodeTint::mint:
+        return dark ? Rgb{0.45, 0.80, 0.62} : Rgb{0.20, 0.58, 0.42};
+    case MindMapNodeTint::sky:
+        return dark ? Rgb{0.45, 0.68, 0.95} : Rgb{0.22, 0.46, 0.78};
+    case MindMapNodeTint::lavender:
+        return dark ? Rgb{0.70, 0.58, 0.95} : Rgb{0.48, 0.38, 0.78};
+    }
+    return {};
+}
+
 bool MindMapNode::operator==(const MindMapNode &other) const
 {
-    return mindMapNodeForm().equal(*this, other);
+    return sameFields(fields(*this), fields(other));
 }
 
 QString MindMapNode::sanitizedText(const QString &text)
@@ -90,40 +72,104 @@ QString MindMapNode::sanitizedText(const QString &text)
 
 JsonResult<MindMapNode> Json<MindMapNode>::read(const QJsonValue &value)
 {
-    const QJsonObject object = value.toObject();
-    if (!value.isObject() || !Json<QUuid>::read(object.value(QLatin1StringView("id"))) ||
-        !object.value(QLatin1StringView("text")).isString())
+    auto reader = JsonObjectReader::from(value);
+    if (!reader)
+        return std::unexpected(reader.error());
+    const auto id = reader->lenientOptional<QUuid>("id");
+    const QJsonValue text = reader->object().value("text"_L1);
+    if (!id || !text.isString())
         return jsonFailure(QStringLiteral("an idea needs an identifier and a text"));
-    return mindMapNodeForm().read(value);
+    using namespace FieldRules;
+    MindMapNode node;
+    node.id = *id;
+    node.parentID = reader->lenientOptional<QUuid>("parentID");
+    node.text = MindMapNode::sanitizedText(text.toString());
+    node.x = coordinate(*reader, "x");
+    node.y = coordinate(*reader, "y");
+    node.isCollapsed = reader->lenient("isCollapsed", false);
+    node.tint = reader->lenientOptional<MindMapNodeTint>("tint");
+    node.unknownMembers = reader->membersExcept(
+        {"id"_L1, "parentID"_L1, "text"_L1, "x"_L1, "y"_L1, "isCollapsed"_L1, "tint"_L1});
+    return node;
 }
 
 QJsonValue Json<MindMapNode>::write(const MindMapNode &node)
 {
-    // An idea reads back only with its text, so an empty one is written too.
-    QJsonObject object = mindMapNodeForm().write(node).toObject();
-    if (!object.contains(QLatin1StringView("text")))
-        object.insert(QLatin1StringView("text"), node.text);
-    return object;
+    JsonObjectWriter writer;
+    writer.write("id", node.id);
+    writer.writeOptional("parentID", node.parentID);
+    writer.write("text", node.text);
+    writer.write("x", node.x);
+    writer.write("y", node.y);
+    writer.write("isCollapsed", node.isCollapsed);
+    writer.writeOptional("tint", node.tint);
+    writer.mergeMissing(node.unknownMembers);
+    return writer.take();
 }
 
 bool FloatingMindMap::operator==(const FloatingMindMap &other) const
 {
-    return mindMapForm().equal(*this, other);
+    return sameFields(fields(*this), fields(other));
 }
 
 JsonResult<FloatingMindMap> Json<FloatingMindMap>::read(const QJsonValue &value)
 {
-    return mindMapForm().read(value);
+    auto reader = JsonObjectReader::from(value);
+    if (!reader)
+        return std::unexpected(reader.error());
+    using namespace FieldRules;
+    FloatingMindMap map;
+    map.colorTheme = FloatingObjectColors::readTheme(*reader);
+    map.customColorHex = FloatingObjectColors::readCustomHex(*reader);
+    map.id = identifier(*reader);
+    if (const auto title = reader->lenientOptional<QString>("title"))
+        map.title = FloatingMindMap::sanitizedTitle(*title);
+    map.nodes = reader->lenientList<MindMapNode>("nodes");
+    map.x = coordinate(*reader, "x");
+    map.y = coordinate(*reader, "y");
+    map.width = bodySide(*reader, "width", FloatingMindMap::minimumWidth, defaultMapWidth);
+    map.height = bodySide(*reader, "height", FloatingMindMap::minimumHeight, defaultMapHeight);
+    map.panX = coordinate(*reader, "panX");
+    map.panY = coordinate(*reader, "panY");
+    map.zoom = FloatingMindMap::clampedZoom(reader->lenient("zoom", 1.0));
+    map.showsFrame = reader->lenient("showsFrame", true);
+    map.addedAt = reader->lenient("addedAt", Date::now());
+    map.unknownMembers = reader->membersExcept(
+        {"colorTheme"_L1, "customColorHex"_L1, "id"_L1, "title"_L1, "nodes"_L1, "x"_L1, "y"_L1,
+         "width"_L1, "height"_L1, "panX"_L1, "panY"_L1, "zoom"_L1, "showsFrame"_L1, "addedAt"_L1});
+    map.repairTree();
+    return map;
 }
 
 QJsonValue Json<FloatingMindMap>::write(const FloatingMindMap &map)
 {
-    return mindMapForm().write(map);
+    JsonObjectWriter writer;
+    writer.write("colorTheme", map.colorTheme);
+    writer.writeOptional("customColorHex", map.customColorHex);
+    writer.write("id", map.id);
+    writer.writeOptional("title", map.title);
+    writer.write("nodes", map.nodes);
+    writer.write("x", map.x);
+    writer.write("y", map.y);
+    writer.write("width", map.width, defaultMapWidth);
+    writer.write("height", map.height, defaultMapHeight);
+    writer.write("panX", map.panX);
+    writer.write("panY", map.panY);
+    writer.write("zoom", map.zoom, 1.0);
+    writer.write("showsFrame", map.showsFrame);
+    writer.write("addedAt", map.addedAt);
+    writer.mergeMissing(map.unknownMembers);
+    return writer.take();
 }
 
 double FloatingMindMap::clampedCoordinate(double value)
 {
     return FieldRules::clampedCoordinate(value, 0);
+}
+
+double FloatingMindMap::clampedZoom(double zoom)
+{
+    return FieldRules::finiteClamped(zoom, 1, minimumZoom, maximumZoom);
 }
 
 std::optional<QString> FloatingMindMap::sanitizedTitle(const QString &title)
@@ -134,7 +180,7 @@ std::optional<QString> FloatingMindMap::sanitizedTitle(const QString &title)
     return TextCharacters::leadingGraphemes(line, maximumTitleLength);
 }
 
-void FloatingMindMap::normalize()
+void FloatingMindMap::repairTree()
 {
     QSet<QUuid> seen;
     nodes.removeIf([&](const MindMapNode &node) {
@@ -188,51 +234,4 @@ void FloatingMindMap::normalize()
         if (!reachesRoot)
             nodes[i].parentID = root;
     }
-}
-
-QUuid FloatingMindMap::rootNodeID() const
-{
-    for (const MindMapNode &node : nodes)
-        if (!node.parentID)
-            return node.id;
-    return nodes.isEmpty() ? QUuid() : nodes.first().id;
-}
-
-const MindMapNode *FloatingMindMap::node(const QUuid &id) const
-{
-    for (const MindMapNode &candidate : nodes)
-        if (candidate.id == id)
-            return &candidate;
-    return nullptr;
-}
-
-QList<const MindMapNode *> FloatingMindMap::children(const QUuid &id) const
-{
-    QList<const MindMapNode *> found;
-    for (const MindMapNode &candidate : nodes)
-        if (candidate.parentID == id)
-            found.append(&candidate);
-    return found;
-}
-
-QList<QUuid> FloatingMindMap::descendantIDs(const QUuid &id) const
-{
-    QList<QUuid> result;
-    QSet<QUuid> visited{id};
-    QList<QUuid> stack;
-    const auto pushChildrenOf = [&](const QUuid &parent) {
-        const QList<const MindMapNode *> below = children(parent);
-        for (auto it = below.rbegin(); it != below.rend(); ++it)
-            stack.append((*it)->id);
-    };
-    pushChildrenOf(id);
-    while (!stack.isEmpty()) {
-        const QUuid next = stack.takeLast();
-        if (visited.contains(next))
-            continue;
-        visited.insert(next);
-        result.append(next);
-        pushChildrenOf(next);
-    }
-    return result;
 }

@@ -139,6 +139,20 @@ std::optional<QString> noteAccentHex(const QWidget &view)
 
 } // namespace
 
+FloatingObjectPalette floatingObjectPalette(const QWidget &view,
+                                            const std::optional<QColor> &ownColor)
+{
+    const MirvoTextView *text = enclosingTextView(view);
+    std::optional<Rgb> paper;
+    if (text && text->notePaperColor())
+        paper = Rgb::fromQColor(*text->notePaperColor());
+    return FloatingObjectPalette::forView(
+        {ownColor ? std::optional(Rgb::fromQColor(*ownColor)) : std::nullopt,
+         Rgb::fromQColor(floatingObjectAccentColor(view)),
+         ObjectViewColors::NoteText{paper,
+                                    text ? text->floatingObjectHost().noteColor() : std::nullopt}});
+}
+
 QColor floatingObjectAccentColor(const QWidget &view)
 {
     if (const auto *overriding = dynamic_cast<const FloatingObjectColorOverriding *>(&view))

@@ -5,6 +5,7 @@
 #include <QtGui/QFont>
 #include <optional>
 
+struct FloatingObjectPalette;
 struct NoteFontChoice;
 
 class QColor;
@@ -54,6 +55,11 @@ public:
 // else its note's text colour (custom, theme or sticky colour, the dark accent in dark mode),
 // else the text colour of the text view it sits in, else the palette's text colour.
 QColor floatingObjectAccentColor(const QWidget &view);
+
+// The palette of an object view: from its own colour when it has one, else from the accent it
+// follows, on the paper and colour of the note text it sits in.
+FloatingObjectPalette floatingObjectPalette(const QWidget &view,
+                                            const std::optional<QColor> &ownColor);
 
 // The font choice of the note whose window the view sits in, else the one last applied to the
 // note text the view sits in; none outside a note, or for a note the store no longer has.

@@ -1,15 +1,106 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
-FloatingMindMapView::FloatingMindMapView(const FloatingMindMap &map, Delegate delegate,
-                                         std::function<void(FloatingMindMapView &)> remove)
-    : PlainCardView(map.id, std::move(delegate)), m_map(map), m_remove(std::move(remove))
-{}
+#include "editor/textview/EnclosingTextView.h"
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingHoverRelay.h"
+#include "objects/mindmap/FloatingMindMapViewDelegate.h"
+#include "objects/mindmap/MindMapTextMeasurer.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/FrameTicker.h"
+#include "platform/time/Scheduler.h"
+#include "widgets/glyphs/GearSpin.h"
+
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QMenu>
+#include <algorithm>
+
+namespace {
+
+// Beyond the frame the widget only grows for the card's shadow.
+constexpr double shadowOutset = 8;
+
+// One field of every idea, in record order.
+template<class Field>
+QList<Field> ideaFields(const FloatingMindMap &map, Field MindMapNode::*field)
+{
+    QList<Field> values;
+    values.reserve(map.nodes.size());
+    for (const MindMapNode &node : map.nodes)
+        values.append(node.*field);
+    return values;
+}
+
+} // namespace
+
+std::optional<QUuid> FloatingMindMapView::Zone::idea() const
+{
+    switch (kind) {
+    case Kind::node:
+    case Kind::addChild:
+    case Kind::more:
+    case Kind::collapse:
+        return nodeID;
+    default:
+        return std::nullopt;
+    }
+}
+
+FloatingMindMapView::FloatingMindMapView(const FloatingMindMap &map)
+    : StandInCardView(map.id, frameGestures()), m_map(map),
+      m_measurer(&MindMapTextMeasurer::standard())
+{
+    setOutset(shadowOutset);
+    setFrame({map.x - margin, map.y - margin, map.width + 2 * margin, map.height + 2 * margin});
+    new FloatingHoverRelay(*this, {.moved =
+                                       [this](const QPointF &point, Qt::MouseButtons buttons) {
+                                           if (!buttons)
+                                               hoverAt(viewPoint(point));
+                                       },
+                                   .left = [this] { hoverAt(std::nullopt); }});
+    rebuildIndexes();
+    updateAccessibility();
+}
+
+FloatingMindMapView::~FloatingMindMapView() = default;
+
+void FloatingMindMapView::setDelegate(FloatingMindMapViewDelegate *delegate, QObject *lifetime)
+{
+    m_delegate = delegate;
+    m_delegateLifetime = lifetime;
+}
+
+FloatingMindMapViewDelegate *FloatingMindMapView::delegate() const
+{
+    return m_delegateLifetime ? m_delegate : nullptr;
+}
+
+void FloatingMindMapView::setTextMeasurer(const MindMapTextMeasurer &measurer)
+{
+    m_measurer = &measurer;
+    m_sizeCache.clear();
+    update();
+}
 
 void FloatingMindMapView::setRecord(const FloatingMindMap &map)
 {
     if (map == m_map)
         return;
-    m_map = map;
+    const FloatingMindMap old = std::exchange(m_map, map);
+    rebuildIndexes();
+    // Positions, tints, flags and the viewport leave every box its measured size.
+    if (ideaFields(old, &MindMapNode::text) != ideaFields(m_map, &MindMapNode::text) ||
+        ideaFields(old, &MindMapNode::id) != ideaFields(m_map, &MindMapNode::id))
+        m_sizeCache.clear();
+    if (m_selectedNodeID &&
+        (!m_map.node(*m_selectedNodeID) || !m_map.isNodeVisible(*m_selectedNodeID)))
+        setSelectedNodeID(std::nullopt);
+    // A hidden idea stays hovered: the pointer has not moved.
+    if (m_hoveredNodeID && !m_map.node(*m_hoveredNodeID)) {
+        m_hoveredNodeID.reset();
+        m_hoveredZone.reset();
+        setToolTip(QString());
+    }
     update();
     updateAccessibility();
 }
@@ -23,25 +114,159 @@ void FloatingMindMapView::setSelectedNodeID(const std::optional<QUuid> &id)
     updateAccessibility();
 }
 
-QString FloatingMindMapView::cardTitle() const
+void FloatingMindMapView::selectionDidChange()
 {
-    return m_map.title.value_or(tr("Mind Map"));
+    // A map that loses the selection lets go of its idea.
+    if (!isSelected())
+        setSelectedNodeID(std::nullopt);
+    StandInCardView::selectionDidChange();
 }
 
-QString FloatingMindMapView::cardValue() const
+std::optional<QColor> FloatingMindMapView::overrideColor() const
 {
-    return tr("%n idea(s)", nullptr, int(m_map.nodes.size()));
+    const std::optional<Rgb> own =
+        FloatingObjectColors::resolvedColor(m_map.customColorHex, m_map.colorTheme);
+    return own ? std::optional(own->toQColor()) : std::nullopt;
 }
 
-std::optional<QColor> FloatingMindMapView::ownColor() const
+QString FloatingMindMapView::accessibleLabel() const
 {
-    return colorOf(m_map.customColorHex, m_map.colorTheme);
+    return shownTitle();
 }
 
-QList<FloatingObjectView::AccessibleAction> FloatingMindMapView::menuActions() const
+StandInCardView::Gestures FloatingMindMapView::frameGestures()
 {
-    return {{tr("Delete Mind Map"), whileAlive<FloatingMindMapView>(this, [](auto &view) {
-                 if (view.m_remove)
-                     view.m_remove(view);
-             })}};
+    return Gestures::forCard<FloatingMindMapView>(
+        [](FloatingMindMapView &view) { view.requestSelection(); },
+        [](FloatingMindMapView &view, Point origin) { view.moveTo(origin); },
+        [](FloatingMindMapView &view, const Rect &proposed) { view.resizeTo(proposed); },
+        [](FloatingMindMapView &view, bool resized) { view.finishFrameGesture(resized); });
+}
+
+QList<FloatingObjectView::AccessibleAction> FloatingMindMapView::accessibleActions() const
+{
+    const QPointer<FloatingMindMapView> self(const_cast<FloatingMindMapView *>(this));
+    return {{tr("Delete Mind Map"), [self] {
+                 if (FloatingMindMapViewDelegate *host = self ? self->delegate() : nullptr)
+                     host->removeFloatingMindMap(*self);
+             }}};
+}
+
+std::unique_ptr<QMenu> FloatingMindMapView::makeContextMenu()
+{
+    auto menu = std::make_unique<QMenu>();
+    for (const AccessibleAction &action : accessibleActions())
+        QObject::connect(menu->addAction(action.name), &QAction::triggered, action.trigger);
+    return menu;
+}
+
+void FloatingMindMapView::showMenu(const QPoint &globalPosition)
+{
+    const QPointer<FloatingMindMapView> self(this);
+    m_menuOpen = true;
+    update();
+    const std::unique_ptr<QMenu> menu = makeContextMenu();
+    menu->exec(globalPosition);
+    if (!self)
+        return;
+    m_menuOpen = false;
+    update();
+}
+
+void FloatingMindMapView::mousePressEvent(QMouseEvent *event)
+{
+    const std::optional<Zone> zone = zoneAt(viewPoint(event->position()));
+    if (event->button() == Qt::LeftButton && zone && zone->kind == Zone::Kind::gear) {
+        requestSelection();
+        showMenu(mapToGlobal(frameInWidget().topLeft() + gearRect().bottomLeft()).toPoint());
+        return;
+    }
+    StandInCardView::mousePressEvent(event);
+}
+
+void FloatingMindMapView::contextMenuEvent(QContextMenuEvent *event)
+{
+    requestSelection();
+    showMenu(event->globalPos());
+}
+
+void FloatingMindMapView::requestSelection()
+{
+    if (FloatingMindMapViewDelegate *host = delegate())
+        host->requestFloatingMindMapSelection(*this);
+}
+
+void FloatingMindMapView::beginFrameGesture()
+{
+    if (std::exchange(m_gestureBegun, true))
+        return;
+    if (FloatingMindMapViewDelegate *host = delegate())
+        host->beginFloatingMindMapGesture(*this);
+}
+
+void FloatingMindMapView::moveTo(Point proposedOrigin)
+{
+    beginFrameGesture();
+    if (FloatingMindMapViewDelegate *host = delegate())
+        host->moveFloatingMindMapView(*this, proposedOrigin);
+}
+
+void FloatingMindMapView::resizeTo(const Rect &proposedFrame)
+{
+    beginFrameGesture();
+    if (FloatingMindMapViewDelegate *host = delegate())
+        setFrame(host->constrainFloatingMindMapFrame(proposedFrame));
+}
+
+void FloatingMindMapView::finishFrameGesture(bool resized)
+{
+    m_gestureBegun = false;
+    if (FloatingMindMapViewDelegate *host = delegate())
+        host->finishFloatingMindMapGesture(*this, resized);
+}
+
+void FloatingMindMapView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!event->buttons())
+        hoverAt(viewPoint(event->position()));
+    StandInCardView::mouseMoveEvent(event);
+}
+
+void FloatingMindMapView::leaveEvent(QEvent *event)
+{
+    hoverAt(std::nullopt);
+    StandInCardView::leaveEvent(event);
+}
+
+QPointF FloatingMindMapView::viewPoint(const QPointF &widgetPoint) const
+{
+    return widgetPoint - frameInWidget().topLeft();
+}
+
+void FloatingMindMapView::startAppearAnimation(const QUuid &id)
+{
+    if (AccessibilitySettings::reduceMotion())
+        return;
+    m_appearing.insert(id, 0);
+    if (!m_appearTicker)
+        m_appearTicker = std::make_unique<FrameTicker>(this);
+    const MirvoTextView *text = enclosingTextView(*this);
+    m_appearTicker->start(text ? text->scheduler() : Scheduler::main(), [this](int) {
+        for (auto it = m_appearing.begin(); it != m_appearing.end();) {
+            if (FrameTicker::elapsedSeconds(++it.value()) >= appearSeconds)
+                it = m_appearing.erase(it);
+            else
+                ++it;
+        }
+        update();
+        return !m_appearing.isEmpty();
+    });
+}
+
+double FloatingMindMapView::appearProgress(const QUuid &id) const
+{
+    const auto found = m_appearing.constFind(id);
+    if (found == m_appearing.cend())
+        return 1;
+    return std::clamp(FrameTicker::elapsedSeconds(*found) / appearSeconds, 0.25, 1.0);
 }

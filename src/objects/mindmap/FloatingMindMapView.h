@@ -1,36 +1,219 @@
 #pragma once
 
 #include "model/objects/FloatingMindMap.h"
-#include "objects/cards/PlainCardView.h"
+#include "objects/cards/StandInCardView.h"
+#include "objects/hosting/Corner.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 
-// A mind map as it stands until the full map view comes: its title and how many ideas it
-// holds, with "Delete Mind Map" in its menu. Its corner resizes the card freely within what
-// the hosting allows.
-class FloatingMindMapView final : public PlainCardView
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtCore/QRectF>
+#include <QtCore/QSet>
+#include <QtGui/QFont>
+#include <QtGui/QTransform>
+#include <memory>
+
+class FloatingGearSpin;
+class FloatingMindMapViewDelegate;
+class FrameTicker;
+class MindMapTextMeasurer;
+class QMenu;
+class QStaticText;
+struct FloatingObjectPalette;
+
+// The view of one mind map on a note: a card with its title band and gear over a canvas that
+// shows the ideas as boxes joined by curves, panned and zoomed. It holds the record the host
+// last assigned, the pointer state of its ideas and the caches of its layout, and never
+// changes the note: every change goes to its delegate, which assigns the stored record back.
+// A press selects it; a drag moves it and one from the body's lower right corner resizes it.
+//
+// Two coordinate systems, both with y downwards: view coordinates start at the frame's top
+// left (the body is the frame inset by 6), canvas coordinates are the ideas' stored centres;
+// `canvasTransform` maps the one to the other. Layout in +Layout, painting in +Drawing, what a
+// point addresses and the hover it shows in +Zones.
+class FloatingMindMapView final : public StandInCardView, public FloatingObjectColorOverriding
 {
     Q_OBJECT
 
 public:
-    FloatingMindMapView(const FloatingMindMap &map, Delegate delegate,
-                        std::function<void(FloatingMindMapView &)> remove);
+    static constexpr double margin = 6;
+    static constexpr double bandHeight = 28;
+    static constexpr double gearSide = 20;
+    static constexpr double wrapWidth = 150;
+    static constexpr double minimumNodeWidth = 44;
+    static constexpr double maximumNodeWidth = 168;
+    static constexpr double badgeSide = 14;
+    static constexpr double handleDiameter = 12;
+    static constexpr double appearSeconds = 0.16;
+
+    // What a point of the view addresses.
+    struct Zone
+    {
+        enum class Kind { handle, node, addChild, more, collapse, gear, title, band, fit, canvas };
+        Kind kind = Kind::canvas;
+        QUuid nodeID;
+        Corner corner = Corner::nw;
+
+        bool operator==(const Zone &) const = default;
+        // The idea a zone belongs to: its box and its buttons.
+        std::optional<QUuid> idea() const;
+    };
+
+    explicit FloatingMindMapView(const FloatingMindMap &map);
+    ~FloatingMindMapView() override;
 
     QUuid mapID() const { return objectID(); }
     const FloatingMindMap &map() const { return m_map; }
-    // Only a changed record redraws.
+    // Merges a record the host stored: an equal one changes nothing; the measured sizes stay
+    // unless an idea's text or the list of ideas changed; a selection the record no longer
+    // shows is dropped, a hover only when its idea is gone.
     void setRecord(const FloatingMindMap &map);
+
+    // The host; every request is skipped while it is absent or gone.
+    void setDelegate(FloatingMindMapViewDelegate *delegate, QObject *lifetime);
+    // For tests, which measure without fonts; the standard one otherwise.
+    void setTextMeasurer(const MindMapTextMeasurer &measurer);
 
     // The idea the user works on; none while the map is not selected.
     std::optional<QUuid> selectedNodeID() const { return m_selectedNodeID; }
     void setSelectedNodeID(const std::optional<QUuid> &id);
+    std::optional<QUuid> hoveredNodeID() const { return m_hoveredNodeID; }
+    std::optional<Zone> hoveredZone() const { return m_hoveredZone; }
+
+    QRectF bodyRect() const override;
+    QWidget *hitTest(const QPointF &point) override;
+    std::optional<QColor> overrideColor() const override;
+    QString accessibleLabel() const override;
+    QList<AccessibleAction> accessibleActions() const override;
+    // The map's menu, made afresh: "Delete Mind Map"; it does nothing once the map is gone.
+    std::unique_ptr<QMenu> makeContextMenu();
+
+    // Layout, in view coordinates.
+    QRectF viewBody() const;
+    bool hasBand() const;
+    QRectF bandRect() const;
+    QRectF canvasRect() const;
+    QRectF gearRect() const;
+    QRectF fitButtonRect() const;
+    // A 12-point square centred on the body's corner.
+    QRectF handleRect(Corner corner) const;
+    // The effective viewport: a running pan or zoom wins over the record's.
+    double zoom() const;
+    QPointF pan() const;
+    QPointF canvasOrigin() const;
+    QTransform canvasTransform() const;
+    QRectF viewRectForCanvasRect(const QRectF &rect) const;
+    QPointF canvasPointAt(const QPointF &viewPoint) const;
+    // A running pan or zoom, drawn at once and stored later; none gives the record's back.
+    void setLiveViewport(const std::optional<QPointF> &pan, const std::optional<double> &zoom);
+
+    QString liveText(const QUuid &id) const;
+    QString placeholderText(const QUuid &id) const;
+    QSizeF nodeSize(const QUuid &id) const;
+    QPointF canvasCenter(const QUuid &id) const;
+    QHash<QUuid, QRectF> canvasNodeRects() const;
+    QList<QUuid> drawOrder() const;
+    bool hasIdeasOutsideCanvas(const std::optional<QHash<QUuid, QRectF>> &rects = {}) const;
+    QRectF collapseBadgeRect(const QRectF &nodeRect) const;
+    std::optional<QUuid> controlsNodeID() const;
+    bool hasChildren(const QUuid &id) const;
+    bool isDarkAppearance() const;
+
+    static QFont titleFont();
+    static QFont ideaFont();
+    static QFont rootIdeaFont();
+
+    // Zones, in view coordinates.
+    std::optional<Zone> zoneAt(const QPointF &point) const;
+    Qt::CursorShape cursorAt(const QPointF &point) const;
+    QString tooltipFor(const std::optional<Zone> &zone) const;
+    // The pointer moved to a point of the view, or left it (none).
+    void hoverAt(const std::optional<QPointF> &point);
+
+    // A new idea fades in over 0.16 s, at once under Reduce Motion.
+    void startAppearAnimation(const QUuid &id);
+    double appearProgress(const QUuid &id) const;
+
+    // The whole view, in view coordinates, as a paint pass draws it.
+    void paintMap(QPainter &painter);
 
 protected:
-    QString cardTitle() const override;
-    QString cardValue() const override;
-    std::optional<QColor> ownColor() const override;
-    QList<AccessibleAction> menuActions() const override;
+    void paintObject(QPainter &painter) override;
+    void selectionDidChange() override;
+    bool event(QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    struct MeasuredSize
+    {
+        QString key;
+        QSizeF size;
+        // The laid-out text, made on the first draw: drawing then skips the text layout.
+        std::shared_ptr<QStaticText> text;
+    };
+    const MindMapNode *nodeOf(const QUuid &id) const;
+    const QStaticText &preparedText(const QUuid &id, const QString &text, bool root) const;
+
+    static Gestures frameGestures();
+    void requestSelection();
+    void beginFrameGesture();
+    void moveTo(Point proposedOrigin);
+    void resizeTo(const Rect &proposedFrame);
+    void finishFrameGesture(bool resized);
+    void showMenu(const QPoint &globalPosition);
+
+    FloatingMindMapViewDelegate *delegate() const;
+    void rebuildIndexes();
+    QPointF viewPoint(const QPointF &widgetPoint) const;
+    FloatingObjectPalette palette() const;
+    QRectF titleTextRect() const;
+    QString shownTitle() const;
+    double titleHitWidth() const;
+    bool showsGear() const;
+    bool reachesLowerCorner(const QHash<QUuid, QRectF> &rects) const;
+
+    void drawCard(QPainter &painter, const FloatingObjectPalette &palette) const;
+    void drawTitle(QPainter &painter, const QColor &accent) const;
+    void drawEdges(QPainter &painter, const QHash<QUuid, QRectF> &rects,
+                   const QColor &accent) const;
+    void drawIdea(QPainter &painter, const QUuid &id, const FloatingObjectPalette &palette,
+                  const QRectF &rect) const;
+    void drawCountPill(QPainter &painter, const QUuid &id, const FloatingObjectPalette &palette,
+                       const QRectF &rect) const;
+    void drawIdeaControls(QPainter &painter, const QUuid &id, const FloatingObjectPalette &palette,
+                          const QRectF &rect) const;
+    void drawGear(QPainter &painter, const FloatingObjectPalette &palette);
+    void drawFitButton(QPainter &painter, const FloatingObjectPalette &palette) const;
+
     FloatingMindMap m_map;
-    std::function<void(FloatingMindMapView &)> m_remove;
+    FloatingMindMapViewDelegate *m_delegate = nullptr;
+    QPointer<QObject> m_delegateLifetime;
+    const MindMapTextMeasurer *m_measurer;
+    bool m_gestureBegun = false;
+
     std::optional<QUuid> m_selectedNodeID;
+    std::optional<QUuid> m_hoveredNodeID;
+    std::optional<Zone> m_hoveredZone;
+    std::optional<Zone> m_pressedZone;
+    bool m_mouseInside = false;
+    bool m_menuOpen = false;
+    FloatingGearSpin *m_gearSpin = nullptr;
+
+    std::optional<QPointF> m_livePan;
+    std::optional<double> m_liveZoom;
+
+    // Ticks since each fading idea appeared.
+    QHash<QUuid, int> m_appearing;
+    std::unique_ptr<FrameTicker> m_appearTicker;
+
+    mutable QHash<QUuid, MeasuredSize> m_sizeCache;
+    QList<QUuid> m_visibleIDs;
+    QHash<QUuid, QPointF> m_centersByID;
+    QHash<QUuid, QList<QUuid>> m_childrenByID;
+    QSet<QUuid> m_collapsedIDs;
+    QHash<QUuid, qsizetype> m_indexByID;
+    QUuid m_rootID;
 };

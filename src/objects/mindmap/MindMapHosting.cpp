@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double mapMargin = PlainCardView::margin;
+constexpr double mapMargin = FloatingMindMapView::margin;
 
 // Undo and redo put back ideas, titles, places and sizes, never the canvas the user is
 // looking at.
@@ -51,21 +51,56 @@ MindMapHosting::MindMapHosting(FloatingObjectHost &host) : m_kind(host, Floating
 
 FloatingMindMapView *MindMapHosting::makeView(const FloatingMindMap &record)
 {
-    auto delegate = m_kind.gestures(
-        [this](FloatingMindMapView &view, const Rect &proposed) {
-            view.setFrame(constrainedResizeFrame(proposed));
-            m_kind.host().refreshWrapAndContentHeight();
-        },
-        [this](FloatingMindMapView &view, bool resized) { commitFrame(view, resized); });
-    auto *view = new FloatingMindMapView(record, std::move(delegate),
-                                         [this](FloatingMindMapView &map) { deleteMap(map); });
+    auto *view = new FloatingMindMapView(record);
+    view->setDelegate(this, this);
     view->setFrame(frameFor(record));
-    // A map that loses the selection lets go of its idea.
-    connect(view, &FloatingObjectView::selectedChanged, view, [view](bool selected) {
-        if (!selected)
-            view->setSelectedNodeID(std::nullopt);
-    });
     return view;
+}
+
+void MindMapHosting::requestFloatingMindMapSelection(FloatingMindMapView &view)
+{
+    m_kind.select(view.mapID());
+}
+
+void MindMapHosting::beginFloatingMindMapGesture(FloatingMindMapView &view)
+{
+    view.raise();
+    MirvoTextView &text = m_kind.textView();
+    text.raiseEmbeddedTitleViews();
+    text.layoutEmbeddedTitle(text.visibleTop());
+}
+
+void MindMapHosting::moveFloatingMindMapView(FloatingMindMapView &view, Point proposedOrigin)
+{
+    m_kind.drag(view, proposedOrigin);
+}
+
+Rect MindMapHosting::constrainFloatingMindMapFrame(const Rect &proposedFrame)
+{
+    // The text wraps around the frame the view is about to take.
+    QMetaObject::invokeMethod(
+        this, [this] { m_kind.host().refreshWrapAndContentHeight(); }, Qt::QueuedConnection);
+    return constrainedResizeFrame(proposedFrame);
+}
+
+void MindMapHosting::finishFloatingMindMapGesture(FloatingMindMapView &view, bool resized)
+{
+    commitFrame(view, resized);
+}
+
+void MindMapHosting::updateFloatingMindMap(const FloatingMindMap &map, const QString &actionName)
+{
+    replace(map, actionName);
+}
+
+void MindMapHosting::updateFloatingMindMapViewport(const FloatingMindMap &map)
+{
+    commitViewport(map);
+}
+
+void MindMapHosting::removeFloatingMindMap(FloatingMindMapView &view)
+{
+    deleteMap(view);
 }
 
 Rect MindMapHosting::frameFor(const FloatingMindMap &map) const
@@ -107,10 +142,11 @@ void MindMapHosting::commitViewport(const FloatingMindMap &map)
     const FloatingMindMap *cached = m_kind.slot().record(map.id);
     if (!cached)
         return;
+    // Held to what reading allows, so the map shows the same after a relaunch.
     FloatingMindMap viewed = *cached;
-    viewed.panX = map.panX;
-    viewed.panY = map.panY;
-    viewed.zoom = map.zoom;
+    viewed.panX = FloatingMindMap::clampedCoordinate(map.panX);
+    viewed.panY = FloatingMindMap::clampedCoordinate(map.panY);
+    viewed.zoom = FloatingMindMap::clampedZoom(map.zoom);
     if (viewed == *cached)
         return;
     m_kind.slot().storeFromView(viewed);
@@ -136,7 +172,7 @@ QUuid MindMapHosting::insert()
     map.width = width;
     map.height = newMapHeight;
     map.addedAt = m_kind.textView().scheduler().clock().now();
-    map.normalize();
+    map.repairTree();
     return m_kind.insert(map, QStringLiteral("Insert Mind Map"));
 }
 

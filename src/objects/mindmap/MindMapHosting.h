@@ -3,14 +3,16 @@
 #include "model/objects/FloatingMindMap.h"
 #include "objects/cards/PlainCardKind.h"
 #include "objects/mindmap/FloatingMindMapView.h"
+#include "objects/mindmap/FloatingMindMapViewDelegate.h"
 
 #include <QtCore/QObject>
 
 // The mind map kind on a note's text view: its slot with the map views, and the operations
 // the maps, the Delete key and the insert command use. Every change of ideas, title, place
 // or size is one undo step; the canvas viewport (pan and zoom) is stored without one, and
-// undo and redo leave the viewport the user is looking at alone.
-class MindMapHosting final : public QObject
+// undo and redo leave the viewport the user is looking at alone. It answers what the map
+// views ask of the note.
+class MindMapHosting final : public QObject, public FloatingMindMapViewDelegate
 {
     Q_OBJECT
 
@@ -38,7 +40,8 @@ public:
                const std::optional<QString> &actionName = std::nullopt);
     // A map changed by its view (ideas, title, frame setting) under the view's name.
     void replace(const FloatingMindMap &map, const std::optional<QString> &actionName);
-    // The map's pan and zoom, without an undo step; an unchanged viewport does nothing.
+    // The map's pan and zoom, without an undo step, the pan within ±1,000,000 and the zoom
+    // within 0.00001 ... 2; an unchanged viewport does nothing.
     void commitViewport(const FloatingMindMap &map);
     // A map with one empty idea, 220 to 340 wide as the text allows and 236 high, at a free
     // spot, selected, as "Insert Mind Map".
@@ -54,6 +57,15 @@ public:
     void deleteMap(FloatingMindMapView &view);
     bool deleteSelected();
     void redrawViews() const { m_kind.redrawViews(); }
+
+    void requestFloatingMindMapSelection(FloatingMindMapView &view) override;
+    void beginFloatingMindMapGesture(FloatingMindMapView &view) override;
+    void moveFloatingMindMapView(FloatingMindMapView &view, Point proposedOrigin) override;
+    Rect constrainFloatingMindMapFrame(const Rect &proposedFrame) override;
+    void finishFloatingMindMapGesture(FloatingMindMapView &view, bool resized) override;
+    void updateFloatingMindMap(const FloatingMindMap &map, const QString &actionName) override;
+    void updateFloatingMindMapViewport(const FloatingMindMap &map) override;
+    void removeFloatingMindMap(FloatingMindMapView &view) override;
 
 private:
     MindMapHosting(FloatingObjectHost &host);

@@ -330,6 +330,35 @@ TEST(PasteChainTest, PastedCopiesTakeFreeSpotsNearTheirOriginal)
     EXPECT_EQ(fixture.stored.floatingTextBoxes[0].y, 7024);
 }
 
+TEST(PasteChainTest, APastedMindMapGivesItsIdeasNewIDsAndKeepsTheTree)
+{
+    PasteChainFixture fixture;
+    FloatingMindMap map;
+    map.id = QUuid::createUuid();
+    MindMapNode root{QUuid::createUuid()};
+    root.text = QStringLiteral("Plan");
+    MindMapNode child{QUuid::createUuid()};
+    child.parentID = root.id;
+    child.text = QStringLiteral("Goals");
+    map.nodes = {root, child};
+    const QMap<QString, QByteArray> copy{
+        {QString(ClipboardFormats::floatingMindMap), ClipboardFormats::encodeJson(map)}};
+    fixture.paste(copy);
+    fixture.paste(copy);
+    ASSERT_EQ(fixture.stored.floatingMindMaps.size(), 2);
+    const FloatingMindMap &first = fixture.stored.floatingMindMaps[0];
+    const FloatingMindMap &second = fixture.stored.floatingMindMaps[1];
+    ASSERT_EQ(first.nodes.size(), 2);
+    ASSERT_EQ(second.nodes.size(), 2);
+    for (const FloatingMindMap *pasted : {&first, &second}) {
+        EXPECT_NE(pasted->nodes[0].id, root.id);
+        EXPECT_NE(pasted->nodes[1].id, child.id);
+        EXPECT_EQ(pasted->nodes[1].parentID, pasted->nodes[0].id);
+        EXPECT_EQ(pasted->nodes[1].text, QStringLiteral("Goals"));
+    }
+    EXPECT_NE(first.nodes[0].id, second.nodes[0].id);
+}
+
 TEST(PasteChainTest, APastedObjectGetsFootnotesOfItsOwn)
 {
     PasteChainFixture fixture;

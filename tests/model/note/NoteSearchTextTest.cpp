@@ -78,5 +78,5 @@ TEST(NoteSearchTextTest, JoiningAndObjectTexts)
     map.title = QStringLiteral("Plan");
     map.nodes = {MindMapNode{}, MindMapNode{}};
     map.nodes[0].text = QStringLiteral(" root ");
-    EXPECT_EQ(mindMapSearchText(map), QStringLiteral("Plan\n root "));
+    EXPECT_EQ(map.searchTexts(), QStringLiteral("Plan\n root "));
 }

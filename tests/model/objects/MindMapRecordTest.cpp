@@ -1,23 +1,13 @@
 #include "JsonTestSupport.h"
-#include "model/objects/FloatingMindMap.h"
+#include "objects/MindMapTestSupport.h"
 
 namespace {
 
-QString ideaIDText(int n)
-{
-    return QStringLiteral("0A1B2C3D-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0'));
-}
-
-QUuid ideaID(int n)
-{
-    return QUuid::fromString(ideaIDText(n));
-}
-
 QJsonObject mapIdea(int id, std::optional<int> parent, const QString &text = QStringLiteral("idea"))
 {
-    QJsonObject object{{"id", ideaIDText(id)}, {"text", text}};
+    QJsonObject object{{"id", mindMapIdeaIDText(id)}, {"text", text}};
     if (parent)
-        object.insert("parentID", ideaIDText(*parent));
+        object.insert("parentID", mindMapIdeaIDText(*parent));
     return object;
 }
 
@@ -97,8 +87,8 @@ TEST(MindMapRecordTest, TitlesAndIdeaTextsStayOnOneLine)
     EXPECT_EQ(titled(QString(59, u't') + QStringLiteral(" x")), QString(59, u't') + u' ')
         << "the cut keeps a space in 60th place";
 
-    QJsonObject noText{{"id", ideaIDText(3)}};
-    QJsonObject numberText{{"id", ideaIDText(4)}, {"text", 4}};
+    QJsonObject noText{{"id", mindMapIdeaIDText(3)}};
+    QJsonObject numberText{{"id", mindMapIdeaIDText(4)}, {"text", 4}};
     QJsonObject badID{{"id", "root"}, {"text", "x"}};
     const FloatingMindMap map =
         mapOfIdeas({mapIdea(1, std::nullopt, QString(300, u'w')), noText, numberText, badID});
@@ -114,7 +104,7 @@ TEST(MindMapRecordTest, TitlesAndIdeaTextsStayOnOneLine)
     EXPECT_EQ(colours.nodes[1].tint, std::nullopt);
 }
 
-TEST(MindMapRecordTest, NormalizeMakesOneTree)
+TEST(MindMapRecordTest, RepairMakesOneTree)
 {
     // Repeated ids: the first wins, and the limit counts what is left.
     QJsonArray many{mapIdea(1, std::nullopt)};
@@ -125,7 +115,7 @@ TEST(MindMapRecordTest, NormalizeMakesOneTree)
     EXPECT_EQ(mapOfIdeas(many).nodes[2].text, QStringLiteral("idea"));
     many.append(mapIdea(401, 1));
     EXPECT_EQ(mapOfIdeas(many).nodes.size(), 400) << "401 distinct ideas: the last is dropped";
-    EXPECT_EQ(mapOfIdeas(many).nodes.last().id, ideaID(400));
+    EXPECT_EQ(mapOfIdeas(many).nodes.last().id, mindMapIdeaID(400));
 
     const struct
     {
@@ -135,7 +125,7 @@ TEST(MindMapRecordTest, NormalizeMakesOneTree)
         // Two ideas naming each other: the first becomes the root.
         {{mapIdea(1, 2), mapIdea(2, 1)}, {0, 1}},
         // A first idea with a malformed parent is the root; a later parentless one hangs from it.
-        {{QJsonObject{{"id", ideaIDText(1)}, {"text", "a"}, {"parentID", "?"}},
+        {{QJsonObject{{"id", mindMapIdeaIDText(1)}, {"text", "a"}, {"parentID", "?"}},
           mapIdea(2, std::nullopt)},
          {0, 1}},
         // Its own parent, a missing parent.
@@ -149,23 +139,24 @@ TEST(MindMapRecordTest, NormalizeMakesOneTree)
         EXPECT_EQ(parentNumbers(mapOfIdeas(c.nodes)), c.parents);
 
     FloatingMindMap lone;
-    lone.nodes = {MindMapNode{ideaID(1)}};
+    lone.nodes = {MindMapNode{mindMapIdeaID(1)}};
     const FloatingMindMap before = lone;
-    lone.normalize();
-    EXPECT_EQ(lone, before) << "a one-idea map with an empty root is already normal";
+    lone.repairTree();
+    EXPECT_EQ(lone, before) << "a one-idea map with an empty root needs no repair";
 }
 
 TEST(MindMapRecordTest, TreeQueries)
 {
     const FloatingMindMap map = mapOfIdeas({mapIdea(1, std::nullopt), mapIdea(2, 1), mapIdea(3, 1),
                                             mapIdea(4, 2), mapIdea(5, 4), mapIdea(6, 3)});
-    EXPECT_EQ(map.rootNodeID(), ideaID(1));
-    EXPECT_EQ(map.descendantIDs(ideaID(1)),
-              (QList<QUuid>{ideaID(2), ideaID(4), ideaID(5), ideaID(3), ideaID(6)}));
-    EXPECT_TRUE(map.descendantIDs(ideaID(5)).isEmpty());
-    ASSERT_EQ(map.children(ideaID(1)).size(), 2);
-    EXPECT_EQ(map.children(ideaID(1))[1]->id, ideaID(3));
-    EXPECT_EQ(map.node(ideaID(9)), nullptr);
+    EXPECT_EQ(map.rootNodeID(), mindMapIdeaID(1));
+    EXPECT_EQ(map.descendantIDs(mindMapIdeaID(1)),
+              (QList<QUuid>{mindMapIdeaID(2), mindMapIdeaID(4), mindMapIdeaID(5), mindMapIdeaID(3),
+                            mindMapIdeaID(6)}));
+    EXPECT_TRUE(map.descendantIDs(mindMapIdeaID(5)).isEmpty());
+    ASSERT_EQ(map.children(mindMapIdeaID(1)).size(), 2);
+    EXPECT_EQ(map.children(mindMapIdeaID(1))[1]->id, mindMapIdeaID(3));
+    EXPECT_EQ(map.node(mindMapIdeaID(9)), nullptr);
 }
 
 TEST(MindMapRecordTest, WritingLeavesOutAbsentOptionalsAndReadsBackEqual)
@@ -181,4 +172,57 @@ TEST(MindMapRecordTest, WritingLeavesOutAbsentOptionalsAndReadsBackEqual)
     EXPECT_FALSE(root.contains("tint"));
     EXPECT_EQ(written.value("nodes")[1].toObject().value("tint"), QStringLiteral("rose"));
     EXPECT_EQ(decoded<FloatingMindMap>(QJsonValue(written)), map);
+}
+
+TEST(MindMapRecordTest, BadValuesWriteAsTheirFallbackAndUnknownKeysStayOutsideEquality)
+{
+    const QJsonObject stored = jsonObject(R"({
+        "id": "0A1B2C3D-0000-4000-8000-000000000007", "zoom": "near", "width": 100,
+        "showsFrame": "yes", "colorTheme": "teal2", "customColorHex": " #a1b2c3 ",
+        "panX": 2e7, "futureMember": {"deep": [1, "x", null]},
+        "nodes": [{"id": "0A1B2C3D-0000-4000-8000-000000000001", "text": "root",
+                   "tint": "teal", "x": "far", "futureIdeaMember": 5}]})");
+    const FloatingMindMap map = decoded<FloatingMindMap>(QJsonValue(stored));
+    const QJsonObject written = encoded(map);
+    EXPECT_EQ(written.value("zoom"), 1);
+    EXPECT_EQ(written.value("width"), 220);
+    EXPECT_EQ(written.value("showsFrame"), true);
+    EXPECT_EQ(written.value("colorTheme"), QStringLiteral("followNote"));
+    EXPECT_EQ(written.value("customColorHex"), QStringLiteral("A1B2C3"));
+    EXPECT_EQ(written.value("panX"), 1'000'000);
+    EXPECT_EQ(written.value("futureMember"), stored.value("futureMember"))
+        << "a key the program does not know is written back";
+    const QJsonObject idea = written.value("nodes")[0].toObject();
+    EXPECT_EQ(idea.value("x"), 0);
+    EXPECT_FALSE(idea.contains("tint"));
+    EXPECT_EQ(idea.value("futureIdeaMember"), 5);
+    for (const char *key : {"height", "panY", "y", "addedAt"})
+        EXPECT_TRUE(written.contains(QLatin1StringView(key))) << "every key is written: " << key;
+    EXPECT_FALSE(written.contains("title")) << "an absent title is left out, never null";
+    EXPECT_EQ(decoded<FloatingMindMap>(QJsonValue(written)), map);
+
+    QJsonObject otherFuture = stored;
+    otherFuture.insert("futureMember", 2);
+    EXPECT_EQ(decoded<FloatingMindMap>(QJsonValue(otherFuture)).nodes, map.nodes);
+    FloatingMindMap sameMap = decoded<FloatingMindMap>(QJsonValue(otherFuture));
+    sameMap.addedAt = map.addedAt;
+    EXPECT_EQ(sameMap, map) << "unknown keys take no part in equality";
+
+    const auto customHex = [](const char *hex) {
+        return decoded<FloatingMindMap>(QJsonValue(QJsonObject{{"customColorHex", hex}}))
+            .customColorHex;
+    };
+    EXPECT_EQ(customHex("ABCDE"), std::nullopt);
+    EXPECT_EQ(customHex("ABCDEG"), std::nullopt);
+    EXPECT_FALSE(Json<FloatingMindMap>::read(QJsonValue(QJsonArray{})));
+}
+
+TEST(MindMapRecordTest, TintsHaveALightAndADarkColour)
+{
+    EXPECT_EQ(MindMapNodeTints::color(MindMapNodeTint::rose, false), (Rgb{0.80, 0.30, 0.38}));
+    EXPECT_EQ(MindMapNodeTints::color(MindMapNodeTint::lavender, true), (Rgb{0.70, 0.58, 0.95}));
+    for (const MindMapNodeTint tint : Enums::allCases<MindMapNodeTint>())
+        EXPECT_GT(MindMapNodeTints::color(tint, true).relativeLuminance(),
+                  MindMapNodeTints::color(tint, false).relativeLuminance())
+            << "the dark appearance takes the lighter variant";
 }

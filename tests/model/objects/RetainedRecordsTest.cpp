@@ -7,7 +7,6 @@
 #include "model/objects/cards/FloatingClicker.h"
 #include "model/objects/cards/FloatingCountdown.h"
 #include "model/objects/cards/FloatingFocusTimer.h"
-#include "model/objects/FloatingMindMap.h"
 #include "model/objects/cards/FloatingProgress.h"
 #include "model/objects/cards/FloatingShortcut.h"
 #include "model/tables/FloatingTable.h"
@@ -47,10 +46,6 @@ TEST(RetainedRecordsTest, EveryKindKeepsUnknownMembers)
     expectKeepsWhatItDoesNotModel<FloatingShortcut>(
         R"({"id": "0A1B2C3D-0000-4000-8000-000000000006", "name": "Backup", "addedAt": 1, )" FUTURE
         "}");
-    expectKeepsWhatItDoesNotModel<FloatingMindMap>(
-        R"({"id": "0A1B2C3D-0000-4000-8000-000000000007", "title": "Plan", "panX": 3, "zoom": 0.5,
-            "addedAt": 700000000, "nodes": [{"id": "0A1B2C3D-0000-4000-8000-000000000008",
-            "text": "root", "x": 0, "y": 0, "isCollapsed": false, "tint": "sky"}], )" FUTURE "}");
     expectKeepsWhatItDoesNotModel<FloatingTable>(
         R"({"id": "0A1B2C3D-0000-4000-8000-000000000009", "style": {"compact": true},
             "createdAt": 700000000, "modifiedAt": 700000001,

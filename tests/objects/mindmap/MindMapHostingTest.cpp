@@ -80,6 +80,35 @@ TEST(MindMapHostingTest, TheViewportIsNoStepAndUndoLeavesItAlone)
     EXPECT_EQ(f.slot.records().first().panX, 30);
 }
 
+TEST(MindMapHostingTest, AStoredViewportIsHeldToWhatReadingAllows)
+{
+    MapFixture f;
+    const FloatingMindMap map = mapAt(40, 40);
+    f.slot.reload({map});
+    const struct
+    {
+        double panX, panY, zoom;
+        double storedPanX, storedPanY, storedZoom;
+    } cases[] = {
+        {1.5e7, -2e7, 0.00001, 1'000'000, -1'000'000, 0.00001},
+        {qQNaN(), 5, 0, 0, 5, 0.00001},
+        {3, 4, 5, 3, 4, 2},
+        {3, 4, qInf(), 3, 4, 1},
+    };
+    for (const auto &c : cases) {
+        FloatingMindMap viewed = map;
+        viewed.panX = c.panX;
+        viewed.panY = c.panY;
+        viewed.zoom = c.zoom;
+        f.hosting.commitViewport(viewed);
+        const FloatingMindMap &stored = f.slot.records().first();
+        EXPECT_EQ(stored.panX, c.storedPanX) << c.panX;
+        EXPECT_EQ(stored.panY, c.storedPanY) << c.panY;
+        EXPECT_EQ(stored.zoom, c.storedZoom) << c.zoom;
+        EXPECT_EQ(f.slot.view(map.id)->map(), stored);
+    }
+}
+
 TEST(MindMapHostingTest, TheResizeStopsAt220By150)
 {
     MapFixture f;

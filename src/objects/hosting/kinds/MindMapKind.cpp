@@ -1,6 +1,5 @@
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/NoteRecord.h"
-#include "model/note/SearchText.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
 
@@ -22,7 +21,7 @@ template<> FloatingKindTraits<FloatingMindMap> floatingKindTraits<FloatingMindMa
         ObjectCopyWriters::write(data, record);
     };
     traits.copyLine = [](const FloatingMindMap &record) {
-        return mindMapSearchText(record);
+        return record.searchTexts();
     };
     return traits;
 }
