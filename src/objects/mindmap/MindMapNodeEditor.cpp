@@ -132,12 +132,8 @@ void MindMapNodeEditor::keyPressEvent(QKeyEvent *event)
     const QString typed = event->text();
     const bool insertsText = !typed.isEmpty() && typed.front().isPrint() &&
                              !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-    if (insertsText) {
-        const QTextCursor cursor = textCursor();
-        if (!allowsReplacing(cursor.selectionStart(),
-                             cursor.selectionEnd() - cursor.selectionStart(), typed))
-            return;
-    }
+    if (insertsText && !allowsInserting(typed))
+        return;
     QTextEdit::keyPressEvent(event);
 }
 
@@ -147,16 +143,9 @@ void MindMapNodeEditor::inputMethodEvent(QInputMethodEvent *event)
         QTextEdit::inputMethodEvent(event);
         return;
     }
-    const QTextCursor cursor = textCursor();
-    int start = cursor.selectionStart();
-    int length = cursor.selectionEnd() - start;
-    if (event->replacementLength() > 0 || event->replacementStart() != 0) {
-        start = cursor.position() + event->replacementStart();
-        length = event->replacementLength();
-    }
     const QString commit = asOneLine(event->commitString());
     QInputMethodEvent oneLine(event->preeditString(), event->attributes());
-    if (allowsReplacing(start, length, commit))
+    if (allowsInserting(commit, event->replacementStart(), event->replacementLength()))
         oneLine.setCommitString(commit, event->replacementStart(), event->replacementLength());
     QTextEdit::inputMethodEvent(&oneLine);
 }
@@ -166,9 +155,7 @@ void MindMapNodeEditor::insertFromMimeData(const QMimeData *source)
     if (!source || !source->hasText())
         return;
     const QString text = asOneLine(source->text());
-    const QTextCursor cursor = textCursor();
-    if (allowsReplacing(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(),
-                        text))
+    if (allowsInserting(text))
         insertPlainText(text);
 }
 
@@ -221,12 +208,18 @@ void MindMapNodeEditor::changed()
         m_onChange();
 }
 
-bool MindMapNodeEditor::allowsReplacing(int start, int length, const QString &with) const
+bool MindMapNodeEditor::allowsInserting(const QString &text, int replacementStart,
+                                        int replacementLength) const
 {
-    QString text = toPlainText();
-    if (start < 0 || length < 0 || start > text.size() || length > text.size() - start)
+    const QTextCursor cursor = textCursor();
+    QString result = toPlainText();
+    result.remove(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+    const int start = cursor.selectionStart() + replacementStart;
+    if (start < 0 || replacementLength < 0 || start > result.size() ||
+        replacementLength > result.size() - start)
         return false;
-    if (TextCharacters::graphemeCount(text.replace(start, length, with)) <= maximumLength)
+    if (TextCharacters::graphemeCount(result.replace(start, replacementLength, text)) <=
+        maximumLength)
         return true;
     QApplication::beep();
     return false;

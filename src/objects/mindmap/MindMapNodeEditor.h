@@ -76,9 +76,11 @@ protected:
 private:
     void end(End::Kind kind);
     void changed();
-    // Whether [start, start + length) may become `with`: silently not when the range lies
-    // outside the text, not (with a beep) when the result passes 240 characters.
-    bool allowsReplacing(int start, int length, const QString &with) const;
+    // Whether `text` may replace the selection and then the range given relative to the
+    // cursor (as input methods give it): silently not when that range lies outside the text,
+    // not (with a beep) when the result passes 240 characters.
+    bool allowsInserting(const QString &text, int replacementStart = 0,
+                         int replacementLength = 0) const;
 
     CloudSyncLink *m_sync;
     const Clock &m_clock;

@@ -36,8 +36,8 @@ MindMapPanZoom::Viewport MindMapPanZoom::viewport() const
     if (m_liveZoom)
         shown.zoom = *m_liveZoom;
     if (m_livePan) {
-        shown.panX = m_livePan->x;
-        shown.panY = m_livePan->y;
+        shown.panX = m_livePan->x();
+        shown.panY = m_livePan->y();
     }
     return shown;
 }
@@ -48,14 +48,14 @@ MindMapPanZoom::Outcome MindMapPanZoom::wheel(const QWheelEvent &event, const Ca
         const double notches = event.angleDelta().y() / notch;
         if (notches == 0)
             return Outcome::unchanged;
-        return magnify(notches * magnificationPerNotch, Point::from(event.position()), canvas);
+        return magnify(notches * magnificationPerNotch, event.position(), canvas);
     }
     const QPointF delta = !event.pixelDelta().isNull()
                               ? QPointF(event.pixelDelta())
                               : QPointF(event.angleDelta()) * (pointsPerNotch / notch);
     // A wheel without gesture phases pauses after every step.
     const bool pauses = event.phase() == Qt::ScrollEnd || event.phase() == Qt::NoScrollPhase;
-    return scroll(Point::from(delta), pauses, canvas);
+    return scroll(delta, pauses, canvas);
 }
 
 MindMapPanZoom::Outcome MindMapPanZoom::nativeGesture(const QNativeGestureEvent &event,
@@ -63,7 +63,7 @@ MindMapPanZoom::Outcome MindMapPanZoom::nativeGesture(const QNativeGestureEvent 
 {
     switch (event.gestureType()) {
     case Qt::ZoomNativeGesture:
-        return magnify(event.value(), Point::from(event.position()), canvas);
+        return magnify(event.value(), event.position(), canvas);
     case Qt::BeginNativeGesture:
         return Outcome::unchanged;
     case Qt::EndNativeGesture:
@@ -75,19 +75,18 @@ MindMapPanZoom::Outcome MindMapPanZoom::nativeGesture(const QNativeGestureEvent 
     }
 }
 
-MindMapPanZoom::Outcome MindMapPanZoom::scroll(Point delta, bool pauses, const Canvas &canvas)
+MindMapPanZoom::Outcome MindMapPanZoom::scroll(QPointF delta, bool pauses, const Canvas &canvas)
 {
     const Viewport shown = viewport();
     if (shown.zoom == 1 && showsEveryIdea(shown, canvas))
         return Outcome::passOn;
-    m_livePan = clampedPan({shown.panX + delta.x / shown.zoom, shown.panY + delta.y / shown.zoom},
-                           shown.zoom, canvas);
+    m_livePan = clampedPan(QPointF(shown.panX, shown.panY) + delta / shown.zoom, shown.zoom, canvas);
     if (pauses)
         scheduleStore(storeDelaySeconds);
     return Outcome::moved;
 }
 
-MindMapPanZoom::Outcome MindMapPanZoom::magnify(double magnification, Point at,
+MindMapPanZoom::Outcome MindMapPanZoom::magnify(double magnification, QPointF at,
                                                 const Canvas &canvas)
 {
     if (!canvas.rect.contains(at))
@@ -98,13 +97,10 @@ MindMapPanZoom::Outcome MindMapPanZoom::magnify(double magnification, Point at,
     if (z1 == z0)
         return Outcome::unchanged;
     // The canvas point under the pointer stays there.
-    const Point centre{canvas.rect.midX(), canvas.rect.midY()};
-    const Point underPointer{(at.x - centre.x) / z0 - shown.panX,
-                             (at.y - centre.y) / z0 - shown.panY};
+    const QPointF fromCentre = at - canvas.rect.center();
+    const QPointF underPointer = fromCentre / z0 - QPointF(shown.panX, shown.panY);
     m_liveZoom = z1;
-    m_livePan = clampedPan({(at.x - centre.x) / z1 - underPointer.x,
-                            (at.y - centre.y) / z1 - underPointer.y},
-                           z1, canvas);
+    m_livePan = clampedPan(fromCentre / z1 - underPointer, z1, canvas);
     scheduleStore(storeDelaySeconds);
     return Outcome::moved;
 }
@@ -116,23 +112,23 @@ void MindMapPanZoom::setViewport(const Viewport &viewport, const Canvas &canvas)
     commit();
 }
 
-bool MindMapPanZoom::reveal(const Rect &ideaRect, const Canvas &canvas)
+bool MindMapPanZoom::reveal(const QRectF &ideaRect, const Canvas &canvas)
 {
     // The selected idea's add button is drawn in this strip below it.
     constexpr double belowIdea = 18 + 8;
     const Viewport shown = viewport();
-    const Rect idea = viewRect(ideaRect, shown, canvas.rect);
-    const Rect safe = canvas.rect.insetBy(10, 10);
+    const QRectF idea = viewRect(ideaRect, shown, canvas.rect);
+    const QRectF safe = canvas.rect.adjusted(10, 10, -10, -10);
     double dx = 0;
-    if (safe.minX() > idea.minX())
-        dx = safe.minX() - idea.minX();
-    else if (safe.maxX() < idea.maxX())
-        dx = safe.maxX() - idea.maxX();
+    if (safe.left() > idea.left())
+        dx = safe.left() - idea.left();
+    else if (safe.right() < idea.right())
+        dx = safe.right() - idea.right();
     double dy = 0;
-    if (safe.minY() > idea.minY())
-        dy = safe.minY() - idea.minY();
-    else if (idea.maxY() > safe.maxY() - belowIdea)
-        dy = safe.maxY() - belowIdea - idea.maxY();
+    if (safe.top() > idea.top())
+        dy = safe.top() - idea.top();
+    else if (idea.bottom() > safe.bottom() - belowIdea)
+        dy = safe.bottom() - belowIdea - idea.bottom();
     if (dx == 0 && dy == 0)
         return false;
     setViewport({shown.zoom, shown.panX + dx / shown.zoom, shown.panY + dy / shown.zoom}, canvas);
@@ -152,47 +148,44 @@ void MindMapPanZoom::commit()
         m_store(next);
 }
 
-void MindMapPanZoom::placeEditor(MindMapNodeEditor &editor, const Rect &ideaRect,
+void MindMapPanZoom::placeEditor(MindMapNodeEditor &editor, const QRectF &ideaRect,
                                  double fontPoints, bool semibold, const Canvas &canvas) const
 {
     const Viewport shown = viewport();
     editor.setFontPoints(fontPoints * shown.zoom, semibold);
-    editor.place(viewRect(ideaRect.insetBy(9, 5), shown, canvas.rect).toQRectF(),
-                 canvas.rect.toQRectF());
+    editor.place(viewRect(ideaRect.adjusted(9, 5, -9, -5), shown, canvas.rect), canvas.rect);
 }
 
-Point MindMapPanZoom::clampedPan(Point proposed, double zoom, const Canvas &canvas)
+QPointF MindMapPanZoom::clampedPan(QPointF proposed, double zoom, const Canvas &canvas)
 {
-    const Rect &content = canvas.content;
-    Point pan = proposed;
+    const QRectF content = canvas.content.normalized();
+    QPointF pan = proposed;
     if (!content.isEmpty() && zoom > 0) {
         const double width = canvas.rect.width() / zoom;
         const double height = canvas.rect.height() / zoom;
         const double margin =
             std::min({panMargin / zoom, content.width() * 0.5, content.height() * 0.5});
-        pan = {clampedAxis(pan.x, content.minX(), content.maxX(), width, margin),
-               clampedAxis(pan.y, content.minY(), content.maxY(), height, margin)};
+        pan = {clampedAxis(pan.x(), content.left(), content.right(), width, margin),
+               clampedAxis(pan.y(), content.top(), content.bottom(), height, margin)};
     }
     // What is shown is what a relaunch reads back.
-    return {FloatingMindMap::clampedCoordinate(pan.x), FloatingMindMap::clampedCoordinate(pan.y)};
+    return {FloatingMindMap::clampedCoordinate(pan.x()),
+            FloatingMindMap::clampedCoordinate(pan.y())};
 }
 
-Rect MindMapPanZoom::viewRect(const Rect &canvasRect, const Viewport &viewport, const Rect &canvas)
+QRectF MindMapPanZoom::viewRect(const QRectF &canvasRect, const Viewport &viewport,
+                                const QRectF &canvas)
 {
-    const double originX = canvas.midX() + viewport.panX * viewport.zoom;
-    const double originY = canvas.midY() + viewport.panY * viewport.zoom;
-    return {originX + canvasRect.x() * viewport.zoom, originY + canvasRect.y() * viewport.zoom,
-            canvasRect.width() * viewport.zoom, canvasRect.height() * viewport.zoom};
+    const QPointF origin = canvas.center() + QPointF(viewport.panX, viewport.panY) * viewport.zoom;
+    return {origin + canvasRect.topLeft() * viewport.zoom, canvasRect.size() * viewport.zoom};
 }
 
 bool MindMapPanZoom::showsEveryIdea(const Viewport &viewport, const Canvas &canvas)
 {
     if (canvas.content.isEmpty())
         return true;
-    const Rect content = viewRect(canvas.content, viewport, canvas.rect);
-    const Rect inside = canvas.rect.insetBy(2, 2);
-    return content.minX() >= inside.minX() && content.maxX() <= inside.maxX() &&
-           content.minY() >= inside.minY() && content.maxY() <= inside.maxY();
+    return canvas.rect.adjusted(2, 2, -2, -2)
+        .contains(viewRect(canvas.content, viewport, canvas.rect));
 }
 
 void MindMapPanZoom::scheduleStore(double delaySeconds)

@@ -3,6 +3,8 @@
 #include "model/objects/FloatingMindMap.h"
 #include "platform/time/ScheduledWork.h"
 
+#include <QtCore/QPointF>
+#include <QtCore/QRectF>
 #include <functional>
 #include <optional>
 
@@ -32,9 +34,9 @@ public:
     struct Canvas
     {
         // The canvas, in view points.
-        Rect rect;
+        QRectF rect;
         // The union of the laid-out ideas' rects, in canvas units; empty without ideas.
-        Rect content;
+        QRectF content;
     };
 
     enum class Outcome {
@@ -76,32 +78,33 @@ public:
 
     // Pans by `delta` view points; `pauses` says the step ends a gesture (or has no phases),
     // which schedules the store.
-    Outcome scroll(Point delta, bool pauses, const Canvas &canvas);
+    Outcome scroll(QPointF delta, bool pauses, const Canvas &canvas);
     // Zooms by (1 + magnification) about the view point `at`, within 0.00001 ... 2; a point
     // outside the canvas changes nothing.
-    Outcome magnify(double magnification, Point at, const Canvas &canvas);
+    Outcome magnify(double magnification, QPointF at, const Canvas &canvas);
 
     // Shows and stores a viewport at once, the zoom within 0.00001 ... 2 and the pan limited.
     void setViewport(const Viewport &viewport, const Canvas &canvas);
     // Pans the least that brings `ideaRect` (canvas units) into the canvas less 10 points at
     // each edge and the 26 points below the idea where its add button goes. Stores at once;
     // false when nothing had to move.
-    bool reveal(const Rect &ideaRect, const Canvas &canvas);
+    bool reveal(const QRectF &ideaRect, const Canvas &canvas);
     // Stores the live viewport now, if it differs from the record's, and clears it.
     void commit();
 
     // Puts the editor over the idea at `ideaRect` (canvas units, the zero rect when the idea
     // has none), 9 units in from the sides and 5 from top and bottom, with its font of
     // `fontPoints` scaled by the zoom.
-    void placeEditor(MindMapNodeEditor &editor, const Rect &ideaRect, double fontPoints,
+    void placeEditor(MindMapNodeEditor &editor, const QRectF &ideaRect, double fontPoints,
                      bool semibold, const Canvas &canvas) const;
 
     // The pan that keeps part of the content in the canvas at `zoom`: at least 40 view points
     // of its bounding box (less for a small map: half its width or height), and within what a
     // record stores. Without content the pan is only held to what a record stores.
-    static Point clampedPan(Point proposed, double zoom, const Canvas &canvas);
+    static QPointF clampedPan(QPointF proposed, double zoom, const Canvas &canvas);
     // A canvas rect in view points under `viewport`.
-    static Rect viewRect(const Rect &canvasRect, const Viewport &viewport, const Rect &canvas);
+    static QRectF viewRect(const QRectF &canvasRect, const Viewport &viewport,
+                           const QRectF &canvas);
     // Every idea lies within the canvas less 2 points at each edge; true without ideas.
     static bool showsEveryIdea(const Viewport &viewport, const Canvas &canvas);
 
@@ -112,7 +115,7 @@ private:
     Scheduler &m_scheduler;
     std::function<Viewport()> m_stored;
     std::function<void(const Viewport &)> m_store;
-    std::optional<Point> m_livePan;
+    std::optional<QPointF> m_livePan;
     std::optional<double> m_liveZoom;
     ScheduledWork m_pendingStore;
 };

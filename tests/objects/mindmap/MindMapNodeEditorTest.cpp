@@ -40,10 +40,10 @@ struct NodeEditorFixture
         editor.setFocus();
     }
 
-    void commit(const QString &text)
+    void commit(const QString &text, int replacementStart = 0, int replacementLength = 0)
     {
         QInputMethodEvent event;
-        event.setCommitString(text);
+        event.setCommitString(text, replacementStart, replacementLength);
         QCoreApplication::sendEvent(&editor, &event);
     }
     void paste(const QString &text)
@@ -108,6 +108,12 @@ TEST(MindMapNodeEditorTest, TheTextStopsAt240Characters)
     f.paste(QStringLiteral("0123456789"));
     EXPECT_TRUE(f.editor.ideaText().endsWith(QStringLiteral("0123456789")));
     EXPECT_EQ(f.editor.ideaText().size(), 240);
+    // So is an input method's replacement before the caret; one past the text is refused.
+    f.commit(QStringLiteral("xy"), -2, 2);
+    EXPECT_TRUE(f.editor.ideaText().endsWith(QStringLiteral("01234567xy")));
+    f.commit(QString(), -240, 240);
+    f.commit(QStringLiteral("z"), 1, 0);
+    EXPECT_TRUE(f.editor.ideaText().isEmpty());
 
     // An emoji of several code points is one character.
     const QString thumbs = QStringLiteral("\U0001F44D\U0001F3FD");
@@ -204,4 +210,25 @@ TEST(MindMapNodeEditorTest, UndoStaysInsideTheEditor)
     // The text it was given is no step of its own.
     QTest::keyClick(&f.editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(f.editor.ideaText(), QStringLiteral("kept"));
+}
+
+TEST(MindMapNodeEditorTest, ScrolledOutOfSightTheEditKeepsTheKeyboardUntilTheFocusMoves)
+{
+    NodeEditorFixture f;
+    QWidget elsewhere(&f.map);
+    elsewhere.setFocusPolicy(Qt::StrongFocus);
+    elsewhere.show();
+    f.map.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.map));
+    f.editor.setFocus();
+    f.commit(QStringLiteral("draft"));
+
+    f.editor.place({20, -80, 120, 40}, {0, 0, 300, 200});
+    EXPECT_TRUE(f.editor.hasFocus());
+    QTest::keyClick(&f.editor, Qt::Key_S);
+    EXPECT_TRUE(f.ends.isEmpty());
+
+    elsewhere.setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(f.ends.size(), 1);
+    EXPECT_EQ(f.ends[0], (End{End::Kind::focusLost, QStringLiteral("drafts")}));
 }

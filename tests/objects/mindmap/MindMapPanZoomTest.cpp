@@ -14,7 +14,7 @@ using Viewport = MindMapPanZoom::Viewport;
 using Outcome = MindMapPanZoom::Outcome;
 
 // The canvas of a 300 × 200 map body: below its 28-point title band, 6 in from the frame.
-const Rect canvasRect{6, 34, 300, 172};
+const QRectF canvasRect{6, 34, 300, 172};
 // One 60 × 26 idea at the canvas origin.
 const MindMapPanZoom::Canvas smallMap{canvasRect, {-30, -13, 60, 26}};
 // Ideas spread wider than the canvas.
@@ -57,8 +57,8 @@ TEST(MindMapPanZoomTest, ThePanKeepsPartOfTheIdeasInReach)
     {
         MindMapPanZoom::Canvas canvas;
         double zoom;
-        Point proposed;
-        Point limited;
+        QPointF proposed;
+        QPointF limited;
     } cases[] = {
         // A small map keeps half its box in view: 30 across, 13 down.
         {smallMap, 1, {1e6, 1e6}, {167, 86}},
@@ -73,9 +73,9 @@ TEST(MindMapPanZoomTest, ThePanKeepsPartOfTheIdeasInReach)
         {wideMap, 0.00001, {1e9, -1e9}, {1e6, -1e6}},
     };
     for (const auto &c : cases) {
-        const Point p = MindMapPanZoom::clampedPan(c.proposed, c.zoom, c.canvas);
-        EXPECT_DOUBLE_EQ(p.x, c.limited.x) << c.proposed.x << " at zoom " << c.zoom;
-        EXPECT_DOUBLE_EQ(p.y, c.limited.y) << c.proposed.y << " at zoom " << c.zoom;
+        const QPointF p = MindMapPanZoom::clampedPan(c.proposed, c.zoom, c.canvas);
+        EXPECT_DOUBLE_EQ(p.x(), c.limited.x()) << c.proposed.x() << " at zoom " << c.zoom;
+        EXPECT_DOUBLE_EQ(p.y(), c.limited.y()) << c.proposed.y() << " at zoom " << c.zoom;
     }
 }
 
@@ -106,7 +106,7 @@ TEST(MindMapPanZoomTest, TheWheelMovesTheContentByPixelsElseByNotches)
         QPoint pixels;
         QPoint angle;
         double zoom;
-        Point pan;
+        QPointF pan;
     } cases[] = {
         {{0, 20}, {0, 120}, 1, {0, 20}},
         {{0, 20}, {0, 120}, 2, {0, 10}},
@@ -116,7 +116,7 @@ TEST(MindMapPanZoomTest, TheWheelMovesTheContentByPixelsElseByNotches)
     for (const auto &c : cases) {
         PanZoomFixture f({c.zoom, 0, 0});
         f.panZoom.wheel(wheelEvent(c.pixels, c.angle), wideMap);
-        EXPECT_EQ(f.panZoom.viewport(), (Viewport{c.zoom, c.pan.x, c.pan.y}))
+        EXPECT_EQ(f.panZoom.viewport(), (Viewport{c.zoom, c.pan.x(), c.pan.y()}))
             << c.angle.x() << "," << c.angle.y() << " at zoom " << c.zoom;
     }
 }
@@ -173,12 +173,11 @@ TEST(MindMapPanZoomTest, APinchZoomsAboutThePointerWithinItsLimits)
         {0.5, NAN, 1},
         {0.5, INFINITY, 1},
     };
-    const Point pointer{220, 90};
+    const QPointF pointer{220, 90};
     for (const auto &c : cases) {
         PanZoomFixture f({c.zoom, 30, -10});
         const Viewport before = f.panZoom.viewport();
-        EXPECT_EQ(f.panZoom.nativeGesture(gesture(Qt::ZoomNativeGesture, c.magnification,
-                                                  pointer.toQPointF()),
+        EXPECT_EQ(f.panZoom.nativeGesture(gesture(Qt::ZoomNativeGesture, c.magnification, pointer),
                                           wideMap),
                   Outcome::moved);
         const Viewport after = f.panZoom.viewport();
@@ -186,12 +185,11 @@ TEST(MindMapPanZoomTest, APinchZoomsAboutThePointerWithinItsLimits)
         if (!c.keepsPointer)
             continue;
         // The canvas point under the pointer before is under it after.
-        const Rect under = MindMapPanZoom::viewRect(
-            {(pointer.x - canvasRect.midX()) / before.zoom - before.panX,
-             (pointer.y - canvasRect.midY()) / before.zoom - before.panY, 0, 0},
-            after, canvasRect);
-        EXPECT_NEAR(under.x(), pointer.x, 1e-6) << c.magnification;
-        EXPECT_NEAR(under.y(), pointer.y, 1e-6) << c.magnification;
+        const QPointF canvasPoint = (pointer - canvasRect.center()) / before.zoom -
+                                    QPointF(before.panX, before.panY);
+        const QRectF under = MindMapPanZoom::viewRect({canvasPoint, QSizeF()}, after, canvasRect);
+        EXPECT_NEAR(under.x(), pointer.x(), 1e-6) << c.magnification;
+        EXPECT_NEAR(under.y(), pointer.y(), 1e-6) << c.magnification;
     }
 }
 
@@ -248,8 +246,8 @@ TEST(MindMapPanZoomTest, RevealPansAnIdeaClearOfTheCanvasEdges)
     // Canvas y from 34 to 206; at zoom 1 and pan 0 canvas y 0 is at view y 120.
     const struct
     {
-        Rect idea;
-        Point pan;
+        QRectF idea;
+        QPointF pan;
     } cases[] = {
         // Its bottom 10 above the canvas bottom: up until 36 above it.
         {{-20, 50, 40, 26}, {0, -26}},
@@ -261,7 +259,7 @@ TEST(MindMapPanZoomTest, RevealPansAnIdeaClearOfTheCanvasEdges)
     for (const auto &c : cases) {
         PanZoomFixture f;
         EXPECT_TRUE(f.panZoom.reveal(c.idea, wideMap));
-        EXPECT_EQ(f.record, (Viewport{1, c.pan.x, c.pan.y})) << c.idea.x() << "," << c.idea.y();
+        EXPECT_EQ(f.record, (Viewport{1, c.pan.x(), c.pan.y()})) << c.idea.x() << "," << c.idea.y();
     }
     PanZoomFixture f;
     EXPECT_FALSE(f.panZoom.reveal({-20, -13, 40, 26}, wideMap));
@@ -287,7 +285,7 @@ TEST(MindMapPanZoomTest, TheEditorFollowsItsIdeaAndItsFontTheZoom)
     map.resize(312, 212);
     MindMapNodeEditor editor(&map, nullptr, Clock::system());
     PanZoomFixture f({2, 0, 0});
-    const Rect idea{-30, -13, 60, 26};
+    const QRectF idea{-30, -13, 60, 26};
 
     f.panZoom.placeEditor(editor, idea, 13, false, wideMap);
     // (60 − 18) × 2 wide, (26 − 10) × 2 high, about the canvas centre (156, 120).
