@@ -4,7 +4,7 @@
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Clock.h"
 #include "store/StoreLinks.h"
-#include "widgets/KeepsOwnUndo.h"
+#include "widgets/OverlayTextEdit.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QRegularExpression>
@@ -36,21 +36,15 @@ MindMapNodeEditor::MindMapNodeEditor(QWidget *parent, CloudSyncLink *sync, const
     : QTextEdit(parent), m_sync(sync), m_clock(clock),
       m_placeholderColor(palette().color(QPalette::PlaceholderText))
 {
-    setAcceptRichText(false);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    OverlayTextEdit::prepare(*this);
     setLineWrapMode(QTextEdit::FixedPixelWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QTextOption centred = document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     document()->setDefaultTextOption(centred);
     document()->setDocumentMargin(0);
-    viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("background: transparent;"));
     // Presses on an empty editor belong to the map below it.
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    KeepsOwnUndo::mark(*this);
     connect(this, &QTextEdit::textChanged, this, &MindMapNodeEditor::changed);
 }
 
