@@ -57,8 +57,9 @@ public:
     static constexpr double magnificationPerNotch = 0.1;
 
     // `stored` reads the record's viewport. `store` hands a changed viewport to the host,
-    // which stores it without undo and assigns the stored record before returning. No store
-    // runs once `context` is gone.
+    // which stores it without undo and assigns the stored record before returning; the live
+    // values are cleared by then, so a view without a host shows the record's viewport again
+    // once it redraws. No store runs once `context` is gone.
     MindMapPanZoom(QObject &context, Scheduler &scheduler, std::function<Viewport()> stored,
                    std::function<void(const Viewport &)> store);
     ~MindMapPanZoom();
