@@ -2,7 +2,7 @@
 
 #include "model/objects/FloatingMindMap.h"
 #include "objects/cards/StandInCardView.h"
-#include "objects/hosting/Corner.h"
+#include "model/values/Corner.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 
 #include <QtCore/QHash>

@@ -1,25 +1,19 @@
 #include "objects/text/FloatingShapeLabelEditor.h"
 
 #include "objects/text/FloatingShapeView.h"
-#include "widgets/KeepsOwnUndo.h"
+#include "widgets/OverlayTextEdit.h"
 
 #include <QtGui/QKeyEvent>
 
 FloatingShapeLabelEditor::FloatingShapeLabelEditor(FloatingShapeView *shapeView)
     : QTextEdit(shapeView), m_shapeView(shapeView)
 {
-    setAcceptRichText(false);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    OverlayTextEdit::prepare(*this);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setAlignment(Qt::AlignCenter);
     setReadOnly(true);
     setTextInteractionFlags(Qt::NoTextInteraction);
     document()->setDocumentMargin(2);
-    viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("background: transparent;"));
-    KeepsOwnUndo::mark(*this);
     hide();
 }
 

@@ -2,7 +2,7 @@
 
 #include "objects/media/images/ImageViewGeometry.h"
 #include "platform/desktop/Fonts.h"
-#include "widgets/KeepsOwnUndo.h"
+#include "widgets/OverlayTextEdit.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QKeyEvent>
@@ -27,19 +27,13 @@ QString asOneLine(QString text)
 
 ImageCaptionEditor::ImageCaptionEditor(QWidget *parent) : QTextEdit(parent)
 {
-    setAcceptRichText(false);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    OverlayTextEdit::prepare(*this);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setFont(Fonts::system(ImageViewGeometry::captionFontPoints));
     document()->setDocumentMargin(0);
-    viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("background: transparent;"));
     setPlaceholderText(tr("Caption"));
     setTabChangesFocus(true);
-    KeepsOwnUndo::mark(*this);
     connect(this, &QTextEdit::textChanged, this, &ImageCaptionEditor::edited);
     hide();
 }
