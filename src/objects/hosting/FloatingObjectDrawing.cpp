@@ -186,17 +186,3 @@ QFont floatingObjectFont(const QWidget &view, double points, QFont::Weight weigh
     return choice ? NoteFontRegistry::shared().objectFont(*choice, points, weight)
                   : Fonts::system(points, weight);
 }
-
-FloatingObjectPalette floatingObjectPalette(const QWidget &view,
-                                            const std::optional<QColor> &ownColor)
-{
-    const MirvoTextView *text = enclosingTextView(view);
-    std::optional<Rgb> paper;
-    if (text && text->notePaperColor())
-        paper = Rgb::fromQColor(*text->notePaperColor());
-    return FloatingObjectPalette::forView(
-        {ownColor ? std::optional(Rgb::fromQColor(*ownColor)) : std::nullopt,
-         Rgb::fromQColor(floatingObjectAccentColor(view)),
-         ObjectViewColors::NoteText{paper,
-                                    text ? text->floatingObjectHost().noteColor() : std::nullopt}});
-}

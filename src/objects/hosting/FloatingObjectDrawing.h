@@ -67,8 +67,3 @@ std::optional<NoteFontChoice> hostingNoteFontChoice(const QWidget &view);
 // The font of text inside a floating object: its note's font at the size, bold from semibold
 // up; the system font at the size and weight outside a note.
 QFont floatingObjectFont(const QWidget &view, double points, QFont::Weight weight);
-struct FloatingObjectPalette;
-// The colours a view draws with on its note: from its own colour, else its accent, over the
-// paper and colour of the note text it sits in.
-FloatingObjectPalette floatingObjectPalette(const QWidget &view,
-                                            const std::optional<QColor> &ownColor);
