@@ -31,7 +31,8 @@ name=$(jq -r '.notes[0].floatingContactCards[0].name' "$(e2e_notes_file)")
 [ "$name" = Jane.doe ] || e2e_fail "the card is named '$name'"
 x0=$(jq '.notes[0].floatingContactCards[0].x' "$(e2e_notes_file)")
 
-# The card's photo circle: the first and last rows holding a long run of its solid colour.
+# The card's photo circle: 30 px into the widest run of rows whose colour stands off the paper
+# (the card's light body on the yellow note), halfway down those rows.
 photo_centre()
 {
     xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"
@@ -39,19 +40,21 @@ photo_centre()
 import sys
 from xwd import Screenshot
 shot = Screenshot(sys.argv[1])
-width, height, luma = shot.width, shot.height, shot.luma
-paper = luma(width // 2, height - 10)
+width, height, rgb = shot.width, shot.height, shot.rgb
+paper = rgb(width // 2, height - 10)
+def off_paper(x, y):
+    return sum(abs(a - b) for a, b in zip(rgb(x, y), paper)) > 60
 rows = []
 for y in range(40, height - 10):
-    run, best, end = 0, 0, 0
+    run, best, start = 0, 0, 0
     for x in range(width):
-        run = run + 1 if paper - luma(x, y) > 100 else 0
+        run = run + 1 if off_paper(x, y) else 0
         if run > best:
-            best, end = run, x
-    if best >= 24:
-        rows.append((y, end - best // 2))
+            best, start = run, x - run + 1
+    if best >= 150:
+        rows.append((y, start))
 if rows:
-    print(rows[0][1], (rows[0][0] + rows[-1][0]) // 2)
+    print(rows[len(rows) // 2][1] + 30, (rows[0][0] + rows[-1][0]) // 2)
 PY
 }
 e2e_wait_for '[ -n "$(photo_centre)" ]' || e2e_fail "the card is not drawn"

@@ -2,7 +2,7 @@
 
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "model/objects/cards/ContactAvatarImage.h"
-#include "objects/cards/ContactCardHosting.h"
+#include "objects/references/contacts/ContactCardHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/AlertRequest.h"
 

@@ -9,7 +9,23 @@ class QSizeF;
 // rendered once per size, colour and device scale.
 namespace CardSymbols {
 
-enum class Symbol { gear, minus, plus, reset, calendar, play, pause, pencil, openLink, more };
+enum class Symbol {
+    gear,
+    minus,
+    plus,
+    reset,
+    calendar,
+    play,
+    pause,
+    pencil,
+    openLink,
+    more,
+    phone,
+    message,
+    envelope,
+    map,
+    person,
+};
 
 // The square a symbol of `pointSize` fills, in the painter's units.
 QSizeF naturalSize(double pointSize);

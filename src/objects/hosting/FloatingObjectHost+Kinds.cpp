@@ -1,7 +1,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "model/note/NoteRecord.h"
-#include "objects/cards/ContactCardHosting.h"
+#include "objects/references/contacts/ContactCardHosting.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/cards/ShortcutHosting.h"
 #include "objects/cards/clicker/ClickerHosting.h"

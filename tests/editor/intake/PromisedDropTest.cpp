@@ -1,6 +1,6 @@
 #include "TestIntakeServices.h"
 #include "model/objects/media/FloatingImage.h"
-#include "objects/cards/ContactCardHosting.h"
+#include "objects/references/contacts/ContactCardHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "store/attachments/AttachmentIOQueue.h"
 

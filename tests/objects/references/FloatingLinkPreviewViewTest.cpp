@@ -1,3 +1,4 @@
+#include "CardPointerSteps.h"
 #include "LinkFixture.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
@@ -20,12 +21,10 @@ constexpr QPoint onMenu{289, 88};
 constexpr QPoint besideBody{57, 84};
 constexpr QPoint onLowerRightHandle{310, 116};
 
-struct Step
-{
-    QEvent::Type type;
-    QPoint at;
-    Qt::KeyboardModifiers modifiers = {};
-};
+using CardPointerSteps::move;
+using CardPointerSteps::press;
+using CardPointerSteps::release;
+using CardPointerSteps::Step;
 
 struct LinkViewFixture : LinkFixture
 {
@@ -52,21 +51,7 @@ struct LinkViewFixture : LinkFixture
         return titles;
     }
 
-    void send(const Step &step, qulonglong timestamp)
-    {
-        const bool down = step.type != QEvent::MouseButtonRelease;
-        const Qt::MouseButton button = step.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(step.type, QPointF(step.at), QPointF(step.at),
-                          QPointF(view->viewport()->mapToGlobal(step.at)), button,
-                          down ? Qt::LeftButton : Qt::NoButton, step.modifiers);
-        event.setTimestamp(timestamp);
-        QCoreApplication::sendEvent(view->viewport(), &event);
-    }
-    void play(const QList<Step> &steps)
-    {
-        for (const Step &step : steps)
-            send(step, ++clock);
-    }
+    void play(const QList<Step> &steps) { CardPointerSteps::play(*view->viewport(), steps, clock); }
     Point bodyOrigin() const { return {stored(id).x, stored(id).y}; }
 
     QUuid id;
@@ -74,19 +59,6 @@ struct LinkViewFixture : LinkFixture
     QList<QStringList> menus;
     qulonglong clock = 1000;
 };
-
-Step press(QPoint at, Qt::KeyboardModifiers modifiers = {})
-{
-    return {QEvent::MouseButtonPress, at, modifiers};
-}
-Step move(QPoint at, Qt::KeyboardModifiers modifiers = {})
-{
-    return {QEvent::MouseMove, at, modifiers};
-}
-Step release(QPoint at)
-{
-    return {QEvent::MouseButtonRelease, at};
-}
 
 } // namespace
 

@@ -29,20 +29,7 @@ void drawElided(QPainter &painter, const QRectF &line, const QString &text)
 void FloatingLinkPreviewView::paintContent(QPainter &painter, const QRectF &bodyRect)
 {
     const FloatingObjectPalette colors = cardPalette();
-    const bool dark = appIsInDarkMode();
-    const double radius = std::min(bodyRect.height() / 2, 14.0);
-    QPainterPath body;
-    body.addRoundedRect(bodyRect, radius, radius);
-    // The shadow: the body's shape, offset down by 2 and spread by 2 at the layer's opacity.
-    QPainterPath shade;
-    shade.addRoundedRect(bodyRect.adjusted(-2, 0, 2, 4), radius + 2, radius + 2);
-    painter.fillPath(shade, withAlpha(colors.surface.shadowColor, colors.surface.shadowOpacity));
-    painter.fillPath(body, withAlpha(colors.surface.background, dark ? 0.92 : 0.96));
-    painter.setPen(QPen(colors.surface.border.toQColor(), 1));
-    painter.drawPath(body);
-    const double inner = std::max(radius - 1.5, 2.0);
-    painter.setPen(QPen(colors.surface.innerHighlight.toQColor(), 1));
-    painter.drawRoundedRect(bodyRect.adjusted(1.5, 1.5, -1.5, -1.5), inner, inner);
+    paintSurface(painter, bodyRect, colors);
 
     const LinkPreviewGeometry::Layout parts = LinkPreviewGeometry::layout(Rect::from(bodyRect));
     paintIcon(painter, parts.iconTile.toQRectF(), colors);

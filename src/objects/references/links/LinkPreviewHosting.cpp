@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/references/frame/ReferenceCardFrameHosting.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/network/LinkPreviewMetadata.h"
 #include "platform/time/Scheduler.h"
@@ -102,16 +103,7 @@ ReferenceCardFrameView::FrameHost LinkPreviewHosting::frameHost()
     frame.commit = [this, link](ReferenceCardFrameView &view, bool resized) {
         commitGesture(link(view), resized);
     };
-    // The note's selection gestures have marked a multi-selection's start already.
-    frame.gestureBegan = [](ReferenceCardFrameView &view, bool) { view.raise(); };
-    frame.inMultiSelection = [this](const ReferenceCardFrameView &view) {
-        const auto &chosen = m_host.textView().floatingMultiSelectedIDs();
-        return chosen.size() >= 2 && chosen.contains(view.objectID());
-    };
-    frame.presentFootnote = [this](ReferenceCardFrameView &view) {
-        if (const auto found = card(view.objectID()); found && found->footnoteID)
-            m_host.openFootnoteBalloon(*found->footnoteID);
-    };
+    ReferenceCardFrameHosting::fillShared(frame, m_host, m_slot);
     frame.toggleFootnote = [this](ReferenceCardFrameView &view) {
         const auto found = card(view.objectID());
         if (found && found->footnoteID)
@@ -121,11 +113,6 @@ ReferenceCardFrameView::FrameHost LinkPreviewHosting::frameHost()
     };
     frame.setCaption = [this](ReferenceCardFrameView &view, const std::optional<QString> &caption) {
         setCaption(view.objectID(), caption);
-    };
-    frame.setColor = [this](ReferenceCardFrameView &view,
-                            const FloatingObjectColorController::Selection &chosen,
-                            const QString &actionName) {
-        m_slot.setColor(view.objectID(), chosen.theme, chosen.customHex, actionName);
     };
     return frame;
 }
