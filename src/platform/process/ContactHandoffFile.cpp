@@ -16,8 +16,8 @@ const QString fileSuffix = QStringLiteral(".vcf");
 void removeEarlierHandoffs(const QString &folder)
 {
     const QDir dir(folder);
-    const QStringList earlier = dir.entryList({filePrefix + u'*' + fileSuffix},
-                                              QDir::Files | QDir::System | QDir::Hidden);
+    const QStringList earlier =
+        dir.entryList({filePrefix + u'*' + fileSuffix}, QDir::Files | QDir::System | QDir::Hidden);
     for (const QString &name : earlier)
         QFile::remove(dir.filePath(name));
 }

@@ -20,10 +20,6 @@ inline Step press(QPoint at, Qt::KeyboardModifiers modifiers = {})
 {
     return {QEvent::MouseButtonPress, at, modifiers};
 }
-inline Step doubleClick(QPoint at)
-{
-    return {QEvent::MouseButtonDblClick, at};
-}
 inline Step move(QPoint at, Qt::KeyboardModifiers modifiers = {})
 {
     return {QEvent::MouseMove, at, modifiers};
@@ -38,7 +34,8 @@ inline void play(QWidget &viewport, const QList<Step> &steps, qulonglong &clock)
 {
     for (const Step &step : steps) {
         const bool down = step.type != QEvent::MouseButtonRelease;
-        const Qt::MouseButton button = step.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButton button =
+            step.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(step.type, QPointF(step.at), QPointF(step.at),
                           QPointF(viewport.mapToGlobal(step.at)), button,
                           down ? Qt::LeftButton : Qt::NoButton, step.modifiers);

@@ -68,6 +68,7 @@ TEST(ContactCardGeometryTest, ResizeHoldsTheFrameWithinTheLimits)
     EXPECT_EQ(resized({-290, -90}, 400), (Size{240 + 6 + 30, 60 + 34}));
     EXPECT_EQ(resized({1700, 800}, 400), (Size{418 + 6 + 30, 192}));
     EXPECT_EQ(resized({1700, 38}, 900), (Size{620 + 6 + 30, 150}));
-    EXPECT_EQ(ReferenceCardGeometry::bodyRect(ReferenceCardFrame::contactCard(), {300, 100}, oneBadge),
-              (Rect{6, 6, 264, 88}));
+    EXPECT_EQ(
+        ReferenceCardGeometry::bodyRect(ReferenceCardFrame::contactCard(), {300, 100}, oneBadge),
+        (Rect{6, 6, 264, 88}));
 }

@@ -11,7 +11,7 @@
 // holds.
 
 inline FloatingContactCard contactAt(double x, double y,
-                              FloatingContactCardKind kind = FloatingContactCardKind::email)
+                                     FloatingContactCardKind kind = FloatingContactCardKind::email)
 {
     FloatingContactCard card;
     card.id = QUuid::createUuid();

@@ -24,7 +24,6 @@ constexpr QPoint onContactPhoto{95, 83};
 constexpr QPoint onContactMenu{336, 82};
 constexpr QPoint onContactUpperLeftHandle{61, 61};
 
-using CardPointerSteps::doubleClick;
 using CardPointerSteps::move;
 using CardPointerSteps::press;
 using CardPointerSteps::release;
@@ -45,9 +44,8 @@ struct ContactViewFixture : ContactFixture
             handedOff.append(url.toLocalFile());
             return openSucceeds;
         };
-        ReferenceCardFrameView::setMenuRunner([this](QMenu &menu, const QPoint &) {
-            menus.append(menuItemTitles(menu));
-        });
+        ReferenceCardFrameView::setMenuRunner(
+            [this](QMenu &menu, const QPoint &) { menus.append(menuItemTitles(menu)); });
         // A rename prompt is counted and closed at once.
         QObject::connect(&prompts, &QTimer::timeout, [this] {
             if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
@@ -181,10 +179,36 @@ TEST(FloatingContactCardViewTest, PillsShowLabelsOnlyWhenAllFitAndDropFromTheEnd
 
 TEST(FloatingContactCardViewTest, PressesGoToTheZoneTheyStartOn)
 {
+    // Where a step lands: a fixed point, or a pill found in the card's layout.
+    enum class At { name, nameAndOne, photo, menu, call, text, mail };
+    const auto point = [](ContactViewFixture &f, At at) {
+        switch (at) {
+        case At::name:
+            return onContactName;
+        case At::nameAndOne:
+            return onContactName + QPoint(1, 0);
+        case At::photo:
+            return onContactPhoto;
+        case At::menu:
+            return onContactMenu;
+        case At::call:
+            return f.pillCentre(Action::call);
+        case At::text:
+            return f.pillCentre(Action::text);
+        case At::mail:
+            return f.pillCentre(Action::email);
+        }
+        return QPoint();
+    };
+    constexpr auto down = QEvent::MouseButtonPress;
+    constexpr auto up = QEvent::MouseButtonRelease;
+    constexpr auto twice = QEvent::MouseButtonDblClick;
+    constexpr auto moved = QEvent::MouseMove;
+    const QString mailto = QStringLiteral("mailto:jane@example.com");
     const struct
     {
         const char *name;
-        std::function<QList<Step>(ContactViewFixture &)> steps;
+        QList<std::pair<QEvent::Type, At>> steps;
         bool selected;
         QStringList opened;
         int renames;
@@ -192,55 +216,31 @@ TEST(FloatingContactCardViewTest, PressesGoToTheZoneTheyStartOn)
         Point bodyOrigin;
         bool activating = false;
     } cases[] = {
-        {"a click on the name selects",
-         [](auto &) { return QList<Step>{press(onContactName), release(onContactName)}; }, true, {}, 0, 0, {60, 60}},
+        {"a click on the name selects", {{down, At::name}, {up, At::name}}, true, {}, 0, 0, {60, 60}},
         {"a pill performs its action without selecting",
-         [](auto &f) {
-             const QPoint call = f.pillCentre(Action::call);
-             return QList<Step>{press(call), release(call)};
-         },
-         false, {"tel:5551234567"}, 0, 0, {60, 60}},
+         {{down, At::call}, {up, At::call}}, false, {"tel:5551234567"}, 0, 0, {60, 60}},
         {"a release over another pill does nothing",
-         [](auto &f) {
-             return QList<Step>{press(f.pillCentre(Action::call)),
-                                release(f.pillCentre(Action::text))};
-         },
-         false, {}, 0, 0, {60, 60}},
+         {{down, At::call}, {up, At::text}}, false, {}, 0, 0, {60, 60}},
         {"the menu button opens the menu without selecting",
-         [](auto &) { return QList<Step>{press(onContactMenu), release(onContactMenu)}; }, false, {}, 0, 1, {60, 60}},
+         {{down, At::menu}, {up, At::menu}}, false, {}, 0, 1, {60, 60}},
         {"the first move drags",
-         [](auto &) {
-             return QList<Step>{press(onContactName), move(onContactName + QPoint(1, 0)),
-                                release(onContactName + QPoint(1, 0))};
-         },
-         true, {}, 0, 0, {61, 60}},
+         {{down, At::name}, {moved, At::nameAndOne}, {up, At::nameAndOne}}, true, {}, 0, 0, {61, 60}},
         {"a double click on the name renames",
-         [](auto &) {
-             return QList<Step>{press(onContactName), release(onContactName), doubleClick(onContactName), release(onContactName)};
-         },
-         true, {}, 1, 0, {60, 60}},
+         {{down, At::name}, {up, At::name}, {twice, At::name}, {up, At::name}}, true, {}, 1, 0, {60, 60}},
         {"a double click on a pill runs it twice",
-         [](auto &f) {
-             const QPoint mail = f.pillCentre(Action::email);
-             return QList<Step>{press(mail), release(mail), doubleClick(mail), release(mail)};
-         },
-         false, {"mailto:jane@example.com", "mailto:jane@example.com"}, 0, 0, {60, 60}},
+         {{down, At::mail}, {up, At::mail}, {twice, At::mail}, {up, At::mail}},
+         false, {mailto, mailto}, 0, 0, {60, 60}},
         {"a double click on the photo is two clicks",
-         [](auto &) {
-             return QList<Step>{press(onContactPhoto), release(onContactPhoto), doubleClick(onContactPhoto),
-                                release(onContactPhoto)};
-         },
+         {{down, At::photo}, {up, At::photo}, {twice, At::photo}, {up, At::photo}},
          true, {}, 0, 0, {60, 60}},
         {"the window's activating click presses no pill and selects nothing",
-         [](auto &f) {
-             const QPoint call = f.pillCentre(Action::call);
-             return QList<Step>{press(call), release(call)};
-         },
-         false, {}, 0, 0, {60, 60}, true},
+         {{down, At::call}, {up, At::call}}, false, {}, 0, 0, {60, 60}, true},
     };
     for (const auto &c : cases) {
         ContactViewFixture f;
-        const QList<Step> steps = c.steps(f);
+        QList<Step> steps;
+        for (const auto &[type, at] : c.steps)
+            steps.append({type, point(f, at)});
         if (c.activating)
             FloatingObjectsProcessState::setFirstMouseEventNumber(f.clock + 1);
         f.play(steps);
@@ -360,10 +360,10 @@ TEST(FloatingContactCardViewTest, TheMapPillAloneCarriesATipAndEveryPillIsAnAcce
     QStringList names;
     for (const auto &action : view.accessibleActions())
         names.append(action.name);
-    EXPECT_EQ(names, (QStringList{"Email", "Call", "Text", "Opens this address in Maps",
-                                  "Choose Photo…", "Rename", "Add Info…", "Copy Number",
-                                  "Copy Email", "Copy Address", "Add to Contacts",
-                                  "Delete Contact"}));
+    EXPECT_EQ(names,
+              (QStringList{"Email", "Call", "Text", "Opens this address in Maps", "Choose Photo…",
+                           "Rename", "Add Info…", "Copy Number", "Copy Email", "Copy Address",
+                           "Add to Contacts", "Delete Contact"}));
     EXPECT_EQ(view.accessibleHelp(), QStringLiteral("Emails this contact"));
 }
 

@@ -102,16 +102,16 @@ Size bodySize(const FloatingContactCard &card, double layoutWidth)
 {
     const ReferenceCardFrame limits = ReferenceCardFrame::contactCard();
     const double widest = std::min(layoutWidth + widthBeyondLayout, limits.maximumBody.width);
-    return {std::min(std::max(card.widthPoints, minimumBodyWidth(card)), widest),
-            std::min(std::max(card.heightPoints, minimumBodyHeight(card)),
-                     limits.maximumBody.height)};
+    return {
+        std::min(std::max(card.widthPoints, minimumBodyWidth(card)), widest),
+        std::min(std::max(card.heightPoints, minimumBodyHeight(card)), limits.maximumBody.height)};
 }
 
 ReferenceCardFrame resizeLimits(const FloatingContactCard &card, double layoutWidth)
 {
     ReferenceCardFrame limits = ReferenceCardFrame::contactCard();
-    limits.maximumBody.width = std::min(limits.maximumBody.width,
-                                        std::max(layoutWidth, 0.0) + widthBeyondLayout);
+    limits.maximumBody.width =
+        std::min(limits.maximumBody.width, std::max(layoutWidth, 0.0) + widthBeyondLayout);
     // A column too narrow for the details: the column wins.
     limits.minimumBody = {std::min(minimumBodyWidth(card), limits.maximumBody.width),
                           minimumBodyHeight(card)};

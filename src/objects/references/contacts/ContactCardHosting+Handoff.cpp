@@ -12,9 +12,9 @@ void ContactCardHosting::addToContacts(const QUuid &id)
         return;
     const QString name = TextCharacters::trimmedWhitespaceAndNewlines(found->name);
     // A blank or default name gives a vCard without one.
-    const std::optional<QString> named =
-        isPlaceholderContactName(name, found->value, found->kind) ? std::nullopt
-                                                                  : std::optional(name);
+    const std::optional<QString> named = isPlaceholderContactName(name, found->value, found->kind)
+                                             ? std::nullopt
+                                             : std::optional(name);
     const QString text = contactVCardText(named, found->value, found->kind, found->extraPhone,
                                           found->extraEmail, found->address);
     const auto written = ContactHandoffFile::write(handoffRoot, text.toUtf8());

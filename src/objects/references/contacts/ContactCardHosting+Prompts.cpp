@@ -2,8 +2,8 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/ContactAvatarImage.h"
-#include "objects/references/contacts/ContactPromptDialog.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/contacts/ContactPromptDialog.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QFileDialog>

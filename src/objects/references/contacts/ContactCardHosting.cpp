@@ -7,8 +7,8 @@
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "objects/references/frame/ReferenceCardFrameHosting.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
+#include "objects/references/frame/ReferenceCardFrameHosting.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QMimeData>
@@ -95,7 +95,9 @@ ReferenceCardFrameView::FrameHost ContactCardHosting::frameHost()
         return static_cast<FloatingContactCardView &>(view);
     };
     ReferenceCardFrameView::FrameHost frame;
-    frame.clickSelect = [this](ReferenceCardFrameView &view) { select(view.objectID()); };
+    frame.clickSelect = [this](ReferenceCardFrameView &view) {
+        select(view.objectID());
+    };
     frame.move = [this, contact](ReferenceCardFrameView &view, Point origin) {
         dragView(contact(view), origin);
     };

@@ -154,8 +154,8 @@ void FloatingContactCardView::paintActions(QPainter &painter,
         const QSizeF icon = CardSymbols::naturalSize(iconPoints);
         const double labelWidth = painter.fontMetrics().horizontalAdvance(label);
         const double left = rect.center().x() - (labelWidth + 5 + icon.width()) / 2;
-        CardSymbols::draw(painter, symbol, {left + icon.width() / 2, rect.center().y()},
-                          iconPoints, ink);
+        CardSymbols::draw(painter, symbol, {left + icon.width() / 2, rect.center().y()}, iconPoints,
+                          ink);
         painter.setPen(ink);
         painter.drawText(QRectF(left + icon.width() + 5, rect.top(), labelWidth + 1, rect.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, label);

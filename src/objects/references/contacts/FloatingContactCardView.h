@@ -42,8 +42,7 @@ public:
         std::function<void(FloatingContactCardView &, ContactCardCommand)> command;
     };
 
-    FloatingContactCardView(const FloatingContactCard &card, const Clock &clock,
-                            Delegate delegate);
+    FloatingContactCardView(const FloatingContactCard &card, const Clock &clock, Delegate delegate);
 
     QUuid cardID() const { return objectID(); }
     const FloatingContactCard &card() const { return m_card; }

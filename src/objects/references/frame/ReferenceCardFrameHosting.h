@@ -14,7 +14,9 @@ template<class Slot>
 void fillShared(ReferenceCardFrameView::FrameHost &frame, FloatingObjectHost &host, Slot &slot)
 {
     // The note's selection gestures have marked a multi-selection's start already.
-    frame.gestureBegan = [](ReferenceCardFrameView &view, bool) { view.raise(); };
+    frame.gestureBegan = [](ReferenceCardFrameView &view, bool) {
+        view.raise();
+    };
     frame.inMultiSelection = [&host](const ReferenceCardFrameView &view) {
         const auto &chosen = host.textView().floatingMultiSelectedIDs();
         return chosen.size() >= 2 && chosen.contains(view.objectID());
