@@ -72,3 +72,25 @@ TEST(ContactCardGeometryTest, ResizeHoldsTheFrameWithinTheLimits)
         ReferenceCardGeometry::bodyRect(ReferenceCardFrame::contactCard(), {300, 100}, oneBadge),
         (Rect{6, 6, 264, 88}));
 }
+
+TEST(ContactCardGeometryTest, DetailLinesThatWouldRunIntoThePillsAreLeftOut)
+{
+    const QList<double> threeLines{11.5, 11.5, 11.5};
+    const struct
+    {
+        Rect body;
+        qsizetype shown;
+    } cases[] = {
+        // A card grown just enough for its details: the name and the first line above the pills.
+        {{6, 6, 240, 82}, 1},
+        {{6, 6, 320, 140}, 3},
+    };
+    for (const auto &c : cases) {
+        const Rect area =
+            ContactCardGeometry::textRect(c.body, ContactCardGeometry::actionLayout(c.body, {}, {}));
+        const ContactCardGeometry::TextBlock block = ContactCardGeometry::textBlock(area, 3);
+        EXPECT_EQ(block.nameSize, 13) << c.body.height();
+        EXPECT_EQ(ContactCardGeometry::fittingDetailLines(area, block, threeLines), c.shown)
+            << c.body.height();
+    }
+}

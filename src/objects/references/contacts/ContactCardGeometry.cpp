@@ -187,4 +187,18 @@ TextBlock textBlock(const Rect &textArea, qsizetype detailLineCount)
     return block;
 }
 
+qsizetype fittingDetailLines(const Rect &textArea, const TextBlock &block,
+                             const QList<double> &lineSizes)
+{
+    double y = textArea.minY() + block.top + block.nameSize + block.gap;
+    qsizetype fitting = 0;
+    for (const double size : lineSizes) {
+        if (y + size > textArea.maxY())
+            break;
+        ++fitting;
+        y += size + 3;
+    }
+    return fitting;
+}
+
 } // namespace ContactCardGeometry

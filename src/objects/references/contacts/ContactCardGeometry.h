@@ -76,5 +76,9 @@ struct TextBlock
     static constexpr double narrowestText = 34;
 };
 TextBlock textBlock(const Rect &textArea, qsizetype detailLineCount);
+// How many of the detail lines, at these sizes, end within the text area under the name: a
+// line past its bottom would run into the pills, and is left out (the menu still copies it).
+qsizetype fittingDetailLines(const Rect &textArea, const TextBlock &block,
+                             const QList<double> &lineSizes);
 
 } // namespace ContactCardGeometry

@@ -120,12 +120,15 @@ void FloatingContactCardView::paintText(QPainter &painter, const Rect &area)
     drawElided(painter, {text.left(), text.top() + block.top, text.width(), block.nameSize + 5},
                displayName());
     painter.setPen(withAlpha(accent, 0.72));
+    QList<double> sizes;
+    for (const QString &line : lines)
+        sizes.append(fittedDetailSize(line, block.detailSize, text.width()));
+    const qsizetype shown = ContactCardGeometry::fittingDetailLines(area, block, sizes);
     double y = text.top() + block.top + block.nameSize + block.gap;
-    for (const QString &line : lines) {
-        const double size = fittedDetailSize(line, block.detailSize, text.width());
-        painter.setFont(Fonts::system(size));
-        drawElided(painter, {text.left(), y, text.width(), size + 5}, line);
-        y += size + 3;
+    for (qsizetype i = 0; i < shown; ++i) {
+        painter.setFont(Fonts::system(sizes[i]));
+        drawElided(painter, {text.left(), y, text.width(), sizes[i] + 5}, lines[i]);
+        y += sizes[i] + 3;
     }
 }
 
