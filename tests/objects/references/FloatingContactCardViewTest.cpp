@@ -9,6 +9,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -353,9 +354,11 @@ TEST(FloatingContactCardViewTest, TheMapPillAloneCarriesATipAndEveryPillIsAnAcce
     const auto framePoint = [&](QPoint at) {
         return Point{at.x() - view.frame().minX(), at.y() - view.frame().minY()};
     };
-    EXPECT_EQ(view.toolTipAt(framePoint(f.pillCentre(Action::map))),
-              QStringLiteral("Opens this address in Maps"));
     EXPECT_EQ(view.toolTipAt(framePoint(f.pillCentre(Action::call))), std::nullopt);
+    // Resting over the map pill of the note shows its tip.
+    QTest::mouseMove(f.view->viewport(), f.pillCentre(Action::map));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return QToolTip::text() == QStringLiteral("Opens this address in Maps"); }, 5000));
 
     QStringList names;
     for (const auto &action : view.accessibleActions())
