@@ -42,7 +42,6 @@ struct Pill
 {
     FloatingContactCardAction action;
     Rect rect;
-    bool operator==(const Pill &) const = default;
 };
 
 struct ActionLayout

@@ -56,6 +56,7 @@ public:
     void deleteCard(const QUuid &id);
     void insertFootnote(const QUuid &id);
     void removeFootnote(const QUuid &id);
+    // Nothing on a read-only note.
     void removePhoto(const QUuid &id);
 
     // Opens the action's link through the text view's link handler and ends the card

@@ -48,12 +48,9 @@ public:
     const FloatingContactCard &card() const { return m_card; }
     // Takes the card; only a changed card redraws, and only a changed photo is decoded again.
     void setCard(const FloatingContactCard &card);
-    // The photo as drawn; null without one or for bytes that do not decode.
-    const QImage &avatarImage() const { return m_avatar; }
 
     // An image dragged over the photo circle shows where it would land.
     void setDropHighlighted(bool highlighted);
-    bool isDropHighlighted() const { return m_dropHighlighted; }
 
     // The photo circle's square, in the widget's own coordinates.
     QRectF avatarRect() const;
