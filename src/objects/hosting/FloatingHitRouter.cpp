@@ -7,8 +7,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 
 FloatingHitRouter::FloatingHitRouter(QWidget &viewport) : QObject(&viewport), m_viewport(viewport)
 {
@@ -64,6 +66,17 @@ bool FloatingHitRouter::eventFilter(QObject *watched, QEvent *event)
         QCoreApplication::sendEvent(target, &mapped);
         return true;
     }
+    // An object's tip, not the text's, shows over it.
+    case QEvent::ToolTip: {
+        auto &help = static_cast<QHelpEvent &>(*event);
+        QWidget *target = widgetAt(help.pos());
+        if (!target)
+            return false;
+        QHelpEvent mapped(QEvent::ToolTip, target->mapFrom(&m_viewport, help.pos()),
+                          help.globalPos());
+        QCoreApplication::sendEvent(target, &mapped);
+        return true;
+    }
     default:
         return false;
     }
@@ -74,7 +87,10 @@ bool FloatingHitRouter::windowHasFocus() const
     if (m_viewport.isActiveWindow())
         return true;
     // After a popup closes, X11 can give the window its focus back while the application still
-    // names no active window: the focus window is the one that holds the keyboard.
+    // names no active window: the focus window is the one that holds the keyboard then. While
+    // another window is named active, that one holds it.
+    if (QApplication::activeWindow())
+        return false;
     const QWidget *top = m_viewport.window();
     return top->windowHandle() && top->windowHandle() == QGuiApplication::focusWindow();
 }

@@ -187,7 +187,10 @@ TEST_F(ChecklistPanelPointerTest, TheClickThatActivatesTheNotePressesNothing)
 {
     FloatingChecklistView &panel = load(checklistOf({u"a"_qs}));
     const QPointF box = inViewport(panel, centre(row(panel, 0).boxRect));
-    QApplication::setActiveWindow(nullptr);
+    // Another window holds the keyboard.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
     mouse(QEvent::MouseButtonPress, box, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, box, Qt::NoButton);
     EXPECT_FALSE(panel.record().items[0].isChecked);
