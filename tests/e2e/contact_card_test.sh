@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "Paste as Contact" of a copied e-mail address makes a contact card; dragging it 100 px to the
 # right stores its new place, Delete removes it and Ctrl+Z brings it back, and after a quit and
-# a relaunch notes.json still holds the one card, named after the address, moved by 100.
+# a relaunch notes.json still holds the one card, named after the address, moved by 100; its
+# menu button opens the menu, whose "Copy Email" puts the address on the clipboard.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 command -v xclip >/dev/null || e2e_fail "xclip is not installed (scripts/install-deps.sh)"
@@ -31,8 +32,10 @@ name=$(jq -r '.notes[0].floatingContactCards[0].name' "$(e2e_notes_file)")
 [ "$name" = Jane.doe ] || e2e_fail "the card is named '$name'"
 x0=$(jq '.notes[0].floatingContactCards[0].x' "$(e2e_notes_file)")
 
-# The card's photo circle: the first and last rows holding a long run of its solid colour.
-photo_centre()
+# The card: the first and last columns holding a long upright run a little darker than the
+# paper of each row (its border and shadow at its sides; text is never that tall), and the
+# top and bottom of the first one's run.
+card_box()
 {
     xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"
     python3 - "$E2E_ROOT/shot.xwd" <<'PY'
@@ -40,19 +43,29 @@ import sys
 from xwd import Screenshot
 shot = Screenshot(sys.argv[1])
 width, height, luma = shot.width, shot.height, shot.luma
-paper = luma(width // 2, height - 10)
-rows = []
-for y in range(40, height - 10):
+# The paper of each row, by the window's right edge.
+paper = [luma(width - 12, y) for y in range(height)]
+edges = []
+for x in range(10, width - 10):
     run, best, end = 0, 0, 0
-    for x in range(width):
-        run = run + 1 if paper - luma(x, y) > 100 else 0
+    for y in range(10, height - 10):
+        run = run + 1 if paper[y] - luma(x, y) >= 12 else 0
         if run > best:
-            best, end = run, x
-    if best >= 24:
-        rows.append((y, end - best // 2))
-if rows:
-    print(rows[0][1], (rows[0][0] + rows[-1][0]) // 2)
+            best, end = run, y
+    if best >= 40:
+        edges.append((x, end - best + 1, end))
+if edges:
+    print(edges[0][0], edges[-1][0], edges[0][1], edges[0][2])
 PY
+}
+# The photo circle, 30 px into the body, halfway down.
+photo_centre()
+{
+    local box
+    box=$(card_box)
+    [ -n "$box" ] || return 0
+    read -r left _ top bottom <<<"$box"
+    echo $((left + 30)) $(((top + bottom) / 2))
 }
 e2e_wait_for '[ -n "$(photo_centre)" ]' || e2e_fail "the card is not drawn"
 read -r px py <<<"$(photo_centre)"
@@ -73,7 +86,21 @@ e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
 e2e_start_mirvo
 e2e_wait_for_log "window manager started: 1 notes, 1 open"
-e2e_wait_for_window '^Mirvo note: ' >/dev/null
+note=$(e2e_wait_for_window '^Mirvo note: ')
 [ "$(cards)" = "$moved" ] || e2e_fail "after the relaunch the cards are $(cards)"
+
+# The menu button sits 18 px inside the body's right end, halfway down (a card this low lays
+# out its pills and button in one row); its menu reads Email, Copy Email.
+printf 'something else' | xclip -selection clipboard 2>/dev/null
+e2e_wait_for '[ -n "$(card_box)" ]' || e2e_fail "the card is not drawn after the relaunch"
+read -r _ right top bottom <<<"$(card_box)"
+# The window takes its activating click in the text below the card first.
+xdotool mousemove --window "$note" 60 $((bottom + 40)) click 1
+e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $note ]" || e2e_fail "the note did not take the keyboard"
+xdotool mousemove --window "$note" $((right - 18)) $(((top + bottom) / 2))
+e2e_open_popup xdotool click 1
+xdotool key --delay 120 Down Down Return
+e2e_wait_for "[ \"\$(xclip -selection clipboard -o 2>/dev/null)\" = jane.doe@example.com ]" ||
+    e2e_fail "Copy Email left '$(xclip -selection clipboard -o 2>/dev/null)' on the clipboard"
 e2e_stop_mirvo TERM
 echo "PASS"

@@ -2,8 +2,8 @@
 
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "model/objects/cards/ContactAvatarImage.h"
-#include "objects/cards/ContactCardHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/contacts/ContactCardHosting.h"
 #include "platform/desktop/AlertRequest.h"
 
 #include <QtCore/QCoreApplication>

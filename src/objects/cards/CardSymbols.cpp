@@ -48,6 +48,16 @@ const char *symbolFile(Symbol symbol)
         return ":/cards/bolt.fill.svg";
     case Symbol::dashedSquare:
         return ":/cards/square.dashed.svg";
+    case Symbol::phone:
+        return ":/cards/phone.fill.svg";
+    case Symbol::message:
+        return ":/cards/message.fill.svg";
+    case Symbol::envelope:
+        return ":/cards/envelope.fill.svg";
+    case Symbol::map:
+        return ":/cards/map.fill.svg";
+    case Symbol::person:
+        return ":/cards/person.fill.svg";
     }
     return ":/cards/gearshape.svg";
 }

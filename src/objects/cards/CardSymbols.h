@@ -9,8 +9,27 @@ class QSizeF;
 // rendered once per size, colour and device scale.
 namespace CardSymbols {
 
-enum class Symbol { gear, minus, plus, reset, calendar, play, pause, pencil, openLink, more,
-                    note, folder, bolt, dashedSquare };
+enum class Symbol {
+    gear,
+    minus,
+    plus,
+    reset,
+    calendar,
+    play,
+    pause,
+    pencil,
+    openLink,
+    more,
+    phone,
+    message,
+    envelope,
+    map,
+    person,
+    note,
+    folder,
+    bolt,
+    dashedSquare,
+};
 
 // The square a symbol of `pointSize` fills, in the painter's units.
 QSizeF naturalSize(double pointSize);

@@ -72,15 +72,13 @@ bool StandInCardView::finishGesture(bool commit)
     // Still busy while the commit lands, so the lists applied meanwhile (the followers of a
     // multi-selection drag) leave this frame alone for the commit to read.
     QPointer<StandInCardView> self(this);
-    const bool commits =
-        commit && (gesture->moved || (gesture->resizing && m_rules.cornerReleaseCommits));
-    if (commits && m_gestures.commit)
+    if (commit && gesture->moved && m_gestures.commit)
         m_gestures.commit(*this, gesture->resizing);
     if (!self)
         return true;
     setDragging(false);
     setResizing(false);
-    if (commit && !commits)
+    if (commit && !gesture->moved)
         gestureClicked();
     return true;
 }

@@ -31,7 +31,7 @@ public:
         // A step of a corner resize with the frame the pointer asks for; the hosting sets the
         // frame it allows.
         std::function<void(StandInCardView &, const Rect &proposedFrame)> resize;
-        // The release after a drag or a resize (see cornerReleaseCommits).
+        // The release after a drag or a resize.
         std::function<void(StandInCardView &, bool resized)> commit;
 
         // The steps as a card's own delegate gives them, for the card's type.
@@ -58,9 +58,6 @@ protected:
         bool shiftKeepsToAxis = false;
         // A release of another button ends the gesture without a commit.
         bool onlyLeftReleaseCommits = false;
-        // A press on the corner commits a resize at its release even when the pointer did not
-        // move, so a card shown within limits its record breaks is stored as shown.
-        bool cornerReleaseCommits = false;
     };
 
     StandInCardView(const QUuid &objectID, Gestures gestures);

@@ -7,6 +7,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
@@ -62,6 +63,17 @@ bool FloatingHitRouter::eventFilter(QObject *watched, QEvent *event)
             return false;
         QContextMenuEvent mapped(menu.reason(), target->mapFrom(&m_viewport, menu.pos()),
                                  menu.globalPos(), menu.modifiers());
+        QCoreApplication::sendEvent(target, &mapped);
+        return true;
+    }
+    // An object's tip, not the text's, shows over it.
+    case QEvent::ToolTip: {
+        auto &help = static_cast<QHelpEvent &>(*event);
+        QWidget *target = widgetAt(help.pos());
+        if (!target)
+            return false;
+        QHelpEvent mapped(QEvent::ToolTip, target->mapFrom(&m_viewport, help.pos()),
+                          help.globalPos());
         QCoreApplication::sendEvent(target, &mapped);
         return true;
     }

@@ -1,7 +1,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "model/note/NoteRecord.h"
-#include "objects/cards/ContactCardHosting.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 #include "objects/cards/clicker/ClickerHosting.h"
@@ -17,6 +16,7 @@
 #include "objects/references/FileCardHosting.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "objects/references/NoteReferenceHosting.h"
+#include "objects/references/contacts/ContactCardHosting.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/text/ShapeHosting.h"

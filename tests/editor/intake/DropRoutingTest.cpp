@@ -5,10 +5,10 @@
 #include "model/objects/cards/ContactAvatarImage.h"
 #include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/media/FloatingImage.h"
-#include "objects/cards/ContactCardHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/FileAttachmentDragSource.h"
+#include "objects/references/contacts/ContactCardHosting.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>

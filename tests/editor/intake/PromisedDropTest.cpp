@@ -1,7 +1,7 @@
 #include "TestIntakeServices.h"
 #include "model/objects/media/FloatingImage.h"
-#include "objects/cards/ContactCardHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/contacts/ContactCardHosting.h"
 #include "store/attachments/AttachmentIOQueue.h"
 
 #include <QtCore/QBuffer>

@@ -1,3 +1,4 @@
+#include "CardPointerSteps.h"
 #include "LinkFixture.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
@@ -19,13 +20,6 @@ constexpr QPoint onOpen{257, 88};
 constexpr QPoint onMenu{289, 88};
 constexpr QPoint besideBody{57, 84};
 constexpr QPoint onLowerRightHandle{310, 116};
-
-struct Step
-{
-    QEvent::Type type;
-    QPoint at;
-    Qt::KeyboardModifiers modifiers = {};
-};
 
 struct LinkViewFixture : LinkFixture
 {
@@ -52,21 +46,7 @@ struct LinkViewFixture : LinkFixture
         return titles;
     }
 
-    void send(const Step &step, qulonglong timestamp)
-    {
-        const bool down = step.type != QEvent::MouseButtonRelease;
-        const Qt::MouseButton button = step.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(step.type, QPointF(step.at), QPointF(step.at),
-                          QPointF(view->viewport()->mapToGlobal(step.at)), button,
-                          down ? Qt::LeftButton : Qt::NoButton, step.modifiers);
-        event.setTimestamp(timestamp);
-        QCoreApplication::sendEvent(view->viewport(), &event);
-    }
-    void play(const QList<Step> &steps)
-    {
-        for (const Step &step : steps)
-            send(step, ++clock);
-    }
+    void play(const QList<CardPointerStep> &steps) { playSteps(*view->viewport(), steps, clock); }
     Point bodyOrigin() const { return {stored(id).x, stored(id).y}; }
 
     QUuid id;
@@ -74,19 +54,6 @@ struct LinkViewFixture : LinkFixture
     QList<QStringList> menus;
     qulonglong clock = 1000;
 };
-
-Step press(QPoint at, Qt::KeyboardModifiers modifiers = {})
-{
-    return {QEvent::MouseButtonPress, at, modifiers};
-}
-Step move(QPoint at, Qt::KeyboardModifiers modifiers = {})
-{
-    return {QEvent::MouseMove, at, modifiers};
-}
-Step release(QPoint at)
-{
-    return {QEvent::MouseButtonRelease, at};
-}
 
 } // namespace
 
@@ -110,7 +77,7 @@ TEST(FloatingLinkPreviewViewTest, PressesGoToTheZoneTheyStartOn)
     const struct
     {
         const char *name;
-        QList<Step> steps;
+        QList<CardPointerStep> steps;
         bool selected;
         int opened;
         int edits;
@@ -118,25 +85,25 @@ TEST(FloatingLinkPreviewViewTest, PressesGoToTheZoneTheyStartOn)
         Point bodyOrigin;
         bool activating = false;
     } cases[] = {
-        {"a click on the text selects", {press(onText), release(onText)}, true, 0, 0, 0, {60, 60}},
-        {"the open button opens without selecting", {press(onOpen), release(onOpen)}, false, 1, 0, 0, {60, 60}},
-        {"the tile opens like the button", {press(onTile), release(onTile)}, false, 1, 0, 0, {60, 60}},
-        {"a release on another zone does nothing", {press(onOpen), release(onMenu)}, false, 0, 0, 0, {60, 60}},
-        {"the menu button opens the menu", {press(onMenu), release(onMenu)}, false, 0, 0, 1, {60, 60}},
+        {"a click on the text selects", {pressAt(onText), releaseAt(onText)}, true, 0, 0, 0, {60, 60}},
+        {"the open button opens without selecting", {pressAt(onOpen), releaseAt(onOpen)}, false, 1, 0, 0, {60, 60}},
+        {"the tile opens like the button", {pressAt(onTile), releaseAt(onTile)}, false, 1, 0, 0, {60, 60}},
+        {"a release on another zone does nothing", {pressAt(onOpen), releaseAt(onMenu)}, false, 0, 0, 0, {60, 60}},
+        {"the menu button opens the menu", {pressAt(onMenu), releaseAt(onMenu)}, false, 0, 0, 1, {60, 60}},
         {"the first move drags",
-         {press(onText), move(onText + QPoint(1, 0)), release(onText + QPoint(1, 0))},
+         {pressAt(onText), moveTo(onText + QPoint(1, 0)), releaseAt(onText + QPoint(1, 0))},
          true, 0, 0, 0, {61, 60}},
         {"Shift keeps a drag to its longer axis",
-         {press(onText), move(onText + QPoint(10, 3), Qt::ShiftModifier),
-          release(onText + QPoint(10, 3))},
+         {pressAt(onText), moveTo(onText + QPoint(10, 3), Qt::ShiftModifier),
+          releaseAt(onText + QPoint(10, 3))},
          true, 0, 0, 0, {70, 60}},
         {"a double click edits the address",
-         {press(onText), release(onText), {QEvent::MouseButtonDblClick, onText}, release(onText)},
+         {pressAt(onText), releaseAt(onText), doubleClickAt(onText), releaseAt(onText)},
          true, 0, 1, 0, {60, 60}},
         {"the window's activating click presses no zone and selects nothing",
-         {press(onOpen), release(onOpen)}, false, 0, 0, 0, {60, 60}, true},
+         {pressAt(onOpen), releaseAt(onOpen)}, false, 0, 0, 0, {60, 60}, true},
         {"a drag from the activating click moves the card",
-         {press(onOpen), move(onOpen + QPoint(0, 20)), release(onOpen + QPoint(0, 20))},
+         {pressAt(onOpen), moveTo(onOpen + QPoint(0, 20)), releaseAt(onOpen + QPoint(0, 20))},
          false, 0, 0, 0, {60, 80}, true},
     };
     for (const auto &c : cases) {
@@ -163,8 +130,8 @@ TEST(FloatingLinkPreviewViewTest, MarginsLetPressesThroughAndHandlesResizeOnlyWh
     EXPECT_EQ(card.hitTest(card.mapFrom(f.view->viewport(), onLowerRightHandle)), nullptr);
 
     f.links.select(f.id);
-    f.play({press(onLowerRightHandle), move(onLowerRightHandle + QPoint(30, 10)),
-            release(onLowerRightHandle + QPoint(30, 10))});
+    f.play({pressAt(onLowerRightHandle), moveTo(onLowerRightHandle + QPoint(30, 10)),
+            releaseAt(onLowerRightHandle + QPoint(30, 10))});
     EXPECT_EQ((Size{f.stored(f.id).widthPoints, f.stored(f.id).heightPoints}), (Size{280, 66}));
     EXPECT_EQ(f.bodyOrigin(), (Point{60, 60})) << "the opposite corner stays";
     endHostingUndoStep();
@@ -174,7 +141,7 @@ TEST(FloatingLinkPreviewViewTest, MarginsLetPressesThroughAndHandlesResizeOnlyWh
 TEST(FloatingLinkPreviewViewTest, KeysCopyDeleteAndOpen)
 {
     LinkViewFixture f;
-    f.play({press(onText), release(onText)});
+    f.play({pressAt(onText), releaseAt(onText)});
     FloatingLinkPreviewView &card = *f.links.view(f.id);
     ASSERT_TRUE(card.hasFocus());
     QTest::keyClick(&card, Qt::Key_C, Qt::ControlModifier);

@@ -50,16 +50,14 @@ QString upperCasedFirstCharacter(const QString &text)
 
 } // namespace
 
-// A phone card's number is its value and its e-mail the extra one; an e-mail card the other
-// way round.
-static std::optional<QString> cardPhone(const FloatingContactCard &card)
+std::optional<QString> contactCardPhone(const FloatingContactCard &card)
 {
     if (card.kind == FloatingContactCardKind::phone)
         return card.value;
     return card.extraPhone;
 }
 
-static std::optional<QString> cardEmail(const FloatingContactCard &card)
+std::optional<QString> contactCardEmail(const FloatingContactCard &card)
 {
     if (card.kind == FloatingContactCardKind::email)
         return card.value;
@@ -69,9 +67,9 @@ static std::optional<QString> cardEmail(const FloatingContactCard &card)
 QList<FloatingContactCardAction> contactCardActions(const FloatingContactCard &card)
 {
     QList<FloatingContactCardAction> actions;
-    if (cardPhone(card))
+    if (contactCardPhone(card))
         actions << FloatingContactCardAction::call << FloatingContactCardAction::text;
-    if (cardEmail(card))
+    if (contactCardEmail(card))
         actions << FloatingContactCardAction::email;
     if (card.address)
         actions << FloatingContactCardAction::map;
@@ -83,11 +81,11 @@ std::optional<QUrl> contactActionURL(const FloatingContactCard &card,
 {
     switch (action) {
     case FloatingContactCardAction::call:
-        return contactPhoneURL(u"tel", cardPhone(card).value_or(QString()));
+        return contactPhoneURL(u"tel", contactCardPhone(card).value_or(QString()));
     case FloatingContactCardAction::text:
-        return contactPhoneURL(u"sms", cardPhone(card).value_or(QString()));
+        return contactPhoneURL(u"sms", contactCardPhone(card).value_or(QString()));
     case FloatingContactCardAction::email:
-        return contactMailtoURL(cardEmail(card).value_or(QString()));
+        return contactMailtoURL(contactCardEmail(card).value_or(QString()));
     case FloatingContactCardAction::map:
         return contactMapsURL(card.address.value_or(QString()));
     }

@@ -19,6 +19,11 @@ struct DetectedContactValue
     bool operator==(const DetectedContactValue &) const = default;
 };
 
+// A phone card's number is its value and its e-mail the extra one; an e-mail card the other
+// way round. A detail set to an empty text still counts as there.
+std::optional<QString> contactCardPhone(const FloatingContactCard &card);
+std::optional<QString> contactCardEmail(const FloatingContactCard &card);
+
 // The actions a card offers, in order: call and text for its phone number, mail for its
 // e-mail address, map for its postal address.
 QList<FloatingContactCardAction> contactCardActions(const FloatingContactCard &card);

@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/PresetFont.h"
 #include "objects/cards/CardSymbols.h"
+#include "objects/references/frame/CardPainting.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
@@ -11,16 +12,6 @@
 #include <QtWidgets/QMenu>
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-QColor withAlpha(QColor colour, double alpha)
-{
-    colour.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
-    return colour;
-}
-
-} // namespace
 
 FloatingFolderShortcutView::FloatingFolderShortcutView(const FloatingFolderShortcut &shortcut,
                                                        const Clock &clock, Delegate delegate)
@@ -85,7 +76,8 @@ QString FloatingFolderShortcutView::deleteTitle() const
 void FloatingFolderShortcutView::addOwnMenuItems(QMenu &menu)
 {
     addMenuItem(menu, tr("Open in File Manager"), [this] { send(m_delegate.open); });
-    addMenuItem(menu, tr("Reveal Parent in File Manager"), [this] { send(m_delegate.revealParent); });
+    addMenuItem(menu, tr("Reveal Parent in File Manager"),
+                [this] { send(m_delegate.revealParent); });
     menu.addSeparator();
     addMenuItem(menu, tr("Copy Path"), [this] { send(m_delegate.copyPath); });
     menu.addSeparator();
@@ -100,21 +92,22 @@ void FloatingFolderShortcutView::paintContent(QPainter &painter, const QRectF &b
     const bool lit = isHovering() && !isResizing() && !isHoveringHandle();
     QPainterPath chip;
     chip.addRoundedRect(bodyRect, 12, 12);
-    painter.fillPath(chip, withAlpha(ink, isPressedLook() ? 0.2 : lit ? 0.14 : 0.1));
-    painter.setPen(QPen(withAlpha(ink, inkOpacity * 0.24), 1));
+    painter.fillPath(chip, withOpacity(ink, isPressedLook() ? 0.2 : lit ? 0.14 : 0.1));
+    painter.setPen(QPen(withOpacity(ink, inkOpacity * 0.24), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(bodyRect.adjusted(0.5, 0.5, -0.5, -0.5), 11.5, 11.5);
 
     const QFont font = presetSystemFont(NoteFontStyle::System, 16, QFont::Medium);
     const QFontMetricsF metrics(font);
-    const double content = std::min(std::ceil(metrics.horizontalAdvance(m_shortcut.displayName)) + 30,
-                                    std::max(0.0, bodyRect.width() - 20));
+    const double content =
+        std::min(std::ceil(metrics.horizontalAdvance(m_shortcut.displayName)) + 30,
+                 std::max(0.0, bodyRect.width() - 20));
     const double left = bodyRect.left() + (bodyRect.width() - content) / 2;
     const double middle = bodyRect.center().y();
     CardSymbols::draw(painter, CardSymbols::Symbol::folder, {left + 10, middle}, 19,
                       cardPalette().control.toQColor());
     painter.setFont(font);
-    painter.setPen(withAlpha(ink, lit || isPressedLook() ? 0.95 : 0.85));
+    painter.setPen(withOpacity(ink, lit || isPressedLook() ? 0.95 : 0.85));
     const QRectF name(left + 30, middle - 10, std::max(0.0, content - 30), 20);
     painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
                      metrics.elidedText(m_shortcut.displayName, Qt::ElideRight, name.width()));

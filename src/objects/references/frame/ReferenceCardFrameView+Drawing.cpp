@@ -2,11 +2,13 @@
 
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/appearance/AppDarkMode.h"
 #include "platform/desktop/Fonts.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +37,29 @@ void ReferenceCardFrameView::paintObject(QPainter &painter)
     // The selection is never dimmed with the note's text.
     if (isSelected())
         paintSelection(painter, body);
+}
+
+void ReferenceCardFrameView::paintSurface(QPainter &painter, const QRectF &bodyRect,
+                                          const FloatingObjectPalette &colors)
+{
+    const auto tinted = [](const Rgb &colour, double alpha) {
+        QColor made = colour.toQColor();
+        made.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+        return made;
+    };
+    const double radius = std::min(bodyRect.height() / 2, 14.0);
+    QPainterPath body;
+    body.addRoundedRect(bodyRect, radius, radius);
+    // The shadow: the body's shape, offset down by 2 and spread by 2 at the layer's opacity.
+    QPainterPath shade;
+    shade.addRoundedRect(bodyRect.adjusted(-2, 0, 2, 4), radius + 2, radius + 2);
+    painter.fillPath(shade, tinted(colors.surface.shadowColor, colors.surface.shadowOpacity));
+    painter.fillPath(body, tinted(colors.surface.background, appIsInDarkMode() ? 0.92 : 0.96));
+    painter.setPen(QPen(colors.surface.border.toQColor(), 1));
+    painter.drawPath(body);
+    const double inner = std::max(radius - 1.5, 2.0);
+    painter.setPen(QPen(colors.surface.innerHighlight.toQColor(), 1));
+    painter.drawRoundedRect(bodyRect.adjusted(1.5, 1.5, -1.5, -1.5), inner, inner);
 }
 
 void ReferenceCardFrameView::paintBadgesAndCaption(QPainter &painter, const Rect &body)

@@ -259,9 +259,11 @@ void ReferenceCardFrameView::mouseMoveEvent(QMouseEvent *event)
     const QPointF offset = mapToParent(event->position()) - m_press->startMouse;
     if (m_press->corner) {
         m_press->moved = true;
+        const ReferenceCardFrame limits =
+            m_host.resizeLimits ? m_host.resizeLimits(*this) : m_frameValues;
         if (m_host.resize)
             m_host.resize(*this, ReferenceCardGeometry::resizedFrame(
-                                     m_frameValues, m_press->startFrame, *m_press->corner,
+                                     limits, m_press->startFrame, *m_press->corner,
                                      {offset.x(), offset.y()}, marks()));
         return;
     }
@@ -379,7 +381,7 @@ bool ReferenceCardFrameView::finishGesture()
     popCursor();
     const QPointer<ReferenceCardFrameView> self(this);
     // Still busy while the commit lands, so lists applied meanwhile leave this frame alone.
-    if (press->moved && m_host.commit)
+    if ((press->moved || (resized && m_policy.cornerReleaseCommits)) && m_host.commit)
         m_host.commit(*this, resized);
     if (!self)
         return true;

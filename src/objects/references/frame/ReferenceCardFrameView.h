@@ -36,6 +36,9 @@ public:
         // A step of a move or resize: the proposed frame origin, or frame.
         std::function<void(ReferenceCardFrameView &, Point proposedOrigin)> move;
         std::function<void(ReferenceCardFrameView &, const Rect &proposedFrame)> resize;
+        // The frame values a resize step holds the body within, for a kind whose record or
+        // note moves its limits; the kind's own values while unset.
+        std::function<ReferenceCardFrame(const ReferenceCardFrameView &)> resizeLimits;
         // The release after a drag (false) or a resize (true).
         std::function<void(ReferenceCardFrameView &, bool resized)> commit;
         // The first step of a drag or resize: the card comes to the front, and a card leading a
@@ -160,6 +163,9 @@ protected:
     // Ends the press without a commit; a card it moved goes back where it began.
     void abandonGesture();
     Point framePoint(const QPointF &widgetPoint) const;
+
+    // The card's rounded body: its shadow, fill, border and inner highlight in its colours.
+    void paintSurface(QPainter &painter, const QRectF &body, const FloatingObjectPalette &colors);
 
     // A menu item that runs on a later turn, after the menu has closed, while the card lives.
     void addMenuItem(QMenu &menu, const QString &title, std::function<void()> action,

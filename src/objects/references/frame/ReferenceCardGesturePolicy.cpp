@@ -43,7 +43,9 @@ ReferenceCardGesturePolicy ReferenceCardGesturePolicy::noteReference()
 ReferenceCardGesturePolicy ReferenceCardGesturePolicy::contactCard()
 {
     // Its pills are its action zones; otherwise it takes the pointer as the link card does.
-    return link();
+    ReferenceCardGesturePolicy policy = link();
+    policy.cornerReleaseCommits = true;
+    return policy;
 }
 
 ReferenceCardGesturePolicy ReferenceCardGesturePolicy::fileAttachment()

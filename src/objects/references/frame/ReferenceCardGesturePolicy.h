@@ -28,6 +28,9 @@ struct ReferenceCardGesturePolicy
     // A single press on the body shortly after a panel closed is the dismissing click (the
     // 0.18 s of FloatingObjectsProcessState) and does nothing.
     bool pressGuard = false;
+    // A press on a corner commits a resize at its release even when the pointer did not
+    // move, so a card shown within limits its record breaks is stored as shown.
+    bool cornerReleaseCommits = false;
     Selection selection = Selection::onPress;
     PlainClick plainClick = PlainClick::nothing;
     // Link, contact and shortcut cards take the keyboard; the others leave it with the text.

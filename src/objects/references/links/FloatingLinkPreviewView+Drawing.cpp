@@ -3,6 +3,7 @@
 #include "model/appearance/AppDarkMode.h"
 #include "objects/cards/CardSymbols.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/references/frame/CardPainting.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/desktop/Fonts.h"
 
@@ -10,40 +11,10 @@
 #include <QtGui/QPainterPath>
 #include <algorithm>
 
-namespace {
-
-QColor withAlpha(const Rgb &colour, double alpha)
-{
-    QColor made = colour.toQColor();
-    made.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
-    return made;
-}
-
-void drawElided(QPainter &painter, const QRectF &line, const QString &text)
-{
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(text, Qt::ElideRight, int(line.width())));
-}
-
-} // namespace
-
 void FloatingLinkPreviewView::paintContent(QPainter &painter, const QRectF &bodyRect)
 {
     const FloatingObjectPalette colors = cardPalette();
-    const bool dark = appIsInDarkMode();
-    const double radius = std::min(bodyRect.height() / 2, 14.0);
-    QPainterPath body;
-    body.addRoundedRect(bodyRect, radius, radius);
-    // The shadow: the body's shape, offset down by 2 and spread by 2 at the layer's opacity.
-    QPainterPath shade;
-    shade.addRoundedRect(bodyRect.adjusted(-2, 0, 2, 4), radius + 2, radius + 2);
-    painter.fillPath(shade, withAlpha(colors.surface.shadowColor, colors.surface.shadowOpacity));
-    painter.fillPath(body, withAlpha(colors.surface.background, dark ? 0.92 : 0.96));
-    painter.setPen(QPen(colors.surface.border.toQColor(), 1));
-    painter.drawPath(body);
-    const double inner = std::max(radius - 1.5, 2.0);
-    painter.setPen(QPen(colors.surface.innerHighlight.toQColor(), 1));
-    painter.drawRoundedRect(bodyRect.adjusted(1.5, 1.5, -1.5, -1.5), inner, inner);
+    paintSurface(painter, bodyRect, colors);
 
     const LinkPreviewGeometry::Layout parts = LinkPreviewGeometry::layout(Rect::from(bodyRect));
     paintIcon(painter, parts.iconTile.toQRectF(), colors);
@@ -56,8 +27,7 @@ void FloatingLinkPreviewView::paintContent(QPainter &painter, const QRectF &body
         ink.setAlphaF(0.96f);
         painter.setPen(ink);
         painter.setFont(floatingObjectFont(*this, parts.titleSize, QFont::DemiBold));
-        drawElided(painter,
-                   {block.left(), block.top() + top, block.width(), parts.titleSize + 5},
+        drawElided(painter, {block.left(), block.top() + top, block.width(), parts.titleSize + 5},
                    displayTitle());
         ink.setAlphaF(0.72f);
         painter.setPen(ink);
@@ -70,7 +40,7 @@ void FloatingLinkPreviewView::paintContent(QPainter &painter, const QRectF &body
                     block.width(), parts.secondSize + 5},
                    second);
     }
-    painter.fillRect(parts.divider.toQRectF(), withAlpha(colors.surface.divider, 0.54));
+    painter.fillRect(parts.divider.toQRectF(), withOpacity(colors.surface.divider, 0.54));
     paintActions(painter, colors);
 }
 
@@ -81,13 +51,12 @@ void FloatingLinkPreviewView::paintIcon(QPainter &painter, const QRectF &tile,
     const double radius = std::min(tile.width() / 2, 12.0);
     QPainterPath shape;
     shape.addRoundedRect(tile, radius, radius);
-    painter.fillPath(shape, withAlpha(colors.surface.footerBackground,
-                                      (dark ? 0.78 : 0.86) + (m_iconHovered ? 0.1 : 0)));
+    painter.fillPath(shape, withOpacity(colors.surface.footerBackground,
+                                        (dark ? 0.78 : 0.86) + (m_iconHovered ? 0.1 : 0)));
     if (!m_icon.isNull()) {
         const double share = std::max(m_icon.width(), m_icon.height()) >= 33 ? 0.16 : 0.24;
-        const QRectF room =
-            tile.adjusted(tile.width() * share, tile.height() * share, -tile.width() * share,
-                          -tile.height() * share);
+        const QRectF room = tile.adjusted(tile.width() * share, tile.height() * share,
+                                          -tile.width() * share, -tile.height() * share);
         QSizeF fitted = QSizeF(m_icon.size()).scaled(room.size(), Qt::KeepAspectRatio);
         const QRectF target(QPointF(std::round(room.center().x() - fitted.width() / 2),
                                     std::round(room.center().y() - fitted.height() / 2)),
@@ -105,7 +74,8 @@ void FloatingLinkPreviewView::paintIcon(QPainter &painter, const QRectF &tile,
         QColor ink = floatingObjectAccentColor(*this);
         ink.setAlphaF(m_iconHovered ? 0.98f : 0.82f);
         painter.setPen(ink);
-        painter.setFont(Fonts::system(std::clamp(tile.width() * 0.46, 18.0, 30.0), QFont::DemiBold));
+        painter.setFont(
+            Fonts::system(std::clamp(tile.width() * 0.46, 18.0, 30.0), QFont::DemiBold));
         const QString letter =
             m_card.domain.isEmpty() ? QStringLiteral("L") : m_card.domain.left(1).toUpper();
         painter.drawText(tile, Qt::AlignCenter, letter);
@@ -121,15 +91,15 @@ void FloatingLinkPreviewView::paintActions(QPainter &painter, const FloatingObje
     const auto button = [&](ActionHit which, const Rect &square, CardSymbols::Symbol symbol,
                             double points) {
         const bool pressed = pressedAction() == int(which);
-        const bool hovered = hoveredAction() == int(which) &&
-                             !(which == ActionHit::open && isIconHovered());
+        const bool hovered =
+            hoveredAction() == int(which) && !(which == ActionHit::open && isIconHovered());
         if (pressed || hovered) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(withAlpha(colors.control, pressed ? 0.18 : 0.10));
+            painter.setBrush(withOpacity(colors.control, pressed ? 0.18 : 0.10));
             painter.drawRoundedRect(square.toQRectF(), 16, 16);
         }
         CardSymbols::draw(painter, symbol, square.toQRectF().center(), points,
-                          withAlpha(colors.control, pressed || hovered ? 0.96 : 0.74));
+                          withOpacity(colors.control, pressed || hovered ? 0.96 : 0.74));
     };
     button(ActionHit::open, parts.openButton, CardSymbols::Symbol::openLink, 14);
     button(ActionHit::menu, parts.menuButton, CardSymbols::Symbol::more, 16);

@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Rgb.h"
 #include "objects/cards/CardSymbols.h"
+#include "objects/references/frame/CardPainting.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -20,12 +21,6 @@ QColor hexColor(const QString &hex, double alpha = 1)
     return made;
 }
 
-QColor withAlpha(QColor colour, double alpha)
-{
-    colour.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
-    return colour;
-}
-
 } // namespace
 
 QColor FloatingNoteReferenceView::titleColor() const
@@ -33,7 +28,7 @@ QColor FloatingNoteReferenceView::titleColor() const
     if (m_info)
         return hexColor(m_info->textHex);
     const MirvoTextView *text = enclosingTextView(*this);
-    return withAlpha(text ? text->textColor() : palette().text().color(), 0.55);
+    return withOpacity(text ? text->textColor() : palette().text().color(), 0.55);
 }
 
 void FloatingNoteReferenceView::paintContent(QPainter &painter, const QRectF &bodyRect)
@@ -47,19 +42,19 @@ void FloatingNoteReferenceView::paintContent(QPainter &painter, const QRectF &bo
     QPainterPath shade;
     shade.addRoundedRect(bodyRect.adjusted(-1, 0, 1, 2), 17, 17);
     painter.fillPath(shade, m_info ? hexColor(m_info->headerHex, opacity * 0.16)
-                                   : withAlpha(Qt::black, 0.16));
+                                   : withOpacity(Qt::black, 0.16));
     painter.save();
     if (isPressedLook())
         painter.setOpacity(0.68);
-    const QColor fill = m_info ? hexColor(m_info->bodyHex)
-                               : withAlpha(floatingObjectAccentColor(*this), 0.35);
+    const QColor fill =
+        m_info ? hexColor(m_info->bodyHex) : withOpacity(floatingObjectAccentColor(*this), 0.35);
     painter.fillPath(body, fill);
     if (isHovering() && !isPressedLook() && !isDragging() && !isResizing() && !isHoveringHandle()) {
         const double luminance = 0.299 * fill.redF() + 0.587 * fill.greenF() + 0.114 * fill.blueF();
-        painter.fillPath(body, luminance < 0.5 ? withAlpha(Qt::white, 0.08)
-                                               : withAlpha(Qt::black, 0.04));
+        painter.fillPath(body, luminance < 0.5 ? withOpacity(Qt::white, 0.08)
+                                               : withOpacity(Qt::black, 0.04));
     }
-    painter.setPen(QPen(withAlpha(hostInk, opacity * 0.24), 1));
+    painter.setPen(QPen(withOpacity(hostInk, opacity * 0.24), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(bodyRect.adjusted(0.5, 0.5, -0.5, -0.5), 15.5, 15.5);
     if (!isEditingNewTitle()) {

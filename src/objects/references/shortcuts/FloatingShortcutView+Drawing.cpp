@@ -3,6 +3,7 @@
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
 #include "objects/cards/CardSymbols.h"
+#include "objects/references/frame/CardPainting.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/GearSpin.h"
@@ -15,13 +16,6 @@ namespace {
 
 constexpr double cornerRadius = 14;
 constexpr double tileRadius = 8;
-
-QColor withAlpha(const Rgb &colour, double alpha)
-{
-    QColor made = colour.toQColor();
-    made.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
-    return made;
-}
 
 } // namespace
 
@@ -41,12 +35,12 @@ void FloatingShortcutView::paintContent(QPainter &painter, const QRectF &bodyRec
     body.addRoundedRect(bodyRect, cornerRadius, cornerRadius);
     QPainterPath shade;
     shade.addRoundedRect(bodyRect.adjusted(-2, 0, 2, 4), cornerRadius + 2, cornerRadius + 2);
-    painter.fillPath(shade, withAlpha(colors.surface.shadowColor, colors.surface.shadowOpacity));
-    painter.fillPath(body, withAlpha(colors.surface.background, appIsInDarkMode() ? 0.92 : 0.96));
+    painter.fillPath(shade, withOpacity(colors.surface.shadowColor, colors.surface.shadowOpacity));
+    painter.fillPath(body, withOpacity(colors.surface.background, appIsInDarkMode() ? 0.92 : 0.96));
     if (m_pressedZone == HitZone::body)
-        painter.fillPath(body, withAlpha(colors.accent, 0.10));
+        painter.fillPath(body, withOpacity(colors.accent, 0.10));
     else if (m_hoveredZone == HitZone::body)
-        painter.fillPath(body, withAlpha(colors.accent, 0.05));
+        painter.fillPath(body, withOpacity(colors.accent, 0.05));
     painter.setPen(QPen(colors.surface.border.toQColor(), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(body);
@@ -64,17 +58,16 @@ void FloatingShortcutView::paintContent(QPainter &painter, const QRectF &bodyRec
             painter.drawImage(tile, icon);
             painter.restore();
         } else {
-            painter.fillPath(tileShape, withAlpha(colors.accessory, 0.14));
-            CardSymbols::draw(painter,
-                              isBound() ? CardSymbols::Symbol::bolt
-                                        : CardSymbols::Symbol::dashedSquare,
-                              tile.center(), 13, withAlpha(colors.accessory, 0.95));
+            painter.fillPath(tileShape, withOpacity(colors.accessory, 0.14));
+            CardSymbols::draw(
+                painter, isBound() ? CardSymbols::Symbol::bolt : CardSymbols::Symbol::dashedSquare,
+                tile.center(), 13, withOpacity(colors.accessory, 0.95));
         }
     }
 
     const QRectF text = parts.text.toQRectF();
-    const QString title = isBound() && !m_shortcut.name.isEmpty() ? m_shortcut.name
-                                                                   : tr("Choose Shortcut…");
+    const QString title =
+        isBound() && !m_shortcut.name.isEmpty() ? m_shortcut.name : tr("Choose Shortcut…");
     const QFont titleFont = Fonts::system(13, QFont::DemiBold);
     const QFont statusFont = Fonts::system(10, QFont::Medium);
     const double titleHeight = QFontMetricsF(titleFont).height();
@@ -90,14 +83,14 @@ void FloatingShortcutView::paintContent(QPainter &painter, const QRectF &bodyRec
         painter.setFont(statusFont);
         const bool failed = std::holds_alternative<Failed>(m_runState);
         const Rgb ink = failed ? ColorMath::adjustedForContrast(Rgb::fromQColor(QColor(Qt::red)),
-                                                                 {colors.surface.background}, 4.5)
+                                                                {colors.surface.background}, 4.5)
                                : colors.textColor(0.55);
         painter.setPen(ink.toQColor());
         const QRectF statusLine(text.left(), titleLine.bottom(), text.width(),
                                 QFontMetricsF(statusFont).height());
-        painter.drawText(statusLine, Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(*status, Qt::ElideRight,
-                                                          int(text.width())));
+        painter.drawText(
+            statusLine, Qt::AlignLeft | Qt::AlignVCenter,
+            painter.fontMetrics().elidedText(*status, Qt::ElideRight, int(text.width())));
     }
 
     const QRectF gear = parts.gear.toQRectF();
@@ -105,7 +98,7 @@ void FloatingShortcutView::paintContent(QPainter &painter, const QRectF &bodyRec
     const bool hovered = !active && m_hoveredZone == HitZone::gear;
     if (active || hovered) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(withAlpha(colors.control, active ? 0.18 : 0.10));
+        painter.setBrush(withOpacity(colors.control, active ? 0.18 : 0.10));
         painter.drawEllipse(gear.adjusted(-4, -4, 4, 4));
     }
     FloatingGearSpin &spin = gearSpin();

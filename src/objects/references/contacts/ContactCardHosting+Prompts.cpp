@@ -1,9 +1,9 @@
-#include "objects/cards/ContactCardHosting.h"
+#include "objects/references/contacts/ContactCardHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/ContactAvatarImage.h"
-#include "objects/cards/ContactPromptDialog.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/contacts/ContactPromptDialog.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QFileDialog>
@@ -59,7 +59,7 @@ void ContactCardHosting::addInfo(const QUuid &id)
 
 void ContactCardHosting::choosePhoto(const QUuid &id)
 {
-    if (!card(id))
+    if (m_host.textView().isReadOnly() || !card(id))
         return;
     QPointer<ContactCardHosting> self(this);
     QWidget *parent = m_host.textView().window();

@@ -1,8 +1,8 @@
-#include "objects/cards/ContactPromptDialog.h"
+#include "objects/references/contacts/ContactPromptDialog.h"
 
 #include "model/objects/cards/ContactActions.h"
 #include "model/values/TextCharacters.h"
-#include "objects/cards/ContactCardGeometry.h"
+#include "objects/references/contacts/ContactCardGeometry.h"
 #include "platform/desktop/Fonts.h"
 
 #include <QtGui/QGuiApplication>

@@ -1,12 +1,18 @@
-#include "objects/cards/ContactCardHosting.h"
+#include "objects/references/contacts/ContactCardHosting.h"
 
+#include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
-#include "objects/cards/ContactCardGeometry.h"
+#include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/references/contacts/ContactCardGeometry.h"
+#include "objects/references/frame/ReferenceCardFrameHost.h"
+#include "platform/time/Scheduler.h"
 
+#include <QtCore/QMimeData>
+#include <QtGui/QDesktopServices>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -58,6 +64,9 @@ ContactCardHosting::ContactCardHosting(FloatingObjectHost &host, Slot &slot)
     beep = [] {
         QApplication::beep();
     };
+    openHandoff = [](const QUrl &url) {
+        return QDesktopServices::openUrl(url);
+    };
     hasAnchoredReminder = [&host](const QUuid &cardID) {
         return host.textView().hasEnabledReminderAt(
             ReminderAnchor{ReminderAnchor::Kind::floatingContactCard, cardID, {}});
@@ -67,35 +76,49 @@ ContactCardHosting::ContactCardHosting(FloatingObjectHost &host, Slot &slot)
 FloatingContactCardView *ContactCardHosting::makeView(const FloatingContactCard &card)
 {
     FloatingContactCardView::Delegate delegate;
-    delegate.click = [this](FloatingContactCardView &view) {
-        select(view.cardID());
-    };
-    delegate.drag = [this](FloatingContactCardView &view, Point origin) {
-        dragView(view, origin);
-    };
-    delegate.resize = [this](FloatingContactCardView &view, const Rect &frame) {
-        resizeView(view, frame);
-    };
-    delegate.commit = [this](FloatingContactCardView &view, bool resized) {
-        commitGesture(view, resized);
-    };
     delegate.action = [this](FloatingContactCardView &view, FloatingContactCardAction action) {
         performAction(view.cardID(), action);
     };
     delegate.command = [this](FloatingContactCardView &view, ContactCardCommand which) {
         command(view, which);
     };
-    auto *view = new FloatingContactCardView(card, std::move(delegate));
+    auto *view = new FloatingContactCardView(card, m_host.textView().scheduler().clock(),
+                                             std::move(delegate));
+    view->setFrameHost(frameHost());
     layOut(*view, card);
     view->setDropHighlighted(m_host.textView().avatarDropHighlightedCardID() == card.id);
     return view;
 }
 
+ReferenceCardFrameView::FrameHost ContactCardHosting::frameHost()
+{
+    const auto contact = [](ReferenceCardFrameView &view) -> FloatingContactCardView & {
+        return static_cast<FloatingContactCardView &>(view);
+    };
+    ReferenceCardFrameView::FrameHost frame =
+        sharedFrameHost(m_host, *m_slot, FloatingKind::contactCard);
+    frame.move = [this, contact](ReferenceCardFrameView &view, Point origin) {
+        dragView(contact(view), origin);
+    };
+    frame.resize = [this, contact](ReferenceCardFrameView &view, const Rect &proposed) {
+        resizeView(contact(view), proposed);
+    };
+    // The limits follow the card's details and the note's column at every step.
+    frame.resizeLimits = [this](const ReferenceCardFrameView &view) {
+        const auto &card = static_cast<const FloatingContactCardView &>(view).card();
+        return ContactCardGeometry::resizeLimits(card, m_host.textView().floatingLayoutWidth());
+    };
+    frame.commit = [this, contact](ReferenceCardFrameView &view, bool resized) {
+        commitGesture(contact(view), resized);
+    };
+    hostFootnotes(frame, m_host, *this);
+    return frame;
+}
+
 void ContactCardHosting::layOut(FloatingContactCardView &view, const FloatingContactCard &card)
 {
-    const int badges = badgeCount(card);
-    view.setBadgeCount(badges);
-    if (const Rect frame = frameFor(card, badges); frame != view.frame())
+    view.setHasEnabledReminder(hasAnchoredReminder && hasAnchoredReminder(card.id));
+    if (const Rect frame = frameFor(card); frame != view.frame())
         view.setFrame(frame);
 }
 
@@ -122,7 +145,8 @@ Rect ContactCardHosting::frameFor(const FloatingContactCard &card, int badges) c
     const Size body = ContactCardGeometry::bodySize(card, m_host.textView().floatingLayoutWidth());
     const Point origin = clampedOrigin({card.x - contactMargin, card.y - contactMargin}, body);
     return {origin,
-            {body.width + contactMargin + FloatingObjectsShared::cardBadgeStripWidth(badges),
+            {body.width + contactMargin +
+                 ReferenceCardGeometry::badgeStripWidth(ReferenceCardFrame::contactCard(), badges),
              body.height + 2 * contactMargin}};
 }
 
@@ -158,8 +182,7 @@ void ContactCardHosting::update(const FloatingContactCard &card, const QString &
 void ContactCardHosting::dragView(FloatingContactCardView &view, Point proposedOrigin)
 {
     const Rect frame = view.frame();
-    const Size body = ContactCardGeometry::bodyInFrame(frame.size, view.stripWidth()).size;
-    view.setFrame({clampedOrigin(proposedOrigin, body), frame.size});
+    view.setFrame({clampedOrigin(proposedOrigin, view.bodyInFrame().size), frame.size});
     view.update();
     if (m_host.continueMultiDrag)
         m_host.continueMultiDrag(view.cardID());
@@ -168,11 +191,10 @@ void ContactCardHosting::dragView(FloatingContactCardView &view, Point proposedO
 
 void ContactCardHosting::resizeView(FloatingContactCardView &view, const Rect &proposedFrame)
 {
-    const Size size =
-        ContactCardGeometry::resizedFrameSize(view.card(), proposedFrame.size, view.stripWidth(),
-                                              m_host.textView().floatingLayoutWidth());
-    const Size body = ContactCardGeometry::bodyInFrame(size, view.stripWidth()).size;
-    view.setFrame({clampedOrigin(proposedFrame.origin, body), size});
+    // The frame holds the body within the card's limits; the origin stays within the note.
+    const Rect body = ReferenceCardGeometry::bodyRect(ReferenceCardFrame::contactCard(),
+                                                      proposedFrame.size, view.marks());
+    view.setFrame({clampedOrigin(proposedFrame.origin, body.size), proposedFrame.size});
     view.update();
     m_host.refreshWrapAndContentHeight();
 }
@@ -186,9 +208,9 @@ void ContactCardHosting::commitGesture(FloatingContactCardView &view, bool resiz
     FloatingContactCard moved = *found;
     const Rect frame = view.frame();
     // A card left where its record puts it keeps its exact numbers: nothing to record.
-    const Rect shown = frameFor(*found, view.badgeCount());
-    const bool inPlace =
-        frame.origin == shown.origin && shown.origin == Point{found->x - contactMargin, found->y - contactMargin};
+    const Rect shown = frameFor(*found);
+    const bool inPlace = frame.origin == shown.origin &&
+                         shown.origin == Point{found->x - contactMargin, found->y - contactMargin};
     if (!inPlace) {
         moved.x = frame.minX() + contactMargin;
         moved.y = frame.minY() + contactMargin;
@@ -199,13 +221,23 @@ void ContactCardHosting::commitGesture(FloatingContactCardView &view, bool resiz
         const Size body =
             frame.size == shown.size
                 ? ContactCardGeometry::bodySize(*found, m_host.textView().floatingLayoutWidth())
-                : ContactCardGeometry::bodyInFrame(frame.size, view.stripWidth()).size;
+                : view.bodyInFrame().size;
         moved.widthPoints = body.width;
         moved.heightPoints = body.height;
     }
     update(moved, resized    ? QStringLiteral("Resize Contact")
                   : ledGroup ? QStringLiteral("Move Items")
                              : QStringLiteral("Move Contact"));
+}
+
+void ContactCardHosting::copy(const QUuid &id)
+{
+    const auto found = card(id);
+    if (!found)
+        return;
+    FloatingClipboardCopy::put(
+        [record = *found](QMimeData &data) { ObjectCopyWriters::write(data, record); },
+        m_host.footnotes(), found->footnoteID);
 }
 
 bool ContactCardHosting::deleteSelected()
@@ -234,6 +266,8 @@ void ContactCardHosting::removeFootnote(const QUuid &id)
 
 void ContactCardHosting::removePhoto(const QUuid &id)
 {
+    if (m_host.textView().isReadOnly())
+        return;
     auto found = card(id);
     if (!found || !found->avatarData)
         return;
@@ -280,10 +314,10 @@ void ContactCardHosting::command(FloatingContactCardView &view, ContactCardComma
         return choosePhoto(id);
     case ContactCardCommand::removePhoto:
         return removePhoto(id);
-    case ContactCardCommand::addFootnote:
-        return insertFootnote(id);
-    case ContactCardCommand::removeFootnote:
-        return removeFootnote(id);
+    case ContactCardCommand::addToContacts:
+        return addToContacts(id);
+    case ContactCardCommand::copy:
+        return copy(id);
     case ContactCardCommand::remove:
         return deleteCard(id);
     }

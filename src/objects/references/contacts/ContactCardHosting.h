@@ -2,8 +2,9 @@
 
 #include "model/objects/cards/ContactActions.h"
 #include "model/objects/cards/FloatingContactCard.h"
-#include "objects/cards/FloatingContactCardView.h"
 #include "objects/hosting/FloatingKindSlot.h"
+#include "objects/references/contacts/FloatingContactCardView.h"
+#include "platform/process/PrivateTemporaryRoot.h"
 
 #include <QtCore/QObject>
 #include <functional>
@@ -11,6 +12,7 @@
 
 class FloatingObjectHost;
 class MirvoTextView;
+class QUrl;
 class QWidget;
 
 // The contact card kind on a note's text view: its slot with the card views, and the
@@ -45,6 +47,7 @@ public:
     // The live gestures move only the view's frame; the commit reads that frame.
     void dragView(FloatingContactCardView &view, Point proposedOrigin);
     void resizeView(FloatingContactCardView &view, const Rect &proposedFrame);
+    // A corner released without moving stores a card kept outside its limits as it is shown.
     void commitGesture(FloatingContactCardView &view, bool resized);
 
     // Deletes after the question a footnote or a reminder asks for, as "Remove Contact"; one
@@ -53,6 +56,7 @@ public:
     void deleteCard(const QUuid &id);
     void insertFootnote(const QUuid &id);
     void removeFootnote(const QUuid &id);
+    // Nothing on a read-only note.
     void removePhoto(const QUuid &id);
 
     // Opens the action's link through the text view's link handler and ends the card
@@ -64,21 +68,31 @@ public:
     // closed) while the dialog was open.
     void rename(const QUuid &id);
     void addInfo(const QUuid &id);
-    // A file from the open panel as the card's photo.
+    // A file from the open panel as the card's photo; nothing on a read-only note.
     void choosePhoto(const QUuid &id);
+
+    // The card and its footnote on the clipboard.
+    void copy(const QUuid &id);
+    // Hands the card as a vCard to the desktop's address book: the file replaces the previous
+    // hand-off in a private folder and opens in the program the desktop has for it. A file
+    // that cannot be written or opened beeps.
+    void addToContacts(const QUuid &id);
 
     // Marks every card view for redrawing (the note's colours changed).
     void redisplayViews();
 
     // Services tests lend: the system beep, the open panel, whether an enabled reminder of
-    // the note points at a card.
+    // the note points at a card, the desktop's opener and the folder hand-offs are made in.
     std::function<void()> beep;
     std::function<std::optional<QString>(QWidget *parent)> chooseImageFile;
     std::function<bool(const QUuid &cardID)> hasAnchoredReminder;
+    std::function<bool(const QUrl &)> openHandoff;
+    PrivateTemporaryRoot handoffRoot = PrivateTemporaryRoot::forCurrentUser();
 
 private:
     ContactCardHosting(FloatingObjectHost &host, Slot &slot);
     FloatingContactCardView *makeView(const FloatingContactCard &card);
+    ReferenceCardFrameView::FrameHost frameHost();
     void layOut(FloatingContactCardView &view, const FloatingContactCard &card);
     Rect frameFor(const FloatingContactCard &card, int badges) const;
     // The clamped view origin for a body of `bodySize` proposed at `origin`.

@@ -1,6 +1,5 @@
 #include "model/objects/cards/FloatingContactCard.h"
-#include "objects/cards/ContactCardGeometry.h"
-#include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/references/contacts/ContactCardGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -57,13 +56,41 @@ TEST(ContactCardGeometryTest, ShownSize)
 TEST(ContactCardGeometryTest, ResizeHoldsTheFrameWithinTheLimits)
 {
     FloatingContactCard card = contact(FloatingContactCardKind::phone, false, true, true);
-    const double strip = FloatingObjectsShared::cardBadgeStripWidth(1);
+    const ReferenceCardMarks oneBadge{.footnote = true};
+    const Rect start{0, 0, 300 + 6 + 30, 100 + 12};
+    const auto resized = [&](Point offset, double layoutWidth) {
+        return ReferenceCardGeometry::resizedFrame(
+                   ContactCardGeometry::resizeLimits(card, layoutWidth), start, Corner::se, offset,
+                   oneBadge)
+            .size;
+    };
     // Too small: the minimum body plus the margin and strip; too large: the column's limit.
-    EXPECT_EQ(ContactCardGeometry::resizedFrameSize(card, {10, 10}, strip, 400),
-              (Size{240 + 6 + 30, 60 + 34}));
-    EXPECT_EQ(ContactCardGeometry::resizedFrameSize(card, {2000, 900}, strip, 400),
-              (Size{418 + 6 + 30, 192}));
-    EXPECT_EQ(ContactCardGeometry::resizedFrameSize(card, {2000, 150}, strip, 900),
-              (Size{620 + 6 + 30, 150}));
-    EXPECT_EQ(ContactCardGeometry::bodyInFrame({300, 100}, strip), (Rect{6, 6, 264, 88}));
+    EXPECT_EQ(resized({-290, -90}, 400), (Size{240 + 6 + 30, 60 + 34}));
+    EXPECT_EQ(resized({1700, 800}, 400), (Size{418 + 6 + 30, 192}));
+    EXPECT_EQ(resized({1700, 38}, 900), (Size{620 + 6 + 30, 150}));
+    EXPECT_EQ(
+        ReferenceCardGeometry::bodyRect(ReferenceCardFrame::contactCard(), {300, 100}, oneBadge),
+        (Rect{6, 6, 264, 88}));
+}
+
+TEST(ContactCardGeometryTest, DetailLinesThatWouldRunIntoThePillsAreLeftOut)
+{
+    const QList<double> threeLines{11.5, 11.5, 11.5};
+    const struct
+    {
+        Rect body;
+        qsizetype shown;
+    } cases[] = {
+        // A card grown just enough for its details: the name and the first line above the pills.
+        {{6, 6, 240, 82}, 1},
+        {{6, 6, 320, 140}, 3},
+    };
+    for (const auto &c : cases) {
+        const Rect area =
+            ContactCardGeometry::textRect(c.body, ContactCardGeometry::actionLayout(c.body, {}, {}));
+        const ContactCardGeometry::TextBlock block = ContactCardGeometry::textBlock(area, 3);
+        EXPECT_EQ(block.nameSize, 13) << c.body.height();
+        EXPECT_EQ(ContactCardGeometry::fittingDetailLines(area, block, threeLines), c.shown)
+            << c.body.height();
+    }
 }

@@ -1,7 +1,5 @@
-#include "HostingTestSupport.h"
-#include "objects/cards/ContactCardHosting.h"
-#include "objects/cards/ContactPromptDialog.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "ContactFixture.h"
+#include "objects/references/contacts/ContactPromptDialog.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
@@ -9,99 +7,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
-
-namespace {
-
-class CardFootnotes final : public FloatingFootnotes
-{
-public:
-    std::optional<QUuid> createFootnote() override
-    {
-        const QUuid id = QUuid::createUuid();
-        live.insert(id);
-        return id;
-    }
-    void removeFootnote(const QUuid &id) override { live.remove(id); }
-    void presentBalloon(const QUuid &) override {}
-    void dismissBalloonIfShowing(const QUuid &) override {}
-
-    QSet<QUuid> live;
-};
-
-FloatingContactCard contactAt(double x, double y,
-                              FloatingContactCardKind kind = FloatingContactCardKind::email)
-{
-    FloatingContactCard card;
-    card.id = QUuid::createUuid();
-    card.kind = kind;
-    card.name = QStringLiteral("Jane");
-    card.value = kind == FloatingContactCardKind::email ? QStringLiteral("jane@example.com")
-                                                        : QStringLiteral("555-123-4567");
-    card.x = x;
-    card.y = y;
-    card.widthPoints = 200;
-    card.heightPoints = 64;
-    return card;
-}
-
-// Answers the prompt of type Dialog once it runs its event loop; a prompt nobody answers is
-// cancelled after a while, so a test never hangs.
-template<class Dialog> void answerPrompt(std::function<void(Dialog &)> answer)
-{
-    auto *poll = new QTimer;
-    auto *waited = new int(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, answer] {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (!dialog && ++*waited < 200)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        delete waited;
-        if (dialog)
-            answer(*dialog);
-        else if (QWidget *stray = QApplication::activeModalWidget())
-            static_cast<QDialog *>(stray)->reject();
-    });
-    poll->start(10);
-}
-
-struct ContactFixture : HostingFixture
-{
-    ContactFixture()
-    {
-        area.resize(600, 400);
-        host().setFootnotes(&footnotes);
-        hosting.beep = [this] {
-            ++beeps;
-        };
-        hosting.hasAnchoredReminder = [this](const QUuid &id) {
-            return reminded.contains(id);
-        };
-        view->confirmFloatingObjectDeletion = [this](const auto &statuses) {
-            asked += statuses.size();
-            return confirmDeletion;
-        };
-    }
-
-    QUuid add(const FloatingContactCard &card)
-    {
-        QList<FloatingContactCard> list = cards.records();
-        list.append(card);
-        cards.reload(list);
-        return card.id;
-    }
-    const FloatingContactCard &stored(const QUuid &id) const { return *cards.record(id); }
-
-    CardFootnotes footnotes;
-    ContactCardHosting &hosting = *ContactCardHosting::of(host());
-    ContactCardHosting::Slot &cards = hosting.slot();
-    QSet<QUuid> reminded;
-    int beeps = 0;
-    qsizetype asked = 0;
-    bool confirmDeletion = true;
-};
-
-} // namespace
 
 TEST(ContactCardHostingTest, TheFrameGrowsByTheMarginAndTheBadgeStrip)
 {
@@ -190,6 +95,8 @@ TEST(ContactCardHostingTest, TheCornerResizesWithinTheLimits)
     card.heightPoints = 100;
     const QUuid id = f.add(card);
     endHostingUndoStep();
+    // The handles take presses only while the card is selected.
+    f.hosting.select(id);
     // The body's lower right corner: (360, 160).
     QWidget *viewport = f.view->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(355, 155));
@@ -222,6 +129,8 @@ TEST(ContactCardHostingTest, ACardStoredOutsideItsLimitsIsStoredAsShownWhenItsCo
     EXPECT_EQ(shown.size, (Size{240 + 12, 82 + 12}));
     EXPECT_EQ(f.stored(id).widthPoints, 160) << "shown within its limits, stored as it was";
 
+    // The handles take presses only while the card is selected.
+    f.hosting.select(id);
     const QPoint corner(int(shown.minX() + 6 + 240 - 5), int(shown.minY() + 6 + 82 - 5));
     QWidget *viewport = f.view->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, corner);
@@ -253,7 +162,7 @@ TEST(ContactCardHostingTest, DeletingTakesTheFootnoteAlongAndOneUndoBringsBoth)
     EXPECT_TRUE(f.footnotes.live.contains(*footnote));
     endHostingUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Footnote"));
-    EXPECT_EQ(f.cards.view(id)->badgeCount(), 1);
+    EXPECT_EQ(f.cards.view(id)->marks().badgeCount(), 1);
 
     // Declined: everything stays.
     f.hosting.select(id);
@@ -320,17 +229,20 @@ TEST(ContactCardHostingTest, TheMenuOffersTheActionsAndEveryChange)
     FloatingContactCard card = contactAt(60, 60, FloatingContactCardKind::phone);
     card.avatarData = QByteArray();
     const QUuid id = f.add(card);
-    const std::unique_ptr<QMenu> menu = f.cards.view(id)->makeMenu();
+    const std::unique_ptr<QMenu> menu = f.cards.view(id)->makeContextMenu();
     QStringList titles;
     for (const QAction *action : menu->actions())
         if (!action->isSeparator())
-            titles.append(action->text());
-    EXPECT_EQ(titles, (QStringList{"Call", "Message", "Rename…", "Add Info…", "Choose Photo…",
-                                   "Remove Photo", "Add Footnote", "Delete Contact"}));
+            titles.append(action->menu() ? QStringLiteral("(colour)") : action->text());
+    EXPECT_EQ(titles, (QStringList{"Call", "Message", "Copy Number", "Add to Contacts", "Rename…",
+                                   "Add Info…", "Choose Photo…", "Remove Photo", "(colour)",
+                                   "Insert Footnote…", "Set Reminder…", "Delete Contact"}));
+    // Items run after the menu has closed.
     const auto trigger = [&](const QString &title) {
         for (QAction *action : menu->actions())
             if (action->text() == title)
                 action->trigger();
+        QCoreApplication::processEvents();
     };
     trigger(QStringLiteral("Remove Photo"));
     EXPECT_FALSE(f.stored(id).avatarData.has_value());
