@@ -91,3 +91,39 @@ TEST(ShortcutRecordTest, AMadeRecordWritesEveryMemberButAbsentOptionalsAndCompar
     later.addedAt = Date(1001);
     EXPECT_NE(later, made) << "records differing only in addedAt";
 }
+
+TEST(ShortcutRecordTest, TheInitialiserCutsTheNameAndMapsAPositionLikeTheDecoder)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double given;
+        double held;
+    } positions[] = {{12.5, 12.5}, {5'000'000, 1'000'000}, {-5'000'000, -1'000'000},
+                     {nan, 0},     {inf, 0},             {-inf, 0}};
+    const QUuid id = QUuid::createUuid();
+    for (const auto &p : positions) {
+        const auto made = FloatingShortcut::made(
+            FloatingObjectColorTheme::blue, QStringLiteral("FF8800"), id, QString(130, u's'),
+            QString(130, u'n'), QString(130, u'f'), Date(1000), p.given, p.given, 5000, 70);
+        EXPECT_EQ(made.x, p.held) << p.given;
+        EXPECT_EQ(made.y, p.held) << p.given;
+        EXPECT_EQ(made.name, QString(120, u'n'));
+        EXPECT_EQ(made.shortcutID.size(), 130) << "an identifier is never cut";
+        EXPECT_EQ(made.folder, QString(130, u'f')) << "only a pick or a read cuts the folder";
+        EXPECT_EQ(made.colorTheme, FloatingObjectColorTheme::blue);
+        EXPECT_EQ(made.customColorHex, QStringLiteral("FF8800"));
+        EXPECT_EQ(made.id, id);
+        EXPECT_EQ(made.addedAt, Date(1000));
+        EXPECT_EQ(made.widthPoints, 5000) << "sizes are kept as given";
+    }
+    const QString family = QStringLiteral("👨‍👩‍👧");
+    QString graphemes;
+    for (int i = 0; i < 121; ++i)
+        graphemes += family;
+    const auto cut = FloatingShortcut::made(FloatingObjectColorTheme::followNote, std::nullopt,
+                                            id, QString(), graphemes, std::nullopt, Date(0), 0,
+                                            0, std::nullopt, std::nullopt);
+    EXPECT_EQ(cut.name, graphemes.left(graphemes.size() / 121 * 120)) << "user-perceived characters";
+}

@@ -55,6 +55,28 @@ MIRVO_DEFINE_RETAINED_RECORD(
     retainedOptional("widthPoints", &FloatingShortcut::widthPoints, shortcutSize()),
     retainedOptional("heightPoints", &FloatingShortcut::heightPoints, shortcutSize()))
 
+FloatingShortcut FloatingShortcut::made(FloatingObjectColorTheme colorTheme,
+                                        std::optional<QString> customColorHex, QUuid id,
+                                        QString shortcutID, const QString &name,
+                                        std::optional<QString> folder, Date addedAt, double x,
+                                        double y, std::optional<double> widthPoints,
+                                        std::optional<double> heightPoints)
+{
+    FloatingShortcut shortcut;
+    shortcut.colorTheme = colorTheme;
+    shortcut.customColorHex = std::move(customColorHex);
+    shortcut.id = id;
+    shortcut.shortcutID = std::move(shortcutID);
+    shortcut.name = heldName(name);
+    shortcut.folder = std::move(folder);
+    shortcut.addedAt = addedAt;
+    shortcut.x = FieldRules::clampedCoordinate(x);
+    shortcut.y = FieldRules::clampedCoordinate(y);
+    shortcut.widthPoints = widthPoints;
+    shortcut.heightPoints = heightPoints;
+    return shortcut;
+}
+
 double FloatingShortcut::heldWidth() const
 {
     return shortcutHeld(widthPoints, defaultWidth, minimumWidth, maximumWidth);

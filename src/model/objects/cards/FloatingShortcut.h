@@ -39,6 +39,15 @@ struct FloatingShortcut
     std::optional<double> heightPoints;
     RetainedJson retained;
 
+    // A record from every field, held like a decoded one: the name cut to 120 characters and
+    // the position clamped, except that a position that is not finite becomes 0.
+    static FloatingShortcut made(FloatingObjectColorTheme colorTheme,
+                                 std::optional<QString> customColorHex, QUuid id,
+                                 QString shortcutID, const QString &name,
+                                 std::optional<QString> folder, Date addedAt, double x, double y,
+                                 std::optional<double> widthPoints,
+                                 std::optional<double> heightPoints);
+
     bool operator==(const FloatingShortcut &other) const;
 
     // The body size the card is drawn at before the note narrows it: the chosen size within

@@ -170,15 +170,15 @@ void ShortcutHosting::apply(const QList<FloatingShortcut> &records,
 
 QUuid ShortcutHosting::insert()
 {
-    FloatingShortcut shortcut;
-    shortcut.id = QUuid::createUuid();
-    shortcut.addedAt = m_kind.textView().scheduler().clock().now();
     const Point body =
         m_kind.insertionBodyOrigin({FloatingShortcut::defaultWidth + 2 * shortcutMargin,
                                     FloatingShortcut::defaultHeight + 2 * shortcutMargin});
-    shortcut.x = body.x;
-    shortcut.y = body.y;
-    return m_kind.insert(shortcut, QStringLiteral("Insert Shortcut"));
+    return m_kind.insert(FloatingShortcut::made(FloatingObjectColorTheme::followNote,
+                                                std::nullopt, QUuid::createUuid(), QString(),
+                                                QString(), std::nullopt,
+                                                m_kind.textView().scheduler().clock().now(),
+                                                body.x, body.y, std::nullopt, std::nullopt),
+                         QStringLiteral("Insert Shortcut"));
 }
 
 void ShortcutHosting::commitFrame(FloatingShortcutView &view, bool resized)
