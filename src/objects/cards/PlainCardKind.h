@@ -2,23 +2,23 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/FieldRules.h"
-#include "objects/cards/PlainCardView.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtCore/QPointer>
 
-// What every kind shown by a PlainCardView does the same way on the note's text view: select,
-// store a changed record, remove one by its card or by the Delete key, drag live within the
-// band, insert at a free spot, and install the slot's view adapter. Every stored change goes
-// through the slot's apply, so it is one named undo step that reaches the note.
+// What every card kind does the same way on the note's text view: select, store a changed
+// record, remove one by its card or by the Delete key, drag live within the band, insert at a
+// free spot, and install the slot's view adapter. Every stored change goes through the slot's
+// apply, so it is one named undo step that reaches the note.
 template<class Record, class View> class PlainCardKind
 {
 public:
     using Slot = FloatingKindSlot<Record, View>;
     using Records = QList<Record>;
-    static constexpr double margin = PlainCardView::margin;
+    // The transparent margin around a card's body.
+    static constexpr double margin = 6;
 
     // Makes the kind's slot and installs it on the host in place of the default one.
     PlainCardKind(FloatingObjectHost &host, FloatingKind kind)
@@ -60,27 +60,6 @@ public:
     }
 
     void select(const std::optional<QUuid> &id) const { m_host.select(m_kind, id); }
-
-    // A card's gestures: a press selects it, a drag moves it within the band; the kind sizes
-    // it during a corner resize and stores the gesture at its end.
-    PlainCardView::Delegate gestures(std::function<void(View &, const Rect &proposed)> resize,
-                                     std::function<void(View &, bool resized)> commit) const
-    {
-        PlainCardView::Delegate delegate;
-        delegate.select = [this](PlainCardView &view) {
-            select(view.objectID());
-        };
-        delegate.drag = [this](PlainCardView &view, Point origin) {
-            drag(static_cast<View &>(view), origin);
-        };
-        delegate.resize = [resize = std::move(resize)](PlainCardView &view, const Rect &proposed) {
-            resize(static_cast<View &>(view), proposed);
-        };
-        delegate.commit = [commit = std::move(commit)](PlainCardView &view, bool resized) {
-            commit(static_cast<View &>(view), resized);
-        };
-        return delegate;
-    }
 
     // Stores the list without an undo step (changes that are not the user's edits).
     void applyWithoutUndo(const Records &records) const

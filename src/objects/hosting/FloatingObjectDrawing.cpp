@@ -98,23 +98,6 @@ void drawCornerHandles(QPainter &painter, const QColor &stroke, const QRectF &re
     painter.restore();
 }
 
-void drawPlainCardBody(QPainter &painter, const QWidget &view, const QRectF &body,
-                       const std::optional<QColor> &ownColor, bool selected)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    QColor fill = ownColor.value_or(floatingObjectAccentColor(view));
-    fill.setAlphaF(ownColor ? 0.85 : 0.16);
-    QPainterPath card;
-    card.addRoundedRect(body, 12, 12);
-    painter.fillPath(card, fill);
-    const QColor ring =
-        selected ? view.palette().color(QPalette::Highlight) : view.palette().color(QPalette::Mid);
-    painter.setPen(QPen(ring, selected ? 2 : 1));
-    painter.drawPath(card);
-    painter.restore();
-}
-
 } // namespace FloatingObjectDrawing
 
 namespace {

@@ -24,11 +24,6 @@ void drawReminderBadge(QPainter &painter, const QRectF &rect, const QColor &colo
 // White circles with a coloured ring on the four corners of a selected object.
 void drawCornerHandles(QPainter &painter, const QColor &stroke, const QRectF &rect,
                        double diameter);
-// The plain card of a kind whose own card comes later: the rounded body filled with the
-// object's own colour (its accent, washed out, when it follows the note), and a ring in the
-// highlight colour while it is selected.
-void drawPlainCardBody(QPainter &painter, const QWidget &view, const QRectF &body,
-                       const std::optional<QColor> &ownColor, bool selected);
 
 } // namespace FloatingObjectDrawing
 

@@ -162,5 +162,5 @@ bool FloatingMindMapView::event(QEvent *event)
             QToolTip::showText(help->globalPos(), tip, this);
         return true;
     }
-    return StandInCardView::event(event);
+    return FloatingObjectView::event(event);
 }

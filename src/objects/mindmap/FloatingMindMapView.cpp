@@ -47,8 +47,10 @@ std::optional<QUuid> FloatingMindMapView::Zone::idea() const
 }
 
 FloatingMindMapView::FloatingMindMapView(const FloatingMindMap &map)
-    : StandInCardView(map.id, frameGestures()), m_map(map),
-      m_measurer(&MindMapTextMeasurer::standard())
+    : FloatingObjectView(map.id), m_map(map), m_measurer(&MindMapTextMeasurer::standard()),
+      m_frameGesture(*this, {[this](Point origin) { moveTo(origin); },
+                             [this](const Rect &proposed) { resizeTo(proposed); },
+                             [this](bool resized) { finishFrameGesture(resized); }})
 {
     setOutset(shadowOutset);
     setFrame({map.x - margin, map.y - margin, map.width + 2 * margin, map.height + 2 * margin});
@@ -119,7 +121,7 @@ void FloatingMindMapView::selectionDidChange()
     // A map that loses the selection lets go of its idea.
     if (!isSelected())
         setSelectedNodeID(std::nullopt);
-    StandInCardView::selectionDidChange();
+    FloatingObjectView::selectionDidChange();
 }
 
 std::optional<QColor> FloatingMindMapView::overrideColor() const
@@ -132,15 +134,6 @@ std::optional<QColor> FloatingMindMapView::overrideColor() const
 QString FloatingMindMapView::accessibleLabel() const
 {
     return shownTitle();
-}
-
-StandInCardView::Gestures FloatingMindMapView::frameGestures()
-{
-    return Gestures::forCard<FloatingMindMapView>(
-        [](FloatingMindMapView &view) { view.requestSelection(); },
-        [](FloatingMindMapView &view, Point origin) { view.moveTo(origin); },
-        [](FloatingMindMapView &view, const Rect &proposed) { view.resizeTo(proposed); },
-        [](FloatingMindMapView &view, bool resized) { view.finishFrameGesture(resized); });
 }
 
 QList<FloatingObjectView::AccessibleAction> FloatingMindMapView::accessibleActions() const
@@ -181,7 +174,13 @@ void FloatingMindMapView::mousePressEvent(QMouseEvent *event)
         showMenu(mapToGlobal(frameInWidget().topLeft() + gearRect().bottomLeft()).toPoint());
         return;
     }
-    StandInCardView::mousePressEvent(event);
+    requestSelection();
+    m_frameGesture.press(*event);
+}
+
+void FloatingMindMapView::mouseReleaseEvent(QMouseEvent *)
+{
+    m_frameGesture.finish();
 }
 
 void FloatingMindMapView::contextMenuEvent(QContextMenuEvent *event)
@@ -229,13 +228,13 @@ void FloatingMindMapView::mouseMoveEvent(QMouseEvent *event)
 {
     if (!event->buttons())
         hoverAt(viewPoint(event->position()));
-    StandInCardView::mouseMoveEvent(event);
+    m_frameGesture.move(*event);
 }
 
 void FloatingMindMapView::leaveEvent(QEvent *event)
 {
     hoverAt(std::nullopt);
-    StandInCardView::leaveEvent(event);
+    FloatingObjectView::leaveEvent(event);
 }
 
 QPointF FloatingMindMapView::viewPoint(const QPointF &widgetPoint) const

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "model/objects/FloatingMindMap.h"
-#include "objects/cards/StandInCardView.h"
+#include "objects/hosting/FloatingFrameGesture.h"
+#include "objects/hosting/FloatingObjectView.h"
 #include "model/values/Corner.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 
@@ -31,7 +32,7 @@ struct FloatingObjectPalette;
 // left (the body is the frame inset by 6), canvas coordinates are the ideas' stored centres;
 // `canvasTransform` maps the one to the other. Layout in +Layout, painting in +Drawing, what a
 // point addresses and the hover it shows in +Zones.
-class FloatingMindMapView final : public StandInCardView, public FloatingObjectColorOverriding
+class FloatingMindMapView final : public FloatingObjectView, public FloatingObjectColorOverriding
 {
     Q_OBJECT
 
@@ -87,6 +88,9 @@ public:
     QList<AccessibleAction> accessibleActions() const override;
     // The map's menu, made afresh: "Delete Mind Map"; it does nothing once the map is gone.
     std::unique_ptr<QMenu> makeContextMenu();
+    // Ends a move or resize under way (the note closing meanwhile), committing it; false when
+    // none was.
+    bool finishGesture() { return m_frameGesture.finish(); }
 
     // Layout, in view coordinates.
     QRectF viewBody() const;
@@ -144,6 +148,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -157,7 +162,6 @@ private:
     const MindMapNode *nodeOf(const QUuid &id) const;
     const QStaticText &preparedText(const QUuid &id, const QString &text, bool root) const;
 
-    static Gestures frameGestures();
     void requestSelection();
     void beginFrameGesture();
     void moveTo(Point proposedOrigin);
@@ -193,6 +197,7 @@ private:
     QPointer<QObject> m_delegateLifetime;
     const MindMapTextMeasurer *m_measurer;
     bool m_gestureBegun = false;
+    FloatingFrameGesture m_frameGesture;
 
     std::optional<QUuid> m_selectedNodeID;
     std::optional<QUuid> m_hoveredNodeID;

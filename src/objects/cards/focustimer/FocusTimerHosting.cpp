@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double timerMargin = PlainCardView::margin;
+constexpr double timerMargin = FocusTimerHosting::Kind::margin;
 constexpr double timerBaseWidth = FloatingFocusTimerView::baseBodyWidth;
 
 const FloatingFocusTimer *timerWithID(const QList<FloatingFocusTimer> &timers, const QUuid &id)

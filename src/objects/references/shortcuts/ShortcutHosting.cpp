@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double shortcutMargin = PlainCardView::margin;
+constexpr double shortcutMargin = ShortcutHosting::Kind::margin;
 
 } // namespace
 
