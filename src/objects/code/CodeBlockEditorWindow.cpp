@@ -3,6 +3,7 @@
 #include "model/richtext/RtfReader.h"
 #include "model/richtext/RtfWriter.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "objects/code/CodeTextBridgeCoordinator.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
@@ -11,6 +12,7 @@
 #include <QtGui/QKeySequence>
 #include <QtGui/QScreen>
 #include <QtGui/QShortcut>
+#include <QtGui/QTextBlockFormat>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
@@ -91,9 +93,12 @@ void CodeBlockEditorWindow::showText(const CodeSnippet &snippet)
     const auto rich = isRichTextBlock(snippet)
                           ? std::optional(RtfReader::read(*snippet.richTextData))
                           : std::nullopt;
-    if (rich && *rich)
+    if (rich && *rich) {
         TextDocumentBridge::setContent(document, (*rich)->text);
-    else
+        // List lines get their hanging indents from the markers; loading is no undo step.
+        CodeTextBridgeCoordinator::applyListIndents(&document, m_text->font(), QTextBlockFormat());
+        document.clearUndoRedoStacks();
+    } else
         m_text->setPlainText(snippet.code);
     m_textEdited = false;
 }

@@ -4,9 +4,9 @@
 #include "model/codeblocks/CodeThemePalette.h"
 #include "model/codeblocks/SyntaxHighlighter.h"
 #include "model/codeblocks/SyntaxTheme.h"
-#include "model/codeblocks/TextHighlightPreset.h"
 #include "model/richtext/RtfReader.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
+#include "objects/code/CodeTextBridgeCoordinator.h"
 #include "platform/desktop/Fonts.h"
 
 #include <QtGui/QFontInfo>
@@ -126,8 +126,8 @@ std::optional<RichPreview> richPreview(const CodeBlockFaceInputs &inputs, const 
         run.strikethrough = a.get<qint64>(TextAttribute::StrikethroughStyle).value_or(0) != 0;
         run.background = a.get<Rgb>(TextAttribute::BackgroundColor);
         const std::optional<Rgb> own = a.get<Rgb>(TextAttribute::ForegroundColor);
-        run.color = own && base && !colorsApproximatelyEqual(*own, *base, 0.02) ? *own
-                                                                                 : colors.text;
+        run.color = own && base && !codeColorsEqual(own->toQColor(), base->toQColor()) ? *own
+                                                                                         : colors.text;
         preview.runs.append(run);
     }
     switch (text.attributesAt(0).get<TextAlignment>(TextAttribute::Alignment)

@@ -1,7 +1,7 @@
 #include "objects/code/CodeTextBridgeCoordinator.h"
 
 #include "model/codeblocks/TextHighlightPreset.h"
-#include "model/richtext/RedactionStoredForm.h"
+#include "model/richtext/TextDocumentBridge.h"
 #include "objects/code/CodeTextRuns.h"
 #include "platform/desktop/Fonts.h"
 
@@ -181,47 +181,36 @@ void CodeTextBridgeCoordinator::setTextColor(const std::optional<QColor> &color)
     if (!textView)
         return;
     const QColor text = color.value_or(defaultTextColor);
-    const Rgb paper = Rgb::fromQColor(defaultHighlightPaperColor);
-    // A highlight that matches a preset takes that preset's fill for the new colour; a
-    // blackout keeps its black.
-    auto retinted = [&](const QTextCharFormat &format) -> std::optional<QColor> {
-        const auto background = CodeTextRuns::backgroundColor(format);
-        if (!background || RedactionStoredForm::isBlackoutColor(Rgb::fromQColor(*background)))
-            return std::nullopt;
-        const auto preset = TextHighlightPresets::matching(Rgb::fromQColor(*background));
-        if (!preset)
-            return std::nullopt;
-        const Rgb fill = TextHighlightPresets::readableColor(*preset, paper, Rgb::fromQColor(text));
-        if (colorsApproximatelyEqual(fill, Rgb::fromQColor(*background), 0.01))
-            return std::nullopt;
-        return fill.toQColor();
-    };
     QTextCursor cursor = textView->textCursor();
     if (!cursor.hasSelection()) {
         QTextCharFormat typing = textView->currentCharFormat();
         typing.setForeground(text);
-        if (const auto fill = retinted(typing))
-            typing.setBackground(*fill);
+        const auto background = CodeTextRuns::backgroundColor(typing);
+        if (const auto preset =
+                background ? TextHighlightPresets::matching(Rgb::fromQColor(*background)) : std::nullopt)
+            typing.setBackground(fillFor(*preset, defaultHighlightPaperColor, text));
         textView->setCurrentCharFormat(typing);
     } else if (mayEdit(textView) && cursor.selectionEnd() <= textView->document()->characterCount() - 1) {
-        QList<std::pair<std::pair<int, int>, QColor>> fills;
-        CodeTextRuns::forEachRun(textView->document(), cursor.selectionStart(), cursor.selectionEnd(),
-                                 [&](const QTextCharFormat &format, int start, int end) {
-                                     if (const auto fill = retinted(format))
-                                         fills.append({{start, end}, *fill});
-                                     return true;
-                                 });
+        QTextDocument &document = *textView->document();
         QTextCharFormat change;
         change.setForeground(text);
         cursor.beginEditBlock();
         cursor.mergeCharFormat(change);
-        QTextCursor run(textView->document());
-        for (const auto &[range, fill] : fills) {
-            run.setPosition(range.first);
-            run.setPosition(range.second, QTextCursor::KeepAnchor);
+        // Preset highlights take their fill for the new colour; a blackout keeps its black.
+        const TextRange range{cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+        QList<RetintedHighlight> fills;
+        for (const AttributeRun &run : TextDocumentBridge::content(document, range).runs())
+            TextHighlightPresets::collectRetintedHighlight(run.attributes, range.location + run.location,
+                                                           run.length, Rgb::fromQColor(text),
+                                                           Rgb::fromQColor(defaultHighlightPaperColor),
+                                                           fills);
+        QTextCursor retint(&document);
+        for (const RetintedHighlight &fill : fills) {
+            retint.setPosition(int(fill.location));
+            retint.setPosition(int(fill.location + fill.length), QTextCursor::KeepAnchor);
             QTextCharFormat background;
-            background.setBackground(fill);
-            run.mergeCharFormat(background);
+            background.setBackground(fill.background.toQColor());
+            retint.mergeCharFormat(background);
         }
         cursor.endEditBlock();
     }

@@ -158,6 +158,33 @@ void CodeTextBridgeCoordinator::toggleList(bool numbered)
     refreshActiveFormatting();
 }
 
+void CodeTextBridgeCoordinator::applyListIndents(QTextDocument *document, const QFont &font,
+                                                 const QTextBlockFormat &defaultStyle)
+{
+    QTextCursor edit(document);
+    bool editing = false;
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+        const QString content = block.text();
+        const qsizetype marker = markerLength(content);
+        if (marker == 0)
+            continue;
+        const QTextBlockFormat own = block.blockFormat();
+        const QTextBlockFormat style =
+            listBlockFormat(own.properties().isEmpty() ? defaultStyle : own, content.first(marker),
+                            formatAt(document, block.position()), font);
+        if (style == own)
+            continue;
+        if (!editing) {
+            edit.beginEditBlock();
+            editing = true;
+        }
+        edit.setPosition(block.position());
+        edit.setBlockFormat(style);
+    }
+    if (editing)
+        edit.endEditBlock();
+}
+
 bool CodeTextBridgeCoordinator::continueListOnReturn()
 {
     if (!textView)

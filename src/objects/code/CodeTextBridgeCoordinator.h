@@ -7,6 +7,9 @@
 #include <optional>
 
 class QTextEdit;
+class QTextDocument;
+class QTextBlockFormat;
+struct NoteFontChoice;
 enum class TextHighlightPreset;
 
 // Links the block editor's text view with the controls around it: publishes the formatting
@@ -50,6 +53,8 @@ public:
     void toggleStrikethrough();
     void toggleHighlight();
     void applyHighlight(std::optional<TextHighlightPreset> preset);
+    // Every run takes the choice's face at its own size, keeping bold and italic.
+    void applyFontChoice(const NoteFontChoice &choice);
     void setFontSize(double points);
     void setTextColor(const std::optional<QColor> &color);
     void setAlignment(Qt::Alignment alignment);
@@ -63,6 +68,10 @@ public:
     void toggleList(bool numbered);
     // Return in a text block: true when it continued or ended a list.
     bool continueListOnReturn();
+    // Gives the list lines of rich text just loaded their hanging indents again; lines
+    // without a marker keep their style. One edit block; none when nothing changes.
+    static void applyListIndents(QTextDocument *document, const QFont &font,
+                                 const QTextBlockFormat &defaultStyle);
 
 Q_SIGNALS:
     void activeBoldChanged(bool);

@@ -1,9 +1,12 @@
+#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/PresetFont.h"
 #include "model/codeblocks/TextHighlightPreset.h"
 #include "objects/code/CodeGutterTextView.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"
 #include "objects/code/LineGutterView.h"
 #include "platform/desktop/Fonts.h"
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -20,6 +23,19 @@ QList<qint64> numbers(const QList<LineGutterView::Label> &labels)
     for (const auto &label : labels)
         result.append(label.number);
     return result;
+}
+
+// Undo steps counted by undoing them all (QTextDocument counts commands, not steps).
+int codeEditorUndoSteps(QTextDocument *document)
+{
+    int steps = 0;
+    while (document->isUndoAvailable()) {
+        document->undo();
+        ++steps;
+    }
+    for (int i = 0; i < steps; ++i)
+        document->redo();
+    return steps;
 }
 
 struct Editor
@@ -43,19 +59,7 @@ struct Editor
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         view.setTextCursor(cursor);
     }
-    // Undo steps counted by undoing them all (QTextDocument counts commands, not steps).
-    int undoSteps()
-    {
-        int steps = 0;
-        QTextDocument *document = view.document();
-        while (document->isUndoAvailable()) {
-            document->undo();
-            ++steps;
-        }
-        for (int i = 0; i < steps; ++i)
-            document->redo();
-        return steps;
-    }
+    int undoSteps() { return codeEditorUndoSteps(view.document()); }
 };
 
 } // namespace
@@ -187,6 +191,70 @@ TEST(CodeTextBridgeCoordinatorTest, HighlightTogglesAndFollowsTheTextColour)
     EXPECT_FALSE(editor.coordinator.activeHighlight());
 }
 
+QTextCharFormat codeCharFormatAt(QTextDocument *document, int position)
+{
+    QTextCursor cursor(document);
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
+TEST(CodeTextBridgeCoordinatorTest, FontChoiceKeepsSizeBoldAndItalicAndFallsBack)
+{
+    NoteFontChoice missing;
+    missing.id = u"installed:NoSuchFont-Regular"_qs;
+    missing.postScriptName = u"NoSuchFont-Regular"_qs;
+    missing.familyName = u"No Such Font"_qs;
+    missing.source = NoteFontSource::Installed;
+    NoteFontChoice missingWithPreset = missing;
+    missingWithPreset.preset = NoteFontStyle::Serif;
+    const struct
+    {
+        const char *name;
+        NoteFontChoice choice;
+        NoteFontStyle shown;
+    } cases[] = {
+        {"a preset", NoteFontChoice::forPreset(NoteFontStyle::Monospaced), NoteFontStyle::Monospaced},
+        {"a missing font, its fallback", [&] { auto c = missing; c.fallback = NoteFontStyle::Monospaced; return c; }(),
+         NoteFontStyle::Monospaced},
+        {"a missing font, its preset", missingWithPreset, NoteFontStyle::Serif},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor editor(u"bold italic"_qs);
+        editor.select(0, 11);
+        editor.coordinator.setFontSize(20);
+        editor.select(0, 4);
+        editor.coordinator.toggleBold();
+        editor.select(5, 11);
+        editor.coordinator.toggleItalic();
+        editor.select(0, 11);
+        const int before = editor.undoSteps();
+
+        editor.coordinator.applyFontChoice(c.choice);
+        EXPECT_EQ(editor.undoSteps(), before + 1);
+        const QString family = presetSystemFont(c.shown, 20).family();
+        const QFont bold = codeCharFormatAt(editor.view.document(), 0).font();
+        const QFont italic = codeCharFormatAt(editor.view.document(), 6).font();
+        EXPECT_EQ(bold.family(), family);
+        EXPECT_EQ(italic.family(), family);
+        EXPECT_GE(bold.weight(), QFont::DemiBold);
+        EXPECT_FALSE(bold.italic());
+        EXPECT_TRUE(italic.italic());
+        EXPECT_LT(italic.weight(), QFont::DemiBold);
+        EXPECT_DOUBLE_EQ(Fonts::points(bold), 20);
+        EXPECT_DOUBLE_EQ(Fonts::points(italic), 20);
+
+        editor.coordinator.applyFontChoice(c.choice);
+        EXPECT_EQ(editor.undoSteps(), before + 1) << "the same choice again changes nothing";
+    }
+
+    Editor typing(u"x"_qs);
+    typing.coordinator.applyFontChoice(NoteFontChoice::forPreset(NoteFontStyle::Serif));
+    EXPECT_EQ(typing.view.currentCharFormat().font().family(),
+              presetSystemFont(NoteFontStyle::Serif, 14).family());
+    EXPECT_EQ(typing.undoSteps(), 0);
+}
+
 TEST(CodeTextBridgeCoordinatorTest, CommentCommandMovesTheCaretWithTheCommentColumn)
 {
     Editor editor(u"  a\n  b"_qs, u"swift"_qs);
@@ -308,4 +376,38 @@ TEST(CodeEditorListsTest, MarkersCarryNoUnderlineOrStrikethrough)
     editor.coordinator.continueListOnReturn();
     EXPECT_TRUE(editor.view.currentCharFormat().fontUnderline());
     EXPECT_FALSE(editor.view.currentCharFormat().fontStrikeOut());
+}
+
+TEST(CodeEditorListsTest, LoadedListLinesGetTheirHangingIndentsAgain)
+{
+    QTextDocument document;
+    document.setPlainText(u"\u2022\u00A0a\n12. b\nplain\n\u2022\u2022 x\n\u2022"_qs);
+    QTextCursor plain(document.findBlockByNumber(2));
+    QTextBlockFormat indented;
+    indented.setLeftMargin(5);
+    plain.setBlockFormat(indented);
+    document.clearUndoRedoStacks();
+    const QFont font = Fonts::system(14);
+
+    CodeTextBridgeCoordinator::applyListIndents(&document, font, QTextBlockFormat());
+    const struct
+    {
+        int block;
+        QString marker; // empty: not a list line
+    } cases[] = {{0, u"\u2022\u00A0"_qs}, {1, u"12. "_qs}, {3, {}}, {4, u"\u2022"_qs}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.block);
+        const QTextBlockFormat format = document.findBlockByNumber(c.block).blockFormat();
+        const double width = c.marker.isEmpty() ? 0 : std::ceil(QFontMetricsF(font).horizontalAdvance(c.marker));
+        EXPECT_EQ(format.leftMargin(), width);
+        EXPECT_EQ(format.textIndent(), -width);
+    }
+    EXPECT_EQ(document.findBlockByNumber(2).blockFormat().leftMargin(), 5) << "plain lines keep their style";
+    EXPECT_EQ(codeEditorUndoSteps(&document), 1);
+
+    CodeTextBridgeCoordinator::applyListIndents(&document, font, QTextBlockFormat());
+    EXPECT_EQ(codeEditorUndoSteps(&document), 1) << "already indented: no edit";
+    QTextDocument empty;
+    CodeTextBridgeCoordinator::applyListIndents(&empty, font, QTextBlockFormat());
+    EXPECT_EQ(codeEditorUndoSteps(&empty), 0);
 }
