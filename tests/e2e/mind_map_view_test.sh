@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A note seeded with a mind map of five ideas, one of them below the canvas: the map shows a
 # box where its root idea lies, drawn apart from the card around it, and the fit button in the
-# canvas's lower right corner, as the idea below does not fit. A relaunch shows the same.
+# canvas's lower right corner, as the idea below does not fit. The wheel over the map pans it;
+# the pan is stored without an undo step, so Ctrl+Z leaves it, and a relaunch shows the same.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
@@ -49,6 +50,10 @@ shows_map() {
     [ "$root_px" != "$card_px" ] && [ "$card_px" != "$paper_px" ] && [ "$fit_px" != "$card_px" ]
 }
 
+stored_pan() { jq '.notes[0].floatingMindMaps[0].panY' "$(e2e_notes_file)"; }
+panned() { [ "$(stored_pan)" != 0 ]; }
+pan=0
+
 for launch in first relaunch; do
     e2e_start_mirvo
     e2e_wait_for_log "window manager started: 1 notes, 1 open"
@@ -56,8 +61,19 @@ for launch in first relaunch; do
     e2e_wait_for_window_at_rest "$note"
     e2e_wait_for shows_map ||
         e2e_fail "$launch: root, card, fit button, paper: $(pixel "${root_box[@]}" "${card[@]}" "${fit_button[@]}" "${paper[@]}" | tr '\n' ',')"
+    if [ "$launch" = first ]; then
+        xdotool mousemove --window "$note" 190 212 click 5 click 5 click 5
+        e2e_wait_for panned || e2e_fail "the wheel did not pan: panY $(stored_pan)"
+        pan=$(stored_pan)
+        # The text below the map takes the keyboard, as the map would not.
+        xdotool mousemove --window "$note" 380 500 click 1
+        e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $note ]" || e2e_fail "the note did not take the keyboard"
+        e2e_press ctrl+z
+        e2e_wait_until_files_settle
+    fi
     e2e_stop_mirvo TERM
     [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "$launch: exit status $MIRVO_EXIT_STATUS"
+    [ "$(stored_pan)" = "$pan" ] || e2e_fail "$launch: panY $(stored_pan), panned to $pan"
 done
 [ "$(jq '.notes[0].floatingMindMaps[0].nodes | length' "$(e2e_notes_file)")" = 5 ] ||
     e2e_fail "the map lost ideas: $(jq -c '.notes[0].floatingMindMaps' "$(e2e_notes_file)")"

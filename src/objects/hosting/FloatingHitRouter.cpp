@@ -9,6 +9,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 
@@ -56,6 +57,8 @@ bool FloatingHitRouter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
         return routeMouse(static_cast<QMouseEvent &>(*event));
+    case QEvent::Wheel:
+        return routeWheel(static_cast<QWheelEvent &>(*event));
     case QEvent::ContextMenu: {
         auto &menu = static_cast<QContextMenuEvent &>(*event);
         QWidget *target = widgetAt(menu.pos());
@@ -80,6 +83,24 @@ bool FloatingHitRouter::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
+}
+
+bool FloatingHitRouter::routeWheel(QWheelEvent &event)
+{
+    // The object under the pointer scrolls first where it can; otherwise the text does.
+    const QPoint point = event.position().toPoint();
+    QWidget *hit = widgetAt(point);
+    auto *view = hit ? qobject_cast<FloatingObjectView *>(hit) : nullptr;
+    for (QWidget *up = hit; !view && up && up != &m_viewport; up = up->parentWidget())
+        view = qobject_cast<FloatingObjectView *>(up);
+    if (!view)
+        return false;
+    QWheelEvent mapped(view->mapFrom(&m_viewport, event.position()), event.globalPosition(),
+                       event.pixelDelta(), event.angleDelta(), event.buttons(), event.modifiers(),
+                       event.phase(), event.inverted(), event.source(), event.pointingDevice());
+    mapped.setAccepted(false);
+    QCoreApplication::sendEvent(view, &mapped);
+    return mapped.isAccepted();
 }
 
 bool FloatingHitRouter::windowHasFocus() const

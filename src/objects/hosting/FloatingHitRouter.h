@@ -5,6 +5,7 @@
 #include <optional>
 
 class QMouseEvent;
+class QWheelEvent;
 class QWidget;
 
 // Sits on the text view's viewport. Floating-object views take no mouse events of their own;
@@ -30,6 +31,7 @@ protected:
 
 private:
     bool routeMouse(QMouseEvent &event);
+    bool routeWheel(QWheelEvent &event);
     // Whether the viewport's window holds the keyboard, so that a press is no activating one.
     bool windowHasFocus() const;
     void deliver(QWidget &target, QMouseEvent &event);

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double gearInset = 12;
 constexpr double framelessGearInset = 8;
-constexpr double outsideTolerance = 2;
 
 } // namespace
 
@@ -91,12 +90,13 @@ QRectF FloatingMindMapView::handleRect(Corner corner) const
 
 double FloatingMindMapView::zoom() const
 {
-    return m_liveZoom.value_or(m_map.zoom);
+    return m_panZoom.viewport().zoom;
 }
 
 QPointF FloatingMindMapView::pan() const
 {
-    return m_livePan.value_or(QPointF(m_map.panX, m_map.panY));
+    const FloatingMindMap::Viewport shown = m_panZoom.viewport();
+    return {shown.panX, shown.panY};
 }
 
 QPointF FloatingMindMapView::canvasOrigin() const
@@ -120,16 +120,6 @@ QRectF FloatingMindMapView::viewRectForCanvasRect(const QRectF &rect) const
 QPointF FloatingMindMapView::canvasPointAt(const QPointF &viewPoint) const
 {
     return (viewPoint - canvasOrigin()) / zoom();
-}
-
-void FloatingMindMapView::setLiveViewport(const std::optional<QPointF> &pan,
-                                          const std::optional<double> &zoom)
-{
-    if (pan == m_livePan && zoom == m_liveZoom)
-        return;
-    m_livePan = pan;
-    m_liveZoom = zoom;
-    update();
 }
 
 void FloatingMindMapView::rebuildIndexes()
@@ -225,15 +215,16 @@ QList<QUuid> FloatingMindMapView::drawOrder() const
 bool FloatingMindMapView::hasIdeasOutsideCanvas(
     const std::optional<QHash<QUuid, QRectF>> &given) const
 {
-    const QHash<QUuid, QRectF> rects = given ? *given : canvasNodeRects();
-    if (rects.isEmpty())
-        return false;
+    return !MindMapPanZoom::showsEveryIdea(m_panZoom.viewport(),
+                                           panZoomCanvas(given ? *given : canvasNodeRects()));
+}
+
+MindMapPanZoom::Canvas FloatingMindMapView::panZoomCanvas(const QHash<QUuid, QRectF> &rects) const
+{
     QRectF content;
     for (const QRectF &rect : rects)
         content = content.isNull() ? rect : content.united(rect);
-    const QRectF shown = canvasRect().adjusted(outsideTolerance, outsideTolerance,
-                                               -outsideTolerance, -outsideTolerance);
-    return !shown.contains(viewRectForCanvasRect(content));
+    return {canvasRect(), content};
 }
 
 QRectF FloatingMindMapView::collapseBadgeRect(const QRectF &nodeRect) const

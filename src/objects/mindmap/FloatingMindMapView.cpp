@@ -47,10 +47,18 @@ std::optional<QUuid> FloatingMindMapView::Zone::idea() const
 }
 
 FloatingMindMapView::FloatingMindMapView(const FloatingMindMap &map)
+    : FloatingMindMapView(map, Scheduler::main())
+{}
+
+FloatingMindMapView::FloatingMindMapView(const FloatingMindMap &map, Scheduler &scheduler)
     : FloatingObjectView(map.id), m_map(map), m_measurer(&MindMapTextMeasurer::standard()),
       m_frameGesture(*this, {[this](Point origin) { moveTo(origin); },
                              [this](const Rect &proposed) { resizeTo(proposed); },
-                             [this](bool resized) { finishFrameGesture(resized); }})
+                             [this](bool resized) { finishFrameGesture(resized); }}),
+      m_panZoom(
+          *this, scheduler,
+          [this] { return FloatingMindMap::Viewport{m_map.zoom, m_map.panX, m_map.panY}; },
+          [this](const FloatingMindMap::Viewport &viewport) { storeViewport(viewport); })
 {
     setOutset(shadowOutset);
     setFrame({map.x - margin, map.y - margin, map.width + 2 * margin, map.height + 2 * margin});
@@ -70,6 +78,22 @@ void FloatingMindMapView::setDelegate(FloatingMindMapViewDelegate *delegate, QOb
 {
     m_delegate = delegate;
     m_delegateLifetime = lifetime;
+}
+
+void FloatingMindMapView::storeViewport(const FloatingMindMap::Viewport &viewport)
+{
+    FloatingMindMap viewed = m_map;
+    viewed.zoom = viewport.zoom;
+    viewed.panX = viewport.panX;
+    viewed.panY = viewport.panY;
+    if (FloatingMindMapViewDelegate *host = delegate())
+        host->updateFloatingMindMapViewport(viewed);
+    update();
+}
+
+void FloatingMindMapView::finishInteractions()
+{
+    m_panZoom.commit();
 }
 
 FloatingMindMapViewDelegate *FloatingMindMapView::delegate() const

@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingObjectView.h"
 #include "model/values/Corner.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/mindmap/MindMapPanZoom.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -19,7 +20,10 @@ class FloatingMindMapViewDelegate;
 class FrameTicker;
 class MindMapTextMeasurer;
 class QMenu;
+class QWheelEvent;
+class QNativeGestureEvent;
 class QStaticText;
+class Scheduler;
 struct FloatingObjectPalette;
 
 // The view of one mind map on a note: a card with its title band and gear over a canvas that
@@ -60,6 +64,8 @@ public:
         std::optional<QUuid> idea() const;
     };
 
+    // Pan and zoom stores run on `scheduler`, the main one by default.
+    FloatingMindMapView(const FloatingMindMap &map, Scheduler &scheduler);
     explicit FloatingMindMapView(const FloatingMindMap &map);
     ~FloatingMindMapView() override;
 
@@ -108,8 +114,8 @@ public:
     QTransform canvasTransform() const;
     QRectF viewRectForCanvasRect(const QRectF &rect) const;
     QPointF canvasPointAt(const QPointF &viewPoint) const;
-    // A running pan or zoom, drawn at once and stored later; none gives the record's back.
-    void setLiveViewport(const std::optional<QPointF> &pan, const std::optional<double> &zoom);
+    // Stores a running pan or zoom now instead of after its pause.
+    void finishInteractions();
 
     QString liveText(const QUuid &id) const;
     QString placeholderText(const QUuid &id) const;
@@ -150,6 +156,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     struct MeasuredSize
@@ -178,6 +185,9 @@ private:
     double titleHitWidth() const;
     bool showsGear() const;
     bool reachesLowerCorner(const QHash<QUuid, QRectF> &rects) const;
+    MindMapPanZoom::Canvas panZoomCanvas(const QHash<QUuid, QRectF> &rects) const;
+    void storeViewport(const FloatingMindMap::Viewport &viewport);
+    bool nativeGestureEvent(QNativeGestureEvent *event);
 
     void drawCard(QPainter &painter, const FloatingObjectPalette &palette) const;
     void drawTitle(QPainter &painter, const QColor &accent) const;
@@ -207,8 +217,7 @@ private:
     bool m_menuOpen = false;
     FloatingGearSpin *m_gearSpin = nullptr;
 
-    std::optional<QPointF> m_livePan;
-    std::optional<double> m_liveZoom;
+    MindMapPanZoom m_panZoom;
 
     // Ticks since each fading idea appeared.
     QHash<QUuid, int> m_appearing;

@@ -1,5 +1,6 @@
 #include "objects/mindmap/MindMapHosting.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "model/values/Identifier.h"
 #include "platform/time/Scheduler.h"
 
@@ -47,11 +48,16 @@ MindMapHosting::MindMapHosting(FloatingObjectHost &host) : m_kind(host, Floating
         [this](const FloatingMindMap &record) { return frameFor(record); },
         [this] { return deleteSelected(); });
     m_kind.slot().restoreRule = &keepingViewports;
+    // A pan or zoom still in its pause is stored before the note is read or closed.
+    m_kind.slot().sweepEdits = [this](const FloatingKindSlotBase::EditSweep &) {
+        for (FloatingObjectView *view : m_kind.slot().liveViews())
+            static_cast<FloatingMindMapView *>(view)->finishInteractions();
+    };
 }
 
 FloatingMindMapView *MindMapHosting::makeView(const FloatingMindMap &record)
 {
-    auto *view = new FloatingMindMapView(record);
+    auto *view = new FloatingMindMapView(record, m_kind.textView().scheduler());
     view->setDelegate(this, this);
     view->setFrame(frameFor(record));
     return view;

@@ -1,5 +1,7 @@
 #include "MindMapViewTestSupport.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,9 +38,12 @@ TEST(FloatingMindMapViewLayoutTest, TheFramePlacesBodyBandCanvasAndGear)
     EXPECT_EQ(f.view.viewRectForCanvasRect(f.view.collapseBadgeRect({0, 0, 60, 26})).size(),
               QSizeF(14, 14));
 
-    f.view.setLiveViewport(QPointF(0, 0), 1);
-    EXPECT_EQ(f.view.canvasOrigin(), QPointF(156, 120)) << "a running pan or zoom wins";
-    EXPECT_EQ(f.view.map().zoom, 2);
+    // A wheel of 20 × 10 points pans by 10 × 5 units at zoom 2, shown before it is stored.
+    QWheelEvent wheel(QPointF(150, 100), QPointF(150, 100), QPoint(20, 10), QPoint(), Qt::NoButton,
+                      Qt::NoModifier, Qt::ScrollUpdate, false);
+    QCoreApplication::sendEvent(&f.view, &wheel);
+    EXPECT_EQ(f.view.canvasOrigin(), QPointF(196, 120)) << "a running pan or zoom wins";
+    EXPECT_EQ(f.view.map().panX, 10);
 }
 
 TEST(FloatingMindMapViewLayoutTest, AFramelessOrFlatMapKeepsItsCanvasInTheBody)

@@ -1,7 +1,10 @@
 #include "PlainCardFixture.h"
+#include "objects/hosting/FloatingEditFinishing.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/mindmap/MindMapHosting.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QMenu>
 
 namespace {
@@ -18,6 +21,27 @@ FloatingMindMap mapAt(double x, double y)
     map.width = 240;
     map.height = 200;
     return map;
+}
+
+// A map whose second idea lies far below its canvas.
+FloatingMindMap mapWithAnIdeaOutside()
+{
+    FloatingMindMap map = mapAt(40, 40);
+    MindMapNode below{QUuid::createUuid(), map.nodes.first().id};
+    below.y = 300;
+    map.nodes.append(below);
+    return map;
+}
+
+// A wheel step at a point of the map's view (its frame's coordinates); true when the map took it.
+bool wheelOver(FloatingMindMapView &view, QPointF at, QPoint pixels, QPoint angle,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPointF widgetPoint = view.frameInWidget().topLeft() + at;
+    QWheelEvent wheel(widgetPoint, view.mapToGlobal(widgetPoint), pixels, angle, Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&view, &wheel);
+    return wheel.isAccepted();
 }
 
 } // namespace
@@ -167,4 +191,48 @@ TEST(MindMapHostingTest, AMapThatLosesTheSelectionLetsGoOfItsIdea)
     EXPECT_EQ(view->selectedNodeID(), map.nodes[0].id) << "re-selecting changes nothing";
     f.hosting.select(std::nullopt);
     EXPECT_EQ(view->selectedNodeID(), std::nullopt);
+}
+
+TEST(MindMapHostingTest, TheWheelPansAndStoresAPauseLaterWithoutAStep)
+{
+    MapFixture f;
+    const FloatingMindMap map = mapWithAnIdeaOutside();
+    f.slot.reload({map});
+    f.endUndoStep();
+    FloatingMindMapView &view = *f.slot.view(map.id);
+    const QPointF inCanvas = view.canvasRect().center();
+
+    wheelOver(view, inCanvas, QPoint(0, -40), QPoint());
+    EXPECT_EQ(view.pan(), QPointF(0, -40)) << "shown at once";
+    f.scheduler.advanceSeconds(0.24);
+    EXPECT_EQ(f.slot.records().first().panY, 0) << "stored only after the pause";
+    f.scheduler.advanceSeconds(0.02);
+    EXPECT_EQ(f.slot.records().first().panY, -40);
+    EXPECT_EQ(view.map().panY, -40);
+    f.endUndoStep();
+    EXPECT_FALSE(f.undo().canUndo());
+
+    // Ctrl+wheel zooms by a tenth per notch about the pointer.
+    const QPointF pointer = inCanvas + QPointF(50, 30);
+    const QPointF underPointer = view.canvasPointAt(pointer);
+    wheelOver(view, pointer, QPoint(), QPoint(0, 120), Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(view.zoom(), 1.1);
+    EXPECT_NEAR(view.canvasPointAt(pointer).x(), underPointer.x(), 1e-9);
+    EXPECT_NEAR(view.canvasPointAt(pointer).y(), underPointer.y(), 1e-9);
+
+    // Ending the note's edits stores a zoom still in its pause.
+    FloatingEditFinisher::of(*f.view).run({.ending = false}, f.host());
+    EXPECT_DOUBLE_EQ(f.slot.records().first().zoom, 1.1);
+    f.endUndoStep();
+    EXPECT_FALSE(f.undo().canUndo());
+}
+
+TEST(MindMapHostingTest, AMapShowingEveryIdeaAtZoomOneLetsTheNoteScroll)
+{
+    MapFixture f;
+    const FloatingMindMap map = mapAt(40, 40);
+    f.slot.reload({map});
+    FloatingMindMapView &view = *f.slot.view(map.id);
+    EXPECT_FALSE(wheelOver(view, view.canvasRect().center(), QPoint(0, -40), QPoint()));
+    EXPECT_EQ(view.pan(), QPointF(0, 0));
 }
