@@ -93,6 +93,7 @@ void FloatingMindMapView::storeViewport(const FloatingMindMap::Viewport &viewpor
 
 void FloatingMindMapView::finishInteractions()
 {
+    m_frameGesture.finish();
     m_panZoom.commit();
 }
 

@@ -114,7 +114,7 @@ public:
     QTransform canvasTransform() const;
     QRectF viewRectForCanvasRect(const QRectF &rect) const;
     QPointF canvasPointAt(const QPointF &viewPoint) const;
-    // Stores a running pan or zoom now instead of after its pause.
+    // Ends a move or resize under way and stores a running pan or zoom now, not after its pause.
     void finishInteractions();
 
     QString liveText(const QUuid &id) const;

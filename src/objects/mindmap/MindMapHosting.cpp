@@ -48,7 +48,8 @@ MindMapHosting::MindMapHosting(FloatingObjectHost &host) : m_kind(host, Floating
         [this](const FloatingMindMap &record) { return frameFor(record); },
         [this] { return deleteSelected(); });
     m_kind.slot().restoreRule = &keepingViewports;
-    // A pan or zoom still in its pause is stored before the note is read or closed.
+    // A move or resize under way, and a pan or zoom still in its pause, are stored before the
+    // note is read or closed.
     m_kind.slot().sweepEdits = [this](const FloatingKindSlotBase::EditSweep &) {
         for (FloatingObjectView *view : m_kind.slot().liveViews())
             static_cast<FloatingMindMapView *>(view)->finishInteractions();
