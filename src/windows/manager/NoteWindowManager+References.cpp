@@ -10,10 +10,7 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 #include <QtWidgets/QVBoxLayout>
-#include <algorithm>
 
 namespace {
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "HostingTestSupport.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "ReferenceCardFixture.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/network/LinkPreviewMetadata.h"
 
@@ -35,23 +34,6 @@ public:
     QList<QPointer<LinkPreviewFetch>> fetches;
 };
 
-class LinkFootnotes final : public FloatingFootnotes
-{
-public:
-    std::optional<QUuid> createFootnote() override
-    {
-        const QUuid id = QUuid::createUuid();
-        live.insert(id);
-        return id;
-    }
-    void removeFootnote(const QUuid &id) override { live.remove(id); }
-    void presentBalloon(const QUuid &id) override { presented.append(id); }
-    void dismissBalloonIfShowing(const QUuid &) override {}
-
-    QSet<QUuid> live;
-    QList<QUuid> presented;
-};
-
 struct LinkFixture : HostingFixture
 {
     LinkFixture()
@@ -83,7 +65,7 @@ struct LinkFixture : HostingFixture
     QString undoName() const { return undo().undoActionName(); }
 
     ScriptedLinkSource source;
-    LinkFootnotes footnotes;
+    RecordingFootnotes footnotes;
     LinkPreviewHosting &links = *LinkPreviewHosting::of(host());
     LinkPreviewHosting::Slot &cards = links.slot();
     QSet<QUuid> reminded;
