@@ -6,7 +6,7 @@
 #include "model/codeblocks/SyntaxTheme.h"
 #include "model/richtext/RtfReader.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
-#include "objects/code/CodeTextBridgeCoordinator.h"
+#include "objects/code/CodeColors.h"
 #include "platform/desktop/Fonts.h"
 
 #include <QtGui/QFontInfo>

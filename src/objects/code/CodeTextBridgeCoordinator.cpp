@@ -3,6 +3,7 @@
 #include "model/codeblocks/CodeTextLineMetrics.h"
 #include "model/codeblocks/TextHighlightPreset.h"
 #include "model/richtext/NoteListPrefix.h"
+#include "objects/code/CodeColors.h"
 #include "objects/code/CodeTextRuns.h"
 #include "platform/desktop/Fonts.h"
 
@@ -16,14 +17,6 @@ CodeTextBridgeCoordinator::CodeTextBridgeCoordinator(QObject *parent)
     , defaultTextColor(Qt::black)
     , defaultHighlightPaperColor(Qt::white)
 {
-}
-
-bool codeColorsEqual(const QColor &a, const QColor &b, double tolerance)
-{
-    if (!a.isValid() || !b.isValid())
-        return a == b;
-    return colorsApproximatelyEqual(Rgb::fromQColor(a.toRgb()), Rgb::fromQColor(b.toRgb()),
-                                    tolerance);
 }
 
 std::optional<qsizetype> preferredMatchIndex(const QList<QPair<qsizetype, qsizetype>> &matches,

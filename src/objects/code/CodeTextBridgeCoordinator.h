@@ -107,8 +107,6 @@ private:
     QColor m_textColor;
 };
 
-// The two colours in sRGB differ by less than the tolerance in every channel and alpha.
-bool codeColorsEqual(const QColor &a, const QColor &b, double tolerance = 0.02);
 // Which match the in-block search makes current: the one equal to `near`, else the first at
 // or after it, else the last; none without a range or matches.
 std::optional<qsizetype> preferredMatchIndex(const QList<QPair<qsizetype, qsizetype>> &matches,
