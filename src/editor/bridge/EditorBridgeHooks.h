@@ -36,6 +36,8 @@ struct EditorBridgeHooks
     Step refreshTableToolbars;
 
     static EditorBridgeHooks &shared();
+    // Adds a feature's step after the steps already set at that place.
+    static void append(Step &step, Step next);
     // Runs a step when it is set.
     static void run(const Step &step, MirvoTextView &view, const RichTextEditor &value)
     {

@@ -18,6 +18,7 @@ void RichTextEditor::setContent(const NoteRecord &record)
     headingRuns = record.headingRuns;
     textReminderAnchorPositions = record.textReminderAnchorPositions;
     inlineKeywords = record.inlineKeywords;
+    inlineFootnotes = record.inlineFootnotes;
     inlineChecklists = record.inlineChecklists;
     inlineRatings = record.inlineRatings;
     inlineTallies = record.inlineTallies;

@@ -5,6 +5,7 @@
 #include "model/appearance/NoteFormattingState.h"
 #include "model/preferences/CloseButtonXStyle.h"
 #include "model/inline/InlineChecklist.h"
+#include "model/inline/InlineFootnote.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/inline/InlineRating.h"
 #include "model/inline/InlineTally.h"
@@ -95,6 +96,8 @@ struct RichTextEditor
     QList<InlineKeyword> inlineKeywords;
     std::function<void(const QList<InlineKeyword> &)> onInlineKeywordsChange;
     // The text view's checklist controller holds them; a change the user makes comes back whole.
+    QList<InlineFootnote> inlineFootnotes;
+    std::function<void(const QList<InlineFootnote> &)> onFootnotesChange;
     QList<InlineChecklist> inlineChecklists;
     std::function<void(const QList<InlineChecklist> &)> onInlineChecklistsChange;
     // The ratings' and tallies' controllers report their lists here, at most once per turn.

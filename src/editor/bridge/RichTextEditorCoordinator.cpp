@@ -2,6 +2,7 @@
 #include "editor/bridge/RichTextEditorSlicedLoad.h"
 
 #include "editor/bridge/EditorBridgeHooks.h"
+#include "editor/footnotes/FootnoteController.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
@@ -229,8 +230,10 @@ void RichTextEditor::Coordinator::flushPendingPersistence()
 
 bool RichTextEditor::Coordinator::flushNow()
 {
-    if (m_textView)
+    if (m_textView) {
         deliverRatingAndTallyChanges(*m_textView);
+        m_textView->footnoteController().deliverPendingChanges();
+    }
     deliverInlineChecklistChange();
     if (m_pendingDelivery) {
         deliverPending();

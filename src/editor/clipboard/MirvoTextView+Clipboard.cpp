@@ -13,7 +13,7 @@
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/TextRange.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "editor/footnotes/FootnoteController.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 
@@ -80,17 +80,15 @@ bool clipboardCopySelectedObject(const FloatingObjectHost &host)
 }
 
 // The note's footnotes as a copy carries them: their texts under their ids.
-SelectionClipboardSources clipboardSelectionSources(const FloatingFootnotes &footnotes)
+SelectionClipboardSources clipboardSelectionSources(const FootnoteController &footnotes)
 {
     SelectionClipboardSources sources;
     sources.footnote = [&footnotes](const QUuid &id) -> std::optional<InlineFootnote> {
-        const std::optional<QString> text = footnotes.footnoteText(id);
-        if (!text)
-            return std::nullopt;
-        InlineFootnote footnote;
-        footnote.id = id;
-        footnote.text = *text;
-        return footnote;
+        for (const InlineFootnote &footnote : footnotes.footnotes()) {
+            if (footnote.id == id)
+                return footnote;
+        }
+        return std::nullopt;
     };
     return sources;
 }
@@ -127,7 +125,7 @@ std::unique_ptr<QMimeData> clipboardSelectionMimeData(const MirvoTextView &view,
     const TextRange inStretch{selection.location - read.location, selection.length};
     SelectionClipboardWriter::write(
         *data, stretch, inStretch.location, inStretch.length,
-        clipboardSelectionSources(view.floatingObjectHost().footnotes()), audience);
+        clipboardSelectionSources(view.footnoteController()), audience);
     if (audience == ClipboardAudience::Clipboard)
         InlineChecklistClipboard::write(*data, stretch, inStretch, view.inlineChecklists());
     return data;

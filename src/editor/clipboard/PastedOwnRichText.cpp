@@ -4,7 +4,7 @@
 #include "editor/clipboard/PastedRichText.h"
 #include "model/richtext/RedactionStoredForm.h"
 #include "model/values/Identifier.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "editor/footnotes/FootnoteController.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QMimeData>
@@ -56,7 +56,7 @@ std::optional<Pasted> read(const QMimeData &source)
 }
 
 AttributedText withNewFootnotes(AttributedText text, const QMap<QString, InlineFootnote> &copied,
-                                FloatingFootnotes &footnotes)
+                                FootnoteController &footnotes)
 {
     QHash<QString, QString> renewed;
     for (const ValueRun &run : text.valueRuns(TextAttribute::FootnoteId)) {
@@ -66,12 +66,10 @@ AttributedText withNewFootnotes(AttributedText text, const QMap<QString, InlineF
             continue;
         auto found = renewed.constFind(*old);
         if (found == renewed.cend()) {
-            const std::optional<QUuid> made = footnotes.createFootnote();
-            if (!made)
-                continue;
+            const QUuid made = footnotes.createFootnote();
             if (!footnote->text.isEmpty())
-                footnotes.setFootnoteText(*made, footnote->text);
-            found = renewed.insert(*old, Identifier::text(*made));
+                footnotes.setFootnoteText(made, footnote->text);
+            found = renewed.insert(*old, Identifier::text(made));
         }
         text.setAttribute(TextAttribute::FootnoteId, *found, run.location, run.length);
     }

@@ -6,7 +6,7 @@
 #include <QtCore/QMap>
 #include <optional>
 
-class FloatingFootnotes;
+class FootnoteController;
 class QMimeData;
 
 // Note text copied in the program, as our own paste takes it back: with what the public forms
@@ -26,10 +26,10 @@ struct Pasted
 // tallies. None when the clipboard holds none of them.
 std::optional<Pasted> read(const QMimeData &source);
 
-// The markers of copied footnotes point at new footnotes with the copied texts; a marker whose
-// footnote could not be made keeps the id it came with.
+// The markers of copied footnotes point at new footnotes with the copied texts, one new
+// footnote per copied id; markers whose footnote the copy did not carry keep their ids.
 AttributedText withNewFootnotes(AttributedText text, const QMap<QString, InlineFootnote> &copied,
-                                FloatingFootnotes &footnotes);
+                                FootnoteController &footnotes);
 
 // The ordinary paste's form of the text: every run outside an inline item in `style`, still
 // redacted, keyword or marker where it was.

@@ -1,6 +1,7 @@
 #include "editor/inline/InlineItemText.h"
 
 #include "editor/formatting/TextFormats.h"
+#include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"
 
 #include <QtGui/QTextBlock>
@@ -10,7 +11,14 @@ namespace InlineItemText {
 
 TextAttribute identityAttribute(AttachmentKind kind)
 {
-    return kind == AttachmentKind::Tally ? TextAttribute::TallyId : TextAttribute::RatingId;
+    switch (kind) {
+    case AttachmentKind::Tally:
+        return TextAttribute::TallyId;
+    case AttachmentKind::Footnote:
+        return TextAttribute::FootnoteId;
+    default:
+        return TextAttribute::RatingId;
+    }
 }
 
 std::optional<QUuid> itemID(const QTextFormat &format, AttachmentKind kind)
@@ -63,6 +71,25 @@ std::optional<qsizetype> positionOf(const QTextDocument &document, AttachmentKin
             return character.position;
     }
     return std::nullopt;
+}
+
+QList<qsizetype> emptyObjectCharacters(const QTextDocument &document)
+{
+    QList<qsizetype> placeholders;
+    const QString text = TextDocumentBridge::plainText(document);
+    for (qsizetype at = text.indexOf(QChar::ObjectReplacementCharacter); at >= 0;
+         at = text.indexOf(QChar::ObjectReplacementCharacter, at + 1)) {
+        const QTextCharFormat format = TextFormats::formatAt(document, at);
+        if (format.objectType() == QTextFormat::NoObject) {
+            placeholders.append(at);
+            continue;
+        }
+        const std::optional<TextAttachment> attachment =
+            TextDocumentBridge::attachment(document, format);
+        if (attachment && attachment->isPlaceholder())
+            placeholders.append(at);
+    }
+    return placeholders;
 }
 
 } // namespace InlineItemText

@@ -10,7 +10,7 @@
 
 class QTextDocument;
 
-// Ratings and tallies in a note's document: a U+FFFC whose format carries the kind's object
+// Ratings, tallies and footnote markers in a note's document: a U+FFFC whose format carries the kind's object
 // type and the item's id in the kind's identity attribute. The record is never in the text.
 namespace InlineItemText {
 
@@ -31,5 +31,9 @@ QList<Character> characters(const QTextDocument &document, AttachmentKind kind);
 // The first character of the item.
 std::optional<qsizetype> positionOf(const QTextDocument &document, AttachmentKind kind,
                                     const QUuid &id);
+
+// Object characters with nothing real behind them, in text order: no attachment at all, or a
+// plain one without a file. A load that lost an item's marker leaves one of these in its place.
+QList<qsizetype> emptyObjectCharacters(const QTextDocument &document);
 
 } // namespace InlineItemText

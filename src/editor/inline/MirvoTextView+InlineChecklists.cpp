@@ -1,37 +1,15 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/formatting/TextFormats.h"
+#include "editor/footnotes/FootnoteController.h"
 #include "editor/inline/ChecklistController.h"
 #include "editor/inline/ChecklistInlineEditor.h"
 #include "editor/inline/ChecklistResizeTracker.h"
+#include "editor/inline/InlineItemText.h"
 #include "model/richtext/TextDocumentBridge.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QTextDocument>
-
-namespace {
-
-// Object characters with nothing real behind them: no attachment at all, or a plain one
-// without a file. A load that lost a checklist's marker leaves one of these in its place.
-QList<qsizetype> placeholderCharacters(const QTextDocument &document, const QString &text)
-{
-    QList<qsizetype> placeholders;
-    for (qsizetype at = text.indexOf(QChar::ObjectReplacementCharacter); at >= 0;
-         at = text.indexOf(QChar::ObjectReplacementCharacter, at + 1)) {
-        const QTextCharFormat format = TextFormats::formatAt(document, at);
-        if (format.objectType() == QTextFormat::NoObject) {
-            placeholders.append(at);
-            continue;
-        }
-        const std::optional<TextAttachment> attachment =
-            TextDocumentBridge::attachment(document, format);
-        if (attachment && attachment->isPlaceholder())
-            placeholders.append(at);
-    }
-    return placeholders;
-}
-
-} // namespace
 
 ChecklistController &MirvoTextView::checklistController()
 {
@@ -112,7 +90,10 @@ void MirvoTextView::recoverInlineChecklistMarkers()
         checklists.restoreMarkers({}, {});
         return;
     }
-    const QList<qsizetype> placeholders = placeholderCharacters(*document(), string());
-    checklists.restoreMarkers(missing, placeholders.size() == missing.size() ? placeholders
-                                                                             : QList<qsizetype>());
+    // Placeholders go to one kind only: when footnotes lost markers too, neither takes them.
+    const QList<qsizetype> placeholders = InlineItemText::emptyObjectCharacters(*document());
+    const bool footnotesLostMarkers = !footnoteController().unanchoredFootnoteIDs().isEmpty();
+    checklists.restoreMarkers(missing, !footnotesLostMarkers && placeholders.size() == missing.size()
+                                           ? placeholders
+                                           : QList<qsizetype>());
 }

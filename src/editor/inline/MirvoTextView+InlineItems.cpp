@@ -1,6 +1,9 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/formatting/TextFormats.h"
+#include "editor/footnotes/FootnoteBridgeSteps.h"
+#include "editor/footnotes/FootnoteController.h"
+#include "editor/footnotes/FootnoteMarkerHandler.h"
 #include "editor/inline/InlineItemHandler.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/InlineObjectDescent.h"
@@ -12,6 +15,7 @@
 #include "editor/textview/NoteDocumentLayout.h"
 #include "model/inline/InlineItemAdoption.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -25,11 +29,15 @@ void MirvoTextView::installInlineItems()
 {
     m_ratingController = std::make_unique<RatingController>(*this);
     m_tallyController = std::make_unique<TallyController>(*this);
+    m_footnoteController = std::make_unique<FootnoteController>(*this);
     NoteDocumentLayout *layout = noteLayout();
     layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::Rating),
                             makeRatingObjectHandler(*this));
     layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::Tally),
                             makeTallyObjectHandler(*this));
+    layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::Footnote),
+                            new FootnoteMarkerHandler(*this));
+    FootnoteBridgeSteps::install();
 }
 
 AttributedText MirvoTextView::contentWithInlineMarkers() const
@@ -121,8 +129,9 @@ bool MirvoTextView::routeInlineItemMouseEvent(QMouseEvent &event)
         // A double click follows the press of the same click, which already acted.
         if (event.type() == QEvent::MouseButtonDblClick && m_inlineItemPressed)
             return true;
-        m_inlineItemPressed =
-            pressInlineTally(event.position()) || pressInlineRating(event.position());
+        m_inlineItemPressed = pressInlineTally(event.position()) ||
+                              pressInlineRating(event.position()) ||
+                              pressFootnoteMarker(event.position());
         return m_inlineItemPressed;
     default:
         return false;
@@ -167,6 +176,11 @@ void MirvoTextView::insertInlineItemMenuItems(QMenu &menu, QAction *before)
         item(tr("Add Tally"),
              addAfterSelection([](MirvoTextView &view) { view.tallyController().insertTally(); }));
     }
+    item(tr("Add Footnote"), addAfterSelection([](MirvoTextView &view) {
+             if (const std::optional<QUuid> made =
+                     view.footnoteController().insertFootnoteAtSelection())
+                 view.floatingObjectHost().scheduleFootnoteBalloon(*made);
+         }));
     item(tr("Add Rating"),
          addAfterSelection([](MirvoTextView &view) { view.ratingController().insertRating(); }));
     if (const std::optional<QUuid> rating = m_ratingController->nearSelection(selection)) {

@@ -1,6 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/clipboard/PastedOwnRichText.h"
+#include "editor/footnotes/FootnoteController.h"
 #include "model/richtext/TextFormatMapping.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
@@ -18,7 +19,7 @@ bool MirvoTextView::pasteOwnRichText(const QMimeData &source, bool keepFormattin
         return true;
     }
     AttributedText text = PastedOwnRichText::withNewFootnotes(
-        pasted->text, pasted->footnotesByOldID, floatingObjectHost().footnotes());
+        pasted->text, pasted->footnotesByOldID, footnoteController());
     if (!keepFormatting) {
         TextAttributes style = TextFormatMapping::characterAttributes(typingAttributes());
         style.merge(TextFormatMapping::paragraphAttributes(textCursor().blockFormat()));

@@ -9,6 +9,7 @@
 #include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/footnotes/FootnoteController.h"
 #include "editor/inline/ChecklistController.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/TallyController.h"

@@ -32,6 +32,7 @@ struct CodeBlockTheme;
 struct CodeSnippet;
 struct AttachmentPlacement;
 class FolderAttachmentIntake;
+class FootnoteController;
 namespace FileIntakeRules {
 struct AttachmentTally;
 } // namespace FileIntakeRules
@@ -464,6 +465,11 @@ public:
     void recoverInlineChecklistMarkers();
     // The records the controller holds; none before it is made.
     QList<InlineChecklist> inlineChecklists() const;
+    // The note's footnotes and their markers (editor/footnotes), made with the view.
+    FootnoteController &footnoteController() const { return *m_footnoteController; }
+    // Right after a load: footnotes that lost their markers take the text's placeholders when
+    // they match one for one and no checklist lost its own.
+    void recoverFootnoteMarkers();
 
     // "Open in New Note": the selection as the body of a new note; nothing without a
     // selection or when it holds only inline objects and white space.
@@ -1097,6 +1103,7 @@ private:
     Scheduler *m_scheduler;
     std::unique_ptr<NoteUndo> m_undo;
     std::unique_ptr<ChecklistController> m_checklistController;
+    std::unique_ptr<FootnoteController> m_footnoteController;
     std::weak_ptr<MirvoTextViewMutationObserver> m_mutationObserver;
     FloatingObjectHost *m_floatingObjectHost; // a child, made with the view
     FloatingHitRouter *m_hitRouter;           // the viewport's child
@@ -1208,6 +1215,7 @@ private:
     void installInlineItems();
     bool pressInlineTally(const QPointF &point);
     bool pressInlineRating(const QPointF &point);
+    bool pressFootnoteMarker(const QPointF &point);
     void trackTallyHover(const QPointF &point);
     std::unique_ptr<RatingController> m_ratingController;
     std::unique_ptr<TallyController> m_tallyController;

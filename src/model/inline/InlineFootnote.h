@@ -1,21 +1,26 @@
 #pragma once
 
 #include "model/values/Date.h"
-#include "model/values/RetainedJson.h"
+#include "model/values/Json.h"
 
+#include <QtCore/QJsonObject>
 #include <QtCore/QUuid>
 
-// A footnote of the note. Its own rules come with the footnotes; until then the members below are
-// modelled and the rest of its object is kept as read.
+// One footnote of a note: its text, anchored by a marker in the note text or by a floating
+// object's `footnoteID`. The note keeps its footnotes in footnote order.
 struct InlineFootnote
 {
     QUuid id;
     QString text;
     Date addedAt;
+    // Set once the footnote's marker left the text while the footnote was kept; absent, false
+    // and true are three stored states.
     std::optional<bool> isUnplaced;
-    RetainedJson retained;
+    // Members written by a newer version, kept and written back; they take no part in equality.
+    QJsonObject unknownMembers;
 
     bool operator==(const InlineFootnote &other) const;
 };
 
+// "id", "text" and "addedAt" are required; "isUnplaced" is a strict optional boolean.
 MIRVO_DECLARE_JSON(InlineFootnote)

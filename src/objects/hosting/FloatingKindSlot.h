@@ -265,7 +265,8 @@ public:
         }
         return std::nullopt;
     }
-    bool setFootnote(const QUuid &id, const QUuid &footnoteID, const QString &actionName) override
+    bool setFootnote(const QUuid &id, const std::optional<QUuid> &footnoteID,
+                     const QString &actionName) override
     {
         if constexpr (requires(Record & r) { r.footnoteID = QUuid(); }) {
             Records changed = m_records;

@@ -76,7 +76,7 @@ public:
 
     virtual bool carriesFootnotes() const = 0;
     virtual std::optional<QUuid> footnoteOf(const QUuid &id) const = 0;
-    virtual bool setFootnote(const QUuid &id, const QUuid &footnoteID,
+    virtual bool setFootnote(const QUuid &id, const std::optional<QUuid> &footnoteID,
                              const QString &actionName) = 0;
 
     // Runs the kind's reconcile again with its current records (layout width changes).

@@ -54,7 +54,8 @@ bool sameContent(const RichTextEditor &a, const RichTextEditor &b)
            a.liveCalcs == b.liveCalcs && a.fontRuns == b.fontRuns &&
            a.headingRuns == b.headingRuns &&
            a.textReminderAnchorPositions == b.textReminderAnchorPositions &&
-           a.inlineKeywords == b.inlineKeywords && a.inlineRatings == b.inlineRatings &&
+           a.inlineKeywords == b.inlineKeywords && a.inlineFootnotes == b.inlineFootnotes &&
+           a.inlineRatings == b.inlineRatings &&
            a.inlineTallies == b.inlineTallies && a.defaultBold == b.defaultBold &&
            a.defaultItalic == b.defaultItalic && a.defaultUnderline == b.defaultUnderline &&
            a.scrollingTitle == b.scrollingTitle &&
@@ -267,6 +268,12 @@ RichTextEditor NoteEditorSurface::editorValue() const
         if (store)
             store->updateNote(
                 id, [&checklists](NoteRecord &record) { record.inlineChecklists = checklists; });
+    };
+    value.onFootnotesChange = [store = m_store,
+                               id = m_inputs.noteID](const QList<InlineFootnote> &footnotes) {
+        if (store)
+            store->updateNote(
+                id, [&footnotes](NoteRecord &record) { record.inlineFootnotes = footnotes; });
     };
     value.onInlineRatingsChange = [store = m_store,
                                    id = m_inputs.noteID](const QList<InlineRating> &ratings) {

@@ -1,5 +1,4 @@
 #include "EditorTestSupport.h"
-#include "TestFloatingFootnotes.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
@@ -107,6 +106,13 @@ public:
               value.inlineRatings = note.ratings;
               value.inlineTallies = note.tallies;
               value.inlineKeywords = note.keywords;
+              for (auto it = note.footnotes.cbegin(); it != note.footnotes.cend(); ++it)
+                  value.inlineFootnotes.append(InlineFootnote{it.key(), it.value(), Date(1), {}, {}});
+              value.onFootnotesChange = [this](const QList<InlineFootnote> &list) {
+                  stored.footnotes.clear();
+                  for (const InlineFootnote &footnote : list)
+                      stored.footnotes.insert(footnote.id, footnote.text);
+              };
               value.onInlineRatingsChange = [this](const auto &list) {
                   stored.ratings = list;
               };
@@ -117,11 +123,7 @@ public:
                   stored.keywords = list;
               };
           })
-    {
-        footnotes.texts = note.footnotes;
-        editor.view()->floatingObjectHost().setFootnotes(&footnotes);
-    }
-    ~RoundTripEditor() { editor.view()->floatingObjectHost().setFootnotes(nullptr); }
+    {}
 
     // Long enough for the editor to hand everything on, then what reached the store.
     void settle()
@@ -133,11 +135,9 @@ public:
         stored.body =
             StoredRichText::attributedTextFromStoredRichText(last.richTextDataV2, last.richTextData)
                 .value_or(AttributedText(last.text, {}));
-        stored.footnotes = footnotes.texts;
     }
 
     RoundTripNote stored;
-    TestFloatingFootnotes footnotes;
     EditorFixture editor;
 };
 

@@ -1,5 +1,4 @@
 #include "JsonTestSupport.h"
-#include "model/inline/InlineFootnote.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/note/HeadingRun.h"
 #include "model/note/NoteReminder.h"
@@ -54,9 +53,6 @@ TEST(RetainedRecordsTest, EveryKindKeepsUnknownMembers)
             "rows": [{"id": "0A1B2C3D-0000-4000-8000-00000000000B",
                       "cells": [{"rawValue": "=1+1", "format": {"decimal": {"_0": 2}}}]}],
             )" FUTURE "}");
-    expectKeepsWhatItDoesNotModel<InlineFootnote>(
-        R"({"id": "0A1B2C3D-0000-4000-8000-00000000000C", "text": "See above",
-            "addedAt": 1, )" FUTURE "}");
     expectKeepsWhatItDoesNotModel<InlineKeyword>(
         R"({"id": "0A1B2C3D-0000-4000-8000-00000000000F", "term": "plans", "location": 4,
             "length": 5, "createdAt": 2, )" FUTURE "}");

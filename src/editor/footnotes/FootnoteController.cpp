@@ -1,0 +1,223 @@
+#include "editor/footnotes/FootnoteController.h"
+
+#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoListRestore.h"
+#include "editor/formatting/TextFormats.h"
+#include "editor/inline/InlineItemText.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/values/Identifier.h"
+#include "model/values/TextCharacters.h"
+#include "platform/time/Scheduler.h"
+
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+
+namespace {
+
+const QString insertFootnoteName = QStringLiteral("Insert Footnote");
+
+InlineFootnote newFootnote(const QUuid &id, const QString &text = {})
+{
+    return InlineFootnote{id, text, Date::now(), std::nullopt, {}};
+}
+
+FootnoteController::List without(const FootnoteController::List &footnotes,
+                                  const QSet<QUuid> &ids)
+{
+    FootnoteController::List kept;
+    for (const InlineFootnote &footnote : footnotes) {
+        if (!ids.contains(footnote.id))
+            kept.append(footnote);
+    }
+    return kept;
+}
+
+QString cappedText(const QString &text)
+{
+    return TextCharacters::graphemeCount(text) > FootnoteController::maximumTextLength
+               ? TextCharacters::leadingGraphemes(text, FootnoteController::maximumTextLength)
+               : text;
+}
+
+} // namespace
+
+FootnoteController::FootnoteController(MirvoTextView &view) : m_view(view) {}
+
+FootnoteController::~FootnoteController() = default;
+
+void FootnoteController::setFootnotes(const List &footnotes)
+{
+    m_footnotes = footnotes;
+}
+
+void FootnoteController::replaceFootnotes(const List &footnotes)
+{
+    List previous = std::exchange(m_footnotes, footnotes);
+    scheduleReport(m_footnotes);
+    m_view.mirvoUndoManager()->registerChange(std::make_unique<NoteUndoListRestore<List>>(
+        &m_context, std::move(previous), [this] { return m_footnotes; },
+        [this](const List &restored) { putFootnotes(restored); }));
+}
+
+void FootnoteController::putFootnotes(const List &footnotes)
+{
+    m_footnotes = footnotes;
+    scheduleReport(m_footnotes);
+}
+
+void FootnoteController::scheduleReport(const List &footnotes)
+{
+    // Each replacement is told with its own list, in order.
+    m_pendingReports.append([this, footnotes] {
+        if (onChange)
+            onChange(footnotes);
+    });
+    m_view.scheduler().post(&m_context, [this] {
+        if (!m_pendingReports.isEmpty())
+            m_pendingReports.takeFirst()();
+    });
+}
+
+void FootnoteController::deliverPendingChanges()
+{
+    while (!m_pendingReports.isEmpty())
+        m_pendingReports.takeFirst()();
+}
+
+QUuid FootnoteController::createFootnote()
+{
+    const InlineFootnote made = newFootnote(Identifier::make());
+    NoteUndo *history = m_view.mirvoUndoManager();
+    history->beginGroup();
+    replaceFootnotes(m_footnotes + List{made});
+    history->endGroup();
+    return made.id;
+}
+
+std::optional<QString> FootnoteController::footnoteText(const QUuid &id) const
+{
+    for (const InlineFootnote &footnote : m_footnotes) {
+        if (footnote.id == id)
+            return footnote.text;
+    }
+    return std::nullopt;
+}
+
+void FootnoteController::setFootnoteText(const QUuid &id, const QString &text)
+{
+    const QString capped = cappedText(text);
+    List changed = m_footnotes;
+    for (InlineFootnote &footnote : changed) {
+        if (footnote.id != id)
+            continue;
+        if (footnote.text == capped)
+            return;
+        footnote.text = capped;
+        replaceFootnotes(changed);
+        return;
+    }
+    // A footnote that reached its marker or object before its record (a paste) is adopted.
+    if (const std::optional<Marker> marker = findMarker(id)) {
+        const qsizetype before = countMarkers(TextRange{0, marker->position});
+        changed.insert(std::min(before, changed.size()), newFootnote(id, capped));
+        replaceFootnotes(changed);
+    } else if (objectFootnoteIDs().contains(id)) {
+        replaceFootnotes(changed + List{newFootnote(id, capped)});
+    }
+}
+
+void FootnoteController::removeFootnote(const QUuid &id)
+{
+    const List kept = without(m_footnotes, {id});
+    if (kept.size() == m_footnotes.size())
+        return;
+    NoteUndo *history = m_view.mirvoUndoManager();
+    history->beginGroup();
+    replaceFootnotes(kept);
+    history->endGroup();
+}
+
+std::optional<QUuid> FootnoteController::duplicateFootnote(const std::optional<QUuid> &sourceID)
+{
+    const std::optional<QString> text = sourceID ? footnoteText(*sourceID) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    const QUuid made = createFootnote();
+    if (!text->isEmpty())
+        setFootnoteText(made, *text);
+    return made;
+}
+
+std::optional<QUuid> FootnoteController::insertFootnoteAtSelection()
+{
+    const TextRange selection = m_view.selectedRange();
+    QTextDocument &document = *m_view.document();
+    // The marker takes the look of the spot, never another inline object's type or identity.
+    const QTextCharFormat base = TextFormats::typingSanitized(m_view.typingAttributes(), {});
+    const bool spaced =
+        selection.location > 0 && !document.characterAt(int(selection.location - 1)).isSpace();
+    const InlineFootnote made = newFootnote(Identifier::make());
+    const qsizetype before =
+        countMarkers(TextRange{0, std::min(selection.location, m_view.textLength())});
+    List footnotes = without(m_footnotes, markerFootnoteIDs(selection));
+    footnotes.insert(std::min(before, footnotes.size()), made);
+
+    if (!m_view.shouldChangeText(selection, spaced ? 2 : 1))
+        return std::nullopt;
+    NoteUndo *history = m_view.mirvoUndoManager();
+    history->beginGroup();
+    replaceFootnotes(footnotes);
+    QTextCursor cursor(&document);
+    cursor.setPosition(int(selection.location));
+    cursor.setPosition(int(selection.end()), QTextCursor::KeepAnchor);
+    cursor.beginEditBlock();
+    if (spaced)
+        cursor.insertText(QStringLiteral(" "), base);
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter),
+                      InlineItemText::itemFormat(base, AttachmentKind::Footnote, made.id));
+    cursor.endEditBlock();
+    history->setActionName(insertFootnoteName);
+    history->endGroup();
+    m_view.setSelectedRange(TextRange{cursor.position(), 0});
+    return made.id;
+}
+
+QSet<QUuid> FootnoteController::markerFootnoteIDs(const TextRange &range) const
+{
+    QSet<QUuid> ids;
+    if (range.length <= 0)
+        return ids;
+    for (const Marker &marker : markers()) {
+        if (marker.position >= range.location && marker.position < range.end())
+            ids.insert(marker.id);
+    }
+    return ids;
+}
+
+QList<FootnoteController::Marker> FootnoteController::markers() const
+{
+    QList<Marker> found;
+    for (const InlineItemText::Character &character :
+         InlineItemText::characters(*m_view.document(), AttachmentKind::Footnote))
+        found.append(Marker{character.position, character.id});
+    return found;
+}
+
+std::optional<FootnoteController::Marker> FootnoteController::findMarker(const QUuid &id) const
+{
+    for (const Marker &marker : markers()) {
+        if (marker.id == id)
+            return marker;
+    }
+    return std::nullopt;
+}
+
+qsizetype FootnoteController::countMarkers(const TextRange &range) const
+{
+    qsizetype count = 0;
+    for (const Marker &marker : markers()) {
+        if (marker.position >= range.location && marker.position < range.end())
+            ++count;
+    }
+    return count;
+}
