@@ -5,34 +5,7 @@
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
-# The first line of text below the title strip: "TOP BOTTOM RIGHT", RIGHT being the rightmost
-# column that holds anything but paper.
-first_line()
-{
-    xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"
-    python3 - "$E2E_ROOT/shot.xwd" <<'PY'
-import sys
-from xwd import Screenshot
-shot = Screenshot(sys.argv[1])
-width, height, luma = shot.width, shot.height, shot.luma
-columns = range(12, width - 40)
-paper = luma(width // 2, height - 30)
-top = bottom = None
-for y in range(56, height - 20):
-    ink = any(abs(paper - luma(x, y)) > 120 for x in columns)
-    if ink and top is None:
-        top = y
-    if top is not None and not ink:
-        bottom = y - 1
-        break
-if top is None or bottom is None:
-    print('-1 -1 -1')
-    sys.exit()
-right = max((x for x in columns for y in range(top - 4, bottom + 5)
-             if abs(paper - luma(x, y)) > 25), default=-1)
-print(top, bottom, right)
-PY
-}
+first_line() { e2e_first_text_line "$note"; }
 footnote_count() { jq '.notes[0].inlineFootnotes // [] | length' "$(e2e_notes_file)"; }
 
 e2e_start_with_new_note
@@ -42,10 +15,10 @@ read -r top bottom text_right <<<"$(first_line)"
 middle=$(((top + bottom) / 2))
 
 # With the word selected, the right click opens the selection's menu: "Open in New Note", then
-# "Add Tally" and "Add Footnote".
+# "Add Tally", "Add Rating" and "Add Footnote".
 xdotool key --clearmodifiers ctrl+a
 e2e_open_popup xdotool mousemove --window "$note" 30 "$middle" click 3
-xdotool key --delay 120 Down Down Down Return
+xdotool key --delay 120 Down Down Down Down Return
 e2e_wait_for '[ "$(footnote_count)" = 1 ]' || e2e_fail "no footnote stored: $(footnote_count)"
 
 e2e_stop_mirvo TERM

@@ -176,11 +176,6 @@ void MirvoTextView::insertInlineItemMenuItems(QMenu &menu, QAction *before)
         item(tr("Add Tally"),
              addAfterSelection([](MirvoTextView &view) { view.tallyController().insertTally(); }));
     }
-    item(tr("Add Footnote"), addAfterSelection([](MirvoTextView &view) {
-             if (const std::optional<QUuid> made =
-                     view.footnoteController().insertFootnoteAtSelection())
-                 view.floatingObjectHost().scheduleFootnoteBalloon(*made);
-         }));
     item(tr("Add Rating"),
          addAfterSelection([](MirvoTextView &view) { view.ratingController().insertRating(); }));
     if (const std::optional<QUuid> rating = m_ratingController->nearSelection(selection)) {
@@ -189,6 +184,11 @@ void MirvoTextView::insertInlineItemMenuItems(QMenu &menu, QAction *before)
                 self->ratingController().deleteRating(id);
         });
     }
+    item(tr("Add Footnote"), addAfterSelection([](MirvoTextView &view) {
+             if (const std::optional<QUuid> made =
+                     view.footnoteController().insertFootnoteAtSelection())
+                 view.floatingObjectHost().scheduleFootnoteBalloon(*made);
+         }));
     if (before)
         menu.insertSeparator(before);
     menu.insertActions(before, items);

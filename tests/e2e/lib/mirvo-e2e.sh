@@ -519,6 +519,35 @@ e2e_stored_notes()
         "$reader" --gtest_filter='StoredNoteReader.*' | grep '^E2E-' || true
 }
 
+# e2e_first_text_line WINDOW: the first line of text below the title strip as "TOP BOTTOM RIGHT",
+# RIGHT being the rightmost column that holds anything but paper; "-1 -1 -1" when there is none.
+e2e_first_text_line()
+{
+    xwd -id "$1" -silent >"$E2E_ROOT/shot.xwd"
+    python3 - "$E2E_ROOT/shot.xwd" <<'PY'
+import sys
+from xwd import Screenshot
+shot = Screenshot(sys.argv[1])
+width, height, luma = shot.width, shot.height, shot.luma
+columns = range(12, width - 40)
+paper = luma(width // 2, height - 30)
+top = bottom = None
+for y in range(56, height - 20):
+    ink = any(abs(paper - luma(x, y)) > 120 for x in columns)
+    if ink and top is None:
+        top = y
+    if top is not None and not ink:
+        bottom = y - 1
+        break
+if top is None or bottom is None:
+    print('-1 -1 -1')
+    sys.exit()
+right = max((x for x in columns for y in range(top - 4, bottom + 5)
+             if abs(paper - luma(x, y)) > 25), default=-1)
+print(top, bottom, right)
+PY
+}
+
 # Reads an xwd screenshot of a window and prints, for the columns x0...x1 (and the rows from y0,
 # 0 unless given):
 #   rule Y          the first row the divider's hairline crosses nearly from end to end

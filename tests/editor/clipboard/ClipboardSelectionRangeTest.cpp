@@ -1,12 +1,11 @@
 #include "EditorTestSupport.h"
-#include "TestFloatingFootnotes.h"
+#include "editor/footnotes/FootnoteController.h"
 #include "editor/clipboard/SelectionClipboardWriter.h"
 #include "editor/inline/InlineChecklistClipboard.h"
 #include "editor/inline/RatingController.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
-#include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -61,13 +60,15 @@ AttributedText rangeNote()
 }
 
 // What a copy wrote before it read only the selection: the whole note converted, then sliced.
-std::unique_ptr<QMimeData> wholeNoteCopy(const MirvoTextView &view,
-                                         const TestFloatingFootnotes &footnotes)
+std::unique_ptr<QMimeData> wholeNoteCopy(const MirvoTextView &view)
 {
     SelectionClipboardSources sources;
-    sources.footnote = [&footnotes](const QUuid &id) -> std::optional<InlineFootnote> {
-        const std::optional<QString> text = footnotes.footnoteText(id);
-        return text ? std::optional(InlineFootnote{id, *text}) : std::nullopt;
+    sources.footnote = [&view](const QUuid &id) -> std::optional<InlineFootnote> {
+        for (const InlineFootnote &footnote : view.footnoteController().footnotes()) {
+            if (footnote.id == id)
+                return footnote;
+        }
+        return std::nullopt;
     };
     auto data = std::make_unique<QMimeData>();
     const TextRange selection = view.selectedRange();
@@ -99,11 +100,10 @@ TEST(ClipboardSelectionRangeTest, ACopyOfAnySelectionWritesWhatTheWholeNoteSlice
         value.inlineRatings = {InlineRating{rangeRatingID, 2, false, 5, false}};
         value.inlineTallies = {InlineTally{rangeTallyID, 4}};
         value.inlineChecklists = {checklist};
+        value.inlineFootnotes = {InlineFootnote{rangeFootnoteID, QStringLiteral("Page 12"),
+                                                Date(700000000), std::nullopt, {}}};
     });
     MirvoTextView &view = *editor.view();
-    TestFloatingFootnotes footnotes;
-    footnotes.texts = {{rangeFootnoteID, QStringLiteral("Page 12")}};
-    view.floatingObjectHost().setFootnotes(&footnotes);
     // The record moves on from the marker the text was loaded with: a copy carries the record.
     view.ratingController().setValue(rangeRatingID, 4);
     ASSERT_EQ(view.textLength(), body.length());
@@ -116,12 +116,11 @@ TEST(ClipboardSelectionRangeTest, ACopyOfAnySelectionWritesWhatTheWholeNoteSlice
                          << "selection " << from << ".." << to << " \""
                          << body.text().mid(from, to - from).toStdString() << '"');
             view.setSelectedRange(TextRange{from, to - from});
-            const auto expected = wholeNoteCopy(view, footnotes);
+            const auto expected = wholeNoteCopy(view);
             view.copyToClipboard();
             const QMimeData *copied = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
             ASSERT_NE(copied, nullptr);
             ASSERT_EQ(rangeFlavours(*copied), rangeFlavours(*expected));
         }
     }
-    view.floatingObjectHost().setFootnotes(nullptr);
 }

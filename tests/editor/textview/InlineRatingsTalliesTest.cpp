@@ -416,8 +416,8 @@ TEST(InlineRatingsTalliesTest, TheTextMenuAddsAndRemovesTalliesAfterTheSelection
     QMenu *menu = f.view().findChild<QMenu *>();
     ASSERT_TRUE(menu);
     // In the selection's menu, after its first item.
-    EXPECT_EQ(menuTitles(*menu).mid(0, 5),
-              (QStringList{"Open in New Note", "-", "Add Tally", "Add Rating", "-"}));
+    EXPECT_EQ(menuTitles(*menu).mid(0, 6), (QStringList{"Open in New Note", "-", "Add Tally",
+                                                        "Add Rating", "Add Footnote", "-"}));
     menuItem(*menu, "Add Tally")->trigger();
     menu->close();
     EXPECT_EQ(f.editor.text(), QStringLiteral("Push-ups \uFFFC"));
@@ -427,7 +427,7 @@ TEST(InlineRatingsTalliesTest, TheTextMenuAddsAndRemovesTalliesAfterTheSelection
     f.view().setSelectedRange(TextRange{9, 0});
     QMenu near;
     f.view().insertInlineItemMenuItems(near);
-    EXPECT_EQ(menuTitles(near), (QStringList{"Remove Tally", "Add Rating"}));
+    EXPECT_EQ(menuTitles(near), (QStringList{"Remove Tally", "Add Rating", "Add Footnote"}));
     menuItem(near, "Remove Tally")->trigger();
     EXPECT_EQ(f.editor.text(), QStringLiteral("Push-ups "));
     EXPECT_TRUE(f.tallies().items().isEmpty());
