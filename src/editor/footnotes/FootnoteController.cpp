@@ -9,7 +9,6 @@
 #include "model/values/TextCharacters.h"
 #include "platform/time/Scheduler.h"
 
-#include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
 namespace {
@@ -154,8 +153,7 @@ std::optional<QUuid> FootnoteController::insertFootnoteAtSelection()
     QTextDocument &document = *m_view.document();
     // The marker takes the look of the spot, never another inline object's type or identity.
     const QTextCharFormat base = TextFormats::typingSanitized(m_view.typingAttributes(), {});
-    const bool spaced =
-        selection.location > 0 && !document.characterAt(int(selection.location - 1)).isSpace();
+    const bool spaced = InlineItemText::needsLeadingSpace(document, selection);
     const InlineFootnote made = newFootnote(Identifier::make());
     const qsizetype before =
         countMarkers(TextRange{0, std::min(selection.location, m_view.textLength())});
@@ -167,18 +165,11 @@ std::optional<QUuid> FootnoteController::insertFootnoteAtSelection()
     NoteUndo *history = m_view.mirvoUndoManager();
     history->beginGroup();
     replaceFootnotes(footnotes);
-    QTextCursor cursor(&document);
-    cursor.setPosition(int(selection.location));
-    cursor.setPosition(int(selection.end()), QTextCursor::KeepAnchor);
-    cursor.beginEditBlock();
-    if (spaced)
-        cursor.insertText(QStringLiteral(" "), base);
-    cursor.insertText(QString(QChar::ObjectReplacementCharacter),
-                      InlineItemText::itemFormat(base, AttachmentKind::Footnote, made.id));
-    cursor.endEditBlock();
+    const qsizetype after = InlineItemText::insertCharacter(document, selection, spaced, base,
+                                                            AttachmentKind::Footnote, made.id);
     history->setActionName(insertFootnoteName);
     history->endGroup();
-    m_view.setSelectedRange(TextRange{cursor.position(), 0});
+    m_view.setSelectedRange(TextRange{after, 0});
     return made.id;
 }
 

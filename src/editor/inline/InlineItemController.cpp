@@ -141,24 +141,16 @@ std::optional<QUuid> InlineItemController<Record>::insert(const Record &record,
     const TextRange selection = m_view.selectedRange();
     QTextDocument &document = *m_view.document();
     const QTextCharFormat base = TextFormats::typingSanitized(m_view.typingAttributes(), {});
-    const bool spaced =
-        selection.location > 0 && !document.characterAt(int(selection.location - 1)).isSpace();
+    const bool spaced = InlineItemText::needsLeadingSpace(document, selection);
     const qsizetype insertedLength = spaced ? 2 : 1;
     if (!m_view.shouldChangeText(selection, insertedLength))
         return std::nullopt;
     NoteUndo *history = m_view.mirvoUndoManager();
     history->beginGroup();
     apply(m_items + List{record}, true, actionName);
-    QTextCursor cursor(&document);
-    cursor.setPosition(int(selection.location));
-    cursor.setPosition(int(selection.end()), QTextCursor::KeepAnchor);
-    cursor.beginEditBlock();
-    if (spaced)
-        cursor.insertText(QStringLiteral(" "), base);
-    cursor.insertText(QString(QChar::ObjectReplacementCharacter),
-                      InlineItemText::itemFormat(base, m_kind, record.id));
-    cursor.endEditBlock();
-    m_view.setSelectedRange(TextRange{cursor.position(), 0});
+    const qsizetype after =
+        InlineItemText::insertCharacter(document, selection, spaced, base, m_kind, record.id);
+    m_view.setSelectedRange(TextRange{after, 0});
     sortByTextOrder();
     history->setActionName(actionName);
     history->endGroup();

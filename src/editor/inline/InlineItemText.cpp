@@ -3,8 +3,10 @@
 #include "editor/formatting/TextFormats.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"
+#include "model/values/TextRange.h"
 
 #include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
 namespace InlineItemText {
@@ -71,6 +73,25 @@ std::optional<qsizetype> positionOf(const QTextDocument &document, AttachmentKin
             return character.position;
     }
     return std::nullopt;
+}
+
+bool needsLeadingSpace(const QTextDocument &document, const TextRange &selection)
+{
+    return selection.location > 0 && !document.characterAt(int(selection.location - 1)).isSpace();
+}
+
+qsizetype insertCharacter(QTextDocument &document, const TextRange &selection, bool spaced,
+                          const QTextCharFormat &base, AttachmentKind kind, const QUuid &id)
+{
+    QTextCursor cursor(&document);
+    cursor.setPosition(int(selection.location));
+    cursor.setPosition(int(selection.end()), QTextCursor::KeepAnchor);
+    cursor.beginEditBlock();
+    if (spaced)
+        cursor.insertText(QStringLiteral(" "), base);
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter), itemFormat(base, kind, id));
+    cursor.endEditBlock();
+    return cursor.position();
 }
 
 QList<qsizetype> emptyObjectCharacters(const QTextDocument &document)

@@ -8,6 +8,8 @@
 #include <QtGui/QTextCharFormat>
 #include <optional>
 
+struct TextRange;
+
 class QTextDocument;
 
 // Ratings, tallies and footnote markers in a note's document: a U+FFFC whose format carries the kind's object
@@ -31,6 +33,13 @@ QList<Character> characters(const QTextDocument &document, AttachmentKind kind);
 // The first character of the item.
 std::optional<qsizetype> positionOf(const QTextDocument &document, AttachmentKind kind,
                                     const QUuid &id);
+
+// An item put over the selection goes after a space when it follows other text.
+bool needsLeadingSpace(const QTextDocument &document, const TextRange &selection);
+// Replaces the selection by the item's character, after a space when `spaced`, in one edit
+// block; returns the position just after the character.
+qsizetype insertCharacter(QTextDocument &document, const TextRange &selection, bool spaced,
+                          const QTextCharFormat &base, AttachmentKind kind, const QUuid &id);
 
 // Object characters with nothing real behind them, in text order: no attachment at all, or a
 // plain one without a file. A load that lost an item's marker leaves one of these in its place.

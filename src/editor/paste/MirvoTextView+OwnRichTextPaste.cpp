@@ -3,7 +3,6 @@
 #include "editor/clipboard/PastedOwnRichText.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "model/richtext/TextFormatMapping.h"
-#include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QApplication>

@@ -29,7 +29,7 @@ HeadingRun editorBridgeHeading(qint64 location, qint64 length, qint64 level, QSt
 class EditorBridgeHookRecorder
 {
 public:
-    EditorBridgeHookRecorder()
+    EditorBridgeHookRecorder() : m_installed(EditorBridgeHooks::shared())
     {
         EditorBridgeHooks &hooks = EditorBridgeHooks::shared();
         const auto record = [this](const char *name) {
@@ -48,9 +48,13 @@ public:
         hooks.syncInlineItemsFromText = record("syncInlineItemsFromText");
         hooks.refreshTableToolbars = record("refreshTableToolbars");
     }
-    ~EditorBridgeHookRecorder() { EditorBridgeHooks::shared() = {}; }
+    // The features' own steps come back for the tests that follow.
+    ~EditorBridgeHookRecorder() { EditorBridgeHooks::shared() = m_installed; }
 
     QStringList calls;
+
+private:
+    EditorBridgeHooks m_installed;
 };
 
 // A callback that hands its editor the next value while it runs, as a change that goes
