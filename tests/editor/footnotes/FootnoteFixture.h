@@ -49,9 +49,13 @@ inline QList<QUuid> idsOf(const QList<InlineFootnote> &footnotes)
 class FootnoteEditor
 {
 public:
-    explicit FootnoteEditor(const FootnoteBody &body, const QList<InlineFootnote> &footnotes = {})
+    // `configure` adds what else the note holds.
+    explicit FootnoteEditor(const FootnoteBody &body, const QList<InlineFootnote> &footnotes = {},
+                            const std::function<void(RichTextEditor &)> &configure = {})
         : stored(footnotes),
-          editor(body.text.text(), [this, &body, &footnotes](RichTextEditor &value) {
+          editor(body.text.text(), [this, &body, &footnotes, &configure](RichTextEditor &value) {
+              if (configure)
+                  configure(value);
               value.richTextDataV2 = StoredRichText::richTextDataV2(body.text);
               value.inlineFootnotes = footnotes;
               value.onFootnotesChange = [this](const QList<InlineFootnote> &list) {

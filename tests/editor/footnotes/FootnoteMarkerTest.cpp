@@ -1,4 +1,7 @@
+#include "FootnoteFixture.h"
 #include "editor/footnotes/FootnoteMarkerGeometry.h"
+
+#include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -27,4 +30,24 @@ TEST(FootnoteMarkerTest, AClickHitsWithinOnePointOfTheCircle)
     EXPECT_FALSE(FootnoteMarkerGeometry::hits(box, centre + QPointF(8.6, 0)));
     EXPECT_FALSE(FootnoteMarkerGeometry::hits(box, box.topLeft()))
         << "the box's transparent corner is no hit";
+}
+
+TEST(FootnoteMarkerTest, APlainClickOnAMarkerIsTheFootnotesPress)
+{
+    const QUuid a = QUuid::createUuid();
+    FootnoteEditor f(FootnoteBody().words("see").marker(a).words(" more"), {footnoteNamed(a)});
+    MirvoTextView &view = *f.editor.view();
+    const std::optional<QRectF> box = view.inlineItemBox(f.controller().findMarker(a)->position);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->height(), box->width()) << "the marker's box is square";
+    QSignalSpy pressed(&f.controller(), &FootnoteController::markerPressed);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, box->center().toPoint());
+    ASSERT_EQ(pressed.count(), 1);
+    EXPECT_EQ(pressed.first().at(0).toUuid(), a);
+    EXPECT_EQ(pressed.first().at(1).toRectF(), *box);
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, box->center().toPoint());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      characterPoint(view, 1));
+    EXPECT_EQ(pressed.count(), 1) << "a click with a modifier or on a letter is the text's";
 }

@@ -1,5 +1,6 @@
 #include "FootnoteFixture.h"
 
+#include "editor/inline/ChecklistController.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -110,6 +111,21 @@ TEST(FootnoteUpkeepTest, FootnotesThatLostTheirMarkersTakeThePlaceholders)
     g.settle();
     EXPECT_EQ(g.ids(), (QList<QUuid>{a, b}));
     EXPECT_EQ(g.stored.first().isUnplaced, true);
+}
+
+TEST(FootnoteUpkeepTest, WhenChecklistsLostMarkersTooNeitherTakesThePlaceholders)
+{
+    const QUuid a = QUuid::createUuid();
+    InlineChecklist checklist;
+    checklist.id = QUuid::createUuid();
+    checklist.items = {InlineChecklistItem::make(QStringLiteral("milk"))};
+    // One placeholder, one checklist and one footnote without their markers.
+    FootnoteEditor f(FootnoteBody().words("x").placeholder(), {footnoteNamed(a)},
+                     [&checklist](RichTextEditor &value) { value.inlineChecklists = {checklist}; });
+    EXPECT_TRUE(f.markerIDs().isEmpty());
+    EXPECT_EQ(f.controller().markerlessSinceLoad(), QSet<QUuid>{a});
+    EXPECT_EQ(f.editor.view()->checklistController().markerlessSinceLoad(),
+              QSet<QUuid>{checklist.id});
 }
 
 TEST(FootnoteUpkeepTest, DeletingAFootnoteTakesItsFirstMarkerInOneStep)
