@@ -58,6 +58,23 @@ QPainterPath connector(const QPointF &start, const QPointF &end)
     return path;
 }
 
+// A connector from the anchor to the anchor plus the extent.
+void paintConnector(QPainter &painter, const QPointF &anchor, const MindMapStampCache::Stamp &stamp)
+{
+    painter.setPen(QPen(stamp.stroke, stamp.strokeWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(connector(
+        anchor, anchor + QPointF(stamp.extent.width(), stamp.extent.height())));
+}
+
+// An idea's box, its top left at the anchor.
+void paintBox(QPainter &painter, const QPointF &anchor, const MindMapStampCache::Stamp &stamp)
+{
+    painter.setPen(QPen(stamp.stroke, stamp.strokeWidth));
+    painter.setBrush(stamp.fill);
+    painter.drawRoundedRect(QRectF(anchor, stamp.extent), stamp.radius, stamp.radius);
+}
+
 struct RoundButtonLook
 {
     double backgroundAlpha;
@@ -139,6 +156,7 @@ void FloatingMindMapView::paintMap(QPainter &painter)
     painter.setClipRect(canvasRect(), Qt::IntersectClip);
     const QTransform canvas = canvasTransform() * view;
     painter.setTransform(canvas);
+    m_stamps.beginPass(painter.deviceTransform().m11(), isDarkAppearance());
     drawEdges(painter, rects, accent);
     for (const QUuid &id : drawOrder()) {
         const auto rect = rects.constFind(id);
@@ -220,10 +238,11 @@ void FloatingMindMapView::drawTitle(QPainter &painter, const QColor &accent) con
 void FloatingMindMapView::drawEdges(QPainter &painter, const QHash<QUuid, QRectF> &rects,
                                     const QColor &accent) const
 {
-    QColor color = accent;
-    color.setAlphaF(accent.alphaF() * 0.32);
-    painter.setPen(QPen(color, 1.25, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
+    MindMapStampCache::Stamp curve;
+    curve.paint = paintConnector;
+    curve.strokeWidth = 1.25;
+    curve.stroke = accent;
+    curve.stroke.setAlphaF(accent.alphaF() * 0.32);
     for (const QUuid &id : m_visibleIDs) {
         const MindMapNode *node = nodeOf(id);
         if (!node || !node->parentID)
@@ -233,7 +252,8 @@ void FloatingMindMapView::drawEdges(QPainter &painter, const QHash<QUuid, QRectF
         if (child == rects.cend() || parent == rects.cend())
             continue;
         const auto [start, end] = connectorEnds(*parent, *child);
-        painter.drawPath(connector(start, end));
+        curve.extent = QSizeF(end.x() - start.x(), end.y() - start.y());
+        m_stamps.draw(painter, start, curve);
     }
 }
 
@@ -251,14 +271,19 @@ void FloatingMindMapView::drawIdea(QPainter &painter, const QUuid &id,
     const double fill = tint ? (selected ? 0.26 : 0.18)
                         : root ? (selected ? 0.16 : 0.11)
                                : (selected ? 0.10 : 0.05);
-    painter.setBrush(colorAt(tone, fill * appear));
-    if (selected) {
-        painter.setPen(QPen(colorAt(colors.selection, appear), 1.5));
-    } else {
-        const double stroke = hovered ? 0.45 : root ? 0.34 : 0.22;
-        painter.setPen(QPen(colorAt(tone, stroke * appear), 1));
-    }
-    painter.drawRoundedRect(rect, ideaRadius, ideaRadius);
+    const double stroke = hovered ? 0.45 : root ? 0.34 : 0.22;
+    MindMapStampCache::Stamp box;
+    box.paint = paintBox;
+    box.extent = rect.size();
+    box.radius = ideaRadius;
+    box.strokeWidth = selected ? 1.5 : 1;
+    box.fill = colorAt(tone, fill * appear);
+    box.stroke = selected ? colorAt(colors.selection, appear) : colorAt(tone, stroke * appear);
+    // A fading idea changes its look on every frame: no image would be drawn twice.
+    if (appear < 1)
+        paintBox(painter, rect.topLeft(), box);
+    else
+        m_stamps.draw(painter, rect.topLeft(), box);
 
     const QString text = liveText(id);
     const bool placeholder = text.isEmpty();

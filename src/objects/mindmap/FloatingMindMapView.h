@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingObjectView.h"
 #include "model/values/Corner.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/mindmap/MindMapStampCache.h"
 #include "objects/mindmap/MindMapPanZoom.h"
 
 #include <QtCore/QHash>
@@ -224,6 +225,8 @@ private:
     std::unique_ptr<FrameTicker> m_appearTicker;
 
     mutable QHash<QUuid, MeasuredSize> m_sizeCache;
+    // Idea boxes and connectors as images, copied on each pass.
+    mutable MindMapStampCache m_stamps;
     QList<QUuid> m_visibleIDs;
     QHash<QUuid, QPointF> m_centersByID;
     QHash<QUuid, QList<QUuid>> m_childrenByID;
