@@ -50,3 +50,17 @@ TEST(FloatingMindMapViewDrawingTest, CopiedIdeasAndConnectorsLookAsDrawn)
         EXPECT_LE(largestChannelDifference(drawn, copied), antialiasTolerance) << pixelRatio;
     }
 }
+
+TEST(FloatingMindMapViewDrawingTest, AnIdeaAcrossTheCanvasEdgeShowsItsInsidePart)
+{
+    // "Left" is centred on the canvas's left edge; the far one lies wholly outside it.
+    FixedWidthMeasurer measurer;
+    FloatingMindMapView view(placedMap(mindMapOf(
+        {{1, 0, "Root", false, 0, -50}, {2, 1, "Left", false, -150, -50},
+         {3, 1, "Far", false, -400, -50}})));
+    view.setTextMeasurer(measurer);
+    for (int pass = 0; pass < 3; ++pass) {
+        const QImage image = painted(view, 1);
+        EXPECT_NE(image.pixel(10, 62), image.pixel(10, 200)) << pass;
+    }
+}

@@ -12,8 +12,8 @@ using Stamp = MindMapStampCache::Stamp;
 
 void paintBox(QPainter &painter, const QPointF &anchor, const Stamp &stamp)
 {
-    painter.setPen(QPen(stamp.stroke, stamp.strokeWidth));
-    painter.setBrush(stamp.fill);
+    painter.setPen(QPen(stamp.colors[1], stamp.strokeWidth));
+    painter.setBrush(stamp.colors[0]);
     painter.drawRoundedRect(QRectF(anchor, stamp.extent), stamp.radius, stamp.radius);
 }
 
@@ -22,7 +22,7 @@ void paintCurve(QPainter &painter, const QPointF &anchor, const Stamp &stamp)
     const QPointF end = anchor + QPointF(stamp.extent.width(), stamp.extent.height());
     QPainterPath path(anchor);
     path.cubicTo({anchor.x(), end.y()}, {end.x(), anchor.y()}, end);
-    painter.setPen(QPen(stamp.stroke, stamp.strokeWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(stamp.colors[0], stamp.strokeWidth, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
 }
@@ -34,8 +34,9 @@ Stamp box(QSizeF size, double strokeWidth, QColor stroke)
     stamp.extent = size;
     stamp.radius = 8;
     stamp.strokeWidth = strokeWidth;
-    stamp.fill = QColor(40, 90, 200, 40);
-    stamp.stroke = stroke;
+    stamp.reach = strokeWidth / 2;
+    stamp.colors[0] = QColor(40, 90, 200, 40);
+    stamp.colors[1] = stroke;
     return stamp;
 }
 
@@ -45,7 +46,8 @@ Stamp curve(QSizeF extent)
     stamp.paint = paintCurve;
     stamp.extent = extent;
     stamp.strokeWidth = 1.25;
-    stamp.stroke = QColor(20, 20, 20, 90);
+    stamp.reach = 0.625;
+    stamp.colors[0] = QColor(20, 20, 20, 90);
     return stamp;
 }
 
@@ -150,4 +152,22 @@ TEST(MindMapStampCacheTest, PastItsBudgetItDrawsDirectly)
     EXPECT_LE(largestChannelDifference(cached, painted(sampleStamps, 1, 1, nullptr)),
               antialiasTolerance)
         << "every stamp still drawn";
+}
+
+TEST(MindMapStampCacheTest, StampsNoLongerDrawnMakeRoomForNewOnes)
+{
+    const QList<Placed> small = {{box({30, 20}, 1, Qt::black), {10, 10}}};
+    const QList<Placed> large = {{box({90, 60}, 1, Qt::black), {10, 10}}};
+    MindMapStampCache roomy;
+    painted(large, 1, 1, &roomy);
+    painted(large, 1, 1, &roomy);
+    const qsizetype largeBytes = roomy.byteCount();
+
+    MindMapStampCache cache(largeBytes);
+    painted(small, 1, 1, &cache);
+    painted(small, 1, 1, &cache);
+    ASSERT_EQ(cache.imageCount(), 1);
+    painted(large, 1, 1, &cache);
+    EXPECT_EQ(cache.imageCount(), 1);
+    EXPECT_EQ(cache.byteCount(), largeBytes) << "the small box gave way";
 }
