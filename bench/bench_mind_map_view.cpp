@@ -62,4 +62,23 @@ void BM_MindMapDrawFullMap(benchmark::State &state)
 }
 BENCHMARK(BM_MindMapDrawFullMap)->Unit(benchmark::kMillisecond);
 
+// The same pass while a zoom runs: every pass is at a new scale, so nothing is copied.
+void BM_MindMapDrawFullMapZooming(benchmark::State &state)
+{
+    const FloatingMindMap map = fullVisibleMap();
+    FloatingMindMapView view(map);
+    view.setSelected(true);
+    view.setSelectedNodeID(map.nodes[5].id);
+    QImage image(int(map.width) + 12, int(map.height) + 12, QImage::Format_ARGB32_Premultiplied);
+    int pass = 0;
+    for (auto _ : state) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        const double scale = 1 - 0.0001 * (++pass % 100);
+        painter.scale(scale, scale);
+        view.paintMap(painter);
+    }
+}
+BENCHMARK(BM_MindMapDrawFullMapZooming)->Unit(benchmark::kMillisecond);
+
 } // namespace
