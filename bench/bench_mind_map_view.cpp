@@ -42,24 +42,55 @@ FloatingMindMap fullVisibleMap()
     return map;
 }
 
+// The full map, selected with one idea selected, and an image the size of its view.
+struct SelectedFullMap
+{
+    SelectedFullMap() : map(fullVisibleMap()), view(map)
+    {
+        view.setSelected(true);
+        view.setSelectedNodeID(map.nodes[5].id);
+    }
+    QImage image() const
+    {
+        return QImage(int(map.width) + 12, int(map.height) + 12,
+                      QImage::Format_ARGB32_Premultiplied);
+    }
+
+    FloatingMindMap map;
+    FloatingMindMapView view;
+};
+
 // One paint pass of the whole map, as a redraw after a pan step or a hover makes it.
 void BM_MindMapDrawFullMap(benchmark::State &state)
 {
-    const FloatingMindMap map = fullVisibleMap();
-    FloatingMindMapView view(map);
-    view.setSelected(true);
-    view.setSelectedNodeID(map.nodes[5].id);
-    QImage image(int(map.width) + 12, int(map.height) + 12, QImage::Format_ARGB32_Premultiplied);
-    if (view.canvasNodeRects().size() != FloatingMindMap::maximumNodeCount) {
+    SelectedFullMap scene;
+    QImage image = scene.image();
+    if (scene.view.canvasNodeRects().size() != FloatingMindMap::maximumNodeCount) {
         state.SkipWithError("not every idea is shown");
         return;
     }
     for (auto _ : state) {
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        view.paintMap(painter);
+        scene.view.paintMap(painter);
     }
 }
 BENCHMARK(BM_MindMapDrawFullMap)->Unit(benchmark::kMillisecond);
+
+// The same pass while a zoom runs: every pass is at a new scale, so nothing is copied.
+void BM_MindMapDrawFullMapZooming(benchmark::State &state)
+{
+    SelectedFullMap scene;
+    QImage image = scene.image();
+    int pass = 0;
+    for (auto _ : state) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        const double scale = 1 - 0.0001 * (++pass % 100);
+        painter.scale(scale, scale);
+        scene.view.paintMap(painter);
+    }
+}
+BENCHMARK(BM_MindMapDrawFullMapZooming)->Unit(benchmark::kMillisecond);
 
 } // namespace

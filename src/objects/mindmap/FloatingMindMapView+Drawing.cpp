@@ -58,6 +58,57 @@ QPainterPath connector(const QPointF &start, const QPointF &end)
     return path;
 }
 
+// A connector from the anchor to the anchor plus the extent, in its one colour.
+void paintConnector(QPainter &painter, const QPointF &anchor, const MindMapStampCache::Stamp &stamp)
+{
+    painter.setPen(QPen(stamp.colors[0], stamp.strokeWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(connector(
+        anchor, anchor + QPointF(stamp.extent.width(), stamp.extent.height())));
+}
+
+// An idea's box, its top left at the anchor: its fill, then its stroke colour.
+void paintBox(QPainter &painter, const QPointF &anchor, const MindMapStampCache::Stamp &stamp)
+{
+    painter.setPen(QPen(stamp.colors[1], stamp.strokeWidth));
+    painter.setBrush(stamp.colors[0]);
+    painter.drawRoundedRect(QRectF(anchor, stamp.extent), stamp.radius, stamp.radius);
+}
+
+// Three rings of the widest 5.5, the card's shadow, lie 2 below it.
+constexpr double cardShadowReach = 5.5 + 2;
+
+// The card, its top left at the anchor, with its shadow, title band, outline and the line
+// under the band; colours: shadow ring, card, band, outline, line.
+void paintCard(QPainter &painter, const QPointF &anchor, const MindMapStampCache::Stamp &stamp)
+{
+    const QRectF body(anchor, stamp.extent);
+    const QPainterPath card = roundedPath(body, stamp.radius);
+    // A soft shadow: three widening rings around the card, as the light falls. Only the rings
+    // are painted, not the area below the card, so a large card costs no more than its edge.
+    painter.setBrush(Qt::NoBrush);
+    for (int ring = 1; ring <= 3; ++ring) {
+        const double grow = 5.5 * ring / 3;
+        painter.setPen(QPen(stamp.colors[0], grow));
+        const double half = grow / 2;
+        painter.drawRoundedRect(body.adjusted(-half, -half, half, half).translated(0, 2),
+                                stamp.radius + half, stamp.radius + half);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(stamp.colors[1]);
+    painter.drawPath(card);
+    const QRectF band(body.topLeft(), QSizeF(body.width(), FloatingMindMapView::bandHeight));
+    painter.save();
+    painter.setClipPath(card);
+    painter.fillRect(band, stamp.colors[2]);
+    painter.restore();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(stamp.colors[3], 1));
+    painter.drawPath(card);
+    painter.setPen(QPen(stamp.colors[4], 1));
+    painter.drawLine(QPointF(body.left(), band.bottom()), QPointF(body.right(), band.bottom()));
+}
+
 struct RoundButtonLook
 {
     double backgroundAlpha;
@@ -106,6 +157,11 @@ bool FloatingMindMapView::reachesLowerCorner(const QHash<QUuid, QRectF> &rects) 
     return false;
 }
 
+QRectF FloatingMindMapView::shownCanvasRect() const
+{
+    return canvasTransform().inverted().mapRect(canvasRect());
+}
+
 bool FloatingMindMapView::showsGear() const
 {
     return hasBand() || isSelected() || m_mouseInside;
@@ -139,13 +195,17 @@ void FloatingMindMapView::paintMap(QPainter &painter)
     painter.setClipRect(canvasRect(), Qt::IntersectClip);
     const QTransform canvas = canvasTransform() * view;
     painter.setTransform(canvas);
+    m_stamps.beginPass(painter.deviceTransform().m11(), isDarkAppearance());
     drawEdges(painter, rects, accent);
+    // Boxes off the canvas are skipped: a zoomed-in map would spend its images on them.
+    const QRectF shown = shownCanvasRect();
     for (const QUuid &id : drawOrder()) {
         const auto rect = rects.constFind(id);
         if (rect == rects.cend())
             continue;
         painter.setTransform(canvas);
-        drawIdea(painter, id, colors, *rect);
+        if (shown.intersects(rect->adjusted(-1, -1, 1, 1)))
+            drawIdea(painter, id, colors, *rect);
         if (m_collapsedIDs.contains(id) && hasChildren(id)) {
             painter.setTransform(view);
             drawCountPill(painter, id, colors, *rect);
@@ -174,32 +234,19 @@ void FloatingMindMapView::paintMap(QPainter &painter)
 
 void FloatingMindMapView::drawCard(QPainter &painter, const FloatingObjectPalette &colors) const
 {
-    const QRectF body = viewBody();
-    const QPainterPath card = roundedPath(body, cardRadius);
     const EmbeddedObjectSurface &surface = colors.surface;
-    // A soft shadow: three widening rings around the card, as the light falls. Only the rings
-    // are painted, not the area below the card, so a large card costs no more than its edge.
-    painter.setBrush(Qt::NoBrush);
-    for (int ring = 1; ring <= 3; ++ring) {
-        const double grow = 5.5 * ring / 3;
-        painter.setPen(QPen(colorAt(surface.shadowColor, surface.shadowOpacity / 3), grow));
-        const double half = grow / 2;
-        painter.drawRoundedRect(body.adjusted(-half, -half, half, half).translated(0, 2),
-                                cardRadius + half, cardRadius + half);
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colorAt(surface.background, isDarkAppearance() ? 0.92 : 0.96));
-    painter.drawPath(card);
-    painter.save();
-    painter.setClipPath(card);
-    painter.fillRect(bandRect(), surface.footerBackground.toQColor());
-    painter.restore();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(surface.border.toQColor(), 1));
-    painter.drawPath(card);
-    painter.setPen(QPen(surface.divider.toQColor(), 1));
-    const double bandBottom = bandRect().bottom();
-    painter.drawLine(QPointF(body.left(), bandBottom), QPointF(body.right(), bandBottom));
+    const QRectF body = viewBody();
+    MindMapStampCache::Stamp card;
+    card.paint = paintCard;
+    card.extent = body.size();
+    card.radius = cardRadius;
+    card.reach = cardShadowReach;
+    card.colors = {colorAt(surface.shadowColor, surface.shadowOpacity / 3),
+                   colorAt(surface.background, isDarkAppearance() ? 0.92 : 0.96),
+                   surface.footerBackground.toQColor(), surface.border.toQColor(),
+                   surface.divider.toQColor()};
+    m_cardStamp.beginPass(painter.deviceTransform().m11(), isDarkAppearance());
+    m_cardStamp.draw(painter, body.topLeft(), card);
     drawTitle(painter, colors.accent.toQColor());
 }
 
@@ -220,10 +267,13 @@ void FloatingMindMapView::drawTitle(QPainter &painter, const QColor &accent) con
 void FloatingMindMapView::drawEdges(QPainter &painter, const QHash<QUuid, QRectF> &rects,
                                     const QColor &accent) const
 {
-    QColor color = accent;
-    color.setAlphaF(accent.alphaF() * 0.32);
-    painter.setPen(QPen(color, 1.25, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
+    MindMapStampCache::Stamp curve;
+    curve.paint = paintConnector;
+    curve.strokeWidth = 1.25;
+    curve.reach = curve.strokeWidth / 2;
+    curve.colors[0] = accent;
+    curve.colors[0].setAlphaF(accent.alphaF() * 0.32);
+    const QRectF shown = shownCanvasRect();
     for (const QUuid &id : m_visibleIDs) {
         const MindMapNode *node = nodeOf(id);
         if (!node || !node->parentID)
@@ -233,7 +283,10 @@ void FloatingMindMapView::drawEdges(QPainter &painter, const QHash<QUuid, QRectF
         if (child == rects.cend() || parent == rects.cend())
             continue;
         const auto [start, end] = connectorEnds(*parent, *child);
-        painter.drawPath(connector(start, end));
+        if (!shown.intersects(QRectF(start, end).normalized().adjusted(-1, -1, 1, 1)))
+            continue;
+        curve.extent = QSizeF(end.x() - start.x(), end.y() - start.y());
+        m_stamps.draw(painter, start, curve);
     }
 }
 
@@ -251,14 +304,20 @@ void FloatingMindMapView::drawIdea(QPainter &painter, const QUuid &id,
     const double fill = tint ? (selected ? 0.26 : 0.18)
                         : root ? (selected ? 0.16 : 0.11)
                                : (selected ? 0.10 : 0.05);
-    painter.setBrush(colorAt(tone, fill * appear));
-    if (selected) {
-        painter.setPen(QPen(colorAt(colors.selection, appear), 1.5));
-    } else {
-        const double stroke = hovered ? 0.45 : root ? 0.34 : 0.22;
-        painter.setPen(QPen(colorAt(tone, stroke * appear), 1));
-    }
-    painter.drawRoundedRect(rect, ideaRadius, ideaRadius);
+    const double stroke = hovered ? 0.45 : root ? 0.34 : 0.22;
+    MindMapStampCache::Stamp box;
+    box.paint = paintBox;
+    box.extent = rect.size();
+    box.radius = ideaRadius;
+    box.strokeWidth = selected ? 1.5 : 1;
+    box.reach = box.strokeWidth / 2;
+    box.colors[0] = colorAt(tone, fill * appear);
+    box.colors[1] = selected ? colorAt(colors.selection, appear) : colorAt(tone, stroke * appear);
+    // A fading idea changes its look on every frame: no image would be drawn twice.
+    if (appear < 1)
+        paintBox(painter, rect.topLeft(), box);
+    else
+        m_stamps.draw(painter, rect.topLeft(), box);
 
     const QString text = liveText(id);
     const bool placeholder = text.isEmpty();

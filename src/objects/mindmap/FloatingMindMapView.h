@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingObjectView.h"
 #include "model/values/Corner.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/mindmap/MindMapStampCache.h"
 #include "objects/mindmap/MindMapPanZoom.h"
 
 #include <QtCore/QHash>
@@ -185,6 +186,8 @@ private:
     double titleHitWidth() const;
     bool showsGear() const;
     bool reachesLowerCorner(const QHash<QUuid, QRectF> &rects) const;
+    // The canvas rect, in canvas coordinates.
+    QRectF shownCanvasRect() const;
     MindMapPanZoom::Canvas panZoomCanvas(const QHash<QUuid, QRectF> &rects) const;
     void storeViewport(const FloatingMindMap::Viewport &viewport);
     bool nativeGestureEvent(QNativeGestureEvent *event);
@@ -224,6 +227,9 @@ private:
     std::unique_ptr<FrameTicker> m_appearTicker;
 
     mutable QHash<QUuid, MeasuredSize> m_sizeCache;
+    // Idea boxes and connectors as images, copied on each pass; the card, in view units, apart.
+    mutable MindMapStampCache m_stamps;
+    mutable MindMapStampCache m_cardStamp{MindMapStampCache::singleImageBudget};
     QList<QUuid> m_visibleIDs;
     QHash<QUuid, QPointF> m_centersByID;
     QHash<QUuid, QList<QUuid>> m_childrenByID;

@@ -7,6 +7,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
+#include <QtGui/QImage>
 #include <cmath>
 
 // Text 7 wide a character and 15 high a line, wrapped at the width: the layout rules show
@@ -86,4 +87,24 @@ inline FloatingMindMap threeLevelMap()
     return placedMap(mindMapOf({{1, 0, "Root", false, 0, -50},
                                 {2, 1, "A", false, 0, 0},
                                 {3, 2, "A1", false, 0, 50}}));
+}
+
+// Copied shapes keep their anchor to an eighth of a pixel: an edge moves by at most a
+// sixteenth of one, some 16 levels of its strongest colour, plus the rasterizer's own rounding.
+constexpr int antialiasTolerance = 24;
+
+// The largest difference of any channel between two images of one size.
+inline int largestChannelDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
+                                std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
 }
