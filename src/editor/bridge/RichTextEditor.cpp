@@ -21,5 +21,6 @@ void RichTextEditor::setContent(const NoteRecord &record)
     inlineChecklists = record.inlineChecklists;
     inlineRatings = record.inlineRatings;
     inlineTallies = record.inlineTallies;
+    codeBlocks = record.codeBlocks;
     floatingObjects = std::make_shared<const NoteRecord>(record);
 }

@@ -7,6 +7,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/inline/ChecklistController.h"
+#include "objects/code/CodeBlockController.h"
 #include "model/richtext/ListMarkerNormalization.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/NoteReferenceHosting.h"
@@ -95,6 +96,7 @@ void RichTextEditor::Coordinator::recoverInlineMarkers(MirvoTextView &view,
     if (!std::exchange(m_needsInlineMarkerRecovery, false))
         return;
     view.recoverInlineChecklistMarkers();
+    CodeBlockController::of(view.floatingObjectHost()).bindLoadedCards();
     EditorBridgeHooks::run(EditorBridgeHooks::shared().matchInlineMarkers, view, value);
 }
 
@@ -134,6 +136,7 @@ void RichTextEditor::Coordinator::textDidChange()
         view->applyRainbowPalette();
     if (!replaying) {
         pruneRatingsAndTallies(*view);
+        CodeBlockController::of(view->floatingObjectHost()).syncCodeBlocksFromText();
         view->checklistController().syncWithText();
         EditorBridgeHooks::run(hooks.syncInlineItemsFromText, *view, m_parent);
     }
@@ -229,8 +232,10 @@ void RichTextEditor::Coordinator::flushPendingPersistence()
 
 bool RichTextEditor::Coordinator::flushNow()
 {
-    if (m_textView)
+    if (m_textView) {
         deliverRatingAndTallyChanges(*m_textView);
+        CodeBlockController::of(m_textView->floatingObjectHost()).deliverPendingChange();
+    }
     deliverInlineChecklistChange();
     if (m_pendingDelivery) {
         deliverPending();

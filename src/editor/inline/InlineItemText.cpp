@@ -10,7 +10,14 @@ namespace InlineItemText {
 
 TextAttribute identityAttribute(AttachmentKind kind)
 {
-    return kind == AttachmentKind::Tally ? TextAttribute::TallyId : TextAttribute::RatingId;
+    switch (kind) {
+    case AttachmentKind::Tally:
+        return TextAttribute::TallyId;
+    case AttachmentKind::CodeBlock:
+        return TextAttribute::CodeBlockId;
+    default:
+        return TextAttribute::RatingId;
+    }
 }
 
 std::optional<QUuid> itemID(const QTextFormat &format, AttachmentKind kind)

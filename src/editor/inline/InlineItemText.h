@@ -10,7 +10,7 @@
 
 class QTextDocument;
 
-// Ratings and tallies in a note's document: a U+FFFC whose format carries the kind's object
+// Ratings, tallies and code-block cards in a note's document: a U+FFFC whose format carries the kind's object
 // type and the item's id in the kind's identity attribute. The record is never in the text.
 namespace InlineItemText {
 

@@ -66,7 +66,7 @@ void CodeBlockHosting::applyCodeThemeToAllBlocks(CodeThemePreset preset)
     applyThemeToKind(false, preset);
 }
 
-// Blocks inside the text do not exist yet, so only the floating ones of the kind change.
+// The blocks inside the text and the floating ones of the kind change in one step.
 void CodeBlockHosting::applyThemeToKind(bool textBlocks, CodeThemePreset preset)
 {
     QList<FloatingCodeBlock> records = m_slot.records();
@@ -77,10 +77,16 @@ void CodeBlockHosting::applyThemeToKind(bool textBlocks, CodeThemePreset preset)
             changes = true;
         }
     }
-    if (!changes)
-        return;
-    apply(records,
-          textBlocks ? QStringLiteral("Apply Text Theme") : QStringLiteral("Apply Code Theme"));
+    const QString name =
+        textBlocks ? QStringLiteral("Apply Text Theme") : QStringLiteral("Apply Code Theme");
+    NoteUndo *history = m_host.textView().mirvoUndoManager();
+    history->beginGroup();
+    textBlocks ? m_controller.applyTextThemeToAllTextBlocks(preset)
+               : m_controller.applyCodeThemeToAllCodeBlocks(preset);
+    if (changes)
+        apply(records, name);
+    history->setActionName(name);
+    history->endGroup();
 }
 
 void CodeBlockHosting::setThemeAsDefault(const QUuid &id)
