@@ -1,7 +1,5 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "objects/code/CodeBlockController.h"
-
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineItemFont.h"
 #include "editor/inline/InlineItemText.h"
@@ -75,6 +73,4 @@ void MirvoTextView::trackInlineItemHover(const QPointF &point)
     m_ratingController->setHover(rating ? std::optional(rating->id) : std::nullopt,
                                  rating ? rating->value : std::nullopt);
     trackTallyHover(point);
-    const auto card = CodeBlockController::of(floatingObjectHost()).cardAt(point);
-    setHoveredCodeBlockID(card ? std::optional(card->id) : std::nullopt);
 }
