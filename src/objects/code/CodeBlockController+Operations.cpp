@@ -39,10 +39,32 @@ std::optional<TextRange> CodeBlockController::rangeOfCodeBlock(const QUuid &id) 
 
 void CodeBlockController::closeEditorWindow(const QUuid &id)
 {
-    // Typing still waiting for the window's save reaches the list first.
-    if (CodeBlockEditorWindow *window = CodeBlockEditorWindow::openFor(id))
+    // Typing still waiting for the window's save reaches the list first, as a step of its own:
+    // undoing what follows brings the block back as typed.
+    CodeBlockEditorWindow *window = CodeBlockEditorWindow::openFor(id);
+    if (window && window->hasPendingEdits()) {
         window->saveNow();
+        textView().mirvoUndoManager()->closeStep();
+    }
     CodeBlockEditorWindow::closeFor(id);
+}
+
+void CodeBlockController::replaceCard(const QUuid &id, const TextRange &range,
+                                      const QString &replacement, const QTextCharFormat &format,
+                                      const QString &actionName)
+{
+    NoteUndo *history = textView().mirvoUndoManager();
+    history->beginGroup();
+    setCodeBlocks(without(m_codeBlocks, id));
+    QTextCursor cursor(textView().document());
+    cursor.setPosition(int(range.location));
+    cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
+    if (replacement.isEmpty())
+        cursor.removeSelectedText();
+    else
+        cursor.insertText(replacement, format);
+    history->setActionName(actionName);
+    history->endGroup();
 }
 
 void CodeBlockController::deleteCodeBlock(const QUuid &id)
@@ -54,15 +76,7 @@ void CodeBlockController::deleteCodeBlock(const QUuid &id)
     MirvoTextView &view = textView();
     if (!range || !view.shouldChangeText(*range, 0))
         return;
-    NoteUndo *history = view.mirvoUndoManager();
-    history->beginGroup();
-    setCodeBlocks(without(m_codeBlocks, id));
-    QTextCursor cursor(view.document());
-    cursor.setPosition(int(range->location));
-    cursor.setPosition(int(range->end()), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    history->setActionName(QStringLiteral("Delete Code Block"));
-    history->endGroup();
+    replaceCard(id, *range, QString(), QTextCharFormat(), QStringLiteral("Delete Code Block"));
 }
 
 void CodeBlockController::convertToPlainText(const QUuid &id)
@@ -83,15 +97,7 @@ void CodeBlockController::convertToPlainText(const QUuid &id)
         format.setForeground(typing.foreground());
     else if (view.textColor().isValid())
         format.setForeground(view.textColor());
-    NoteUndo *history = view.mirvoUndoManager();
-    history->beginGroup();
-    setCodeBlocks(without(m_codeBlocks, id));
-    QTextCursor cursor(view.document());
-    cursor.setPosition(int(range->location));
-    cursor.setPosition(int(range->end()), QTextCursor::KeepAnchor);
-    cursor.insertText(replacement, format);
-    history->setActionName(QStringLiteral("Convert to Plain Text"));
-    history->endGroup();
+    replaceCard(id, *range, replacement, format, QStringLiteral("Convert to Plain Text"));
     const TextRange caret{range->location + replacement.size(), 0};
     view.setSelectedRange(caret);
     view.setRememberedRanges(std::nullopt);
@@ -197,22 +203,15 @@ void CodeBlockController::openEditor(const QUuid &id)
         else
             weak->applyThemeToKind(textBlock, preset);
     };
-    CodeBlockEditorWindow *window = CodeBlockEditorWindow::openFor(id);
-    if (window) {
-        window->configure(*block, *m_theme, std::move(callbacks));
-    } else {
-        window = CodeBlockEditorWindow::make(*block, *m_theme, std::move(callbacks),
-                                             view.scheduler());
-        std::optional<QRect> anchor;
-        if (const auto position =
-                InlineItemText::positionOf(*view.document(), AttachmentKind::CodeBlock, id))
-            if (const auto box = view.inlineItemBox(*position); box && view.window())
-                anchor = QRect(view.viewport()->mapToGlobal(box->topLeft().toPoint()),
-                               box->size().toSize());
-        window->placeNearAnchor(anchor);
-    }
-    window->followNoteWindowLevel(view.window());
-    window->show();
-    window->raise();
-    window->activateWindow();
+    // The card's rectangle on screen, where a new window opens.
+    const auto cardOnScreen = [&view, id]() -> std::optional<QRect> {
+        const auto position =
+            InlineItemText::positionOf(*view.document(), AttachmentKind::CodeBlock, id);
+        const auto box = position ? view.inlineItemBox(*position) : std::nullopt;
+        if (!box || !view.window())
+            return std::nullopt;
+        return QRect(view.viewport()->mapToGlobal(box->topLeft().toPoint()), box->size().toSize());
+    };
+    CodeBlockEditorWindow::present(*block, *m_theme, std::move(callbacks), view.scheduler(),
+                                   view.window(), cardOnScreen);
 }

@@ -12,6 +12,7 @@
 class FloatingObjectHost;
 class MirvoTextView;
 class QMenu;
+class QTextCharFormat;
 class QWidget;
 
 // The code and text blocks inside a note's text. Each shows as a card: one U+FFFC whose
@@ -98,6 +99,9 @@ private:
     void scheduleChangeReport();
     void changeBlock(const QUuid &id, const std::function<bool(CodeSnippet &)> &change);
     void applyThemeToKind(bool textBlocks, CodeThemePreset preset);
+    // The card's range becomes the replacement and its block leaves the list, in one step.
+    void replaceCard(const QUuid &id, const TextRange &range, const QString &replacement,
+                     const QTextCharFormat &format, const QString &actionName);
     // Closes the block's editor window after handing its unsaved typing to the list.
     void closeEditorWindow(const QUuid &id);
     void refreshOpenEditor(const QUuid &id) const;

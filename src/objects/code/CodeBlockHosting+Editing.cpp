@@ -187,19 +187,12 @@ void CodeBlockHosting::openEditorWindow(const QUuid &id)
         if (weak)
             weak->applyThemeToKind(textBlock, preset);
     };
-    CodeBlockEditorWindow *window = CodeBlockEditorWindow::openFor(id);
-    if (window) {
-        window->configure(snippet, *theme, std::move(callbacks));
-    } else {
-        window = CodeBlockEditorWindow::make(snippet, *theme, std::move(callbacks),
-                                             textView.scheduler());
-        std::optional<QRect> anchor;
-        if (const FloatingCodeBlockView *view = m_slot.view(id); view && view->window())
-            anchor = QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
-        window->placeNearAnchor(anchor);
-    }
-    window->followNoteWindowLevel(textView.window());
-    window->show();
-    window->raise();
-    window->activateWindow();
+    const auto blockOnScreen = [this, id]() -> std::optional<QRect> {
+        const FloatingCodeBlockView *view = m_slot.view(id);
+        if (!view || !view->window())
+            return std::nullopt;
+        return QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
+    };
+    CodeBlockEditorWindow::present(snippet, *theme, std::move(callbacks), textView.scheduler(),
+                                   textView.window(), blockOnScreen);
 }

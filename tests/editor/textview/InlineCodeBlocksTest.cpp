@@ -4,9 +4,12 @@
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
 #include "objects/code/CodeBlockController.h"
+#include "objects/code/CodeBlockEditorWindow.h"
 #include "objects/code/inline/CodeBlockCard.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -236,5 +239,31 @@ TEST(InlineCodeBlocksTest, MenuLanguageChoiceAndConversion)
     EXPECT_EQ(f.view().selectedRange(), (TextRange{f.view().textLength(), 0}));
     EXPECT_TRUE(f.blocks().codeBlocks().isEmpty());
     f.history().undo();
+    EXPECT_EQ(f.cardIDs(), QList<QUuid>{block.id});
+}
+
+// Typing in the card's window that has not been saved yet is kept by a deletion: Undo brings
+// the block back as typed.
+TEST(InlineCodeBlocksTest, TheCardsEditorWindowIsFlushedAndClosedByADeletion)
+{
+    const CodeSnippet block = blockOf(u"x = 1"_qs);
+    CardEditor f(textWithCards(QString(card) + u"\nb"_qs, {block.id}), {block});
+    f.blocks().setTheme(CodeBlockTheme{});
+    f.blocks().openEditor(block.id);
+    const QPointer<CodeBlockEditorWindow> window = CodeBlockEditorWindow::openFor(block.id);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    f.blocks().openEditor(block.id);
+    EXPECT_EQ(CodeBlockEditorWindow::openFor(block.id), window.data()) << "one window per block";
+
+    window->textEditor()->setPlainText(u"x = 2"_qs);
+    f.blocks().deleteCodeBlock(block.id);
+    endUndoStep();
+    EXPECT_EQ(f.view().string(), u"b"_qs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CodeBlockEditorWindow::openFor(block.id), nullptr);
+    f.history().undo();
+    ASSERT_EQ(f.blocks().codeBlocks().size(), 1);
+    EXPECT_EQ(f.blocks().codeBlocks().first().code, u"x = 2"_qs);
     EXPECT_EQ(f.cardIDs(), QList<QUuid>{block.id});
 }
