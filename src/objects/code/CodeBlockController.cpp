@@ -67,6 +67,7 @@ const CodeSnippet *CodeBlockController::find(const QUuid &id) const
 
 void CodeBlockController::assignCodeBlocks(const QList<CodeSnippet> &blocks)
 {
+    m_hasList = true;
     // A change not yet reported is newer than the note's list.
     if (!m_reportPending)
         m_codeBlocks = blocks;
@@ -76,6 +77,7 @@ void CodeBlockController::setCodeBlocks(const QList<CodeSnippet> &blocks)
 {
     if (blocks == m_codeBlocks)
         return;
+    m_hasList = true;
     QList<CodeSnippet> previous = std::exchange(m_codeBlocks, blocks);
     refreshAttachments(false);
     scheduleChangeReport();

@@ -36,6 +36,9 @@ public:
     void setTheme(const std::optional<CodeBlockTheme> &theme);
 
     const QList<CodeSnippet> &codeBlocks() const { return m_codeBlocks; }
+    // Whether the bridge has handed a list, or one was set here: until then the empty list
+    // says nothing about the note's blocks.
+    bool hasList() const { return m_hasList; }
     const CodeSnippet *find(const QUuid &id) const;
     // The editor bridge's assignment: no undo, no report, no notification.
     void assignCodeBlocks(const QList<CodeSnippet> &blocks);
@@ -117,6 +120,7 @@ private:
     QObject m_context; // scheduled reports and undo steps die with the controller
     qint64 m_changeGeneration = 0;
     bool m_reportPending = false;
+    bool m_hasList = false;
     bool m_syncing = false;
 };
 

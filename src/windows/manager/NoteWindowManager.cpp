@@ -29,8 +29,11 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         m_shell.screens = &ScreenLayout::current;
     if (!m_shell.compositorRuns)
         m_shell.compositorRuns = &DesktopCompositor::isActive;
-    readCodeBlocks = [](const MirvoTextView &view) {
-        return CodeBlockController::of(view.floatingObjectHost()).codeBlocks();
+    readCodeBlocks = [](const MirvoTextView &view) -> std::optional<QList<CodeSnippet>> {
+        const CodeBlockController &blocks = CodeBlockController::of(view.floatingObjectHost());
+        if (!blocks.hasList())
+            return std::nullopt;
+        return blocks.codeBlocks();
     };
     beginEmbeddedTitleEditing = [](MirvoTextView &view) {
         return view.beginEmbeddedTitleEditing();
