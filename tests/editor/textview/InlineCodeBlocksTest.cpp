@@ -6,6 +6,7 @@
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockEditorWindow.h"
 #include "objects/code/inline/CodeBlockCard.h"
+#include "objects/code/inline/CodeBlockCardHandler.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QMenu>
@@ -266,4 +267,29 @@ TEST(InlineCodeBlocksTest, TheCardsEditorWindowIsFlushedAndClosedByADeletion)
     ASSERT_EQ(f.blocks().codeBlocks().size(), 1);
     EXPECT_EQ(f.blocks().codeBlocks().first().code, u"x = 2"_qs);
     EXPECT_EQ(f.cardIDs(), QList<QUuid>{block.id});
+}
+
+// A new note colour reaches the cards: their faces are drawn again in it, and only then.
+TEST(InlineCodeBlocksTest, ANewNoteColourDrawsTheCardsAgain)
+{
+    const CodeSnippet block = blockOf(u"x = 1"_qs);
+    CardEditor f(textWithCards(QString(card) + u"\nb"_qs, {block.id}), {block});
+    const auto *cards = f.view().findChild<CodeBlockCardHandler *>();
+    ASSERT_NE(cards, nullptr);
+    const auto cardFace = [&f] {
+        const auto box = f.view().inlineItemBox(0);
+        return box ? f.view().viewport()->grab(box->toRect()).toImage() : QImage();
+    };
+    const QImage before = cardFace();
+    ASSERT_FALSE(before.isNull());
+    const int renders = cards->renderCount();
+    EXPECT_GE(renders, 1);
+    cardFace();
+    EXPECT_EQ(cards->renderCount(), renders) << "an unchanged card is drawn from its image";
+
+    f.editor.value.notePaperHex = u"1E1E2E"_qs;
+    f.editor.host->update(f.editor.value);
+    const QImage after = cardFace();
+    EXPECT_EQ(cards->renderCount(), renders + 1);
+    EXPECT_NE(after, before);
 }
