@@ -6,6 +6,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/code/CodeBlockEditorWindow.h"
 #include "objects/code/CodeBlockHosting.h"
+#include "objects/code/EditedBlockFields.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtGui/QTextCursor>
@@ -141,14 +142,7 @@ void CodeBlockController::applyEditedSnippet(const CodeSnippet &edited)
 {
     changeBlock(edited.id, [&edited](CodeSnippet &block) {
         const bool textBlock = block.isTextBlock();
-        block.title = edited.title;
-        block.code = edited.code;
-        block.wrapLines = edited.wrapLines;
-        block.showLineNumbers = edited.showLineNumbers;
-        block.tabSize = edited.tabSize;
-        block.codeTheme = edited.codeTheme;
-        block.richTextData = edited.richTextData;
-        block.richTextBaseColorHex = edited.richTextBaseColorHex;
+        takeEditedFields(block, edited);
         if (!textBlock)
             block.language = edited.language;
         return true;

@@ -6,6 +6,7 @@
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockEditorWindow.h"
 #include "objects/code/CodeThemeDefaults.h"
+#include "objects/code/EditedBlockFields.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtCore/QCoreApplication>
@@ -98,15 +99,8 @@ void CodeBlockHosting::setThemeAsDefault(const QUuid &id)
 void CodeBlockHosting::applyEditedSnippet(const QUuid &id, const CodeSnippet &snippet)
 {
     const auto records = changed(id, [&](FloatingCodeBlock &block) {
-        block.title = snippet.title;
-        block.code = snippet.code;
+        takeEditedFields(block, snippet);
         block.language = snippet.language;
-        block.wrapLines = snippet.wrapLines;
-        block.showLineNumbers = snippet.showLineNumbers;
-        block.tabSize = snippet.tabSize;
-        block.codeTheme = snippet.codeTheme;
-        block.richTextData = snippet.richTextData;
-        block.richTextBaseColorHex = snippet.richTextBaseColorHex;
     });
     if (!records)
         return;
