@@ -22,5 +22,6 @@ void RichTextEditor::setContent(const NoteRecord &record)
     inlineChecklists = record.inlineChecklists;
     inlineRatings = record.inlineRatings;
     inlineTallies = record.inlineTallies;
+    codeBlocks = record.codeBlocks;
     floatingObjects = std::make_shared<const NoteRecord>(record);
 }

@@ -3,6 +3,7 @@
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
+#include "model/codeblocks/CodeSnippet.h"
 #include "model/preferences/CloseButtonXStyle.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/inline/InlineFootnote.h"
@@ -105,6 +106,10 @@ struct RichTextEditor
     std::function<void(const QList<InlineRating> &)> onInlineRatingsChange;
     QList<InlineTally> inlineTallies;
     std::function<void(const QList<InlineTally> &)> onInlineTalliesChange;
+    // The blocks shown as cards in the text; the code block controller reports its list here,
+    // at most once per turn.
+    QList<CodeSnippet> codeBlocks;
+    std::function<void(const QList<CodeSnippet> &)> onCodeBlocksChange;
 
     // The note's floating objects: the text view's host takes every kind's list from it.
     std::shared_ptr<const NoteRecord> floatingObjects;

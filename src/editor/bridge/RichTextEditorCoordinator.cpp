@@ -8,6 +8,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/inline/ChecklistController.h"
+#include "objects/code/CodeBlockController.h"
 #include "model/richtext/ListMarkerNormalization.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/NoteReferenceHosting.h"
@@ -96,6 +97,7 @@ void RichTextEditor::Coordinator::recoverInlineMarkers(MirvoTextView &view,
     if (!std::exchange(m_needsInlineMarkerRecovery, false))
         return;
     view.recoverInlineChecklistMarkers();
+    CodeBlockController::of(view.floatingObjectHost()).bindLoadedCards();
     EditorBridgeHooks::run(EditorBridgeHooks::shared().matchInlineMarkers, view, value);
 }
 
@@ -135,6 +137,7 @@ void RichTextEditor::Coordinator::textDidChange()
         view->applyRainbowPalette();
     if (!replaying) {
         pruneRatingsAndTallies(*view);
+        CodeBlockController::of(view->floatingObjectHost()).syncCodeBlocksFromText();
         view->checklistController().syncWithText();
         EditorBridgeHooks::run(hooks.syncInlineItemsFromText, *view, m_parent);
     }
@@ -233,6 +236,7 @@ bool RichTextEditor::Coordinator::flushNow()
     if (m_textView) {
         deliverRatingAndTallyChanges(*m_textView);
         m_textView->footnoteController().deliverPendingChanges();
+        CodeBlockController::of(m_textView->floatingObjectHost()).deliverPendingChange();
     }
     deliverInlineChecklistChange();
     if (m_pendingDelivery) {

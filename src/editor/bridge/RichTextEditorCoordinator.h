@@ -86,6 +86,9 @@ public:
     void adoptLoadedRatingsAndTallies(AttributedText &text, const RichTextEditor &value);
     void applyRatingsAndTallies(MirvoTextView &view, const RichTextEditor &value);
     void pruneRatingsAndTallies(MirvoTextView &view);
+    // The blocks of the cards in the text (+CodeBlocks.cpp): the note's list and callback,
+    // the cards drawn again when the list or the theme changed.
+    void applyCodeBlocks(MirvoTextView &view, const RichTextEditor &value);
     // An open count editor is ended and the lists' waiting reports go out now.
     void deliverRatingAndTallyChanges(MirvoTextView &view);
 

@@ -79,6 +79,7 @@ void RichTextEditorHost::apply(const RichTextEditor &value)
     m_coordinator->applyIncomingContent(view, value);
     m_coordinator->applyInlineChecklists(view, value);
     m_coordinator->applyRatingsAndTallies(view, value);
+    m_coordinator->applyCodeBlocks(view, value);
     EditorBridgeHooks::run(EditorBridgeHooks::shared().applyInlineItems, view, value);
     m_coordinator->applyFloatingObjects(view, value);
     m_coordinator->applyAppearance(view, value);

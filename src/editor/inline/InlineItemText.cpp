@@ -18,6 +18,8 @@ TextAttribute identityAttribute(AttachmentKind kind)
         return TextAttribute::TallyId;
     case AttachmentKind::Footnote:
         return TextAttribute::FootnoteId;
+    case AttachmentKind::CodeBlock:
+        return TextAttribute::CodeBlockId;
     default:
         return TextAttribute::RatingId;
     }

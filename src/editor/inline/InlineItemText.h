@@ -12,7 +12,7 @@ struct TextRange;
 
 class QTextDocument;
 
-// Ratings, tallies and footnote markers in a note's document: a U+FFFC whose format carries the kind's object
+// Ratings, tallies, footnote markers and code-block cards in a note's document: a U+FFFC whose format carries the kind's object
 // type and the item's id in the kind's identity attribute. The record is never in the text.
 namespace InlineItemText {
 

@@ -13,6 +13,8 @@
 #include "editor/inline/TallyObjectHandler.h"
 #include "editor/inline/TallyStepHold.h"
 #include "editor/textview/NoteDocumentLayout.h"
+#include "objects/code/CodeBlockController.h"
+#include "objects/code/inline/CodeBlockCardHandler.h"
 #include "model/inline/InlineItemAdoption.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -38,6 +40,8 @@ void MirvoTextView::installInlineItems()
     layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::Footnote),
                             new FootnoteMarkerHandler(*this));
     FootnoteBridgeSteps::install();
+    layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::CodeBlock),
+                            new CodeBlockCardHandler(*this));
 }
 
 AttributedText MirvoTextView::contentWithInlineMarkers() const
@@ -129,6 +133,12 @@ bool MirvoTextView::routeInlineItemMouseEvent(QMouseEvent &event)
         // A double click follows the press of the same click, which already acted.
         if (event.type() == QEvent::MouseButtonDblClick && m_inlineItemPressed)
             return true;
+        if (event.type() == QEvent::MouseButtonDblClick)
+            if (const auto card =
+                    CodeBlockController::of(floatingObjectHost()).cardAt(event.position())) {
+                CodeBlockController::of(floatingObjectHost()).openEditor(card->id);
+                return true;
+            }
         m_inlineItemPressed = pressInlineTally(event.position()) ||
                               pressInlineRating(event.position()) ||
                               pressFootnoteMarker(event.position());

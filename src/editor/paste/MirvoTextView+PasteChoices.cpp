@@ -2,6 +2,7 @@
 
 #include "editor/paste/PasteRecognition.h"
 #include "editor/paste/PastedObjects.h"
+#include "model/codeblocks/CodeBlockLanguages.h"
 #include "model/objects/cards/ContactActions.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -64,7 +65,10 @@ bool MirvoTextView::offerPasteChoices(const QString &pasted)
         showLinkPasteMenu(pasted, *url);
         return true;
     }
-    // The code-paste prompt comes here with code blocks.
+    if (CodeBlockLanguages::looksLikeCode(pasted)) {
+        showCodePasteMenu(pasted);
+        return true;
+    }
     if (PasteRecognition::isLargePlainTextPaste(pasted, selectedRange().length)) {
         showLargeTextPasteMenu(pasted);
         return true;
@@ -97,6 +101,22 @@ QMenu *MirvoTextView::showLargeTextPasteMenu(const QString &pasted)
                                  &MirvoTextView::pasteChoiceAsTextSelected, pasted},
                                 {QT_TRANSLATE_NOOP("MirvoTextView", "Paste as Text Block"),
                                  &MirvoTextView::pasteLargeAsTextBlockSelected, pasted});
+}
+
+QMenu *MirvoTextView::showCodePasteMenu(const QString &pasted)
+{
+    return popUpPasteChoiceMenu(*this,
+                                {QT_TRANSLATE_NOOP("MirvoTextView", "Paste as Code Block"),
+                                 &MirvoTextView::pasteCodeAsBlockSelected, pasted},
+                                {QT_TRANSLATE_NOOP("MirvoTextView", "Paste as Plain Text"),
+                                 &MirvoTextView::pasteChoiceAsTextSelected, pasted});
+}
+
+void MirvoTextView::pasteCodeAsBlockSelected(const QVariant &pasted)
+{
+    CodeBlockHosting *blocks = CodeBlockHosting::of(floatingObjectHost());
+    if (const std::optional<QString> text = pasteChoiceString(pasted); text && blocks)
+        blocks->insert(*text, std::nullopt);
 }
 
 void MirvoTextView::pasteContactAsCardSelected(const QVariant &pasted)

@@ -1,5 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "objects/code/CodeBlockController.h"
+
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/SelectionMenuStates.h"
@@ -59,6 +61,15 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
         showTitleMenu(inView.toPoint());
         event->accept();
         return;
+    }
+    CodeBlockController &codeBlocks = CodeBlockController::of(floatingObjectHost());
+    if (const auto card = codeBlocks.cardAt(point)) {
+        if (QMenu *menu = codeBlocks.contextMenu(card->id, this)) {
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(event->globalPos());
+            event->accept();
+            return;
+        }
     }
     if (QMenu *rating = ratingMenuAt(point)) {
         rating->setAttribute(Qt::WA_DeleteOnClose);

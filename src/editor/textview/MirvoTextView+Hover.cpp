@@ -1,5 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "objects/code/CodeBlockController.h"
+
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/formatting/TextFormats.h"
 #include "model/inline/InlineKeywordRange.h"
@@ -69,6 +71,8 @@ void MirvoTextView::trackPointerMove(const QPointF &point)
     setHoveredInlineReminderAnchorID(reminder);
     setHoveredInlineKeywordID(keyword);
     trackInlineItemHover(point);
+    const auto card = CodeBlockController::of(floatingObjectHost()).cardAt(point);
+    setHoveredCodeBlockID(card ? std::optional(card->id) : std::nullopt);
     applyCursor(cursorDecisionAt(
         point, NoteCursorResolver::PointerHover{reminder.has_value(), keyword.has_value()}));
     // Resting on a revealed redaction keeps it shown, until its fade has begun.

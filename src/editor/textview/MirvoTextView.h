@@ -347,11 +347,14 @@ public:
     QMenu *showContactPasteMenu(const QString &pasted);
     QMenu *showLinkPasteMenu(const QString &pasted, const QUrl &url);
     QMenu *showLargeTextPasteMenu(const QString &pasted);
+    // Code-like text: "Paste as Code Block" makes a floating code block, detected.
+    QMenu *showCodePasteMenu(const QString &pasted);
     // The menus' choices, working only from what the chosen item carries (the pasted string,
     // or the web address for a link object); anything else changes nothing.
     void pasteContactAsCardSelected(const QVariant &pasted);
     void pasteLinkAsObjectSelected(const QVariant &url);
     void pasteLargeAsTextBlockSelected(const QVariant &pasted);
+    void pasteCodeAsBlockSelected(const QVariant &pasted);
     // "Paste Normally", "Paste" and "Paste as Plain Text": the string as pasted, untrimmed.
     void pasteChoiceAsTextSelected(const QVariant &pasted);
     // Set on the view that edits the default content of new notes: drops and pastes bring in

@@ -1,5 +1,7 @@
 #include "model/codeblocks/CodeBlockLanguages.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isCodeLineBreak(char16_t c)
@@ -30,9 +32,26 @@ std::optional<QString> explicitLanguage(const std::optional<QString> &language)
     return trimmed;
 }
 
-std::optional<QString> resolvedLanguage(const std::optional<QString> &language, const QString &)
+std::optional<QString> fileExtension(const std::optional<QString> &language, const QString &code)
 {
-    return explicitLanguage(language);
+    static const std::pair<QLatin1StringView, QLatin1StringView> extensions[] = {
+        {"swift"_L1, "swift"_L1}, {"python"_L1, "py"_L1},     {"javascript"_L1, "js"_L1},
+        {"typescript"_L1, "ts"_L1}, {"json"_L1, "json"_L1},   {"bash"_L1, "sh"_L1},
+        {"shell"_L1, "sh"_L1},    {"html"_L1, "html"_L1},     {"xml"_L1, "xml"_L1},
+        {"css"_L1, "css"_L1},     {"sql"_L1, "sql"_L1},       {"markdown"_L1, "md"_L1},
+        {"yaml"_L1, "yaml"_L1},   {"php"_L1, "php"_L1},       {"objective-c"_L1, "m"_L1},
+        {"c#"_L1, "cs"_L1},       {"java"_L1, "java"_L1},     {"kotlin"_L1, "kt"_L1},
+        {"go"_L1, "go"_L1},       {"rust"_L1, "rs"_L1},       {"c++"_L1, "cpp"_L1},
+        {"c"_L1, "c"_L1},         {"ruby"_L1, "rb"_L1},
+    };
+    const std::optional<QString> resolved = resolvedLanguage(language, code);
+    if (!resolved)
+        return std::nullopt;
+    const QString lower = resolved->toLower();
+    for (const auto &[name, extension] : extensions)
+        if (lower == name)
+            return QString(extension);
+    return std::nullopt;
 }
 
 } // namespace CodeBlockLanguages

@@ -1,12 +1,16 @@
 #include "objects/code/CodeBlockClipboard.h"
 
+#include "editor/clipboard/ClipboardFormats.h"
+#include "model/appearance/ColorMath.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "model/richtext/RtfReader.h"
+#include "model/richtext/RtfWriter.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/code/CodeBlockTheme.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
+#include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QTextDocument>
 
@@ -36,6 +40,18 @@ QString blockCodeHtml(const QString &code, const std::optional<CodeBlockTheme> &
     return QStringLiteral("<pre style=\"%1\">%2</pre>").arg(style, code.toHtmlEscaped());
 }
 
+QByteArray blockCodeRtf(const QString &code, const CodeBlockTheme &theme)
+{
+    TextAttributes attributes;
+    attributes.set(TextAttribute::FontFamily,
+                   QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    attributes.set(TextAttribute::FontSize, 13.0);
+    const std::optional<QString> hex = blockCssColor(theme.textHex);
+    attributes.set(TextAttribute::ForegroundColor,
+                   hex ? ColorMath::colorFromHex(*hex) : Rgb{0.5, 0.5, 0.5, 1});
+    return RtfWriter::write(AttributedText(code, attributes));
+}
+
 std::optional<QString> blockRichTextHtml(const QByteArray &rtf)
 {
     const auto document = RtfReader::read(rtf);
@@ -50,14 +66,30 @@ std::optional<QString> blockRichTextHtml(const QByteArray &rtf)
 
 namespace CodeBlockClipboard {
 
+void writeCode(QMimeData &data, const QString &code, const std::optional<CodeBlockTheme> &theme)
+{
+    data.setText(code);
+    if (!theme)
+        return;
+    data.setData(ClipboardFormats::rtf, blockCodeRtf(code, *theme));
+    data.setHtml(blockCodeHtml(code, theme));
+}
+
+void copyCode(const QString &code, const std::optional<CodeBlockTheme> &theme)
+{
+    auto *data = new QMimeData;
+    writeCode(*data, code, theme);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
 void write(QMimeData &data, const FloatingCodeBlock &block,
            const std::optional<CodeBlockTheme> &theme)
 {
-    data.setText(block.code);
     if (!block.isTextBlock()) {
-        data.setHtml(blockCodeHtml(block.code, theme));
+        writeCode(data, block.code, theme);
         return;
     }
+    data.setText(block.code);
     if (const auto html =
             block.richTextData ? blockRichTextHtml(*block.richTextData) : std::nullopt)
         data.setHtml(*html);

@@ -3,12 +3,17 @@
 #include <optional>
 
 class QMimeData;
+class QString;
 struct CodeBlockTheme;
 struct FloatingCodeBlock;
 
 // A block's copy from its own menu: a text block as plain text and its rich text as HTML; a
-// code block as plain text and HTML in a monospaced face with the note's block colours.
+// code block as plain text, and, with the note's block colours, RTF in 13-pt monospace in the
+// text colour (grey when that is no six-digit hex) and HTML in a monospaced face.
 namespace CodeBlockClipboard {
+
+void writeCode(QMimeData &data, const QString &code, const std::optional<CodeBlockTheme> &theme);
+void copyCode(const QString &code, const std::optional<CodeBlockTheme> &theme);
 
 void write(QMimeData &data, const FloatingCodeBlock &block,
            const std::optional<CodeBlockTheme> &theme);

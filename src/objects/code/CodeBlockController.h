@@ -1,16 +1,27 @@
 #pragma once
 
 #include "model/codeblocks/CodeSnippet.h"
+#include "model/values/TextRange.h"
 #include "objects/code/CodeBlockTheme.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QRectF>
+#include <QtCore/QSet>
+#include <functional>
 
 class FloatingObjectHost;
 class MirvoTextView;
+class QMenu;
+class QTextCharFormat;
+class QWidget;
 
-// What a note's text view knows of its code blocks besides the floating ones: the note's
-// block colours, which the editor bridge gives on every update, and the blocks inside the
-// text (none until such blocks exist). One per text view, made on first use.
+// The code and text blocks inside a note's text. Each shows as a card: one U+FFFC whose
+// format carries the code-block object type and the block's id ("mirvoCodeBlockID"); the
+// blocks themselves live here, in the note's order, fed by the editor bridge. The list follows
+// the cards after every edit that is not an undo or redo; every change of the list made here is
+// undoable in the note's current step, tells the hub, and reaches `onChange` once per turn with
+// the last list. Cards are redrawn by marking their characters dirty, never by rewriting their
+// format. One per text view, made on first use. Main thread only.
 class CodeBlockController final : public QObject
 {
     Q_OBJECT
@@ -18,19 +29,99 @@ class CodeBlockController final : public QObject
 public:
     static CodeBlockController &of(FloatingObjectHost &host);
 
+    MirvoTextView &textView() const;
+
     const std::optional<CodeBlockTheme> &theme() const { return m_theme; }
     // A different theme reaches the blocks' open editor windows; none clears it.
     void setTheme(const std::optional<CodeBlockTheme> &theme);
+
     const QList<CodeSnippet> &codeBlocks() const { return m_codeBlocks; }
+    // Whether the bridge has handed a list, or one was set here: until then the empty list
+    // says nothing about the note's blocks.
+    bool hasList() const { return m_hasList; }
+    const CodeSnippet *find(const QUuid &id) const;
+    // The editor bridge's assignment: no undo, no report, no notification.
+    void assignCodeBlocks(const QList<CodeSnippet> &blocks);
+    // A new list; an equal one changes nothing at all.
+    void setCodeBlocks(const QList<CodeSnippet> &blocks);
+    std::function<void(const QList<CodeSnippet> &)> onChange;
+    // A report waiting for its turn is delivered now (the note is being flushed).
+    void deliverPendingChange();
+
+    // Every card is drawn again when the list or the theme differs from the last time.
+    void syncAttachmentsIfNeeded();
+    // Forgets that signature, so the next sync redraws every card.
+    void invalidateAttachmentsSignature() { m_lastAttachmentsSignature.clear(); }
+    // Redraws the cards whose block or theme changed since they were drawn (all when forced).
+    void refreshAttachments(bool forced);
+    static QString snippetSignature(const CodeSnippet &snippet);
+    QString attachmentsSignature() const;
+
+    // Right after a load: card characters without a listed id, and bare U+FFFC characters,
+    // take the listed blocks that no card names, in order; blocks still without a card stay
+    // markerless until one names them.
+    void bindLoadedCards();
+    const QSet<QUuid> &markerlessSinceLoad() const { return m_markerlessSinceLoad; }
+    // After an edit: the list takes the order of the cards; blocks whose card went leave it.
+    // A second card with an id already shown becomes a copy of that block under a fresh id.
+    void syncCodeBlocksFromText();
+
+    struct Card
+    {
+        QUuid id;
+        qsizetype position = 0;
+        QRectF rect; // viewport coordinates
+    };
+    std::optional<Card> cardAt(const QPointF &viewportPoint) const;
+
+    // Operations (CodeBlockController+Operations.cpp).
+    // The card's character and a line feed right after it.
+    std::optional<TextRange> rangeOfCodeBlock(const QUuid &id) const;
+    void deleteCodeBlock(const QUuid &id);
+    void convertToPlainText(const QUuid &id);
+    void setLanguage(const QUuid &id, const std::optional<QString> &language);
+    void setCodeTheme(const QUuid &id, CodeThemePreset preset);
+    // A block saved in its editor window; a text block stays a text block.
+    void applyEditedSnippet(const CodeSnippet &edited);
+    // Both only reach the blocks of their kind; a block without language is code.
+    void applyCodeThemeToAllCodeBlocks(CodeThemePreset preset);
+    void applyTextThemeToAllTextBlocks(CodeThemePreset preset);
+    void openEditor(const QUuid &id);
+
+    // The card's context menu (CodeBlockController+Menu.cpp), built anew each time; its
+    // actions act on the block only while it is still listed.
+    QMenu *contextMenu(const QUuid &id, QWidget *parent);
+    void copyCode(const QUuid &id) const;
+    void setThemeAsDefault(const QUuid &id);
 
 Q_SIGNALS:
     void themeChanged();
 
 private:
     explicit CodeBlockController(FloatingObjectHost &host);
+    void scheduleChangeReport();
+    void changeBlock(const QUuid &id, const std::function<bool(CodeSnippet &)> &change);
+    void applyThemeToKind(bool textBlocks, CodeThemePreset preset);
+    // The card's range becomes the replacement and its block leaves the list, in one step.
+    void replaceCard(const QUuid &id, const TextRange &range, const QString &replacement,
+                     const QTextCharFormat &format, const QString &actionName);
+    // Closes the block's editor window after handing its unsaved typing to the list.
+    void closeEditorWindow(const QUuid &id);
+    void refreshOpenEditor(const QUuid &id) const;
 
+    FloatingObjectHost &m_host;
     std::optional<CodeBlockTheme> m_theme;
     QList<CodeSnippet> m_codeBlocks;
+    QString m_lastAttachmentsSignature;
+    QSet<QUuid> m_markerlessSinceLoad;
+    // What each card was last drawn with.
+    QHash<QUuid, CodeSnippet> m_drawnBlocks;
+    std::optional<CodeBlockTheme> m_drawnTheme;
+    QObject m_context; // scheduled reports and undo steps die with the controller
+    qint64 m_changeGeneration = 0;
+    bool m_reportPending = false;
+    bool m_hasList = false;
+    bool m_syncing = false;
 };
 
 // The code blocks' notifications across the program: "mirvoCodeBlocksChanged", with the text

@@ -37,6 +37,25 @@ CodeBlockEditorWindow *CodeBlockEditorWindow::make(const CodeSnippet &snippet,
     return window;
 }
 
+CodeBlockEditorWindow &
+CodeBlockEditorWindow::present(const CodeSnippet &snippet, const CodeBlockTheme &theme,
+                               Callbacks callbacks, Scheduler &scheduler, const QWidget *noteWindow,
+                               const std::function<std::optional<QRect>()> &anchor)
+{
+    CodeBlockEditorWindow *window = openFor(snippet.id);
+    if (window) {
+        window->configure(snippet, theme, std::move(callbacks));
+    } else {
+        window = make(snippet, theme, std::move(callbacks), scheduler);
+        window->placeNearAnchor(anchor ? anchor() : std::nullopt);
+    }
+    window->followNoteWindowLevel(noteWindow);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return *window;
+}
+
 void CodeBlockEditorWindow::closeFor(const QUuid &id)
 {
     if (CodeBlockEditorWindow *window = openFor(id))

@@ -35,6 +35,13 @@ public:
     // A new window registered under the snippet's id; not shown yet.
     static CodeBlockEditorWindow *make(const CodeSnippet &snippet, const CodeBlockTheme &theme,
                                        Callbacks callbacks, Scheduler &scheduler);
+    // The block's open window takes the snippet, theme and callbacks, or a new one opens near
+    // the anchor (screen coordinates, asked for a new window only); either is shown at the note
+    // window's level, raised and active.
+    static CodeBlockEditorWindow &present(const CodeSnippet &snippet, const CodeBlockTheme &theme,
+                                          Callbacks callbacks, Scheduler &scheduler,
+                                          const QWidget *noteWindow,
+                                          const std::function<std::optional<QRect>()> &anchor);
     static void closeFor(const QUuid &id);
     // The open window of the snippet's block takes the snippet and the theme.
     static void refreshOpen(const CodeSnippet &snippet, const CodeBlockTheme &theme);

@@ -6,6 +6,7 @@
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockEditorWindow.h"
 #include "objects/code/CodeThemeDefaults.h"
+#include "objects/code/EditedBlockFields.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtCore/QCoreApplication>
@@ -66,7 +67,7 @@ void CodeBlockHosting::applyCodeThemeToAllBlocks(CodeThemePreset preset)
     applyThemeToKind(false, preset);
 }
 
-// Blocks inside the text do not exist yet, so only the floating ones of the kind change.
+// The blocks inside the text and the floating ones of the kind change in one step.
 void CodeBlockHosting::applyThemeToKind(bool textBlocks, CodeThemePreset preset)
 {
     QList<FloatingCodeBlock> records = m_slot.records();
@@ -77,10 +78,16 @@ void CodeBlockHosting::applyThemeToKind(bool textBlocks, CodeThemePreset preset)
             changes = true;
         }
     }
-    if (!changes)
-        return;
-    apply(records,
-          textBlocks ? QStringLiteral("Apply Text Theme") : QStringLiteral("Apply Code Theme"));
+    const QString name =
+        textBlocks ? QStringLiteral("Apply Text Theme") : QStringLiteral("Apply Code Theme");
+    NoteUndo *history = m_host.textView().mirvoUndoManager();
+    history->beginGroup();
+    textBlocks ? m_controller.applyTextThemeToAllTextBlocks(preset)
+               : m_controller.applyCodeThemeToAllCodeBlocks(preset);
+    if (changes)
+        apply(records, name);
+    history->setActionName(name);
+    history->endGroup();
 }
 
 void CodeBlockHosting::setThemeAsDefault(const QUuid &id)
@@ -92,15 +99,8 @@ void CodeBlockHosting::setThemeAsDefault(const QUuid &id)
 void CodeBlockHosting::applyEditedSnippet(const QUuid &id, const CodeSnippet &snippet)
 {
     const auto records = changed(id, [&](FloatingCodeBlock &block) {
-        block.title = snippet.title;
-        block.code = snippet.code;
+        takeEditedFields(block, snippet);
         block.language = snippet.language;
-        block.wrapLines = snippet.wrapLines;
-        block.showLineNumbers = snippet.showLineNumbers;
-        block.tabSize = snippet.tabSize;
-        block.codeTheme = snippet.codeTheme;
-        block.richTextData = snippet.richTextData;
-        block.richTextBaseColorHex = snippet.richTextBaseColorHex;
     });
     if (!records)
         return;
@@ -181,19 +181,12 @@ void CodeBlockHosting::openEditorWindow(const QUuid &id)
         if (weak)
             weak->applyThemeToKind(textBlock, preset);
     };
-    CodeBlockEditorWindow *window = CodeBlockEditorWindow::openFor(id);
-    if (window) {
-        window->configure(snippet, *theme, std::move(callbacks));
-    } else {
-        window = CodeBlockEditorWindow::make(snippet, *theme, std::move(callbacks),
-                                             textView.scheduler());
-        std::optional<QRect> anchor;
-        if (const FloatingCodeBlockView *view = m_slot.view(id); view && view->window())
-            anchor = QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
-        window->placeNearAnchor(anchor);
-    }
-    window->followNoteWindowLevel(textView.window());
-    window->show();
-    window->raise();
-    window->activateWindow();
+    const auto blockOnScreen = [this, id]() -> std::optional<QRect> {
+        const FloatingCodeBlockView *view = m_slot.view(id);
+        if (!view || !view->window())
+            return std::nullopt;
+        return QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
+    };
+    CodeBlockEditorWindow::present(snippet, *theme, std::move(callbacks), textView.scheduler(),
+                                   textView.window(), blockOnScreen);
 }

@@ -1,42 +1,13 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
-#include "model/codeblocks/CodeBlockLanguages.h"
-#include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockHosting.h"
+#include "objects/code/CodeBlockMenus.h"
 #include "objects/code/CodeThemeDefaults.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/color/ObjectColorController.h"
 #include "platform/defaults/UserDefaults.h"
 
 #include <QtWidgets/QMenu>
-
-namespace {
-
-// The theme menu's layout: single presets, and families shown as submenus of their variants.
-struct ThemeEntry
-{
-    const char *family; // none for a single preset
-    QList<CodeThemePreset> presets;
-};
-
-const QList<ThemeEntry> &themeEntries()
-{
-    using P = CodeThemePreset;
-    static const QList<ThemeEntry> entries{
-        {nullptr, {P::mirvoDefault}},
-        {"Ayu", {P::ayuLight, P::ayuMirage, P::ayuDark}},
-        {"Catppuccin",
-         {P::catppuccinLatte, P::catppuccinFrappe, P::catppuccinMacchiato, P::catppuccinMocha}},
-        {nullptr,
-         {P::dracula, P::gruvboxDark, P::monokai, P::nightOwl, P::nord, P::oneDarkPro,
-          P::rosePine}},
-        {"Solarized", {P::solarizedLight, P::solarizedDark}},
-        {nullptr, {P::tokyoNight}},
-    };
-    return entries;
-}
-
-} // namespace
 
 FloatingObjectColorController *FloatingCodeBlockView::colorController()
 {
@@ -123,69 +94,35 @@ std::unique_ptr<QMenu> FloatingCodeBlockView::makeContextMenu()
 
 void FloatingCodeBlockView::addLanguageMenu(QMenu &menu)
 {
-    QMenu *languages = menu.addMenu(tr("Language"));
     const QPointer<FloatingCodeBlockView> self(this);
-    const auto addLanguage = [&](const QString &title, const QString &token, bool checked) {
-        QAction *item = languages->addAction(title, languages, [self, token] {
-            if (self)
-                self->withHosting([&token](CodeBlockHosting &h, const QUuid &id) {
-                    h.changeLanguage(id, token);
-                });
-        });
-        item->setData(token);
-        item->setCheckable(true);
-        item->setChecked(checked);
-    };
-    addLanguage(tr("Auto Detect"), QStringLiteral("__mirvo.auto__"),
-                !CodeBlockLanguages::explicitLanguage(m_block.language));
-    addLanguage(tr("Plain"), QStringLiteral("__mirvo.plain__"), m_block.language == u"Plain Code");
-    languages->addSeparator();
-    for (const QString &language : CodeBlockLanguages::menuLanguages())
-        addLanguage(language, language, m_block.language == language);
+    CodeBlockMenus::addLanguageMenu(menu, m_block.language, [self](const QString &token) {
+        if (self)
+            self->withHosting(
+                [&token](CodeBlockHosting &h, const QUuid &id) { h.changeLanguage(id, token); });
+    });
 }
 
 void FloatingCodeBlockView::addThemeMenu(QMenu &menu)
 {
-    QMenu *themes = menu.addMenu(tr("Themes"));
     const QPointer<FloatingCodeBlockView> self(this);
-    const auto addPreset = [&](QMenu &into, const QString &title, CodeThemePreset preset) {
-        QAction *item = into.addAction(title, &into, [self, preset] {
+    const auto on = [self](auto operation) {
+        return [self, operation] {
             if (self)
-                self->withHosting(
-                    [preset](CodeBlockHosting &h, const QUuid &id) { h.changeTheme(id, preset); });
-        });
-        item->setData(Enums::rawValue(preset));
-        item->setCheckable(true);
-        item->setChecked(m_block.codeTheme == preset);
+                self->withHosting(operation);
+        };
     };
-    for (const ThemeEntry &entry : themeEntries()) {
-        if (!entry.family) {
-            for (const CodeThemePreset preset : entry.presets)
-                addPreset(*themes, CodeThemes::displayName(preset), preset);
-            continue;
-        }
-        QMenu *family = themes->addMenu(QString::fromLatin1(entry.family));
-        for (const CodeThemePreset preset : entry.presets)
-            addPreset(*family, CodeThemes::variantName(preset), preset);
-    }
-    themes->addSeparator();
-    const bool text = m_block.isTextBlock();
-    QAction *asDefault = themes->addAction(
-        text ? tr("Set as Default for New Text Blocks") : tr("Set as Default for New Code Blocks"),
-        themes, [self] {
-            if (self)
-                self->withHosting(
-                    [](CodeBlockHosting &h, const QUuid &id) { h.setThemeAsDefault(id); });
-        });
-    asDefault->setCheckable(true);
     const UserDefaults *defaults = m_hosting ? m_hosting->userDefaults : nullptr;
-    asDefault->setChecked(CodeThemeDefaults::storedDefault(defaults, text) == m_block.codeTheme);
-    themes->addAction(text ? tr("Apply to All Text Blocks in This Note")
-                           : tr("Apply to All Code Blocks in This Note"),
-                      themes, [self] {
-                          if (self)
-                              self->withHosting([](CodeBlockHosting &h, const QUuid &id) {
-                                  h.applyThemeToAll(id);
-                              });
-                      });
+    const bool text = m_block.isTextBlock();
+    CodeBlockMenus::addThemeMenu(
+        menu, m_block.codeTheme, text, CodeThemeDefaults::storedDefault(defaults, text),
+        {.choose =
+             [self](CodeThemePreset preset) {
+                 if (self)
+                     self->withHosting([preset](CodeBlockHosting &h, const QUuid &id) {
+                         h.changeTheme(id, preset);
+                     });
+             },
+         .setAsDefault =
+             on([](CodeBlockHosting &h, const QUuid &id) { h.setThemeAsDefault(id); }),
+         .applyToAll = on([](CodeBlockHosting &h, const QUuid &id) { h.applyThemeToAll(id); })});
 }

@@ -14,16 +14,9 @@ namespace {
 // Copies one kind of inline item from the note's text view into its record, touching the
 // record only when the lists differ: an equal list must cause no save and no sync mark.
 template<class Item>
-void syncInlineList(NoteWindowManager &manager, const QUuid &noteID,
-                    const std::function<QList<Item>(const MirvoTextView &)> &readFromView,
-                    QList<Item> NoteRecord::*field)
+void storeInlineList(NoteWindowManager &manager, const QUuid &noteID, const QList<Item> &items,
+                     QList<Item> NoteRecord::*field)
 {
-    const NoteWindow *noteWindow = manager.window(noteID);
-    const auto *textView =
-        noteWindow ? qobject_cast<const MirvoTextView *>(noteWindow->textView()) : nullptr;
-    if (!textView || !readFromView)
-        return;
-    QList<Item> items = readFromView(*textView);
     const std::optional<NoteRecord> record = manager.store().noteByID(noteID);
     if (!record || (*record).*field == items)
         return;
@@ -34,12 +27,18 @@ void syncInlineList(NoteWindowManager &manager, const QUuid &noteID,
 
 void NoteWindowManager::syncChecklists(const QUuid &noteID)
 {
-    syncInlineList(*this, noteID, readInlineChecklists, &NoteRecord::inlineChecklists);
+    if (const MirvoTextView *textView = noteTextView(noteID); textView && readInlineChecklists)
+        storeInlineList(*this, noteID, readInlineChecklists(*textView),
+                        &NoteRecord::inlineChecklists);
 }
 
 void NoteWindowManager::syncCodeBlocks(const QUuid &noteID)
 {
-    syncInlineList(*this, noteID, readCodeBlocks, &NoteRecord::codeBlocks);
+    const MirvoTextView *textView = noteTextView(noteID);
+    if (!textView || !readCodeBlocks)
+        return;
+    if (const std::optional<QList<CodeSnippet>> blocks = readCodeBlocks(*textView))
+        storeInlineList(*this, noteID, *blocks, &NoteRecord::codeBlocks);
 }
 
 void NoteWindowManager::reburyDesktopNote(const QUuid &noteID)

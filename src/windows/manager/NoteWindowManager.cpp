@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/preferences/PrefsTab.h"
 #include "model/values/Logging.h"
+#include "objects/code/CodeBlockController.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/process/InstalledMemory.h"
@@ -28,6 +29,12 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         m_shell.screens = &ScreenLayout::current;
     if (!m_shell.compositorRuns)
         m_shell.compositorRuns = &DesktopCompositor::isActive;
+    readCodeBlocks = [](const MirvoTextView &view) -> std::optional<QList<CodeSnippet>> {
+        const CodeBlockController &blocks = CodeBlockController::of(view.floatingObjectHost());
+        if (!blocks.hasList())
+            return std::nullopt;
+        return blocks.codeBlocks();
+    };
     beginEmbeddedTitleEditing = [](MirvoTextView &view) {
         return view.beginEmbeddedTitleEditing();
     };

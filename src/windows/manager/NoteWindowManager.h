@@ -578,8 +578,9 @@ public:
     // Window bookkeeping (NoteWindowManager+Bookkeeping.cpp). The inline checklists and code
     // blocks of the note's text view reach its record when they differ from it. The readers
     // are installed by the inline controllers; a text view without one holds none of its kind.
+    // The code blocks' reader gives none for a text view that was never handed a list.
     std::function<QList<InlineChecklist>(const MirvoTextView &)> readInlineChecklists;
-    std::function<QList<CodeSnippet>(const MirvoTextView &)> readCodeBlocks;
+    std::function<std::optional<QList<CodeSnippet>>(const MirvoTextView &)> readCodeBlocks;
     void syncChecklists(const QUuid &noteID);
     // Asks the owner to authenticate and unlocks the note; given by the locked-notes feature.
     // Without it unlocking is unavailable and a request does nothing.

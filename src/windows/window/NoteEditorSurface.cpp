@@ -55,8 +55,8 @@ bool sameContent(const RichTextEditor &a, const RichTextEditor &b)
            a.headingRuns == b.headingRuns &&
            a.textReminderAnchorPositions == b.textReminderAnchorPositions &&
            a.inlineKeywords == b.inlineKeywords && a.inlineFootnotes == b.inlineFootnotes &&
-           a.inlineRatings == b.inlineRatings &&
-           a.inlineTallies == b.inlineTallies && a.defaultBold == b.defaultBold &&
+           a.inlineRatings == b.inlineRatings && a.inlineTallies == b.inlineTallies &&
+           a.codeBlocks == b.codeBlocks && a.defaultBold == b.defaultBold &&
            a.defaultItalic == b.defaultItalic && a.defaultUnderline == b.defaultUnderline &&
            a.scrollingTitle == b.scrollingTitle &&
            a.scrollingTitleIsLocked == b.scrollingTitleIsLocked &&
@@ -286,6 +286,11 @@ RichTextEditor NoteEditorSurface::editorValue() const
         if (store)
             store->updateNote(id,
                               [&tallies](NoteRecord &record) { record.inlineTallies = tallies; });
+    };
+    value.onCodeBlocksChange = [store = m_store,
+                                id = m_inputs.noteID](const QList<CodeSnippet> &blocks) {
+        if (store)
+            store->updateNote(id, [&blocks](NoteRecord &record) { record.codeBlocks = blocks; });
     };
     // The callback holds the long-lived store, never this widget: one update per persistence.
     value.onChanges = [store = m_store, id = m_inputs.noteID](const RichTextEditor::Changes &c) {

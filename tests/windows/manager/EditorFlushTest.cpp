@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/codeblocks/CodeSnippet.h"
 #include "model/inline/InlineChecklist.h"
 #include "windows/manager/EditorCommitList.h"
 
@@ -152,4 +153,23 @@ TEST_F(EditorFlushTest, InlineListsReachTheRecordOnlyWhenTheyDiffer)
     manager->syncChecklists(noteID);
     manager->syncCodeBlocks(noteID);
     EXPECT_EQ(storeChanges.count(), 0) << "a closed note has no view to copy from";
+}
+
+// Only a text view handed the note's blocks speaks for them: one the bridge never filled reads
+// as nothing, so its empty list cannot wipe the stored blocks.
+TEST_F(EditorFlushTest, CodeBlocksAreReadOnlyFromATextViewHandedTheList)
+{
+    NoteRecord record = note(QStringLiteral("text"), {100, 200, 300, 400});
+    CodeSnippet block;
+    block.id = QUuid::fromString(QStringLiteral("{00000000-0000-0000-0000-00000000000c}"));
+    block.code = QStringLiteral("x = 1");
+    record.codeBlocks = {block};
+    seedNotes({record});
+    startManager();
+
+    MirvoTextView unfilled;
+    EXPECT_EQ(manager->readCodeBlocks(unfilled), std::nullopt);
+    EXPECT_EQ(manager->readCodeBlocks(textViewOf(record.id)), QList<CodeSnippet>{block});
+    manager->syncCodeBlocks(record.id);
+    EXPECT_EQ(stored(record.id).codeBlocks, QList<CodeSnippet>{block});
 }
