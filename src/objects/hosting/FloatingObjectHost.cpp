@@ -2,7 +2,8 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteRecord.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/footnotes/FootnotePopoverPresenter.h"
+#include "objects/footnotes/NoteFloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
 
@@ -11,8 +12,8 @@
 
 FloatingObjectHost::FloatingObjectHost(MirvoTextView &textView)
     : QObject(&textView), m_textView(textView),
-      m_unavailableFootnotes(std::make_unique<UnavailableFloatingFootnotes>()),
-      m_footnotes(m_unavailableFootnotes.get())
+      m_noteFootnotes(std::make_unique<NoteFloatingFootnotes>(FootnotePopoverPresenter::shared())),
+      m_footnotes(m_noteFootnotes.get())
 {
     wrapRefresher = [this] {
         refreshWrapBands();
@@ -144,7 +145,12 @@ void FloatingObjectHost::setRecordMutationHandler(
 
 void FloatingObjectHost::setFootnotes(FloatingFootnotes *footnotes)
 {
-    m_footnotes = footnotes ? footnotes : m_unavailableFootnotes.get();
+    m_footnotes = footnotes ? footnotes : m_noteFootnotes.get();
+}
+
+void FloatingObjectHost::setFootnoteSource(FootnoteBalloonSource *source)
+{
+    m_noteFootnotes->setSource(source);
 }
 
 std::optional<QString> FloatingObjectHost::noteReferenceTitle(const QUuid &noteID) const

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingObjectPalette.h"
+#include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/MediaPlayer.h"
@@ -210,7 +211,7 @@ void FloatingVideoView::paintBadges(QPainter &painter) const
         FloatingObjectDrawing::drawReminderBadge(painter, *badges.reminder, color,
                                                  m_pressedBadge == PressedBadge::reminder);
     if (badges.footnote)
-        FloatingObjectDrawing::drawFootnoteBadge(painter, *badges.footnote, color,
-                                                 m_pressedBadge == PressedBadge::footnote);
+        FloatingFootnoteBadgeView::drawBadgeCircle(
+            painter, color, m_pressedBadge == PressedBadge::footnote, *badges.footnote);
     painter.restore();
 }
