@@ -52,15 +52,14 @@ bool isPress(const QEvent &event)
 FootnotePopoverPresenter::FootnotePopoverPresenter(Scheduler &scheduler,
                                                    GlobalPressMonitor &pressMonitor,
                                                    QObject *parent)
-    : QObject(parent), m_scheduler(scheduler), m_pressMonitor(pressMonitor),
+    : QObject(parent), m_scheduler(scheduler), m_pressMonitor(&pressMonitor),
       m_confirmRemoval(askToRemove)
 {}
 
 FootnotePopoverPresenter::~FootnotePopoverPresenter()
 {
     stopWatching();
-    if (m_panel)
-        delete m_panel.data();
+    delete m_panel.data();
 }
 
 FootnotePopoverPresenter &FootnotePopoverPresenter::shared()
@@ -129,9 +128,9 @@ void FootnotePopoverPresenter::present(const QUuid &id, FootnoteBalloonSource &s
     qApp->installEventFilter(this);
     connect(&source, &QObject::destroyed, this, &FootnotePopoverPresenter::dismiss);
     connect(window, &QObject::destroyed, this, &FootnotePopoverPresenter::dismiss);
-    if (m_pressMonitor.isAvailable()) {
-        m_pressMonitor.start();
-        connect(&m_pressMonitor, &GlobalPressMonitor::pressedElsewhere, this,
+    if (m_pressMonitor && m_pressMonitor->isAvailable()) {
+        m_pressMonitor->start();
+        connect(m_pressMonitor, &GlobalPressMonitor::pressedElsewhere, this,
                 &FootnotePopoverPresenter::dismiss);
     } else {
         connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -219,9 +218,11 @@ void FootnotePopoverPresenter::stopWatching()
         disconnect(m_source, nullptr, this, nullptr);
     if (m_anchorWindow)
         disconnect(m_anchorWindow, nullptr, this, nullptr);
-    if (m_panel && m_pressMonitor.isAvailable())
-        m_pressMonitor.stop();
-    disconnect(&m_pressMonitor, nullptr, this, nullptr);
+    if (m_pressMonitor) {
+        if (m_panel && m_pressMonitor->isAvailable())
+            m_pressMonitor->stop();
+        disconnect(m_pressMonitor, nullptr, this, nullptr);
+    }
     if (qApp)
         disconnect(qApp, &QGuiApplication::applicationStateChanged, this, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "objects/footnotes/FootnoteBalloonPanel.h"
 #include "objects/footnotes/FootnoteBalloonSource.h"
 #include "objects/footnotes/FootnotePopoverView.h"
+#include "platform/input/GlobalPressMonitor.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/time/Clock.h"
 
@@ -12,7 +13,6 @@
 #include <functional>
 #include <optional>
 
-class GlobalPressMonitor;
 class Scheduler;
 class QWidget;
 
@@ -59,7 +59,8 @@ private:
     void stopWatching();
 
     Scheduler &m_scheduler;
-    GlobalPressMonitor &m_pressMonitor;
+    // Both live as long as the application; either may go first at exit.
+    QPointer<GlobalPressMonitor> m_pressMonitor;
     RemovalConfirmation m_confirmRemoval;
     QPointer<FootnoteBalloonPanel> m_panel;
     QPointer<FootnotePopoverView> m_content;

@@ -5,6 +5,7 @@
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/footnotes/NoteFloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QScrollArea>
@@ -162,6 +163,17 @@ std::optional<QString> FloatingObjectHost::noteReferenceTitle(const QUuid &noteI
 std::optional<FloatingNoteReferenceInfo> FloatingObjectHost::noteReferenceInfo(const QUuid &noteID) const
 {
     return noteReferenceInfoResolver ? noteReferenceInfoResolver(noteID) : std::nullopt;
+}
+
+std::optional<Rect> FloatingObjectHost::footnoteAnchorOnScreen(const QUuid &footnoteID) const
+{
+    if (!m_textView.window()->windowHandle())
+        return std::nullopt;
+    for (const FloatingObjectView *view : liveViews())
+        if (const std::optional<QRectF> badge = view->footnoteAnchor(footnoteID))
+            return ScreenSpace::fromQt(
+                QRectF(view->mapToGlobal(badge->topLeft()), badge->size()));
+    return std::nullopt;
 }
 
 void FloatingObjectHost::openFootnoteBalloon(const QUuid &footnoteID)

@@ -122,6 +122,9 @@ public:
     FloatingFootnotes &footnotes() const override { return *m_footnotes; }
     // Stands in for the note's own footnotes (tests); null gives them back.
     void setFootnotes(FloatingFootnotes *footnotes);
+    // The badge (or row) of the first live object that carries the footnote, in the design's
+    // screen space; none when no object carries it or the text view is in no shown window.
+    std::optional<Rect> footnoteAnchorOnScreen(const QUuid &footnoteID) const;
     // The note's footnote list, shown in the shared balloon; not owned.
     void setFootnoteSource(FootnoteBalloonSource *source);
     std::optional<QString> noteReferenceTitle(const QUuid &noteID) const override;

@@ -133,6 +133,10 @@ public:
     // Badges (FloatingVideoView+Badges.cpp).
     VideoViewGeometry::BadgeFrames badgeFrames() const;
     std::optional<QRectF> footnoteBadgeFrame() const { return badgeFrames().footnote; }
+    std::optional<QRectF> footnoteAnchor(const QUuid &footnoteID) const override
+    {
+        return m_record.footnoteID == footnoteID ? footnoteBadgeFrame() : std::nullopt;
+    }
     std::optional<QRectF> reminderBadgeFrame() const { return badgeFrames().reminder; }
     bool badgesRaised() const;
     void holdBadgesUp(double seconds);
