@@ -89,20 +89,20 @@ void X11GlobalPressMonitor::select(bool presses)
 
 void X11GlobalPressMonitor::readEvents()
 {
-    bool pressed = false;
     while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
-        if ((event->response_type & 0x7f) == XCB_GE_GENERIC) {
-            const auto *generic = reinterpret_cast<xcb_ge_generic_event_t *>(event);
-            if (generic->extension == m_inputOpcode &&
-                generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS &&
-                isClickButton(
-                    reinterpret_cast<xcb_input_raw_button_press_event_t *>(event)->detail))
-                pressed = true;
-        }
+        const auto *generic = reinterpret_cast<xcb_ge_generic_event_t *>(event);
+        const bool press =
+            (event->response_type & 0x7f) == XCB_GE_GENERIC &&
+            generic->extension == m_inputOpcode &&
+            generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS &&
+            isClickButton(reinterpret_cast<xcb_input_raw_button_press_event_t *>(event)->detail);
         std::free(event);
+        if (!press || m_users == 0)
+            continue;
+        ++m_pressesRead;
+        if (!pointerIsOverOwnWindow())
+            Q_EMIT pressedElsewhere();
     }
-    if (pressed && m_users > 0 && !pointerIsOverOwnWindow())
-        Q_EMIT pressedElsewhere();
 }
 
 bool X11GlobalPressMonitor::pointerIsOverOwnWindow()

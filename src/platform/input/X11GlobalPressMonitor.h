@@ -19,6 +19,8 @@ public:
     bool isAvailable() const override { return m_connection != nullptr; }
     void start() override;
     void stop() override;
+    // Every press read while started, wherever it went.
+    int pressesRead() const { return m_pressesRead; }
 
 private:
     void select(bool presses);
@@ -30,4 +32,5 @@ private:
     quint8 m_inputOpcode = 0;
     QSocketNotifier *m_notifier = nullptr;
     int m_users = 0;
+    int m_pressesRead = 0;
 };

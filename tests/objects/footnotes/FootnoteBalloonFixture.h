@@ -2,6 +2,7 @@
 
 #include "objects/footnotes/FootnoteBalloonSource.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/input/GlobalPressMonitor.h"
 #include "platform/time/ManualScheduler.h"
 
@@ -82,6 +83,8 @@ struct FootnoteBalloonFixture
         window->show();
         source.window = window.get();
     }
+    // Every close stamps the process-wide dismissal time: later tests start without it.
+    ~FootnoteBalloonFixture() { FloatingObjectsProcessState::notePanelDismissed(-1e9); }
 
     QUuid footnote(const QString &text)
     {
