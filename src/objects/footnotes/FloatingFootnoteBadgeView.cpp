@@ -4,14 +4,38 @@
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/desktop/Fonts.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QApplication>
 
 namespace {
 
 constexpr double halo = 1.5;
 constexpr double releaseSlop = 4;
+
+// Assistive technology sees a badge as a button whose press runs its action.
+class BadgeAccessible final : public QAccessibleWidget
+{
+public:
+    explicit BadgeAccessible(FloatingBadgeView *badge)
+        : QAccessibleWidget(badge, QAccessible::Button)
+    {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<FloatingBadgeView *>(widget())->accessibilityPerformPress();
+    }
+};
+
+QAccessibleInterface *badgeAccessible(const QString &, QObject *object)
+{
+    auto *badge = dynamic_cast<FloatingBadgeView *>(object);
+    return badge ? new BadgeAccessible(badge) : nullptr;
+}
 
 const QColor &infoMarkColor()
 {
@@ -29,6 +53,11 @@ FloatingBadgeView::FloatingBadgeView(const QString &name, const QString &help, Q
     setAccessibleName(name);
     setAccessibleDescription(help);
     setToolTip(help);
+    static const bool accessible = [] {
+        QAccessible::installFactory(badgeAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
 }
 
 QRectF FloatingBadgeView::square() const

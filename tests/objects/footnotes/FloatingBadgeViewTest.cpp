@@ -1,6 +1,7 @@
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -59,6 +60,12 @@ TEST_F(BadgeFixture, TheAccessibilityPressSaysWhetherAnActionRan)
 {
     EXPECT_TRUE(badge->accessibilityPerformPress());
     EXPECT_EQ(clicks, 1);
+    QAccessibleInterface *element = QAccessible::queryAccessibleInterface(badge);
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->role(), QAccessible::Button);
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Footnote"));
+    element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 2);
     badge->onClick = nullptr;
     EXPECT_FALSE(badge->accessibilityPerformPress());
     EXPECT_EQ(badge->cursorAt({23, 10}), Qt::PointingHandCursor);

@@ -1,5 +1,6 @@
 #include "FootnoteBalloonFixture.h"
 #include "TestSupport.h"
+#include "XvfbChild.h"
 #include "platform/input/X11GlobalPressMonitor.h"
 
 #include <QtCore/QProcess>
@@ -32,33 +33,10 @@ TEST(FootnoteBalloonOutsideClick, AClickOnAnotherProgramClosesTheBalloon)
         GTEST_SKIP();
     if (tool("Xvfb").isEmpty() || tool("xdotool").isEmpty() || tool("xclock").isEmpty())
         GTEST_SKIP() << "Xvfb, xdotool and xclock are needed (scripts/install-deps.sh)";
-    QProcess server;
-    server.start(tool("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                  QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                  QStringLiteral("1024x768x24")});
-    ASSERT_TRUE(server.waitForStarted(10000));
-    QByteArray display;
-    while (!display.contains('\n') && server.waitForReadyRead(20000))
-        display += server.readAllStandardOutput();
-    ASSERT_TRUE(display.contains('\n')) << "Xvfb did not report its display";
-
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(display.trimmed()));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QString::fromLatin1(liveVariable), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=FootnoteBalloonOutsideClickLive.*")});
-    const bool finished = child.waitForFinished(90000);
-    const QByteArray output = child.readAll();
-    server.terminate();
-    server.waitForFinished(10000);
-    ASSERT_TRUE(finished) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    const XvfbChildRun run =
+        runOnOwnXvfb(liveVariable, QStringLiteral("FootnoteBalloonOutsideClickLive.*"));
+    ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
+    EXPECT_TRUE(run.passed(1)) << run.output.toStdString();
 }
 
 TEST(FootnoteBalloonOutsideClickLive, ClosesOnAClickInAnotherClientButNotInItself)
