@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class FloatingFootnoteBadgeView;
+class FloatingReminderBadgeView;
 class FloatingAudioControlsView;
 class FloatingObjectColorController;
 class FloatingVideoViewDelegate;
@@ -221,7 +223,8 @@ private:
     void paintPoster(QPainter &painter, const QRectF &media) const;
     void paintCaption(QPainter &painter) const;
     void paintSelection(QPainter &painter) const;
-    void paintBadges(QPainter &painter) const;
+    // The badges follow their frames as they rise and fall.
+    void layOutBadges();
     QColor selectionColor() const;
     QColor textColorOfNote() const;
     void layoutChildren();
@@ -273,8 +276,8 @@ private:
     ScheduledTween *m_badgeTween = nullptr;
     VideoViewGeometry::BadgeFrames m_badgesFrom;
     double m_badgeProgress = 1;
-    enum class PressedBadge { none, footnote, reminder };
-    PressedBadge m_pressedBadge = PressedBadge::none;
+    FloatingFootnoteBadgeView *m_footnoteBadge;
+    FloatingReminderBadgeView *m_reminderBadge;
 
     // Gestures.
     Rect m_dragStartFrame;
