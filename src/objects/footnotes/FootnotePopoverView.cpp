@@ -75,7 +75,7 @@ FootnotePopoverView::FootnotePopoverView(int number, const QString &initialText,
 
     auto *header = new QHBoxLayout;
     header->setSpacing(11);
-    header->addSpacing(glyphColumn - 11);
+    header->addSpacing(glyphColumn);
     auto *title = new QLabel(tr("Footnote %1").arg(number), this);
     title->setFont(Fonts::system(13, QFont::DemiBold));
     title->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette.headerTint)));
