@@ -12,6 +12,7 @@
 #include "app/WindowCommandKeys.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "editor/formatting/TextColorPanel.h"
+#include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "model/appearance/NoteFontRegistry.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
@@ -153,6 +154,8 @@ void AppDelegate::startNotes()
                                                           std::move(shell));
     connect(m_windowManager.get(), &NoteWindowManager::alertRequested, m_alerts,
             &AlertPresenter::present);
+    // An open footnote balloon hands over what was typed before the editors are flushed.
+    m_quit->addParticipant(&FootnotePopoverPresenter::shared());
     m_quit->addParticipant(m_windowManager.get());
     m_statusMenuSource =
         std::make_unique<WindowManagerMenuSource>(*m_windowManager, &activateApplication);

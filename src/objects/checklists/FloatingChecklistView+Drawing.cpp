@@ -5,6 +5,7 @@
 #include "model/checklists/TextMeasurer.h"
 #include "objects/cards/CardFonts.h"
 #include "objects/checklists/ChecklistPanelShadow.h"
+#include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/Fonts.h"
 #include "widgets/glyphs/TitleGlyphs.h"
@@ -580,8 +581,8 @@ void FloatingChecklistView::drawObjectBadges(QPainter &painter,
         FloatingObjectDrawing::drawReminderBadge(painter, checklistRect(*reminder), tint,
                                                  pressed(PressedBadge::Kind::reminder));
     if (const std::optional<Rect> footnote = footnoteBadgeRect())
-        FloatingObjectDrawing::drawFootnoteBadge(painter, checklistRect(*footnote), tint,
-                                                 pressed(PressedBadge::Kind::footnote));
+        FloatingFootnoteBadgeView::drawBadgeCircle(
+            painter, tint, pressed(PressedBadge::Kind::footnote), checklistRect(*footnote));
 }
 
 void FloatingChecklistView::drawSelectionOutline(QPainter &painter) const

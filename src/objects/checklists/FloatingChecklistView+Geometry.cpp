@@ -102,6 +102,21 @@ std::optional<Rect> FloatingChecklistView::footnoteBadgeRect() const
                 checklistBadgeSide, checklistBadgeSide};
 }
 
+std::optional<QRectF> FloatingChecklistView::footnoteAnchor(const QUuid &footnoteID) const
+{
+    if (m_record.footnoteID == footnoteID) {
+        const std::optional<Rect> badge = footnoteBadgeRect();
+        return badge ? std::optional(badge->toQRectF().translated(panelOrigin())) : std::nullopt;
+    }
+    // A row shows no badge of its own: its balloon points at the row.
+    for (const InlineChecklistItem &row : m_record.items)
+        if (row.footnoteID == footnoteID)
+            if (const std::optional<Rect> inParent = rowRectInSuperview(row.id))
+                return inParent->toQRectF().translated(frameInWidget().topLeft() -
+                                                       frame().origin.toQPointF());
+    return std::nullopt;
+}
+
 QSet<QUuid> FloatingChecklistView::reminderItemIDs() const
 {
     QSet<QUuid> ids;

@@ -148,6 +148,8 @@ public:
     Rect captionRect() const;
     std::optional<Rect> reminderBadgeRect() const;
     std::optional<Rect> footnoteBadgeRect() const;
+    // The checklist's own badge, or the row that carries the footnote.
+    std::optional<QRectF> footnoteAnchor(const QUuid &footnoteID) const override;
     bool hasChecklistReminder() const;
     QSet<QUuid> reminderItemIDs() const;
     QFont baseFont() const;

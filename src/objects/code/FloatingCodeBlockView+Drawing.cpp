@@ -5,6 +5,7 @@
 #include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeBlockHosting.h"
+#include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/GearSpin.h"
@@ -196,8 +197,8 @@ void FloatingCodeBlockView::paintChrome(QPainter &painter, const Layout &parts,
         FloatingObjectDrawing::drawReminderBadge(painter, *parts.reminder, badgeColor,
                                                  m_pressedBadge == PressedBadge::reminder);
     if (parts.footnote)
-        FloatingObjectDrawing::drawFootnoteBadge(painter, *parts.footnote, badgeColor,
-                                                 m_pressedBadge == PressedBadge::footnote);
+        FloatingFootnoteBadgeView::drawBadgeCircle(
+            painter, badgeColor, m_pressedBadge == PressedBadge::footnote, *parts.footnote);
     painter.setOpacity(base);
 
     const bool gearActive = m_menuPressed || m_menuHovered;

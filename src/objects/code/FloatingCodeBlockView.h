@@ -58,6 +58,10 @@ public:
     Layout layout() const;
     QRectF titleRect() const;
     std::optional<QRectF> footnoteBadgeRect() const { return layout().footnote; }
+    std::optional<QRectF> footnoteAnchor(const QUuid &footnoteID) const override
+    {
+        return m_block.footnoteID == footnoteID ? footnoteBadgeRect() : std::nullopt;
+    }
     QWidget *hitTest(const QPointF &point) override;
     Qt::CursorShape cursorAt(const QPointF &point) const;
 

@@ -31,13 +31,3 @@ public:
         return made;
     }
 };
-
-// Until the footnotes arrive: none can be made, so there is none to remove or show.
-class UnavailableFloatingFootnotes final : public FloatingFootnotes
-{
-public:
-    std::optional<QUuid> createFootnote() override { return std::nullopt; }
-    void removeFootnote(const QUuid &) override {}
-    void presentBalloon(const QUuid &) override {}
-    void dismissBalloonIfShowing(const QUuid &) override {}
-};

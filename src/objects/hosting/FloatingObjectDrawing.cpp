@@ -55,7 +55,7 @@ void drawCopyGlyph(QPainter &painter, const QColor &color, bool showsCheckmark, 
 
 namespace {
 
-void drawBadgeCircle(QPainter &painter, const QRectF &rect, QColor color, bool pressed)
+void drawBadgeRing(QPainter &painter, const QRectF &rect, QColor color, bool pressed)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     color.setAlphaF(color.alphaF() * (pressed ? 0.22f : 0.10f));
@@ -67,20 +67,10 @@ void drawBadgeCircle(QPainter &painter, const QRectF &rect, QColor color, bool p
 
 } // namespace
 
-void drawFootnoteBadge(QPainter &painter, const QRectF &rect, const QColor &color, bool pressed)
-{
-    painter.save();
-    drawBadgeCircle(painter, rect, color, pressed);
-    painter.setPen(color);
-    painter.setFont(Fonts::system(rect.height() * 0.62, QFont::DemiBold));
-    painter.drawText(rect, Qt::AlignCenter, QStringLiteral("*"));
-    painter.restore();
-}
-
 void drawReminderBadge(QPainter &painter, const QRectF &rect, const QColor &color, bool pressed)
 {
     painter.save();
-    drawBadgeCircle(painter, rect, color, pressed);
+    drawBadgeRing(painter, rect, color, pressed);
     TitleGlyphs::draw(painter, TitleGlyphs::Symbol::AlarmFill, rect.center(), rect.height() * 0.6,
                       color);
     painter.restore();

@@ -2,8 +2,10 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteRecord.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/footnotes/FootnotePopoverPresenter.h"
+#include "objects/footnotes/NoteFloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QScrollArea>
@@ -11,8 +13,8 @@
 
 FloatingObjectHost::FloatingObjectHost(MirvoTextView &textView)
     : QObject(&textView), m_textView(textView),
-      m_unavailableFootnotes(std::make_unique<UnavailableFloatingFootnotes>()),
-      m_footnotes(m_unavailableFootnotes.get())
+      m_noteFootnotes(std::make_unique<NoteFloatingFootnotes>(FootnotePopoverPresenter::shared())),
+      m_footnotes(m_noteFootnotes.get())
 {
     wrapRefresher = [this] {
         refreshWrapBands();
@@ -144,7 +146,12 @@ void FloatingObjectHost::setRecordMutationHandler(
 
 void FloatingObjectHost::setFootnotes(FloatingFootnotes *footnotes)
 {
-    m_footnotes = footnotes ? footnotes : m_unavailableFootnotes.get();
+    m_footnotes = footnotes ? footnotes : m_noteFootnotes.get();
+}
+
+void FloatingObjectHost::setFootnoteSource(FootnoteBalloonSource *source)
+{
+    m_noteFootnotes->setSource(source);
 }
 
 std::optional<QString> FloatingObjectHost::noteReferenceTitle(const QUuid &noteID) const
@@ -156,6 +163,17 @@ std::optional<QString> FloatingObjectHost::noteReferenceTitle(const QUuid &noteI
 std::optional<FloatingNoteReferenceInfo> FloatingObjectHost::noteReferenceInfo(const QUuid &noteID) const
 {
     return noteReferenceInfoResolver ? noteReferenceInfoResolver(noteID) : std::nullopt;
+}
+
+std::optional<Rect> FloatingObjectHost::footnoteAnchorOnScreen(const QUuid &footnoteID) const
+{
+    if (!m_textView.window()->windowHandle())
+        return std::nullopt;
+    for (const FloatingObjectView *view : liveViews())
+        if (const std::optional<QRectF> badge = view->footnoteAnchor(footnoteID))
+            return ScreenSpace::fromQt(
+                QRectF(view->mapToGlobal(badge->topLeft()), badge->size()));
+    return std::nullopt;
 }
 
 void FloatingObjectHost::openFootnoteBalloon(const QUuid &footnoteID)

@@ -16,6 +16,8 @@
 #include <optional>
 
 class FloatingFootnotes;
+class FootnoteBalloonSource;
+class NoteFloatingFootnotes;
 class LinkOpener;
 enum class StickyColor : quint8;
 class FloatingObjectView;
@@ -116,9 +118,15 @@ public:
     // delete. The text view's own answer when it has one, else the warning dialog.
     bool confirmDeletion(const QList<FloatingObjectDeletionAttachmentStatus> &statuses);
 
-    // The note's footnotes; without them none can be made.
+    // The note's footnotes; without a source none can be made.
     FloatingFootnotes &footnotes() const override { return *m_footnotes; }
+    // Stands in for the note's own footnotes (tests); null gives them back.
     void setFootnotes(FloatingFootnotes *footnotes);
+    // The badge (or row) of the first live object that carries the footnote, in the design's
+    // screen space; none when no object carries it or the text view is in no shown window.
+    std::optional<Rect> footnoteAnchorOnScreen(const QUuid &footnoteID) const;
+    // The note's footnote list, shown in the shared balloon; not owned.
+    void setFootnoteSource(FootnoteBalloonSource *source);
     std::optional<QString> noteReferenceTitle(const QUuid &noteID) const override;
     std::optional<FloatingNoteReferenceInfo> noteReferenceInfo(const QUuid &noteID) const;
     // The note's host tells what a note reference shows of its target; unset knows nothing.
@@ -205,7 +213,7 @@ private:
     std::function<void(const FloatingKindSlotBase::RecordMutation &)> m_mutationHandler;
     int m_layoutBatchDepth = 0;
     double m_lastLayoutWidth = 0;
-    std::unique_ptr<FloatingFootnotes> m_unavailableFootnotes;
+    std::unique_ptr<NoteFloatingFootnotes> m_noteFootnotes;
     FloatingFootnotes *m_footnotes;
     std::optional<QString> m_foregroundHex;
     std::optional<StickyColor> m_noteColor;

@@ -74,6 +74,9 @@ public:
     // The rectangle text wraps around for a kind that wraps by a shape of its own rather than
     // by its shrunk frame (the divider's rule); none by default.
     virtual std::optional<Rect> ownWrapRect() const { return std::nullopt; }
+    // Where the balloon of the footnote points when this object, or a part of it, carries it:
+    // the footnote badge, in the view's coordinates. None for another footnote.
+    virtual std::optional<QRectF> footnoteAnchor(const QUuid &) const { return std::nullopt; }
 
     // What assistive technology hears: the kind of element, name, help, value and the actions
     // offered. An object is an image unless it says otherwise.

@@ -69,7 +69,7 @@ public:
 
 protected:
     std::optional<QString> caption() const override { return std::nullopt; }
-    bool hasFootnote() const override { return m_file.footnoteID.has_value(); }
+    std::optional<QUuid> footnoteID() const override { return m_file.footnoteID; }
     FloatingObjectColorController::Selection colorSelection() const override;
     QString colorActionName() const override;
     QString deleteTitle() const override;

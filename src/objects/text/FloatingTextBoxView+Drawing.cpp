@@ -1,6 +1,7 @@
 #include "objects/text/FloatingTextBoxView.h"
 
 #include "model/objects/FloatingObjectPalette.h"
+#include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/TextBoxHost.h"
@@ -60,7 +61,8 @@ void FloatingTextBoxView::paintObject(QPainter &painter)
     if (!m_record.isBehindText) {
         // The box's own widgets fade with the note's text as what is drawn here does.
         const double textOpacity = m_host ? std::clamp(m_host->noteTextOpacity(), 0.0, 1.0) : 1.0;
-        for (QWidget *part : std::initializer_list<QWidget *>{m_editor, m_titleEditor, m_controls})
+        for (QWidget *part : std::initializer_list<QWidget *>{m_editor, m_titleEditor, m_controls,
+                                                              m_footnoteBadge, m_reminderBadge})
             WidgetOpacity::set(*part, textOpacity);
         painter.save();
         painter.setOpacity(painter.opacity() * textOpacity);
@@ -91,19 +93,6 @@ void FloatingTextBoxView::paintObject(QPainter &painter)
                 Qt::ElideRight, int(caption.width()) * 2);
             painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, shown);
         }
-        const QColor badgeColor = m_textColor;
-        for (const auto &badge : {reminderBadgeFrame(), footnoteBadgeFrame()}) {
-            if (!badge)
-                continue;
-            const QRectF square = toWidget(*badge);
-            painter.setPen(QPen(withAlpha(badgeColor, 0.6), 1));
-            painter.setBrush(withAlpha(badgeColor, 0.08));
-            painter.drawEllipse(square.adjusted(1, 1, -1, -1));
-            painter.setFont(Fonts::system(11, QFont::DemiBold));
-            painter.drawText(square, Qt::AlignCenter,
-                             badge == footnoteBadgeFrame() ? QStringLiteral("*")
-                                                           : QStringLiteral("!"));
-        }
         painter.restore();
     }
     if (!isSelected())
@@ -130,4 +119,12 @@ void FloatingTextBoxView::drawTitleBand(QPainter &painter) const
     painter.restore();
     painter.setPen(QPen(withAlpha(m_textColor, 0.1), 1));
     painter.drawLine(QPointF(body.left(), body.top() + 50), QPointF(body.right(), body.top() + 50));
+}
+
+std::optional<QRectF> FloatingTextBoxView::footnoteAnchor(const QUuid &footnoteID) const
+{
+    const std::optional<Rect> badge = footnoteBadgeFrame();
+    if (m_record.footnoteID != footnoteID || !badge)
+        return std::nullopt;
+    return toWidget(*badge);
 }

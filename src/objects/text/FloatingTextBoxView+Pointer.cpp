@@ -1,5 +1,6 @@
 #include "objects/text/FloatingTextBoxView.h"
 
+#include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingResizeCursorPosition.h"
@@ -37,8 +38,10 @@ QWidget *FloatingTextBoxView::hitTest(const QPointF &point)
     setCursor(cursorAt(point).value_or(Qt::ArrowCursor));
     if (m_controls->isVisible() && m_controls->holdsPoint(m_controls->mapFrom(this, point)))
         return m_controls;
-    if (holds(reminderBadgeFrame(), p) || holds(footnoteBadgeFrame(), p))
-        return this;
+    if (holds(footnoteBadgeFrame(), p))
+        return m_footnoteBadge;
+    if (holds(reminderBadgeFrame(), p))
+        return m_reminderBadge;
     if (isSelected() && resizeCorner(p))
         return this;
     if (m_editingCaption && m_captionEditor->geometry().contains(point.toPoint()))
@@ -108,13 +111,6 @@ void FloatingTextBoxView::press(QMouseEvent &event, int clickCount)
             return;
         }
     }
-    if (holds(footnoteBadgeFrame(), p)) {
-        if (m_host)
-            m_host->openFootnote(*this);
-        return;
-    }
-    if (holds(reminderBadgeFrame(), p))
-        return;
     if (!m_record.isBehindText && clickCount >= 2) {
         if (clickCount == 2 && !m_editingCaption && TextBoxGeometry::holds(captionRect(), p))
             beginCaptionEditing();

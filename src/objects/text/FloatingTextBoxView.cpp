@@ -1,6 +1,7 @@
 #include "objects/text/FloatingTextBoxView.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/TextBoxHost.h"
@@ -26,7 +27,9 @@ FloatingTextBoxView::FloatingTextBoxView(const FloatingTextBox &record, TextBoxH
       m_textColor(QGuiApplication::palette().color(QPalette::WindowText)),
       m_baseFont(Fonts::system(14)), m_editor(new FloatingTextBoxEditor(this)),
       m_titleEditor(new QLineEdit(this)),
-      m_controls(new FloatingTextBoxControlsView(scheduler, this))
+      m_controls(new FloatingTextBoxControlsView(scheduler, this)),
+      m_footnoteBadge(new FloatingFootnoteBadgeView(this)),
+      m_reminderBadge(new FloatingReminderBadgeView(this))
 {
     setOutset(viewOutset);
     setFrame({record.x, record.y, std::max(record.width, TextBoxGeometry::minimumBodyWidth),
@@ -77,6 +80,11 @@ FloatingTextBoxView::FloatingTextBoxView(const FloatingTextBox &record, TextBoxH
     };
     m_controls->onMenu = [this](const QPoint &globalPosition) {
         popUpMenu(makeContextMenu(QPointF(mapFromGlobal(globalPosition))), globalPosition);
+    };
+
+    m_footnoteBadge->onClick = [this] {
+        if (m_host)
+            m_host->openFootnote(*this);
     };
 
     applyVisibility();
@@ -132,6 +140,7 @@ void FloatingTextBoxView::setTextColor(const QColor &color)
     m_textColor = color;
     applyFont();
     styleTitleEditor();
+    layOutBadges();
     QWidget::update();
 }
 
@@ -293,6 +302,22 @@ void FloatingTextBoxView::layOutControls()
         toWidget({b.maxX() - 50, b.maxY() - 24, FloatingTextBoxControlsView::width,
                   FloatingTextBoxControlsView::height})
             .toRect());
+    layOutBadges();
+}
+
+void FloatingTextBoxView::layOutBadges()
+{
+    const auto place = [this](FloatingBadgeView &badge, const std::optional<Rect> &frame) {
+        badge.setVisible(frame.has_value());
+        if (frame)
+            badge.setGeometry(toWidget(*frame).toAlignedRect());
+    };
+    place(*m_footnoteBadge, footnoteBadgeFrame());
+    place(*m_reminderBadge, reminderBadgeFrame());
+    m_footnoteBadge->accent = m_textColor;
+    m_reminderBadge->tint = m_textColor;
+    m_footnoteBadge->update();
+    m_reminderBadge->update();
 }
 
 void FloatingTextBoxView::styleTitleEditor()

@@ -11,6 +11,8 @@
 
 class FloatingObjectColorController;
 struct FloatingObjectPalette;
+class FloatingFootnoteBadgeView;
+class FloatingReminderBadgeView;
 class FloatingTextBoxControlsView;
 class FloatingTextBoxEditor;
 class QLineEdit;
@@ -58,6 +60,7 @@ public:
     std::optional<Rect> reminderBadgeFrame() const;
     // Where the footnote's balloon anchors.
     std::optional<Rect> footnoteBadgeFrame() const;
+    std::optional<QRectF> footnoteAnchor(const QUuid &footnoteID) const override;
 
     // Editing (FloatingTextBoxView+Editing.cpp).
     bool isEditingMode() const { return m_editingMode; }
@@ -117,6 +120,7 @@ private:
     void layOutEditor();
     void layOutTitleEditor();
     void layOutControls();
+    void layOutBadges();
     void refreshEditorText();
     void editorTextChanged();
     void styleTitleEditor();
@@ -145,6 +149,8 @@ private:
     QLineEdit *m_titleEditor;
     QLineEdit *m_captionEditor = nullptr;
     FloatingTextBoxControlsView *m_controls;
+    FloatingFootnoteBadgeView *m_footnoteBadge;
+    FloatingReminderBadgeView *m_reminderBadge;
     FloatingObjectColorController *m_colorController = nullptr;
 
     struct Press

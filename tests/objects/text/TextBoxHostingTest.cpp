@@ -1,9 +1,11 @@
 #include "TextBoxFixture.h"
+#include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxFontSliderView.h"
 
 #include <QtGui/QPainter>
+#include <QtTest/QTest>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSlider>
 #include <gtest/gtest.h>
@@ -277,4 +279,23 @@ TEST(TextBoxHostingTest, BoxesBehindTheTextAreFoundInnermostFirst)
     painter.end();
     EXPECT_NE(paper.pixelColor(300, 250), QColor(Qt::white)) << "tinted";
     EXPECT_EQ(paper.pixelColor(20, 20), QColor(Qt::white)) << "outside every box";
+}
+
+TEST(TextBoxHostingTest, TheFootnoteBadgeIsAViewThatOpensTheBalloonOnRelease)
+{
+    TextBoxFixture f;
+    f.setLayoutWidth(400);
+    FloatingTextBox box = TextBoxFixture::boxAt(20, 20);
+    box.footnoteID = QUuid::createUuid();
+    f.slot().reload({box});
+    FloatingTextBoxView *view = f.viewOf(box.id);
+    const QPointF centre = view->footnoteAnchor(*box.footnoteID)->center();
+    auto *badge = qobject_cast<QWidget *>(view->hitTest(centre));
+    ASSERT_TRUE(dynamic_cast<FloatingFootnoteBadgeView *>(badge));
+    EXPECT_TRUE(badge->isVisible());
+    const QPoint inBadge = badge->mapFrom(view, centre.toPoint());
+    QTest::mousePress(badge, Qt::LeftButton, {}, inBadge);
+    EXPECT_TRUE(f.footnotes.presentedBalloons.isEmpty());
+    QTest::mouseRelease(badge, Qt::LeftButton, {}, inBadge);
+    EXPECT_EQ(f.footnotes.presentedBalloons, QList<QUuid>{*box.footnoteID});
 }

@@ -1,9 +1,10 @@
+#include "TestSupport.h"
+#include "XvfbChild.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/WindowStackProbe.h"
 #include "platform/desktop/WorkspaceMonitor.h"
 #include "platform/desktop/X11Connection.h"
 #include "platform/input/GlobalPointer.h"
-#include "TestSupport.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -72,38 +73,11 @@ TEST(X11ServicesTest, ServicesAnswerOnARealXServer)
     if (x11ServicesInChild())
         GTEST_SKIP() << "runs in the parent only";
 
-    QProcess server;
-    server.setProgram(xvfb);
-    // Xvfb picks a free display and writes its number to the descriptor it is given.
-    server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                         QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
-    server.start();
-    ASSERT_TRUE(server.waitForStarted());
-    QByteArray display;
-    ASSERT_TRUE(processEventsUntil([&] {
-        display += server.readAllStandardOutput();
-        return display.contains('\n');
-    }));
-    display = display.trimmed();
-
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(x11ServicesChildVariable), QStringLiteral("1"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(display));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=X11ServicesOnXvfb.*")});
-    const bool finished = child.waitForFinished(60000);
-    const QByteArray output = child.readAll();
-    server.terminate();
-    server.waitForFinished(5000);
-    ASSERT_TRUE(finished) << output.constData();
-    EXPECT_EQ(child.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 3 tests")) << output.constData();
+    const XvfbChildRun run =
+        runOnOwnXvfb(x11ServicesChildVariable, QStringLiteral("X11ServicesOnXvfb.*"),
+                     QStringLiteral("1024x768x24"), 60000);
+    ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
+    EXPECT_TRUE(run.passed(3)) << run.output.constData();
 }
 
 TEST(X11ServicesOnXvfb, WindowStackClassifiesOwnIgnoredDesktopAndForeignWindows)

@@ -1,3 +1,4 @@
+#include "XvfbChild.h"
 #include "platform/input/GlobalHotKeyService.h"
 
 #include <QtCore/QCoreApplication>
@@ -33,35 +34,10 @@ TEST(GlobalHotKeyService, GrabsWorkOnARealXServer)
     if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh)";
 
-    // -displayfd lets the server choose a free display and tell us which.
-    QProcess server;
-    server.setProcessChannelMode(QProcess::SeparateChannels);
-    server.start(xvfb,
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                  QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                  QStringLiteral("640x480x24")});
-    ASSERT_TRUE(server.waitForStarted(10000));
-    QByteArray display;
-    while (!display.contains('\n') && server.waitForReadyRead(20000))
-        display += server.readAllStandardOutput();
-    ASSERT_TRUE(display.contains('\n')) << "Xvfb did not report its display";
-
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(display.trimmed()));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QString::fromLatin1(liveVariable), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=GlobalHotKeyServiceLive.*")});
-    const bool finished = child.waitForFinished(60000);
-    const QByteArray output = child.readAll();
-    server.terminate();
-    server.waitForFinished(10000);
-    ASSERT_TRUE(finished) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 3 tests")) << output.toStdString();
+    const XvfbChildRun run = runOnOwnXvfb(liveVariable, QStringLiteral("GlobalHotKeyServiceLive.*"),
+                                          QStringLiteral("640x480x24"), 60000);
+    ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
+    EXPECT_TRUE(run.passed(3)) << run.output.toStdString();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "objects/media/images/FloatingImageView.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "platform/desktop/Fonts.h"
@@ -307,8 +308,8 @@ void FloatingImageView::drawBadges(QPainter &painter, const Layout &l)
         const MirvoTextView *text = textView();
         const QColor tint = text ? text->textColor() : palette().color(QPalette::WindowText);
         upright(badge, [&] {
-            FloatingObjectDrawing::drawFootnoteBadge(painter, imageQtRect(badge), tint,
-                                                     m_pressedBadge == PressedBadge::footnote);
+            FloatingFootnoteBadgeView::drawBadgeCircle(
+                painter, tint, m_pressedBadge == PressedBadge::footnote, imageQtRect(badge));
         });
     }
     if (m_delegate && textView() && m_delegate->imageHasEnabledReminder(*this)) {

@@ -73,6 +73,14 @@ std::optional<Rect> FloatingImageView::footnoteBadgeRect() const
     return l.bodyRectToView(l.footnoteBadgeRect());
 }
 
+std::optional<QRectF> FloatingImageView::footnoteAnchor(const QUuid &footnoteID) const
+{
+    const std::optional<Rect> badge = footnoteBadgeRect();
+    if (m_footnoteID != footnoteID || !badge)
+        return std::nullopt;
+    return badge->toQRectF().translated(frameInWidget().topLeft());
+}
+
 std::optional<Rect> FloatingImageView::reminderBadgeRect() const
 {
     if (!m_delegate || !textView() || !m_delegate->imageHasEnabledReminder(*this))

@@ -223,6 +223,7 @@ private:
     std::optional<Corner> resizeCornerAt(Point view) const;
     bool isOnRotationHandle(Point view) const;
     std::optional<Rect> footnoteBadgeRect() const;
+    std::optional<QRectF> footnoteAnchor(const QUuid &footnoteID) const override;
     std::optional<Rect> reminderBadgeRect() const;
     std::optional<PressedBadge> badgeAt(Point view) const;
     Qt::CursorShape resizeCursor(Corner corner) const;

@@ -42,6 +42,7 @@ VideoViewGeometry::BadgeFrames FloatingVideoView::badgeFrames() const
 void FloatingVideoView::animateBadgesFrom(const VideoViewGeometry::BadgeFrames &shown)
 {
     if (isAudioOnly()) {
+        layOutBadges();
         update();
         return;
     }
@@ -50,12 +51,14 @@ void FloatingVideoView::animateBadgesFrom(const VideoViewGeometry::BadgeFrames &
             scheduler(),
             [this](double progress) {
                 m_badgeProgress = progress;
+                layOutBadges();
                 update();
             },
             this);
     m_badgesFrom = shown;
     m_badgeProgress = 0;
     m_badgeTween->start(0, 1, badgeAnimationSeconds, QEasingCurve::InOutQuad);
+    layOutBadges();
     update();
 }
 

@@ -2,12 +2,13 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingObjectPalette.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/MediaPlayer.h"
 #include "objects/media/video/VideoControlGlyphs.h"
 #include "objects/media/video/VideoPlaybackControls.h"
 #include "platform/desktop/Fonts.h"
+#include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -54,6 +55,7 @@ QColor FloatingVideoView::selectionColor() const
 
 void FloatingVideoView::layoutChildren()
 {
+    layOutBadges();
     if (m_audioControls)
         m_audioControls->setGeometry(mediaRect().toAlignedRect());
     if (m_captionEditor)
@@ -63,6 +65,7 @@ void FloatingVideoView::layoutChildren()
 void FloatingVideoView::refreshNoteAppearance()
 {
     update();
+    layOutBadges();
     if (!m_audioControls)
         return;
     m_audioControls->applyColors();
@@ -103,8 +106,14 @@ void FloatingVideoView::paintObject(QPainter &painter)
     }
     paintCaption(painter);
     paintSelection(painter);
-    paintBadges(painter);
     painter.restore();
+    // The badges fade with the note's text, and while an object is dragged over the note.
+    const double badgeAlpha =
+        textView
+            ? std::clamp(textView->noteTextOpacity() * textView->floatingBadgeDragAlpha(), 0.0, 1.0)
+            : 1.0;
+    WidgetOpacity::set(*m_footnoteBadge, badgeAlpha);
+    WidgetOpacity::set(*m_reminderBadge, badgeAlpha);
 }
 
 void FloatingVideoView::paintPicture(QPainter &painter, const QRectF &media)
@@ -195,22 +204,19 @@ void FloatingVideoView::paintSelection(QPainter &painter) const
     }
 }
 
-void FloatingVideoView::paintBadges(QPainter &painter) const
+void FloatingVideoView::layOutBadges()
 {
     const BadgeFrames badges = badgeFrames();
-    if (!badges.footnote && !badges.reminder)
-        return;
-    const MirvoTextView *textView = hostTextView();
-    painter.save();
-    // The badges fade while an object is dragged over the note.
-    if (textView && textView->floatingBadgeDragAlpha() < 0.999)
-        painter.setOpacity(painter.opacity() * textView->floatingBadgeDragAlpha());
     const QColor color = textColorOfNote();
-    if (badges.reminder)
-        FloatingObjectDrawing::drawReminderBadge(painter, *badges.reminder, color,
-                                                 m_pressedBadge == PressedBadge::reminder);
-    if (badges.footnote)
-        FloatingObjectDrawing::drawFootnoteBadge(painter, *badges.footnote, color,
-                                                 m_pressedBadge == PressedBadge::footnote);
-    painter.restore();
+    m_footnoteBadge->accent = color;
+    m_reminderBadge->tint = color;
+    for (auto [badge, frame] :
+         {std::pair<FloatingBadgeView *, std::optional<QRectF>>{m_footnoteBadge, badges.footnote},
+          {m_reminderBadge, badges.reminder}}) {
+        badge->setVisible(frame.has_value());
+        if (!frame)
+            continue;
+        badge->setGeometry(frame->toAlignedRect());
+        badge->update();
+    }
 }

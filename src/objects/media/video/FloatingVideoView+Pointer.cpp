@@ -1,6 +1,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingResizeCursorPosition.h"
@@ -112,7 +113,18 @@ QWidget *FloatingVideoView::hitTest(const QPointF &point)
                 m_audioControls->hitTarget(point - m_audioControls->geometry().topLeft()))
             return control;
     }
-    return pressTargetAt(point) == PressTarget::nothing ? nullptr : this;
+    switch (pressTargetAt(point)) {
+    case PressTarget::nothing:
+        return nullptr;
+    case PressTarget::footnoteBadge:
+        layOutBadges();
+        return m_footnoteBadge;
+    case PressTarget::reminderBadge:
+        layOutBadges();
+        return m_reminderBadge;
+    default:
+        return this;
+    }
 }
 
 std::optional<Qt::CursorShape> FloatingVideoView::cursorAt(const QPointF &point) const
@@ -203,12 +215,8 @@ void FloatingVideoView::press(QMouseEvent &event, bool doubleClick)
         return;
     }
     case PressTarget::footnoteBadge:
-        m_pressedBadge = PressedBadge::footnote;
-        update();
-        return;
     case PressTarget::reminderBadge:
-        m_pressedBadge = PressedBadge::reminder;
-        update();
+        // The badge views take their own presses.
         return;
     case PressTarget::handle:
     case PressTarget::object:
@@ -333,18 +341,6 @@ void FloatingVideoView::mouseReleaseEvent(QMouseEvent *event)
     if (std::exchange(m_pressOnControls, false)) {
         m_controls->release();
         update();
-        return;
-    }
-    if (const PressedBadge badge = std::exchange(m_pressedBadge, PressedBadge::none);
-        badge != PressedBadge::none) {
-        update();
-        const BadgeFrames badges = badgeFrames();
-        if (badge == PressedBadge::footnote &&
-            videoPointerHolds(badges.footnote, event->position()))
-            footnoteBadgeClicked();
-        else if (badge == PressedBadge::reminder &&
-                 videoPointerHolds(badges.reminder, event->position()))
-            reminderBadgeClicked();
         return;
     }
     const bool moved = frame().origin != m_dragStartFrame.origin;

@@ -2,6 +2,7 @@
 
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
+#include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingDragAutoScroll.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
@@ -42,10 +43,14 @@ FloatingVideoView::FloatingVideoView(const FloatingVideo &record, const QString 
       m_delegateLife(dynamic_cast<QObject *>(delegate)),
       m_naturalWidth(videoViewNaturalSide(record.naturalWidth)),
       m_naturalHeight(videoViewNaturalSide(record.naturalHeight)),
-      m_controls(std::make_unique<VideoPlaybackControls>(*this))
+      m_controls(std::make_unique<VideoPlaybackControls>(*this)),
+      m_footnoteBadge(new FloatingFootnoteBadgeView(this)),
+      m_reminderBadge(new FloatingReminderBadgeView(this))
 {
     if (isAudioOnly())
         m_audioControls = new FloatingAudioControlsView(this);
+    m_footnoteBadge->onClick = [this] { footnoteBadgeClicked(); };
+    m_reminderBadge->onClick = [this] { reminderBadgeClicked(); };
     m_controls->onFullScreen = [this] {
         if (isPresentingPlayerWindow())
             closePlayerWindow();
@@ -130,6 +135,8 @@ void FloatingVideoView::apply(const FloatingVideo &record)
     }
     if (old.footnoteID != record.footnoteID || old.isOutlined != record.isOutlined)
         updateAccessibility();
+    if (old.footnoteID != record.footnoteID)
+        layOutBadges();
     update();
 }
 

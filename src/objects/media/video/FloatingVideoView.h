@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class FloatingFootnoteBadgeView;
+class FloatingReminderBadgeView;
 class FloatingAudioControlsView;
 class FloatingObjectColorController;
 class FloatingVideoViewDelegate;
@@ -133,6 +135,10 @@ public:
     // Badges (FloatingVideoView+Badges.cpp).
     VideoViewGeometry::BadgeFrames badgeFrames() const;
     std::optional<QRectF> footnoteBadgeFrame() const { return badgeFrames().footnote; }
+    std::optional<QRectF> footnoteAnchor(const QUuid &footnoteID) const override
+    {
+        return m_record.footnoteID == footnoteID ? footnoteBadgeFrame() : std::nullopt;
+    }
     std::optional<QRectF> reminderBadgeFrame() const { return badgeFrames().reminder; }
     bool badgesRaised() const;
     void holdBadgesUp(double seconds);
@@ -217,7 +223,8 @@ private:
     void paintPoster(QPainter &painter, const QRectF &media) const;
     void paintCaption(QPainter &painter) const;
     void paintSelection(QPainter &painter) const;
-    void paintBadges(QPainter &painter) const;
+    // The badges follow their frames as they rise and fall.
+    void layOutBadges();
     QColor selectionColor() const;
     QColor textColorOfNote() const;
     void layoutChildren();
@@ -269,8 +276,8 @@ private:
     ScheduledTween *m_badgeTween = nullptr;
     VideoViewGeometry::BadgeFrames m_badgesFrom;
     double m_badgeProgress = 1;
-    enum class PressedBadge { none, footnote, reminder };
-    PressedBadge m_pressedBadge = PressedBadge::none;
+    FloatingFootnoteBadgeView *m_footnoteBadge;
+    FloatingReminderBadgeView *m_reminderBadge;
 
     // Gestures.
     Rect m_dragStartFrame;

@@ -37,7 +37,7 @@ public:
 
 protected:
     std::optional<QString> caption() const override { return m_shortcut.caption; }
-    bool hasFootnote() const override { return m_shortcut.footnoteID.has_value(); }
+    std::optional<QUuid> footnoteID() const override { return m_shortcut.footnoteID; }
     FloatingObjectColorController::Selection colorSelection() const override;
     QString colorActionName() const override;
     QString deleteTitle() const override;

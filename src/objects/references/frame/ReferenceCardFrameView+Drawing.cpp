@@ -3,6 +3,7 @@
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppDarkMode.h"
+#include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "platform/desktop/Fonts.h"
 #include "widgets/InlineTitleEditor.h"
 
@@ -84,8 +85,9 @@ void ReferenceCardFrameView::paintBadgesAndCaption(QPainter &painter, const Rect
         FloatingObjectDrawing::drawReminderBadge(painter, reminder->toQRectF(), badgeColor,
                                                  m_pressedBadge == ReferenceCardPart::reminderBadge);
     if (const auto footnote = ReferenceCardGeometry::footnoteBadgeRect(m_frameValues, body, marks()))
-        FloatingObjectDrawing::drawFootnoteBadge(painter, footnote->toQRectF(), badgeColor,
-                                                 m_pressedBadge == ReferenceCardPart::footnoteBadge);
+        FloatingFootnoteBadgeView::drawBadgeCircle(
+            painter, badgeColor, m_pressedBadge == ReferenceCardPart::footnoteBadge,
+            footnote->toQRectF());
     painter.restore();
 }
 

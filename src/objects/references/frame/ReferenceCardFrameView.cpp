@@ -65,6 +65,15 @@ Point ReferenceCardFrameView::framePoint(const QPointF &widgetPoint) const
     return {widgetPoint.x() - origin.x(), widgetPoint.y() - origin.y()};
 }
 
+std::optional<QRectF> ReferenceCardFrameView::footnoteAnchor(const QUuid &id) const
+{
+    const std::optional<Rect> badge =
+        ReferenceCardGeometry::footnoteBadgeRect(m_frameValues, bodyInFrame(), marks());
+    if (footnoteID() != id || !badge)
+        return std::nullopt;
+    return badge->toQRectF().translated(frameInWidget().topLeft());
+}
+
 std::optional<Rect> ReferenceCardFrameView::badgeHitRect(ReferenceCardPart badge) const
 {
     const Rect body = bodyInFrame();

@@ -118,7 +118,9 @@ protected:
 
     // What the kind answers.
     virtual std::optional<QString> caption() const = 0;
-    virtual bool hasFootnote() const = 0;
+    virtual std::optional<QUuid> footnoteID() const = 0;
+    bool hasFootnote() const { return footnoteID().has_value(); }
+    std::optional<QRectF> footnoteAnchor(const QUuid &footnoteID) const override;
     virtual FloatingObjectColorController::Selection colorSelection() const = 0;
     virtual QString colorActionName() const = 0;
     virtual QString deleteTitle() const = 0;

@@ -52,7 +52,7 @@ public:
 
 protected:
     std::optional<QString> caption() const override { return m_card.caption; }
-    bool hasFootnote() const override { return m_card.footnoteID.has_value(); }
+    std::optional<QUuid> footnoteID() const override { return m_card.footnoteID; }
     FloatingObjectColorController::Selection colorSelection() const override;
     QString colorActionName() const override;
     QString deleteTitle() const override;

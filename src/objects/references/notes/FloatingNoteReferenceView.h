@@ -55,7 +55,7 @@ public:
 
 protected:
     std::optional<QString> caption() const override { return m_reference.caption; }
-    bool hasFootnote() const override { return m_reference.footnoteID.has_value(); }
+    std::optional<QUuid> footnoteID() const override { return m_reference.footnoteID; }
     FloatingObjectColorController::Selection colorSelection() const override;
     QString colorActionName() const override;
     QString deleteTitle() const override;

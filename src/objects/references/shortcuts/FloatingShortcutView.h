@@ -110,7 +110,7 @@ public:
 
 protected:
     std::optional<QString> caption() const override { return std::nullopt; }
-    bool hasFootnote() const override { return false; }
+    std::optional<QUuid> footnoteID() const override { return std::nullopt; }
     bool offersFootnotesAndReminders() const override { return false; }
     FloatingObjectColorController::Selection colorSelection() const override;
     QString colorActionName() const override;

@@ -4,8 +4,9 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextAttributes.h"
 #include "model/tables/CellParagraphStyle.h"
-#include "model/tables/formulas/FormulaText.h"
 #include "model/tables/TableRangeMove.h"
+#include "model/tables/formulas/FormulaText.h"
+#include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingCursorQuery.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
@@ -415,9 +416,9 @@ void FloatingTableView::drawBadgeBar(QPainter &painter, const TableCardShape &sh
         FloatingObjectDrawing::drawReminderBadge(painter, *reminder, colorOf(palette.bodyText),
                                                  m_pressedBadge == PressedBadge::reminder);
     if (const std::optional<QRectF> footnote = footnoteBadgeRect())
-        FloatingObjectDrawing::drawFootnoteBadge(painter, *footnote,
-                                                 tint.isValid() ? tint : Qt::gray,
-                                                 m_pressedBadge == PressedBadge::footnote);
+        FloatingFootnoteBadgeView::drawBadgeCircle(painter, tint.isValid() ? tint : Qt::gray,
+                                                   m_pressedBadge == PressedBadge::footnote,
+                                                   *footnote);
     painter.restore();
 }
 

@@ -151,6 +151,10 @@ public:
     // The caption line under the card; empty without a caption band.
     QRectF captionRect(const QRectF &card) const;
     std::optional<QRectF> footnoteBadgeRect() const;
+    std::optional<QRectF> footnoteAnchor(const QUuid &footnoteID) const override
+    {
+        return m_footnoteID == footnoteID ? footnoteBadgeRect() : std::nullopt;
+    }
     std::optional<QRectF> reminderBadgeRect() const;
     QRectF resizeHandleRect(Corner corner) const;
     // The cell's rectangle in the current layout.

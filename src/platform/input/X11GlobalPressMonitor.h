@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/input/GlobalPressMonitor.h"
+
+#include <xcb/xcb.h>
+
+class QSocketNotifier;
+
+// Raw button presses of the whole X display, read over a connection of its own so that Qt's
+// event selection on the root window stays as Qt set it. A press is "elsewhere" when the
+// window under the pointer is none of this program's.
+class X11GlobalPressMonitor final : public GlobalPressMonitor
+{
+public:
+    // Unavailable without an X display or without XInput 2.2.
+    explicit X11GlobalPressMonitor(QObject *parent = nullptr);
+    ~X11GlobalPressMonitor() override;
+
+    bool isAvailable() const override { return m_connection != nullptr; }
+    void start() override;
+    void stop() override;
+    // Every press read while started, wherever it went.
+    int pressesRead() const { return m_pressesRead; }
+
+private:
+    void select(bool presses);
+    void readEvents();
+    bool pointerIsOverOwnWindow();
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+    quint8 m_inputOpcode = 0;
+    QSocketNotifier *m_notifier = nullptr;
+    int m_users = 0;
+    int m_pressesRead = 0;
+};
