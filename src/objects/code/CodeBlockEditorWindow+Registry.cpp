@@ -81,5 +81,5 @@ void CodeBlockEditorWindow::discardChanges()
     if (!self)
         return;
     m_snippet = baseline;
-    showSnippet();
+    showSnippet(m_snippet);
 }

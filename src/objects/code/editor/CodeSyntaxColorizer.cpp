@@ -1,0 +1,96 @@
+#include "objects/code/editor/CodeSyntaxColorizer.h"
+
+#include <QtCore/QHash>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
+#include <algorithm>
+
+CodeSyntaxColorizer::CodeSyntaxColorizer(QTextDocument *document)
+    : QSyntaxHighlighter(static_cast<QObject *>(document))
+{
+    // Connected before the highlighter's own handler, which reformats the edited blocks with
+    // tokens that already follow the edit.
+    connect(document, &QTextDocument::contentsChange, this, &CodeSyntaxColorizer::followEdit);
+    setDocument(document);
+}
+
+void CodeSyntaxColorizer::setColoring(std::optional<HighlightLanguage> language,
+                                      const SyntaxTheme &theme)
+{
+    if (language == m_language && theme == m_theme)
+        return;
+    if (language != m_language)
+        m_revision = -1;
+    m_language = language;
+    m_theme = theme;
+    ++m_generation;
+}
+
+void CodeSyntaxColorizer::recolorNow()
+{
+    QTextDocument *doc = document();
+    if (!doc)
+        return;
+    if (m_revision != doc->revision()) {
+        m_tokens.clear();
+        if (m_language) {
+            QString text = doc->toRawText();
+            text.replace(QChar::ParagraphSeparator, u'\n');
+            for (const SyntaxSpan &span : SyntaxHighlighter::tokenize(text, *m_language))
+                if (span.token != SyntaxToken::plain)
+                    m_tokens.append(span);
+        }
+        m_revision = doc->revision();
+    }
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        if (block.userState() != blockSignature(block.position(), block.length()))
+            rehighlightBlock(block);
+}
+
+void CodeSyntaxColorizer::followEdit(int position, int removed, int added)
+{
+    const int delta = added - removed;
+    const auto touched = [&](const SyntaxSpan &span) {
+        return span.location < position + removed && span.location + span.length > position;
+    };
+    m_tokens.removeIf(touched);
+    for (SyntaxSpan &span : m_tokens)
+        if (span.location >= position + removed)
+            span.location += delta;
+}
+
+qsizetype CodeSyntaxColorizer::firstTokenEndingAfter(int position) const
+{
+    const auto found = std::upper_bound(m_tokens.cbegin(), m_tokens.cend(), position,
+                                        [](int at, const SyntaxSpan &span) {
+                                            return at < span.location + span.length;
+                                        });
+    return found - m_tokens.cbegin();
+}
+
+int CodeSyntaxColorizer::blockSignature(int position, int length) const
+{
+    size_t hash = qHash(m_generation);
+    for (qsizetype i = firstTokenEndingAfter(position);
+         i < m_tokens.size() && m_tokens[i].location < position + length; ++i)
+        hash = qHashMulti(hash, m_tokens[i].location - position, m_tokens[i].length,
+                          int(m_tokens[i].token));
+    // Block states below 0 mean "never set".
+    return int(hash & 0x7fffffff);
+}
+
+void CodeSyntaxColorizer::highlightBlock(const QString &text)
+{
+    const int position = currentBlock().position();
+    const int end = position + int(text.size());
+    for (qsizetype i = firstTokenEndingAfter(position);
+         i < m_tokens.size() && m_tokens[i].location < end; ++i) {
+        const SyntaxSpan &span = m_tokens[i];
+        const int from = std::max<int>(int(span.location), position);
+        const int to = std::min<int>(int(span.location + span.length), end);
+        QTextCharFormat format;
+        format.setForeground(m_theme.colorOf(span.token).toQColor());
+        setFormat(from - position, to - from, format);
+    }
+    setCurrentBlockState(blockSignature(position, currentBlock().length()));
+}
