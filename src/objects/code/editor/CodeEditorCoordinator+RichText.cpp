@@ -18,9 +18,13 @@ void EditableCodeTextBridge::Coordinator::loadRichText(const QString &code)
     QTextDocument &document = *view.document();
     const std::optional<QByteArray> &data = m_parent.richData;
     // Unreadable rich text counts as none: the plain text shows, and the next write replaces it.
+    // So does rich text whose words are not the block's, which an edit would otherwise lose.
     const auto read = data ? std::optional(RtfReader::read(*data)) : std::nullopt;
+    const bool readable = read && *read
+                          && CodeEditorLineBreaks::normalized((*read)->text.text())
+                                 == CodeEditorLineBreaks::normalized(code);
     m_loadingText = true;
-    if (read && *read) {
+    if (readable) {
         TextDocumentBridge::setContent(document, (*read)->text);
         TextBlockRuns::followEditorDefaults(document, m_parent.font,
                                             TextBlockRuns::baseColor(m_parent.richBaseColorHex));

@@ -31,7 +31,7 @@ void CodeSyntaxColorizer::recolorNow()
     QTextDocument *doc = document();
     if (!doc)
         return;
-    if (m_revision != doc->revision()) {
+    if (m_revision != m_textRevision) {
         m_tokens.clear();
         if (m_language) {
             QString text = doc->toRawText();
@@ -40,7 +40,7 @@ void CodeSyntaxColorizer::recolorNow()
                 if (span.token != SyntaxToken::plain)
                     m_tokens.append(span);
         }
-        m_revision = doc->revision();
+        m_revision = m_textRevision;
     }
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
         if (block.userState() != blockSignature(block.position(), block.length()))
@@ -49,6 +49,7 @@ void CodeSyntaxColorizer::recolorNow()
 
 void CodeSyntaxColorizer::followEdit(int position, int removed, int added)
 {
+    ++m_textRevision;
     const int delta = added - removed;
     const auto touched = [&](const SyntaxSpan &span) {
         return span.location < position + removed && span.location + span.length > position;

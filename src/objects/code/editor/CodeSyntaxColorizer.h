@@ -7,7 +7,7 @@
 #include <optional>
 
 // Colours a code editor's document without touching it: tokens of the whole text, kept for the
-// document revision they were made from, are laid over each block as display formats, so
+// text revision they were made from (the document's own revision also moves with recolouring), are laid over each block as display formats, so
 // colouring is no undo step and no content change. Between an edit and the next recolouring the
 // tokens after the edit move with the text and those it touched are dropped. A recolouring
 // tokenizes once and redraws only the blocks whose tokens or colours changed.
@@ -21,7 +21,8 @@ public:
     // Tokenizes the text when it changed since the last time, then redraws what differs.
     void recolorNow();
 
-    // The revision the tokens were made from; -1 before the first recolouring.
+    // Counts the edits of the text; the tokens are those of `tokenizedRevision`.
+    int textRevision() const { return m_textRevision; }
     int tokenizedRevision() const { return m_revision; }
     const QList<SyntaxSpan> &tokens() const { return m_tokens; }
 
@@ -38,6 +39,7 @@ private:
     SyntaxTheme m_theme;
     // Bumped when the colours change, so that every block's signature changes with them.
     int m_generation = 0;
+    int m_textRevision = 0;
     int m_revision = -1;
     QList<SyntaxSpan> m_tokens; // not plain, ascending
 };
