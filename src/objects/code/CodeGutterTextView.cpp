@@ -57,7 +57,14 @@ CodeGutterTextView::CodeGutterTextView(QWidget *parent)
         if (m_showsLineNumbers)
             gutter()->update();
     });
-    connect(document(), &QTextDocument::contentsChanged, this, [this] { refreshGutter(); });
+    // Measured once per turn, not per keystroke: counting the lines reads the whole text.
+    m_pendingGutterRefresh.setSingleShot(true);
+    m_pendingGutterRefresh.setInterval(0);
+    connect(&m_pendingGutterRefresh, &QTimer::timeout, this, [this] { refreshGutter(); });
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (m_showsLineNumbers)
+            m_pendingGutterRefresh.start();
+    });
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] {
         if (m_showsLineNumbers)
             gutter()->update();
@@ -125,6 +132,7 @@ bool CodeGutterTextView::hasMarkedText() const
 
 void CodeGutterTextView::refreshGutter()
 {
+    m_pendingGutterRefresh.stop();
     if (!m_showsLineNumbers)
         return;
     const double width = preferredGutterWidth();
@@ -175,6 +183,8 @@ void CodeGutterTextView::keyPressEvent(QKeyEvent *event)
 
 bool CodeGutterTextView::typePaired(QChar typed)
 {
+    if (!isClosingCharacter(typed) && !T::closingCharacter(typed))
+        return false;
     QTextCursor cursor = textCursor();
     const QString text = document()->toRawText();
     const qsizetype length = document()->characterCount() - 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtWidgets/QTextEdit>
 #include <functional>
 
@@ -65,4 +66,5 @@ private:
     QColor m_gutterTextColor;
     double m_currentGutterWidth = 28;
     LineGutterView *m_gutter = nullptr;
+    QTimer m_pendingGutterRefresh;
 };

@@ -237,8 +237,8 @@ void EditableCodeTextBridge::Coordinator::recolorInPlace()
 void EditableCodeTextBridge::Coordinator::scheduleRecolor()
 {
     if (m_textView && m_textView->document()->characterCount() - 1 > immediateRecolorLimit) {
+        // The gutter follows on the next turn (the text view schedules it).
         m_deferredRecolor.start();
-        refreshGutter();
         return;
     }
     if (m_recolorPending)
