@@ -22,6 +22,8 @@ constexpr double gutterPadding = 12;
 // The document margin gives the top inset; the viewport margin adds the rest of the left one.
 constexpr int extraLeftMargin = int(CodeGutterTextView::baseLeftInset - CodeGutterTextView::topInset);
 constexpr double wheelZoomStep = 1.1;
+// An edit this small (a typed or deleted character, a pair) defers the gutter's measuring.
+constexpr int keystrokeEditLength = 4;
 
 bool isClosingCharacter(QChar c)
 {
@@ -57,12 +59,17 @@ CodeGutterTextView::CodeGutterTextView(QWidget *parent)
         if (m_showsLineNumbers)
             gutter()->update();
     });
-    // Measured once per turn, not per keystroke: counting the lines reads the whole text.
+    // Counting the lines reads the whole text: a keystroke's edit is measured on the next turn,
+    // a larger one at once.
     m_pendingGutterRefresh.setSingleShot(true);
     m_pendingGutterRefresh.setInterval(0);
     connect(&m_pendingGutterRefresh, &QTimer::timeout, this, [this] { refreshGutter(); });
-    connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (m_showsLineNumbers)
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        if (!m_showsLineNumbers)
+            return;
+        if (removed + added > keystrokeEditLength)
+            refreshGutter();
+        else
             m_pendingGutterRefresh.start();
     });
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] {
