@@ -57,7 +57,6 @@ public:
     double appliedZoom() const { return m_appliedZoom; }
     bool recolorPending() const { return m_recolorPending; }
     bool hasDeferredRecolor() const { return m_deferredRecolor.isActive(); }
-    const std::optional<QByteArray> &lastRichData() const { return m_lastRichData; }
 
 private:
     void build();
@@ -84,7 +83,6 @@ private:
     std::optional<QString> m_appliedLanguage;
     bool m_hasAppliedLanguage = false;
     std::optional<CodeThemePreset> m_appliedCodeTheme;
-    std::optional<double> m_appliedFontPointSize;
     QFont m_appliedFont;
     bool m_richTextMode = false;
     std::optional<QByteArray> m_lastRichData;

@@ -21,11 +21,6 @@ public:
     // Tokenizes the text when it changed since the last time, then redraws what differs.
     void recolorNow();
 
-    // Counts the edits of the text; the tokens are those of `tokenizedRevision`.
-    int textRevision() const { return m_textRevision; }
-    int tokenizedRevision() const { return m_revision; }
-    const QList<SyntaxSpan> &tokens() const { return m_tokens; }
-
 protected:
     void highlightBlock(const QString &text) override;
 
@@ -39,6 +34,7 @@ private:
     SyntaxTheme m_theme;
     // Bumped when the colours change, so that every block's signature changes with them.
     int m_generation = 0;
+    // Counts the edits of the text; the tokens are those of edit `m_revision` (-1: none yet).
     int m_textRevision = 0;
     int m_revision = -1;
     QList<SyntaxSpan> m_tokens; // not plain, ascending

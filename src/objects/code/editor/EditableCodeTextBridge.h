@@ -28,7 +28,6 @@ struct EditableCodeTextBridge
     QColor textColor;
     QColor surfaceColor;
     CodeThemePreset codeTheme = CodeThemePreset::mirvoDefault;
-    std::optional<QColor> cursorColor;
     bool wrapsLines = true;
     bool showLineNumbers = true;
     int tabSize = 4; // below 1 counts as 1
