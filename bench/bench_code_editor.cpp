@@ -77,3 +77,31 @@ void BM_KeystrokeInBareTextEdit20000Lines(benchmark::State &state)
 BENCHMARK(BM_KeystrokeInBareTextEdit20000Lines)->Unit(benchmark::kMillisecond);
 
 } // namespace
+namespace {
+
+// Opening and closing a string at the top of a 20,000-line block recolours every line after
+// it: the recolouring that follows a pause in typing.
+void BM_RecolourOfEveryLineOf20000(benchmark::State &state)
+{
+    QWidget window;
+    window.resize(700, 500);
+    EditableCodeTextBridge bridge;
+    bridge.code = twentyThousandLines();
+    bridge.setCode = [](const QString &) {};
+    bridge.language = QStringLiteral("Python");
+    bridge.font = Fonts::monospaced(13);
+    auto *editor = new EditableCodeTextBridge::Coordinator(bridge, &window);
+    editor->textView()->resize(700, 500);
+    window.show();
+    QCoreApplication::processEvents();
+    bool opened = false;
+    for (auto _ : state) {
+        QTextCursor cursor(editor->textView()->document());
+        cursor.insertText(opened ? QStringLiteral("x") : QStringLiteral("\"\"\""));
+        opened = !opened;
+        editor->recolorInPlace();
+    }
+}
+BENCHMARK(BM_RecolourOfEveryLineOf20000)->Unit(benchmark::kMillisecond);
+
+} // namespace

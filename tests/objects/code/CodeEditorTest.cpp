@@ -262,6 +262,14 @@ TEST(CodeEditorTest, ColouringStaysOutOfTheDocument)
     const int whileAt = int(document.characterCount() - 2);
     EXPECT_TRUE(waitFor([&] { return shownColorAt(document, whileAt).has_value(); }));
 
+    const int lastLine = int(document.lastBlock().position());
+    QTextCursor top(&document);
+    top.insertText(u"\"\"\""_qs);
+    editor->recolorInPlace();
+    ASSERT_TRUE(shownColorAt(document, lastLine + 3));
+    EXPECT_EQ(shownColorAt(document, lastLine + 3), shownColorAt(document, 0))
+        << "opening a string recolours every line after it";
+
     QString longCode = u"x = 1\n"_qs.repeated(3400);
     ASSERT_GT(longCode.size(), EditableCodeTextBridge::Coordinator::immediateRecolorLimit);
     EditorFixture big(longCode, u"Python"_qs);

@@ -42,9 +42,22 @@ void CodeSyntaxColorizer::recolorNow()
         }
         m_revision = m_textRevision;
     }
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
-        if (block.userState() != blockSignature(block.position(), block.length()))
-            rehighlightBlock(block);
+    // The changed blocks take their formats directly and the document is laid out once for
+    // all of them: redrawing them one by one lays out every later block each time.
+    int dirtyFrom = -1;
+    int dirtyTo = -1;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const int signature = blockSignature(block.position(), block.length());
+        if (block.userState() == signature)
+            continue;
+        block.layout()->setFormats(formatsFor(block.position(), block.length() - 1));
+        block.setUserState(signature);
+        if (dirtyFrom < 0)
+            dirtyFrom = block.position();
+        dirtyTo = block.position() + block.length();
+    }
+    if (dirtyFrom >= 0)
+        doc->markContentsDirty(dirtyFrom, dirtyTo - dirtyFrom);
 }
 
 void CodeSyntaxColorizer::followEdit(int position, int removed, int added)
@@ -80,18 +93,30 @@ int CodeSyntaxColorizer::blockSignature(int position, int length) const
     return int(hash & 0x7fffffff);
 }
 
-void CodeSyntaxColorizer::highlightBlock(const QString &text)
+QList<QTextLayout::FormatRange> CodeSyntaxColorizer::formatsFor(int position, int length) const
 {
-    const int position = currentBlock().position();
-    const int end = position + int(text.size());
+    QList<QTextLayout::FormatRange> formats;
+    const int end = position + length;
     for (qsizetype i = firstTokenEndingAfter(position);
          i < m_tokens.size() && m_tokens[i].location < end; ++i) {
         const SyntaxSpan &span = m_tokens[i];
         const int from = std::max<int>(int(span.location), position);
         const int to = std::min<int>(int(span.location + span.length), end);
-        QTextCharFormat format;
-        format.setForeground(m_theme.colorOf(span.token).toQColor());
-        setFormat(from - position, to - from, format);
+        if (to <= from)
+            continue;
+        QTextLayout::FormatRange range;
+        range.start = from - position;
+        range.length = to - from;
+        range.format.setForeground(m_theme.colorOf(span.token).toQColor());
+        formats.append(range);
     }
+    return formats;
+}
+
+void CodeSyntaxColorizer::highlightBlock(const QString &text)
+{
+    const int position = currentBlock().position();
+    for (const QTextLayout::FormatRange &range : formatsFor(position, int(text.size())))
+        setFormat(range.start, range.length, range.format);
     setCurrentBlockState(blockSignature(position, currentBlock().length()));
 }

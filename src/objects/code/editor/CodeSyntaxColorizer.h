@@ -4,6 +4,7 @@
 #include "model/codeblocks/SyntaxTheme.h"
 
 #include <QtGui/QSyntaxHighlighter>
+#include <QtGui/QTextLayout>
 #include <optional>
 
 // Colours a code editor's document without touching it: tokens of the whole text, kept for the
@@ -27,6 +28,8 @@ protected:
 private:
     void followEdit(int position, int removed, int added);
     int blockSignature(int position, int length) const;
+    // The token colours of a block's text, relative to its start.
+    QList<QTextLayout::FormatRange> formatsFor(int position, int length) const;
     // The first token ending after the position.
     qsizetype firstTokenEndingAfter(int position) const;
 
