@@ -17,6 +17,9 @@ void EditableCodeTextBridge::applyParagraphStyle(CodeGutterTextView &view,
     QTextOption option = document.defaultTextOption();
     option.setTabs({});
     option.setTabStopDistance(metrics.horizontalAdvance(u' ') * bridge.effectiveTabSize());
+    // Code runs left to right (right-to-left words inside a line still read right to left); a
+    // fixed base direction also spares the layout a scan of every line after an edit.
+    option.setTextDirection(bridge.richTextMode ? Qt::LayoutDirectionAuto : Qt::LeftToRight);
     document.setDefaultTextOption(option);
 }
 
