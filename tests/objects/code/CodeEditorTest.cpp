@@ -310,6 +310,20 @@ TEST(CodeEditorTest, ZoomChangesOnlyTheDisplay)
     f.view()->document()->undo();
     EXPECT_EQ(f.undoSteps(), steps - 1) << "undo still works on the text";
 
+    EditableCodeTextBridge nearly = f.current();
+    nearly.zoom = 2.0005;
+    f.editor->configure(nearly);
+    EXPECT_EQ(f.editor->appliedZoom(), 2.0005) << "a zoom within 0.001 is only noted";
+
+    EditableCodeTextBridge emptied = nearly;
+    emptied.code = QString();
+    f.editor->configure(emptied);
+    f.editor->captureScrollAnchor();
+    EXPECT_FALSE(f.editor->scrollAnchor()) << "an empty text has no place to keep";
+    emptied.zoom = 1;
+    f.editor->configure(emptied);
+    EXPECT_EQ(f.view()->verticalScrollBar()->value(), 0);
+
     EditorFixture rich(u"big"_qs, u"Text"_qs);
     QTextCursor cursor(rich.view()->document());
     cursor.select(QTextCursor::Document);
