@@ -100,5 +100,5 @@ void CodeBlockEditorWindow::discardChanges()
     if (!self)
         return;
     m_snippet = baseline;
-    showSnippet();
+    showSnippet(m_snippet);
 }

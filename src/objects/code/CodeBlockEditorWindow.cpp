@@ -1,30 +1,32 @@
 #include "objects/code/CodeBlockEditorWindow.h"
 
-#include "model/richtext/RtfReader.h"
-#include "model/richtext/RtfWriter.h"
-#include "model/richtext/TextDocumentBridge.h"
-#include "objects/code/CodeTextBridgeCoordinator.h"
+#include "objects/code/CodeGutterTextView.h"
+#include "objects/code/editor/CodeEditorCoordinator.h"
+#include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
-#include <QtGui/QFontDatabase>
 #include <QtGui/QKeySequence>
 #include <QtGui/QScreen>
 #include <QtGui/QShortcut>
-#include <QtGui/QTextBlockFormat>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
-bool isRichTextBlock(const CodeSnippet &snippet)
+bool isTextBlock(const CodeSnippet &snippet)
 {
-    return snippet.language == u"Text" && snippet.richTextData;
+    return snippet.language == u"Text";
+}
+
+QColor hexColor(const QString &hex, const QColor &fallback)
+{
+    const QColor color(u'#' + hex);
+    return color.isValid() ? color : fallback;
 }
 
 } // namespace
@@ -33,15 +35,11 @@ CodeBlockEditorWindow::CodeBlockEditorWindow(const CodeSnippet &snippet,
                                              const CodeBlockTheme &theme, Callbacks callbacks,
                                              Scheduler &scheduler)
     : QWidget(nullptr, Qt::Window), m_snippet(snippet), m_baseline(snippet), m_theme(theme),
-      m_callbacks(std::move(callbacks)), m_scheduler(scheduler), m_title(new QLineEdit(this)),
-      m_text(new QTextEdit(this))
+      m_callbacks(std::move(callbacks)), m_scheduler(scheduler), m_title(new QLineEdit(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(520, 420);
     m_title->setPlaceholderText(tr("Title"));
-    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // What comes in by paste or drop is text: only the block's own formatting is kept.
-    m_text->setAcceptRichText(false);
     auto *discard = new QPushButton(tr("Discard Changes"), this);
     auto *applyToAll = new QPushButton(tr("Apply Theme to All"), this);
     auto *buttons = new QHBoxLayout;
@@ -50,15 +48,10 @@ CodeBlockEditorWindow::CodeBlockEditorWindow(const CodeSnippet &snippet,
     buttons->addWidget(discard);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_title);
-    layout->addWidget(m_text, 1);
     layout->addLayout(buttons);
 
-    showSnippet();
+    showSnippet(m_snippet);
     connect(m_title, &QLineEdit::textEdited, this, &CodeBlockEditorWindow::editsChanged);
-    connect(m_text, &QTextEdit::textChanged, this, [this] {
-        m_textEdited = true;
-        editsChanged();
-    });
     connect(discard, &QPushButton::clicked, this, &CodeBlockEditorWindow::discardChanges);
     connect(applyToAll, &QPushButton::clicked, this, [this] {
         if (m_callbacks.applyThemeToAll)
@@ -73,46 +66,68 @@ CodeBlockEditorWindow::~CodeBlockEditorWindow()
     m_pendingSave.cancel();
 }
 
-void CodeBlockEditorWindow::showSnippet()
+QTextEdit *CodeBlockEditorWindow::textEditor() const
+{
+    return m_editor->textView();
+}
+
+EditableCodeTextBridge CodeBlockEditorWindow::bridge() const
+{
+    EditableCodeTextBridge bridge;
+    auto *window = const_cast<CodeBlockEditorWindow *>(this);
+    bridge.code = m_code;
+    bridge.setCode = [window](const QString &code) {
+        window->m_code = code;
+        window->m_textEdited = true;
+        window->editsChanged();
+    };
+    bridge.language = m_snippet.language;
+    bridge.richTextMode = isTextBlock(m_snippet);
+    bridge.font = bridge.richTextMode ? Fonts::system(m_theme.baseFontSize)
+                                      : Fonts::monospaced(m_theme.baseFontSize);
+    bridge.textColor = hexColor(m_theme.textHex, palette().color(QPalette::Text));
+    bridge.surfaceColor = hexColor(m_theme.headerHex, palette().color(QPalette::Base));
+    bridge.codeTheme = m_snippet.codeTheme;
+    bridge.wrapsLines = m_snippet.wrapLines;
+    bridge.showLineNumbers = m_snippet.showLineNumbers;
+    bridge.tabSize = m_snippet.tabSize;
+    bridge.richData = m_richData;
+    bridge.setRichData = [window](const std::optional<QByteArray> &data) { window->m_richData = data; };
+    bridge.richBaseColorHex = m_snippet.richTextBaseColorHex;
+    bridge.zoom = m_zoom;
+    bridge.onPinchZoom = [window](double zoom) { window->m_zoom = zoom; };
+    return bridge;
+}
+
+void CodeBlockEditorWindow::ensureEditor()
+{
+    if (m_editor && m_editor->parent().richTextMode == isTextBlock(m_snippet)) {
+        m_editor->configure(bridge());
+        return;
+    }
+    if (m_editor)
+        delete m_editor->textView();
+    m_editor = new EditableCodeTextBridge::Coordinator(bridge(), this);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, m_editor->textView(), 1);
+}
+
+void CodeBlockEditorWindow::showSnippet(const CodeSnippet &content)
 {
     const QSignalBlocker titleQuiet(m_title);
-    const QSignalBlocker textQuiet(m_text);
-    m_title->setText(m_snippet.title.value_or(QString()));
-    showText(m_snippet);
+    m_title->setText(content.title.value_or(QString()));
+    showText(content);
     setWindowTitle(m_snippet.title && !m_snippet.title->isEmpty()
                        ? *m_snippet.title
-                       : (m_snippet.language == u"Text" ? tr("Text Block") : tr("Code Block")));
-    applyTheme();
+                       : (isTextBlock(m_snippet) ? tr("Text Block") : tr("Code Block")));
 }
 
-// A text block's stored rich text when it reads; its plain text otherwise. A block nobody typed
-// into is saved back byte for byte.
+// A block nobody typed into is saved back byte for byte.
 void CodeBlockEditorWindow::showText(const CodeSnippet &snippet)
 {
-    QTextDocument &document = *m_text->document();
-    const auto rich = isRichTextBlock(snippet)
-                          ? std::optional(RtfReader::read(*snippet.richTextData))
-                          : std::nullopt;
-    if (rich && *rich) {
-        TextDocumentBridge::setContent(document, (*rich)->text);
-        // List lines get their hanging indents from the markers; loading is no undo step.
-        CodeTextBridgeCoordinator::applyListIndents(&document, m_text->font(), QTextBlockFormat());
-        document.clearUndoRedoStacks();
-    } else
-        m_text->setPlainText(snippet.code);
+    m_code = snippet.code;
+    m_richData = snippet.richTextData;
+    ensureEditor();
     m_textEdited = false;
-}
-
-void CodeBlockEditorWindow::applyTheme()
-{
-    QPalette colours = m_text->palette();
-    const QColor text(u'#' + m_theme.textHex);
-    const QColor header(u'#' + m_theme.headerHex);
-    if (text.isValid())
-        colours.setColor(QPalette::Text, text);
-    if (header.isValid())
-        colours.setColor(QPalette::Base, header);
-    m_text->setPalette(colours);
 }
 
 CodeSnippet CodeBlockEditorWindow::editedSnippet() const
@@ -122,11 +137,12 @@ CodeSnippet CodeBlockEditorWindow::editedSnippet() const
     edited.title = title.isEmpty() ? std::nullopt : std::optional(title);
     if (!m_textEdited)
         return edited;
-    const QTextDocument &document = *m_text->document();
-    edited.code = TextDocumentBridge::plainText(document);
-    // A text block keeps its formatting through the edit; a code block has none.
-    if (isRichTextBlock(m_snippet))
-        edited.richTextData = RtfWriter::write(TextDocumentBridge::content(document));
+    edited.code = m_code;
+    // A text block keeps its formatting through the edit, with the colour it was written in.
+    if (isTextBlock(m_snippet)) {
+        edited.richTextData = m_richData;
+        edited.richTextBaseColorHex = m_richData ? std::optional(m_theme.textHex) : std::nullopt;
+    }
     return edited;
 }
 
@@ -165,15 +181,9 @@ void CodeBlockEditorWindow::configure(const CodeSnippet &snippet, const CodeBloc
     m_theme = theme;
     if (callbacks)
         m_callbacks = std::move(*callbacks);
-    showSnippet();
-    if (keepsEdits) {
-        const QSignalBlocker titleQuiet(m_title);
-        const QSignalBlocker textQuiet(m_text);
-        m_title->setText(edited.title.value_or(QString()));
-        showText(edited);
-        // Still edits of this window's, not yet saved.
-        m_textEdited = true;
-    }
+    showSnippet(keepsEdits ? edited : m_snippet);
+    // Still edits of this window's, not yet saved.
+    m_textEdited = keepsEdits;
 }
 
 void CodeBlockEditorWindow::followNoteWindowLevel(const QWidget *noteWindow)

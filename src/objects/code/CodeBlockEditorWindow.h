@@ -2,6 +2,7 @@
 
 #include "model/codeblocks/CodeSnippet.h"
 #include "objects/code/CodeBlockTheme.h"
+#include "objects/code/editor/EditableCodeTextBridge.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtWidgets/QWidget>
@@ -11,9 +12,9 @@ class QLineEdit;
 class QTextEdit;
 class Scheduler;
 
-// The window in which one code or text block is edited, as it stands until the full editor
-// comes: a title line and the text. A text block shows its rich text as stored and saves it
-// back with its formatting; typing and pasting add plain text. It saves through its save
+// The window in which one code or text block is edited: a title line and the block editor,
+// with line numbers, colouring and code-aware typing for code and rich text for a text block
+// (stored as RTF only while some run has formatting of its own). It saves through its save
 // callback on Ctrl+S, when it closes and one second after typing stops; "Discard Changes" writes
 // back the block as it was when the window opened. At most one window per block id is open in
 // the program.
@@ -72,7 +73,7 @@ public:
     void discardChanges();
 
     QLineEdit *titleField() const { return m_title; }
-    QTextEdit *textEditor() const { return m_text; }
+    QTextEdit *textEditor() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -81,9 +82,12 @@ private:
     CodeBlockEditorWindow(const CodeSnippet &snippet, const CodeBlockTheme &theme,
                           Callbacks callbacks, Scheduler &scheduler);
     CodeSnippet editedSnippet() const;
-    void showSnippet();
+    // The content's title and text under the window's own block.
+    void showSnippet(const CodeSnippet &content);
     void showText(const CodeSnippet &snippet);
-    void applyTheme();
+    EditableCodeTextBridge bridge() const;
+    // The editor for the snippet's kind: a code block and a text block edit differently.
+    void ensureEditor();
     void editsChanged();
 
     CodeSnippet m_snippet;
@@ -94,7 +98,11 @@ private:
     Scheduler &m_scheduler;
     ScheduledWork m_pendingSave;
     QLineEdit *m_title;
-    QTextEdit *m_text;
+    EditableCodeTextBridge::Coordinator *m_editor = nullptr;
+    // The editor's text and rich text as it last wrote them, and its zoom.
+    QString m_code;
+    std::optional<QByteArray> m_richData;
+    double m_zoom = 1;
     // The text was typed into since it was last shown or saved.
     bool m_textEdited = false;
 };

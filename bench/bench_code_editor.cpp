@@ -1,0 +1,107 @@
+#include "objects/code/CodeGutterTextView.h"
+#include "objects/code/editor/CodeEditorCoordinator.h"
+#include "platform/desktop/Fonts.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QTextCursor>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 20,000 lines of Python.
+QString twentyThousandLines()
+{
+    const QString chunk = QStringLiteral("def handle(event, count=10):\n"
+                                         "    # keep the last few\n"
+                                         "    if event.kind == \"key\":\n"
+                                         "        return count + 1\n");
+    return chunk.repeated(5000);
+}
+
+// One typed character in the middle of a 20,000-line code block, with everything the editor
+// does for it at once: pairing checks, the text handed to the host, the colour of the edited
+// line, the gutter and the reader's place. The deferred recolouring of so long a text is not
+// part of the keystroke.
+void BM_KeystrokeIn20000LineBlock(benchmark::State &state)
+{
+    QWidget window;
+    window.resize(700, 500);
+    QString hostCode;
+    EditableCodeTextBridge bridge;
+    bridge.code = twentyThousandLines();
+    bridge.setCode = [&hostCode](const QString &code) { hostCode = code; };
+    bridge.language = QStringLiteral("Python");
+    bridge.font = Fonts::monospaced(13);
+    bridge.textColor = Qt::black;
+    bridge.surfaceColor = Qt::white;
+    auto *editor = new EditableCodeTextBridge::Coordinator(bridge, &window);
+    editor->textView()->resize(700, 500);
+    window.show();
+    QCoreApplication::processEvents();
+    QTextCursor cursor = editor->textView()->textCursor();
+    cursor.setPosition(int(bridge.code.size() / 2));
+    editor->textView()->setTextCursor(cursor);
+    editor->textView()->ensureCursorVisible();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QCoreApplication::sendEvent(editor->textView(), &press);
+        benchmark::DoNotOptimize(hostCode.size());
+    }
+}
+BENCHMARK(BM_KeystrokeIn20000LineBlock)->Unit(benchmark::kMillisecond);
+
+// The same keystroke in a bare QTextEdit: what its document layout alone costs, which
+// re-places every block after the edited one.
+void BM_KeystrokeInBareTextEdit20000Lines(benchmark::State &state)
+{
+    QTextEdit view;
+    view.resize(700, 500);
+    const QString code = twentyThousandLines();
+    view.setPlainText(code);
+    view.show();
+    QCoreApplication::processEvents();
+    QTextCursor cursor = view.textCursor();
+    cursor.setPosition(int(code.size() / 2));
+    view.setTextCursor(cursor);
+    view.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QCoreApplication::sendEvent(&view, &press);
+    }
+}
+BENCHMARK(BM_KeystrokeInBareTextEdit20000Lines)->Unit(benchmark::kMillisecond);
+
+} // namespace
+namespace {
+
+// Opening and closing a string at the top of a 20,000-line block recolours every line after
+// it: the recolouring that follows a pause in typing.
+void BM_RecolourOfEveryLineOf20000(benchmark::State &state)
+{
+    QWidget window;
+    window.resize(700, 500);
+    EditableCodeTextBridge bridge;
+    bridge.code = twentyThousandLines();
+    bridge.setCode = [](const QString &) {};
+    bridge.language = QStringLiteral("Python");
+    bridge.font = Fonts::monospaced(13);
+    auto *editor = new EditableCodeTextBridge::Coordinator(bridge, &window);
+    editor->textView()->resize(700, 500);
+    window.show();
+    QCoreApplication::processEvents();
+    bool opened = false;
+    for (auto _ : state) {
+        QTextCursor cursor(editor->textView()->document());
+        cursor.insertText(opened ? QStringLiteral("x") : QStringLiteral("\"\"\""));
+        opened = !opened;
+        editor->recolorInPlace();
+    }
+}
+BENCHMARK(BM_RecolourOfEveryLineOf20000)->Unit(benchmark::kMillisecond);
+
+} // namespace
