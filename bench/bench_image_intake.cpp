@@ -3,7 +3,7 @@
 // only), and a ten-page Letter PDF rasterised at 108 dpi on the attachment worker.
 #include "BenchImages.h"
 #include "store/attachments/ImageShrinker.h"
-#include "store/attachments/PDFRasterizer.h"
+#include "store/attachments/pdf/PDFRasterizer.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPageLayout>

@@ -15,6 +15,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtMultimedia/QVideoFrame>
 #include <QtMultimedia/QVideoFrameFormat>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -59,7 +60,7 @@ void BM_PaintOne1080pFrame(benchmark::State &state)
     rounded.addRoundedRect(QRectF(QPointF(), QSizeF(target)), 8, 8);
     int next = 0;
     for (auto _ : state) {
-        painter.setFrame(frames[next++ % frames.size()]);
+        painter.setPicture([frame = frames[next++ % frames.size()]] { return frame.toImage(); });
         QPainter onto(&surface);
         onto.setRenderHint(QPainter::Antialiasing);
         onto.setClipPath(rounded);

@@ -41,3 +41,15 @@ function(mirvo_configure_target target)
   file(CONFIGURE OUTPUT ${source_list_file} CONTENT "${source_list}\n")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source_list_file})
 endfunction()
+
+# A module: a shared library of the sources in `folder`, beside the program in the build folder,
+# which the program loads on first use (platform/modules/ModuleLibrary).
+#   mirvo_add_module(name folder [PUBLIC|PRIVATE library...])
+function(mirvo_add_module name folder)
+  mirvo_collect_sources(sources ${folder})
+  add_library(${name} SHARED ${sources})
+  target_include_directories(${name} PUBLIC src)
+  target_link_libraries(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  mirvo_configure_target(${name})
+endfunction()

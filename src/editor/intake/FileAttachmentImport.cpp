@@ -16,7 +16,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/attachments/AttachmentIOQueue.h"
 #include "store/attachments/FolderAttachmentArchive.h"
-#include "store/attachments/PDFRasterizer.h"
+#include "store/attachments/PDFShrinking.h"
 #include "store/files/StoreFiles.h"
 
 #include <QtCore/QFile>
@@ -81,7 +81,7 @@ void shrinkPDF(AttachmentIOQueue &queue, std::shared_ptr<const FileAttachmentJob
 {
     queue.enqueue([job = std::move(job)] {
         std::optional<QByteArray> shrunk =
-            PDFRasterizer::shrinkPDFFile(job->source.path, job->temporaryRoot);
+            PDFShrinking::shrinkPDFFile(job->source.path, job->temporaryRoot);
         discardTemporarySource(*job);
         AttachmentIOQueue::postToMainThread(
             [job, shrunk = std::move(shrunk)] { finishPDFShrink(*job, shrunk); });

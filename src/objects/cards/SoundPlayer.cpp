@@ -1,7 +1,7 @@
 #include "objects/cards/SoundPlayer.h"
 
-#include "objects/cards/QtSoundEffectBackend.h"
 #include "objects/cards/SoundEffectPlayer.h"
+#include "objects/media/MediaModule.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -30,7 +30,7 @@ SoundPlayer &SoundPlayer::shared()
     // Owned by the application so it goes with it, not with static destruction.
     static QPointer<SoundEffectPlayer> instance;
     if (!instance)
-        instance = new SoundEffectPlayer(std::make_unique<QtSoundEffectBackend>(),
+        instance = new SoundEffectPlayer(MediaModule::createSoundEffectBackend(),
                                          QCoreApplication::instance());
     return *instance;
 }

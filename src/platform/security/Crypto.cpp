@@ -1,114 +1,50 @@
 #include "platform/security/Crypto.h"
 
-#include <limits>
-#include <memory>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-#include <openssl/sha.h>
+#include "platform/modules/ModuleLibrary.h"
+#include "platform/security/CryptoFunctions.h"
+
+#include <QtCore/QCryptographicHash>
 
 namespace Crypto {
 
 namespace {
 
-struct CipherContextDeleter
+// Null without the module: then nothing can be sealed or opened.
+const CryptoFunctions *module()
 {
-    void operator()(EVP_CIPHER_CTX *context) const { EVP_CIPHER_CTX_free(context); }
-};
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
-
-unsigned char *bytes(QByteArray &array)
-{
-    return reinterpret_cast<unsigned char *>(array.data());
-}
-
-const unsigned char *bytes(const QByteArray &array)
-{
-    return reinterpret_cast<const unsigned char *>(array.constData());
-}
-
-bool fitsInt(qsizetype size)
-{
-    return size <= std::numeric_limits<int>::max() - 64;
+    using Entry = const CryptoFunctions *(*)();
+    static const CryptoFunctions *const functions = [] {
+        const auto entry = reinterpret_cast<Entry>(ModuleLibrary::resolve(
+            ModuleLibrary::candidates(QLatin1StringView("libmirvo_crypto.so")),
+            "mirvoCryptoFunctions"));
+        return entry ? entry() : nullptr;
+    }();
+    return functions;
 }
 
 } // namespace
 
 std::optional<QByteArray> randomBytes(qsizetype count)
 {
-    QByteArray result(count, Qt::Uninitialized);
-    if (count > 0 && RAND_bytes(bytes(result), int(count)) != 1)
-        return std::nullopt;
-    return result;
+    const CryptoFunctions *functions = module();
+    return functions ? functions->randomBytes(count) : std::nullopt;
 }
 
 std::optional<QByteArray> sealAesGcm(const QByteArray &plain, const QByteArray &key)
 {
-    if (key.size() != keyLength || !fitsInt(plain.size()))
-        return std::nullopt;
-    const auto nonce = randomBytes(nonceLength);
-    if (!nonce)
-        return std::nullopt;
-    CipherContext context(EVP_CIPHER_CTX_new());
-    if (!context ||
-        EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, int(nonceLength), nullptr) !=
-            1 ||
-        EVP_EncryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(*nonce)) != 1)
-        return std::nullopt;
-
-    QByteArray sealed = *nonce;
-    sealed.resize(nonceLength + plain.size() + tagLength);
-    unsigned char *out = bytes(sealed) + nonceLength;
-    int written = 0;
-    if (!plain.isEmpty() &&
-        EVP_EncryptUpdate(context.get(), out, &written, bytes(plain), int(plain.size())) != 1)
-        return std::nullopt;
-    int finalWritten = 0;
-    if (EVP_EncryptFinal_ex(context.get(), out + written, &finalWritten) != 1)
-        return std::nullopt;
-    if (written + finalWritten != plain.size())
-        return std::nullopt;
-    if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, int(tagLength),
-                            out + plain.size()) != 1)
-        return std::nullopt;
-    return sealed;
+    const CryptoFunctions *functions = module();
+    return functions ? functions->sealAesGcm(plain, key) : std::nullopt;
 }
 
 std::optional<QByteArray> openAesGcm(const QByteArray &sealed, const QByteArray &key)
 {
-    if (key.size() != keyLength || sealed.size() < nonceLength + tagLength ||
-        !fitsInt(sealed.size()))
-        return std::nullopt;
-    const qsizetype cipherLength = sealed.size() - nonceLength - tagLength;
-    CipherContext context(EVP_CIPHER_CTX_new());
-    if (!context ||
-        EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, int(nonceLength), nullptr) !=
-            1 ||
-        EVP_DecryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(sealed)) != 1)
-        return std::nullopt;
-
-    QByteArray plain(cipherLength, Qt::Uninitialized);
-    int written = 0;
-    if (cipherLength > 0 && EVP_DecryptUpdate(context.get(), bytes(plain), &written,
-                                              bytes(sealed) + nonceLength, int(cipherLength)) != 1)
-        return std::nullopt;
-    // The tag is only read here; OpenSSL's interface takes a non-const pointer.
-    QByteArray tag = sealed.right(tagLength);
-    if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, int(tagLength), bytes(tag)) != 1)
-        return std::nullopt;
-    int finalWritten = 0;
-    if (EVP_DecryptFinal_ex(context.get(), bytes(plain) + written, &finalWritten) != 1)
-        return std::nullopt;
-    plain.resize(written + finalWritten);
-    return plain;
+    const CryptoFunctions *functions = module();
+    return functions ? functions->openAesGcm(sealed, key) : std::nullopt;
 }
 
 QByteArray sha256(const QByteArray &data)
 {
-    QByteArray digest(SHA256_DIGEST_LENGTH, Qt::Uninitialized);
-    SHA256(bytes(data), size_t(data.size()), bytes(digest));
-    return digest;
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
 }
 
 } // namespace Crypto

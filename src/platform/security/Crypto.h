@@ -3,7 +3,8 @@
 #include <QtCore/QByteArray>
 #include <optional>
 
-// Symmetric sealing and digests through OpenSSL.
+// Symmetric sealing through OpenSSL, in the crypto module loaded on first use (CryptoFunctions);
+// digests through Qt.
 namespace Crypto {
 
 inline constexpr qsizetype keyLength = 32;   // AES-256

@@ -1,25 +1,11 @@
 #include "platform/vision/LoadedTextRecognizer.h"
 
-#include "model/values/Logging.h"
+#include "platform/modules/ModuleLibrary.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QLibrary>
 #include <utility>
 
-namespace {
-
-constexpr auto moduleFileName = "libmirvo_ocr.so";
-constexpr auto factoryName = "mirvoCreateTextRecognizer";
-
-} // namespace
-
 LoadedTextRecognizer::LoadedTextRecognizer()
-    : LoadedTextRecognizer(
-          {QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(moduleFileName)),
-           QDir(QStringLiteral(MIRVO_MODULE_DIR)).filePath(QLatin1String(moduleFileName)),
-           // Loaded already, or found where the system looks for libraries.
-           QLatin1String(moduleFileName)})
+    : LoadedTextRecognizer(ModuleLibrary::candidates(QLatin1StringView("libmirvo_ocr.so")))
 {}
 
 LoadedTextRecognizer::LoadedTextRecognizer(QStringList candidates)
@@ -33,16 +19,11 @@ TextRecognizer *LoadedTextRecognizer::loaded()
 {
     if (std::exchange(m_loadTried, true))
         return m_recognizer.get();
-    for (const QString &candidate : std::as_const(m_candidates)) {
-        QLibrary module(candidate);
-        using Factory = TextRecognizer *(*)();
-        if (const auto create = reinterpret_cast<Factory>(module.resolve(factoryName))) {
-            m_recognizer.reset(create());
-            return m_recognizer.get();
-        }
-    }
-    qCWarning(lcAttachments) << "no text recognition module in" << m_candidates;
-    return nullptr;
+    using Factory = TextRecognizer *(*)();
+    if (const auto create = reinterpret_cast<Factory>(
+            ModuleLibrary::resolve(m_candidates, "mirvoCreateTextRecognizer")))
+        m_recognizer.reset(create());
+    return m_recognizer.get();
 }
 
 std::expected<QString, TextRecognitionError>

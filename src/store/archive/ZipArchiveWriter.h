@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QtCore/QList>
 #include <QtCore/QString>
 #include <expected>
+#include <memory>
 
-struct zip;
+class ZipArchive;
 
-// A zip64 archive being written with libzip. Entries are queued and their files read only at
+// A zip64 archive being written with libzip (through the zip module, ZipArchive). Entries are queued and their files read only at
 // commit, which writes beside the destination and renames over it when complete; an archive
 // that is never committed is discarded and leaves the destination as it was. Errors are for
 // the user.
@@ -34,8 +34,7 @@ public:
     std::expected<void, QString> commit();
 
 private:
-    explicit ZipArchiveWriter(zip *archive) : m_archive(archive) {}
+    explicit ZipArchiveWriter(std::unique_ptr<ZipArchive> archive);
 
-    zip *m_archive = nullptr;
-    QList<QByteArray> m_buffers;
+    std::unique_ptr<ZipArchive> m_archive;
 };

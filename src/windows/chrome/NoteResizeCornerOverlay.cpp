@@ -55,7 +55,9 @@ void NoteResizeCornerOverlay::setInputs(const Inputs &inputs)
         m_fader->animateTo(target, 180, QEasingCurve::InOutQuad);
     else
         m_fader->jumpTo(target);
-    update();
+    // A fade repaints as it goes; a corner not shown has nothing to repaint.
+    if (inputs.accent != old.accent && m_fader->value() > 0)
+        update();
 }
 
 double NoteResizeCornerOverlay::cornerOpacity() const

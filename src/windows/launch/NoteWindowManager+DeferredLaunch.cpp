@@ -6,6 +6,7 @@
 #include "windows/window/NoteWindow.h"
 #include "windows/services/StackController.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 
 void NoteWindowManager::openWelcomeNoteVeiled(const QUuid &noteID)
@@ -62,7 +63,11 @@ bool NoteWindowManager::openLaunchWindows(qsizetype count)
 
 void NoteWindowManager::continueReopeningAtLaunch(bool bringForward)
 {
-    const bool done = openLaunchWindows(launchWindowsOpenedPerTurn);
+    QElapsedTimer turn;
+    turn.start();
+    bool done = openLaunchWindows(launchWindowsOpenedPerTurn);
+    while (!done && turn.elapsed() < launchTurnMilliseconds)
+        done = openLaunchWindows(1);
     keepActiveWindowInFront();
     if (!done) {
         m_scheduler.post(this, [this, bringForward] { continueReopeningAtLaunch(bringForward); });

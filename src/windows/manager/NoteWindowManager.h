@@ -242,10 +242,12 @@ public:
     // front, or clear and click-through while it waits behind the welcome picker.
     // Past the first few, the windows of reopened notes open a few per turn: every window's
     // first paint waits on the X server's exposure, so opening them all at once queued a
-    // second of painting ahead of a key pressed meanwhile. Once the last is open the notes
-    // come forward and the launch visibility is applied.
+    // second of painting ahead of a key pressed meanwhile. A turn opens at least
+    // launchWindowsOpenedPerTurn, then more while it has lasted under launchTurnMilliseconds.
+    // Once the last is open the notes come forward and the launch visibility is applied.
     static constexpr qsizetype launchWindowsOpenedAtOnce = 8;
     static constexpr qsizetype launchWindowsOpenedPerTurn = 2;
+    static constexpr qint64 launchTurnMilliseconds = 12;
     bool isReopeningAtLaunch() const { return !m_launchNotesToOpen.isEmpty(); }
     void openWelcomeNote(const QUuid &noteID);
     void openWelcomeNoteVeiled(const QUuid &noteID);

@@ -1,4 +1,5 @@
-#include "store/attachments/PDFRasterizer.h"
+#include "store/attachments/pdf/PDFRasterizer.h"
+#include "store/attachments/PDFShrinking.h"
 
 #include "platform/process/PrivateTemporaryRoot.h"
 
@@ -149,9 +150,9 @@ TEST_F(PDFRasterizerTest, ShrinksAFileInsideThePrivateRootAndLeavesNothingThere)
 {
     const PrivateTemporaryRoot root(dir.filePath("private"));
     const QString source = letter(3);
-    const auto shrunk = PDFRasterizer::shrinkPDFFile(source, root);
+    const auto shrunk = PDFShrinking::shrinkPDFFile(source, root);
     ASSERT_TRUE(shrunk);
-    EXPECT_LE(shrunk->size(), PDFRasterizer::shrunkPDFBudget);
+    EXPECT_LE(shrunk->size(), PDFShrinking::shrunkPDFBudget);
     EXPECT_TRUE(shrunk->startsWith("%PDF"));
     EXPECT_TRUE(QFileInfo::exists(source));
     const auto leftovers = [&] {
@@ -160,10 +161,10 @@ TEST_F(PDFRasterizerTest, ShrinksAFileInsideThePrivateRootAndLeavesNothingThere)
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(", ").toStdString();
 
     // Every resolution over budget, a file that is no PDF, a missing file: nothing, and no trace.
-    EXPECT_FALSE(PDFRasterizer::shrinkPDFFile(source, root, 100));
+    EXPECT_FALSE(PDFShrinking::shrinkPDFFile(source, root, 100));
     const QString text = dir.filePath("notes.pdf");
     writeBytes(text, "not a pdf");
-    EXPECT_FALSE(PDFRasterizer::shrinkPDFFile(text, root));
-    EXPECT_FALSE(PDFRasterizer::shrinkPDFFile(dir.filePath("missing.pdf"), root));
+    EXPECT_FALSE(PDFShrinking::shrinkPDFFile(text, root));
+    EXPECT_FALSE(PDFShrinking::shrinkPDFFile(dir.filePath("missing.pdf"), root));
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(", ").toStdString();
 }

@@ -204,9 +204,9 @@ void FloatingVideoView::makePlayer()
     MediaPlayer *player = host ? host->makeMediaPlayer(m_mediaPath, !isAudioOnly(), this) : nullptr;
     m_player = player;
     if (player && !isAudioOnly())
-        connect(player, &MediaPlayer::videoFrameChanged, this, [this] {
+        connect(player, &MediaPlayer::videoPictureChanged, this, [this] {
             if (m_player)
-                m_frames.setFrame(m_player->videoFrame());
+                m_frames.setPicture(m_player->videoPicture());
             update();
         });
     m_controls->setPlayer(player);

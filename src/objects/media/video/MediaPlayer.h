@@ -1,7 +1,9 @@
 #pragma once
 
+#include "objects/media/video/MediaPlayback.h"
+#include "objects/media/video/VideoPicture.h"
+
 #include <QtCore/QObject>
-#include <QtMultimedia/QVideoFrame>
 
 // Playback of one media file, as the views of video and audio objects drive it. Times are
 // milliseconds; a duration of 0 means the length is not known (a stream, or not loaded yet).
@@ -11,8 +13,8 @@ class MediaPlayer : public QObject
     Q_OBJECT
 
 public:
-    enum class State { stopped, playing, paused };
-    enum class Status { noMedia, loading, ready, buffering, stalled, ended, invalid };
+    using State = MediaPlayback::State;
+    using Status = MediaPlayback::Status;
     // What the play button shows: playing, waiting for data while playing, or not playing.
     enum class TimeControl { paused, waiting, playing };
     // Within this of the end, play starts again from the beginning.
@@ -33,8 +35,8 @@ public:
     virtual QString source() const = 0;
     virtual bool isMuted() const = 0;
     virtual void setMuted(bool muted) = 0;
-    // The newest picture of a player made to show one; an invalid frame otherwise.
-    virtual QVideoFrame videoFrame() const { return {}; }
+    // The newest picture of a player made to show one; empty otherwise.
+    virtual VideoPicture videoPicture() const { return {}; }
 
     TimeControl timeControl() const
     {
@@ -70,5 +72,5 @@ Q_SIGNALS:
     void stateChanged();
     void statusChanged();
     void mutedChanged();
-    void videoFrameChanged();
+    void videoPictureChanged();
 };

@@ -1,43 +1,22 @@
 #include "objects/media/video/QtMediaPlayer.h"
 
+#include "objects/media/MediaModule.h"
 #include "platform/time/Scheduler.h"
 
-#include <QtCore/QUrl>
-#include <QtMultimedia/QAudioDevice>
-#include <QtMultimedia/QAudioOutput>
-#include <QtMultimedia/QMediaDevices>
-#include <QtMultimedia/QMediaPlayer>
-#include <QtMultimedia/QVideoSink>
 #include <chrono>
 
 QtMediaPlayer::QtMediaPlayer(const QString &filePath, bool showsPicture, Scheduler &scheduler,
                              QObject *parent)
-    : MediaPlayer(parent), m_scheduler(scheduler), m_player(new QMediaPlayer(this)),
-      m_devices(new QMediaDevices(this))
+    : MediaPlayer(parent), m_scheduler(scheduler)
 {
-    followAudioDevices();
-    connect(m_devices, &QMediaDevices::audioOutputsChanged, this,
-            &QtMediaPlayer::followAudioDevices);
-    if (showsPicture) {
-        m_sink = new QVideoSink(this);
-        m_player->setVideoSink(m_sink);
-        connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
-            m_frame = frame;
-            Q_EMIT videoFrameChanged();
-        });
-    }
-    connect(m_player, &QMediaPlayer::durationChanged, this, &MediaPlayer::durationChanged);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::mediaStatusChanged);
+    MediaEngine::Events events;
+    events.durationChanged = [this] { Q_EMIT durationChanged(m_engine->duration()); };
+    events.statusChanged = [this] { followStatus(); };
     // A file that cannot be read may stay "loading" on this backend: its error says more.
-    connect(m_player, &QMediaPlayer::errorChanged, this, &MediaPlayer::statusChanged);
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this] {
-        if (state() == State::playing)
-            scheduleReport();
-        else
-            m_report.cancel();
-        Q_EMIT stateChanged();
-        Q_EMIT positionChanged(position());
-    });
+    events.errorChanged = [this] { Q_EMIT statusChanged(); };
+    events.stateChanged = [this] { followState(); };
+    events.pictureChanged = [this] { Q_EMIT videoPictureChanged(); };
+    m_engine = MediaModule::createEngine(showsPicture, std::move(events));
     setSource(filePath);
 }
 
@@ -46,24 +25,20 @@ QtMediaPlayer::~QtMediaPlayer()
     m_report.cancel();
 }
 
-void QtMediaPlayer::followAudioDevices()
+void QtMediaPlayer::followState()
 {
-    const bool hasDevice = !QMediaDevices::audioOutputs().isEmpty();
-    if (hasDevice && !m_audio) {
-        m_audio = new QAudioOutput(this);
-        m_audio->setMuted(m_muted);
-        m_player->setAudioOutput(m_audio);
-    } else if (!hasDevice && m_audio) {
-        m_player->setAudioOutput(nullptr);
-        delete std::exchange(m_audio, nullptr);
-    }
+    if (state() == State::playing)
+        scheduleReport();
+    else
+        m_report.cancel();
+    Q_EMIT stateChanged();
+    Q_EMIT positionChanged(position());
 }
 
-void QtMediaPlayer::mediaStatusChanged()
+void QtMediaPlayer::followStatus()
 {
-    if (m_pendingSeek && (m_player->mediaStatus() == QMediaPlayer::LoadedMedia ||
-                          m_player->mediaStatus() == QMediaPlayer::BufferedMedia)) {
-        m_player->setPosition(*std::exchange(m_pendingSeek, std::nullopt));
+    if (m_pendingSeek && status() == Status::ready) {
+        m_engine->setPosition(*std::exchange(m_pendingSeek, std::nullopt));
         Q_EMIT positionChanged(position());
     }
     Q_EMIT statusChanged();
@@ -83,41 +58,40 @@ void QtMediaPlayer::scheduleReport()
 
 void QtMediaPlayer::play()
 {
-    m_player->play();
+    m_engine->play();
 }
 
 void QtMediaPlayer::pause()
 {
-    m_player->pause();
+    m_engine->pause();
 }
 
 void QtMediaPlayer::setPosition(qint64 milliseconds)
 {
     const qint64 target = std::max<qint64>(milliseconds, 0);
-    if (m_player->mediaStatus() == QMediaPlayer::LoadingMedia) {
+    if (status() == Status::loading) {
         m_pendingSeek = target;
         return;
     }
-    m_player->setPosition(target);
+    m_engine->setPosition(target);
     Q_EMIT positionChanged(position());
 }
 
 qint64 QtMediaPlayer::position() const
 {
-    return m_pendingSeek.value_or(m_player->position());
+    return m_pendingSeek.value_or(m_engine->position());
 }
 
 qint64 QtMediaPlayer::duration() const
 {
-    return std::max<qint64>(m_player->duration(), 0);
+    return std::max<qint64>(m_engine->duration(), 0);
 }
 
 void QtMediaPlayer::setSource(const QString &path)
 {
     m_source = path;
     m_pendingSeek.reset();
-    m_frame = {};
-    m_player->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+    m_engine->setSource(path);
 }
 
 void QtMediaPlayer::setMuted(bool muted)
@@ -125,44 +99,26 @@ void QtMediaPlayer::setMuted(bool muted)
     if (muted == m_muted)
         return;
     m_muted = muted;
-    if (m_audio)
-        m_audio->setMuted(muted);
+    m_engine->setMuted(muted);
     Q_EMIT mutedChanged();
+}
+
+VideoPicture QtMediaPlayer::videoPicture() const
+{
+    return m_engine->picture();
+}
+
+bool QtMediaPlayer::hasAudioOutput() const
+{
+    return m_engine->hasAudioOutput();
 }
 
 MediaPlayer::State QtMediaPlayer::state() const
 {
-    switch (m_player->playbackState()) {
-    case QMediaPlayer::PlayingState:
-        return State::playing;
-    case QMediaPlayer::PausedState:
-        return State::paused;
-    case QMediaPlayer::StoppedState:
-        break;
-    }
-    return State::stopped;
+    return m_engine->state();
 }
 
 MediaPlayer::Status QtMediaPlayer::status() const
 {
-    if (m_player->error() != QMediaPlayer::NoError)
-        return Status::invalid;
-    switch (m_player->mediaStatus()) {
-    case QMediaPlayer::NoMedia:
-        return Status::noMedia;
-    case QMediaPlayer::LoadingMedia:
-        return Status::loading;
-    case QMediaPlayer::LoadedMedia:
-    case QMediaPlayer::BufferedMedia:
-        return Status::ready;
-    case QMediaPlayer::BufferingMedia:
-        return Status::buffering;
-    case QMediaPlayer::StalledMedia:
-        return Status::stalled;
-    case QMediaPlayer::EndOfMedia:
-        return Status::ended;
-    case QMediaPlayer::InvalidMedia:
-        break;
-    }
-    return Status::invalid;
+    return m_engine->status();
 }

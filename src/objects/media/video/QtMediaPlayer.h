@@ -3,17 +3,15 @@
 #include "objects/media/video/MediaPlayer.h"
 #include "platform/time/ScheduledWork.h"
 
+#include <memory>
 #include <optional>
 
-class QAudioOutput;
-class QMediaDevices;
-class QMediaPlayer;
-class QVideoSink;
+class MediaEngine;
 class Scheduler;
 
-// MediaPlayer over QMediaPlayer on the FFmpeg backend. A player made to show a picture hands
-// its frames out through a QVideoSink, which the view paints. Sound goes out only while the
-// machine has an audio device (the backend crashes with an output and no device). While
+// MediaPlayer over QMediaPlayer on the FFmpeg backend, which the media module's engine drives
+// (MediaModule, loaded with the first player). A player made to show a picture hands its frames
+// out, which the view paints. Sound goes out only while the machine has an audio device. While
 // playing, the position is reported every 100 ms through the scheduler.
 class QtMediaPlayer final : public MediaPlayer
 {
@@ -37,21 +35,17 @@ public:
     QString source() const override { return m_source; }
     bool isMuted() const override { return m_muted; }
     void setMuted(bool muted) override;
-    QVideoFrame videoFrame() const override { return m_frame; }
+    VideoPicture videoPicture() const override;
 
-    bool hasAudioOutput() const { return m_audio != nullptr; }
+    bool hasAudioOutput() const;
 
 private:
     void scheduleReport();
-    void followAudioDevices();
-    void mediaStatusChanged();
+    void followStatus();
+    void followState();
 
     Scheduler &m_scheduler;
-    QMediaPlayer *m_player;
-    QMediaDevices *m_devices;
-    QAudioOutput *m_audio = nullptr;
-    QVideoSink *m_sink = nullptr;
-    QVideoFrame m_frame;
+    std::unique_ptr<MediaEngine> m_engine;
     QString m_source;
     bool m_muted = false;
     std::optional<qint64> m_pendingSeek;

@@ -3,15 +3,15 @@
 #include <QtGui/QPainter>
 #include <algorithm>
 
-void VideoFramePainter::setFrame(const QVideoFrame &frame)
+void VideoFramePainter::setPicture(VideoPicture picture)
 {
-    m_frame = frame;
+    m_picture = std::move(picture);
     m_converted = false;
 }
 
 void VideoFramePainter::clear()
 {
-    setFrame({});
+    setPicture({});
     m_image = {};
 }
 
@@ -25,8 +25,8 @@ void VideoFramePainter::paint(QPainter &painter, const QRectF &target) const
     if (target.width() <= 0 || target.height() <= 0)
         return;
     painter.fillRect(target, Qt::black);
-    if (!m_converted && m_frame.isValid()) {
-        m_image = m_frame.toImage();
+    if (!m_converted && m_picture) {
+        m_image = m_picture();
         m_converted = true;
     }
     if (m_image.isNull())

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "objects/media/video/VideoPicture.h"
+
 #include <QtCore/QRectF>
 #include <QtGui/QImage>
-#include <QtMultimedia/QVideoFrame>
 
 class QPainter;
 
@@ -12,9 +13,9 @@ class QPainter;
 class VideoFramePainter
 {
 public:
-    void setFrame(const QVideoFrame &frame);
+    void setPicture(VideoPicture picture);
     void clear();
-    bool hasPicture() const { return m_frame.isValid(); }
+    bool hasPicture() const { return bool(m_picture); }
 
     void setClockwiseRotation(int degrees);
     int clockwiseRotation() const { return m_rotation; }
@@ -23,7 +24,7 @@ public:
     void paint(QPainter &painter, const QRectF &target) const;
 
 private:
-    QVideoFrame m_frame;
+    VideoPicture m_picture;
     mutable QImage m_image;
     mutable bool m_converted = false;
     int m_rotation = 0;

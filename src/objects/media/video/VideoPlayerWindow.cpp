@@ -31,7 +31,7 @@ VideoPlayerWindow::VideoPlayerWindow(FloatingVideoView &owner)
     connect(&owner.controls(), &VideoPlaybackControls::changed, this,
             qOverload<>(&QWidget::update));
     if (MediaPlayer *player = owner.player())
-        connect(player, &MediaPlayer::videoFrameChanged, this, qOverload<>(&QWidget::update));
+        connect(player, &MediaPlayer::videoPictureChanged, this, qOverload<>(&QWidget::update));
 }
 
 VideoPlayerWindow::~VideoPlayerWindow() = default;

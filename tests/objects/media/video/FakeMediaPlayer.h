@@ -4,22 +4,6 @@
 
 #include <QtCore/QList>
 #include <QtGui/QImage>
-#include <QtMultimedia/QVideoFrameFormat>
-#include <cstring>
-
-// A frame holding a picture, in the byte order both share.
-inline QVideoFrame videoFrameOf(const QImage &picture)
-{
-    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
-    QVideoFrame frame(QVideoFrameFormat(rgba.size(), QVideoFrameFormat::Format_RGBA8888));
-    if (!frame.map(QVideoFrame::WriteOnly))
-        return {};
-    for (int row = 0; row < rgba.height(); ++row)
-        std::memcpy(frame.bits(0) + row * frame.bytesPerLine(0), rgba.constScanLine(row),
-                    size_t(rgba.bytesPerLine()));
-    frame.unmap();
-    return frame;
-}
 
 // A player the test drives: it plays, pauses, seeks and loads at once, reports what it is told
 // and records the positions and files asked for.
@@ -59,7 +43,12 @@ public:
         m_muted = muted;
         Q_EMIT mutedChanged();
     }
-    QVideoFrame videoFrame() const override { return m_frame; }
+    VideoPicture videoPicture() const override
+    {
+        if (m_picture.isNull())
+            return {};
+        return [picture = m_picture] { return picture; };
+    }
 
     void load(qint64 duration)
     {
@@ -86,8 +75,8 @@ public:
     // A picture of one colour, as the decoder would hand it out.
     void showFrame(const QImage &picture)
     {
-        m_frame = videoFrameOf(picture);
-        Q_EMIT videoFrameChanged();
+        m_picture = picture;
+        Q_EMIT videoPictureChanged();
     }
 
     QList<qint64> seeks;
@@ -101,5 +90,5 @@ private:
     State m_state = State::stopped;
     Status m_status = Status::loading;
     bool m_muted = false;
-    QVideoFrame m_frame;
+    QImage m_picture;
 };

@@ -69,10 +69,11 @@ TEST(QtMediaPlayer, APictureComesThroughItsSinkAndAReleasedFileComesBackWhereItW
     QtMediaPlayer player(path, true, Scheduler::main());
     player.setMuted(true);
     int frames = 0;
-    QObject::connect(&player, &MediaPlayer::videoFrameChanged, [&] { ++frames; });
+    QObject::connect(&player, &MediaPlayer::videoPictureChanged, [&] { ++frames; });
     player.play();
     ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= 3; }, 15'000)) << frames;
-    EXPECT_EQ(player.videoFrame().size(), QSize(320, 180));
+    ASSERT_TRUE(player.videoPicture());
+    EXPECT_EQ(player.videoPicture()().size(), QSize(320, 180));
     player.pause();
 
     // Let go of the file and taken back, a seek asked for at once lands once it has loaded.

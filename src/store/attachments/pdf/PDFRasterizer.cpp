@@ -1,11 +1,6 @@
-#include "store/attachments/PDFRasterizer.h"
-
-#include "platform/process/PrivateTemporaryRoot.h"
+#include "store/attachments/pdf/PDFRasterizer.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QScopeGuard>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
 #include <QtGui/QPainter>
@@ -75,19 +70,10 @@ std::optional<QByteArray> rasterize(QPdfDocument &document, double dpi)
     return bytes;
 }
 
-std::optional<QByteArray> shrinkPDFFile(const QString &sourcePath,
-                                        const PrivateTemporaryRoot &root, qint64 budget)
+std::optional<QByteArray> shrink(const QString &path, qint64 budget)
 {
-    const auto folder = root.createFolder(QStringLiteral("mirvo-pdf-src"));
-    if (!folder)
-        return std::nullopt;
-    const auto removeFolder = qScopeGuard([&] { QDir(*folder).removeRecursively(); });
-    const QString copyPath = *folder + u"/source.pdf";
-    if (!QFile::copy(sourcePath, copyPath))
-        return std::nullopt;
-
     QPdfDocument document;
-    if (document.load(copyPath) != QPdfDocument::Error::None || document.pageCount() < 1)
+    if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1)
         return std::nullopt;
     for (const double dpi : {108.0, 96.0, 72.0}) {
         auto bytes = rasterize(document, dpi);
@@ -98,3 +84,13 @@ std::optional<QByteArray> shrinkPDFFile(const QString &sourcePath,
 }
 
 } // namespace PDFRasterizer
+
+// The module's entry point (PDFShrinking): false leaves `shrunk` as it was.
+extern "C" bool mirvoShrinkPDF(const QString &path, qint64 budget, QByteArray *shrunk)
+{
+    auto bytes = PDFRasterizer::shrink(path, budget);
+    if (!bytes)
+        return false;
+    *shrunk = std::move(*bytes);
+    return true;
+}

@@ -5,20 +5,17 @@
 #include <QtGui/QImage>
 #include <optional>
 
-class PrivateTemporaryRoot;
 class QPdfDocument;
 
 // Turns a PDF into an image-only copy: every page drawn on white at a chosen resolution, one
-// image page per source page. Runs on the caller's thread (the attachment I/O worker); it
-// touches only the given document and what it makes itself.
+// image page per source page. Part of the module libmirvo_pdf (with Qt PDF), which the program
+// loads on the first PDF it shrinks (PDFShrinking). Runs on the caller's thread (the attachment
+// I/O worker); it touches only the given document and what it makes itself.
 namespace PDFRasterizer {
 
 // Each page's edges and area are bounded like any decoded image (about 200 MB per bitmap).
 inline constexpr int maximumPixelsPerEdge = 32'768;
 inline constexpr qint64 maximumPixelsPerPage = 50'000'000;
-// A shrunk PDF is kept at the first of 108, 96 and 72 dots per inch that fits this budget.
-inline constexpr qint64 shrunkPDFBudget = 5'000'000;
-
 // The page on opaque white, `scale` pixels per point, in the page's own rotation. None for a
 // missing page, a non-finite or non-positive scale, or a page beyond the pixel limits.
 std::optional<QImage> renderPage(QPdfDocument &document, int page, double scale);
@@ -27,11 +24,8 @@ std::optional<QImage> renderPage(QPdfDocument &document, int page, double scale)
 // has pixels. None when any page fails: never a shorter document.
 std::optional<QByteArray> rasterize(QPdfDocument &document, double dpi);
 
-// Copies `sourcePath` into a private "mirvo-pdf-src-" folder under `root`, opens the copy and
-// rasterises it at 108, 96, then 72 dpi, answering the first result of at most `budget` bytes.
-// None when the copy, the document or every resolution fails. The folder is always removed.
-std::optional<QByteArray> shrinkPDFFile(const QString &sourcePath,
-                                        const PrivateTemporaryRoot &root,
-                                        qint64 budget = shrunkPDFBudget);
+// Opens the PDF at `path` and rasterises it at 108, 96, then 72 dpi, answering the first result
+// of at most `budget` bytes. None when the document or every resolution fails.
+std::optional<QByteArray> shrink(const QString &path, qint64 budget);
 
 } // namespace PDFRasterizer

@@ -1,4 +1,4 @@
-#include "objects/cards/QtSoundEffectBackend.h"
+#include "objects/media/qtmultimedia/QtSoundEffectBackend.h"
 
 #include <QtCore/QUrl>
 #include <QtMultimedia/QAudioDevice>
@@ -73,4 +73,10 @@ std::unique_ptr<SoundEffectBackend::Effect> QtSoundEffectBackend::load(const QUr
 void QtSoundEffectBackend::beep()
 {
     QApplication::beep();
+}
+
+// The module's entry point (MediaModule).
+extern "C" SoundEffectBackend *mirvoCreateSoundEffectBackend()
+{
+    return new QtSoundEffectBackend();
 }

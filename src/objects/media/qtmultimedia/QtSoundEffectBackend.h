@@ -2,7 +2,8 @@
 
 #include "objects/cards/SoundEffectBackend.h"
 
-// Sounds through QSoundEffect on the default audio output, and QApplication's beep.
+// Sounds through QSoundEffect on the default audio output, and QApplication's beep. In the media
+// module (MediaModule).
 class QtSoundEffectBackend final : public SoundEffectBackend
 {
 public:

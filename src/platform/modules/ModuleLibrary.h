@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtCore/QStringList>
+#include <QtCore/qglobal.h>
+
+// Finds the modules of the program: shared libraries whose code and dependencies are loaded on
+// first use rather than with the program (text recognition, media playback, PDF pages). A module
+// stays loaded once found: what it made keeps its code there.
+namespace ModuleLibrary {
+
+// Beside the program, where modules are installed, then where the system looks (or one loaded
+// already, as in the tests that link it).
+QStringList candidates(QLatin1StringView fileName);
+
+// The entry point `symbol` of the first candidate that loads and has it; null where none does,
+// which is logged. Safe from any thread.
+QFunctionPointer resolve(const QStringList &candidates, const char *symbol);
+
+} // namespace ModuleLibrary

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <optional>
+
+// What the crypto module (libmirvo_crypto, over OpenSSL) hands the program: Crypto's sealing
+// and random bytes, as plain functions.
+struct CryptoFunctions
+{
+    std::optional<QByteArray> (*randomBytes)(qsizetype count);
+    std::optional<QByteArray> (*sealAesGcm)(const QByteArray &plain, const QByteArray &key);
+    std::optional<QByteArray> (*openAesGcm)(const QByteArray &sealed, const QByteArray &key);
+};
