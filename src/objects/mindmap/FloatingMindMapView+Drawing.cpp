@@ -205,6 +205,8 @@ void FloatingMindMapView::drawCard(QPainter &painter, const FloatingObjectPalett
 
 void FloatingMindMapView::drawTitle(QPainter &painter, const QColor &accent) const
 {
+    if (m_titleEditor)
+        return;
     const bool placeholder = m_map.title.value_or(QString()).trimmed().isEmpty();
     const bool hovered = m_hoveredZone && m_hoveredZone->kind == Zone::Kind::title;
     QColor color = accent;
@@ -224,17 +226,21 @@ void FloatingMindMapView::drawEdges(QPainter &painter, const QHash<QUuid, QRectF
     color.setAlphaF(accent.alphaF() * 0.32);
     painter.setPen(QPen(color, 1.25, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
-    for (const QUuid &id : m_visibleIDs) {
-        const MindMapNode *node = nodeOf(id);
-        if (!node || !node->parentID)
-            continue;
-        const auto child = rects.constFind(id);
-        const auto parent = rects.constFind(*node->parentID);
+    const auto join = [&](const QUuid &childID, const QUuid &parentID) {
+        const auto child = rects.constFind(childID);
+        const auto parent = rects.constFind(parentID);
         if (child == rects.cend() || parent == rects.cend())
-            continue;
+            return;
         const auto [start, end] = connectorEnds(*parent, *child);
         painter.drawPath(connector(start, end));
+    };
+    for (const QUuid &id : m_visibleIDs) {
+        const MindMapNode *node = nodeOf(id);
+        if (node && node->parentID)
+            join(id, *node->parentID);
     }
+    if (m_provisional)
+        join(m_provisional->id, m_provisional->parentID);
 }
 
 void FloatingMindMapView::drawIdea(QPainter &painter, const QUuid &id,
@@ -260,6 +266,9 @@ void FloatingMindMapView::drawIdea(QPainter &painter, const QUuid &id,
     }
     painter.drawRoundedRect(rect, ideaRadius, ideaRadius);
 
+    // The editor over the idea shows its text.
+    if (m_nodeEditor && m_editingNodeID == id)
+        return;
     const QString text = liveText(id);
     const bool placeholder = text.isEmpty();
     painter.setPen(colorAt(colors.accent, (placeholder ? 0.42 : 0.92) * appear));

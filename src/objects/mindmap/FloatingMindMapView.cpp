@@ -10,6 +10,7 @@
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/GearSpin.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QMenu>
@@ -119,9 +120,16 @@ void FloatingMindMapView::setRecord(const FloatingMindMap &map)
     if (ideaFields(old, &MindMapNode::text) != ideaFields(m_map, &MindMapNode::text) ||
         ideaFields(old, &MindMapNode::id) != ideaFields(m_map, &MindMapNode::id))
         m_sizeCache.clear();
-    if (m_selectedNodeID &&
+    const auto isProvisional = [this](const std::optional<QUuid> &id) {
+        return m_provisional && m_provisional->id == id;
+    };
+    if (m_selectedNodeID && !isProvisional(m_selectedNodeID) &&
         (!m_map.node(*m_selectedNodeID) || !m_map.isNodeVisible(*m_selectedNodeID)))
         setSelectedNodeID(std::nullopt);
+    // Undo or a sync took the edited idea away: its typing goes with it.
+    if (m_nodeEditor && m_editingNodeID && !isProvisional(m_editingNodeID) &&
+        !m_map.node(*m_editingNodeID))
+        endNodeEditing(std::nullopt, false);
     // A hidden idea stays hovered: the pointer has not moved.
     if (m_hoveredNodeID && !m_map.node(*m_hoveredNodeID)) {
         m_hoveredNodeID.reset();
@@ -143,9 +151,16 @@ void FloatingMindMapView::setSelectedNodeID(const std::optional<QUuid> &id)
 
 void FloatingMindMapView::selectionDidChange()
 {
-    // A map that loses the selection lets go of its idea.
-    if (!isSelected())
+    // A map that loses the selection lets go of its idea, and stores an open edit once the
+    // click that deselected it has been handled.
+    if (!isSelected()) {
         setSelectedNodeID(std::nullopt);
+        if (m_nodeEditor)
+            QTimer::singleShot(0, this, [this] {
+                if (m_nodeEditor)
+                    endNodeEditingWithItsText();
+            });
+    }
     FloatingObjectView::selectionDidChange();
 }
 

@@ -13,11 +13,15 @@
 #include <QtCore/QSet>
 #include <QtGui/QFont>
 #include <QtGui/QTransform>
+#include <functional>
 #include <memory>
 
 class FloatingGearSpin;
 class FloatingMindMapViewDelegate;
 class FrameTicker;
+class InlineTitleEditor;
+class MindMapNodeEditor;
+class QKeyEvent;
 class MindMapTextMeasurer;
 class QMenu;
 class QWheelEvent;
@@ -50,6 +54,9 @@ public:
     static constexpr double badgeSide = 14;
     static constexpr double handleDiameter = 12;
     static constexpr double appearSeconds = 0.16;
+    // Design sizes of the idea fonts, which the idea editor scales with the zoom.
+    static constexpr double ideaPoints = 12;
+    static constexpr double rootIdeaPoints = 12.5;
 
     // What a point of the view addresses.
     struct Zone
@@ -147,6 +154,58 @@ public:
     // The whole view, in view coordinates, as a paint pass draws it.
     void paintMap(QPainter &painter);
 
+    // Selecting and editing ideas, the idea commands, the keyboard and the title. Every change
+    // is a changed copy of the record handed to the host under an undo name (`commitMap`).
+
+    // An idea being added: laid out and edited like a stored one, stored once its edit ends.
+    struct Provisional
+    {
+        QUuid id;
+        QUuid parentID;
+        QPointF center;
+        // The sibling it follows in the record's list; none appends it (a new child).
+        std::optional<QUuid> afterSibling;
+    };
+    using TreeOperation = void (FloatingMindMap::*)(const QUuid &);
+
+    const std::optional<Provisional> &provisional() const { return m_provisional; }
+    // Selects a recorded or the provisional idea, or none; an unknown id changes nothing.
+    // Selecting an idea with `takeFocus` gives the view the keyboard.
+    void selectNode(const std::optional<QUuid> &id, bool takeFocus = true);
+    // Opens the editor over the idea, its text selected; nothing while one is open.
+    void beginNodeEditing(const QUuid &id);
+    // The one way an idea edit ends: stores `text` as the new idea ("Add Idea") or the idea's
+    // text ("Rename Idea"); none drops it. Nothing when no editor is open.
+    void endNodeEditing(const std::optional<QString> &text, bool restoreFocus);
+    // Stores the open editor's text and leaves it open.
+    void persistNodeEditorDraft();
+    bool isEditingNode() const;
+    std::optional<QUuid> editingNodeID() const { return m_editingNodeID; }
+    MindMapNodeEditor *nodeEditor() const;
+    void addChild(const QUuid &parentID);
+    void addSibling(const QUuid &id);
+    void toggleCollapse(const QUuid &id);
+    // Deletes at once, or asks first when the idea has sub-ideas.
+    void confirmDeleteIdea(const QUuid &id);
+    void deleteIdea(const QUuid &id, TreeOperation operation);
+    std::optional<QUuid> selectionAfterDeleting(const QUuid &id) const;
+    void setIdeaTint(const std::optional<MindMapNodeTint> &tint, const QUuid &id);
+    // Arranges the visible ideas as a tree and fits them into view.
+    void tidyUp();
+    void moveSelection(FloatingMindMap::NavigationDirection direction);
+    void beginTitleEditing();
+    InlineTitleEditor *titleEditor() const;
+    // Stores the title, one line of at most 60 characters, none when empty.
+    void commitTitle(const QString &text);
+    // Hands a changed copy of the record to the host; an unchanged one registers nothing.
+    void commitMap(const FloatingMindMap &changed, const QString &undoName);
+    // Shows and stores a viewport at once.
+    void setViewport(const FloatingMindMap::Viewport &viewport);
+    // Pans the least that brings the idea into the canvas.
+    void revealIdea(const QUuid &id);
+    // For tests, which count the beeps; the system beep otherwise.
+    void setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
+
 protected:
     void paintObject(QPainter &painter) override;
     void selectionDidChange() override;
@@ -157,6 +216,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct MeasuredSize
@@ -188,6 +248,24 @@ private:
     MindMapPanZoom::Canvas panZoomCanvas(const QHash<QUuid, QRectF> &rects) const;
     void storeViewport(const FloatingMindMap::Viewport &viewport);
     bool nativeGestureEvent(QNativeGestureEvent *event);
+
+    // Helpers of selecting, editing and the idea commands.
+    void restoreFocusAfterEditing(bool restore);
+    void positionNodeEditor();
+    // The record with the provisional idea stored, as it would be; none when the map is full
+    // or its parent is gone.
+    std::optional<FloatingMindMap> withProvisionalStored(const QString &text) const;
+    bool storeProvisional(const QString &text);
+    void renameIdea(const QUuid &id, const QString &text);
+    QSizeF newIdeaSize() const;
+    // The rects in the model's geometry, for the arrangement and navigation.
+    static QHash<QUuid, Rect> canvasNodeFrames(const QHash<QUuid, QRectF> &rects);
+    void startProvisional(const QUuid &parentID, const std::optional<QUuid> &afterSibling);
+    void endNodeEditingWithItsText();
+    void titleEditorDidEnd(const std::optional<QString> &text, bool returnFocus);
+    bool keyOnIdea(QKeyEvent &event, const QUuid &id);
+    void typeOver(const QString &typed);
+    void beep() const;
 
     void drawCard(QPainter &painter, const FloatingObjectPalette &palette) const;
     void drawTitle(QPainter &painter, const QColor &accent) const;
@@ -230,4 +308,10 @@ private:
     QSet<QUuid> m_collapsedIDs;
     QHash<QUuid, qsizetype> m_indexByID;
     QUuid m_rootID;
+
+    std::optional<Provisional> m_provisional;
+    std::optional<QUuid> m_editingNodeID;
+    QPointer<MindMapNodeEditor> m_nodeEditor;
+    QPointer<InlineTitleEditor> m_titleEditor;
+    std::function<void()> m_beep;
 };
