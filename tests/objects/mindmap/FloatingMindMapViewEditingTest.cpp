@@ -5,7 +5,6 @@
 
 namespace {
 
-const QUuid plan = mindMapIdeaID(2);
 
 } // namespace
 
@@ -46,7 +45,7 @@ TEST(FloatingMindMapViewEditingTest, EveryWayOfEndingAnEditKeepsOrDropsTheTextAs
         {"idea deleted meanwhile",
          [](MindMapEditingFixture &f) {
              FloatingMindMap without = f.map();
-             without.deleteKeepingSubideas(plan);
+             without.deleteKeepingSubideas(planIdea);
              f.hosting.replace(without, QStringLiteral("Sync"));
          },
          nullptr},
@@ -54,13 +53,13 @@ TEST(FloatingMindMapViewEditingTest, EveryWayOfEndingAnEditKeepsOrDropsTheTextAs
     for (const auto &c : cases) {
         MindMapEditingFixture f(planMap());
         f.hosting.select(f.map().id);
-        f.mapView->selectNode(plan);
-        f.mapView->beginNodeEditing(plan);
+        f.mapView->selectNode(planIdea);
+        f.mapView->beginNodeEditing(planIdea);
         ASSERT_TRUE(f.editor()) << c.name;
         EXPECT_EQ(f.editor()->textCursor().selectedText(), QStringLiteral("Plan")) << c.name;
         QTest::keyClicks(f.editor(), QStringLiteral("Goals"));
         c.end(f);
-        EXPECT_NE(f.mapView->editingNodeID(), plan) << c.name;
+        EXPECT_NE(f.mapView->editingNodeID(), planIdea) << c.name;
         const MindMapNode *edited = f.idea(2);
         if (!c.stored) {
             EXPECT_FALSE(edited) << c.name;
@@ -76,12 +75,12 @@ TEST(FloatingMindMapViewEditingTest, ARenameIsOneStepAndOnlyWhenTheTextChanges)
     MindMapEditingFixture f(planMap());
     const int before = f.steps();
     for (const char *same : {"Plan", "  Plan "}) {
-        f.mapView->beginNodeEditing(plan);
+        f.mapView->beginNodeEditing(planIdea);
         f.typeAndReturn(QString::fromUtf8(same));
     }
     EXPECT_EQ(f.steps(), before);
 
-    f.mapView->beginNodeEditing(plan);
+    f.mapView->beginNodeEditing(planIdea);
     QTest::keyClick(f.editor(), Qt::Key_Backspace);
     QTest::keyClick(f.editor(), Qt::Key_Return);
     EXPECT_EQ(f.idea(2)->text, QString()) << "an emptied idea stays, showing its placeholder";
@@ -95,7 +94,7 @@ TEST(FloatingMindMapViewEditingTest, ANewChildIsStoredWhenItsEditEndsAndDroppedO
     const FloatingMindMap before = f.map();
     const int steps = f.steps();
 
-    f.mapView->addChild(plan);
+    f.mapView->addChild(planIdea);
     ASSERT_TRUE(f.mapView->provisional());
     const QUuid added = f.mapView->provisional()->id;
     EXPECT_EQ(f.mapView->selectedNodeID(), added);
@@ -107,14 +106,14 @@ TEST(FloatingMindMapViewEditingTest, ANewChildIsStoredWhenItsEditEndsAndDroppedO
     EXPECT_EQ(f.map().nodes, before.nodes);
     EXPECT_EQ(f.steps(), steps);
     EXPECT_FALSE(f.mapView->provisional());
-    EXPECT_EQ(f.mapView->selectedNodeID(), plan);
+    EXPECT_EQ(f.mapView->selectedNodeID(), planIdea);
 
-    f.mapView->addChild(plan);
+    f.mapView->addChild(planIdea);
     const QUuid empty = f.mapView->provisional()->id;
     QTest::keyClick(f.editor(), Qt::Key_Return);
     ASSERT_TRUE(f.map().node(empty)) << "Return without typing stores an empty idea";
     EXPECT_EQ(f.map().nodes.last().id, empty) << "a new child goes to the end of the list";
-    EXPECT_EQ(f.map().nodes.last().parentID, plan);
+    EXPECT_EQ(f.map().nodes.last().parentID, planIdea);
     EXPECT_EQ(f.lastStep(), QStringLiteral("Add Idea"));
     EXPECT_EQ(f.mapView->selectedNodeID(), empty);
 }
@@ -122,10 +121,10 @@ TEST(FloatingMindMapViewEditingTest, ANewChildIsStoredWhenItsEditEndsAndDroppedO
 TEST(FloatingMindMapViewEditingTest, AChildOfACollapsedIdeaExpandsItFirstAsAStepOfItsOwn)
 {
     FloatingMindMap collapsed = planMap();
-    collapsed.setCollapsed(true, plan);
+    collapsed.setCollapsed(true, planIdea);
     MindMapEditingFixture f(collapsed);
     const int steps = f.steps();
-    f.mapView->addChild(plan);
+    f.mapView->addChild(planIdea);
     EXPECT_FALSE(f.idea(2)->isCollapsed);
     EXPECT_EQ(f.lastStep(), QStringLiteral("Expand Branch"));
     f.typeAndReturn(QStringLiteral("Goals"));
@@ -170,7 +169,7 @@ TEST(FloatingMindMapViewEditingTest, TheIdeaLimitRefusesANewIdeaAndSaysSo)
 TEST(FloatingMindMapViewEditingTest, ADraftIsStoredWhileTheEditorStaysOpen)
 {
     MindMapEditingFixture f(planMap());
-    f.mapView->addChild(plan);
+    f.mapView->addChild(planIdea);
     const QUuid added = f.mapView->provisional()->id;
     f.mapView->persistNodeEditorDraft();
     EXPECT_FALSE(f.map().node(added)) << "an empty draft of a new idea stores nothing";
@@ -217,14 +216,14 @@ TEST(FloatingMindMapViewEditingTest, TheEditorScalesWithTheZoomAndNeverOpensBelo
 TEST(FloatingMindMapViewEditingTest, SelectingAndCollapsing)
 {
     MindMapEditingFixture f(planMap());
-    f.mapView->selectNode(plan);
+    f.mapView->selectNode(planIdea);
     f.mapView->selectNode(mindMapIdeaID(77));
-    EXPECT_EQ(f.mapView->selectedNodeID(), plan) << "an unknown idea keeps the selection";
+    EXPECT_EQ(f.mapView->selectedNodeID(), planIdea) << "an unknown idea keeps the selection";
     EXPECT_EQ(f.area.focusWidget(), f.mapView);
 
     const int steps = f.steps();
     f.mapView->toggleCollapse(mindMapIdeaID(3));
-    EXPECT_EQ(f.mapView->selectedNodeID(), plan) << "an idea without children is not selected";
+    EXPECT_EQ(f.mapView->selectedNodeID(), planIdea) << "an idea without children is not selected";
     EXPECT_EQ(f.steps(), steps);
     f.mapView->toggleCollapse(mindMapIdeaID(4));
     EXPECT_TRUE(f.idea(4)->isCollapsed);

@@ -62,6 +62,9 @@ struct MindMapEditingFixture : PlainCardFixture<MindMapHosting>
     bool lastKeyAccepted = false;
 };
 
+inline const QUuid rootIdea = mindMapIdeaID(1);
+inline const QUuid planIdea = mindMapIdeaID(2);
+
 // "Root" over Plan (with P1, P2 and P2's child P21) and Other.
 inline FloatingMindMap planMap()
 {
