@@ -7,6 +7,22 @@
 
 #include <QtGui/QKeyEvent>
 
+// Hears whether a key press reached any widget around the view.
+struct KeyWitness final : QObject
+{
+    explicit KeyWitness(QWidget &view)
+    {
+        for (QWidget *around = view.parentWidget(); around; around = around->parentWidget())
+            around->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        reached = reached || event->type() == QEvent::KeyPress;
+        return false;
+    }
+    bool reached = false;
+};
+
 // A mind map on a real note text view, so every change goes through the host and its undo;
 // beeps are counted instead of sounded.
 struct MindMapEditingFixture : PlainCardFixture<MindMapHosting>
@@ -40,12 +56,14 @@ struct MindMapEditingFixture : PlainCardFixture<MindMapHosting>
         endUndoStep();
         return undo().stepCount();
     }
+    // Sends a key to the map view; `keyPassedOn` tells whether it went on to the note.
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                const QString &text = QString())
     {
+        KeyWitness witness(*mapView);
         QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
         QCoreApplication::sendEvent(mapView, &event);
-        lastKeyAccepted = event.isAccepted();
+        keyPassedOn = witness.reached;
     }
     MindMapNodeEditor *editor() const { return mapView->nodeEditor(); }
     // Types into the open idea editor and ends it with Return.
@@ -59,7 +77,7 @@ struct MindMapEditingFixture : PlainCardFixture<MindMapHosting>
     FixedWidthMeasurer measurer;
     FloatingMindMapView *mapView = nullptr;
     int beeps = 0;
-    bool lastKeyAccepted = false;
+    bool keyPassedOn = false;
 };
 
 inline const QUuid rootIdea = mindMapIdeaID(1);
