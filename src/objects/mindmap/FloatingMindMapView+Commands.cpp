@@ -18,13 +18,8 @@ void FloatingMindMapView::addSibling(const QUuid &id)
         addChild(id);
         return;
     }
-    if (m_map.nodes.size() >= FloatingMindMap::maximumNodeCount) {
-        beep();
-        return;
-    }
-    if (!isSelected())
-        requestSelection();
-    startProvisional(*node->parentID, id);
+    if (makesRoomForNewIdea())
+        startProvisional(*node->parentID, id);
 }
 
 void FloatingMindMapView::confirmDeleteIdea(const QUuid &id)

@@ -64,6 +64,39 @@ bool typesOverIdea(const QString &text)
 
 } // namespace
 
+bool FloatingMindMapView::keyboardEvent(QEvent &event)
+{
+    if (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress)
+        return false;
+    auto &key = static_cast<QKeyEvent &>(event);
+    if (!takesKey(key))
+        return false;
+    if (event.type() == QEvent::ShortcutOverride) {
+        event.accept();
+        return true;
+    }
+    // Tab would otherwise move the focus on.
+    if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab)
+        return false;
+    keyPressEvent(&key);
+    return true;
+}
+
+bool FloatingMindMapView::takesKey(const QKeyEvent &event) const
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const std::optional<quint16> code = ideaKeyCodeOf(event);
+    if (!code)
+        return false;
+    const bool selectsRoot = *code == returnKey || *code == enterKey || *code == tabKey ||
+                             arrowDirectionOf(*code);
+    if (!m_selectedNodeID || !m_map.node(*m_selectedNodeID))
+        return selectsRoot;
+    return selectsRoot || *code == spaceKey || *code == deleteKey ||
+           *code == forwardDeleteKey || *code == escapeKey;
+}
+
 void FloatingMindMapView::keyPressEvent(QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
@@ -77,8 +110,7 @@ void FloatingMindMapView::keyPressEvent(QKeyEvent *event)
             FloatingObjectView::keyPressEvent(event);
         return;
     }
-    const std::optional<quint16> code = ideaKeyCodeOf(*event);
-    if (code && (*code == returnKey || *code == enterKey || *code == tabKey || arrowDirectionOf(*code))) {
+    if (takesKey(*event)) {
         selectNode(m_map.rootNodeID());
         event->accept();
         return;

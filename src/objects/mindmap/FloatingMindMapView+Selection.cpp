@@ -301,18 +301,25 @@ void FloatingMindMapView::startProvisional(const QUuid &parentID,
     beginNodeEditing(id);
 }
 
+bool FloatingMindMapView::makesRoomForNewIdea()
+{
+    if (m_map.nodes.size() >= FloatingMindMap::maximumNodeCount) {
+        beep();
+        return false;
+    }
+    if (!isSelected())
+        requestSelection();
+    return true;
+}
+
 void FloatingMindMapView::addChild(const QUuid &parentID)
 {
     endNodeEditingWithItsText();
     const MindMapNode *parent = m_map.node(parentID);
     if (!parent)
         return;
-    if (m_map.nodes.size() >= FloatingMindMap::maximumNodeCount) {
-        beep();
+    if (!makesRoomForNewIdea())
         return;
-    }
-    if (!isSelected())
-        requestSelection();
     if (parent->isCollapsed) {
         FloatingMindMap expanded = m_map;
         expanded.setCollapsed(false, parentID);

@@ -260,9 +260,14 @@ private:
     QSizeF newIdeaSize() const;
     // The rects in the model's geometry, for the arrangement and navigation.
     static QHash<QUuid, Rect> canvasNodeFrames(const QHash<QUuid, QRectF> &rects);
+    // A full map beeps and takes no new idea; otherwise the map is selected for it.
+    bool makesRoomForNewIdea();
     void startProvisional(const QUuid &parentID, const std::optional<QUuid> &afterSibling);
     void endNodeEditingWithItsText();
     void titleEditorDidEnd(const std::optional<QString> &text, bool returnFocus);
+    // The map's keys before the note's shortcuts and focus chain see them.
+    bool keyboardEvent(QEvent &event);
+    bool takesKey(const QKeyEvent &event) const;
     bool keyOnIdea(QKeyEvent &event, const QUuid &id);
     void typeOver(const QString &typed);
     void beep() const;
