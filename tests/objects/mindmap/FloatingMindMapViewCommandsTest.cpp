@@ -1,4 +1,5 @@
 #include "MindMapEditingFixture.h"
+#include "ModalAnswers.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -36,11 +37,11 @@ TEST(FloatingMindMapViewCommandsTest, ABranchIsDeletedOnlyAfterAskingAndReturnKe
         std::function<void(QMessageBox &)> answer;
         QStringList texts;
     } cases[] = {
-        {"Return", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); },
+        {"Return", ModalAnswer::pressKey(Qt::Key_Return),
          {"Root", "P21", "P1", "P2", "Other"}},
-        {"Escape", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); },
+        {"Escape", ModalAnswer::pressKey(Qt::Key_Escape),
          {"Root", "Plan", "P1", "P2", "P21", "Other"}},
-        {"Delete Branch", [](QMessageBox &box) { box.buttons().first()->click(); },
+        {"Delete Branch", ModalAnswer::clickButton(QStringLiteral("Delete Branch")),
          {"Root", "Other"}},
     };
     for (const auto &c : cases) {
