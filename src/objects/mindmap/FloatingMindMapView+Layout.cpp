@@ -187,6 +187,8 @@ QSizeF FloatingMindMapView::nodeSize(const QUuid &id) const
 
 QPointF FloatingMindMapView::canvasCenter(const QUuid &id) const
 {
+    if (const auto live = m_liveCenters.constFind(id); live != m_liveCenters.cend())
+        return *live;
     return m_centersByID.value(id);
 }
 
