@@ -5,32 +5,32 @@
 #include "objects/mindmap/MindMapAccessibility.h"
 
 #include <QtCore/QSet>
+#include <algorithm>
 
 namespace {
 
-QString addChildName()
+enum class IdeaAction { addChild, editText, options, expand, collapse, remove };
+constexpr IdeaAction allIdeaActions[] = {IdeaAction::addChild, IdeaAction::editText,
+                                         IdeaAction::options,  IdeaAction::expand,
+                                         IdeaAction::collapse, IdeaAction::remove};
+
+QString nameOf(IdeaAction action)
 {
-    return FloatingMindMapView::tr("Add Child");
-}
-QString editTextName()
-{
-    return FloatingMindMapView::tr("Edit Text");
-}
-QString ideaOptionsName()
-{
-    return FloatingMindMapView::tr("Idea Options");
-}
-QString expandName()
-{
-    return FloatingMindMapView::tr("Expand Branch");
-}
-QString collapseName()
-{
-    return FloatingMindMapView::tr("Collapse Branch");
-}
-QString deleteIdeaName()
-{
-    return FloatingMindMapView::tr("Delete Idea");
+    switch (action) {
+    case IdeaAction::addChild:
+        return FloatingMindMapView::tr("Add Child");
+    case IdeaAction::editText:
+        return FloatingMindMapView::tr("Edit Text");
+    case IdeaAction::options:
+        return FloatingMindMapView::tr("Idea Options");
+    case IdeaAction::expand:
+        return FloatingMindMapView::tr("Expand Branch");
+    case IdeaAction::collapse:
+        return FloatingMindMapView::tr("Collapse Branch");
+    case IdeaAction::remove:
+        return FloatingMindMapView::tr("Delete Idea");
+    }
+    return {};
 }
 
 } // namespace
@@ -141,29 +141,44 @@ QStringList FloatingMindMapView::ideaAccessibleActionNames(const QUuid &id) cons
     const MindMapNode *node = nodeOf(id);
     if (!node)
         return {};
-    QStringList names{addChildName(), editTextName(), ideaOptionsName()};
+    QStringList names{nameOf(IdeaAction::addChild), nameOf(IdeaAction::editText),
+                      nameOf(IdeaAction::options)};
     if (hasChildren(id))
-        names.append(node->isCollapsed ? expandName() : collapseName());
+        names.append(nameOf(node->isCollapsed ? IdeaAction::expand : IdeaAction::collapse));
     if (id != m_rootID)
-        names.append(deleteIdeaName());
+        names.append(nameOf(IdeaAction::remove));
     return names;
 }
 
 void FloatingMindMapView::performIdeaAccessibleAction(const QUuid &id, const QString &name)
 {
-    if (!nodeOf(id) || !(name == QAccessibleActionInterface::pressAction() ||
-                         ideaAccessibleActionNames(id).contains(name)))
+    if (name == QAccessibleActionInterface::pressAction()) {
+        if (nodeOf(id))
+            accessibilityEditIdea(id);
         return;
-    if (name == QAccessibleActionInterface::pressAction() || name == editTextName())
-        accessibilityEditIdea(id);
-    else if (name == ideaOptionsName())
-        accessibilityShowIdeaMenu(id);
-    else if (name == addChildName())
+    }
+    // Only what the idea offers now.
+    if (!ideaAccessibleActionNames(id).contains(name))
+        return;
+    const auto action = std::ranges::find(allIdeaActions, name, nameOf);
+    switch (*action) {
+    case IdeaAction::addChild:
         addChild(id);
-    else if (name == expandName() || name == collapseName())
+        return;
+    case IdeaAction::editText:
+        accessibilityEditIdea(id);
+        return;
+    case IdeaAction::options:
+        accessibilityShowIdeaMenu(id);
+        return;
+    case IdeaAction::expand:
+    case IdeaAction::collapse:
         toggleCollapse(id);
-    else if (name == deleteIdeaName())
+        return;
+    case IdeaAction::remove:
         confirmDeleteIdea(id);
+        return;
+    }
 }
 
 bool FloatingMindMapView::accessibilityEditIdea(const QUuid &id)

@@ -2,32 +2,25 @@
 
 #include "objects/mindmap/FloatingMindMapView.h"
 
-#include <QtGui/QWindow>
-
 MindMapIdeaAccessible::MindMapIdeaAccessible(FloatingMindMapView *view, const QUuid &id)
-    : m_view(view), m_id(id)
+    : FloatingElementAccessible(view), m_id(id)
 {}
 
-QWindow *MindMapIdeaAccessible::window() const
+FloatingMindMapView *MindMapIdeaAccessible::view() const
 {
-    return m_view ? m_view->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface *MindMapIdeaAccessible::parent() const
-{
-    return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
+    return static_cast<FloatingMindMapView *>(owner());
 }
 
 QString MindMapIdeaAccessible::text(QAccessible::Text t) const
 {
-    if (!m_view || t != QAccessible::Name)
-        return {};
-    return m_view->ideaAccessibleLabel(m_id);
+    const FloatingMindMapView *map = view();
+    return map && t == QAccessible::Name ? map->ideaAccessibleLabel(m_id) : QString();
 }
 
 QRect MindMapIdeaAccessible::rect() const
 {
-    return m_view ? m_view->ideaAccessibleScreenRect(m_id) : QRect();
+    const FloatingMindMapView *map = view();
+    return map ? map->ideaAccessibleScreenRect(m_id) : QRect();
 }
 
 QAccessible::State MindMapIdeaAccessible::state() const
@@ -35,26 +28,19 @@ QAccessible::State MindMapIdeaAccessible::state() const
     QAccessible::State state;
     state.selectable = true;
     state.focusable = true;
-    state.selected = m_view && m_view->selectedNodeID() == m_id;
+    const FloatingMindMapView *map = view();
+    state.selected = map && map->selectedNodeID() == m_id;
     return state;
-}
-
-void *MindMapIdeaAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::ActionInterface)
-        return static_cast<QAccessibleActionInterface *>(this);
-    return nullptr;
 }
 
 QStringList MindMapIdeaAccessible::actionNames() const
 {
-    if (!m_view)
-        return {};
-    return QStringList{pressAction()} + m_view->ideaAccessibleActionNames(m_id);
+    const FloatingMindMapView *map = view();
+    return map ? QStringList{pressAction()} + map->ideaAccessibleActionNames(m_id) : QStringList();
 }
 
 void MindMapIdeaAccessible::doAction(const QString &actionName)
 {
-    if (FloatingMindMapView *view = m_view)
-        view->performIdeaAccessibleAction(m_id, actionName);
+    if (FloatingMindMapView *map = view())
+        map->performIdeaAccessibleAction(m_id, actionName);
 }

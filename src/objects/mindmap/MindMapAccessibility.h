@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QtCore/QPointer>
+#include "objects/hosting/FloatingElementAccessible.h"
+
 #include <QtCore/QUuid>
-#include <QtGui/QAccessible>
-#include <QtGui/QAccessibleInterface>
 
 class FloatingMindMapView;
 
@@ -12,34 +11,24 @@ class FloatingMindMapView;
 // placed where its box is on screen, pressed to edit it and with the idea's own actions. Each
 // answer is read from the map view when asked; the view keeps one per idea while it stays
 // visible.
-class MindMapIdeaAccessible final : public QAccessibleInterface, public QAccessibleActionInterface
+class MindMapIdeaAccessible final : public FloatingElementAccessible
 {
 public:
     MindMapIdeaAccessible(FloatingMindMapView *view, const QUuid &id);
 
     QUuid ideaID() const { return m_id; }
 
-    bool isValid() const override { return m_view != nullptr; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override;
-    QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override;
-    void *interface_cast(QAccessible::InterfaceType type) override;
 
     // Press first, then the idea's actions.
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    QPointer<FloatingMindMapView> m_view;
+    FloatingMindMapView *view() const;
+
     QUuid m_id;
 };
