@@ -181,13 +181,18 @@ void FloatingMindMapView::performIdeaAccessibleAction(const QUuid &id, const QSt
     }
 }
 
-bool FloatingMindMapView::accessibilityEditIdea(const QUuid &id)
+bool FloatingMindMapView::settleForIdeaAction()
 {
     const QPointer<FloatingMindMapView> self(this);
     endOpenNodeEdit();
     if (self && !isSelected())
         requestSelection();
-    if (!self)
+    return self;
+}
+
+bool FloatingMindMapView::accessibilityEditIdea(const QUuid &id)
+{
+    if (!settleForIdeaAction())
         return false;
     editIdea(id);
     return true;
@@ -195,11 +200,7 @@ bool FloatingMindMapView::accessibilityEditIdea(const QUuid &id)
 
 bool FloatingMindMapView::accessibilityShowIdeaMenu(const QUuid &id)
 {
-    const QPointer<FloatingMindMapView> self(this);
-    endOpenNodeEdit();
-    if (self && !isSelected())
-        requestSelection();
-    if (!self)
+    if (!settleForIdeaAction())
         return false;
     selectNode(id, true);
     const QRectF before = canvasNodeRects().value(id);

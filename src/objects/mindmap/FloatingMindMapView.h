@@ -266,6 +266,9 @@ private:
     FloatingObjectColorController &colorController();
     MindMapPanZoom::Canvas currentCanvas() const;
     void dropAccessibleIdeas();
+    // Ends an open edit and selects the map before an idea's accessible action; false once the
+    // view is gone.
+    bool settleForIdeaAction();
 
     FloatingMindMapViewDelegate *delegate() const;
     void rebuildIndexes();

@@ -244,10 +244,7 @@ TEST(FloatingMindMapViewMenusTest, ARightClickOpensTheMenuOfWhatItHits)
     EXPECT_EQ(f.host.calls.count("select"), 3) << "every right-click asks for the map";
 
     // Nothing while a gesture runs.
-    const QPointF canvas = f.view.frameInWidget().topLeft() + QPointF(20, 200);
-    QMouseEvent press(QEvent::MouseButtonPress, canvas, f.view.mapToGlobal(canvas), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&f.view, &press);
+    sendMouseEvent(f.view, QEvent::MouseButtonPress, {20, 200});
     f.rightClick(leafB);
     EXPECT_EQ(f.shown.size(), 3);
 }

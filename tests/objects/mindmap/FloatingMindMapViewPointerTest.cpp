@@ -5,8 +5,6 @@
 #include "objects/mindmap/MindMapHosting.h"
 #include "platform/input/CursorStack.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 
@@ -31,14 +29,7 @@ struct PointerFixture
     void send(QEvent::Type type, QPointF at, Qt::KeyboardModifiers modifiers = {},
               quint64 timestamp = 0)
     {
-        const QPointF widgetPoint = view.frameInWidget().topLeft() + at;
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons held =
-            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, widgetPoint, view.mapToGlobal(widgetPoint), button, held,
-                          modifiers);
-        event.setTimestamp(timestamp);
-        QCoreApplication::sendEvent(&view, &event);
+        sendMouseEvent(view, type, at, modifiers, timestamp);
     }
     void press(QPointF at, Qt::KeyboardModifiers modifiers = {}, quint64 timestamp = 0)
     {
