@@ -10,7 +10,7 @@
 
 void FloatingMindMapView::addSibling(const QUuid &id)
 {
-    endNodeEditingWithItsText();
+    endOpenNodeEdit();
     const MindMapNode *node = m_map.node(id);
     if (!node)
         return;
@@ -97,7 +97,7 @@ void FloatingMindMapView::setIdeaTint(const std::optional<MindMapNodeTint> &tint
 
 void FloatingMindMapView::tidyUp()
 {
-    endNodeEditingWithItsText();
+    endOpenNodeEdit();
     QHash<QUuid, Size> sizes;
     for (const MindMapNode *node : m_map.visibleNodes())
         sizes.insert(node->id, Size::from(nodeSize(node->id)));
@@ -110,7 +110,5 @@ void FloatingMindMapView::tidyUp()
         commitMap(changed, tr("Tidy Up"));
     }
     // Also when nothing moved: the map fits into view.
-    const MindMapPanZoom::Canvas canvas = panZoomCanvas(canvasNodeRects());
-    setViewport(FloatingMindMap::fitViewport(Rect::from(canvas.content), canvas.rect.width(),
-                                             canvas.rect.height(), 16));
+    fitToView();
 }

@@ -1,7 +1,6 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
 #include "model/appearance/AppDarkMode.h"
-#include "model/values/TextCharacters.h"
 #include "objects/mindmap/MindMapNodeEditor.h"
 #include "objects/mindmap/MindMapTextMeasurer.h"
 #include "platform/desktop/Fonts.h"
@@ -159,8 +158,9 @@ const MindMapNode *FloatingMindMapView::nodeOf(const QUuid &id) const
 
 QString FloatingMindMapView::liveText(const QUuid &id) const
 {
-    if (m_nodeEditor && m_editingNodeID == id)
-        return TextCharacters::trimmedWhitespaceAndNewlines(m_nodeEditor->ideaText());
+    if (m_editingNodeID == id)
+        if (const std::optional<QString> typed = nodeEditorText())
+            return *typed;
     if (m_provisional && m_provisional->id == id)
         return QString();
     const MindMapNode *node = nodeOf(id);
@@ -197,6 +197,8 @@ QPointF FloatingMindMapView::canvasCenter(const QUuid &id) const
 {
     if (m_provisional && m_provisional->id == id)
         return m_provisional->center;
+    if (const auto live = m_liveCenters.constFind(id); live != m_liveCenters.cend())
+        return *live;
     return m_centersByID.value(id);
 }
 

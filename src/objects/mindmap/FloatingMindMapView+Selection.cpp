@@ -99,10 +99,8 @@ void FloatingMindMapView::beginNodeEditing(const QUuid &id)
     if (m_titleEditor)
         m_titleEditor->endOnFocusLoss();
     // Below zoom 1 the typed text would be too small to read.
-    if (zoom() < 1) {
-        const QPointF shownPan = pan();
-        setViewport({1, shownPan.x(), shownPan.y()});
-    }
+    if (zoom() < 1)
+        actualSize();
     revealIdea(id);
     m_editingNodeID = id;
     m_sizeCache.remove(id);
@@ -148,11 +146,17 @@ void FloatingMindMapView::beginNodeEditing(const QUuid &id)
     update();
 }
 
-void FloatingMindMapView::endNodeEditingWithItsText()
+std::optional<QString> FloatingMindMapView::nodeEditorText() const
 {
-    if (m_nodeEditor)
-        endNodeEditing(TextCharacters::trimmedWhitespaceAndNewlines(m_nodeEditor->ideaText()),
-                       false);
+    if (!isEditingNode())
+        return std::nullopt;
+    return TextCharacters::trimmedWhitespaceAndNewlines(m_nodeEditor->ideaText());
+}
+
+void FloatingMindMapView::endOpenNodeEdit()
+{
+    if (isEditingNode())
+        endNodeEditing(nodeEditorText(), false);
 }
 
 void FloatingMindMapView::endNodeEditing(const std::optional<QString> &text, bool restoreFocus)
@@ -254,9 +258,10 @@ void FloatingMindMapView::renameIdea(const QUuid &id, const QString &text)
 
 void FloatingMindMapView::persistNodeEditorDraft()
 {
-    if (!m_nodeEditor || !m_editingNodeID)
+    const std::optional<QString> text = nodeEditorText();
+    if (!text)
         return;
-    const QString draft = TextCharacters::trimmedWhitespaceAndNewlines(m_nodeEditor->ideaText());
+    const QString &draft = *text;
     if (m_provisional && m_provisional->id == *m_editingNodeID) {
         // A draft that cannot be stored keeps the idea provisional, so its end still says so.
         if (!draft.isEmpty())
@@ -314,7 +319,7 @@ bool FloatingMindMapView::makesRoomForNewIdea()
 
 void FloatingMindMapView::addChild(const QUuid &parentID)
 {
-    endNodeEditingWithItsText();
+    endOpenNodeEdit();
     const MindMapNode *parent = m_map.node(parentID);
     if (!parent)
         return;

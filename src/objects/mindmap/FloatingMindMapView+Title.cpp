@@ -12,7 +12,7 @@ void FloatingMindMapView::beginTitleEditing()
 {
     if (m_titleEditor)
         return;
-    endNodeEditingWithItsText();
+    endOpenNodeEdit();
     auto *editor = new InlineTitleEditor(this);
     editor->setAccessibleName(tr("Title"));
     editor->setFrame(false);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/objects/FloatingMindMap.h"
-#include "objects/hosting/FloatingFrameGesture.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "model/values/Corner.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
@@ -10,6 +9,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
+#include <QtCore/QMetaType>
 #include <QtCore/QSet>
 #include <QtGui/QFont>
 #include <QtGui/QTransform>
@@ -17,12 +17,15 @@
 #include <memory>
 
 class FloatingGearSpin;
+class FloatingObjectColorController;
 class FloatingMindMapViewDelegate;
 class FrameTicker;
 class InlineTitleEditor;
 class MindMapNodeEditor;
 class QKeyEvent;
 class MindMapTextMeasurer;
+class QAction;
+class QCursor;
 class QMenu;
 class QWheelEvent;
 class QNativeGestureEvent;
@@ -34,12 +37,14 @@ struct FloatingObjectPalette;
 // shows the ideas as boxes joined by curves, panned and zoomed. It holds the record the host
 // last assigned, the pointer state of its ideas and the caches of its layout, and never
 // changes the note: every change goes to its delegate, which assigns the stored record back.
-// A press selects it; a drag moves it and one from the body's lower right corner resizes it.
+// A press on an idea selects it and a drag moves its branch; a press elsewhere moves the map
+// once dragged, or runs the control under it on release; a selected map's corners resize it.
 //
 // Two coordinate systems, both with y downwards: view coordinates start at the frame's top
 // left (the body is the frame inset by 6), canvas coordinates are the ideas' stored centres;
 // `canvasTransform` maps the one to the other. Layout in +Layout, painting in +Drawing, what a
-// point addresses and the hover it shows in +Zones.
+// point addresses and the hover it shows in +Zones, the mouse in +Pointer, the menus in
+// +IdeaMenu and +SettingsMenu, assistive technology in +Accessibility.
 class FloatingMindMapView final : public FloatingObjectView, public FloatingObjectColorOverriding
 {
     Q_OBJECT
@@ -97,13 +102,49 @@ public:
     QRectF bodyRect() const override;
     QWidget *hitTest(const QPointF &point) override;
     std::optional<QColor> overrideColor() const override;
+    void aboutToBeRemoved() override;
+
+    // Assistive technology: the map is a group ("Plans, 7 ideas") with six actions, each
+    // visible idea a button of its own.
+    AccessibleRole accessibleRole() const override { return AccessibleRole::group; }
     QString accessibleLabel() const override;
     QList<AccessibleAction> accessibleActions() const override;
-    // The map's menu, made afresh: "Delete Mind Map"; it does nothing once the map is gone.
-    std::unique_ptr<QMenu> makeContextMenu();
-    // Ends a move or resize under way (the note closing meanwhile), committing it; false when
-    // none was.
-    bool finishGesture() { return m_frameGesture.finish(); }
+    QList<QWidget *> accessibleChildWidgets() const override { return {}; }
+    QList<QAccessibleInterface *> accessibleChildren() const override;
+    // What an idea's element reads and offers; none once the idea is gone.
+    QString ideaAccessibleLabel(const QUuid &id) const;
+    QRect ideaAccessibleScreenRect(const QUuid &id) const;
+    QStringList ideaAccessibleActionNames(const QUuid &id) const;
+    void performIdeaAccessibleAction(const QUuid &id, const QString &name);
+    // Selects the map if it is not, then the idea, and opens its editor; false once gone.
+    bool accessibilityEditIdea(const QUuid &id);
+    // As above without the editor, then the idea's menu at its box's right edge.
+    bool accessibilityShowIdeaMenu(const QUuid &id);
+
+    // The menus, made afresh each time so they show the map as it is.
+    std::unique_ptr<QMenu> makeSettingsMenu();
+    // None when the record has no such idea.
+    std::unique_ptr<QMenu> makeIdeaMenu(const QUuid &id);
+    // The settings menu below the gear, or at the pointer.
+    void showSettingsMenu(bool atGear);
+    void showIdeaMenu(const QUuid &id, const QPointF &viewPoint);
+    bool isMenuOpen() const { return m_menuOpen; }
+    // Tests run menus through this instead of a modal pop-up.
+    using MenuRunner = std::function<void(QMenu &menu, const QPoint &globalPosition)>;
+    static void setMenuRunner(MenuRunner runner);
+
+    // What a colour item of an idea menu carries.
+    struct TintChoice
+    {
+        QUuid id;
+        std::optional<MindMapNodeTint> tint;
+    };
+
+    // The map-level commands of the settings menu.
+    void addIdea();
+    void fitToView();
+    void actualSize();
+    void toggleFrame();
 
     // Layout, in view coordinates.
     QRectF viewBody() const;
@@ -121,8 +162,24 @@ public:
     QTransform canvasTransform() const;
     QRectF viewRectForCanvasRect(const QRectF &rect) const;
     QPointF canvasPointAt(const QPointF &viewPoint) const;
-    // Ends a move or resize under way and stores a running pan or zoom now, not after its pause.
-    void finishInteractions();
+    // Ends (commit) or only stores (the editors stay open) what runs in the view: an open idea
+    // or title edit, an idea drag, a move or resize of the map and a pan or zoom in its pause.
+    void finishInteractions(bool commit);
+    // The card kinds' sweep, which the mind map hosting replaces with the one above.
+    void finishGesture() { finishInteractions(true); }
+
+    // Pointer gestures.
+    void beginResize(const QMouseEvent &event, Corner corner);
+    void continueResize(const QMouseEvent &event);
+    void followAutoScroll(double scrolled);
+    // Stores a dragged branch as "Move Idea"; nothing when none was dragged far enough.
+    void commitNodeDrag();
+    void finishMapGesture();
+    bool isMapGestureActive() const { return m_dragSessionActive; }
+    std::optional<QUuid> nodeDragID() const { return m_nodeDragID; }
+    std::optional<Zone> pendingZone() const { return m_pendingZone; }
+    std::optional<Zone> pressedZone() const { return m_pressedZone; }
+    bool didPushGestureCursor() const { return m_didPushGestureCursor; }
 
     QString liveText(const QUuid &id) const;
     QString placeholderText(const QUuid &id) const;
@@ -179,6 +236,8 @@ public:
     void endNodeEditing(const std::optional<QString> &text, bool restoreFocus);
     // Stores the open editor's text and leaves it open.
     void persistNodeEditorDraft();
+    // The open idea editor's text, trimmed; none while no idea is edited.
+    std::optional<QString> nodeEditorText() const;
     bool isEditingNode() const;
     std::optional<QUuid> editingNodeID() const { return m_editingNodeID; }
     MindMapNodeEditor *nodeEditor() const;
@@ -213,6 +272,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -230,11 +290,29 @@ private:
     const QStaticText &preparedText(const QUuid &id, const QString &text, bool root) const;
 
     void requestSelection();
-    void beginFrameGesture();
-    void moveTo(Point proposedOrigin);
-    void resizeTo(const Rect &proposedFrame);
-    void finishFrameGesture(bool resized);
-    void showMenu(const QPoint &globalPosition);
+    void press(QMouseEvent &event, int clickCount);
+    void beginMapGesture(const QMouseEvent &event, const std::optional<Zone> &zone,
+                         bool focusClick, bool command);
+    void dragIdea(const QMouseEvent &event);
+    void dragMap(const QMouseEvent &event);
+    void runControl(const Zone &zone, const QPointF &viewPoint);
+    void pushGestureCursor(const QCursor &cursor);
+    void popGestureCursor();
+    // Ends an open idea edit, storing its text, before a command that must not run beside it.
+    void endOpenNodeEdit();
+    QPointF superviewPoint(const QPointF &widgetPoint) const;
+    void runMenu(QMenu &menu, const QPointF &viewPoint);
+    void addTintItems(QMenu &menu, const QUuid &id, const std::optional<MindMapNodeTint> &current);
+    void performOnMenuIdea(const QAction *sender, void (FloatingMindMapView::*command)(const QUuid &));
+    // Selects the idea with the keyboard and opens its editor.
+    void editIdea(const QUuid &id);
+    void applyMenuTint(const QAction *sender);
+    FloatingObjectColorController &colorController();
+    MindMapPanZoom::Canvas currentCanvas() const;
+    void dropAccessibleIdeas();
+    // Ends an open edit and selects the map before an idea's accessible action; false once the
+    // view is gone.
+    bool settleForIdeaAction();
 
     FloatingMindMapViewDelegate *delegate() const;
     void rebuildIndexes();
@@ -263,7 +341,6 @@ private:
     // A full map beeps and takes no new idea; otherwise the map is selected for it.
     bool makesRoomForNewIdea();
     void startProvisional(const QUuid &parentID, const std::optional<QUuid> &afterSibling);
-    void endNodeEditingWithItsText();
     void titleEditorDidEnd(const std::optional<QString> &text, bool returnFocus);
     // The map's keys before the note's shortcuts and focus chain see them.
     bool keyboardEvent(QEvent &event);
@@ -289,8 +366,24 @@ private:
     FloatingMindMapViewDelegate *m_delegate = nullptr;
     QPointer<QObject> m_delegateLifetime;
     const MindMapTextMeasurer *m_measurer;
-    bool m_gestureBegun = false;
-    FloatingFrameGesture m_frameGesture;
+
+    // The gesture of the left button, chosen at the press.
+    std::optional<Zone> m_pendingZone;
+    Rect m_dragStartFrame;
+    QPointF m_dragStartMouse; // in the parent's coordinates
+    bool m_dragSessionActive = false;
+    bool m_didDragPastThreshold = false;
+    std::optional<Corner> m_activeResizeCorner;
+    bool m_didPushGestureCursor = false;
+    std::optional<QUuid> m_nodeDragID;
+    QPointF m_nodeDragStartCanvasMouse;
+    QHash<QUuid, QPointF> m_nodeDragStartCenters;
+    // Where a dragged branch shows; wins over the record's centres.
+    QHash<QUuid, QPointF> m_liveCenters;
+
+    FloatingObjectColorController *m_colorController = nullptr;
+    // One element per visible idea while it stays visible, by its QAccessible::Id.
+    mutable QHash<QUuid, unsigned> m_accessibleIdeas;
 
     std::optional<QUuid> m_selectedNodeID;
     std::optional<QUuid> m_hoveredNodeID;
@@ -320,3 +413,5 @@ private:
     QPointer<InlineTitleEditor> m_titleEditor;
     std::function<void()> m_beep;
 };
+
+Q_DECLARE_METATYPE(FloatingMindMapView::TintChoice)
