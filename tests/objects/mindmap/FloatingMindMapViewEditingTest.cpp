@@ -1,10 +1,32 @@
 #include "MindMapEditingFixture.h"
 #include "widgets/InlineTitleEditor.h"
 
+#include <QtGui/QAccessible>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QFocusEvent>
+#include <QtWidgets/QMenu>
 
 namespace {
 
+QPointF ideaPoint(const FloatingMindMapView &view, const QUuid &id)
+{
+    return view.viewRectForCanvasRect(view.canvasNodeRects().value(id)).center();
+}
+
+void clickAt(FloatingMindMapView &view, QPointF at)
+{
+    sendMouseEvent(view, QEvent::MouseButtonPress, at);
+    sendMouseEvent(view, QEvent::MouseButtonRelease, at);
+}
+
+// Menus record nothing and close at once instead of running modally.
+struct SilentMenus
+{
+    SilentMenus() { FloatingMindMapView::setMenuRunner([](QMenu &, const QPoint &) {}); }
+    ~SilentMenus() { FloatingMindMapView::setMenuRunner({}); }
+};
+
+const QPointF emptyCanvas(20, 200);
 
 } // namespace
 
@@ -15,6 +37,8 @@ TEST(FloatingMindMapViewEditingTest, EveryWayOfEndingAnEditKeepsOrDropsTheTextAs
         const char *name;
         std::function<void(MindMapEditingFixture &)> end;
         const char *stored;
+        // Stored as a draft, the editor still open.
+        bool staysOpen = false;
     } cases[] = {
         {"Return", [](MindMapEditingFixture &f) { QTest::keyClick(f.editor(), Qt::Key_Return); },
          "Goals"},
@@ -42,6 +66,41 @@ TEST(FloatingMindMapViewEditingTest, EveryWayOfEndingAnEditKeepsOrDropsTheTextAs
              QTRY_VERIFY(!f.editor());
          },
          "Goals"},
+        {"press on another idea",
+         [](MindMapEditingFixture &f) {
+             clickAt(*f.mapView, ideaPoint(*f.mapView, mindMapIdeaID(6)));
+             EXPECT_EQ(f.mapView->selectedNodeID(), mindMapIdeaID(6));
+         },
+         "Goals"},
+        {"press on the canvas",
+         [](MindMapEditingFixture &f) {
+             ASSERT_EQ(f.mapView->zoneAt(emptyCanvas)->kind, FloatingMindMapView::Zone::Kind::canvas);
+             clickAt(*f.mapView, emptyCanvas);
+         },
+         "Goals"},
+        {"right click",
+         [](MindMapEditingFixture &f) {
+             const SilentMenus menus;
+             const QPoint at = (f.mapView->frameInWidget().topLeft() +
+                                ideaPoint(*f.mapView, mindMapIdeaID(6)))
+                                   .toPoint();
+             QContextMenuEvent event(QContextMenuEvent::Mouse, at, f.mapView->mapToGlobal(at));
+             QCoreApplication::sendEvent(f.mapView, &event);
+         },
+         "Goals"},
+        {"add idea", [](MindMapEditingFixture &f) { f.mapView->addIdea(); }, "Goals"},
+        {"frame", [](MindMapEditingFixture &f) { f.mapView->toggleFrame(); }, "Goals"},
+        {"accessibility",
+         [](MindMapEditingFixture &f) {
+             f.mapView->performIdeaAccessibleAction(mindMapIdeaID(6),
+                                                    QAccessibleActionInterface::pressAction());
+             EXPECT_EQ(f.mapView->editingNodeID(), mindMapIdeaID(6));
+         },
+         "Goals"},
+        {"finished", [](MindMapEditingFixture &f) { f.mapView->finishInteractions(true); },
+         "Goals"},
+        {"stored before export or sync",
+         [](MindMapEditingFixture &f) { f.mapView->finishInteractions(false); }, "Goals", true},
         {"idea deleted meanwhile",
          [](MindMapEditingFixture &f) {
              FloatingMindMap without = f.map();
@@ -59,7 +118,7 @@ TEST(FloatingMindMapViewEditingTest, EveryWayOfEndingAnEditKeepsOrDropsTheTextAs
         EXPECT_EQ(f.editor()->textCursor().selectedText(), QStringLiteral("Plan")) << c.name;
         QTest::keyClicks(f.editor(), QStringLiteral("Goals"));
         c.end(f);
-        EXPECT_NE(f.mapView->editingNodeID(), planIdea) << c.name;
+        EXPECT_EQ(f.mapView->editingNodeID() == planIdea, c.staysOpen) << c.name;
         const MindMapNode *edited = f.idea(2);
         if (!c.stored) {
             EXPECT_FALSE(edited) << c.name;

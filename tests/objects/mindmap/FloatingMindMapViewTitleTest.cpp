@@ -72,3 +72,15 @@ TEST(FloatingMindMapViewTitleTest, TheTitleAndIdeaEditorsNeverOpenTogether)
     EXPECT_EQ(f.idea(2)->text, QStringLiteral("Goals"));
     EXPECT_TRUE(f.mapView->titleEditor());
 }
+
+TEST(FloatingMindMapViewTitleTest, EndingEverythingEndsOrStoresTheTitleBeingTyped)
+{
+    for (const bool commit : {true, false}) {
+        MindMapEditingFixture f(planMap());
+        f.mapView->beginTitleEditing();
+        QTest::keyClicks(f.mapView->titleEditor(), QStringLiteral("Plans"));
+        f.mapView->finishInteractions(commit);
+        EXPECT_EQ(f.map().title, QStringLiteral("Plans")) << commit;
+        EXPECT_EQ(bool(f.mapView->titleEditor()), !commit) << "a draft leaves the editor open";
+    }
+}
