@@ -44,7 +44,9 @@ struct FloatingObjectPalette;
 // left (the body is the frame inset by 6), canvas coordinates are the ideas' stored centres;
 // `canvasTransform` maps the one to the other. Layout in +Layout, painting in +Drawing, what a
 // point addresses and the hover it shows in +Zones, the mouse in +Pointer, the menus in
-// +IdeaMenu and +SettingsMenu, assistive technology in +Accessibility.
+// +IdeaMenu and +SettingsMenu, assistive technology in +Accessibility, selecting and editing
+// ideas in +Selection, the idea commands in +Commands, the keys in +Keyboard and the title's
+// editor in +Title.
 class FloatingMindMapView final : public FloatingObjectView, public FloatingObjectColorOverriding
 {
     Q_OBJECT
