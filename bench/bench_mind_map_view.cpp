@@ -1,6 +1,8 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <benchmark/benchmark.h>
 
@@ -92,5 +94,78 @@ void BM_MindMapDrawFullMapZooming(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MindMapDrawFullMapZooming)->Unit(benchmark::kMillisecond);
+
+// A map whose one branch holds 200 ideas: a head over ten columns, each a chain going down.
+FloatingMindMap mapWithALargeBranch()
+{
+    FloatingMindMap map;
+    map.id = QUuid::createUuid();
+    map.width = 1500;
+    map.height = 1000;
+    MindMapNode root;
+    root.id = QUuid::createUuid();
+    root.text = QStringLiteral("Year");
+    root.y = -460;
+    map.nodes.append(root);
+    MindMapNode head;
+    head.id = QUuid::createUuid();
+    head.parentID = root.id;
+    head.text = QStringLiteral("Branch");
+    head.y = -420;
+    map.nodes.append(head);
+    for (int column = 0; column < 10; ++column) {
+        QUuid parent = head.id;
+        for (int row = 0; row < (column < 9 ? 20 : 19); ++row) {
+            MindMapNode idea;
+            idea.id = QUuid::createUuid();
+            idea.parentID = parent;
+            idea.text = QStringLiteral("Idea %1.%2").arg(column).arg(row);
+            idea.x = -650 + column * 140;
+            idea.y = -380 + row * 42;
+            map.nodes.append(idea);
+            parent = idea.id;
+        }
+    }
+    return map;
+}
+
+void sendMouse(FloatingMindMapView &view, QEvent::Type type, QPointF viewPoint)
+{
+    const QPointF at = view.frameInWidget().topLeft() + viewPoint;
+    QMouseEvent event(type, at, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &event);
+}
+
+// One step of dragging that branch: the pointer moves, every idea of the branch follows and the
+// map is painted again.
+void BM_MindMapDragBranchStep(benchmark::State &state)
+{
+    const FloatingMindMap map = mapWithALargeBranch();
+    FloatingMindMapView view(map);
+    view.setSelected(true);
+    const QUuid head = map.nodes[1].id;
+    const QPointF start =
+        view.viewRectForCanvasRect(view.canvasNodeRects().value(head)).center();
+    sendMouse(view, QEvent::MouseButtonPress, start);
+    sendMouse(view, QEvent::MouseMove, start + QPointF(10, 0));
+    if (view.nodeDragID() != head) {
+        state.SkipWithError("the branch is not being dragged");
+        return;
+    }
+    QImage image(int(map.width) + 12, int(map.height) + 12, QImage::Format_ARGB32_Premultiplied);
+    int step = 0;
+    for (auto _ : state) {
+        sendMouse(view, QEvent::MouseMove, start + QPointF(10 + step % 50, step % 30));
+        ++step;
+        if (state.range(0)) {
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            view.paintMap(painter);
+        }
+    }
+    sendMouse(view, QEvent::MouseButtonRelease, start);
+}
+BENCHMARK(BM_MindMapDragBranchStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -252,6 +252,8 @@ void FloatingMindMapView::drawCard(QPainter &painter, const FloatingObjectPalett
 
 void FloatingMindMapView::drawTitle(QPainter &painter, const QColor &accent) const
 {
+    if (m_titleEditor)
+        return;
     const bool placeholder = m_map.title.value_or(QString()).trimmed().isEmpty();
     const bool hovered = m_hoveredZone && m_hoveredZone->kind == Zone::Kind::title;
     QColor color = accent;
@@ -274,20 +276,24 @@ void FloatingMindMapView::drawEdges(QPainter &painter, const QHash<QUuid, QRectF
     curve.colors[0] = accent;
     curve.colors[0].setAlphaF(accent.alphaF() * 0.32);
     const QRectF shown = shownCanvasRect();
-    for (const QUuid &id : m_visibleIDs) {
-        const MindMapNode *node = nodeOf(id);
-        if (!node || !node->parentID)
-            continue;
-        const auto child = rects.constFind(id);
-        const auto parent = rects.constFind(*node->parentID);
+    const auto join = [&](const QUuid &childID, const QUuid &parentID) {
+        const auto child = rects.constFind(childID);
+        const auto parent = rects.constFind(parentID);
         if (child == rects.cend() || parent == rects.cend())
-            continue;
+            return;
         const auto [start, end] = connectorEnds(*parent, *child);
         if (!shown.intersects(QRectF(start, end).normalized().adjusted(-1, -1, 1, 1)))
-            continue;
+            return;
         curve.extent = QSizeF(end.x() - start.x(), end.y() - start.y());
         m_stamps.draw(painter, start, curve);
+    };
+    for (const QUuid &id : m_visibleIDs) {
+        const MindMapNode *node = nodeOf(id);
+        if (node && node->parentID)
+            join(id, *node->parentID);
     }
+    if (m_provisional)
+        join(m_provisional->id, m_provisional->parentID);
 }
 
 void FloatingMindMapView::drawIdea(QPainter &painter, const QUuid &id,
@@ -319,6 +325,9 @@ void FloatingMindMapView::drawIdea(QPainter &painter, const QUuid &id,
     else
         m_stamps.draw(painter, rect.topLeft(), box);
 
+    // The editor over the idea shows its text.
+    if (m_nodeEditor && m_editingNodeID == id)
+        return;
     const QString text = liveText(id);
     const bool placeholder = text.isEmpty();
     painter.setPen(colorAt(colors.accent, (placeholder ? 0.42 : 0.92) * appear));

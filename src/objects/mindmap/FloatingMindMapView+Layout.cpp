@@ -1,6 +1,7 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
 #include "model/appearance/AppDarkMode.h"
+#include "objects/mindmap/MindMapNodeEditor.h"
 #include "objects/mindmap/MindMapTextMeasurer.h"
 #include "platform/desktop/Fonts.h"
 
@@ -22,13 +23,13 @@ QFont FloatingMindMapView::titleFont()
 
 QFont FloatingMindMapView::ideaFont()
 {
-    static const QFont font = Fonts::system(12);
+    static const QFont font = Fonts::system(ideaPoints);
     return font;
 }
 
 QFont FloatingMindMapView::rootIdeaFont()
 {
-    static const QFont font = Fonts::system(12.5, QFont::DemiBold);
+    static const QFont font = Fonts::system(rootIdeaPoints, QFont::DemiBold);
     return font;
 }
 
@@ -45,7 +46,7 @@ QRectF FloatingMindMapView::viewBody() const
 
 bool FloatingMindMapView::hasBand() const
 {
-    return m_map.showsFrame;
+    return m_map.showsFrame || m_titleEditor;
 }
 
 QRectF FloatingMindMapView::bandRect() const
@@ -157,12 +158,19 @@ const MindMapNode *FloatingMindMapView::nodeOf(const QUuid &id) const
 
 QString FloatingMindMapView::liveText(const QUuid &id) const
 {
+    if (m_editingNodeID == id)
+        if (const std::optional<QString> typed = nodeEditorText())
+            return *typed;
+    if (m_provisional && m_provisional->id == id)
+        return QString();
     const MindMapNode *node = nodeOf(id);
     return node ? node->text : QString();
 }
 
 QString FloatingMindMapView::placeholderText(const QUuid &id) const
 {
+    if (m_editingNodeID == id)
+        return tr("Idea");
     return id == m_rootID ? tr("Start here") : tr("Untitled idea");
 }
 
@@ -187,14 +195,21 @@ QSizeF FloatingMindMapView::nodeSize(const QUuid &id) const
 
 QPointF FloatingMindMapView::canvasCenter(const QUuid &id) const
 {
+    if (m_provisional && m_provisional->id == id)
+        return m_provisional->center;
+    if (const auto live = m_liveCenters.constFind(id); live != m_liveCenters.cend())
+        return *live;
     return m_centersByID.value(id);
 }
 
 QHash<QUuid, QRectF> FloatingMindMapView::canvasNodeRects() const
 {
     QHash<QUuid, QRectF> rects;
-    rects.reserve(m_visibleIDs.size());
-    for (const QUuid &id : m_visibleIDs) {
+    rects.reserve(m_visibleIDs.size() + 1);
+    QList<QUuid> laidOut = m_visibleIDs;
+    if (m_provisional)
+        laidOut.append(m_provisional->id);
+    for (const QUuid &id : laidOut) {
         const QPointF centre = canvasCenter(id);
         const QSizeF size = nodeSize(id);
         rects.insert(id, {centre.x() - size.width() / 2, centre.y() - size.height() / 2,
@@ -206,6 +221,8 @@ QHash<QUuid, QRectF> FloatingMindMapView::canvasNodeRects() const
 QList<QUuid> FloatingMindMapView::drawOrder() const
 {
     QList<QUuid> order = m_visibleIDs;
+    if (m_provisional)
+        order.append(m_provisional->id);
     // The selected idea lies on top.
     if (m_selectedNodeID && order.removeOne(*m_selectedNodeID))
         order.append(*m_selectedNodeID);
@@ -236,6 +253,8 @@ QRectF FloatingMindMapView::collapseBadgeRect(const QRectF &nodeRect) const
 
 std::optional<QUuid> FloatingMindMapView::controlsNodeID() const
 {
+    if (m_nodeEditor)
+        return std::nullopt;
     if (m_selectedNodeID && m_centersByID.contains(*m_selectedNodeID))
         return m_selectedNodeID;
     return m_hoveredNodeID;

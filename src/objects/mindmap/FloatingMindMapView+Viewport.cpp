@@ -12,6 +12,7 @@ void FloatingMindMapView::wheelEvent(QWheelEvent *event)
         event->ignore();
         return;
     case MindMapPanZoom::Outcome::moved:
+        positionNodeEditor();
         update();
         break;
     case MindMapPanZoom::Outcome::unchanged:
@@ -31,6 +32,7 @@ bool FloatingMindMapView::nativeGestureEvent(QNativeGestureEvent *event)
         event->ignore();
         return false;
     case MindMapPanZoom::Outcome::moved:
+        positionNodeEditor();
         update();
         break;
     case MindMapPanZoom::Outcome::unchanged:

@@ -162,6 +162,8 @@ bool FloatingMindMapView::event(QEvent *event)
             QToolTip::showText(help->globalPos(), tip, this);
         return true;
     }
+    if (keyboardEvent(*event))
+        return true;
     if (event->type() == QEvent::NativeGesture &&
         nativeGestureEvent(static_cast<QNativeGestureEvent *>(event)))
         return true;

@@ -10,9 +10,7 @@
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/GearSpin.h"
 
-#include <QtGui/QContextMenuEvent>
-#include <QtGui/QMouseEvent>
-#include <QtWidgets/QMenu>
+#include <QtCore/QTimer>
 #include <algorithm>
 
 namespace {
@@ -52,9 +50,6 @@ FloatingMindMapView::FloatingMindMapView(const FloatingMindMap &map)
 
 FloatingMindMapView::FloatingMindMapView(const FloatingMindMap &map, Scheduler &scheduler)
     : FloatingObjectView(map.id), m_map(map), m_measurer(&MindMapTextMeasurer::standard()),
-      m_frameGesture(*this, {[this](Point origin) { moveTo(origin); },
-                             [this](const Rect &proposed) { resizeTo(proposed); },
-                             [this](bool resized) { finishFrameGesture(resized); }}),
       m_panZoom(
           *this, scheduler,
           [this] { return FloatingMindMap::Viewport{m_map.zoom, m_map.panX, m_map.panY}; },
@@ -72,7 +67,10 @@ FloatingMindMapView::FloatingMindMapView(const FloatingMindMap &map, Scheduler &
     updateAccessibility();
 }
 
-FloatingMindMapView::~FloatingMindMapView() = default;
+FloatingMindMapView::~FloatingMindMapView()
+{
+    dropAccessibleIdeas();
+}
 
 void FloatingMindMapView::setDelegate(FloatingMindMapViewDelegate *delegate, QObject *lifetime)
 {
@@ -89,12 +87,6 @@ void FloatingMindMapView::storeViewport(const FloatingMindMap::Viewport &viewpor
     if (FloatingMindMapViewDelegate *host = delegate())
         host->updateFloatingMindMapViewport(viewed);
     update();
-}
-
-void FloatingMindMapView::finishInteractions()
-{
-    m_frameGesture.finish();
-    m_panZoom.commit();
 }
 
 FloatingMindMapViewDelegate *FloatingMindMapView::delegate() const
@@ -119,9 +111,16 @@ void FloatingMindMapView::setRecord(const FloatingMindMap &map)
     if (ideaFields(old, &MindMapNode::text) != ideaFields(m_map, &MindMapNode::text) ||
         ideaFields(old, &MindMapNode::id) != ideaFields(m_map, &MindMapNode::id))
         m_sizeCache.clear();
-    if (m_selectedNodeID &&
+    const auto isProvisional = [this](const std::optional<QUuid> &id) {
+        return m_provisional && m_provisional->id == id;
+    };
+    if (m_selectedNodeID && !isProvisional(m_selectedNodeID) &&
         (!m_map.node(*m_selectedNodeID) || !m_map.isNodeVisible(*m_selectedNodeID)))
         setSelectedNodeID(std::nullopt);
+    // Undo or a sync took the edited idea away: its typing goes with it.
+    if (m_nodeEditor && m_editingNodeID && !isProvisional(m_editingNodeID) &&
+        !m_map.node(*m_editingNodeID))
+        endNodeEditing(std::nullopt, false);
     // A hidden idea stays hovered: the pointer has not moved.
     if (m_hoveredNodeID && !m_map.node(*m_hoveredNodeID)) {
         m_hoveredNodeID.reset();
@@ -143,9 +142,16 @@ void FloatingMindMapView::setSelectedNodeID(const std::optional<QUuid> &id)
 
 void FloatingMindMapView::selectionDidChange()
 {
-    // A map that loses the selection lets go of its idea.
-    if (!isSelected())
+    // A map that loses the selection lets go of its idea, and stores an open edit once the
+    // click that deselected it has been handled.
+    if (!isSelected()) {
         setSelectedNodeID(std::nullopt);
+        if (m_nodeEditor)
+            QTimer::singleShot(0, this, [this] {
+                if (m_nodeEditor)
+                    endOpenNodeEdit();
+            });
+    }
     FloatingObjectView::selectionDidChange();
 }
 
@@ -156,104 +162,10 @@ std::optional<QColor> FloatingMindMapView::overrideColor() const
     return own ? std::optional(own->toQColor()) : std::nullopt;
 }
 
-QString FloatingMindMapView::accessibleLabel() const
-{
-    return shownTitle();
-}
-
-QList<FloatingObjectView::AccessibleAction> FloatingMindMapView::accessibleActions() const
-{
-    const QPointer<FloatingMindMapView> self(const_cast<FloatingMindMapView *>(this));
-    return {{tr("Delete Mind Map"), [self] {
-                 if (FloatingMindMapViewDelegate *host = self ? self->delegate() : nullptr)
-                     host->removeFloatingMindMap(*self);
-             }}};
-}
-
-std::unique_ptr<QMenu> FloatingMindMapView::makeContextMenu()
-{
-    auto menu = std::make_unique<QMenu>();
-    for (const AccessibleAction &action : accessibleActions())
-        QObject::connect(menu->addAction(action.name), &QAction::triggered, action.trigger);
-    return menu;
-}
-
-void FloatingMindMapView::showMenu(const QPoint &globalPosition)
-{
-    const QPointer<FloatingMindMapView> self(this);
-    m_menuOpen = true;
-    update();
-    const std::unique_ptr<QMenu> menu = makeContextMenu();
-    menu->exec(globalPosition);
-    if (!self)
-        return;
-    m_menuOpen = false;
-    update();
-}
-
-void FloatingMindMapView::mousePressEvent(QMouseEvent *event)
-{
-    const std::optional<Zone> zone = zoneAt(viewPoint(event->position()));
-    if (event->button() == Qt::LeftButton && zone && zone->kind == Zone::Kind::gear) {
-        requestSelection();
-        showMenu(mapToGlobal(frameInWidget().topLeft() + gearRect().bottomLeft()).toPoint());
-        return;
-    }
-    requestSelection();
-    m_frameGesture.press(*event);
-}
-
-void FloatingMindMapView::mouseReleaseEvent(QMouseEvent *)
-{
-    m_frameGesture.finish();
-}
-
-void FloatingMindMapView::contextMenuEvent(QContextMenuEvent *event)
-{
-    requestSelection();
-    showMenu(event->globalPos());
-}
-
 void FloatingMindMapView::requestSelection()
 {
     if (FloatingMindMapViewDelegate *host = delegate())
         host->requestFloatingMindMapSelection(*this);
-}
-
-void FloatingMindMapView::beginFrameGesture()
-{
-    if (std::exchange(m_gestureBegun, true))
-        return;
-    if (FloatingMindMapViewDelegate *host = delegate())
-        host->beginFloatingMindMapGesture(*this);
-}
-
-void FloatingMindMapView::moveTo(Point proposedOrigin)
-{
-    beginFrameGesture();
-    if (FloatingMindMapViewDelegate *host = delegate())
-        host->moveFloatingMindMapView(*this, proposedOrigin);
-}
-
-void FloatingMindMapView::resizeTo(const Rect &proposedFrame)
-{
-    beginFrameGesture();
-    if (FloatingMindMapViewDelegate *host = delegate())
-        setFrame(host->constrainFloatingMindMapFrame(proposedFrame));
-}
-
-void FloatingMindMapView::finishFrameGesture(bool resized)
-{
-    m_gestureBegun = false;
-    if (FloatingMindMapViewDelegate *host = delegate())
-        host->finishFloatingMindMapGesture(*this, resized);
-}
-
-void FloatingMindMapView::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!event->buttons())
-        hoverAt(viewPoint(event->position()));
-    m_frameGesture.move(*event);
 }
 
 void FloatingMindMapView::leaveEvent(QEvent *event)

@@ -48,11 +48,11 @@ MindMapHosting::MindMapHosting(FloatingObjectHost &host) : m_kind(host, Floating
         [this](const FloatingMindMap &record) { return frameFor(record); },
         [this] { return deleteSelected(); });
     m_kind.slot().restoreRule = &keepingViewports;
-    // A move or resize under way, and a pan or zoom still in its pause, are stored before the
-    // note is read or closed.
-    m_kind.slot().sweepEdits = [this](const FloatingKindSlotBase::EditSweep &) {
+    // What runs in a map (an edit, a drag, a move or resize, a pan or zoom in its pause) is
+    // stored before the note is read, and ended before it closes.
+    m_kind.slot().sweepEdits = [this](const FloatingKindSlotBase::EditSweep &sweep) {
         for (FloatingObjectView *view : m_kind.slot().liveViews())
-            static_cast<FloatingMindMapView *>(view)->finishInteractions();
+            static_cast<FloatingMindMapView *>(view)->finishInteractions(sweep.ending);
     };
 }
 

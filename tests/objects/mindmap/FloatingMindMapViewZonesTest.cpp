@@ -155,14 +155,13 @@ TEST(FloatingMindMapViewZonesTest, GesturesAndTheMenuGoToTheHostWhileItLives)
                                         "finish move"}));
 
     host->calls.clear();
-    std::unique_ptr<QMenu> menu = view.makeContextMenu();
-    ASSERT_EQ(menu->actions().size(), 1);
-    EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Delete Mind Map"));
-    menu->actions().first()->trigger();
+    std::unique_ptr<QMenu> menu = view.makeSettingsMenu();
+    EXPECT_EQ(menu->actions().last()->text(), QStringLiteral("Delete Mind Map"));
+    menu->actions().last()->trigger();
     EXPECT_EQ(host->calls, QStringList{"remove"});
 
     delete host;
-    menu->actions().first()->trigger();
+    menu->actions().last()->trigger();
     QTest::mousePress(&view, Qt::LeftButton, {}, start);
     QTest::mouseRelease(&view, Qt::LeftButton, {}, start);
 }

@@ -158,6 +158,7 @@ TEST(MindMapHostingTest, AResizeIsOneStepAndDeletesAskNothing)
     const FloatingMindMap other = mapAt(40, 400);
     f.slot.reload({map, other});
     f.endUndoStep();
+    f.hosting.select(map.id);
     const QPoint corner(40 + 240 - 2, 40 + 200 - 2);
     QTest::mousePress(f.viewport(), Qt::LeftButton, {}, corner);
     QTest::mouseMove(f.viewport(), corner + QPoint(-100, -100));
@@ -168,9 +169,9 @@ TEST(MindMapHostingTest, AResizeIsOneStepAndDeletesAskNothing)
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Mind Map"));
 
     f.hosting.select(other.id);
-    std::unique_ptr<QMenu> menu = f.slot.view(map.id)->makeContextMenu();
-    EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Delete Mind Map"));
-    menu->actions().first()->trigger();
+    std::unique_ptr<QMenu> menu = f.slot.view(map.id)->makeSettingsMenu();
+    EXPECT_EQ(menu->actions().last()->text(), QStringLiteral("Delete Mind Map"));
+    menu->actions().last()->trigger();
     EXPECT_EQ(f.slot.records().size(), 1);
     EXPECT_EQ(f.slot.selectedID(), std::nullopt);
     EXPECT_FALSE(f.host().deleteSelectedFloatingObject());

@@ -5,9 +5,11 @@
 #include "objects/mindmap/FloatingMindMapViewDelegate.h"
 #include "objects/mindmap/MindMapTextMeasurer.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <cmath>
 
 // Text 7 wide a character and 15 high a line, wrapped at the width: the layout rules show
@@ -107,4 +109,16 @@ inline int largestChannelDifference(const QImage &a, const QImage &b)
         }
     }
     return largest;
+}
+
+// A left-button event at a point of the map view (view coordinates), sent straight to it.
+inline void sendMouseEvent(FloatingMindMapView &view, QEvent::Type type, QPointF at,
+                           Qt::KeyboardModifiers modifiers = {}, quint64 timestamp = 0)
+{
+    const QPointF widgetPoint = view.frameInWidget().topLeft() + at;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, widgetPoint, view.mapToGlobal(widgetPoint), button, held, modifiers);
+    event.setTimestamp(timestamp);
+    QCoreApplication::sendEvent(&view, &event);
 }

@@ -5,28 +5,24 @@
 #include <QtCore/QCoreApplication>
 
 TableCellAccessible::TableCellAccessible(FloatingTableView *table, const TableFocus &focus)
-    : m_table(table), m_focus(focus)
+    : FloatingElementAccessible(table), m_focus(focus)
 {}
 
-QWindow *TableCellAccessible::window() const
+FloatingTableView *TableCellAccessible::table() const
 {
-    return m_table ? m_table->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface *TableCellAccessible::parent() const
-{
-    return m_table ? QAccessible::queryAccessibleInterface(m_table.data()) : nullptr;
+    return static_cast<FloatingTableView *>(owner());
 }
 
 QString TableCellAccessible::text(QAccessible::Text t) const
 {
-    if (!m_table)
+    const FloatingTableView *cells = table();
+    if (!cells)
         return {};
     switch (t) {
     case QAccessible::Name:
-        return m_table->accessibleCellLabel(m_focus);
+        return cells->accessibleCellLabel(m_focus);
     case QAccessible::Value:
-        return m_table->accessibleCellValue(m_focus);
+        return cells->accessibleCellValue(m_focus);
     default:
         return {};
     }
@@ -34,23 +30,18 @@ QString TableCellAccessible::text(QAccessible::Text t) const
 
 QRect TableCellAccessible::rect() const
 {
-    return m_table ? m_table->accessibleCellScreenRect(m_focus) : QRect();
+    const FloatingTableView *cells = table();
+    return cells ? cells->accessibleCellScreenRect(m_focus) : QRect();
 }
 
 QAccessible::State TableCellAccessible::state() const
 {
     QAccessible::State state;
     state.selectable = true;
-    state.selected = m_table && m_table->focus() == m_focus;
+    const FloatingTableView *cells = table();
+    state.selected = cells && cells->focus() == m_focus;
     state.focusable = true;
     return state;
-}
-
-void *TableCellAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::ActionInterface)
-        return static_cast<QAccessibleActionInterface *>(this);
-    return nullptr;
 }
 
 QString TableCellAccessible::editCellActionName()
@@ -70,7 +61,7 @@ QStringList TableCellAccessible::actionNames() const
 
 void TableCellAccessible::doAction(const QString &actionName)
 {
-    FloatingTableView *table = m_table;
+    FloatingTableView *table = this->table();
     if (!table)
         return;
     if (actionName == editCellActionName())
