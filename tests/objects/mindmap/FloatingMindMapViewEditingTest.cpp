@@ -26,8 +26,6 @@ struct SilentMenus
     ~SilentMenus() { FloatingMindMapView::setMenuRunner({}); }
 };
 
-const QPointF emptyCanvas(20, 200);
-
 } // namespace
 
 TEST(FloatingMindMapViewEditingTest, EveryWayOfEndingAnEditKeepsOrDropsTheTextAsItShould)

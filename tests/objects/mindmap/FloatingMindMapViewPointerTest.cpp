@@ -56,7 +56,6 @@ struct PointerFixture
     bool gearPressedWhileOpen = false;
 };
 
-const QPointF emptyCanvas(20, 200);
 const QPointF gear(284, 20);
 const QPointF ideaA(156, 120);
 

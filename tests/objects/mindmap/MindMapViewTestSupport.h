@@ -111,6 +111,9 @@ inline int largestChannelDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
+// A point of the placed test map's canvas that no idea covers.
+inline const QPointF emptyCanvas(20, 200);
+
 // A left-button event at a point of the map view (view coordinates), sent straight to it.
 inline void sendMouseEvent(FloatingMindMapView &view, QEvent::Type type, QPointF at,
                            Qt::KeyboardModifiers modifiers = {}, quint64 timestamp = 0)
