@@ -2,6 +2,7 @@
 
 #include "editor/bridge/EditorBridgeHooks.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
+#include "editor/footnotes/FootnoteController.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/RichTextEditorCoordinator.h"
@@ -101,6 +102,9 @@ void RichTextEditorHost::dismantle()
     if (m_textView) {
         m_textView->onTeardown = nullptr;
         m_textView->flushPendingEditorPersistence = nullptr;
+        // An open balloon's typing is part of what the note keeps.
+        m_textView->closeFootnoteBalloon();
+        m_textView->footnoteController().deliverPendingChanges();
     }
     m_coordinator->flushOnDismantle();
 }

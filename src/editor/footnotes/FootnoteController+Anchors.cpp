@@ -1,8 +1,8 @@
 #include "editor/footnotes/FootnoteController.h"
 
 #include "editor/bridge/NoteUndo.h"
-#include "editor/footnotes/FootnoteMarkerGeometry.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/footnotes/FootnoteMarkerCircle.h"
 #include "model/objects/FloatingChecklist.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingFootnotes.h"
@@ -130,7 +130,7 @@ FootnoteController::markerHit(const QPointF &viewportPoint) const
 {
     for (const Marker &marker : markers()) {
         const std::optional<QRectF> box = m_view.inlineItemBox(marker.position);
-        if (box && FootnoteMarkerGeometry::hits(*box, viewportPoint))
+        if (box && FootnoteMarkerCircle::hits(Rect::from(*box), Point::from(viewportPoint)))
             return MarkerHit{marker.id, *box};
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "editor/footnotes/FootnoteMarkerGeometry.h"
 #include "editor/inline/InlineItemFont.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/footnotes/FootnoteMarkerCircle.h"
 #include "platform/desktop/PointPaintDevice.h"
 
 #include <QtGui/QFontMetricsF>
@@ -31,7 +32,7 @@ void FootnoteMarkerHandler::drawObject(QPainter *painter, const QRectF &rect, QT
         return;
     const QColor tint = m_view.textColor().isValid() ? m_view.textColor()
                                                      : m_view.palette().color(QPalette::Text);
-    const QRectF circle = FootnoteMarkerGeometry::circle(rect);
+    const QRectF circle = FootnoteMarkerCircle::circleIn(Rect::from(rect)).toQRectF();
     const double diameter = circle.width();
     const auto withAlpha = [](QColor colour, double alpha) {
         colour.setAlphaF(float(alpha));

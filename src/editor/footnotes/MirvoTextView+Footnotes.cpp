@@ -1,6 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/inline/ChecklistController.h"
 #include "editor/inline/InlineItemText.h"
 
@@ -14,6 +15,16 @@ void MirvoTextView::recoverFootnoteMarkers()
                                               ? QList<qsizetype>()
                                               : InlineItemText::emptyObjectCharacters(*document());
     footnotes.restoreMarkers(orphans, placeholders);
+}
+
+FootnoteBalloonSource &MirvoTextView::footnoteSource() const
+{
+    return *m_footnoteSource;
+}
+
+void MirvoTextView::closeFootnoteBalloon()
+{
+    m_footnoteSource->closeBalloon();
 }
 
 bool MirvoTextView::pressFootnoteMarker(const QPointF &point)

@@ -48,6 +48,8 @@ public:
     // The stack that holds the note, as the title strip asks about it; a note in no stack is
     // no member, never peeked out and never held.
     virtual bool isStackMember(const QUuid &noteID) = 0;
+    // Whether the note is piled in a stack's layout, where its balloon shows at full strength.
+    virtual bool isInStackLayout(const QUuid &noteID) const = 0;
     virtual std::optional<bool> peekedOutState(const QUuid &noteID) = 0;
     virtual bool isTitleCloseButtonHeldByStack(const QUuid &noteID) = 0;
     virtual bool isTitleCloseHoverSuppressed(const QUuid &noteID) = 0;

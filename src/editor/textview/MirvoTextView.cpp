@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/title/EmbeddedTitleStrip.h"
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/MirvoTextViewMutationObserver.h"
@@ -48,6 +49,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
     m_floatingObjectHost = new FloatingObjectHost(*this);
+    m_footnoteSource = std::make_unique<TextViewFootnoteSource>(*this);
     m_hitRouter = new FloatingHitRouter(*viewport());
     // Installed after the router, so it sees presses first: the window drag zone is chrome
     // even where an object reaches into it.

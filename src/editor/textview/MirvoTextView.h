@@ -32,7 +32,9 @@ struct CodeBlockTheme;
 struct CodeSnippet;
 struct AttachmentPlacement;
 class FolderAttachmentIntake;
+class FootnoteBalloonSource;
 class FootnoteController;
+class TextViewFootnoteSource;
 namespace FileIntakeRules {
 struct AttachmentTally;
 } // namespace FileIntakeRules
@@ -470,6 +472,10 @@ public:
     QList<InlineChecklist> inlineChecklists() const;
     // The note's footnotes and their markers (editor/footnotes), made with the view.
     FootnoteController &footnoteController() const { return *m_footnoteController; }
+    // The same footnotes as the balloon and the floating objects reach them.
+    FootnoteBalloonSource &footnoteSource() const;
+    // Closes an open balloon of this view's footnotes; what was typed in it reaches the list.
+    void closeFootnoteBalloon();
     // Right after a load: footnotes that lost their markers take the text's placeholders when
     // they match one for one and no checklist lost its own.
     void recoverFootnoteMarkers();
@@ -1107,6 +1113,8 @@ private:
     std::unique_ptr<NoteUndo> m_undo;
     std::unique_ptr<ChecklistController> m_checklistController;
     std::unique_ptr<FootnoteController> m_footnoteController;
+    // After the controller, so it goes first and can still commit an open balloon.
+    std::unique_ptr<TextViewFootnoteSource> m_footnoteSource;
     std::weak_ptr<MirvoTextViewMutationObserver> m_mutationObserver;
     FloatingObjectHost *m_floatingObjectHost; // a child, made with the view
     FloatingHitRouter *m_hitRouter;           // the viewport's child

@@ -227,7 +227,7 @@ public:
     // Stack membership. No stacks exist yet, so no note is buried or laid out in one.
     bool isBuriedInStack(const QUuid &noteID) const;
     bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
-    bool isInStackLayout(const QUuid &noteID) const;
+    bool isInStackLayout(const QUuid &noteID) const override;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const;
     // Level, desktops and back-ordering of the note's window and its popover, from the note's
     // flags or its stack's (NoteWindowManager+WindowLevel.cpp).

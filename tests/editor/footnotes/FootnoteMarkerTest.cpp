@@ -1,5 +1,6 @@
 #include "FootnoteFixture.h"
 #include "editor/footnotes/FootnoteMarkerGeometry.h"
+#include "model/footnotes/FootnoteMarkerCircle.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -19,17 +20,25 @@ TEST(FootnoteMarkerTest, TheMarkerFollowsTheCapHeight)
     }
 }
 
-TEST(FootnoteMarkerTest, AClickHitsWithinOnePointOfTheCircle)
+TEST(FootnoteMarkerTest, AClickHitsWithinOnePointOfTheDrawnCircle)
 {
-    const QRectF box(10, 20, 20, 18);
-    const QRectF circle = FootnoteMarkerGeometry::circle(box);
-    EXPECT_EQ(circle, QRectF(11.5, 21.5, 15, 15)) << "left edge plus 1.5, centred vertically";
+    const QUuid a = QUuid::createUuid();
+    FootnoteEditor f(FootnoteBody().words("see").marker(a).words(" more"), {footnoteNamed(a)});
+    const FootnoteController &controller = f.controller();
+    const std::optional<QRectF> box =
+        f.editor.view()->inlineItemBox(controller.findMarker(a)->position);
+    ASSERT_TRUE(box);
+    const QRectF circle = FootnoteMarkerCircle::circleIn(Rect::from(*box)).toQRectF();
+    const double reach = circle.width() * 0.5 + 1;
     const QPointF centre = circle.center();
-    EXPECT_TRUE(FootnoteMarkerGeometry::hits(box, centre + QPointF(8.5, 0)));
-    EXPECT_TRUE(FootnoteMarkerGeometry::hits(box, centre + QPointF(0, -8.5)));
-    EXPECT_FALSE(FootnoteMarkerGeometry::hits(box, centre + QPointF(8.6, 0)));
-    EXPECT_FALSE(FootnoteMarkerGeometry::hits(box, box.topLeft()))
-        << "the box's transparent corner is no hit";
+    const auto hitAt = [&](const QPointF &point) {
+        const std::optional<FootnoteController::MarkerHit> hit = controller.markerHit(point);
+        return hit && hit->id == a && hit->rect == *box;
+    };
+    EXPECT_TRUE(hitAt(centre + QPointF(reach - 0.05, 0)));
+    EXPECT_TRUE(hitAt(centre + QPointF(0, -(reach - 0.05))));
+    EXPECT_FALSE(hitAt(centre + QPointF(reach + 0.1, 0)));
+    EXPECT_FALSE(hitAt(box->topLeft())) << "the box's transparent corner is no hit";
 }
 
 TEST(FootnoteMarkerTest, APlainClickOnAMarkerIsTheFootnotesPress)

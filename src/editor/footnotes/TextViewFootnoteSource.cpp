@@ -1,0 +1,137 @@
+#include "editor/footnotes/TextViewFootnoteSource.h"
+
+#include "editor/bridge/NoteUndo.h"
+#include "editor/footnotes/FootnoteController.h"
+#include "editor/host/NoteWindowHost.h"
+#include "editor/host/NoteWindowServices.h"
+#include "editor/textview/MirvoTextView.h"
+#include "objects/footnotes/FootnoteBalloonColors.h"
+#include "objects/footnotes/FootnotePopoverPresenter.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "platform/desktop/ScreenSpace.h"
+
+TextViewFootnoteSource::TextViewFootnoteSource(MirvoTextView &view)
+    : m_view(view), m_controller(view.footnoteController())
+{
+    connect(&m_controller, &FootnoteController::markerPressed, this,
+            [this](const QUuid &id) { toggleBalloon(id); });
+    view.floatingObjectHost().setFootnoteSource(this);
+}
+
+TextViewFootnoteSource::~TextViewFootnoteSource()
+{
+    // While the controller is still here, so what was typed reaches the list.
+    closeBalloon();
+}
+
+void TextViewFootnoteSource::closeBalloon()
+{
+    FootnotePopoverPresenter &presenter = FootnotePopoverPresenter::shared();
+    const std::optional<QUuid> shown = presenter.currentFootnoteID();
+    if (shown && m_controller.footnoteText(*shown))
+        presenter.dismiss();
+}
+
+void TextViewFootnoteSource::toggleBalloon(const QUuid &id)
+{
+    FootnotePopoverPresenter &presenter = FootnotePopoverPresenter::shared();
+    if (presenter.isShowing(id))
+        presenter.dismiss();
+    else
+        presenter.present(id, *this);
+}
+
+std::optional<QUuid> TextViewFootnoteSource::createFootnote()
+{
+    return m_controller.createFootnote();
+}
+
+void TextViewFootnoteSource::removeFootnote(const QUuid &id)
+{
+    m_controller.removeFootnote(id);
+}
+
+std::optional<QString> TextViewFootnoteSource::footnoteText(const QUuid &id) const
+{
+    return m_controller.footnoteText(id);
+}
+
+void TextViewFootnoteSource::setFootnoteText(const QUuid &id, const QString &text,
+                                             quint64 opening)
+{
+    NoteUndo &history = *m_view.mirvoUndoManager();
+    if (opening != noOpening && opening == m_mergingOpening && !m_awaitingOwnStep &&
+        history.isRegistrationEnabled()) {
+        // The opening's step swaps the whole list back, so it covers this change too.
+        history.disableRegistration();
+        m_controller.setFootnoteText(id, text);
+        history.enableRegistration();
+        return;
+    }
+    const FootnoteController::List before = m_controller.footnotes();
+    m_controller.setFootnoteText(id, text);
+    if (opening == noOpening || m_controller.footnotes() == before ||
+        !history.isRegistrationEnabled())
+        return;
+    if (!m_watchingHistory) {
+        // The history is made on first use; a step of an opening is the first that needs it.
+        connect(&history, &NoteUndo::changed, this, &TextViewFootnoteSource::historyChanged);
+        m_watchingHistory = true;
+    }
+    m_mergingOpening = opening;
+    m_awaitingOwnStep = true;
+}
+
+void TextViewFootnoteSource::historyChanged()
+{
+    if (std::exchange(m_awaitingOwnStep, false))
+        return;
+    m_mergingOpening = noOpening;
+}
+
+void TextViewFootnoteSource::deleteFootnote(const QUuid &id)
+{
+    FootnotePopoverPresenter::shared().dismissIfShowing(id);
+    m_controller.deleteFootnote(id);
+}
+
+int TextViewFootnoteSource::footnoteNumber(const QUuid &id) const
+{
+    const FootnoteController::List &footnotes = m_controller.footnotes();
+    for (qsizetype i = 0; i < footnotes.size(); ++i) {
+        if (footnotes.at(i).id == id)
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+void TextViewFootnoteSource::revealAnchor(const QUuid &id)
+{
+    if (const std::optional<FootnoteController::Marker> marker = m_controller.findMarker(id))
+        m_view.scrollRangeToVisible(TextRange{marker->position, 1});
+}
+
+std::optional<Rect> TextViewFootnoteSource::anchorRect(const QUuid &id) const
+{
+    const std::optional<FootnoteController::Marker> marker = m_controller.findMarker(id);
+    if (!marker)
+        return m_view.floatingObjectHost().footnoteAnchorOnScreen(id);
+    const QWidget *viewport = m_view.viewport();
+    const std::optional<QRectF> box = m_view.inlineItemBox(marker->position);
+    if (!box || !m_view.window()->windowHandle() || !viewport->isVisible() ||
+        !QRectF(viewport->rect()).intersects(*box))
+        return std::nullopt;
+    return ScreenSpace::fromQt(QRectF(viewport->mapToGlobal(box->topLeft()), box->size()));
+}
+
+QWidget *TextViewFootnoteSource::hostWindow() const
+{
+    QWidget *window = m_view.window();
+    return window->isVisible() ? window : nullptr;
+}
+
+FootnoteBalloonSource::Colors TextViewFootnoteSource::colors() const
+{
+    const std::optional<NoteWindowHost::Note> note = NoteWindowHost::noteOf(&m_view);
+    return footnoteBalloonColors(m_view, note && note->services.isInStackLayout(note->id));
+}
