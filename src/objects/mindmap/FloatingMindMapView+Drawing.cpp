@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/mindmap/MindMapGlyphs.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/InlineTitleEditor.h"
 #include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QFontMetricsF>
