@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A double-click on a note's floating Python code block opens the block editor; "if x:" and
+# Typing in an open block viewer and a SIGTERM at once, the viewer still open: the typing is
+# stored. A double-click on a note's floating Python code block opens the block editor; "if x:" and
 # Return there start the new line with four spaces; closing the editor (Alt+F4 under openbox)
 # stores the block, and after a relaunch notes.json still holds "if x:\n    ".
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
@@ -20,13 +21,13 @@ note=$(e2e_wait_for_window '^Mirvo note: ')
 e2e_wait_for_window_at_rest "$note"
 
 xdotool mousemove --window "$note" 200 190 click --repeat 2 --delay 80 1
-editor=$(e2e_wait_for_window '^Code Block$')
+editor=$(e2e_wait_for_window '^Python$')
 e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $editor ]" || e2e_fail "the editor did not take the keyboard"
 
 xdotool type --delay 60 "if x:"
 xdotool key Return
 xdotool key alt+F4
-e2e_wait_for '[ -z "$(e2e_windows_named "^Code Block$")" ]' || e2e_fail "the editor did not close"
+e2e_wait_for '[ -z "$(e2e_windows_named "^Python$")" ]' || e2e_fail "the editor did not close"
 e2e_wait_until stored_is_typed || e2e_fail "closing the editor stored '$(stored_code)'"
 
 e2e_stop_mirvo TERM
@@ -35,4 +36,23 @@ e2e_start_mirvo
 e2e_wait_for_log "window manager started: 1 notes, 1 open"
 e2e_stop_mirvo TERM
 stored_is_typed || e2e_fail "after a relaunch notes.json holds '$(stored_code)'"
+
+# The viewer is still open when the program is told to stop: what was typed is not lost.
+e2e_start_mirvo
+e2e_wait_for_log "window manager started: 1 notes, 1 open"
+note=$(e2e_wait_for_window '^Mirvo note: ')
+e2e_wait_for_window_at_rest "$note"
+xdotool mousemove --window "$note" 200 190 click --repeat 2 --delay 80 1
+editor=$(e2e_wait_for_window '^Python$')
+e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $editor ]" || e2e_fail "the viewer did not take the keyboard"
+xdotool key ctrl+a
+xdotool type --delay 30 "x = 1"
+e2e_stop_mirvo TERM
+[ "$(jq '.notes[0].floatingCodeBlocks[0].code == "x = 1"' "$(e2e_notes_file)")" = true ] ||
+    e2e_fail "SIGTERM with the viewer open stored '$(stored_code)'"
+e2e_start_mirvo
+e2e_wait_for_log "window manager started: 1 notes, 1 open"
+e2e_stop_mirvo TERM
+[ "$(jq '.notes[0].floatingCodeBlocks[0].code == "x = 1"' "$(e2e_notes_file)")" = true ] ||
+    e2e_fail "after a relaunch notes.json holds '$(stored_code)'"
 echo "PASS"

@@ -1,7 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "objects/code/CodeBlockController.h"
-#include "objects/code/CodeBlockEditorWindow.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
@@ -15,5 +15,5 @@ void MirvoTextView::applyCodeBlockTheme(const std::optional<CodeBlockTheme> &the
     if (!hosting)
         return;
     for (const FloatingCodeBlock &block : hosting->slot().records())
-        CodeBlockEditorWindow::refreshOpen(CodeBlockHosting::snippetOf(block), *theme);
+        CodeBlockViewers::refreshSnippet(CodeBlockHosting::snippetOf(block), *theme);
 }

@@ -4,7 +4,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/code/CodeBlockEditorWindow.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/EditedBlockFields.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -42,12 +42,12 @@ void CodeBlockController::closeEditorWindow(const QUuid &id)
 {
     // Typing still waiting for the window's save reaches the list first, as a step of its own:
     // undoing what follows brings the block back as typed.
-    CodeBlockEditorWindow *window = CodeBlockEditorWindow::openFor(id);
-    if (window && window->hasPendingEdits()) {
-        window->saveNow();
+    CodeBlockViewerWindow *window = CodeBlockViewers::openFor(id);
+    if (window && window->state().hasPendingSave()) {
+        window->state().flushPendingSave();
         textView().mirvoUndoManager()->closeStep();
     }
-    CodeBlockEditorWindow::closeFor(id);
+    CodeBlockViewers::closeViewer(id);
 }
 
 void CodeBlockController::replaceCard(const QUuid &id, const TextRange &range,
@@ -120,7 +120,7 @@ void CodeBlockController::changeBlock(const QUuid &id,
 void CodeBlockController::refreshOpenEditor(const QUuid &id) const
 {
     if (const CodeSnippet *block = find(id); block && m_theme)
-        CodeBlockEditorWindow::refreshOpen(*block, *m_theme);
+        CodeBlockViewers::refreshSnippet(*block, *m_theme);
 }
 
 void CodeBlockController::setLanguage(const QUuid &id, const std::optional<QString> &language)
@@ -183,7 +183,12 @@ void CodeBlockController::openEditor(const QUuid &id)
     MirvoTextView &view = textView();
     const bool textBlock = block->isTextBlock();
     const QPointer<CodeBlockController> weak(this);
-    CodeBlockEditorWindow::Callbacks callbacks;
+    CodeBlockViewers::OpenRequest request;
+    request.snippet = *block;
+    request.theme = *m_theme;
+    request.noteWindow = view.window();
+    request.owner = &view;
+    CodeBlockViewerWindow::Callbacks &callbacks = request.callbacks;
     callbacks.save = [weak](const CodeSnippet &edited) {
         if (weak)
             weak->applyEditedSnippet(edited);
@@ -197,15 +202,5 @@ void CodeBlockController::openEditor(const QUuid &id)
         else
             weak->applyThemeToKind(textBlock, preset);
     };
-    // The card's rectangle on screen, where a new window opens.
-    const auto cardOnScreen = [&view, id]() -> std::optional<QRect> {
-        const auto position =
-            InlineItemText::positionOf(*view.document(), AttachmentKind::CodeBlock, id);
-        const auto box = position ? view.inlineItemBox(*position) : std::nullopt;
-        if (!box || !view.window())
-            return std::nullopt;
-        return QRect(view.viewport()->mapToGlobal(box->topLeft().toPoint()), box->size().toSize());
-    };
-    CodeBlockEditorWindow::present(*block, *m_theme, std::move(callbacks), view.scheduler(),
-                                   view.window(), cardOnScreen);
+    CodeBlockViewers::present(std::move(request), view.scheduler());
 }

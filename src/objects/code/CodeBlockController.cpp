@@ -6,7 +6,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Identifier.h"
 #include "model/values/StringEnum.h"
-#include "objects/code/CodeBlockEditorWindow.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 
@@ -54,7 +54,7 @@ void CodeBlockController::setTheme(const std::optional<CodeBlockTheme> &theme)
     m_theme = theme;
     if (m_theme)
         for (const CodeSnippet &block : std::as_const(m_codeBlocks))
-            CodeBlockEditorWindow::refreshOpen(block, *m_theme);
+            CodeBlockViewers::refreshSnippet(block, *m_theme);
     syncAttachmentsIfNeeded();
     Q_EMIT themeChanged();
 }
@@ -159,7 +159,7 @@ void CodeBlockController::refreshAttachments(bool forced)
         if (forced || themeChanged || !same) {
             document.markContentsDirty(int(card.position), 1);
             if (block && m_theme)
-                CodeBlockEditorWindow::refreshOpen(*block, *m_theme);
+                CodeBlockViewers::refreshSnippet(*block, *m_theme);
         }
         if (block)
             drawn.insert(card.id, *block);

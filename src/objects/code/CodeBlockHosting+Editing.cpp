@@ -4,7 +4,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "objects/code/CodeBlockClipboard.h"
 #include "objects/code/CodeBlockController.h"
-#include "objects/code/CodeBlockEditorWindow.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/code/CodeThemeDefaults.h"
 #include "objects/code/EditedBlockFields.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -20,7 +20,7 @@ const QString editCodeBlockName = QStringLiteral("Edit Code Block");
 void CodeBlockHosting::refreshOpenEditor(const FloatingCodeBlock &block) const
 {
     if (const auto &theme = m_controller.theme())
-        CodeBlockEditorWindow::refreshOpen(snippetOf(block), *theme);
+        CodeBlockViewers::refreshSnippet(snippetOf(block), *theme);
 }
 
 void CodeBlockHosting::changeLanguage(const QUuid &id, const QString &menuIdentifier)
@@ -104,7 +104,7 @@ void CodeBlockHosting::applyEditedSnippet(const QUuid &id, const CodeSnippet &sn
     });
     if (!records)
         return;
-    const bool reverting = CodeBlockEditorWindow::isRevertingToBaseline();
+    const bool reverting = CodeBlockViewerState::isCommitting();
     NoteUndo *undo = m_host.undoManager();
     const bool merges = undo && !reverting && m_lastEditorSaveBlockID == id &&
                         undo->undoActionName() ==
@@ -125,7 +125,7 @@ void CodeBlockHosting::applyEditedSnippet(const QUuid &id, const CodeSnippet &sn
 
 void CodeBlockHosting::setTitle(const QUuid &id, const std::optional<QString> &title)
 {
-    CodeBlockEditorWindow::flushAllPendingEdits();
+    CodeBlockViewers::flushAllPendingEdits();
     const FloatingCodeBlock *found = m_slot.record(id);
     if (!found || found->title == title)
         return;
@@ -172,7 +172,12 @@ void CodeBlockHosting::openEditorWindow(const QUuid &id)
     const CodeSnippet snippet = snippetOf(*found);
     const bool textBlock = found->isTextBlock();
     const QPointer<CodeBlockHosting> weak(this);
-    CodeBlockEditorWindow::Callbacks callbacks;
+    CodeBlockViewers::OpenRequest request;
+    request.snippet = snippet;
+    request.theme = *theme;
+    request.noteWindow = textView.window();
+    request.owner = &textView;
+    CodeBlockViewerWindow::Callbacks &callbacks = request.callbacks;
     callbacks.save = [weak, id](const CodeSnippet &edited) {
         if (weak && weak->m_slot.view(id))
             weak->applyEditedSnippet(id, edited);
@@ -181,12 +186,11 @@ void CodeBlockHosting::openEditorWindow(const QUuid &id)
         if (weak)
             weak->applyThemeToKind(textBlock, preset);
     };
-    const auto blockOnScreen = [this, id]() -> std::optional<QRect> {
+    request.floatingBlockOnScreen = [this, id]() -> std::optional<QRect> {
         const FloatingCodeBlockView *view = m_slot.view(id);
         if (!view || !view->window())
             return std::nullopt;
         return QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
     };
-    CodeBlockEditorWindow::present(snippet, *theme, std::move(callbacks), textView.scheduler(),
-                                   textView.window(), blockOnScreen);
+    CodeBlockViewers::present(std::move(request), textView.scheduler());
 }

@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/code/CodeBlockController.h"
-#include "objects/code/CodeBlockEditorWindow.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
@@ -32,7 +32,7 @@ void CodeBlockHosting::deleteBlock(const QUuid &id)
 {
     if (const FloatingCodeBlock *found = m_slot.record(id))
         FloatingFootnoteSteps::deleteObject(m_host, m_slot, id, blockDeletionName(*found),
-                                            [id] { CodeBlockEditorWindow::closeFor(id); });
+                                            [id] { CodeBlockViewers::closeViewer(id); });
 }
 
 void CodeBlockHosting::addFootnote(const QUuid &id)

@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/code/CodeBlockController.h"
-#include "objects/code/CodeBlockEditorWindow.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
@@ -29,7 +29,7 @@ CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
             view.setFrame(frame);
     };
     adapter.willRemove = [](FloatingCodeBlockView &view) {
-        CodeBlockEditorWindow::closeFor(view.blockID());
+        CodeBlockViewers::closeViewer(view.blockID());
     };
     installed.setAdapter(std::move(adapter));
     FloatingFootnoteSteps::removeWithRecords(host, installed);
@@ -106,9 +106,9 @@ void CodeBlockHosting::updateView(FloatingCodeBlockView &view, const FloatingCod
     if (theme) {
         view.setTheme(*theme);
         if (themeChanged)
-            CodeBlockEditorWindow::refreshOpen(snippetOf(record), *theme);
+            CodeBlockViewers::refreshSnippet(snippetOf(record), *theme);
         else if (recordChanged)
-            CodeBlockEditorWindow::updateOpenSnippet(snippetOf(record));
+            CodeBlockViewers::syncSnippet(snippetOf(record));
     }
 }
 

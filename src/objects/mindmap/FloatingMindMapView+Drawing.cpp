@@ -7,6 +7,7 @@
 #include "objects/cards/CardFonts.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/mindmap/MindMapGlyphs.h"
+#include "objects/mindmap/MindMapNodeEditor.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/InlineTitleEditor.h"
 #include "widgets/glyphs/GearSpin.h"

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/manager/NoteViewModel.h"
@@ -19,6 +20,7 @@ constexpr double tearDownKeyCandidateMinimumAlpha = 0.05;
 void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
 {
     // Open edits land in the record first, while the views that hold them still exist.
+    CodeBlockViewers::flushAllPendingEdits();
     finishFloatingObjectEdits(noteID, true, false);
     syncChecklists(noteID);
     syncCodeBlocks(noteID);

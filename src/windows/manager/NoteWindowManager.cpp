@@ -12,6 +12,7 @@
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/placement/ScreenLayout.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "windows/services/StackController.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteWindow.h"
@@ -27,6 +28,10 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
 {
     if (!m_shell.screens)
         m_shell.screens = &ScreenLayout::current;
+    // Block viewers hand their typing to the notes before the notes are written.
+    CodeBlockViewers::useStore(&store);
+    m_editorCommits->add(EditorCommitList::Stage::BeforeNotes, this,
+                         [](bool) { CodeBlockViewers::flushAllPendingEdits(); });
     if (!m_shell.compositorRuns)
         m_shell.compositorRuns = &DesktopCompositor::isActive;
     readCodeBlocks = [](const MirvoTextView &view) -> std::optional<QList<CodeSnippet>> {

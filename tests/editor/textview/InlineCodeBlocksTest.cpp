@@ -4,7 +4,7 @@
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
 #include "objects/code/CodeBlockController.h"
-#include "objects/code/CodeBlockEditorWindow.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/code/inline/CodeBlockCard.h"
 #include "objects/code/inline/CodeBlockCardHandler.h"
 
@@ -251,18 +251,18 @@ TEST(InlineCodeBlocksTest, TheCardsEditorWindowIsFlushedAndClosedByADeletion)
     CardEditor f(textWithCards(QString(card) + u"\nb"_qs, {block.id}), {block});
     f.blocks().setTheme(CodeBlockTheme{});
     f.blocks().openEditor(block.id);
-    const QPointer<CodeBlockEditorWindow> window = CodeBlockEditorWindow::openFor(block.id);
+    const QPointer<CodeBlockViewerWindow> window = CodeBlockViewers::openFor(block.id);
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     f.blocks().openEditor(block.id);
-    EXPECT_EQ(CodeBlockEditorWindow::openFor(block.id), window.data()) << "one window per block";
+    EXPECT_EQ(CodeBlockViewers::openFor(block.id), window.data()) << "one window per block";
 
     window->textEditor()->setPlainText(u"x = 2"_qs);
     f.blocks().deleteCodeBlock(block.id);
     endUndoStep();
     EXPECT_EQ(f.view().string(), u"b"_qs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(CodeBlockEditorWindow::openFor(block.id), nullptr);
+    EXPECT_EQ(CodeBlockViewers::openFor(block.id), nullptr);
     f.history().undo();
     ASSERT_EQ(f.blocks().codeBlocks().size(), 1);
     EXPECT_EQ(f.blocks().codeBlocks().first().code, u"x = 2"_qs);

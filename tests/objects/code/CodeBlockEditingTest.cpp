@@ -3,7 +3,7 @@
 #include "model/richtext/RtfReader.h"
 #include "model/richtext/RtfWriter.h"
 #include "model/richtext/TextDocumentBridge.h"
-#include "objects/code/CodeBlockEditorWindow.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QTextCursor>
@@ -115,7 +115,7 @@ TEST(CodeBlockEditingTest, EditorSavesOfOneBlockMergeIntoOneUndo)
     EXPECT_EQ(f.record().title, QStringLiteral("Setup"));
 }
 
-TEST(CodeBlockEditingTest, TheEditorWindowSavesAndDiscards)
+TEST(CodeBlockEditingTest, TheViewerSavesAsTheUserTypesOnCtrlSAndOnClosing)
 {
     CodeBlockFixture f;
     FloatingCodeBlock block = CodeBlockFixture::blockAt(0, 0);
@@ -123,17 +123,17 @@ TEST(CodeBlockEditingTest, TheEditorWindowSavesAndDiscards)
     f.blocks().reload({block});
     CodeBlockFixture::endUndoStep();
     f.hosting->openEditorWindow(block.id);
-    CodeBlockEditorWindow *window = CodeBlockEditorWindow::openFor(block.id);
+    CodeBlockViewerWindow *window = CodeBlockViewers::openFor(block.id);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->textEditor()->toPlainText(), QStringLiteral("start"));
     f.hosting->openEditorWindow(block.id);
-    EXPECT_EQ(CodeBlockEditorWindow::openFor(block.id), window) << "one window per block";
+    EXPECT_EQ(CodeBlockViewers::openFor(block.id), window) << "one window per block";
 
     window->textEditor()->setPlainText(QStringLiteral("typed"));
-    f.scheduler.advanceSeconds(0.9);
+    f.scheduler.advanceSeconds(0.4);
     EXPECT_EQ(f.record().code, QStringLiteral("start"));
     f.scheduler.advanceSeconds(0.2);
-    EXPECT_EQ(f.record().code, QStringLiteral("typed")) << "a second after typing stops";
+    EXPECT_EQ(f.record().code, QStringLiteral("typed")) << "half a second after typing stops";
     CodeBlockFixture::endUndoStep();
 
     window->titleField()->setText(QStringLiteral("Title"));
@@ -144,19 +144,11 @@ TEST(CodeBlockEditingTest, TheEditorWindowSavesAndDiscards)
     CodeBlockFixture::endUndoStep();
     EXPECT_EQ(f.undo().stepCount(), 1);
 
-    window->discardChanges();
-    EXPECT_EQ(f.record().code, QStringLiteral("start"));
-    EXPECT_EQ(f.record().title, std::nullopt);
-    EXPECT_FALSE(CodeBlockEditorWindow::isRevertingToBaseline());
-    CodeBlockFixture::endUndoStep();
-    EXPECT_EQ(f.undo().stepCount(), 2) << "the discard makes its own step";
     window->textEditor()->setPlainText(QStringLiteral("again"));
     window->close();
     EXPECT_EQ(f.record().code, QStringLiteral("again")) << "closing saves";
-    CodeBlockFixture::endUndoStep();
-    EXPECT_EQ(f.undo().stepCount(), 3) << "after a discard the next save starts a new step";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(CodeBlockEditorWindow::openFor(block.id), nullptr);
+    EXPECT_EQ(CodeBlockViewers::openFor(block.id), nullptr);
 }
 
 namespace {
@@ -191,18 +183,18 @@ TEST(CodeBlockEditingTest, TheEditorWindowKeepsATextBlocksFormattingThroughAnEdi
     ASSERT_TRUE(storedBoldAt(*block.richTextData, 1));
     f.blocks().reload({block});
     f.hosting->openEditorWindow(block.id);
-    CodeBlockEditorWindow *window = CodeBlockEditorWindow::openFor(block.id);
+    CodeBlockViewerWindow *window = CodeBlockViewers::openFor(block.id);
     ASSERT_NE(window, nullptr);
 
     window->titleField()->setText(QStringLiteral("Notes"));
-    window->saveNow();
+    window->state().requestSave();
     EXPECT_EQ(f.record().title, QStringLiteral("Notes"));
     EXPECT_EQ(f.record().richTextData, block.richTextData) << "untouched text, the same bytes";
 
     QTextCursor end(window->textEditor()->document());
     end.movePosition(QTextCursor::End);
     end.insertText(QStringLiteral(" more"), QTextCharFormat());
-    window->saveNow();
+    window->state().requestSave();
     EXPECT_EQ(f.record().code, QStringLiteral("bold plain more"));
     ASSERT_TRUE(f.record().richTextData);
     EXPECT_TRUE(storedBoldAt(*f.record().richTextData, 1)) << "the bold run survives the edit";
@@ -218,14 +210,14 @@ TEST(CodeBlockEditingTest, TheEditorWindowFollowsItsNoteAndItsBlock)
     f.area.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     f.area.show();
     f.hosting->openEditorWindow(block.id);
-    QPointer<CodeBlockEditorWindow> window = CodeBlockEditorWindow::openFor(block.id);
+    QPointer<CodeBlockViewerWindow> window = CodeBlockViewers::openFor(block.id);
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     CodeBlockTheme dark = f.theme;
     dark.textHex = QStringLiteral("EEEEEE");
     f.hosting->controller().setTheme(dark);
-    EXPECT_EQ(window->theme(), dark) << "the note's colours reach the window";
+    EXPECT_EQ(window->state().theme(), dark) << "the note's colours reach the window";
 
     f.blocks().reload({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,7 +1,7 @@
 #include "CodeBlockFixture.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteRecord.h"
-#include "objects/code/CodeBlockEditorWindow.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtTest/QTest>
@@ -108,7 +108,7 @@ TEST(CodeBlockHostingTest, GesturesMoveTheFrameAndCommitOnceNamedByWhatMoved)
 
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(150, 120));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(150, 120));
-    QPointer<CodeBlockEditorWindow> editor = CodeBlockEditorWindow::openFor(block.id);
+    QPointer<CodeBlockViewerWindow> editor = CodeBlockViewers::openFor(block.id);
     EXPECT_TRUE(editor) << "a click opens the block";
     if (editor)
         editor->close();

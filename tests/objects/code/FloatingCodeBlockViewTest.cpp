@@ -1,6 +1,6 @@
 #include "CodeBlockFixture.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
-#include "objects/code/CodeBlockEditorWindow.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/FloatingCodeBlockView.h"
 #include "widgets/InlineTitleEditor.h"
@@ -161,7 +161,7 @@ TEST(FloatingCodeBlockViewTest, ClickOpensTheEditorAndHandlesResizeToTheMinimum)
     QTest::mouseMove(viewport, atBody(*view, {52, 52}));
     EXPECT_TRUE(view->isPressed()) << "within 4 pt the press may still be a click";
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, atBody(*view, {52, 52}));
-    QPointer<CodeBlockEditorWindow> window = CodeBlockEditorWindow::openFor(block.id);
+    QPointer<CodeBlockViewerWindow> window = CodeBlockViewers::openFor(block.id);
     ASSERT_TRUE(window) << "a click opens the editor window";
     window->close();
     f.activate();
@@ -202,7 +202,7 @@ TEST(FloatingCodeBlockViewTest, CopyButtonCopiesAndShowsItsTickForASpell)
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, copy);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("let x = 1"));
     EXPECT_TRUE(view->showsCopiedFeedback());
-    EXPECT_EQ(CodeBlockEditorWindow::openFor(block.id), nullptr) << "not a click on the card";
+    EXPECT_EQ(CodeBlockViewers::openFor(block.id), nullptr) << "not a click on the card";
     f.scheduler.advanceSeconds(0.89);
     EXPECT_TRUE(view->showsCopiedFeedback());
     f.scheduler.advanceSeconds(0.02);
@@ -309,15 +309,15 @@ TEST(FloatingCodeBlockViewTest, TheNotesThemeReachesCardsAndOpenEditors)
     const FloatingCodeBlock block = CodeBlockFixture::blockAt(60, 60);
     f.blocks().reload({block});
     f.hosting->openEditorWindow(block.id);
-    QPointer<CodeBlockEditorWindow> window = CodeBlockEditorWindow::openFor(block.id);
+    QPointer<CodeBlockViewerWindow> window = CodeBlockViewers::openFor(block.id);
     ASSERT_TRUE(window);
     CodeBlockTheme dark = f.theme;
     dark.headerHex = QStringLiteral("101010");
     f.view->applyCodeBlockTheme(dark);
     EXPECT_EQ(f.viewOf(block.id)->theme(), dark);
-    EXPECT_EQ(window->theme(), dark);
+    EXPECT_EQ(window->state().theme(), dark);
     f.view->applyCodeBlockTheme(std::nullopt);
     EXPECT_FALSE(f.hosting->controller().theme());
-    EXPECT_EQ(window->theme(), dark) << "none leaves the open windows as they are";
+    EXPECT_EQ(window->state().theme(), dark) << "none leaves the open windows as they are";
     window->close();
 }

@@ -1,0 +1,263 @@
+#include "objects/code/viewer/CodeBlockViewerWindow.h"
+
+#include "model/appearance/EditorColorTokens.h"
+#include "model/codeblocks/CodeBlockLanguages.h"
+#include "model/values/Rgb.h"
+#include "objects/code/viewer/CodeBlockViewerEditor.h"
+#include "objects/code/viewer/CodeBlockViewerSizing.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/input/ShortcutKeyCharacter.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QResizeEvent>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+// The header colour by the six-digit rule; anything else reads as grey.
+Rgb headerColor(const CodeBlockTheme &theme)
+{
+    return Rgb::fromHex(QString(theme.headerHex).remove(u'#')).value_or(Rgb{0.5, 0.5, 0.5, 1});
+}
+
+bool isDark(const Rgb &color)
+{
+    return 0.299 * color.red + 0.587 * color.green + 0.114 * color.blue < 0.5;
+}
+
+QPalette paletteFrom(const EditorColorTokens &tokens)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, tokens.windowBackground.toQColor());
+    palette.setColor(QPalette::WindowText, tokens.primaryText.toQColor());
+    palette.setColor(QPalette::Base, tokens.editorSurface.toQColor());
+    palette.setColor(QPalette::AlternateBase, tokens.headerBackground.toQColor());
+    palette.setColor(QPalette::Text, tokens.primaryText.toQColor());
+    palette.setColor(QPalette::PlaceholderText, tokens.secondaryText.toQColor());
+    palette.setColor(QPalette::Button, tokens.toolbarButtonBackground.toQColor());
+    palette.setColor(QPalette::ButtonText, tokens.toolbarButtonText.toQColor());
+    palette.setColor(QPalette::Highlight, tokens.accent.toQColor());
+    palette.setColor(QPalette::Disabled, QPalette::Text, tokens.disabledText.toQColor());
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, tokens.disabledText.toQColor());
+    return palette;
+}
+
+constexpr Qt::KeyboardModifiers chordModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+} // namespace
+
+CodeBlockViewerWindow::CodeBlockViewerWindow(const CodeSnippet &snippet,
+                                             const CodeBlockTheme &theme,
+                                             bool adoptsOutsideChanges, Callbacks callbacks,
+                                             Scheduler &scheduler)
+    : QWidget(nullptr, Qt::Tool), m_snippetID(snippet.id),
+      m_state(new CodeBlockViewerState(snippet, theme, adoptsOutsideChanges,
+                                       std::move(callbacks.save),
+                                       std::move(callbacks.applyThemeToAll), scheduler, this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<CodeBlockViewerWindow> weak(this);
+    m_content = new CodeBlockViewerEditor(*m_state, [weak] {
+        if (weak)
+            weak->close();
+    }, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_content);
+
+    setMinimumSize(CodeBlockViewerSizing::minimumSize.toQSizeF().toSize());
+    setMaximumSize(CodeBlockViewerSizing::maximumSize.toQSizeF().toSize());
+    m_isApplyingScreenFit = true;
+    resize(CodeBlockViewers::preferredContentSize().toQSizeF().toSize());
+    m_isApplyingScreenFit = false;
+    setWindowTitle(titleFor(snippet));
+    applyAppearance();
+    qApp->installEventFilter(this);
+}
+
+CodeBlockViewerWindow::~CodeBlockViewerWindow()
+{
+    CodeBlockViewers::unregisterViewer(*this);
+}
+
+QTextEdit *CodeBlockViewerWindow::textEditor() const
+{
+    return m_content->textEditor();
+}
+
+QLineEdit *CodeBlockViewerWindow::titleField() const
+{
+    return m_content->titleField();
+}
+
+QString CodeBlockViewerWindow::titleFor(const CodeSnippet &snippet)
+{
+    if (snippet.title && !snippet.title->trimmed().isEmpty())
+        return *snippet.title;
+    return CodeBlockLanguages::resolvedLanguage(snippet.language, snippet.code)
+        .value_or(tr("Code"));
+}
+
+void CodeBlockViewerWindow::configure(const CodeSnippet &snippet, const CodeBlockTheme &theme,
+                                      Callbacks callbacks)
+{
+    const std::optional<CodeSnippet> flushed = m_state->flushPendingSave();
+    const CodeSnippet chosen =
+        flushed && flushed->id == snippet.id ? m_state->snippet() : snippet;
+    m_state->setSnippet(chosen);
+    m_state->setTheme(theme);
+    if (callbacks.save)
+        m_state->setOnSave(std::move(callbacks.save));
+    if (callbacks.applyThemeToAll)
+        m_state->setOnApplyThemeToAll(std::move(callbacks.applyThemeToAll));
+    applyAppearance();
+    setWindowTitle(titleFor(chosen));
+}
+
+void CodeBlockViewerWindow::syncSnippet(const CodeSnippet &snippet)
+{
+    if (m_state->snippet() == snippet)
+        return;
+    m_state->setSnippet(snippet);
+    setWindowTitle(titleFor(snippet));
+}
+
+void CodeBlockViewerWindow::applyAppearance()
+{
+    const Rgb header = headerColor(m_state->theme());
+    setPalette(paletteFrom(EditorColorTokens::make(isDark(header), header)));
+    setAutoFillBackground(true);
+}
+
+void CodeBlockViewerWindow::applyScreenLimits(const QScreen &screen)
+{
+    m_isApplyingScreenFit = true;
+    const Rect visible = ScreenSpace::visibleFrameOf(screen);
+    setMaximumSize(CodeBlockViewerSizing::largestSize(visible).toQSizeF().toSize());
+    const QSize fitted =
+        CodeBlockViewerSizing::clampedSize(Size::from(QSizeF(size())), visible).toQSizeF().toSize();
+    // Qt's y grows downward: keeping the top edge is keeping the position.
+    if (fitted != size())
+        resize(fitted);
+    m_isApplyingScreenFit = false;
+}
+
+void CodeBlockViewerWindow::moveToDesignOrigin(double x, double y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return;
+    // The design's origin is the bottom-left corner; Qt places the top-left one.
+    const QRectF global = ScreenSpace::toQt(Rect(x, y, width(), height()));
+    move(global.topLeft().toPoint());
+}
+
+void CodeBlockViewerWindow::fitToScreen(const QWidget *noteWindow)
+{
+    QScreen *screen = noteWindow ? noteWindow->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!noteWindow || !screen) {
+        if (screen)
+            move(screen->availableGeometry().center() - rect().center());
+        return;
+    }
+    applyScreenLimits(*screen);
+    const Rect anchor = ScreenSpace::fromQt(QRectF(noteWindow->geometry()));
+    const Point origin = CodeBlockViewerSizing::originBeside(
+        anchor, Size::from(QSizeF(size())), ScreenSpace::visibleFrameOf(*screen));
+    moveToDesignOrigin(origin.x, origin.y);
+}
+
+void CodeBlockViewerWindow::position(const QRect &globalRect)
+{
+    QScreen *screen = nullptr;
+    for (QScreen *candidate : QGuiApplication::screens())
+        if (candidate->geometry().intersects(globalRect)) {
+            screen = candidate;
+            break;
+        }
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    applyScreenLimits(*screen);
+    const Point origin = CodeBlockViewerSizing::originCentredOn(
+        ScreenSpace::fromQt(QRectF(globalRect)), Size::from(QSizeF(size())),
+        ScreenSpace::visibleFrameOf(*screen));
+    moveToDesignOrigin(origin.x, origin.y);
+}
+
+void CodeBlockViewerWindow::matchLevel(const QWidget *noteWindow)
+{
+    const bool onTop = noteWindow && noteWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
+    // A shown window changes level in place instead of being hidden and shown again.
+    if (QWindow *handle = windowHandle(); handle && isVisible()) {
+        overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
+}
+
+void CodeBlockViewerWindow::abandon()
+{
+    m_state->setOnSave(nullptr);
+    close();
+}
+
+bool CodeBlockViewerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool overrides = event->type() == QEvent::ShortcutOverride;
+    if (!overrides && event->type() != QEvent::KeyPress)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    const auto &key = static_cast<const QKeyEvent &>(*event);
+    const Qt::KeyboardModifiers chord = key.modifiers() & chordModifiers;
+    const bool save = chord == Qt::ControlModifier &&
+                      KeyCodeMap::shortcutKeyCharacter(key) == QChar(u's');
+    const bool cancel = chord == Qt::NoModifier && key.key() == Qt::Key_Escape;
+    if (!save && !cancel)
+        return false;
+    // The key is the window's: taken at the override, its press reaches no text view.
+    event->accept();
+    if (overrides && !key.isAutoRepeat())
+        save ? m_state->requestSave() : m_state->requestCancel();
+    return true;
+}
+
+void CodeBlockViewerWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The first layout of a shown window is no size the user gave.
+    if (!m_isApplyingScreenFit && isVisible() && event->oldSize().isValid())
+        CodeBlockViewers::rememberContentSize(Size::from(QSizeF(size())));
+}
+
+void CodeBlockViewerWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closed) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    m_closed = true;
+    CodeBlockViewers::unregisterViewer(*this);
+    const QPointer<CodeBlockViewerWindow> self(this);
+    m_content->finish();
+    if (!self)
+        return;
+    m_state->flushPendingSave();
+    CodeBlockViewers::storeLastContentSize();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/codeblocks/CodeSnippet.h"
+#include "objects/code/CodeBlockTheme.h"
+#include "objects/code/viewer/CodeBlockViewerState.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+class CodeBlockViewerEditor;
+class QLineEdit;
+class QTextEdit;
+class Scheduler;
+
+// The stand-alone window in which one block is edited, beside its note and at its level, light
+// or dark after the block's header colour. It owns the block's viewer state and hosts one
+// content widget over it; Ctrl+S and Escape reach that content as save and cancel requests
+// before any text view sees them. Closing is synchronous: the final save, the waiting save, the
+// size memory and leaving the registry all happen before close() returns.
+class CodeBlockViewerWindow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Callbacks
+    {
+        CodeBlockViewerState::SaveCallback save;
+        CodeBlockViewerState::ApplyThemeToAllCallback applyThemeToAll;
+    };
+
+    // Neither shown, placed nor registered.
+    CodeBlockViewerWindow(const CodeSnippet &snippet, const CodeBlockTheme &theme,
+                          bool adoptsOutsideChanges, Callbacks callbacks, Scheduler &scheduler);
+    ~CodeBlockViewerWindow() override;
+
+    const QUuid &snippetID() const { return m_snippetID; }
+    CodeBlockViewerState &state() const { return *m_state; }
+    CodeBlockViewerEditor *content() const { return m_content; }
+    QTextEdit *textEditor() const;
+    QLineEdit *titleField() const;
+
+    // Takes the block anew; an edit still waiting for this block is saved first and kept.
+    void configure(const CodeSnippet &snippet, const CodeBlockTheme &theme,
+                   Callbacks callbacks = {});
+    // The block changed elsewhere: the state follows it without a flush.
+    void syncSnippet(const CodeSnippet &snippet);
+    // Beside the note window on its screen, or centred without one.
+    void fitToScreen(const QWidget *noteWindow);
+    // Centred on a rectangle in Qt's global coordinates, within its screen.
+    void position(const QRect &globalRect);
+    // Normal above a normal note, stays on top above a floating one.
+    void matchLevel(const QWidget *noteWindow);
+    // Closes without a final save: the block's owner is gone.
+    void abandon();
+
+    static QString titleFor(const CodeSnippet &snippet);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void applyAppearance();
+    // Holds the window to its screen's visible frame; not a size the user gave.
+    void applyScreenLimits(const QScreen &screen);
+    void moveToDesignOrigin(double x, double y);
+
+    QUuid m_snippetID;
+    CodeBlockViewerState *m_state;
+    CodeBlockViewerEditor *m_content;
+    bool m_isApplyingScreenFit = false;
+    bool m_closed = false;
+};
