@@ -4,6 +4,7 @@
 #include "objects/footnotes/FootnoteBalloonContainerView.h"
 #include "objects/footnotes/FootnoteBalloonPanel.h"
 #include "objects/footnotes/FootnoteBalloonSource.h"
+#include "objects/footnotes/FootnoteBodyEditor.h"
 #include "objects/footnotes/FootnotePopoverView.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/desktop/ScreenSpace.h"
