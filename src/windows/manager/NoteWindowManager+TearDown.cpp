@@ -37,6 +37,8 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
         // reach for services that may be gone by then.
         noteWindow->setEnabled(false);
         noteWindow->deleteLater();
+        m_closedWindows.removeAll(nullptr);
+        m_closedWindows.append(noteWindow);
     }
     m_windows.remove(noteID);
     m_windowOrder.removeAll(noteID);

@@ -57,6 +57,8 @@ NoteWindowManager::~NoteWindowManager()
         pending.work.cancel();
     for (const QPointer<NoteWindow> &window : std::as_const(m_windows))
         delete window.data();
+    for (const QPointer<NoteWindow> &window : std::as_const(m_closedWindows))
+        delete window.data();
 }
 
 int NoteWindowManager::liveEditorBudgetFor(double installedGiB)

@@ -915,6 +915,8 @@ private:
     bool m_pendingFeedbackOpen = false;
 
     QHash<QUuid, QPointer<NoteWindow>> m_windows;
+    // Closed windows waiting for their deferred deletion; their views still point here.
+    QList<QPointer<NoteWindow>> m_closedWindows;
     QList<QUuid> m_windowOrder; // registry order: when each window was built
     QHash<QUuid, NoteViewModel *> m_viewModels;
     QHash<QUuid, NoteChromeState *> m_chromeStates;

@@ -44,6 +44,10 @@ NoteWindow::~NoteWindow()
     m_animationTick.cancel();
     m_animation.reset();
     abandonDragPause();
+    // The views inside put back what they changed on the window (its blur, its opacity): they
+    // go while it is still a note window, not after, from the base class.
+    while (QWidget *child = findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        delete child;
 }
 
 QWidget *NoteWindow::textView() const

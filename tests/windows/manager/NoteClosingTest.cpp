@@ -144,6 +144,23 @@ TEST_F(NoteClosingTest, ClosingTheKeyNoteHandsTheKeyToTheNextNoteAndForgetsItsSt
     EXPECT_TRUE(chrome.isNull());
 }
 
+TEST_F(NoteClosingTest, AClosedWindowNotYetDeletedGoesWithItsManager)
+{
+    const NoteRecord open = note(QStringLiteral("open"), {100, 200, 300, 400});
+    seedNotes({open});
+    NoteWindowManager &windows = startManager();
+    const QPointer<NoteWindow> closed = windows.window(open.id);
+    ASSERT_FALSE(closed.isNull());
+    windows.closeNote(open.id, false, false);
+    ASSERT_EQ(windows.window(open.id), nullptr);
+    ASSERT_FALSE(closed.isNull()) << "deleted later";
+
+    manager.reset();
+    // Its views and the work they scheduled point at the manager.
+    EXPECT_TRUE(closed.isNull());
+    scheduler.runDue();
+}
+
 TEST_F(NoteClosingTest, MinimisingOrdersTheWindowOutUntilTheNoteIsOpenedAgain)
 {
     const NoteRecord kept = note(QStringLiteral("Keep me"), {100, 200, 300, 400});

@@ -130,6 +130,31 @@ TEST_F(NoteWindowWithManagerTest, KeyPromotionIsRefusedWhileSuppressed)
     EXPECT_TRUE(window.canBecomeKeyWindow());
 }
 
+TEST(NoteWindowTest, ItsViewsGoWhileItIsStillANoteWindow)
+{
+    // Stands for a view that puts the window's settings back as it goes.
+    class WindowSeer final : public QWidget
+    {
+    public:
+        WindowSeer(QWidget *parent, bool &sawNoteWindow)
+            : QWidget(parent), m_sawNoteWindow(sawNoteWindow)
+        {}
+        ~WindowSeer() override
+        {
+            m_sawNoteWindow = qobject_cast<NoteWindow *>(parentWidget()) != nullptr;
+        }
+
+    private:
+        bool &m_sawNoteWindow;
+    };
+    bool sawNoteWindow = false;
+    {
+        NoteWindow window(noteFrame, true);
+        new WindowSeer(&window, sawNoteWindow);
+    }
+    EXPECT_TRUE(sawNoteWindow);
+}
+
 TEST(NoteBackdropBlurTest, VisibleBlurMakesItsWindowNonOpaqueAndRestoresIt)
 {
     NoteWindow window(noteFrame, true);
