@@ -72,6 +72,13 @@ CodeGutterTextView::CodeGutterTextView(QWidget *parent)
         else
             m_pendingGutterRefresh.start();
     });
+    followDocumentLayout();
+    connect(document(), &QTextDocument::documentLayoutChanged, this,
+            &CodeGutterTextView::followDocumentLayout);
+}
+
+void CodeGutterTextView::followDocumentLayout()
+{
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] {
         if (m_showsLineNumbers)
             gutter()->update();

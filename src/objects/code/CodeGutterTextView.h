@@ -56,6 +56,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // The gutter redraws with the text's layout, also after the document takes another one.
+    void followDocumentLayout();
     void layoutGutter();
     void applyInsets();
     // The pairing rules for one typed character; false when it is left to plain insertion.
