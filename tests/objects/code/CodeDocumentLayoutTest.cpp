@@ -6,6 +6,8 @@
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <QtGui/QInputMethodEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
@@ -193,4 +195,28 @@ TEST(CodeDocumentLayoutTest, ATextEditScrollsAndPlacesItsCaretOnIt)
     EXPECT_EQ(view.cursorForPosition(caret.center()).position(), view.textCursor().position());
     view.moveCursor(QTextCursor::Up);
     EXPECT_EQ(view.textCursor().block().blockNumber(), 199);
+}
+
+TEST(CodeDocumentLayoutTest, ACompositionIsLaidOutWithTheCaretAndTheInputMethodRectangleInIt)
+{
+    QTextEdit view;
+    view.resize(300, 200);
+    view.document()->setDocumentLayout(new CodeDocumentLayout(view.document()));
+    view.setPlainText(u"ab\ncd"_qs);
+    view.show();
+    view.moveCursor(QTextCursor::End);
+    const QRect before = view.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const double widthBefore = view.textCursor().block().layout()->lineAt(0).naturalTextWidth();
+    QInputMethodEvent composing(u"xyz"_qs, {{QInputMethodEvent::Cursor, 3, 1, {}}});
+    QApplication::sendEvent(&view, &composing);
+    EXPECT_GT(view.textCursor().block().layout()->lineAt(0).naturalTextWidth(), widthBefore)
+        << "the composition is laid out with its line";
+    const QRect during = view.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_GT(during.left(), before.left()) << "the caret stands after the composed text";
+    EXPECT_EQ(during.top(), before.top());
+    QInputMethodEvent commit;
+    commit.setCommitString(u"xyz"_qs);
+    QApplication::sendEvent(&view, &commit);
+    EXPECT_EQ(view.toPlainText(), u"ab\ncdxyz"_qs);
+    EXPECT_EQ(view.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), during.left());
 }
