@@ -4,6 +4,7 @@
 #include "model/codeblocks/CodeTextLineMetrics.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"
 #include "objects/code/LineGutterView.h"
+#include "objects/code/LogicalLineIndex.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QKeyEvent>
@@ -51,6 +52,7 @@ std::optional<CodeEditorCommand> commandOf(const QKeyEvent &event)
 
 CodeGutterTextView::CodeGutterTextView(QWidget *parent)
     : QTextEdit(parent)
+    , m_lines(new LogicalLineIndex(document()))
     , m_gutterTextColor(palette().color(QPalette::PlaceholderText))
 {
     document()->setDocumentMargin(topInset);
@@ -88,7 +90,7 @@ void CodeGutterTextView::followDocumentLayout()
 LineGutterView *CodeGutterTextView::gutter()
 {
     if (!m_gutter) {
-        m_gutter = new LineGutterView(this);
+        m_gutter = new LineGutterView(this, m_lines);
         m_gutter->setGutterWidth(m_currentGutterWidth);
         m_gutter->setDimColor(m_gutterTextColor);
         m_gutter->hide();
@@ -104,7 +106,7 @@ void CodeGutterTextView::setGutterTextColor(const QColor &color)
 
 double CodeGutterTextView::preferredGutterWidth() const
 {
-    const qsizetype lines = CodeTextLineMetrics::lineCount(document()->toRawText());
+    const qint64 lines = m_lines->lineCount();
     const QFont font = const_cast<CodeGutterTextView *>(this)->gutter()->numberFont();
     const int digits = int(QString::number(lines).size());
     return std::max(minimumGutterWidth,

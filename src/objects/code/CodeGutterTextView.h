@@ -7,6 +7,7 @@
 
 class CodeTextBridgeCoordinator;
 class LineGutterView;
+class LogicalLineIndex;
 
 // The commands the editor's owner may take over from the text view's own key handling.
 enum class CodeEditorCommand { insertNewline, insertTab, insertBacktab };
@@ -64,6 +65,9 @@ private:
     bool typePaired(QChar typed);
     void deletePairBeforeBackspace();
 
+    // Made before the text view's own contentsChange handler, so it has followed each edit
+    // by the time the gutter is measured.
+    LogicalLineIndex *m_lines = nullptr;
     bool m_showsLineNumbers = false;
     QColor m_gutterTextColor;
     double m_currentGutterWidth = 28;

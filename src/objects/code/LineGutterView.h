@@ -5,12 +5,14 @@
 #include <QtWidgets/QWidget>
 #include <optional>
 
+class LogicalLineIndex;
 class QTextEdit;
 
 // The line numbers of a code editor, drawn in the left viewport margin of its QTextEdit.
 // It numbers logical lines of the text (U+2028 ends one, though QTextDocument keeps it inside
 // a block), once per line at its first visual line, and only those that meet the dirty rect.
-// It keeps no positions: every pass reads the editor's layout. Mouse events pass through.
+// It keeps no positions: every pass reads the editor's layout from the first visible block on,
+// and the line index numbers that block. Mouse events pass through.
 class LineGutterView : public QWidget
 {
 public:
@@ -20,7 +22,7 @@ public:
         QRectF lineRect; // the visual line the number sits beside, in gutter coordinates
     };
 
-    explicit LineGutterView(QTextEdit *textView);
+    LineGutterView(QTextEdit *textView, const LogicalLineIndex *lines);
 
     double gutterWidth() const { return m_gutterWidth; }
     void setGutterWidth(double width);
@@ -41,6 +43,7 @@ protected:
 
 private:
     QPointer<QTextEdit> m_textView;
+    const LogicalLineIndex *m_lines;
     double m_gutterWidth = 40;
     QColor m_dimColor;
 };
