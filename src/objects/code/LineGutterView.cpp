@@ -101,6 +101,19 @@ QList<LineGutterView::Label> LineGutterView::visibleLabels(const QRect &area) co
     return labels;
 }
 
+const QStaticText &LineGutterView::digitText(const QFont &font, int digit)
+{
+    if (font != m_digitFont || m_digitTexts[0].text().isEmpty()) {
+        m_digitFont = font;
+        for (int i = 0; i < 10; ++i) {
+            m_digitTexts[i] = QStaticText(QString(QChar(u'0' + i)));
+            m_digitTexts[i].setTextFormat(Qt::PlainText);
+            m_digitTexts[i].prepare(QTransform(), font);
+        }
+    }
+    return m_digitTexts[digit];
+}
+
 void LineGutterView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -125,7 +138,8 @@ void LineGutterView::paintEvent(QPaintEvent *event)
         // Each digit is centred in a cell of the widest digit, so columns line up.
         for (QChar digit : digits) {
             const double advance = metrics.horizontalAdvance(digit);
-            painter.drawText(QPointF(x + (cell - advance) / 2, y + metrics.ascent()), digit);
+            painter.drawStaticText(QPointF(x + (cell - advance) / 2, y),
+                                   digitText(font, digit.unicode() - u'0'));
             x += cell;
         }
     }

@@ -2,7 +2,10 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QColor>
+#include <QtGui/QFont>
+#include <QtGui/QStaticText>
 #include <QtWidgets/QWidget>
+#include <array>
 #include <optional>
 
 class LogicalLineIndex;
@@ -42,8 +45,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Each digit laid out once per number font: laying out every digit of every number on
+    // each paint cost more than the rest of the gutter.
+    const QStaticText &digitText(const QFont &font, int digit);
+
     QPointer<QTextEdit> m_textView;
     const LogicalLineIndex *m_lines;
     double m_gutterWidth = 40;
     QColor m_dimColor;
+    QFont m_digitFont;
+    std::array<QStaticText, 10> m_digitTexts;
 };
