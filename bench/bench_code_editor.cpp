@@ -84,28 +84,31 @@ void BM_KeystrokeAndNextTurnIn20000LineBlock(benchmark::State &state)
 }
 BENCHMARK(BM_KeystrokeAndNextTurnIn20000LineBlock)->Unit(benchmark::kMillisecond);
 
-// The whole visible text of the long block painted into an image, and the gutter beside it.
-void BM_ViewportPaintOf20000LineBlock(benchmark::State &state)
+// A part of the open long block painted into an image: the visible text, or the gutter beside it.
+void paintRepeatedly(benchmark::State &state, QWidget *(*part)(const OpenLongBlock &))
 {
     OpenLongBlock block;
-    QWidget *viewport = block.editor->textView()->viewport();
-    QImage image(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    QWidget *widget = part(block);
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        viewport->render(&image);
+        widget->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
+}
+
+void BM_ViewportPaintOf20000LineBlock(benchmark::State &state)
+{
+    paintRepeatedly(state, [](const OpenLongBlock &block) -> QWidget * {
+        return block.editor->textView()->viewport();
+    });
 }
 BENCHMARK(BM_ViewportPaintOf20000LineBlock)->Unit(benchmark::kMillisecond);
 
 void BM_GutterPaintOf20000LineBlock(benchmark::State &state)
 {
-    OpenLongBlock block;
-    QWidget *gutter = block.editor->textView()->gutter();
-    QImage image(gutter->size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        gutter->render(&image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    paintRepeatedly(state, [](const OpenLongBlock &block) -> QWidget * {
+        return block.editor->textView()->gutter();
+    });
 }
 BENCHMARK(BM_GutterPaintOf20000LineBlock)->Unit(benchmark::kMillisecond);
 

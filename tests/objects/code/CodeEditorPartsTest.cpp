@@ -40,6 +40,15 @@ int codeEditorUndoSteps(QTextDocument *document)
     return steps;
 }
 
+// Shown with line numbers in a 12 pt monospaced font.
+void showNumbered(CodeGutterTextView &view, int height)
+{
+    view.resize(300, height);
+    view.setFont(Fonts::monospaced(12));
+    view.setLineNumbersVisible(true);
+    view.show();
+}
+
 struct Editor
 {
     QTextEdit view;
@@ -87,10 +96,7 @@ TEST(LineGutterTest, NumberFontFollowsTheEditorAndOneLineIsTheMinimumWidth)
 TEST(LineGutterTest, NumbersLogicalLinesOncePerLineAndOnlyTheVisibleOnes)
 {
     CodeGutterTextView view;
-    view.resize(300, 200);
-    view.setFont(Fonts::monospaced(12));
-    view.setLineNumbersVisible(true);
-    view.show();
+    showNumbered(view, 200);
     const QRect all(0, 0, 28, 10000);
 
     view.setPlainText(u""_qs);
@@ -123,10 +129,7 @@ TEST(LineGutterTest, NumbersLogicalLinesOncePerLineAndOnlyTheVisibleOnes)
 TEST(LineGutterTest, NumbersFollowEditsThatAddOrRemoveLineBreaksInsideAMiddleBlock)
 {
     CodeGutterTextView view;
-    view.resize(300, 400);
-    view.setFont(Fonts::monospaced(12));
-    view.setLineNumbersVisible(true);
-    view.show();
+    showNumbered(view, 400);
     view.setPlainText(u"zero\none\ntwo\nthree\nfour"_qs);
     const QRect all(0, 0, 28, 10000);
     const auto at = [&](int block, int offset) {
