@@ -72,8 +72,8 @@ void BM_KeystrokeIn20000LineBlock(benchmark::State &state)
 }
 BENCHMARK(BM_KeystrokeIn20000LineBlock)->Unit(benchmark::kMillisecond);
 
-// The keystroke with the turn after it, what the typist waits for: the gutter's measuring
-// and the repaint of the text and the numbers.
+// The keystroke with the turn after it, what the typist waits for: the repaint of the edited
+// line and of the numbers.
 void BM_KeystrokeAndNextTurnIn20000LineBlock(benchmark::State &state)
 {
     OpenLongBlock block;

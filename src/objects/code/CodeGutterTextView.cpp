@@ -23,8 +23,6 @@ constexpr double gutterPadding = 12;
 // The document margin gives the top inset; the viewport margin adds the rest of the left one.
 constexpr int extraLeftMargin = int(CodeGutterTextView::baseLeftInset - CodeGutterTextView::topInset);
 constexpr double wheelZoomStep = 1.1;
-// An edit this small (a typed or deleted character, a pair) defers the gutter's measuring.
-constexpr int keystrokeEditLength = 4;
 
 bool isClosingCharacter(QChar c)
 {
@@ -61,19 +59,8 @@ CodeGutterTextView::CodeGutterTextView(QWidget *parent)
         if (m_showsLineNumbers)
             gutter()->update();
     });
-    // Counting the lines reads the whole text: a keystroke's edit is measured on the next turn,
-    // a larger one at once.
-    m_pendingGutterRefresh.setSingleShot(true);
-    m_pendingGutterRefresh.setInterval(0);
-    connect(&m_pendingGutterRefresh, &QTimer::timeout, this, [this] { refreshGutter(); });
-    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-        if (!m_showsLineNumbers)
-            return;
-        if (removed + added > keystrokeEditLength)
-            refreshGutter();
-        else
-            m_pendingGutterRefresh.start();
-    });
+    // Counting the lines reads only the edited blocks, so every edit re-measures at once.
+    connect(document(), &QTextDocument::contentsChange, this, [this] { refreshGutter(); });
     followDocumentLayout();
     connect(document(), &QTextDocument::documentLayoutChanged, this,
             &CodeGutterTextView::followDocumentLayout);
@@ -148,7 +135,6 @@ bool CodeGutterTextView::hasMarkedText() const
 
 void CodeGutterTextView::refreshGutter()
 {
-    m_pendingGutterRefresh.stop();
     if (!m_showsLineNumbers)
         return;
     const double width = preferredGutterWidth();

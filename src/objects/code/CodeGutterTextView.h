@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtCore/QPointer>
-#include <QtCore/QTimer>
 #include <QtWidgets/QTextEdit>
 #include <functional>
 
@@ -72,5 +71,4 @@ private:
     QColor m_gutterTextColor;
     double m_currentGutterWidth = 28;
     LineGutterView *m_gutter = nullptr;
-    QTimer m_pendingGutterRefresh;
 };

@@ -242,7 +242,7 @@ void EditableCodeTextBridge::Coordinator::recolorInPlace()
 void EditableCodeTextBridge::Coordinator::scheduleRecolor()
 {
     if (m_textView && m_textView->document()->characterCount() - 1 > immediateRecolorLimit) {
-        // The gutter follows on the next turn (the text view schedules it).
+        // A long text waits for a pause in typing; the gutter has followed the edit already.
         m_deferredRecolor.start();
         return;
     }
