@@ -4,6 +4,7 @@
 #include "model/codeblocks/CodeTextLineMetrics.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"
 #include "objects/code/LineGutterView.h"
+#include "objects/code/LogicalLineIndex.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QKeyEvent>
@@ -22,8 +23,6 @@ constexpr double gutterPadding = 12;
 // The document margin gives the top inset; the viewport margin adds the rest of the left one.
 constexpr int extraLeftMargin = int(CodeGutterTextView::baseLeftInset - CodeGutterTextView::topInset);
 constexpr double wheelZoomStep = 1.1;
-// An edit this small (a typed or deleted character, a pair) defers the gutter's measuring.
-constexpr int keystrokeEditLength = 4;
 
 bool isClosingCharacter(QChar c)
 {
@@ -51,6 +50,7 @@ std::optional<CodeEditorCommand> commandOf(const QKeyEvent &event)
 
 CodeGutterTextView::CodeGutterTextView(QWidget *parent)
     : QTextEdit(parent)
+    , m_lines(new LogicalLineIndex(document()))
     , m_gutterTextColor(palette().color(QPalette::PlaceholderText))
 {
     document()->setDocumentMargin(topInset);
@@ -59,19 +59,15 @@ CodeGutterTextView::CodeGutterTextView(QWidget *parent)
         if (m_showsLineNumbers)
             gutter()->update();
     });
-    // Counting the lines reads the whole text: a keystroke's edit is measured on the next turn,
-    // a larger one at once.
-    m_pendingGutterRefresh.setSingleShot(true);
-    m_pendingGutterRefresh.setInterval(0);
-    connect(&m_pendingGutterRefresh, &QTimer::timeout, this, [this] { refreshGutter(); });
-    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-        if (!m_showsLineNumbers)
-            return;
-        if (removed + added > keystrokeEditLength)
-            refreshGutter();
-        else
-            m_pendingGutterRefresh.start();
-    });
+    // Counting the lines reads only the edited blocks, so every edit re-measures at once.
+    connect(document(), &QTextDocument::contentsChange, this, [this] { refreshGutter(); });
+    followDocumentLayout();
+    connect(document(), &QTextDocument::documentLayoutChanged, this,
+            &CodeGutterTextView::followDocumentLayout);
+}
+
+void CodeGutterTextView::followDocumentLayout()
+{
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] {
         if (m_showsLineNumbers)
             gutter()->update();
@@ -81,7 +77,7 @@ CodeGutterTextView::CodeGutterTextView(QWidget *parent)
 LineGutterView *CodeGutterTextView::gutter()
 {
     if (!m_gutter) {
-        m_gutter = new LineGutterView(this);
+        m_gutter = new LineGutterView(this, m_lines);
         m_gutter->setGutterWidth(m_currentGutterWidth);
         m_gutter->setDimColor(m_gutterTextColor);
         m_gutter->hide();
@@ -97,7 +93,7 @@ void CodeGutterTextView::setGutterTextColor(const QColor &color)
 
 double CodeGutterTextView::preferredGutterWidth() const
 {
-    const qsizetype lines = CodeTextLineMetrics::lineCount(document()->toRawText());
+    const qint64 lines = m_lines->lineCount();
     const QFont font = const_cast<CodeGutterTextView *>(this)->gutter()->numberFont();
     const int digits = int(QString::number(lines).size());
     return std::max(minimumGutterWidth,
@@ -139,7 +135,6 @@ bool CodeGutterTextView::hasMarkedText() const
 
 void CodeGutterTextView::refreshGutter()
 {
-    m_pendingGutterRefresh.stop();
     if (!m_showsLineNumbers)
         return;
     const double width = preferredGutterWidth();

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QtCore/QPointer>
-#include <QtCore/QTimer>
 #include <QtWidgets/QTextEdit>
 #include <functional>
 
 class CodeTextBridgeCoordinator;
 class LineGutterView;
+class LogicalLineIndex;
 
 // The commands the editor's owner may take over from the text view's own key handling.
 enum class CodeEditorCommand { insertNewline, insertTab, insertBacktab };
@@ -56,15 +56,19 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // The gutter redraws with the text's layout, also after the document takes another one.
+    void followDocumentLayout();
     void layoutGutter();
     void applyInsets();
     // The pairing rules for one typed character; false when it is left to plain insertion.
     bool typePaired(QChar typed);
     void deletePairBeforeBackspace();
 
+    // Made before the text view's own contentsChange handler, so it has followed each edit
+    // by the time the gutter is measured.
+    LogicalLineIndex *m_lines = nullptr;
     bool m_showsLineNumbers = false;
     QColor m_gutterTextColor;
     double m_currentGutterWidth = 28;
     LineGutterView *m_gutter = nullptr;
-    QTimer m_pendingGutterRefresh;
 };

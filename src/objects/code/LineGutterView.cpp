@@ -1,12 +1,14 @@
 #include "objects/code/LineGutterView.h"
 
 #include "model/codeblocks/CodeTextLineMetrics.h"
+#include "objects/code/LogicalLineIndex.h"
 #include "platform/desktop/Fonts.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QPainter>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QScrollBar>
@@ -20,9 +22,10 @@ constexpr double numberTrailingGap = 6;
 
 } // namespace
 
-LineGutterView::LineGutterView(QTextEdit *textView)
+LineGutterView::LineGutterView(QTextEdit *textView, const LogicalLineIndex *lines)
     : QWidget(textView)
     , m_textView(textView)
+    , m_lines(lines)
     , m_dimColor(textView->palette().color(QPalette::PlaceholderText))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -68,32 +71,47 @@ QList<LineGutterView::Label> LineGutterView::visibleLabels(const QRect &area) co
     QList<Label> labels;
     if (!m_textView)
         return labels;
-    QTextDocument *document = m_textView->document();
-    QAbstractTextDocumentLayout *layout = document->documentLayout();
-    // Block separators read as U+2029, so positions are the document's own.
-    const QString text = document->toRawText();
+    QAbstractTextDocumentLayout *layout = m_textView->document()->documentLayout();
     const int scroll = m_textView->verticalScrollBar()->value();
-    const qsizetype first = m_textView->cursorForPosition(QPoint(0, std::max(0, area.top())))
-                                .position();
-    qsizetype start = CodeTextLineMetrics::lineAt(text, first).contentRange.location;
-    qint64 number = CodeTextLineMetrics::linesBefore(text, start) + 1;
-    for (;;) {
-        const QTextBlock block = document->findBlock(int(start));
-        if (!block.isValid() || !block.layout())
-            break;
-        const QTextLine line = block.layout()->lineForTextPosition(int(start - block.position()));
-        if (!line.isValid())
-            break;
-        const double top = layout->blockBoundingRect(block).top() + line.y() - scroll;
-        if (top > area.bottom())
-            break;
-        labels.append({number++, QRectF(0, top, m_gutterWidth, line.height())});
-        const auto logical = CodeTextLineMetrics::lineAt(text, start);
-        if (logical.terminatorRange.length == 0)
-            break;
-        start = logical.end();
+    const QTextCursor hit = m_textView->cursorForPosition(QPoint(0, std::max(0, area.top())));
+    const QTextBlock first = hit.block();
+    qint64 number = m_lines->linesBefore(first) + 1;
+    for (QTextBlock block = first; block.isValid() && block.layout(); block = block.next()) {
+        const QString text = block.text();
+        qsizetype start = 0;
+        if (block == first) {
+            start = CodeTextLineMetrics::lineAt(text, hit.positionInBlock()).contentRange.location;
+            number += CodeTextLineMetrics::linesBefore(text, start);
+        }
+        const double blockTop = layout->blockBoundingRect(block).top() - scroll;
+        for (;;) {
+            const QTextLine line = block.layout()->lineForTextPosition(int(start));
+            if (!line.isValid())
+                return labels;
+            const double top = blockTop + line.y();
+            if (top > area.bottom())
+                return labels;
+            labels.append({number++, QRectF(0, top, m_gutterWidth, line.height())});
+            const auto logical = CodeTextLineMetrics::lineAt(text, start);
+            if (logical.terminatorRange.length == 0)
+                break;
+            start = logical.end();
+        }
     }
     return labels;
+}
+
+const QStaticText &LineGutterView::digitText(const QFont &font, int digit)
+{
+    if (font != m_digitFont || m_digitTexts[0].text().isEmpty()) {
+        m_digitFont = font;
+        for (int i = 0; i < 10; ++i) {
+            m_digitTexts[i] = QStaticText(QString(QChar(u'0' + i)));
+            m_digitTexts[i].setTextFormat(Qt::PlainText);
+            m_digitTexts[i].prepare(QTransform(), font);
+        }
+    }
+    return m_digitTexts[digit];
 }
 
 void LineGutterView::paintEvent(QPaintEvent *event)
@@ -120,7 +138,8 @@ void LineGutterView::paintEvent(QPaintEvent *event)
         // Each digit is centred in a cell of the widest digit, so columns line up.
         for (QChar digit : digits) {
             const double advance = metrics.horizontalAdvance(digit);
-            painter.drawText(QPointF(x + (cell - advance) / 2, y + metrics.ascent()), digit);
+            painter.drawStaticText(QPointF(x + (cell - advance) / 2, y),
+                                   digitText(font, digit.unicode() - u'0'));
             x += cell;
         }
     }

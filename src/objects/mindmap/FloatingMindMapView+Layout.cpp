@@ -4,6 +4,7 @@
 #include "objects/mindmap/MindMapNodeEditor.h"
 #include "objects/mindmap/MindMapTextMeasurer.h"
 #include "platform/desktop/Fonts.h"
+#include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QFontMetricsF>
 #include <cmath>

@@ -6,6 +6,7 @@
 #include "objects/code/LineGutterView.h"
 #include "platform/desktop/Fonts.h"
 
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
@@ -14,6 +15,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -36,6 +38,15 @@ int codeEditorUndoSteps(QTextDocument *document)
     for (int i = 0; i < steps; ++i)
         document->redo();
     return steps;
+}
+
+// Shown with line numbers in a 12 pt monospaced font.
+void showNumbered(CodeGutterTextView &view, int height)
+{
+    view.resize(300, height);
+    view.setFont(Fonts::monospaced(12));
+    view.setLineNumbersVisible(true);
+    view.show();
 }
 
 struct Editor
@@ -85,10 +96,7 @@ TEST(LineGutterTest, NumberFontFollowsTheEditorAndOneLineIsTheMinimumWidth)
 TEST(LineGutterTest, NumbersLogicalLinesOncePerLineAndOnlyTheVisibleOnes)
 {
     CodeGutterTextView view;
-    view.resize(300, 200);
-    view.setFont(Fonts::monospaced(12));
-    view.setLineNumbersVisible(true);
-    view.show();
+    showNumbered(view, 200);
     const QRect all(0, 0, 28, 10000);
 
     view.setPlainText(u""_qs);
@@ -116,6 +124,58 @@ TEST(LineGutterTest, NumbersLogicalLinesOncePerLineAndOnlyTheVisibleOnes)
     EXPECT_LT(visible.size(), 40);
     const int firstShown = view.cursorForPosition(QPoint(0, 0)).block().text().toInt();
     EXPECT_EQ(visible.front().number, firstShown);
+}
+
+TEST(LineGutterTest, NumbersFollowEditsThatAddOrRemoveLineBreaksInsideAMiddleBlock)
+{
+    CodeGutterTextView view;
+    showNumbered(view, 400);
+    view.setPlainText(u"zero\none\ntwo\nthree\nfour"_qs);
+    const QRect all(0, 0, 28, 10000);
+    const auto at = [&](int block, int offset) {
+        QTextCursor cursor(view.document()->findBlockByNumber(block));
+        cursor.setPosition(cursor.position() + offset);
+        return cursor;
+    };
+    const auto numberOfBlock = [&](int block) {
+        const QTextBlock target = view.document()->findBlockByNumber(block);
+        const double top = view.document()->documentLayout()->blockBoundingRect(target).top()
+                         - view.verticalScrollBar()->value();
+        for (const auto &label : view.gutter()->visibleLabels(all))
+            if (std::abs(label.lineRect.top() - top) < 1)
+                return label.number;
+        return qint64(-1);
+    };
+    const QList<qint64> fiveLines{1, 2, 3, 4, 5};
+
+    at(2, 1).insertText(u"\u2028\u2028"_qs); // t, , wo
+    EXPECT_EQ(numbers(view.gutter()->visibleLabels(all)), (QList<qint64>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(numberOfBlock(3), 6) << "the blocks after the edit move down by two";
+    at(2, 1).insertText(QString(QChar(0x0085)));
+    EXPECT_EQ(numberOfBlock(4), 8);
+
+    QTextCursor removal = at(2, 1);
+    removal.setPosition(removal.position() + 3, QTextCursor::KeepAnchor);
+    removal.removeSelectedText();
+    EXPECT_EQ(numbers(view.gutter()->visibleLabels(all)), fiveLines);
+    EXPECT_EQ(numberOfBlock(4), 5);
+
+    // A break typed inside a line that is then split into blocks, and undone.
+    at(1, 2).insertText(u"\u2028x\ny"_qs); // on, x / ye
+    EXPECT_EQ(numberOfBlock(4), 6);
+    view.document()->undo();
+    EXPECT_EQ(numbers(view.gutter()->visibleLabels(all)), fiveLines);
+    EXPECT_EQ(numberOfBlock(4), 5);
+
+    at(3, 0).insertText(QString(u"\u2028"_qs).repeated(999));
+    view.refreshGutter();
+    const double fourDigits = view.currentGutterWidth();
+    EXPECT_GT(fourDigits, 28) << "1004 lines need four digits";
+    QTextCursor all1004 = at(3, 0);
+    all1004.setPosition(all1004.position() + 999, QTextCursor::KeepAnchor);
+    all1004.removeSelectedText();
+    view.refreshGutter();
+    EXPECT_LT(view.currentGutterWidth(), fourDigits);
 }
 
 TEST(CodeTextBridgeCoordinatorTest, PublishesOnlyRealChanges)

@@ -5,6 +5,7 @@
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/code/CodeGutterTextView.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"
+#include "objects/code/editor/CodeDocumentLayout.h"
 #include "objects/code/editor/CodeEditorColors.h"
 #include "objects/code/editor/CodeEditorLineBreaks.h"
 #include "objects/code/editor/CodeSyntaxColorizer.h"
@@ -40,6 +41,10 @@ void EditableCodeTextBridge::Coordinator::build()
     applyAccessibility();
     view.commandHandler = [this](CodeEditorCommand command) { return doCommand(command); };
     view.zoomRequested = [this](double factor) { zoomBy(factor); };
+    // Code needs none of the standard layout's frames and block formats, whose cost per
+    // keystroke grows with the lines after the edit.
+    if (!m_richTextMode)
+        view.document()->setDocumentLayout(new CodeDocumentLayout(view.document()));
     m_colorizer = new CodeSyntaxColorizer(view.document());
     m_commands->textView = &view;
 
@@ -237,7 +242,7 @@ void EditableCodeTextBridge::Coordinator::recolorInPlace()
 void EditableCodeTextBridge::Coordinator::scheduleRecolor()
 {
     if (m_textView && m_textView->document()->characterCount() - 1 > immediateRecolorLimit) {
-        // The gutter follows on the next turn (the text view schedules it).
+        // A long text waits for a pause in typing; the gutter has followed the edit already.
         m_deferredRecolor.start();
         return;
     }
