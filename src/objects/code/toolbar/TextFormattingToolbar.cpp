@@ -64,6 +64,8 @@ TextFormattingToolbar::TextFormattingToolbar(CodeToolbarState &state,
     auto *lines = new QVBoxLayout(this);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(lineSpacing);
+    // The row picks its arrangement from the width it is given, so it must be able to get less.
+    lines->setSizeConstraint(QLayout::SetNoConstraint);
     m_firstLine = new QHBoxLayout;
     m_firstLine->setSpacing(groupSpacing);
     m_secondLine = new QHBoxLayout;

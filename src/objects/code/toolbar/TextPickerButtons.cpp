@@ -83,9 +83,14 @@ void FontPickerButton::togglePopup()
         [this] { refresh(); });
 }
 
+bool FontPickerButton::isPopupShown() const
+{
+    return m_popup && m_popup->isVisible();
+}
+
 void FontPickerButton::refresh()
 {
-    setActive(!m_coordinator.activeFontFamily().isEmpty() || (m_popup && m_popup->isVisible()));
+    setActive(!m_coordinator.activeFontFamily().isEmpty() || isPopupShown());
 }
 
 TextColorButton::TextColorButton(CodeTextBridgeCoordinator &coordinator, QWidget *parent)
@@ -114,9 +119,14 @@ QColor TextColorButton::barColor() const
     return active.isValid() ? active : CodeToolbarPalette::primaryText(palette());
 }
 
+bool TextColorButton::isPopupShown() const
+{
+    return m_popup && m_popup->isVisible();
+}
+
 void TextColorButton::refresh()
 {
-    setActive(m_coordinator.activeTextColor().isValid() || (m_popup && m_popup->isVisible()));
+    setActive(m_coordinator.activeTextColor().isValid() || isPopupShown());
 }
 
 void TextColorButton::paintEvent(QPaintEvent *event)

@@ -32,6 +32,7 @@ public:
     explicit FontPickerButton(CodeTextBridgeCoordinator &coordinator, QWidget *parent = nullptr);
 
     FontPickerPopup *popup() const { return m_popup; }
+    bool isPopupShown() const;
     void togglePopup();
 
 private:
@@ -51,6 +52,7 @@ public:
     explicit TextColorButton(CodeTextBridgeCoordinator &coordinator, QWidget *parent = nullptr);
 
     TextColorPopup *popup() const { return m_popup; }
+    bool isPopupShown() const;
     void togglePopup();
     QColor barColor() const;
 
