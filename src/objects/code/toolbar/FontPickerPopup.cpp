@@ -12,7 +12,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 FontPickerPopup::FontPickerPopup(CodeTextBridgeCoordinator &coordinator, QWidget *parent)
-    : QWidget(parent, Qt::Popup), m_coordinator(coordinator)
+    : CodeToolbarPopup(parent), m_coordinator(coordinator)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -55,10 +55,4 @@ void FontPickerPopup::apply(const NoteFontChoice &choice)
 {
     m_coordinator.applyFontChoice(choice);
     close();
-}
-
-void FontPickerPopup::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    Q_EMIT closed();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtWidgets/QWidget>
+#include "objects/code/toolbar/CodeToolbarPopup.h"
 
 class CodeTextBridgeCoordinator;
 class InstalledFontDropdown;
@@ -9,7 +9,7 @@ struct NoteFontChoice;
 
 // The text block's font picker: a row of the four preset styles over the installed-font list.
 // A pick is applied through the coordinator and closes the picker.
-class FontPickerPopup : public QWidget
+class FontPickerPopup : public CodeToolbarPopup
 {
     Q_OBJECT
 
@@ -21,12 +21,6 @@ public:
 
     QList<QAbstractButton *> presetButtons() const { return m_presets; }
     InstalledFontDropdown *dropdown() const { return m_dropdown; }
-
-Q_SIGNALS:
-    void closed();
-
-protected:
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void apply(const NoteFontChoice &choice);

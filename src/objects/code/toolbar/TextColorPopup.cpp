@@ -72,7 +72,7 @@ private:
 } // namespace
 
 TextColorPopup::TextColorPopup(CodeTextBridgeCoordinator &coordinator, QWidget *parent)
-    : QWidget(parent, Qt::Popup), m_coordinator(coordinator)
+    : CodeToolbarPopup(parent), m_coordinator(coordinator)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
@@ -142,10 +142,4 @@ void TextColorPopup::apply(const std::optional<QColor> &color)
 {
     m_coordinator.setTextColor(color);
     close();
-}
-
-void TextColorPopup::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    Q_EMIT closed();
 }

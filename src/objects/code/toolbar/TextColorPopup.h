@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QtCore/QStringList>
-#include <QtWidgets/QWidget>
+#include "objects/code/toolbar/CodeToolbarPopup.h"
 #include <optional>
 
 class CodeTextBridgeCoordinator;
@@ -9,7 +9,7 @@ class QAbstractButton;
 
 // The text block's colour picker: ten swatches and "Default", which follows the note's theme.
 // The swatch within 0.02 of the active colour is checked, "Default" while no colour is set.
-class TextColorPopup : public QWidget
+class TextColorPopup : public CodeToolbarPopup
 {
     Q_OBJECT
 
@@ -24,12 +24,6 @@ public:
 
     QList<QAbstractButton *> swatches() const { return m_swatches; }
     QAbstractButton *defaultButton() const { return m_default; }
-
-Q_SIGNALS:
-    void closed();
-
-protected:
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void apply(const std::optional<QColor> &color);
