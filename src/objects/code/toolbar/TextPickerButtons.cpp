@@ -17,24 +17,6 @@ QString pickerButtonText(const char *text)
     return QCoreApplication::translate("TextPickerButtons", text);
 }
 
-// Shows a picker under its button; a second press closes it.
-template<typename Popup>
-void togglePicker(QWidget &button, QPointer<Popup> &popup, std::function<Popup *()> make,
-                  std::function<void()> refresh)
-{
-    if (popup && popup->isVisible()) {
-        popup->close();
-        return;
-    }
-    popup = make();
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->setPalette(button.palette());
-    QObject::connect(popup, &Popup::closed, &button, refresh);
-    popup->move(button.mapToGlobal(QPoint(0, button.height() + 4)));
-    popup->show();
-    refresh();
-}
-
 } // namespace
 
 HighlightMenuButton::HighlightMenuButton(CodeTextBridgeCoordinator &coordinator, QWidget *parent)
@@ -65,68 +47,82 @@ void HighlightMenuButton::paintEvent(QPaintEvent *event)
     painter.drawRoundedRect(QRectF((width() - 16) / 2.0, height() - 3 - 3, 16, 3), 1.5, 1.5);
 }
 
+PickerToolbarButton::PickerToolbarButton(CodeToolbarPill pill,
+                                         std::function<CodeToolbarPopup *()> makePopup,
+                                         std::function<bool()> formatted, QWidget *parent)
+    : CodeToolbarButton(std::move(pill), QString(), parent),
+      m_makePopup(std::move(makePopup)),
+      m_formatted(std::move(formatted))
+{
+    connect(this, &QAbstractButton::clicked, this, &PickerToolbarButton::togglePopup);
+}
+
+bool PickerToolbarButton::isPopupShown() const
+{
+    return m_popup && m_popup->isVisible();
+}
+
+void PickerToolbarButton::togglePopup()
+{
+    if (isPopupShown()) {
+        m_popup->close();
+        return;
+    }
+    m_popup = m_makePopup();
+    m_popup->setAttribute(Qt::WA_DeleteOnClose);
+    m_popup->setPalette(palette());
+    connect(m_popup, &CodeToolbarPopup::closed, this, &PickerToolbarButton::refresh);
+    m_popup->move(mapToGlobal(QPoint(0, height() + 4)));
+    m_popup->show();
+    refresh();
+}
+
+void PickerToolbarButton::refresh()
+{
+    setActive(m_formatted() || isPopupShown());
+}
+
 FontPickerButton::FontPickerButton(CodeTextBridgeCoordinator &coordinator, QWidget *parent)
-    : CodeToolbarButton(CodeToolbarPills::iconLabel(CodeToolbarSymbol::TextFormat), QString(), parent),
-      m_coordinator(coordinator)
+    : PickerToolbarButton(
+          CodeToolbarPills::iconLabel(CodeToolbarSymbol::TextFormat),
+          [this, &coordinator] { return new FontPickerPopup(coordinator, this); },
+          [&coordinator] { return !coordinator.activeFontFamily().isEmpty(); }, parent)
 {
     setLabel(pickerButtonText("Font"));
-    connect(this, &QAbstractButton::clicked, this, &FontPickerButton::togglePopup);
     connect(&coordinator, &CodeTextBridgeCoordinator::activeFontFamilyChanged, this,
             &FontPickerButton::refresh);
     refresh();
 }
 
-void FontPickerButton::togglePopup()
+FontPickerPopup *FontPickerButton::fontPopup() const
 {
-    togglePicker<FontPickerPopup>(
-        *this, m_popup, [this] { return new FontPickerPopup(m_coordinator, this); },
-        [this] { refresh(); });
-}
-
-bool FontPickerButton::isPopupShown() const
-{
-    return m_popup && m_popup->isVisible();
-}
-
-void FontPickerButton::refresh()
-{
-    setActive(!m_coordinator.activeFontFamily().isEmpty() || isPopupShown());
+    return qobject_cast<FontPickerPopup *>(popup());
 }
 
 TextColorButton::TextColorButton(CodeTextBridgeCoordinator &coordinator, QWidget *parent)
-    : CodeToolbarButton(CodeToolbarPill{{}, 0, 0, 36, 9, 36, true}, QString(), parent),
+    : PickerToolbarButton(
+          CodeToolbarPill{{}, 0, 0, 36, 9, 36, true},
+          [this, &coordinator] { return new TextColorPopup(coordinator, this); },
+          [&coordinator] { return coordinator.activeTextColor().isValid(); }, parent),
       m_coordinator(coordinator)
 {
     setAccessibleName(pickerButtonText("Text color"));
     setToolTip(pickerButtonText("Text Color"));
     setActiveReadsSelected(false);
-    connect(this, &QAbstractButton::clicked, this, &TextColorButton::togglePopup);
     connect(&coordinator, &CodeTextBridgeCoordinator::activeTextColorChanged, this,
             &TextColorButton::refresh);
     refresh();
 }
 
-void TextColorButton::togglePopup()
+TextColorPopup *TextColorButton::colorPopup() const
 {
-    togglePicker<TextColorPopup>(
-        *this, m_popup, [this] { return new TextColorPopup(m_coordinator, this); },
-        [this] { refresh(); });
+    return qobject_cast<TextColorPopup *>(popup());
 }
 
 QColor TextColorButton::barColor() const
 {
     const QColor active = m_coordinator.activeTextColor();
     return active.isValid() ? active : CodeToolbarPalette::primaryText(palette());
-}
-
-bool TextColorButton::isPopupShown() const
-{
-    return m_popup && m_popup->isVisible();
-}
-
-void TextColorButton::refresh()
-{
-    setActive(m_coordinator.activeTextColor().isValid() || isPopupShown());
 }
 
 void TextColorButton::paintEvent(QPaintEvent *event)

@@ -75,9 +75,9 @@ TEST(TextPickersTest, ChoosingAColourAppliesItAndCloses)
     TextColorButton button(f.coordinator);
     EXPECT_FALSE(button.isActive());
     button.click();
-    ASSERT_NE(button.popup(), nullptr);
+    ASSERT_NE(button.colorPopup(), nullptr);
     EXPECT_TRUE(button.isActive()) << "active while its picker is open";
-    button.popup()->swatches()[5]->click();
+    button.colorPopup()->swatches()[5]->click();
     EXPECT_FALSE(button.isPopupShown()) << "the picker closed";
     EXPECT_TRUE(codeColorsEqual(f.coordinator.activeTextColor(),
                                 TextColorPopup::colorFromHex(u"0A84FF"_qs)));
@@ -85,7 +85,7 @@ TEST(TextPickersTest, ChoosingAColourAppliesItAndCloses)
     EXPECT_EQ(button.barColor(), f.coordinator.activeTextColor());
 
     button.click();
-    button.popup()->defaultButton()->click();
+    button.colorPopup()->defaultButton()->click();
     EXPECT_FALSE(f.coordinator.activeTextColor().isValid());
     EXPECT_FALSE(button.isActive());
 }
@@ -127,7 +127,7 @@ TEST(TextPickersTest, FontPickerAppliesPresetsAndFallsBackToTheSystemChoice)
     EXPECT_EQ(button.toolTip(), u"Font"_qs);
     EXPECT_FALSE(button.isActive());
     button.click();
-    FontPickerPopup *popup = button.popup();
+    FontPickerPopup *popup = button.fontPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(button.isActive());
     EXPECT_EQ(popup->dropdown()->selection(), NoteFontChoice::systemDefault());
