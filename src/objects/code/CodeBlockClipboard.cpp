@@ -82,17 +82,30 @@ void copyCode(const QString &code, const std::optional<CodeBlockTheme> &theme)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+void writeTextBlock(QMimeData &data, const QString &text, const std::optional<QByteArray> &rtf)
+{
+    data.setText(text);
+    if (!rtf)
+        return;
+    data.setData(ClipboardFormats::rtf, *rtf);
+    if (const auto html = blockRichTextHtml(*rtf))
+        data.setHtml(*html);
+}
+
+void copyTextBlock(const QString &text, const std::optional<QByteArray> &rtf)
+{
+    auto *data = new QMimeData;
+    writeTextBlock(*data, text, rtf);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
 void write(QMimeData &data, const FloatingCodeBlock &block,
            const std::optional<CodeBlockTheme> &theme)
 {
-    if (!block.isTextBlock()) {
+    if (block.isTextBlock())
+        writeTextBlock(data, block.code, block.richTextData);
+    else
         writeCode(data, block.code, theme);
-        return;
-    }
-    data.setText(block.code);
-    if (const auto html =
-            block.richTextData ? blockRichTextHtml(*block.richTextData) : std::nullopt)
-        data.setHtml(*html);
 }
 
 void copy(const FloatingCodeBlock &block, const std::optional<CodeBlockTheme> &theme)

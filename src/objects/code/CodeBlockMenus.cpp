@@ -61,13 +61,11 @@ QMenu *addLanguageMenu(QMenu &menu, const std::optional<QString> &language,
     return languages;
 }
 
-QMenu *addThemeMenu(QMenu &menu, CodeThemePreset current, bool textBlock,
-                    CodeThemePreset storedDefault, ThemeChoices choices)
+void addThemePresets(QMenu &menu, CodeThemePreset current,
+                     const std::function<void(CodeThemePreset)> &choose)
 {
-    QMenu *themes = menu.addMenu(menuText("Themes"));
     const auto addPreset = [&](QMenu &into, const QString &title, CodeThemePreset preset) {
-        QAction *item =
-            into.addAction(title, &into, [choose = choices.choose, preset] { choose(preset); });
+        QAction *item = into.addAction(title, &into, [choose, preset] { choose(preset); });
         item->setData(Enums::rawValue(preset));
         item->setCheckable(true);
         item->setChecked(current == preset);
@@ -75,13 +73,20 @@ QMenu *addThemeMenu(QMenu &menu, CodeThemePreset current, bool textBlock,
     for (const ThemeEntry &entry : themeEntries()) {
         if (!entry.family) {
             for (const CodeThemePreset preset : entry.presets)
-                addPreset(*themes, CodeThemes::displayName(preset), preset);
+                addPreset(menu, CodeThemes::displayName(preset), preset);
             continue;
         }
-        QMenu *family = themes->addMenu(QString::fromLatin1(entry.family));
+        QMenu *family = menu.addMenu(QString::fromLatin1(entry.family));
         for (const CodeThemePreset preset : entry.presets)
             addPreset(*family, CodeThemes::variantName(preset), preset);
     }
+}
+
+QMenu *addThemeMenu(QMenu &menu, CodeThemePreset current, bool textBlock,
+                    CodeThemePreset storedDefault, ThemeChoices choices)
+{
+    QMenu *themes = menu.addMenu(menuText("Themes"));
+    addThemePresets(*themes, current, choices.choose);
     themes->addSeparator();
     QAction *asDefault =
         themes->addAction(textBlock ? menuText("Set as Default for New Text Blocks")

@@ -21,6 +21,10 @@ inline constexpr auto plainToken = "__mirvo.plain__";
 QMenu *addLanguageMenu(QMenu &menu, const std::optional<QString> &language,
                        std::function<void(const QString &token)> choose);
 
+// The presets as toggles, families as submenus of their variants; the current one checked.
+void addThemePresets(QMenu &menu, CodeThemePreset current,
+                     const std::function<void(CodeThemePreset)> &choose);
+
 struct ThemeChoices
 {
     std::function<void(CodeThemePreset)> choose;

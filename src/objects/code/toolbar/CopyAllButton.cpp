@@ -1,0 +1,46 @@
+#include "objects/code/toolbar/CopyAllButton.h"
+
+#include "objects/code/CodeBlockClipboard.h"
+#include "objects/code/toolbar/CodeToolbarState.h"
+#include "platform/time/Scheduler.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace {
+
+QString copyButtonText(const char *text)
+{
+    return QCoreApplication::translate("CopyAllButton", text);
+}
+
+} // namespace
+
+CopyAllButton::CopyAllButton(CodeToolbarState &state, Scheduler &scheduler, QWidget *parent)
+    : CodeToolbarButton(CodeToolbarPills::copyAll(), copyButtonText("Copy All"), parent),
+      m_state(state),
+      m_scheduler(scheduler)
+{
+    setLabel(state.isTextBlock() ? copyButtonText("Copy all text")
+                                 : copyButtonText("Copy all code (plain text)"));
+    connect(this, &QAbstractButton::clicked, this, &CopyAllButton::copyAll);
+}
+
+void CopyAllButton::copyAll()
+{
+    if (m_state.isTextBlock())
+        CodeBlockClipboard::copyTextBlock(m_state.draft(), m_state.richDraft);
+    else
+        CodeBlockClipboard::copyCode(m_state.draft(), m_state.blockTheme);
+    setDidCopy(true);
+    m_scheduler.schedule(Clock::seconds(feedbackSeconds), this, [this] { setDidCopy(false); });
+}
+
+void CopyAllButton::setDidCopy(bool copied)
+{
+    if (copied == m_didCopy)
+        return;
+    m_didCopy = copied;
+    setText(copied ? copyButtonText("Copied") : copyButtonText("Copy All"));
+    setSymbol(copied ? CodeToolbarSymbol::Checkmark : CodeToolbarSymbol::Copy);
+    updateGeometry();
+}
