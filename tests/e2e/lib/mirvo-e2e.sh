@@ -345,9 +345,10 @@ e2e_drag_by()
     xdotool mouseup 1
 }
 
-# "x y width height" of an X11 window.
+# "x y width height" of an X11 window. Without an id xwininfo would wait for a click.
 e2e_window_geometry()
 {
+    [ -n "$1" ] || return 1
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
                              /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
 }
@@ -395,14 +396,16 @@ e2e_windows_other_than()
 
 # Runs the command that opens a menu (a right click, a key) and waits until a window of the
 # program shows that did not before, so that keys meant for the menu do not reach the note while
-# the menu is still on its way; its id goes to E2E_POPUP. Not to be called in a subshell.
+# the menu is still on its way; its id goes to E2E_POPUP, taken from the look that found it (a
+# window seen only for a moment is gone at a second look). Not to be called in a subshell.
 e2e_open_popup()
 {
     local before
     before=$(e2e_visible_windows)
+    E2E_POPUP=""
     "$@"
-    e2e_wait_for '[ -n "$(e2e_windows_other_than "$before")" ]' || e2e_fail "nothing opened after: $*"
-    E2E_POPUP=$(e2e_windows_other_than "$before" | head -n 1)
+    e2e_wait_for 'E2E_POPUP=$(e2e_windows_other_than "$before" | head -n 1); [ -n "$E2E_POPUP" ]' ||
+        e2e_fail "nothing opened after: $*"
 }
 
 # Clicks into a note's text and waits until its window has the keyboard.
@@ -450,12 +453,13 @@ e2e_note_panel()
 }
 
 # e2e_open_note_panel WINDOW X Y: a right click at a point of the note opens its panel, which
-# goes to E2E_PANEL. Not to be called in a subshell.
+# goes to E2E_PANEL. The panel is taken from the look that found it: a second look may find it
+# gone, and an empty id would leave xwininfo waiting for a click. Not to be called in a subshell.
 e2e_open_note_panel()
 {
+    E2E_PANEL=""
     xdotool mousemove --window "$1" "$2" "$3" click 3
-    e2e_wait_for '[ -n "$(e2e_note_panel)" ]' || e2e_fail "no panel after the right click"
-    E2E_PANEL=$(e2e_note_panel)
+    e2e_wait_for 'E2E_PANEL=$(e2e_note_panel); [ -n "$E2E_PANEL" ]' || e2e_fail "no panel after the right click"
 }
 
 # e2e_click_open_panel_button N: a click on the open panel's Nth button from the bottom (eleven
