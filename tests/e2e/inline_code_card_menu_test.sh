@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A note seeded with a code block inside its text: the card's menu gives it the language Python,
-# then deletes it, and Ctrl+Z brings it back. After quitting and launching again notes.json
-# still holds the block, in Python.
+# then deletes it, and Ctrl+Z brings it back. A double-click on the card opens its editor, where
+# "if x:" and Return start the new line with four spaces. After quitting and launching again
+# notes.json still holds the block, in Python, with that code.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
+e2e_start_window_manager
 
 block_id=0C0A1E2B-7D3F-4A6B-9E8C-1F2A3B4C5D82
 mkdir -p "$(e2e_data_folder)"
@@ -15,6 +17,8 @@ jq -n --arg id "$block_id" '{formatVersion: 3, notes: [{id: "0C0A1E2B-7D3F-4A6B-
 # "id language" of each stored inline block, one a line.
 stored_blocks() { jq -r '.notes[0].codeBlocks // [] | .[] | "\(.id) \(.language // "auto")"' "$(e2e_notes_file)"; }
 blocks_are() { [ "$(stored_blocks 2>/dev/null)" = "$1" ]; }
+stored_code() { jq -r '.notes[0].codeBlocks[0].code' "$(e2e_notes_file)"; }
+code_is_typed() { [ "$(jq '.notes[0].codeBlocks[0].code == "if x:\n    "' "$(e2e_notes_file)")" = true ]; }
 
 # "left top right bottom" of the card: the rows of the note's screenshot that differ from the
 # paper at their left edge (the paper shades from top to bottom) across more than 200 columns.
@@ -67,6 +71,17 @@ e2e_press ctrl+z
 e2e_wait_for "blocks_are '$block_id Python'" || e2e_fail "Undo did not bring the block back: $(stored_blocks)"
 e2e_wait_until card_box || e2e_fail "Undo did not bring the card back"
 
+read -r left top right bottom <<<"$(card_box)"
+xdotool mousemove --window "$E2E_NOTE" $(((left + right) / 2)) $(((top + bottom) / 2)) click --repeat 2 --delay 80 1
+editor=$(e2e_wait_for_window '^Python$')
+e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $editor ]" || e2e_fail "the editor did not take the keyboard"
+xdotool key ctrl+a
+xdotool type --delay 60 "if x:"
+xdotool key Return
+xdotool key alt+F4
+e2e_wait_for '[ -z "$(e2e_windows_named "^Python$")" ]' || e2e_fail "the editor did not close"
+e2e_wait_until code_is_typed || e2e_fail "closing the editor stored '$(stored_code)'"
+
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
 blocks_are "$block_id Python" || e2e_fail "after quitting the blocks are: $(stored_blocks)"
@@ -78,6 +93,7 @@ e2e_wait_until card_box || e2e_fail "the relaunched note shows no card"
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after the relaunch"
 blocks_are "$block_id Python" || e2e_fail "after the relaunch the blocks are: $(stored_blocks)"
+code_is_typed || e2e_fail "after the relaunch the block's code is '$(stored_code)'"
 jq -e '.notes[0].text | startswith("\ufffc")' "$(e2e_notes_file)" >/dev/null ||
     e2e_fail "the card's character left the text: $(jq .notes[0].text "$(e2e_notes_file)")"
 echo "PASS"
