@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingHoverRelay.h"
 #include "objects/mindmap/FloatingMindMapViewDelegate.h"
+#include "objects/mindmap/MindMapNodeEditor.h"
 #include "objects/mindmap/MindMapTextMeasurer.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/FrameTicker.h"
