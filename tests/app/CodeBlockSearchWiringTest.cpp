@@ -1,11 +1,13 @@
 #include "TestSupport.h"
 #include "app/AppDelegate.h"
+#include "app/QuitController.h"
 #include "objects/code/search/CodeBlockSearchController.h"
 #include "objects/code/search/CodeBlockSearchPanel.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteWindowManager.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -32,4 +34,11 @@ TEST(CodeBlockSearchWiring, CtrlShiftFOpensTheNotesPanelWhichClosesWithTheNote)
     ASSERT_TRUE(delegate.windowManager()->deleteNote(id));
     EXPECT_EQ(CodeBlockSearchController::openFor(id), nullptr)
         << "a deleted note's code is no longer listed";
+
+    // The program ends as it does for the user, its scheduled work done.
+    std::optional<int> exitStatus;
+    delegate.quitController().setExitHandler([&](int status) { exitStatus = status; });
+    EXPECT_TRUE(delegate.quitController().requestQuit(QuitSender::application()));
+    while (!exitStatus)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }

@@ -25,11 +25,13 @@ void CodeBlockSearchIndex::setSnippets(const QList<CodeSnippet> &snippets)
 {
     QList<std::shared_ptr<const Block>> blocks;
     blocks.reserve(snippets.size());
+    m_languages.clear();
     for (const CodeSnippet &snippet : snippets) {
         const auto kept = std::find_if(m_blocks.cbegin(), m_blocks.cend(), [&](const auto &b) {
             return b->search.text() == snippet.code;
         });
         blocks.append(kept != m_blocks.cend() ? *kept : std::make_shared<const Block>(snippet.code));
+        m_languages.append(CodeBlockLanguages::resolvedLanguage(snippet.language, snippet.code));
     }
     m_snippets = snippets;
     m_blocks = std::move(blocks);
@@ -44,9 +46,8 @@ QList<CodeBlockSearchMatch> CodeBlockSearchIndex::matches(const QString &query) 
         const QList<TextRange> hits = block.search.findAll(query);
         if (hits.isEmpty())
             continue;
-        const std::optional<QString> language =
-            CodeBlockLanguages::resolvedLanguage(snippet.language, snippet.code);
-        const QString blockID = snippet.id.toString(QUuid::WithoutBraces).toUpper();
+        const std::optional<QString> &language = m_languages.at(index);
+        const QString blockID = snippet.id.toString(QUuid::WithoutBraces).toUpper() + u':';
         qsizetype lastLine = -1;
         for (const TextRange &hit : hits) {
             const auto line = std::upper_bound(
@@ -65,10 +66,8 @@ QList<CodeBlockSearchMatch> CodeBlockSearchIndex::matches(const QString &query) 
             match.line = snippet.code.mid(content.location, content.length);
             match.matchRangeInLine = {hit.location - content.location, hit.length};
             match.matchRangeInSnippet = hit;
-            match.id = QStringLiteral("%1:%2:%3")
-                           .arg(blockID)
-                           .arg(match.lineNumber)
-                           .arg(match.matchRangeInLine.location);
+            match.id = blockID + QString::number(match.lineNumber) + u':' +
+                       QString::number(match.matchRangeInLine.location);
             found.append(match);
         }
     }

@@ -42,4 +42,6 @@ private:
     struct Block;
     QList<CodeSnippet> m_snippets;
     QList<std::shared_ptr<const Block>> m_blocks;
+    // Resolved when the blocks are set: detection hashes the whole code.
+    QList<std::optional<QString>> m_languages;
 };

@@ -1,5 +1,7 @@
 #include "model/codeblocks/CodeTextSearch.h"
 
+#include <algorithm>
+
 namespace {
 
 QString folded(const QString &text)
@@ -26,8 +28,8 @@ CodeTextSearch::CodeTextSearch(const QString &text)
     : m_text(text)
 {
     m_folded.reserve(text.size());
-    m_origin.reserve(text.size() + 1);
     qsizetype position = 0;
+    qsizetype shift = 0;
     while (position < text.size()) {
         // One character: a code point and the combining marks after it, folded together so
         // that NFD can order the marks.
@@ -42,15 +44,19 @@ CodeTextSearch::CodeTextSearch(const QString &text)
         }
         if (end - position == 1 && first < 0x80) {
             m_folded.append(QChar(first >= 'A' && first <= 'Z' ? first + 32 : first));
-            m_origin.append(position);
         } else {
-            const QString piece = folded(text.mid(position, end - position));
-            m_folded.append(piece);
-            m_origin.insert(m_origin.size(), piece.size(), position);
+            const qsizetype start = m_folded.size();
+            m_folded.append(folded(text.mid(position, end - position)));
+            for (qsizetype inside = start + 1; inside < m_folded.size(); ++inside)
+                m_inside.append(inside);
+            const qsizetype grown = (m_folded.size() - start) - (end - position);
+            if (grown != 0) {
+                shift += grown;
+                m_shifts.append({m_folded.size(), shift});
+            }
         }
         position = end;
     }
-    m_origin.append(text.size());
 }
 
 QString CodeTextSearch::foldedQuery(const QString &query)
@@ -60,8 +66,15 @@ QString CodeTextSearch::foldedQuery(const QString &query)
 
 bool CodeTextSearch::isBoundary(qsizetype foldedPosition) const
 {
-    return foldedPosition == 0 || foldedPosition == m_folded.size() ||
-           m_origin.at(foldedPosition) != m_origin.at(foldedPosition - 1);
+    return !std::binary_search(m_inside.cbegin(), m_inside.cend(), foldedPosition);
+}
+
+qsizetype CodeTextSearch::originOf(qsizetype foldedPosition) const
+{
+    const auto after = std::upper_bound(
+        m_shifts.cbegin(), m_shifts.cend(), foldedPosition,
+        [](qsizetype position, const Shift &s) { return position < s.foldedPosition; });
+    return after == m_shifts.cbegin() ? foldedPosition : foldedPosition - (after - 1)->units;
 }
 
 QList<TextRange> CodeTextSearch::findAll(const QString &query) const
@@ -80,8 +93,8 @@ QList<TextRange> CodeTextSearch::findAll(const QString &query) const
             from = found + 1;
             continue;
         }
-        const qsizetype location = m_origin.at(found);
-        hits.append({location, m_origin.at(end) - location});
+        const qsizetype location = originOf(found);
+        hits.append({location, originOf(end) - location});
         from = end;
     }
     return hits;

@@ -23,10 +23,19 @@ public:
 
 private:
     bool isBoundary(qsizetype foldedPosition) const;
+    qsizetype originOf(qsizetype foldedPosition) const;
 
     QString m_text;
     QString m_folded;
-    // The text position of the character each folded unit came from, and the text's length
-    // after the last unit.
-    QList<qsizetype> m_origin;
+    // Where folded positions stop matching text positions: from each entry's folded position
+    // on, the text position is that many units smaller. Code is mostly ASCII, so this stays
+    // short where a full position map would be eight bytes a unit.
+    struct Shift
+    {
+        qsizetype foldedPosition;
+        qsizetype units;
+    };
+    QList<Shift> m_shifts;
+    // Folded positions inside a character: a hit may not start or end there.
+    QList<qsizetype> m_inside;
 };
