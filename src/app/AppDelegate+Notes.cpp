@@ -169,6 +169,7 @@ void AppDelegate::startNotes()
             [this] { m_windowManager->flushAllEditors(false); });
     connect(m_windowManager.get(), &NoteWindowManager::launchFinished, this,
             &AppDelegate::startDeferredServices);
+    installCodeBlockSearch();
     m_windowManager->start();
 }
 

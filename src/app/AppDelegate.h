@@ -127,6 +127,8 @@ private:
     // The countdown and focus-timer finish schedulers, over one set of wake and clock monitors.
     void startFinishSchedulers();
     void installLocalKeyMonitor();
+    // Ctrl+Shift+F in a note opens its "Find in Code" panel, which closes with the note.
+    void installCodeBlockSearch();
     void startEarlyServices();
     void scheduleLaunchFollowUps();
     void commitSessionData(QSessionManager &manager);

@@ -1,0 +1,24 @@
+#include "app/AppDelegate.h"
+
+#include "editor/host/NoteWindowHost.h"
+#include "editor/textview/MirvoTextView.h"
+#include "objects/code/search/CodeBlockSearchController.h"
+#include "store/NoteStore.h"
+#include "windows/manager/NoteWindowManager.h"
+
+void AppDelegate::installCodeBlockSearch()
+{
+    m_windowManager->openCodeBlockSearch = [](MirvoTextView &text) {
+        const NoteWindowHost *host = NoteWindowHost::of(&text);
+        const std::optional<QUuid> noteID = host ? host->hostedNoteID() : std::nullopt;
+        if (noteID)
+            CodeBlockSearchController::show(*noteID, text, text.window());
+    };
+    // A deleted or locked note's code is no longer listed.
+    connect(m_store.get(), &NoteStore::notesChanged, this, [this] {
+        for (const QUuid &noteID : CodeBlockSearchController::openNoteIDs()) {
+            if (!m_store->noteByID(noteID) || m_windowManager->isNoteSealed(noteID))
+                CodeBlockSearchController::closeFor(noteID);
+        }
+    });
+}

@@ -1,0 +1,68 @@
+#include "model/codeblocks/CodeBlockSearchState.h"
+
+#include <algorithm>
+
+void CodeBlockSearchState::setQuery(const QString &query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    Q_EMIT queryChanged();
+    refreshMatches();
+}
+
+void CodeBlockSearchState::setSnippets(const QList<CodeSnippet> &snippets)
+{
+    m_index.setSnippets(snippets);
+    refreshMatches();
+}
+
+bool CodeBlockSearchState::isQueryBlank() const
+{
+    return m_query.trimmed().isEmpty();
+}
+
+void CodeBlockSearchState::refreshMatches()
+{
+    m_matches = m_index.matches(m_query);
+    Q_EMIT matchesChanged();
+    if (!selectedIndex())
+        setSelectedID(m_matches.isEmpty() ? std::nullopt : std::optional(m_matches.first().id));
+}
+
+std::optional<qsizetype> CodeBlockSearchState::selectedIndex() const
+{
+    if (!m_selectedID)
+        return std::nullopt;
+    const auto found = std::find_if(m_matches.cbegin(), m_matches.cend(),
+                                    [&](const auto &m) { return m.id == *m_selectedID; });
+    if (found == m_matches.cend())
+        return std::nullopt;
+    return std::distance(m_matches.cbegin(), found);
+}
+
+void CodeBlockSearchState::setSelectedID(const std::optional<QString> &id)
+{
+    if (id == m_selectedID)
+        return;
+    m_selectedID = id;
+    Q_EMIT selectedIDChanged();
+}
+
+void CodeBlockSearchState::moveSelection(int step)
+{
+    if (m_matches.isEmpty()) {
+        setSelectedID(std::nullopt);
+        return;
+    }
+    const qsizetype index =
+        std::clamp<qsizetype>(selectedIndex().value_or(-1) + step, 0, m_matches.size() - 1);
+    setSelectedID(m_matches.at(index).id);
+}
+
+void CodeBlockSearchState::openSelection()
+{
+    if (m_matches.isEmpty())
+        return;
+    Q_EMIT pickRequested(m_matches.at(selectedIndex().value_or(0)));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/values/TextRange.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+// Literal search in code: case is ignored, composed and decomposed forms of a character are
+// equal, diacritics count. Both sides are compared as case-folded NFD copies; a hit must start
+// and end between whole characters (a base with its combining marks), so "e" never finds the
+// start of "é". The text is folded once, so repeated searches of one text cost only the scan.
+class CodeTextSearch final
+{
+public:
+    explicit CodeTextSearch(const QString &text = {});
+
+    const QString &text() const { return m_text; }
+    // Every hit of the query trimmed of white space, ascending and never overlapping, in
+    // UTF-16 units of the text. An empty query finds nothing.
+    QList<TextRange> findAll(const QString &query) const;
+    // The query as it is compared: trimmed, case-folded, NFD.
+    static QString foldedQuery(const QString &query);
+
+private:
+    bool isBoundary(qsizetype foldedPosition) const;
+    qsizetype originOf(qsizetype foldedPosition) const;
+
+    QString m_text;
+    QString m_folded;
+    // Where folded positions stop matching text positions: from each entry's folded position
+    // on, the text position is that many units smaller. Code is mostly ASCII, so this stays
+    // short where a full position map would be eight bytes a unit.
+    struct Shift
+    {
+        qsizetype foldedPosition;
+        qsizetype units;
+    };
+    QList<Shift> m_shifts;
+    // Folded positions inside a character: a hit may not start or end there.
+    QList<qsizetype> m_inside;
+};

@@ -1,0 +1,20 @@
+#include "objects/code/search/CodeBlockSearchOpening.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "objects/code/CodeBlockController.h"
+#include "objects/code/CodeBlockHosting.h"
+#include "objects/code/viewer/CodeBlockViewerWindow.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
+
+QTextEdit *openCodeBlockEditor(MirvoTextView &textView, const QUuid &blockID)
+{
+    CodeBlockHosting *hosting = CodeBlockHosting::of(textView.floatingObjectHost());
+    if (!hosting)
+        return nullptr;
+    if (hosting->controller().find(blockID))
+        hosting->controller().openEditor(blockID);
+    else
+        hosting->openEditorWindow(blockID);
+    CodeBlockViewerWindow *window = CodeBlockViewers::openFor(blockID);
+    return window ? window->textEditor() : nullptr;
+}
