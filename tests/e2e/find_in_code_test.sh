@@ -25,7 +25,7 @@ e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $panel ]" || e2e_fail "the pane
 xdotool type --delay 60 "x ="
 xdotool key --delay 80 Return
 e2e_wait_for_log "code search selected x = in block 1"
-e2e_wait_for_window '^Code Block$' >/dev/null
+e2e_wait_for_window '^Python$' >/dev/null
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
