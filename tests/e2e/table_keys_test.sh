@@ -16,7 +16,7 @@ MIRVO_E2E_FRUIT_TABLE_SEED_FOLDER="$(e2e_data_folder)" QT_QPA_PLATFORM=offscreen
 quantities() { jq -c '[.notes[0].floatingTables[0].rows[].cells[1].rawValue]' "$(e2e_notes_file)"; }
 
 # The table takes the keyboard from the text (Ctrl+Tab) and back from each cell editor (Escape).
-press_then_table_keys()
+press_for_table_keyboard()
 {
     local focused
     focused=$(e2e_launch_log_count "focused floating object")
@@ -25,11 +25,11 @@ press_then_table_keys()
 }
 
 e2e_start_on_seeded_note
-press_then_table_keys ctrl+Tab
-press_then_table_keys Return Escape
+press_for_table_keyboard ctrl+Tab
+press_for_table_keyboard Return Escape
 xdotool key Right 9 Return
 e2e_wait_for '[ "$(quantities)" = "[\"39\",\"1\",\"2\"]" ]' || e2e_fail "after Return the quantities are $(quantities)"
-press_then_table_keys Escape
+press_for_table_keyboard Escape
 xdotool key shift+Down ctrl+d
 e2e_wait_for '[ "$(quantities)" = "[\"39\",\"1\",\"1\"]" ]' || e2e_fail "after Ctrl+D the quantities are $(quantities)"
 
