@@ -1,5 +1,6 @@
 #include "widgets/InlineTitleEditor.h"
 
+#include "model/values/Logging.h"
 #include "model/values/TextCharacters.h"
 #include "widgets/KeepsOwnUndo.h"
 
@@ -156,6 +157,13 @@ void InlineTitleEditor::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void InlineTitleEditor::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // Scripts driving the program wait for this before typing a name.
+    qCInfo(lcEditor) << "name field took the keyboard";
 }
 
 void InlineTitleEditor::focusOutEvent(QFocusEvent *event)

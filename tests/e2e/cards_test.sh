@@ -36,12 +36,10 @@ click_at()
 {
     # shellcheck disable=SC2046
     xdotool mousemove --window "$note" $(at "$1" "$2") click 1
-    sleep 0.3
 }
 
-# The first click may only bring the note forward; the second selects the card.
-click_at 10 100
-sleep 0.5
+# With the note forward, a click selects the card.
+e2e_give_keyboard "$note"
 click_at 10 100
 xdotool type --delay 120 "++"
 e2e_wait_for '[ "$(clicker)" = "{\"count\":2,\"step\":1}" ]' || e2e_fail "typed: $(clicker)"

@@ -26,7 +26,7 @@ xclip -selection clipboard -t TARGETS -o | grep -qxF org.nspasteboard.ConcealedT
 
 # A drag from below the text to above it selects all of it with the mouse. It waits out the
 # double-click time first: a press that soon after the focus click would select by words.
-sleep 0.5
+e2e_wait_out_double_click
 xdotool mousemove --window "$note" 120 160 mousedown 1
 for y in 140 110 80 50 30 10; do xdotool mousemove --window "$note" 20 "$y"; sleep 0.05; done
 xdotool mouseup 1

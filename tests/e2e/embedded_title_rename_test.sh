@@ -19,10 +19,11 @@ title_x=$((width / 2))
 title_y=26
 rename()
 {
+    local editing
+    editing=$(e2e_launch_log_count "title took the keyboard")
     xdotool mousemove --window "$note" "$title_x" "$title_y"
-    sleep 0.3
     xdotool click --repeat 2 --delay 80 1
-    sleep 0.5
+    e2e_wait_for_log_after "$editing" "title took the keyboard"
 }
 
 title() { jq -r ".notes[0].title" "$(e2e_notes_file)"; }

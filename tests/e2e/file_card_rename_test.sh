@@ -36,9 +36,10 @@ card_y=$((red_top - 60 + 60 + 25))
 
 e2e_open_popup xdotool mousemove --window "$note" "$card_x" "$card_y" click 3
 # Open, Preview, Copy, Show in File Manager, Save As…, Rename.
+named=$(e2e_launch_log_count "name field took the keyboard")
 xdotool key --delay 120 Down Down Down Down Down Down Return
 e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $note ]" || e2e_fail "the note lost the keyboard"
-sleep 0.3
+e2e_wait_for_log_after "$named" "name field took the keyboard"
 xdotool type --delay 60 Draft
 xdotool key Return
 e2e_wait_for '[ "$(filename)" = Draft.png ]' || e2e_fail "the card is named '$(filename)'"

@@ -56,12 +56,13 @@ e2e_wait_for "[ \"\$(e2e_window_geometry $note | cut -d' ' -f3)\" = 520 ]" ||
     e2e_fail "the note did not take its new width"
 e2e_wait_for_window_at_rest "$note"
 
-# "Insert Checklist" is the panel's second button from the bottom.
+# "Insert Checklist" is the panel's second button from the bottom. The first row is in editing
+# at once.
+row_focused=$(e2e_launch_log_count "checklist text took the keyboard")
 e2e_click_note_panel_button "$note" 120 160 2
 e2e_wait_for '[ "$(checklist_count)" = 1 ]' || e2e_fail "no checklist saved after Insert Checklist"
-
-# The first row is in editing at once.
-sleep 0.5
+e2e_wait_for_keyboard "$note"
+e2e_wait_for_log_after "$row_focused" "checklist text took the keyboard"
 xdotool type --delay 60 "a"
 xdotool key Return
 xdotool type --delay 60 "b"
@@ -80,7 +81,6 @@ e2e_wait_for '[ "$(checked_items)" = "[\"a\"]" ]' || e2e_fail "checked after the
 [ "$(item_texts)" = '["b,c,a"]' ] || e2e_fail "after the click the checklist holds $(item_texts)"
 
 # The title band, away from its gear, drags the panel.
-sleep 0.5
 e2e_drag_by "$note" "$(jq -n "$x0 + 150 | floor")" "$(jq -n "$y0 + 20 | floor")" 50 0
 e2e_wait_for "[ \"\$(stored_x)\" = \"$(jq -n "$x0 + 50")\" ]" ||
     e2e_fail "stored x $(stored_x) after the drag, was $x0"

@@ -36,9 +36,10 @@ xdotool key --delay 80 ctrl+v
 e2e_wait_for '[ "$(image_count)" = 1 ]' || e2e_fail "no floating image stored after Ctrl+V"
 find_picture "the picture is not drawn"
 
-# A click selects it (and leaves the empty caption field the paste opened).
+# A click selects it (and leaves the empty caption field the paste opened, for the text).
+text_focused=$(e2e_launch_log_count "note text took the keyboard")
 xdotool mousemove --window "$note" "$cx" "$cy" click 1
-sleep 0.3
+e2e_wait_for_log_after "$text_focused" "note text took the keyboard"
 
 # The handle 18 pt above the top edge, carried round a quarter turn clockwise.
 radius=$((cy - top + 18))
@@ -55,8 +56,12 @@ e2e_wait_for "rotation_is $quarter" || e2e_fail "rotation $(image_field rotation
 # Appearance › Crop… from the image's menu (no caption item on a turned image).
 find_picture "the turned picture is not drawn"
 e2e_open_popup xdotool mousemove --window "$note" "$cx" "$cy" click 3
+image_focused=$(e2e_launch_log_count "focused floating object")
 xdotool key --delay 120 Down Down Down Down Right Return
-sleep 0.5
+# The crop takes the keyboard from the text, which had it back from the closing menu.
+e2e_wait_for_log_after "$image_focused" "focused floating object"
+e2e_wait_for 'e2e_launch_log | grep -F -e "note text took the keyboard" -e "focused floating object" | tail -n 1 | grep -qF "focused floating object"' ||
+    e2e_fail "the text kept the keyboard from the crop"
 
 # Turned clockwise, the picture's right edge lies at the bottom on screen: half-way "left" is
 # up to the centre.

@@ -63,9 +63,8 @@ xdotool mousemove --window "$note" $((circle2 + 8)) $(((top2 + bottom2) / 2)) cl
 e2e_wait_for "checklist_json | grep -qF '[\"two\",true]'" ||
     e2e_fail "the second item is not ticked: $(checklist_json)"
 
-sleep 0.5
+e2e_give_keyboard "$note"
 xdotool mousemove --window "$note" $((text3 + 20)) $(((top3 + bottom3) / 2)) click 1
-sleep 0.3
 xdotool type --delay 40 " now"
 xdotool key Return
 xdotool type --delay 40 "four"

@@ -26,11 +26,11 @@ read -r _ _ tally_right <<<"$(first_line)"
 
 # The plus sign is the capsule's last ink (or the caret just after it): 3 points to its left
 # lies inside the plus button.
-for _ in 1 2 3; do
+for count in 1 2 3; do
+    [ "$count" = 1 ] || e2e_wait_out_double_click
     xdotool mousemove --window "$note" $((tally_right - 3)) "$middle" click 1
-    sleep 0.4
+    e2e_wait_for "[ \"\$(tally_json)\" = '[$count]' ]" || e2e_fail "click $count stored $(tally_json)"
 done
-e2e_wait_for "[ \"\$(tally_json)\" = '[3]' ]" || e2e_fail "three clicks stored $(tally_json)"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"

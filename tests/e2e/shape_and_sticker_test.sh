@@ -46,8 +46,7 @@ read -r left top right bottom <<<"$(rectangle_box)"
 cx=$(((left + right) / 2))
 cy=$(((top + bottom) / 2))
 
-xdotool mousemove --window "$note" "$cx" "$cy" click 1
-sleep 0.3
+e2e_select_floating_object "$note" "$cx" "$cy"
 # The rotation handle sits 18 px above the middle of the top edge; turn it a quarter around
 # the centre in small steps, ending exactly on the right angle.
 radius=$((cy - top + 18))
@@ -62,7 +61,6 @@ rotation() { jq -r '.notes[0].floatingShapes[] | select(.kind == "rectangle") | 
 e2e_wait_for '[ "$(rotation)" = 1.5707963267948966 ]' || e2e_fail "stored rotation $(rotation)"
 
 xdotool mousemove --window "$note" "$cx" "$cy" click --repeat 2 --delay 80 1
-sleep 0.4
 xdotool type --delay 60 "Hi"
 e2e_press ctrl+Return
 label() { jq -r '.notes[0].floatingShapes[] | select(.kind == "rectangle") | .text' "$(e2e_notes_file)"; }

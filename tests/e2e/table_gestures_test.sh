@@ -33,23 +33,21 @@ e2e_wait_for_window_at_rest "$note"
 row_y=$(jq -n "$y0 + 45 | floor")
 first_x=$(jq -n "$x0 + 14 + 70 | floor")
 second_x=$(jq -n "$x0 + 14 + 143 + 70 | floor")
-xdotool mousemove --window "$note" "$first_x" "$row_y" click 1
-e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $note ]" || e2e_fail "the note did not take the keyboard"
-sleep 0.3
+e2e_select_floating_object "$note" "$first_x" "$row_y"
 # Typing into the selected cell appends to it; Return stores it, Escape leaves the cell
 # selected, Shift+Down takes the one below too and Ctrl+D fills it down.
 xdotool type --delay 60 "9"
 xdotool key Return
-sleep 0.3
+e2e_wait_for '[ "$(first_column)" = "[\"39\",\"1\",\"2\"]" ]' ||
+    e2e_fail "after Return the first column holds $(first_column)"
+focused=$(e2e_launch_log_count "focused floating object")
 xdotool key Escape
-sleep 0.3
+e2e_wait_for_log_after "$focused" "focused floating object"
 xdotool key shift+Down
-sleep 0.3
 xdotool key ctrl+d
 e2e_wait_for '[ "$(first_column)" = "[\"39\",\"1\",\"1\"]" ]' ||
     e2e_fail "the first column holds $(first_column)"
 
-sleep 0.3
 e2e_drag_by "$note" "$second_x" "$row_y" 80 0
 e2e_wait_for "[ \"\$(table x)\" = \"$(jq -n "$x0 + 80")\" ]" ||
     e2e_fail "stored x $(table x) after the drag, was $x0"

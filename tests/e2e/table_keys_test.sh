@@ -15,20 +15,29 @@ MIRVO_E2E_FRUIT_TABLE_SEED_FOLDER="$(e2e_data_folder)" QT_QPA_PLATFORM=offscreen
     e2e_fail "could not seed the note: $(cat "$E2E_ROOT/seed.log")"
 quantities() { jq -c '[.notes[0].floatingTables[0].rows[].cells[1].rawValue]' "$(e2e_notes_file)"; }
 
+# The table takes the keyboard from the text (Ctrl+Tab) and back from each cell editor (Escape).
+press_for_table_keyboard()
+{
+    local focused
+    focused=$(e2e_launch_log_count "focused floating object")
+    xdotool key "$@"
+    e2e_wait_for_log_after "$focused" "focused floating object"
+}
+
 e2e_start_on_seeded_note
-sleep 0.3
-for key in ctrl+Tab Return Escape Right 9 Return Escape shift+Down ctrl+d; do
-    xdotool key "$key"
-    sleep 0.3
-done
+press_for_table_keyboard ctrl+Tab
+press_for_table_keyboard Return Escape
+xdotool key Right 9 Return
+e2e_wait_for '[ "$(quantities)" = "[\"39\",\"1\",\"2\"]" ]' || e2e_fail "after Return the quantities are $(quantities)"
+press_for_table_keyboard Escape
+xdotool key shift+Down ctrl+d
+e2e_wait_for '[ "$(quantities)" = "[\"39\",\"1\",\"1\"]" ]' || e2e_fail "after Ctrl+D the quantities are $(quantities)"
 
 # The menu of the focused cell, walked by keyboard: Row, Column, Format Number, Duplicate
 # Table, Copy & Export; in it Copy Table, Copy as Markdown, Export CSV….
 e2e_open_popup xdotool key Menu
-for key in Down Down Down Down Down Right Down Down Return; do
-    xdotool key "$key"
-    sleep 0.2
-done
+e2e_open_popup xdotool key Down Down Down Down Down Right
+xdotool key Down Down Return
 e2e_wait_for_window '^Export CSV' >/dev/null
 csv="$E2E_ROOT/fruit.csv"
 xdotool key ctrl+a

@@ -21,12 +21,12 @@ first_row() { jq -c '[.notes[0].floatingTables[0].rows[0].cells[].rawValue]' "$(
 # with Ctrl+Tab and types the row.
 fill_first_row()
 {
+    local focused
     e2e_start_on_seeded_note
-    sleep 0.3
+    focused=$(e2e_launch_log_count "focused floating object")
     xdotool key ctrl+Tab
-    sleep 0.3
+    e2e_wait_for_log_after "$focused" "focused floating object"
     xdotool key Return
-    sleep 0.3
     xdotool type --delay 40 "Pens"
     xdotool key Tab
     xdotool type --delay 40 "2.5"
@@ -35,9 +35,10 @@ fill_first_row()
     xdotool key Tab
     xdotool type --delay 40 "=Cost*Qty"
     xdotool key Return
-    sleep 0.3
+    # Escape ends the editor Return opened below, and the table has the keyboard again.
+    focused=$(e2e_launch_log_count "focused floating object")
     xdotool key Escape
-    sleep 0.3
+    e2e_wait_for_log_after "$focused" "focused floating object"
 }
 
 seed

@@ -28,15 +28,12 @@ y0=$(box y)
 # The text view fills the note's window, so the box's body lies at its stored place.
 cx=$(printf '%.0f' "$(jq -n "$x0 + 100")")
 cy=$(printf '%.0f' "$(jq -n "$y0 + 50")")
-# The first click may only bring the note forward; the second types into the empty box.
+# With the note forward again after its panel, a click types into the empty box.
+e2e_give_keyboard "$note"
 xdotool mousemove --window "$note" "$cx" "$cy" click 1
-sleep 0.8
-xdotool click 1
-sleep 0.3
 xdotool type --delay 40 "Hello"
 e2e_wait_for '[ "$(box text)" = Hello ]' || e2e_fail "stored text '$(box text)' after typing"
 e2e_press Escape
-sleep 0.3
 
 e2e_drag_by "$note" "$cx" "$((cy + 20))" 60 0
 x1=$(jq -n "$x0 + 60")

@@ -54,7 +54,6 @@ read -r rail_x rail_y rail_w rail_h <<<"$(e2e_window_geometry "$rail")"
 
 # The folder chip is the middle of the column.
 xdotool mousemove $((rail_x + 23)) $((rail_y + 61))
-sleep 0.2
 e2e_open_popup xdotool click 1
 # The menu's first item asks for the new folder's name in a window of its own.
 e2e_open_popup e2e_press Down Return
@@ -70,7 +69,7 @@ e2e_wait_for "jq -e --arg id '$trips' '.notes[] | select(.id == \"$note_a\") | .
     e2e_fail "note A is not filed in Trips"
 
 xdotool mousemove --window "$window_a" 150 16
-sleep 0.4
+e2e_wait_for '[ -n "$(rail_windows)" ]' || e2e_fail "no rail when the pointer came back to note A"
 xdotool mousemove 1400 880
 elapsed=$(time_until_rail gone) || e2e_fail "the rail stayed after the pointer left"
 echo "gone after $elapsed us" >&2

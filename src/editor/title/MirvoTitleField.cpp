@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleFieldAccessible.h"
 #include "editor/WritingTools.h"
+#include "model/values/Logging.h"
 #include "model/values/TextCharacters.h"
 
 #include <QtGui/QFocusEvent>
@@ -159,8 +160,11 @@ bool MirvoTitleField::event(QEvent *event)
 void MirvoTitleField::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    if (m_inTitleEditSession)
-        Q_EMIT titleEditingBegan();
+    if (!m_inTitleEditSession)
+        return;
+    // Scripts driving the program wait for this before typing a title.
+    qCInfo(lcEditor) << "title took the keyboard";
+    Q_EMIT titleEditingBegan();
 }
 
 void MirvoTitleField::focusOutEvent(QFocusEvent *event)

@@ -2,6 +2,7 @@
 
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "model/values/Logging.h"
 #include "model/values/Rgb.h"
 #include "model/values/TextCharacters.h"
 #include "objects/checklists/ChecklistPanelTextHost.h"
@@ -284,6 +285,13 @@ void ChecklistPanelTextView::insertFromMimeData(const QMimeData *source)
     // A paste that would pass the limit is refused whole, never cut.
     if (source->hasText() && acceptsInsertion(source->text()))
         textCursor().insertText(source->text());
+}
+
+void ChecklistPanelTextView::focusInEvent(QFocusEvent *event)
+{
+    QTextEdit::focusInEvent(event);
+    // Scripts driving the program wait for this before typing into it.
+    qCInfo(lcEditor) << "checklist text took the keyboard";
 }
 
 void ChecklistPanelTextView::focusOutEvent(QFocusEvent *event)

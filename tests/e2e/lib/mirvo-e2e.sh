@@ -408,6 +408,35 @@ e2e_open_popup()
         e2e_fail "nothing opened after: $*"
 }
 
+# Waits until the X11 window has the keyboard.
+e2e_wait_for_keyboard()
+{
+    e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $1 ]" || e2e_fail "window $1 did not take the keyboard"
+}
+
+# Gives the window the keyboard, as the click that brings a note forward would, and waits until
+# it has it: a click that follows then acts on what it hits.
+e2e_give_keyboard()
+{
+    [ "$(xdotool getwindowfocus)" = "$1" ] || xdotool windowfocus "$1"
+    e2e_wait_for_keyboard "$1"
+}
+
+# e2e_wait_for_log_after COUNT TEXT: waits until the latest run has logged the line more than
+# COUNT times (the count taken with e2e_launch_log_count before the step that logs it).
+e2e_wait_for_log_after()
+{
+    e2e_wait_for "[ \"\$(e2e_launch_log_count '$2')\" -gt $1 ]" || {
+        e2e_fail_if_mirvo_ended "no new log line '$2'"
+        e2e_fail "no new log line '$2'"
+    }
+}
+
+# Qt takes a second press at the same spot within its double-click time (400 ms unless set) for
+# a double click. A script that means two single clicks first sees the first one's effect,
+# which the X server stamped before that, then lets the double-click time pass.
+e2e_wait_out_double_click() { sleep 0.5; }
+
 # Clicks into a note's text and waits until its window has the keyboard.
 e2e_focus_note_text()
 {
@@ -425,6 +454,14 @@ e2e_click_floating_object()
     xdotool mousemove --window "$1" "$2" "$3" click 1
     e2e_wait_for "[ \"\$(e2e_launch_log_count 'focused floating object')\" -gt $before ]" ||
         e2e_fail "the floating object at $2, $3 did not take the keyboard"
+}
+
+# e2e_select_floating_object WINDOW X Y: e2e_click_floating_object once the note has the
+# keyboard, so that the click is not one that only brings the note forward.
+e2e_select_floating_object()
+{
+    e2e_give_keyboard "$1"
+    e2e_click_floating_object "$@"
 }
 
 # Starts Mirvo on the one note seeded into its data folder and gives the note's text the
