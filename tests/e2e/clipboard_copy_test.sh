@@ -14,7 +14,7 @@ MIRVO_E2E_SEED_FOLDER="$(e2e_data_folder)" QT_QPA_PLATFORM=offscreen \
 e2e_start_mirvo
 e2e_wait_for_log "window manager started: 1 notes, 1 open"
 note=$(e2e_wait_for_window '^Mirvo note: ')
-xdotool mousemove --window "$note" 120 160 click 1
+xdotool mousemove --window "$note" 200 200 click 1
 e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $note ]" || e2e_fail "the note did not take the keyboard"
 
 masked='my ██████ pin'
@@ -24,9 +24,8 @@ e2e_wait_for "[ \"\$(xclip -selection clipboard -o 2>/dev/null)\" = '$masked' ]"
 xclip -selection clipboard -t TARGETS -o | grep -qxF org.nspasteboard.ConcealedType ||
     e2e_fail "no concealed marker among: $(xclip -selection clipboard -t TARGETS -o | tr '\n' ' ')"
 
-# A drag from below the text to above it selects all of it with the mouse. It waits out the
-# double-click time first: a press that soon after the focus click would select by words.
-e2e_wait_out_double_click
+# A drag from below the text to above it selects all of it with the mouse. It starts away from
+# the focus click: a press at that spot soon after it would be a double click, selecting words.
 xdotool mousemove --window "$note" 120 160 mousedown 1
 for y in 140 110 80 50 30 10; do xdotool mousemove --window "$note" 20 "$y"; sleep 0.05; done
 xdotool mouseup 1

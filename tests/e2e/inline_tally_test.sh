@@ -26,8 +26,10 @@ read -r _ _ tally_right <<<"$(first_line)"
 
 # The plus sign is the capsule's last ink (or the caret just after it): 3 points to its left
 # lies inside the plus button.
+# Between two presses on the plus, one on the word: the pointer moves away, so Qt takes the next
+# press as a click of its own rather than the second of a double click.
 for count in 1 2 3; do
-    [ "$count" = 1 ] || e2e_wait_out_double_click
+    [ "$count" = 1 ] || xdotool mousemove --window "$note" 30 "$middle" click 1
     xdotool mousemove --window "$note" $((tally_right - 3)) "$middle" click 1
     e2e_wait_for "[ \"\$(tally_json)\" = '[$count]' ]" || e2e_fail "click $count stored $(tally_json)"
 done

@@ -432,11 +432,6 @@ e2e_wait_for_log_after()
     }
 }
 
-# Qt takes a second press at the same spot within its double-click time (400 ms unless set) for
-# a double click. A script that means two single clicks first sees the first one's effect,
-# which the X server stamped before that, then lets the double-click time pass.
-e2e_wait_out_double_click() { sleep 0.5; }
-
 # Clicks into a note's text and waits until its window has the keyboard.
 e2e_focus_note_text()
 {
