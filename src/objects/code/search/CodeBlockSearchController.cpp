@@ -6,8 +6,11 @@
 #include "objects/code/search/CodeBlockFindBar.h"
 #include "objects/code/search/CodeBlockSearchOpening.h"
 #include "objects/code/search/CodeBlockSearchPanel.h"
+#include "objects/code/search/CodeBlockSearchPlacement.h"
+#include "platform/desktop/ScreenSpace.h"
 
 #include <QtCore/QHash>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QTextEdit>
 
@@ -18,9 +21,6 @@ QHash<QUuid, CodeBlockSearchController *> &openControllers()
     static QHash<QUuid, CodeBlockSearchController *> controllers;
     return controllers;
 }
-
-constexpr int besideGap = 14;
-constexpr int screenMargin = 8;
 
 } // namespace
 
@@ -88,23 +88,18 @@ void CodeBlockSearchController::placeBeside(const QWidget *noteWindow)
 {
     if (!noteWindow)
         return;
-    const QRect note = noteWindow->frameGeometry();
     const QScreen *screen = noteWindow->screen();
     if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
         return;
-    const QRect visible = screen->availableGeometry();
-    const QSize size = m_panel->frameGeometry().size().expandedTo(m_panel->size());
-    int x = note.right() + 1 + besideGap;
-    if (x + size.width() > visible.right() + 1)
-        x = note.left() - size.width() - besideGap;
-    if (x < visible.left()) {
-        m_panel->move(visible.center() - QPoint(size.width() / 2, size.height() / 2));
-        return;
-    }
-    // Level with the note's top, inside the screen.
-    int y = std::max(note.top(), visible.top() + screenMargin);
-    y = std::min(y, visible.bottom() + 1 - size.height() - screenMargin);
-    m_panel->move(x, std::max(y, visible.top() + screenMargin));
+    const Size size = Size::from(QSizeF(m_panel->size()));
+    const std::optional<Point> origin = CodeBlockSearchPlacement::originBeside(
+        ScreenSpace::fromQt(QRectF(noteWindow->geometry())), size,
+        ScreenSpace::visibleFrameOf(*screen));
+    // The design's origin is the bottom-left corner; Qt places the top-left one.
+    if (origin)
+        m_panel->move(ScreenSpace::toQt(Rect(*origin, size)).topLeft().toPoint());
 }
 
 void CodeBlockSearchController::open(const CodeBlockSearchMatch &match)
