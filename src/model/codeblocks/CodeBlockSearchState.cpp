@@ -27,18 +27,14 @@ void CodeBlockSearchState::refreshMatches()
     m_matches = m_index.matches(m_query);
     Q_EMIT matchesChanged();
     if (!selectedIndex())
-        setSelectedID(m_matches.isEmpty() ? std::nullopt : std::optional(m_matches.first().id));
+        setSelectedID(m_matches.isEmpty() ? std::nullopt : std::optional(m_matches.id(0)));
 }
 
 std::optional<qsizetype> CodeBlockSearchState::selectedIndex() const
 {
     if (!m_selectedID)
         return std::nullopt;
-    const auto found = std::find_if(m_matches.cbegin(), m_matches.cend(),
-                                    [&](const auto &m) { return m.id == *m_selectedID; });
-    if (found == m_matches.cend())
-        return std::nullopt;
-    return std::distance(m_matches.cbegin(), found);
+    return m_matches.indexOf(*m_selectedID);
 }
 
 void CodeBlockSearchState::setSelectedID(const std::optional<QString> &id)
@@ -57,7 +53,7 @@ void CodeBlockSearchState::moveSelection(int step)
     }
     const qsizetype index =
         std::clamp<qsizetype>(selectedIndex().value_or(-1) + step, 0, m_matches.size() - 1);
-    setSelectedID(m_matches.at(index).id);
+    setSelectedID(m_matches.id(index));
 }
 
 void CodeBlockSearchState::openSelection()

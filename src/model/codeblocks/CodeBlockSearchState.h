@@ -7,6 +7,7 @@
 // What the "Find in Code" panel shows: the query, the blocks, the matches and the selected
 // one. The matches are worked out once for each change of the query or the blocks, and the
 // selection follows every such change: it stays on a match still found, else goes to the first.
+// The selection is found by its id's block and line, never by a walk through the matches.
 class CodeBlockSearchState final : public QObject
 {
     Q_OBJECT
@@ -18,7 +19,7 @@ public:
     void setQuery(const QString &query);
     const QList<CodeSnippet> &snippets() const { return m_index.snippets(); }
     void setSnippets(const QList<CodeSnippet> &snippets);
-    const QList<CodeBlockSearchMatch> &matches() const { return m_matches; }
+    const CodeBlockSearchMatches &matches() const { return m_matches; }
     // The query trimmed of white space is empty.
     bool isQueryBlank() const;
 
@@ -43,6 +44,6 @@ private:
 
     QString m_query;
     CodeBlockSearchIndex m_index;
-    QList<CodeBlockSearchMatch> m_matches;
+    CodeBlockSearchMatches m_matches;
     std::optional<QString> m_selectedID;
 };

@@ -1,5 +1,6 @@
 #include "model/codeblocks/CodeTextSearch.h"
 
+#include <QtCore/QStringMatcher>
 #include <algorithm>
 
 namespace {
@@ -77,25 +78,45 @@ qsizetype CodeTextSearch::originOf(qsizetype foldedPosition) const
     return after == m_shifts.cbegin() ? foldedPosition : foldedPosition - (after - 1)->units;
 }
 
+qsizetype CodeTextSearch::foldedPositionOf(qsizetype position) const
+{
+    // Each entry's text position, its folded one less its units, grows with it.
+    const auto after = std::upper_bound(
+        m_shifts.cbegin(), m_shifts.cend(), position, [](qsizetype p, const Shift &s) {
+            return p < s.foldedPosition - s.units;
+        });
+    return after == m_shifts.cbegin() ? position : position + (after - 1)->units;
+}
+
+std::optional<TextRange> CodeTextSearch::findNext(const QStringMatcher &term,
+                                                  qsizetype from) const
+{
+    const qsizetype length = term.pattern().size();
+    if (length == 0)
+        return std::nullopt;
+    qsizetype foldedFrom = foldedPositionOf(from);
+    while (foldedFrom < m_folded.size()) {
+        const qsizetype found = term.indexIn(QStringView(m_folded), foldedFrom);
+        if (found < 0)
+            break;
+        const qsizetype end = found + length;
+        if (isBoundary(found) && isBoundary(end)) {
+            const qsizetype location = originOf(found);
+            return TextRange{location, originOf(end) - location};
+        }
+        foldedFrom = found + 1;
+    }
+    return std::nullopt;
+}
+
 QList<TextRange> CodeTextSearch::findAll(const QString &query) const
 {
     QList<TextRange> hits;
-    const QString term = foldedQuery(query);
-    if (term.isEmpty())
-        return hits;
+    const QStringMatcher term(foldedQuery(query));
     qsizetype from = 0;
-    while (from < m_folded.size()) {
-        const qsizetype found = QStringView(m_folded).indexOf(term, from);
-        if (found < 0)
-            break;
-        const qsizetype end = found + term.size();
-        if (!isBoundary(found) || !isBoundary(end)) {
-            from = found + 1;
-            continue;
-        }
-        const qsizetype location = originOf(found);
-        hits.append({location, originOf(end) - location});
-        from = end;
+    while (const std::optional<TextRange> hit = findNext(term, from)) {
+        hits.append(*hit);
+        from = hit->end();
     }
     return hits;
 }

@@ -4,6 +4,9 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <optional>
+
+class QStringMatcher;
 
 // Literal search in code: case is ignored, composed and decomposed forms of a character are
 // equal, diacritics count. Both sides are compared as case-folded NFD copies; a hit must start
@@ -18,12 +21,16 @@ public:
     // Every hit of the query trimmed of white space, ascending and never overlapping, in
     // UTF-16 units of the text. An empty query finds nothing.
     QList<TextRange> findAll(const QString &query) const;
+    // The first hit at or after `from`, a position between characters of the text, of a term
+    // already folded (`foldedQuery`), matched by `term`. Lets one matcher serve many texts.
+    std::optional<TextRange> findNext(const QStringMatcher &term, qsizetype from) const;
     // The query as it is compared: trimmed, case-folded, NFD.
     static QString foldedQuery(const QString &query);
 
 private:
     bool isBoundary(qsizetype foldedPosition) const;
     qsizetype originOf(qsizetype foldedPosition) const;
+    qsizetype foldedPositionOf(qsizetype position) const;
 
     QString m_text;
     QString m_folded;

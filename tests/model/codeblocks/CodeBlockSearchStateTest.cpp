@@ -25,7 +25,7 @@ TEST(CodeBlockSearchIndexTest, ListsTheFirstHitOfEachLineByBlockAndLine)
     };
     CodeBlockSearchIndex index;
     index.setSnippets(blocks);
-    const QList<CodeBlockSearchMatch> matches = index.matches(QStringLiteral("x"));
+    const CodeBlockSearchMatches matches = index.matches(QStringLiteral("x"));
     ASSERT_EQ(matches.size(), 3);
 
     EXPECT_EQ(matches[0].snippetIndex, 1);
@@ -59,6 +59,29 @@ TEST(CodeBlockSearchIndexTest, FollowsChangedCode)
     index.setSnippets({snippet});
     EXPECT_TRUE(index.matches(QStringLiteral("alp")).isEmpty());
     EXPECT_EQ(index.matches(QStringLiteral("BET")).size(), 1);
+}
+
+TEST(CodeBlockSearchIndexTest, PlacesHitsAfterCharactersThatFoldLongerAndOutlivesItsBlocks)
+{
+    // "é" composed folds to two units: every later position must still map back exactly.
+    const CodeSnippet snippet = block(QStringLiteral("caf\u00e9 x\nCAFE\u0301 x\n\u00e9\u00e9 x"));
+    CodeBlockSearchIndex index;
+    index.setSnippets({snippet});
+    const CodeBlockSearchMatches matches = index.matches(QStringLiteral("X"));
+    ASSERT_EQ(matches.size(), 3);
+    EXPECT_EQ(matches[0].matchRangeInSnippet, (TextRange{5, 1}));
+    EXPECT_EQ(matches[1].matchRangeInSnippet, (TextRange{13, 1}));
+    EXPECT_EQ(matches[2].matchRangeInSnippet, (TextRange{18, 1}));
+    EXPECT_EQ(matches[2].matchRangeInLine, (TextRange{3, 1}));
+    EXPECT_EQ(index.matches(QStringLiteral("caf\u00c9")).size(), 2);
+
+    EXPECT_EQ(matches.indexOf(matches.id(2)), 2);
+    EXPECT_EQ(matches.indexOf(matches.id(2).chopped(1) + u'9'), std::nullopt) << "other column";
+    EXPECT_EQ(matches.indexOf(QStringLiteral("3:3")), std::nullopt);
+
+    index.setSnippets({block(QStringLiteral("other"))});
+    EXPECT_EQ(matches.at(2).line, QStringLiteral("\u00e9\u00e9 x")) << "made from the blocks searched";
+    EXPECT_EQ(matches.at(2).snippetID, snippet.id);
 }
 
 TEST(CodeBlockSearchStateTest, SelectionFollowsTheQueryAndTheBlocks)

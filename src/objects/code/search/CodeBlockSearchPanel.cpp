@@ -81,12 +81,12 @@ CodeBlockSearchPanel::CodeBlockSearchPanel(CodeBlockSearchState &state, QWidget 
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
                 if (current.isValid() && current.row() < m_state.matches().size())
-                    m_state.setSelectedID(m_state.matches().at(current.row()).id);
+                    m_state.setSelectedID(m_state.matches().id(current.row()));
             });
     connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.row() >= m_state.matches().size())
             return;
-        m_state.setSelectedID(m_state.matches().at(index.row()).id);
+        m_state.setSelectedID(m_state.matches().id(index.row()));
         m_state.openSelection();
     });
     showState();

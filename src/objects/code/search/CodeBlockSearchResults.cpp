@@ -58,15 +58,18 @@ QVariant CodeBlockSearchResultsModel::data(const QModelIndex &index, int role) c
 {
     if (!index.isValid() || index.row() >= m_state.matches().size())
         return {};
-    const CodeBlockSearchMatch &match = m_state.matches().at(index.row());
+    // Only the part asked for is made: the list asks for many roles of each row it paints.
+    const CodeBlockSearchMatches &matches = m_state.matches();
+    const int row = index.row();
     switch (role) {
     case Qt::DisplayRole:
-        return match.line;
+        return matches.line(row);
     case CaptionRole:
-        return caption(match.snippetIndex, match.language, match.lineNumber);
+        return caption(matches.snippetIndex(row), matches.language(row), matches.lineNumber(row));
     case Qt::AccessibleTextRole:
-        return QString(caption(match.snippetIndex, match.language, match.lineNumber) +
-                       QStringLiteral(", ") + match.line);
+        return QString(caption(matches.snippetIndex(row), matches.language(row),
+                               matches.lineNumber(row)) +
+                       QStringLiteral(", ") + matches.line(row));
     case Qt::AccessibleDescriptionRole:
         return tr("Opens this code block");
     default:
