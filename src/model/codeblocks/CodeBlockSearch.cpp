@@ -169,8 +169,9 @@ CodeBlockSearchMatches CodeBlockSearchIndex::matches(const QString &query) const
         for (int index = 0; index < m_corpus->blocks.size(); ++index) {
             const Block &block = *m_corpus->blocks.at(index);
             auto line = block.lines.cbegin();
+            CodeTextSearch::Scan scan;
             qsizetype from = 0;
-            while (const std::optional<TextRange> hit = block.search.findNext(matcher, from)) {
+            while (const std::optional<TextRange> hit = block.search.findNext(matcher, from, scan)) {
                 line = std::upper_bound(line, block.lines.cend(), hit->location,
                                         [](qsizetype location, const auto &l) {
                                             return location < l.contentRange.location;

@@ -23,6 +23,23 @@ char32_t codePointAt(const QString &text, qsizetype position, qsizetype *length)
     return c.unicode();
 }
 
+// The first index from `hint` on whose element is not `before` the key, for a sorted list and
+// keys that only grow: everything ahead of `hint` is before it already. It gallops from the
+// hint, so a forward scan pays for the distance it moves, not for the list's length.
+template <typename T, typename Before>
+qsizetype firstNotBefore(const QList<T> &list, qsizetype hint, Before before)
+{
+    qsizetype low = hint;
+    qsizetype step = 1;
+    while (low + step < list.size() && before(list.at(low + step))) {
+        low += step;
+        step *= 2;
+    }
+    const auto first = list.cbegin() + low;
+    const auto last = list.cbegin() + std::min(low + step + 1, list.size());
+    return std::partition_point(first, last, before) - list.cbegin();
+}
+
 } // namespace
 
 CodeTextSearch::CodeTextSearch(const QString &text)
@@ -65,44 +82,44 @@ QString CodeTextSearch::foldedQuery(const QString &query)
     return folded(query.trimmed());
 }
 
-bool CodeTextSearch::isBoundary(qsizetype foldedPosition) const
+bool CodeTextSearch::isBoundary(qsizetype foldedPosition, qsizetype &hint) const
 {
-    return !std::binary_search(m_inside.cbegin(), m_inside.cend(), foldedPosition);
+    hint = firstNotBefore(m_inside, hint, [&](qsizetype p) { return p < foldedPosition; });
+    return hint == m_inside.size() || m_inside.at(hint) != foldedPosition;
 }
 
-qsizetype CodeTextSearch::originOf(qsizetype foldedPosition) const
+qsizetype CodeTextSearch::originOf(qsizetype foldedPosition, qsizetype &hint) const
 {
-    const auto after = std::upper_bound(
-        m_shifts.cbegin(), m_shifts.cend(), foldedPosition,
-        [](qsizetype position, const Shift &s) { return position < s.foldedPosition; });
-    return after == m_shifts.cbegin() ? foldedPosition : foldedPosition - (after - 1)->units;
+    hint = firstNotBefore(m_shifts, hint,
+                          [&](const Shift &s) { return s.foldedPosition <= foldedPosition; });
+    return hint == 0 ? foldedPosition : foldedPosition - m_shifts.at(hint - 1).units;
 }
 
-qsizetype CodeTextSearch::foldedPositionOf(qsizetype position) const
+qsizetype CodeTextSearch::foldedPositionOf(qsizetype position, qsizetype &hint) const
 {
     // Each entry's text position, its folded one less its units, grows with it.
-    const auto after = std::upper_bound(
-        m_shifts.cbegin(), m_shifts.cend(), position, [](qsizetype p, const Shift &s) {
-            return p < s.foldedPosition - s.units;
-        });
-    return after == m_shifts.cbegin() ? position : position + (after - 1)->units;
+    hint = firstNotBefore(m_shifts, hint,
+                          [&](const Shift &s) { return s.foldedPosition - s.units <= position; });
+    return hint == 0 ? position : position + m_shifts.at(hint - 1).units;
 }
 
-std::optional<TextRange> CodeTextSearch::findNext(const QStringMatcher &term,
-                                                  qsizetype from) const
+std::optional<TextRange> CodeTextSearch::findNext(const QStringMatcher &term, qsizetype from,
+                                                  Scan &scan) const
 {
     const qsizetype length = term.pattern().size();
     if (length == 0)
         return std::nullopt;
-    qsizetype foldedFrom = foldedPositionOf(from);
+    qsizetype foldedFrom = foldedPositionOf(from, scan.shift);
     while (foldedFrom < m_folded.size()) {
         const qsizetype found = term.indexIn(QStringView(m_folded), foldedFrom);
         if (found < 0)
             break;
         const qsizetype end = found + length;
-        if (isBoundary(found) && isBoundary(end)) {
-            const qsizetype location = originOf(found);
-            return TextRange{location, originOf(end) - location};
+        // The end's lookup may pass the next candidate's start, so it keeps no hint.
+        qsizetype endHint = scan.inside;
+        if (isBoundary(found, scan.inside) && isBoundary(end, endHint)) {
+            const qsizetype location = originOf(found, scan.shift);
+            return TextRange{location, originOf(end, scan.shift) - location};
         }
         foldedFrom = found + 1;
     }
@@ -113,8 +130,9 @@ QList<TextRange> CodeTextSearch::findAll(const QString &query) const
 {
     QList<TextRange> hits;
     const QStringMatcher term(foldedQuery(query));
+    Scan scan;
     qsizetype from = 0;
-    while (const std::optional<TextRange> hit = findNext(term, from)) {
+    while (const std::optional<TextRange> hit = findNext(term, from, scan)) {
         hits.append(*hit);
         from = hit->end();
     }

@@ -21,16 +21,24 @@ public:
     // Every hit of the query trimmed of white space, ascending and never overlapping, in
     // UTF-16 units of the text. An empty query finds nothing.
     QList<TextRange> findAll(const QString &query) const;
+    // Where a forward scan's lookups stopped; the next call starts from there.
+    struct Scan
+    {
+        qsizetype shift = 0;
+        qsizetype inside = 0;
+    };
     // The first hit at or after `from`, a position between characters of the text, of a term
     // already folded (`foldedQuery`), matched by `term`. Lets one matcher serve many texts.
-    std::optional<TextRange> findNext(const QStringMatcher &term, qsizetype from) const;
+    // `from` never goes back within one `scan`.
+    std::optional<TextRange> findNext(const QStringMatcher &term, qsizetype from,
+                                      Scan &scan) const;
     // The query as it is compared: trimmed, case-folded, NFD.
     static QString foldedQuery(const QString &query);
 
 private:
-    bool isBoundary(qsizetype foldedPosition) const;
-    qsizetype originOf(qsizetype foldedPosition) const;
-    qsizetype foldedPositionOf(qsizetype position) const;
+    bool isBoundary(qsizetype foldedPosition, qsizetype &hint) const;
+    qsizetype originOf(qsizetype foldedPosition, qsizetype &hint) const;
+    qsizetype foldedPositionOf(qsizetype position, qsizetype &hint) const;
 
     QString m_text;
     QString m_folded;
