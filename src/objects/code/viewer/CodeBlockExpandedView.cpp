@@ -42,16 +42,14 @@ CodeBlockExpandedView::CodeBlockExpandedView(CodeBlockViewerState &state, Schedu
     for (const auto changed :
          {&CodeToolbarState::chosenLanguageChanged, &CodeToolbarState::draftChanged})
         connect(m_settings, changed, this, &CodeBlockExpandedView::refreshLook);
-    connect(m_settings, &CodeToolbarState::selectedCodeThemeChanged, this,
-            &CodeBlockExpandedView::settingChanged);
-    connect(m_settings, &CodeToolbarState::chosenLanguageChanged, this,
-            &CodeBlockExpandedView::settingChanged);
-    connect(m_settings, &CodeToolbarState::codeTabSizeChanged, this,
-            &CodeBlockExpandedView::settingChanged);
-    connect(m_settings, &CodeToolbarState::wrapLinesChanged, this,
-            &CodeBlockExpandedView::settingChanged);
-    connect(m_settings, &CodeToolbarState::showLineNumbersChanged, this,
-            &CodeBlockExpandedView::settingChanged);
+    const auto savesAtOnce = [this](auto changed) {
+        connect(m_settings, changed, this, &CodeBlockExpandedView::settingChanged);
+    };
+    savesAtOnce(&CodeToolbarState::selectedCodeThemeChanged);
+    savesAtOnce(&CodeToolbarState::chosenLanguageChanged);
+    savesAtOnce(&CodeToolbarState::codeTabSizeChanged);
+    savesAtOnce(&CodeToolbarState::wrapLinesChanged);
+    savesAtOnce(&CodeToolbarState::showLineNumbersChanged);
     connect(m_settings, &CodeToolbarState::zoomLevelChanged, this,
             &CodeBlockExpandedView::refreshEditor);
     connect(&state, &CodeBlockViewerState::saveRequested, this,

@@ -17,6 +17,7 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -85,6 +86,9 @@ void CodeBlockViewerWindow::followKindOfBlock()
         layout()->addWidget(content);
     }
     m_content = content;
+    // The keyboard goes to the text, whatever sits before it in the focus chain.
+    if (QTextEdit *text = content->textEditor())
+        text->setFocus();
 }
 
 CodeBlockViewerWindow::~CodeBlockViewerWindow()
