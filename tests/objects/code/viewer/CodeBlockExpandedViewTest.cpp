@@ -1,4 +1,6 @@
 #include "model/appearance/StickyColor.h"
+#include "model/richtext/RtfWriter.h"
+#include "model/richtext/TextDocumentBridge.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"
 #include "objects/code/search/CodeBlockFindBar.h"
 #include "objects/code/toolbar/CodeSettingsRow.h"
@@ -15,6 +17,8 @@
 #include <QtCore/QPointer>
 #include <QtGui/QFontInfo>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -115,6 +119,7 @@ TEST(CodeBlockExpandedViewTest, SaveIsDimmedWithoutChangesYetSavesAndCloses)
     ASSERT_EQ(e.saves.size(), 1) << "a setting saves at once";
     EXPECT_FALSE(e.saves.last().wrapLines);
     EXPECT_EQ(e.saveOpacity(), 1.0);
+    EXPECT_EQ(e.view.textEditor()->lineWrapMode(), QTextEdit::NoWrap) << "the text view follows";
     EXPECT_TRUE(e.view.editorArea()->isFadeVisible()) << "unwrapped lines fade out";
     row->wrapLinesButton()->click();
     EXPECT_EQ(e.saveOpacity(), 0.5) << "back as it was";
@@ -145,6 +150,29 @@ TEST(CodeBlockExpandedViewTest, ATextBlockCountsItsTitleAndTextButNotCodeSetting
     e.view.settings().setCodeTabSize(8);
     EXPECT_FALSE(e.view.hasUnsavedChanges()) << "a text block's tab size is not compared";
     EXPECT_EQ(e.view.draftSnippet().language, u"Text"_qs);
+}
+
+TEST(CodeBlockExpandedViewTest, RichTextLeftAloneKeepsTheColourItWasWrittenWith)
+{
+    CodeSnippet snippet = textBlock(u"T"_qs);
+    QTextDocument source;
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCursor(&source).insertText(u"prose"_qs, bold);
+    snippet.richTextData = RtfWriter::write(TextDocumentBridge::content(source));
+    snippet.richTextBaseColorHex = u"112233"_qs;
+    Editor e(snippet);
+    e.view.settings().setSelectedCodeTheme(CodeThemePreset::dracula);
+    ASSERT_FALSE(e.saves.isEmpty()) << "a theme saves at once";
+    EXPECT_EQ(e.saves.last().richTextBaseColorHex, u"112233"_qs)
+        << "the stored text was not rewritten in the new colour";
+
+    QTextCursor end(e.view.textEditor()->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(u" more"_qs, bold);
+    ASSERT_TRUE(e.view.draftSnippet().richTextData);
+    EXPECT_NE(e.view.draftSnippet().richTextBaseColorHex, u"112233"_qs)
+        << "text written here counts the editor's colour as uncoloured";
 }
 
 TEST(CodeBlockExpandedViewTest, WithoutASaveHandlerTheTitleIsLockedYetSaveStillCloses)
