@@ -101,6 +101,25 @@ private:
     std::function<QString()> m_value;
 };
 
+class OnOffToggleAccessible : public ValuedButtonAccessible
+{
+public:
+    explicit OnOffToggleAccessible(QAbstractButton *button)
+        : ValuedButtonAccessible(button, [button] {
+              return button->isChecked() ? QCoreApplication::translate("WidgetAccessibility", "On")
+                                         : QCoreApplication::translate("WidgetAccessibility", "Off");
+          })
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = ValuedButtonAccessible::state();
+        state.checkable = true;
+        state.checked = static_cast<QAbstractButton *>(widget())->isChecked();
+        return state;
+    }
+};
+
 class PopUpAccessible : public QAccessibleWidget
 {
 public:
@@ -238,6 +257,8 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
     // A picker row in a menu acts on the press and leaves the menu open.
     if (auto *row = qobject_cast<MenuPickerRow *>(object))
         return new ValuedButtonAccessible(row, [row] { return row->accessibleValueText(); });
+    if (dynamic_cast<AccessibleOnOffToggle *>(object) && qobject_cast<QAbstractButton *>(object))
+        return new OnOffToggleAccessible(static_cast<QAbstractButton *>(object));
     if (auto *popUp = dynamic_cast<AccessibleValueText *>(object);
         popUp && qobject_cast<QAbstractButton *>(object))
         return new PopUpAccessible(static_cast<QAbstractButton *>(object), *popUp);

@@ -188,6 +188,8 @@ void CodeBlockController::openEditor(const QUuid &id)
     request.theme = *m_theme;
     request.noteWindow = view.window();
     request.owner = &view;
+    const CodeBlockHosting *hosting = CodeBlockHosting::of(m_host);
+    request.themeDefaults = {hosting ? hosting->userDefaults : nullptr, m_host.noteColor()};
     CodeBlockViewerWindow::Callbacks &callbacks = request.callbacks;
     callbacks.save = [weak](const CodeSnippet &edited) {
         if (weak)

@@ -177,6 +177,7 @@ void CodeBlockHosting::openEditorWindow(const QUuid &id)
     request.theme = *theme;
     request.noteWindow = textView.window();
     request.owner = &textView;
+    request.themeDefaults = {userDefaults, m_host.noteColor()};
     CodeBlockViewerWindow::Callbacks &callbacks = request.callbacks;
     callbacks.save = [weak, id](const CodeSnippet &edited) {
         if (weak && weak->m_slot.view(id))

@@ -136,11 +136,12 @@ TEST(CodeBlockEditingTest, TheViewerSavesAsTheUserTypesOnCtrlSAndOnClosing)
     EXPECT_EQ(f.record().code, QStringLiteral("typed")) << "half a second after typing stops";
     CodeBlockFixture::endUndoStep();
 
-    window->titleField()->setText(QStringLiteral("Title"));
+    EXPECT_EQ(window->titleField(), nullptr) << "a code block's title is not edited here";
+    window->textEditor()->setPlainText(QStringLiteral("saved"));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window->textEditor(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(f.record().title, QStringLiteral("Title")) << "Ctrl+S";
+    EXPECT_EQ(f.record().code, QStringLiteral("saved")) << "Ctrl+S, before the delay ran out";
     CodeBlockFixture::endUndoStep();
     EXPECT_EQ(f.undo().stepCount(), 1);
 

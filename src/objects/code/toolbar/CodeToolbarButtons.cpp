@@ -8,6 +8,8 @@
 #include "objects/code/toolbar/TextFormatMenus.h"
 #include "objects/code/toolbar/CodeToolbarMenuButton.h"
 
+#include "objects/code/toolbar/CodeSettingToggle.h"
+
 #include <QtCore/QPointer>
 #include <QtCore/QCoreApplication>
 
@@ -104,6 +106,12 @@ CodeToolbarMenuButton *tabSizeMenuButton(CodeToolbarState &state, QWidget *paren
                                          CodeSettingsMenus::tabSizeTitle(state.codeTabSize()),
                                          filler(state, &CodeSettingsMenus::fillTabSizeMenu),
                                          parent);
+    button->setAccessibleName(toolbarButtonText("Tab size"));
+    button->setAccessibleDescription(toolbarButtonText("Choose how many spaces a tab represents"));
+    button->setToolTip(toolbarButtonText("Spaces per tab"));
+    button->accessibleValue = [target = QPointer(&state)] {
+        return target ? toolbarButtonText("%1 spaces").arg(target->codeTabSize()) : QString();
+    };
     QObject::connect(&state, &CodeToolbarState::codeTabSizeChanged, button, [button](int size) {
         button->setText(CodeSettingsMenus::tabSizeTitle(size));
         button->updateGeometry();
@@ -126,6 +134,29 @@ CodeToolbarMenuButton *languageMenuButton(CodeToolbarState &state, QWidget *pare
     };
     QObject::connect(&state, &CodeToolbarState::chosenLanguageChanged, button, refresh);
     QObject::connect(&state, &CodeToolbarState::draftChanged, button, refresh);
+    return button;
+}
+
+CodeToolbarButton *settingToggle(Setting setting, CodeToolbarState &state, QWidget *parent)
+{
+    const bool wraps = setting == Setting::WrapLines;
+    auto *button = new CodeSettingToggle(
+        CodeToolbarPills::toggle(wraps ? CodeToolbarSymbol::ArrowLeftRight
+                                       : CodeToolbarSymbol::NumberedList),
+        wraps ? toolbarButtonText("Wrap Lines") : toolbarButtonText("Line Numbers"), parent);
+    button->setLabel(wraps ? toolbarButtonText("Wrap Lines")
+                           : toolbarButtonText("Show Line Numbers"));
+    button->setActive(wraps ? state.wrapLines() : state.showLineNumbers());
+    QObject::connect(&state,
+                     wraps ? &CodeToolbarState::wrapLinesChanged
+                           : &CodeToolbarState::showLineNumbersChanged,
+                     button, &CodeToolbarButton::setActive);
+    QObject::connect(button, &QAbstractButton::clicked, &state, [target = &state, wraps] {
+        if (wraps)
+            target->setWrapLines(!target->wrapLines());
+        else
+            target->setShowLineNumbers(!target->showLineNumbers());
+    });
     return button;
 }
 

@@ -17,6 +17,10 @@ CodeToolbarMenuButton *moreActionsButton(CodeToolbarState &state,
 CodeToolbarMenuButton *tabSizeMenuButton(CodeToolbarState &state, QWidget *parent);
 CodeToolbarMenuButton *languageMenuButton(CodeToolbarState &state, QWidget *parent);
 
+// Code blocks only: Wrap Lines and Line Numbers, each flipping its setting when pressed.
+enum class Setting { WrapLines, LineNumbers };
+CodeToolbarButton *settingToggle(Setting setting, CodeToolbarState &state, QWidget *parent);
+
 CodeToolbarMenuButton *textSizeMenuButton(CodeTextBridgeCoordinator &coordinator, QWidget *parent);
 CodeToolbarMenuButton *alignmentMenuButton(CodeTextBridgeCoordinator &coordinator, QWidget *parent);
 

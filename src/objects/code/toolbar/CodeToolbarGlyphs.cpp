@@ -195,6 +195,28 @@ void draw(QPainter &painter, CodeToolbarSymbol symbol, const QRectF &box, const 
         painter.drawPolyline(QList<QPointF>{glyphPoint(box, 0.52, 0.32), glyphPoint(box, 0.7, 0.5),
                                             glyphPoint(box, 0.52, 0.68)});
         break;
+    case CodeToolbarSymbol::ArrowLeftRight:
+        painter.drawLine(glyphPoint(box, 0.1, 0.36), glyphPoint(box, 0.9, 0.36));
+        painter.drawPolyline(QList<QPointF>{glyphPoint(box, 0.72, 0.18), glyphPoint(box, 0.9, 0.36),
+                                            glyphPoint(box, 0.72, 0.54)});
+        painter.drawLine(glyphPoint(box, 0.1, 0.64), glyphPoint(box, 0.9, 0.64));
+        painter.drawPolyline(QList<QPointF>{glyphPoint(box, 0.28, 0.46), glyphPoint(box, 0.1, 0.64),
+                                            glyphPoint(box, 0.28, 0.82)});
+        break;
+    case CodeToolbarSymbol::Document:
+        painter.drawPolygon(QList<QPointF>{glyphPoint(box, 0.2, 0.08), glyphPoint(box, 0.62, 0.08),
+                                           glyphPoint(box, 0.8, 0.26), glyphPoint(box, 0.8, 0.92),
+                                           glyphPoint(box, 0.2, 0.92)});
+        for (const double y : {0.45, 0.6, 0.75})
+            painter.drawLine(glyphPoint(box, 0.33, y), glyphPoint(box, 0.67, y));
+        break;
+    case CodeToolbarSymbol::CodeBrackets:
+        painter.drawPolyline(QList<QPointF>{glyphPoint(box, 0.3, 0.25), glyphPoint(box, 0.05, 0.5),
+                                            glyphPoint(box, 0.3, 0.75)});
+        painter.drawPolyline(QList<QPointF>{glyphPoint(box, 0.7, 0.25), glyphPoint(box, 0.95, 0.5),
+                                            glyphPoint(box, 0.7, 0.75)});
+        painter.drawLine(glyphPoint(box, 0.58, 0.18), glyphPoint(box, 0.42, 0.82));
+        break;
     }
     painter.restore();
 }

@@ -30,6 +30,9 @@ enum class CodeToolbarSymbol {
     Star,
     Stack,
     ArrowRightCircle,
+    ArrowLeftRight,
+    Document,
+    CodeBrackets,
 };
 
 namespace CodeToolbarGlyphs {

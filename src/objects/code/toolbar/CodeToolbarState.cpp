@@ -84,6 +84,22 @@ void CodeToolbarState::setCodeTabSize(int size)
     Q_EMIT codeTabSizeChanged(size);
 }
 
+void CodeToolbarState::setWrapLines(bool wraps)
+{
+    if (wraps == m_wrapLines)
+        return;
+    m_wrapLines = wraps;
+    Q_EMIT wrapLinesChanged(wraps);
+}
+
+void CodeToolbarState::setShowLineNumbers(bool shows)
+{
+    if (shows == m_showLineNumbers)
+        return;
+    m_showLineNumbers = shows;
+    Q_EMIT showLineNumbersChanged(shows);
+}
+
 void CodeToolbarState::setZoomLevel(double zoom)
 {
     const double held = std::clamp(zoom, minimumZoom, maximumZoom);

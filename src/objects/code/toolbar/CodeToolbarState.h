@@ -12,7 +12,8 @@
 class UserDefaults;
 
 // The expanded editor's own settings that its toolbar, menus and footer show and change: the
-// block's kind, working text, theme, language, tab width and view zoom. Setters signal only a
+// block's kind, working text, theme, language, tab width, line wrapping and numbers, and view
+// zoom. Setters signal only a
 // real change; the editor saves on those signals.
 class CodeToolbarState : public QObject
 {
@@ -55,6 +56,11 @@ public:
     int codeTabSize() const { return m_tabSize; }
     void setCodeTabSize(int size);
 
+    bool wrapLines() const { return m_wrapLines; }
+    void setWrapLines(bool wraps);
+    bool showLineNumbers() const { return m_showLineNumbers; }
+    void setShowLineNumbers(bool shows);
+
     double zoomLevel() const { return m_zoom; }
     // Any value is held within the zoom limits.
     void setZoomLevel(double zoom);
@@ -66,6 +72,8 @@ Q_SIGNALS:
     void selectedCodeThemeChanged(CodeThemePreset preset);
     void chosenLanguageChanged();
     void codeTabSizeChanged(int size);
+    void wrapLinesChanged(bool wraps);
+    void showLineNumbersChanged(bool shows);
     void zoomLevelChanged(double zoom);
 
 private:
@@ -75,5 +83,7 @@ private:
     CodeThemePreset m_defaultTheme = CodeThemePreset::mirvoDefault;
     std::optional<QString> m_language;
     int m_tabSize = 4;
+    bool m_wrapLines = true;
+    bool m_showLineNumbers = true;
     double m_zoom = 1.0;
 };

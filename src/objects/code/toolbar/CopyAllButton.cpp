@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QGraphicsOpacityEffect>
 
 namespace {
 
@@ -20,6 +21,10 @@ CopyAllButton::CopyAllButton(CodeToolbarState &state, Scheduler &scheduler, QWid
       m_state(state),
       m_scheduler(scheduler)
 {
+    // Quieter than the controls beside it, in either toolbar.
+    auto *dimmed = new QGraphicsOpacityEffect(this);
+    dimmed->setOpacity(drawnOpacity);
+    setGraphicsEffect(dimmed);
     setLabel(state.isTextBlock() ? copyButtonText("Copy all text")
                                  : copyButtonText("Copy all code (plain text)"));
     connect(this, &QAbstractButton::clicked, this, &CopyAllButton::copyAll);

@@ -14,6 +14,7 @@ class CopyAllButton : public CodeToolbarButton
 
 public:
     static constexpr double feedbackSeconds = 1.1;
+    static constexpr double drawnOpacity = 0.82;
 
     CopyAllButton(CodeToolbarState &state, Scheduler &scheduler, QWidget *parent = nullptr);
 

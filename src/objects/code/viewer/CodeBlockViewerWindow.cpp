@@ -3,7 +3,8 @@
 #include "model/appearance/EditorColorTokens.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "model/values/Rgb.h"
-#include "objects/code/viewer/CodeBlockViewerEditor.h"
+#include "objects/code/toolbar/CodeToolbarPalette.h"
+#include "objects/code/viewer/CodeBlockExpandedView.h"
 #include "objects/code/viewer/CodeBlockViewerSizing.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -16,35 +17,17 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
-// The header colour by the six-digit rule; anything else reads as grey.
-Rgb headerColor(const CodeBlockTheme &theme)
-{
-    return Rgb::fromHex(QString(theme.headerHex).remove(u'#')).value_or(Rgb{0.5, 0.5, 0.5, 1});
-}
-
-bool isDark(const Rgb &color)
-{
-    return 0.299 * color.red + 0.587 * color.green + 0.114 * color.blue < 0.5;
-}
-
 QPalette paletteFrom(const EditorColorTokens &tokens)
 {
-    QPalette palette;
+    QPalette palette = CodeToolbarPalette::make(tokens);
     palette.setColor(QPalette::Window, tokens.windowBackground.toQColor());
-    palette.setColor(QPalette::WindowText, tokens.primaryText.toQColor());
-    palette.setColor(QPalette::Base, tokens.editorSurface.toQColor());
     palette.setColor(QPalette::AlternateBase, tokens.headerBackground.toQColor());
-    palette.setColor(QPalette::Text, tokens.primaryText.toQColor());
-    palette.setColor(QPalette::PlaceholderText, tokens.secondaryText.toQColor());
-    palette.setColor(QPalette::Button, tokens.toolbarButtonBackground.toQColor());
-    palette.setColor(QPalette::ButtonText, tokens.toolbarButtonText.toQColor());
-    palette.setColor(QPalette::Highlight, tokens.accent.toQColor());
     palette.setColor(QPalette::Disabled, QPalette::Text, tokens.disabledText.toQColor());
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, tokens.disabledText.toQColor());
     return palette;
 }
 
@@ -56,21 +39,20 @@ constexpr Qt::KeyboardModifiers chordModifiers =
 CodeBlockViewerWindow::CodeBlockViewerWindow(const CodeSnippet &snippet,
                                              const CodeBlockTheme &theme,
                                              bool adoptsOutsideChanges, Callbacks callbacks,
-                                             Scheduler &scheduler)
+                                             Scheduler &scheduler,
+                                             CodeViewerThemeDefaults themeDefaults)
     : QWidget(nullptr, Qt::Tool), m_snippetID(snippet.id),
       m_state(new CodeBlockViewerState(snippet, theme, adoptsOutsideChanges,
                                        std::move(callbacks.save),
-                                       std::move(callbacks.applyThemeToAll), scheduler, this))
+                                       std::move(callbacks.applyThemeToAll), scheduler, this)),
+      m_scheduler(scheduler), m_themeDefaults(themeDefaults)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    const QPointer<CodeBlockViewerWindow> weak(this);
-    m_content = new CodeBlockViewerEditor(*m_state, [weak] {
-        if (weak)
-            weak->close();
-    }, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_content);
+    followKindOfBlock();
+    connect(m_state, &CodeBlockViewerState::snippetChanged, this,
+            &CodeBlockViewerWindow::followKindOfBlock);
 
     setMinimumSize(CodeBlockViewerSizing::minimumSize.toQSizeF().toSize());
     setMaximumSize(CodeBlockViewerSizing::maximumSize.toQSizeF().toSize());
@@ -80,6 +62,33 @@ CodeBlockViewerWindow::CodeBlockViewerWindow(const CodeSnippet &snippet,
     setWindowTitle(titleFor(snippet));
     applyAppearance();
     qApp->installEventFilter(this);
+}
+
+void CodeBlockViewerWindow::followKindOfBlock()
+{
+    const bool textBlock = m_state->snippet().isTextBlock();
+    if (m_content && m_content->isTextBlock() == textBlock)
+        return;
+    const QPointer<CodeBlockViewerWindow> weak(this);
+    auto *content = new CodeBlockExpandedView(*m_state, m_scheduler, m_themeDefaults, [weak] {
+        if (weak)
+            weak->close();
+    }, this);
+    if (m_content) {
+        // The old editor's working copy was of the other kind: nothing of it is saved.
+        m_state->cancelPendingSave();
+        m_state->setBaseline(std::nullopt);
+        layout()->replaceWidget(m_content, content);
+        m_content->deleteLater();
+        m_content->hide();
+        content->show();
+    } else {
+        layout()->addWidget(content);
+    }
+    m_content = content;
+    // The keyboard goes to the text, whatever sits before it in the focus chain.
+    if (QTextEdit *text = content->textEditor())
+        text->setFocus();
 }
 
 CodeBlockViewerWindow::~CodeBlockViewerWindow()
@@ -131,8 +140,7 @@ void CodeBlockViewerWindow::syncSnippet(const CodeSnippet &snippet)
 
 void CodeBlockViewerWindow::applyAppearance()
 {
-    const Rgb header = headerColor(m_state->theme());
-    setPalette(paletteFrom(EditorColorTokens::make(isDark(header), header)));
+    setPalette(paletteFrom(CodeBlockExpandedView::colorTokens(m_state->theme())));
     setAutoFillBackground(true);
 }
 
@@ -228,12 +236,28 @@ bool CodeBlockViewerWindow::eventFilter(QObject *watched, QEvent *event)
     const bool save = chord == Qt::ControlModifier &&
                       KeyCodeMap::shortcutKeyCharacter(key) == QChar(u's');
     const bool cancel = chord == Qt::NoModifier && key.key() == Qt::Key_Escape;
-    if (!save && !cancel)
+    if (!overrides) {
+        // The press after an override the window took reaches no text view either.
+        const bool owned = save || cancel || (m_ownedKey != 0 && key.key() == m_ownedKey);
+        if (owned && !save && !cancel)
+            m_ownedKey = 0;
+        return owned;
+    }
+    if (save || cancel) {
+        event->accept();
+        if (!key.isAutoRepeat())
+            save ? m_state->requestSave() : m_state->requestCancel();
+        return true;
+    }
+    if (key.isAutoRepeat())
         return false;
-    // The key is the window's: taken at the override, its press reaches no text view.
+    // Set first: a shortcut may close the window.
+    m_ownedKey = key.key();
+    if (!m_content->runShortcut(key)) {
+        m_ownedKey = 0;
+        return false;
+    }
     event->accept();
-    if (overrides && !key.isAutoRepeat())
-        save ? m_state->requestSave() : m_state->requestCancel();
     return true;
 }
 

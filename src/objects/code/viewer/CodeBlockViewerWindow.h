@@ -3,19 +3,20 @@
 #include "model/codeblocks/CodeSnippet.h"
 #include "objects/code/CodeBlockTheme.h"
 #include "objects/code/viewer/CodeBlockViewerState.h"
+#include "objects/code/viewer/CodeViewerThemeDefaults.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
-class CodeBlockViewerEditor;
+class CodeBlockExpandedView;
 class QLineEdit;
 class QTextEdit;
 class Scheduler;
 
 // The stand-alone window in which one block is edited, beside its note and at its level, light
-// or dark after the block's header colour. It owns the block's viewer state and hosts one
-// content widget over it; Ctrl+S and Escape reach that content as save and cancel requests
-// before any text view sees them. Closing is synchronous: the final save, the waiting save, the
+// or dark after the block's header colour. It owns the block's viewer state and hosts the
+// block editor over it; Ctrl+S and Escape reach the editor as save and cancel requests, and
+// the editor's own and formatting keys reach it, before any text view sees them. Closing is synchronous: the final save, the waiting save, the
 // size memory and leaving the registry all happen before close() returns.
 class CodeBlockViewerWindow final : public QWidget
 {
@@ -30,13 +31,15 @@ public:
 
     // Neither shown, placed nor registered.
     CodeBlockViewerWindow(const CodeSnippet &snippet, const CodeBlockTheme &theme,
-                          bool adoptsOutsideChanges, Callbacks callbacks, Scheduler &scheduler);
+                          bool adoptsOutsideChanges, Callbacks callbacks, Scheduler &scheduler,
+                          CodeViewerThemeDefaults themeDefaults = {});
     ~CodeBlockViewerWindow() override;
 
     const QUuid &snippetID() const { return m_snippetID; }
     CodeBlockViewerState &state() const { return *m_state; }
-    CodeBlockViewerEditor *content() const { return m_content; }
+    CodeBlockExpandedView *content() const { return m_content; }
     QTextEdit *textEditor() const;
+    // A text block's title field; none for a code block.
     QLineEdit *titleField() const;
 
     // Takes the block anew; an edit still waiting for this block is saved first and kept.
@@ -62,13 +65,19 @@ protected:
 
 private:
     void applyAppearance();
+    // A block that became the other kind elsewhere gets a fresh editor of that kind.
+    void followKindOfBlock();
     // Holds the window to its screen's visible frame; not a size the user gave.
     void applyScreenLimits(const QScreen &screen);
     void moveToDesignOrigin(double x, double y);
 
     QUuid m_snippetID;
     CodeBlockViewerState *m_state;
-    CodeBlockViewerEditor *m_content;
+    CodeBlockExpandedView *m_content = nullptr;
+    Scheduler &m_scheduler;
+    CodeViewerThemeDefaults m_themeDefaults;
+    // A key press whose shortcut override the window took: the press is the window's too.
+    int m_ownedKey = 0;
     bool m_isApplyingScreenFit = false;
     bool m_closed = false;
 };

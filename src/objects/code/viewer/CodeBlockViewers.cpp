@@ -45,7 +45,8 @@ CodeBlockViewerWindow &present(OpenRequest request, Scheduler &scheduler)
     } else {
         const bool floating = bool(request.floatingBlockOnScreen);
         window = new CodeBlockViewerWindow(request.snippet, request.theme, floating,
-                                           std::move(request.callbacks), scheduler);
+                                           std::move(request.callbacks), scheduler,
+                                           request.themeDefaults);
         registry().viewers.insert(request.snippet.id, window);
         if (request.owner) {
             // What the viewer still held was flushed as the note window was torn down.

@@ -28,6 +28,8 @@ struct OpenRequest
     // A floating block's rectangle on screen; a new viewer opens centred on it. Floating blocks
     // are owned by the note and follow changes made elsewhere, so their viewers merge.
     std::function<std::optional<QRect>()> floatingBlockOnScreen;
+    // Which theme new blocks of the block's kind take, for the theme menu.
+    CodeViewerThemeDefaults themeDefaults;
 };
 
 // Refreshes and raises the block's open viewer, or opens a new one beside the note; either is

@@ -1,4 +1,4 @@
-#include "objects/code/viewer/CodeBlockViewerEditor.h"
+#include "objects/code/viewer/CodeBlockExpandedView.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "platform/time/ManualScheduler.h"
 
@@ -125,7 +125,7 @@ TEST(CodeBlockViewersTest, CancelWithoutEditsClosesWithoutAsking)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window) << "closed at once, no alert in the way";
 
-    std::unique_ptr<QMessageBox> alert(CodeBlockViewerEditor::makeDiscardAlert(nullptr));
+    std::unique_ptr<QMessageBox> alert(CodeBlockExpandedView::makeDiscardAlert(nullptr));
     ASSERT_TRUE(alert->defaultButton());
     EXPECT_EQ(alert->defaultButton()->text(), u"Keep Editing"_qs);
     EXPECT_EQ(alert->escapeButton(), alert->defaultButton());
