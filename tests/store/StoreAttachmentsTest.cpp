@@ -260,3 +260,43 @@ TEST_F(StoreAttachmentsTest, ANotesOwnDeferredFilesGoWhenItsWindowDoesAndOthersW
     EXPECT_TRUE(attachmentExists(fileName(theirs, QStringLiteral("png"))));
     EXPECT_EQ(store->attachmentPurgeQueue().pending.keys(), QList<QUuid>{theirs});
 }
+
+TEST_F(StoreAttachmentsTest, ScheduledFilesGoWithTheirNoteUnlessCancelledOrStillUsed)
+{
+    const QUuid closing = Identifier::make();
+    const QUuid other = Identifier::make();
+    const QUuid rescheduled = Identifier::make();
+    const QUuid broughtBack = Identifier::make();
+    const QUuid stillUsed = Identifier::make();
+    const QUuid elsewhere = Identifier::make();
+    writeNotesFile(QStringLiteral("notes.json"), {noteWithImage(stillUsed)});
+    startStore();
+    const QString png = QStringLiteral("png");
+    for (const QUuid &id : {rescheduled, broughtBack, stillUsed, elsewhere})
+        writeAttachment(fileName(id, png));
+    writeAttachment(fileName(rescheduled, QStringLiteral("jpeg")));
+
+    AttachmentPurgeQueue &queue = store->attachmentPurgeQueue();
+    queue.schedule(rescheduled, QStringLiteral("png"), closing);
+    queue.schedule(rescheduled, QStringLiteral("jpeg"), closing);
+    queue.schedule(broughtBack, QStringLiteral("png"), closing);
+    queue.schedule(stillUsed, QStringLiteral("png"), closing);
+    queue.schedule(elsewhere, QStringLiteral("png"), other);
+    EXPECT_EQ(queue.pending.value(rescheduled),
+              (AttachmentPurgeQueue::Entry{QStringLiteral("jpeg"), closing}))
+        << "the later entry wins";
+    queue.cancel({broughtBack, Identifier::make()});
+
+    store->purgeDeferredAttachments(closing);
+    EXPECT_EQ(trash.trashed, QStringList{fileName(rescheduled, QStringLiteral("jpeg"))});
+    EXPECT_TRUE(attachmentExists(fileName(rescheduled, QStringLiteral("png"))));
+    EXPECT_TRUE(attachmentExists(fileName(broughtBack, QStringLiteral("png"))))
+        << "an undo brought it back";
+    EXPECT_TRUE(attachmentExists(fileName(stillUsed, QStringLiteral("png"))))
+        << "another note uses it";
+    EXPECT_EQ(queue.pending.keys(), QList<QUuid>{elsewhere});
+
+    store->purgeDeferredAttachments();
+    EXPECT_FALSE(attachmentExists(fileName(elsewhere, QStringLiteral("png"))));
+    EXPECT_TRUE(queue.pending.isEmpty());
+}

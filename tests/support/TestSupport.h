@@ -7,6 +7,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,13 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
 inline void writeReturningUserPreferences(const QString &dataFolder)
 {
     writeBytes(dataFolder + u"/preferences.json", R"({"hasShownWelcomeNote": true})");
+}
+
+// The names in a folder, hidden ones too, in name order.
+inline QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 // The file's bytes, or empty when it cannot be read.

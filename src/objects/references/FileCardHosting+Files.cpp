@@ -3,42 +3,16 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/clipboard/FileCopyWriter.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "model/objects/media/FileAttachmentNames.h"
-#include "model/values/Logging.h"
+#include "objects/files/AttachmentCopySaver.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/ImagePreviewWindow.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
-#include <QtCore/QStandardPaths>
 #include <QtGui/QImageReader>
-#include <QtWidgets/QFileDialog>
-#include <cstdio>
-
-namespace {
-
-// Copies `source` over `destination` by way of a file beside it, so a failed copy leaves
-// whatever was there before untouched.
-bool copyReplacing(const QString &source, const QString &destination)
-{
-    const QString partial = destination + QStringLiteral(".mirvo-partial");
-    QFile::remove(partial);
-    if (!QFile::copy(source, partial))
-        return false;
-    if (std::rename(QFile::encodeName(partial).constData(),
-                    QFile::encodeName(destination).constData()) != 0) {
-        QFile::remove(partial);
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 QString FileCardHosting::storedFilePath(const QUuid &id) const
 {
@@ -84,26 +58,10 @@ void FileCardHosting::reveal(const QUuid &id)
 
 void FileCardHosting::saveCopy(const QUuid &id)
 {
-    const std::optional<QString> path = existingStoredFile(id);
-    if (!path)
+    const FloatingFileAttachment *file = m_slot.record(id);
+    if (!file)
         return;
-    // The name as typed may hold anything; the suggestion stays a file on the Desktop.
-    const QString name = FileAttachmentNames::pathLeaf(m_slot.record(id)->filename);
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString suggested = QDir(desktop).filePath(name);
-    const QPointer<FileCardHosting> self(this);
-    const std::optional<QString> chosen =
-        chooseSavePath ? chooseSavePath(m_host.textView().window(), suggested)
-                       : [&]() -> std::optional<QString> {
-        const QString picked =
-            QFileDialog::getSaveFileName(m_host.textView().window(), tr("Save As"), suggested);
-        return picked.isEmpty() ? std::nullopt : std::optional(picked);
-    }();
-    // The panel ran its own event loop: the note may be gone, the stored file stays.
-    if (!self || !chosen || QFileInfo(*chosen) == QFileInfo(*path))
-        return;
-    if (!copyReplacing(*path, *chosen))
-        qCWarning(lcAttachments) << "could not save a copy of a file card" << privateHash(*chosen);
+    AttachmentCopySaver::saveCopy(storedFilePath(id), file->filename, &m_host.textView());
 }
 
 bool FileCardHosting::canPreview(const QUuid &id) const

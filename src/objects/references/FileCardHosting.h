@@ -66,11 +66,8 @@ public:
     // The stored file of a card; empty when there is no attachment storage or no such card.
     QString storedFilePath(const QUuid &id) const;
 
-    // Services tests lend: where stored files are, the save panel (the chosen path, none when
-    // cancelled), and the drag's own event loop.
+    // Services tests lend: where stored files are, and the drag's own event loop.
     std::function<QString(const QUuid &id, const QString &fileExtension)> storedFile;
-    std::function<std::optional<QString>(QWidget *parent, const QString &suggestedPath)>
-        chooseSavePath;
     struct DragOut
     {
         QMimeData *data = nullptr; // the drag takes it

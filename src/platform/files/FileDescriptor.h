@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unistd.h>
+#include <utility>
 
 // An open file descriptor, closed when it goes out of scope; negative when the open failed.
 class FileDescriptor
@@ -16,6 +17,8 @@ public:
     FileDescriptor &operator=(const FileDescriptor &) = delete;
 
     int get() const { return m_fd; }
+    // Closes it now, so a failure the close reports (a late write-back) is seen; false then.
+    bool close() { return ::close(std::exchange(m_fd, -1)) == 0; }
 
 private:
     int m_fd;

@@ -1,5 +1,6 @@
 #include "CardPointerSteps.h"
 #include "ReferenceCardFixture.h"
+#include "SavePanelSupport.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -157,15 +158,8 @@ TEST(FileCardHostingTest, AMissingStoredFileMakesEveryFileOperationANoOp)
     auto *marker = new QMimeData;
     marker->setText(QStringLiteral("before"));
     QGuiApplication::clipboard()->setMimeData(marker);
-    bool asked = false;
-    f.hosting.chooseSavePath = [&](QWidget *, const QString &) {
-        asked = true;
-        return std::optional<QString>();
-    };
-
     f.view->copyToClipboard();
-    for (const QString &item : {QStringLiteral("Open"), QStringLiteral("Show in File Manager"),
-                                QStringLiteral("Save As…")})
+    for (const QString &item : {QStringLiteral("Open"), QStringLiteral("Show in File Manager")})
         triggerMenuItem(*f.card(id), item);
     f.hosting.beginDragOut(*f.card(id));
 
@@ -173,9 +167,16 @@ TEST(FileCardHostingTest, AMissingStoredFileMakesEveryFileOperationANoOp)
     EXPECT_TRUE(f.launcher.opened.isEmpty());
     EXPECT_TRUE(f.launcher.revealed.isEmpty());
     EXPECT_TRUE(f.openerAlerts.isEmpty()) << "nothing is shown";
-    EXPECT_FALSE(asked);
     EXPECT_EQ(f.drags, 0);
     EXPECT_TRUE(f.cards.record(id)) << "the card stays";
+
+    // Saving a copy says why it cannot, and asks nothing.
+    triggerMenuItem(*f.card(id), QStringLiteral("Save As…"));
+    EXPECT_EQ(openSavePanel(*f.view), nullptr);
+    const QList<QMessageBox *> alerts = openAlerts(*f.view);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.front()->text(), QStringLiteral("The original file is missing"));
+    EXPECT_TRUE(f.cards.record(id));
 }
 
 TEST(FileCardHostingTest, OpenShowsProgramsInsteadOfRunningThemAndRevealSelectsTheStoredFile)
@@ -207,13 +208,11 @@ TEST(FileCardHostingTest, SaveAsCopiesTheFileOverWhatWasThereAndLeavesTheStoredF
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    QString suggested;
-    f.hosting.chooseSavePath = [&](QWidget *, const QString &path) {
-        suggested = path;
-        return std::optional(target);
-    };
     f.hosting.saveCopy(id);
-    EXPECT_EQ(QFileInfo(suggested).fileName(), QStringLiteral("Plan.pdf"));
+    QFileDialog *panel = openSavePanel(*f.view);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(QFileInfo(panel->selectedFiles().value(0)).fileName(), QStringLiteral("Plan.pdf"));
+    confirmSavePanel(*panel, target);
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), "new bytes");
@@ -443,15 +442,15 @@ TEST(FileCardHostingTest, ATypedPathReachesNoPathButOneLeaf)
         PrivateTemporaryRoot::forCurrentUser().path()))
         << staged.filePath().toStdString();
 
-    QString suggested;
-    f.hosting.chooseSavePath = [&](QWidget *, const QString &path) {
-        suggested = path;
-        return std::optional<QString>();
-    };
     f.hosting.saveCopy(id);
-    EXPECT_EQ(QFileInfo(suggested).absolutePath(),
-              QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-    EXPECT_NE(QFileInfo(suggested).fileName(), QStringLiteral(".."));
+    QFileDialog *panel = openSavePanel(*f.view);
+    ASSERT_NE(panel, nullptr);
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QFileInfo suggested(panel->selectedFiles().value(0));
+    if (QFileInfo(desktop).isDir())
+        EXPECT_EQ(suggested.absolutePath(), QFileInfo(desktop).absoluteFilePath());
+    EXPECT_EQ(suggested.fileName(), QStringLiteral("bashrc.txt")) << "one name, not hidden";
+    panel->reject();
 }
 
 TEST(FileCardHostingTest, BadgesLieRightOfTheFrameAndStillTakePresses)

@@ -7,12 +7,6 @@
 
 namespace {
 
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
-
 class StoreFilesTest : public ::testing::Test
 {
 protected:
@@ -25,7 +19,7 @@ TEST_F(StoreFilesTest, AtomicWriteReplacesAndLeavesNoStagingFile)
     writeBytes(path("notes.json"), "old");
     ASSERT_TRUE(StoreFiles::writeFileAtomically(path("notes.json"), "new"));
     EXPECT_EQ(bytesOf(path("notes.json")), "new");
-    EXPECT_EQ(entriesOf(dir.path()), QStringList{"notes.json"});
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"notes.json"});
 }
 
 TEST_F(StoreFilesTest, AtomicWriteFailsWhereNoFileCanBeMade)
@@ -35,7 +29,7 @@ TEST_F(StoreFilesTest, AtomicWriteFailsWhereNoFileCanBeMade)
     const auto written = StoreFiles::writeFileAtomically(path("blocker/notes.json"), "new");
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().code, StoreError::Code::WriteFailed);
-    EXPECT_EQ(entriesOf(dir.path()), QStringList{"blocker"});
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"blocker"});
 }
 
 TEST_F(StoreFilesTest, RecoveryCopyReplacesTheDestinationThroughAHiddenStagingFile)
@@ -44,11 +38,11 @@ TEST_F(StoreFilesTest, RecoveryCopyReplacesTheDestinationThroughAHiddenStagingFi
     writeBytes(path("notes.recovery.json"), "older");
     ASSERT_TRUE(StoreFiles::writeRecoveryCopy(path("notes.json"), path("notes.recovery.json")));
     EXPECT_EQ(bytesOf(path("notes.recovery.json")), "current");
-    EXPECT_EQ(entriesOf(dir.path()), (QStringList{"notes.json", "notes.recovery.json"}));
+    EXPECT_EQ(folderEntries(dir.path()), (QStringList{"notes.json", "notes.recovery.json"}));
 
     ASSERT_TRUE(StoreFiles::copyFileReplacingAtomically(path("notes.json"), path("sub/copy")));
     EXPECT_EQ(bytesOf(path("sub/copy")), "current");
-    EXPECT_EQ(entriesOf(path("sub")), QStringList{"copy"});
+    EXPECT_EQ(folderEntries(path("sub")), QStringList{"copy"});
 }
 
 TEST_F(StoreFilesTest, RecoveryCopyOfAMissingSourceFailsAndKeepsTheDestination)
@@ -56,7 +50,7 @@ TEST_F(StoreFilesTest, RecoveryCopyOfAMissingSourceFailsAndKeepsTheDestination)
     writeBytes(path("notes.recovery.json"), "older");
     EXPECT_FALSE(StoreFiles::writeRecoveryCopy(path("missing.json"), path("notes.recovery.json")));
     EXPECT_EQ(bytesOf(path("notes.recovery.json")), "older");
-    EXPECT_EQ(entriesOf(dir.path()), QStringList{"notes.recovery.json"});
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"notes.recovery.json"});
 }
 
 TEST_F(StoreFilesTest, ItemTreeCopiesFoldersButNeverReplacesAFile)

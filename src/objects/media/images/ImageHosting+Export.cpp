@@ -5,6 +5,7 @@
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "editor/clipboard/UniqueAttachmentFilename.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "objects/files/AttachmentCopySaver.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingDragPulse.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -20,9 +21,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
-#include <QtWidgets/QFileDialog>
+#include <QtCore/QPointer>
 
 namespace {
 
@@ -133,14 +133,13 @@ void ImageHosting::save(const QUuid &id)
     const auto offer = saveOffer(id);
     if (!offer)
         return;
-    const QString path =
-        chooseSavePath ? chooseSavePath(offer->defaultName)
-                       : QFileDialog::getSaveFileName(
-                             textView().window(), tr("Save Image"),
-                             QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
-                                 .filePath(offer->defaultName));
-    if (!path.isEmpty())
-        StoreFiles::writeFileAtomically(path, offer->bytes);
+    // The bytes as they are now, whatever changes while the panel is open.
+    QWidget *window = &textView();
+    AttachmentCopySaver::presentSavePanel(
+        offer->defaultName, window, [bytes = offer->bytes, owner = QPointer<QWidget>(window)](
+                                        const QString &destination) {
+            AttachmentCopySaver::writeData(bytes, destination, owner);
+        });
 }
 
 std::optional<QString> ImageHosting::writeCroppedPreviewFile(const FloatingImage &image,

@@ -112,8 +112,6 @@ public:
         QByteArray bytes;
     };
     std::optional<SaveOffer> saveOffer(const QUuid &id) const;
-    // Where a save goes; the save dialog (opening on the desktop) unless a test lends its own.
-    std::function<QString(const QString &defaultName)> chooseSavePath;
     void preview(const QUuid &id);
     // The file a preview shows: the crop alone, else the stored file; none without one.
     std::optional<QString> previewFile(const QUuid &id);

@@ -1,4 +1,5 @@
 #include "ImageFixture.h"
+#include "SavePanelSupport.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "model/richtext/RtfdPackage.h"
@@ -142,14 +143,12 @@ TEST(ImageExportTest, SavingOffersImageAndTheStoredExtensionOrPNGWhenTransformed
     EXPECT_EQ(offer->defaultName, QStringLiteral("Image.png"));
     EXPECT_TRUE(offer->bytes.startsWith("\x89PNG"));
 
-    QString asked;
     const QString target = f.services->folder() + QStringLiteral("/saved.png");
-    f.hosting->chooseSavePath = [&](const QString &name) {
-        asked = name;
-        return target;
-    };
     f.hosting->save(image.id);
-    EXPECT_EQ(asked, QStringLiteral("Image.png"));
+    QFileDialog *panel = openSavePanel(*f.view);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(QFileInfo(panel->selectedFiles().value(0)).fileName(), QStringLiteral("Image.png"));
+    confirmSavePanel(*panel, target);
     EXPECT_EQ(readImage(target).size(), QSize(400, 200));
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "store/StoreError.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+// Finished files only: bytes or a copy go first into a hidden file beside the destination
+// (".<name>.mirvo-<UUID>.tmp", same folder, so the same file system) and only the complete
+// file is moved into place. The destination's folder is made when missing. After a failure
+// the destination is untouched and the sibling gone; a crash leaves at most the sibling.
+
+// A fresh sibling path for `destination` (a new UUID each call), its folder made first.
+StoreResult<QString> temporarySiblingPath(const QString &destination);
+
+enum class ExistingDestination {
+    Refused,  // the write fails when something is at the destination
+    Replaced, // a file there is swapped for the new one in one rename
+};
+
+// Writes `bytes` to a new file at `destination`; by default a file already there is kept and
+// the write fails.
+StoreResult<void>
+writeFileThroughTemporarySibling(const QByteArray &bytes, const QString &destination,
+                                 ExistingDestination existing = ExistingDestination::Refused);
+// Copies the file at `source` to `destination`, replacing a file already there.
+StoreResult<void> copyFileThroughTemporarySibling(const QString &source,
+                                                  const QString &destination);
+// Removes a file or folder, ignoring any failure.
+void removeItemQuietly(const QString &path);
