@@ -191,6 +191,40 @@ void ContextPopoverPresenter::close(const QUuid &noteID, bool force, bool animat
     settlePendingGlue(noteID);
 }
 
+void ContextPopoverPresenter::presentNoteInfoWhenReady(const QUuid &noteID)
+{
+    const Clock::Instant start = m_manager.scheduler().clock().monotonicNow();
+    m_manager.scheduler().post(this, [this, noteID, start] { checkNoteInfoReadiness(noteID, start); });
+}
+
+void ContextPopoverPresenter::checkNoteInfoReadiness(const QUuid &noteID, Clock::Instant start)
+{
+    const std::optional<NoteRecord> record = m_manager.store().noteByID(noteID);
+    if (!record)
+        return;
+    const bool awaitsUnlock = m_manager.isNoteSealed(noteID);
+    const Clock::Duration elapsed = m_manager.scheduler().clock().monotonicNow() - start;
+    const NoteWindow *noteWindow = m_manager.window(noteID);
+    StackController &stack = m_manager.stack();
+    const bool settledInStack =
+        !stack.isStackMember(noteID) ||
+        (stack.peekedOutState(noteID).value_or(false) && !stack.isStackOfNoteAnimating(noteID));
+    if (elapsed >= Clock::seconds(noteInfoMinimumWaitSeconds) && noteWindow &&
+        noteWindow->isVisible() && noteWindow->alphaValue() > noteInfoMinimumAlpha &&
+        settledInStack && !awaitsUnlock) {
+        if (const ContextMenuPanel *open = m_manager.contextPopovers.value(noteID);
+            open && open->isVisible())
+            close(noteID, true, false, {});
+        m_manager.presentContextPopoverCentered(noteID, true);
+        return;
+    }
+    const double limit = awaitsUnlock ? noteInfoGiveUpWhileLockedSeconds : noteInfoGiveUpSeconds;
+    if (elapsed >= Clock::seconds(limit))
+        return;
+    m_manager.scheduler().schedule(Clock::seconds(noteInfoPollSeconds), this,
+                                   [this, noteID, start] { checkNoteInfoReadiness(noteID, start); });
+}
+
 void ContextPopoverPresenter::fadeOut(QWidget &panel, bool animated,
                                       const std::function<void()> &completion)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/time/Clock.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
@@ -22,14 +24,21 @@ public:
     static constexpr double titleCloseButtonRevealSeconds = 0.18;
     static constexpr double openingReconcileHoldOffSeconds = 0.6;
     static constexpr double closingReconcileHoldOffSeconds = 0.3;
+    static constexpr double noteInfoMinimumWaitSeconds = 0.25;
+    static constexpr double noteInfoPollSeconds = 0.05;
+    static constexpr double noteInfoGiveUpSeconds = 2;
+    static constexpr double noteInfoGiveUpWhileLockedSeconds = 20;
+    static constexpr double noteInfoMinimumAlpha = 0.95;
 
     ContextPopoverPresenter(NoteWindowManager &manager, GlobalPressMonitor *pressMonitor);
 
     void present(const QUuid &noteID, QWidget &anchorView, bool showsNoteInfo, double anchorX);
     void close(const QUuid &noteID, bool force, bool animated,
                const std::function<void()> &completion);
+    void presentNoteInfoWhenReady(const QUuid &noteID);
 
 private:
+    void checkNoteInfoReadiness(const QUuid &noteID, Clock::Instant start);
     void fadeOut(QWidget &panel, bool animated, const std::function<void()> &completion);
     void settlePendingGlue(const QUuid &noteID);
 

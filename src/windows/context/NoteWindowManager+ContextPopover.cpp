@@ -18,13 +18,23 @@ constexpr double badgeSideInset = 18;
 
 } // namespace
 
-void NoteWindowManager::presentContextPopover(const QUuid &noteID, QWidget &anchorView,
-                                              bool showsNoteInfo, double anchorX)
+ContextPopoverPresenter &NoteWindowManager::contextPopoverPresenter()
 {
     if (!m_contextPopovers)
         m_contextPopovers = new ContextPopoverPresenter(
             *this, m_shell.pressMonitor ? m_shell.pressMonitor : &GlobalPressMonitor::system());
-    m_contextPopovers->present(noteID, anchorView, showsNoteInfo, anchorX);
+    return *m_contextPopovers;
+}
+
+void NoteWindowManager::presentContextPopover(const QUuid &noteID, QWidget &anchorView,
+                                              bool showsNoteInfo, double anchorX)
+{
+    contextPopoverPresenter().present(noteID, anchorView, showsNoteInfo, anchorX);
+}
+
+void NoteWindowManager::presentNoteInfoWhenReady(const QUuid &noteID)
+{
+    contextPopoverPresenter().presentNoteInfoWhenReady(noteID);
 }
 
 void NoteWindowManager::presentContextPopoverCentered(const QUuid &noteID, bool showsNoteInfo)
@@ -53,14 +63,6 @@ void NoteWindowManager::closeContextPopover(const QUuid &noteID, bool force, boo
         m_contextPopovers->close(noteID, force, animated, completion);
     else if (completion)
         completion();
-}
-
-bool NoteWindowManager::isAnyContextPopoverVisible() const
-{
-    return std::ranges::any_of(contextPopovers,
-                               [](const QPointer<ContextMenuPanel> &panel) {
-                                   return panel && panel->isVisible();
-                               });
 }
 
 bool NoteWindowManager::contextPopoverIsHeldOpen(const QUuid &noteID) const

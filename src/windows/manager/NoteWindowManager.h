@@ -692,13 +692,15 @@ public:
     void presentContextPopoverCentered(const QUuid &noteID, bool showsNoteInfo);
     // Anchored below a view of the note (its gear), else on the side of its badges.
     void presentContextPopoverFromView(const QUuid &noteID, QWidget *sourceView);
+    // Opens the popover on its Note Info face once the note's window, being opened, is shown
+    // and settled; given up after 2 s, or 20 s while the note waits to be unlocked.
+    void presentNoteInfoWhenReady(const QUuid &noteID);
     // Every feature closes the note's popover through here before it acts on the note. Unless
     // forced, a sheet or folder prompt on the note keeps it (the completion never runs) and a
     // tour step about it keeps it (the completion runs at once). The completion runs once the
     // panel has faded out.
     void closeContextPopover(const QUuid &noteID, bool force = false, bool animated = true,
                              const std::function<void()> &completion = {});
-    bool isAnyContextPopoverVisible() const;
     // What keeps an open popover against clicks and Escape: a modal window, a sheet or the
     // folder prompt of its note, or a tour step about the popover.
     bool contextPopoverIsHeldOpen(const QUuid &noteID) const;
@@ -852,6 +854,7 @@ private:
     void presentSaveFailure();
     WelcomePicker &welcomePicker() const;
     OnboardingTour &onboardingTour() const;
+    ContextPopoverPresenter &contextPopoverPresenter();
     CloudSyncEnabling &cloudSync() const;
     CrashReportSource &crashReports() const;
     // Due prompts wait in one queue, so they come in the order they fell due.

@@ -2,12 +2,14 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "windows/launch/OnboardingTour.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteChromeEvents.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -34,13 +36,27 @@ protected:
     }
 };
 
+class ScriptedTour final : public OnboardingTour
+{
+public:
+    bool active = false;
+    int step = -1;
+    bool isActive() const override { return active; }
+    int stepIndex() const override { return step; }
+    void start() override {}
+    void stop() override {}
+};
+
 class ContextPopoverDismissalTest : public WindowsFixture
 {
 protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowManager::Shell &shell) { shell.pressMonitor = &monitor; };
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            shell.pressMonitor = &monitor;
+            shell.onboardingTour = &tour;
+        };
         first = note(u"alpha beta gamma"_s, {100, 150, 330, 400});
         // Clear of the first note's popover, which stands on its right.
         second = note(u"delta"_s, {1000, 150, 300, 300});
@@ -73,6 +89,7 @@ protected:
     }
 
     FakePressMonitor monitor;
+    ScriptedTour tour;
     NoteRecord first;
     NoteRecord second;
 };
@@ -210,4 +227,51 @@ TEST_F(ContextPopoverDismissalTest, AGlueChoiceIsRecordedAndAppliedOnceThePopove
     EXPECT_TRUE(stored(first.id).isGluedToDesktop);
     EXPECT_FALSE(stored(first.id).isFloating);
     EXPECT_TRUE(manager->pendingGlueState.isEmpty());
+}
+
+TEST_F(ContextPopoverDismissalTest, NoteInfoWaitsForTheShownWindowAndGivesUpOnAHiddenOne)
+{
+    scheduler.advanceSeconds(1);
+    manager->presentNoteInfoWhenReady(first.id);
+    scheduler.advanceSeconds(0.2);
+    EXPECT_FALSE(manager->contextPopovers.contains(first.id)) << "not before a quarter second";
+    scheduler.advanceSeconds(0.1);
+    EXPECT_TRUE(manager->contextPopovers.contains(first.id));
+    manager->closeContextPopover(first.id, true, false);
+
+    window(second.id).hide();
+    manager->presentNoteInfoWhenReady(second.id);
+    scheduler.advanceSeconds(2.1);
+    window(second.id).show();
+    scheduler.advanceSeconds(1);
+    EXPECT_FALSE(manager->contextPopovers.contains(second.id)) << "given up after 2 s";
+}
+
+TEST_F(ContextPopoverDismissalTest, ASheetKeepsThePopoverSilentlyATourStepKeepsItAndAnswers)
+{
+    int completions = 0;
+    const auto countCompletion = [&completions] { ++completions; };
+
+    ASSERT_TRUE(open());
+    QDialog sheet(&window(first.id));
+    sheet.setWindowModality(Qt::WindowModal);
+    sheet.show();
+    QTest::keyClick(&text(first.id), Qt::Key_Escape);
+    manager->closeContextPopover(first.id, false, false, countCompletion);
+    EXPECT_TRUE(manager->contextPopovers.contains(first.id));
+    EXPECT_EQ(completions, 0) << "a sheet keeps the popover without answering";
+    sheet.hide();
+
+    tour.active = true;
+    tour.step = int(OnboardingStep::NoteToolbar);
+    QTest::keyClick(&text(first.id), Qt::Key_Escape);
+    manager->closeContextPopover(first.id, false, false, countCompletion);
+    EXPECT_TRUE(manager->contextPopovers.contains(first.id));
+    EXPECT_EQ(completions, 1) << "the tour's step keeps it and lets the caller go on";
+    manager->presentContextPopoverCentered(first.id, false);
+    EXPECT_TRUE(manager->contextPopovers.contains(first.id)) << "nor does presenting toggle it";
+
+    manager->closeContextPopover(first.id, true, false, countCompletion);
+    EXPECT_FALSE(manager->contextPopovers.contains(first.id)) << "a forced close goes through";
+    EXPECT_EQ(completions, 2);
 }
