@@ -60,13 +60,19 @@ ContextPopoverWatch::ContextPopoverWatch(NoteWindowManager &manager, const QUuid
 
 ContextPopoverWatch::~ContextPopoverWatch()
 {
-    stop();
+    detach();
 }
 
 void ContextPopoverWatch::stop()
 {
+    if (detach())
+        deleteLater();
+}
+
+bool ContextPopoverWatch::detach()
+{
     if (std::exchange(m_stopped, true))
-        return;
+        return false;
     if (qApp)
         qApp->removeEventFilter(this);
     if (m_pressMonitor) {
@@ -74,7 +80,7 @@ void ContextPopoverWatch::stop()
         if (m_pressMonitor->isAvailable())
             m_pressMonitor->stop();
     }
-    deleteLater();
+    return true;
 }
 
 bool ContextPopoverWatch::isPointerInside(const QPoint &global) const

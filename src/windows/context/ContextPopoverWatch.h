@@ -37,6 +37,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // False when it was already detached.
+    bool detach();
     // True when the press is kept from its target.
     bool handleMouseDown(QWidget &receiver, const QMouseEvent &press);
     void handleOutsideMouseDown();
