@@ -21,6 +21,15 @@ bool isWithin(const QWidget *widget, const QWidget *container)
     return widget && container && (widget == container || container->isAncestorOf(widget));
 }
 
+// Through parent windows too: a menu the panel opened is its own window.
+bool isOpenedBy(const QWidget *window, const QWidget *opener)
+{
+    for (const QWidget *at = window ? window->parentWidget() : nullptr; at; at = at->parentWidget())
+        if (at == opener)
+            return true;
+    return false;
+}
+
 bool isSheet(const QWidget &window)
 {
     return window.windowModality() == Qt::WindowModal;
@@ -91,7 +100,7 @@ bool ContextPopoverWatch::isPointerInside(const QPoint &global) const
         return true;
     // The first shown window the popover opened, at any depth, answers.
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window == m_panel || !window->isVisible() || !m_panel->isAncestorOf(window))
+        if (window == m_panel || !window->isVisible() || !isOpenedBy(window, m_panel))
             continue;
         return window->frameGeometry().contains(global);
     }

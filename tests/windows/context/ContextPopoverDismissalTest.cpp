@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -274,4 +275,21 @@ TEST_F(ContextPopoverDismissalTest, ASheetKeepsThePopoverSilentlyATourStepKeepsI
     manager->closeContextPopover(first.id, true, false, countCompletion);
     EXPECT_FALSE(manager->contextPopovers.contains(first.id)) << "a forced close goes through";
     EXPECT_EQ(completions, 2);
+}
+
+TEST_F(ContextPopoverDismissalTest, APressInAMenuThePopoverOpenedKeepsIt)
+{
+    ContextMenuPanel *panel = open();
+    ASSERT_TRUE(panel);
+    QMenu *insert = nullptr;
+    for (QPushButton *button : panel->findChildren<QPushButton *>())
+        if (button->text() == u"Insert"_s)
+            insert = button->menu();
+    ASSERT_TRUE(insert);
+    insert->popup(QPoint(5, 5));
+    ASSERT_TRUE(insert->isVisible());
+    ASSERT_FALSE(panel->frameGeometry().contains(insert->frameGeometry().center()));
+    QTest::mousePress(insert, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(manager->contextPopovers.contains(first.id));
+    insert->hide();
 }
