@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A right click on a note's top band opens the panel of its commands at the pointer. "Collapse"
+# A right click on a note's top band opens the panel of its commands beside the note. "Collapse"
 # there folds the note to its band and notes.json keeps the expanded frame; the note is still
 # collapsed after a relaunch, a double click on the band opens it to its stored height, Return
 # puts the caret back in the text, and another double click folds it again. "Show on All
@@ -53,10 +53,10 @@ expanded=$(jq -c '.notes[0].frame' "$(e2e_notes_file)")
 expanded_height=$(window_height "$window")
 
 panel=$(open_panel "$window")
-read -r note_x note_y _ < <(e2e_window_geometry "$window")
-read -r panel_x panel_y _ < <(e2e_window_geometry "$panel")
-[ "$panel_x $panel_y" = "$((note_x + 4)) $((note_y + 120))" ] ||
-    e2e_fail "the panel opened at $panel_x,$panel_y, not at the pointer"
+read -r note_x _ note_w _ < <(e2e_window_geometry "$window")
+read -r panel_x _ panel_w _ < <(e2e_window_geometry "$panel")
+[ "$panel_x" -ge $((note_x + note_w)) ] || [ $((panel_x + panel_w)) -le "$note_x" ] ||
+    e2e_fail "the panel at x $panel_x ($panel_w wide) overlaps the note at $note_x ($note_w wide)"
 click_panel_row "$panel" 4
 # The band is the title strip of a note that shows its title (a note from the New Note key
 # does), else 37.

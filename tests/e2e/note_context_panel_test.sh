@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A right click in the middle of a note's text opens the note's panel and no menu of the text's
-# own; Escape closes the panel. A right click near the bottom of a note that stands at the
-# screen's bottom edge opens the panel whole on the screen. Under openbox, where the panel takes
-# the keyboard as it would on a desktop.
+# A right click in the middle of a note's text opens the note's panel beside the note, on its
+# right, and no menu of the text's own; Escape closes the panel. Opened again from near the
+# bottom of the note, which stands at the screen's bottom edge, the panel is whole on the screen;
+# a click in another program's window closes it. Under openbox, where the panel takes the
+# keyboard as it would on a desktop.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -27,6 +28,9 @@ e2e_open_note_panel "$note" 60 $((note_h / 2))
 [ "$(e2e_windows_other_than "$before")" = "$E2E_PANEL" ] ||
     e2e_fail "more than the panel opened: $(e2e_windows_other_than "$before" | tr '\n' ' ')"
 e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $E2E_PANEL ]" || e2e_fail "the panel did not take the keyboard"
+read -r note_x _ note_w _ <<<"$(e2e_window_geometry "$note")"
+read -r panel_x _ _ _ <<<"$(e2e_window_geometry "$E2E_PANEL")"
+[ "$panel_x" -ge $((note_x + note_w)) ] || e2e_fail "the panel at x $panel_x is not right of the note ($note_x + $note_w)"
 xdotool key Escape
 e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "Escape left the panel open"
 
@@ -38,8 +42,13 @@ read -r panel_x panel_y panel_w panel_h <<<"$(e2e_window_geometry "$E2E_PANEL")"
 [ "$panel_y" -ge 0 ] && [ $((panel_y + panel_h)) -le "$screen_h" ] &&
     [ "$panel_x" -ge 0 ] && [ $((panel_x + panel_w)) -le "$screen_w" ] ||
     e2e_fail "the panel at $panel_x,$panel_y ($panel_w x $panel_h) is not whole on the $screen_w x $screen_h screen"
-xdotool key Escape
-e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "Escape left the second panel open"
+
+# Another program's window, clear of the note and its panel: a click there closes the panel.
+xclock -geometry 120x120+20+20 >/dev/null 2>&1 &
+e2e_wait_for 'xdotool search --onlyvisible --class xclock' || e2e_fail "xclock did not show"
+clock=$(xdotool search --onlyvisible --class xclock | head -n 1)
+xdotool mousemove --window "$clock" 60 60 click 1
+e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "a click on another program left the panel open"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"

@@ -30,8 +30,7 @@ NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
     };
     m_stack->onGearClick = [this](QWidget *gear) {
         if (m_inputs)
-            m_manager.showContextPanel(m_inputs->note.id,
-                                       gear->mapToGlobal(QPoint(0, gear->height())));
+            m_manager.presentContextPopoverFromView(m_inputs->note.id, gear);
     };
     m_stack->gearButton()->observe(manager.chromeEvents());
     m_stack->onRelayout = [this] {

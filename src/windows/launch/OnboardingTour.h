@@ -3,7 +3,7 @@
 #include <QtCore/QUuid>
 
 // The tour's steps, in the order it takes them; only those the notes react to are named.
-enum class OnboardingStep { RightClickNote = 4 };
+enum class OnboardingStep { RightClickNote = 4, NoteToolbar = 5, InsertObjects = 6 };
 
 // The guided tour that follows the welcome picker.
 class OnboardingTour
@@ -24,6 +24,10 @@ public:
     virtual QUuid targetNoteID() const { return {}; }
     // The note is being deleted: a tour pointing at it moves to another note.
     virtual void handleTargetNoteRemoved(const QUuid & /*noteID*/) {}
+    // A note's context popover opened while the tour asked for it: the tour moves on.
+    virtual void contextPopoverDidOpen() {}
+    // Takes down the callout the tour hangs beside its note.
+    virtual void hideNoteCallout() {}
 };
 
 // Until the tour exists: never running, and starting it does nothing.

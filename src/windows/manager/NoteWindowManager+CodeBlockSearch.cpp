@@ -1,7 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::showCodeBlockSearch(const QUuid &noteID)
@@ -10,8 +9,7 @@ void NoteWindowManager::showCodeBlockSearch(const QUuid &noteID)
     auto *text = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
     if (!text)
         return;
-    if (ContextMenuPanel *panel = contextPopovers.value(noteID))
-        panel->close();
+    closeContextPopover(noteID);
     if (openCodeBlockSearch)
         openCodeBlockSearch(*text);
 }

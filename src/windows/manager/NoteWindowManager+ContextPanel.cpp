@@ -4,9 +4,7 @@
 #include "model/appearance/StickyColor.h"
 #include "store/NoteStore.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/window/NoteChromeEvents.h"
 #include "windows/panels/NoteInsertMenu.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QMenu>
@@ -14,28 +12,37 @@
 
 namespace {
 
+// A choice closes the panel and then acts; one that only records what the close applies acts
+// first.
+enum class ChoiceOrder { CloseFirst, RecordFirst };
+
 QPushButton *contextPanelButton(ContextMenuPanel &panel, const QString &text,
-                                std::function<void()> action)
+                                std::function<void()> action,
+                                ChoiceOrder order = ChoiceOrder::CloseFirst)
 {
     auto *button = new QPushButton(text, &panel);
     button->setFlat(true);
     button->setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(button, &QPushButton::clicked, &panel, [&panel, action = std::move(action)] {
-        panel.close();
-        action();
-    });
+    QObject::connect(button, &QPushButton::clicked, &panel,
+                     [&panel, order, action = std::move(action)] {
+                         if (order == ChoiceOrder::RecordFirst)
+                             action();
+                         panel.close();
+                         if (order == ChoiceOrder::CloseFirst)
+                             action();
+                     });
     panel.layout()->addWidget(button);
     return button;
 }
 
 // A choice in the menu closes the panel, as the buttons do.
-void addInsertMenuButton(ContextMenuPanel &panel, QMenu *menu)
+void addInsertMenuButton(ContextMenuPanel &panel, QMenu *menu, std::function<void()> closePopover)
 {
     auto *button = new QPushButton(menu->title(), &panel);
     button->setFlat(true);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setMenu(menu);
-    QObject::connect(menu, &QMenu::triggered, &panel, [&panel] { panel.close(); });
+    QObject::connect(menu, &QMenu::triggered, &panel, std::move(closePopover));
     panel.layout()->addWidget(button);
 }
 
@@ -47,30 +54,12 @@ void setContextPanelChecked(QPushButton *button, bool checked)
 
 } // namespace
 
-void NoteWindowManager::showContextPanel(const QUuid &noteID, const QPoint &globalPosition)
+void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &noteID)
 {
-    NoteWindow *noteWindow = window(noteID);
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    if (!noteWindow || !record)
+    if (!record)
         return;
-    // The replaced panel reports its close now, before the new one's open.
-    if (ContextMenuPanel *open = contextPopovers.value(noteID))
-        open->close();
-
-    auto *panel = new ContextMenuPanel(noteWindow);
-    contextPopovers.insert(noteID, panel);
-    // By the time its close is heard the panel no longer counts as the note's open popover,
-    // so whatever the close lets go (the title rail's hold) goes at once.
-    connect(panel, &ContextMenuPanel::closed, this, [this, panel, noteID] {
-        if (contextPopovers.value(noteID) == panel)
-            contextPopovers.remove(noteID);
-        Q_EMIT m_chromeEvents->contextPopoverDidClose(noteID);
-    });
-    const QPointer<NoteWindow> owner(noteWindow);
-    panel->undoManagerProvider = [owner]() -> NoteUndo * {
-        auto *text = owner ? qobject_cast<MirvoTextView *>(owner->textView()) : nullptr;
-        return text ? text->mirvoUndoManager() : nullptr;
-    };
+    ContextMenuPanel *panel = &target;
     panel->setLayout(new QVBoxLayout);
     panel->layout()->setContentsMargins(6, 6, 6, 6);
     panel->layout()->setSpacing(0);
@@ -101,13 +90,11 @@ void NoteWindowManager::showContextPanel(const QUuid &noteID, const QPoint &glob
                 note.isGluedToDesktop = false;
         });
     }), record->isFloating);
-    setContextPanelChecked(contextPanelButton(*panel, tr("Glue to Desktop"), [this, noteID] {
-        setNoteLevelFlags(noteID, [](NoteRecord &note) {
-            note.isGluedToDesktop = !note.isGluedToDesktop;
-            if (note.isGluedToDesktop)
-                note.isFloating = false;
-        });
-    }), record->isGluedToDesktop);
+    // Recorded here, applied by the popover's close.
+    const bool glued = record->isGluedToDesktop;
+    setContextPanelChecked(contextPanelButton(*panel, tr("Glue to Desktop"), [this, noteID, glued] {
+        pendingGlueState.insert(noteID, !pendingGlueState.value(noteID, glued));
+    }, ChoiceOrder::RecordFirst), glued);
     setContextPanelChecked(contextPanelButton(*panel, tr("Show on All Desktops"), [this, noteID] {
         setNoteLevelFlags(noteID, [](NoteRecord &note) {
             note.showsOnAllSpaces = !note.showsOnAllSpaces;
@@ -119,14 +106,12 @@ void NoteWindowManager::showContextPanel(const QUuid &noteID, const QPoint &glob
     });
     contextPanelButton(*panel, tr("Close"), [this, noteID] { closeNote(noteID, true, true); });
     // Until the insert grid exists, the objects a note can insert from here.
-    addInsertMenuButton(*panel, NoteInsertMenu::make(*this, noteID, panel));
+    addInsertMenuButton(*panel, NoteInsertMenu::make(*this, noteID, panel),
+                        [this, noteID] { closeContextPopover(noteID, false, false); });
     contextPanelButton(*panel, tr("Insert Text Box"), [this, noteID] { insertTextBox(noteID); });
     contextPanelButton(*panel, tr("Insert Checklist"), [this, noteID] { insertChecklist(noteID); });
     contextPanelButton(*panel, tr("Insert Divider"), [this, noteID] { insertDivider(noteID); });
 
-    placePopoverWithNote(*panel, noteID);
-    panel->showAt(globalPosition);
-    Q_EMIT m_chromeEvents->contextPopoverDidOpen(noteID);
 }
 
 void NoteWindowManager::setNoteLevelFlags(const QUuid &noteID,

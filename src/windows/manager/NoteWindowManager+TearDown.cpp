@@ -4,7 +4,6 @@
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/manager/NoteViewModel.h"
-#include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -24,8 +23,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     finishFloatingObjectEdits(noteID, true, false);
     syncChecklists(noteID);
     syncCodeBlocks(noteID);
-    if (ContextMenuPanel *popover = contextPopovers.take(noteID))
-        popover->close();
+    closeContextPopover(noteID, true, false);
     if (auto pending = m_pendingFrameUpdates.find(noteID); pending != m_pendingFrameUpdates.end()) {
         pending->work.cancel();
         m_pendingFrameUpdates.erase(pending);

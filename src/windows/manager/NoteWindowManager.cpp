@@ -4,7 +4,6 @@
 #include "model/preferences/PrefsTab.h"
 #include "model/values/Logging.h"
 #include "objects/code/CodeBlockController.h"
-#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/process/InstalledMemory.h"
 #include "store/NoteStore.h"
@@ -43,9 +42,6 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     beginEmbeddedTitleEditing = [](MirvoTextView &view) {
         return view.beginEmbeddedTitleEditing();
     };
-    // The click that closed a note's context panel must not also act on the object under it.
-    connect(m_chromeEvents, &NoteChromeEvents::contextPopoverDidClose, this,
-            [this] { FloatingObjectsProcessState::notePanelDismissed(m_scheduler.clock()); });
     watchDisplays();
     connectStoreHooks();
 }

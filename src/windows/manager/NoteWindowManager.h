@@ -26,6 +26,8 @@
 class AttachmentIntakeServices;
 class CrashReportSource;
 class ContextMenuPanel;
+class ContextPopoverPresenter;
+class GlobalPressMonitor;
 class DeviceOwnerAuthentication;
 class EditorCommitList;
 class FullPictureKeyMonitor;
@@ -174,6 +176,8 @@ public:
         std::function<bool()> applicationIsActive;
         // What the title rails read of the desktop; the system's when left empty.
         TitleRailEnvironment *titleRailEnvironment = nullptr;
+        // Presses in other programs, which close a note's popover; the display's when empty.
+        GlobalPressMonitor *pressMonitor = nullptr;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -679,9 +683,39 @@ public:
     // Every key pressed in a note window; the note becomes the last viewed.
     void noteWindowReceivedKeyDown(const QUuid &noteID);
 
-    // The panel of a note's commands at the pointer (NoteWindowManager+ContextPanel.cpp): its
-    // colours, text colour, level, desktops, collapse, deletion and closing. One per note.
-    void showContextPanel(const QUuid &noteID, const QPoint &globalPosition);
+    // The note's context popover (windows/context/ContextPopoverPresenter): a panel beside the
+    // note that follows it, on the note's level and desktops; at most one is open. `anchorX`,
+    // in the anchor view, picks the side tried first; an open popover is closed instead.
+    void presentContextPopover(const QUuid &noteID, QWidget &anchorView, bool showsNoteInfo,
+                               double anchorX);
+    // Anchored at the middle of the note, so the right side comes first.
+    void presentContextPopoverCentered(const QUuid &noteID, bool showsNoteInfo);
+    // Anchored below a view of the note (its gear), else on the side of its badges.
+    void presentContextPopoverFromView(const QUuid &noteID, QWidget *sourceView);
+    // Opens the popover on its Note Info face once the note's window, being opened, is shown
+    // and settled; given up after 2 s, or 20 s while the note waits to be unlocked.
+    void presentNoteInfoWhenReady(const QUuid &noteID);
+    // Every feature closes the note's popover through here before it acts on the note. Unless
+    // forced, a sheet or folder prompt on the note keeps it (the completion never runs) and a
+    // tour step about it keeps it (the completion runs at once). The completion runs once the
+    // panel has faded out.
+    void closeContextPopover(const QUuid &noteID, bool force = false, bool animated = true,
+                             const std::function<void()> &completion = {});
+    // What keeps an open popover against clicks and Escape: a modal window, a sheet or the
+    // folder prompt of its note, or a tour step about the popover.
+    bool contextPopoverIsHeldOpen(const QUuid &noteID) const;
+    bool hasAttachedSheet(const QUuid &noteID) const;
+    bool isFolderPromptOpen(const QUuid &noteID) const;
+    bool tourStepHoldsContextPopover() const;
+    // The panel's commands: colours, text colour, level, desktops, collapse, deletion, closing
+    // and inserting (NoteWindowManager+ContextPanel.cpp).
+    void fillContextPanel(ContextMenuPanel &panel, const QUuid &noteID);
+    // What each open popover's monitors need removed at its close.
+    QHash<QUuid, std::function<void()>> contextPopoverCleanup;
+    // "Glue to Desktop" chosen in the popover, applied once it has closed.
+    QHash<QUuid, bool> pendingGlueState;
+    void applyPendingGlueState(const QUuid &noteID, bool glued);
+    OnboardingTour &tour() const { return onboardingTour(); }
 
     // What a note's resize corner asks of the manager (NoteWindowManager+ResizeCorner.cpp):
     // the windows visible on the desktop in view, and telling the tour a note was resized.
@@ -820,6 +854,7 @@ private:
     void presentSaveFailure();
     WelcomePicker &welcomePicker() const;
     OnboardingTour &onboardingTour() const;
+    ContextPopoverPresenter &contextPopoverPresenter();
     CloudSyncEnabling &cloudSync() const;
     CrashReportSource &crashReports() const;
     // Due prompts wait in one queue, so they come in the order they fell due.
@@ -949,5 +984,6 @@ private:
     NoteChromeEvents *m_chromeEvents;
     TitleRailHub *m_titleRailHub = nullptr;
     NewFolderPrompt *m_newFolderPrompt = nullptr;
+    ContextPopoverPresenter *m_contextPopovers = nullptr;
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
 };

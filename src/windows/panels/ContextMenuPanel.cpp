@@ -1,12 +1,10 @@
 #include "windows/panels/ContextMenuPanel.h"
 
 #include "editor/bridge/NoteUndo.h"
-#include "widgets/popovers/OnScreenPlacement.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QWindow>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -14,27 +12,17 @@
 ContextMenuPanel::ContextMenuPanel(QWidget *noteWindow)
     : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint)
     , beep([] { QApplication::beep(); })
-    , m_note(noteWindow)
 {
     setProperty(NoteWindowManager::contextMenuPanelProperty, true);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
-    qApp->installEventFilter(this);
 }
 
 ContextMenuPanel::~ContextMenuPanel()
 {
-    qApp->removeEventFilter(this);
     // A panel that goes with its note without being closed has closed all the same.
+    m_beingDestroyed = true;
     reportClosed();
-}
-
-void ContextMenuPanel::showAt(const QPoint &globalPosition)
-{
-    adjustSize();
-    move(OnScreenPlacement::keptOnScreenOf(globalPosition, globalPosition, size()));
-    show();
-    activateWindow();
 }
 
 void ContextMenuPanel::reportClosed()
@@ -50,26 +38,11 @@ void ContextMenuPanel::closeEvent(QCloseEvent *event)
         reportClosed();
 }
 
-bool ContextMenuPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    // A press into the note closes the panel and goes on to what it pressed.
-    if (event->type() == QEvent::MouseButtonPress && m_note && isVisible() &&
-        watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == m_note)
-        close();
-    return false;
-}
-
 bool ContextMenuPanel::event(QEvent *event)
 {
     // Claimed before the shortcut system sees it, so the note's own Ctrl+Z stays out of it.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-            if (event->type() == QEvent::KeyPress)
-                close();
-            event->accept();
-            return true;
-        }
         if (performUndoKey(*key)) {
             if (event->type() == QEvent::ShortcutOverride)
                 event->accept();

@@ -83,6 +83,16 @@ public:
     virtual void discardNoteBubble(const QUuid & /*noteID*/) {}
     // Hides the stack bars and action rails that show, for a note's title rail.
     virtual void retractStackChromeForNoteRail() {}
+    // The stack that holds the note leaves its windows where they are for a while (a popover
+    // of the note opens or closes over them).
+    virtual void holdOffReconciling(const QUuid & /*noteID*/, double /*seconds*/) {}
+    // Whether the members of the note's stack are glued to the desktop, and gluing them (which
+    // also stops them floating on top). None for a note in no stack.
+    virtual std::optional<bool> membersGluedToDesktop(const QUuid & /*noteID*/) const
+    {
+        return std::nullopt;
+    }
+    virtual void setMembersGluedToDesktop(const QUuid & /*noteID*/, bool /*glued*/) {}
 };
 
 // Until stacks exist there is no stacks file to read: nothing to restore.

@@ -1,6 +1,5 @@
 #include "windows/window/NoteRootView.h"
 
-#include "windows/panels/ContextMenuPanel.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/chrome/PeekEdgeGlyphPair.h"
@@ -27,8 +26,7 @@ void NoteRootView::closeFromPeekEdge()
         closeNoteSoon();
         return;
     }
-    if (ContextMenuPanel *panel = m_manager.contextPopovers.value(id))
-        panel->close();
+    m_manager.closeContextPopover(id);
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("peeked-note-close-menu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);

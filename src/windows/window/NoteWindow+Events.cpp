@@ -78,7 +78,7 @@ void NoteWindow::openContextPopoverAtClick(const QPoint &globalPosition)
         return;
     if (windowManager->isNoteSealed(*noteID))
         return;
-    windowManager->showContextPanel(*noteID, globalPosition);
+    windowManager->presentContextPopover(*noteID, *this, false, mapFromGlobal(globalPosition).x());
 }
 
 void NoteWindow::contextMenuEvent(QContextMenuEvent *event)

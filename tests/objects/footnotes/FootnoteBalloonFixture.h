@@ -3,7 +3,7 @@
 #include "objects/footnotes/FootnoteBalloonSource.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
-#include "platform/input/GlobalPressMonitor.h"
+#include "FakePressMonitor.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QHash>
@@ -54,18 +54,6 @@ public:
     std::optional<Rect> anchorRect(const QUuid &) const override { return anchor; }
     QWidget *hostWindow() const override { return window; }
     Colors colors() const override { return shownColors; }
-};
-
-class FakePressMonitor final : public GlobalPressMonitor
-{
-public:
-    bool available = true;
-    int users = 0;
-
-    bool isAvailable() const override { return available; }
-    void start() override { ++users; }
-    void stop() override { --users; }
-    void pressElsewhere() { Q_EMIT pressedElsewhere(); }
 };
 
 // One note window with a footnote source and the presenter on a manual clock.

@@ -61,7 +61,7 @@ TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObje
     ASSERT_TRUE(view);
     const double startX = view->frame().minX();
 
-    manager->showContextPanel(record.id, QPoint(120, 220));
+    manager->presentContextPopoverCentered(record.id, false);
     ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
     ASSERT_TRUE(panel);
     panel->close();

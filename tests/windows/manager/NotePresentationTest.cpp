@@ -122,7 +122,7 @@ TEST_F(NotePresentationTest, TearDownClosesThePopoverAndPurgesOnlyTheNotesDeferr
     noteID = record.id;
     seedNotes({record});
     startManager();
-    manager->showContextPanel(noteID, QPoint(10, 10));
+    manager->presentContextPopoverCentered(noteID, false);
     const QPointer<ContextMenuPanel> popover = manager->contextPopovers.value(noteID);
     ASSERT_TRUE(popover);
     const QUuid mine = Identifier::make();

@@ -4,7 +4,6 @@
 #include "windows/window/NoteChromeEvents.h"
 
 #include <QtGui/QContextMenuEvent>
-#include <QtGui/QScreen>
 #include <QtGui/QTextCursor>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -80,36 +79,19 @@ TEST_F(NoteContextPanelTest, EscapeAPressIntoTheNoteOrAChoiceClosesThePanelAndRe
     int expected = 0;
     for (const auto &close : closers) {
         SCOPED_TRACE(expected);
-        manager->showContextPanel(record.id, QPoint(150, 250));
+        manager->presentContextPopoverCentered(record.id, false);
         const QPointer<ContextMenuPanel> open = panel();
         ASSERT_TRUE(open);
         close(*open);
         ++expected;
         EXPECT_EQ(closed.size(), expected);
         EXPECT_FALSE(panel());
+        // Past the fade of a closing Escape or press.
+        scheduler.advanceSeconds(0.2);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(open);
         EXPECT_EQ(closed.size(), expected) << "reported once, not again when deleted";
     }
     EXPECT_EQ(stillOpenWhenHeard, (QList<bool>{false, false, false}));
     EXPECT_TRUE(stored(record.id).isFloating) << "the choice still acts";
-}
-
-TEST_F(NoteContextPanelTest, ThePanelStaysWholeOnTheScreenItOpensOn)
-{
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const QPoint &at : {screen.bottomLeft() + QPoint(20, -4), screen.bottomRight(),
-                             screen.topRight() + QPoint(-3, 30), QPoint(150, 250)}) {
-        manager->showContextPanel(record.id, at);
-        ContextMenuPanel *open = panel();
-        ASSERT_TRUE(open);
-        const QRect shown = open->frameGeometry();
-        EXPECT_TRUE(screen.contains(shown)) << at.x() << "," << at.y();
-        // Moved only as far as it must.
-        if (screen.contains(QRect(at, shown.size())))
-            EXPECT_EQ(shown.topLeft(), at);
-        else
-            EXPECT_TRUE(shown.bottom() == screen.bottom() || shown.right() == screen.right());
-        open->close();
-    }
 }

@@ -39,7 +39,7 @@ protected:
     // The menu behind the "Insert" button of the note's context panel, opened at a point.
     QMenu *panelInsertMenu(QPointer<ContextMenuPanel> &panel)
     {
-        manager->showContextPanel(record.id, QPoint(120, 220));
+        manager->presentContextPopoverCentered(record.id, false);
         panel = manager->contextPopovers.value(record.id);
         if (!panel)
             return nullptr;

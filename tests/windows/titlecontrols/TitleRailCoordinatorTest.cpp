@@ -433,7 +433,7 @@ TEST_F(TitleRailCoordinatorTest, TheRailHidesWhenTheContextPanelCloses)
         [](ContextMenuPanel &panel) { panel.close(); },
     };
     for (const Closer &close : closers) {
-        manager->showContextPanel(noteA, QPoint(700, 300));
+        manager->presentContextPopoverCentered(noteA, false);
         ContextMenuPanel *panel = manager->contextPopovers.value(noteA);
         ASSERT_TRUE(panel);
         ASSERT_TRUE(railA->isShown()) << "the open panel holds the rail, the pointer away";

@@ -53,13 +53,15 @@ TEST_F(NoteChromeEventsTest, NoteWindowsAndTheContextPanelPostTheirEvents)
     ASSERT_EQ(collapsing.size(), 1);
     EXPECT_EQ(collapsing.at(0), noteWindow);
 
-    windows.showContextPanel(record.id, QPoint(120, 220));
+    windows.presentContextPopoverCentered(record.id, false);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(closed.size(), 0);
-    windows.showContextPanel(record.id, QPoint(120, 220));
+    windows.presentContextPopoverCentered(record.id, false);
+    EXPECT_EQ(closed.size(), 1) << "presenting an open popover closes it";
+    windows.presentContextPopoverCentered(record.id, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(opened.size(), 2);
-    EXPECT_EQ(closed.size(), 1) << "the replaced panel reports its close";
+    EXPECT_EQ(closed.size(), 1);
     EXPECT_EQ(order, (QStringList{QStringLiteral("open"), QStringLiteral("close"),
                                   QStringLiteral("open")}))
         << "before the new panel opens";

@@ -130,7 +130,7 @@ TEST_F(NoteWindowLevelTest, AStackDecidesForItsMemberAndTheNotesOwnFlagComesBack
 TEST_F(NoteWindowLevelTest, TheOpenPopoverFollowsItsNotesLevelAndDesktops)
 {
     NoteWindow &noteWindow = openNote([](NoteRecord &record) { record.isFloating = true; });
-    manager->showContextPanel(noteID, QPoint(150, 150));
+    manager->presentContextPopoverCentered(noteID, false);
     ContextMenuPanel *popover = manager->contextPopovers.value(noteID);
     ASSERT_NE(popover, nullptr);
     EXPECT_TRUE(WindowLevelFlags::isFloating(*popover)) << "opened on its note's level";

@@ -1,0 +1,268 @@
+#include "windows/context/ContextPopoverPresenter.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "editor/title/MirvoTitleHoverProbe.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "widgets/ScheduledTween.h"
+#include "windows/context/ContextPopoverPlacement.h"
+#include "windows/context/ContextPopoverWatch.h"
+#include "windows/launch/OnboardingTour.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/StackController.h"
+#include "windows/window/NoteChromeEvents.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QLayout>
+
+namespace {
+
+MirvoTextView *textViewOf(NoteWindow *window)
+{
+    return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+}
+
+double fittedHeight(ContextMenuPanel &panel)
+{
+    const QLayout *layout = panel.layout();
+    if (layout && layout->hasHeightForWidth())
+        return layout->totalHeightForWidth(int(ContextPopoverPlacement::panelWidth));
+    return panel.sizeHint().height();
+}
+
+// Eases the panel's opacity, replacing a fade under way; the tween goes with the panel.
+void tweenOpacity(Scheduler &scheduler, QWidget &panel, double to, double seconds,
+                  QEasingCurve::Type easing, std::function<void()> finished)
+{
+    qDeleteAll(panel.findChildren<ScheduledTween *>(Qt::FindDirectChildrenOnly));
+    auto *tween = new ScheduledTween(
+        scheduler, [&panel](double value) { panel.setWindowOpacity(value); }, &panel);
+    tween->start(panel.windowOpacity(), to, seconds, easing,
+                 [tween, finished = std::move(finished)] {
+                     tween->deleteLater();
+                     if (finished)
+                         finished();
+                 });
+}
+
+} // namespace
+
+ContextPopoverPresenter::ContextPopoverPresenter(NoteWindowManager &manager,
+                                                 GlobalPressMonitor *pressMonitor)
+    : QObject(&manager), m_manager(manager), m_pressMonitor(pressMonitor)
+{}
+
+void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
+                                      bool showsNoteInfo, double anchorX)
+{
+    Q_UNUSED(showsNoteInfo) // the Note Info face comes with the popover's own views
+    const OnboardingTour &tour = m_manager.tour();
+    const auto tourOn = [&tour](OnboardingStep step) {
+        return tour.isActive() && tour.stepIndex() == int(step);
+    };
+    if (const ContextMenuPanel *open = m_manager.contextPopovers.value(noteID);
+        open && open->isVisible()) {
+        if (!tourOn(OnboardingStep::NoteToolbar) && !tourOn(OnboardingStep::InsertObjects)) {
+            close(noteID, true, true, {});
+            if (tourOn(OnboardingStep::RightClickNote))
+                m_manager.tour().hideNoteCallout();
+        }
+        return;
+    }
+    for (const QUuid &other : m_manager.contextPopovers.keys())
+        close(other, false, false, {});
+
+    auto *noteWindow = qobject_cast<NoteWindow *>(anchorView.window());
+    if (!noteWindow || !noteWindow->screen() || m_manager.window(noteID) != noteWindow)
+        return;
+    const bool stacked = m_manager.stack().isStackMember(noteID);
+    if (stacked)
+        m_manager.stack().holdOffReconciling(noteID, openingReconcileHoldOffSeconds);
+    else
+        noteWindow->raise();
+
+    auto *panel = new ContextMenuPanel(noteWindow);
+    m_manager.fillContextPanel(*panel, noteID);
+    const QPointer<NoteWindowManager> manager(&m_manager);
+    panel->undoManagerProvider = [manager, noteID]() -> NoteUndo * {
+        MirvoTextView *text = manager ? manager->noteTextView(noteID) : nullptr;
+        return text ? text->mirvoUndoManager() : nullptr;
+    };
+    // Closed from inside (a choice, or a caller closing the widget), it closes as a popover.
+    connect(panel, &ContextMenuPanel::closed, this, [this, manager, noteID, panel] {
+        if (!manager || manager->contextPopovers.value(noteID) != panel)
+            return;
+        if (panel->isBeingDestroyed())
+            manager->contextPopovers.remove(noteID);
+        close(noteID, true, false, {});
+    });
+    m_manager.placePopoverWithNote(*panel, noteID);
+
+    const Rect note = noteWindow->frame();
+    const double height = ContextPopoverPlacement::panelHeight(fittedHeight(*panel));
+    const ContextPopoverPlacement::Placement placed = ContextPopoverPlacement::place(
+        m_manager.visibleFrameOf(note), note, height, anchorView.width() / 2.0, anchorX);
+    const Rect shown = rectOrWindowFrame(placed.frame, note);
+    panel->setGeometry(ScreenSpace::toQt(shown).toAlignedRect());
+    panel->setWindowOpacity(0);
+
+    MirvoTextView *text = textViewOf(noteWindow);
+    if (text)
+        text->preserveInsertionIndicatorForContextPopover(panel);
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
+    panel->setFocus(Qt::PopupFocusReason);
+
+    const QPointer<ContextMenuPanel> fading(panel);
+    m_manager.scheduler().post(panel, [this, fading, noteID] {
+        if (!fading || m_manager.contextPopovers.value(noteID) != fading)
+            return;
+        if (AccessibilitySettings::reduceMotion())
+            fading->setWindowOpacity(1);
+        else
+            tweenOpacity(m_manager.scheduler(), *fading, 1, fadeInSeconds, QEasingCurve::OutQuad,
+                         {});
+    });
+
+    m_manager.contextPopovers.insert(noteID, panel);
+    m_manager.setStackTitleChromePinned(true, noteID);
+    Q_EMIT m_manager.chromeEvents().contextPopoverDidOpen(noteID);
+    if (text) {
+        text->setContextPopoverPinsCloseButton(true);
+        text->revealTitleCloseButton(false, titleCloseButtonRevealSeconds);
+    }
+    if (tourOn(OnboardingStep::RightClickNote))
+        m_manager.tour().contextPopoverDidOpen();
+
+    const QPointer<ContextPopoverWatch> watch = new ContextPopoverWatch(
+        m_manager, noteID, *panel, *noteWindow, placed.anchor, m_pressMonitor);
+    m_manager.contextPopoverCleanup.insert(noteID, [watch] {
+        if (watch)
+            watch->stop();
+    });
+}
+
+void ContextPopoverPresenter::close(const QUuid &noteID, bool force, bool animated,
+                                    const std::function<void()> &completion)
+{
+    if (!force) {
+        if (m_manager.hasAttachedSheet(noteID) || m_manager.isFolderPromptOpen(noteID))
+            return;
+        const OnboardingTour &tour = m_manager.tour();
+        if (tour.isActive() && m_manager.tourStepHoldsContextPopover()) {
+            if (completion)
+                completion();
+            return;
+        }
+    }
+    const bool hadEntry = m_manager.contextPopovers.contains(noteID);
+    const QPointer<ContextMenuPanel> panel = m_manager.contextPopovers.value(noteID);
+    if (hadEntry)
+        FloatingObjectsProcessState::notePanelDismissed(m_manager.scheduler().clock());
+    MirvoTextView *text = m_manager.noteTextView(noteID);
+    if (text)
+        text->endContextPopoverCaret();
+    if (const std::function<void()> cleanup = m_manager.contextPopoverCleanup.take(noteID))
+        cleanup();
+    // Gone from the registry before the fade: opening the note's popover again makes a new one.
+    m_manager.contextPopovers.remove(noteID);
+    if (panel) {
+        if (m_manager.stack().isStackMember(noteID))
+            m_manager.stack().holdOffReconciling(noteID, closingReconcileHoldOffSeconds);
+        fadeOut(*panel, animated, completion);
+    } else if (completion) {
+        completion();
+    }
+    m_manager.setStackTitleChromePinned(false, noteID);
+    Q_EMIT m_manager.chromeEvents().contextPopoverDidClose(noteID);
+    if (text) {
+        text->setContextPopoverPinsCloseButton(false);
+        MirvoTitleHoverProbe *probe = text->embeddedTitleHoverProbe();
+        if (probe && probe->refreshMouseInside())
+            text->revealTitleCloseButton(false, titleCloseButtonRevealSeconds);
+        else
+            text->hideTitleCloseButton();
+    }
+    settlePendingGlue(noteID);
+}
+
+void ContextPopoverPresenter::presentNoteInfoWhenReady(const QUuid &noteID)
+{
+    const Clock::Instant start = m_manager.scheduler().clock().monotonicNow();
+    m_manager.scheduler().post(this, [this, noteID, start] { checkNoteInfoReadiness(noteID, start); });
+}
+
+void ContextPopoverPresenter::checkNoteInfoReadiness(const QUuid &noteID, Clock::Instant start)
+{
+    const std::optional<NoteRecord> record = m_manager.store().noteByID(noteID);
+    if (!record)
+        return;
+    const bool awaitsUnlock = m_manager.isNoteSealed(noteID);
+    const Clock::Duration elapsed = m_manager.scheduler().clock().monotonicNow() - start;
+    const NoteWindow *noteWindow = m_manager.window(noteID);
+    StackController &stack = m_manager.stack();
+    const bool settledInStack =
+        !stack.isStackMember(noteID) ||
+        (stack.peekedOutState(noteID).value_or(false) && !stack.isStackOfNoteAnimating(noteID));
+    if (elapsed >= Clock::seconds(noteInfoMinimumWaitSeconds) && noteWindow &&
+        noteWindow->isVisible() && noteWindow->alphaValue() > noteInfoMinimumAlpha &&
+        settledInStack && !awaitsUnlock) {
+        if (const ContextMenuPanel *open = m_manager.contextPopovers.value(noteID);
+            open && open->isVisible())
+            close(noteID, true, false, {});
+        m_manager.presentContextPopoverCentered(noteID, true);
+        return;
+    }
+    const double limit = awaitsUnlock ? noteInfoGiveUpWhileLockedSeconds : noteInfoGiveUpSeconds;
+    if (elapsed >= Clock::seconds(limit))
+        return;
+    m_manager.scheduler().schedule(Clock::seconds(noteInfoPollSeconds), this,
+                                   [this, noteID, start] { checkNoteInfoReadiness(noteID, start); });
+}
+
+void ContextPopoverPresenter::fadeOut(QWidget &panel, bool animated,
+                                      const std::function<void()> &completion)
+{
+    const QPointer<QWidget> target(&panel);
+    const auto finish = [target, completion] {
+        if (target) {
+            target->close();
+            target->deleteLater();
+        }
+        if (completion)
+            completion();
+    };
+    if (!animated || AccessibilitySettings::reduceMotion() || !panel.isVisible()) {
+        finish();
+        return;
+    }
+    tweenOpacity(m_manager.scheduler(), panel, 0, fadeOutSeconds, QEasingCurve::InQuad, finish);
+}
+
+void ContextPopoverPresenter::settlePendingGlue(const QUuid &noteID)
+{
+    const auto pending = m_manager.pendingGlueState.find(noteID);
+    if (pending == m_manager.pendingGlueState.end())
+        return;
+    const bool glued = pending.value();
+    m_manager.pendingGlueState.erase(pending);
+    const std::optional<bool> current =
+        m_manager.stack().isStackMember(noteID)
+            ? m_manager.stack().membersGluedToDesktop(noteID)
+            : [&]() -> std::optional<bool> {
+                  const std::optional<NoteRecord> record = m_manager.store().noteByID(noteID);
+                  return record ? std::optional(record->isGluedToDesktop) : std::nullopt;
+              }();
+    if (current == glued || (!current && !glued))
+        return;
+    const QPointer<NoteWindowManager> manager(&m_manager);
+    m_manager.scheduler().post(&m_manager, [manager, noteID, glued] {
+        if (manager)
+            manager->applyPendingGlueState(noteID, glued);
+    });
+}

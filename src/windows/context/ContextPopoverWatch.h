@@ -1,0 +1,56 @@
+#pragma once
+
+#include "windows/context/ContextPopoverPlacement.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QUuid>
+
+class GlobalPressMonitor;
+class NoteWindow;
+class NoteWindowManager;
+class QKeyEvent;
+class QMouseEvent;
+class QPoint;
+class QWidget;
+
+// Watches one open context popover: presses anywhere in the program and in other programs,
+// Escape wherever the keyboard is, and its note window moving or changing size, which carry
+// the popover along. It closes the popover through the manager; the manager's cleanup stops it.
+class ContextPopoverWatch final : public QObject
+{
+    Q_OBJECT
+public:
+    ContextPopoverWatch(NoteWindowManager &manager, const QUuid &noteID, QWidget &panel,
+                        NoteWindow &noteWindow, const NoteContextPopoverAnchor &anchor,
+                        GlobalPressMonitor *pressMonitor);
+    ~ContextPopoverWatch() override;
+
+    // Removes every monitor at once; the watch is deleted later, as it may be the caller.
+    void stop();
+
+    // On the popover, on a window it opened (its menus), at any depth.
+    bool isPointerInside(const QPoint &global) const;
+    const NoteContextPopoverAnchor &anchor() const { return m_anchor; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // False when it was already detached.
+    bool detach();
+    // True when the press is kept from its target.
+    bool handleMouseDown(QWidget &receiver, const QMouseEvent &press);
+    void handleOutsideMouseDown();
+    bool handleKey(QKeyEvent &key);
+    bool popoverIsShownAndFree() const;
+    void follow(bool resized);
+
+    QPointer<NoteWindowManager> m_manager;
+    QUuid m_noteID;
+    QPointer<QWidget> m_panel;
+    QPointer<NoteWindow> m_noteWindow;
+    NoteContextPopoverAnchor m_anchor;
+    QPointer<GlobalPressMonitor> m_pressMonitor;
+    bool m_stopped = false;
+};
