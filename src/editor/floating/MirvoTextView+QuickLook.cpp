@@ -35,13 +35,19 @@ bool MirvoTextView::openQuickLook()
     }
     prepareQuickLookOverride();
     const auto file = quickLookPreviewURL();
-    if (!file) {
+    if (!file || !openQuickLook(*file)) {
         endPreviewPanelControl();
         return false;
     }
-    PreviewPanel &panel = PreviewPanel::shared();
+    return true;
+}
+
+bool MirvoTextView::openQuickLook(const QString &file)
+{
+    if (!quickLookExisting(file))
+        return false;
     QPointer<MirvoTextView> self(this);
-    PreviewPanel::shared().present({*file}, 0, this, [self] {
+    PreviewPanel::shared().present({file}, 0, this, [self] {
         if (self)
             self->endPreviewPanelControl();
     });

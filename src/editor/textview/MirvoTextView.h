@@ -530,6 +530,8 @@ public:
     // panel, a cropped image through a temporary "mirvo-crop-" file removed when the panel
     // closes. False when nothing previewable is selected.
     bool openQuickLook();
+    // One file of the note (an inline file chip's) in the preview panel; false when it is gone.
+    bool openQuickLook(const QString &file);
     // The first that names an existing file: the override, then the selected image's, file
     // card's or video's stored file.
     std::optional<QString> quickLookPreviewURL() const;

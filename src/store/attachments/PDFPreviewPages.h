@@ -9,7 +9,7 @@
 namespace PDFPreviewPages {
 
 // A preview shows at most this many pages.
-inline constexpr int maximumPages = 50;
+inline constexpr int maximumPages = 20;
 
 // The first pages, each `width` pixels wide on white, within the image pixel limits. Empty
 // when the file is no PDF, a page fails or the module is missing.

@@ -163,6 +163,12 @@ TEST(PreviewContentTest, ShowsEachKindOrTheFileCard)
         writer.newPage();
     }
 
+    // A sound and a video play on the panel's own player.
+    EXPECT_EQ(PreviewContent::kindOf(dir.filePath("clip.wav")), PreviewContent::Kind::media);
+    EXPECT_EQ(PreviewContent::kindOf(dir.filePath("clip.mp4")), PreviewContent::Kind::media);
+    EXPECT_EQ(PreviewContent::kindOf(pdf), PreviewContent::Kind::pdf);
+    EXPECT_EQ(PreviewContent::kindOf(text), PreviewContent::Kind::text);
+
     QWidget parent;
     auto *pages = qobject_cast<QScrollArea *>(PreviewContent::make(pdf, &parent));
     ASSERT_NE(pages, nullptr);

@@ -336,6 +336,32 @@ TEST(ImageExportTest, OnlyOurOwnCopysSourceBytesTakeTheCropAndTurnsBesideThem)
               (Rect{0.125, 1e-9, 0.3, 1}));
 }
 
+TEST(ImageExportTest, QuickLookShowsAnUncroppedImagesStoredFileAndNothingWithoutOne)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({40, 20}), "PNG", "png");
+    f.images().reload({image});
+    const auto panelShows = [] {
+        const PreviewPanel *panel = PreviewPanel::existing();
+        return panel && panel->isVisible();
+    };
+    EXPECT_FALSE(f.view->hasQuickLookPreviewItem()) << "nothing selected";
+    EXPECT_FALSE(f.view->openQuickLook());
+    EXPECT_FALSE(panelShows());
+
+    f.hosting->select(image.id);
+    const QString stored = f.hosting->sidecarPath(image.id, QStringLiteral("png"));
+    ASSERT_TRUE(f.view->openQuickLook());
+    ASSERT_TRUE(panelShows());
+    EXPECT_EQ(PreviewPanel::existing()->currentFile(), stored);
+    PreviewPanel::existing()->close();
+    EXPECT_TRUE(QFileInfo::exists(stored)) << "only a cropped file goes with the preview";
+
+    ASSERT_TRUE(QFile::remove(stored));
+    EXPECT_FALSE(f.view->openQuickLook()) << "a file that is gone opens nothing";
+    EXPECT_FALSE(panelShows());
+}
+
 TEST(ImageExportTest, PreviewShowsTheCropUnturnedOrTheStoredFile)
 {
     ImageFixture f;
