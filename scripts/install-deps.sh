@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6svg6 qt6-svg-dev
-  qt6-multimedia-dev libqt6opengl6-dev qt6-qpa-plugins
+  qt6-multimedia-dev libqt6opengl6-dev qt6-qpa-plugins qt6-image-formats-plugins
   qtkeychain-qt6-dev libsecret-1-dev
   libssl-dev libicu-dev libfontconfig-dev
   libxcb1-dev libxcb-keysyms1-dev libxcb-xinput-dev libxkbcommon-dev libx11-dev

@@ -19,10 +19,7 @@ image_count() { jq '.notes[0].floatingImages // [] | length' "$(e2e_notes_file)"
 white_box() { e2e_color_box "$note" 255 255 255; }
 
 e2e_start_with_new_note
-xclip -selection clipboard -t image/png -i "$picture" 2>/dev/null
-e2e_wait_for "xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qxF image/png" ||
-    e2e_fail "the picture is not on the clipboard"
-xdotool key --delay 80 ctrl+v
+e2e_paste_png "$picture"
 e2e_wait_for '[ "$(image_count)" = 1 ]' || e2e_fail "no floating image stored after Ctrl+V"
 id=$(image_field id)
 extension=$(image_field fileExtension)

@@ -29,10 +29,7 @@ find_picture()
 
 e2e_start_with_new_note
 e2e_wait_for_window_at_rest "$note"
-xclip -selection clipboard -t image/png -i "$picture" 2>/dev/null
-e2e_wait_for "xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qxF image/png" ||
-    e2e_fail "the picture is not on the clipboard"
-xdotool key --delay 80 ctrl+v
+e2e_paste_png "$picture"
 e2e_wait_for '[ "$(image_count)" = 1 ]' || e2e_fail "no floating image stored after Ctrl+V"
 find_picture "the picture is not drawn"
 

@@ -12,6 +12,7 @@
 #include <QtCore/QMimeDatabase>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
+#include <algorithm>
 #include <cmath>
 
 namespace FloatingImageClipboard {
@@ -54,11 +55,11 @@ void writeSource(QMimeData &data, const QByteArray &bytes, const Presentation &p
                      ClipboardFormats::markerPayload.latin1());
 }
 
-ImageShrinker::CopiedLook copiedLook(const QMimeData &data)
+ImageShrinker::CopiedLook copiedLook(const QMimeData &data,
+                                     const ImageShrinker::PasteboardStamp &stamp)
 {
     ImageShrinker::CopiedLook look;
-    look.cropRect = normalizedCropRect(
-        rectFromText(QString::fromUtf8(data.data(ClipboardFormats::floatingImageCrop))));
+    look.cropRect = cropFromPasteboard(data, stamp);
     bool isNumber = false;
     const double rotation =
         QString::fromUtf8(data.data(ClipboardFormats::floatingImageRotation)).toDouble(&isNumber);
@@ -73,14 +74,53 @@ ImageShrinker::CopiedLook copiedLook(const QMimeData &data)
 
 } // namespace
 
-std::optional<ImageShrinker::ReadImage> readSourceCopy(const QMimeData &data)
+std::optional<ImageShrinker::ReadImage> readSourceCopy(const QMimeData &data,
+                                                       const ImageShrinker::PasteboardStamp &stamp)
 {
-    if (!data.hasFormat(ClipboardFormats::floatingImageSource))
-        return std::nullopt;
-    auto read = ImageShrinker::readImageData(data.data(ClipboardFormats::floatingImageSource));
+    std::optional<ImageShrinker::ReadImage> read;
+    if (const auto own = ImageShrinker::cachedCopy(stamp))
+        read = ImageShrinker::readImageData(own->data);
+    else if (data.hasFormat(ClipboardFormats::floatingImageSource))
+        read = ImageShrinker::readImageData(data.data(ClipboardFormats::floatingImageSource));
     if (read)
-        read->copiedLook = copiedLook(data);
+        read->copiedLook = copiedLook(data, stamp);
     return read;
+}
+
+PastedProperties propertiesFromPasteboard(const QMimeData &data)
+{
+    return {widthFromPasteboard(data),
+            data.data(ClipboardFormats::floatingImageOutlined) ==
+                ClipboardFormats::markerPayload.latin1(),
+            captionFromPasteboard(data)};
+}
+
+std::optional<double> widthFromPasteboard(const QMimeData &data)
+{
+    if (!data.hasFormat(ClipboardFormats::floatingImageWidth))
+        return std::nullopt;
+    const QString text = QString::fromUtf8(data.data(ClipboardFormats::floatingImageWidth));
+    bool isNumber = false;
+    const double width = QLocale::c().toDouble(text, &isNumber);
+    // Whole text only: blanks around the number make it no width, as does anything after it.
+    if (!isNumber || text != text.trimmed() || !std::isfinite(width) || width <= 0)
+        return std::nullopt;
+    return std::min(width, largestPastedWidth);
+}
+
+std::optional<QString> captionFromPasteboard(const QMimeData &data)
+{
+    QString caption = QString::fromUtf8(data.data(ClipboardFormats::floatingImageCaption));
+    return caption.isEmpty() ? std::nullopt : std::optional(std::move(caption));
+}
+
+std::optional<Rect> cropFromPasteboard(const QMimeData &data,
+                                       const ImageShrinker::PasteboardStamp &stamp)
+{
+    if (const auto own = ImageShrinker::cachedCopy(stamp))
+        return own->cropRect;
+    return normalizedCropRect(
+        rectFromText(QString::fromUtf8(data.data(ClipboardFormats::floatingImageCrop))));
 }
 
 QString rectText(const Rect &rect)

@@ -11,6 +11,7 @@ class QMimeData;
 
 namespace ImageShrinker {
 struct ReadImage;
+struct PasteboardStamp;
 }
 
 // The clipboard payload of a copied floating image: what other programs need (the source bytes
@@ -37,9 +38,32 @@ struct Presentation
 void write(QMimeData &data, const QByteArray &bytes, const Presentation &presentation);
 
 // The source bytes of a cropped, turned or mirrored copy with how they were shown, the crop
-// clamped to the image and a rotation that is not a number dropped. None when the clipboard
-// carries no such bytes or they do not pass the image guards.
-std::optional<ImageShrinker::ReadImage> readSourceCopy(const QMimeData &data);
+// clamped to the image and a rotation that is not a number dropped: the copy record's while it
+// speaks for `stamp`, else those the clipboard carries. None when there are no such bytes or
+// they do not pass the image guards.
+std::optional<ImageShrinker::ReadImage> readSourceCopy(const QMimeData &data,
+                                                       const ImageShrinker::PasteboardStamp &stamp);
+
+// What a paste takes of a copied image's own properties.
+struct PastedProperties
+{
+    std::optional<double> widthPoints;
+    bool isOutlined = false;
+    std::optional<QString> caption;
+};
+PastedProperties propertiesFromPasteboard(const QMimeData &data);
+// A finite width above 0 written in full as a decimal number, at most 1,000,000 points; none
+// for anything else.
+std::optional<double> widthFromPasteboard(const QMimeData &data);
+// None when absent or empty.
+std::optional<QString> captionFromPasteboard(const QMimeData &data);
+// The copy record's crop (also none) while it speaks for `stamp`; else the crop string clamped
+// to the image, none when absent or empty.
+std::optional<Rect> cropFromPasteboard(const QMimeData &data,
+                                       const ImageShrinker::PasteboardStamp &stamp);
+
+// A pasted width is held to this.
+inline constexpr double largestPastedWidth = 1'000'000;
 
 // The MIME type the source bytes go under: "image/png", "image/jpeg", "image/gif", or the type
 // the desktop knows for the extension; letter case does not matter.

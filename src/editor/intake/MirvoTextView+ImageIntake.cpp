@@ -1,6 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/clipboard/FloatingImageClipboard.h"
+#include "editor/clipboard/ImageCopyRecord.h"
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/MediaIntakeRules.h"
@@ -44,14 +45,16 @@ QSize imageIntakeShownSize(const QByteArray &bytes)
 bool MirvoTextView::attachImageFromPasteboard(const QMimeData &data,
                                               const std::optional<Point> &point)
 {
-    // Our own copy of a cropped, turned or mirrored image comes back whole, as it was. The copy
-    // record is never consulted: the clipboard has no change count that could vouch for it yet.
-    auto read = FloatingImageClipboard::readSourceCopy(data);
+    // Our own copy of a cropped, turned or mirrored image comes back whole, as it was, with
+    // its width, outline and caption.
+    const ImageShrinker::PasteboardStamp stamp = ImageCopyRecord::stampFor(data);
+    auto read = FloatingImageClipboard::readSourceCopy(data, stamp);
     if (!read)
-        read = ImageShrinker::readImage(data, ImageShrinker::PasteboardStamp{});
+        read = ImageShrinker::readImage(data, stamp);
     if (!read)
         return false;
-    return insertImage(*read, QCoreApplication::translate("ImageIntake", "Image"), point);
+    const auto pasted = FloatingImageClipboard::propertiesFromPasteboard(data);
+    return insertImage(*read, QCoreApplication::translate("ImageIntake", "Image"), point, &pasted);
 }
 
 bool MirvoTextView::insertImageFile(const QString &path, const std::optional<Point> &point)
@@ -77,7 +80,8 @@ bool MirvoTextView::insertImageFile(const QString &path, const std::optional<Poi
 }
 
 bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QString &name,
-                                const std::optional<Point> &point)
+                                const std::optional<Point> &point,
+                                const FloatingImageClipboard::PastedProperties *pasted)
 {
     const auto output =
         ImageShrinker::shrink(read.image, read.bytes, read.type, imageIntakeBudgetBytes);
@@ -117,6 +121,12 @@ bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QStr
     const Size display = FloatingImageGeometry::displaySize(image);
     if (display.width < image.widthFraction * layoutWidth)
         image.widthPoints = display.width;
+    if (pasted) {
+        if (pasted->widthPoints)
+            image.widthPoints = pasted->widthPoints;
+        image.isOutlined = pasted->isOutlined;
+        image.caption = pasted->caption;
+    }
     const double width = FloatingImageGeometry::bodyWidth(image, layoutWidth);
     const double height = FloatingImageGeometry::imageHeight(display, width);
 

@@ -72,6 +72,9 @@ class QKeyEvent;
 class QMenu;
 class QMouseEvent;
 class QScrollArea;
+namespace FloatingImageClipboard {
+struct PastedProperties;
+} // namespace FloatingImageClipboard
 namespace ImageShrinker {
 struct ReadImage;
 } // namespace ImageShrinker
@@ -522,6 +525,23 @@ public:
     // Every reminder of the note; nullopt outside a note window.
     std::optional<QList<NoteReminder>> noteReminders() const;
     void removeReminder(const QUuid &reminderID);
+    // Quick Look of the selected floating object (MirvoTextView+QuickLook.cpp): a code block
+    // opens its editor window; an image, a file card or a video shows its file in the preview
+    // panel, a cropped image through a temporary "mirvo-crop-" file removed when the panel
+    // closes. False when nothing previewable is selected.
+    bool openQuickLook();
+    // One file of the note (an inline file chip's) in the preview panel; false when it is gone.
+    bool openQuickLook(const QString &file);
+    // The first that names an existing file: the override, then the selected image's, file
+    // card's or video's stored file.
+    std::optional<QString> quickLookPreviewURL() const;
+    bool hasQuickLookPreviewItem() const { return quickLookPreviewURL().has_value(); }
+    // The cropped picture of a selected cropped image; none for any other selection.
+    void prepareQuickLookOverride();
+    // The panel let go of the view: the override is dropped, a cropped file removed.
+    void endPreviewPanelControl();
+    // Previewed in place of the selection while it names an existing file.
+    std::optional<QString> quickLookOverrideURL;
     // Opens the reminder panel for an object, labelled with its caption or kind; none until
     // the panel exists, and the objects' "Set Reminder…" items are then disabled.
     std::function<void(const ReminderAnchor &anchor, const QString &label)>
@@ -1106,8 +1126,10 @@ private:
     void setAvatarDropHighlight(const std::optional<QUuid> &cardID);
     // A read image into the note under `name` (for alerts); true when it was taken, which
     // includes a refusal the user was told of.
+    // A paste also brings the copied image's width, outline and caption.
     bool insertImage(const ImageShrinker::ReadImage &image, const QString &name,
-                     const std::optional<Point> &point);
+                     const std::optional<Point> &point,
+                     const FloatingImageClipboard::PastedProperties *pasted = nullptr);
 
     Scheduler *m_scheduler;
     std::unique_ptr<NoteUndo> m_undo;

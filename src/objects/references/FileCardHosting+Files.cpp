@@ -6,7 +6,6 @@
 #include "objects/files/AttachmentCopySaver.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/media/images/ImagePreviewWindow.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 
@@ -82,5 +81,5 @@ void FileCardHosting::preview(const QUuid &id)
     if (showPreview)
         showPreview(*existingStoredFile(id));
     else
-        ImagePreviewWindow::show(*existingStoredFile(id), m_host.textView().window());
+        m_host.textView().openQuickLook();
 }

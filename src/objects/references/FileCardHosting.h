@@ -65,6 +65,8 @@ public:
 
     // The stored file of a card; empty when there is no attachment storage or no such card.
     QString storedFilePath(const QUuid &id) const;
+    // The stored file of an existing card, when it is there.
+    std::optional<QString> existingStoredFile(const QUuid &id) const;
 
     // Services tests lend: where stored files are, and the drag's own event loop.
     std::function<QString(const QUuid &id, const QString &fileExtension)> storedFile;
@@ -84,8 +86,6 @@ private:
     FloatingFileAttachmentView *makeView(const FloatingFileAttachment &file) override;
     void layOut(FloatingFileAttachmentView &view, const FloatingFileAttachment &file) override;
     ReferenceCardFrameView::FrameHost frameHost();
-    // The stored file of an existing card, when it is there.
-    std::optional<QString> existingStoredFile(const QUuid &id) const;
     // Puts every object a multi-selection drag led by `view` took along back where it began;
     // gives the cards dragged out.
     QList<QUuid> putBackDraggedObjects(FloatingFileAttachmentView &view);

@@ -1,6 +1,8 @@
 #include "store/attachments/ImageShrinker.h"
 
-#include <QtCore/QFile>
+#include "platform/files/RegularFileRead.h"
+
+#include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
 #include <QtCore/QMimeDatabase>
 #include <QtCore/QUrl>
@@ -44,16 +46,17 @@ std::optional<ReadImage> readFileURL(const QMimeData &pasteboard)
     if (!path)
         return std::nullopt;
     const QMimeType type = QMimeDatabase().mimeTypeForFile(*path, QMimeDatabase::MatchExtension);
-    if (!isImageType(type) || !isAcceptableImageFile(*path))
+    if (!isImageType(type) || QFileInfo(*path).isSymLink())
         return std::nullopt;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The guards run on the bytes read through one non-blocking descriptor: a pipe swapped in
+    // for the named file after a check cannot block the paste.
+    auto bytes = RegularFileRead::readRegularFile(*path, maximumSourceBytes);
+    if (!bytes || !isAcceptableImageData(*bytes))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    auto image = decodeImage(bytes);
+    auto image = decodeImage(*bytes);
     if (!image)
         return std::nullopt;
-    return ReadImage{*image, std::move(bytes), type.name()};
+    return ReadImage{*image, std::move(*bytes), type.name()};
 }
 
 std::optional<ReadImage> readTypedData(const QMimeData &pasteboard)

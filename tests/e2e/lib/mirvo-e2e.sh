@@ -654,3 +654,14 @@ e2e_start_with_new_note()
     e2e_new_note_with_keyboard
     note=$E2E_NOTE
 }
+
+# e2e_paste_png FILE: puts the PNG on the clipboard and pastes it with Ctrl+V into the window
+# that has the keyboard.
+e2e_paste_png()
+{
+    command -v xclip >/dev/null || e2e_fail "xclip is not installed (scripts/install-deps.sh)"
+    xclip -selection clipboard -t image/png -i "$1" 2>/dev/null
+    e2e_wait_for "xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qxF image/png" ||
+        e2e_fail "the picture is not on the clipboard"
+    xdotool key --delay 80 ctrl+v
+}

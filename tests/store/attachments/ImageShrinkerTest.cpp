@@ -4,6 +4,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
+#include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
@@ -11,7 +12,11 @@
 #include <QtCore/QUrl>
 #include <QtGui/QImageReader>
 #include <QtGui/QImageWriter>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -306,4 +311,55 @@ TEST(ImageShrinkerTest, ReadsTheClipboardInOrderOfPreference)
     QMimeData nothing;
     nothing.setText("just words");
     EXPECT_FALSE(ImageShrinker::readImage(nothing, later));
+}
+
+TEST(ImageShrinkerTest, AFIFONamedOnTheClipboardNeverBlocks)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("picture.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QByteArray typed = imageShrinkerEncode(imageShrinkerNoise(5, 4), "jpeg");
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(pipe)});
+    mime.setData("image/jpeg", typed);
+
+    auto read = std::async(std::launch::async,
+                           [&] { return ImageShrinker::readImage(mime, {}); });
+    if (read.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Let the blocked reader go before failing.
+        const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        FAIL() << "reading the clipboard waited on a FIFO";
+    }
+    const auto image = read.get();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->bytes, typed) << "the pipe is passed over for the typed data";
+}
+
+TEST(ImageShrinkerTest, WebPAndTIFFOffTheClipboardDecodeAndAreEncodedAfresh)
+{
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    ASSERT_TRUE(formats.contains("webp") && formats.contains("tiff"))
+        << "scripts/install-deps.sh installs qt6-image-formats-plugins";
+    const QImage image = imageShrinkerNoise(40, 30);
+    const struct
+    {
+        const char *format;
+        QString type;
+        QString extension;
+    } cases[] = {{"webp", QStringLiteral("image/webp"), QStringLiteral("jpg")},
+                 // TIFF presumes alpha: PNG while it fits.
+                 {"tiff", QStringLiteral("image/tiff"), QStringLiteral("png")}};
+    for (const auto &c : cases) {
+        QMimeData mime;
+        mime.setData(c.type, imageShrinkerEncode(image, c.format, 100));
+        const auto read = ImageShrinker::readImage(mime, {});
+        ASSERT_TRUE(read) << c.format;
+        EXPECT_EQ(read->image.size(), QSize(40, 30));
+        EXPECT_EQ(read->type, c.type);
+        const auto output = ImageShrinker::shrink(read->image, read->bytes, read->type, 5'000'000);
+        ASSERT_TRUE(output) << c.format;
+        EXPECT_EQ(output->fileExtension, c.extension) << c.format;
+    }
 }

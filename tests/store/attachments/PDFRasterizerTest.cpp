@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
@@ -57,6 +58,19 @@ QByteArray pdfRasterizerHandMade(const QList<QByteArray> &pageEntries)
     pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1)
            + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return pdf;
+}
+
+// The pixel sizes of the pictures a PDF embeds, in the order it writes them.
+QList<QSize> embeddedPictureSizes(const QByteArray &pdf)
+{
+    static const QRegularExpression image(
+        QStringLiteral("/Subtype\\s*/Image\\s*/Width\\s+(\\d+)\\s*/Height\\s+(\\d+)"));
+    QList<QSize> sizes;
+    for (auto match = image.globalMatch(QString::fromLatin1(pdf)); match.hasNext();) {
+        const auto found = match.next();
+        sizes.append(QSize(found.captured(1).toInt(), found.captured(2).toInt()));
+    }
+    return sizes;
 }
 
 class PDFRasterizerTest : public ::testing::Test
@@ -126,8 +140,10 @@ TEST_F(PDFRasterizerTest, RasterisesEveryPageOrNothing)
     QPdfDocument result;
     ASSERT_EQ(result.load(out), QPdfDocument::Error::None);
     ASSERT_EQ(result.pageCount(), 2);
-    EXPECT_EQ(result.pagePointSize(1), QSizeF(918, 1188));
-    const auto page = PDFRasterizer::renderPage(result, 0, 1);
+    // The page keeps its size in points; its picture holds the pixels of 108 dpi.
+    EXPECT_EQ(result.pagePointSize(1), QSizeF(612, 792));
+    EXPECT_EQ(embeddedPictureSizes(*bytes), QList<QSize>({{918, 1188}, {918, 1188}}));
+    const auto page = PDFRasterizer::renderPage(result, 0, 108.0 / 72);
     EXPECT_LT(qGray(page->pixel(10, 10)), 40);
     EXPECT_GT(qGray(page->pixel(600, 900)), 215);
 
@@ -136,6 +152,23 @@ TEST_F(PDFRasterizerTest, RasterisesEveryPageOrNothing)
     ASSERT_EQ(huge.pageCount(), 2);
     EXPECT_TRUE(PDFRasterizer::renderPage(huge, 0, 1.5));
     EXPECT_FALSE(PDFRasterizer::rasterize(huge, 108));
+}
+
+TEST_F(PDFRasterizerTest, ATurnedPageKeepsItsTurnedSizeAndABlankPageComesOutWhite)
+{
+    // An empty page: nothing drawn, so all of it would be transparent without the white fill.
+    QPdfDocument &pdf = openHandMade({"/MediaBox [0 0 612 792] /Rotate 90"});
+    const auto bytes = PDFRasterizer::rasterize(pdf, 108);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(embeddedPictureSizes(*bytes), QList<QSize>({{1188, 918}}));
+    const QString out = dir.filePath("turned.pdf");
+    writeBytes(out, *bytes);
+    QPdfDocument result;
+    ASSERT_EQ(result.load(out), QPdfDocument::Error::None);
+    EXPECT_EQ(result.pagePointSize(0), QSizeF(792, 612));
+    const QImage page = result.render(0, QSize(792, 612));
+    EXPECT_EQ(page.pixelColor(400, 300).alpha(), 255);
+    EXPECT_EQ(page.pixel(400, 300) & 0xffffff, 0xffffffu);
 }
 
 TEST_F(PDFRasterizerTest, AMissingPageGivesNothing)

@@ -1,18 +1,13 @@
 #include "model/objects/cards/ContactAvatarImage.h"
 
-#include "platform/files/FileDescriptor.h"
+#include "platform/files/RegularFileRead.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace ContactAvatarImage {
 
@@ -85,34 +80,13 @@ std::expected<QByteArray, Failure> readFile(const QString &path)
     const QString canonical = QFileInfo(path).canonicalFilePath();
     if (canonical.isEmpty())
         return std::unexpected(Failure::invalidImage);
-    // Non-blocking, so a pipe or device named like an image cannot hold the note: fstat on the
-    // opened descriptor then refuses anything but a regular file.
-    FileDescriptor file(::open(QFile::encodeName(canonical).constData(),
-                               O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0)
-        return std::unexpected(Failure::invalidImage);
-    struct stat status
-    {};
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::unexpected(Failure::invalidImage);
-    QByteArray bytes(largestInputBytes + 1, Qt::Uninitialized);
-    qint64 filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got =
-            ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return std::unexpected(Failure::invalidImage);
-        }
-        filled += got;
-    }
-    if (filled > largestInputBytes)
-        return std::unexpected(Failure::tooLarge);
-    bytes.truncate(filled);
-    return bytes;
+    // A pipe or device named like an image cannot hold the note.
+    auto bytes = RegularFileRead::readRegularFile(canonical, largestInputBytes);
+    if (!bytes)
+        return std::unexpected(bytes.error() == RegularFileRead::Failure::tooLarge
+                                   ? Failure::tooLarge
+                                   : Failure::invalidImage);
+    return std::move(*bytes);
 }
 
 } // namespace ContactAvatarImage

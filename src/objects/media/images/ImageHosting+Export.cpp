@@ -3,13 +3,14 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/FloatingImageClipboard.h"
+#include "editor/clipboard/ImageCopyRecord.h"
 #include "editor/clipboard/UniqueAttachmentFilename.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "objects/files/AttachmentCopySaver.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingDragPulse.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/media/images/ImagePreviewWindow.h"
+#include "objects/media/images/FloatingImageGeometry.h"
 #include "objects/references/FileAttachmentDragSource.h"
 #include "platform/process/ClipboardFileStaging.h"
 #include "platform/process/PrivateTemporaryRoot.h"
@@ -71,11 +72,17 @@ bool ImageHosting::writeCopy(QMimeData &data, const FloatingImage &image) const
     const auto bytes = imageData(image);
     if (!bytes)
         return false;
-    FloatingImageClipboard::write(data, *bytes,
+    writeCopy(data, image, *bytes);
+    return true;
+}
+
+void ImageHosting::writeCopy(QMimeData &data, const FloatingImage &image,
+                             const QByteArray &bytes) const
+{
+    FloatingImageClipboard::write(data, bytes,
                                   {image.fileExtension, image.widthPoints, image.cropRect,
                                    image.rotation, image.isFlippedHorizontally,
                                    image.isFlippedVertically, image.isOutlined, image.caption});
-    return true;
 }
 
 std::unique_ptr<QMimeData> ImageHosting::copyData(const QUuid &id) const
@@ -106,11 +113,19 @@ std::optional<FloatingCopyShare> ImageHosting::copyShare(const QUuid &id) const
 
 bool ImageHosting::copy(const QUuid &id) const
 {
+    ImageCopyRecord::clear();
     // The bytes are read once, by the copy itself; without them the clipboard stays as it was.
-    std::unique_ptr<QMimeData> data = copyData(id);
-    if (!data)
+    const FloatingImage *image = m_slot.record(id);
+    const auto bytes = image ? imageData(*image) : std::nullopt;
+    if (!bytes)
         return false;
+    auto data = std::make_unique<QMimeData>();
+    writeCopy(*data, *image, *bytes);
+    const QMimeData &placed = *data;
     FloatingClipboardCopy::put(std::move(data), m_host.footnotes(), m_slot.footnoteOf(id));
+    // Only a redrawn picture differs from the bytes a paste here should get back.
+    if (FloatingImageGeometry::isTransformed(*image))
+        ImageCopyRecord::record(placed, *bytes, image->cropRect);
     return true;
 }
 
@@ -184,8 +199,8 @@ std::optional<QString> ImageHosting::previewFile(const QUuid &id)
 
 void ImageHosting::preview(const QUuid &id)
 {
-    if (const auto file = previewFile(id))
-        ImagePreviewWindow::show(*file, textView().window());
+    select(id);
+    textView().openQuickLook();
     select(std::nullopt);
 }
 

@@ -103,6 +103,7 @@ public:
     std::optional<FloatingCopyShare> copyShare(const QUuid &id) const;
     // Writes the image's bytes and presentation; false, writing nothing, without bytes.
     bool writeCopy(QMimeData &data, const FloatingImage &image) const;
+    void writeCopy(QMimeData &data, const FloatingImage &image, const QByteArray &bytes) const;
     // Asks where to save, then writes the file.
     void save(const QUuid &id);
     // The file name a save offers and the bytes it writes; none without bytes.

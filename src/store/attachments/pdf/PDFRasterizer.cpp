@@ -57,13 +57,15 @@ std::optional<QByteArray> rasterize(QPdfDocument &document, double dpi)
         const auto image = renderPage(document, page, scale);
         if (!image)
             return std::nullopt;
-        const QPageSize pageSize(QSizeF(image->size()), QPageSize::Point, QString(),
-                                 QPageSize::ExactMatch);
+        // The page keeps its own size in points (turned as it shows); the picture's pixels give
+        // it the chosen resolution.
+        const QSizeF points = document.pagePointSize(page);
+        const QPageSize pageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch);
         if (!writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF())))
             return std::nullopt;
         if (page == 0 ? !painter.begin(&writer) : !writer.newPage())
             return std::nullopt;
-        painter.drawImage(QRect(QPoint(0, 0), image->size()), *image);
+        painter.drawImage(QRectF(QPointF(0, 0), points), *image);
     }
     if (!painter.end() || bytes.isEmpty())
         return std::nullopt;

@@ -20,8 +20,9 @@ inline constexpr qint64 maximumPixelsPerPage = 50'000'000;
 // missing page, a non-finite or non-positive scale, or a page beyond the pixel limits.
 std::optional<QImage> renderPage(QPdfDocument &document, int page, double scale);
 
-// A new PDF whose pages are the rendered pages, each as many points wide and high as the image
-// has pixels. None when any page fails: never a shorter document.
+// A new PDF whose pages are the rendered pages, each as large in points as its source page (as
+// it shows, rotation applied) and holding the page's picture at `dpi`. None when any page fails:
+// never a shorter document.
 std::optional<QByteArray> rasterize(QPdfDocument &document, double dpi);
 
 // Opens the PDF at `path` and rasterises it at 108, 96, then 72 dpi, answering the first result

@@ -2,10 +2,11 @@
 #include "SavePanelSupport.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/FloatingImageClipboard.h"
+#include "editor/clipboard/ImageCopyRecord.h"
 #include "model/richtext/RtfdPackage.h"
 #include "objects/hosting/FloatingDragPulse.h"
 #include "objects/media/images/FloatingImageGeometry.h"
-#include "objects/media/images/ImagePreviewWindow.h"
+#include "objects/preview/PreviewPanel.h"
 #include "objects/references/FileAttachmentDragSource.h"
 #include "store/attachments/ImageShrinker.h"
 
@@ -229,6 +230,75 @@ TEST(ImageExportTest, ACopyOfACroppedTurnedImagePastesBackAsItsSourceWithItsCrop
     EXPECT_NEAR(view->frame().height() - margins, 2 * (view->frame().width() - margins), 1e-6);
 }
 
+TEST(ImageExportTest, APasteBringsTheCopysWidthOutlineAndCaption)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
+    image.widthPoints = 240;
+    image.isOutlined = true;
+    image.caption = QStringLiteral("Sky");
+    f.images().reload({image});
+    ASSERT_TRUE(f.hosting->copy(image.id));
+    QTest::keyClick(f.view, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(f.images().records().size(), 2);
+    const FloatingImage &pasted = f.record(1);
+    EXPECT_EQ(pasted.widthPoints, 240);
+    EXPECT_TRUE(pasted.isOutlined);
+    EXPECT_EQ(pasted.caption, QStringLiteral("Sky"));
+}
+
+TEST(ImageExportTest, PastedWidthsAreFinitePositiveAndBounded)
+{
+    const struct
+    {
+        const char *text;
+        std::optional<double> width;
+    } cases[] = {{"250", 250},      {"240.0", 240},     {"nan", std::nullopt},
+                 {"inf", std::nullopt}, {"-inf", std::nullopt}, {"1e308", 1'000'000},
+                 {"0", std::nullopt},   {"-3", std::nullopt},   {" 250", std::nullopt},
+                 {"250pt", std::nullopt}, {"", std::nullopt}};
+    for (const auto &c : cases) {
+        QMimeData data;
+        data.setData(ClipboardFormats::floatingImageWidth, c.text);
+        EXPECT_EQ(FloatingImageClipboard::widthFromPasteboard(data), c.width) << c.text;
+    }
+    EXPECT_EQ(FloatingImageClipboard::widthFromPasteboard(QMimeData()), std::nullopt);
+
+    QMimeData captioned;
+    captioned.setData(ClipboardFormats::floatingImageCaption, "");
+    EXPECT_EQ(FloatingImageClipboard::captionFromPasteboard(captioned), std::nullopt);
+}
+
+TEST(ImageExportTest, TheCopyRecordSpeaksOnlyForOurOwnUnchangedClipboard)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
+    image.cropRect = Rect{0.5, 0, 0.5, 0.5};
+    f.images().reload({image});
+    ASSERT_TRUE(f.hosting->copy(image.id));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QMimeData &copied = *clipboard->mimeData();
+    const auto own = ImageShrinker::cachedCopy(ImageCopyRecord::stampFor(copied));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->data, f.hosting->imageData(image)) << "the untouched bytes";
+    EXPECT_EQ(own->cropRect, image.cropRect);
+    EXPECT_EQ(FloatingImageClipboard::cropFromPasteboard(copied, ImageCopyRecord::stampFor(copied)),
+              image.cropRect);
+
+    // A lookalike that is not the clipboard's own data gets nothing from the record.
+    QMimeData lookalike;
+    EXPECT_FALSE(ImageShrinker::cachedCopy(ImageCopyRecord::stampFor(lookalike)));
+    // Any change of the clipboard after the copy ends the record's say.
+    Q_EMIT clipboard->dataChanged();
+    EXPECT_FALSE(ImageShrinker::cachedCopy(ImageCopyRecord::stampFor(copied)));
+
+    // An uncropped, unturned copy leaves no record.
+    image.cropRect.reset();
+    f.images().reload({image});
+    ASSERT_TRUE(f.hosting->copy(image.id));
+    EXPECT_FALSE(ImageShrinker::cachedCopy(ImageCopyRecord::stampFor(*clipboard->mimeData())));
+}
+
 TEST(ImageExportTest, OnlyOurOwnCopysSourceBytesTakeTheCropAndTurnsBesideThem)
 {
     ImageFixture f;
@@ -265,6 +335,32 @@ TEST(ImageExportTest, OnlyOurOwnCopysSourceBytesTakeTheCropAndTurnsBesideThem)
               (Rect{0.125, 1e-9, 0.3, 1}));
 }
 
+TEST(ImageExportTest, QuickLookShowsAnUncroppedImagesStoredFileAndNothingWithoutOne)
+{
+    ImageFixture f;
+    FloatingImage image = f.storedImage(ImageFixture::halves({40, 20}), "PNG", "png");
+    f.images().reload({image});
+    const auto panelShows = [] {
+        const PreviewPanel *panel = PreviewPanel::existing();
+        return panel && panel->isVisible();
+    };
+    EXPECT_FALSE(f.view->hasQuickLookPreviewItem()) << "nothing selected";
+    EXPECT_FALSE(f.view->openQuickLook());
+    EXPECT_FALSE(panelShows());
+
+    f.hosting->select(image.id);
+    const QString stored = f.hosting->sidecarPath(image.id, QStringLiteral("png"));
+    ASSERT_TRUE(f.view->openQuickLook());
+    ASSERT_TRUE(panelShows());
+    EXPECT_EQ(PreviewPanel::existing()->currentFile(), stored);
+    PreviewPanel::existing()->close();
+    EXPECT_TRUE(QFileInfo::exists(stored)) << "only a cropped file goes with the preview";
+
+    ASSERT_TRUE(QFile::remove(stored));
+    EXPECT_FALSE(f.view->openQuickLook()) << "a file that is gone opens nothing";
+    EXPECT_FALSE(panelShows());
+}
+
 TEST(ImageExportTest, PreviewShowsTheCropUnturnedOrTheStoredFile)
 {
     ImageFixture f;
@@ -283,12 +379,16 @@ TEST(ImageExportTest, PreviewShowsTheCropUnturnedOrTheStoredFile)
     EXPECT_EQ(f.hosting->previewFile(image.id), cropped) << "a newer preview replaces it";
 
     f.hosting->preview(image.id);
-    ASSERT_NE(ImagePreviewWindow::current(), nullptr);
-    EXPECT_EQ(ImagePreviewWindow::current()->filePath(), *cropped);
+    PreviewPanel *panel = PreviewPanel::existing();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->currentFile(), *cropped);
     EXPECT_FALSE(f.images().selectedID()) << "the preview clears the selection";
-    QTest::keyClick(ImagePreviewWindow::current(), Qt::Key_Escape);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(ImagePreviewWindow::current(), nullptr);
+    QTest::keyClick(panel, Qt::Key_Escape, Qt::ControlModifier);
+    EXPECT_TRUE(panel->isVisible()) << "Ctrl+Escape is not Escape";
+    QTest::keyClick(panel, Qt::Key_Escape);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(*cropped)) << "the cropped file goes with the preview";
 
     FloatingImage inlineOnly;
     inlineOnly.id = QUuid::createUuid();

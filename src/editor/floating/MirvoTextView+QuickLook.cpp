@@ -1,0 +1,106 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "model/objects/media/FloatingImage.h"
+#include "model/objects/media/FloatingVideo.h"
+#include "objects/code/CodeBlockHosting.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/images/ImageHosting.h"
+#include "objects/media/video/VideoHosting.h"
+#include "objects/preview/PreviewPanel.h"
+#include "objects/references/FileCardHosting.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
+
+namespace {
+
+std::optional<QString> quickLookExisting(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile() ? std::optional(path) : std::nullopt;
+}
+
+} // namespace
+
+bool MirvoTextView::openQuickLook()
+{
+    const FloatingObjectHost &host = floatingObjectHost();
+    const auto selected = host.selectedObject();
+    if (selected && selected->first == FloatingKind::codeBlock) {
+        if (CodeBlockHosting *blocks = CodeBlockHosting::of(host);
+            blocks && host.liveView(selected->second)) {
+            blocks->openEditorWindow(selected->second);
+            return true;
+        }
+    }
+    prepareQuickLookOverride();
+    const auto file = quickLookPreviewURL();
+    if (!file || !openQuickLook(*file)) {
+        endPreviewPanelControl();
+        return false;
+    }
+    return true;
+}
+
+bool MirvoTextView::openQuickLook(const QString &file)
+{
+    if (!quickLookExisting(file))
+        return false;
+    QPointer<MirvoTextView> self(this);
+    PreviewPanel::shared().present({file}, 0, this, [self] {
+        if (self)
+            self->endPreviewPanelControl();
+    });
+    return true;
+}
+
+void MirvoTextView::prepareQuickLookOverride()
+{
+    endPreviewPanelControl();
+    const FloatingObjectHost &host = floatingObjectHost();
+    const auto selected = host.selectedObject();
+    const ImageHosting *images = ImageHosting::of(host);
+    if (!selected || selected->first != FloatingKind::image || !images)
+        return;
+    const FloatingImage *image = images->slot().record(selected->second);
+    if (image && image->cropRect)
+        quickLookOverrideURL = images->writeCroppedPreviewFile(*image, *image->cropRect);
+}
+
+std::optional<QString> MirvoTextView::quickLookPreviewURL() const
+{
+    if (quickLookOverrideURL)
+        if (auto file = quickLookExisting(*quickLookOverrideURL))
+            return file;
+    const FloatingObjectHost &host = floatingObjectHost();
+    const auto selected = host.selectedObject();
+    if (!selected)
+        return std::nullopt;
+    const QUuid &id = selected->second;
+    switch (selected->first) {
+    case FloatingKind::image:
+        if (const ImageHosting *images = ImageHosting::of(host))
+            if (const FloatingImage *image = images->slot().record(id))
+                return quickLookExisting(images->sidecarPath(id, image->fileExtension));
+        break;
+    case FloatingKind::file:
+        if (const FileCardHosting *cards = FileCardHosting::of(host))
+            return cards->existingStoredFile(id);
+        break;
+    case FloatingKind::video:
+        if (const VideoHosting *videos = VideoHosting::of(host); videos && videos->sidecarPath)
+            if (const FloatingVideo *video = videos->slot().record(id))
+                return quickLookExisting(videos->sidecarPath(id, video->fileExtension));
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+void MirvoTextView::endPreviewPanelControl()
+{
+    const auto file = std::exchange(quickLookOverrideURL, std::nullopt);
+    if (file && QFileInfo(*file).fileName().startsWith(u"mirvo-crop-"))
+        QFile::remove(*file);
+}

@@ -1,0 +1,47 @@
+#include "platform/files/RegularFileRead.h"
+
+#include "platform/files/FileDescriptor.h"
+
+#include <QtCore/QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace RegularFileRead {
+
+std::expected<QByteArray, Failure> readRegularFile(const QString &path, qint64 maximumBytes)
+{
+    FileDescriptor file(::open(QFile::encodeName(path).constData(),
+                               O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0)
+        return std::unexpected(Failure::unreadable);
+    struct stat status
+    {};
+    if (::fstat(file.get(), &status) != 0)
+        return std::unexpected(Failure::unreadable);
+    if (!S_ISREG(status.st_mode))
+        return std::unexpected(Failure::notARegularFile);
+    if (status.st_size > maximumBytes)
+        return std::unexpected(Failure::tooLarge);
+    // One byte more than allowed shows a file that grew since fstat.
+    QByteArray bytes(maximumBytes + 1, Qt::Uninitialized);
+    qint64 filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got =
+            ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::unexpected(Failure::unreadable);
+        }
+        filled += got;
+    }
+    if (filled > maximumBytes)
+        return std::unexpected(Failure::tooLarge);
+    bytes.truncate(filled);
+    return bytes;
+}
+
+} // namespace RegularFileRead
