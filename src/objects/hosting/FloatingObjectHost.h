@@ -54,7 +54,6 @@ public:
                 return *typed;
         Q_UNREACHABLE();
     }
-    // Replacing a kind's slot also drops the kind's delete rule.
     void installSlot(std::unique_ptr<FloatingKindSlotBase> slot);
     // The records of a record type, whatever view the kind installed.
     template<class Record> FloatingRecordSlot<Record> &recordSlot() const
