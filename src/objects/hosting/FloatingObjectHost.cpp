@@ -27,7 +27,11 @@ FloatingObjectHost::~FloatingObjectHost() = default;
 
 void FloatingObjectHost::installSlot(std::unique_ptr<FloatingKindSlotBase> slot)
 {
-    auto &place = m_slots[floatingKindIndex(slot->kind())];
+    const size_t index = floatingKindIndex(slot->kind());
+    auto &place = m_slots[index];
+    // The kind's delete rule was set for the slot being replaced and reads it: it goes with it.
+    if (place)
+        m_deleteSelectedRules[index] = nullptr;
     place = std::move(slot);
     if (m_mutationHandler)
         place->setRecordMutationHandler(m_mutationHandler);

@@ -1,5 +1,6 @@
 #include "HostingTestSupport.h"
 #include "objects/cards/countdown/CountdownHosting.h"
+#include "model/objects/media/FloatingImage.h"
 #include "objects/hosting/FloatingFootnotes.h"
 
 #include <gtest/gtest.h>
@@ -170,4 +171,25 @@ TEST(FloatingObjectHostTest, AScheduledFootnoteBalloonWaitsForTheNextTurnAndNeed
     delete f.view; // the note closes before the turn comes
     f.scheduler.runDue();
     EXPECT_EQ(footnotes.shown.size(), 1);
+}
+
+TEST(FloatingObjectHostTest, ReplacingAKindsSlotDropsTheDeleteRuleThatReadTheOldOne)
+{
+    HostingFixture f;
+    int oldRuleCalls = 0;
+    f.host().setDeleteSelectedRule(FloatingKind::image, [&oldRuleCalls] {
+        ++oldRuleCalls;
+        return true;
+    });
+    auto &images = installTestViewSlot<FloatingImage>(f.host());
+    const auto image = testRecordAt<FloatingImage>(20, 60);
+    images.reload({image});
+    f.view->setPlainText(QStringLiteral("text"));
+    f.view->confirmFloatingObjectDeletion = [](const auto &) { return true; };
+    f.host().select(FloatingKind::image, image.id);
+
+    QTest::keyClick(f.view, Qt::Key_Backspace);
+    EXPECT_EQ(oldRuleCalls, 0);
+    EXPECT_TRUE(images.records().isEmpty()) << "the text view's own deletion took the key";
+    EXPECT_EQ(f.view->string(), QStringLiteral("text"));
 }

@@ -298,7 +298,8 @@ TEST_F(TableCommandsTest, CellDataPastesWholeWithinTheTableOrNotAtAll)
                    {},
                    QList<TextHyperlink>{{0, 1, QStringLiteral("https://a.example")}}}}};
     EXPECT_TRUE(view.pasteTableCells(*cellData(linked), bodyOf(view.record(), 0, 0)));
-    const QList<TableCell> &row = storedTable(table.id).rows[0].cells;
+    const FloatingTable stored = storedTable(table.id);
+    const QList<TableCell> &row = stored.rows[0].cells;
     EXPECT_TRUE(row[0].hyperlinks.has_value());
     EXPECT_FALSE(row[1].hyperlinks.has_value());
     EXPECT_FALSE(row[2].hyperlinks.has_value());
