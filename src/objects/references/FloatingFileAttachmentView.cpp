@@ -40,14 +40,11 @@ void FloatingFileAttachmentView::setAttachment(const FloatingFileAttachment &fil
     updateAccessibility();
 }
 
-void FloatingFileAttachmentView::setNameLook(const QColor &color, double opacity,
-                                             double baseFontSize)
+void FloatingFileAttachmentView::setTheme(const FileChipTheme &theme)
 {
-    if (color == m_nameColor && opacity == m_nameOpacity && baseFontSize == m_baseFontSize)
+    if (theme == m_theme)
         return;
-    m_nameColor = color;
-    m_nameOpacity = opacity;
-    m_baseFontSize = baseFontSize;
+    m_theme = theme;
     update();
 }
 
@@ -163,9 +160,8 @@ void FloatingFileAttachmentView::beginRenaming()
     auto *editor = new InlineTitleEditor(parentWidget());
     editor->setFrame(false);
     editor->setAlignment(Qt::AlignCenter);
-    editor->setFont(Fonts::system(std::clamp(m_baseFontSize - 7, 9.0, 11.0)));
-    QColor ink = m_nameColor;
-    ink.setAlphaF(float(std::max(m_nameOpacity * 0.85, 0.7)));
+    editor->setFont(Fonts::system(m_theme.namePoints()));
+    const QColor ink = m_theme.nameColor();
     QPalette colours = editor->palette();
     colours.setColor(QPalette::Text, ink);
     colours.setColor(QPalette::Base, Qt::transparent);
