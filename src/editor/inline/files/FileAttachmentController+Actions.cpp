@@ -200,15 +200,21 @@ void FileAttachmentController::deleteAttachment(const QUuid &id)
     history->endGroup();
 }
 
+std::unique_ptr<QMimeData> FileAttachmentController::dragMimeData(const QUuid &id) const
+{
+    const std::optional<QString> path = existing(fileURL(id));
+    auto data = std::make_unique<QMimeData>();
+    if (!path || !FileCopyWriter::writeStagedCopy(*data, *path, record(id)->filename,
+                                                  PrivateTemporaryRoot::forCurrentUser()))
+        return nullptr;
+    return data;
+}
+
 bool FileAttachmentController::dragAttachmentOut(const QUuid &id, const QRectF &chipRect,
                                                  const QPointF &grabPoint)
 {
-    const std::optional<QString> path = existing(fileURL(id));
-    if (!path)
-        return false;
-    auto data = std::make_unique<QMimeData>();
-    if (!FileCopyWriter::writeStagedCopy(*data, *path, record(id)->filename,
-                                         PrivateTemporaryRoot::forCurrentUser()))
+    std::unique_ptr<QMimeData> data = dragMimeData(id);
+    if (!data)
         return false;
     const auto &services = m_view.intakeServices();
     const std::optional<QUuid> noteID = services ? services->noteID(m_view) : std::nullopt;

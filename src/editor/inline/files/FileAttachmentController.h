@@ -11,11 +11,13 @@
 #include <QtCore/QRectF>
 #include <QtCore/QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class InlineTitleEditor;
 class MirvoTextView;
 class QMenu;
+class QMimeData;
 class QMouseEvent;
 class QWidget;
 
@@ -104,8 +106,10 @@ public:
     void deleteAttachment(const QUuid &id);
     // The typed name with the extension unless it already ends with it, in any case.
     static QString nameKeepingExtension(const QString &name, const QString &extension);
-    // A staged copy under the record's name, dragged as a copy only; false when there is
-    // nothing to drag.
+    // What a drag of the chip carries: a staged copy under the record's name, never the stored
+    // file, which a drop target could move or change. None when there is nothing to stage.
+    std::unique_ptr<QMimeData> dragMimeData(const QUuid &id) const;
+    // Drags that copy, as a copy only; false when there is nothing to drag.
     bool dragAttachmentOut(const QUuid &id, const QRectF &chipRect, const QPointF &grabPoint);
 
     // Saving a copy elsewhere: the stored file, the name to suggest, the window to ask over.
