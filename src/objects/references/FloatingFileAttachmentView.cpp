@@ -1,7 +1,7 @@
 #include "objects/references/FloatingFileAttachmentView.h"
 
 #include "model/objects/media/FileAttachmentNames.h"
-#include "platform/desktop/Fonts.h"
+#include "objects/references/chips/FileChipNameEditor.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QKeySequence>
@@ -157,20 +157,7 @@ void FloatingFileAttachmentView::beginRenaming()
 {
     if (m_editor || !parentWidget() || !m_delegate.canRename || !m_delegate.canRename())
         return;
-    auto *editor = new InlineTitleEditor(parentWidget());
-    editor->setFrame(false);
-    editor->setAlignment(Qt::AlignCenter);
-    editor->setFont(Fonts::system(m_theme.namePoints()));
-    const QColor ink = m_theme.nameColor();
-    QPalette colours = editor->palette();
-    colours.setColor(QPalette::Text, ink);
-    colours.setColor(QPalette::Base, Qt::transparent);
-    editor->setPalette(colours);
-    editor->setPlaceholderColor(ink);
-    editor->setMaximumCharacters(255);
-    editor->setAccessibleName(tr("File name"));
-    const QString base = FileAttachmentNames::withoutExtension(m_file.filename);
-    editor->setText(base.isEmpty() ? m_file.filename : base);
+    InlineTitleEditor *editor = FileChipNameEditor::make(parentWidget(), m_theme, m_file.filename);
     const QPointer<FloatingFileAttachmentView> self(this);
     connect(editor, &InlineTitleEditor::returned, this, [self](const QString &) {
         if (self && self->m_editor)

@@ -10,7 +10,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/FileAttachmentDragSource.h"
 #include "objects/references/chips/FileChipDrawing.h"
-#include "platform/desktop/Fonts.h"
+#include "objects/references/chips/FileChipNameEditor.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "widgets/InlineTitleEditor.h"
@@ -121,21 +121,7 @@ void FileAttachmentController::beginRename(const QUuid &id)
     file = record(id); // ending the open editor may have renamed
     if (!chip || !file)
         return;
-    auto *editor = new InlineTitleEditor(m_view.viewport());
-    editor->setFrame(false);
-    editor->setTextMargins(0, 0, 0, 0);
-    editor->setAlignment(Qt::AlignCenter);
-    editor->setFont(Fonts::system(theme->namePoints()));
-    const QColor ink = theme->nameColor();
-    QPalette colours = editor->palette();
-    colours.setColor(QPalette::Text, ink);
-    colours.setColor(QPalette::Base, Qt::transparent);
-    editor->setPalette(colours);
-    editor->setPlaceholderColor(ink);
-    editor->setMaximumCharacters(255);
-    editor->setAccessibleName(tr("File name"));
-    const QString base = FileAttachmentNames::withoutExtension(file->filename);
-    editor->setText(base.isEmpty() ? file->filename : base);
+    InlineTitleEditor *editor = FileChipNameEditor::make(m_view.viewport(), *theme, file->filename);
     const QPointer<FileAttachmentController> self(this);
     const auto ending = [self, editor, id](RenameEnd end) {
         return [self, editor, id, end] {

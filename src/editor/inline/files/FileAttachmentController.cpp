@@ -7,7 +7,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Identifier.h"
 #include "objects/files/AttachmentCopySaverPending.h"
-#include "platform/time/Scheduler.h"
 
 #include <QtCore/QSet>
 #include <QtGui/QTextDocument>
@@ -69,20 +68,15 @@ void FileAttachmentController::putAttachments(const List &attachments)
 
 void FileAttachmentController::scheduleReport(const List &attachments)
 {
-    m_pendingReports.append([this, attachments] {
+    m_pendingReports.post(m_view.scheduler(), &m_context, [this, attachments] {
         if (onChange)
             onChange(attachments);
-    });
-    m_view.scheduler().post(&m_context, [this] {
-        if (!m_pendingReports.isEmpty())
-            m_pendingReports.takeFirst()();
     });
 }
 
 void FileAttachmentController::deliverPendingChanges()
 {
-    while (!m_pendingReports.isEmpty())
-        m_pendingReports.takeFirst()();
+    m_pendingReports.deliverAll();
 }
 
 QString FileAttachmentController::currentSignature() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/bridge/PendingReports.h"
 #include "model/inline/FileAttachment.h"
 #include "model/values/TextRange.h"
 #include "objects/references/chips/FileChipTheme.h"
@@ -138,6 +139,6 @@ private:
         QPointF point;
     };
     std::optional<Press> m_press;
-    QList<std::function<void()>> m_pendingReports;
+    PendingReports m_pendingReports;
     QObject m_context; // scheduled reports and undo steps die with the controller
 };

@@ -15,7 +15,7 @@ bool mayBeChip(const QTextFormat &format)
            format.objectType() == AttachmentKinds::objectType(AttachmentKind::Base);
 }
 
-// Each U+FFFC of the document whose format passes `wanted`, with that format.
+// Each U+FFFC of the document with a plain or file-chip attachment format, and that format.
 template<class Visit> void forEachObjectCharacter(const QTextDocument &document, Visit visit)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -43,9 +43,7 @@ std::optional<QUuid> chipID(const QTextDocument &document, const QTextFormat &fo
         return std::nullopt;
     const std::optional<TextAttachment> attachment =
         TextDocumentBridge::attachment(document, format);
-    if (!attachment || !attachment->fileName.startsWith(StoredRichText::fileMarkerPrefix))
-        return std::nullopt;
-    return StoredRichText::fileMarkerId(attachment->fileName);
+    return attachment ? StoredRichText::fileMarkerId(attachment->fileName) : std::nullopt;
 }
 
 QList<Character> characters(const QTextDocument &document)
