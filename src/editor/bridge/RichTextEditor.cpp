@@ -19,6 +19,7 @@ void RichTextEditor::setContent(const NoteRecord &record)
     textReminderAnchorPositions = record.textReminderAnchorPositions;
     inlineKeywords = record.inlineKeywords;
     inlineFootnotes = record.inlineFootnotes;
+    fileAttachments = record.fileAttachments;
     inlineChecklists = record.inlineChecklists;
     inlineRatings = record.inlineRatings;
     inlineTallies = record.inlineTallies;

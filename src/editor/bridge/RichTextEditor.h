@@ -5,6 +5,7 @@
 #include "model/appearance/NoteFormattingState.h"
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/preferences/CloseButtonXStyle.h"
+#include "model/inline/FileAttachment.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/inline/InlineFootnote.h"
 #include "model/inline/InlineKeyword.h"
@@ -99,6 +100,11 @@ struct RichTextEditor
     // The text view's checklist controller holds them; a change the user makes comes back whole.
     QList<InlineFootnote> inlineFootnotes;
     std::function<void(const QList<InlineFootnote> &)> onFootnotesChange;
+    // The file chips in the text; the text view's chip controller reports a changed list here,
+    // and finds the chips' stored files through the resolver.
+    QList<FileAttachment> fileAttachments;
+    std::function<void(const QList<FileAttachment> &)> onFileAttachmentsChange;
+    std::function<QString(const QUuid &id, const QString &fileExtension)> fileAttachmentSidecarURL;
     QList<InlineChecklist> inlineChecklists;
     std::function<void(const QList<InlineChecklist> &)> onInlineChecklistsChange;
     // The ratings' and tallies' controllers report their lists here, at most once per turn.

@@ -3,6 +3,7 @@
 
 #include "editor/bridge/EditorBridgeHooks.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/inline/files/FileAttachmentController.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
@@ -236,6 +237,7 @@ bool RichTextEditor::Coordinator::flushNow()
     if (m_textView) {
         deliverRatingAndTallyChanges(*m_textView);
         m_textView->footnoteController().deliverPendingChanges();
+        m_textView->fileAttachmentController().deliverPendingChanges();
         CodeBlockController::of(m_textView->floatingObjectHost()).deliverPendingChange();
     }
     deliverInlineChecklistChange();

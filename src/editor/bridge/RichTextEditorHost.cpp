@@ -3,6 +3,7 @@
 #include "editor/bridge/EditorBridgeHooks.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/RichTextEditorCoordinator.h"
@@ -105,6 +106,7 @@ void RichTextEditorHost::dismantle()
         // An open balloon's typing is part of what the note keeps.
         m_textView->closeFootnoteBalloon();
         m_textView->footnoteController().deliverPendingChanges();
+        m_textView->fileAttachmentController().deliverPendingChanges();
     }
     m_coordinator->flushOnDismantle();
 }

@@ -9,6 +9,23 @@
 #include <QtCore/QMimeDatabase>
 #include <QtGui/QImage>
 
+namespace {
+
+void writeNamed(QMimeData &data, const QUrl &url, const QString &filePath, const QString &fileName)
+{
+    data.setUrls({url});
+    data.setData(QString(ClipboardFormats::fileAttachmentFilename), fileName.toUtf8());
+    FileCopyWriter::writeFileData(data, filePath, fileName);
+}
+
+void writeMarker(QMimeData &data)
+{
+    data.setData(QString(ClipboardFormats::fileAttachmentPayload),
+                 QByteArray(ClipboardFormats::markerPayload.data()));
+}
+
+} // namespace
+
 namespace FileCopyWriter {
 
 void write(QMimeData &data, const QString &filePath, const std::optional<QString> &fileName,
@@ -17,14 +34,22 @@ void write(QMimeData &data, const QString &filePath, const std::optional<QString
     const QUrl given = QUrl::fromLocalFile(filePath);
     if (fileName) {
         const auto staged = ClipboardFileStaging::stageFileCopy(stagingRoot, filePath, *fileName);
-        data.setUrls({staged.value_or(given)});
-        data.setData(QString(ClipboardFormats::fileAttachmentFilename), fileName->toUtf8());
-        writeFileData(data, filePath, *fileName);
+        writeNamed(data, staged.value_or(given), filePath, *fileName);
     } else {
         data.setUrls({given});
     }
-    data.setData(QString(ClipboardFormats::fileAttachmentPayload),
-                 QByteArray(ClipboardFormats::markerPayload.data()));
+    writeMarker(data);
+}
+
+bool writeStagedCopy(QMimeData &data, const QString &filePath, const QString &fileName,
+                     const PrivateTemporaryRoot &stagingRoot)
+{
+    const auto staged = ClipboardFileStaging::stageFileCopy(stagingRoot, filePath, fileName);
+    if (!staged)
+        return false;
+    writeNamed(data, *staged, filePath, fileName);
+    writeMarker(data);
+    return true;
 }
 
 void writeFileData(QMimeData &data, const QString &filePath, const QString &fileName)

@@ -66,21 +66,15 @@ void FootnoteController::putFootnotes(const List &footnotes)
 
 void FootnoteController::scheduleReport(const List &footnotes)
 {
-    // Each replacement is told with its own list, in order.
-    m_pendingReports.append([this, footnotes] {
+    m_pendingReports.post(m_view.scheduler(), &m_context, [this, footnotes] {
         if (onChange)
             onChange(footnotes);
-    });
-    m_view.scheduler().post(&m_context, [this] {
-        if (!m_pendingReports.isEmpty())
-            m_pendingReports.takeFirst()();
     });
 }
 
 void FootnoteController::deliverPendingChanges()
 {
-    while (!m_pendingReports.isEmpty())
-        m_pendingReports.takeFirst()();
+    m_pendingReports.deliverAll();
 }
 
 QUuid FootnoteController::createFootnote()

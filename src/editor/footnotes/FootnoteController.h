@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/bridge/PendingReports.h"
 #include "model/inline/InlineFootnote.h"
 #include "model/values/TextRange.h"
 
@@ -111,6 +112,6 @@ private:
     MirvoTextView &m_view;
     List m_footnotes;
     QSet<QUuid> m_markerlessSinceLoad;
-    QList<std::function<void()>> m_pendingReports;
+    PendingReports m_pendingReports;
     QObject m_context; // scheduled reports and undo steps die with the controller
 };

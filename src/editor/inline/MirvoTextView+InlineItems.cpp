@@ -12,6 +12,9 @@
 #include "editor/inline/TallyController.h"
 #include "editor/inline/TallyObjectHandler.h"
 #include "editor/inline/TallyStepHold.h"
+#include "editor/inline/files/FileAttachmentController.h"
+#include "editor/inline/files/FileChipBridgeSteps.h"
+#include "editor/inline/files/FileChipHandler.h"
 #include "editor/textview/NoteDocumentLayout.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/inline/CodeBlockCardHandler.h"
@@ -32,6 +35,7 @@ void MirvoTextView::installInlineItems()
     m_ratingController = std::make_unique<RatingController>(*this);
     m_tallyController = std::make_unique<TallyController>(*this);
     m_footnoteController = std::make_unique<FootnoteController>(*this);
+    m_fileAttachmentController = std::make_unique<FileAttachmentController>(*this);
     NoteDocumentLayout *layout = noteLayout();
     layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::Rating),
                             makeRatingObjectHandler(*this));
@@ -39,6 +43,10 @@ void MirvoTextView::installInlineItems()
                             makeTallyObjectHandler(*this));
     layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::Footnote),
                             new FootnoteMarkerHandler(*this));
+    layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::File),
+                            new FileChipHandler(*this));
+    // The chips follow the text before the footnotes do.
+    FileChipBridgeSteps::install();
     FootnoteBridgeSteps::install();
     layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::CodeBlock),
                             new CodeBlockCardHandler(*this));

@@ -4,6 +4,7 @@
 
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/NoteWindowHost.h"
+#include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/SelectionMenuStates.h"
 #include "model/values/TextCharacters.h"
 
@@ -70,6 +71,14 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
             event->accept();
             return;
         }
+    }
+    FileAttachmentController &chips = fileAttachmentController();
+    if (const auto chip = chips.chipHit(point)) {
+        QMenu *menu = chips.showContextMenu(chip->id, this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+        event->accept();
+        return;
     }
     if (QMenu *rating = ratingMenuAt(point)) {
         rating->setAttribute(Qt::WA_DeleteOnClose);

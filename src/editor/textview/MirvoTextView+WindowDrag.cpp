@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/inline/files/FileAttachmentController.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 
 #include <QtGui/QMouseEvent>
@@ -15,6 +16,7 @@ bool MirvoTextView::eventFilter(QObject *watched, QEvent *event)
             if (routeTitleMouseEvent(static_cast<QMouseEvent &>(*event)) ||
                 handleWindowDragEvent(static_cast<QMouseEvent &>(*event)) ||
                 routeInlineChecklistMouseEvent(static_cast<QMouseEvent &>(*event)) ||
+                fileAttachmentController().routeMouseEvent(static_cast<QMouseEvent &>(*event)) ||
                 routeInlineItemMouseEvent(static_cast<QMouseEvent &>(*event)))
                 return true;
             break;

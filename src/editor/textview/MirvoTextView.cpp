@@ -12,6 +12,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/inline/ChecklistController.h"
+#include "editor/inline/files/FileAttachmentController.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/TallyController.h"
 #include "editor/inline/TallyStepHold.h"

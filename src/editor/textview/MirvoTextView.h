@@ -33,6 +33,7 @@ struct CodeSnippet;
 struct AttachmentPlacement;
 class FolderAttachmentIntake;
 class FootnoteBalloonSource;
+class FileAttachmentController;
 class FootnoteController;
 class TextViewFootnoteSource;
 namespace FileIntakeRules {
@@ -475,6 +476,11 @@ public:
     QList<InlineChecklist> inlineChecklists() const;
     // The note's footnotes and their markers (editor/footnotes), made with the view.
     FootnoteController &footnoteController() const { return *m_footnoteController; }
+    // The note's file chips and their actions (editor/inline/files), made with the view.
+    FileAttachmentController &fileAttachmentController() const
+    {
+        return *m_fileAttachmentController;
+    }
     // The same footnotes as the balloon and the floating objects reach them.
     FootnoteBalloonSource &footnoteSource() const;
     // Closes an open balloon of this view's footnotes; what was typed in it reaches the list.
@@ -1251,6 +1257,7 @@ private:
     bool pressFootnoteMarker(const QPointF &point);
     void trackTallyHover(const QPointF &point);
     std::unique_ptr<RatingController> m_ratingController;
+    std::unique_ptr<FileAttachmentController> m_fileAttachmentController;
     std::unique_ptr<TallyController> m_tallyController;
     std::unique_ptr<TallyStepHold> m_tallyHold; // ends before the controllers go
     // The press of the current click went to an inline item: its release (and the double

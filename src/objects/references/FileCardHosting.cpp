@@ -120,10 +120,10 @@ void FileCardHosting::layOut(FloatingFileAttachmentView &view, const FloatingFil
     const MirvoTextView &text = m_host.textView();
     view.setHasEnabledReminder(text.hasEnabledReminderAt(
         ReminderAnchor{ReminderAnchor::Kind::floatingFile, file.id, {}}));
-    const QColor ink = m_host.foregroundHex()
-                           ? QColor(u'#' + *m_host.foregroundHex())
-                           : text.palette().text().color();
-    view.setNameLook(ink, text.noteTextOpacity(), text.baseFontSize());
+    const QString ink = m_host.foregroundHex()
+                            ? *m_host.foregroundHex()
+                            : text.palette().text().color().name().mid(1);
+    view.setTheme(FileChipTheme{QString(), ink, 1, text.noteTextOpacity(), text.baseFontSize()});
 }
 
 Rect FileCardHosting::frameFor(const FloatingFileAttachment &file) const

@@ -1,7 +1,7 @@
 #include "objects/references/FloatingFileAttachmentView.h"
 
 #include "model/objects/media/FileAttachmentNames.h"
-#include "platform/desktop/Fonts.h"
+#include "objects/references/chips/FileChipNameEditor.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QKeySequence>
@@ -40,14 +40,11 @@ void FloatingFileAttachmentView::setAttachment(const FloatingFileAttachment &fil
     updateAccessibility();
 }
 
-void FloatingFileAttachmentView::setNameLook(const QColor &color, double opacity,
-                                             double baseFontSize)
+void FloatingFileAttachmentView::setTheme(const FileChipTheme &theme)
 {
-    if (color == m_nameColor && opacity == m_nameOpacity && baseFontSize == m_baseFontSize)
+    if (theme == m_theme)
         return;
-    m_nameColor = color;
-    m_nameOpacity = opacity;
-    m_baseFontSize = baseFontSize;
+    m_theme = theme;
     update();
 }
 
@@ -160,21 +157,7 @@ void FloatingFileAttachmentView::beginRenaming()
 {
     if (m_editor || !parentWidget() || !m_delegate.canRename || !m_delegate.canRename())
         return;
-    auto *editor = new InlineTitleEditor(parentWidget());
-    editor->setFrame(false);
-    editor->setAlignment(Qt::AlignCenter);
-    editor->setFont(Fonts::system(std::clamp(m_baseFontSize - 7, 9.0, 11.0)));
-    QColor ink = m_nameColor;
-    ink.setAlphaF(float(std::max(m_nameOpacity * 0.85, 0.7)));
-    QPalette colours = editor->palette();
-    colours.setColor(QPalette::Text, ink);
-    colours.setColor(QPalette::Base, Qt::transparent);
-    editor->setPalette(colours);
-    editor->setPlaceholderColor(ink);
-    editor->setMaximumCharacters(255);
-    editor->setAccessibleName(tr("File name"));
-    const QString base = FileAttachmentNames::withoutExtension(m_file.filename);
-    editor->setText(base.isEmpty() ? m_file.filename : base);
+    InlineTitleEditor *editor = FileChipNameEditor::make(parentWidget(), m_theme, m_file.filename);
     const QPointer<FloatingFileAttachmentView> self(this);
     connect(editor, &InlineTitleEditor::returned, this, [self](const QString &) {
         if (self && self->m_editor)

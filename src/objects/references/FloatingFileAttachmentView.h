@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/objects/media/FloatingFileAttachment.h"
+#include "objects/references/chips/FileChipTheme.h"
 #include "objects/references/frame/ReferenceCardFrameView.h"
 
 #include <QtCore/QPointer>
@@ -45,8 +46,8 @@ public:
     const FloatingFileAttachment &attachment() const { return m_file; }
     // Redraws only when the name, extension or footnote changed.
     void setAttachment(const FloatingFileAttachment &file);
-    // The note's text colour and size the name is drawn with.
-    void setNameLook(const QColor &color, double opacity, double baseFontSize);
+    // The note's text colour, opacity and size the icon and name are drawn with.
+    void setTheme(const FileChipTheme &theme);
 
     // The name drawn and announced: ":" shown as "/".
     QString displayName() const;
@@ -88,9 +89,7 @@ private:
 
     FloatingFileAttachment m_file;
     Delegate m_delegate;
-    QColor m_nameColor{128, 128, 128};
-    double m_nameOpacity = 1;
-    double m_baseFontSize = 18;
+    FileChipTheme m_theme{QString(), QStringLiteral("808080")};
     Point m_doubleClickPoint;
     QPointer<InlineTitleEditor> m_editor;
 };

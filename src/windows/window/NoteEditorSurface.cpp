@@ -1,5 +1,6 @@
 #include "windows/window/NoteEditorSurface.h"
 
+#include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
@@ -55,6 +56,7 @@ bool sameContent(const RichTextEditor &a, const RichTextEditor &b)
            a.headingRuns == b.headingRuns &&
            a.textReminderAnchorPositions == b.textReminderAnchorPositions &&
            a.inlineKeywords == b.inlineKeywords && a.inlineFootnotes == b.inlineFootnotes &&
+           a.fileAttachments == b.fileAttachments &&
            a.inlineRatings == b.inlineRatings && a.inlineTallies == b.inlineTallies &&
            a.codeBlocks == b.codeBlocks && a.defaultBold == b.defaultBold &&
            a.defaultItalic == b.defaultItalic && a.defaultUnderline == b.defaultUnderline &&
@@ -274,6 +276,18 @@ RichTextEditor NoteEditorSurface::editorValue() const
         if (store)
             store->updateNote(
                 id, [&footnotes](NoteRecord &record) { record.inlineFootnotes = footnotes; });
+    };
+    value.onFileAttachmentsChange = [store = m_store, id = m_inputs.noteID](
+                                        const QList<FileAttachment> &attachments) {
+        if (store)
+            store->updateNote(
+                id, [&attachments](NoteRecord &record) { record.fileAttachments = attachments; });
+    };
+    value.fileAttachmentSidecarURL = [self = QPointer<const NoteEditorSurface>(this)](const QUuid &attachmentID,
+                                                             const QString &fileExtension) {
+        return self && self->m_intakeServices
+                   ? self->m_intakeServices->attachmentFilePath(attachmentID, fileExtension)
+                   : QString();
     };
     value.onInlineRatingsChange = [store = m_store,
                                    id = m_inputs.noteID](const QList<InlineRating> &ratings) {

@@ -4,31 +4,21 @@
 #include "model/objects/media/FloatingImage.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/FloatingChecklistView.h"
+#include "objects/dividers/DividerHosting.h"
+#include "objects/dividers/FloatingDividerView.h"
 #include "objects/hosting/FloatingFootnotes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using DividerSlot = FloatingKindSlot<FloatingDivider, TestObjectView>;
+using DividerSlot = DividerHosting::Slot;
 
-// Dividers with test views: a 200 × 12 frame at the record's position.
+// The note's own dividers: the hosting that deletes and moves the selected one addresses this
+// slot, so a test must not put another in its place.
 DividerSlot &installTestDividers(HostingFixture &f)
 {
-    auto made = std::make_unique<DividerSlot>(f.host(), floatingKindTraits<FloatingDivider>());
-    DividerSlot &slot = *made;
-    DividerSlot::Adapter adapter;
-    adapter.makeView = [](const FloatingDivider &record) {
-        auto *view = new TestObjectView(record.id);
-        view->setFrame({record.x.value_or(0), record.y, 200, 12});
-        return view;
-    };
-    adapter.applyFrame = [](TestObjectView &view, const FloatingDivider &record) {
-        view.setFrame({record.x.value_or(0), record.y, 200, 12});
-    };
-    slot.setAdapter(std::move(adapter));
-    f.host().installSlot(std::move(made));
-    return slot;
+    return DividerHosting::of(f.host())->slot();
 }
 
 // Footnotes that remember which were removed.
@@ -72,7 +62,7 @@ TEST(FloatingDeletionTest, UndoOfDeleteDividerShowsItAtOnce)
     f.undo().undo();
     ASSERT_EQ(dividers.records(), QList<FloatingDivider>({rule}));
     ASSERT_NE(dividers.view(rule.id), nullptr) << "back in the same turn";
-    EXPECT_EQ(dividers.view(rule.id)->frame().origin.y, 60);
+    EXPECT_EQ(dividers.view(rule.id)->frame(), DividerHosting::of(f.host())->floatingDividerFrame(rule));
     f.undo().redo();
     EXPECT_TRUE(dividers.records().isEmpty());
 }
@@ -189,6 +179,7 @@ TEST(FloatingDividerKeysTest, ADividerAtItsDefaultPlaceMovesOnlyUpAndDown)
 
     // Once it has an x of its own, it moves both ways and keeps it.
     rule.x = 50;
+    rule.widthPoints = 100;
     dividers.reload({rule});
     EXPECT_TRUE(f.view->handleFloatingObjectArrowKey(left));
     EXPECT_EQ(dividers.records().first().x, 49);
