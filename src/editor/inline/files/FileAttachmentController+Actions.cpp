@@ -6,7 +6,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/FileAttachmentNames.h"
 #include "model/values/AttachmentFileName.h"
-#include "objects/files/AttachmentCopySaverPending.h"
+#include "objects/files/AttachmentCopySaver.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/FileAttachmentDragSource.h"
 #include "objects/references/chips/FileChipDrawing.h"

@@ -6,7 +6,7 @@
 #include "editor/inline/files/FileChipText.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Identifier.h"
-#include "objects/files/AttachmentCopySaverPending.h"
+#include "objects/files/AttachmentCopySaver.h"
 
 #include <QtCore/QSet>
 #include <QtGui/QTextDocument>
