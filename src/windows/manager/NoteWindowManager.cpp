@@ -46,7 +46,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     // The click that closed a note's context panel must not also act on the object under it.
     connect(m_chromeEvents, &NoteChromeEvents::contextPopoverDidClose, this,
             [this] { FloatingObjectsProcessState::notePanelDismissed(m_scheduler.clock()); });
-    watchDisplays();
+    startDisplayRecovery();
     connectStoreHooks();
 }
 
