@@ -1,4 +1,8 @@
+#include "LogCapture.h"
 #include "WindowsFixture.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 
 namespace {
 
@@ -78,6 +82,23 @@ TEST_F(DisplayRecoveryTest, UnpluggedNotesCascadeOnTheOtherDisplayAndReturnWhenI
         EXPECT_EQ(windows.stashedHomeFrame(note.id), std::nullopt);
         EXPECT_EQ(windows.homeDisplay(note.id), QStringLiteral("R"));
     }
+}
+
+TEST_F(DisplayRecoveryTest, ABurstOfScreenSignalsMakesOnePassOnTheNextTurn)
+{
+    const NoteRecord away = note(QStringLiteral("a"), {1600, 200, 300, 300});
+    seedNotes({away});
+    startManager();
+    LogCapture log("com.mirvo.app.Windows");
+    screens.screens = {leftMonitor};
+    QScreen *primary = QGuiApplication::primaryScreen();
+    Q_EMIT primary->geometryChanged(primary->geometry());
+    Q_EMIT qGuiApp->primaryScreenChanged(primary);
+    EXPECT_EQ(frameOf(away.id), away.frame) << "not inside the signal";
+
+    scheduler.runDue();
+    EXPECT_EQ(frameOf(away.id), Rect(24, 551, 300, 300));
+    EXPECT_EQ(log.lines().filter(QStringLiteral("displays changed")).size(), 1);
 }
 
 TEST_F(DisplayRecoveryTest, WithReturnOffNotesStayStashedUntilAChangeFindsItOn)
