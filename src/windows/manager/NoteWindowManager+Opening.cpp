@@ -25,6 +25,7 @@ bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool 
     NoteWindow *built = makeNoteWindow(noteID, *record);
     m_windows.insert(noteID, built);
     m_windowOrder.append(noteID);
+    recordOpenedNoteGeometry(noteID, built->frame());
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
     applyWindowLevel(noteID);
     presentNewNoteWindow(*built, activate, animated, fadeIn);

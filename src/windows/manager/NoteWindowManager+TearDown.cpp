@@ -44,6 +44,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
         promoteNextNoteWindowToKey();
     m_noteDisplayGeometryFrames.remove(noteID);
     m_noteHomeDisplay.remove(noteID);
+    m_stashedHomeFrames.remove(noteID);
     m_forceTitleVisibleNoteIDs.remove(noteID);
     minimizedNoteIDs.remove(noteID);
     collapsedNoteIDs.remove(noteID);

@@ -42,7 +42,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     beginEmbeddedTitleEditing = [](MirvoTextView &view) {
         return view.beginEmbeddedTitleEditing();
     };
-    watchDisplays();
+    startDisplayRecovery();
     connectStoreHooks();
 }
 

@@ -486,20 +486,34 @@ public:
 
     // Displays (NoteWindowManager+Displays.cpp). While the display set changes, and for a
     // while after, the moves it forces on windows are not the user's and are not recorded.
+    // A display is known by its name; what is kept of displays lives in memory only.
     static constexpr double displayChangeSuppressionSeconds = 2;
     bool shouldSuppressFramePersistence();
     // The same for a window's reported frame, saying in the log when the frame goes unrecorded.
     bool isFrameChangeTheSystems(const Rect &frame);
-    void displaysDidChange();
-    // The display, by name, the note was last placed on, and the frame it had there: where a
-    // note goes back to when its display returns.
-    struct HomeDisplay
+    // One pass over every note window after the screens changed: notes follow a display that
+    // moved, return to a display that came back, leave one that went and are rescued when no
+    // screen shows them; then the stacks, bubbles and other windows follow. Recovery moves are
+    // never written into the records, so a note reopens on its own display.
+    void handleScreenParametersChange();
+    QSet<QString> connectedDisplayNumbers() const;
+    std::optional<QString> displayNumberForFrame(const Rect &frame) const;
+    // The display a note belongs to, and the frame it had there while it is away from it.
+    std::optional<QString> homeDisplay(const QUuid &noteID) const;
+    std::optional<Rect> stashedHomeFrame(const QUuid &noteID) const;
+    void recordOpenedNoteGeometry(const QUuid &noteID, const Rect &placedFrame);
+
+    // Notes per display (NoteWindowManager+Gathering.cpp): the shown notes and the bubbles
+    // whose midpoint lies on the screen, and moving every shown note, then the stacks and the
+    // bubbles, onto it. A note collapsed to a bubble counts and moves as a bubble.
+    struct NoteCounts
     {
-        QString displayName;
-        Rect frame;
-        bool operator==(const HomeDisplay &) const = default;
+        int notes = 0;
+        int bubbles = 0;
+        bool operator==(const NoteCounts &) const = default;
     };
-    std::optional<HomeDisplay> homeDisplay(const QUuid &noteID) const;
+    NoteCounts noteCountsOnScreen(const ScreenInfo &screen);
+    void gatherNotes(const ScreenInfo &screen);
 
     // Data export (NoteWindowManager+DataExport.cpp): packs the data folder into a zip archive
     // at a place the user chooses, from a snapshot taken after the editors are flushed.
@@ -920,9 +934,20 @@ private:
     void commitPendingFrame(const QUuid &noteID);
     void cancelPendingFrame(const QUuid &noteID);
     void rememberNoteGeometry(const QUuid &noteID, const Rect &frame);
-    void watchDisplays();
-    void rememberDisplays();
+    void startDisplayRecovery();
+    void scheduleScreenParametersChange();
     void recordHomeDisplay(const QUuid &noteID, const Rect &frame);
+    // The passes of a display change (NoteWindowManager+DisplayRecovery.cpp).
+    void relocateNotesWithDisplays(const ScreenLayout &layout);
+    void reconcileDisplayHomes(const ScreenLayout &layout, const QSet<QString> &removed);
+    void returnStashedNotes(const ScreenLayout &layout);
+    void evacuateNotes(const ScreenLayout &layout, const QSet<QString> &removed);
+    void rescueOffscreenNotes(const ScreenLayout &layout);
+    void keepAppWindowsOnScreen(const ScreenLayout &layout);
+    // Visible note windows outside stacks, in registry order.
+    QList<QPair<QUuid, NoteWindow *>> shownLooseNoteWindows();
+    // The note's saved frame: its record's, reduced to the title band when it is collapsed.
+    std::optional<Rect> savedNoteFrame(const QUuid &noteID) const;
     FlushOutcome flushEverything(bool endEditing);
     FlushOutcome commitOpenNotes(bool endEditing);
     void connectStoreHooks();
@@ -963,16 +988,19 @@ private:
     QList<QUuid> m_launchNotesToOpen;
     QHash<QUuid, PendingFrame> m_pendingFrameUpdates;
     std::optional<Clock::Instant> m_suppressFramePersistenceUntil;
-    // The display arrangement as last seen, by display number.
-    QHash<quint32, Rect> m_lastDisplayFrames;
+    // The display arrangement as last seen, by display number, and the displays then connected.
+    QHash<quint32, Rect> m_noteDisplayGeometryScreens;
+    QSet<QString> m_lastConnectedDisplays;
     QHash<QUuid, Rect> m_noteDisplayGeometryFrames;
+    ScheduledWork m_screenParametersPass;
     std::unique_ptr<EditorCommitList> m_editorCommits;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     QSet<QUuid> m_notesHiddenForFullPicture;
     std::optional<QUuid> m_dropGlowSuppressedRadioNoteID;
     std::optional<QUuid> m_radioSuppressedForCloseNoteID;
     std::optional<QUuid> m_draggingNoteID;
-    QHash<QUuid, HomeDisplay> m_noteHomeDisplay;
+    QHash<QUuid, QString> m_noteHomeDisplay;
+    QHash<QUuid, Rect> m_stashedHomeFrames;
     QList<PendingTitleCommit> m_pendingTitleCommits; // first typed first
     // Which notes are blank, in order, as of the last publish: untitled notes are numbered
     // among them.

@@ -35,6 +35,20 @@ std::optional<ScreenInfo> screenForDisplayNumbers(const ScreenLayout &layout,
     return underPointer;
 }
 
+std::optional<QString> displayNameForFrame(const ScreenLayout &layout, const Rect &frame)
+{
+    const Point midpoint{frame.midX(), frame.midY()};
+    for (const ScreenInfo &screen : layout.screens) {
+        if (screen.frame.contains(midpoint))
+            return screen.name;
+    }
+    for (const ScreenInfo &screen : layout.screens) {
+        if (screen.frame.intersects(frame))
+            return screen.name;
+    }
+    return std::nullopt;
+}
+
 std::optional<Point> displayShiftForFrame(const DisplayFrames &stored,
                                           const DisplayFrames &current, const Rect &frame)
 {

@@ -18,6 +18,10 @@ void sortDisplayNumbers(QList<quint32> &numbers);
 std::optional<ScreenInfo> screenForDisplayNumbers(const ScreenLayout &layout,
                                                   const QSet<quint32> &numbers);
 
+// The name of the first screen, in the system's order, whose frame holds the frame's midpoint;
+// else of the first that meets the frame at all; none when no screen does.
+std::optional<QString> displayNameForFrame(const ScreenLayout &layout, const Rect &frame);
+
 // How far the display that holds most of the frame in the stored arrangement has moved in the
 // current one; none when no stored display holds the frame, when that display is gone, or when
 // it only changed its size.

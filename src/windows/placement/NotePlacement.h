@@ -38,6 +38,9 @@ bool frameIsOnScreens(const QList<Rect> &screens, const Rect &frame, double minV
 std::optional<qsizetype> screenIndexForFrame(const QList<Rect> &screens,
                                              std::optional<qsizetype> preferredIndex,
                                              const Rect &frame);
+// The index-th window (from 0) of a bulk placement: 24 points in from the visible frame's
+// top-left corner, each further one 28 points right and down, at most 20 steps; the size capped
+// at 0.9 of the visible frame.
 Rect cascadeSlotFrame(int index, const Rect &visibleFrame, Size maximumSize);
 Rect copiedNoteFrame(const ScreenLayout &layout, const Rect &frame);
 

@@ -2,62 +2,112 @@
 
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
+#include "windows/services/StackController.h"
+#include "store/NoteStore.h"
+#include "windows/placement/DisplayGeometry.h"
+#include "windows/placement/NotePlacement.h"
 #include "windows/placement/ScreenLayout.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 
+#include <cmath>
+
 namespace {
 
-double overlapArea(const Rect &a, const Rect &b)
+QSet<QString> displayNames(const ScreenLayout &layout)
 {
-    const QRectF overlap = a.standardized().toQRectF().intersected(b.standardized().toQRectF());
-    return overlap.width() * overlap.height();
+    QSet<QString> names;
+    for (const ScreenInfo &screen : layout.screens) {
+        if (!screen.name.isEmpty())
+            names.insert(screen.name);
+    }
+    return names;
+}
+
+bool differsByMoreThanAPoint(const Rect &a, const Rect &b)
+{
+    return std::abs(a.minX() - b.minX()) > 1 || std::abs(a.minY() - b.minY()) > 1 ||
+           std::abs(a.width() - b.width()) > 1 || std::abs(a.height() - b.height()) > 1;
 }
 
 } // namespace
 
-void NoteWindowManager::watchDisplays()
+void NoteWindowManager::startDisplayRecovery()
 {
-    rememberDisplays();
+    const ScreenLayout layout = screens();
+    m_lastConnectedDisplays = displayNames(layout);
+    m_noteDisplayGeometryScreens = layout.displayFramesByNumber();
     auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     if (!application)
         return;
     const auto watchScreen = [this](QScreen *screen) {
-        connect(screen, &QScreen::geometryChanged, this, &NoteWindowManager::displaysDidChange);
+        connect(screen, &QScreen::geometryChanged, this,
+                &NoteWindowManager::scheduleScreenParametersChange);
+        connect(screen, &QScreen::availableGeometryChanged, this,
+                &NoteWindowManager::scheduleScreenParametersChange);
     };
     for (QScreen *screen : QGuiApplication::screens())
         watchScreen(screen);
     connect(application, &QGuiApplication::screenAdded, this, [this, watchScreen](QScreen *screen) {
         watchScreen(screen);
-        displaysDidChange();
+        scheduleScreenParametersChange();
     });
     connect(application, &QGuiApplication::screenRemoved, this,
-            &NoteWindowManager::displaysDidChange);
+            &NoteWindowManager::scheduleScreenParametersChange);
     connect(application, &QGuiApplication::primaryScreenChanged, this,
-            &NoteWindowManager::displaysDidChange);
+            &NoteWindowManager::scheduleScreenParametersChange);
 }
 
-void NoteWindowManager::rememberDisplays()
+// A reconfiguration arrives as a burst of screen signals: one pass, once the burst is over.
+void NoteWindowManager::scheduleScreenParametersChange()
 {
-    m_lastDisplayFrames = screens().displayFramesByNumber();
+    if (m_screenParametersPass.isPending())
+        return;
+    m_screenParametersPass = m_scheduler.post(this, [this] { handleScreenParametersChange(); });
 }
 
-void NoteWindowManager::displaysDidChange()
+void NoteWindowManager::handleScreenParametersChange()
 {
+    m_screenParametersPass.cancel();
     // Moves the user made before the change are theirs; what follows is the system's doing.
     flushPendingFrames();
     m_suppressFramePersistenceUntil =
         m_scheduler.clock().monotonicNow() + Clock::seconds(displayChangeSuppressionSeconds);
-    rememberDisplays();
+    for (const QPointer<NoteWindow> &noteWindow : std::as_const(m_windows)) {
+        if (noteWindow)
+            applyNoteWindowSizeLimits(*noteWindow);
+    }
+    const ScreenLayout layout = screens();
+    const QSet<QString> current = displayNames(layout);
+    const QSet<QString> removed = m_lastConnectedDisplays - current;
     qCInfo(lcWindows).noquote()
-        << QStringLiteral("displays changed: %1 connected").arg(m_lastDisplayFrames.size());
+        << QStringLiteral("displays changed: %1 connected").arg(layout.screens.size());
+
+    relocateNotesWithDisplays(layout);
+    reconcileDisplayHomes(layout, removed);
+    rescueOffscreenNotes(layout);
+    stack().followDisplayChange();
+    keepAppWindowsOnScreen(layout);
+    stack().layoutSpringMirrors();
+
+    m_lastConnectedDisplays = current;
+    m_noteDisplayGeometryFrames.clear();
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
+        if (*it)
+            m_noteDisplayGeometryFrames.insert(it.key(), (*it)->frame());
+    }
 }
 
 bool NoteWindowManager::shouldSuppressFramePersistence()
 {
     // The screen list can change before the change is announced: windows move first.
-    if (screens().displayFramesByNumber() != m_lastDisplayFrames)
+    const ScreenLayout layout = screens();
+    if (displayNames(layout) != m_lastConnectedDisplays)
+        return true;
+    if (!m_noteDisplayGeometryScreens.isEmpty() &&
+        layout.displayFramesByNumber() != m_noteDisplayGeometryScreens)
         return true;
     if (!m_suppressFramePersistenceUntil)
         return false;
@@ -78,26 +128,69 @@ bool NoteWindowManager::isFrameChangeTheSystems(const Rect &frame)
     return true;
 }
 
-void NoteWindowManager::recordHomeDisplay(const QUuid &noteID, const Rect &frame)
+QSet<QString> NoteWindowManager::connectedDisplayNumbers() const
 {
-    const ScreenLayout layout = screens();
-    const ScreenInfo *home = nullptr;
-    double largestOverlap = 0;
-    for (const ScreenInfo &screen : layout.screens) {
-        const double overlap = overlapArea(screen.frame, frame);
-        if (overlap > largestOverlap) {
-            largestOverlap = overlap;
-            home = &screen;
-        }
-    }
-    if (home)
-        m_noteHomeDisplay.insert(noteID, {home->name, frame});
+    return displayNames(screens());
 }
 
-std::optional<NoteWindowManager::HomeDisplay>
-NoteWindowManager::homeDisplay(const QUuid &noteID) const
+std::optional<QString> NoteWindowManager::displayNumberForFrame(const Rect &frame) const
+{
+    return DisplayGeometry::displayNameForFrame(screens(), frame);
+}
+
+void NoteWindowManager::recordHomeDisplay(const QUuid &noteID, const Rect &frame)
+{
+    const std::optional<QString> display = displayNumberForFrame(frame);
+    if (!display)
+        return;
+    // Put on another display by the user, the note no longer goes back to its old one.
+    if (m_stashedHomeFrames.contains(noteID) && m_noteHomeDisplay.value(noteID) != *display)
+        m_stashedHomeFrames.remove(noteID);
+    m_noteHomeDisplay.insert(noteID, *display);
+}
+
+std::optional<Rect> NoteWindowManager::savedNoteFrame(const QUuid &noteID) const
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record)
+        return std::nullopt;
+    if (!record->isCollapsed)
+        return record->frame;
+    const Rect &frame = record->frame;
+    return Rect(frame.minX(), frame.maxY() - collapsedTitleBandHeight, frame.width(),
+                collapsedTitleBandHeight);
+}
+
+void NoteWindowManager::recordOpenedNoteGeometry(const QUuid &noteID, const Rect &placedFrame)
+{
+    m_noteDisplayGeometryFrames.insert(noteID, placedFrame);
+    const std::optional<Rect> saved = savedNoteFrame(noteID);
+    // Opened away from a display that is missing: the note goes back once a screen shows
+    // its saved frame again.
+    if (saved &&
+        !NotePlacement::frameIsOnScreens(screens().visibleFrames(), *saved, 80, 40) &&
+        differsByMoreThanAPoint(placedFrame, *saved)) {
+        m_stashedHomeFrames.insert(noteID, *saved);
+        m_noteHomeDisplay.remove(noteID);
+        return;
+    }
+    if (const std::optional<QString> display = displayNumberForFrame(placedFrame))
+        m_noteHomeDisplay.insert(noteID, *display);
+    else
+        m_noteHomeDisplay.remove(noteID);
+}
+
+std::optional<QString> NoteWindowManager::homeDisplay(const QUuid &noteID) const
 {
     if (const auto found = m_noteHomeDisplay.constFind(noteID); found != m_noteHomeDisplay.cend())
+        return *found;
+    return {};
+}
+
+std::optional<Rect> NoteWindowManager::stashedHomeFrame(const QUuid &noteID) const
+{
+    if (const auto found = m_stashedHomeFrames.constFind(noteID);
+        found != m_stashedHomeFrames.cend())
         return *found;
     return {};
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QPoint;
+struct ScreenInfo;
 
 // The stacks, bubbles and the Spring of the desktop, as the window manager drives them.
 class StackController
@@ -81,6 +82,18 @@ public:
     // saved stack, before its window goes; once its record is gone its bubble goes too.
     virtual void removeNoteFromStacks(const QUuid & /*noteID*/) {}
     virtual void discardNoteBubble(const QUuid & /*noteID*/) {}
+    // The displays changed and the note windows have been placed: stacks follow their
+    // displays, displaced bubbles return home and bubbles leave displays that are gone; then,
+    // after the other windows, the Spring lays out its mirrors. Without stacks nothing moves.
+    virtual void followDisplayChange() {}
+    virtual void layoutSpringMirrors() {}
+    // The frames of the bubbles on the desktop: note, stack and fan bubbles and the Spring.
+    // None without bubbles.
+    virtual QList<Rect> visibleBubbleFrames() const { return {}; }
+    // Gathering onto one display: the stacks continue the cascade after the notes already
+    // placed, then the bubbles follow.
+    virtual void gatherStacks(const ScreenInfo & /*screen*/, int /*placedNotes*/) {}
+    virtual void gatherBubbles(const ScreenInfo & /*screen*/) {}
     // Hides the stack bars and action rails that show, for a note's title rail.
     virtual void retractStackChromeForNoteRail() {}
     // The stack that holds the note leaves its windows where they are for a while (a popover

@@ -60,7 +60,7 @@ TEST_F(NoteFramesTest, MovesAroundADisplayChangeAreNotRecordedUntilTheDisplaysSe
     screens = ScreenLayout{{leftDisplay}, 0, Point(10, 10)};
     EXPECT_TRUE(windows.shouldSuppressFramePersistence());
     moveBy(onRight.id, -900, 0);
-    windows.displaysDidChange();
+    windows.handleScreenParametersChange();
     EXPECT_EQ(stored(onLeft.id).frame, Rect(110, 200, 300, 400));
     moveBy(onRight.id, 0, 10);
     letDebounceRun();
@@ -69,28 +69,28 @@ TEST_F(NoteFramesTest, MovesAroundADisplayChangeAreNotRecordedUntilTheDisplaysSe
     letDebounceRun();
     EXPECT_EQ(stored(onRight.id).frame, onRight.frame) << "the system's moves are not saved";
 
+    // The note left its display: it stands first in the cascade on the one that is left.
     scheduler.advanceSeconds(NoteWindowManager::displayChangeSuppressionSeconds);
     EXPECT_FALSE(windows.shouldSuppressFramePersistence());
     moveBy(onRight.id, 5, 0);
     letDebounceRun();
-    EXPECT_EQ(stored(onRight.id).frame, Rect(705, 180, 300, 400));
-    EXPECT_EQ(windows.homeDisplay(onRight.id)->displayName, QStringLiteral("L"));
+    EXPECT_EQ(stored(onRight.id).frame, Rect(29, 456, 300, 400));
+    EXPECT_EQ(windows.homeDisplay(onRight.id), QStringLiteral("L"));
 }
 
-TEST_F(NoteFramesTest, AMoveRecordsTheDisplayTheNoteMostlyLiesOn)
+TEST_F(NoteFramesTest, AMoveRecordsTheDisplayThatHoldsTheNotesMidpoint)
 {
     screens = ScreenLayout{{leftDisplay, rightDisplay}, 0, Point(10, 10)};
     const NoteRecord straddling = note(QStringLiteral("s"), {1200, 200, 300, 400});
     seedNotes({straddling});
     NoteWindowManager &windows = startManager();
-    EXPECT_EQ(windows.homeDisplay(straddling.id), std::nullopt);
+    EXPECT_EQ(windows.homeDisplay(straddling.id), QStringLiteral("L")) << "opened there";
 
     moveBy(straddling.id, -100, 0);
-    EXPECT_EQ(windows.homeDisplay(straddling.id),
-              (NoteWindowManager::HomeDisplay{QStringLiteral("L"), Rect(1100, 200, 300, 400)}));
-    moveBy(straddling.id, 200, 0);
-    EXPECT_EQ(windows.homeDisplay(straddling.id),
-              (NoteWindowManager::HomeDisplay{QStringLiteral("R"), Rect(1300, 200, 300, 400)}));
+    EXPECT_EQ(windows.homeDisplay(straddling.id), QStringLiteral("L"));
+    moveBy(straddling.id, 200, 0); // midpoint at 1450: just on the right
+    EXPECT_EQ(windows.homeDisplay(straddling.id), QStringLiteral("R"));
+    EXPECT_EQ(windows.stashedHomeFrame(straddling.id), std::nullopt);
 }
 
 TEST_F(NoteFramesTest, ACollapsedNoteExpandsToAUsableHeightBelowItsBand)

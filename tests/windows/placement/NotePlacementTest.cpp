@@ -164,6 +164,10 @@ TEST(NotePlacementTest, CascadeSlotsAndCopies)
     EXPECT_EQ(cascadeSlotFrame(2, visible, {330, 480}), Rect(80, 340, 330, 480));
     EXPECT_EQ(cascadeSlotFrame(99, visible, {330, 480}), cascadeSlotFrame(20, visible, {330, 480}));
     EXPECT_EQ(cascadeSlotFrame(-3, visible, {5000, 5000}), Rect(24, 66, 1296, 810));
+    // Below a top panel: the 25th window stands 20 steps on, held at the bottom margin.
+    const Rect belowPanel{0, 0, 1440, 875};
+    EXPECT_EQ(cascadeSlotFrame(1, belowPanel, {300, 300}), Rect(52, 523, 300, 300));
+    EXPECT_EQ(cascadeSlotFrame(24, belowPanel, {300, 300}), Rect(584, 24, 300, 300));
 
     const ScreenLayout screen = oneScreen(visible);
     EXPECT_EQ(copiedNoteFrame(screen, {100, 300, 330, 480}), Rect(122, 278, 330, 480));
