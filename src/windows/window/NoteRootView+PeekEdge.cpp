@@ -39,8 +39,7 @@ void NoteRootView::closeFromPeekEdge()
     });
     menu->addAction(tr("Close Note"), menu, [this] { closeNoteSoon(); });
     const QAbstractButton *close = m_peekEdgePair ? m_peekEdgePair->closeButton() : nullptr;
-    const QWidget *anchor = close && close->isVisible() ? static_cast<const QWidget *>(close)
-                            : m_peekEdgePair           ? static_cast<const QWidget *>(m_peekEdgePair)
-                                                       : static_cast<const QWidget *>(this);
+    const QWidget *pair = m_peekEdgePair ? static_cast<const QWidget *>(m_peekEdgePair) : this;
+    const QWidget *anchor = close && close->isVisible() ? close : pair;
     menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
 }

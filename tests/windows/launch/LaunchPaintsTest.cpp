@@ -65,8 +65,8 @@ protected:
 
     // Runs the launch's turns until every window has been painted, then lets what the launch
     // left for later run out: animations take real time, so there is no condition to wait for
-    // but the time they would take. Each turn paints first, as the window system's first
-    // expose may: work put off to a later turn comes after the first paint.
+    // but the time they would take. Each turn lets the windows paint before the launch's next
+    // step runs.
     void settle(NoteWindowManager &windows, const QList<NoteRecord> &notes)
     {
         ASSERT_TRUE(processEventsUntil([&] {
@@ -96,7 +96,8 @@ TEST_F(LaunchPaintsTest, EachWindowIsPaintedOnceWithItsCaretAtTheEndOfItsText)
     // A blinking caret is a change to paint, not one the launch makes.
     const int flashTime = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0);
-    const auto restoreFlash = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+    const auto restoreFlash =
+        qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
     NoteWindowManager &windows = startManager(false);
     showTitleOf(notes[2].id);
     showTitleOf(notes.constLast().id);
