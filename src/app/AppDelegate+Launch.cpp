@@ -20,17 +20,6 @@ void AppDelegate::startEarlyServices()
 {
     m_updates = new UpdateController(UpdateConfiguration::builtFeed(),
                                      UpdateConfiguration::builtPublicKey(), *m_alerts, this);
-    // Only a folder that is ours and closed to others is swept.
-    int removed = 0;
-    if (PrivateTemporaryRoot(m_folders.runtime).ensure())
-        removed += LeftoverTemporaryFiles::sweepMedia(m_folders.runtime) +
-                   LeftoverTemporaryFiles::sweepVoiceRecordings(m_folders.runtime);
-    // Archives and PDF copies of imports a crash interrupted.
-    if (!m_folders.largeTemporary.isEmpty() &&
-        PrivateTemporaryRoot(m_folders.largeTemporary).ensure())
-        removed += LeftoverTemporaryFiles::sweepMedia(m_folders.largeTemporary);
-    if (removed > 0)
-        qCInfo(lcLifecycle) << "removed" << removed << "leftover temporary files";
     m_launchServices->startCrashReporter();
     // Listening from the start, so the first drag into a note is seen when it enters.
     PromisedFileReceiver::application();
@@ -40,6 +29,23 @@ void AppDelegate::startDeferredServices()
 {
     m_statusItem->finishDeferredInstall();
     StartupTrace::mark("status item installed");
+    Scheduler::main().post(this, [this] { sweepLeftoverTemporaryFiles(); });
+}
+
+void AppDelegate::sweepLeftoverTemporaryFiles()
+{
+    // Only a folder that is ours and closed to others is swept.
+    int removed = 0;
+    if (PrivateTemporaryRoot(m_folders.runtime).ensure())
+        removed += LeftoverTemporaryFiles::sweepMedia(m_folders.runtime, m_launchedAt) +
+                   LeftoverTemporaryFiles::sweepVoiceRecordings(m_folders.runtime, m_launchedAt);
+    // Archives and PDF copies of imports a crash interrupted.
+    if (!m_folders.largeTemporary.isEmpty() &&
+        PrivateTemporaryRoot(m_folders.largeTemporary).ensure())
+        removed += LeftoverTemporaryFiles::sweepMedia(m_folders.largeTemporary, m_launchedAt);
+    if (removed > 0)
+        qCInfo(lcLifecycle) << "removed" << removed << "leftover temporary files";
+    StartupTrace::mark("leftover temporary files swept");
 }
 
 void AppDelegate::scheduleLaunchFollowUps()

@@ -103,6 +103,7 @@ AppDelegate *AppDelegate::current()
 AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArguments)
 {
     s_current = this;
+    m_launchedAt = FileChangeTime::now();
     // Before anything opens the store's files, shows a window or grabs a key.
     if (!enforceSingleInstance(ownArguments))
         return LaunchOutcome::AnotherInstanceRuns;

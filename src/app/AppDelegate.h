@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/instance/InstanceHandoff.h"
+#include "platform/files/FileChangeTime.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -130,6 +131,8 @@ private:
     // Ctrl+Shift+F in a note opens its "Find in Code" panel, which closes with the note.
     void installCodeBlockSearch();
     void startEarlyServices();
+    // Files earlier runs left in the private temporary roots; run once the launch is idle.
+    void sweepLeftoverTemporaryFiles();
     void scheduleLaunchFollowUps();
     void commitSessionData(QSessionManager &manager);
     // AppDelegate+ExternalRequests.cpp.
@@ -145,6 +148,8 @@ private:
     static inline QPointer<AppDelegate> s_current;
 
     Folders m_folders;
+    // Read first thing at launch: what is older than this, earlier runs left.
+    FileChangeTime::Stamp m_launchedAt = 0;
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<LaunchServices> m_launchServices;
     AlertPresenter *m_alerts;

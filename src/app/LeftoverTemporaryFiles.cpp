@@ -34,6 +34,14 @@ bool isOwnEntry(const QFileInfo &item)
            status.st_uid == ::geteuid();
 }
 
+// A folder's change time moves when an entry is added to it, so a folder this run wrote into
+// counts as this run's.
+bool madeBefore(const QFileInfo &item, FileChangeTime::Stamp launchedAt)
+{
+    const std::optional<FileChangeTime::Stamp> changed = FileChangeTime::of(item.filePath());
+    return changed && *changed < launchedAt;
+}
+
 bool removeItem(const QFileInfo &item)
 {
     if (item.isDir() && !item.isSymLink())
@@ -41,13 +49,14 @@ bool removeItem(const QFileInfo &item)
     return QFile::remove(item.filePath());
 }
 
-template<typename Matches> int sweep(const QString &folder, Matches matches)
+template<typename Matches>
+int sweep(const QString &folder, FileChangeTime::Stamp launchedAt, Matches matches)
 {
     int removed = 0;
     const QFileInfoList items = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden |
                                                            QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &item : items) {
-        if (matches(item) && isOwnEntry(item) && removeItem(item))
+        if (matches(item) && isOwnEntry(item) && madeBefore(item, launchedAt) && removeItem(item))
             ++removed;
     }
     return removed;
@@ -55,14 +64,14 @@ template<typename Matches> int sweep(const QString &folder, Matches matches)
 
 } // namespace
 
-int sweepMedia(const QString &folder)
+int sweepMedia(const QString &folder, FileChangeTime::Stamp launchedAt)
 {
-    return sweep(folder, [](const QFileInfo &item) { return isMediaLeftover(item.fileName()); });
+    return sweep(folder, launchedAt, [](const QFileInfo &item) { return isMediaLeftover(item.fileName()); });
 }
 
-int sweepVoiceRecordings(const QString &folder)
+int sweepVoiceRecordings(const QString &folder, FileChangeTime::Stamp launchedAt)
 {
-    return sweep(folder, [](const QFileInfo &item) {
+    return sweep(folder, launchedAt, [](const QFileInfo &item) {
         return item.isFile() && !item.isSymLink() && item.fileName().startsWith(u"mirvo-voice-");
     });
 }

@@ -1,3 +1,4 @@
+#include "FileClockTick.h"
 #include "TestSupport.h"
 #include "app/AppDelegate.h"
 #include "app/instance/LaunchServices.h"
@@ -75,22 +76,31 @@ TEST(AppDelegateLaunch, StartsLaterServicesInOrderAndSweepsOnlyWhatEarlierRunsLe
     QFile::setPermissions(folders.largeTemporary,
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
+    // All of it made before the launch, on the clock files are stamped with.
+    fileClockAfterNow();
+
     QStringList steps;
     AppDelegate delegate(folders, std::make_unique<MemoryUserDefaults>());
     delegate.setLaunchServices(std::make_unique<RecordedLaunchServices>(steps));
     ASSERT_EQ(delegate.launch({}), AppDelegate::LaunchOutcome::Continue);
-
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
     EXPECT_EQ(steps, QStringList{"crash reporter"});
+    // The sweep waits for the launch to go idle; what this run makes meanwhile is its own.
+    EXPECT_TRUE(runtime.exists(leftovers.first()));
+    writeBytes(runtime.filePath("mirvo-shrink-made-by-this-run.mov"), "x");
+    writeBytes(large.filePath("mirvo-pdf-src-9/made-by-this-run.pdf"), "x");
+
+    ASSERT_TRUE(processEventsUntil([&] { return !runtime.exists(leftovers.first()); }));
     for (const QString &name : leftovers)
         EXPECT_FALSE(runtime.exists(name)) << name.toStdString();
     EXPECT_FALSE(runtime.exists("mirvo-folder-archive-6"));
-    for (const QString &name : kept)
+    for (const QString &name : kept + QStringList{"mirvo-shrink-made-by-this-run.mov"})
         EXPECT_TRUE(runtime.exists(name)) << name.toStdString();
-    EXPECT_EQ(large.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"kept.bin"});
+    EXPECT_EQ(large.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"kept.bin", "mirvo-pdf-src-9"}));
 
     // The preview warm-up follows on its own, three seconds after launch.
-    QElapsedTimer sinceLaunch;
-    sinceLaunch.start();
     ASSERT_TRUE(processEventsUntil([&] { return steps.size() == 2; }));
     EXPECT_EQ(steps.last(), "previews");
     EXPECT_GE(sinceLaunch.elapsed(), 2500);

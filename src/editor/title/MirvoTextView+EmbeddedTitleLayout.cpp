@@ -241,6 +241,10 @@ void MirvoTextView::hideEmbeddedTitleBackdrop()
 void MirvoTextView::invalidateWholeTextLayout()
 {
     document()->markContentsDirty(0, document()->characterCount());
+    // A view still being built is laid out and painted whole when it shows: a later turn would
+    // only paint the window a second time.
+    if (!isVisible())
+        return;
     m_scheduler->post(this, [this] {
         const TextRange range = selectedRange();
         setSelectedRangeQuietly(range);

@@ -7,16 +7,24 @@
 #include <QtCore/QVariantAnimation>
 
 OpacityFader::OpacityFader(double initial, QObject *parent)
-    : QObject(parent), m_value(initial), m_target(initial),
-      m_group(new QSequentialAnimationGroup(this)), m_animation(new QVariantAnimation(m_group))
-{
-    connect(m_animation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &value) { setValue(value.toDouble()); });
-}
+    : QObject(parent), m_value(initial), m_target(initial)
+{}
 
 bool OpacityFader::isAnimating() const
 {
-    return m_group->state() == QAbstractAnimation::Running;
+    return m_group && m_group->state() == QAbstractAnimation::Running;
+}
+
+// Most faders never animate (a window's chrome until it is hovered): their animations are made
+// on the first fade.
+void OpacityFader::ensureAnimation()
+{
+    if (m_group)
+        return;
+    m_group = new QSequentialAnimationGroup(this);
+    m_animation = new QVariantAnimation(m_group);
+    connect(m_animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { setValue(value.toDouble()); });
 }
 
 void OpacityFader::animateTo(double target, int durationMs, QEasingCurve::Type easing, int delayMs)
@@ -27,6 +35,7 @@ void OpacityFader::animateTo(double target, int durationMs, QEasingCurve::Type e
     }
     if (target == m_target && isAnimating())
         return;
+    ensureAnimation();
     m_group->stop();
     // The fade is reused; only the delay before it is rebuilt.
     if (const int index = m_group->indexOfAnimation(m_animation); index >= 0)
@@ -45,7 +54,8 @@ void OpacityFader::animateTo(double target, int durationMs, QEasingCurve::Type e
 
 void OpacityFader::jumpTo(double target)
 {
-    m_group->stop();
+    if (m_group)
+        m_group->stop();
     m_target = target;
     setValue(target);
 }

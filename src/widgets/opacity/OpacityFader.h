@@ -26,10 +26,11 @@ Q_SIGNALS:
     void valueChanged();
 
 private:
+    void ensureAnimation();
     void setValue(double value);
 
     double m_value;
     double m_target;
-    QSequentialAnimationGroup *m_group;
-    QVariantAnimation *m_animation;
+    QSequentialAnimationGroup *m_group = nullptr;
+    QVariantAnimation *m_animation = nullptr;
 };

@@ -51,7 +51,8 @@ void NoteResizeCornerOverlay::setInputs(const Inputs &inputs)
     if (m_pulse)
         m_pulse->setColor(inputs.accent);
     const double target = inputs.cornerHovered || inputs.pulsing ? 1 : 0;
-    if (inputs.cornerHovered != old.cornerHovered)
+    // A corner not shown yet appears as the fade would end.
+    if (inputs.cornerHovered != old.cornerHovered && isVisible())
         m_fader->animateTo(target, 180, QEasingCurve::InOutQuad);
     else
         m_fader->jumpTo(target);

@@ -247,7 +247,8 @@ void NoteSettingsButton::applyChromeVisibility(bool animated)
     if (!target)
         endHover();
     const int durationMs = int(std::lround(m_chromeVisibilitySeconds * 1000));
-    if (animated && durationMs > 0 && !AccessibilitySettings::reduceMotion())
+    // A button not shown yet has no fade to show: it appears as it ends.
+    if (animated && durationMs > 0 && isVisible() && !AccessibilitySettings::reduceMotion())
         m_visibility->animateTo(alpha, durationMs, QEasingCurve::OutCubic);
     else
         m_visibility->jumpTo(alpha);

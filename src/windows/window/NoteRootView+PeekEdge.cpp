@@ -36,9 +36,8 @@ void NoteRootView::closeFromPeekEdge()
             manager->stack().removeFromStack(id);
     });
     menu->addAction(tr("Close Note"), menu, [this] { closeNoteSoon(); });
-    const QAbstractButton *close = m_peekEdgePair->closeButton();
-    const QWidget *anchor = close && close->isVisible()
-                                ? static_cast<const QWidget *>(close)
-                                : static_cast<const QWidget *>(m_peekEdgePair);
+    const QAbstractButton *close = m_peekEdgePair ? m_peekEdgePair->closeButton() : nullptr;
+    const QWidget *pair = m_peekEdgePair ? static_cast<const QWidget *>(m_peekEdgePair) : this;
+    const QWidget *anchor = close && close->isVisible() ? close : pair;
     menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
 }

@@ -44,7 +44,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
       m_hiddenTitleClose(new HiddenTitleCloseOverlay([this] { closeNoteSoon(); }, this)),
       m_cover(new StackFadeContentCover(manager.contentCoverState(model.id()), this)),
       m_titleBadges(new NoteTitleBadgeAccessory(manager, m_chrome, this)),
-      m_peekEdgePair(new PeekEdgeGlyphPair(this)), m_pressScale(new OpacityFader(1, this)),
+      m_pressScale(new OpacityFader(1, this)),
       m_bodyReveal(new OpacityFader(1, this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
@@ -109,8 +109,6 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_resizeCorner->raise();
     m_hiddenTitleClose->raise();
     m_titleBadges->raise();
-    m_peekEdgePair->raise();
-    m_peekEdgePair->hide();
     setObjectName(QStringLiteral("note-window"));
     m_hiddenTitleClose->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_hiddenTitleClose, &QWidget::customContextMenuRequested, this,
@@ -163,7 +161,8 @@ void NoteRootView::refresh()
         m_resizeCorner->hide();
         m_hiddenTitleClose->hide();
         m_titleBadges->hide();
-        m_peekEdgePair->hide();
+        if (m_peekEdgePair)
+            m_peekEdgePair->hide();
         update();
         return;
     }
@@ -289,9 +288,17 @@ void NoteRootView::updateTitleChrome(const NoteRootViewInputs &inputs)
                               m_titleAreaHovered, inputs.stackColumnMember});
     m_titleBadges->show();
     const bool showsPeekPair = PeekEdgeGlyphPair::isShown(inputs);
-    m_peekEdgePair->setVisible(showsPeekPair);
+    if (m_peekEdgePair)
+        m_peekEdgePair->setVisible(showsPeekPair);
     if (!showsPeekPair)
         return;
+    // Only a note peeked out of a stack shows the pair: the others never make it.
+    if (!m_peekEdgePair) {
+        m_peekEdgePair = new PeekEdgeGlyphPair(this);
+        m_peekEdgePair->place(NoteTitleBadgeAccessory::bandHeight);
+        m_peekEdgePair->raise();
+        m_peekEdgePair->show();
+    }
     m_peekEdgePair->setInputs(
         {inputs.sitsRightOfPile, m_state->textHex, note.chromeAccentPalette().closeHex,
          m_state->textOpacity,
@@ -313,7 +320,8 @@ void NoteRootView::placeChildren()
     m_hiddenTitleClose->setGeometry(
         HiddenTitleCloseOverlay::glyphRect(width(), m_badgesOnLeft).toAlignedRect());
     m_titleBadges->place();
-    m_peekEdgePair->place(NoteTitleBadgeAccessory::bandHeight);
+    if (m_peekEdgePair)
+        m_peekEdgePair->place(NoteTitleBadgeAccessory::bandHeight);
 }
 
 void NoteRootView::resizeEvent(QResizeEvent *event)

@@ -44,6 +44,7 @@ public:
     // Null until the note first shows locked: most notes never need it.
     LockedNoteSealedView *sealedView() const { return m_sealed; }
     NoteTitleBadgeAccessory *titleBadges() const { return m_titleBadges; }
+    // None until the note first peeks out of a stack.
     PeekEdgeGlyphPair *peekEdgePair() const { return m_peekEdgePair; }
     // The pointer is over the note below its top band, or over the band.
     bool isHovered() const { return m_isHovered; }
@@ -116,7 +117,7 @@ private:
     HiddenTitleCloseOverlay *m_hiddenTitleClose;
     StackFadeContentCover *m_cover;
     NoteTitleBadgeAccessory *m_titleBadges;
-    PeekEdgeGlyphPair *m_peekEdgePair;
+    PeekEdgeGlyphPair *m_peekEdgePair = nullptr; // made when the note first peeks out
     NoteBackdropBlur m_blur;
     OpacityFader *m_pressScale;
     OpacityFader *m_bodyReveal;

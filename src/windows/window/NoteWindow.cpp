@@ -1,6 +1,7 @@
 #include "windows/window/NoteWindow.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/values/StartupTrace.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/chrome/ContinuousRoundedRect.h"
@@ -224,6 +225,28 @@ void NoteWindow::showEvent(QShowEvent *event)
         DesktopCompositor::setBlurBehind(*windowHandle(), true);
     WindowLevelFlags::reassertDesktops(*this, desktops());
     updateShapeMask();
+}
+
+void NoteWindow::setVisible(bool visible)
+{
+    const bool wasVisible = isVisible();
+    QWidget::setVisible(visible);
+    // Qt marks what a show reveals on a later turn, and the window system's first expose can
+    // come before it and paint the window, which the marks then paint again. Marked now, that
+    // expose paints the window once, whole.
+    if (visible && !wasVisible && isVisible())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+}
+
+void NoteWindow::paintEvent(QPaintEvent *event)
+{
+    ++m_paintCount;
+    if (lcStartup().isInfoEnabled())
+        qCInfo(lcStartup).noquote() << QStringLiteral("note window painted: %1 (paint %2)")
+                                           .arg(noteID ? noteID->toString(QUuid::WithoutBraces)
+                                                       : QString())
+                                           .arg(m_paintCount);
+    QWidget::paintEvent(event);
 }
 
 void NoteWindow::changeEvent(QEvent *event)

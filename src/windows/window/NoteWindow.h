@@ -141,6 +141,12 @@ public:
     void orderOut();
     void clearUserHidden();
 
+    // How often the window has been painted: every pass of its widgets goes through the window
+    // itself, so the launch can be checked for paints that change nothing. Each paint is also
+    // logged in the start-up trace.
+    int paintCount() const { return m_paintCount; }
+    void setVisible(bool visible) override;
+
     // The note's text view; none while the note shows no editor (locked, still building).
     QWidget *textView() const;
     // Puts the embedded title into editing; false while the note has no title field.
@@ -215,6 +221,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void undoOrRedoCommittingEdits(MirvoTextView &text, bool redo);
@@ -245,6 +252,7 @@ private:
     bool m_backdropBlurRequested = false;
     bool m_settingFrame = false;
     bool m_preDispatchInstalled = false;
+    int m_paintCount = 0;
     bool m_takesKeyboardWhenShown = false;
     bool m_editorHadKeyboard = false;
     PendingEditorKeys m_earlyKeys;

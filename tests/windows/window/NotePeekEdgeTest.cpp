@@ -41,7 +41,8 @@ private:
 class NotePeekEdgeTest : public WindowsFixture
 {
 protected:
-    PeekEdgeGlyphPair &open(const NoteRecord &record, bool peeked)
+    // The note's peek arrow and close glyph; none while the note has never peeked out.
+    PeekEdgeGlyphPair *open(const NoteRecord &record, bool peeked)
     {
         seedNotes({record});
         if (peeked)
@@ -61,7 +62,7 @@ protected:
         window = manager->window(record.id);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         scheduler.runDue();
-        return *window->findChild<NoteRootView *>()->peekEdgePair();
+        return window->findChild<NoteRootView *>()->peekEdgePair();
     }
 
     QUuid peekedID;
@@ -74,7 +75,9 @@ protected:
 TEST_F(NotePeekEdgeTest, APeekedNotesCloseButtonOffersToLeaveTheStack)
 {
     const NoteRecord record = note(u"peeked"_s, {100, 100, 330, 480});
-    PeekEdgeGlyphPair &pair = open(record, true);
+    PeekEdgeGlyphPair *peekEdge = open(record, true);
+    ASSERT_NE(peekEdge, nullptr);
+    PeekEdgeGlyphPair &pair = *peekEdge;
     ASSERT_TRUE(processEventsUntil([&] { return pair.isVisible(); }));
     ASSERT_TRUE(pair.closeButton());
 
@@ -97,8 +100,8 @@ TEST_F(NotePeekEdgeTest, APeekedNotesCloseButtonOffersToLeaveTheStack)
 TEST_F(NotePeekEdgeTest, ANoteOutsideAStackShowsNoPeekEdge)
 {
     const NoteRecord record = note(u"alone"_s, {100, 100, 330, 480});
-    PeekEdgeGlyphPair &pair = open(record, false);
+    const PeekEdgeGlyphPair *pair = open(record, false);
     scheduler.runDue();
-    EXPECT_FALSE(pair.isVisible());
+    EXPECT_FALSE(pair && pair->isVisible());
     EXPECT_TRUE(calls.isEmpty());
 }

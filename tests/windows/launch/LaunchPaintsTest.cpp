@@ -1,0 +1,117 @@
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/values/Identifier.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QHash>
+#include <QtCore/QScopeGuard>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+// Counts, per note window, the times its activation or focus changed once it had been
+// painted: this platform activates every window it shows, and the caret that comes and goes
+// with the keyboard is a change the window has to paint.
+class ActivationChanges final : public QObject
+{
+public:
+    ActivationChanges() { qApp->installEventFilter(this); }
+    ~ActivationChanges() override { qApp->removeEventFilter(this); }
+    int after(const NoteWindow *window) const { return m_changes.value(window); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::WindowActivate && type != QEvent::WindowDeactivate &&
+            type != QEvent::FocusIn && type != QEvent::FocusOut)
+            return false;
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        const auto *window = widget ? qobject_cast<NoteWindow *>(widget->window()) : nullptr;
+        if (window && window->paintCount() > 0)
+            ++m_changes[window];
+        return false;
+    }
+
+private:
+    QHash<const NoteWindow *, int> m_changes;
+};
+
+class LaunchPaintsTest : public WindowsFixture
+{
+protected:
+    // More notes than the launch opens at once, overlapping down the screen: plain ones, one
+    // with its title shown and one longer than its window.
+    QList<NoteRecord> seedLaunch()
+    {
+        QList<NoteRecord> notes;
+        const qsizetype count = NoteWindowManager::launchWindowsOpenedAtOnce +
+                                2 * NoteWindowManager::launchWindowsOpenedPerTurn;
+        for (qsizetype i = 0; i < count; ++i)
+            notes.append(note(QStringLiteral("Note %1\nMilk, eggs and bread.").arg(i),
+                              {40.0 + 30 * double(i), 500.0 - 15 * double(i), 300, 330}));
+        notes[1].text = QStringLiteral("A long note\n").repeated(80);
+        seedNotes(notes);
+        defaults.setValue(NoteWindowManager::lastUsedNoteKey, Identifier::text(notes[0].id));
+        return notes;
+    }
+
+    void showTitleOf(const QUuid &noteID)
+    {
+        AppPreferences preferences = store->preferences();
+        preferences.notesWithVisibleTitles.append(noteID);
+        store->setPreferences(preferences);
+    }
+
+    // Runs the launch's turns until every window has been painted, then lets what the launch
+    // left for later run out: animations take real time, so there is no condition to wait for
+    // but the time they would take. Each turn lets the windows paint before the launch's next
+    // step runs.
+    void settle(NoteWindowManager &windows, const QList<NoteRecord> &notes)
+    {
+        ASSERT_TRUE(processEventsUntil([&] {
+            QCoreApplication::processEvents();
+            scheduler.runDue();
+            return !windows.isReopeningAtLaunch() &&
+                   std::ranges::all_of(notes, [&](const NoteRecord &note) {
+                       const NoteWindow *shown = windows.window(note.id);
+                       return shown && shown->paintCount() > 0;
+                   });
+        }));
+        QElapsedTimer later;
+        later.start();
+        while (later.elapsed() < 600) {
+            scheduler.runDue();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(LaunchPaintsTest, EachWindowIsPaintedOnceWithItsCaretAtTheEndOfItsText)
+{
+    const QList<NoteRecord> notes = seedLaunch();
+    const ActivationChanges activations;
+    // A blinking caret is a change to paint, not one the launch makes.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const auto restoreFlash =
+        qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+    NoteWindowManager &windows = startManager(false);
+    showTitleOf(notes[2].id);
+    showTitleOf(notes.constLast().id);
+    windows.start();
+    settle(windows, notes);
+
+    for (const NoteRecord &note : notes) {
+        const NoteWindow &shown = *windows.window(note.id);
+        EXPECT_GE(shown.paintCount(), 1);
+        EXPECT_LE(shown.paintCount(), 1 + activations.after(&shown))
+            << note.text.left(8).toStdString();
+        const auto *text = qobject_cast<const MirvoTextView *>(shown.textView());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->selectedRange(), (TextRange{text->textLength(), 0}));
+        EXPECT_EQ(text->string(), note.text);
+    }
+}
