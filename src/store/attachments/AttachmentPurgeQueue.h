@@ -22,19 +22,32 @@ struct AttachmentPurgeQueue
 
     QHash<QUuid, Entry> pending;
 
+    // The object owning the file left note `noteID`: its file waits (a later entry for the
+    // same id replaces an earlier one).
+    void schedule(const QUuid &attachmentID, const QString &fileExtension, const QUuid &noteID)
+    {
+        pending.insert(attachmentID, {fileExtension, noteID});
+    }
+
+    // The objects are back: their files stay. Ids not waiting are passed over.
+    void cancel(const QSet<QUuid> &attachmentIDs)
+    {
+        for (const QUuid &id : attachmentIDs)
+            pending.remove(id);
+    }
+
     // A note's images or videos changed: the files of those it lists leave the queue, those
     // of the ones it no longer lists join it.
     template<class Media>
     void followMedia(const QUuid &noteID, const QList<Media> &before, const QList<Media> &after)
     {
         QSet<QUuid> listed;
-        for (const Media &media : after) {
+        for (const Media &media : after)
             listed.insert(media.id);
-            pending.remove(media.id);
-        }
+        cancel(listed);
         for (const Media &media : before) {
             if (!listed.contains(media.id))
-                pending.insert(media.id, {media.fileExtension, noteID});
+                schedule(media.id, media.fileExtension, noteID);
         }
     }
 
