@@ -283,8 +283,7 @@ RichTextEditor NoteEditorSurface::editorValue() const
         if (store)
             store->updateNote(id, [&blocks](NoteRecord &record) { record.codeBlocks = blocks; });
     };
-    // The callback holds the long-lived store, never this widget: one update per persistence,
-    // and one more when the headings changed.
+    // The callback holds the long-lived store, never this widget: one update per persistence.
     value.onChanges = [store = m_store, id = m_inputs.noteID](const RichTextEditor::Changes &c) {
         if (!store)
             return;
@@ -300,13 +299,13 @@ RichTextEditor NoteEditorSurface::editorValue() const
                 record.liveCalcs = *c.liveCalcs;
             if (c.fontRuns)
                 record.fontRuns = *c.fontRuns;
+            if (c.headingRuns)
+                record.headingRuns = *c.headingRuns;
             if (c.textReminderAnchorPositions)
                 record.textReminderAnchorPositions = *c.textReminderAnchorPositions;
             if (c.inlineKeywords)
                 record.inlineKeywords = *c.inlineKeywords;
         });
-        if (c.headingRuns)
-            NoteListUpdates::persistHeadingRuns(*store, id, *c.headingRuns);
     };
     return value;
 }
