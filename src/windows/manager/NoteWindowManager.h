@@ -59,7 +59,10 @@ class UserDefaults;
 class WelcomePicker;
 struct CapturedShortcut;
 struct CodeSnippet;
+struct FloatingImage;
 struct FloatingTable;
+struct FloatingVideo;
+struct HeadingRun;
 struct FontRun;
 struct InlineChecklist;
 struct NoteFolder;
@@ -416,6 +419,13 @@ public:
     // What floating objects still hold in their views lands in the records: ending closes
     // their editors and gestures, persisting only stores what was typed.
     void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors);
+    // Whole-list writes of a note's media and heading runs (windows/notes/NoteListUpdates):
+    // files of media that left the note wait on the store's purge queue, media back in it
+    // leave the queue, equal heading runs write nothing.
+    void persistFloatingImages(const QUuid &noteID, const QList<FloatingImage> &images);
+    void persistFloatingVideos(const QUuid &noteID, const QList<FloatingVideo> &videos);
+    void persistHeadingRuns(const QUuid &noteID, const QList<HeadingRun> &runs);
+    void cancelAttachmentPurges(const QSet<QUuid> &attachmentIDs);
 
     // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
     // window; nothing when the note or the reminder is missing.
@@ -585,11 +595,14 @@ public:
     EditorCommitList &editorCommits() { return *m_editorCommits; }
     // Only the open notes' text and checklists reach their records; nothing is written.
     void syncOpenNoteContents();
-    // Hands one note's object and text edits to its record, without writing anything to disk.
-    bool commitNoteEditors(const QUuid &noteID);
-    // The same and the title being typed, or nothing at all while the text view holds text
-    // still being composed by an input method: false then, or when an editor kept its edits.
+    // Everything typed into the note's window reaches its record (viewers, objects, titles,
+    // text, inline lists) before anything reads the note for the user: false, and nothing
+    // flushed, while an input method composes anywhere in the window; false too when the
+    // text could not be written or an editor still holds an edit back.
     bool commitPendingEdits(const QUuid &noteID);
+    // The text-only flush: the note's text view into its record when it changed since last
+    // written. True when there was nothing to write or the write succeeded.
+    bool flushEditorContent(const QUuid &noteID);
     std::expected<void, FlushFailure> flushForQuit() override;
     // Both record the launch visibility; the second writes the same state again.
     void quitApproved() override;
