@@ -3,6 +3,7 @@
 #include "model/values/Identifier.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 
 // The map holds no index: lookups scan the list. The limit of 400 ideas bounds the square
@@ -129,29 +130,31 @@ QString FloatingMindMap::searchTexts() const
 
 QStringList FloatingMindMap::outlineLines(const QString &indent) const
 {
-    QList<OutlineEntry> entries;
-    appendOutline(rootNodeID(), 0, indent, entries);
+    // Synced maps can hold a parent cycle: the walk keeps its own stack and visits each idea
+    // once, so it ends whatever the links say.
+    QHash<QUuid, QList<const MindMapNode *>> childrenByParent;
+    for (const MindMapNode &candidate : nodes)
+        if (candidate.parentID)
+            childrenByParent[*candidate.parentID].append(&candidate);
     QStringList lines;
-    lines.reserve(entries.size());
-    for (const OutlineEntry &entry : entries)
-        lines.append(entry.line);
+    QSet<QUuid> visited;
+    QList<std::pair<const MindMapNode *, qsizetype>> pending;
+    if (const MindMapNode *root = node(rootNodeID()))
+        pending.append({root, 0});
+    while (!pending.isEmpty()) {
+        const auto [idea, depth] = pending.takeLast();
+        if (visited.contains(idea->id))
+            continue;
+        visited.insert(idea->id);
+        const QString text = idea->text.isEmpty()
+                                 ? QCoreApplication::translate("FloatingMindMap", "Untitled idea")
+                                 : idea->text;
+        lines.append(indent.repeated(depth) + QStringLiteral("- ") + text);
+        const QList<const MindMapNode *> children = childrenByParent.value(idea->id);
+        for (auto child = children.crbegin(); child != children.crend(); ++child)
+            pending.append({*child, depth + 1});
+    }
     return lines;
-}
-
-void FloatingMindMap::appendOutline(const QUuid &id, int depth, const QString &indent,
-                                    QList<OutlineEntry> &entries) const
-{
-    const MindMapNode *idea = node(id);
-    // Below the root the tree has no cycle; the depth bound keeps a map that was never
-    // repaired from recursing without end.
-    if (!idea || depth >= nodes.size())
-        return;
-    const QString text = idea->text.isEmpty()
-                             ? QCoreApplication::translate("FloatingMindMap", "Untitled idea")
-                             : idea->text;
-    entries.append({indent.repeated(depth) + QStringLiteral("- ") + text, idea->tint});
-    for (const MindMapNode *child : children(id))
-        appendOutline(child->id, depth + 1, indent, entries);
 }
 
 FloatingMindMap FloatingMindMap::duplicated(double x, double y, Date addedAt) const
