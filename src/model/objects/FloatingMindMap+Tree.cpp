@@ -130,31 +130,41 @@ QString FloatingMindMap::searchTexts() const
 
 QStringList FloatingMindMap::outlineLines(const QString &indent) const
 {
+    QList<OutlineEntry> entries;
+    appendOutline(rootNodeID(), 0, indent, entries);
+    QStringList lines;
+    lines.reserve(entries.size());
+    for (const OutlineEntry &entry : entries)
+        lines.append(entry.line);
+    return lines;
+}
+
+void FloatingMindMap::appendOutline(const QUuid &id, int depth, const QString &indent,
+                                    QList<OutlineEntry> &entries) const
+{
     // Synced maps can hold a parent cycle: the walk keeps its own stack and visits each idea
     // once, so it ends whatever the links say.
     QHash<QUuid, QList<const MindMapNode *>> childrenByParent;
     for (const MindMapNode &candidate : nodes)
         if (candidate.parentID)
             childrenByParent[*candidate.parentID].append(&candidate);
-    QStringList lines;
     QSet<QUuid> visited;
-    QList<std::pair<const MindMapNode *, qsizetype>> pending;
-    if (const MindMapNode *root = node(rootNodeID()))
-        pending.append({root, 0});
+    QList<std::pair<const MindMapNode *, int>> pending;
+    if (const MindMapNode *start = node(id))
+        pending.append({start, depth});
     while (!pending.isEmpty()) {
-        const auto [idea, depth] = pending.takeLast();
+        const auto [idea, level] = pending.takeLast();
         if (visited.contains(idea->id))
             continue;
         visited.insert(idea->id);
         const QString text = idea->text.isEmpty()
                                  ? QCoreApplication::translate("FloatingMindMap", "Untitled idea")
                                  : idea->text;
-        lines.append(indent.repeated(depth) + QStringLiteral("- ") + text);
+        entries.append({indent.repeated(level) + QStringLiteral("- ") + text, idea->tint});
         const QList<const MindMapNode *> children = childrenByParent.value(idea->id);
         for (auto child = children.crbegin(); child != children.crend(); ++child)
-            pending.append({*child, depth + 1});
+            pending.append({*child, level + 1});
     }
-    return lines;
 }
 
 FloatingMindMap FloatingMindMap::duplicated(double x, double y, Date addedAt) const

@@ -125,9 +125,18 @@ struct FloatingMindMap
     // The title and the idea texts, absent and empty ones left out, joined by line feeds.
     QString searchTexts() const;
 
+    struct OutlineEntry
+    {
+        QString line;
+        std::optional<MindMapNodeTint> tint;
+    };
     // "- text" per idea from the root, `indent` repeated once per level, collapsed branches
     // included; an empty text reads "Untitled idea".
     QStringList outlineLines(const QString &indent) const;
+    // The entries of the idea and its descendants, the idea at `depth`; each idea once, so a
+    // parent cycle ends.
+    void appendOutline(const QUuid &id, int depth, const QString &indent,
+                       QList<OutlineEntry> &entries) const;
 
     // A copy with a fresh id and fresh idea ids (the tree kept), its body at (x, y).
     FloatingMindMap duplicated(double x, double y, Date addedAt = Date::now()) const;
