@@ -26,6 +26,26 @@ std::optional<NoteRecord> cardActionRecord(NoteWindowManager &manager, const QUu
     return record;
 }
 
+// The record and, while the note's window is open, the kind on its text view.
+template<typename Hosting> struct CardTarget
+{
+    NoteRecord record;
+    Hosting *hosting = nullptr;
+};
+
+template<typename Hosting>
+std::optional<CardTarget<Hosting>> cardTarget(NoteWindowManager &manager, const QUuid &noteID)
+{
+    std::optional<NoteRecord> record = cardActionRecord(manager, noteID);
+    if (!record)
+        return std::nullopt;
+    MirvoTextView *textView = manager.noteTextView(noteID);
+    Hosting *hosting = textView ? Hosting::of(textView->floatingObjectHost()) : nullptr;
+    if (textView && !hosting)
+        return std::nullopt;
+    return CardTarget<Hosting>{std::move(*record), hosting};
+}
+
 } // namespace
 
 void NoteWindowManager::refreshOverviewPreview(const QUuid &noteID, bool recordAsLastViewed)
@@ -38,19 +58,15 @@ void NoteWindowManager::setPreviewChecklistItemText(const QUuid &noteID, const Q
                                                     const std::optional<QUuid> &itemID,
                                                     const QString &text)
 {
-    const std::optional<NoteRecord> record = cardActionRecord(*this, noteID);
-    if (!record)
+    const auto target = cardTarget<ChecklistHosting>(*this, noteID);
+    if (!target)
         return;
-    MirvoTextView *textView = noteTextView(noteID);
-    ChecklistHosting *hosting =
-        textView ? ChecklistHosting::of(textView->floatingObjectHost()) : nullptr;
-    if (textView && !hosting)
-        return;
+    ChecklistHosting *hosting = target->hosting;
     if (hosting)
         if (FloatingChecklistView *panel = hosting->panel(checklistID))
             panel->commitAllEditing();
     QList<FloatingChecklist> checklists =
-        hosting ? hosting->slot().records() : record->floatingChecklists;
+        hosting ? hosting->slot().records() : target->record.floatingChecklists;
     FloatingChecklist *checklist = nullptr;
     for (FloatingChecklist &candidate : checklists)
         if (candidate.id == checklistID) {
@@ -88,15 +104,12 @@ void NoteWindowManager::setPreviewChecklistItemText(const QUuid &noteID, const Q
 void NoteWindowManager::stepPreviewClicker(const QUuid &noteID, const QUuid &clickerID,
                                            bool increase, bool /*isRepeat: no haptics here*/)
 {
-    const std::optional<NoteRecord> record = cardActionRecord(*this, noteID);
-    if (!record)
+    const auto target = cardTarget<ClickerHosting>(*this, noteID);
+    if (!target)
         return;
-    MirvoTextView *textView = noteTextView(noteID);
-    ClickerHosting *hosting = textView ? ClickerHosting::of(textView->floatingObjectHost()) : nullptr;
-    if (textView && !hosting)
-        return;
+    ClickerHosting *hosting = target->hosting;
     const std::optional<CardQuickSteps::ClickerStep> step = CardQuickSteps::steppedClickers(
-        hosting ? hosting->slot().records() : record->floatingClickers, clickerID, increase);
+        hosting ? hosting->slot().records() : target->record.floatingClickers, clickerID, increase);
     if (!step)
         return;
     if (ClickerFeedback::soundEnabled())
@@ -113,16 +126,12 @@ void NoteWindowManager::changePreviewProgress(const QUuid &noteID, const QUuid &
                                               bool increase, bool /*isRepeat*/,
                                               std::optional<double> fraction)
 {
-    const std::optional<NoteRecord> record = cardActionRecord(*this, noteID);
-    if (!record)
+    const auto target = cardTarget<ProgressHosting>(*this, noteID);
+    if (!target)
         return;
-    MirvoTextView *textView = noteTextView(noteID);
-    ProgressHosting *hosting =
-        textView ? ProgressHosting::of(textView->floatingObjectHost()) : nullptr;
-    if (textView && !hosting)
-        return;
+    ProgressHosting *hosting = target->hosting;
     const std::optional<QList<FloatingProgress>> items = CardQuickSteps::changedProgressItems(
-        hosting ? hosting->slot().records() : record->floatingProgress, progressID, increase,
+        hosting ? hosting->slot().records() : target->record.floatingProgress, progressID, increase,
         fraction);
     if (!items)
         return;
@@ -137,17 +146,13 @@ void NoteWindowManager::changePreviewProgress(const QUuid &noteID, const QUuid &
 
 void NoteWindowManager::togglePreviewFocusTimer(const QUuid &noteID, const QUuid &timerID)
 {
-    const std::optional<NoteRecord> record = cardActionRecord(*this, noteID);
-    if (!record)
+    const auto target = cardTarget<FocusTimerHosting>(*this, noteID);
+    if (!target)
         return;
     const Date now = m_scheduler.clock().now();
-    MirvoTextView *textView = noteTextView(noteID);
-    FocusTimerHosting *hosting =
-        textView ? FocusTimerHosting::of(textView->floatingObjectHost()) : nullptr;
-    if (textView && !hosting)
-        return;
+    FocusTimerHosting *hosting = target->hosting;
     const std::optional<QList<FloatingFocusTimer>> timers = CardQuickSteps::toggledFocusTimers(
-        hosting ? hosting->slot().records() : record->floatingFocusTimers, timerID, now);
+        hosting ? hosting->slot().records() : target->record.floatingFocusTimers, timerID, now);
     if (!timers)
         return;
     // Starting or pausing a timer is no step of the note's undo.

@@ -1,3 +1,4 @@
+#include "../store/IdleCloudSync.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
@@ -10,27 +11,6 @@
 
 #include <QtCore/QFileInfo>
 
-namespace {
-
-class RecordingCloudSync final : public CloudSyncLink
-{
-public:
-    bool isAvailable() const override { return true; }
-    bool isStarted() const override { return started; }
-    bool hasPendingLocalChanges(Date) const override { return false; }
-    void schedulePush(Date) override {}
-    void schedulePreferencesPush() override {}
-    void requestPushPass() override {}
-    void stop() override
-    {
-        started = false;
-        ++stops;
-    }
-    bool started = true;
-    int stops = 0;
-};
-
-} // namespace
 
 class NoteActionsTest : public WindowsFixture
 {
@@ -144,7 +124,7 @@ TEST_F(NoteActionsTest, DuplicateAtTheScreenCornerStaysInside)
 
 TEST_F(NoteActionsTest, ResetEmptiesTheLocalDataAndRelaunchesThroughTheQuitPath)
 {
-    RecordingCloudSync sync;
+    IdleCloudSync sync;
     cloudSync = &sync;
     QList<NoteWindowManager::Shell::RelaunchPath> relaunches;
     adjustShell = [&](NoteWindowManager::Shell &shell) {
