@@ -210,7 +210,7 @@ public:
     restoreDeletedNote(NoteRecord record, const DeletedNotePresentation &presentation,
                        const std::optional<QString> &richTextFile);
     void applyDeletedNotePresentation(const DeletedNotePresentation &presentation, const QUuid &id);
-    void resetAllData();
+    void resetAllLocalData();
     static NoteAttachments::Changes attachmentIDChanges(const NoteRecord &old,
                                                         const NoteRecord &updated);
 

@@ -35,6 +35,8 @@ class GlobalShortcutRegistry;
 class JotDoubleTapMonitor;
 class LinkOpener;
 class EmbedNotePicker;
+struct FanObjectControl;
+struct FloatingImage;
 class MirvoTextView;
 class NoteChromeState;
 class NoteContentCoverState;
@@ -123,10 +125,13 @@ public:
         std::function<void()> beep;
         std::function<void(const QString &path)> revealFile;
         // Data import: the confirmation (true to go on), the folder picked (none when
-        // cancelled), and the restart that ends the process.
+        // cancelled), and the restart that ends the process: at once after an import, whose
+        // data folder must not be written again; through the quit path after a reset, whose
+        // new program starts only once the quit was approved.
         std::function<bool(const QString &informativeText)> confirmImport;
         std::function<std::optional<QString>()> chooseImportFolder;
-        std::function<void()> relaunch;
+        enum class RelaunchPath { SkippingQuit, ThroughQuit };
+        std::function<void(RelaunchPath)> relaunch;
         // Writes the cloud sync engine's note baselines now; false when that failed. Without
         // a sync engine there is nothing to write.
         std::function<bool()> flushSyncBaselines;
@@ -387,6 +392,37 @@ public:
     // At the note limit (NoteWindowManager+NoteLimit.cpp): offers to delete the notes that hold
     // nothing and runs `retry` once room may have been made; a cancel drops it.
     void presentNoteLimitPrompt(std::function<void()> retry);
+
+    // Note actions the cards, the library and the settings call (windows/noteactions).
+    // A copy of the note with its files and title settings, opened 22 pt right of and below
+    // it, kept 12 pt inside its screen; at the note limit the limit prompt instead.
+    static constexpr double duplicateOffset = 22;
+    static constexpr double duplicateScreenInset = 12;
+    void duplicateNote(const QUuid &noteID);
+    // The first-run state: sync stopped, every panel and window gone, the local data and the
+    // preferences reset, then the program restarts through the quit path 0.15 s later.
+    static constexpr int relaunchDelayMs = 150;
+    void resetApp();
+    // What a card's object mini asked for; nothing on a locked note not unlocked in this run.
+    void performPreviewObjectControl(const QUuid &noteID, const QUuid &objectID,
+                                     const FanObjectControl &control);
+    // An inline tally of the note one up or down, in its open editor or in its record.
+    void stepPreviewTally(const QUuid &noteID, const QUuid &tallyID, bool increase);
+    // The handlers behind them: through the open note's editor with undo, else through the
+    // store without.
+    static constexpr qsizetype previewChecklistItemLimit = 200;
+    void setPreviewChecklistItemText(const QUuid &noteID, const QUuid &checklistID,
+                                     const std::optional<QUuid> &itemID, const QString &text);
+    void stepPreviewClicker(const QUuid &noteID, const QUuid &clickerID, bool increase,
+                            bool isRepeat);
+    void changePreviewProgress(const QUuid &noteID, const QUuid &progressID, bool increase,
+                               bool isRepeat, std::optional<double> fraction);
+    void togglePreviewFocusTimer(const QUuid &noteID, const QUuid &timerID);
+    // The note's card is brought up to date; there are no card previews yet, so only the
+    // last viewed note is recorded when asked.
+    void refreshOverviewPreview(const QUuid &noteID, bool recordAsLastViewed);
+    void previewImageFromCard(const FloatingImage &image);
+    void openAttachmentFromCard(const NoteRecord &record, const QUuid &objectID);
 
     // Floating objects (NoteWindowManager+Objects.cpp).
     // A full-width divider at the first free place of the note's visible text; one undo step.
