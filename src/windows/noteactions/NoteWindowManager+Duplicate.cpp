@@ -2,7 +2,6 @@
 
 #include "model/values/Identifier.h"
 #include "store/NoteStore.h"
-#include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
@@ -40,8 +39,7 @@ void carryTitleSettings(NoteStore &store, const QUuid &source, const QUuid &copy
 
 void NoteWindowManager::duplicateNote(const QUuid &noteID)
 {
-    if (ContextMenuPanel *panel = contextPopovers.value(noteID))
-        panel->close();
+    closeContextPopover(noteID);
     if (atNoteLimit()) {
         presentNoteLimitPrompt([self = QPointer(this), noteID] {
             if (self)

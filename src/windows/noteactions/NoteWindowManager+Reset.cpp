@@ -5,7 +5,6 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
-#include "windows/panels/ContextMenuPanel.h"
 #include "windows/launch/OnboardingTour.h"
 #include "windows/window/NoteWindow.h"
 
@@ -20,12 +19,9 @@ void NoteWindowManager::resetApp()
     if (onboardingTour().isActive())
         onboardingTour().stop();
 
-    // A copy: a closing panel leaves the registry.
-    const QHash<QUuid, QPointer<ContextMenuPanel>> panels = contextPopovers;
-    contextPopovers.clear();
-    for (const QPointer<ContextMenuPanel> &panel : panels)
-        if (panel)
-            panel->close();
+    // Over a copy: a closing panel leaves the registry.
+    for (const QUuid &noteID : contextPopovers.keys())
+        closeContextPopover(noteID, /*force=*/true, /*animated=*/false);
 
     // The editors' unsaved edits belonged to the notes being discarded: a lease left behind
     // would make the relaunch's quit refuse, leaving a program without windows.
