@@ -15,7 +15,10 @@ void bringForward(NoteWindowManager &manager, const QUuid &noteID, MirvoTextView
 
 void text(MirvoTextView &textView)
 {
-    if (textView.window())
+    // Through the note window, so that its next activation does not keep the text blurred.
+    if (auto *noteWindow = qobject_cast<NoteWindow *>(textView.window()))
+        noteWindow->makeFirstResponder(&textView);
+    else if (textView.window())
         textView.setFocus(Qt::OtherFocusReason);
 }
 
