@@ -254,6 +254,12 @@ public:
     std::optional<QTextCharFormat> preEditTypingAttributes;
     std::optional<QString> keywordTypingStampException;
     void releaseKeywordTypingException(const TextRange &range);
+    // A ready-made text (a calculation template, a picked emoji) in place of the selection,
+    // in the typing look less any link, as one step named `actionName` through the change
+    // check; then (location + caretOffset, selectionLength) is selected
+    // (MirvoTextView+TemplateText.cpp). False when nothing was inserted.
+    bool insertTemplateText(const QString &text, qsizetype caretOffset,
+                            qsizetype selectionLength, const QString &actionName);
     void syncTypingAttributesAtCaret();
     std::optional<QTextCharFormat> formatAtInsertionPoint() const;
     NoteFormattingState formattingState() const;

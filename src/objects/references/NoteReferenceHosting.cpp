@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "platform/desktop/AlertRequest.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "windows/insert/InsertFocus.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -48,15 +49,12 @@ void NoteWindowManager::insertDivider(const QUuid &noteID)
 
 void NoteWindowManager::insertChecklist(const QUuid &noteID)
 {
-    NoteWindow *noteWindow = window(noteID);
-    MirvoTextView *textView = textViewOfWindow(noteWindow);
+    MirvoTextView *textView = noteTextView(noteID);
     ChecklistHosting *checklists =
         textView ? ChecklistHosting::of(textView->floatingObjectHost()) : nullptr;
     if (!checklists)
         return;
-    noteWindow->raise();
-    noteWindow->activateWindow();
-    textView->setFocus(Qt::OtherFocusReason);
+    InsertFocus::bringForward(*this, noteID, *textView);
     checklists->insertChecklist(insertionOrigin(*textView, {280, 120}), m_defaults);
 }
 

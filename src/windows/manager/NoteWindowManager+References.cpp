@@ -7,6 +7,7 @@
 #include "store/NoteStore.h"
 #include "widgets/pickers/EmbedNotePicker.h"
 #include "widgets/popovers/OnScreenPlacement.h"
+#include "windows/insert/InsertFocus.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
@@ -41,29 +42,26 @@ EmbedNotePicker *NoteWindowManager::presentEmbedNotePicker(const QUuid &noteID)
 
     auto *popup = new QWidget(noteWindow, Qt::Popup | Qt::FramelessWindowHint);
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    const QPointer<MirvoTextView> editor(textView);
     const QPointer<QWidget> shown(popup);
-    const auto embed = [editor, shown](const QUuid &target) {
+    const QPointer<NoteWindowManager> self(this);
+    const auto closePopup = [shown] {
         if (shown)
             shown->close();
-        NoteReferenceHosting *embeds =
-            editor ? NoteReferenceHosting::of(editor->floatingObjectHost()) : nullptr;
-        if (!embeds)
-            return;
-        editor->setFocus();
-        embeds->insert(target);
     };
-    const QPointer<NoteWindowManager> self(this);
     // Untitled notes are numbered among all notes, as their windows are.
     auto *picker = new EmbedNotePicker(
         candidates, NoteRecord::displayTitlesByID(notes),
-        [self, shown, noteID] {
-            if (shown)
-                shown->close();
+        [self, closePopup, noteID] {
+            closePopup();
             if (self)
-                self->createNoteForEmbed(noteID);
+                self->insertNewNoteEmbed(noteID);
         },
-        embed, popup);
+        [self, closePopup, noteID](const QUuid &target) {
+            closePopup();
+            if (self)
+                self->insertNoteEmbed(noteID, target);
+        },
+        popup);
     auto *layout = new QVBoxLayout(popup);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(picker);
@@ -74,17 +72,26 @@ EmbedNotePicker *NoteWindowManager::presentEmbedNotePicker(const QUuid &noteID)
     return picker;
 }
 
-std::optional<QUuid> NoteWindowManager::createNoteForEmbed(const QUuid &noteID)
+std::optional<QUuid> NoteWindowManager::insertNewNoteEmbed(const QUuid &noteID)
 {
-    const QPointer<MirvoTextView> editor(textViewIn(window(noteID)));
+    const QPointer<MirvoTextView> editor(noteTextView(noteID));
     NoteReferenceHosting *embeds =
         editor ? NoteReferenceHosting::of(editor->floatingObjectHost()) : nullptr;
     if (!embeds)
         return std::nullopt;
+    if (atNoteLimit()) {
+        // No note to embed yet: the embed follows only once the prompt made room.
+        const QPointer<NoteWindowManager> self(this);
+        presentNoteLimitPrompt([self, noteID] {
+            if (self)
+                self->insertNewNoteEmbed(noteID);
+        });
+        return std::nullopt;
+    }
     const std::optional<NoteRecord> created = createNoteInLibrary();
     if (!created)
         return std::nullopt;
-    editor->setFocus();
+    InsertFocus::text(*editor);
     const QUuid embedID = embeds->insert(created->id);
     // Once the card exists: the new note is named on it.
     QMetaObject::invokeMethod(
@@ -97,4 +104,17 @@ std::optional<QUuid> NoteWindowManager::createNoteForEmbed(const QUuid &noteID)
         },
         Qt::QueuedConnection);
     return created->id;
+}
+
+void NoteWindowManager::insertNoteEmbed(const QUuid &noteID, const QUuid &embeddedNoteID)
+{
+    if (noteID == embeddedNoteID || !m_store.noteByID(embeddedNoteID))
+        return;
+    MirvoTextView *textView = noteTextView(noteID);
+    NoteReferenceHosting *embeds =
+        textView ? NoteReferenceHosting::of(textView->floatingObjectHost()) : nullptr;
+    if (!embeds)
+        return;
+    InsertFocus::text(*textView);
+    embeds->insert(embeddedNoteID);
 }

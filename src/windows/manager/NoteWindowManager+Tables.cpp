@@ -2,9 +2,11 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/tables/FloatingTable.h"
+#include "model/tables/FloatingTableTemplate.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/SpreadsheetImport.h"
 #include "objects/tables/TableHosting.h"
+#include "windows/insert/InsertFocus.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -14,14 +16,14 @@ constexpr Size newTableSize{300, 100};
 
 } // namespace
 
-bool NoteWindowManager::insertFloatingTable(const QUuid &noteID, const FloatingTable &table)
+bool NoteWindowManager::insertImportedTable(const QUuid &noteID, const FloatingTable &table)
 {
     NoteWindow *noteWindow = window(noteID);
     auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
     TableHosting *tables = textView ? TableHosting::of(textView->floatingObjectHost()) : nullptr;
     if (!tables)
         return false;
-    textView->setFocus(Qt::OtherFocusReason);
+    InsertFocus::bringForward(*this, noteID, *textView);
     FloatingTable placed = table;
     const Point origin = insertionOrigin(*textView, newTableSize);
     placed.x = origin.x;
@@ -33,6 +35,15 @@ bool NoteWindowManager::insertFloatingTable(const QUuid &noteID, const FloatingT
     return tables->slot().record(placed.id) != nullptr;
 }
 
+void NoteWindowManager::insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate)
+{
+    const MirvoTextView *textView = noteTextView(noteID);
+    if (!textView)
+        return;
+    const double width = std::min(newTableSize.width, textView->floatingLayoutWidth());
+    insertImportedTable(noteID, FloatingTableTemplates::makeTable(tableTemplate, 0, 0, width));
+}
+
 void NoteWindowManager::importSpreadsheet(const QUuid &noteID)
 {
     NoteWindow *noteWindow = window(noteID);
@@ -41,7 +52,7 @@ void NoteWindowManager::importSpreadsheet(const QUuid &noteID)
     SpreadsheetImport import;
     const QPointer<NoteWindowManager> self(this);
     import.insertTable = [self, noteID](const FloatingTable &table) {
-        return self && self->insertFloatingTable(noteID, table);
+        return self && self->insertImportedTable(noteID, table);
     };
     import.run(noteWindow);
 }

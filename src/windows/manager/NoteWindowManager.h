@@ -65,6 +65,8 @@ struct FloatingImage;
 struct FloatingTable;
 struct FloatingVideo;
 struct HeadingRun;
+enum class FloatingShapeKind;
+enum class FloatingTableTemplate;
 struct FontRun;
 struct InlineChecklist;
 struct NoteFolder;
@@ -423,6 +425,60 @@ public:
     void refreshOverviewPreview(const QUuid &noteID, bool recordAsLastViewed);
     void previewImageFromCard(const FloatingImage &image);
     void openAttachmentFromCard(const NoteRecord &record, const QUuid &objectID);
+    // Insert actions (windows/insert/), one per thing a note can have inserted, addressed by
+    // note so the panel's Insert menu, the insert grid and the slash palette share them. Each
+    // does nothing unless the note has an open text view. "Bring forward" makes the note's
+    // window key with the keyboard in its text; "text focus" only gives the text the keyboard.
+    // Bring forward; a table from the template, 300 wide (narrower when the text is), at a
+    // free spot, as "Insert Table".
+    void insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate);
+    // Bring forward; the table moved to a free spot, as "Insert Table"; false when no open
+    // text view took it (NoteWindowManager+Tables.cpp).
+    bool insertImportedTable(const QUuid &noteID, const FloatingTable &table);
+    // A selected object that takes footnotes gets one; otherwise bring forward, a marker at
+    // the selection and, 0.2 s later, its balloon.
+    void insertFootnote(const QUuid &noteID);
+    static constexpr double footnoteBalloonDelaySeconds = 0.2;
+    // Text focus; a blank code block, or text block.
+    void insertCodeBlock(const QUuid &noteID, bool textBlock);
+    // No focus change; a figure at a free spot as "Insert Shape". The emoji kind opens the
+    // sticker picker instead.
+    void insertShape(const QUuid &noteID, FloatingShapeKind kind);
+    // Bring forward, then the card.
+    void insertClicker(const QUuid &noteID);
+    void insertFocusTimer(const QUuid &noteID);
+    void insertShortcut(const QUuid &noteID);
+    void insertMindMap(const QUuid &noteID);
+    // Bring forward and close the popover, then ask: the progress setup form (cancelled:
+    // nothing), the countdown's date.
+    void insertProgress(const QUuid &noteID);
+    void insertCountdown(const QUuid &noteID);
+    // Bring forward; a tally or rating at the selection.
+    void insertTally(const QUuid &noteID);
+    void insertRating(const QUuid &noteID);
+    // Text focus; an embed of a new note (no window of its own) whose card then asks for its
+    // title. At the note limit the limit prompt shows instead, and the embed follows only once
+    // it made room. The new note's id, or none.
+    std::optional<QUuid> insertNewNoteEmbed(const QUuid &noteID);
+    // Text focus; an embed of another note that exists.
+    void insertNoteEmbed(const QUuid &noteID, const QUuid &embeddedNoteID);
+    // Text focus; the calculation templates in place of the selection, one step each.
+    void insertSmartCalc(const QUuid &noteID);
+    void insertTimeList(const QUuid &noteID);
+    // The emoji picker beside the note, on the next turn; its picks go to insertEmoji, or to
+    // insertSticker with `picksSticker` (NoteWindowManager+InsertEmoji.cpp).
+    void presentEmojiPicker(const QUuid &noteID, bool picksSticker);
+    // Bring forward; the first emoji of the text (else U+1F642) in place of the selection, as
+    // "Insert Emoji", the caret after it.
+    void insertEmoji(const QString &picked, const QUuid &noteID);
+    // No focus change; a sticker of the first emoji (else U+1F642) at a free spot, as
+    // "Insert Sticker", bordered and wrapped as the picker's switches say.
+    void insertSticker(const QString &picked, const QUuid &noteID);
+    // Chooser-based inserts (NoteWindowManager+InsertPending.cpp, until the choosers land).
+    void insertFile(const QUuid &noteID);
+    void insertImage(const QUuid &noteID);
+    void insertVideo(const QUuid &noteID);
+    void insertLink(const QUuid &noteID);
 
     // Floating objects (NoteWindowManager+Objects.cpp).
     // A full-width divider at the first free place of the note's visible text; one undo step.
@@ -436,17 +492,11 @@ public:
     // The embed-note picker beside the pointer: the note picked, or a new one, becomes an
     // embed of the note, and the picker closes. None when the note has no open editor.
     EmbedNotePicker *presentEmbedNotePicker(const QUuid &noteID);
-    // The picker's "New Note": a new note embedded into the note `noteID`, whose card then
-    // asks for the new note's title; none when no note was made.
-    std::optional<QUuid> createNoteForEmbed(const QUuid &noteID);
     // A 200 × 100 text box at a free spot of the note's visible text, selected; one undo step.
     void insertTextBox(const QUuid &noteID);
     // Where a new floating object of the size goes: a free spot in the visible part of the
     // text, kept inside the content area, in the text view's coordinates.
     static Point insertionOrigin(const MirvoTextView &textView, const Size &size);
-    // Places the table at a free spot of the note's open text view as one "Insert Table" step;
-    // false when the note has no open editor to take it (NoteWindowManager+Tables.cpp).
-    bool insertFloatingTable(const QUuid &noteID, const FloatingTable &table);
     // "Import Spreadsheet": the open panel, then the file as a new table of the note.
     void importSpreadsheet(const QUuid &noteID);
 

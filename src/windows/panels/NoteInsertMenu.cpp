@@ -1,18 +1,8 @@
 #include "windows/panels/NoteInsertMenu.h"
 
-#include "editor/inline/RatingController.h"
-#include "editor/inline/TallyController.h"
-#include "editor/textview/MirvoTextView.h"
 #include "model/insert/InsertCommand.h"
-#include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
-#include "objects/cards/progress/FloatingProgressView.h"
-#include "objects/hosting/FloatingObjectHost.h"
-#include "objects/references/links/LinkPreviewHosting.h"
-#include "objects/text/ShapeHosting.h"
-#include "widgets/pickers/EmojiStickerPickerCoordinator.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -20,61 +10,11 @@
 
 namespace {
 
-using TextViewAction = std::function<void(MirvoTextView &)>;
+using Action = std::function<void(NoteWindowManager &, const QUuid &)>;
 
 QString tr(const char *english)
 {
     return QCoreApplication::translate("NoteInsertMenu", english);
-}
-
-MirvoTextView *textViewOf(const QPointer<NoteWindowManager> &manager, const QUuid &noteID)
-{
-    NoteWindow *noteWindow = manager ? manager->window(noteID) : nullptr;
-    return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
-}
-
-void presentStickerPicker(MirvoTextView &textView)
-{
-    const ShapeHosting *shapes = ShapeHosting::of(textView);
-    if (!shapes || !shapes->userDefaults)
-        return;
-    const QPointer<MirvoTextView> target(&textView);
-    EmojiStickerPickerCoordinator::shared().present(
-        textView.window(), QStringLiteral("\U0001F642"), true,
-        [target](const QString &emoji) {
-            if (target)
-                target->insertFloatingShape(FloatingShapeKind::emoji, emoji);
-        },
-        *shapes->userDefaults);
-}
-
-// The note comes forward with the keyboard in its text, the setup form asks for the card, and
-// the card goes into the note as it is once the form closes.
-void setUpAndInsertProgress(NoteWindowManager &manager, const QUuid &noteID)
-{
-    NoteWindow *noteWindow = manager.window(noteID);
-    MirvoTextView *textView = textViewOf(&manager, noteID);
-    if (!noteWindow || !textView)
-        return;
-    manager.activateAndOrderFrontNoteWindow(noteWindow, true, false, *noteWindow);
-    textView->setFocus(Qt::OtherFocusReason);
-    const QPointer<NoteWindowManager> owner(&manager);
-    const std::optional<FloatingProgress> made = FloatingProgressView::runSetupSheet();
-    // The form ran an event loop of its own, in which the note may have closed.
-    if (MirvoTextView *target = made ? textViewOf(owner, noteID) : nullptr)
-        target->insertFloatingProgress(*made);
-}
-
-// A table from a template, 300 wide or as wide as the text when that is narrower.
-void insertTableFrom(NoteWindowManager &manager, const QUuid &noteID,
-                     FloatingTableTemplate tableTemplate)
-{
-    MirvoTextView *textView = textViewOf(&manager, noteID);
-    if (!textView)
-        return;
-    const double width = std::min(300.0, textView->floatingLayoutWidth());
-    manager.insertFloatingTable(noteID,
-                                FloatingTableTemplates::makeTable(tableTemplate, 0, 0, width));
 }
 
 } // namespace
@@ -83,10 +23,7 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
 {
     auto *menu = new QMenu(tr("Insert"), parent);
     const QPointer<NoteWindowManager> owner(&manager);
-    // A choice acts on the next turn, once the panel the menu came from has closed, so a form
-    // or dialog it opens never stands over the panel.
-    const auto onManager = [owner,
-                            noteID](std::function<void(NoteWindowManager &, const QUuid &)> act) {
+    const auto later = [owner, noteID](Action act) {
         return [owner, noteID, act = std::move(act)] {
             if (!owner)
                 return;
@@ -99,74 +36,59 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
                 Qt::QueuedConnection);
         };
     };
-    const auto onTextView = [onManager](TextViewAction act) {
-        return onManager([act = std::move(act)](NoteWindowManager &windows, const QUuid &id) {
-            if (MirvoTextView *textView = textViewOf(&windows, id))
-                act(*textView);
-        });
+    const auto add = [&](QMenu *into, const QString &title, Action act) {
+        into->addAction(title, menu, later(std::move(act)));
     };
+    using M = NoteWindowManager;
 
-    menu->addAction(tr("Insert Timer"), menu,
-                    onTextView([](MirvoTextView &view) { view.insertFloatingFocusTimer(); }));
-    menu->addAction(tr("Insert Clicker"), menu,
-                    onTextView([](MirvoTextView &view) { view.insertFloatingClicker(); }));
-    menu->addAction(tr("Insert Progress"), menu, onManager(setUpAndInsertProgress));
-    menu->addAction(tr("Insert Shortcut"), menu,
-                    onTextView([](MirvoTextView &view) { view.insertFloatingShortcut(); }));
-    menu->addAction(tr("Insert Mind Map"), menu,
-                    onTextView([](MirvoTextView &view) { view.insertFloatingMindMap(); }));
-
+    add(menu, tr("Insert Timer"), &M::insertFocusTimer);
+    add(menu, tr("Insert Clicker"), &M::insertClicker);
+    add(menu, tr("Insert Progress"), &M::insertProgress);
+    add(menu, tr("Insert Shortcut"), &M::insertShortcut);
+    add(menu, tr("Insert Mind Map"), &M::insertMindMap);
     // The figures as the insert catalogue names them, in its order.
     QMenu *shapes = menu->addMenu(tr("Insert Shape"));
     for (const InsertCommand &command : InsertCommand::catalogue()) {
         const auto *kind = std::get_if<FloatingShapeKind>(&command.action.value);
-        if (!kind || *kind == FloatingShapeKind::emoji)
-            continue;
-        shapes->addAction(
-            command.localizedTitle(), menu,
-            onTextView([kind = *kind](MirvoTextView &view) { view.insertFloatingShape(kind); }));
+        if (kind && *kind != FloatingShapeKind::emoji)
+            add(shapes, command.localizedTitle(),
+                [kind = *kind](M &m, const QUuid &id) { m.insertShape(id, kind); });
     }
-    menu->addAction(tr("Insert Sticker"), menu, onTextView(presentStickerPicker));
+    add(menu, tr("Insert Sticker"),
+        [](M &m, const QUuid &id) { m.insertShape(id, FloatingShapeKind::emoji); });
     QMenu *tables = menu->addMenu(tr("Insert Table"));
-    for (const auto &entry : EnumTable<FloatingTableTemplate>::cases) {
-        tables->addAction(
-            FloatingTableTemplates::title(entry.value), menu,
-            onManager([tableTemplate = entry.value](NoteWindowManager &windows, const QUuid &id) {
-                insertTableFrom(windows, id, tableTemplate);
-            }));
-    }
-    menu->addSeparator();
+    for (const auto &entry : EnumTable<FloatingTableTemplate>::cases)
+        add(tables, FloatingTableTemplates::title(entry.value),
+            [tableTemplate = entry.value](M &m, const QUuid &id) {
+                m.insertTable(id, tableTemplate);
+            });
+    add(menu, tr("Insert Text Box"), &M::insertTextBox);
+    add(menu, tr("Insert Checklist"), &M::insertChecklist);
+    add(menu, tr("Insert Divider"), &M::insertDivider);
+    add(menu, tr("Insert Code Block"), [](M &m, const QUuid &id) { m.insertCodeBlock(id, false); });
+    add(menu, tr("Insert Text Block"), [](M &m, const QUuid &id) { m.insertCodeBlock(id, true); });
 
-    // These ask first: the countdown's date sheet, the folder's panel, the picker, the address.
-    menu->addAction(tr("Insert Countdown…"), menu,
-                    onTextView([](MirvoTextView &view) { view.insertFloatingCountdown(); }));
-    menu->addAction(tr("Insert Folder…"), menu,
-                    onManager([](NoteWindowManager &windows, const QUuid &id) {
-                        windows.insertFolderShortcut(id);
-                    }));
-    menu->addAction(tr("Embed Note…"), menu,
-                    onManager([](NoteWindowManager &windows, const QUuid &id) {
-                        windows.presentEmbedNotePicker(id);
-                    }));
-    menu->addAction(tr("Insert Link…"), menu, onTextView([](MirvoTextView &view) {
-                        if (LinkPreviewHosting *links =
-                                LinkPreviewHosting::of(view.floatingObjectHost()))
-                            links->promptAndInsert();
-                    }));
-
-    // The items that go into the text at its caret, and a table read from a file.
+    // What goes into the text at its caret.
     menu->addSeparator();
-    menu->addAction(tr("Add Tally"), menu, onTextView([](MirvoTextView &view) {
-                        view.setFocus(Qt::OtherFocusReason);
-                        view.tallyController().insertTally();
-                    }));
-    menu->addAction(tr("Add Rating"), menu, onTextView([](MirvoTextView &view) {
-                        view.setFocus(Qt::OtherFocusReason);
-                        view.ratingController().insertRating();
-                    }));
-    menu->addAction(tr("Import Spreadsheet…"), menu,
-                    onManager([](NoteWindowManager &windows, const QUuid &id) {
-                        windows.importSpreadsheet(id);
-                    }));
+    add(menu, tr("Insert Footnote"), &M::insertFootnote);
+    add(menu, tr("Insert Smart Calc"), &M::insertSmartCalc);
+    add(menu, tr("Insert Time List"), &M::insertTimeList);
+
+    // These ask first: a date, a file, folder or note, the picker, an address.
+    menu->addSeparator();
+    add(menu, tr("Insert Countdown…"), &M::insertCountdown);
+    add(menu, tr("Insert File…"), &M::insertFile);
+    add(menu, tr("Insert Image…"), &M::insertImage);
+    add(menu, tr("Insert Video…"), &M::insertVideo);
+    add(menu, tr("Insert Folder…"), &M::insertFolderShortcut);
+    add(menu, tr("Insert Emoji"), [](M &m, const QUuid &id) { m.presentEmojiPicker(id, false); });
+    add(menu, tr("Embed Note…"), [](M &m, const QUuid &id) { m.presentEmbedNotePicker(id); });
+    add(menu, tr("Insert Link…"), &M::insertLink);
+
+    // Inline items at the caret, and a table read from a file.
+    menu->addSeparator();
+    add(menu, tr("Add Tally"), &M::insertTally);
+    add(menu, tr("Add Rating"), &M::insertRating);
+    add(menu, tr("Import Spreadsheet…"), &M::importSpreadsheet);
     return menu;
 }

@@ -5,10 +5,11 @@ class QMenu;
 class QUuid;
 class QWidget;
 
-// The objects a note can have inserted, its inline tallies and ratings and a table imported from
-// a file, offered from its context panel until the slash palette exists. A choice acts on the
-// next turn, once the panel has closed, and finds the note's text view only then, so a note
-// closed meanwhile gets nothing. "Insert Progress" asks for the new card in its setup form first.
+// The Insert menu of a note's context panel: one row per insert action of the window manager,
+// the objects a note can hold, its inline items and calculation templates, and a table imported
+// from a file. A choice runs the manager's action on the next turn, once the panel has closed,
+// so a form or dialog it opens never stands over the panel and a note closed meanwhile gets
+// nothing.
 namespace NoteInsertMenu {
 
 QMenu *make(NoteWindowManager &manager, const QUuid &noteID, QWidget *parent);

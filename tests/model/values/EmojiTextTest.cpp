@@ -43,6 +43,8 @@ TEST(EmojiTextTest, FirstEmojiKeepsWholeCharacters)
     EXPECT_EQ(EmojiText::firstEmoji(QStringLiteral("\U0001F642\U0001F389")),
               QStringLiteral("\U0001F642"));
     EXPECT_EQ(EmojiText::firstEmoji(QStringLiteral("\u2764 # 1")), std::nullopt);
+    EXPECT_EQ(EmojiText::firstEmoji(QStringLiteral("1")), std::nullopt);
+    EXPECT_EQ(EmojiText::firstEmoji(QStringLiteral("\u2764\uFE0F")), QStringLiteral("\u2764\uFE0F"));
     EXPECT_EQ(EmojiText::firstEmoji(QString()), std::nullopt);
 }
 

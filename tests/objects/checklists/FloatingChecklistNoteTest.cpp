@@ -14,6 +14,7 @@
 #include "objects/hosting/FloatingObjectsProcessState.h"
 
 #include <QtGui/QMouseEvent>
+#include <limits>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -114,6 +115,25 @@ TEST_F(FloatingChecklistNoteTest, InsertingTakesTheDefaultsAndPutsTheFirstRowInE
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Insert Checklist"));
     undo.undo();
     EXPECT_TRUE(checklists.slot().records().isEmpty());
+}
+
+TEST_F(FloatingChecklistNoteTest, AnOriginFromOutsideTakesItsFallbackOrIsClamped)
+{
+    const NoteRecord open = note(QStringLiteral("text"), {100, 200, 600, 480});
+    seedNotes({open});
+    NoteWindowManager &windows = startManager();
+    MirvoTextView *textView = textViewOfNote(windows, open.id);
+    ASSERT_NE(textView, nullptr);
+    ChecklistHosting &checklists = *ChecklistHosting::of(textView->floatingObjectHost());
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const QUuid notFinite = checklists.insertChecklist({nan, -inf}, defaults);
+    const QUuid far = checklists.insertChecklist({2e6, -2e6}, defaults);
+    ASSERT_TRUE(checklists.slot().record(notFinite) && checklists.slot().record(far));
+    EXPECT_EQ(checklists.slot().record(notFinite)->x, 40);
+    EXPECT_EQ(checklists.slot().record(notFinite)->y, 60);
+    EXPECT_EQ(checklists.slot().record(far)->x, 1'000'000);
+    EXPECT_EQ(checklists.slot().record(far)->y, -1'000'000);
 }
 
 TEST_F(FloatingChecklistNoteTest, BadgesWidenThePanelAndTheReminderIsReadAloud)

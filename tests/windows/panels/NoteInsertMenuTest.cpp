@@ -92,6 +92,20 @@ TEST_F(NoteInsertMenuTest, EachInsertAddsItsObjectAsOneNamedUndoStep)
          u"Add Tally"_s},
         {{u"Add Rating"_s}, [](const NoteRecord &n) { return n.inlineRatings.size(); },
          u"Add Rating"_s},
+        {{u"Insert Text Box"_s},
+         [](const NoteRecord &n) { return n.floatingTextBoxes.size(); },
+         u"Insert Text Box"_s},
+        {{u"Insert Checklist"_s},
+         [](const NoteRecord &n) { return n.floatingChecklists.size(); },
+         u"Insert Checklist"_s},
+        {{u"Insert Code Block"_s},
+         [](const NoteRecord &n) { return n.floatingCodeBlocks.size(); },
+         u"Insert Code Block"_s},
+        {{u"Insert Text Block"_s},
+         [](const NoteRecord &n) { return n.floatingCodeBlocks.size(); },
+         u"Insert Text Block"_s},
+        {{u"Insert Footnote"_s}, [](const NoteRecord &n) { return n.inlineFootnotes.size(); },
+         u"Insert Footnote"_s},
     };
     NoteUndo &undo = *textView()->mirvoUndoManager();
     for (const Case &c : cases) {
@@ -132,6 +146,7 @@ TEST_F(NoteInsertMenuTest, StickerInsertsWhatThePickerPicks)
 {
     menuActionAt(*menu, {u"Insert Sticker"_s})->trigger();
     letTheChoiceRun();
+    scheduler.runDue();
     EmojiStickerPickerCoordinator &picker = EmojiStickerPickerCoordinator::shared();
     ASSERT_TRUE(picker.panel()) << "the picker opens for stickers";
     picker.handlePick(u"x 😀"_s);
@@ -141,6 +156,34 @@ TEST_F(NoteInsertMenuTest, StickerInsertsWhatThePickerPicks)
     EXPECT_EQ(shapes.first().kind, FloatingShapeKind::emoji);
     EXPECT_EQ(shapes.first().text, u"😀"_s);
     EXPECT_EQ(textView()->mirvoUndoManager()->undoActionName(), u"Insert Sticker"_s);
+}
+
+TEST_F(NoteInsertMenuTest, EmojiTypesWhatThePickerPicksAtTheCaret)
+{
+    textView()->setSelectedRange({4, 0});
+    menuActionAt(*menu, {u"Insert Emoji"_s})->trigger();
+    letTheChoiceRun();
+    scheduler.runDue();
+    EmojiStickerPickerCoordinator &picker = EmojiStickerPickerCoordinator::shared();
+    ASSERT_TRUE(picker.panel()) << "the picker opens for text emoji";
+    picker.handlePick(u"\U0001F44D"_s);
+    picker.close();
+    EXPECT_EQ(textView()->toPlainText(), u"host\U0001F44D"_s);
+    EXPECT_TRUE(stored(record.id).floatingShapes.isEmpty()) << "no sticker";
+}
+
+TEST_F(NoteInsertMenuTest, SmartCalcAndTimeListGoIntoTheText)
+{
+    textView()->setSelectedRange({0, 4});
+    menuActionAt(*menu, {u"Insert Smart Calc"_s})->trigger();
+    letTheChoiceRun();
+    EXPECT_TRUE(textView()->toPlainText().startsWith(u"Item 1 = 0"_s));
+    EXPECT_EQ(textView()->mirvoUndoManager()->undoActionName(), u"Insert Smart Calc"_s);
+    textView()->setSelectedRange({0, textView()->textLength()});
+    menuActionAt(*menu, {u"Insert Time List"_s})->trigger();
+    letTheChoiceRun();
+    EXPECT_TRUE(textView()->toPlainText().startsWith(u"Task 1 = "_s));
+    EXPECT_EQ(textView()->mirvoUndoManager()->undoActionName(), u"Insert Time List"_s);
 }
 
 TEST_F(NoteInsertMenuTest, CountdownAsksForItsDateAndName)

@@ -1,0 +1,25 @@
+#include "windows/insert/InsertFocus.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/window/NoteWindow.h"
+
+namespace InsertFocus {
+
+void bringForward(NoteWindowManager &manager, const QUuid &noteID, MirvoTextView &textView)
+{
+    if (NoteWindow *noteWindow = manager.window(noteID))
+        manager.activateAndOrderFrontNoteWindow(noteWindow, true, false, *noteWindow);
+    text(textView);
+}
+
+void text(MirvoTextView &textView)
+{
+    // Through the note window, so that its next activation does not keep the text blurred.
+    if (auto *noteWindow = qobject_cast<NoteWindow *>(textView.window()))
+        noteWindow->makeFirstResponder(&textView);
+    else if (textView.window())
+        textView.setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace InsertFocus

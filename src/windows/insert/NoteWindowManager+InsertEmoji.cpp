@@ -1,0 +1,81 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/emoji/EmojiStickerDefaults.h"
+#include "model/values/EmojiText.h"
+#include "objects/text/EmojiStickerRenderer.h"
+#include "objects/text/ShapeHosting.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "widgets/pickers/EmojiStickerPickerCoordinator.h"
+#include "windows/insert/InsertFocus.h"
+#include "windows/insert/InsertedShapes.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+
+const QString fallbackEmoji = QStringLiteral("\U0001F642");
+
+QString pickedEmoji(const QString &picked)
+{
+    return EmojiText::firstEmoji(picked).value_or(fallbackEmoji);
+}
+
+} // namespace
+
+void NoteWindowManager::presentEmojiPicker(const QUuid &noteID, bool picksSticker)
+{
+    MirvoTextView *textView = noteTextView(noteID);
+    if (!textView)
+        return;
+    QWidget *host = window(noteID);
+    if (!host)
+        host = textView->window();
+    if (!host)
+        return;
+    const QPointer<NoteWindowManager> self(this);
+    const QPointer<QWidget> hostWindow(host);
+    m_scheduler.post(this, [self, hostWindow, noteID, picksSticker] {
+        if (!self || !hostWindow)
+            return;
+        EmojiStickerPickerCoordinator::shared().present(
+            hostWindow, fallbackEmoji, picksSticker,
+            [self, noteID, picksSticker](const QString &picked) {
+                if (!self)
+                    return;
+                if (picksSticker)
+                    self->insertSticker(picked, noteID);
+                else
+                    self->insertEmoji(picked, noteID);
+            },
+            self->userDefaults());
+    });
+}
+
+void NoteWindowManager::insertEmoji(const QString &picked, const QUuid &noteID)
+{
+    MirvoTextView *textView = noteTextView(noteID);
+    if (!textView || !textView->document())
+        return;
+    const QString emoji = pickedEmoji(picked);
+    InsertFocus::bringForward(*this, noteID, *textView);
+    textView->insertTemplateText(emoji, emoji.size(), 0, tr("Insert Emoji"));
+}
+
+void NoteWindowManager::insertSticker(const QString &picked, const QUuid &noteID)
+{
+    MirvoTextView *textView = noteTextView(noteID);
+    ShapeHosting *shapes = textView ? ShapeHosting::of(*textView) : nullptr;
+    if (!shapes || !m_store.noteByID(noteID))
+        return;
+    const QString emoji = pickedEmoji(picked);
+    const bool border = EmojiStickerDefaults::borderEnabled(m_defaults);
+    const Size fitted = EmojiStickerRenderer::fittedSize(emoji, border, InsertedShapes::stickerSide);
+    InsertedShapes::addAtFreeSpot(
+        *textView, *shapes,
+        InsertedShapes::sticker(emoji, fitted, border,
+                                EmojiStickerDefaults::removesTextWrapping(m_defaults)),
+        tr("Insert Sticker"));
+}
