@@ -6,13 +6,11 @@
 
 namespace {
 
-using Kind = NoteReminderRecurrence::Kind;
-
-constexpr std::array<std::pair<Kind, const char *>, 4> caseNames{{
-    {Kind::minutes, "minutes"},
-    {Kind::hours, "hours"},
-    {Kind::days, "days"},
-    {Kind::weekdays, "weekdays"},
+constexpr std::array<std::pair<NoteReminderRecurrence::Kind, const char *>, 4> recurrenceNames{{
+    {NoteReminderRecurrence::Kind::minutes, "minutes"},
+    {NoteReminderRecurrence::Kind::hours, "hours"},
+    {NoteReminderRecurrence::Kind::days, "days"},
+    {NoteReminderRecurrence::Kind::weekdays, "weekdays"},
 }};
 
 } // namespace
@@ -42,14 +40,14 @@ JsonResult<NoteReminderRecurrence> Json<NoteReminderRecurrence>::read(const QJso
         return jsonFailure(QStringLiteral("expected an object"));
     const QJsonObject object = value.toObject();
     // The writer never gives two case keys; the first in case order wins.
-    for (const auto &[kind, name] : caseNames) {
+    for (const auto &[kind, name] : recurrenceNames) {
         const JsonKey key{QLatin1StringView(name)};
         if (!object.contains(QLatin1StringView(name)))
             continue;
         auto payload = JsonObjectReader::from(key.valueIn(object));
         if (!payload)
             return std::unexpected(payload.error().under(key.toString()));
-        if (kind == Kind::weekdays) {
+        if (kind == NoteReminderRecurrence::Kind::weekdays) {
             auto days = payload->required<QList<qint64>>("_0");
             if (!days)
                 return std::unexpected(days.error().under(key.toString()));
@@ -66,7 +64,7 @@ JsonResult<NoteReminderRecurrence> Json<NoteReminderRecurrence>::read(const QJso
 QJsonValue Json<NoteReminderRecurrence>::write(const NoteReminderRecurrence &value)
 {
     QJsonObject payload;
-    if (value.kind == Kind::weekdays) {
+    if (value.kind == NoteReminderRecurrence::Kind::weekdays) {
         QJsonArray days;
         for (const qint64 day : value.weekdays)
             days.append(day);
@@ -74,7 +72,7 @@ QJsonValue Json<NoteReminderRecurrence>::write(const NoteReminderRecurrence &val
     } else {
         payload.insert(QLatin1StringView("_0"), value.interval);
     }
-    for (const auto &[kind, name] : caseNames) {
+    for (const auto &[kind, name] : recurrenceNames) {
         if (kind == value.kind)
             return QJsonObject{{QLatin1StringView(name), payload}};
     }
