@@ -19,9 +19,8 @@ FanOrdering::ContentTier contentTier(const NoteRecord &record,
         return ContentTier::substantive;
     if (record.hasEmbeddedContent() || !record.reminders.isEmpty())
         return ContentTier::substantive;
-    return NoteTitles::isPlaceholderTitle(record.title)
-               ? ContentTier::blankDraft
-               : ContentTier::titledOnly;
+    return NoteTitles::isPlaceholderTitle(record.title) ? ContentTier::blankDraft
+                                                        : ContentTier::titledOnly;
 }
 
 QHash<QUuid, StackPlace> stackPlaces(const QList<StackMembers> &stacks)

@@ -114,11 +114,10 @@ void placeVideos(const NoteRecord &record, Placer &placer)
             std::max(least, std::min(std::max(stored, least), placer.widenedWidth()));
         const bool hasCaption = video.caption.has_value();
         const double height =
-            video.isAudioOnly
-                ? (hasCaption ? 68 : 42)
-                : std::max(48.0, std::max(1.0, video.naturalHeight) /
-                                         std::max(1.0, video.naturalWidth) * width +
-                                     (hasCaption ? 26 : 0));
+            video.isAudioOnly ? (hasCaption ? 68 : 42)
+                              : std::max(48.0, std::max(1.0, video.naturalHeight) /
+                                                       std::max(1.0, video.naturalWidth) * width +
+                                                   (hasCaption ? 26 : 0));
         placer.addStored(video.id, video.x, video.y, width, height);
     }
 }
@@ -133,8 +132,8 @@ void placeShapes(const NoteRecord &record, Placer &placer)
         const double boundsWidth = shape.width * c + shape.height * s;
         const double boundsHeight = shape.width * s + shape.height * c;
         placer.addStored(shape.id, (shape.width - boundsWidth) * 0.5 + heldCoordinate(shape.x),
-                         (shape.height - boundsHeight) * 0.5 + heldCoordinate(shape.y),
-                         boundsWidth, boundsHeight);
+                         (shape.height - boundsHeight) * 0.5 + heldCoordinate(shape.y), boundsWidth,
+                         boundsHeight);
     }
 }
 

@@ -108,9 +108,10 @@ QList<QUuid> order(const QList<Candidate> &candidates)
                 mates.append(other);
         }
         const qint64 anchor = *candidate.stackPosition;
-        std::stable_sort(mates.begin(), mates.end(), [anchor](const Candidate &a, const Candidate &b) {
-            return stackMatePrecedes(a, b, anchor);
-        });
+        std::stable_sort(mates.begin(), mates.end(),
+                         [anchor](const Candidate &a, const Candidate &b) {
+                             return stackMatePrecedes(a, b, anchor);
+                         });
         for (qsizetype i = 0; i < std::min<qsizetype>(2, mates.size()); ++i) {
             if (emitted.contains(mates[i].id))
                 continue;

@@ -1,5 +1,7 @@
 #include "model/previews/FullPictureThumbnailSource.h"
 
+#include "model/objects/media/FloatingImage.h"
+
 #include <cmath>
 
 namespace {
@@ -27,7 +29,9 @@ std::optional<Rect> FullPictureThumbnailSource::usableCrop(std::optional<Rect> c
         if (!std::isfinite(part))
             return std::nullopt;
     }
-    const auto clamp = [](double v) { return std::clamp(v, -cropLimit, cropLimit); };
+    const auto clamp = [](double v) {
+        return std::clamp(v, -cropLimit, cropLimit);
+    };
     return Rect(clamp(crop->x()), clamp(crop->y()), clamp(crop->width()), clamp(crop->height()));
 }
 
@@ -45,32 +49,35 @@ std::optional<double> FullPictureThumbnailSource::imageAspectRatio(double natura
                                                                    std::optional<Rect> crop)
 {
     const std::optional<Rect> usable = usableCrop(crop);
-    const double ratio =
-        usable ? std::max(1.0, naturalWidth * usable->width()) /
-                     std::max(1.0, naturalHeight * usable->height())
-               : naturalWidth / naturalHeight;
+    const double ratio = usable ? std::max(1.0, naturalWidth * usable->width()) /
+                                      std::max(1.0, naturalHeight * usable->height())
+                                : naturalWidth / naturalHeight;
     if (!std::isfinite(ratio) || ratio <= 0)
         return std::nullopt;
     return ratio;
 }
 
-FullPictureThumbnailSource FullPictureThumbnailSource::floatingImageFile(
-    const QUuid &imageID, const QString &path, double naturalWidth, double naturalHeight,
-    std::optional<Rect> crop)
+FullPictureThumbnailSource FullPictureThumbnailSource::croppedImage(const QString &keyStem,
+                                                                    Kind kind,
+                                                                    const FloatingImage &image)
 {
-    const std::optional<Rect> usable = usableCrop(crop);
-    return {keyOf(u"image-file-", imageID, path) + cropSuffix(usable),
-            ImageFile{QUrl::fromLocalFile(path)},
-            imageAspectRatio(naturalWidth, naturalHeight, usable), usable};
+    const std::optional<Rect> usable = usableCrop(image.cropRect);
+    return {keyStem + cropSuffix(usable), std::move(kind),
+            imageAspectRatio(image.naturalWidth, image.naturalHeight, usable), usable};
 }
 
-FullPictureThumbnailSource FullPictureThumbnailSource::floatingImageData(
-    const QUuid &imageID, const QByteArray &bytes, double naturalWidth, double naturalHeight,
-    std::optional<Rect> crop)
+FullPictureThumbnailSource FullPictureThumbnailSource::floatingImageFile(const FloatingImage &image,
+                                                                         const QString &path)
 {
-    const std::optional<Rect> usable = usableCrop(crop);
-    return {keyOf(u"image-data-", imageID, QString::number(bytes.size())) + cropSuffix(usable),
-            ImageData{bytes}, imageAspectRatio(naturalWidth, naturalHeight, usable), usable};
+    return croppedImage(keyOf(u"image-file-", image.id, path), ImageFile{QUrl::fromLocalFile(path)},
+                        image);
+}
+
+FullPictureThumbnailSource FullPictureThumbnailSource::floatingImageData(const FloatingImage &image,
+                                                                         const QByteArray &bytes)
+{
+    return croppedImage(keyOf(u"image-data-", image.id, QString::number(bytes.size())),
+                        ImageData{bytes}, image);
 }
 
 FullPictureThumbnailSource FullPictureThumbnailSource::floatingVideo(const QUuid &videoID,

@@ -9,6 +9,8 @@
 #include <optional>
 #include <variant>
 
+struct FloatingImage;
+
 // What a card thumbnail is decoded from and the key its decoded picture is cached under. The
 // cache compares nothing but the key, so every key holds what changes the picture: the object,
 // its file or byte count, and its crop.
@@ -43,13 +45,10 @@ struct FullPictureThumbnailSource
 
     // A floating image: "image-file-<id>-<path>" or "image-data-<id>-<byte count>", each with
     // the crop suffix, and the cropped natural aspect.
-    static FullPictureThumbnailSource floatingImageFile(const QUuid &imageID, const QString &path,
-                                                        double naturalWidth, double naturalHeight,
-                                                        std::optional<Rect> crop);
-    static FullPictureThumbnailSource floatingImageData(const QUuid &imageID,
-                                                        const QByteArray &bytes,
-                                                        double naturalWidth, double naturalHeight,
-                                                        std::optional<Rect> crop);
+    static FullPictureThumbnailSource floatingImageFile(const FloatingImage &image,
+                                                        const QString &path);
+    static FullPictureThumbnailSource floatingImageData(const FloatingImage &image,
+                                                        const QByteArray &bytes);
     static FullPictureThumbnailSource floatingVideo(const QUuid &videoID, const QString &path);
     // Attached files whose file is an image or a video; no crop and no aspect.
     static FullPictureThumbnailSource fileImage(const QUuid &attachmentID, const QString &path);
@@ -66,4 +65,8 @@ struct FullPictureThumbnailSource
     // positive number (an image of no height).
     static std::optional<double> imageAspectRatio(double naturalWidth, double naturalHeight,
                                                   std::optional<Rect> crop);
+
+private:
+    static FullPictureThumbnailSource croppedImage(const QString &keyStem, Kind kind,
+                                                   const FloatingImage &image);
 };

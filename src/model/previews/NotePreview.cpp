@@ -1,7 +1,7 @@
 #include "model/previews/NotePreview.h"
 
-#include "model/note/NoteRecord.h"
 #include "model/appearance/ColorMath.h"
+#include "model/note/NoteRecord.h"
 
 bool NotePreview::operator==(const NotePreview &other) const
 {

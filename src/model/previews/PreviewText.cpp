@@ -27,8 +27,7 @@ std::optional<QList<double>> previewParagraphOffsets(const QTextDocument *docume
         // Asking for the rectangle lays the block out when a lazy layout has not reached it.
         const double blockTop = layout->blockBoundingRect(block).top();
         const QTextLayout *lines = block.layout();
-        const double lineTop =
-            lines && lines->lineCount() > 0 ? lines->lineAt(0).y() : 0;
+        const double lineTop = lines && lines->lineCount() > 0 ? lines->lineAt(0).y() : 0;
         tops.append(blockTop + lineTop);
     }
     if (trusted)
@@ -45,8 +44,7 @@ double previewBodyFontSize(double fontSize)
 
 QFont previewBodyFont(const NoteRecord &record)
 {
-    return NoteFontRegistry::shared().font(record.fontChoice,
-                                           previewBodyFontSize(record.fontSize));
+    return NoteFontRegistry::shared().font(record.fontChoice, previewBodyFontSize(record.fontSize));
 }
 
 AttributedText previewBodyAttributedText(const NoteRecord &record, const QString &text)

@@ -23,15 +23,13 @@ ColumnPlacement columnPlacement(const std::optional<Rect> &rect, double columnWi
     if (!rect)
         return {};
     const double widthFraction = fraction(rect->width(), columnWidth);
-    const double leftFraction =
-        std::min(fraction(rect->minX(), columnWidth), 1.0 - widthFraction);
+    const double leftFraction = std::min(fraction(rect->minX(), columnWidth), 1.0 - widthFraction);
     return {std::isfinite(rect->height()) ? rect->height() : 0, leftFraction, widthFraction};
 }
 
 double centreFraction(const ColumnPlacement &placement)
 {
-    return std::clamp(placement.sourceLeftFraction + placement.sourceWidthFraction / 2, 0.0,
-                      1.0);
+    return std::clamp(placement.sourceLeftFraction + placement.sourceWidthFraction / 2, 0.0, 1.0);
 }
 
 std::optional<StructuredCardPreview::SideTextEdge> sideTextEdge(const Rect &rect,

@@ -73,8 +73,8 @@ TEST(FanOrderingTest, StackMatesFollowTheirFirstMember)
     EXPECT_EQ(FanOrdering::order(candidates), ids({14, 13, 11, 20, 10, 12}));
 
     // Mates that are all blank drafts are not pulled forward; a listed-twice id comes once.
-    const QList<Candidate> blanks = {stacked(1, 0, 1, 0), stacked(2, -1, 1, 1),
-                                     note(3, -2), stacked(1, 0, 1, 0)};
+    const QList<Candidate> blanks = {stacked(1, 0, 1, 0), stacked(2, -1, 1, 1), note(3, -2),
+                                     stacked(1, 0, 1, 0)};
     QList<Candidate> withBlankMate = blanks;
     withBlankMate[1].contentTier = ContentTier::blankDraft;
     EXPECT_EQ(FanOrdering::order(withBlankMate), ids({1, 3, 2}));

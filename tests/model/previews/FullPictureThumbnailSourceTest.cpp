@@ -1,4 +1,5 @@
 #include "NoteRecordTestSupport.h"
+#include "model/objects/media/FloatingImage.h"
 #include "model/previews/FullPictureThumbnailSource.h"
 
 #include <cmath>
@@ -15,15 +16,22 @@ const QString idText = QStringLiteral("00000000-0000-0000-0000-000000000007");
 TEST(FullPictureThumbnailSourceTest, KeysNameTheObjectItsFileAndCrop)
 {
     const Rect crop(0.1, 0.2, 0.5, 0.25);
-    const auto file = FullPictureThumbnailSource::floatingImageFile(
-        uuid(7), QStringLiteral("/tmp/a.png"), 400, 300, crop);
+    FloatingImage image;
+    image.id = uuid(7);
+    image.naturalWidth = 400;
+    image.naturalHeight = 300;
+    image.cropRect = crop;
+    const auto file =
+        FullPictureThumbnailSource::floatingImageFile(image, QStringLiteral("/tmp/a.png"));
     EXPECT_EQ(file.key, u"image-file-" + idText + u"-/tmp/a.png-crop-1000x2000x5000x2500");
     EXPECT_EQ(std::get<FullPictureThumbnailSource::ImageFile>(file.kind).url,
               QUrl::fromLocalFile(QStringLiteral("/tmp/a.png")));
     EXPECT_EQ(file.cropRect, crop);
 
-    const auto data = FullPictureThumbnailSource::floatingImageData(uuid(7), QByteArray(123, 'x'),
-                                                                    400, 300, std::nullopt);
+    EXPECT_DOUBLE_EQ(*file.aspectRatio, 200.0 / 75.0);
+
+    image.cropRect.reset();
+    const auto data = FullPictureThumbnailSource::floatingImageData(image, QByteArray(123, 'x'));
     EXPECT_EQ(data.key, u"image-data-" + idText + u"-123");
     ASSERT_TRUE(data.aspectRatio);
     EXPECT_DOUBLE_EQ(*data.aspectRatio, 400.0 / 300.0);
@@ -40,8 +48,11 @@ TEST(FullPictureThumbnailSourceTest, KeysNameTheObjectItsFileAndCrop)
     EXPECT_FALSE(FullPictureThumbnailSource::fileVideo(uuid(7), path).aspectRatio);
 
     // Two crops of one image are two pictures.
-    EXPECT_NE(FullPictureThumbnailSource::floatingImageFile(uuid(7), path, 4, 3, Rect(0, 0, 1, 1)).key,
-              FullPictureThumbnailSource::floatingImageFile(uuid(7), path, 4, 3, Rect(0, 0, 1, 0.5)).key);
+    FloatingImage halved = image;
+    halved.cropRect = Rect(0, 0, 1, 0.5);
+    image.cropRect = Rect(0, 0, 1, 1);
+    EXPECT_NE(FullPictureThumbnailSource::floatingImageFile(image, path).key,
+              FullPictureThumbnailSource::floatingImageFile(halved, path).key);
 }
 
 TEST(FullPictureThumbnailSourceTest, CropSuffixRoundsAndHoldsBadValues)

@@ -36,13 +36,10 @@ TEST(PreviewTextTest, AnchoredSubstring)
         qint64 length;
         std::optional<QString> covered;
     } cases[] = {
-        {5, 3, QStringLiteral("mum")},
-        {9, 8, QStringLiteral("tomorrow")}, // ends at the end
-        {17, 1, std::nullopt},              // starts at the end
-        {-1, 3, std::nullopt},
-        {5, 0, std::nullopt},
-        {9, 9, std::nullopt},
-        {5, big, std::nullopt}, // location + length would overflow
+        {5, 3, QStringLiteral("mum")}, {9, 8, QStringLiteral("tomorrow")}, // ends at the end
+        {17, 1, std::nullopt},                                             // starts at the end
+        {-1, 3, std::nullopt},         {5, 0, std::nullopt},
+        {9, 9, std::nullopt},          {5, big, std::nullopt}, // location + length would overflow
         {big, big, std::nullopt},
     };
     for (const Case &c : cases) {
@@ -59,8 +56,11 @@ TEST(PreviewTextTest, BodyFontSizeAndFont)
     {
         double stored;
         double size;
-    } cases[] = {{200, 50}, {3, 8}, {std::numeric_limits<double>::quiet_NaN(), 18},
-                 {std::numeric_limits<double>::infinity(), 18}, {14, 14}};
+    } cases[] = {{200, 50},
+                 {3, 8},
+                 {std::numeric_limits<double>::quiet_NaN(), 18},
+                 {std::numeric_limits<double>::infinity(), 18},
+                 {14, 14}};
     for (const Case &c : cases)
         EXPECT_EQ(PreviewText::previewBodyFontSize(c.stored), c.size) << c.stored;
 

@@ -1,7 +1,6 @@
 #include "model/previews/StructuredCardPlacement.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 using namespace StructuredCardPlacement;
