@@ -39,11 +39,16 @@ std::optional<NoteTheme> customTheme(const NoteRecord &note)
 
 QString NoteRecord::textColorHex() const
 {
+    return textColorHex(appIsInDarkMode());
+}
+
+QString NoteRecord::textColorHex(bool darkMode) const
+{
     if (auto custom = validCustomTextColorHex())
         return *custom;
     if (auto theme = customTheme(*this))
         return theme->textHex;
-    if (appIsInDarkMode())
+    if (darkMode)
         if (auto accent = StickyPalette::darkAccentHex(color))
             return *accent;
     return StickyPalette::textHex(color);

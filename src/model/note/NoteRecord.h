@@ -216,6 +216,7 @@ struct NoteRecord
     // The note's text colour: its custom text colour, its custom theme's, else the palette's
     // (the dark accent in dark mode where there is one).
     QString textColorHex() const;
+    QString textColorHex(bool darkMode) const;
     QString accentHex() const;
     NoteChromeAccentPalette chromeAccentPalette() const;
     std::optional<QStringList> outlineColors() const;

@@ -2,7 +2,7 @@
 
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
-#include "model/appearance/NoteTheme.h"
+#include "model/appearance/NotePaperColors.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteRecord.h"
 
@@ -22,34 +22,6 @@ bool drawsFlatBorder(StickyColor color)
     return flat.contains(color);
 }
 
-// The paper colour of one role: the custom theme's, else the dark paper in dark mode, else the
-// palette's.
-struct PaperColors
-{
-    QString top;
-    QString bottom;
-    QString header;
-    QString border;       // the edge before the dark-paper blend
-    QString properBorder; // what the edge blends toward on dark paper
-};
-
-PaperColors paperColors(const NoteRecord &note, bool dark)
-{
-    const StickyColor color = note.color;
-    if (const auto custom = note.validCustomColorHex()) {
-        const NoteTheme theme = NoteTheme::fromCustomHex(*custom);
-        return {theme.topHex, theme.bottomHex, theme.headerHex, theme.borderHex, theme.borderHex};
-    }
-    const std::optional<QString> darkPaper =
-        dark ? StickyPalette::darkPaperHex(color) : std::nullopt;
-    const QString accent = StickyPalette::accentHex(color);
-    const QString border =
-        darkPaper ? StickyPalette::darkHeaderHex(color).value_or(*darkPaper) : accent;
-    return {darkPaper.value_or(StickyPalette::topHex(color)),
-            darkPaper.value_or(StickyPalette::bottomHex(color)),
-            darkPaper.value_or(StickyPalette::headerHex(color)), border, accent};
-}
-
 } // namespace
 
 double NoteRootViewState::clampedTextOpacity(double textOpacity)
@@ -63,7 +35,7 @@ NoteRootViewState NoteRootViewState::derive(const NoteRecord &note,
     NoteRootViewState state;
     const bool custom = note.validCustomColorHex().has_value();
     // Colours follow the app-wide dark mode that mirrors the preferences.
-    const PaperColors paper = paperColors(note, appIsInDarkMode());
+    const NotePaperColors paper = NotePaperColors::of(note, appIsInDarkMode());
     const bool paperDark = note.isPaperDark();
 
     state.showLocked = note.isLocked && !inputs.unlocked;
@@ -84,17 +56,18 @@ NoteRootViewState NoteRootViewState::derive(const NoteRecord &note,
 
     const bool flat = !custom && drawsFlatBorder(note.color);
     const bool glass = !custom && note.color == StickyColor::Glassworks;
-    state.surface = {paper.top, paper.bottom, state.opacity, glass, inputs.reduceTransparency};
+    state.surface = {paper.topHex, paper.bottomHex, state.opacity, glass,
+                     inputs.reduceTransparency};
 
-    const Rgb base = ColorMath::colorFromHex(paper.border);
-    const Rgb edge = paperDark
-                         ? ColorMath::blend(base, ColorMath::colorFromHex(paper.properBorder), 0.32)
-                         : base;
+    const Rgb base = ColorMath::colorFromHex(paper.resolvedBorderHex);
+    const Rgb edge =
+        paperDark ? ColorMath::blend(base, ColorMath::colorFromHex(paper.properBorderHex), 0.32)
+                  : base;
     std::optional<NoteOutlineEffect> outline;
     if (!inputs.stackColumnMember && !custom)
         outline = StickyPalette::outlineEffect(note.color);
     state.chrome = {edge, state.opacity, flat, glass, outline};
-    state.shadow = {ColorMath::colorFromHex(paper.header), state.opacity,
+    state.shadow = {ColorMath::colorFromHex(paper.headerHex), state.opacity,
                     !inputs.stackColumnMember};
 
     const NoteChromeAccentPalette accents = note.chromeAccentPalette();
@@ -108,8 +81,11 @@ NoteRootViewState NoteRootViewState::derive(const NoteRecord &note,
     state.showsMoveNotePulse = inputs.moveNoteTourTarget;
 
     // The cover's header colour has no dark-header step: dark paper or the palette header.
-    state.cover = {paper.header, paper.bottom,
-                   paper.border, custom ? paper.border : StickyPalette::accentHex(note.color),
-                   paperDark,    flat};
+    state.cover = {paper.headerHex,
+                   paper.bottomHex,
+                   paper.resolvedBorderHex,
+                   custom ? paper.resolvedBorderHex : StickyPalette::accentHex(note.color),
+                   paperDark,
+                   flat};
     return state;
 }
