@@ -154,7 +154,7 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
                             links->promptAndInsert();
                     }));
 
-    // The items that go into the text at its caret, and a table read from a file.
+    // The items that go into the text at its caret, an image and a table read from files.
     menu->addSeparator();
     menu->addAction(tr("Add Tally"), menu, onTextView([](MirvoTextView &view) {
                         view.setFocus(Qt::OtherFocusReason);
@@ -163,6 +163,10 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
     menu->addAction(tr("Add Rating"), menu, onTextView([](MirvoTextView &view) {
                         view.setFocus(Qt::OtherFocusReason);
                         view.ratingController().insertRating();
+                    }));
+    menu->addAction(tr("Image…"), menu,
+                    onManager([](NoteWindowManager &windows, const QUuid &id) {
+                        windows.insertImage(id);
                     }));
     menu->addAction(tr("Import Spreadsheet…"), menu,
                     onManager([](NoteWindowManager &windows, const QUuid &id) {
