@@ -76,20 +76,16 @@ void NoteWindowManager::insertChosenImage(const QUuid &noteID, MirvoTextView &te
     const QString canonical = QFileInfo(*chosen).canonicalFilePath();
     const QString path = canonical.isEmpty() ? *chosen : canonical;
     isInsertableImageFile(path, [this, noteID, shown, path, done = std::move(done)](bool usable) {
-        MirvoTextView *target = sameNoteTextView(noteID, shown);
-        if (!target) {
-            done(false);
-            return;
-        }
-        if (!usable) {
-            showUnusableMediaAlert(UnusableMedia::image);
-            done(false);
-            return;
-        }
-        // The image goes to the intake on data of its own, never by way of the clipboard.
-        QMimeData picked;
-        picked.setUrls({QUrl::fromLocalFile(path)});
-        done(target->attachImageFromPasteboard(picked, std::nullopt));
+        finishChosenMedia(
+            noteID, shown, usable, UnusableMedia::image,
+            [&path](MirvoTextView &target) {
+                // The image goes to the intake on data of its own, never by way of the
+                // clipboard.
+                QMimeData picked;
+                picked.setUrls({QUrl::fromLocalFile(path)});
+                return target.attachImageFromPasteboard(picked, std::nullopt);
+            },
+            done);
     });
 }
 
@@ -105,19 +101,33 @@ void NoteWindowManager::insertChosenVideo(const QUuid &noteID, MirvoTextView &te
     }
     isPlayableVideoFile(*shown, *path,
                         [this, noteID, shown, path = *path, done = std::move(done)](bool usable) {
-                            MirvoTextView *target = sameNoteTextView(noteID, shown);
-                            if (!target) {
-                                done(false);
-                                return;
-                            }
-                            if (!usable) {
-                                showUnusableMediaAlert(UnusableMedia::video);
-                                done(false);
-                                return;
-                            }
-                            done(target->stageFileAttachments(
-                                {path, FileAttachmentSourceDisposition::Preserve}, {}));
+                            finishChosenMedia(
+                                noteID, shown, usable, UnusableMedia::video,
+                                [&path](MirvoTextView &target) {
+                                    return target.stageFileAttachments(
+                                        {path, FileAttachmentSourceDisposition::Preserve}, {});
+                                },
+                                done);
                         });
+}
+
+void NoteWindowManager::finishChosenMedia(const QUuid &noteID,
+                                          const QPointer<MirvoTextView> &shown, bool usable,
+                                          UnusableMedia kind,
+                                          const std::function<bool(MirvoTextView &)> &place,
+                                          const std::function<void(bool)> &done)
+{
+    MirvoTextView *target = sameNoteTextView(noteID, shown);
+    if (!target) {
+        done(false);
+        return;
+    }
+    if (!usable) {
+        showUnusableMediaAlert(kind);
+        done(false);
+        return;
+    }
+    done(place(*target));
 }
 
 void NoteWindowManager::isInsertableImageFile(const QString &path,

@@ -72,40 +72,40 @@ void NoteWindowManager::runInsertAction(const QUuid &noteID, AsyncInsertAction a
 
 void NoteWindowManager::insertFile(const QUuid &noteID)
 {
-    if (!noteTextView(noteID))
-        return;
-    runInsertAction(noteID, PlainInsertAction([this, noteID](MirvoTextView &textView) {
-                        return insertChosenFile(noteID, textView);
-                    }));
+    runChooser(noteID, &NoteWindowManager::insertChosenFile);
 }
 
 void NoteWindowManager::insertImage(const QUuid &noteID)
 {
-    if (!noteTextView(noteID))
-        return;
-    runInsertAction(noteID, AsyncInsertAction([this, noteID](MirvoTextView &textView,
-                                                             std::function<void(bool)> done) {
-                        insertChosenImage(noteID, textView, std::move(done));
-                    }));
+    runChooser(noteID, &NoteWindowManager::insertChosenImage);
 }
 
 void NoteWindowManager::insertVideo(const QUuid &noteID)
 {
-    if (!noteTextView(noteID))
-        return;
-    runInsertAction(noteID, AsyncInsertAction([this, noteID](MirvoTextView &textView,
-                                                             std::function<void(bool)> done) {
-                        insertChosenVideo(noteID, textView, std::move(done));
-                    }));
+    runChooser(noteID, &NoteWindowManager::insertChosenVideo);
 }
 
 void NoteWindowManager::insertFolderShortcut(const QUuid &noteID)
 {
-    if (!noteTextView(noteID))
-        return;
-    runInsertAction(noteID, PlainInsertAction([this, noteID](MirvoTextView &textView) {
-                        return insertFolderShortcutFromChooser(noteID, textView);
-                    }));
+    runChooser(noteID, &NoteWindowManager::insertFolderShortcutFromChooser);
+}
+
+void NoteWindowManager::runChooser(const QUuid &noteID, PlainChooser chooser)
+{
+    if (noteTextView(noteID))
+        runInsertAction(noteID, PlainInsertAction([this, noteID, chooser](MirvoTextView &view) {
+                            return (this->*chooser)(noteID, view);
+                        }));
+}
+
+void NoteWindowManager::runChooser(const QUuid &noteID, AsyncChooser chooser)
+{
+    if (noteTextView(noteID))
+        runInsertAction(noteID, AsyncInsertAction([this, noteID, chooser](
+                                                      MirvoTextView &view,
+                                                      std::function<void(bool)> done) {
+                            (this->*chooser)(noteID, view, std::move(done));
+                        }));
 }
 
 void NoteWindowManager::insertLink(const QUuid &noteID)

@@ -425,6 +425,11 @@ public:
         std::function<void(MirvoTextView &, std::function<void(bool inserted)> done)>;
     void runInsertAction(const QUuid &noteID, PlainInsertAction action);
     void runInsertAction(const QUuid &noteID, AsyncInsertAction action);
+    using PlainChooser = bool (NoteWindowManager::*)(const QUuid &, MirvoTextView &);
+    using AsyncChooser = void (NoteWindowManager::*)(const QUuid &, MirvoTextView &,
+                                                     std::function<void(bool)>);
+    void runChooser(const QUuid &noteID, PlainChooser chooser);
+    void runChooser(const QUuid &noteID, AsyncChooser chooser);
     // The note's text view while it is still `shown`; none once the note closed or shows
     // another view.
     MirvoTextView *sameNoteTextView(const QUuid &noteID, const QPointer<MirvoTextView> &shown) const;
@@ -453,6 +458,11 @@ public:
                              std::function<void(bool)> answer);
     enum class UnusableMedia { image, video };
     void showUnusableMediaAlert(UnusableMedia kind);
+    // After a media check: nothing once the note shows another text view, the alert for a file
+    // that failed, else `place` on the note's text view; `done` gets what was inserted.
+    void finishChosenMedia(const QUuid &noteID, const QPointer<MirvoTextView> &shown, bool usable,
+                           UnusableMedia kind, const std::function<bool(MirvoTextView &)> &place,
+                           const std::function<void(bool)> &done);
 
     // Folder shortcuts (NoteWindowManager+FolderChooser.cpp). A folder is kept as its path.
     struct ChosenFolder

@@ -137,7 +137,12 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
     }
     menu->addSeparator();
 
-    // These ask first: the countdown's date sheet, the folder's panel, the picker, the address.
+    // These ask first: the image's panel, the countdown's date sheet, the folder's panel, the
+    // picker, the address.
+    menu->addAction(tr("Image…"), menu,
+                    onManager([](NoteWindowManager &windows, const QUuid &id) {
+                        windows.insertImage(id);
+                    }));
     menu->addAction(tr("Insert Countdown…"), menu,
                     onTextView([](MirvoTextView &view) { view.insertFloatingCountdown(); }));
     menu->addAction(tr("Insert Folder…"), menu,
@@ -154,7 +159,7 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
                             links->promptAndInsert();
                     }));
 
-    // The items that go into the text at its caret, an image and a table read from files.
+    // The items that go into the text at its caret, and a table read from a file.
     menu->addSeparator();
     menu->addAction(tr("Add Tally"), menu, onTextView([](MirvoTextView &view) {
                         view.setFocus(Qt::OtherFocusReason);
@@ -163,10 +168,6 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
     menu->addAction(tr("Add Rating"), menu, onTextView([](MirvoTextView &view) {
                         view.setFocus(Qt::OtherFocusReason);
                         view.ratingController().insertRating();
-                    }));
-    menu->addAction(tr("Image…"), menu,
-                    onManager([](NoteWindowManager &windows, const QUuid &id) {
-                        windows.insertImage(id);
                     }));
     menu->addAction(tr("Import Spreadsheet…"), menu,
                     onManager([](NoteWindowManager &windows, const QUuid &id) {
