@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/mindmap/FloatingMindMapView.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -267,4 +268,19 @@ TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderP
     manager->closeNote(record.id, false, false);
     manager->changeFolderShortcut(record.id, made.id);
     EXPECT_EQ(folderPrompts.size(), asked) << "a closed note opens no panel";
+}
+
+TEST_F(InsertChoosersTest, ANewMindMapOpensItsRootIdeaForEditingOnTheNextTurn)
+{
+    const std::optional<QUuid> mapID = textView()->insertFloatingMindMap();
+    ASSERT_TRUE(mapID);
+    NoteWindowManager::beginMindMapEditingLater(*textView(), *mapID);
+    NoteWindowManager::beginNoteReferenceTitleEditingLater(*textView(), QUuid::createUuid());
+    auto *map = qobject_cast<FloatingMindMapView *>(textView()->floatingObjectHost().liveView(*mapID));
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->isEditingNode()) << "not before the next turn";
+    scheduler.runDue();
+    const QUuid root = map->map().rootNodeID();
+    EXPECT_EQ(map->selectedNodeID(), root);
+    EXPECT_EQ(map->editingNodeID(), root);
 }
