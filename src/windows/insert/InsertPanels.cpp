@@ -37,8 +37,7 @@ std::optional<QString> chooseFile(QWidget *parent, const QString &prompt, const 
     return dialog.selectedFiles().first();
 }
 
-std::optional<QString> chooseFolder(QWidget *parent, const QString &prompt,
-                                    const QString &message)
+std::optional<QString> chooseFolder(QWidget *parent, const QString &prompt, const QString &message)
 {
     // The folder panel has no place for a second text: the message is its title, and the
     // prompt names the command in it.

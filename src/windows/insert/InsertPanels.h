@@ -16,7 +16,6 @@ QStringList nameFiltersFor(const QString &mimePrefix);
 std::optional<QString> chooseFile(QWidget *parent, const QString &prompt, const QString &message,
                                   const std::optional<QString> &mimePrefix,
                                   const QString &startFolder);
-std::optional<QString> chooseFolder(QWidget *parent, const QString &prompt,
-                                    const QString &message);
+std::optional<QString> chooseFolder(QWidget *parent, const QString &prompt, const QString &message);
 
 } // namespace InsertPanels

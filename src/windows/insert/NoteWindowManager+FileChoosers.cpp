@@ -43,9 +43,9 @@ std::optional<QString> NoteWindowManager::chooseFileURL(const QString &prompt,
                                    remembered && !remembered->isEmpty() ? *remembered
                                                                         : QDir::homePath()};
     const std::optional<QString> chosen =
-        filePanel ? filePanel(request)
-                  : InsertPanels::chooseFile(nullptr, prompt, message, mimePrefix,
-                                             request.startFolder);
+        filePanel
+            ? filePanel(request)
+            : InsertPanels::chooseFile(nullptr, prompt, message, mimePrefix, request.startFolder);
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
     m_defaults.setValue(pickerFolderKey, QFileInfo(*chosen).absolutePath());
@@ -55,8 +55,8 @@ std::optional<QString> NoteWindowManager::chooseFileURL(const QString &prompt,
 bool NoteWindowManager::insertChosenFile(const QUuid &noteID, MirvoTextView &textView)
 {
     const QPointer<MirvoTextView> shown(&textView);
-    const std::optional<QString> path = chooseFileURL(
-        tr("Insert File"), tr("Choose a file to attach to this note."), std::nullopt);
+    const std::optional<QString> path =
+        chooseFileURL(tr("Insert File"), tr("Choose a file to attach to this note."), std::nullopt);
     MirvoTextView *target = path ? sameNoteTextView(noteID, shown) : nullptr;
     return target &&
            target->stageFileAttachments({*path, FileAttachmentSourceDisposition::Preserve}, {});
@@ -111,9 +111,8 @@ void NoteWindowManager::insertChosenVideo(const QUuid &noteID, MirvoTextView &te
                         });
 }
 
-void NoteWindowManager::finishChosenMedia(const QUuid &noteID,
-                                          const QPointer<MirvoTextView> &shown, bool usable,
-                                          UnusableMedia kind,
+void NoteWindowManager::finishChosenMedia(const QUuid &noteID, const QPointer<MirvoTextView> &shown,
+                                          bool usable, UnusableMedia kind,
                                           const std::function<bool(MirvoTextView &)> &place,
                                           const std::function<void(bool)> &done)
 {
@@ -130,35 +129,38 @@ void NoteWindowManager::finishChosenMedia(const QUuid &noteID,
     done(place(*target));
 }
 
-void NoteWindowManager::isInsertableImageFile(const QString &path,
-                                              std::function<void(bool)> answer)
+void NoteWindowManager::isInsertableImageFile(const QString &path, std::function<void(bool)> answer)
 {
     if (!InsertMediaChecks::hasImageType(path)) {
         m_scheduler.post(this, [answer = std::move(answer)] { answer(false); });
         return;
     }
-    QtConcurrent::run([path] { return InsertMediaChecks::isInsertableImage(path); })
-        .then(this, [answer = std::move(answer)](bool usable) { answer(usable); });
+    QtConcurrent::run([path] {
+        return InsertMediaChecks::isInsertableImage(path);
+    }).then(this, [answer = std::move(answer)](bool usable) { answer(usable); });
 }
 
 void NoteWindowManager::isPlayableVideoFile(const MirvoTextView &textView, const QString &path,
                                             std::function<void(bool)> answer)
 {
-    if (!InsertMediaChecks::hasVideoExtension(path)) {
-        m_scheduler.post(this, [answer = std::move(answer)] { answer(false); });
-        return;
-    }
-    inspectMedia(this, textView, path, false, std::move(answer));
+    isPlayableMediaFile(textView, path, false, std::move(answer));
 }
 
 void NoteWindowManager::isPlayableAudioFile(const MirvoTextView &textView, const QString &path,
                                             std::function<void(bool)> answer)
 {
-    if (!InsertMediaChecks::hasAudioExtension(path)) {
+    isPlayableMediaFile(textView, path, true, std::move(answer));
+}
+
+void NoteWindowManager::isPlayableMediaFile(const MirvoTextView &textView, const QString &path,
+                                            bool audioOnly, std::function<void(bool)> answer)
+{
+    if (!(audioOnly ? InsertMediaChecks::hasAudioExtension(path)
+                    : InsertMediaChecks::hasVideoExtension(path))) {
         m_scheduler.post(this, [answer = std::move(answer)] { answer(false); });
         return;
     }
-    inspectMedia(this, textView, path, true, std::move(answer));
+    inspectMedia(this, textView, path, audioOnly, std::move(answer));
 }
 
 void NoteWindowManager::showUnusableMediaAlert(UnusableMedia kind)

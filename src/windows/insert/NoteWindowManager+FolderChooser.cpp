@@ -11,9 +11,9 @@ std::optional<NoteWindowManager::ChosenFolder>
 NoteWindowManager::chooseFolderBookmark(const QString &prompt)
 {
     const QString message = tr("Choose a folder to open in the file manager from this note.");
-    const std::optional<QString> folder = folderPanel
-                                              ? folderPanel(prompt, message)
-                                              : InsertPanels::chooseFolder(nullptr, prompt, message);
+    const std::optional<QString> folder =
+        folderPanel ? folderPanel(prompt, message)
+                    : InsertPanels::chooseFolder(nullptr, prompt, message);
     if (!folder || folder->isEmpty())
         return std::nullopt;
     return ChosenFolder{FolderBookmark::make(*folder), FolderBookmark::displayName(*folder)};

@@ -36,16 +36,23 @@ MirvoTextView *NoteWindowManager::sameNoteTextView(const QUuid &noteID,
     return shown && now == shown.data() ? now : nullptr;
 }
 
-void NoteWindowManager::runInsertAction(const QUuid &noteID, PlainInsertAction action)
+void NoteWindowManager::runInsertActionLater(const QUuid &noteID,
+                                             std::function<void(MirvoTextView &)> run)
 {
     closeContextPopover(noteID, true, true);
-    m_scheduler.post(this, [this, noteID, action = std::move(action)] {
-        MirvoTextView *textView = noteTextView(noteID);
-        if (!textView)
-            return;
-        focusNoteText(*textView);
-        const QPointer<MirvoTextView> shown(textView);
-        action(*textView);
+    m_scheduler.post(this, [this, noteID, run = std::move(run)] {
+        if (MirvoTextView *textView = noteTextView(noteID)) {
+            focusNoteText(*textView);
+            run(*textView);
+        }
+    });
+}
+
+void NoteWindowManager::runInsertAction(const QUuid &noteID, PlainInsertAction action)
+{
+    runInsertActionLater(noteID, [action = std::move(action)](MirvoTextView &textView) {
+        const QPointer<MirvoTextView> shown(&textView);
+        action(textView);
         // The action may have run a panel, in which the note could have closed.
         if (shown)
             refocusText(*shown);
@@ -54,20 +61,16 @@ void NoteWindowManager::runInsertAction(const QUuid &noteID, PlainInsertAction a
 
 void NoteWindowManager::runInsertAction(const QUuid &noteID, AsyncInsertAction action)
 {
-    closeContextPopover(noteID, true, true);
-    m_scheduler.post(this, [this, noteID, action = std::move(action)] {
-        MirvoTextView *textView = noteTextView(noteID);
-        if (!textView)
-            return;
-        focusNoteText(*textView);
-        const QPointer<NoteWindowManager> self(this);
-        const QPointer<MirvoTextView> shown(textView);
-        action(*textView, [self, noteID, shown](bool) {
-            // A note closed and opened again meanwhile shows a new text view: left alone.
-            if (MirvoTextView *same = self ? self->sameNoteTextView(noteID, shown) : nullptr)
-                refocusText(*same);
+    runInsertActionLater(
+        noteID, [this, noteID, action = std::move(action)](MirvoTextView &textView) {
+            const QPointer<NoteWindowManager> self(this);
+            const QPointer<MirvoTextView> shown(&textView);
+            action(textView, [self, noteID, shown](bool) {
+                // A note closed and opened again meanwhile shows a new text view: left alone.
+                if (MirvoTextView *same = self ? self->sameNoteTextView(noteID, shown) : nullptr)
+                    refocusText(*same);
+            });
         });
-    });
 }
 
 void NoteWindowManager::insertFile(const QUuid &noteID)
@@ -101,9 +104,9 @@ void NoteWindowManager::runChooser(const QUuid &noteID, PlainChooser chooser)
 void NoteWindowManager::runChooser(const QUuid &noteID, AsyncChooser chooser)
 {
     if (noteTextView(noteID))
-        runInsertAction(noteID, AsyncInsertAction([this, noteID, chooser](
-                                                      MirvoTextView &view,
-                                                      std::function<void(bool)> done) {
+        runInsertAction(noteID,
+                        AsyncInsertAction([this, noteID, chooser](MirvoTextView &view,
+                                                                  std::function<void(bool)> done) {
                             (this->*chooser)(noteID, view, std::move(done));
                         }));
 }

@@ -15,21 +15,21 @@ namespace {
 // The kinds an object is looked for in; progress bars, focus timers and mind maps are not
 // revealed.
 constexpr std::array revealedKinds{
-    FloatingKind::image,         FloatingKind::video,          FloatingKind::file,
-    FloatingKind::codeBlock,     FloatingKind::table,          FloatingKind::checklist,
-    FloatingKind::textBox,       FloatingKind::shape,          FloatingKind::divider,
+    FloatingKind::image,          FloatingKind::video,         FloatingKind::file,
+    FloatingKind::codeBlock,      FloatingKind::table,         FloatingKind::checklist,
+    FloatingKind::textBox,        FloatingKind::shape,         FloatingKind::divider,
     FloatingKind::folderShortcut, FloatingKind::noteReference, FloatingKind::linkPreview,
-    FloatingKind::contactCard,   FloatingKind::clicker,        FloatingKind::countdown,
+    FloatingKind::contactCard,    FloatingKind::clicker,       FloatingKind::countdown,
     FloatingKind::shortcut,
 };
 
 constexpr std::array clearedKinds{
-    FloatingKind::image,         FloatingKind::video,       FloatingKind::file,
-    FloatingKind::codeBlock,     FloatingKind::textBox,     FloatingKind::checklist,
-    FloatingKind::divider,       FloatingKind::shape,       FloatingKind::noteReference,
+    FloatingKind::image,          FloatingKind::video,       FloatingKind::file,
+    FloatingKind::codeBlock,      FloatingKind::textBox,     FloatingKind::checklist,
+    FloatingKind::divider,        FloatingKind::shape,       FloatingKind::noteReference,
     FloatingKind::folderShortcut, FloatingKind::linkPreview, FloatingKind::contactCard,
-    FloatingKind::clicker,       FloatingKind::progress,    FloatingKind::mindMap,
-    FloatingKind::focusTimer,    FloatingKind::countdown,   FloatingKind::shortcut,
+    FloatingKind::clicker,        FloatingKind::progress,    FloatingKind::mindMap,
+    FloatingKind::focusTimer,     FloatingKind::countdown,   FloatingKind::shortcut,
 };
 
 } // namespace
@@ -57,7 +57,8 @@ void NoteWindowManager::openCodeBlockEditor(const QUuid &noteID, const QUuid &co
     MirvoTextView *textView = window(noteID) ? noteTextView(noteID) : nullptr;
     CodeBlockHosting *blocks =
         textView ? CodeBlockHosting::of(textView->floatingObjectHost()) : nullptr;
-    if (blocks && textView->floatingObjectHost().slot(FloatingKind::codeBlock).liveView(codeBlockID))
+    if (blocks &&
+        textView->floatingObjectHost().slot(FloatingKind::codeBlock).liveView(codeBlockID))
         blocks->openEditorWindow(codeBlockID);
 }
 
@@ -76,8 +77,8 @@ void NoteWindowManager::centerFloatingObjectView(const FloatingObjectView &objec
     const QScrollArea *area = textView.enclosingScrollArea();
     const double height = area ? area->viewport()->height() : 0;
     if (height <= 0) {
-        textView.scrollViewportRectToVisible(QRectF(frame.minX(), frame.minY(), frame.width(),
-                                                    frame.height()));
+        textView.scrollViewportRectToVisible(
+            QRectF(frame.minX(), frame.minY(), frame.width(), frame.height()));
         return;
     }
     if (!textView.scrollGuardAllowsScrolling())

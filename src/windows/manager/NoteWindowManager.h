@@ -425,6 +425,8 @@ public:
         std::function<void(MirvoTextView &, std::function<void(bool inserted)> done)>;
     void runInsertAction(const QUuid &noteID, PlainInsertAction action);
     void runInsertAction(const QUuid &noteID, AsyncInsertAction action);
+    // Closes the popover, then on the next turn runs `run` on the note's text, brought forward.
+    void runInsertActionLater(const QUuid &noteID, std::function<void(MirvoTextView &)> run);
     using PlainChooser = bool (NoteWindowManager::*)(const QUuid &, MirvoTextView &);
     using AsyncChooser = void (NoteWindowManager::*)(const QUuid &, MirvoTextView &,
                                                      std::function<void(bool)>);
@@ -455,6 +457,8 @@ public:
     void isPlayableVideoFile(const MirvoTextView &textView, const QString &path,
                              std::function<void(bool)> answer);
     void isPlayableAudioFile(const MirvoTextView &textView, const QString &path,
+                             std::function<void(bool)> answer);
+    void isPlayableMediaFile(const MirvoTextView &textView, const QString &path, bool audioOnly,
                              std::function<void(bool)> answer);
     enum class UnusableMedia { image, video };
     void showUnusableMediaAlert(UnusableMedia kind);

@@ -1,6 +1,5 @@
-#include "platform/desktop/PlacementScreenFrames.h"
-
 #include "QtTestPrinters.h"
+#include "platform/desktop/PlacementScreenFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +18,18 @@ TEST(PlacementScreenFramesTest, TheWindowsScreenComesFirstAndMirrorsAreLeftOut)
         QList<Rect> expected;
     } cases[] = {
         {"one screen", {100, 100, 330, 480}, {left}, {left.visibleFrame}},
-        {"on the second", {2000, 100, 330, 480}, {left, right},
+        {"on the second",
+         {2000, 100, 330, 480},
+         {left, right},
          {right.visibleFrame, left.visibleFrame}},
-        {"mostly on the second", {1300, 100, 330, 480}, {left, right},
+        {"mostly on the second",
+         {1300, 100, 330, 480},
+         {left, right},
          {right.visibleFrame, left.visibleFrame}},
         {"mirrored displays", {100, 100, 330, 480}, {left, mirror}, {left.visibleFrame}},
-        {"off every screen", {5000, 5000, 330, 480}, {left, mirror, right},
+        {"off every screen",
+         {5000, 5000, 330, 480},
+         {left, mirror, right},
          {left.visibleFrame, mirror.visibleFrame, right.visibleFrame}},
         {"no screens", {100, 100, 330, 480}, {}, {}},
     };

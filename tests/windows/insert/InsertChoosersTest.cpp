@@ -90,7 +90,8 @@ TEST_F(InsertChoosersTest, TheOriginKeepsAnObjectInsideTheTextBand)
 
 TEST_F(InsertChoosersTest, ThePickerScreenAreasStartWithTheNotesScreen)
 {
-    const QList<Rect> frames = NoteWindowManager::screenFramesForPlacement(*manager->window(record.id));
+    const QList<Rect> frames =
+        NoteWindowManager::screenFramesForPlacement(*manager->window(record.id));
     ASSERT_EQ(frames.size(), QGuiApplication::screens().size());
     EXPECT_EQ(frames.first(), ScreenSpace::visibleFrameOf(*manager->window(record.id)->screen()));
 }
@@ -117,7 +118,8 @@ TEST_F(InsertChoosersTest, ThePanelRemembersTheFolderOfThePickAndACancelKeepsIt)
     EXPECT_EQ(fileRequests[0].startFolder, QDir::homePath()) << "first use: the home folder";
     EXPECT_EQ(fileRequests[0].prompt, u"Insert File"_s);
     EXPECT_FALSE(fileRequests[0].mimePrefix);
-    EXPECT_FALSE(defaults.contains(NoteWindowManager::pickerFolderKey)) << "a cancel stores nothing";
+    EXPECT_FALSE(defaults.contains(NoteWindowManager::pickerFolderKey))
+        << "a cancel stores nothing";
     EXPECT_EQ(manager->window(record.id)->focusWidget(), textView())
         << "the text has the keyboard after a cancel";
 
@@ -189,13 +191,15 @@ TEST_F(InsertChoosersTest, VideosAreTestedByTheirLowerCasedExtension)
         bool video;
         bool audio;
     } cases[] = {
-        {"clip.MOV", true, false}, {"clip.mp4", true, false},  {"clip.M4V", true, false},
+        {"clip.MOV", true, false},  {"clip.mp4", true, false}, {"clip.M4V", true, false},
         {"clip.avi", false, false}, {"clip", false, false},    {"song.WAV", false, true},
-        {"song.m4a", false, true}, {"song.aac", false, true}, {"song.mp3", false, true},
+        {"song.m4a", false, true},  {"song.aac", false, true}, {"song.mp3", false, true},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(InsertMediaChecks::hasVideoExtension(QString::fromUtf8(c.name)), c.video) << c.name;
-        EXPECT_EQ(InsertMediaChecks::hasAudioExtension(QString::fromUtf8(c.name)), c.audio) << c.name;
+        EXPECT_EQ(InsertMediaChecks::hasVideoExtension(QString::fromUtf8(c.name)), c.video)
+            << c.name;
+        EXPECT_EQ(InsertMediaChecks::hasAudioExtension(QString::fromUtf8(c.name)), c.audio)
+            << c.name;
     }
 
     // A movie outside mp4, mov and m4v is refused even though the panel offered it.
@@ -276,7 +280,8 @@ TEST_F(InsertChoosersTest, ANewMindMapOpensItsRootIdeaForEditingOnTheNextTurn)
     ASSERT_TRUE(mapID);
     NoteWindowManager::beginMindMapEditingLater(*textView(), *mapID);
     NoteWindowManager::beginNoteReferenceTitleEditingLater(*textView(), QUuid::createUuid());
-    auto *map = qobject_cast<FloatingMindMapView *>(textView()->floatingObjectHost().liveView(*mapID));
+    auto *map =
+        qobject_cast<FloatingMindMapView *>(textView()->floatingObjectHost().liveView(*mapID));
     ASSERT_NE(map, nullptr);
     EXPECT_FALSE(map->isEditingNode()) << "not before the next turn";
     scheduler.runDue();
