@@ -25,6 +25,8 @@ public:
     virtual NoteStore &store() const = 0;
     // The text view of the note's open window; none while the note shows no editor.
     virtual MirvoTextView *noteTextView(const QUuid &noteID) const = 0;
+    // Asks for another folder for the note's folder shortcut.
+    virtual void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) = 0;
     // A note keeps a floating selection only while no other note has one.
     virtual void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting) = 0;
 

@@ -1,5 +1,7 @@
 #include "objects/references/FolderShortcutHosting.h"
 
+#include "editor/host/NoteWindowHost.h"
+#include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "model/values/Logging.h"
@@ -9,21 +11,8 @@
 #include "platform/desktop/LinkOpener.h"
 
 #include <QtCore/QMimeData>
-#include <QtCore/QPointer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
-#include <QtWidgets/QFileDialog>
-
-namespace {
-
-std::optional<QString> folderFromPanel(QWidget *parent, const QString &title)
-{
-    const QString chosen = QFileDialog::getExistingDirectory(
-        parent, title, QString(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
-}
-
-} // namespace
 
 std::optional<QString> FolderShortcutHosting::resolvedFolder(const QUuid &id)
 {
@@ -83,28 +72,10 @@ void FolderShortcutHosting::showFolderUnavailableAlert(const QUuid &id)
     showAlert(alert);
 }
 
-std::optional<QUuid> FolderShortcutHosting::chooseAndInsert()
-{
-    const QPointer<FolderShortcutHosting> self(this);
-    const auto choose = chooseFolder ? chooseFolder : folderFromPanel;
-    const std::optional<QString> folder =
-        choose(m_host.textView().window(),
-               tr("Choose a folder to open in the file manager from this note."));
-    // The panel ran its own event loop: the note may be gone.
-    if (!self || !folder)
-        return std::nullopt;
-    return insert(FolderBookmark::make(*folder), FolderBookmark::displayName(*folder));
-}
-
 void FolderShortcutHosting::chooseNewTarget(const QUuid &id)
 {
     if (!m_slot.record(id))
         return;
-    const QPointer<FolderShortcutHosting> self(this);
-    const auto choose = chooseFolder ? chooseFolder : folderFromPanel;
-    const std::optional<QString> folder = choose(m_host.textView().window(), tr("Change Folder"));
-    if (!self || !folder)
-        return;
-    changeTarget(id, FolderBookmark::make(*folder), FolderBookmark::displayName(*folder));
-    m_host.textView().setFocus();
+    if (const std::optional<NoteWindowHost::Note> note = NoteWindowHost::noteOf(&m_host.textView()))
+        note->services.changeFolderShortcut(note->id, id);
 }

@@ -46,9 +46,8 @@ public:
     // Points the shortcut at another folder, as "Change Folder"; its place, size, caption
     // and footnote stay.
     void changeTarget(const QUuid &id, const QByteArray &bookmark, const QString &displayName);
-    // Asks for a folder, then inserts a shortcut to it; none when the user cancelled.
-    std::optional<QUuid> chooseAndInsert();
-    // "Change Folder…": asks for a folder, then points the shortcut at it.
+    // "Change Folder…": the window manager asks for a folder, then points the shortcut at it;
+    // nothing outside a note window.
     void chooseNewTarget(const QUuid &id);
     void deleteShortcut(const QUuid &id);
 
@@ -62,9 +61,6 @@ public:
     void showFolderUnavailableAlert(const QUuid &id);
 
     FloatingFolderShortcutView *view(const QUuid &id) const { return m_slot.view(id); }
-
-    // The folder panel tests lend (the chosen folder, none when cancelled).
-    std::function<std::optional<QString>(QWidget *parent, const QString &title)> chooseFolder;
 
 private:
     FolderShortcutHosting(FloatingObjectHost &host, Slot &slot);

@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 
 namespace FolderBookmark {
 
@@ -22,7 +23,18 @@ std::optional<QString> resolve(const QByteArray &bookmark)
 
 QString displayName(const QString &folderPath)
 {
-    const QString name = QFileInfo(QDir::cleanPath(folderPath)).fileName();
+    const QString path = QDir::cleanPath(QFileInfo(folderPath).absoluteFilePath());
+    // The home folder first: where a standard folder is set to it, it still shows as home.
+    for (const QStandardPaths::StandardLocation location :
+         {QStandardPaths::HomeLocation, QStandardPaths::DesktopLocation,
+          QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation,
+          QStandardPaths::MusicLocation, QStandardPaths::MoviesLocation,
+          QStandardPaths::PicturesLocation}) {
+        const QString standard = QStandardPaths::writableLocation(location);
+        if (!standard.isEmpty() && QDir::cleanPath(standard) == path)
+            return QStandardPaths::displayName(location);
+    }
+    const QString name = QFileInfo(path).fileName();
     return name.isEmpty() ? QStringLiteral("/") : name;
 }
 

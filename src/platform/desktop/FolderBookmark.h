@@ -12,7 +12,9 @@ namespace FolderBookmark {
 QByteArray make(const QString &folderPath);
 // The folder's path; none when the bookmark is empty, not an absolute path or names no folder.
 std::optional<QString> resolve(const QByteArray &bookmark);
-// The name to show for a folder: its last path component ("/" for the root).
+// The name to show for a folder: a standard folder's (home, desktop, documents, downloads,
+// music, movies, pictures) as the desktop names it, else its last path component ("/" for
+// the root).
 QString displayName(const QString &folderPath);
 
 } // namespace FolderBookmark

@@ -19,6 +19,8 @@ public:
     int get() const { return m_fd; }
     // Closes it now, so a failure the close reports (a late write-back) is seen; false then.
     bool close() { return ::close(std::exchange(m_fd, -1)) == 0; }
+    // Hands the descriptor over without closing it.
+    int release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd;

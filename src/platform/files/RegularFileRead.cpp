@@ -9,7 +9,11 @@
 
 namespace RegularFileRead {
 
-std::expected<QByteArray, Failure> readRegularFile(const QString &path, qint64 maximumBytes)
+namespace {
+
+// The descriptor of a regular file of at most `maximumBytes`, opened without waiting on it;
+// the caller owns it.
+std::expected<int, Failure> openChecked(const QString &path, qint64 maximumBytes)
 {
     FileDescriptor file(::open(QFile::encodeName(path).constData(),
                                O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -23,6 +27,17 @@ std::expected<QByteArray, Failure> readRegularFile(const QString &path, qint64 m
         return std::unexpected(Failure::notARegularFile);
     if (status.st_size > maximumBytes)
         return std::unexpected(Failure::tooLarge);
+    return file.release();
+}
+
+} // namespace
+
+std::expected<QByteArray, Failure> readRegularFile(const QString &path, qint64 maximumBytes)
+{
+    const std::expected<int, Failure> opened = openChecked(path, maximumBytes);
+    if (!opened)
+        return std::unexpected(opened.error());
+    FileDescriptor file(*opened);
     // One byte more than allowed shows a file that grew since fstat.
     QByteArray bytes(maximumBytes + 1, Qt::Uninitialized);
     qint64 filled = 0;
@@ -42,6 +57,20 @@ std::expected<QByteArray, Failure> readRegularFile(const QString &path, qint64 m
         return std::unexpected(Failure::tooLarge);
     bytes.truncate(filled);
     return bytes;
+}
+
+std::expected<std::unique_ptr<QFile>, Failure> openRegularFile(const QString &path,
+                                                               qint64 maximumBytes)
+{
+    const std::expected<int, Failure> opened = openChecked(path, maximumBytes);
+    if (!opened)
+        return std::unexpected(opened.error());
+    auto file = std::make_unique<QFile>();
+    if (!file->open(*opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(*opened);
+        return std::unexpected(Failure::unreadable);
+    }
+    return file;
 }
 
 } // namespace RegularFileRead

@@ -1,6 +1,9 @@
 #include "store/attachments/ImageShrinker.h"
 
+#include "platform/files/RegularFileRead.h"
+
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeDatabase>
 #include <QtCore/QUuid>
@@ -151,11 +154,14 @@ bool isAcceptableImageData(const QByteArray &bytes)
 
 bool isAcceptableImageFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || info.isSymLink() || !info.isFile() || info.size() < 1 ||
-        info.size() > maximumSourceBytes)
+    if (QFileInfo(path).isSymLink())
         return false;
-    QImageReader reader(path);
+    // Checked and read through one non-blocking descriptor: a pipe put in under the name
+    // never blocks the check, and only the header is read.
+    const auto file = RegularFileRead::openRegularFile(path, maximumSourceBytes);
+    if (!file || (*file)->size() < 1)
+        return false;
+    QImageReader reader(file->get());
     return hasAcceptableHeader(reader);
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/pickers/EmojiStickerPickerCoordinator.h"
 
 #include "model/values/EmojiText.h"
+#include "platform/desktop/PlacementScreenFrames.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/pickers/EmojiStickerPickerPanel.h"
 #include "widgets/pickers/EmojiStickerPickerPlacement.h"
@@ -65,19 +66,14 @@ void EmojiStickerPickerCoordinator::present(QWidget *hostWindow, const QString &
 
 void EmojiStickerPickerCoordinator::place(QWidget *hostWindow)
 {
-    QList<Rect> areas;
-    if (QScreen *hostScreen = hostWindow->screen())
-        areas.append(ScreenSpace::visibleFrameOf(*hostScreen));
-    for (QScreen *screen : QGuiApplication::screens())
-        if (screen != hostWindow->screen())
-            areas.append(ScreenSpace::visibleFrameOf(*screen));
+    const Rect hostFrame = ScreenSpace::fromQt(QRectF(hostWindow->frameGeometry()));
+    const QList<Rect> areas = PlacementScreenFrames::forWindow(hostFrame);
     std::optional<Rect> mainVisibleFrame;
     if (QScreen *primary = QGuiApplication::primaryScreen())
         mainVisibleFrame = ScreenSpace::visibleFrameOf(*primary);
     const QSize size = EmojiStickerPickerView::viewSize;
     const Rect frame = EmojiStickerPickerPlacement::frame(
-        ScreenSpace::fromQt(QRectF(hostWindow->frameGeometry())),
-        {double(size.width()), double(size.height())}, areas, mainVisibleFrame);
+        hostFrame, {double(size.width()), double(size.height())}, areas, mainVisibleFrame);
     m_panel->move(ScreenSpace::toQt(frame).topLeft().toPoint());
 }
 

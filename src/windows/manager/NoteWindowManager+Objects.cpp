@@ -6,6 +6,8 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "windows/insert/InsertFocus.h"
+#include "platform/desktop/PlacementScreenFrames.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -27,6 +29,11 @@ Point NoteWindowManager::insertionOrigin(const MirvoTextView &textView, const Si
     const Point spot = host.freeInsertionOrigin(body, host.fallbackInsertionOrigin(body));
     return FloatingObjectsShared::clampedOrigin(spot, {0, 0, body.width, body.height},
                                                 FloatingObjectsShared::contentBand(textView));
+}
+
+QList<Rect> NoteWindowManager::screenFramesForPlacement(const QWidget &window)
+{
+    return PlacementScreenFrames::forWindow(ScreenSpace::fromQt(QRectF(window.frameGeometry())));
 }
 
 void NoteWindowManager::insertDivider(const QUuid &noteID)

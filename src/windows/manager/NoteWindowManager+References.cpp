@@ -2,7 +2,6 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/references/FolderShortcutHosting.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "store/NoteStore.h"
 #include "widgets/pickers/EmbedNotePicker.h"
@@ -21,14 +20,6 @@ MirvoTextView *textViewIn(const NoteWindow *noteWindow)
 }
 
 } // namespace
-
-void NoteWindowManager::insertFolderShortcut(const QUuid &noteID)
-{
-    MirvoTextView *textView = textViewIn(window(noteID));
-    if (FolderShortcutHosting *shortcuts =
-            textView ? FolderShortcutHosting::of(textView->floatingObjectHost()) : nullptr)
-        shortcuts->chooseAndInsert();
-}
 
 EmbedNotePicker *NoteWindowManager::presentEmbedNotePicker(const QUuid &noteID)
 {

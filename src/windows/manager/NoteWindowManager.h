@@ -37,6 +37,7 @@ class LinkOpener;
 class EmbedNotePicker;
 struct FanObjectControl;
 struct FloatingImage;
+class FloatingObjectView;
 class MirvoTextView;
 class NoteChromeState;
 class NoteContentCoverState;
@@ -474,11 +475,6 @@ public:
     // No focus change; a sticker of the first emoji (else U+1F642) at a free spot, as
     // "Insert Sticker", bordered and wrapped as the picker's switches say.
     void insertSticker(const QString &picked, const QUuid &noteID);
-    // Chooser-based inserts (NoteWindowManager+InsertPending.cpp, until the choosers land).
-    void insertFile(const QUuid &noteID);
-    void insertImage(const QUuid &noteID);
-    void insertVideo(const QUuid &noteID);
-    void insertLink(const QUuid &noteID);
 
     // Floating objects (NoteWindowManager+Objects.cpp).
     // A full-width divider at the first free place of the note's visible text; one undo step.
@@ -486,9 +482,6 @@ public:
     void insertDivider(const QUuid &noteID);
     // A new floating checklist in the look of the checklist defaults, its first row in editing.
     void insertChecklist(const QUuid &noteID);
-    // "Insert Folder Shortcut": the folder panel, then a shortcut to the chosen folder
-    // (NoteWindowManager+References.cpp).
-    void insertFolderShortcut(const QUuid &noteID);
     // The embed-note picker beside the pointer: the note picked, or a new one, becomes an
     // embed of the note, and the picker closes. None when the note has no open editor.
     EmbedNotePicker *presentEmbedNotePicker(const QUuid &noteID);
@@ -497,6 +490,108 @@ public:
     // Where a new floating object of the size goes: a free spot in the visible part of the
     // text, kept inside the content area, in the text view's coordinates.
     static Point insertionOrigin(const MirvoTextView &textView, const Size &size);
+    // The screen areas a panel beside the window may take, best first (design screen space):
+    // the window's own screen, then every other, mirrored copies of the first left out.
+    static QList<Rect> screenFramesForPlacement(const QWidget &window);
+
+    // The insert actions that ask first (windows/insert/). Each closes the note's popover and
+    // acts on the next turn with the note in front and its text focused; a note closed
+    // meanwhile gets nothing. Panels and checks are followed by a look for the note's text
+    // view, and the action goes on only when it is still the same one.
+    void insertFile(const QUuid &noteID);
+    void insertImage(const QUuid &noteID);
+    void insertVideo(const QUuid &noteID);
+    void insertFolderShortcut(const QUuid &noteID);
+    // Asks for an address and inserts its link card, as "Insert Link".
+    void insertLink(const QUuid &noteID);
+
+    // The runner (NoteWindowManager+InsertRunner.cpp). An action answers whether it inserted
+    // something; an asynchronous one answers through `done`, once, perhaps on a later turn.
+    using PlainInsertAction = std::function<bool(MirvoTextView &)>;
+    using AsyncInsertAction =
+        std::function<void(MirvoTextView &, std::function<void(bool inserted)> done)>;
+    void runInsertAction(const QUuid &noteID, PlainInsertAction action);
+    void runInsertAction(const QUuid &noteID, AsyncInsertAction action);
+    // Closes the popover, then on the next turn runs `run` on the note's text, brought forward.
+    void runInsertActionLater(const QUuid &noteID, std::function<void(MirvoTextView &)> run);
+    using PlainChooser = bool (NoteWindowManager::*)(const QUuid &, MirvoTextView &);
+    using AsyncChooser = void (NoteWindowManager::*)(const QUuid &, MirvoTextView &,
+                                                     std::function<void(bool)>);
+    void runChooser(const QUuid &noteID, PlainChooser chooser);
+    void runChooser(const QUuid &noteID, AsyncChooser chooser);
+    // The note's text view while it is still `shown`; none once the note closed or shows
+    // another view.
+    MirvoTextView *sameNoteTextView(const QUuid &noteID, const QPointer<MirvoTextView> &shown) const;
+    // What inserts enqueue for the next turn; each does nothing once the text view is gone.
+    static void beginLinkInsertionLater(MirvoTextView &textView);
+    static void beginNoteReferenceTitleEditingLater(MirvoTextView &textView, const QUuid &cardID);
+    static void beginMindMapEditingLater(MirvoTextView &textView, const QUuid &mapID);
+
+    // Choosing files (NoteWindowManager+FileChoosers.cpp). The open panel starts in the folder
+    // of the last pick ("MirvoFloatingObjectPickerDir", a path), else the home folder, and a
+    // pick remembers its folder. `mimePrefix` ("image/", "video/") limits what it offers.
+    static constexpr auto pickerFolderKey = "MirvoFloatingObjectPickerDir";
+    std::optional<QString> chooseFileURL(const QString &prompt, const QString &message,
+                                         const std::optional<QString> &mimePrefix);
+    bool insertChosenFile(const QUuid &noteID, MirvoTextView &textView);
+    void insertChosenImage(const QUuid &noteID, MirvoTextView &textView,
+                           std::function<void(bool)> done);
+    void insertChosenVideo(const QUuid &noteID, MirvoTextView &textView,
+                           std::function<void(bool)> done);
+    // The checks answer on a later turn on the main thread, while the manager lives; the image
+    // is read off the main thread, the media through the inspector of `textView`'s note.
+    void isInsertableImageFile(const QString &path, std::function<void(bool)> answer);
+    void isPlayableVideoFile(const MirvoTextView &textView, const QString &path,
+                             std::function<void(bool)> answer);
+    void isPlayableAudioFile(const MirvoTextView &textView, const QString &path,
+                             std::function<void(bool)> answer);
+    void isPlayableMediaFile(const MirvoTextView &textView, const QString &path, bool audioOnly,
+                             std::function<void(bool)> answer);
+    enum class UnusableMedia { image, video };
+    void showUnusableMediaAlert(UnusableMedia kind);
+    // After a media check: nothing once the note shows another text view, the alert for a file
+    // that failed, else `place` on the note's text view; `done` gets what was inserted.
+    void finishChosenMedia(const QUuid &noteID, const QPointer<MirvoTextView> &shown, bool usable,
+                           UnusableMedia kind, const std::function<bool(MirvoTextView &)> &place,
+                           const std::function<void(bool)> &done);
+
+    // Folder shortcuts (NoteWindowManager+FolderChooser.cpp). A folder is kept as its path.
+    struct ChosenFolder
+    {
+        QByteArray bookmark;
+        QString name;
+    };
+    std::optional<ChosenFolder> chooseFolderBookmark(const QString &prompt);
+    bool insertFolderShortcutFromChooser(const QUuid &noteID, MirvoTextView &textView);
+    // Points the shortcut at a folder the user picks, as "Change Folder"; the note's text has
+    // the keyboard again afterwards, whatever the answer.
+    void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) override;
+
+    // The panels; tests lend their own. The file panel gets its prompt, message, offered type
+    // prefix and starting folder; both answer the chosen path, none when cancelled.
+    struct FilePanelRequest
+    {
+        QString prompt;
+        QString message;
+        std::optional<QString> mimePrefix;
+        QString startFolder;
+    };
+    std::function<std::optional<QString>(const FilePanelRequest &)> filePanel;
+    std::function<std::optional<QString>(const QString &prompt, const QString &message)>
+        folderPanel;
+
+    // An object of an open note brought into view and selected (NoteWindowManager+RevealObject
+    // .cpp). Nothing for a closed note; a kind that cannot be selected leaves none selected.
+    void revealFloatingObject(const QUuid &noteID, const QUuid &objectID);
+    void openCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID);
+    static void clearFloatingObjectSelection(MirvoTextView &textView);
+    // Scrolls the note so the object sits in the middle of its view, when the scroll guard
+    // allows.
+    static void centerFloatingObjectView(const FloatingObjectView &objectView,
+                                         MirvoTextView &textView);
+    // Places the table at a free spot of the note's open text view as one "Insert Table" step;
+    // false when the note has no open editor to take it (NoteWindowManager+Tables.cpp).
+    bool insertFloatingTable(const QUuid &noteID, const FloatingTable &table);
     // "Import Spreadsheet": the open panel, then the file as a new table of the note.
     void importSpreadsheet(const QUuid &noteID);
 

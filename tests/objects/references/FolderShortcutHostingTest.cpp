@@ -20,9 +20,6 @@ struct FolderFixture : ReferenceCardFixture
         hosting.presentAlert = [this](const AlertRequest &alert) {
             alerts.append(alert);
         };
-        hosting.chooseFolder = [this](QWidget *, const QString &) {
-            return chosenFolder;
-        };
     }
 
     QString makeFolder(const QString &name)
@@ -49,7 +46,6 @@ struct FolderFixture : ReferenceCardFixture
     FolderShortcutHosting &hosting = *FolderShortcutHosting::of(host());
     FolderShortcutHosting::Slot &cards = hosting.slot();
     QList<AlertRequest> alerts;
-    std::optional<QString> chosenFolder;
 };
 
 } // namespace
@@ -183,27 +179,24 @@ TEST(FolderShortcutHostingTest, CaptionsAreNamedByTheirDirectionAndEndTheSelecti
     EXPECT_FALSE(f.stored(id).caption);
 }
 
-TEST(FolderShortcutHostingTest, InsertAndChangeFolderTakeTheChosenFolder)
+TEST(FolderShortcutHostingTest, InsertAndChangeFolderTakeTheGivenFolder)
 {
     FolderFixture f;
-    f.chosenFolder = std::nullopt;
-    EXPECT_FALSE(f.hosting.chooseAndInsert()) << "cancelled";
-    EXPECT_TRUE(f.cards.records().isEmpty());
-
-    f.chosenFolder = f.makeFolder(QStringLiteral("Music"));
-    const std::optional<QUuid> id = f.hosting.chooseAndInsert();
-    ASSERT_TRUE(id);
+    const QString music = f.makeFolder(QStringLiteral("Music"));
+    const QUuid id = f.hosting.insert(FolderBookmark::make(music), QStringLiteral("Music"));
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Folder"));
-    EXPECT_EQ(f.stored(*id).bookmarkData, f.chosenFolder->toUtf8());
-    EXPECT_EQ(f.stored(*id).displayName, QStringLiteral("Music"));
-    EXPECT_FALSE(f.stored(*id).widthPoints) << "no size is stored";
+    EXPECT_EQ(f.stored(id).bookmarkData, music.toUtf8());
+    EXPECT_EQ(f.stored(id).displayName, QStringLiteral("Music"));
+    EXPECT_FALSE(f.stored(id).widthPoints) << "no size is stored";
     EXPECT_EQ(f.cards.selectedID(), id);
 
     endHostingUndoStep();
-    f.chosenFolder = f.makeFolder(QStringLiteral("Films"));
-    f.hosting.chooseNewTarget(*id);
-    EXPECT_EQ(f.stored(*id).displayName, QStringLiteral("Films"));
+    const QString films = f.makeFolder(QStringLiteral("Films"));
+    f.hosting.changeTarget(id, FolderBookmark::make(films), QStringLiteral("Films"));
+    EXPECT_EQ(f.stored(id).displayName, QStringLiteral("Films"));
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Change Folder"));
+    f.hosting.chooseNewTarget(id);
+    EXPECT_EQ(f.stored(id).displayName, QStringLiteral("Films")) << "no panel outside a note";
 }
 
 TEST(FolderShortcutHostingTest, DeletingFromTheMenuKeepsAnotherSelectionAndTakesTheFootnote)

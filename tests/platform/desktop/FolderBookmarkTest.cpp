@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -29,4 +30,14 @@ TEST(FolderBookmarkTest, TheShownNameIsTheLastComponent)
     EXPECT_EQ(FolderBookmark::displayName(QStringLiteral("/home/ann/Docs/")),
               QStringLiteral("Docs"));
     EXPECT_EQ(FolderBookmark::displayName(QStringLiteral("/")), QStringLiteral("/"));
+}
+
+TEST(FolderBookmarkTest, AStandardFolderShowsTheDesktopsNameForIt)
+{
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    ASSERT_FALSE(music.isEmpty());
+    EXPECT_EQ(FolderBookmark::displayName(music + u'/'),
+              QStandardPaths::displayName(QStandardPaths::MusicLocation));
+    EXPECT_EQ(FolderBookmark::displayName(QDir::homePath()),
+              QStandardPaths::displayName(QStandardPaths::HomeLocation));
 }

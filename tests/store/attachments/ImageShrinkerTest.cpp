@@ -1,5 +1,6 @@
 #include "store/attachments/ImageShrinker.h"
 
+#include "BmpHeader.h"
 #include "TestSupport.h"
 
 #include <QtCore/QBuffer>
@@ -41,19 +42,6 @@ QByteArray imageShrinkerEncode(const QImage &image, const char *format, int qual
     QImageWriter writer(&buffer, format);
     writer.setQuality(quality);
     EXPECT_TRUE(writer.write(image));
-    return bytes;
-}
-
-// Only the headers of a 24-bit BMP: the size guards never look further.
-QByteArray imageShrinkerBMPHeader(qint32 width, qint32 height)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setByteOrder(QDataStream::LittleEndian);
-    stream.writeRawData("BM", 2);
-    stream << quint32(54) << quint16(0) << quint16(0) << quint32(54);
-    stream << quint32(40) << width << height << quint16(1) << quint16(24) << quint32(0)
-           << quint32(0) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
     return bytes;
 }
 
@@ -101,7 +89,7 @@ TEST(ImageShrinkerTest, SizeGuardsReadOnlyTheHeader)
                           Case{32'768, 1, true}, Case{32'769, 1, false}, Case{1, 32'769, false},
                           Case{0, 10, false}}) {
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.width).arg(c.height).toStdString());
-        EXPECT_EQ(ImageShrinker::isAcceptableImageData(imageShrinkerBMPHeader(c.width, c.height)),
+        EXPECT_EQ(ImageShrinker::isAcceptableImageData(bmpHeaderBytes(c.width, c.height)),
                   c.acceptable);
     }
     EXPECT_FALSE(ImageShrinker::isAcceptableImageData({}));
@@ -128,7 +116,7 @@ TEST(ImageShrinkerTest, FileGuardsTakeOnlyRegularFilesOfBoundedSize)
 
     // A sparse file one byte over the limit, with a valid header.
     const QString huge = dir.filePath("huge.bmp");
-    writeBytes(huge, imageShrinkerBMPHeader(10, 10));
+    writeBytes(huge, bmpHeaderBytes(10, 10));
     QFile hugeFile(huge);
     ASSERT_TRUE(hugeFile.resize(ImageShrinker::maximumSourceBytes + 1));
     EXPECT_FALSE(ImageShrinker::isAcceptableImageFile(huge));
@@ -305,7 +293,7 @@ TEST(ImageShrinkerTest, ReadsTheClipboardInOrderOfPreference)
     bitmap.setData("image/bmp", imageShrinkerEncode(imageShrinkerNoise(6, 3), "bmp"));
     EXPECT_EQ(ImageShrinker::readImage(bitmap, later)->image.size(), QSize(6, 3));
     QMimeData bomb;
-    bomb.setData("image/bmp", imageShrinkerBMPHeader(10'000, 5'001));
+    bomb.setData("image/bmp", bmpHeaderBytes(10'000, 5'001));
     EXPECT_FALSE(ImageShrinker::readImage(bomb, later));
 
     QMimeData nothing;

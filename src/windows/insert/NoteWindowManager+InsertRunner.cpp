@@ -1,0 +1,153 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/host/NoteWindowHost.h"
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/mindmap/FloatingMindMapView.h"
+#include "objects/references/NoteReferenceHosting.h"
+#include "objects/references/links/LinkPreviewHosting.h"
+#include "platform/time/Scheduler.h"
+#include "windows/window/NoteWindow.h"
+
+namespace {
+
+// The note comes forward and its text takes the keyboard.
+void focusNoteText(MirvoTextView &textView)
+{
+    if (NoteWindowHost *host = NoteWindowHost::of(&textView)) {
+        host->makeKeyAndOrderFront();
+        host->makeFirstResponder(&textView);
+    }
+}
+
+// Only the text view's own window is asked; it is not brought forward.
+void refocusText(MirvoTextView &textView)
+{
+    if (NoteWindowHost *host = NoteWindowHost::of(&textView))
+        host->makeFirstResponder(&textView);
+}
+
+} // namespace
+
+MirvoTextView *NoteWindowManager::sameNoteTextView(const QUuid &noteID,
+                                                   const QPointer<MirvoTextView> &shown) const
+{
+    MirvoTextView *now = noteTextView(noteID);
+    return shown && now == shown.data() ? now : nullptr;
+}
+
+void NoteWindowManager::runInsertActionLater(const QUuid &noteID,
+                                             std::function<void(MirvoTextView &)> run)
+{
+    closeContextPopover(noteID, true, true);
+    m_scheduler.post(this, [this, noteID, run = std::move(run)] {
+        if (MirvoTextView *textView = noteTextView(noteID)) {
+            focusNoteText(*textView);
+            run(*textView);
+        }
+    });
+}
+
+void NoteWindowManager::runInsertAction(const QUuid &noteID, PlainInsertAction action)
+{
+    runInsertActionLater(noteID, [action = std::move(action)](MirvoTextView &textView) {
+        const QPointer<MirvoTextView> shown(&textView);
+        action(textView);
+        // The action may have run a panel, in which the note could have closed.
+        if (shown)
+            refocusText(*shown);
+    });
+}
+
+void NoteWindowManager::runInsertAction(const QUuid &noteID, AsyncInsertAction action)
+{
+    runInsertActionLater(
+        noteID, [this, noteID, action = std::move(action)](MirvoTextView &textView) {
+            const QPointer<NoteWindowManager> self(this);
+            const QPointer<MirvoTextView> shown(&textView);
+            action(textView, [self, noteID, shown](bool) {
+                // A note closed and opened again meanwhile shows a new text view: left alone.
+                if (MirvoTextView *same = self ? self->sameNoteTextView(noteID, shown) : nullptr)
+                    refocusText(*same);
+            });
+        });
+}
+
+void NoteWindowManager::insertFile(const QUuid &noteID)
+{
+    runChooser(noteID, &NoteWindowManager::insertChosenFile);
+}
+
+void NoteWindowManager::insertImage(const QUuid &noteID)
+{
+    runChooser(noteID, &NoteWindowManager::insertChosenImage);
+}
+
+void NoteWindowManager::insertVideo(const QUuid &noteID)
+{
+    runChooser(noteID, &NoteWindowManager::insertChosenVideo);
+}
+
+void NoteWindowManager::insertFolderShortcut(const QUuid &noteID)
+{
+    runChooser(noteID, &NoteWindowManager::insertFolderShortcutFromChooser);
+}
+
+void NoteWindowManager::runChooser(const QUuid &noteID, PlainChooser chooser)
+{
+    if (noteTextView(noteID))
+        runInsertAction(noteID, PlainInsertAction([this, noteID, chooser](MirvoTextView &view) {
+                            return (this->*chooser)(noteID, view);
+                        }));
+}
+
+void NoteWindowManager::runChooser(const QUuid &noteID, AsyncChooser chooser)
+{
+    if (noteTextView(noteID))
+        runInsertAction(noteID,
+                        AsyncInsertAction([this, noteID, chooser](MirvoTextView &view,
+                                                                  std::function<void(bool)> done) {
+                            (this->*chooser)(noteID, view, std::move(done));
+                        }));
+}
+
+void NoteWindowManager::insertLink(const QUuid &noteID)
+{
+    MirvoTextView *textView = noteTextView(noteID);
+    if (!textView)
+        return;
+    closeContextPopover(noteID, true, true);
+    beginLinkInsertionLater(*textView);
+}
+
+void NoteWindowManager::beginLinkInsertionLater(MirvoTextView &textView)
+{
+    textView.scheduler().post(&textView, [view = &textView] {
+        focusNoteText(*view);
+        if (LinkPreviewHosting *links = LinkPreviewHosting::of(view->floatingObjectHost()))
+            links->promptAndInsert();
+    });
+}
+
+void NoteWindowManager::beginNoteReferenceTitleEditingLater(MirvoTextView &textView,
+                                                            const QUuid &cardID)
+{
+    textView.scheduler().post(&textView, [view = &textView, cardID] {
+        const NoteReferenceHosting *cards = NoteReferenceHosting::of(view->floatingObjectHost());
+        if (FloatingNoteReferenceView *card = cards ? cards->view(cardID) : nullptr)
+            card->beginNewNoteTitleEditing();
+    });
+}
+
+void NoteWindowManager::beginMindMapEditingLater(MirvoTextView &textView, const QUuid &mapID)
+{
+    textView.scheduler().post(&textView, [view = &textView, mapID] {
+        auto *map = qobject_cast<FloatingMindMapView *>(
+            view->floatingObjectHost().slot(FloatingKind::mindMap).liveView(mapID));
+        if (!map)
+            return;
+        const QUuid root = map->map().rootNodeID();
+        map->selectNode(map->selectedNodeID().value_or(root));
+        map->beginNodeEditing(root);
+    });
+}

@@ -1,0 +1,90 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "objects/code/CodeBlockHosting.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QScrollArea>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The kinds an object is looked for in; progress bars, focus timers and mind maps are not
+// revealed.
+constexpr std::array revealedKinds{
+    FloatingKind::image,          FloatingKind::video,         FloatingKind::file,
+    FloatingKind::codeBlock,      FloatingKind::table,         FloatingKind::checklist,
+    FloatingKind::textBox,        FloatingKind::shape,         FloatingKind::divider,
+    FloatingKind::folderShortcut, FloatingKind::noteReference, FloatingKind::linkPreview,
+    FloatingKind::contactCard,    FloatingKind::clicker,       FloatingKind::countdown,
+    FloatingKind::shortcut,
+};
+
+constexpr std::array clearedKinds{
+    FloatingKind::image,          FloatingKind::video,       FloatingKind::file,
+    FloatingKind::codeBlock,      FloatingKind::textBox,     FloatingKind::checklist,
+    FloatingKind::divider,        FloatingKind::shape,       FloatingKind::noteReference,
+    FloatingKind::folderShortcut, FloatingKind::linkPreview, FloatingKind::contactCard,
+    FloatingKind::clicker,        FloatingKind::progress,    FloatingKind::mindMap,
+    FloatingKind::focusTimer,     FloatingKind::countdown,   FloatingKind::shortcut,
+};
+
+} // namespace
+
+void NoteWindowManager::revealFloatingObject(const QUuid &noteID, const QUuid &objectID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    MirvoTextView *textView = noteTextView(noteID);
+    if (!noteWindow || !textView)
+        return;
+    noteWindow->makeKeyAndOrderFront();
+    clearFloatingObjectSelection(*textView);
+    FloatingObjectHost &host = textView->floatingObjectHost();
+    for (const FloatingKind kind : revealedKinds) {
+        if (FloatingObjectView *view = host.slot(kind).liveView(objectID)) {
+            host.select(kind, objectID);
+            centerFloatingObjectView(*view, *textView);
+            return;
+        }
+    }
+}
+
+void NoteWindowManager::openCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID)
+{
+    MirvoTextView *textView = window(noteID) ? noteTextView(noteID) : nullptr;
+    CodeBlockHosting *blocks =
+        textView ? CodeBlockHosting::of(textView->floatingObjectHost()) : nullptr;
+    if (blocks &&
+        textView->floatingObjectHost().slot(FloatingKind::codeBlock).liveView(codeBlockID))
+        blocks->openEditorWindow(codeBlockID);
+}
+
+void NoteWindowManager::clearFloatingObjectSelection(MirvoTextView &textView)
+{
+    FloatingObjectHost &host = textView.floatingObjectHost();
+    for (const FloatingKind kind : clearedKinds)
+        host.select(kind, std::nullopt);
+    host.deselectAll();
+}
+
+void NoteWindowManager::centerFloatingObjectView(const FloatingObjectView &objectView,
+                                                 MirvoTextView &textView)
+{
+    const Rect frame = objectView.frame();
+    const QScrollArea *area = textView.enclosingScrollArea();
+    const double height = area ? area->viewport()->height() : 0;
+    if (height <= 0) {
+        textView.scrollViewportRectToVisible(
+            QRectF(frame.minX(), frame.minY(), frame.width(), frame.height()));
+        return;
+    }
+    if (!textView.scrollGuardAllowsScrolling())
+        return;
+    // A view as tall as the visible part, centred on the object: it ends up in the middle
+    // when the text reaches far enough.
+    textView.scrollViewportRectToVisible(
+        QRectF(frame.minX(), frame.midY() - height / 2, std::max(frame.width(), 1.0), height));
+}
