@@ -29,13 +29,12 @@ void FloatingObjectHost::installSlot(std::unique_ptr<FloatingKindSlotBase> slot)
 {
     const size_t index = floatingKindIndex(slot->kind());
     auto &place = m_slots[index];
-    // The kind's delete rule was set for the slot being replaced and reads it: it goes with it.
-    if (place)
+    // The kind's delete rule and select hook were set for the slot being replaced and read it:
+    // they go with it.
+    if (place) {
         m_deleteSelectedRules[index] = nullptr;
-    // A slot that shows views was set up by its kind's hosting, which keeps addressing it (its
-    // signals, the window's hide and show): it stays alive, out of the host's sight.
-    if (place && place->showsViews())
-        m_replacedSlots.push_back(std::move(place));
+        m_selectHooks[index] = nullptr;
+    }
     place = std::move(slot);
     if (m_mutationHandler)
         place->setRecordMutationHandler(m_mutationHandler);

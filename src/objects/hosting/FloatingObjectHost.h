@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class FloatingFootnotes;
 class FootnoteBalloonSource;
@@ -55,7 +54,6 @@ public:
                 return *typed;
         Q_UNREACHABLE();
     }
-    // A replaced slot that shows views is kept until the host goes: its hosting still holds it.
     void installSlot(std::unique_ptr<FloatingKindSlotBase> slot);
     // The records of a record type, whatever view the kind installed.
     template<class Record> FloatingRecordSlot<Record> &recordSlot() const
@@ -210,7 +208,6 @@ private:
 
     MirvoTextView &m_textView;
     std::array<std::unique_ptr<FloatingKindSlotBase>, floatingKindCount> m_slots;
-    std::vector<std::unique_ptr<FloatingKindSlotBase>> m_replacedSlots;
     std::array<std::function<void()>, floatingKindCount> m_selectHooks;
     std::array<DeleteSelectedRule, floatingKindCount> m_deleteSelectedRules;
     std::function<void(const FloatingKindSlotBase::RecordMutation &)> m_mutationHandler;

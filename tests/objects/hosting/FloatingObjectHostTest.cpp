@@ -1,8 +1,6 @@
 #include "HostingTestSupport.h"
 #include "objects/cards/countdown/CountdownHosting.h"
-#include "model/objects/FloatingDivider.h"
 #include "model/objects/media/FloatingImage.h"
-#include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingFootnotes.h"
 
 #include <gtest/gtest.h>
@@ -196,29 +194,16 @@ TEST(FloatingObjectHostTest, ReplacingAKindsSlotDropsTheDeleteRuleThatReadTheOld
     EXPECT_EQ(f.view->string(), QStringLiteral("text"));
 }
 
-TEST(FloatingObjectHostTest, AReplacedSlotStaysAliveForTheHostingThatStillAddressesIt)
+TEST(FloatingObjectHostTest, ReplacingAKindsSlotDropsTheSelectHookThatReadTheOldOne)
 {
     HostingFixture f;
-    DividerHosting &hosting = *DividerHosting::of(f.host());
-    FloatingDivider divider;
-    divider.id = QUuid::createUuid();
-    divider.y = 40;
-    hosting.slot().reload({divider});
-    using Replacement = FloatingKindSlot<FloatingDivider, TestObjectView>;
-    auto made = std::make_unique<Replacement>(f.host(), floatingKindTraits<FloatingDivider>());
-    Replacement::Adapter adapter;
-    adapter.makeView = [](const FloatingDivider &record) {
-        return new TestObjectView(record.id);
-    };
-    made->setAdapter(adapter);
-    Replacement &replacement = *made;
-    f.host().installSlot(std::move(made));
+    int oldHookCalls = 0;
+    f.host().setSelectHook(FloatingKind::image, [&oldHookCalls] { ++oldHookCalls; });
+    auto &images = installTestViewSlot<FloatingImage>(f.host());
+    const auto image = testRecordAt<FloatingImage>(20, 60);
+    images.reload({image});
 
-    // The note's text colour reaches the hosting, which repaints the dividers of its own slot.
-    f.host().setForegroundHex(QStringLiteral("#112233"));
-    ASSERT_NE(hosting.view(divider.id), nullptr);
-    EXPECT_EQ(hosting.view(divider.id)->foregroundHex(), QStringLiteral("#112233"));
-    EXPECT_EQ(&f.host().slot(FloatingKind::divider), &replacement);
-    EXPECT_TRUE(f.host().deletionStatuses(std::nullopt).isEmpty())
-        << "the host no longer sees the replaced slot's objects";
+    f.host().select(FloatingKind::image, image.id);
+    EXPECT_EQ(oldHookCalls, 0);
+    EXPECT_EQ(images.selectedID(), image.id);
 }
