@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #ifdef MIRVO_TEST_WIDGETS_MAIN
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 using TestApplication = QApplication;
 #else
 #include <QtGui/QGuiApplication>
@@ -33,6 +35,21 @@ public:
     }
 };
 
+#ifdef MIRVO_TEST_WIDGETS_MAIN
+// A test whose last input event had a modifier (a Ctrl-click's release) leaves the application
+// reading it held; each test starts with none.
+class ReleaseHeldModifiers final : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        if (QGuiApplication::keyboardModifiers() == Qt::NoModifier)
+            return;
+        QWidget receiver;
+        QTest::keyRelease(&receiver, Qt::Key_Control);
+    }
+};
+#endif
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -49,6 +66,9 @@ int main(int argc, char **argv)
     TestApplication app(argc, argv);
     OfflineLinkPreviewSource offlineLinks;
     LinkPreviewMetadataSource::setShared(&offlineLinks);
+#ifdef MIRVO_TEST_WIDGETS_MAIN
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ReleaseHeldModifiers);
+#endif
     // Tests pin their locale: machine numbers must not follow the user's.
     QLocale::setDefault(QLocale::c());
     std::setlocale(LC_ALL, "C");

@@ -6,6 +6,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <functional>
+#include <utility>
 
 // A stretch of text sharing one set of attributes. Locations and lengths count UTF-16 units.
 struct AttributeRun
@@ -49,11 +50,16 @@ public:
     AttributedText() = default;
     explicit AttributedText(QStringView text, const TextAttributes &attributes = {});
 
-    const QString &text() const { return m_text; }
+    // On a temporary these hand back their member by value: a loop over
+    // `content(...).runs()` would otherwise read a list that died with the text.
+    const QString &text() const & { return m_text; }
+    QString text() && { return std::move(m_text); }
     qsizetype length() const { return m_text.size(); }
     bool isEmpty() const { return m_text.isEmpty(); }
-    const QList<AttributeRun> &runs() const { return m_runs; }
-    const QList<PlacedAttachment> &attachments() const { return m_attachments; }
+    const QList<AttributeRun> &runs() const & { return m_runs; }
+    QList<AttributeRun> runs() && { return std::move(m_runs); }
+    const QList<PlacedAttachment> &attachments() const & { return m_attachments; }
+    QList<PlacedAttachment> attachments() && { return std::move(m_attachments); }
 
     // The run holding the character at index; index must lie inside the text.
     const AttributeRun &runAt(qsizetype index) const;

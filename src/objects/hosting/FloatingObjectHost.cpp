@@ -29,9 +29,12 @@ void FloatingObjectHost::installSlot(std::unique_ptr<FloatingKindSlotBase> slot)
 {
     const size_t index = floatingKindIndex(slot->kind());
     auto &place = m_slots[index];
-    // The kind's delete rule was set for the slot being replaced and reads it: it goes with it.
-    if (place)
+    // The kind's delete rule and select hook were set for the slot being replaced and read it:
+    // they go with it.
+    if (place) {
         m_deleteSelectedRules[index] = nullptr;
+        m_selectHooks[index] = nullptr;
+    }
     place = std::move(slot);
     if (m_mutationHandler)
         place->setRecordMutationHandler(m_mutationHandler);

@@ -1,6 +1,7 @@
 #include "model/richtext/AttributedText.h"
 
 #include <cmath>
+#include <type_traits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,6 +147,24 @@ TEST(AttributedText, FixingParagraphsTakesEachParagraphsFirstCharacter)
     EXPECT_EQ(fixed.attributesAt(1).get<bool>(TextAttribute::Italic), true);
     expectWellFormed(fixed);
     EXPECT_EQ(fixed.withParagraphAttributesFixed(), fixed);
+}
+
+// A loop over the runs of a text made in its header reads a list that lives to the loop's end.
+TEST(AttributedText, ATemporaryHandsOverItsPartsByValue)
+{
+    static_assert(std::is_same_v<decltype(AttributedText().runs()), QList<AttributeRun>>);
+    static_assert(std::is_same_v<decltype(AttributedText().text()), QString>);
+    static_assert(std::is_same_v<decltype(AttributedText().attachments()), QList<PlacedAttachment>>);
+    const auto made = [] {
+        AttributedText text(u"ab");
+        text.append(u"cd", with(TextAttribute::Italic, true));
+        return text;
+    };
+    QList<qsizetype> lengths;
+    for (const AttributeRun &run : made().runs())
+        lengths.append(run.length);
+    EXPECT_EQ(lengths, (QList<qsizetype>{2, 2}));
+    EXPECT_EQ(made().text(), QStringLiteral("abcd"));
 }
 
 } // namespace

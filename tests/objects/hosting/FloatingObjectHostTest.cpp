@@ -193,3 +193,17 @@ TEST(FloatingObjectHostTest, ReplacingAKindsSlotDropsTheDeleteRuleThatReadTheOld
     EXPECT_TRUE(images.records().isEmpty()) << "the text view's own deletion took the key";
     EXPECT_EQ(f.view->string(), QStringLiteral("text"));
 }
+
+TEST(FloatingObjectHostTest, ReplacingAKindsSlotDropsTheSelectHookThatReadTheOldOne)
+{
+    HostingFixture f;
+    int oldHookCalls = 0;
+    f.host().setSelectHook(FloatingKind::image, [&oldHookCalls] { ++oldHookCalls; });
+    auto &images = installTestViewSlot<FloatingImage>(f.host());
+    const auto image = testRecordAt<FloatingImage>(20, 60);
+    images.reload({image});
+
+    f.host().select(FloatingKind::image, image.id);
+    EXPECT_EQ(oldHookCalls, 0);
+    EXPECT_EQ(images.selectedID(), image.id);
+}

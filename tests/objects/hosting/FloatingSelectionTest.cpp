@@ -18,6 +18,8 @@ struct ThreeObjects
     void ctrlClick(const FloatingClicker &record)
     {
         QTest::mouseClick(f.view->viewport(), Qt::LeftButton, Qt::ControlModifier, bodyOf(record));
+        // Letting go of Ctrl, or the application goes on reading it held into later tests.
+        QTest::keyRelease(f.view->viewport(), Qt::Key_Control);
     }
     bool shownSelected(const FloatingClicker &record) const
     {

@@ -15,6 +15,9 @@ class TablePointerTest : public TableViewTest
 protected:
     TablePointerTest()
     {
+        // A press marked by an earlier test as the one that brought its note forward carries a
+        // timestamp this test's presses repeat.
+        FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
         autoScroll().setScheduler(&scheduler);
         autoScroll().isLeftButtonDown = [] {
             return true;
@@ -28,6 +31,7 @@ protected:
             return bool(QGuiApplication::mouseButtons() & Qt::LeftButton);
         };
         CursorStack::clearStalePushes();
+        FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
     }
 
     static FloatingDragAutoScroll &autoScroll() { return FloatingDragAutoScroll::shared(); }

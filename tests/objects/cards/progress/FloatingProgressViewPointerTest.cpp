@@ -111,6 +111,7 @@ TEST(FloatingProgressViewPointerTest, TheActivationClickSelectsNothingButDragsAn
     QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
     EXPECT_EQ(f.view->floatingMultiSelectedIDs(), (QSet<QUuid>{first.id, second.id}));
     QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    QTest::keyRelease(f.viewport(), Qt::Key_Control);
     EXPECT_EQ(f.view->floatingMultiSelectedIDs(), QSet<QUuid>{second.id});
     EXPECT_EQ(f.slot.records().first().current, 0);
 }
@@ -326,6 +327,7 @@ TEST(FloatingProgressViewPointerTest, ACardLeadsTheMultiSelectionItIsMovedIn)
     QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::ControlModifier, body);
     QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::ControlModifier,
                       ProgressCardFixture::at(*f.slot.view(second.id), {100, 120}));
+    QTest::keyRelease(f.viewport(), Qt::Key_Control);
     ASSERT_EQ(f.view->floatingMultiSelectedIDs().size(), 2);
 
     f.press(leader, {100, 120});
