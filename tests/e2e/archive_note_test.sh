@@ -50,7 +50,7 @@ e2e_wait_for_log "window manager started: 1 notes, 1 open"
 note=$(e2e_wait_for_window '^Mirvo note: ')
 e2e_wait_for_window_at_rest "$note"
 e2e_click_note_panel_button "$note" 60 40 7
-e2e_wait_for_window "^Mirvo couldn't save the archive" >/dev/null
+e2e_wait_for_log "alert shown: Mirvo couldn't save the archive"
 [ "$(stored)" = 1 ] || e2e_fail "the note left notes.json though its archive failed"
 [ -d "$archives" ] && chmod 0700 "$archives"
 e2e_stop_mirvo TERM

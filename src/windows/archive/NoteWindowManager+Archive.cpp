@@ -25,7 +25,7 @@ bool unchangedSinceArchived(const NoteStore &store, const NoteRecord &now,
                             const NoteRecord &archived)
 {
     if (const NoteCrypto *crypto = store.crypto())
-        return hasSameSyncedContent(now, archived, *crypto);
+        return FetchedNoteRules::hasSameSyncedContent(now, archived, *crypto);
     return now.modifiedAt == archived.modifiedAt;
 }
 

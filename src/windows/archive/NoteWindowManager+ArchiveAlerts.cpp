@@ -14,6 +14,8 @@ AlertRequest archiveAlert(AlertRequest::Style style, const QString &message,
     alert.message = message;
     alert.informativeText = informativeText;
     alert.buttons = {NoteWindowManager::tr("OK")};
+    // One of each at a time; the log names it.
+    alert.key = message;
     return alert;
 }
 

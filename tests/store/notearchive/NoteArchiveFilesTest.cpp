@@ -47,10 +47,10 @@ TEST(NoteArchivePlanTest, NamesAreUniqueAcrossTheArchiveWhateverTheirCase)
     text.appendAttachment(picture(QStringLiteral("Photo.PNG")), {});
     text.appendAttachment(picture(QStringLiteral("photo.png")), {});
     NoteRecord note;
-    note.floatingCodeBlocks.append({});
+    note.floatingCodeBlocks.emplaceBack();
     note.floatingCodeBlocks.last().code = QStringLiteral("print('hi')");
     note.floatingCodeBlocks.last().language = QStringLiteral("python");
-    note.floatingFileAttachments.append({});
+    note.floatingFileAttachments.emplaceBack();
     note.floatingFileAttachments.last().filename = QStringLiteral("   ");
 
     ArchiveSidecarJobs run;
@@ -60,7 +60,8 @@ TEST(NoteArchivePlanTest, NamesAreUniqueAcrossTheArchiveWhateverTheirCase)
     EXPECT_EQ(plan.inlineImages[1].name, u"photo (2).png");
     EXPECT_EQ(plan.floatingCodeBlocks.value(0).name, u"floating-code-1.py");
     EXPECT_EQ(plan.floatingFiles.value(0).name, u"attachment");
-    const auto *copy = std::get_if<ArchiveSidecarJob::CopyFile>(&run.jobs.last().payload);
+    const auto *copy = std::get_if<ArchiveSidecarJob::CopyFile>(
+        &run.jobs.at(plan.floatingFiles.value(0).jobIndex).payload);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->source, QStringLiteral("/stored/%1.dat")
                                 .arg(note.floatingFileAttachments.last().id.toString(
@@ -70,7 +71,7 @@ TEST(NoteArchivePlanTest, NamesAreUniqueAcrossTheArchiveWhateverTheirCase)
 TEST(NoteArchivePlanTest, CodeWithoutAUtf8FormIsAMissRatherThanAMangledFile)
 {
     NoteRecord note;
-    note.floatingCodeBlocks.append({});
+    note.floatingCodeBlocks.emplaceBack();
     note.floatingCodeBlocks.last().code = QString(QChar(0xD800));
     ArchiveSidecarJobs run;
     const ArchiveSidecarPlan plan = planArchiveSidecars(note, std::nullopt, QString(), run);
@@ -169,10 +170,12 @@ TEST(NoteArchiveAssemblyTest, AMissingStoredFileIsCountedAndTheRestIsPlaced)
     QTemporaryDir data;
     const QString stored = data.filePath(QStringLiteral("Attachments"));
     NoteRecord note;
-    note.floatingFileAttachments.append({});
+    note.floatingFileAttachments.emplaceBack();
+    note.floatingFileAttachments.last().id = QUuid::createUuid();
     note.floatingFileAttachments.last().filename = QStringLiteral("Itinerary.pdf");
     note.floatingFileAttachments.last().fileExtension = QStringLiteral("pdf");
-    note.floatingFileAttachments.append({});
+    note.floatingFileAttachments.emplaceBack();
+    note.floatingFileAttachments.last().id = QUuid::createUuid();
     note.floatingFileAttachments.last().filename = QStringLiteral("Gone.pdf");
     ASSERT_TRUE(writeFile(stored + u'/' +
                               note.floatingFileAttachments.first().id.toString(QUuid::WithoutBraces)
