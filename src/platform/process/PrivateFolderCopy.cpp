@@ -47,6 +47,8 @@ std::expected<void, TemporaryFilesError> copyBytes(int input, int output)
     }
 }
 
+} // namespace
+
 std::expected<void, TemporaryFilesError> copyFile(const QString &source, const QString &destination)
 {
     // Without blocking, so a pipe put where a file was cannot stall the copy.
@@ -72,8 +74,6 @@ std::expected<void, TemporaryFilesError> copyFile(const QString &source, const Q
     ::futimens(fd, times);
     return {};
 }
-
-} // namespace
 
 std::expected<void, TemporaryFilesError> copy(const QString &source, const QString &destination,
                                               const QString &excludedChild)

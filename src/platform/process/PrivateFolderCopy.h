@@ -16,4 +16,8 @@ namespace PrivateFolderCopy {
 std::expected<void, TemporaryFilesError> copy(const QString &source, const QString &destination,
                                               const QString &excludedChild = {});
 
+// One file, made 0600 and exclusively at `destination`. A source that is no regular file
+// copies nothing and is no error.
+std::expected<void, TemporaryFilesError> copyFile(const QString &source, const QString &destination);
+
 } // namespace PrivateFolderCopy

@@ -12,6 +12,7 @@ struct StorePaths
           attachments(dataFolder + QStringLiteral("/Attachments")),
           rtfdSidecars(dataFolder + QStringLiteral("/NoteRTFD")),
           backups(dataFolder + QStringLiteral("/Backups")),
+          archives(dataFolder + QStringLiteral("/Archives")),
           cloudPendingWork(dataFolder + QStringLiteral("/ck-pending-deletes.json"))
     {}
 
@@ -22,5 +23,6 @@ struct StorePaths
     QString attachments;
     QString rtfdSidecars;
     QString backups;
+    QString archives; // note archives, never exported, swapped or swept
     QString cloudPendingWork;
 };
