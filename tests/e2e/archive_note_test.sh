@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "Archive Note" in a note's panel writes the note's text archive into the data folder's
-# Archives with a copy of its floating file beside it, and the note leaves notes.json. With
-# Archives read-only the archive cannot be written: the alert says so and the note stays.
+# Archives (its title, its text and the name of its saved file) with a copy of that file beside
+# it, and the note leaves notes.json. With Archives read-only the archive cannot be written: the
+# alert says so and the note stays.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -33,6 +34,11 @@ text=$(find "$archives" -maxdepth 1 -name 'Archive *.txt' | head -n 1)
 [ "$(head -n 1 "$text")" = "Mirvo Archive v1" ] || e2e_fail "the archive starts with $(head -n 1 "$text")"
 [[ "$(basename "$text")" =~ ^Archive\ [0-9]{4}-[0-9]{2}-[0-9]{2}\ at\ [0-9]{1,2}\.[0-9]{2}\.[0-9]{2}\ (AM|PM)\.txt$ ]] ||
     e2e_fail "the archive is named $(basename "$text")"
+base=$(basename "${text%.txt}")
+for line in "Title: Trip" "Pack the bags" "Attachments saved to: ./${base}_files/" \
+    "  • Itinerary.pdf: floating file attachment"; do
+    grep -qxF -- "$line" "$text" || e2e_fail "the archive text lacks \"$line\": $(cat "$text")"
+done
 cmp -s "${text%.txt}_files/Itinerary.pdf" "$data/Attachments/$file_id.pdf" ||
     e2e_fail "no copy of the file beside the archive: $(ls -A "${text%.txt}_files" 2>&1)"
 [ -z "$(find "$archives" -maxdepth 1 -name '.staging-*')" ] || e2e_fail "a staging folder was left behind"

@@ -2,6 +2,9 @@
 
 #include <QtCore/QString>
 
+// The folder of note archives, which the data export and import leave alone.
+inline constexpr auto archivesFolderName = "Archives";
+
 // Where the store keeps its files inside its data folder.
 struct StorePaths
 {
@@ -12,7 +15,7 @@ struct StorePaths
           attachments(dataFolder + QStringLiteral("/Attachments")),
           rtfdSidecars(dataFolder + QStringLiteral("/NoteRTFD")),
           backups(dataFolder + QStringLiteral("/Backups")),
-          archives(dataFolder + QStringLiteral("/Archives")),
+          archives(dataFolder + u'/' + QLatin1StringView(archivesFolderName)),
           cloudPendingWork(dataFolder + QStringLiteral("/ck-pending-deletes.json"))
     {}
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/archive/ArchiveNoteText.h"
 #include "model/note/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
 #include "store/notearchive/ArchiveSidecarPlan.h"
-#include "store/notearchive/ArchiveTextPending.h"
 
 #include <optional>
 

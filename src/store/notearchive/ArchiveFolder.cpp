@@ -2,7 +2,7 @@
 
 #include "platform/files/FileDescriptor.h"
 #include "store/files/StoreFiles.h"
-#include "store/notearchive/ArchiveTextPending.h"
+#include "model/archive/ArchiveNoteText.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>

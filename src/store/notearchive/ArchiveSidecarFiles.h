@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/archive/ArchiveAttachmentManifest.h"
 #include "store/notearchive/ArchiveSidecarPlan.h"
-#include "store/notearchive/ArchiveTextPending.h"
 
 // Making an archive's attachment files in its staging folder, and turning one note's plan and
 // the jobs' results into the manifest its text names the saved files from. A failed job never

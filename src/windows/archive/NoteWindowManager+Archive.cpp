@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "model/richtext/StoredRichText.h"
+#include "model/archive/ArchiveTextHelpers.h"
+#include "model/plaintext/PlainTextOfRichText.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "store/cloud/FetchedNoteRules.h"
@@ -114,15 +115,13 @@ bool NoteWindowManager::archiveNotes(const QList<NoteRecord> &records,
     request.finalTextFile = folder + u'/' + request.baseName + QStringLiteral(".txt");
     request.headerDate = ArchiveFolder::headerDate(now);
 
+    // The live date of a note viewed since the last save comes first.
     QHash<QUuid, Date> lastViewed;
-    for (const NoteRecord &record : records) {
-        const std::optional<NoteRecord> current = m_store.noteByID(record.id);
-        lastViewed.insert(record.id, current ? current->lastViewedAt : record.lastViewedAt);
-    }
+    for (const NoteRecord &record : records)
+        lastViewed.insert(record.id, m_store.lastViewedAt(record.id));
     ArchiveSidecarJobs run;
     for (const NoteRecord &record : notesOrderedByLastViewed(records, lastViewed)) {
-        auto richText = StoredRichText::attributedTextFromStoredRichText(record.richTextDataV2,
-                                                                          record.richTextData);
+        std::optional<AttributedText> richText = noteRichText(record);
         ArchiveSidecarPlan plan =
             planArchiveSidecars(record, richText, m_store.paths().attachments, run);
         request.entries.append({record, std::move(richText), std::move(plan)});
@@ -153,6 +152,13 @@ bool NoteWindowManager::archiveNotes(const QList<NoteRecord> &records,
                                   Qt::QueuedConnection);
     });
     return true;
+}
+
+std::optional<AttributedText> NoteWindowManager::noteRichText(const NoteRecord &record)
+{
+    const bool carriesText = record.richTextDataV2 || record.richTextData;
+    const std::optional<NoteRecord> current = carriesText ? std::nullopt : m_store.noteByID(record.id);
+    return recordRichText(m_store.materializedRecord(current.value_or(record)));
 }
 
 void NoteWindowManager::finishArchivesUnderWay()

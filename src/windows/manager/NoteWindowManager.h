@@ -47,6 +47,7 @@ class NoteWindow;
 class SerialQueue;
 struct PendingArchiveRun;
 struct ArchiveOutcome;
+class AttributedText;
 class OnboardingTour;
 class QColor;
 class QWidget;
@@ -874,6 +875,9 @@ public:
     void openArchivesFolder();
     // Assembles every archive whose files are still being made; the quit path waits on it.
     void finishArchivesUnderWay();
+    // The record's rich text, read from the store's copy of the note when the record carries
+    // none; none when neither holds any.
+    std::optional<AttributedText> noteRichText(const NoteRecord &record);
     QSet<QUuid> archivingNoteIDs;
 
     bool suppressNoteKeyPromotion = false;

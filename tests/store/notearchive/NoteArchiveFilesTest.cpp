@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <string>
+#include <unicode/udat.h>
+#include <unicode/uloc.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +80,26 @@ TEST(NoteArchivePlanTest, CodeWithoutAUtf8FormIsAMissRatherThanAMangledFile)
     const ArchiveSidecarPlan plan = planArchiveSidecars(note, std::nullopt, QString(), run);
     EXPECT_TRUE(run.jobs.isEmpty());
     EXPECT_EQ(plan.planFailures, 1);
+}
+
+// The header writes the moment as the user's locale writes a long date and a short time.
+TEST(NoteArchiveNamesTest, TheHeaderDateIsTheLocalesLongDateAndShortTime)
+{
+    const QDateTime time(QDate(2026, 1, 5), QTime(15, 4, 5));
+    UErrorCode status = U_ZERO_ERROR;
+    UDateFormat *format = udat_open(UDAT_SHORT, UDAT_LONG, nullptr, nullptr, -1, nullptr, 0, &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    UChar buffer[256];
+    const int32_t length = udat_format(format, UDate(time.toMSecsSinceEpoch()), buffer,
+                                       int32_t(std::size(buffer)), nullptr, &status);
+    udat_close(format);
+    ASSERT_TRUE(U_SUCCESS(status));
+    EXPECT_EQ(ArchiveFolder::headerDate(time),
+              QString(reinterpret_cast<const QChar *>(buffer), length));
+    const std::string userLocale = uloc_getDefault();
+    uloc_setDefault("en_US", &status);
+    EXPECT_TRUE(ArchiveFolder::headerDate(time).startsWith(u"January 5, 2026"));
+    uloc_setDefault(userLocale.c_str(), &status);
 }
 
 TEST(NoteArchiveNamesTest, TheStampTakesTheNextFreeNumber)
@@ -170,6 +193,9 @@ TEST(NoteArchiveAssemblyTest, AMissingStoredFileIsCountedAndTheRestIsPlaced)
     QTemporaryDir data;
     const QString stored = data.filePath(QStringLiteral("Attachments"));
     NoteRecord note;
+    note.id = QUuid::createUuid();
+    note.title = QStringLiteral("Trip");
+    note.text = QStringLiteral("Pack the bags.");
     note.floatingFileAttachments.emplaceBack();
     note.floatingFileAttachments.last().id = QUuid::createUuid();
     note.floatingFileAttachments.last().filename = QStringLiteral("Itinerary.pdf");
@@ -191,6 +217,7 @@ TEST(NoteArchiveAssemblyTest, AMissingStoredFileIsCountedAndTheRestIsPlaced)
     request.stagingFilesFolder = *staging + QStringLiteral("/Archive x_files");
     request.finalFilesFolder = archives + QStringLiteral("/Archive x_files");
     request.finalTextFile = archives + QStringLiteral("/Archive x.txt");
+    request.headerDate = QStringLiteral("January 5, 2026 at 3:04 PM");
     ArchiveSidecarJobs run;
     request.entries.append({note, std::nullopt, planArchiveSidecars(note, std::nullopt, stored, run)});
     request.jobs = run.jobs;
@@ -202,6 +229,17 @@ TEST(NoteArchiveAssemblyTest, AMissingStoredFileIsCountedAndTheRestIsPlaced)
     EXPECT_TRUE(QFile::exists(archives + QStringLiteral("/Archive x_files/Itinerary.pdf")));
     EXPECT_TRUE(ArchiveFolder::isArchiveFile(request.finalTextFile));
     EXPECT_FALSE(QFile::exists(*staging));
+    QFile written(request.finalTextFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.startsWith(u"Mirvo Archive v1\nNote ID: " +
+                                note.id.toString(QUuid::WithoutBraces).toUpper() +
+                                u"\nMirvo Archive: January 5, 2026 at 3:04 PM\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"\nTitle: Trip\n\nPack the bags.\n")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(u"\nAttachments saved to: ./Archive x_files/\n"
+                              u"  \u2022 Itinerary.pdf: floating file attachment"))
+        << text.toStdString();
 }
 
 TEST(NoteArchiveAssemblyTest, ATextThatCannotBeWrittenTakesItsFilesBackOut)

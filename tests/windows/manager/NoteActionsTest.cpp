@@ -94,7 +94,7 @@ TEST_F(NoteActionsTest, DuplicateOpensACopyBesideTheNoteAndClosesItsPanel)
     source.text = QStringLiteral("Shopping\nmilk");
     seedNotes({source});
     NoteWindowManager &windows = startManager();
-    windows.showContextPanel(source.id, {200, 250});
+    windows.presentContextPopoverCentered(source.id, false);
     ASSERT_TRUE(windows.contextPopovers.value(source.id));
 
     windows.duplicateNote(source.id);
