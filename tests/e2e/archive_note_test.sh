@@ -20,14 +20,19 @@ seed() {
                                        sizeBytes: 18, x: 40, y: 120}]}]}' >"$(e2e_notes_file)"
 }
 trip=3B4C5D6E-7F80-4192-A3B4-C5D6E7F80912
+# Launches with "Trip" alone and chooses "Archive Note" in its panel.
+archive_trip() {
+    seed "$trip"
+    e2e_start_mirvo
+    e2e_wait_for_log "window manager started: 1 notes, 1 open"
+    local note
+    note=$(e2e_wait_for_window '^Mirvo note: ')
+    e2e_wait_for_window_at_rest "$note"
+    e2e_click_note_panel_button "$note" 60 40 7
+}
 stored() { jq -r --arg id "$trip" '[.notes[] | select(.id == $id)] | length' "$(e2e_notes_file)" 2>/dev/null; }
 
-seed "$trip"
-e2e_start_mirvo
-e2e_wait_for_log "window manager started: 1 notes, 1 open"
-note=$(e2e_wait_for_window '^Mirvo note: ')
-e2e_wait_for_window_at_rest "$note"
-e2e_click_note_panel_button "$note" 60 40 7
+archive_trip
 e2e_wait_for '[ "$(stored)" = 0 ]' || e2e_fail "the archived note is still in notes.json"
 text=$(find "$archives" -maxdepth 1 -name 'Archive *.txt' | head -n 1)
 [ -n "$text" ] || e2e_fail "no archive text in $archives: $(ls -A "$archives" 2>&1)"
@@ -50,12 +55,7 @@ rm -rf "$archives" && mkdir -p "$archives" && chmod 0500 "$archives"
 if [ -w "$archives" ]; then
     rmdir "$archives" && echo "not a folder" >"$archives"
 fi
-seed "$trip"
-e2e_start_mirvo
-e2e_wait_for_log "window manager started: 1 notes, 1 open"
-note=$(e2e_wait_for_window '^Mirvo note: ')
-e2e_wait_for_window_at_rest "$note"
-e2e_click_note_panel_button "$note" 60 40 7
+archive_trip
 e2e_wait_for_log "alert shown: Mirvo couldn't save the archive"
 [ "$(stored)" = 1 ] || e2e_fail "the note left notes.json though its archive failed"
 [ -d "$archives" ] && chmod 0700 "$archives"

@@ -42,6 +42,19 @@ TextAttachment picture(const QString &name)
     return attachment;
 }
 
+// A run named `baseName` staged in `staging`, placing into `archives`.
+ArchiveRunRequest stagedRequest(const QString &archives, const QString &staging,
+                                const QString &baseName)
+{
+    ArchiveRunRequest request;
+    request.baseName = baseName;
+    request.stagingRoot = staging;
+    request.stagingFilesFolder = staging + u'/' + baseName + QStringLiteral("_files");
+    request.finalFilesFolder = archives + u'/' + baseName + QStringLiteral("_files");
+    request.finalTextFile = archives + u'/' + baseName + QStringLiteral(".txt");
+    return request;
+}
+
 } // namespace
 
 TEST(NoteArchivePlanTest, NamesAreUniqueAcrossTheArchiveWhateverTheirCase)
@@ -211,12 +224,7 @@ TEST(NoteArchiveAssemblyTest, AMissingStoredFileIsCountedAndTheRestIsPlaced)
     const QString archives = data.filePath(QStringLiteral("Archives"));
     const auto staging = ArchiveFolder::createStagingRoot(archives);
     ASSERT_TRUE(staging);
-    ArchiveRunRequest request;
-    request.baseName = QStringLiteral("Archive x");
-    request.stagingRoot = *staging;
-    request.stagingFilesFolder = *staging + QStringLiteral("/Archive x_files");
-    request.finalFilesFolder = archives + QStringLiteral("/Archive x_files");
-    request.finalTextFile = archives + QStringLiteral("/Archive x.txt");
+    ArchiveRunRequest request = stagedRequest(archives, *staging, QStringLiteral("Archive x"));
     request.headerDate = QStringLiteral("January 5, 2026 at 3:04 PM");
     ArchiveSidecarJobs run;
     request.entries.append({note, std::nullopt, planArchiveSidecars(note, std::nullopt, stored, run)});
@@ -248,15 +256,13 @@ TEST(NoteArchiveAssemblyTest, ATextThatCannotBeWrittenTakesItsFilesBackOut)
     const QString archives = data.filePath(QStringLiteral("Archives"));
     const auto staging = ArchiveFolder::createStagingRoot(archives);
     ASSERT_TRUE(staging);
-    ArchiveRunRequest request;
-    request.baseName = QStringLiteral("Archive y");
-    request.stagingRoot = *staging;
-    request.stagingFilesFolder = *staging + QStringLiteral("/Archive y_files");
-    request.finalFilesFolder = archives + QStringLiteral("/Archive y_files");
+    const ArchiveRunRequest request = [&] {
+        ArchiveRunRequest made = stagedRequest(archives, *staging, QStringLiteral("Archive y"));
+        made.jobs = {{QStringLiteral("a.txt"), QByteArray("a")}};
+        return made;
+    }();
     // A folder where the text belongs cannot be replaced by a file.
-    request.finalTextFile = archives + QStringLiteral("/Archive y.txt");
     ASSERT_TRUE(QDir().mkpath(request.finalTextFile + QStringLiteral("/inside")));
-    request.jobs = {{QStringLiteral("a.txt"), QByteArray("a")}};
 
     const ArchiveOutcome outcome = assembleAndWriteArchive(
         request, runArchiveSidecarJobs(request.jobs, request.stagingFilesFolder));
