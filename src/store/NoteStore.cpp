@@ -10,6 +10,7 @@
 #include "store/files/NotesFile.h"
 #include "store/files/NotesFileWriter.h"
 #include "store/files/StoreFiles.h"
+#include "store/notearchive/ArchiveFolder.h"
 
 #include <QtCore/QDir>
 
@@ -59,6 +60,7 @@ void NoteStore::start()
     }
     for (const QString &folder : {m_paths.dataFolder, m_paths.attachments, m_paths.rtfdSidecars})
         StoreFiles::removeStagingLeftovers(folder);
+    ArchiveFolder::removeStagingLeftovers(m_paths.archives);
     makeLaunchBackups();
     // The notes file is classified first: a file of a newer version suspends every write,
     // the preferences' load-time migration included, before anything is written.

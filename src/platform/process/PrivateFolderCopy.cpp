@@ -47,6 +47,8 @@ std::expected<void, TemporaryFilesError> copyBytes(int input, int output)
     }
 }
 
+} // namespace
+
 std::expected<void, TemporaryFilesError> copyFile(const QString &source, const QString &destination)
 {
     // Without blocking, so a pipe put where a file was cannot stall the copy.
@@ -73,10 +75,8 @@ std::expected<void, TemporaryFilesError> copyFile(const QString &source, const Q
     return {};
 }
 
-} // namespace
-
 std::expected<void, TemporaryFilesError> copy(const QString &source, const QString &destination,
-                                              const QString &excludedChild)
+                                              const QStringList &excludedChildren)
 {
     const QDir folder(source);
     // A folder that cannot be listed would silently leave its files out of the copy.
@@ -95,7 +95,7 @@ std::expected<void, TemporaryFilesError> copy(const QString &source, const QStri
             continue;
         const QString target = destination + u'/' + entry.fileName();
         if (entry.isDir()) {
-            if (!excludedChild.isEmpty() && entry.fileName() == excludedChild)
+            if (excludedChildren.contains(entry.fileName()))
                 continue;
             if (auto copied = copy(entry.filePath(), target); !copied)
                 return copied;

@@ -20,7 +20,7 @@ std::expected<void, QString> writeFromSnapshot(WriteRequest request,
     }
     const QString snapshot = *staging + u'/' + QFileInfo(request.sourceFolder).fileName();
     if (auto copied = PrivateFolderCopy::copy(request.sourceFolder, snapshot,
-                                              QLatin1String(excludedFolderName));
+                                              foldersLeftOut());
         copied) {
         request.sourceFolder = snapshot;
     } else {

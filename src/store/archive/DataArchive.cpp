@@ -1,12 +1,18 @@
 #include "store/archive/DataArchive.h"
 
 #include "store/archive/ZipArchiveWriter.h"
+#include "store/files/StorePaths.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
 #include <QtCore/QFileInfo>
 
 namespace DataArchive {
+
+QStringList foldersLeftOut()
+{
+    return {QStringLiteral("Backups"), QLatin1StringView(archivesFolderName)};
+}
 
 QString dateStamp(const QDate &date)
 {
@@ -77,7 +83,7 @@ std::expected<void, QString> write(const WriteRequest &request)
     if (auto added = writer->addBytes(top + u"/README.txt", request.readme.toUtf8()); !added)
         return added;
     if (auto added = writer->addTree(request.sourceFolder, top + u'/' + dataFolderName,
-                                     QLatin1String(excludedFolderName));
+                                     foldersLeftOut());
         !added)
         return added;
     if (request.beforeCommit)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <expected>
 #include <functional>
 
@@ -8,11 +8,12 @@ class PrivateTemporaryRoot;
 class QDate;
 
 // The full data export: one zip archive holding "Mirvo Data/README.txt" and the data folder
-// under "Mirvo Data/<its name>/", without its "Backups" folder.
+// under "Mirvo Data/<its name>/", without its "Backups" and "Archives" folders.
 namespace DataArchive {
 
 inline constexpr auto topFolderName = "Mirvo Data";
-inline constexpr auto excludedFolderName = "Backups";
+// The data folder's folders an export leaves out: the backups and the note archives.
+QStringList foldersLeftOut();
 // The private folder a snapshot of the data folder is staged in: "<prefix>-XXXXXX".
 inline constexpr auto snapshotPrefix = "mirvo-export-clone";
 

@@ -1,5 +1,8 @@
 #include "store/archive/DataFolderSwap.h"
 
+#include "model/values/Logging.h"
+#include "store/files/StorePaths.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -54,6 +57,25 @@ void pruneBackups(const QString &parentFolder, const QString &newBackupName)
         QDir(QDir(parentFolder).filePath(older[index])).removeRecursively();
 }
 
+QStringList foldersLeftAlone()
+{
+    return {QLatin1StringView(archivesFolderName)};
+}
+
+// Moves the old data's folders that an import leaves alone into the new data folder. One that
+// cannot move stays with the old data, which is kept.
+void carryOverFoldersLeftAlone(const QString &oldData, const QString &live,
+                               const Operations &operations)
+{
+    for (const QString &name : foldersLeftAlone()) {
+        const QString from = QDir(oldData).filePath(name);
+        if (!pathExists(from))
+            continue;
+        if (auto moved = operations.move(from, QDir(live).filePath(name)); !moved)
+            qCWarning(lcExport) << "import: could not keep" << name << errnoText(moved.error());
+    }
+}
+
 // oldDataAtStaging is set when the old data could be neither named nor put back: the staging
 // folder then holds it and must stay.
 std::expected<void, QString> swapIn(const QString &staging, const QString &live,
@@ -87,7 +109,8 @@ std::expected<void, QString> swapIn(const QString &staging, const QString &live,
 
 } // namespace
 
-std::expected<void, QString> copyFilesAndFolders(const QString &source, const QString &destination)
+std::expected<void, QString> copyFilesAndFolders(const QString &source, const QString &destination,
+                                                 const QStringList &excludedChildren)
 {
     if (!QDir().mkpath(destination))
         return std::unexpected(
@@ -99,6 +122,8 @@ std::expected<void, QString> copyFilesAndFolders(const QString &source, const QS
             continue;
         const QString target = QDir(destination).filePath(entry.fileName());
         if (entry.isDir()) {
+            if (excludedChildren.contains(entry.fileName()))
+                continue;
             if (auto copied = copyFilesAndFolders(entry.filePath(), target); !copied)
                 return copied;
         } else if (entry.isFile()) {
@@ -151,11 +176,18 @@ std::expected<void, QString> replace(const Request &request, const Operations &o
     auto outcome = [&]() -> std::expected<void, QString> {
         if (!BackupImport::isValidDataFolder(request.backupFolder, request.limits))
             return std::unexpected(corruptBackupText());
-        if (auto copied = copyFilesAndFolders(request.backupFolder, staging); !copied)
+        if (auto copied = copyFilesAndFolders(request.backupFolder, staging,
+                                              foldersLeftAlone());
+            !copied)
             return copied;
         if (!BackupImport::isValidDataFolder(staging, request.limits))
             return std::unexpected(corruptBackupText());
-        return swapIn(staging, request.liveFolder, backup, operations, oldDataAtStaging);
+        const bool hadLiveData = pathExists(request.liveFolder);
+        auto swapped = swapIn(staging, request.liveFolder, backup, operations, oldDataAtStaging);
+        if (swapped && hadLiveData)
+            carryOverFoldersLeftAlone(oldDataAtStaging ? staging : backup, request.liveFolder,
+                                      operations);
+        return swapped;
     }();
     if (outcome)
         pruneBackups(parent, QFileInfo(backup).fileName());

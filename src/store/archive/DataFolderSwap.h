@@ -2,21 +2,25 @@
 
 #include "store/archive/BackupFolderValidation.h"
 
-#include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <expected>
 #include <functional>
 
 class QDateTime;
 
 // Puts a validated backup in place of the live data folder. The old folder is kept beside it as
-// "Mirvo (backup before import <stamp>)"; at most three such backups remain.
+// "Mirvo (backup before import <stamp>)"; at most three such backups remain. The note archives
+// are left alone: a backup's "Archives" is not taken, and the live one moves over into the new
+// data folder.
 namespace DataFolderSwap {
 
 inline constexpr auto backupPrefix = "Mirvo (backup before import ";
 inline constexpr int keptBackups = 3;
 
-// Copies a tree following no link: links and special files are left out.
-std::expected<void, QString> copyFilesAndFolders(const QString &source, const QString &destination);
+// Copies a tree following no link: links and special files are left out, and so are the
+// folders named in `excludedChildren` directly inside `source`.
+std::expected<void, QString> copyFilesAndFolders(const QString &source, const QString &destination,
+                                                 const QStringList &excludedChildren = {});
 
 // "yyyy-MM-dd HHmmss" in the Gregorian calendar whatever the locale.
 QString timeStamp(const QDateTime &time);

@@ -59,7 +59,7 @@ std::expected<void, QString> ZipArchiveWriter::addBytes(const QString &entryName
 
 std::expected<void, QString> ZipArchiveWriter::addTree(const QString &folder,
                                                        const QString &entryPrefix,
-                                                       const QString &excludedChild)
+                                                       const QStringList &excludedChildren)
 {
     if (auto added = addFolder(entryPrefix + u'/'); !added)
         return added;
@@ -70,7 +70,7 @@ std::expected<void, QString> ZipArchiveWriter::addTree(const QString &folder,
             continue;
         const QString entryName = entryPrefix + u'/' + entry.fileName();
         if (entry.isDir()) {
-            if (!excludedChild.isEmpty() && entry.fileName() == excludedChild)
+            if (excludedChildren.contains(entry.fileName()))
                 continue;
             if (auto added = addTree(entry.filePath(), entryName); !added)
                 return added;

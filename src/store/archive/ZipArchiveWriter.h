@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <expected>
 #include <memory>
 
@@ -26,10 +26,10 @@ public:
     std::expected<void, QString> addBytes(const QString &entryName, const QByteArray &bytes);
 
     // Adds `folder` as "<entryPrefix>/" with every regular file and folder below it, hidden
-    // ones too; symbolic links and special files are left out and never followed. A folder
-    // named `excludedChild` directly inside `folder` is left out with its contents.
+    // ones too; symbolic links and special files are left out and never followed. Folders
+    // named in `excludedChildren` directly inside `folder` are left out with their contents.
     std::expected<void, QString> addTree(const QString &folder, const QString &entryPrefix,
-                                         const QString &excludedChild = {});
+                                         const QStringList &excludedChildren = {});
 
     std::expected<void, QString> commit();
 

@@ -2,6 +2,9 @@
 
 #include <QtCore/QString>
 
+// The folder of note archives, which the data export and import leave alone.
+inline constexpr auto archivesFolderName = "Archives";
+
 // Where the store keeps its files inside its data folder.
 struct StorePaths
 {
@@ -12,6 +15,7 @@ struct StorePaths
           attachments(dataFolder + QStringLiteral("/Attachments")),
           rtfdSidecars(dataFolder + QStringLiteral("/NoteRTFD")),
           backups(dataFolder + QStringLiteral("/Backups")),
+          archives(dataFolder + u'/' + QLatin1StringView(archivesFolderName)),
           cloudPendingWork(dataFolder + QStringLiteral("/ck-pending-deletes.json"))
     {}
 
@@ -22,5 +26,6 @@ struct StorePaths
     QString attachments;
     QString rtfdSidecars;
     QString backups;
+    QString archives; // note archives, never exported, swapped or swept
     QString cloudPendingWork;
 };

@@ -101,6 +101,7 @@ void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &
         });
     }), record->showsOnAllSpaces);
     contextPanelButton(*panel, tr("Collapse"), [this, noteID] { toggleCollapse(noteID); });
+    contextPanelButton(*panel, tr("Archive Note"), [this, noteID] { archiveNote(noteID); });
     contextPanelButton(*panel, tr("Delete Note…"), [this, noteID] {
         confirmDeleteNote(noteID, false);
     });

@@ -72,7 +72,8 @@ bool NoteWindowManager::removeNote(const QUuid &noteID)
     // A locked note's body is sealed away: its empty fields say nothing about what it holds.
     const bool keepCopy = note->isLocked || !holdsNothing(*note, defaultImagesOf(m_store));
     if (keepCopy && !note->isLocked && m_store.preferences().autoArchiveOnDelete &&
-        m_shell.archiveNote && !m_shell.archiveNote(*note)) {
+        !(m_shell.archiveNote ? m_shell.archiveNote(*note)
+                              : archiveNotes({m_store.materializedRecord(*note)}, {}))) {
         qCWarning(lcWindows) << "delete refused: the archive copy failed";
         return false;
     }

@@ -7,6 +7,7 @@
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/process/InstalledMemory.h"
 #include "store/NoteStore.h"
+#include "store/files/SerialQueue.h"
 #include "widgets/input/CompositionProbe.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
@@ -51,6 +52,8 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
 
 NoteWindowManager::~NoteWindowManager()
 {
+    // The copies under way finish; their staging folders go at the next launch.
+    m_archiveWriteQueue.reset();
     // A manager made on its own (tests, an import's restart) writes no frame on its way out.
     for (PendingFrame &pending : m_pendingFrameUpdates)
         pending.work.cancel();

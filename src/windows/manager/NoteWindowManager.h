@@ -45,6 +45,10 @@ class NoteStore;
 class NoteUndo;
 class NoteViewModel;
 class NoteWindow;
+class SerialQueue;
+struct PendingArchiveRun;
+struct ArchiveOutcome;
+class AttributedText;
 class OnboardingTour;
 class QColor;
 class QWidget;
@@ -117,7 +121,7 @@ public:
         // Where deleted notes are kept; without it only blank notes can be deleted.
         RecentlyDeletedStore *recentlyDeleted = nullptr;
         // Writes the text archive of a note about to be deleted, when the preferences ask for
-        // one; false when that failed, and the note stays. Without it no archive is made.
+        // one; false when that failed, and the note stays. Without it the manager archives.
         std::function<bool(const NoteRecord &note)> archiveNote;
         // Whether an overlay the user is busy with is up: the full picture, the tour, or a
         // cloud sync start still being prepared. None by default.
@@ -1004,6 +1008,23 @@ public:
     void setTextSize(const QUuid &noteID, double size);
     void previewTextSize(const QUuid &noteID, double size);
 
+    // Archiving (src/windows/archive/): a note becomes a readable text file in the data
+    // folder's "Archives", with copies of its files beside it, and leaves the desktop and the
+    // store only when that archive is complete and the note did not change meanwhile.
+    void archiveNote(const QUuid &noteID);
+    // With a completion: true once the work is handed to the archive queue (the completion
+    // gets the archive's result later), false when it never started (the completion already
+    // got false). Without one: the archive's own result, made at once.
+    bool archiveNotes(const QList<NoteRecord> &records, std::function<void(bool)> completion);
+    QString archivesFolder() const;
+    void openArchivesFolder();
+    // Assembles every archive whose files are still being made; the quit path waits on it.
+    void finishArchivesUnderWay();
+    // The record's rich text, read from the store's copy of the note when the record carries
+    // none; none when neither holds any.
+    std::optional<AttributedText> noteRichText(const NoteRecord &record);
+    QSet<QUuid> archivingNoteIDs;
+
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;
     QSet<QUuid> collapsedNoteIDs;
@@ -1046,6 +1067,22 @@ Q_SIGNALS:
     void launchFinished();
 
 private:
+    // Archiving, continued.
+    void finishArchiveOnMain(const std::shared_ptr<PendingArchiveRun> &run);
+    void finishArchivingNote(bool result, const QUuid &noteID, const NoteRecord &archived);
+    void removeArchivedNote(const QUuid &noteID);
+    void reportArchiveOutcome(const ArchiveOutcome &outcome);
+    void confirmArchiveUnlockedLockedNote(std::function<void()> archive);
+    void showLockedNoteCannotBeArchivedAlert();
+    void showArchiveMissingAttachmentsAlert(int count);
+    void showArchiveSaveFailedAlert(const QString &error);
+    void showCouldNotSaveOpenNoteAlert();
+    SerialQueue &archiveWriteQueue();
+    std::unique_ptr<SerialQueue> m_archiveWriteQueue;
+    std::vector<std::shared_ptr<PendingArchiveRun>> m_archiveRuns;
+    // Base names chosen by a run whose assembly has not begun, across all managers.
+    static QSet<QString> archiveNamesInProgress;
+
     struct PendingTitleCommit
     {
         QUuid noteID;

@@ -42,7 +42,7 @@ TEST(PrivateFolderCopy, CopiesFilesAndFoldersClosedToOthersAndLeavesLinksAndPipe
     ASSERT_EQ(::mkfifo(QFile::encodeName(source.filePath(u"pipe"_s)).constData(), 0600), 0);
 
     const QDir copy(root.filePath(u"copy"_s));
-    ASSERT_TRUE(PrivateFolderCopy::copy(source.path(), copy.path(), u"Backups"_s));
+    ASSERT_TRUE(PrivateFolderCopy::copy(source.path(), copy.path(), {u"Backups"_s}));
 
     EXPECT_EQ(copy.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               (QStringList{u".hidden"_s, u"Attachments"_s, u"notes.json"_s}));

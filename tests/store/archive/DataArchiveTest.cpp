@@ -129,6 +129,31 @@ TEST_F(DataArchiveTest, PacksReadmeAndDataFolderWithoutBackups)
     }
 }
 
+// Note archives stay out of the export, from the snapshot and from a packed live folder alike.
+TEST_F(DataArchiveTest, NoteArchivesStayOut)
+{
+    QDir().mkpath(root.filePath("out"));
+    writeArchiveTestFile(dataFolder() + "/Archives/Archive 1.txt", "Mirvo Archive v1\n");
+    writeArchiveTestFile(dataFolder() + "/Archives/Archive 1_files/a.png", "png");
+    const PrivateTemporaryRoot staging(root.filePath("cache/Mirvo/tmp"));
+    std::map<QString, mode_t> staged;
+    auto exporting = request();
+    exporting.beforeCommit = [&] { staged = modesBelow(staging.path()); };
+
+    for (const bool fromSnapshot : {true, false}) {
+        ASSERT_TRUE((fromSnapshot ? DataArchive::writeFromSnapshot(exporting, staging)
+                                  : DataArchive::write(request()))
+                        .has_value());
+        const auto entries = readZipTestEntries(destination());
+        EXPECT_EQ(entries.at("Mirvo Data/Mirvo/notes.json"), validNotesJson);
+        for (const auto &[name, bytes] : entries)
+            EXPECT_FALSE(name.startsWith("Mirvo Data/Mirvo/Archives")) << name.toStdString();
+    }
+    ASSERT_FALSE(staged.empty());
+    for (const auto &[path, mode] : staged)
+        EXPECT_FALSE(path.contains("/Mirvo/Archives")) << path.toStdString();
+}
+
 TEST_F(DataArchiveTest, FailedWriteLeavesExistingDestinationUntouched)
 {
     writeArchiveTestFile(destination(), "earlier export");

@@ -93,6 +93,32 @@ TEST_F(DataFolderSwapTest, FailedSwapRestoresTheOldFolder)
     EXPECT_EQ(shareEntries(), QStringList{"Mirvo"});
 }
 
+// The live note archives stay in the data folder, whether the swap is one exchange or two
+// renames, and a backup's own archives are not taken in.
+TEST_F(DataFolderSwapTest, TheNoteArchivesStayWithTheDataFolder)
+{
+    const DataFolderSwap::Operations system = DataFolderSwap::systemOperations();
+    const DataFolderSwap::Operations withoutExchange{
+        [](const QString &, const QString &) -> std::expected<void, int> {
+            return std::unexpected(EINVAL);
+        },
+        system.move};
+    const QString kept = "share/Mirvo (backup before import 2026-03-01 101500)";
+    for (const auto &operations : {system, withoutExchange}) {
+        writeArchiveTestFile(live() + "/Archives/Archive 1.txt", "Mirvo Archive v1\n");
+        writeArchiveTestFile(backup() + "/Archives/Archive 0.txt", "from the backup");
+
+        ASSERT_TRUE(DataFolderSwap::replace(request(), operations).has_value());
+
+        EXPECT_EQ(readArchiveTestFile(live() + "/notes.json"), validNotesJson);
+        EXPECT_EQ(QDir(live() + "/Archives").entryList(QDir::Files), QStringList{"Archive 1.txt"});
+        EXPECT_FALSE(QFileInfo::exists(root.filePath(kept) + "/Archives"));
+        EXPECT_EQ(readArchiveTestFile(root.filePath(kept) + "/notes.json"), "old notes");
+        QDir(root.filePath(kept)).removeRecursively();
+        writeArchiveTestFile(live() + "/notes.json", "old notes");
+    }
+}
+
 TEST_F(DataFolderSwapTest, InvalidBackupChangesNothing)
 {
     writeArchiveTestFile(backup() + "/notes.json", R"({"formatVersion":4,"notes":[]})");

@@ -1,0 +1,231 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/archive/ArchiveTextHelpers.h"
+#include "model/plaintext/PlainTextOfRichText.h"
+#include "model/values/Logging.h"
+#include "store/NoteStore.h"
+#include "store/cloud/FetchedNoteRules.h"
+#include "store/files/SerialQueue.h"
+#include "store/notearchive/ArchiveFolder.h"
+#include "store/notearchive/ArchiveSidecarFiles.h"
+#include "windows/archive/PendingArchiveRun.h"
+#include "windows/launch/OnboardingTour.h"
+#include "windows/services/StackController.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+
+QSet<QString> NoteWindowManager::archiveNamesInProgress;
+
+namespace {
+
+// Whether the note still reads as it did when archived; local state does not count.
+bool unchangedSinceArchived(const NoteStore &store, const NoteRecord &now,
+                            const NoteRecord &archived)
+{
+    if (const NoteCrypto *crypto = store.crypto())
+        return FetchedNoteRules::hasSameSyncedContent(now, archived, *crypto);
+    return now.modifiedAt == archived.modifiedAt;
+}
+
+} // namespace
+
+QString NoteWindowManager::archivesFolder() const
+{
+    return m_store.paths().archives;
+}
+
+void NoteWindowManager::openArchivesFolder()
+{
+    QDir().mkpath(archivesFolder());
+    QDesktopServices::openUrl(QUrl::fromLocalFile(archivesFolder()));
+}
+
+SerialQueue &NoteWindowManager::archiveWriteQueue()
+{
+    if (!m_archiveWriteQueue)
+        m_archiveWriteQueue = std::make_unique<SerialQueue>(QStringLiteral("com.mirvo.archiveWrite"));
+    return *m_archiveWriteQueue;
+}
+
+void NoteWindowManager::archiveNote(const QUuid &noteID)
+{
+    if (archivingNoteIDs.contains(noteID))
+        return;
+    const auto archive = [self = QPointer(this), noteID] {
+        if (!self)
+            return;
+        self->closeContextPopover(noteID, false, true);
+        if (!self->commitPendingEdits(noteID)) {
+            self->showCouldNotSaveOpenNoteAlert();
+            return;
+        }
+        const std::optional<NoteRecord> note = self->m_store.noteByID(noteID);
+        if (!note) {
+            qCCritical(lcExport, "archiveNote: no record for %s",
+                       qPrintable(noteID.toString(QUuid::WithoutBraces)));
+            return;
+        }
+        if (note->isLocked && !self->unlockedNoteIDs.contains(noteID)) {
+            self->showLockedNoteCannotBeArchivedAlert();
+            return;
+        }
+        const NoteRecord record = self->m_store.materializedRecord(*note);
+        self->archivingNoteIDs.insert(noteID);
+        const bool started = self->archiveNotes({record}, [self, noteID, record](bool result) {
+            if (self)
+                self->finishArchivingNote(result, noteID, record);
+        });
+        // The window is gone while the archive is written.
+        if (started)
+            self->tearDownNoteWindow(noteID);
+    };
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (note && note->isLocked) {
+        if (!unlockedNoteIDs.contains(noteID))
+            showLockedNoteCannotBeArchivedAlert();
+        else
+            confirmArchiveUnlockedLockedNote(archive);
+        return;
+    }
+    archive();
+}
+
+bool NoteWindowManager::archiveNotes(const QList<NoteRecord> &records,
+                                     std::function<void(bool)> completion)
+{
+    const QString folder = archivesFolder();
+    const auto stagingRoot = ArchiveFolder::createStagingRoot(folder);
+    if (!stagingRoot) {
+        showArchiveSaveFailedAlert(stagingRoot.error());
+        if (completion)
+            completion(false);
+        return false;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    ArchiveRunRequest request;
+    request.baseName = ArchiveFolder::freeBaseName(folder, ArchiveFolder::stamp(now),
+                                                   archiveNamesInProgress);
+    archiveNamesInProgress.insert(request.baseName);
+    request.stagingRoot = *stagingRoot;
+    request.stagingFilesFolder = *stagingRoot + u'/' + request.baseName + QStringLiteral("_files");
+    request.finalFilesFolder = folder + u'/' + request.baseName + QStringLiteral("_files");
+    request.finalTextFile = folder + u'/' + request.baseName + QStringLiteral(".txt");
+    request.headerDate = ArchiveFolder::headerDate(now);
+
+    // The live date of a note viewed since the last save comes first.
+    QHash<QUuid, Date> lastViewed;
+    for (const NoteRecord &record : records)
+        lastViewed.insert(record.id, m_store.lastViewedAt(record.id));
+    ArchiveSidecarJobs run;
+    for (const NoteRecord &record : notesOrderedByLastViewed(records, lastViewed)) {
+        std::optional<AttributedText> richText = noteRichText(record);
+        ArchiveSidecarPlan plan =
+            planArchiveSidecars(record, richText, m_store.paths().attachments, run);
+        request.entries.append({record, std::move(richText), std::move(plan)});
+        for (const FloatingNoteReference &reference : record.floatingNoteReferences) {
+            if (const auto target = m_store.noteByID(reference.targetNoteID))
+                request.titles.insert(reference.targetNoteID, target->title);
+        }
+    }
+    request.jobs = std::move(run.jobs);
+
+    if (!completion) {
+        const QList<bool> results =
+            runArchiveSidecarJobs(request.jobs, request.stagingFilesFolder);
+        archiveNamesInProgress.remove(request.baseName);
+        const ArchiveOutcome outcome = assembleAndWriteArchive(request, results);
+        reportArchiveOutcome(outcome);
+        return outcome.isComplete();
+    }
+    auto pending = std::make_shared<PendingArchiveRun>();
+    pending->request = std::move(request);
+    pending->completion = std::move(completion);
+    pending->keepsProcess = TerminationGuard::shared().holdPendingEdit();
+    m_archiveRuns.push_back(pending);
+    archiveWriteQueue().async([this, pending] {
+        pending->results =
+            runArchiveSidecarJobs(pending->request.jobs, pending->request.stagingFilesFolder);
+        QMetaObject::invokeMethod(this, [this, pending] { finishArchiveOnMain(pending); },
+                                  Qt::QueuedConnection);
+    });
+    return true;
+}
+
+std::optional<AttributedText> NoteWindowManager::noteRichText(const NoteRecord &record)
+{
+    const bool carriesText = record.richTextDataV2 || record.richTextData;
+    const std::optional<NoteRecord> current = carriesText ? std::nullopt : m_store.noteByID(record.id);
+    return recordRichText(m_store.materializedRecord(current.value_or(record)));
+}
+
+void NoteWindowManager::finishArchivesUnderWay()
+{
+    if (m_archiveRuns.empty())
+        return;
+    archiveWriteQueue().drain();
+    for (const auto &run : std::vector(m_archiveRuns))
+        finishArchiveOnMain(run);
+}
+
+void NoteWindowManager::finishArchiveOnMain(const std::shared_ptr<PendingArchiveRun> &run)
+{
+    if (run->assembled)
+        return;
+    run->assembled = true;
+    std::erase(m_archiveRuns, run);
+    archiveNamesInProgress.remove(run->request.baseName);
+    const ArchiveOutcome outcome = assembleAndWriteArchive(run->request, run->results);
+    reportArchiveOutcome(outcome);
+    run->keepsProcess.release();
+    run->completion(outcome.isComplete());
+}
+
+void NoteWindowManager::reportArchiveOutcome(const ArchiveOutcome &outcome)
+{
+    if (!outcome.textWritten) {
+        qCWarning(lcExport) << "archive not written:" << outcome.error;
+        showArchiveSaveFailedAlert(outcome.error);
+    } else if (outcome.missingAttachments > 0) {
+        qCWarning(lcExport) << "archive written without" << outcome.missingAttachments
+                            << "attachments";
+        showArchiveMissingAttachmentsAlert(outcome.missingAttachments);
+    }
+}
+
+void NoteWindowManager::finishArchivingNote(bool result, const QUuid &noteID,
+                                            const NoteRecord &archived)
+{
+    archivingNoteIDs.remove(noteID);
+    const auto keepNote = [this, noteID] {
+        if (m_store.noteByID(noteID))
+            openNoteWindow(noteID, true, true, true);
+    };
+    if (!result || !commitPendingEdits(noteID)) {
+        keepNote();
+        return;
+    }
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!note)
+        return;
+    if (!unchangedSinceArchived(m_store, m_store.materializedRecord(*note), archived)) {
+        keepNote();
+        return;
+    }
+    removeArchivedNote(noteID);
+}
+
+void NoteWindowManager::removeArchivedNote(const QUuid &noteID)
+{
+    stack().removeNoteFromStacks(noteID);
+    onboardingTour().handleTargetNoteRemoved(noteID);
+    // An archived note is not kept in Recently Deleted: the archive is its copy.
+    m_store.deleteNote(noteID, false);
+    stack().discardNoteBubble(noteID);
+    m_store.flushPendingSaves();
+    if (m_shell.scheduleUserBoundarySync)
+        m_shell.scheduleUserBoundarySync();
+    announce(tr("Note archived"));
+}

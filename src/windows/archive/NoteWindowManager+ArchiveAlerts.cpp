@@ -1,0 +1,73 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "widgets/popovers/AnchoredAlert.h"
+
+#include <QtWidgets/QMessageBox>
+
+namespace {
+
+AlertRequest archiveAlert(AlertRequest::Style style, const QString &message,
+                          const QString &informativeText)
+{
+    AlertRequest alert;
+    alert.style = style;
+    alert.message = message;
+    alert.informativeText = informativeText;
+    alert.buttons = {NoteWindowManager::tr("OK")};
+    // One of each at a time; the log names it.
+    alert.key = message;
+    return alert;
+}
+
+} // namespace
+
+void NoteWindowManager::confirmArchiveUnlockedLockedNote(std::function<void()> archive)
+{
+    AlertRequest question;
+    question.style = AlertRequest::Style::Warning;
+    question.message = tr("Archive this locked note?");
+    question.informativeText = tr("The note is unlocked right now, so it will be archived as a "
+                                  "readable text file without lock protection.");
+    question.buttons = {tr("Archive"), tr("Cancel")};
+    QMessageBox *box = AnchoredAlert::make(question);
+    box->setObjectName(QStringLiteral("archiveLockedNoteConfirmation"));
+    AnchoredAlert::begin(box, alertAnchor(), nullptr,
+                         [archive = std::move(archive)](int response) {
+                             if (response == AnchoredAlert::firstButtonResponse)
+                                 archive();
+                         });
+}
+
+void NoteWindowManager::showLockedNoteCannotBeArchivedAlert()
+{
+    Q_EMIT alertRequested(archiveAlert(
+        AlertRequest::Style::Informational, tr("This note is locked"),
+        tr("Locked notes can't be archived because the archive would not include the protected "
+           "content. Remove the note's lock first.")));
+}
+
+void NoteWindowManager::showArchiveMissingAttachmentsAlert(int count)
+{
+    Q_EMIT alertRequested(archiveAlert(
+        AlertRequest::Style::Warning, tr("Archive saved with missing attachments"),
+        tr("%1 attachments couldn't be written to the archive's _files folder. The original note "
+           "was not removed. Check that your disk has free space, then try again.")
+            .arg(count)));
+}
+
+void NoteWindowManager::showArchiveSaveFailedAlert(const QString &error)
+{
+    Q_EMIT alertRequested(archiveAlert(
+        AlertRequest::Style::Critical, tr("Mirvo couldn't save the archive"),
+        tr("The archive file could not be written. Please check that your disk has free "
+           "space.\n\nError: %1")
+            .arg(error)));
+}
+
+void NoteWindowManager::showCouldNotSaveOpenNoteAlert()
+{
+    Q_EMIT alertRequested(archiveAlert(
+        AlertRequest::Style::Warning, tr("The note could not be saved"),
+        tr("Finish what you are typing in the note, then try again. The original note was not "
+           "removed.")));
+}
