@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/previews/NotePreviewPair.h"
+#include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 
@@ -41,6 +42,9 @@ void NoteWindowManager::warmPreviewsAtLaunch()
         if (previewNeedsRefresh(record))
             stale.append(record.id);
     }
+    qCInfo(lcWindows).noquote() << QStringLiteral("launch preview warm-up: %1 of %2 notes stale")
+                                       .arg(stale.size())
+                                       .arg(m_store.notes().size());
     if (stale.isEmpty())
         return;
     // Once the overview shows, it warms what it needs itself.
