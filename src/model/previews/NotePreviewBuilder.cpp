@@ -32,18 +32,14 @@ NotePreviewPair fromRichText(const AttributedText &richText, const NoteRecord &r
 {
     const AttributedText masked = RedactedText::maskedRedactedText(
         richText, QStringView(&NotePreviewFormat::redactionMask, 1));
-    const std::optional<QString> placeholder = footnotePlaceholder(record);
-    const PlainTextPending::PreviewInputs plainInputs{record.codeBlocks, record.fileAttachments,
-                                                      record.inlineTallies, record.inlineRatings,
-                                                      placeholder};
+    const PlainTextPending::PreviewInputs items{record.codeBlocks, record.fileAttachments,
+                                                record.inlineTallies, record.inlineRatings,
+                                                footnotePlaceholder(record)};
     NotePreviewPair pair;
     pair.body = PreviewGraphemes::truncated(
-        PlainTextPending::plainTextOfRichText(masked, plainInputs).trimmed(), limit);
-    const PreviewConversion::Inputs inputs{record.codeBlocks,    record.fileAttachments,
-                                           record.inlineTallies, record.inlineRatings,
-                                           record.fontSize,      record.fontChoice,
-                                           look.baseFamily,      placeholder,
-                                           look.textColour};
+        PlainTextPending::plainTextOfRichText(masked, items).trimmed(), limit);
+    const PreviewConversion::Inputs inputs{items, record.fontSize, record.fontChoice,
+                                           look.baseFamily, look.textColour};
     PreviewConversion::Result converted = PreviewConversion::previewAttributedText(masked, inputs);
     if (converted.stylingKept)
         pair.attributed = PreviewFinishing::finished(converted.text, limit,

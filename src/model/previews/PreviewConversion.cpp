@@ -93,26 +93,22 @@ private:
     void appendAttachment(const TextAttachment *attachment)
     {
         if (PlainTextPending::isBareAttachment(attachment)) {
-            if (m_inputs.footnotePlaceholder)
-                m_result.append(*m_inputs.footnotePlaceholder, {});
+            if (m_inputs.items.placeholder)
+                m_result.append(*m_inputs.items.placeholder, {});
             return;
         }
         if (attachment->kind == AttachmentKind::CodeBlock) {
-            if (m_nextCodeBlock < m_inputs.codeBlocks.size())
-                m_result.append(
-                    PlainTextPending::codeBlockLabel(m_inputs.codeBlocks.at(m_nextCodeBlock++)),
-                    {});
+            const QList<CodeSnippet> &blocks = m_inputs.items.codeBlocks;
+            if (m_nextCodeBlock < blocks.size())
+                m_result.append(PlainTextPending::codeBlockLabel(blocks.at(m_nextCodeBlock++)), {});
             return;
         }
         if (const auto rating = InlineItemMarkers::rating(*attachment);
             rating && !StoredRichText::fileMarkerId(attachment->fileName)) {
-            appendRating(PlainTextPending::ratingOfNote(*rating, m_inputs.ratings));
+            appendRating(PlainTextPending::ratingOfNote(*rating, m_inputs.items.ratings));
             return;
         }
-        const PlainTextPending::PreviewInputs chipInputs{m_inputs.codeBlocks,
-                                                         m_inputs.fileAttachments,
-                                                         m_inputs.tallies, m_inputs.ratings, {}};
-        m_result.append(PlainTextPending::chipText(*attachment, chipInputs), {});
+        m_result.append(PlainTextPending::chipText(*attachment, m_inputs.items), {});
     }
 
     void appendRating(const InlineRating &rating)

@@ -1,15 +1,9 @@
 #pragma once
 
+#include "model/previews/PlainTextPending.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/Rgb.h"
 
-#include <QtCore/QList>
-#include <optional>
-
-struct CodeSnippet;
-struct FileAttachment;
-struct InlineRating;
-struct InlineTally;
 struct NoteFontChoice;
 
 // The note's rich text (already masked) made into the attributed preview: every run at the
@@ -20,15 +14,12 @@ namespace PreviewConversion {
 
 struct Inputs
 {
-    const QList<CodeSnippet> &codeBlocks;
-    const QList<FileAttachment> &fileAttachments;
-    const QList<InlineTally> &tallies;
-    const QList<InlineRating> &ratings;
+    // The note's inline items and the footnote placeholder, as its plain text takes them.
+    const PlainTextPending::PreviewInputs &items;
     double noteFontSize = 0;
     const NoteFontChoice &fontChoice;
     // The family of the note's own font at the preview size; absent when it has none.
     std::optional<QString> baseFamily;
-    std::optional<QString> footnotePlaceholder;
     Rgb redactionColour;
 };
 

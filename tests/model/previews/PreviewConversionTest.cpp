@@ -26,9 +26,9 @@ struct Lists
 
     PreviewConversion::Result convert(const AttributedText &text, double noteFontSize = 14) const
     {
-        const PreviewConversion::Inputs inputs{codeBlocks, files,  tallies,    ratings,
-                                               noteFontSize, choice, u"Sans"_s, placeholder,
-                                               textColour};
+        const PlainTextPending::PreviewInputs items{codeBlocks, files, tallies, ratings,
+                                                    placeholder};
+        const PreviewConversion::Inputs inputs{items, noteFontSize, choice, u"Sans"_s, textColour};
         return PreviewConversion::previewAttributedText(text, inputs);
     }
 };
