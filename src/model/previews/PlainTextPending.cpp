@@ -100,6 +100,12 @@ bool isBareAttachment(const TextAttachment *attachment)
            attachment->kind == AttachmentKind::Footnote;
 }
 
+bool isInlineChecklist(const TextAttachment *attachment, const TextAttributes &attributes)
+{
+    return (attachment && attachment->kind == AttachmentKind::Checklist) ||
+           attributes.contains(TextAttribute::ChecklistId);
+}
+
 QString plainTextOfRichText(const AttributedText &text, const PreviewInputs &inputs)
 {
     const QString &characters = text.text();
@@ -112,6 +118,8 @@ QString plainTextOfRichText(const AttributedText &text, const PreviewInputs &inp
             continue;
         }
         const TextAttachment *attachment = text.attachmentAt(p);
+        if (isInlineChecklist(attachment, text.attributesAt(p)))
+            continue;
         const bool codeBlock =
             isBareAttachment(attachment) || attachment->kind == AttachmentKind::CodeBlock;
         if (codeBlock && nextBlock < inputs.codeBlocks.size())

@@ -14,6 +14,7 @@ struct FileAttachment;
 struct InlineRating;
 struct InlineTally;
 struct TextAttachment;
+class TextAttributes;
 
 namespace PlainTextPending {
 
@@ -39,6 +40,8 @@ QString ratingStarText(const InlineRating &rating);
 QString chipText(const TextAttachment &attachment, const PreviewInputs &inputs);
 // A U+FFFC with nothing behind it, as a footnote's character is.
 bool isBareAttachment(const TextAttachment *attachment);
+// An inline checklist's character: its items are not body text, and it is no code block's place.
+bool isInlineChecklist(const TextAttachment *attachment, const TextAttributes &attributes);
 QString plainTextOfRichText(const AttributedText &text, const PreviewInputs &inputs);
 
 } // namespace PlainTextPending

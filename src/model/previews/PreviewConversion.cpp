@@ -81,7 +81,8 @@ public:
                 const qsizetype end = chip < 0 || chip >= run.end() ? run.end() : chip;
                 if (end > start)
                     appendRun(run.attributes, QStringView(text).sliced(start, end - start));
-                if (end < run.end())
+                if (end < run.end() &&
+                    !PlainTextPending::isInlineChecklist(m_source.attachmentAt(end), run.attributes))
                     appendAttachment(m_source.attachmentAt(end));
                 start = end + 1;
             }

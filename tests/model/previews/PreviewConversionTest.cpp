@@ -154,3 +154,25 @@ TEST(PreviewConversion, AnotherFamilyIsKeptAsAnInstalledChoice)
     own.set(TextAttribute::FontFamily, u"Sans"_s);
     EXPECT_FALSE(Lists().convert(AttributedText(u"Own"_s, own)).stylingKept);
 }
+
+TEST(PreviewConversion, AnInlineChecklistTakesNoCodeBlocksPlace)
+{
+    Lists lists;
+    CodeSnippet snippet;
+    snippet.language = u"python"_s;
+    lists.codeBlocks = {snippet};
+    TextAttributes checklist;
+    checklist.set(TextAttribute::ChecklistId, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    AttributedText text(u"a"_s);
+    text.append(QStringView(&AttributedText::attachmentCharacter, 1), checklist);
+    text.append(u"b"_s, {});
+    TextAttachment code;
+    code.kind = AttachmentKind::CodeBlock;
+    text.appendAttachment(code, {});
+
+    const QString expected = u"ab\n[Code \u00B7 python]\n"_s;
+    EXPECT_EQ(lists.convert(text).text.text(), expected);
+    const PlainTextPending::PreviewInputs items{lists.codeBlocks, lists.files, lists.tallies,
+                                                lists.ratings, std::nullopt};
+    EXPECT_EQ(PlainTextPending::plainTextOfRichText(text, items), expected);
+}
