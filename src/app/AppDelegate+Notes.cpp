@@ -124,9 +124,13 @@ void AppDelegate::startNotes()
             QDir::homePath());
         return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
     };
-    shell.relaunch = [self] {
-        if (self)
+    shell.relaunch = [self](NoteWindowManager::Shell::RelaunchPath path) {
+        if (!self)
+            return;
+        if (path == NoteWindowManager::Shell::RelaunchPath::SkippingQuit)
             self->relaunch();
+        else
+            self->relaunchAfterQuit();
     };
     shell.beep = &QApplication::beep;
     // File managers differ in how they select a file; opening its folder works everywhere.
@@ -184,13 +188,25 @@ void AppDelegate::installLocalKeyMonitor()
         [this] { m_windowManager->performNewNoteCommand(false, false); });
 }
 
-void AppDelegate::relaunch()
+void AppDelegate::startNewInstance()
 {
     delete m_handoffServer; // closes the listener and removes its socket
     m_handoffServer = nullptr;
     m_instanceLock.reset();
     if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {}))
-        qCWarning(lcLifecycle) << "restart after the data import failed; start Mirvo again";
+        qCWarning(lcLifecycle) << "restart failed; start Mirvo again";
+}
+
+void AppDelegate::relaunchAfterQuit()
+{
+    // A refused quit keeps this program, so only an approved one starts the next: never two.
+    if (m_quit->requestQuit(QuitSender::application()))
+        startNewInstance();
+}
+
+void AppDelegate::relaunch()
+{
+    startNewInstance();
     QTimer::singleShot(0, [] {
         std::fflush(nullptr);
         std::_Exit(0); // no quit path: it would write the data folder that was just replaced

@@ -125,6 +125,9 @@ private:
     // After a data import: frees the listener and the lock for a new copy, starts it and ends
     // this one with nothing more written (saving is suspended by then).
     void relaunch();
+    // The restart of a reset: the quit path writes everything, then the new program starts.
+    void relaunchAfterQuit();
+    void startNewInstance();
     // The countdown and focus-timer finish schedulers, over one set of wake and clock monitors.
     void startFinishSchedulers();
     void installLocalKeyMonitor();

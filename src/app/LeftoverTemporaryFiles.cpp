@@ -16,7 +16,8 @@ bool isMediaLeftover(const QString &name)
 {
     static constexpr std::array prefixes{u"mirvo-shrink-",         u"mirvo-promised-drop-",
                                          u"mirvo-folder-archive-", u"mirvo-pdf-src-",
-                                         u"mirvo-image-zip-",      u"mirvo-export-clone-"};
+                                         u"mirvo-image-zip-",      u"mirvo-export-clone-",
+                                         u"mirvo-image-preview"};
     if (std::ranges::any_of(
             prefixes, [&](const char16_t *prefix) { return name.startsWith(QStringView(prefix)); }))
         return true;

@@ -64,23 +64,6 @@ void NoteStore::removeAttachmentFilesWithIDPrefix(const QUuid &id)
         .removeFilesWithIDPrefix(id, attachmentReferences());
 }
 
-void NoteStore::updateFloatingObjects(const QUuid &id,
-                                      const std::function<void(NoteRecord &)> &mutation)
-{
-    const qsizetype before = positionOf(id);
-    if (before < 0)
-        return;
-    const QList<FloatingImage> images = m_notes.at(before).floatingImages;
-    const QList<FloatingVideo> videos = m_notes.at(before).floatingVideos;
-    updateNote(id, mutation);
-    // Looked up again: observers of the change may have moved the list.
-    const qsizetype after = positionOf(id);
-    if (after < 0)
-        return;
-    m_attachmentPurgeQueue.followMedia(id, images, m_notes.at(after).floatingImages);
-    m_attachmentPurgeQueue.followMedia(id, videos, m_notes.at(after).floatingVideos);
-}
-
 void NoteStore::purgeDeferredAttachments(const std::optional<QUuid> &noteID)
 {
     // Taken first: while listed, a file counts as referenced and would be kept.

@@ -120,7 +120,7 @@ void NoteStore::applyDeletedNotePresentation(const DeletedNotePresentation &pres
     setPreferences(std::move(preferences));
 }
 
-void NoteStore::resetAllData()
+void NoteStore::resetAllLocalData()
 {
     LocalStoreReplacement::markPending(*m_env.userDefaults);
     for (const NoteRecord &note : std::as_const(m_notes)) {

@@ -149,10 +149,6 @@ public:
     void markMissingAttachmentFilesDirty(const QSet<QUuid> &noteIDs);
     QHash<QUuid, QString> attachmentFileExtensionsOnDisk(const QSet<QUuid> &ids) const;
     AttachmentPurgeQueue &attachmentPurgeQueue() { return m_attachmentPurgeQueue; }
-    // A change of the note's floating objects made in its editor: the files of images and
-    // videos it removes wait on the purge queue, where an undo that brings them back takes
-    // them off again.
-    void updateFloatingObjects(const QUuid &id, const std::function<void(NoteRecord &)> &mutation);
     // Removes the deferred files that nothing refers to any more: one note's when its window
     // goes, all of them at the end of the process.
     void purgeDeferredAttachments(const std::optional<QUuid> &noteID = std::nullopt);
@@ -214,7 +210,7 @@ public:
     restoreDeletedNote(NoteRecord record, const DeletedNotePresentation &presentation,
                        const std::optional<QString> &richTextFile);
     void applyDeletedNotePresentation(const DeletedNotePresentation &presentation, const QUuid &id);
-    void resetAllData();
+    void resetAllLocalData();
     static NoteAttachments::Changes attachmentIDChanges(const NoteRecord &old,
                                                         const NoteRecord &updated);
 

@@ -3,7 +3,7 @@
 #include "store/StoreLinks.h"
 
 // Sync can run in this process but has not started: the store keeps its sync bookkeeping
-// after each save and nothing is pushed.
+// after each save and nothing is pushed. Counts the requests to stop.
 class IdleCloudSync final : public CloudSyncLink
 {
 public:
@@ -13,4 +13,6 @@ public:
     void schedulePush(Date) override {}
     void schedulePreferencesPush() override {}
     void requestPushPass() override {}
+    void stop() override { ++stops; }
+    int stops = 0;
 };

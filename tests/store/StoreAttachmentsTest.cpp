@@ -224,17 +224,21 @@ TEST_F(StoreAttachmentsTest, MediaRemovedInTheEditorWaitUntilPurgedOrBroughtBack
     writeAttachment(fileName(video.id, video.fileExtension));
     startStore();
 
-    store->updateFloatingObjects(record.id, [](NoteRecord &note) {
+    // The media lists' writers keep the queue in step with what left the note.
+    AttachmentPurgeQueue &queue = store->attachmentPurgeQueue();
+    store->updateNote(record.id, [](NoteRecord &note) {
         note.floatingImages.clear();
         note.floatingVideos.clear();
     });
+    queue.followMedia(record.id, record.floatingImages, QList<FloatingImage>{});
+    queue.followMedia(record.id, record.floatingVideos, QList<FloatingVideo>{});
     using Entry = AttachmentPurgeQueue::Entry;
     EXPECT_EQ(store->attachmentPurgeQueue().pending,
               (QHash<QUuid, Entry>{{image.id, Entry{image.fileExtension, record.id}},
                                    {video.id, Entry{video.fileExtension, record.id}}}));
     // Undone: the image is back and its file must stay.
-    store->updateFloatingObjects(record.id,
-                                 [&image](NoteRecord &note) { note.floatingImages = {image}; });
+    store->updateNote(record.id, [&image](NoteRecord &note) { note.floatingImages = {image}; });
+    queue.followMedia(record.id, QList<FloatingImage>{}, record.floatingImages);
     EXPECT_EQ(store->attachmentPurgeQueue().pending.keys(), QList<QUuid>{video.id});
 
     store->purgeDeferredAttachments(record.id);

@@ -176,7 +176,7 @@ TEST_F(StoreDeletionTest, ResetLeavesAnEmptyStoreWithDefaultPreferences)
     store->deleteNote(keeper.id, true);
     store->updateNote(doomed.id, [](NoteRecord &r) { r.text = QStringLiteral("edited"); });
 
-    store->resetAllData();
+    store->resetAllLocalData();
     EXPECT_TRUE(store->notes().isEmpty());
     AppPreferences expected;
     expected.preferencesModifiedAt = store->preferences().preferencesModifiedAt;

@@ -227,7 +227,7 @@ TEST_F(StorePendingCloudWorkTest, ResetForgetsEveryAccountsPendingWork)
     startStore();
     store->deleteNote(doomed.id, false);
 
-    store->resetAllData();
+    store->resetAllLocalData();
     EXPECT_FALSE(pendingFileExists());
     EXPECT_FALSE(store->cloudPendingAccountRecordName());
     EXPECT_TRUE(store->archivedCloudDeletions().isEmpty());

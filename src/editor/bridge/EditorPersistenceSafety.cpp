@@ -59,3 +59,12 @@ bool EditorPersistenceSafety::flushAll()
         flush();
     return isEmpty();
 }
+
+void EditorPersistenceSafety::dropAll()
+{
+    if (m_leasesByNoteID.isEmpty())
+        return;
+    m_leasesByNoteID.clear();
+    if (m_enableSuddenTermination)
+        m_enableSuddenTermination();
+}

@@ -21,6 +21,8 @@ public:
     void release(const QUuid &noteId, const QUuid &token);
     // Asks every holder to hand its edit over now (the quit path); true when no lease is left.
     bool flushAll();
+    // Forgets every lease without flushing: the store the edits were for was reset.
+    void dropAll();
     // Some editor of the note holds an edit not yet handed to the store.
     bool hasLease(const QUuid &noteId) const;
     bool isEmpty() const { return m_leasesByNoteID.isEmpty(); }

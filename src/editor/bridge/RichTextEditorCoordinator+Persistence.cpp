@@ -5,16 +5,6 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 
-namespace {
-
-template<class Record, class Key> const Record *findKnown(const QList<Record> &known, Key &&matches)
-{
-    const auto found = std::find_if(known.cbegin(), known.cend(), matches);
-    return found == known.cend() ? nullptr : &*found;
-}
-
-} // namespace
-
 RichTextEditor::Coordinator::PersistenceSnapshot
 RichTextEditor::Coordinator::capture(MirvoTextView &view) const
 {
@@ -30,18 +20,8 @@ RichTextEditor::Coordinator::capture(MirvoTextView &view) const
 
     snapshot.headingRuns = HeadingRun::collect(attributed);
 
-    for (const ValueRun &run : attributed.valueRuns(TextAttribute::ReminderAnchor)) {
-        const auto *text = std::get_if<QString>(&run.value);
-        const QUuid anchor = text ? QUuid::fromString(*text) : QUuid();
-        if (run.length <= 0 || anchor.isNull())
-            continue;
-        TextReminderAnchorPosition position{anchor, run.location, run.length, {}};
-        if (const auto *known = findKnown(
-                m_parent.textReminderAnchorPositions,
-                [&](const TextReminderAnchorPosition &p) { return p.anchorID == anchor; }))
-            position.retained = known->retained;
-        snapshot.reminderPositions.append(position);
-    }
+    snapshot.reminderPositions =
+        TextReminderAnchorPosition::collect(attributed, m_parent.textReminderAnchorPositions);
 
     // One record per keyword, however many runs a typed character split it into; known
     // keywords keep their creation dates.

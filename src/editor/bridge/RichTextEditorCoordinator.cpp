@@ -57,7 +57,11 @@ void RichTextEditor::Coordinator::attach(MirvoTextView &view)
         const auto self = weak.lock();
         return self && self->routeEditorLinkClick(link);
     };
-    view.flushPendingEditorPersistence = forward(&Coordinator::flushPendingPersistence);
+    // Whatever the editor holds back for the store goes now: text and inline items alike.
+    view.flushPendingEditorPersistence = [weak] {
+        if (const auto self = weak.lock())
+            self->flushNow();
+    };
     view.setMutationObserver(weak);
     view.floatingObjectHost().setRecordMutationHandler(
         [weak](const FloatingKindSlotBase::RecordMutation &mutation) {
@@ -224,12 +228,6 @@ void RichTextEditor::Coordinator::runScheduledPersistence(bool afterTypingPause)
     m_persistingAfterTypingPause = false;
     if (!persisted)
         schedulePersistenceWork(retryDelay);
-}
-
-void RichTextEditor::Coordinator::flushPendingPersistence()
-{
-    if (m_pendingPersistence.isPending() || m_hasPersistenceLease)
-        scheduleEditorPersistence();
 }
 
 bool RichTextEditor::Coordinator::flushNow()

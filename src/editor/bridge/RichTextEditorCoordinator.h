@@ -105,7 +105,6 @@ public:
     void runScheduledPersistence(bool afterTypingPause);
     bool persistEditorSnapshot();
     bool persistEditorSnapshotDeferred();
-    void flushPendingPersistence();
     void flushOnDismantle();
     // Hands whatever is pending to the callbacks now, even a delivery held for the next turn;
     // true when nothing is left pending.

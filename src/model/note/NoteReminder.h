@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/note/NoteReminderRecurrence.h"
 #include "model/note/ReminderAnchor.h"
+#include "model/reminders/ReminderSound.h"
+#include "model/values/Date.h"
 #include "model/values/RetainedJson.h"
 
 #include <QtCore/QUuid>
@@ -10,7 +13,11 @@
 struct NoteReminder
 {
     QUuid id;
+    // The far future when the stored date is missing or unreadable.
+    Date nextFireDate = Date::distantFuture();
+    std::optional<NoteReminderRecurrence> recurrence; // absent: fires once
     bool isEnabled = true;
+    ReminderSound sound = ReminderSound::drop;
     std::optional<ReminderAnchor> anchor;
     std::optional<QString> anchorTextPreview;
     // The phrase typed in the note from which an inline reminder was made.

@@ -2,7 +2,10 @@
 
 #include "model/values/RetainedJson.h"
 
+#include <QtCore/QList>
 #include <QtCore/QUuid>
+
+class AttributedText;
 
 // Where a reminder anchor sits in the note text. Its own rules come with the reminder anchors;
 // until then the members below are modelled and the rest of its object is kept as read.
@@ -14,6 +17,11 @@ struct TextReminderAnchorPosition
     RetainedJson retained;
 
     bool operator==(const TextReminderAnchorPosition &other) const;
+
+    // The anchors marked in the text, in text order; anchors already known keep what they
+    // carried beyond their place.
+    static QList<TextReminderAnchorPosition> collect(const AttributedText &text,
+                                                     const QList<TextReminderAnchorPosition> &known);
 };
 
 MIRVO_DECLARE_JSON(TextReminderAnchorPosition)

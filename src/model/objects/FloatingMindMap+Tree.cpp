@@ -3,6 +3,7 @@
 #include "model/values/Identifier.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 
 // The map holds no index: lookups scan the list. The limit of 400 ideas bounds the square
@@ -141,17 +142,29 @@ QStringList FloatingMindMap::outlineLines(const QString &indent) const
 void FloatingMindMap::appendOutline(const QUuid &id, int depth, const QString &indent,
                                     QList<OutlineEntry> &entries) const
 {
-    const MindMapNode *idea = node(id);
-    // Below the root the tree has no cycle; the depth bound keeps a map that was never
-    // repaired from recursing without end.
-    if (!idea || depth >= nodes.size())
-        return;
-    const QString text = idea->text.isEmpty()
-                             ? QCoreApplication::translate("FloatingMindMap", "Untitled idea")
-                             : idea->text;
-    entries.append({indent.repeated(depth) + QStringLiteral("- ") + text, idea->tint});
-    for (const MindMapNode *child : children(id))
-        appendOutline(child->id, depth + 1, indent, entries);
+    // Synced maps can hold a parent cycle: the walk keeps its own stack and visits each idea
+    // once, so it ends whatever the links say.
+    QHash<QUuid, QList<const MindMapNode *>> childrenByParent;
+    for (const MindMapNode &candidate : nodes)
+        if (candidate.parentID)
+            childrenByParent[*candidate.parentID].append(&candidate);
+    QSet<QUuid> visited;
+    QList<std::pair<const MindMapNode *, int>> pending;
+    if (const MindMapNode *start = node(id))
+        pending.append({start, depth});
+    while (!pending.isEmpty()) {
+        const auto [idea, level] = pending.takeLast();
+        if (visited.contains(idea->id))
+            continue;
+        visited.insert(idea->id);
+        const QString text = idea->text.isEmpty()
+                                 ? QCoreApplication::translate("FloatingMindMap", "Untitled idea")
+                                 : idea->text;
+        entries.append({indent.repeated(level) + QStringLiteral("- ") + text, idea->tint});
+        const QList<const MindMapNode *> children = childrenByParent.value(idea->id);
+        for (auto child = children.crbegin(); child != children.crend(); ++child)
+            pending.append({*child, level + 1});
+    }
 }
 
 FloatingMindMap FloatingMindMap::duplicated(double x, double y, Date addedAt) const

@@ -133,6 +133,8 @@ struct FloatingMindMap
     // "- text" per idea from the root, `indent` repeated once per level, collapsed branches
     // included; an empty text reads "Untitled idea".
     QStringList outlineLines(const QString &indent) const;
+    // The entries of the idea and its descendants, the idea at `depth`; each idea once, so a
+    // parent cycle ends.
     void appendOutline(const QUuid &id, int depth, const QString &indent,
                        QList<OutlineEntry> &entries) const;
 

@@ -1,7 +1,6 @@
 #include "model/reminders/ReminderBadgeTooltip.h"
 
 #include "model/note/NoteReminder.h"
-#include "model/values/Json.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
@@ -15,12 +14,12 @@ QString text(const char *english)
     return QCoreApplication::translate("TitleStatusBadge", english);
 }
 
-// Reminders keep their fire date among the members modelled later; a reminder without a
-// readable one has no next firing to show.
+// A reminder whose stored date could not be read fires in the far future: nothing to show.
 std::optional<Date> nextFireDate(const NoteReminder &reminder)
 {
-    const auto date = Json<Date>::read(reminder.retained.asRead.value(u"nextFireDate"));
-    return date ? std::optional<Date>(*date) : std::nullopt;
+    if (reminder.nextFireDate == Date::distantFuture())
+        return std::nullopt;
+    return reminder.nextFireDate;
 }
 
 } // namespace

@@ -14,6 +14,8 @@ public:
     constexpr explicit Date(double secondsSinceReference) : m_seconds(secondsSinceReference) {}
 
     static constexpr Date distantPast() { return Date(-63114076800.0); }
+    // 4001-01-01 00:00 UTC.
+    static constexpr Date distantFuture() { return Date(63113904000.0); }
     static Date now();
     static Date fromQDateTime(const QDateTime &dateTime);
     static Date fromUnixSeconds(double unixSeconds);

@@ -45,12 +45,15 @@ void GridQuickLookController::present(const QStringList &files, int startIndex)
 
 void GridQuickLookController::close()
 {
+    const bool wasShowing = !m_files.isEmpty();
     watch(false);
     if (PreviewPanel *panel = PreviewPanel::existing(); panel && panel->owner() == this)
         panel->close();
     m_files.clear();
     m_currentIndex = 0;
     m_sourceWindow = nullptr;
+    if (wasShowing)
+        Q_EMIT closed();
 }
 
 bool GridQuickLookController::isShowing(const QString &file) const

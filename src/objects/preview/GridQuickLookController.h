@@ -29,6 +29,10 @@ public:
     const QStringList &files() const { return m_files; }
     int currentIndex() const { return m_currentIndex; }
 
+Q_SIGNALS:
+    // The panel no longer shows this controller's files (closed, or taken over by another owner).
+    void closed();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

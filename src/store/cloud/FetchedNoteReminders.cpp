@@ -9,10 +9,9 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The firing dates belong to the reminder rules that come later; until then they live in the
-// reminder's retained members, read and written here by their stored keys.
+// The last firing belongs to the reminder rules that come later; until then it lives in the
+// reminder's retained members, read and written here by its stored key.
 constexpr auto lastFiredKey = "lastFiredAt"_L1;
-constexpr auto nextFireKey = "nextFireDate"_L1;
 
 std::optional<Date> storedDate(const NoteReminder &reminder, QLatin1StringView key)
 {
@@ -65,9 +64,10 @@ QList<NoteReminder> merged(const QList<NoteReminder> &local, const QList<NoteRem
             const Date theirFiring = storedDate(theirs, lastFiredKey).value_or(Date::distantPast());
             if (ourFiring > theirFiring) {
                 setStoredMember(entry, lastFiredKey, ours->retained.asRead.value(lastFiredKey));
-                const std::optional<Date> theirNext = storedDate(theirs, nextFireKey);
-                if (!theirNext || *theirNext <= ourFiring)
-                    setStoredMember(entry, nextFireKey, ours->retained.asRead.value(nextFireKey));
+                // A next date that could not be read is the far future: ours stands then too.
+                const Date theirNext = theirs.nextFireDate;
+                if (theirNext == Date::distantFuture() || theirNext <= ourFiring)
+                    entry.nextFireDate = ours->nextFireDate;
             }
         }
         result.append(std::move(entry));

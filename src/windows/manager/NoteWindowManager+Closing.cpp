@@ -13,7 +13,7 @@ void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool
     // the typed text at once, tear-down saves the rest.
     flushPendingFrames();
     if (discardIfBlank)
-        commitNoteEditors(noteID);
+        flushEditorContent(noteID);
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note) {
         tearDownNoteWindow(noteID);
@@ -61,7 +61,8 @@ void NoteWindowManager::minimizeNote(const QUuid &noteID)
     NoteWindow *noteWindow = window(noteID);
     if (!noteWindow || !noteWindow->isVisible() || minimizedNoteIDs.contains(noteID))
         return;
-    commitNoteEditors(noteID);
+    finishFloatingObjectEdits(noteID, true, false);
+    flushEditorContent(noteID);
     noteWindow->orderOut();
     minimizedNoteIDs.insert(noteID);
     // The quit flow records it, so the next launch brings it back minimised.

@@ -81,7 +81,7 @@ void NoteWindowManager::finishDataImport(const QString &failure)
         // Sync must treat the imported store as new, not push it over the cloud's copy.
         LocalStoreReplacement::markPending(m_defaults);
         if (m_shell.relaunch)
-            m_shell.relaunch();
+            m_shell.relaunch(Shell::RelaunchPath::SkippingQuit);
         return;
     }
     m_isImportingData = false;
@@ -96,7 +96,7 @@ void NoteWindowManager::finishDataImport(const QString &failure)
     alert.buttons = {tr("Restart")};
     alert.finished = [relaunch = m_shell.relaunch](int) {
         if (relaunch)
-            relaunch();
+            relaunch(Shell::RelaunchPath::SkippingQuit);
     };
     Q_EMIT alertRequested(alert);
 }

@@ -1,9 +1,14 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/EditorCommitList.h"
+#include "windows/notes/EditorContentFlush.h"
+#include "windows/notes/NoteComposition.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
 
@@ -71,21 +76,38 @@ void NoteWindowManager::syncOpenNoteContents()
     }
 }
 
-bool NoteWindowManager::commitNoteEditors(const QUuid &noteID)
-{
-    finishFloatingObjectEdits(noteID, true, false);
-    NoteEditorSurface *surface = editorSurfaceOf(window(noteID));
-    return !surface || surface->flushPendingEdits();
-}
-
 bool NoteWindowManager::commitPendingEdits(const QUuid &noteID)
 {
-    // The composition is not in the text yet: handing the text on now would lose it.
-    if (const MirvoTextView *textView = noteTextView(noteID); textView && textView->hasMarkedText())
+    // A composition is not in the text yet: reading the note now would lose it.
+    if (NoteComposition::isComposing(window(noteID)))
         return false;
-    const bool committed = commitNoteEditors(noteID);
-    commitTitle(noteID);
-    return committed;
+    CodeBlockViewers::flushAllPendingEdits();
+    if (MirvoTextView *textView = noteTextView(noteID)) {
+        // Object values reach the model; an edit under way stays open.
+        finishFloatingObjectEdits(noteID, false, false);
+        if (textView->flushPendingEditorPersistence)
+            textView->flushPendingEditorPersistence();
+    }
+    flushPendingTitleCommits();
+    if (!flushEditorContent(noteID))
+        return false;
+    syncChecklists(noteID);
+    syncCodeBlocks(noteID);
+    return !EditorPersistenceSafety::shared().hasLease(noteID);
+}
+
+bool NoteWindowManager::flushEditorContent(const QUuid &noteID)
+{
+    MirvoTextView *textView = noteTextView(noteID);
+    if (!textView || textView->lastSyncedContentStamp() == textView->contentChangeStamp())
+        return true;
+    // The editor's own persistence goes first when it holds something back: it then knows
+    // what the store holds and does not load that text into the view again.
+    if (textView->flushPendingEditorPersistence)
+        textView->flushPendingEditorPersistence();
+    return EditorContentFlush::flushEditorContent(
+        m_store, noteID, [this, noteID] { return noteTextView(noteID); },
+        m_scheduler.clock().now());
 }
 
 std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()

@@ -8,6 +8,7 @@
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/process/InstalledMemory.h"
 #include "store/NoteStore.h"
+#include "widgets/input/CompositionProbe.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/previews/FanPreviewParts.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
@@ -37,6 +38,8 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
                          [](bool) { CodeBlockViewers::flushAllPendingEdits(); });
     if (!m_shell.compositorRuns)
         m_shell.compositorRuns = &DesktopCompositor::isActive;
+    // Listening from the start: a composition begun before the first commit still counts.
+    CompositionProbe::shared();
     readCodeBlocks = [](const MirvoTextView &view) -> std::optional<QList<CodeSnippet>> {
         const CodeBlockController &blocks = CodeBlockController::of(view.floatingObjectHost());
         if (!blocks.hasList())

@@ -40,6 +40,8 @@ class FanPreviewParts;
 class NotePreviewCache;
 struct FanFullPreview;
 struct NotePreviewPair;
+struct FanObjectControl;
+struct FloatingImage;
 class MirvoTextView;
 class NoteChromeState;
 class NoteContentCoverState;
@@ -64,7 +66,10 @@ class UserDefaults;
 class WelcomePicker;
 struct CapturedShortcut;
 struct CodeSnippet;
+struct FloatingImage;
 struct FloatingTable;
+struct FloatingVideo;
+struct HeadingRun;
 struct FontRun;
 struct InlineChecklist;
 struct NoteFolder;
@@ -125,10 +130,13 @@ public:
         std::function<void()> beep;
         std::function<void(const QString &path)> revealFile;
         // Data import: the confirmation (true to go on), the folder picked (none when
-        // cancelled), and the restart that ends the process.
+        // cancelled), and the restart that ends the process: at once after an import, whose
+        // data folder must not be written again; through the quit path after a reset, whose
+        // new program starts only once the quit was approved.
         std::function<bool(const QString &informativeText)> confirmImport;
         std::function<std::optional<QString>()> chooseImportFolder;
-        std::function<void()> relaunch;
+        enum class RelaunchPath { SkippingQuit, ThroughQuit };
+        std::function<void(RelaunchPath)> relaunch;
         // Writes the cloud sync engine's note baselines now; false when that failed. Without
         // a sync engine there is nothing to write.
         std::function<bool()> flushSyncBaselines;
@@ -393,6 +401,37 @@ public:
     // nothing and runs `retry` once room may have been made; a cancel drops it.
     void presentNoteLimitPrompt(std::function<void()> retry);
 
+    // Note actions the cards, the library and the settings call (windows/noteactions).
+    // A copy of the note with its files and title settings, opened 22 pt right of and below
+    // it, kept 12 pt inside its screen; at the note limit the limit prompt instead.
+    static constexpr double duplicateOffset = 22;
+    static constexpr double duplicateScreenInset = 12;
+    void duplicateNote(const QUuid &noteID);
+    // The first-run state: sync stopped, every panel and window gone, the local data and the
+    // preferences reset, then the program restarts through the quit path 0.15 s later.
+    static constexpr int relaunchDelayMs = 150;
+    void resetApp();
+    // What a card's object mini asked for; nothing on a locked note not unlocked in this run.
+    void performPreviewObjectControl(const QUuid &noteID, const QUuid &objectID,
+                                     const FanObjectControl &control);
+    // An inline tally of the note one up or down, in its open editor or in its record.
+    void stepPreviewTally(const QUuid &noteID, const QUuid &tallyID, bool increase);
+    // The handlers behind them: through the open note's editor with undo, else through the
+    // store without.
+    static constexpr qsizetype previewChecklistItemLimit = 200;
+    void setPreviewChecklistItemText(const QUuid &noteID, const QUuid &checklistID,
+                                     const std::optional<QUuid> &itemID, const QString &text);
+    void stepPreviewClicker(const QUuid &noteID, const QUuid &clickerID, bool increase,
+                            bool isRepeat);
+    void changePreviewProgress(const QUuid &noteID, const QUuid &progressID, bool increase,
+                               bool isRepeat, std::optional<double> fraction);
+    void togglePreviewFocusTimer(const QUuid &noteID, const QUuid &timerID);
+    // The note's card is brought up to date; there are no card previews yet, so only the
+    // last viewed note is recorded when asked.
+    void refreshOverviewPreview(const QUuid &noteID, bool recordAsLastViewed);
+    void previewImageFromCard(const FloatingImage &image);
+    void openAttachmentFromCard(const NoteRecord &record, const QUuid &objectID);
+
     // Floating objects (NoteWindowManager+Objects.cpp).
     // A full-width divider at the first free place of the note's visible text; one undo step.
     // Nothing happens when the note has no open editor.
@@ -424,6 +463,13 @@ public:
     // What floating objects still hold in their views lands in the records: ending closes
     // their editors and gestures, persisting only stores what was typed.
     void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors);
+    // Whole-list writes of a note's media and heading runs (windows/notes/NoteListUpdates):
+    // files of media that left the note wait on the store's purge queue, media back in it
+    // leave the queue, equal heading runs write nothing.
+    void persistFloatingImages(const QUuid &noteID, const QList<FloatingImage> &images);
+    void persistFloatingVideos(const QUuid &noteID, const QList<FloatingVideo> &videos);
+    void persistHeadingRuns(const QUuid &noteID, const QList<HeadingRun> &runs);
+    void cancelAttachmentPurges(const QSet<QUuid> &attachmentIDs);
 
     // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
     // window; nothing when the note or the reminder is missing.
@@ -593,11 +639,14 @@ public:
     EditorCommitList &editorCommits() { return *m_editorCommits; }
     // Only the open notes' text and checklists reach their records; nothing is written.
     void syncOpenNoteContents();
-    // Hands one note's object and text edits to its record, without writing anything to disk.
-    bool commitNoteEditors(const QUuid &noteID);
-    // The same and the title being typed, or nothing at all while the text view holds text
-    // still being composed by an input method: false then, or when an editor kept its edits.
+    // Everything typed into the note's window reaches its record (viewers, objects, titles,
+    // text, inline lists) before anything reads the note for the user: false, and nothing
+    // flushed, while an input method composes anywhere in the window; false too when the
+    // text could not be written or an editor still holds an edit back.
     bool commitPendingEdits(const QUuid &noteID);
+    // The text-only flush: the note's text view into its record when it changed since last
+    // written. True when there was nothing to write or the write succeeded.
+    bool flushEditorContent(const QUuid &noteID);
     std::expected<void, FlushFailure> flushForQuit() override;
     // Both record the launch visibility; the second writes the same state again.
     void quitApproved() override;

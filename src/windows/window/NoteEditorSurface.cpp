@@ -9,7 +9,7 @@
 #include "editor/bridge/RichTextEditorHost.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/note/NoteRecord.h"
-#include "model/richtext/NoteListPrefix.h"
+#include "model/richtext/NoteListRows.h"
 #include "model/values/Identifier.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/code/CodeBlockHosting.h"
@@ -19,6 +19,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/sidecars/RichTextSidecars.h"
+#include "windows/notes/NoteListUpdates.h"
 
 #include <QtWidgets/QVBoxLayout>
 
@@ -34,16 +35,6 @@ bool sameObjectLists(const std::shared_ptr<const NoteRecord> &a,
         [&](const char *, auto list) { same = same && *a.*list == *b.*list; });
     // Objects show badges for the reminders anchored to them.
     return same && a->reminders == b->reminders;
-}
-
-bool hasRowOfType(QStringView text, NoteListPrefix::RowKind::Type type)
-{
-    for (const QStringView line : text.tokenize(u'\n')) {
-        const std::optional<NoteListPrefix::Row> row = NoteListPrefix::parseRow(line);
-        if (row && row->kind.type == type)
-            return true;
-    }
-    return false;
 }
 
 bool sameContent(const RichTextEditor &a, const RichTextEditor &b)
@@ -263,7 +254,7 @@ RichTextEditor NoteEditorSurface::editorValue() const
     value.onFloatingObjectsChange =
         [store = m_store, id = m_inputs.noteID](const std::function<void(NoteRecord &)> &mutation) {
             if (store)
-                store->updateFloatingObjects(id, mutation);
+                NoteListUpdates::replaceFloatingObjects(*store, id, mutation);
         };
     value.onInlineChecklistsChange = [store = m_store, id = m_inputs.noteID](
                                          const QList<InlineChecklist> &checklists) {
@@ -316,9 +307,8 @@ RichTextEditor NoteEditorSurface::editorValue() const
             record.richTextData = c.richTextData;
             record.richTextDataV2 = c.richTextDataV2;
             // A list note whose last row of its kind is gone is a list note no more.
-            using Type = NoteListPrefix::RowKind::Type;
-            record.isChecklist = record.isChecklist && hasRowOfType(c.text, Type::Checklist);
-            record.isBulletList = record.isBulletList && hasRowOfType(c.text, Type::Bullet);
+            record.isChecklist = record.isChecklist && textHasChecklistRow(c.text);
+            record.isBulletList = record.isBulletList && textHasBulletRow(c.text);
             if (c.liveCalcs)
                 record.liveCalcs = *c.liveCalcs;
             if (c.fontRuns)

@@ -13,7 +13,7 @@ NoteReminder reminderFiring(bool enabled, Date fires)
 {
     NoteReminder reminder{QUuid::createUuid()};
     reminder.isEnabled = enabled;
-    reminder.retained.asRead.insert(u"nextFireDate"_s, fires.secondsSinceReference());
+    reminder.nextFireDate = fires;
     return reminder;
 }
 

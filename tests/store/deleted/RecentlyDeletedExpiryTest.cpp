@@ -162,7 +162,7 @@ TEST_F(RecentlyDeletedExpiryTest, AResetRemovesEveryEntryForGood)
     const NoteRecord doomed = noteWithFiles(QStringLiteral("doomed"));
     const QUuid video = doomed.floatingVideos.first().id;
     deleteNote(doomed.id);
-    store->resetAllData();
+    store->resetAllLocalData();
     EXPECT_TRUE(deleted->entries().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(package(doomed.id)));
     EXPECT_TRUE(trash.trashed.contains(Identifier::text(video) + QStringLiteral(".mov")));

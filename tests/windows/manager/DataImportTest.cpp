@@ -39,7 +39,7 @@ protected:
         windows.shell().beep = [this] {
             ++beeps;
         };
-        windows.shell().relaunch = [this] {
+        windows.shell().relaunch = [this](NoteWindowManager::Shell::RelaunchPath) {
             ++relaunches;
         };
         QObject::connect(&windows, &NoteWindowManager::alertRequested,

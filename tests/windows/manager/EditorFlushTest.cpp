@@ -1,9 +1,13 @@
 #include "WindowsFixture.h"
+#include "editor/title/MirvoTitleField.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/inline/InlineChecklist.h"
 #include "windows/manager/EditorCommitList.h"
+#include "windows/notes/EditorContentFlush.h"
 
+#include <QtGui/QInputMethodEvent>
+#include <QtGui/QTextCursor>
 #include <QtTest/QSignalSpy>
 
 namespace {
@@ -172,4 +176,130 @@ TEST_F(EditorFlushTest, CodeBlocksAreReadOnlyFromATextViewHandedTheList)
     EXPECT_EQ(manager->readCodeBlocks(textViewOf(record.id)), QList<CodeSnippet>{block});
     manager->syncCodeBlocks(record.id);
     EXPECT_EQ(stored(record.id).codeBlocks, QList<CodeSnippet>{block});
+}
+
+TEST_F(EditorFlushTest, WhileTheTitleFieldComposesNothingIsCommittedAndTheStoreIsUnchanged)
+{
+    NoteRecord record = note(QStringLiteral("text"), {100, 200, 300, 400});
+    record.title = QStringLiteral("Plans");
+    seedNotes({record});
+    startManager();
+    store->setTitleVisible(record.id, true);
+    scheduler.advanceSeconds(1);
+    QCoreApplication::processEvents();
+    MirvoTitleField *title = textViewOf(record.id).embeddedTitleField();
+    ASSERT_NE(title, nullptr);
+    textViewOf(record.id).insertPlainText(QStringLiteral("!"));
+    QInputMethodEvent composing(QStringLiteral("ni"), {});
+    QCoreApplication::sendEvent(title, &composing);
+    QSignalSpy storeChanges(store.get(), &NoteStore::notesChanged);
+
+    EXPECT_FALSE(manager->commitPendingEdits(record.id));
+    EXPECT_EQ(storeChanges.count(), 0);
+    EXPECT_FALSE(stored(record.id).text.contains(u'!'));
+
+    // The input method confirms: the next commit goes through.
+    QInputMethodEvent confirmed;
+    confirmed.setCommitString(QStringLiteral("に"));
+    QCoreApplication::sendEvent(title, &confirmed);
+    EXPECT_TRUE(manager->commitPendingEdits(record.id));
+    EXPECT_TRUE(stored(record.id).text.contains(u'!'));
+}
+
+TEST_F(EditorFlushTest, TypingAndDeletingAgainReachesNoStoreAndSyncsTheStamp)
+{
+    const QUuid noteID = openOneNote();
+    MirvoTextView &view = textViewOf(noteID);
+    view.insertPlainText(QStringLiteral("x"));
+    ASSERT_TRUE(manager->commitPendingEdits(noteID));
+    ASSERT_TRUE(stored(noteID).text.endsWith(u'x'));
+
+    view.insertPlainText(QStringLiteral("y"));
+    view.textCursor().deletePreviousChar();
+    ASSERT_NE(view.lastSyncedContentStamp(), view.contentChangeStamp());
+    QSignalSpy storeChanges(store.get(), &NoteStore::notesChanged);
+
+    EXPECT_TRUE(manager->flushEditorContent(noteID));
+    EXPECT_EQ(storeChanges.count(), 0);
+    EXPECT_EQ(view.lastSyncedContentStamp(), view.contentChangeStamp());
+}
+
+TEST_F(EditorFlushTest, AClosedNoteHasNothingToFlushAndCommitsUnlessAnEditIsHeldBack)
+{
+    const QUuid noteID = openOneNote();
+    manager->closeNote(noteID, false, false);
+    EXPECT_TRUE(manager->flushEditorContent(noteID));
+    EXPECT_TRUE(manager->commitPendingEdits(noteID));
+}
+
+// Only the typed text is the user's: what a view merely loaded (a long text may still be
+// entering slice by slice) is never written over the record.
+TEST_F(EditorFlushTest, AViewThatOnlyLoadedTextWritesNothing)
+{
+    const QUuid noteID = openOneNote(QStringLiteral("the whole stored text"));
+    MirvoTextView loading;
+    loading.setApplyingIncomingContent(true);
+    loading.insertPlainText(QStringLiteral("the whole"));
+    loading.setApplyingIncomingContent(false);
+    ASSERT_LT(loading.lastSyncedContentStamp(), 0);
+    QSignalSpy storeChanges(store.get(), &NoteStore::notesChanged);
+
+    EXPECT_TRUE(EditorContentFlush::flushEditorContent(
+        *store, noteID, [&loading] { return &loading; }, Date(launchTime)));
+    EXPECT_EQ(storeChanges.count(), 0);
+    EXPECT_EQ(loading.lastSyncedContentStamp(), -1);
+
+    MirvoTextView empty;
+    EXPECT_TRUE(EditorContentFlush::flushEditorContent(
+        *store, noteID, [&empty] { return &empty; }, Date(launchTime)));
+    EXPECT_EQ(storeChanges.count(), 0);
+}
+
+TEST_F(EditorFlushTest, TheLastCheckboxLineDeletedEndsTheChecklistNote)
+{
+    NoteRecord record = note(QStringLiteral("\u2610 milk"), {100, 200, 300, 400});
+    record.isChecklist = true;
+    seedNotes({record});
+    startManager();
+    MirvoTextView &view = textViewOf(record.id);
+    view.selectAll();
+    view.insertPlainText(QStringLiteral("milk"));
+
+    ASSERT_TRUE(manager->commitPendingEdits(record.id));
+    EXPECT_EQ(stored(record.id).text, QStringLiteral("milk"));
+    EXPECT_FALSE(stored(record.id).isChecklist);
+}
+
+TEST(EditorContentApplyTest, ListFlagsAreClearedOnceTheirLastLineIsGoneAndNeverSet)
+{
+    const struct
+    {
+        const char16_t *text;
+        bool checklistBefore;
+        bool bulletBefore;
+        bool checklistAfter;
+        bool bulletAfter;
+    } cases[] = {
+        {u"milk", true, false, false, false},
+        {u"1. milk", true, true, false, false},
+        {u"\u2610 milk", true, false, true, false},
+        {u"\u2022 milk\n\u2610 eggs", true, true, true, true},
+        {u"\u2610 milk\n\u2022 eggs", false, false, false, false},
+        {u"", false, true, false, false},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        NoteRecord record;
+        record.isChecklist = c.checklistBefore;
+        record.isBulletList = c.bulletBefore;
+        record.richTextData = QByteArray("{\\rtf1}");
+        NoteRecord snapshot;
+        snapshot.text = text;
+        EditorContentFlush::applyEditorContent(record, snapshot);
+        EXPECT_EQ(record.text, text);
+        EXPECT_EQ(record.isChecklist, c.checklistAfter);
+        EXPECT_EQ(record.isBulletList, c.bulletAfter);
+        EXPECT_FALSE(record.richTextData);
+    }
 }

@@ -2,8 +2,11 @@
 
 #include "model/appearance/AppDarkMode.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
+#include "model/values/Rgb.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"
 #include "objects/code/CodeThemeDefaults.h"
+#include "objects/code/CodeGutterTextView.h"
+#include "objects/code/editor/CodeEditorCoordinator.h"
 #include "objects/code/search/CodeBlockFindBar.h"
 #include "objects/code/toolbar/CodeToolbarState.h"
 #include "objects/code/viewer/CodeBlockViewerState.h"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/values/Json.h"
+
+#include <QtCore/QList>
+
+// How a reminder repeats: every n minutes, hours or days, or on a set of weekdays (1 is
+// Sunday, 7 Saturday). Payloads are kept as stored; the reminder rules judge them.
+struct NoteReminderRecurrence
+{
+    enum class Kind { minutes, hours, days, weekdays };
+    Kind kind = Kind::days;
+    qint64 interval = 1;   // minutes, hours and days
+    QList<qint64> weekdays; // ascending, each once
+
+    static NoteReminderRecurrence every(Kind kind, qint64 interval);
+    // Order and repeats of the given days do not matter.
+    static NoteReminderRecurrence onWeekdays(QList<qint64> days);
+
+    bool operator==(const NoteReminderRecurrence &) const = default;
+};
+
+// One key, the case name, holding {"_0": n} or {"_0": [days]}.
+MIRVO_DECLARE_JSON(NoteReminderRecurrence)

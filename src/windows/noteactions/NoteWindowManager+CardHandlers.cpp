@@ -1,0 +1,185 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/inline/TallyController.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/inline/InlineTally.h"
+#include "model/objects/cards/CardQuickSteps.h"
+#include "objects/cards/clicker/ClickerFeedback.h"
+#include "objects/cards/clicker/ClickerHosting.h"
+#include "objects/cards/clicker/ClickerSound.h"
+#include "objects/cards/focustimer/FocusTimerHosting.h"
+#include "objects/cards/progress/ProgressHosting.h"
+#include "objects/checklists/ChecklistHosting.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+
+// The record of a note a card may change: none when missing, or locked and not unlocked.
+std::optional<NoteRecord> cardActionRecord(NoteWindowManager &manager, const QUuid &noteID)
+{
+    std::optional<NoteRecord> record = manager.store().noteByID(noteID);
+    if (!record || (record->isLocked && !manager.unlockedNoteIDs.contains(noteID)))
+        return std::nullopt;
+    return record;
+}
+
+// The record and, while the note's window is open, the kind on its text view.
+template<typename Hosting> struct CardTarget
+{
+    NoteRecord record;
+    Hosting *hosting = nullptr;
+};
+
+template<typename Hosting>
+std::optional<CardTarget<Hosting>> cardTarget(NoteWindowManager &manager, const QUuid &noteID)
+{
+    std::optional<NoteRecord> record = cardActionRecord(manager, noteID);
+    if (!record)
+        return std::nullopt;
+    MirvoTextView *textView = manager.noteTextView(noteID);
+    Hosting *hosting = textView ? Hosting::of(textView->floatingObjectHost()) : nullptr;
+    if (textView && !hosting)
+        return std::nullopt;
+    return CardTarget<Hosting>{std::move(*record), hosting};
+}
+
+} // namespace
+
+void NoteWindowManager::refreshOverviewPreview(const QUuid &noteID, bool recordAsLastViewed)
+{
+    if (recordAsLastViewed)
+        recordLastViewed(noteID);
+}
+
+void NoteWindowManager::setPreviewChecklistItemText(const QUuid &noteID, const QUuid &checklistID,
+                                                    const std::optional<QUuid> &itemID,
+                                                    const QString &text)
+{
+    const auto target = cardTarget<ChecklistHosting>(*this, noteID);
+    if (!target)
+        return;
+    ChecklistHosting *hosting = target->hosting;
+    if (hosting)
+        if (FloatingChecklistView *panel = hosting->panel(checklistID))
+            panel->commitAllEditing();
+    QList<FloatingChecklist> checklists =
+        hosting ? hosting->slot().records() : target->record.floatingChecklists;
+    FloatingChecklist *checklist = nullptr;
+    for (FloatingChecklist &candidate : checklists)
+        if (candidate.id == checklistID) {
+            checklist = &candidate;
+            break;
+        }
+    if (!checklist)
+        return;
+    const QString cut = text.left(InlineChecklistItem::maximumTextLength);
+    if (!itemID) {
+        if (checklist->items.size() >= previewChecklistItemLimit) {
+            if (m_shell.beep)
+                m_shell.beep();
+            return;
+        }
+        checklist->items.append(InlineChecklistItem::make(cut));
+    } else {
+        InlineChecklistItem *item = nullptr;
+        for (InlineChecklistItem &candidate : checklist->items)
+            if (candidate.id == *itemID)
+                item = &candidate;
+        if (!item || item->text == cut)
+            return;
+        item->text = cut;
+    }
+    checklist->modifiedAt = m_scheduler.clock().now();
+    if (hosting)
+        hosting->apply(checklists, itemID ? tr("Edit Checklist Item") : tr("Add Checklist Item"));
+    else
+        m_store.updateNote(noteID, true,
+                           [&](NoteRecord &note) { note.floatingChecklists = checklists; });
+    refreshOverviewPreview(noteID, true);
+}
+
+void NoteWindowManager::stepPreviewClicker(const QUuid &noteID, const QUuid &clickerID,
+                                           bool increase, bool /*isRepeat: no haptics here*/)
+{
+    const auto target = cardTarget<ClickerHosting>(*this, noteID);
+    if (!target)
+        return;
+    ClickerHosting *hosting = target->hosting;
+    const std::optional<CardQuickSteps::ClickerStep> step = CardQuickSteps::steppedClickers(
+        hosting ? hosting->slot().records() : target->record.floatingClickers, clickerID, increase);
+    if (!step)
+        return;
+    if (ClickerFeedback::soundEnabled())
+        ClickerSound::shared().play(increase);
+    if (hosting)
+        hosting->apply(step->clickers, tr("Change Count"));
+    else
+        m_store.updateNote(noteID, true,
+                           [&](NoteRecord &note) { note.floatingClickers = step->clickers; });
+    refreshOverviewPreview(noteID, true);
+}
+
+void NoteWindowManager::changePreviewProgress(const QUuid &noteID, const QUuid &progressID,
+                                              bool increase, bool /*isRepeat*/,
+                                              std::optional<double> fraction)
+{
+    const auto target = cardTarget<ProgressHosting>(*this, noteID);
+    if (!target)
+        return;
+    ProgressHosting *hosting = target->hosting;
+    const std::optional<QList<FloatingProgress>> items = CardQuickSteps::changedProgressItems(
+        hosting ? hosting->slot().records() : target->record.floatingProgress, progressID, increase,
+        fraction);
+    if (!items)
+        return;
+    if (hosting)
+        hosting->apply(*items, fraction ? tr("Set Amount")
+                               : increase ? tr("Increase Progress")
+                                          : tr("Decrease Progress"));
+    else
+        m_store.updateNote(noteID, true, [&](NoteRecord &note) { note.floatingProgress = *items; });
+    refreshOverviewPreview(noteID, false);
+}
+
+void NoteWindowManager::togglePreviewFocusTimer(const QUuid &noteID, const QUuid &timerID)
+{
+    const auto target = cardTarget<FocusTimerHosting>(*this, noteID);
+    if (!target)
+        return;
+    const Date now = m_scheduler.clock().now();
+    FocusTimerHosting *hosting = target->hosting;
+    const std::optional<QList<FloatingFocusTimer>> timers = CardQuickSteps::toggledFocusTimers(
+        hosting ? hosting->slot().records() : target->record.floatingFocusTimers, timerID, now);
+    if (!timers)
+        return;
+    // Starting or pausing a timer is no step of the note's undo.
+    if (hosting)
+        hosting->apply(*timers, std::nullopt, false);
+    else
+        m_store.updateNote(noteID, true,
+                           [&](NoteRecord &note) { note.floatingFocusTimers = *timers; });
+    refreshOverviewPreview(noteID, false);
+}
+
+void NoteWindowManager::stepPreviewTally(const QUuid &noteID, const QUuid &tallyID, bool increase)
+{
+    const std::optional<NoteRecord> record = cardActionRecord(*this, noteID);
+    if (!record)
+        return;
+    if (MirvoTextView *textView = noteTextView(noteID)) {
+        textView->tallyController().step(tallyID, increase ? 1 : -1);
+    } else {
+        const std::optional<QList<InlineTally>> tallies =
+            CardQuickSteps::steppedTallies(record->inlineTallies, tallyID, increase);
+        if (!tallies)
+            return;
+        m_store.updateNote(noteID, true, [&](NoteRecord &note) { note.inlineTallies = *tallies; });
+    }
+    m_scheduler.post(this, [self = QPointer(this), noteID] {
+        if (self)
+            self->refreshOverviewPreview(noteID, true);
+    });
+}

@@ -1,0 +1,177 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/objects/cards/ContactActions.h"
+#include "model/objects/cards/LinkPreviewAddress.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "platform/desktop/FolderBookmark.h"
+#include "platform/desktop/LinkOpener.h"
+#include "platform/process/PrivateTemporaryRoot.h"
+#include "store/NoteStore.h"
+#include "store/attachments/AttachmentFolder.h"
+#include "windows/noteactions/CardFilePreview.h"
+#include "windows/noteactions/FanObjectControl.h"
+#include "windows/noteactions/PreviewImageCopies.h"
+
+#include <QtCore/QFileInfo>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <cmath>
+
+namespace {
+
+template<typename Record>
+const Record *objectWithID(const QList<Record> &records, const QUuid &id)
+{
+    for (const Record &record : records)
+        if (record.id == id)
+            return &record;
+    return nullptr;
+}
+
+using Kind = FanObjectControl::Kind;
+
+} // namespace
+
+void NoteWindowManager::performPreviewObjectControl(const QUuid &noteID, const QUuid &objectID,
+                                                    const FanObjectControl &control)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record || (record->isLocked && !unlockedNoteIDs.contains(noteID)))
+        return;
+    const auto openURL = [this](const std::optional<QUrl> &url) {
+        if (url && m_shell.linkOpener)
+            m_shell.linkOpener->openUrl(*url);
+    };
+    const auto contact = [&]() { return objectWithID(record->floatingContactCards, objectID); };
+    switch (control.kind) {
+    case Kind::clickerRepeat:
+        stepPreviewClicker(noteID, objectID, control.increase, true);
+        return;
+    case Kind::clickerDecrease:
+    case Kind::clickerIncrease:
+        stepPreviewClicker(noteID, objectID, control.kind == Kind::clickerIncrease, false);
+        return;
+    case Kind::progressRepeat:
+        changePreviewProgress(noteID, objectID, control.increase, true, std::nullopt);
+        return;
+    case Kind::progressDecrease:
+    case Kind::progressIncrease:
+        changePreviewProgress(noteID, objectID, control.kind == Kind::progressIncrease, false,
+                              std::nullopt);
+        return;
+    case Kind::progressSetFraction:
+        if (std::isfinite(control.fraction))
+            changePreviewProgress(noteID, objectID, false, false, control.fraction);
+        return;
+    case Kind::checklistSetText:
+        setPreviewChecklistItemText(noteID, objectID, control.itemID, control.text);
+        return;
+    case Kind::checklistAppendText:
+        setPreviewChecklistItemText(noteID, objectID, std::nullopt, control.text);
+        return;
+    case Kind::focusToggle:
+        togglePreviewFocusTimer(noteID, objectID);
+        return;
+    case Kind::openLink: {
+        const MirvoTextView *textView = noteTextView(noteID);
+        const QList<FloatingLinkPreview> &links =
+            textView ? textView->floatingObjectHost().recordSlot<FloatingLinkPreview>().records()
+                     : record->floatingLinkPreviews;
+        if (const FloatingLinkPreview *link = objectWithID(links, objectID))
+            openURL(LinkPreviewAddress::normalizedURL(link->urlString));
+        return;
+    }
+    case Kind::previewImage: {
+        const MirvoTextView *textView = noteTextView(noteID);
+        const QList<FloatingImage> &images =
+            textView ? textView->floatingObjectHost().recordSlot<FloatingImage>().records() : record->floatingImages;
+        if (const FloatingImage *image = objectWithID(images, objectID))
+            previewImageFromCard(*image);
+        return;
+    }
+    case Kind::openNoteEmbed: {
+        const FloatingNoteReference *reference =
+            objectWithID(record->floatingNoteReferences, objectID);
+        // There is no overview to fade out and no card audio to stop yet.
+        if (reference && m_store.noteExists(reference->targetNoteID))
+            openNoteRestoringStack(reference->targetNoteID, true, false);
+        return;
+    }
+    case Kind::openAttachment:
+        openAttachmentFromCard(*record, objectID);
+        return;
+    case Kind::copyCode:
+        if (const FloatingCodeBlock *block = objectWithID(record->floatingCodeBlocks, objectID)) {
+            QClipboard *clipboard = QGuiApplication::clipboard();
+            clipboard->clear();
+            clipboard->setText(block->code);
+        }
+        return;
+    case Kind::contactCall:
+    case Kind::contactText:
+        if (const FloatingContactCard *card = contact())
+            if (const std::optional<QString> phone = contactCardPhone(*card))
+                openURL(contactPhoneURL(control.kind == Kind::contactCall ? u"tel" : u"sms",
+                                        *phone));
+        return;
+    case Kind::contactEmail:
+        if (const FloatingContactCard *card = contact())
+            if (const std::optional<QString> email = contactCardEmail(*card))
+                openURL(contactMailtoURL(*email));
+        return;
+    case Kind::contactMap:
+        if (const FloatingContactCard *card = contact(); card && card->address)
+            openURL(contactMapsURL(*card->address));
+        return;
+    case Kind::checklistToggleSubtasks:
+    case Kind::openObjectFootnote:
+    case Kind::runShortcut:
+    case Kind::checklistAddItem:
+    case Kind::openObjectReminder:
+        // Each needs a neighbour not built yet (shortcut runs, the note opening with its
+        // follow-up, the reminder opener); until then the card's control does nothing.
+        return;
+    }
+}
+
+void NoteWindowManager::previewImageFromCard(const FloatingImage &image)
+{
+    const QString stored =
+        AttachmentFolder(m_store.paths().attachments).filePath(image.id, image.fileExtension);
+    if (QFileInfo(stored).isFile()) {
+        CardFilePreview::toggle(stored, {});
+        return;
+    }
+    const PreviewImageCopies copies(PrivateTemporaryRoot::forCurrentUser().path());
+    const std::optional<QString> copy =
+        copies.write(image.id, image.fileExtension, image.data.value_or(QByteArray()));
+    if (!copy)
+        return;
+    CardFilePreview::toggle(*copy, [copies, path = *copy] { copies.remove(path); });
+}
+
+void NoteWindowManager::openAttachmentFromCard(const NoteRecord &record, const QUuid &objectID)
+{
+    if (const FloatingFileAttachment *file =
+            objectWithID(record.floatingFileAttachments, objectID)) {
+        const QString path =
+            AttachmentFolder(m_store.paths().attachments).filePath(file->id, file->fileExtension);
+        if (QFileInfo(path).isFile())
+            CardFilePreview::toggle(path, {});
+        return;
+    }
+    const FloatingFolderShortcut *shortcut =
+        objectWithID(record.floatingFolderShortcuts, objectID);
+    if (!shortcut || !m_shell.linkOpener)
+        return;
+    // Synced bookmarks come from other devices: only a path that really is a folder here opens.
+    const std::optional<QString> folder = FolderBookmark::resolve(shortcut->bookmarkData);
+    if (!folder)
+        return;
+    const QFileInfo canonical(QFileInfo(*folder).canonicalFilePath());
+    if (!canonical.exists() || !canonical.isDir())
+        return;
+    m_shell.linkOpener->openFolder(canonical.filePath());
+}

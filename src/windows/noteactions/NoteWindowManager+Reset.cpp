@@ -1,0 +1,64 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/bridge/EditorPersistenceSafety.h"
+#include "model/appearance/EditorFormattingStore.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "store/StoreLinks.h"
+#include "windows/launch/OnboardingTour.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+#include <chrono>
+
+void NoteWindowManager::resetApp()
+{
+    // Nothing local may reach the cloud while it is emptied.
+    m_store.cloudSync().stop();
+    if (onboardingTour().isActive())
+        onboardingTour().stop();
+
+    // Over a copy: a closing panel leaves the registry.
+    for (const QUuid &noteID : contextPopovers.keys())
+        closeContextPopover(noteID, /*force=*/true, /*animated=*/false);
+
+    // The editors' unsaved edits belonged to the notes being discarded: a lease left behind
+    // would make the relaunch's quit refuse, leaving a program without windows.
+    EditorPersistenceSafety::shared().dropAll();
+    const QHash<QUuid, QPointer<NoteWindow>> windows = m_windows;
+    m_windows.clear();
+    m_windowOrder.clear();
+    for (const QPointer<NoteWindow> &noteWindow : windows)
+        if (noteWindow) {
+            noteWindow->orderOut();
+            noteWindow->deleteLater();
+        }
+    Q_EMIT windowsChanged();
+
+    EditorFormattingStore::shared().clear();
+    forgetLastViewed();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isWindow() && isPreferencesWindow(*widget))
+            widget->close();
+
+    m_store.resetAllLocalData();
+    // After the default record, so a new launch is a first run whatever the defaults say.
+    const auto setFlag = [this](bool AppPreferences::*flag) {
+        AppPreferences preferences = m_store.preferences();
+        preferences.*flag = false;
+        m_store.setPreferences(std::move(preferences));
+    };
+    setFlag(&AppPreferences::hasShownWelcomeNote);
+    setFlag(&AppPreferences::hasChosenDefaultTheme);
+    setFlag(&AppPreferences::hasSeenOnboarding);
+    setFlag(&AppPreferences::hasSeenICloudPrompt);
+    m_store.flushPendingSaves();
+    applyDockIconVisibility();
+    applyShortcutPreferences();
+
+    m_scheduler.schedule(std::chrono::milliseconds(relaunchDelayMs), this, [this] {
+        if (m_shell.relaunch)
+            m_shell.relaunch(Shell::RelaunchPath::ThroughQuit);
+    });
+}

@@ -1,0 +1,199 @@
+#include "../store/IdleCloudSync.h"
+#include "WindowsFixture.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/objects/cards/FloatingClicker.h"
+#include "model/objects/cards/FloatingProgress.h"
+#include "store/StoreLinks.h"
+#include "windows/noteactions/FanObjectControl.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/noteactions/PreviewImageCopies.h"
+
+#include <QtCore/QFileInfo>
+
+
+class NoteActionsTest : public WindowsFixture
+{
+protected:
+    NoteRecord withClickerAndProgress(qint64 count, bool open)
+    {
+        NoteRecord record = note(QStringLiteral("cards"), {100, 200, 330, 480}, open);
+        FloatingClicker clicker;
+        clicker.id = QUuid::createUuid();
+        clicker.count = count;
+        record.floatingClickers = {clicker};
+        FloatingProgress progress;
+        progress.id = QUuid::createUuid();
+        progress.target = 10;
+        progress.step = 3;
+        record.floatingProgress = {progress};
+        return record;
+    }
+};
+
+TEST_F(NoteActionsTest, CardStepsChangeAClosedNoteOnlyWhenTheValueMoves)
+{
+    const NoteRecord closed = withClickerAndProgress(999'999'999, false);
+    seedNotes({closed});
+    NoteWindowManager &windows = startManager();
+    const QUuid clickerID = closed.floatingClickers.first().id;
+    const QUuid progressID = closed.floatingProgress.first().id;
+    windows.forgetLastViewed();
+
+    windows.performPreviewObjectControl(
+        closed.id, clickerID, FanObjectControl::of(FanObjectControl::Kind::clickerIncrease));
+    EXPECT_EQ(stored(closed.id).floatingClickers, closed.floatingClickers);
+    EXPECT_EQ(stored(closed.id).modifiedAt, closed.modifiedAt);
+    EXPECT_NE(windows.lastViewedNoteID, std::optional(closed.id));
+
+    windows.performPreviewObjectControl(
+        closed.id, clickerID, FanObjectControl::of(FanObjectControl::Kind::clickerDecrease));
+    EXPECT_EQ(stored(closed.id).floatingClickers.first().count, 999'999'998);
+    EXPECT_EQ(windows.lastViewedNoteID, std::optional(closed.id));
+
+    windows.performPreviewObjectControl(closed.id, progressID, FanObjectControl::setFraction(0.5));
+    EXPECT_EQ(stored(closed.id).floatingProgress.first().current, 6);
+    windows.performPreviewObjectControl(
+        closed.id, progressID,
+        FanObjectControl::setFraction(std::numeric_limits<double>::infinity()));
+    EXPECT_EQ(stored(closed.id).floatingProgress.first().current, 6);
+}
+
+TEST_F(NoteActionsTest, CardStepsOnAnOpenNoteAreOneNamedUndoStep)
+{
+    const NoteRecord open = withClickerAndProgress(4, true);
+    seedNotes({open});
+    NoteWindowManager &windows = startManager();
+    MirvoTextView *textView = windows.noteTextView(open.id);
+    ASSERT_NE(textView, nullptr);
+
+    windows.performPreviewObjectControl(
+        open.id, open.floatingClickers.first().id,
+        FanObjectControl::repeat(FanObjectControl::Kind::clickerRepeat, true));
+    EXPECT_EQ(stored(open.id).floatingClickers.first().count, 5);
+    EXPECT_EQ(textView->mirvoUndoManager()->undoActionName(), QStringLiteral("Change Count"));
+}
+
+TEST_F(NoteActionsTest, NoCardControlActsOnALockedNote)
+{
+    NoteRecord locked = withClickerAndProgress(4, false);
+    locked.isLocked = true;
+    seedNotes({locked});
+    NoteWindowManager &windows = startManager();
+    const NoteRecord before = stored(locked.id);
+    windows.performPreviewObjectControl(
+        locked.id, locked.floatingClickers.first().id,
+        FanObjectControl::of(FanObjectControl::Kind::clickerIncrease));
+    windows.stepPreviewTally(locked.id, QUuid::createUuid(), true);
+    EXPECT_EQ(stored(locked.id), before);
+}
+
+TEST_F(NoteActionsTest, DuplicateOpensACopyBesideTheNoteAndClosesItsPanel)
+{
+    NoteRecord source = withClickerAndProgress(7, true);
+    source.text = QStringLiteral("Shopping\nmilk");
+    seedNotes({source});
+    NoteWindowManager &windows = startManager();
+    windows.presentContextPopoverCentered(source.id, false);
+    ASSERT_TRUE(windows.contextPopovers.value(source.id));
+
+    windows.duplicateNote(source.id);
+    EXPECT_FALSE(windows.contextPopovers.value(source.id));
+    ASSERT_EQ(store->notes().size(), 2);
+    const NoteRecord copy = store->notes().first().id == source.id ? store->notes().last()
+                                                                    : store->notes().first();
+    EXPECT_NE(copy.id, source.id);
+    EXPECT_EQ(copy.text, source.text);
+    EXPECT_EQ(copy.frame, Rect(122, 222, 330, 480));
+    ASSERT_EQ(copy.floatingClickers.size(), 1);
+    EXPECT_EQ(copy.floatingClickers.first().count, 7);
+    EXPECT_NE(windows.window(copy.id), nullptr);
+}
+
+TEST_F(NoteActionsTest, DuplicateAtTheScreenCornerStaysInside)
+{
+    const NoteRecord corner = note(QStringLiteral("corner"), {1110, 420, 330, 480});
+    seedNotes({corner});
+    NoteWindowManager &windows = startManager();
+    windows.duplicateNote(corner.id);
+    ASSERT_EQ(store->notes().size(), 2);
+    const NoteRecord copy = store->notes().first().id == corner.id ? store->notes().last()
+                                                                    : store->notes().first();
+    EXPECT_EQ(copy.frame, Rect(1440 - 12 - 330, 900 - 12 - 480, 330, 480));
+}
+
+TEST_F(NoteActionsTest, ResetEmptiesTheLocalDataAndRelaunchesThroughTheQuitPath)
+{
+    IdleCloudSync sync;
+    cloudSync = &sync;
+    QList<NoteWindowManager::Shell::RelaunchPath> relaunches;
+    adjustShell = [&](NoteWindowManager::Shell &shell) {
+        shell.relaunch = [&](NoteWindowManager::Shell::RelaunchPath path) {
+            relaunches.append(path);
+        };
+    };
+    const NoteRecord open = note(QStringLiteral("open"), {100, 200, 330, 480});
+    const NoteRecord closed = note(QStringLiteral("closed"), {500, 200, 330, 480}, false);
+    seedNotes({open, closed});
+    NoteWindowManager &windows = startManager();
+    QPointer<NoteWindow> window = windows.window(open.id);
+    ASSERT_TRUE(window);
+    AppPreferences preferences = store->preferences();
+    preferences.hasSeenOnboarding = true;
+    preferences.hasChosenDefaultTheme = true;
+    store->setPreferences(preferences);
+
+    windows.resetApp();
+    EXPECT_EQ(sync.stops, 1);
+    EXPECT_TRUE(store->notes().isEmpty());
+    EXPECT_TRUE(windows.openWindowIDs().isEmpty());
+    EXPECT_FALSE(store->preferences().hasShownWelcomeNote);
+    EXPECT_FALSE(store->preferences().hasSeenOnboarding);
+    EXPECT_FALSE(store->preferences().hasChosenDefaultTheme);
+    EXPECT_FALSE(store->preferences().hasSeenICloudPrompt);
+    EXPECT_TRUE(notesOnDisk().isEmpty());
+    // The windows go for good, so nothing they held can refuse the quit.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+
+    EXPECT_TRUE(relaunches.isEmpty());
+    scheduler.advanceSeconds(0.149);
+    EXPECT_TRUE(relaunches.isEmpty());
+    scheduler.advanceSeconds(0.001);
+    EXPECT_EQ(relaunches, QList{NoteWindowManager::Shell::RelaunchPath::ThroughQuit});
+}
+
+TEST(PreviewImageCopiesTest, CopiesArePrivateNamedByTheImageAndRemovable)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.filePath(QStringLiteral("Mirvo"));
+    const PreviewImageCopies copies(root);
+    const QUuid id = QUuid::createUuid();
+
+    const std::optional<QString> jpg = copies.write(id, QStringLiteral("JPG"), "bytes");
+    ASSERT_TRUE(jpg);
+    EXPECT_EQ(QFileInfo(*jpg).fileName(), id.toString(QUuid::WithoutBraces).toUpper() + u".jpg");
+    EXPECT_EQ(QFileInfo(*jpg).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    // A second preview of the same image makes its copy again.
+    EXPECT_EQ(copies.write(id, QStringLiteral("jpg"), "other"), jpg);
+    copies.remove(*jpg);
+    EXPECT_FALSE(QFileInfo::exists(*jpg));
+
+    EXPECT_EQ(QFileInfo(*copies.write(id, QStringLiteral("bmp"), "b")).suffix(), u"png");
+    EXPECT_FALSE(copies.write(id, QStringLiteral("png"), QByteArray()));
+}
+
+TEST(PreviewImageCopiesTest, AFolderOpenToOthersOrALinkIsNotUsed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.filePath(QStringLiteral("Mirvo"));
+    ASSERT_TRUE(QDir().mkpath(root));
+    QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, QDir(root).filePath(PreviewImageCopies::folderName)));
+    EXPECT_FALSE(PreviewImageCopies(root).write(QUuid::createUuid(), QStringLiteral("png"), "x"));
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+}
