@@ -3,7 +3,7 @@
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/NoteFontRegistry.h"
 #include "model/note/NoteRecord.h"
-#include "model/previews/PlainTextPending.h"
+#include "model/plaintext/PlainTextOfRichText.h"
 #include "model/previews/PreviewColors.h"
 #include "model/previews/PreviewConversion.h"
 #include "model/previews/PreviewFinishing.h"
@@ -30,14 +30,15 @@ std::optional<QString> footnotePlaceholder(const NoteRecord &record)
 NotePreviewPair fromRichText(const AttributedText &richText, const NoteRecord &record,
                              const Look &look, qsizetype limit)
 {
-    const AttributedText masked = RedactedText::maskedRedactedText(
-        richText, QStringView(&NotePreviewFormat::redactionMask, 1));
-    const PlainTextPending::PreviewInputs items{record.codeBlocks, record.fileAttachments,
-                                                record.inlineTallies, record.inlineRatings,
-                                                footnotePlaceholder(record)};
+    const AttributedText masked = PreviewConversion::withoutInlineChecklists(
+        RedactedText::maskedRedactedText(richText,
+                                         QStringView(&NotePreviewFormat::redactionMask, 1)));
+    PlainTextSources items = PlainTextSources::ofNote(record);
+    items.codeBlockForm = CodeBlockPlainForm::label;
+    items.placeholder = footnotePlaceholder(record);
     NotePreviewPair pair;
     pair.body = PreviewGraphemes::truncated(
-        PlainTextPending::plainTextOfRichText(masked, items).trimmed(), limit);
+        plainTextOfRichText(masked, items).trimmed(), limit);
     const PreviewConversion::Inputs inputs{items, record.fontSize, record.fontChoice,
                                            look.baseFamily, look.textColour};
     PreviewConversion::Result converted = PreviewConversion::previewAttributedText(masked, inputs);
@@ -50,8 +51,7 @@ NotePreviewPair fromRichText(const AttributedText &richText, const NoteRecord &r
 QString plainBody(const NoteRecord &record, qsizetype limit)
 {
     return PreviewGraphemes::truncated(
-        PlainTextPending::replacingCodeBlockPlaceholders(record.text, record.codeBlocks)
-            .trimmed(),
+        replacingCodeBlockPlaceholders(record.text, record.codeBlocks, true).trimmed(),
         limit);
 }
 

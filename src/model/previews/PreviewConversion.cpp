@@ -2,13 +2,12 @@
 
 #include "model/appearance/NoteFontChoice.h"
 #include "model/codeblocks/CodeSnippet.h"
-#include "model/inline/InlineItemMarkers.h"
+#include "model/inline/InlineRating.h"
+#include "model/plaintext/RichTextChips.h"
 #include "model/previews/NotePreviewPair.h"
-#include "model/previews/PlainTextPending.h"
 #include "model/previews/PreviewColors.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/RedactionStoredForm.h"
-#include "model/richtext/StoredRichText.h"
 
 #include <QtCore/QUrl>
 #include <cmath>
@@ -57,6 +56,20 @@ bool isLink(const TextAttributes &attributes)
     return link && !link->isEmpty() && QUrl(*link).isValid();
 }
 
+// As the plain text reads them: footnotes' and inline checklists' characters carry nothing.
+bool isBare(const TextAttachment *attachment)
+{
+    return !attachment || attachment->isPlaceholder() ||
+           attachment->kind == AttachmentKind::Checklist ||
+           attachment->kind == AttachmentKind::Footnote;
+}
+
+bool isInlineChecklist(const TextAttachment *attachment, const TextAttributes &attributes)
+{
+    return (attachment && attachment->kind == AttachmentKind::Checklist) ||
+           attributes.contains(TextAttribute::ChecklistId);
+}
+
 bool lineStyleSet(const TextAttributes &attributes, TextAttribute key)
 {
     return attributes.get<qint64>(key).value_or(0) != 0;
@@ -81,8 +94,7 @@ public:
                 const qsizetype end = chip < 0 || chip >= run.end() ? run.end() : chip;
                 if (end > start)
                     appendRun(run.attributes, QStringView(text).sliced(start, end - start));
-                if (end < run.end() &&
-                    !PlainTextPending::isInlineChecklist(m_source.attachmentAt(end), run.attributes))
+                if (end < run.end())
                     appendAttachment(m_source.attachmentAt(end));
                 start = end + 1;
             }
@@ -93,7 +105,7 @@ public:
 private:
     void appendAttachment(const TextAttachment *attachment)
     {
-        if (PlainTextPending::isBareAttachment(attachment)) {
+        if (isBare(attachment)) {
             if (m_inputs.items.placeholder)
                 m_result.append(*m_inputs.items.placeholder, {});
             return;
@@ -101,20 +113,32 @@ private:
         if (attachment->kind == AttachmentKind::CodeBlock) {
             const QList<CodeSnippet> &blocks = m_inputs.items.codeBlocks;
             if (m_nextCodeBlock < blocks.size())
-                m_result.append(PlainTextPending::codeBlockLabel(blocks.at(m_nextCodeBlock++)), {});
+                m_result.append(
+                    codeBlockPlainText(blocks.at(m_nextCodeBlock++), CodeBlockPlainForm::label), {});
             return;
         }
-        if (const auto rating = InlineItemMarkers::rating(*attachment);
-            rating && !StoredRichText::fileMarkerId(attachment->fileName)) {
-            appendRating(PlainTextPending::ratingOfNote(*rating, m_inputs.items.ratings));
+        if (const auto rating = ratingFromChip(*attachment); rating && !fileChipID(*attachment)) {
+            appendRating(*attachment, *rating);
             return;
         }
-        m_result.append(PlainTextPending::chipText(*attachment, m_inputs.items), {});
+        // File, tally and picture chips read exactly as the plain body writes them.
+        AttributedText chip;
+        chip.appendAttachment(*attachment, {});
+        m_result.append(plainTextOfRichText(chip, m_inputs.items), {});
     }
 
-    void appendRating(const InlineRating &rating)
+    // The stars as the plain body writes them; gold as the note's own record says.
+    void appendRating(const TextAttachment &attachment, InlineRating rating)
     {
-        const QString stars = PlainTextPending::ratingStarText(rating);
+        for (const InlineRating &own : m_inputs.items.ratings) {
+            if (own.id == rating.id) {
+                rating = own;
+                break;
+            }
+        }
+        AttributedText alone;
+        alone.appendAttachment(attachment, {});
+        const QString stars = plainTextOfRichText(alone, m_inputs.items);
         const qsizetype firstEmpty = stars.indexOf(QChar(0x2606));
         const qsizetype coloured = firstEmpty < 0 ? stars.size() : firstEmpty;
         if (!rating.isGold || coloured == 0) {
@@ -186,6 +210,17 @@ private:
 };
 
 } // namespace
+
+AttributedText withoutInlineChecklists(const AttributedText &text)
+{
+    AttributedText result = text;
+    for (qsizetype p = text.length() - 1; p >= 0; --p) {
+        if (text.text().at(p) == AttributedText::attachmentCharacter &&
+            isInlineChecklist(text.attachmentAt(p), text.attributesAt(p)))
+            result.replace(p, 1, {});
+    }
+    return result;
+}
 
 Result previewAttributedText(const AttributedText &masked, const Inputs &inputs)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/previews/PlainTextPending.h"
+#include "model/plaintext/PlainTextOfRichText.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/Rgb.h"
 
@@ -15,7 +15,7 @@ namespace PreviewConversion {
 struct Inputs
 {
     // The note's inline items and the footnote placeholder, as its plain text takes them.
-    const PlainTextPending::PreviewInputs &items;
+    const PlainTextSources &items;
     double noteFontSize = 0;
     const NoteFontChoice &fontChoice;
     // The family of the note's own font at the preview size; absent when it has none.
@@ -31,6 +31,10 @@ struct Result
 };
 
 Result previewAttributedText(const AttributedText &masked, const Inputs &inputs);
+
+// The text without its inline checklists' characters: their items are not body text, and a
+// bare character would otherwise take a code block's or a footnote's place.
+AttributedText withoutInlineChecklists(const AttributedText &text);
 
 // A run's size relative to the note's font size, kept within 0.75...1.9; 1 without a size.
 double previewFontScale(const TextAttributes &attributes, double noteFontSize);

@@ -1,12 +1,12 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/plaintext/PlainTextOfRichText.h"
 #include "model/previews/NotePreviewBuilder.h"
 #include "model/previews/NotePreviewCache.h"
 #include "model/previews/PreviewColors.h"
 #include "model/previews/PreviewFinishing.h"
 #include "model/previews/StoredPreviewFreshness.h"
 #include "model/previews/StoredPreviewRtf.h"
-#include "model/richtext/StoredRichText.h"
 #include "store/NoteStore.h"
 
 namespace {
@@ -42,8 +42,7 @@ NotePreviewPair NoteWindowManager::previewBody(const NoteRecord &record)
 
     const NoteRecord full =
         record.richTextData || record.richTextDataV2 ? record : m_store.materializedRecord(record);
-    const std::optional<AttributedText> richText =
-        StoredRichText::attributedTextFromStoredRichText(full.richTextDataV2, full.richTextData);
+    const std::optional<AttributedText> richText = recordRichText(full);
     NotePreviewPair pair =
         richText ? NotePreviewBuilder::fromRichText(*richText, record, NotePreviewBuilder::lookOf(record),
                                                     NotePreviewFormat::cardLength)

@@ -4,6 +4,8 @@
 #include "model/inline/InlineItemMarkers.h"
 #include "model/inline/InlineRating.h"
 #include "model/inline/InlineTally.h"
+#include "model/note/NoteRecord.h"
+#include "model/previews/NotePreviewBuilder.h"
 #include "model/previews/PreviewConversion.h"
 #include "model/richtext/StoredRichText.h"
 
@@ -26,8 +28,13 @@ struct Lists
 
     PreviewConversion::Result convert(const AttributedText &text, double noteFontSize = 14) const
     {
-        const PlainTextPending::PreviewInputs items{codeBlocks, files, tallies, ratings,
-                                                    placeholder};
+        PlainTextSources items;
+        items.codeBlocks = codeBlocks;
+        items.fileAttachments = files;
+        items.tallies = tallies;
+        items.ratings = ratings;
+        items.codeBlockForm = CodeBlockPlainForm::label;
+        items.placeholder = placeholder;
         const PreviewConversion::Inputs inputs{items, noteFontSize, choice, u"Sans"_s, textColour};
         return PreviewConversion::previewAttributedText(text, inputs);
     }
@@ -157,22 +164,23 @@ TEST(PreviewConversion, AnotherFamilyIsKeptAsAnInstalledChoice)
 
 TEST(PreviewConversion, AnInlineChecklistTakesNoCodeBlocksPlace)
 {
-    Lists lists;
+    NoteRecord record;
     CodeSnippet snippet;
     snippet.language = u"python"_s;
-    lists.codeBlocks = {snippet};
+    record.codeBlocks = {snippet};
     TextAttributes checklist;
     checklist.set(TextAttribute::ChecklistId, QUuid::createUuid().toString(QUuid::WithoutBraces));
     AttributedText text(u"a"_s);
     text.append(QStringView(&AttributedText::attachmentCharacter, 1), checklist);
-    text.append(u"b"_s, {});
+    text.append(u"b"_s, sized(30));
     TextAttachment code;
     code.kind = AttachmentKind::CodeBlock;
     text.appendAttachment(code, {});
 
-    const QString expected = u"ab\n[Code \u00B7 python]\n"_s;
-    EXPECT_EQ(lists.convert(text).text.text(), expected);
-    const PlainTextPending::PreviewInputs items{lists.codeBlocks, lists.files, lists.tallies,
-                                                lists.ratings, std::nullopt};
-    EXPECT_EQ(PlainTextPending::plainTextOfRichText(text, items), expected);
+    const NotePreviewPair pair =
+        NotePreviewBuilder::fromRichText(text, record, {textColour, u"Sans"_s}, 1800);
+    const QString expected = u"ab\n[Code \u00B7 python]"_s;
+    EXPECT_EQ(pair.body, expected);
+    ASSERT_TRUE(pair.attributed);
+    EXPECT_EQ(pair.attributed->text(), expected);
 }

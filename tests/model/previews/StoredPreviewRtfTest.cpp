@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TextAttributes sized(double points)
+TextAttributes atSize(double points)
 {
     TextAttributes attributes;
     attributes.set(TextAttribute::FontSize, points);
@@ -25,7 +25,7 @@ QByteArray foreignRtf(const QList<double> &sizes)
 {
     AttributedText text;
     for (double size : sizes)
-        text.append(u"ab"_s, sized(size));
+        text.append(u"ab"_s, atSize(size));
     return RtfWriter::write(text);
 }
 

@@ -31,7 +31,7 @@ QPalette paletteFrom(const EditorColorTokens &tokens)
     return palette;
 }
 
-constexpr Qt::KeyboardModifiers chordModifiers =
+constexpr Qt::KeyboardModifiers windowChordModifiers =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
 } // namespace
@@ -232,7 +232,7 @@ bool CodeBlockViewerWindow::eventFilter(QObject *watched, QEvent *event)
     if (!widget || widget->window() != this)
         return false;
     const auto &key = static_cast<const QKeyEvent &>(*event);
-    const Qt::KeyboardModifiers chord = key.modifiers() & chordModifiers;
+    const Qt::KeyboardModifiers chord = key.modifiers() & windowChordModifiers;
     const bool save = chord == Qt::ControlModifier &&
                       KeyCodeMap::shortcutKeyCharacter(key) == QChar(u's');
     const bool cancel = chord == Qt::NoModifier && key.key() == Qt::Key_Escape;
