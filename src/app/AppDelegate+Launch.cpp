@@ -9,6 +9,12 @@
 #include "platform/desktop/PromisedFileReceiver.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/time/Scheduler.h"
+#include "windows/manager/NoteWindowManager.h"
+
+void LaunchServices::warmPreviews(NoteWindowManager &manager)
+{
+    manager.warmPreviewsAtLaunch();
+}
 
 void AppDelegate::setLaunchServices(std::unique_ptr<LaunchServices> services)
 {
@@ -54,5 +60,8 @@ void AppDelegate::scheduleLaunchFollowUps()
     scheduler.schedule(Clock::seconds(housekeepingDelaySeconds), this,
                        [this] { m_launchServices->evaluateHousekeeping(); });
     scheduler.schedule(Clock::seconds(previewWarmUpDelaySeconds), this,
-                       [this] { m_launchServices->warmPreviews(); });
+                       [this] {
+                           if (m_windowManager)
+                               m_launchServices->warmPreviews(*m_windowManager);
+                       });
 }

@@ -21,7 +21,7 @@ class RecordedLaunchServices final : public LaunchServices
 public:
     explicit RecordedLaunchServices(QStringList &steps) : m_steps(steps) {}
     void startCrashReporter() override { m_steps << QStringLiteral("crash reporter"); }
-    void warmPreviews() override { m_steps << QStringLiteral("previews"); }
+    void warmPreviews(NoteWindowManager &) override { m_steps << QStringLiteral("previews"); }
 
 private:
     QStringList &m_steps;

@@ -44,8 +44,8 @@ Units toUnits(double value, int perPoint)
 class Writer
 {
 public:
-    Writer(const AttributedText &text, const QStringList &entries)
-        : m_text(text), m_entries(entries)
+    Writer(const AttributedText &text, const QStringList &entries, QStringView comment)
+        : m_text(text), m_entries(entries), m_comment(comment)
     {
         collectTables();
     }
@@ -118,6 +118,11 @@ private:
         }
         m_out.append("{\\*\\" + QByteArray(formatMarker.data()) + ' ' +
                      QByteArray::number(formatVersion) + "}\n");
+        if (!m_comment.isEmpty()) {
+            m_out.append("{\\info{\\doccomm ");
+            appendEscapedValue(m_out, m_comment);
+            m_out.append("}}\n");
+        }
     }
 
     // Channels and alpha as doubles, in colour-table order, for what bytes cannot hold.
@@ -493,15 +498,17 @@ private:
     QList<Rgb> m_colours;
     std::unordered_map<Rgb, int, RgbHash> m_colourIndex;
     qsizetype m_nextAttachment = 0;
+    QStringView m_comment;
 };
 
 } // namespace
 
 namespace RtfWriter {
 
-QByteArray write(const AttributedText &text, const QStringList &attachmentEntries)
+QByteArray write(const AttributedText &text, const QStringList &attachmentEntries,
+                 QStringView documentComment)
 {
-    return Writer(text, attachmentEntries).write();
+    return Writer(text, attachmentEntries, documentComment).write();
 }
 
 } // namespace RtfWriter

@@ -11,7 +11,9 @@ class AttributedText;
 namespace RtfWriter {
 
 // attachmentEntries[i] names the package file that holds the contents of the i-th
-// attachment; empty (or missing) when its contents are not stored.
-QByteArray write(const AttributedText &text, const QStringList &attachmentEntries = {});
+// attachment; empty (or missing) when its contents are not stored. A document comment goes
+// into an {\info{\doccomm ...}} group, where readers of the raw bytes find it.
+QByteArray write(const AttributedText &text, const QStringList &attachmentEntries = {},
+                 QStringView documentComment = {});
 
 } // namespace RtfWriter

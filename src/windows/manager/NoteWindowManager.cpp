@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/previews/NotePreviewCache.h"
 #include "model/preferences/PrefsTab.h"
 #include "model/values/Logging.h"
 #include "objects/code/CodeBlockController.h"
@@ -10,6 +11,7 @@
 #include "store/files/SerialQueue.h"
 #include "widgets/input/CompositionProbe.h"
 #include "windows/manager/EditorCommitList.h"
+#include "windows/previews/FanPreviewParts.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/placement/ScreenLayout.h"
@@ -25,7 +27,9 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
       m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell)),
       m_editorCommits(std::make_unique<EditorCommitList>()),
       m_chromeEvents(new NoteChromeEvents(this)),
-      m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this))
+      m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this)),
+      m_previewCache(std::make_unique<NotePreviewCache>()),
+      m_fanPreviewParts(FanPreviewParts::standIn())
 {
     if (!m_shell.screens)
         m_shell.screens = &ScreenLayout::current;

@@ -35,6 +35,11 @@ class GlobalShortcutRegistry;
 class JotDoubleTapMonitor;
 class LinkOpener;
 class EmbedNotePicker;
+class AttributedText;
+class FanPreviewParts;
+class NotePreviewCache;
+struct FanFullPreview;
+struct NotePreviewPair;
 struct FanObjectControl;
 struct FloatingImage;
 class FloatingObjectView;
@@ -180,6 +185,9 @@ public:
         // stack.
         std::function<bool()> tourTakesFullPictureShortcut;
         std::function<void()> toggleFullPicture;
+        // Whether the full-picture overview shows; while it does, the launch's preview
+        // warm-up stops for good.
+        std::function<bool()> fullPictureIsShown;
         // The peek of stacks: one note shown over every program (the title rail passes true), or
         // brought forward while the program is active.
         std::function<void(const std::optional<QUuid> &noteID, bool fromRail)> peekNote;
@@ -1024,6 +1032,26 @@ public:
     // none; none when neither holds any.
     std::optional<AttributedText> noteRichText(const NoteRecord &record);
     QSet<QUuid> archivingNoteIDs;
+    // Note previews (windows/previews/NoteWindowManager+Previews.cpp). previewBody is the one
+    // entry every card asks: the in-memory cache, else the copy stored in the record, else a
+    // rebuild that is cached and (for a note that is not locked) stored.
+    NotePreviewPair previewBody(const NoteRecord &record);
+    NotePreviewPair previewFromLiveText(const AttributedText &liveText, const NoteRecord &record);
+    bool previewNeedsRefresh(const NoteRecord &record) const;
+    // Writes the stored copy unless it already holds exactly this; never content.
+    void persistStoredPreview(const QUuid &id, const Date &stamp, const NotePreviewPair &preview);
+    NotePreviewCache &fullPicturePreviewCache() const { return *m_previewCache; }
+    // (+PreviewWarmUp.cpp) Rebuilds the previews that need it, in slices of at most
+    // previewSliceSeconds on the main loop, while shouldContinue holds; completion runs after
+    // the last note.
+    static constexpr double previewSliceSeconds = 0.008;
+    void warmPreviews(QList<QUuid> noteIDs, qsizetype start, std::function<bool()> shouldContinue,
+                      std::function<void()> completion = {});
+    void warmPreviewsAtLaunch();
+    // (+FanFullPreview.cpp) The whole body of a note for the fan's focused card; none for a
+    // missing note or a locked one not unlocked.
+    std::optional<FanFullPreview> fanFullPreview(const QUuid &noteID);
+    void setFanPreviewParts(std::unique_ptr<FanPreviewParts> parts);
 
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;
@@ -1245,4 +1273,6 @@ private:
     NewFolderPrompt *m_newFolderPrompt = nullptr;
     ContextPopoverPresenter *m_contextPopovers = nullptr;
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
+    std::unique_ptr<NotePreviewCache> m_previewCache;
+    std::unique_ptr<FanPreviewParts> m_fanPreviewParts;
 };

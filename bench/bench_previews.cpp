@@ -1,0 +1,111 @@
+// Note previews: rebuilding one long note's preview (target 5 ms), and the launch warm-up of
+// 1,000 notes whose stored previews are stale, sliced on the main loop (no slice over 12 ms).
+#include "BenchNoteStore.h"
+#include "model/previews/NotePreviewBuilder.h"
+#include "model/previews/StoredPreviewRtf.h"
+#include "model/richtext/StoredRichText.h"
+#include "platform/time/Scheduler.h"
+#include "windows/manager/NoteWindowManager.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <benchmark/benchmark.h>
+#include <ctime>
+
+namespace {
+
+// The main thread's own processor time, which time taken by other programs does not count.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// About `length` characters of words, every seventh bold and every thirteenth a link.
+AttributedText styledText(qsizetype length)
+{
+    AttributedText text;
+    TextAttributes plain;
+    plain.set(TextAttribute::FontSize, 18.0);
+    TextAttributes bold = plain;
+    bold.set(TextAttribute::FontWeight, qint64(700));
+    TextAttributes link = plain;
+    link.set(TextAttribute::Link, QStringLiteral("https://example.com/page"));
+    for (int word = 0; text.length() < length; ++word) {
+        const TextAttributes &attributes = word % 13 == 0 ? link : word % 7 == 0 ? bold : plain;
+        text.append(QStringLiteral("word%1").arg(word % 100), attributes);
+        text.append(word % 12 == 11 ? QStringLiteral("\n") : QStringLiteral(" "), plain);
+    }
+    return text;
+}
+
+NoteRecord richNote(const AttributedText &text)
+{
+    NoteRecord record;
+    record.id = QUuid::createUuid();
+    record.text = text.text();
+    record.modifiedAt = Date(600000000);
+    record.richTextDataV2 = StoredRichText::richTextDataV2(text);
+    return record;
+}
+
+// From the stored rich text to the pair and its stored RTF, as a stale note's rebuild does.
+void BM_PreviewRebuildOfLongNote(benchmark::State &state)
+{
+    const NoteRecord record = richNote(styledText(20000));
+    const NotePreviewBuilder::Look look{Rgb{0.2, 0.2, 0.2, 1}, QStringLiteral("Sans")};
+    for (auto _ : state) {
+        const auto richText =
+            StoredRichText::attributedTextFromStoredRichText(record.richTextDataV2, std::nullopt);
+        const NotePreviewPair pair =
+            NotePreviewBuilder::fromRichText(*richText, record, look, NotePreviewFormat::cardLength);
+        benchmark::DoNotOptimize(StoredPreviewRtf::encode(*pair.attributed, false));
+    }
+}
+BENCHMARK(BM_PreviewRebuildOfLongNote)->Unit(benchmark::kMillisecond);
+
+// Each turn of the main loop runs one slice; the longest is reported.
+void BM_LaunchWarmUpOfStaleNotes(benchmark::State &state)
+{
+    QList<NoteRecord> notes;
+    for (int i = 0; i < 1000; ++i)
+        notes.append(richNote(styledText(600 + (i % 7) * 300)));
+    double longestSliceMs = 0;
+    double firstSliceMs = 0;
+    double longestSliceCpuMs = 0;
+    double turns = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchNoteStore bench;
+        if (!bench.start(notes)) {
+            state.SkipWithError("notes could not be written");
+            return;
+        }
+        NoteWindowManager manager(*bench.store, Scheduler::main(), bench.defaults, {});
+        const auto warmed = [&] {
+            return std::all_of(bench.store->notes().begin(), bench.store->notes().end(),
+                               [](const NoteRecord &r) { return r.previewGeneratedAt.has_value(); });
+        };
+        state.ResumeTiming();
+        QElapsedTimer slice;
+        slice.start();
+        manager.warmPreviewsAtLaunch();
+        firstSliceMs = std::max(firstSliceMs, slice.nsecsElapsed() / 1e6);
+        while (!warmed()) {
+            slice.restart();
+            const double cpuBefore = threadCpuMs();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            longestSliceMs = std::max(longestSliceMs, slice.nsecsElapsed() / 1e6);
+            longestSliceCpuMs = std::max(longestSliceCpuMs, threadCpuMs() - cpuBefore);
+            ++turns;
+        }
+    }
+    state.counters["first_slice_ms"] = firstSliceMs;
+    state.counters["longest_later_slice_ms"] = longestSliceMs;
+    state.counters["longest_later_slice_cpu_ms"] = longestSliceCpuMs;
+    state.counters["turns"] = benchmark::Counter(turns, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LaunchWarmUpOfStaleNotes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/previews/NotePreviewBuilder.h"
+#include "model/previews/PreviewReminderAnchors.h"
+#include "model/richtext/StoredRichText.h"
+#include "store/NoteStore.h"
+#include "windows/previews/FanPreviewParts.h"
+
+namespace {
+
+// The sidecar's bytes as the flat package, else as RTF.
+std::optional<AttributedText> sidecarRichText(const std::optional<QByteArray> &data)
+{
+    if (!data)
+        return std::nullopt;
+    for (const auto format : {StoredRichText::Format::FlatRtfd, StoredRichText::Format::Rtf}) {
+        if (auto text = StoredRichText::attributedTextFromData(*data, format))
+            return std::move(*text);
+    }
+    return std::nullopt;
+}
+
+// Lines split at each line feed that is a character of its own: a "\r\n" pair stays whole.
+QStringList linesKeepingCrLf(const QString &body)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        if (body.at(i) == QLatin1Char('\n') && (i == 0 || body.at(i - 1) != QLatin1Char('\r'))) {
+            lines.append(body.sliced(start, i - start));
+            start = i + 1;
+        }
+    }
+    lines.append(body.sliced(start));
+    return lines;
+}
+
+} // namespace
+
+void NoteWindowManager::setFanPreviewParts(std::unique_ptr<FanPreviewParts> parts)
+{
+    m_fanPreviewParts = parts ? std::move(parts) : FanPreviewParts::standIn();
+}
+
+std::optional<FanFullPreview> NoteWindowManager::fanFullPreview(const QUuid &noteID)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record || (record->isLocked && !unlockedNoteIDs.contains(noteID)))
+        return std::nullopt;
+
+    FanFullPreview preview;
+    preview.noteID = noteID;
+    if (const auto richText = sidecarRichText(m_store.readRTFDSidecar(*record))) {
+        NotePreviewPair pair = NotePreviewBuilder::fromRichText(*richText, *record,
+                                                                NotePreviewBuilder::lookOf(*record),
+                                                                NotePreviewFormat::fullLength);
+        preview.body = std::move(pair.body);
+        preview.attributed = std::move(pair.attributed);
+    } else {
+        preview.body = NotePreviewBuilder::plainBody(*record, NotePreviewFormat::fullLength);
+    }
+    preview.attributed = PreviewReminderAnchors::underliningReminderAnchors(
+        *record, preview.attributed, preview.body);
+
+    FanPreviewParts &parts = *m_fanPreviewParts;
+    preview.structureds = parts.structuredPreviews(*record, preview.body, preview.attributed);
+    if (!preview.structureds.isEmpty() &&
+        (!preview.attributed || preview.attributed->text() == preview.body)) {
+        FanPreviewParts::Placed placed = parts.placeStructuredPreviews(
+            std::move(preview.structureds), std::move(preview.body), std::move(preview.attributed));
+        preview.structureds = std::move(placed.previews);
+        preview.body = std::move(placed.body);
+        preview.attributed = std::move(placed.attributed);
+    }
+    preview.inlineReminders = parts.inlineReminderPreviews(
+        *record, record->isLocked && unlockedNoteIDs.contains(noteID));
+    for (const InlineTally &tally : record->inlineTallies)
+        preview.inlineTallies.append({tally.id, tally.count});
+
+    const bool hasInlineItems = !preview.inlineReminders.isEmpty() || !preview.inlineTallies.isEmpty();
+    if (!preview.structureds.isEmpty() || hasInlineItems) {
+        FanCardTextLayout layout;
+        layout.paragraphs = preview.structureds.isEmpty() ? linesKeepingCrLf(preview.body)
+                                                          : preview.body.split(QLatin1Char('\n'));
+        if (preview.attributed) {
+            layout.attributedParagraphs = parts.attributedParagraphs(*preview.attributed);
+            if (layout.attributedParagraphs &&
+                layout.attributedParagraphs->size() != layout.paragraphs.size())
+                layout.attributedParagraphs.reset();
+        }
+        if (hasInlineItems)
+            layout.inlinePlans = parts.inlineLinePlans(layout.paragraphs, preview.inlineReminders,
+                                                       preview.inlineTallies);
+        preview.textLayout = std::move(layout);
+    }
+    return preview;
+}
