@@ -4,6 +4,7 @@
 #include "editor/intake/AttachmentPlacement.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/defaults/UserDefaults.h"
+#include "platform/time/Scheduler.h"
 #include "store/attachments/FileAttachmentSource.h"
 #include "store/attachments/MediaStaging.h"
 #include "windows/insert/InsertMediaChecks.h"
