@@ -16,13 +16,13 @@ done
 image_count() { jq '.notes[0].floatingImages // [] | length' "$(e2e_notes_file)" 2>/dev/null; }
 panel_title='^Choose an image'
 
-# Opens the panel from the menu ("Image…" is its ninth item) and waits until it
+# Opens the panel from the menu ("Insert Image…" is its ninth item from the end) and waits until it
 # has the keyboard; its id goes to E2E_IMAGE_PANEL.
 open_image_panel()
 {
     e2e_open_note_panel "$note" 40 "$1"
     e2e_open_popup e2e_click_open_panel_button 4
-    xdotool key --delay 120 Down Down Down Down Down Down Down Down Down Return
+    xdotool key --delay 120 Up Up Up Up Up Up Up Up Up Return
     E2E_IMAGE_PANEL=$(e2e_wait_for_window "$panel_title")
     e2e_wait_for_keyboard "$E2E_IMAGE_PANEL"
 }

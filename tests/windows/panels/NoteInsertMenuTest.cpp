@@ -223,7 +223,9 @@ TEST_F(NoteInsertMenuTest, LinkAsksForAnAddressAndInsertsItsCard)
         return std::optional(QUrl(u"http://127.0.0.1:9/page"_s));
     };
     menuActionAt(*menu, {u"Insert Link…"_s})->trigger();
+    // The address is asked on the turn after the popover closed, once the note is in front.
     letTheChoiceRun();
+    scheduler.runDue();
     EXPECT_EQ(asked, QStringList{u"Insert Link"_s});
     const QList<FloatingLinkPreview> cards = stored(record.id).floatingLinkPreviews;
     ASSERT_EQ(cards.size(), 1);
