@@ -6,6 +6,7 @@
 #include "objects/code/CodeBlockController.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/process/InstalledMemory.h"
+#include "platform/shortcuts/ShortcutsBridge.h"
 #include "store/NoteStore.h"
 #include "widgets/input/CompositionProbe.h"
 #include "windows/manager/EditorCommitList.h"
