@@ -448,10 +448,6 @@ public:
     // Runs a card's shortcut unless a run of it from a card is under way; a failed run is
     // told in an alert.
     void runShortcutFromCard(const QString &shortcutID);
-    bool isRunningShortcutFromCard(const QString &shortcutID) const
-    {
-        return m_runningCardShortcutIDs.contains(shortcutID);
-    }
     // The note's card is brought up to date; there are no card previews yet, so only the
     // last viewed note is recorded when asked.
     void refreshOverviewPreview(const QUuid &noteID, bool recordAsLastViewed);

@@ -47,6 +47,11 @@ void NoteWindowManager::performPreviewObjectControl(const QUuid &noteID, const Q
             m_shell.linkOpener->openUrl(*url);
     };
     const auto contact = [&]() { return objectWithID(record->floatingContactCards, objectID); };
+    // What the open note shows of a kind, else what its record holds.
+    const MirvoTextView *textView = noteTextView(noteID);
+    const auto shown = [textView]<typename Record>(const QList<Record> &stored) {
+        return textView ? textView->floatingObjectHost().recordSlot<Record>().records() : stored;
+    };
     switch (control.kind) {
     case Kind::clickerRepeat:
         stepPreviewClicker(noteID, objectID, control.increase, true);
@@ -77,18 +82,13 @@ void NoteWindowManager::performPreviewObjectControl(const QUuid &noteID, const Q
         togglePreviewFocusTimer(noteID, objectID);
         return;
     case Kind::openLink: {
-        const MirvoTextView *textView = noteTextView(noteID);
-        const QList<FloatingLinkPreview> &links =
-            textView ? textView->floatingObjectHost().recordSlot<FloatingLinkPreview>().records()
-                     : record->floatingLinkPreviews;
+        const QList<FloatingLinkPreview> links = shown(record->floatingLinkPreviews);
         if (const FloatingLinkPreview *link = objectWithID(links, objectID))
             openURL(LinkPreviewAddress::normalizedURL(link->urlString));
         return;
     }
     case Kind::previewImage: {
-        const MirvoTextView *textView = noteTextView(noteID);
-        const QList<FloatingImage> &images =
-            textView ? textView->floatingObjectHost().recordSlot<FloatingImage>().records() : record->floatingImages;
+        const QList<FloatingImage> images = shown(record->floatingImages);
         if (const FloatingImage *image = objectWithID(images, objectID))
             previewImageFromCard(*image);
         return;
@@ -137,19 +137,13 @@ void NoteWindowManager::performPreviewObjectControl(const QUuid &noteID, const Q
             });
         return;
     case Kind::runShortcut: {
-        const MirvoTextView *textView = noteTextView(noteID);
-        const QList<FloatingShortcut> &shortcuts =
-            textView ? textView->floatingObjectHost().recordSlot<FloatingShortcut>().records()
-                     : record->floatingShortcuts;
+        const QList<FloatingShortcut> shortcuts = shown(record->floatingShortcuts);
         if (const FloatingShortcut *shortcut = objectWithID(shortcuts, objectID))
             runShortcutFromCard(shortcut->shortcutID);
         return;
     }
     case Kind::checklistAddItem: {
-        const MirvoTextView *textView = noteTextView(noteID);
-        const QList<FloatingChecklist> &checklists =
-            textView ? textView->floatingObjectHost().recordSlot<FloatingChecklist>().records()
-                     : record->floatingChecklists;
+        const QList<FloatingChecklist> checklists = shown(record->floatingChecklists);
         const FloatingChecklist *checklist = objectWithID(checklists, objectID);
         if (checklist && checklist->items.size() < previewChecklistItemLimit)
             openNoteFromCard(noteID, [self = QPointer(this), noteID, objectID] {

@@ -44,6 +44,16 @@ protected:
         return record;
     }
 
+    // The same note, closed, its checklist grown to `rows` rows.
+    NoteRecord withChecklistOfRows(qsizetype rows)
+    {
+        NoteRecord record = withChecklist(false);
+        QList<InlineChecklistItem> &items = record.floatingChecklists.first().items;
+        while (items.size() < rows)
+            items.append(row(QStringLiteral("more")));
+        return record;
+    }
+
     FloatingChecklist storedChecklist(const QUuid &noteID) const
     {
         return stored(noteID).floatingChecklists.value(0);
@@ -159,10 +169,8 @@ TEST_F(CardChecklistActionsTest, AnOpenNotesPanelFoldsTheSubtasksAsOneNamedStep)
 
 TEST_F(CardChecklistActionsTest, AddingARowOpensTheNoteWithTheNewRowInEditing)
 {
-    NoteRecord closed = withChecklist(false);
-    FloatingChecklist &checklist = closed.floatingChecklists.first();
-    while (checklist.items.size() < 199)
-        checklist.items.append(row(QStringLiteral("more")));
+    const NoteRecord closed = withChecklistOfRows(199);
+    const FloatingChecklist &checklist = closed.floatingChecklists.first();
     seedNotes({closed});
     NoteWindowManager &windows = startManager();
 
@@ -181,10 +189,8 @@ TEST_F(CardChecklistActionsTest, AddingARowOpensTheNoteWithTheNewRowInEditing)
 
 TEST_F(CardChecklistActionsTest, AFullChecklistOpensNothing)
 {
-    NoteRecord closed = withChecklist(false);
-    FloatingChecklist &checklist = closed.floatingChecklists.first();
-    while (checklist.items.size() < 200)
-        checklist.items.append(row(QStringLiteral("more")));
+    const NoteRecord closed = withChecklistOfRows(200);
+    const FloatingChecklist &checklist = closed.floatingChecklists.first();
     seedNotes({closed});
     NoteWindowManager &windows = startManager();
 

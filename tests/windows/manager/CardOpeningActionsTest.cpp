@@ -125,20 +125,19 @@ TEST_F(CardOpeningActionsTest, AShortcutRunsOnceAtATimeAndAFailedRunIsTold)
 
     const FanObjectControl run = FanObjectControl::of(Kind::runShortcut);
     windows.performPreviewObjectControl(closed.id, unbound.id, run);
-    EXPECT_FALSE(windows.isRunningShortcutFromCard(QString()));
     windows.performPreviewObjectControl(closed.id, shortcut.id, run);
     windows.performPreviewObjectControl(closed.id, shortcut.id, run);
-    EXPECT_TRUE(windows.isRunningShortcutFromCard(shortcut.shortcutID));
-
-    // This desktop has no shortcuts service: the one run fails on the next turn.
+    // This desktop has no shortcuts service: each run started fails on the next turn.
     scheduler.runDue();
-    EXPECT_FALSE(windows.isRunningShortcutFromCard(shortcut.shortcutID));
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, QStringLiteral("Couldn’t reach Shortcuts"));
 
+    // Once that run is over the shortcut runs again.
     windows.performPreviewObjectControl(closed.id, shortcut.id, run);
-    EXPECT_TRUE(windows.isRunningShortcutFromCard(shortcut.shortcutID));
+    scheduler.runDue();
+    EXPECT_EQ(alerts.size(), 2);
 }
+
 TEST_F(CardOpeningActionsTest, SelectingAnObjectInTheOpenNote)
 {
     NoteRecord open = withFootnotedChecklist();
