@@ -187,9 +187,6 @@ public:
         TitleRailEnvironment *titleRailEnvironment = nullptr;
         // Presses in other programs, which close a note's popover; the display's when empty.
         GlobalPressMonitor *pressMonitor = nullptr;
-        // The desktop's shortcuts service the cards run shortcuts through; this desktop's,
-        // which has none, when empty.
-        ShortcutsBridge *shortcuts = nullptr;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";

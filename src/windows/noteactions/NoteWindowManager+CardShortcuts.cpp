@@ -35,16 +35,13 @@ void NoteWindowManager::runShortcutFromCard(const QString &shortcutID)
     // A second click while the first run is under way starts nothing.
     if (shortcutID.isEmpty() || m_runningCardShortcutIDs.contains(shortcutID))
         return;
-    ShortcutsBridge *bridge = m_shell.shortcuts;
-    if (!bridge) {
-        if (!m_desktopShortcuts)
-            m_desktopShortcuts = std::make_unique<LinuxShortcutsBridge>(m_scheduler);
-        bridge = m_desktopShortcuts.get();
-    }
+    if (!m_desktopShortcuts)
+        m_desktopShortcuts = std::make_unique<LinuxShortcutsBridge>(m_scheduler);
     m_runningCardShortcutIDs.insert(shortcutID);
-    bridge->runShortcut(shortcutID, this, [this, shortcutID](const ShortcutsBridge::RunResult &failure) {
-        m_runningCardShortcutIDs.remove(shortcutID);
-        if (failure)
-            Q_EMIT alertRequested(shortcutFailureAlert(*failure));
-    });
+    m_desktopShortcuts->runShortcut(shortcutID, this,
+                                    [this, shortcutID](const ShortcutsBridge::RunResult &failure) {
+                                        m_runningCardShortcutIDs.remove(shortcutID);
+                                        if (failure)
+                                            Q_EMIT alertRequested(shortcutFailureAlert(*failure));
+                                    });
 }
