@@ -32,6 +32,13 @@ struct ReminderAnchor
     // The item, for floatingChecklistItem only.
     QUuid itemID;
 
+    // Whether the anchor names the floating object, or is an item of that checklist; a text
+    // range names none.
+    bool pointsAtObject(const QUuid &objectID) const
+    {
+        return kind != Kind::textRange && id == objectID;
+    }
+
     bool operator==(const ReminderAnchor &) const = default;
 };
 

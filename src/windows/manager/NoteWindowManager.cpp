@@ -7,6 +7,7 @@
 #include "objects/code/CodeBlockController.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/process/InstalledMemory.h"
+#include "platform/shortcuts/ShortcutsBridge.h"
 #include "store/NoteStore.h"
 #include "store/files/SerialQueue.h"
 #include "widgets/input/CompositionProbe.h"

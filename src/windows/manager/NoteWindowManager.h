@@ -61,6 +61,7 @@ class RecentlyDeletedStore;
 class Scheduler;
 class QMenu;
 class StackController;
+class ShortcutsBridge;
 class NewFolderPrompt;
 class TitleRailCoordinator;
 class TitleRailEnvironment;
@@ -433,6 +434,32 @@ public:
     void changePreviewProgress(const QUuid &noteID, const QUuid &progressID, bool increase,
                                bool isRepeat, std::optional<double> fraction);
     void togglePreviewFocusTimer(const QUuid &noteID, const QUuid &timerID);
+    // A checklist row's circle clicked on a card; false when nothing was toggled. The caller
+    // refreshes the card.
+    bool togglePreviewChecklistItem(const QUuid &noteID, const QUuid &checklistID,
+                                    const QUuid &itemID);
+    // A row's subtasks folded away or shown again from a card; nothing for a row without any.
+    void togglePreviewChecklistSubtasks(const QUuid &noteID, const QUuid &checklistID,
+                                        const QUuid &itemID);
+    // The note's record when a card may act on it: none when it is missing, or locked and not
+    // unlocked in this run.
+    std::optional<NoteRecord> cardNoteRecord(const QUuid &noteID) const;
+    // Opens the note for a card, then runs `followUp` once it is shown. There is no overview
+    // to fade out and no card audio to stop yet.
+    void openNoteFromCard(const QUuid &noteID, std::function<void()> followUp = {});
+    // The follow-ups of opening a note from a card: each waits one more turn, then acts only
+    // while the note may still be changed from a card and its view is there.
+    void presentObjectFootnoteInOpenNote(const QUuid &noteID, const QUuid &footnoteID,
+                                         const QUuid &objectID);
+    void beginNewItemInOpenChecklist(const QUuid &noteID, const QUuid &checklistID);
+    // Selects the floating object in the note's open text view and scrolls it into view.
+    void selectObjectInOpenNote(const QUuid &noteID, const QUuid &objectID);
+    // Opens the note of a reminder that is still there. Reminders have no place of their own
+    // in a note to be brought to yet, so the note opens as it is.
+    void openNoteAtReminder(const QUuid &noteID, const QUuid &reminderID);
+    // Runs a card's shortcut unless a run of it from a card is under way; a failed run is
+    // told in an alert.
+    void runShortcutFromCard(const QString &shortcutID);
     // The note's card is brought up to date; there are no card previews yet, so only the
     // last viewed note is recorded when asked.
     void refreshOverviewPreview(const QUuid &noteID, bool recordAsLastViewed);
@@ -1275,4 +1302,6 @@ private:
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
     std::unique_ptr<NotePreviewCache> m_previewCache;
     std::unique_ptr<FanPreviewParts> m_fanPreviewParts;
+    std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
+    QSet<QString> m_runningCardShortcutIDs;
 };

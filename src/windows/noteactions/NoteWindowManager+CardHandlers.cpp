@@ -12,19 +12,12 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/notes/NoteListUpdates.h"
 
 #include <QtCore/QPointer>
+#include <algorithm>
 
 namespace {
-
-// The record of a note a card may change: none when missing, or locked and not unlocked.
-std::optional<NoteRecord> cardActionRecord(NoteWindowManager &manager, const QUuid &noteID)
-{
-    std::optional<NoteRecord> record = manager.store().noteByID(noteID);
-    if (!record || (record->isLocked && !manager.unlockedNoteIDs.contains(noteID)))
-        return std::nullopt;
-    return record;
-}
 
 // The record and, while the note's window is open, the kind on its text view.
 template<typename Hosting> struct CardTarget
@@ -36,7 +29,7 @@ template<typename Hosting> struct CardTarget
 template<typename Hosting>
 std::optional<CardTarget<Hosting>> cardTarget(NoteWindowManager &manager, const QUuid &noteID)
 {
-    std::optional<NoteRecord> record = cardActionRecord(manager, noteID);
+    std::optional<NoteRecord> record = manager.cardNoteRecord(noteID);
     if (!record)
         return std::nullopt;
     MirvoTextView *textView = manager.noteTextView(noteID);
@@ -46,7 +39,28 @@ std::optional<CardTarget<Hosting>> cardTarget(NoteWindowManager &manager, const 
     return CardTarget<Hosting>{std::move(*record), hosting};
 }
 
+// The checklists applied through the open note's view with undo, else stored; a closed
+// note's reminders anchored to items that are gone go with them.
+void applyChecklists(NoteWindowManager &manager, const QUuid &noteID, ChecklistHosting *hosting,
+                     const QList<FloatingChecklist> &checklists, const QString &actionName)
+{
+    if (hosting)
+        hosting->apply(checklists, actionName);
+    else
+        manager.store().updateNote(noteID, true, [&](NoteRecord &note) {
+            NoteListUpdates::replaceFloatingChecklists(note, checklists);
+        });
+}
+
 } // namespace
+
+std::optional<NoteRecord> NoteWindowManager::cardNoteRecord(const QUuid &noteID) const
+{
+    std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record || (record->isLocked && !unlockedNoteIDs.contains(noteID)))
+        return std::nullopt;
+    return record;
+}
 
 void NoteWindowManager::refreshOverviewPreview(const QUuid &noteID, bool recordAsLastViewed)
 {
@@ -93,12 +107,54 @@ void NoteWindowManager::setPreviewChecklistItemText(const QUuid &noteID, const Q
         item->text = cut;
     }
     checklist->modifiedAt = m_scheduler.clock().now();
-    if (hosting)
-        hosting->apply(checklists, itemID ? tr("Edit Checklist Item") : tr("Add Checklist Item"));
-    else
-        m_store.updateNote(noteID, true,
-                           [&](NoteRecord &note) { note.floatingChecklists = checklists; });
+    applyChecklists(*this, noteID, hosting, checklists,
+                    itemID ? tr("Edit Checklist Item") : tr("Add Checklist Item"));
     refreshOverviewPreview(noteID, true);
+}
+
+bool NoteWindowManager::togglePreviewChecklistItem(const QUuid &noteID, const QUuid &checklistID,
+                                                   const QUuid &itemID)
+{
+    const auto target = cardTarget<ChecklistHosting>(*this, noteID);
+    if (!target)
+        return false;
+    ChecklistHosting *hosting = target->hosting;
+    if (FloatingChecklistView *panel = hosting ? hosting->panel(checklistID) : nullptr) {
+        if (std::ranges::find(panel->record().items, itemID, &InlineChecklistItem::id) ==
+            panel->record().items.cend())
+            return false;
+        panel->toggleItem(itemID);
+        return true;
+    }
+    const std::optional<QList<FloatingChecklist>> checklists = CardQuickSteps::toggledChecklistItem(
+        hosting ? hosting->slot().records() : target->record.floatingChecklists, checklistID,
+        itemID, m_scheduler.clock().now());
+    if (!checklists)
+        return false;
+    applyChecklists(*this, noteID, hosting, *checklists, tr("Toggle Checklist Item"));
+    return true;
+}
+
+void NoteWindowManager::togglePreviewChecklistSubtasks(const QUuid &noteID,
+                                                       const QUuid &checklistID,
+                                                       const QUuid &itemID)
+{
+    const auto target = cardTarget<ChecklistHosting>(*this, noteID);
+    if (!target)
+        return;
+    ChecklistHosting *hosting = target->hosting;
+    const std::optional<CardQuickSteps::SubtasksToggle> toggle = CardQuickSteps::toggledSubtasks(
+        hosting ? hosting->slot().records() : target->record.floatingChecklists, checklistID,
+        itemID, m_scheduler.clock().now());
+    if (!toggle)
+        return;
+    // A shown panel folds its rows itself, under the same names.
+    if (FloatingChecklistView *panel = hosting ? hosting->panel(checklistID) : nullptr)
+        panel->toggleSubtasksCollapsed(itemID);
+    else
+        applyChecklists(*this, noteID, hosting, toggle->checklists,
+                        toggle->collapsed ? tr("Collapse Subtasks") : tr("Expand Subtasks"));
+    refreshOverviewPreview(noteID, false);
 }
 
 void NoteWindowManager::stepPreviewClicker(const QUuid &noteID, const QUuid &clickerID,
@@ -166,7 +222,7 @@ void NoteWindowManager::togglePreviewFocusTimer(const QUuid &noteID, const QUuid
 
 void NoteWindowManager::stepPreviewTally(const QUuid &noteID, const QUuid &tallyID, bool increase)
 {
-    const std::optional<NoteRecord> record = cardActionRecord(*this, noteID);
+    const std::optional<NoteRecord> record = cardNoteRecord(noteID);
     if (!record)
         return;
     if (MirvoTextView *textView = noteTextView(noteID)) {

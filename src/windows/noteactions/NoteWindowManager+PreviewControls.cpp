@@ -15,8 +15,10 @@
 #include "windows/noteactions/PreviewImageCopies.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,14 +39,19 @@ using Kind = FanObjectControl::Kind;
 void NoteWindowManager::performPreviewObjectControl(const QUuid &noteID, const QUuid &objectID,
                                                     const FanObjectControl &control)
 {
-    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    if (!record || (record->isLocked && !unlockedNoteIDs.contains(noteID)))
+    const std::optional<NoteRecord> record = cardNoteRecord(noteID);
+    if (!record)
         return;
     const auto openURL = [this](const std::optional<QUrl> &url) {
         if (url && m_shell.linkOpener)
             m_shell.linkOpener->openUrl(*url);
     };
     const auto contact = [&]() { return objectWithID(record->floatingContactCards, objectID); };
+    // What the open note shows of a kind, else what its record holds.
+    const MirvoTextView *textView = noteTextView(noteID);
+    const auto shown = [textView]<typename Record>(const QList<Record> &stored) {
+        return textView ? textView->floatingObjectHost().recordSlot<Record>().records() : stored;
+    };
     switch (control.kind) {
     case Kind::clickerRepeat:
         stepPreviewClicker(noteID, objectID, control.increase, true);
@@ -75,18 +82,13 @@ void NoteWindowManager::performPreviewObjectControl(const QUuid &noteID, const Q
         togglePreviewFocusTimer(noteID, objectID);
         return;
     case Kind::openLink: {
-        const MirvoTextView *textView = noteTextView(noteID);
-        const QList<FloatingLinkPreview> &links =
-            textView ? textView->floatingObjectHost().recordSlot<FloatingLinkPreview>().records()
-                     : record->floatingLinkPreviews;
+        const QList<FloatingLinkPreview> links = shown(record->floatingLinkPreviews);
         if (const FloatingLinkPreview *link = objectWithID(links, objectID))
             openURL(LinkPreviewAddress::normalizedURL(link->urlString));
         return;
     }
     case Kind::previewImage: {
-        const MirvoTextView *textView = noteTextView(noteID);
-        const QList<FloatingImage> &images =
-            textView ? textView->floatingObjectHost().recordSlot<FloatingImage>().records() : record->floatingImages;
+        const QList<FloatingImage> images = shown(record->floatingImages);
         if (const FloatingImage *image = objectWithID(images, objectID))
             previewImageFromCard(*image);
         return;
@@ -94,9 +96,8 @@ void NoteWindowManager::performPreviewObjectControl(const QUuid &noteID, const Q
     case Kind::openNoteEmbed: {
         const FloatingNoteReference *reference =
             objectWithID(record->floatingNoteReferences, objectID);
-        // There is no overview to fade out and no card audio to stop yet.
         if (reference && m_store.noteExists(reference->targetNoteID))
-            openNoteRestoringStack(reference->targetNoteID, true, false);
+            openNoteFromCard(reference->targetNoteID);
         return;
     }
     case Kind::openAttachment:
@@ -126,13 +127,39 @@ void NoteWindowManager::performPreviewObjectControl(const QUuid &noteID, const Q
             openURL(contactMapsURL(*card->address));
         return;
     case Kind::checklistToggleSubtasks:
-    case Kind::openObjectFootnote:
-    case Kind::runShortcut:
-    case Kind::checklistAddItem:
-    case Kind::openObjectReminder:
-        // Each needs a neighbour not built yet (shortcut runs, the note opening with its
-        // follow-up, the reminder opener); until then the card's control does nothing.
+        togglePreviewChecklistSubtasks(noteID, objectID, control.itemID);
         return;
+    case Kind::openObjectFootnote:
+        if (std::ranges::find(record->inlineFootnotes, control.itemID, &InlineFootnote::id) != record->inlineFootnotes.cend())
+            openNoteFromCard(noteID, [self = QPointer(this), noteID, objectID, control] {
+                if (self)
+                    self->presentObjectFootnoteInOpenNote(noteID, control.itemID, objectID);
+            });
+        return;
+    case Kind::runShortcut: {
+        const QList<FloatingShortcut> shortcuts = shown(record->floatingShortcuts);
+        if (const FloatingShortcut *shortcut = objectWithID(shortcuts, objectID))
+            runShortcutFromCard(shortcut->shortcutID);
+        return;
+    }
+    case Kind::checklistAddItem: {
+        const QList<FloatingChecklist> checklists = shown(record->floatingChecklists);
+        const FloatingChecklist *checklist = objectWithID(checklists, objectID);
+        if (checklist && checklist->items.size() < previewChecklistItemLimit)
+            openNoteFromCard(noteID, [self = QPointer(this), noteID, objectID] {
+                if (self)
+                    self->beginNewItemInOpenChecklist(noteID, objectID);
+            });
+        return;
+    }
+    case Kind::openObjectReminder: {
+        const auto reminder = std::ranges::find_if(record->reminders, [&](const NoteReminder &r) {
+            return r.isEnabled && r.anchor && r.anchor->pointsAtObject(objectID);
+        });
+        if (reminder != record->reminders.cend())
+            openNoteAtReminder(noteID, reminder->id);
+        return;
+    }
     }
 }
 

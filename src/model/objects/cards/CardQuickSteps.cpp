@@ -1,5 +1,6 @@
 #include "model/objects/cards/CardQuickSteps.h"
 
+#include "model/inline/InlineChecklist.h"
 #include "model/inline/InlineTally.h"
 
 #include <algorithm>
@@ -104,6 +105,41 @@ std::optional<QList<FloatingFocusTimer>> toggledFocusTimers(QList<FloatingFocusT
     const FloatingFocusTimer &timer = timers.at(index);
     timers[index] = timer.isRunning() ? timer.paused(at) : timer.started(at);
     return timers;
+}
+
+std::optional<SubtasksToggle> toggledSubtasks(QList<FloatingChecklist> checklists,
+                                              const QUuid &checklistID, const QUuid &itemID,
+                                              Date at)
+{
+    const qsizetype index = indexOf(checklists, checklistID);
+    if (index < 0)
+        return std::nullopt;
+    FloatingChecklist &checklist = checklists[index];
+    const qsizetype item = indexOf(checklist.items, itemID);
+    if (item < 0 || !InlineChecklist::hasSubtasks(item, checklist.items))
+        return std::nullopt;
+    bool &collapsed = checklist.items[item].subtasksCollapsed;
+    collapsed = !collapsed;
+    checklist.modifiedAt = at;
+    const bool nowCollapsed = collapsed;
+    return SubtasksToggle{std::move(checklists), nowCollapsed};
+}
+
+std::optional<QList<FloatingChecklist>> toggledChecklistItem(QList<FloatingChecklist> checklists,
+                                                             const QUuid &checklistID,
+                                                             const QUuid &itemID, Date at)
+{
+    const qsizetype index = indexOf(checklists, checklistID);
+    if (index < 0)
+        return std::nullopt;
+    FloatingChecklist &checklist = checklists[index];
+    std::optional<QList<InlineChecklistItem>> items = InlineChecklist::toggledItems(
+        itemID, checklist.items, checklist.moveCompletedItemsToBottom);
+    if (!items)
+        return std::nullopt;
+    checklist.items = std::move(*items);
+    checklist.modifiedAt = at;
+    return checklists;
 }
 
 std::optional<QList<InlineTally>> steppedTallies(QList<InlineTally> tallies, const QUuid &id,

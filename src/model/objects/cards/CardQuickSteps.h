@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/objects/FloatingChecklist.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "model/objects/cards/FloatingFocusTimer.h"
 #include "model/objects/cards/FloatingProgress.h"
@@ -42,6 +43,25 @@ double changedProgressAmount(const FloatingProgress &item, bool increase,
 // The timer paused when it runs, else started, at `at`.
 std::optional<QList<FloatingFocusTimer>> toggledFocusTimers(QList<FloatingFocusTimer> timers,
                                                             const QUuid &id, Date at);
+
+struct SubtasksToggle
+{
+    QList<FloatingChecklist> checklists;
+    // Whether the item's subtasks are now folded away.
+    bool collapsed = false;
+};
+
+// The item's subtasks folded away or shown again, the checklist stamped at `at`; none when
+// the checklist or the item is missing or the item has no subtasks.
+std::optional<SubtasksToggle> toggledSubtasks(QList<FloatingChecklist> checklists,
+                                              const QUuid &checklistID, const QUuid &itemID,
+                                              Date at);
+
+// One click on the item's circle as the checklist's own rows take it, the checklist stamped
+// at `at`; none when the checklist or the item is missing.
+std::optional<QList<FloatingChecklist>> toggledChecklistItem(QList<FloatingChecklist> checklists,
+                                                             const QUuid &checklistID,
+                                                             const QUuid &itemID, Date at);
 
 // The tally one up or down within 0 ... 999,999,999; none when it is missing.
 std::optional<QList<InlineTally>> steppedTallies(QList<InlineTally> tallies, const QUuid &id,

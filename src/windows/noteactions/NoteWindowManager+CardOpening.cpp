@@ -1,0 +1,84 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "objects/checklists/ChecklistHosting.h"
+#include "objects/footnotes/FootnotePopoverPresenter.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+
+#include <QtCore/QPointer>
+#include <algorithm>
+
+void NoteWindowManager::openNoteFromCard(const QUuid &noteID, std::function<void()> followUp)
+{
+    openNoteRestoringStack(noteID, true, false, std::move(followUp));
+}
+
+void NoteWindowManager::presentObjectFootnoteInOpenNote(const QUuid &noteID,
+                                                        const QUuid &footnoteID,
+                                                        const QUuid &objectID)
+{
+    // The balloon waits for the turn after the opening, once the note's window has settled.
+    m_scheduler.post(this, [self = QPointer(this), noteID, footnoteID, objectID] {
+        if (!self)
+            return;
+        const std::optional<NoteRecord> record = self->cardNoteRecord(noteID);
+        if (!record ||
+            std::ranges::find(record->inlineFootnotes, footnoteID, &InlineFootnote::id) ==
+                record->inlineFootnotes.cend())
+            return;
+        MirvoTextView *textView = self->noteTextView(noteID);
+        if (!textView)
+            return;
+        self->selectObjectInOpenNote(noteID, objectID);
+        FootnotePopoverPresenter::shared().present(footnoteID, textView->footnoteSource());
+    });
+}
+
+void NoteWindowManager::beginNewItemInOpenChecklist(const QUuid &noteID, const QUuid &checklistID)
+{
+    m_scheduler.post(this, [self = QPointer(this), noteID, checklistID] {
+        if (!self || !self->cardNoteRecord(noteID))
+            return;
+        MirvoTextView *textView = self->noteTextView(noteID);
+        ChecklistHosting *hosting =
+            textView ? ChecklistHosting::of(textView->floatingObjectHost()) : nullptr;
+        FloatingChecklistView *panel = hosting ? hosting->panel(checklistID) : nullptr;
+        if (!panel)
+            return;
+        self->selectObjectInOpenNote(noteID, checklistID);
+        panel->commitAllEditing();
+        if (const std::optional<QUuid> item = panel->appendItem())
+            panel->beginEditingItem(*item, std::nullopt);
+    });
+}
+
+void NoteWindowManager::selectObjectInOpenNote(const QUuid &noteID, const QUuid &objectID)
+{
+    MirvoTextView *textView = noteTextView(noteID);
+    if (!textView)
+        return;
+    FloatingObjectHost &host = textView->floatingObjectHost();
+    for (const FloatingKind kind : allFloatingKinds) {
+        const FloatingKindSlotBase &slot = host.slot(kind);
+        if (!slot.recordIDs().contains(objectID))
+            continue;
+        host.select(kind, objectID);
+        if (const FloatingObjectView *view = slot.liveView(objectID)) {
+            const Rect frame = view->frame();
+            textView->scrollRectToVisible(
+                QRectF(frame.minX(), frame.minY(), frame.width(), frame.height()));
+        }
+        return;
+    }
+}
+
+void NoteWindowManager::openNoteAtReminder(const QUuid &noteID, const QUuid &reminderID)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (record && std::ranges::find(record->reminders, reminderID, &NoteReminder::id) != record->reminders.cend())
+        openNoteFromCard(noteID);
+}
