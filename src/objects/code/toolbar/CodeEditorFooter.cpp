@@ -1,12 +1,12 @@
 #include "objects/code/toolbar/CodeEditorFooter.h"
 
 #include "model/codeblocks/CodeBlockLanguages.h"
+#include "model/values/TextCharacters.h"
 #include "objects/code/toolbar/CodeToolbarState.h"
 #include "objects/code/toolbar/CodeToolbarMenuButton.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QCoreApplication>
-#include <QtCore/QTextBoundaryFinder>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -89,11 +89,7 @@ CodeEditorFooter::CodeEditorFooter(CodeToolbarState &state, QWidget *parent)
 
 qsizetype CodeEditorFooter::characterCount(const QString &text)
 {
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (graphemes.toNextBoundary() > 0)
-        ++count;
-    return count;
+    return TextCharacters::graphemeCount(text);
 }
 
 qsizetype CodeEditorFooter::lineCount(const QString &text)

@@ -1,8 +1,7 @@
 #include "objects/code/viewer/CodeBlockViewerState.h"
 
 #include "model/codeblocks/CodeBlockLanguages.h"
-
-#include <QtCore/QTextBoundaryFinder>
+#include "model/values/TextCharacters.h"
 
 namespace {
 
@@ -33,13 +32,7 @@ void takeContent(CodeSnippet &to, const CodeSnippet &from)
 
 QString CodeBlockViewerState::truncatedTitle(const QString &title)
 {
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, title);
-    qsizetype count = 0;
-    while (graphemes.toNextBoundary() != -1) {
-        if (++count == maximumTitleLength)
-            return title.left(graphemes.position());
-    }
-    return title;
+    return TextCharacters::leadingGraphemes(title, maximumTitleLength);
 }
 
 CodeSnippet CodeBlockViewerState::normalizedForEditing(const CodeSnippet &snippet)
