@@ -89,9 +89,12 @@ public:
         for (const AttributeRun &run : m_source.runs()) {
             qsizetype start = run.location;
             while (start < run.end()) {
-                const qsizetype chip =
-                    text.indexOf(AttributedText::attachmentCharacter, start);
-                const qsizetype end = chip < 0 || chip >= run.end() ? run.end() : chip;
+                // Search this run only: a search to the end of the text would make the walk
+                // quadratic in the number of runs.
+                const qsizetype chip = QStringView(text)
+                                           .sliced(start, run.end() - start)
+                                           .indexOf(AttributedText::attachmentCharacter);
+                const qsizetype end = chip < 0 ? run.end() : start + chip;
                 if (end > start)
                     appendRun(run.attributes, QStringView(text).sliced(start, end - start));
                 if (end < run.end())
