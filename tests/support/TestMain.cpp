@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #ifdef MIRVO_TEST_WIDGETS_MAIN
+#include "objects/hosting/FloatingObjectsProcessState.h"
+#include "platform/input/CursorStack.h"
+
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -36,12 +39,19 @@ public:
 };
 
 #ifdef MIRVO_TEST_WIDGETS_MAIN
-// A test whose last input event had a modifier (a Ctrl-click's release) leaves the application
-// reading it held; each test starts with none.
-class ReleaseHeldModifiers final : public ::testing::EmptyTestEventListener
+// Each test starts from rest, whatever the one before left behind: a test whose last input
+// event had a modifier (a Ctrl-click's release) leaves the application reading it held; a
+// gesture a test never released leaves its override cursor pushed; a panel closed on a test
+// clock leaves the next test's presses inside its dismissal grace (test clocks all start at
+// the same reading); an activating press stays marked.
+class StartFromRest final : public ::testing::EmptyTestEventListener
 {
     void OnTestStart(const ::testing::TestInfo &) override
     {
+        FloatingObjectsProcessState::notePanelDismissed(-1e9);
+        FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
+        if (CursorStack::pushCount() > 0)
+            CursorStack::clearStalePushes();
         if (QGuiApplication::keyboardModifiers() == Qt::NoModifier)
             return;
         QWidget receiver;
@@ -67,7 +77,7 @@ int main(int argc, char **argv)
     OfflineLinkPreviewSource offlineLinks;
     LinkPreviewMetadataSource::setShared(&offlineLinks);
 #ifdef MIRVO_TEST_WIDGETS_MAIN
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ReleaseHeldModifiers);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StartFromRest);
 #endif
     // Tests pin their locale: machine numbers must not follow the user's.
     QLocale::setDefault(QLocale::c());
