@@ -37,6 +37,8 @@ class LinkOpener;
 class EmbedNotePicker;
 class AttributedText;
 class FanPreviewParts;
+class FileExistenceCache;
+class QUrl;
 class NotePreviewCache;
 struct FanFullPreview;
 struct NotePreviewPair;
@@ -1079,6 +1081,11 @@ public:
     // missing note or a locked one not unlocked.
     std::optional<FanFullPreview> fanFullPreview(const QUuid &noteID);
     void setFanPreviewParts(std::unique_ptr<FanPreviewParts> parts);
+    // (+PreviewsImages.cpp) The attachment file of a floating image: its own name first, then
+    // the same id with each common picture extension. None when no such file exists or the data
+    // folder is unavailable. Pass one cache for a whole pass over the notes.
+    std::optional<QUrl> imageSidecarURL(const FloatingImage &image,
+                                        FileExistenceCache *existence = nullptr) const;
 
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;

@@ -1,0 +1,123 @@
+#include "model/objects/cards/FloatingFolderShortcut.h"
+#include "model/objects/cards/FloatingNoteReference.h"
+#include "model/objects/media/FloatingFileAttachment.h"
+#include "model/objects/media/FloatingImage.h"
+#include "model/objects/media/FloatingVideo.h"
+#include "model/previews/StructuredCardPlacement.h"
+#include "model/previews/kinds/ObjectPreviewBasics.h"
+#include "model/values/TextCharacters.h"
+
+#include <cmath>
+
+namespace ObjectPreviews {
+
+namespace {
+
+// A file card's icon is 60 points wide.
+constexpr double fileCardHalfWidth = 30;
+
+} // namespace
+
+StructuredCardPreview previewOfVideo(const FloatingVideo &video, const BodyRects &bodyRects,
+                                     const QSet<QUuid> &reminderObjects, double contentWidth,
+                                     double textInset, double displayedWidth,
+                                     std::optional<double> mediaAspect,
+                                     std::optional<FullPictureThumbnailSource> thumbnailSource,
+                                     std::optional<SideTextEdge> sideTextEdge)
+{
+    StructuredCardPreview preview =
+        startedPreview(Kind::video, video, bodyRects, reminderObjects, contentWidth);
+    setFootnote(preview, video.footnoteID);
+    preview.sourceX = centredSourceX(video.x, displayedWidth, textInset, contentWidth);
+    preview.caption = video.caption;
+    preview.fileName = video.filename;
+    preview.isAudioOnly = video.isAudioOnly;
+    preview.mediaIsOutlined = video.isOutlined;
+    preview.thumbnailSource = std::move(thumbnailSource);
+    preview.mediaAspect = mediaAspect;
+    preview.sideTextEdge = sideTextEdge;
+    if (!video.isAudioOnly)
+        preview.mediaWidthFraction =
+            StructuredCardPlacement::fraction(displayedWidth, contentWidth);
+    return preview;
+}
+
+StructuredCardPreview previewOfImage(const FloatingImage &image, const BodyRects &bodyRects,
+                                     const QSet<QUuid> &reminderObjects, double contentWidth,
+                                     double textInset, double displayedWidth,
+                                     const std::optional<QString> &caption,
+                                     std::optional<double> mediaAspect,
+                                     std::optional<FullPictureThumbnailSource> thumbnailSource,
+                                     std::optional<SideTextEdge> sideTextEdge)
+{
+    StructuredCardPreview preview =
+        startedPreview(Kind::image, image, bodyRects, reminderObjects, contentWidth);
+    setFootnote(preview, image.footnoteID);
+    // The centre is kept half the image's width inside either edge of the column.
+    const double centre = centredSourceX(image.x, displayedWidth, textInset, contentWidth);
+    const double halfWidth = displayedWidth / std::max(1.0, contentWidth) * 0.5;
+    preview.sourceX =
+        std::isfinite(halfWidth) ? std::min(1 - halfWidth, std::max(halfWidth, centre)) : centre;
+    preview.caption = nonEmpty(caption);
+    preview.thumbnailSource = std::move(thumbnailSource);
+    preview.mediaAspect = mediaAspect;
+    preview.sideTextEdge = sideTextEdge;
+    preview.mediaWidthFraction = StructuredCardPlacement::fraction(displayedWidth, contentWidth);
+    preview.mediaIsOutlined = image.isOutlined;
+    preview.mediaRotation = image.rotation;
+    return preview;
+}
+
+StructuredCardPreview previewOfNoteEmbed(const FloatingNoteReference &reference,
+                                         const BodyRects &bodyRects,
+                                         const QSet<QUuid> &reminderObjects, double contentWidth,
+                                         double textInset, double displayedWidth,
+                                         const std::optional<QString> &caption,
+                                         const std::optional<QString> &targetTitle,
+                                         const std::optional<QString> &bottomHex,
+                                         const std::optional<QString> &textHex, bool isMissing)
+{
+    StructuredCardPreview preview =
+        startedPreview(Kind::noteEmbed, reference, bodyRects, reminderObjects, contentWidth);
+    setFootnote(preview, reference.footnoteID);
+    preview.sourceX = centredSourceX(reference.x, displayedWidth, textInset, contentWidth);
+    preview.caption = nonEmpty(caption);
+    preview.embedTitle = targetTitle;
+    preview.embedBottomHex = bottomHex;
+    preview.embedTextHex = textHex;
+    preview.embedIsMissing = isMissing;
+    return preview;
+}
+
+StructuredCardPreview previewOfFileEmbed(const FloatingFileAttachment &file,
+                                         const BodyRects &bodyRects,
+                                         const QSet<QUuid> &reminderObjects, double contentWidth,
+                                         double textInset)
+{
+    StructuredCardPreview preview =
+        startedPreview(Kind::fileEmbed, file, bodyRects, reminderObjects, contentWidth);
+    setFootnote(preview, file.footnoteID);
+    preview.sourceX =
+        StructuredCardPlacement::fraction(file.x + fileCardHalfWidth - textInset, contentWidth);
+    preview.fileName = file.filename;
+    preview.fileExt = file.fileExtension;
+    return preview;
+}
+
+StructuredCardPreview previewOfFolderShortcut(const FloatingFolderShortcut &folder,
+                                              const BodyRects &bodyRects,
+                                              const QSet<QUuid> &reminderObjects,
+                                              double contentWidth, double textInset,
+                                              double displayedWidth)
+{
+    StructuredCardPreview preview =
+        startedPreview(Kind::folderShortcut, folder, bodyRects, reminderObjects, contentWidth);
+    preview.sourceX = centredSourceX(folder.x, displayedWidth, textInset, contentWidth);
+    // A blank caption stays as an empty one: the card still leaves its caption line.
+    if (folder.caption)
+        preview.caption = TextCharacters::trimmedWhitespaceAndNewlines(*folder.caption);
+    preview.fileName = folder.displayName;
+    return preview;
+}
+
+} // namespace ObjectPreviews

@@ -1,0 +1,44 @@
+#include "model/previews/kinds/ObjectPreviewBasics.h"
+
+#include "model/previews/StructuredCardPlacement.h"
+
+namespace ObjectPreviews {
+
+StructuredCardPreview startedPreview(const ObjectIdentity &object, const BodyRects &bodyRects,
+                                     const QSet<QUuid> &reminderObjects, double contentWidth)
+{
+    StructuredCardPreview preview;
+    preview.kind = object.kind;
+    preview.objectID = object.id;
+    preview.sourceY = object.y;
+    preview.objectColorTheme = object.colorTheme;
+    preview.objectCustomColorHex = object.customColorHex;
+    const auto found = bodyRects.constFind(object.id);
+    const auto placement = StructuredCardPlacement::columnPlacement(
+        found == bodyRects.cend() ? std::nullopt : std::optional(*found), contentWidth);
+    preview.sourceHeight = placement.sourceHeight;
+    preview.sourceLeftFraction = placement.sourceLeftFraction;
+    preview.sourceWidthFraction = placement.sourceWidthFraction;
+    preview.hasObjectReminder = reminderObjects.contains(object.id);
+    return preview;
+}
+
+void setFootnote(StructuredCardPreview &preview, const std::optional<QUuid> &footnoteID)
+{
+    preview.footnoteID = footnoteID;
+    preview.hasFootnote = footnoteID.has_value();
+}
+
+double centredSourceX(double x, double width, double textInset, double contentWidth)
+{
+    return StructuredCardPlacement::fraction(x + width * 0.5 - textInset, contentWidth);
+}
+
+std::optional<QString> nonEmpty(const std::optional<QString> &text)
+{
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace ObjectPreviews

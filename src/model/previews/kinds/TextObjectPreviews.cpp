@@ -1,0 +1,116 @@
+#include "model/objects/FloatingMindMap.h"
+#include "model/objects/FloatingTextBox.h"
+#include "model/objects/cards/FloatingContactCard.h"
+#include "model/objects/cards/FloatingLinkPreview.h"
+#include "model/objects/code/FloatingCodeBlock.h"
+#include "model/previews/kinds/ObjectPreviewBasics.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/TextAttributes.h"
+#include "model/values/TextCharacters.h"
+
+namespace ObjectPreviews {
+
+namespace {
+
+constexpr qsizetype textBoxExcerptLength = 160;
+constexpr qsizetype mindMapOutlineLines = 5;
+
+} // namespace
+
+StructuredCardPreview previewOfLink(const FloatingLinkPreview &link, const BodyRects &bodyRects,
+                                    const QSet<QUuid> &reminderObjects, double contentWidth,
+                                    double textInset, const std::optional<QString> &caption,
+                                    const std::optional<QString> &title)
+{
+    StructuredCardPreview preview =
+        startedPreview(Kind::link, link, bodyRects, reminderObjects, contentWidth);
+    setFootnote(preview, link.footnoteID);
+    preview.sourceX = centredSourceX(link.x, link.widthPoints, textInset, contentWidth);
+    preview.caption = nonEmpty(caption);
+    preview.linkTitle = nonEmpty(title);
+    preview.linkDomain = link.domain;
+    preview.linkIconData = link.iconData;
+    return preview;
+}
+
+StructuredCardPreview previewOfTextBox(const FloatingTextBox &box, const BodyRects &bodyRects,
+                                       const QSet<QUuid> &reminderObjects, double contentWidth,
+                                       double textInset, const std::optional<QString> &title)
+{
+    StructuredCardPreview preview =
+        startedPreview(Kind::textBox, box, bodyRects, reminderObjects, contentWidth);
+    setFootnote(preview, box.footnoteID);
+    preview.sourceX = centredSourceX(box.x, box.width, textInset, contentWidth);
+    preview.caption = box.caption;
+    const QString excerpt = TextCharacters::leadingGraphemes(box.text, textBoxExcerptLength);
+    preview.textBoxText = excerpt;
+    // Detected addresses count as links too; a link running past the excerpt is cut at its end.
+    const AttributedText linked =
+        TextHyperlink::attributedText(box.text, box.hyperlinks, TextAttributes(), std::nullopt);
+    preview.textBoxLinks = TextHyperlink::collected(linked.mid(0, excerpt.size()));
+    preview.textBoxTitle = nonEmpty(title);
+    preview.textBoxHasBorder = box.hasBorder;
+    return preview;
+}
+
+StructuredCardPreview previewOfCode(const FloatingCodeBlock &code, const BodyRects &bodyRects,
+                                    const QSet<QUuid> &reminderObjects, double contentWidth,
+                                    double textInset, const std::optional<QString> &caption,
+                                    const QString &excerpt, int hiddenLineCount)
+{
+    StructuredCardPreview preview =
+        startedPreview(Kind::code, code, bodyRects, reminderObjects, contentWidth);
+    setFootnote(preview, code.footnoteID);
+    preview.sourceX = centredSourceX(code.x, code.width, textInset, contentWidth);
+    preview.caption = nonEmpty(caption);
+    preview.codeTitle = code.title;
+    preview.codeText = excerpt;
+    preview.codeLanguage = code.language;
+    preview.codeTheme = code.codeTheme;
+    preview.codeHeightRatio = code.height / std::max(1.0, code.width);
+    preview.codeHiddenLineCount = hiddenLineCount;
+    return preview;
+}
+
+StructuredCardPreview previewOfContact(const FloatingContactCard &contact,
+                                       const BodyRects &bodyRects,
+                                       const QSet<QUuid> &reminderObjects, double contentWidth,
+                                       double textInset, const std::optional<QString> &name,
+                                       const QString &displayValue)
+{
+    StructuredCardPreview preview =
+        startedPreview(Kind::contact, contact, bodyRects, reminderObjects, contentWidth);
+    setFootnote(preview, contact.footnoteID);
+    preview.sourceX = centredSourceX(contact.x, contact.widthPoints, textInset, contentWidth);
+    preview.contactName = nonEmpty(name);
+    preview.contactAvatarData = contact.avatarData;
+    preview.contactValue = TextCharacters::trimmedWhitespaceAndNewlines(displayValue);
+    const bool isEmail = contact.kind == FloatingContactCardKind::email;
+    preview.contactHasEmail = isEmail || contact.extraEmail.has_value();
+    preview.contactHasPhone = !isEmail || contact.extraPhone.has_value();
+    preview.contactHasAddress = contact.address.has_value();
+    return preview;
+}
+
+StructuredCardPreview previewOfMindMap(const FloatingMindMap &map, const BodyRects &bodyRects,
+                                       const QSet<QUuid> &reminderObjects, double contentWidth,
+                                       double textInset)
+{
+    StructuredCardPreview preview =
+        startedPreview(Kind::mindMap, map, bodyRects, reminderObjects, contentWidth);
+    preview.sourceX = centredSourceX(map.x, map.width, textInset, contentWidth);
+    preview.title = map.title;
+    preview.totalCount = int(map.nodes.size());
+    preview.mindMapIdeaCount = int(map.nodes.size());
+    if (map.nodes.isEmpty())
+        return preview;
+    QList<FloatingMindMap::OutlineEntry> outline;
+    map.appendOutline(map.rootNodeID(), 0, QStringLiteral("  "), outline);
+    for (const auto &entry : outline.first(std::min(mindMapOutlineLines, outline.size()))) {
+        preview.mindMapLines.append(entry.line);
+        preview.mindMapNodeTints.append(entry.tint);
+    }
+    return preview;
+}
+
+} // namespace ObjectPreviews
