@@ -93,35 +93,6 @@ QString recurrenceText(const NoteReminderRecurrence &recurrence)
     return {};
 }
 
-QString anchorKindName(ReminderAnchor::Kind kind)
-{
-    using Kind = ReminderAnchor::Kind;
-    const char *name = "";
-    switch (kind) {
-    case Kind::textRange: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Text"); break;
-    case Kind::floatingImage: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Image"); break;
-    case Kind::floatingTable: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Table"); break;
-    case Kind::floatingChecklist: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Checklist"); break;
-    case Kind::floatingChecklistItem:
-        name = QT_TRANSLATE_NOOP("ReminderAnchor", "Checklist Item");
-        break;
-    case Kind::floatingDivider: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Divider"); break;
-    case Kind::floatingTextBox: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Text Box"); break;
-    case Kind::floatingCodeBlock: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Code Block"); break;
-    case Kind::floatingVideo: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Video"); break;
-    case Kind::floatingFile: name = QT_TRANSLATE_NOOP("ReminderAnchor", "File"); break;
-    case Kind::floatingNoteReference:
-        name = QT_TRANSLATE_NOOP("ReminderAnchor", "Note Embed");
-        break;
-    case Kind::floatingFolderShortcut:
-        name = QT_TRANSLATE_NOOP("ReminderAnchor", "Folder Embed");
-        break;
-    case Kind::floatingLinkPreview: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Link"); break;
-    case Kind::floatingContactCard: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Contact"); break;
-    }
-    return QCoreApplication::translate("ReminderAnchor", name);
-}
-
 void appendReminderEntry(const NoteReminder &reminder, QStringList &lines)
 {
     QStringList parts{reminder.isEnabled ? u"enabled"_s : u"silenced"_s};
@@ -129,7 +100,7 @@ void appendReminderEntry(const NoteReminder &reminder, QStringList &lines)
         parts.append(recurrenceText(*reminder.recurrence));
     parts.append(u"sound "_s + Enums::rawValue(reminder.sound));
     if (reminder.anchor)
-        parts.append(u"target "_s + anchorKindName(reminder.anchor->kind));
+        parts.append(u"target "_s + reminderAnchorKindLabel(reminder.anchor->kind));
     QString line = archiveBulletPrefix +
                    reminder.nextFireDate.toQDateTime().toUTC().toString(Qt::ISODateWithMs) +
                    u" ["_s + parts.join(u"; "_s) + u']';

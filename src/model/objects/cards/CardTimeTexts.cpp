@@ -1,5 +1,7 @@
 #include "model/objects/cards/CardTimeTexts.h"
 
+#include "model/values/IcuDateFormats.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
@@ -12,32 +14,8 @@
 #include <unicode/timezone.h>
 #include <vector>
 
-namespace {
-
-QString fromIcuText(const icu::UnicodeString &text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-}
-
-std::unique_ptr<icu::SimpleDateFormat> patternFormat(icu::DateTimePatternGenerator *generator,
-                                                     const icu::Locale &locale,
-                                                     const icu::TimeZone &zone,
-                                                     const char16_t *skeleton)
-{
-    if (!generator)
-        return nullptr;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString pattern = generator->getBestPattern(skeleton, status);
-    if (U_FAILURE(status))
-        return nullptr;
-    auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
-    if (U_FAILURE(status))
-        return nullptr;
-    format->setTimeZone(zone);
-    return format;
-}
-
-} // namespace
+using IcuDateFormats::fromIcuText;
+using IcuDateFormats::patternFormat;
 
 struct CardTimeTexts::Formats
 {
