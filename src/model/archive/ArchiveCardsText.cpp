@@ -3,6 +3,7 @@
 #include "model/inline/InlineFootnote.h"
 #include "model/note/NoteRecord.h"
 #include "model/objects/cards/CardTimeTexts.h"
+#include "model/values/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
@@ -104,7 +105,7 @@ void appendReminderEntry(const NoteReminder &reminder, QStringList &lines)
     QString line = archiveBulletPrefix +
                    reminder.nextFireDate.toQDateTime().toUTC().toString(Qt::ISODateWithMs) +
                    u" ["_s + parts.join(u"; "_s) + u']';
-    if (const auto preview = archiveTrimmedText(reminder.anchorTextPreview))
+    if (const auto preview = TextCharacters::trimmedOrNone(reminder.anchorTextPreview))
         line += u": "_s + QString(*preview).replace(u'\n', u' ');
     lines.append(line);
 }
@@ -117,7 +118,7 @@ void appendFootnoteBlock(const NoteRecord &note, QStringList &blocks)
     QStringList lines{u"Footnotes:"_s};
     for (qsizetype i = 0; i < footnotes.size(); ++i)
         lines.append(u"  "_s + QString::number(i + 1) + u". "_s +
-                     archiveTrimmedText(footnotes.at(i).text)->replace(u'\n', u"\n     "_s));
+                     TextCharacters::trimmedOrNone(footnotes.at(i).text)->replace(u'\n', u"\n     "_s));
     blocks.append(lines.join(u'\n'));
 }
 

@@ -28,19 +28,9 @@ QString joined(const QString &name, const QString &value)
 
 } // namespace
 
-std::optional<QString> trimmedTitle(const std::optional<QString> &title)
-{
-    if (!title)
-        return std::nullopt;
-    QString trimmed = TextCharacters::trimmedWhitespaceAndNewlines(*title);
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    return trimmed;
-}
-
 QString chipName(const std::optional<QString> &title, const QString &fallback)
 {
-    return trimmedTitle(title).value_or(fallback);
+    return TextCharacters::trimmedOrNone(title).value_or(fallback);
 }
 
 qint64 progressPercent(double current, double target)

@@ -16,8 +16,6 @@ namespace FloaterChipTexts {
 
 // The title trimmed, or the kind's own name when it is missing or blank.
 QString chipName(const std::optional<QString> &title, const QString &fallback);
-// The title trimmed; none when it is missing or blank.
-std::optional<QString> trimmedTitle(const std::optional<QString> &title);
 
 // current / target in whole percent, halves away from zero, not below 0 and with no upper
 // bound; 0 without a positive target. A ratio that is not a number counts as 0 and one past the

@@ -11,7 +11,6 @@
 #include <unicode/timezone.h>
 
 using IcuDateFormats::fromIcuText;
-using IcuDateFormats::patternFormat;
 
 struct ReminderDateTexts::Formats
 {
@@ -27,18 +26,13 @@ ReminderDateTexts::ReminderDateTexts(QByteArray icuLocale, QByteArray timeZone)
     : m_locale(std::move(icuLocale)), m_timeZone(std::move(timeZone)),
       m_formats(std::make_unique<Formats>())
 {
-    const icu::Locale locale(m_locale.constData());
-    const std::unique_ptr<icu::TimeZone> zone(
-        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(m_timeZone.constData())));
+    const IcuDateFormats::Setting setting(m_locale, m_timeZone);
+    m_formats->weekday = setting.format(u"EEE");
+    m_formats->weekdayMonthDay = setting.format(u"EEEMMMd");
+    m_formats->time = setting.format(u"jmm");
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(locale, status));
-    m_formats->weekday = patternFormat(generator.get(), locale, *zone, u"EEE");
-    m_formats->weekdayMonthDay = patternFormat(generator.get(), locale, *zone, u"EEEMMMd");
-    m_formats->time = patternFormat(generator.get(), locale, *zone, u"jmm");
-    status = U_ZERO_ERROR;
     auto relative = std::make_unique<icu::RelativeDateTimeFormatter>(
-        locale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
+        setting.locale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
     if (U_SUCCESS(status))
         m_formats->relative = std::move(relative);
     m_formats->zone = QTimeZone(m_timeZone);
@@ -109,10 +103,5 @@ QString ReminderDateTexts::time(Date date) const
 
 const ReminderDateTexts &ReminderDateTexts::current()
 {
-    static std::unique_ptr<ReminderDateTexts> cached;
-    const QByteArray locale = QLocale().name().toUtf8();
-    const QByteArray zone = QTimeZone::systemTimeZoneId();
-    if (!cached || cached->locale() != locale || cached->timeZone() != zone)
-        cached = std::make_unique<ReminderDateTexts>(locale, zone);
-    return *cached;
+    return IcuDateFormats::forCurrentLocale<ReminderDateTexts>();
 }

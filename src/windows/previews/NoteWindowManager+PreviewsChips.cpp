@@ -5,6 +5,7 @@
 #include "model/previews/FloaterThumb.h"
 #include "model/previews/FullPictureThumbnailSource.h"
 #include "model/previews/PreviewText.h"
+#include "model/values/TextCharacters.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
@@ -144,12 +145,12 @@ FloaterThumbs NoteWindowManager::floaterThumbs(const NoteRecord &record,
     }
     for (const FloatingTable &table : record.floatingTables) {
         if (shown(table.id))
-            thumbs.append(floaterChip(table.id, Kind::table, trimmedTitle(table.title)));
+            thumbs.append(floaterChip(table.id, Kind::table, TextCharacters::trimmedOrNone(table.title)));
     }
     for (const FloatingChecklist &checklist : record.floatingChecklists) {
         if (shown(checklist.id))
             thumbs.append(
-                floaterChip(checklist.id, Kind::checklist, trimmedTitle(checklist.title)));
+                floaterChip(checklist.id, Kind::checklist, TextCharacters::trimmedOrNone(checklist.title)));
     }
     for (const FloatingFolderShortcut &folder : record.floatingFolderShortcuts) {
         if (!shown(folder.id))
@@ -187,16 +188,16 @@ FloaterThumbs NoteWindowManager::floaterThumbs(const NoteRecord &record,
     }
     for (const FloatingContactCard &contact : record.floatingContactCards) {
         if (shown(contact.id))
-            thumbs.append(floaterChip(contact.id, Kind::contact, trimmedTitle(contact.name)));
+            thumbs.append(floaterChip(contact.id, Kind::contact, TextCharacters::trimmedOrNone(contact.name)));
     }
     for (const FloatingTextBox &box : record.floatingTextBoxes) {
         if (shown(box.id) && !box.isBehindText)
-            thumbs.append(floaterChip(box.id, Kind::textBox, trimmedTitle(box.title)));
+            thumbs.append(floaterChip(box.id, Kind::textBox, TextCharacters::trimmedOrNone(box.title)));
     }
     for (const FloatingLinkPreview &link : record.floatingLinkPreviews) {
         if (shown(link.id))
             thumbs.append(
-                floaterChip(link.id, Kind::link, trimmedTitle(link.title).value_or(link.domain)));
+                floaterChip(link.id, Kind::link, TextCharacters::trimmedOrNone(link.title).value_or(link.domain)));
     }
     for (const FloatingNoteReference &reference : record.floatingNoteReferences) {
         if (!shown(reference.id))

@@ -45,7 +45,4 @@ TEST(FloaterChipTextsTest, Summaries)
     map.title = u"   "_s;
     map.nodes.resize(7);
     EXPECT_EQ(mindMapSummary(map), u"Mind Map · 7 ideas");
-
-    EXPECT_EQ(trimmedTitle(u" \n"_s), std::nullopt);
-    EXPECT_EQ(trimmedTitle(u" Plan "_s), u"Plan"_s);
 }
