@@ -96,6 +96,12 @@ TEST_F(InlineReminders, UnplacedRemindersFollowInReminderOrderWithTheirMarker)
     ASSERT_TRUE(unplaced);
     EXPECT_EQ(unplaced->sortLocation, top - 3);
     EXPECT_EQ(unplaced->preview.displayText, reminderMarkerLabel(titled, now, texts));
+    EXPECT_TRUE(unplaced->preview.displayText.startsWith(u"🔔 Today · "));
+    EXPECT_TRUE(unplaced->preview.displayText.endsWith(u" · Water plants"));
+    NoteReminder nextDay = titled;
+    nextDay.nextFireDate = now.addingSeconds(20 * 3600);
+    EXPECT_TRUE(inlineReminderEntry(0, nextDay, {}, record.text, 1, now, texts)
+                    ->preview.displayText.startsWith(u"🔔 Tomorrow · "));
 
     // A position past the text still places its reminder, labelled by the marker.
     EXPECT_EQ(labels(previews(record)),
