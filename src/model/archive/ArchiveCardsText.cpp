@@ -3,6 +3,7 @@
 #include "model/inline/InlineFootnote.h"
 #include "model/note/NoteRecord.h"
 #include "model/objects/cards/CardTimeTexts.h"
+#include "model/values/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
@@ -93,35 +94,6 @@ QString recurrenceText(const NoteReminderRecurrence &recurrence)
     return {};
 }
 
-QString anchorKindName(ReminderAnchor::Kind kind)
-{
-    using Kind = ReminderAnchor::Kind;
-    const char *name = "";
-    switch (kind) {
-    case Kind::textRange: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Text"); break;
-    case Kind::floatingImage: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Image"); break;
-    case Kind::floatingTable: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Table"); break;
-    case Kind::floatingChecklist: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Checklist"); break;
-    case Kind::floatingChecklistItem:
-        name = QT_TRANSLATE_NOOP("ReminderAnchor", "Checklist Item");
-        break;
-    case Kind::floatingDivider: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Divider"); break;
-    case Kind::floatingTextBox: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Text Box"); break;
-    case Kind::floatingCodeBlock: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Code Block"); break;
-    case Kind::floatingVideo: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Video"); break;
-    case Kind::floatingFile: name = QT_TRANSLATE_NOOP("ReminderAnchor", "File"); break;
-    case Kind::floatingNoteReference:
-        name = QT_TRANSLATE_NOOP("ReminderAnchor", "Note Embed");
-        break;
-    case Kind::floatingFolderShortcut:
-        name = QT_TRANSLATE_NOOP("ReminderAnchor", "Folder Embed");
-        break;
-    case Kind::floatingLinkPreview: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Link"); break;
-    case Kind::floatingContactCard: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Contact"); break;
-    }
-    return QCoreApplication::translate("ReminderAnchor", name);
-}
-
 void appendReminderEntry(const NoteReminder &reminder, QStringList &lines)
 {
     QStringList parts{reminder.isEnabled ? u"enabled"_s : u"silenced"_s};
@@ -129,11 +101,11 @@ void appendReminderEntry(const NoteReminder &reminder, QStringList &lines)
         parts.append(recurrenceText(*reminder.recurrence));
     parts.append(u"sound "_s + Enums::rawValue(reminder.sound));
     if (reminder.anchor)
-        parts.append(u"target "_s + anchorKindName(reminder.anchor->kind));
+        parts.append(u"target "_s + reminderAnchorKindLabel(reminder.anchor->kind));
     QString line = archiveBulletPrefix +
                    reminder.nextFireDate.toQDateTime().toUTC().toString(Qt::ISODateWithMs) +
                    u" ["_s + parts.join(u"; "_s) + u']';
-    if (const auto preview = archiveTrimmedText(reminder.anchorTextPreview))
+    if (const auto preview = TextCharacters::trimmedOrNone(reminder.anchorTextPreview))
         line += u": "_s + QString(*preview).replace(u'\n', u' ');
     lines.append(line);
 }
@@ -146,7 +118,7 @@ void appendFootnoteBlock(const NoteRecord &note, QStringList &blocks)
     QStringList lines{u"Footnotes:"_s};
     for (qsizetype i = 0; i < footnotes.size(); ++i)
         lines.append(u"  "_s + QString::number(i + 1) + u". "_s +
-                     archiveTrimmedText(footnotes.at(i).text)->replace(u'\n', u"\n     "_s));
+                     TextCharacters::trimmedOrNone(footnotes.at(i).text)->replace(u'\n', u"\n     "_s));
     blocks.append(lines.join(u'\n'));
 }
 

@@ -84,7 +84,7 @@ std::optional<QString> archiveAttachmentsText(const ArchiveAttachmentManifest &m
     for (const auto &[video, name] : manifest.floatingVideos) {
         entry(name, video.isAudioOnly ? u"floating audio" : u"floating video",
               captionSuffix(video.caption));
-        if (const auto transcript = archiveTrimmedText(video.transcript))
+        if (const auto transcript = TextCharacters::trimmedOrNone(video.transcript))
             lines.append(u"    Transcript: "_s + QString(*transcript).replace(u'\n', u"\n    "_s));
     }
     for (const auto &[block, name] : manifest.floatingCodeBlocks)

@@ -15,13 +15,13 @@ namespace ArchiveObjectBlocks {
 
 QString captionSuffix(const std::optional<QString> &caption)
 {
-    const auto text = archiveTrimmedText(caption);
+    const auto text = TextCharacters::trimmedOrNone(caption);
     return text ? u" (caption: "_s + *text + u')' : QString();
 }
 
 QString titleOr(const std::optional<QString> &title, const QString &fallback)
 {
-    return archiveTrimmedText(title).value_or(fallback);
+    return TextCharacters::trimmedOrNone(title).value_or(fallback);
 }
 
 namespace {
@@ -29,7 +29,7 @@ namespace {
 // "Label: title", or "Label:" alone for a blank title.
 QString headed(QStringView label, const std::optional<QString> &title)
 {
-    const auto text = archiveTrimmedText(title);
+    const auto text = TextCharacters::trimmedOrNone(title);
     return text ? QString(label + u": "_s + *text) : QString(label + u':');
 }
 
@@ -42,8 +42,8 @@ void appendChecklistBlocks(const NoteRecord &note, QStringList &blocks)
     }
     for (const FloatingChecklist &checklist : byY(note.floatingChecklists)) {
         const QStringList items = archiveChecklistItemLines(checklist.items);
-        const auto caption = archiveTrimmedText(checklist.caption);
-        const auto title = archiveTrimmedText(checklist.title);
+        const auto caption = TextCharacters::trimmedOrNone(checklist.caption);
+        const auto title = TextCharacters::trimmedOrNone(checklist.title);
         if (items.isEmpty() && !caption && !title)
             continue;
         QStringList lines{headed(u"Checklist", checklist.title)};
@@ -59,14 +59,14 @@ void appendTableAndTextBoxBlocks(const NoteRecord &note, QStringList &blocks)
     for (const FloatingTable &table : byY(note.floatingTables)) {
         QStringList lines{headed(u"Table", table.title),
                           TableExport::markdownText(table, TableExport::MarkdownEscaping::off)};
-        if (const auto caption = archiveTrimmedText(table.caption))
+        if (const auto caption = TextCharacters::trimmedOrNone(table.caption))
             lines.append(u"(caption: "_s + *caption + u')');
         blocks.append(lines.join(u'\n'));
     }
     for (const FloatingTextBox &box : byY(note.floatingTextBoxes)) {
         const QString text = TextCharacters::trimmedWhitespaceAndNewlines(box.text);
-        const auto caption = archiveTrimmedText(box.caption);
-        if (text.isEmpty() && !caption && !archiveTrimmedText(box.title))
+        const auto caption = TextCharacters::trimmedOrNone(box.caption);
+        if (text.isEmpty() && !caption && !TextCharacters::trimmedOrNone(box.title))
             continue;
         QStringList lines{headed(u"Text Box", box.title)};
         if (!text.isEmpty())
@@ -161,7 +161,7 @@ void appendObjectBlocks(const NoteRecord &note, const ArchiveTitleTable &titles,
     appendKindBlock(blocks, u"Shapes:", byY(note.floatingShapes), appendShapeEntry);
     appendKindBlock(blocks, u"Linked Notes:", note.floatingNoteReferences,
                     [&](const FloatingNoteReference &reference, QStringList &lines) {
-                        const auto title = archiveTrimmedText(titles.value(reference.targetNoteID));
+                        const auto title = TextCharacters::trimmedOrNone(titles.value(reference.targetNoteID));
                         lines.append(archiveBulletPrefix + title.value_or(u"Untitled"_s) +
                                      captionSuffix(reference.caption));
                     });
@@ -172,7 +172,7 @@ void appendObjectBlocks(const NoteRecord &note, const ArchiveTitleTable &titles,
                     });
     appendKindBlock(blocks, u"Links:", note.floatingLinkPreviews,
                     [](const FloatingLinkPreview &link, QStringList &lines) {
-                        const auto title = archiveTrimmedText(link.title);
+                        const auto title = TextCharacters::trimmedOrNone(link.title);
                         const QString named =
                             title && *title != link.urlString ? *title + u": "_s : QString();
                         lines.append(archiveBulletPrefix + named + link.urlString +

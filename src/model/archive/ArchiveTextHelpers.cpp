@@ -71,13 +71,3 @@ QString archiveRoundedText(double value)
 {
     return wholeText(std::round(value));
 }
-
-std::optional<QString> archiveTrimmedText(const std::optional<QString> &text)
-{
-    if (!text)
-        return std::nullopt;
-    QString trimmed = TextCharacters::trimmedWhitespaceAndNewlines(*text);
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    return trimmed;
-}

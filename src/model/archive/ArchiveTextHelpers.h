@@ -28,8 +28,5 @@ QString archiveNumberText(double value);
 // A whole number, halves away from zero, past the 64-bit range written as the rounded double.
 QString archiveRoundedText(double value);
 
-// The text without leading and trailing whitespace and newlines; none when nothing is left.
-std::optional<QString> archiveTrimmedText(const std::optional<QString> &text);
-
 // "  • ", the prefix of every list entry.
 inline constexpr QStringView archiveBulletPrefix = u"  \u2022 ";

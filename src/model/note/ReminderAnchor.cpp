@@ -2,6 +2,7 @@
 
 #include "model/values/TextCharacters.h"
 
+#include <QtCore/QCoreApplication>
 #include <array>
 
 namespace {
@@ -100,4 +101,33 @@ QString reminderAnchorPreviewText(const QString &text)
     if (TextCharacters::graphemeCount(preview) < 61)
         return preview;
     return TextCharacters::leadingGraphemes(preview, 59) + QStringLiteral("…");
+}
+
+QString reminderAnchorKindLabel(ReminderAnchor::Kind kind)
+{
+    using Kind = ReminderAnchor::Kind;
+    const char *name = "";
+    switch (kind) {
+    case Kind::textRange: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Text"); break;
+    case Kind::floatingImage: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Image"); break;
+    case Kind::floatingTable: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Table"); break;
+    case Kind::floatingChecklist: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Checklist"); break;
+    case Kind::floatingChecklistItem:
+        name = QT_TRANSLATE_NOOP("ReminderAnchor", "Checklist Item");
+        break;
+    case Kind::floatingDivider: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Divider"); break;
+    case Kind::floatingTextBox: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Text Box"); break;
+    case Kind::floatingCodeBlock: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Code Block"); break;
+    case Kind::floatingVideo: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Video"); break;
+    case Kind::floatingFile: name = QT_TRANSLATE_NOOP("ReminderAnchor", "File"); break;
+    case Kind::floatingNoteReference:
+        name = QT_TRANSLATE_NOOP("ReminderAnchor", "Note Embed");
+        break;
+    case Kind::floatingFolderShortcut:
+        name = QT_TRANSLATE_NOOP("ReminderAnchor", "Folder Embed");
+        break;
+    case Kind::floatingLinkPreview: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Link"); break;
+    case Kind::floatingContactCard: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Contact"); break;
+    }
+    return QCoreApplication::translate("ReminderAnchor", name);
 }

@@ -48,3 +48,7 @@ MIRVO_DECLARE_JSON(ReminderAnchor)
 // The short text a reminder shows of what it points at: white space runs become one space,
 // and 61 or more characters are cut to the first 59 and "…".
 QString reminderAnchorPreviewText(const QString &text);
+
+// What kind of thing the anchor names, as reminder texts call it: "Text", "Image", "Checklist
+// Item" and so on, in the user's language.
+QString reminderAnchorKindLabel(ReminderAnchor::Kind kind);

@@ -17,6 +17,18 @@ struct FanCardTextLayout
     QStringList paragraphs;
     std::optional<QList<AttributedText>> attributedParagraphs;
     QList<FanInlineReminderLinePlan> inlinePlans;
+
+    struct LineBreaks
+    {
+        QString text;
+        // Where a line feed went, in the text before the insertion; ascending, each once.
+        QList<qsizetype> offsets;
+
+        bool operator==(const LineBreaks &) const = default;
+    };
+    // Soft wraps made hard: a line feed at each UTF-16 offset strictly inside the text that
+    // does not already follow one.
+    static LineBreaks insertingLineBreaks(const QString &text, QList<qsizetype> offsets);
 };
 
 struct FanFullPreview

@@ -3,6 +3,7 @@
 #include "model/previews/FullPictureThumbnailSource.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 #include <QtCore/QUuid>
@@ -44,4 +45,13 @@ struct FloaterThumb
     std::optional<QUrl> sidecarURL;
     std::optional<QByteArray> folderBookmarkData;
     std::optional<QString> transcript;
+};
+
+// A card's chips: all of them, and how many are past the ones a card shows.
+struct FloaterThumbs
+{
+    static constexpr qsizetype shownLimit = 16;
+
+    QList<FloaterThumb> thumbs;
+    qsizetype extraFloaterCount = 0;
 };

@@ -49,6 +49,16 @@ QString trimmedWhitespaceAndNewlines(QStringView text)
     return trimmed(text, isWhitespaceOrNewline);
 }
 
+std::optional<QString> trimmedOrNone(const std::optional<QString> &text)
+{
+    if (!text)
+        return std::nullopt;
+    QString trimmedText = trimmedWhitespaceAndNewlines(*text);
+    if (trimmedText.isEmpty())
+        return std::nullopt;
+    return trimmedText;
+}
+
 bool isBlank(QStringView text)
 {
     for (QChar c : text)

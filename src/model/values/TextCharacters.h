@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <optional>
 
 // The character classes the stored-data rules trim by:
 //   whitespace: general category Zs and the tab;
@@ -13,6 +14,8 @@ bool isWhitespaceOrNewline(char32_t c);
 
 QString trimmedWhitespace(QStringView text);
 QString trimmedWhitespaceAndNewlines(QStringView text);
+// The text without leading and trailing whitespace and newlines; none when nothing is left.
+std::optional<QString> trimmedOrNone(const std::optional<QString> &text);
 bool isBlank(QStringView text); // nothing but whitespace and newlines
 
 // Grapheme clusters (user-perceived characters).

@@ -41,7 +41,12 @@ class FileExistenceCache;
 class QUrl;
 class NotePreviewCache;
 struct FanFullPreview;
+struct FloaterThumbs;
 struct NotePreviewPair;
+struct StructuredCardPreview;
+namespace LivePreviewBreaks {
+struct Layout;
+}
 struct FanObjectControl;
 struct FloatingImage;
 class FloatingObjectView;
@@ -1080,6 +1085,22 @@ public:
     // (+FanFullPreview.cpp) The whole body of a note for the fan's focused card; none for a
     // missing note or a locked one not unlocked.
     std::optional<FanFullPreview> fanFullPreview(const QUuid &noteID);
+    // (+PreviewsPlacement.cpp) Each object preview's paragraph of the card text: measured in
+    // the note's open text view when it holds the same paragraphs, else estimated by laying the
+    // text out at the note's width around the objects. Unchanged for a locked note not
+    // unlocked, an empty text or a note too narrow to lay out. Without `bodyText` the card's
+    // preview body is used.
+    QList<StructuredCardPreview> placeObjectPreviews(QList<StructuredCardPreview> previews,
+                                                     const NoteRecord &record,
+                                                     const std::optional<QString> &bodyText);
+    // The card text broken where the open note's layout starts each object's line; unchanged
+    // without an open window holding exactly `body`.
+    LivePreviewBreaks::Layout livePreviewLayout(QList<StructuredCardPreview> previews, QString body,
+                                                std::optional<AttributedText> attributed,
+                                                const NoteRecord &record);
+    // (+PreviewsChips.cpp) One chip per floating object of the note (shapes and dividers have
+    // none), in a fixed kind order; those past the sixteenth are counted as extra.
+    FloaterThumbs floaterThumbs(const NoteRecord &record, const QSet<QUuid> &excludedObjectIDs);
     void setFanPreviewParts(std::unique_ptr<FanPreviewParts> parts);
     // (+PreviewsImages.cpp) The attachment file of a floating image: its own name first, then
     // the same id with each common picture extension. None when no such file exists or the data

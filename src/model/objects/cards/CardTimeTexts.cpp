@@ -1,5 +1,7 @@
 #include "model/objects/cards/CardTimeTexts.h"
 
+#include "model/values/IcuDateFormats.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
@@ -12,32 +14,7 @@
 #include <unicode/timezone.h>
 #include <vector>
 
-namespace {
-
-QString fromIcuText(const icu::UnicodeString &text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-}
-
-std::unique_ptr<icu::SimpleDateFormat> patternFormat(icu::DateTimePatternGenerator *generator,
-                                                     const icu::Locale &locale,
-                                                     const icu::TimeZone &zone,
-                                                     const char16_t *skeleton)
-{
-    if (!generator)
-        return nullptr;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString pattern = generator->getBestPattern(skeleton, status);
-    if (U_FAILURE(status))
-        return nullptr;
-    auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
-    if (U_FAILURE(status))
-        return nullptr;
-    format->setTimeZone(zone);
-    return format;
-}
-
-} // namespace
+using IcuDateFormats::fromIcuText;
 
 struct CardTimeTexts::Formats
 {
@@ -51,21 +28,17 @@ CardTimeTexts::CardTimeTexts(QByteArray icuLocale, QByteArray timeZone)
     : m_locale(std::move(icuLocale)), m_timeZone(std::move(timeZone)),
       m_formats(std::make_unique<Formats>())
 {
-    const icu::Locale locale(m_locale.constData());
-    const std::unique_ptr<icu::TimeZone> zone(
-        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(m_timeZone.constData())));
+    const IcuDateFormats::Setting setting(m_locale, m_timeZone);
+    m_formats->dateAndTime = setting.format(u"MMMdjmm");
+    m_formats->dateOnly = setting.format(u"MMMd");
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(locale, status));
-    if (U_FAILURE(status))
-        status = U_ZERO_ERROR;
-    m_formats->dateAndTime = patternFormat(generator.get(), locale, *zone, u"MMMdjmm");
-    m_formats->dateOnly = patternFormat(generator.get(), locale, *zone, u"MMMd");
-    auto duration = std::make_unique<icu::MeasureFormat>(locale, UMEASFMT_WIDTH_WIDE, status);
+    auto duration =
+        std::make_unique<icu::MeasureFormat>(setting.locale, UMEASFMT_WIDTH_WIDE, status);
     if (U_SUCCESS(status))
         m_formats->duration = std::move(duration);
     status = U_ZERO_ERROR;
-    auto shortDuration = std::make_unique<icu::MeasureFormat>(locale, UMEASFMT_WIDTH_SHORT, status);
+    auto shortDuration =
+        std::make_unique<icu::MeasureFormat>(setting.locale, UMEASFMT_WIDTH_SHORT, status);
     if (U_SUCCESS(status))
         m_formats->shortDuration = std::move(shortDuration);
 }
@@ -128,10 +101,5 @@ QString CardTimeTexts::minutes(double seconds) const
 
 const CardTimeTexts &CardTimeTexts::current()
 {
-    static std::unique_ptr<CardTimeTexts> cached;
-    const QByteArray locale = QLocale().name().toUtf8();
-    const QByteArray zone = QTimeZone::systemTimeZoneId();
-    if (!cached || cached->locale() != locale || cached->timeZone() != zone)
-        cached = std::make_unique<CardTimeTexts>(locale, zone);
-    return *cached;
+    return IcuDateFormats::forCurrentLocale<CardTimeTexts>();
 }

@@ -1,0 +1,107 @@
+#include "model/reminders/ReminderDateTexts.h"
+
+#include "model/values/IcuDateFormats.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
+#include <QtCore/QTimeZone>
+#include <unicode/dtptngen.h>
+#include <unicode/reldatefmt.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+using IcuDateFormats::fromIcuText;
+
+struct ReminderDateTexts::Formats
+{
+    std::unique_ptr<icu::SimpleDateFormat> weekday;
+    std::unique_ptr<icu::SimpleDateFormat> weekdayMonthDay;
+    std::unique_ptr<icu::SimpleDateFormat> time;
+    std::unique_ptr<icu::RelativeDateTimeFormatter> relative;
+    QTimeZone zone;
+    QLocale qtLocale;
+};
+
+ReminderDateTexts::ReminderDateTexts(QByteArray icuLocale, QByteArray timeZone)
+    : m_locale(std::move(icuLocale)), m_timeZone(std::move(timeZone)),
+      m_formats(std::make_unique<Formats>())
+{
+    const IcuDateFormats::Setting setting(m_locale, m_timeZone);
+    m_formats->weekday = setting.format(u"EEE");
+    m_formats->weekdayMonthDay = setting.format(u"EEEMMMd");
+    m_formats->time = setting.format(u"jmm");
+    UErrorCode status = U_ZERO_ERROR;
+    auto relative = std::make_unique<icu::RelativeDateTimeFormatter>(
+        setting.locale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
+    if (U_SUCCESS(status))
+        m_formats->relative = std::move(relative);
+    m_formats->zone = QTimeZone(m_timeZone);
+    if (!m_formats->zone.isValid())
+        m_formats->zone = QTimeZone::systemTimeZone();
+    m_formats->qtLocale = QLocale(QString::fromUtf8(m_locale));
+}
+
+ReminderDateTexts::~ReminderDateTexts() = default;
+
+QString ReminderDateTexts::relativeDayText(int dayOffset) const
+{
+    QString text;
+    if (m_formats->relative) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::UnicodeString written;
+        m_formats->relative->format(dayOffset == 0 ? UDAT_DIRECTION_THIS : UDAT_DIRECTION_NEXT,
+                                    UDAT_ABSOLUTE_DAY, written, status);
+        if (U_SUCCESS(status))
+            text = fromIcuText(written);
+    }
+    if (text.isEmpty())
+        text = dayOffset == 0 ? QCoreApplication::translate("ReminderDateTexts", "Today")
+                              : QCoreApplication::translate("ReminderDateTexts", "Tomorrow");
+    // The first character as a whole: a surrogate pair is upper-cased together.
+    const qsizetype first = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    return m_formats->qtLocale.toUpper(text.first(first)) + text.sliced(first);
+}
+
+qint64 ReminderDateTexts::daysFrom(Date now, Date date) const
+{
+    const QDate today = now.toQDateTime().toTimeZone(m_formats->zone).date();
+    const QDate day = date.toQDateTime().toTimeZone(m_formats->zone).date();
+    return today.daysTo(day);
+}
+
+namespace {
+
+QString formatted(const std::unique_ptr<icu::SimpleDateFormat> &format, Date date,
+                  QLocale::FormatType fallback, bool dateOnly)
+{
+    if (!format) {
+        const QDateTime local = date.toQDateTime().toLocalTime();
+        return dateOnly ? QLocale().toString(local.date(), fallback)
+                        : QLocale().toString(local.time(), fallback);
+    }
+    icu::UnicodeString text;
+    format->format(date.unixSeconds() * 1000.0, text);
+    return fromIcuText(text);
+}
+
+} // namespace
+
+QString ReminderDateTexts::weekday(Date date) const
+{
+    return formatted(m_formats->weekday, date, QLocale::ShortFormat, true);
+}
+
+QString ReminderDateTexts::weekdayMonthDay(Date date) const
+{
+    return formatted(m_formats->weekdayMonthDay, date, QLocale::ShortFormat, true);
+}
+
+QString ReminderDateTexts::time(Date date) const
+{
+    return formatted(m_formats->time, date, QLocale::ShortFormat, false);
+}
+
+const ReminderDateTexts &ReminderDateTexts::current()
+{
+    return IcuDateFormats::forCurrentLocale<ReminderDateTexts>();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/values/Date.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+class ReminderDateTexts;
+struct NoteReminder;
+
+// What a note's reminders come to in one line, for badges and card tool tips: the earliest
+// enabled reminder's target, day and time, and how many more are enabled,
+// "Full note · Tomorrow 9:00 AM (+2 more)"; "Reminders silenced" when none is enabled.
+QString reminderSummaryText(const QList<NoteReminder> &reminders, Date now,
+                            const ReminderDateTexts &texts);
+
+// "Full note" for a reminder without anchor, else the anchor kind's label.
+QString reminderTargetLabel(const NoteReminder &reminder);

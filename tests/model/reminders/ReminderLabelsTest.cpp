@@ -1,0 +1,116 @@
+#include "model/note/NoteReminder.h"
+#include "model/reminders/ReminderDateTexts.h"
+#include "model/reminders/ReminderMarkerLabel.h"
+#include "model/reminders/ReminderSummaryText.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Date utc(int day, int hour, int minute = 0)
+{
+    return Date::fromQDateTime(QDateTime(QDate(2026, 3, day), QTime(hour, minute), QTimeZone::utc()));
+}
+
+// Tuesday 10 March 2026, noon.
+const Date now = utc(10, 12);
+
+NoteReminder reminder(Date fires, std::optional<QString> title = std::nullopt)
+{
+    NoteReminder r;
+    r.nextFireDate = fires;
+    r.anchorTextPreview = std::move(title);
+    return r;
+}
+
+class ReminderLabels : public ::testing::Test
+{
+protected:
+    const ReminderDateTexts texts{"en_US", "UTC"};
+
+    QString marker(Date fires, const QString &day, const QString &title) const
+    {
+        return u"🔔 " + day + u" · " + texts.time(fires) + u" · " + title;
+    }
+};
+
+} // namespace
+
+TEST_F(ReminderLabels, RelativeDaysComeFromTheLocale)
+{
+    EXPECT_EQ(texts.relativeDayText(0), u"Today");
+    EXPECT_EQ(texts.relativeDayText(1), u"Tomorrow");
+    EXPECT_EQ(ReminderDateTexts("de_DE", "UTC").relativeDayText(1), u"Morgen");
+}
+
+TEST_F(ReminderLabels, MarkerDayIsSeenFromNow)
+{
+    const Date later = utc(10, 17), earlier = utc(10, 8), nextMorning = utc(11, 9),
+               twoDays = utc(12, 17);
+    EXPECT_EQ(reminderMarkerLabel(reminder(later, u"Call mom"_s), now, texts),
+              marker(later, u"Today"_s, u"Call mom"_s));
+    EXPECT_EQ(reminderMarkerLabel(reminder(earlier, u"Call mom"_s), now, texts),
+              marker(earlier, u"Today"_s, u"Call mom"_s));
+    // Less than a day away, on the next calendar day.
+    EXPECT_EQ(reminderMarkerLabel(reminder(nextMorning, u"Call mom"_s), now, texts),
+              marker(nextMorning, u"Tomorrow"_s, u"Call mom"_s));
+    EXPECT_EQ(reminderMarkerLabel(reminder(twoDays, u"Call mom"_s), now, texts),
+              marker(twoDays, u"Thu"_s, u"Call mom"_s));
+    EXPECT_TRUE(texts.time(later).startsWith(u"5:00"));
+}
+
+TEST_F(ReminderLabels, MarkerDaysFollowTheTimeZone)
+{
+    // 23:30 in Berlin, the reminder an hour later: past midnight there, not in UTC.
+    const Date lateEvening = utc(10, 22, 30), fires = utc(10, 23, 30);
+    const ReminderDateTexts berlin("en_US", "Europe/Berlin");
+    EXPECT_TRUE(
+        reminderMarkerLabel(reminder(fires), lateEvening, berlin).startsWith(u"🔔 Tomorrow"));
+    EXPECT_TRUE(reminderMarkerLabel(reminder(fires), lateEvening, texts).startsWith(u"🔔 Today"));
+}
+
+TEST_F(ReminderLabels, MarkerTitles)
+{
+    const Date later = utc(10, 17);
+    const QString exactly48 = QString(48, u'a');
+    // 49 characters whose 47th is a blank: the cut drops it.
+    const QString long49 = QString(46, u'b') + u"  cc";
+    struct Case
+    {
+        std::optional<QString> stored;
+        QString shown;
+    } cases[] = {
+        {std::nullopt, u"Reminder"_s},
+        {u" \n "_s, u"Reminder"_s},
+        {u"  Call mom \n"_s, u"Call mom"_s},
+        {exactly48, exactly48},
+        {long49 + u'c', QString(46, u'b') + u"…"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(reminderMarkerLabel(reminder(later, c.stored), now, texts),
+                  marker(later, u"Today"_s, c.shown))
+            << c.stored.value_or(u"<none>"_s).toStdString();
+}
+
+TEST_F(ReminderLabels, SummaryOfTheEarliestEnabledReminder)
+{
+    EXPECT_EQ(reminderSummaryText({}, now, texts), u"Reminders silenced");
+    NoteReminder silenced = reminder(utc(10, 13));
+    silenced.isEnabled = false;
+    EXPECT_EQ(reminderSummaryText({silenced, silenced}, now, texts), u"Reminders silenced");
+
+    const Date tomorrow = utc(11, 9);
+    const QList<NoteReminder> three{reminder(utc(14, 9)), reminder(tomorrow), silenced,
+                                    reminder(utc(20, 9))};
+    EXPECT_EQ(reminderSummaryText(three, now, texts),
+              u"Full note · Tomorrow " + texts.time(tomorrow) + u" (+2 more)");
+
+    NoteReminder onImage = reminder(utc(13, 9));
+    onImage.anchor = ReminderAnchor{ReminderAnchor::Kind::floatingImage, QUuid::createUuid(), {}};
+    EXPECT_EQ(reminderSummaryText({onImage, silenced}, now, texts),
+              u"Image · Fri, Mar 13 " + texts.time(onImage.nextFireDate));
+}
