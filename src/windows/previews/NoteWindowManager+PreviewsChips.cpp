@@ -5,11 +5,12 @@
 #include "model/previews/FloaterThumb.h"
 #include "model/previews/FullPictureThumbnailSource.h"
 #include "model/previews/PreviewText.h"
+#include "model/previews/kinds/ImageThumbnailSource.h"
 #include "model/values/TextCharacters.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
-#include "windows/previews/PreviewThumbnailsPending.h"
+#include "store/files/FileExistenceCache.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -85,6 +86,7 @@ FloaterThumbs NoteWindowManager::floaterThumbs(const NoteRecord &record,
     using Kind = FloaterThumb::Kind;
     const Sidecars sidecars(m_store.paths().attachments);
     const Date now = Date::now();
+    FileExistenceCache existence;
     QList<FloaterThumb> thumbs;
     const auto shown = [&](const QUuid &id) {
         return !excludedObjectIDs.contains(id);
@@ -93,11 +95,11 @@ FloaterThumbs NoteWindowManager::floaterThumbs(const NoteRecord &record,
     for (const FloatingImage &image : record.floatingImages) {
         if (!shown(image.id))
             continue;
-        const std::optional<QUrl> file = imageSidecarURL(image);
+        const std::optional<QUrl> file = imageSidecarURL(image, &existence);
         if ((!image.data || image.data->isEmpty()) && !file)
             continue;
         FloaterThumb thumb = floaterChip(image.id, Kind::image);
-        thumb.thumbnailSource = imageThumbnailSource(image, file);
+        thumb.thumbnailSource = ObjectPreviews::imageThumbnailSource(image, file);
         thumb.fileExtension = image.fileExtension;
         thumb.sidecarURL = file;
         thumb.transcript =
