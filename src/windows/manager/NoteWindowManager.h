@@ -6,6 +6,7 @@
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/FlushParticipant.h"
+#include "platform/process/MemoryPressureEvents.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "windows/launch/CloudSyncEnabling.h"
@@ -71,6 +72,7 @@ class TitleBadgeServices;
 class UserDefaults;
 class WelcomePicker;
 class WindowStackProbe;
+class MemoryPressureMonitor;
 struct CapturedShortcut;
 struct CodeSnippet;
 struct FloatingImage;
@@ -394,6 +396,21 @@ public:
     // restored hidden notes.
     void trimBackgroundResources(bool unloadHiddenEditors);
     void unloadHiddenEditorsNow();
+    // The desktop reports the program inactive for a moment while the focus moves between two
+    // of its windows: the trim waits until it has stayed inactive that long.
+    static constexpr double inactiveTrimDelaySeconds = 0.2;
+    void trimAfterResigningActive();
+    ScheduledWork pendingBackgroundTrim;
+    // Memory pressure (NoteWindowManager+MemoryRelief.cpp): everything that can be rebuilt
+    // goes, the caches of every subsystem first. Warnings within 1.5 s of a relief are
+    // ignored; a critical event always relieves. Monitoring starts once and lasts.
+    static constexpr double memoryPressureWarningQuietSeconds = 1.5;
+    static constexpr double reliefBudgetDelaySeconds = 0.2;
+    void startMemoryPressureMonitoring(std::unique_ptr<MemoryPressureMonitor> source);
+    void handleMemoryPressure(const MemoryPressureEvents &events);
+    void relieveMemoryPressure();
+    std::optional<Clock::Instant> lastMemoryPressureHandledAt;
+    MemoryPressureMonitor *memoryPressureSource = nullptr;
 
     // Hide All Notes / Show Hidden Notes (NoteWindowManager+HideAll.cpp).
     void hideAllNotes();

@@ -10,6 +10,7 @@
 
 void NoteWindowManager::resumeVisibleNotesOnActivation()
 {
+    pendingBackgroundTrim.cancel();
     const NoteWindowOrder frontToBack = visibleWindowsFrontToBack();
     QList<std::function<void()>> steps;
     for (const QUuid &noteID : openWindowIDs()) {

@@ -4,6 +4,7 @@
 #include "model/previews/NotePreviewCache.h"
 #include "objects/hosting/FloatingBackground.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "platform/time/Scheduler.h"
 #include "windows/visibility/HiddenNoteWorkPending.h"
 #include "windows/window/NoteWindow.h"
 
@@ -82,6 +83,16 @@ void NoteWindowManager::trimBackgroundResources(bool unloadHiddenEditors)
         unloadHiddenEditorsNow();
     else
         scheduleLiveEditorBudgetEnforcement(trimBudgetDelaySeconds);
+}
+
+void NoteWindowManager::trimAfterResigningActive()
+{
+    pendingBackgroundTrim.cancel();
+    pendingBackgroundTrim =
+        m_scheduler.schedule(Clock::seconds(inactiveTrimDelaySeconds), this, [this] {
+            if (!isApplicationActive())
+                trimBackgroundResources(false);
+        });
 }
 
 void NoteWindowManager::unloadHiddenEditorsNow()
