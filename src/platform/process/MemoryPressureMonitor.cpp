@@ -167,10 +167,11 @@ bool MemoryPressureMonitor::armTrigger()
 
 void MemoryPressureMonitor::triggerFired()
 {
-    // The trigger itself is a warning; the files say whether it is worse.
-    MemoryPressureEvents events = read();
-    events.warning = true;
-    Q_EMIT pressure(events);
+    // A short stall wakes the trigger too (a busy machine swapping for a moment): only what
+    // the averages call pressure is told, so undo steps are not dropped for a blip.
+    const MemoryPressureEvents events = read();
+    if (events.warning)
+        Q_EMIT pressure(events);
 }
 
 void MemoryPressureMonitor::poll()

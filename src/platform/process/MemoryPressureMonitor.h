@@ -14,8 +14,9 @@ class Scheduler;
 // to wake it (a trigger on the cgroup's memory.pressure, else on /proc/pressure/memory); where
 // it may not set a trigger it reads the files every 2 s instead. A warning: tasks stalled on
 // memory (some avg10 of 10 % or more) or under 10 % of memory available; critical: all tasks
-// stalled (full avg10 of 10 % or more) or under 5 % available. Reading by poll, it reports
-// only a rise of the level, so a lasting shortage is not reported every 2 s. Main thread only.
+// stalled (full avg10 of 10 % or more) or under 5 % available. A fired trigger is told only when
+// the files then read as pressure; reading by poll, it reports only a rise of the level, so a
+// lasting shortage is not reported every 2 s. Main thread only.
 class MemoryPressureMonitor final : public QObject
 {
     Q_OBJECT
