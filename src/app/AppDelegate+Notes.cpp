@@ -6,6 +6,7 @@
 #include "app/GlobalShortcutManager.h"
 #include "app/instance/InstanceHandoffServer.h"
 #include "app/LocalKeyMonitor.h"
+#include "app/MemoryReliefCaches.h"
 #include "app/menus/MenuBarMenuController.h"
 #include "app/QuitController.h"
 #include "app/menus/StatusItem.h"
@@ -20,6 +21,7 @@
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LaunchAtLogin.h"
 #include "platform/desktop/LinkOpener.h"
+#include "platform/process/MemoryPressureMonitor.h"
 #include "platform/process/SingleInstanceLock.h"
 #include "platform/security/SecretServiceKeychain.h"
 #include "platform/time/Scheduler.h"
@@ -168,13 +170,21 @@ void AppDelegate::startNotes()
     // Notes deleted elsewhere lose their windows when the program comes forward.
     connect(this, &AppDelegate::didBecomeActive, m_windowManager.get(),
             &NoteWindowManager::closeWindowsOfMissingNotes);
-    // Leaving the front brings the disk up to date; the answer matters only when quitting.
-    connect(this, &AppDelegate::willResignActive, m_windowManager.get(),
-            [this] { m_windowManager->flushAllEditors(false); });
+    connect(this, &AppDelegate::didBecomeActive, m_windowManager.get(),
+            &NoteWindowManager::resumeVisibleNotesOnActivation);
+    // Leaving the front brings the disk up to date (the answer matters only when quitting),
+    // then lets go of what the hidden notes hold.
+    connect(this, &AppDelegate::willResignActive, m_windowManager.get(), [this] {
+        m_windowManager->flushAllEditors(false);
+        m_windowManager->trimAfterResigningActive();
+    });
     connect(m_windowManager.get(), &NoteWindowManager::launchFinished, this,
             &AppDelegate::startDeferredServices);
     installCodeBlockSearch();
     m_windowManager->start();
+    MemoryReliefCaches::install();
+    m_windowManager->startMemoryPressureMonitoring(std::make_unique<MemoryPressureMonitor>(
+        MemoryPressureMonitor::Paths::system(), Scheduler::main()));
 }
 
 void AppDelegate::installLocalKeyMonitor()

@@ -231,6 +231,11 @@ std::optional<QString> resolvedLanguage(const std::optional<QString> &language,
     return detected;
 }
 
+void clearDetectionCache()
+{
+    detectionCache().clear();
+}
+
 DetectionCacheUsage detectionCacheUsage()
 {
     const QCache<QString, DetectionResult> &cache = detectionCache();

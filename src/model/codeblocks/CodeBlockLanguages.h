@@ -38,6 +38,7 @@ struct DetectionCacheUsage
 inline constexpr qsizetype detectionCacheCostLimit = 8 * 1024 * 1024;
 inline constexpr qsizetype detectionCacheCountLimit = 128;
 DetectionCacheUsage detectionCacheUsage();
+void clearDetectionCache();
 
 } // namespace CodeBlockLanguages
 

@@ -45,6 +45,9 @@ ChecklistHosting &ChecklistHosting::install(FloatingObjectHost &host)
     slot.sweepEdits = [hosting](const FloatingKindSlotBase::EditSweep &sweep) {
         sweep.ending ? hosting->commitAllEditing() : hosting->flushEditingText();
     };
+    slot.dropRenderCaches = [](FloatingObjectView &view) {
+        static_cast<FloatingChecklistView &>(view).invalidateLayoutCache();
+    };
     host.setSelectHook(FloatingKind::checklist, [hosting] { hosting->commitAllEditing(); });
     slot.afterApply = [&host] {
         host.updateFloatingExclusionPaths();

@@ -39,6 +39,13 @@ CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
             if (FloatingCodeBlockView *view = installed.view(id))
                 view->endCaptionEditing(true);
     };
+    // The drawn face is made again on the next paint.
+    installed.dropRenderCaches = [](FloatingObjectView &view) {
+        static_cast<FloatingCodeBlockView &>(view).emptyFaceCache();
+    };
+    installed.resumeAfterBackground = [](FloatingObjectView &view) {
+        view.update();
+    };
     installed.afterApply = [&host] {
         Q_EMIT CodeBlocksHub::shared().codeBlocksChanged(&host.textView());
     };

@@ -93,6 +93,25 @@ public:
     };
     std::function<void(const EditSweep &)> sweepEdits;
 
+    // What a kind's views let go of while their note cannot be seen, and take back once it can.
+    // Set by the kinds whose views hold players, decoded pictures or drawn caches; the window
+    // side calls them without knowing the kinds.
+    struct BackgroundRelease
+    {
+        // Let go even while the view's own window is seen.
+        bool force = false;
+        // Animated pictures also drop their decoded still.
+        bool dropDecodedImage = false;
+        // When still pictures go: after this many seconds, or at once for 0.
+        double staticImageDelaySeconds = 0;
+    };
+    // Players and decoded pictures: costly to hold, reloaded from the files.
+    std::function<void(FloatingObjectView &, const BackgroundRelease &)> releaseForBackground;
+    // Drawn bitmaps and layouts, rebuilt on the next layout or paint.
+    std::function<void(FloatingObjectView &)> dropRenderCaches;
+    // Takes back what the view can show now: a player for a video on screen, pictures.
+    std::function<void(FloatingObjectView &)> resumeAfterBackground;
+
     // Lives exactly as long as the slot: undo steps that put the slot's lists back end with it,
     // and so does a kind's hosting made its child.
     QObject *lifetime() { return &m_lifetime; }

@@ -69,6 +69,11 @@ TableHosting &TableHosting::install(FloatingObjectHost &host)
                 table->storeEditsInProgress();
         }
     };
+    installed.dropRenderCaches = [](FloatingObjectView &view) {
+        auto &table = static_cast<FloatingTableView &>(view);
+        table.invalidateLayoutCache();
+        table.dropDisplayCaches();
+    };
     // Text or objects changing under a toolbar change what it covers.
     QObject::connect(host.textView().document(), &QTextDocument::contentsChanged, hosting,
                      &TableHosting::updateToolbarsOverContent);

@@ -26,3 +26,9 @@ void SharedNetworkAccess::installCache(const QString &folder)
     cache->setMaximumCacheSize(diskCacheBytes);
     manager().setCache(cache); // takes it, and drops the cache before
 }
+
+void SharedNetworkAccess::clearCache()
+{
+    if (QAbstractNetworkCache *cache = manager().cache())
+        cache->clear();
+}

@@ -14,5 +14,7 @@ inline constexpr qint64 diskCacheBytes = 16 * 1024 * 1024;
 QNetworkAccessManager &manager();
 // Replaces the manager's cache with one of `diskCacheBytes` in the folder, private to the user.
 void installCache(const QString &folder);
+// Every cached response goes; none is cached without an installed cache.
+void clearCache();
 
 } // namespace SharedNetworkAccess

@@ -76,6 +76,10 @@ void NoteWindowManager::applyLaunchVisibility()
     if (!snapshot.isEmpty())
         m_store.setLaunchVisibilityNeedsQuitFlow(true);
     restoreLaunchVeiledAlphas();
+    // Minimised notes and members of hidden stacks alone come back soon enough to keep theirs.
+    if (!snapshot.hiddenNoteIDs.isEmpty() || !snapshot.hiddenStackIDs.isEmpty() ||
+        !snapshot.hiddenBubbleNoteIDs.isEmpty())
+        trimBackgroundResources(true);
 }
 
 void NoteWindowManager::restoreLaunchVeiledAlphas()

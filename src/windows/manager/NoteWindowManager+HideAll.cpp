@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/window/NoteWindow.h"
 
@@ -38,6 +39,8 @@ void NoteWindowManager::hideAllNotes()
     }
     m_store.setLaunchVisibilityNeedsQuitFlow(true);
     flushAllEditors(false);
+    // Nobody will see these editors for a while: they go at once rather than after a minute.
+    m_scheduler.post(this, [this] { trimBackgroundResources(true); });
     announce(tr("All notes hidden"));
 }
 

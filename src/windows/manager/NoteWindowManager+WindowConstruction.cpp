@@ -4,6 +4,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/visibility/NoteWindowVisibilityWatch.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/placement/NotePlacement.h"
 #include "windows/window/NoteRootView.h"
@@ -112,6 +113,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     connect(noteWindow, &NoteWindow::screenDidChange, this,
             [this, noteWindow] { applyNoteWindowSizeLimits(*noteWindow); });
     addCloseShortcut(*noteWindow, noteID);
+    NoteWindowVisibilityWatch::install(*noteWindow, *this);
     return noteWindow;
 }
 

@@ -6,6 +6,7 @@
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/FlushParticipant.h"
+#include "platform/process/MemoryPressureEvents.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "windows/launch/CloudSyncEnabling.h"
@@ -77,6 +78,8 @@ class NoteChromeEvents;
 class TitleBadgeServices;
 class UserDefaults;
 class WelcomePicker;
+class WindowStackProbe;
+class MemoryPressureMonitor;
 struct CapturedShortcut;
 struct CodeSnippet;
 struct FloatingImage;
@@ -209,6 +212,9 @@ public:
         TitleRailEnvironment *titleRailEnvironment = nullptr;
         // Presses in other programs, which close a note's popover; the display's when empty.
         GlobalPressMonitor *pressMonitor = nullptr;
+        // The desktop's stacking order, for which note windows bury others; the system's when
+        // empty.
+        WindowStackProbe *windowStackProbe = nullptr;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -362,6 +368,56 @@ public:
     // Notes whose window was key when a close began; tear-down hands the key focus on for them.
     QSet<QUuid> keyHandoffOnCloseNoteIDs;
     QSet<QUuid> minimizedNoteIDs;
+
+    // Visibility and burial (windows/visibility/). A note window is seen when it is shown, not
+    // minimised, more than 0.05 opaque and exposed; it is buried when note windows in front of
+    // it, at its level or above, cover at least 90 % of it. Where the desktop does not tell its
+    // stacking order (Wayland, offscreen) no window is buried.
+    static constexpr double minimumVisibleAlpha = 0.05;
+    static constexpr double buriedCoverFraction = 0.9;
+    // Our note windows on the desktop in view, front first; none without a stacking order.
+    using NoteWindowOrder = std::optional<QList<NoteWindow *>>;
+    bool isEffectivelyVisible(const NoteWindow &window) const;
+    NoteWindowOrder visibleWindowsFrontToBack() const;
+    bool isWindowBuried(const NoteWindow &window) const;
+    // Passes over many windows read the order once and hand it to every test.
+    bool isWindowBuried(const NoteWindow &window, const NoteWindowOrder &frontToBack) const;
+    bool isVisibleAndUnburied(const NoteWindow &window, const NoteWindowOrder &frontToBack) const;
+    // Window moves, resizes, key changes and reorderings come in bursts: each restarts the
+    // wait, so one pass runs after the last. Nothing is scheduled while a note or a stack is
+    // dragged, and the pass does nothing while the full picture shows.
+    static constexpr double buriedWindowReevaluationDelaySeconds = 0.35;
+    void scheduleBuriedWindowReevaluation(double delaySeconds);
+    void reevaluateBuriedWindows();
+    ScheduledWork pendingBuriedWindowReevaluation;
+    // On every activation the seen notes get their editors, players and pictures back, one
+    // step per frame so the first frames are not stalled; leaving the program ends the run.
+    static constexpr double activationStepSeconds = 1.0 / 60;
+    void resumeVisibleNotesOnActivation();
+    void runActivationSteps(QList<std::function<void()>> steps, qsizetype index);
+    // Media of notes that cannot be seen (NoteWindowManager+Suspension.cpp): players stop and
+    // go, decoded pictures and drawn caches are dropped; resuming takes back what shows.
+    void suspendNoteWindowMedia(NoteWindow &window, bool immediately);
+    void resumeNoteWindowMedia(NoteWindow &window);
+    // When the program leaves the front, after all notes were hidden and after a launch that
+    // restored hidden notes.
+    void trimBackgroundResources(bool unloadHiddenEditors);
+    void unloadHiddenEditorsNow();
+    // The desktop reports the program inactive for a moment while the focus moves between two
+    // of its windows: the trim waits until it has stayed inactive that long.
+    static constexpr double inactiveTrimDelaySeconds = 0.2;
+    void trimAfterResigningActive();
+    ScheduledWork pendingBackgroundTrim;
+    // Memory pressure (NoteWindowManager+MemoryRelief.cpp): everything that can be rebuilt
+    // goes, the caches of every subsystem first. Warnings within 1.5 s of a relief are
+    // ignored; a critical event always relieves. Monitoring starts once and lasts.
+    static constexpr double memoryPressureWarningQuietSeconds = 1.5;
+    static constexpr double reliefBudgetDelaySeconds = 0.2;
+    void startMemoryPressureMonitoring(std::unique_ptr<MemoryPressureMonitor> source);
+    void handleMemoryPressure(const MemoryPressureEvents &events);
+    void relieveMemoryPressure();
+    std::optional<Clock::Instant> lastMemoryPressureHandledAt;
+    MemoryPressureMonitor *memoryPressureSource = nullptr;
 
     // Hide All Notes / Show Hidden Notes (NoteWindowManager+HideAll.cpp).
     void hideAllNotes();
@@ -1150,6 +1206,13 @@ Q_SIGNALS:
     void launchFinished();
 
 private:
+    // Burial compares levels: glued to the desktop, ordinary, floating.
+    int windowLevelRank(const NoteWindow &window) const;
+    bool isFullPictureShown() const;
+    // Ends the note's pending hidden-note work; a pending park is left to its own test unless
+    // asked.
+    void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark);
+
     // Archiving, continued.
     void finishArchiveOnMain(const std::shared_ptr<PendingArchiveRun> &run);
     void finishArchivingNote(bool result, const QUuid &noteID, const NoteRecord &archived);

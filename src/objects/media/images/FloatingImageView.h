@@ -122,6 +122,8 @@ public:
     void releaseAnimatedImageForBackground(bool force, bool dropStaticImage);
     void restoreAnimatedImageIfNeeded();
     void scheduleStaticImageRelease(bool force, double delaySeconds);
+    // The alpha mask hit tests read, rebuilt on the next test.
+    void clearHitTestBitmapCache();
     void restoreStaticImageIfNeeded();
     void scheduleSidecarBytesRecheck();
     void scheduleStaticDisplayRefresh();
@@ -235,7 +237,6 @@ private:
     void endPress();
     void pushCursor(Qt::CursorShape shape);
     void popCursor();
-    void clearHitTestBitmapCache();
 
     // +Crop.cpp
     std::optional<CropHandle> cropHandleAt(Point view) const;

@@ -75,6 +75,20 @@ ImageHosting &ImageHosting::install(FloatingObjectHost &host)
         for (FloatingObjectView *view : installed.liveViews())
             static_cast<FloatingImageView *>(view)->endCaptionEditing(true);
     };
+    installed.releaseForBackground = [](FloatingObjectView &view,
+                                        const FloatingKindSlotBase::BackgroundRelease &how) {
+        auto &image = static_cast<FloatingImageView &>(view);
+        image.releaseAnimatedImageForBackground(how.force, how.dropDecodedImage);
+        image.scheduleStaticImageRelease(how.force, how.staticImageDelaySeconds);
+    };
+    installed.dropRenderCaches = [](FloatingObjectView &view) {
+        static_cast<FloatingImageView &>(view).clearHitTestBitmapCache();
+    };
+    installed.resumeAfterBackground = [](FloatingObjectView &view) {
+        auto &image = static_cast<FloatingImageView &>(view);
+        image.restoreAnimatedImageIfNeeded();
+        image.restoreStaticImageIfNeeded();
+    };
     host.setDeleteSelectedRule(
         FloatingKind::image, [weak = QPointer(hosting)] { return weak && weak->deleteSelected(); });
     return *hosting;

@@ -140,6 +140,18 @@ void FloatingVideoView::releasePlayer()
     player->deleteLater();
 }
 
+void FloatingVideoView::suspendForBackground()
+{
+    m_itemRelease.cancel();
+    if (isPresentingPlayerWindow()) {
+        restorePlayerItemIfNeeded();
+        return;
+    }
+    if (m_player && m_player->state() == MediaPlayer::State::playing)
+        m_didPauseForOffscreen = true;
+    releasePlayer();
+}
+
 void FloatingVideoView::restorePlayerItemIfNeeded()
 {
     if (m_mediaPath.isEmpty() || m_mediaMissing)

@@ -100,6 +100,9 @@ public:
     bool isItemReleaseScheduled() const { return m_itemRelease.isPending(); }
     void releasePlayerItem();
     void releasePlayer();
+    // While the note cannot be seen: the player goes, the file and the position stay, and a
+    // video that was playing resumes once it is seen again. A full-screen player keeps playing.
+    void suspendForBackground();
     void restorePlayerItemIfNeeded();
     std::optional<qint64> savedPosition() const { return m_savedPosition; }
     // Full screen and the preview: one top-level window painting this view's picture, which

@@ -54,6 +54,13 @@ VideoHosting &VideoHosting::install(FloatingObjectHost &host)
         for (FloatingObjectView *view : installed.liveViews())
             static_cast<FloatingVideoView *>(view)->commitCaptionEdit();
     };
+    installed.releaseForBackground = [](FloatingObjectView &view,
+                                        const FloatingKindSlotBase::BackgroundRelease &) {
+        static_cast<FloatingVideoView &>(view).suspendForBackground();
+    };
+    installed.resumeAfterBackground = [](FloatingObjectView &view) {
+        static_cast<FloatingVideoView &>(view).updatePlaybackForVisibility();
+    };
     host.setDeleteSelectedRule(
         FloatingKind::video, [weak = QPointer(hosting)] { return weak && weak->deleteSelected(); });
     installed.copyToClipboard = [weak = QPointer(hosting)](const QUuid &id) {

@@ -137,6 +137,7 @@ public:
     QString cachedDisplayText(qsizetype row, qsizetype column) const;
     QStringList cachedTotalRowTexts() const;
     void invalidateLayoutCache();
+    void dropDisplayCaches();
     // After the note's colours, font or text changed: every cache dropped, the height fitted,
     // the toolbar and the editor placed and styled again, a redraw.
     void relayout();
@@ -458,7 +459,6 @@ private:
     void footnoteIDDidChange(const std::optional<QUuid> &previous);
     void selectionDidChange(const TableSelection &previous);
     void layoutAfterChange();
-    void dropDisplayCaches();
     void rememberRecordHashes();
     void styleActiveEditor();
     QRectF editorFrame(const QRectF &cellRect, bool isHeader) const;

@@ -1,0 +1,18 @@
+#include "app/MemoryReliefCaches.h"
+
+#include "model/codeblocks/CodeBlockLanguages.h"
+#include "objects/cards/SoundPlayer.h"
+#include "objects/text/EmojiStickerRenderer.h"
+#include "platform/network/SharedNetworkAccess.h"
+#include "platform/process/MemoryRelief.h"
+
+void MemoryReliefCaches::install()
+{
+    MemoryRelief &relief = MemoryRelief::shared();
+    relief.addCache(QStringLiteral("code language detection"),
+                    &CodeBlockLanguages::clearDetectionCache);
+    relief.addCache(QStringLiteral("emoji stickers"), &EmojiStickerRenderer::clearCaches);
+    // Stopped first: a sound still playing would hold its buffer.
+    relief.addCache(QStringLiteral("sounds"), [] { SoundPlayer::shared().releaseCachedSounds(); });
+    relief.addCache(QStringLiteral("web responses"), &SharedNetworkAccess::clearCache);
+}

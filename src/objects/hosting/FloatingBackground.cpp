@@ -1,0 +1,65 @@
+#include "objects/hosting/FloatingBackground.h"
+
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+
+template<class Hook, class... Args>
+void forEachView(const FloatingObjectHost &host, Hook FloatingKindSlotBase::*hook,
+                 const Args &...args)
+{
+    for (const FloatingKind kind : allFloatingKinds) {
+        FloatingKindSlotBase &slot = host.slot(kind);
+        const Hook &run = slot.*hook;
+        if (!run)
+            continue;
+        for (FloatingObjectView *view : slot.liveViews())
+            run(*view, args...);
+    }
+}
+
+} // namespace
+
+namespace FloatingBackground {
+
+void release(const FloatingObjectHost &host, const FloatingKindSlotBase::BackgroundRelease &how)
+{
+    forEachView(host, &FloatingKindSlotBase::releaseForBackground, how);
+}
+
+void dropRenderCaches(const FloatingObjectHost &host)
+{
+    forEachView(host, &FloatingKindSlotBase::dropRenderCaches);
+}
+
+void resume(const FloatingObjectHost &host)
+{
+    forEachView(host, &FloatingKindSlotBase::resumeAfterBackground);
+}
+
+QList<std::function<void()>> resumeSteps(const FloatingObjectHost &host,
+                                         const std::function<bool(FloatingObjectView &)> &include)
+{
+    QList<std::function<void()>> steps;
+    for (const FloatingKind kind : allFloatingKinds) {
+        FloatingKindSlotBase &slot = host.slot(kind);
+        if (!slot.resumeAfterBackground)
+            continue;
+        for (FloatingObjectView *view : slot.liveViews()) {
+            if (!include(*view))
+                continue;
+            // The view or its whole slot may be gone by the time the step runs.
+            steps.append([weakView = QPointer(view), weakSlot = QPointer(slot.lifetime()),
+                          &slot] {
+                if (weakView && weakSlot && slot.resumeAfterBackground)
+                    slot.resumeAfterBackground(*weakView);
+            });
+        }
+    }
+    return steps;
+}
+
+} // namespace FloatingBackground

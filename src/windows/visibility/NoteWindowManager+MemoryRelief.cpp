@@ -1,0 +1,85 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/bridge/EditorPersistenceSafety.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/previews/NotePreviewCache.h"
+#include "objects/hosting/FloatingBackground.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "platform/process/MemoryPressureMonitor.h"
+#include "platform/process/MemoryRelief.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/visibility/HiddenNoteWorkPending.h"
+#include "windows/window/NoteWindow.h"
+
+namespace {
+
+// Pictures of windows that are seen stay; all others go now.
+constexpr FloatingKindSlotBase::BackgroundRelease relieving{
+    .force = false, .dropDecodedImage = true, .staticImageDelaySeconds = 0};
+
+} // namespace
+
+void NoteWindowManager::startMemoryPressureMonitoring(std::unique_ptr<MemoryPressureMonitor> source)
+{
+    if (memoryPressureSource || !source)
+        return;
+    memoryPressureSource = source.release();
+    memoryPressureSource->setParent(this);
+    connect(memoryPressureSource, &MemoryPressureMonitor::pressure, this,
+            &NoteWindowManager::handleMemoryPressure);
+    memoryPressureSource->start();
+}
+
+void NoteWindowManager::handleMemoryPressure(const MemoryPressureEvents &events)
+{
+    if (!events.warning && !events.critical)
+        return;
+    const Clock::Instant now = m_scheduler.clock().monotonicNow();
+    if (!events.critical && lastMemoryPressureHandledAt &&
+        now - *lastMemoryPressureHandledAt < Clock::seconds(memoryPressureWarningQuietSeconds))
+        return;
+    lastMemoryPressureHandledAt = now;
+    relieveMemoryPressure();
+}
+
+void NoteWindowManager::relieveMemoryPressure()
+{
+    MemoryRelief::shared().relieve();
+    if (isFullPictureShown())
+        return;
+    // What is dropped below can only go once it is safely on disk: a failed save keeps the
+    // undo steps and the queued files that could bring the lost edits back.
+    const bool saved = flushAllEditors(false);
+    m_previewCache->clear();
+    if (saved) {
+        for (const QUuid &noteID : openWindowIDs()) {
+            const NoteWindow *noteWindow = m_windows.value(noteID);
+            MirvoTextView *text = noteWindow ? noteWindow->findChild<MirvoTextView *>() : nullptr;
+            if (text && !EditorPersistenceSafety::shared().hasLease(noteID))
+                text->mirvoUndoManager()->removeAll();
+        }
+        m_store.purgeDeferredAttachments();
+    }
+
+    // Players stop everywhere and come back at once where they are seen; pictures of seen
+    // windows stay decoded.
+    for (const QUuid &noteID : openWindowIDs()) {
+        const NoteWindow *noteWindow = m_windows.value(noteID);
+        if (MirvoTextView *text = noteWindow ? noteWindow->findChild<MirvoTextView *>() : nullptr) {
+            FloatingBackground::release(text->floatingObjectHost(), relieving);
+            FloatingBackground::resume(text->floatingObjectHost());
+            FloatingBackground::dropRenderCaches(text->floatingObjectHost());
+        }
+    }
+    const NoteWindowOrder frontToBack = visibleWindowsFrontToBack();
+    for (const QUuid &noteID : openWindowIDs()) {
+        const QPointer<NoteWindow> noteWindow = m_windows.value(noteID);
+        if (noteWindow && !isVisibleAndUnburied(*noteWindow, frontToBack))
+            suspendNoteWindowMedia(*noteWindow, true);
+    }
+    unloadHiddenEditorsNow();
+    parkAllHiddenWindows();
+    scheduleLiveEditorBudgetEnforcement(reliefBudgetDelaySeconds);
+}

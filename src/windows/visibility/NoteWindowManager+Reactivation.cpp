@@ -1,0 +1,53 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingBackground.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
+#include "platform/time/Scheduler.h"
+#include "windows/visibility/HiddenNoteWorkPending.h"
+#include "windows/window/NoteWindow.h"
+
+void NoteWindowManager::resumeVisibleNotesOnActivation()
+{
+    pendingBackgroundTrim.cancel();
+    const NoteWindowOrder frontToBack = visibleWindowsFrontToBack();
+    QList<std::function<void()>> steps;
+    for (const QUuid &noteID : openWindowIDs()) {
+        const NoteWindow *noteWindow = m_windows.value(noteID);
+        if (!noteWindow || !noteWindow->noteID || !isVisibleAndUnburied(*noteWindow, frontToBack))
+            continue;
+        cancelHiddenNoteWork(noteID, true);
+        steps.append([this, alive = QPointer(this), noteID] {
+            if (alive)
+                reloadUnloadedEditor(noteID);
+        });
+    }
+    // A view in a note window that cannot be seen waits for that window's own resume.
+    const auto seen = [this, &frontToBack](FloatingObjectView &view) {
+        const auto *noteWindow = qobject_cast<const NoteWindow *>(view.window());
+        return !noteWindow || isVisibleAndUnburied(*noteWindow, frontToBack);
+    };
+    for (const QUuid &noteID : openWindowIDs()) {
+        const NoteWindow *noteWindow = m_windows.value(noteID);
+        if (const auto *text = noteWindow ? noteWindow->findChild<MirvoTextView *>() : nullptr)
+            steps.append(FloatingBackground::resumeSteps(text->floatingObjectHost(), seen));
+    }
+    if (steps.isEmpty())
+        return;
+    m_scheduler.post(this, [this, steps = std::move(steps)]() mutable {
+        runActivationSteps(std::move(steps), 0);
+    });
+}
+
+void NoteWindowManager::runActivationSteps(QList<std::function<void()>> steps, qsizetype index)
+{
+    // Leaving the program again abandons what is left.
+    if (!isApplicationActive() || index >= steps.size())
+        return;
+    steps[index]();
+    m_scheduler.schedule(Clock::seconds(activationStepSeconds), this,
+                         [this, steps = std::move(steps), index]() mutable {
+                             runActivationSteps(std::move(steps), index + 1);
+                         });
+}

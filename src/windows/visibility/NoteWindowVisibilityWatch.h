@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+
+class NoteWindow;
+class NoteWindowManager;
+
+// Follows one note window for the manager: its moves, resizes, key changes and reorderings
+// ask for a burial pass, and each change of whether it is seen (exposure, showing, hiding,
+// fading) suspends or resumes its media. A child of the window.
+class NoteWindowVisibilityWatch final : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void install(NoteWindow &window, NoteWindowManager &manager);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    NoteWindowVisibilityWatch(NoteWindow &window, NoteWindowManager &manager);
+    void watchHandle();
+    void seenMayHaveChanged();
+
+    NoteWindow &m_window;
+    QPointer<NoteWindowManager> m_manager;
+    QPointer<QObject> m_watchedHandle;
+    bool m_seen = false;
+};

@@ -1,0 +1,130 @@
+#include "../../objects/media/video/FakeMediaPlayer.h"
+#include "VisibilityFixture.h"
+#include "store/attachments/AttachmentFolder.h"
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/video/FloatingVideoView.h"
+#include "objects/media/video/VideoHosting.h"
+
+#include <QtCore/QFile>
+
+namespace {
+
+// A real note window holding a video whose player the test stands in for.
+class HiddenNoteMediaTest : public VisibilityFixture
+{
+protected:
+    void SetUp() override
+    {
+        VisibilityFixture::SetUp();
+        record = note("clip", Rect(100, 100, 400, 400));
+        window = openNotes({record}).first();
+        text = window->findChild<MirvoTextView *>();
+        ASSERT_NE(text, nullptr);
+        VideoHosting::of(text->floatingObjectHost())->playerFactory =
+            [this](const QString &path, bool, QObject *parent) -> MediaPlayer * {
+            return new FakeMediaPlayer(path, parent);
+        };
+        video.id = QUuid::createUuid();
+        video.fileExtension = QStringLiteral("mp4");
+        video.filename = QStringLiteral("Harbour.mp4");
+        video.naturalWidth = 320;
+        video.naturalHeight = 180;
+        video.x = 20;
+        video.y = 20;
+        QFile file(store->paths().attachments + u"/" + AttachmentFolder::fileName(video.id, video.fileExtension));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2048, 'a'));
+        file.close();
+        store->updateNote(record.id, false, [this](NoteRecord &r) { r.floatingVideos = {video}; });
+        ASSERT_TRUE(processEventsUntil([this] { return videoView() && videoView()->player(); }));
+    }
+
+    FloatingVideoView *videoView() const
+    {
+        return VideoHosting::of(text->floatingObjectHost())->slot().view(video.id);
+    }
+    FakeMediaPlayer *player() const
+    {
+        return static_cast<FakeMediaPlayer *>(videoView()->player());
+    }
+
+    NoteRecord record;
+    FloatingVideo video;
+    NoteWindow *window = nullptr;
+    MirvoTextView *text = nullptr;
+};
+
+TEST_F(HiddenNoteMediaTest, APlayingVideoLetsGoOfItsPlayerWhileHiddenAndPlaysOnWhenShown)
+{
+    player()->play();
+    player()->setPosition(4200);
+
+    window->orderOut();
+    ASSERT_TRUE(processEventsUntil([this] { return !videoView()->player(); }))
+        << "hiding the window suspends its media";
+    EXPECT_TRUE(videoView()->didPauseForOffscreen());
+    EXPECT_EQ(videoView()->savedPosition(), 4200);
+
+    window->orderFront();
+    ASSERT_TRUE(processEventsUntil([this] { return videoView()->player() != nullptr; }));
+    EXPECT_EQ(player()->state(), MediaPlayer::State::playing);
+    EXPECT_EQ(player()->position(), 4200);
+}
+
+TEST_F(HiddenNoteMediaTest, APausedVideoStaysPausedAfterResuming)
+{
+    manager->suspendNoteWindowMedia(*window, false);
+    EXPECT_EQ(videoView()->player(), nullptr);
+    EXPECT_FALSE(videoView()->didPauseForOffscreen());
+    manager->resumeNoteWindowMedia(*window);
+    ASSERT_NE(videoView()->player(), nullptr);
+    EXPECT_NE(player()->state(), MediaPlayer::State::playing);
+}
+
+TEST_F(HiddenNoteMediaTest, ResigningActiveStopsEveryVideoOnlyWhenTheProgramStaysInactive)
+{
+    player()->play();
+    applicationActive = false;
+    manager->trimAfterResigningActive();
+    // The focus hopped to another of our windows: active again before the trim.
+    applicationActive = true;
+    scheduler.advanceSeconds(NoteWindowManager::inactiveTrimDelaySeconds);
+    ASSERT_NE(videoView()->player(), nullptr);
+
+    applicationActive = false;
+    manager->trimAfterResigningActive();
+    scheduler.advanceSeconds(NoteWindowManager::inactiveTrimDelaySeconds);
+    EXPECT_EQ(videoView()->player(), nullptr);
+
+    // Coming back resumes the visible video, one step per frame.
+    applicationActive = true;
+    manager->resumeVisibleNotesOnActivation();
+    scheduler.advanceSeconds(1);
+    ASSERT_NE(videoView()->player(), nullptr);
+    EXPECT_EQ(player()->state(), MediaPlayer::State::playing);
+}
+
+TEST_F(HiddenNoteMediaTest, TheFullPictureKeepsTheTrimAndTheSuspensionFromActing)
+{
+    fullPictureShown = true;
+    manager->trimBackgroundResources(false);
+    manager->suspendNoteWindowMedia(*window, true);
+    EXPECT_NE(videoView()->player(), nullptr);
+}
+
+TEST_F(HiddenNoteMediaTest, ReliefKeepsAVideoSeenPlayingAndStopsAHiddenOne)
+{
+    player()->play();
+    player()->setPosition(1500);
+    manager->relieveMemoryPressure();
+    ASSERT_NE(videoView()->player(), nullptr);
+    EXPECT_EQ(player()->state(), MediaPlayer::State::playing);
+    EXPECT_EQ(player()->position(), 1500);
+
+    manager->minimizedNoteIDs.insert(record.id);
+    manager->relieveMemoryPressure();
+    EXPECT_EQ(videoView()->player(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "VisibilityFixture.h"
+#include "store/attachments/AttachmentFolder.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "platform/process/MemoryRelief.h"
+
+#include <QtCore/QFile>
+#include <QtTest/QSignalSpy>
+
+namespace {
+
+class MemoryReliefTest : public VisibilityFixture
+{
+protected:
+    void SetUp() override
+    {
+        VisibilityFixture::SetUp();
+        record = note("a", Rect(100, 100, 300, 300));
+        openNotes({record});
+    }
+
+    // A file of an image the note let go of, waiting on the store's purge queue.
+    QString queueRemovedAttachment()
+    {
+        const QUuid attachmentID = QUuid::createUuid();
+        const QString path = store->paths().attachments + u"/" + AttachmentFolder::fileName(attachmentID, QStringLiteral("png"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("png");
+        store->attachmentPurgeQueue().schedule(attachmentID, QStringLiteral("png"), record.id);
+        return path;
+    }
+
+    NoteRecord record;
+    QSignalSpy reliefs{&MemoryRelief::shared(), &MemoryRelief::memoryPressure};
+};
+
+TEST_F(MemoryReliefTest, WarningsAreRelievedAtMostOncePerQuietSpellAndCriticalAlways)
+{
+    const MemoryPressureEvents warning{true, false};
+    const MemoryPressureEvents critical{true, true};
+    manager->handleMemoryPressure(warning);
+    EXPECT_EQ(reliefs.count(), 1);
+    scheduler.advanceSeconds(1);
+    manager->handleMemoryPressure(warning);
+    EXPECT_EQ(reliefs.count(), 1) << "1 s after a relief";
+    scheduler.advanceSeconds(0.5);
+    manager->handleMemoryPressure(warning);
+    EXPECT_EQ(reliefs.count(), 2) << "1.5 s after a relief";
+    scheduler.advanceSeconds(0.1);
+    manager->handleMemoryPressure(critical);
+    EXPECT_EQ(reliefs.count(), 3);
+
+    const auto before = manager->lastMemoryPressureHandledAt;
+    scheduler.advanceSeconds(5);
+    manager->handleMemoryPressure({});
+    EXPECT_EQ(reliefs.count(), 3);
+    EXPECT_EQ(manager->lastMemoryPressureHandledAt, before);
+}
+
+TEST_F(MemoryReliefTest, QueuedFilesAndUndoStepsGoOnlyOnceTheEditsAreSaved)
+{
+    const QString removed = queueRemovedAttachment();
+    store->updateNote(record.id, true, [](NoteRecord &r) { r.text = QStringLiteral("edited"); });
+    letTheUndoStepClose();
+    NoteUndo &undo = *manager->window(record.id)->findChild<MirvoTextView *>()->mirvoUndoManager();
+    undo.registerChange([] {}, [] {});
+    letTheUndoStepClose();
+    ASSERT_TRUE(undo.canUndo());
+
+    writer.failWrites = true;
+    manager->relieveMemoryPressure();
+    EXPECT_TRUE(QFile::exists(removed));
+    EXPECT_EQ(store->attachmentPurgeQueue().pending.size(), 1);
+    EXPECT_TRUE(undo.canUndo());
+
+    writer.failWrites = false;
+    manager->relieveMemoryPressure();
+    EXPECT_FALSE(QFile::exists(removed));
+    EXPECT_TRUE(store->attachmentPurgeQueue().pending.isEmpty());
+    EXPECT_FALSE(undo.canUndo());
+}
+
+TEST_F(MemoryReliefTest, TheFullPictureLeavesTheNotesAlone)
+{
+    const QString removed = queueRemovedAttachment();
+    fullPictureShown = true;
+    manager->relieveMemoryPressure();
+    EXPECT_EQ(reliefs.count(), 1) << "the caches are still emptied";
+    EXPECT_TRUE(QFile::exists(removed));
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "FakeWindowStackProbe.h"
+#include "WindowsFixture.h"
+
+#include <QtGui/QWindow>
+
+// Note windows shown on the offscreen screen, a desktop stacking order the test lays out, and
+// the full picture and the program's activity as the test sets them.
+class VisibilityFixture : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            shell.windowStackProbe = &probe;
+            shell.fullPictureIsShown = [this] { return fullPictureShown; };
+            shell.applicationIsActive = [this] { return applicationActive; };
+        };
+    }
+
+    // Opens the notes and waits for each window to be exposed.
+    QList<NoteWindow *> openNotes(const QList<NoteRecord> &notes)
+    {
+        seedNotes(notes);
+        startManager();
+        QList<NoteWindow *> windows;
+        for (const NoteRecord &record : notes) {
+            manager->openNoteWindow(record.id, false, false, false);
+            NoteWindow *window = manager->window(record.id);
+            EXPECT_TRUE(processEventsUntil([window] {
+                return window->windowHandle() && window->windowHandle()->isExposed();
+            }));
+            window->setFrame(record.frame);
+            windows.append(window);
+        }
+        return windows;
+    }
+
+    // The probe lists the windows in this order, front first.
+    void stackFrontToBack(const QList<NoteWindow *> &windows)
+    {
+        probe.topmostFirst.clear();
+        for (NoteWindow *window : windows)
+            probe.topmostFirst.append(
+                {quint64(window->winId()), StackedWindow::Kind::Own, window->frame()});
+    }
+
+    FakeWindowStackProbe probe;
+    bool fullPictureShown = false;
+    bool applicationActive = true;
+};
