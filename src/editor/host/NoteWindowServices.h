@@ -23,8 +23,9 @@ public:
     using QObject::QObject;
 
     virtual NoteStore &store() const = 0;
-    // The text view of the note's open window; none while the note shows no editor.
-    virtual MirvoTextView *noteTextView(const QUuid &noteID) const = 0;
+    // The text view of the note's open window, built again first when the window shows only a
+    // picture of it; none while the note shows no editor.
+    virtual MirvoTextView *noteTextView(const QUuid &noteID) = 0;
     // Asks for another folder for the note's folder shortcut.
     virtual void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) = 0;
     // A note keeps a floating selection only while no other note has one.

@@ -109,7 +109,7 @@ bool FolderAttachmentIntake::isLiveEditor(const QPointer<QWidget> &window, const
     const std::optional<QUuid> noteID = noteWindow ? noteWindow->hostedNoteID() : std::nullopt;
     if (!noteID)
         return true;
-    const NoteWindowServices *manager = noteWindow->services();
+    NoteWindowServices *manager = noteWindow->services();
     return manager && manager->noteTextView(*noteID) == textView;
 }
 

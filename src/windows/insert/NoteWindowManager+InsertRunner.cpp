@@ -32,7 +32,7 @@ void refocusText(MirvoTextView &textView)
 MirvoTextView *NoteWindowManager::sameNoteTextView(const QUuid &noteID,
                                                    const QPointer<MirvoTextView> &shown) const
 {
-    MirvoTextView *now = noteTextView(noteID);
+    MirvoTextView *now = shownTextView(noteID);
     return shown && now == shown.data() ? now : nullptr;
 }
 

@@ -27,14 +27,14 @@ void storeInlineList(NoteWindowManager &manager, const QUuid &noteID, const QLis
 
 void NoteWindowManager::syncChecklists(const QUuid &noteID)
 {
-    if (const MirvoTextView *textView = noteTextView(noteID); textView && readInlineChecklists)
+    if (const MirvoTextView *textView = shownTextView(noteID); textView && readInlineChecklists)
         storeInlineList(*this, noteID, readInlineChecklists(*textView),
                         &NoteRecord::inlineChecklists);
 }
 
 void NoteWindowManager::syncCodeBlocks(const QUuid &noteID)
 {
-    const MirvoTextView *textView = noteTextView(noteID);
+    const MirvoTextView *textView = shownTextView(noteID);
     if (!textView || !readCodeBlocks)
         return;
     if (const std::optional<QList<CodeSnippet>> blocks = readCodeBlocks(*textView))

@@ -82,7 +82,7 @@ bool NoteWindowManager::commitPendingEdits(const QUuid &noteID)
     if (NoteComposition::isComposing(window(noteID)))
         return false;
     CodeBlockViewers::flushAllPendingEdits();
-    if (MirvoTextView *textView = noteTextView(noteID)) {
+    if (MirvoTextView *textView = shownTextView(noteID)) {
         // Object values reach the model; an edit under way stays open.
         finishFloatingObjectEdits(noteID, false, false);
         if (textView->flushPendingEditorPersistence)
@@ -98,7 +98,7 @@ bool NoteWindowManager::commitPendingEdits(const QUuid &noteID)
 
 bool NoteWindowManager::flushEditorContent(const QUuid &noteID)
 {
-    MirvoTextView *textView = noteTextView(noteID);
+    MirvoTextView *textView = shownTextView(noteID);
     if (!textView || textView->lastSyncedContentStamp() == textView->contentChangeStamp())
         return true;
     // The editor's own persistence goes first when it holds something back: it then knows
@@ -106,7 +106,7 @@ bool NoteWindowManager::flushEditorContent(const QUuid &noteID)
     if (textView->flushPendingEditorPersistence)
         textView->flushPendingEditorPersistence();
     return EditorContentFlush::flushEditorContent(
-        m_store, noteID, [this, noteID] { return noteTextView(noteID); },
+        m_store, noteID, [this, noteID] { return shownTextView(noteID); },
         m_scheduler.clock().now());
 }
 

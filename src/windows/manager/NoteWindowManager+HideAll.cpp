@@ -25,6 +25,12 @@ QList<QUuid> NoteWindowManager::hiddenNotesToShow() const
         if (userHiddenNoteIDs.contains(noteID) && !isNoteShowing(noteID))
             hidden.append(noteID);
     }
+    // Hidden long enough to lose their windows, they come back in new ones.
+    for (const QUuid &noteID : parkedHiddenNoteIDs) {
+        const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+        if (userHiddenNoteIDs.contains(noteID) && !window(noteID) && record && record->isOpen)
+            hidden.append(noteID);
+    }
     return hidden;
 }
 
@@ -53,6 +59,7 @@ void NoteWindowManager::showHiddenNotes()
     }
     // A hidden note closed since is not brought back.
     userHiddenNoteIDs.removeIf([this](const QUuid &noteID) { return !window(noteID); });
+    parkedHiddenNoteIDs.clear();
     if (!toShow.isEmpty()) {
         // The most recently viewed comes forward; on a tie the earlier one.
         QUuid front = toShow.first();

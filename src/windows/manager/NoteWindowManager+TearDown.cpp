@@ -40,6 +40,9 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     }
     m_windows.remove(noteID);
     m_windowOrder.removeAll(noteID);
+    cancelHiddenNoteWork(noteID);
+    editorUnloadedNoteIDs.remove(noteID);
+    m_unloadedSelections.remove(noteID);
     if (keyHandoffOnCloseNoteIDs.remove(noteID))
         promoteNextNoteWindowToKey();
     m_noteDisplayGeometryFrames.remove(noteID);

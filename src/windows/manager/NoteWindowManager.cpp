@@ -24,7 +24,10 @@
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
                                      Shell shell, QObject *parent)
     : NoteWindowServices(parent),
-      liveEditorBudget(liveEditorBudgetFor(InstalledMemory::gibibytes())), m_store(store),
+      liveEditorBudget(liveEditorBudgetFor(shell.installedMemoryGiB
+                                               ? *shell.installedMemoryGiB
+                                               : InstalledMemory::gibibytes())),
+      m_store(store),
       m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell)),
       m_editorCommits(std::make_unique<EditorCommitList>()),
       m_chromeEvents(new NoteChromeEvents(this)),
@@ -82,12 +85,6 @@ int NoteWindowManager::liveEditorBudgetFor(double installedGiB)
 NoteWindow *NoteWindowManager::window(const QUuid &noteID) const
 {
     return m_windows.value(noteID);
-}
-
-MirvoTextView *NoteWindowManager::noteTextView(const QUuid &noteID) const
-{
-    NoteWindow *noteWindow = window(noteID);
-    return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
 }
 
 NoteViewModel *NoteWindowManager::viewModel(const QUuid &noteID) const

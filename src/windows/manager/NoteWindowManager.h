@@ -189,6 +189,9 @@ public:
         std::function<std::unique_ptr<StackController>(NoteWindowManager &)> makeStackController;
         // The reminder, countdown and focus-timer schedulers.
         std::function<void()> startSchedulers;
+        // The installed memory in GiB, which sizes the live-editor budget; the machine's when
+        // left empty.
+        std::optional<double> installedMemoryGiB;
         // Where fetched web content is cached on disk; empty keeps the network uncached.
         QString networkCacheFolder;
         // Subsystems still to come; each one left empty does nothing. The tour answers whether
@@ -238,7 +241,7 @@ public:
 
     // Registry.
     NoteWindow *window(const QUuid &noteID) const;
-    MirvoTextView *noteTextView(const QUuid &noteID) const override;
+    MirvoTextView *noteTextView(const QUuid &noteID) override { return liveTextView(noteID); }
     // A locked note whose content the user has not unlocked in this session.
     bool isNoteSealed(const QUuid &noteID) const;
     // What imports into a note need of the program; one for every note window.
@@ -1177,6 +1180,44 @@ public:
     // How many notes may keep a live editor at once, from the installed memory in GiB.
     static int liveEditorBudgetFor(double installedGiB);
 
+    // Live editors and snapshot covers (src/windows/visibility/). A hidden or buried note window
+    // may give its editor up for a still picture of it (+EditorUnload.cpp); whatever needs the
+    // note's text view asks liveTextView, which builds the editor again first.
+    MirvoTextView *liveTextView(const QUuid &noteID);
+    // The text view the window holds now, none behind a snapshot cover: for writing an editor
+    // back, which must not build one only to find nothing to write.
+    MirvoTextView *shownTextView(const QUuid &noteID) const;
+    bool canUnloadEditor(const QUuid &noteID, NoteWindow &window, bool allowVisible);
+    void unloadEditor(const QUuid &noteID, NoteWindow &window, double snapshotLimit);
+    void reloadUnloadedEditor(const QUuid &noteID);
+    static constexpr double budgetSnapshotLimit = 700;
+    static constexpr double hiddenSnapshotLimit = 360;
+    QSet<QUuid> editorUnloadedNoteIDs;
+    // At most liveEditorBudget editors stay live; a pass after the last request unloads the
+    // least recently viewed that may go (+EditorBudget.cpp).
+    static constexpr double budgetPassDelaySeconds = 3;
+    void scheduleLiveEditorBudgetEnforcement(double delaySeconds);
+    void enforceLiveEditorBudget();
+    ScheduledWork pendingLiveEditorBudgetEnforcement;
+    // What a hidden note lets go of over time (+HiddenNoteWork.cpp): its undo history and its
+    // editor after a minute, its window after ten.
+    static constexpr double hiddenUndoDropSeconds = 60;
+    static constexpr double hiddenEditorUnloadSeconds = 60;
+    static constexpr double hiddenWindowParkSeconds = 600;
+    void scheduleHiddenUndoDrop(NoteWindow &window);
+    void scheduleHiddenEditorUnload(NoteWindow &window);
+    void scheduleHiddenWindowPark(NoteWindow &window);
+    bool canParkHiddenWindow(const QUuid &noteID, NoteWindow &window);
+    void parkHiddenWindow(const QUuid &noteID, NoteWindow &window);
+    void parkAllHiddenWindows();
+    // Cancels and forgets the note's three pending items.
+    void cancelHiddenNoteWork(const QUuid &noteID);
+    QHash<QUuid, ScheduledWork> pendingHiddenUndoDrops;
+    QHash<QUuid, ScheduledWork> pendingHiddenEditorUnloads;
+    QHash<QUuid, ScheduledWork> pendingHiddenWindowParks;
+    // Hidden notes whose windows were parked, in that order: Show Hidden Notes builds them again.
+    QList<QUuid> parkedHiddenNoteIDs;
+
     // Follows the desktop's palette changes for the dark-mode setting.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -1395,4 +1436,19 @@ private:
     std::unique_ptr<FanPreviewParts> m_fanPreviewParts;
     std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
     QSet<QString> m_runningCardShortcutIDs;
+    // Unloading, continued.
+    bool isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const;
+    bool isInAnyStack(const QUuid &noteID) const;
+    bool showsOpenCodeBlockViewer(const QUuid &noteID);
+    bool isFullPictureShown() const;
+    using HiddenNoteWork = void (NoteWindowManager::*)(const QUuid &noteID, NoteWindow &window);
+    void scheduleHiddenWork(QHash<QUuid, ScheduledWork> &table, NoteWindow &window,
+                            double delaySeconds, HiddenNoteWork work);
+    void dropHiddenUndo(const QUuid &noteID, NoteWindow &window);
+    void unloadHiddenEditor(const QUuid &noteID, NoteWindow &window);
+    void parkIfStillHidden(const QUuid &noteID, NoteWindow &window);
+    // Steps 2 on of a park, once the editor was written back.
+    void finishPark(const QUuid &noteID);
+    // Where the caret and selection of an unloaded editor were, put back when it reloads.
+    QHash<QUuid, std::pair<int, int>> m_unloadedSelections;
 };

@@ -1,0 +1,76 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QApplication>
+#include <algorithm>
+
+void NoteWindowManager::scheduleLiveEditorBudgetEnforcement(double delaySeconds)
+{
+    // Only the last request of a burst runs.
+    pendingLiveEditorBudgetEnforcement.cancel();
+    pendingLiveEditorBudgetEnforcement =
+        m_scheduler.schedule(Clock::seconds(delaySeconds), this, [this] {
+            pendingLiveEditorBudgetEnforcement = {};
+            enforceLiveEditorBudget();
+        });
+}
+
+void NoteWindowManager::enforceLiveEditorBudget()
+{
+    if (isFullPictureShown())
+        return;
+    QList<QPair<QUuid, NoteWindow *>> live;
+    for (const QUuid &noteID : std::as_const(m_windowOrder)) {
+        NoteWindow *noteWindow = window(noteID);
+        if (noteWindow && !editorUnloadedNoteIDs.contains(noteID) && noteWindow->textView())
+            live.append({noteID, noteWindow});
+    }
+    if (live.size() <= liveEditorBudget)
+        return;
+
+    // The notes the user works in keep their editors, and so do the most recently viewed.
+    QSet<QUuid> kept;
+    for (const auto &[noteID, noteWindow] : std::as_const(live)) {
+        if (noteWindow->isKeyWindow() || QApplication::activeWindow() == noteWindow)
+            kept.insert(noteID);
+    }
+    for (auto it = contextPopovers.cbegin(); it != contextPopovers.cend(); ++it) {
+        if (it.value())
+            kept.insert(it.key());
+    }
+    QList<QPair<QUuid, Date>> openByViewed;
+    for (const NoteRecord &record : m_store.notes()) {
+        if (window(record.id))
+            openByViewed.append({record.id, m_store.lastViewedAt(record.id)});
+    }
+    std::ranges::stable_sort(openByViewed, std::ranges::greater(),
+                             &QPair<QUuid, Date>::second);
+    for (const auto &[noteID, viewed] : openByViewed.first(
+             std::min<qsizetype>(liveEditorBudget, openByViewed.size())))
+        kept.insert(noteID);
+
+    qsizetype toUnload = live.size() - std::max<qsizetype>(liveEditorBudget, kept.size());
+    if (toUnload <= 0)
+        return;
+    QList<QPair<QUuid, NoteWindow *>> candidates;
+    std::ranges::copy_if(live, std::back_inserter(candidates),
+                         [&kept](const auto &entry) { return !kept.contains(entry.first); });
+    std::ranges::sort(candidates, [this](const auto &a, const auto &b) {
+        return m_store.lastViewedAt(a.first) < m_store.lastViewedAt(b.first);
+    });
+    for (const auto &[noteID, noteWindow] : std::as_const(candidates)) {
+        if (toUnload == 0)
+            break;
+        // Refused candidates, and those whose editor could not be written back, do not count:
+        // the next older one goes instead.
+        if (!canUnloadEditor(noteID, *noteWindow, false))
+            continue;
+        unloadEditor(noteID, *noteWindow, budgetSnapshotLimit);
+        if (editorUnloadedNoteIDs.contains(noteID))
+            --toUnload;
+    }
+}

@@ -1,0 +1,178 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/bridge/EditorPersistenceSafety.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/title/MirvoTitleField.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
+#include "store/NoteStore.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/StackController.h"
+#include "windows/manager/NoteViewModel.h"
+#include "windows/visibility/NoteWindowVisibilityStandIn.h"
+#include "windows/visibility/SnapshotCoverView.h"
+#include "windows/visibility/SnapshotImage.h"
+#include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLayout>
+#include <algorithm>
+
+namespace {
+
+template<class View>
+View *directChild(NoteWindow &window)
+{
+    return window.findChild<View *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// A content view this thin gives no picture worth keeping.
+bool isPicturable(const QWidget &content)
+{
+    return content.width() > 1 && content.height() > 1;
+}
+
+// Puts `replacement` where `current` was in the window and lets `current` go: out of the
+// window at once, so nothing looks the old editor up, and deleted on a later turn, since the
+// call may come from inside one of its own views.
+void replaceContent(NoteWindow &window, QWidget &current, QWidget &replacement)
+{
+    replacement.setGeometry(current.geometry());
+    if (QLayout *layout = window.layout())
+        delete layout->replaceWidget(&current, &replacement);
+    replacement.show();
+    current.hide();
+    current.setParent(nullptr);
+    current.deleteLater();
+}
+
+// The caret and selection as the unloaded editor had them, within the text as it is now.
+void restoreSelection(MirvoTextView &textView, std::pair<int, int> anchorAndPosition)
+{
+    QTextCursor cursor = textView.textCursor();
+    const int end = std::max(0, cursor.document()->characterCount() - 1);
+    cursor.setPosition(std::clamp(anchorAndPosition.first, 0, end));
+    cursor.setPosition(std::clamp(anchorAndPosition.second, 0, end), QTextCursor::KeepAnchor);
+    textView.setTextCursor(cursor);
+}
+
+} // namespace
+
+MirvoTextView *NoteWindowManager::shownTextView(const QUuid &noteID) const
+{
+    NoteWindow *noteWindow = window(noteID);
+    return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+}
+
+MirvoTextView *NoteWindowManager::liveTextView(const QUuid &noteID)
+{
+    reloadUnloadedEditor(noteID);
+    return shownTextView(noteID);
+}
+
+void NoteWindowManager::unloadEditor(const QUuid &noteID, NoteWindow &window, double snapshotLimit)
+{
+    NoteRootView *root = directChild<NoteRootView>(window);
+    MirvoTextView *textView = shownTextView(noteID);
+    // Everything the editor holds reaches the record while its views still exist.
+    CodeBlockViewers::flushAllPendingEdits();
+    finishFloatingObjectEdits(noteID, true, false);
+    syncChecklists(noteID);
+    syncCodeBlocks(noteID);
+    // An edit the store has not taken keeps the editor: dropping it could lose the edit.
+    if (!root || !flushEditorContent(noteID) || EditorPersistenceSafety::shared().hasLease(noteID)) {
+        pendingHiddenEditorUnloads.remove(noteID);
+        return;
+    }
+    QImage snapshot;
+    if (isPicturable(*root))
+        snapshot = makeSnapshotImage(root->grab().toImage(), snapshotLimit);
+    if (textView) {
+        const QTextCursor cursor = textView->textCursor();
+        m_unloadedSelections.insert(noteID, {cursor.anchor(), cursor.position()});
+    }
+    // The window shows the picture before the text leaves memory, so no editor reads the
+    // record in between.
+    replaceContent(window, *root, *new SnapshotCoverView(std::move(snapshot), &window));
+    const bool saved = m_store.flushPendingSaves();
+    // Only what the sidecar on disk already holds leaves memory.
+    m_store.dropInMemoryRichText({noteID}, true);
+    pendingHiddenUndoDrops.take(noteID).cancel();
+    // Not cancelled: when it fires it asks again whether the editor may go.
+    pendingHiddenEditorUnloads.remove(noteID);
+    editorUnloadedNoteIDs.insert(noteID);
+    // Files of removed objects go only once the notes that dropped them are on disk: the file
+    // as it was would otherwise still name them.
+    if (saved)
+        m_store.purgeDeferredAttachments(noteID);
+}
+
+void NoteWindowManager::reloadUnloadedEditor(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    NoteViewModel *model = viewModel(noteID);
+    if (!editorUnloadedNoteIDs.contains(noteID) || !noteWindow || !model ||
+        !m_store.noteExists(noteID))
+        return;
+    pendingHiddenEditorUnloads.take(noteID).cancel();
+    m_store.ensureRichTextLoaded(noteID);
+    auto *root = new NoteRootView(*this, *model, noteWindow);
+    if (SnapshotCoverView *cover = directChild<SnapshotCoverView>(*noteWindow))
+        replaceContent(*noteWindow, *cover, *root);
+    else if (QLayout *layout = noteWindow->layout())
+        layout->addWidget(root);
+    editorUnloadedNoteIDs.remove(noteID);
+    connectNewNoteFromSelection(*noteWindow);
+    const std::optional<std::pair<int, int>> selection =
+        m_unloadedSelections.contains(noteID)
+            ? std::optional(m_unloadedSelections.take(noteID))
+            : std::nullopt;
+    if (MirvoTextView *textView = shownTextView(noteID); textView && selection)
+        restoreSelection(*textView, *selection);
+    scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
+}
+
+bool NoteWindowManager::isFullPictureShown() const
+{
+    return m_shell.fullPictureIsShown && m_shell.fullPictureIsShown();
+}
+
+bool NoteWindowManager::isInAnyStack(const QUuid &noteID) const
+{
+    return m_stack && m_stack->isStackMember(noteID);
+}
+
+bool NoteWindowManager::isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const
+{
+    return window.isKeyWindow() || QApplication::activeWindow() == &window ||
+           contextPopovers.value(noteID);
+}
+
+bool NoteWindowManager::showsOpenCodeBlockViewer(const QUuid &noteID)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record)
+        return false;
+    QList<QUuid> blockIDs;
+    for (const CodeSnippet &block : record->codeBlocks)
+        blockIDs.append(block.id);
+    for (const FloatingCodeBlock &block : record->floatingCodeBlocks)
+        blockIDs.append(block.id);
+    return CodeBlockViewers::hasOpenViewer(blockIDs);
+}
+
+bool NoteWindowManager::canUnloadEditor(const QUuid &noteID, NoteWindow &window, bool allowVisible)
+{
+    if (editorUnloadedNoteIDs.contains(noteID) || isInAnyStack(noteID) ||
+        (!allowVisible && isVisibleAndUnburied(window)) || isEditorHeldByUser(noteID, window) ||
+        showsOpenCodeBlockViewer(noteID))
+        return false;
+    const MirvoTextView *textView = qobject_cast<MirvoTextView *>(window.textView());
+    if (!textView || textView->hasMarkedText())
+        return false;
+    if (const MirvoTitleField *title = textView->embeddedTitleField();
+        title && title->isInTitleEditSession())
+        return false;
+    return !hasPendingTitleCommit(noteID) && textView->inFlightFileImportCount <= 0 &&
+           textView->pendingMediaAttachmentReservations.isEmpty();
+}

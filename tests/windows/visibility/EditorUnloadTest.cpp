@@ -1,0 +1,158 @@
+#include "WindowsFixture.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/objects/FloatingDivider.h"
+#include "objects/dividers/DividerHosting.h"
+#include "windows/visibility/SnapshotCoverView.h"
+#include "windows/visibility/SnapshotImage.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QTextCursor>
+#include <QtWidgets/QLayout>
+
+namespace {
+
+struct SnapshotCase
+{
+    QSize bitmap;
+    double limit;
+    QSize expected;
+};
+
+} // namespace
+
+TEST(SnapshotImageTest, ScalesTheLongerSideDownToTheLimitAndNeverBelow120)
+{
+    const SnapshotCase cases[] = {
+        {{2000, 1000}, 700, {700, 350}},
+        {{2000, 1000}, 360, {360, 180}},
+        {{100, 50}, 700, {100, 50}},
+        {{1200, 600}, 80, {120, 60}},
+        {{1, 3000}, 360, {1, 360}},
+    };
+    for (const SnapshotCase &c : cases) {
+        QImage bitmap(c.bitmap, QImage::Format_ARGB32_Premultiplied);
+        bitmap.fill(Qt::red);
+        const QImage snapshot = makeSnapshotImage(bitmap, c.limit);
+        EXPECT_EQ(snapshot.size(), c.expected) << c.bitmap.width() << " x " << c.bitmap.height();
+        EXPECT_EQ(snapshot.pixelColor(0, 0), QColor(Qt::red));
+    }
+    EXPECT_TRUE(makeSnapshotImage(QImage(), 700).isNull());
+}
+
+TEST(LiveEditorBudgetTest, GrowsWithInstalledMemory)
+{
+    const std::pair<double, int> cases[] = {{64, 48}, {32, 48}, {31.9, 32}, {16, 32},
+                                            {8, 20},  {7.9, 12}, {2, 12}};
+    for (const auto &[gibibytes, budget] : cases)
+        EXPECT_EQ(NoteWindowManager::liveEditorBudgetFor(gibibytes), budget) << gibibytes;
+}
+
+class EditorUnloadTest : public WindowsFixture
+{
+protected:
+    NoteWindowManager &startWithNotes(const QList<NoteRecord> &notes)
+    {
+        seedNotes(notes);
+        NoteWindowManager &windows = startManager();
+        scheduler.advanceSeconds(1);
+        return windows;
+    }
+
+    // Out of sight, and not the window the keyboard is in.
+    NoteWindow &hide(NoteWindowManager &windows, const QUuid &noteID)
+    {
+        NoteWindow *noteWindow = windows.window(noteID);
+        noteWindow->orderOut();
+        EXPECT_FALSE(noteWindow->isVisible());
+        return *noteWindow;
+    }
+
+    static SnapshotCoverView *coverOf(NoteWindow &window)
+    {
+        return window.findChild<SnapshotCoverView *>();
+    }
+};
+
+TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBeforeUnloading)
+{
+    const NoteRecord open = note(QStringLiteral("first line\nsecond line"), {100, 200, 330, 480});
+    seedNotes({open});
+    NoteWindowManager &windows = startManager();
+    scheduler.advanceSeconds(1);
+    windows.insertDivider(open.id);
+    MirvoTextView *textView = windows.liveTextView(open.id);
+    ASSERT_NE(textView, nullptr);
+    QTextCursor cursor = textView->textCursor();
+    cursor.setPosition(3);
+    cursor.setPosition(8, QTextCursor::KeepAnchor);
+    textView->setTextCursor(cursor);
+    textView->insertPlainText(QStringLiteral("X"));
+    const QString typed = textView->toPlainText();
+    cursor = textView->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
+    textView->setTextCursor(cursor);
+    const QList<FloatingDivider> dividers = DividerHosting::of(*textView)->cachedFloatingDividers();
+    ASSERT_EQ(dividers.size(), 1);
+
+    NoteWindow &noteWindow = hide(windows, open.id);
+    ASSERT_TRUE(windows.canUnloadEditor(open.id, noteWindow, false));
+    windows.unloadEditor(open.id, noteWindow, NoteWindowManager::budgetSnapshotLimit);
+
+    // The window holds a picture of the note and no editor.
+    EXPECT_TRUE(windows.editorUnloadedNoteIDs.contains(open.id));
+    EXPECT_EQ(windows.shownTextView(open.id), nullptr);
+    SnapshotCoverView *cover = coverOf(noteWindow);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FALSE(cover->snapshot().isNull());
+    EXPECT_LE(std::max(cover->snapshot().width(), cover->snapshot().height()), 700);
+    EXPECT_EQ(cover->geometry(), noteWindow.rect());
+    EXPECT_EQ(stored(open.id).text, typed);
+    EXPECT_FALSE(windows.canUnloadEditor(open.id, noteWindow, true));
+    noteWindow.resize(400, 500);
+    noteWindow.layout()->activate();
+    EXPECT_EQ(cover->size(), QSize(400, 500));
+
+    MirvoTextView *reloaded = windows.liveTextView(open.id);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_FALSE(windows.editorUnloadedNoteIDs.contains(open.id));
+    EXPECT_EQ(reloaded->toPlainText(), typed);
+    EXPECT_EQ(reloaded->textCursor().anchor(), 0);
+    EXPECT_EQ(reloaded->textCursor().position(), 5);
+    EXPECT_EQ(DividerHosting::of(*reloaded)->cachedFloatingDividers(), dividers);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(coverOf(noteWindow), nullptr);
+    EXPECT_EQ(noteWindow.findChildren<MirvoTextView *>().size(), 1);
+    // A budget pass follows the reload.
+    EXPECT_TRUE(windows.pendingLiveEditorBudgetEnforcement.isPending());
+}
+
+TEST_F(EditorUnloadTest, ReloadingANoteThatIsNotUnloadedDoesNothing)
+{
+    const NoteRecord open = note(QStringLiteral("text"), {100, 200, 330, 480});
+    NoteWindowManager &windows = startWithNotes({open});
+    MirvoTextView *before = windows.shownTextView(open.id);
+    windows.pendingLiveEditorBudgetEnforcement.cancel();
+    windows.reloadUnloadedEditor(open.id);
+    EXPECT_EQ(windows.liveTextView(open.id), before);
+    EXPECT_FALSE(windows.pendingLiveEditorBudgetEnforcement.isPending());
+}
+
+TEST_F(EditorUnloadTest, EditorsInUseOrOnScreenAreNotUnloaded)
+{
+    const NoteRecord shown = note(QStringLiteral("shown"), {100, 200, 330, 480});
+    const NoteRecord titled = note(QStringLiteral("titled"), {500, 200, 330, 480});
+    const NoteRecord importing = note(QStringLiteral("importing"), {900, 200, 330, 480});
+    NoteWindowManager &windows = startWithNotes({shown, titled, importing});
+
+    EXPECT_FALSE(windows.canUnloadEditor(shown.id, *windows.window(shown.id), false));
+    EXPECT_TRUE(windows.canUnloadEditor(shown.id, *windows.window(shown.id), true));
+    EXPECT_TRUE(windows.canUnloadEditor(shown.id, hide(windows, shown.id), false));
+
+    windows.scheduleTitleCommit(titled.id, QStringLiteral("New title"));
+    EXPECT_FALSE(windows.canUnloadEditor(titled.id, hide(windows, titled.id), false));
+
+    windows.shownTextView(importing.id)->inFlightFileImportCount = 1;
+    EXPECT_FALSE(windows.canUnloadEditor(importing.id, hide(windows, importing.id), false));
+}

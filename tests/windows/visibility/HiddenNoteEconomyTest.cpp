@@ -1,0 +1,147 @@
+#include "WindowsFixture.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+
+#include <QtCore/QCoreApplication>
+
+// The live-editor budget and what hidden notes let go of over time, on real windows over a
+// real store in a temporary folder, with the scheduler's clock moved by hand.
+class HiddenNoteEconomyTest : public WindowsFixture
+{
+protected:
+    // Open notes at distinct places, viewed one after another: the first is the oldest.
+    QList<NoteRecord> openNotes(int count)
+    {
+        QList<NoteRecord> notes;
+        for (int i = 0; i < count; ++i) {
+            NoteRecord record = note(QStringLiteral("note %1").arg(i), {10.0 + 20 * i, 300, 330, 480});
+            record.lastViewedAt = Date(600000000 + i);
+            notes.append(record);
+        }
+        return notes;
+    }
+
+    NoteWindowManager &startHidden(const QList<NoteRecord> &notes, double installedGiB)
+    {
+        seedNotes(notes);
+        adjustShell = [installedGiB](NoteWindowManager::Shell &shell) {
+            shell.installedMemoryGiB = installedGiB;
+        };
+        NoteWindowManager &windows = startManager();
+        scheduler.advanceSeconds(1);
+        for (const NoteRecord &record : notes)
+            windows.window(record.id)->orderOut();
+        // Nothing starts from the launch's own requests in these tests.
+        windows.pendingLiveEditorBudgetEnforcement.cancel();
+        return windows;
+    }
+
+    void typeUndoably(NoteWindowManager &windows, const QUuid &noteID)
+    {
+        windows.shownTextView(noteID)->insertPlainText(QStringLiteral(" typed"));
+        letTheUndoStepClose();
+        ASSERT_TRUE(windows.shownTextView(noteID)->mirvoUndoManager()->canUndo());
+    }
+};
+
+TEST_F(HiddenNoteEconomyTest, ABudgetPassUnloadsOnlyTheEditorsOverBudgetOldestFirst)
+{
+    const QList<NoteRecord> notes = openNotes(13);
+    NoteWindowManager &windows = startHidden(notes, 4);
+    ASSERT_EQ(windows.liveEditorBudget, 12);
+
+    windows.enforceLiveEditorBudget();
+    EXPECT_EQ(windows.editorUnloadedNoteIDs, QSet<QUuid>({notes.first().id}));
+
+    // At the budget nothing more goes.
+    windows.enforceLiveEditorBudget();
+    EXPECT_EQ(windows.editorUnloadedNoteIDs.size(), 1);
+}
+
+TEST_F(HiddenNoteEconomyTest, TheLastBudgetRequestDecidesWhenThePassRuns)
+{
+    NoteWindowManager &windows = startHidden(openNotes(13), 4);
+    windows.scheduleLiveEditorBudgetEnforcement(3);
+    windows.scheduleLiveEditorBudgetEnforcement(0.2);
+    scheduler.advanceSeconds(0.19);
+    EXPECT_TRUE(windows.editorUnloadedNoteIDs.isEmpty());
+    scheduler.advanceSeconds(0.01);
+    EXPECT_EQ(windows.editorUnloadedNoteIDs.size(), 1);
+    EXPECT_FALSE(windows.pendingLiveEditorBudgetEnforcement.isPending());
+}
+
+TEST_F(HiddenNoteEconomyTest, AHiddenNoteLosesItsUndoHistoryAfterAMinuteUnlessShownByThen)
+{
+    const QList<NoteRecord> notes = openNotes(2);
+    NoteWindowManager &windows = startHidden(notes, 64);
+    const QUuid hidden = notes[0].id;
+    const QUuid shownAgain = notes[1].id;
+    typeUndoably(windows, hidden);
+    typeUndoably(windows, shownAgain);
+    windows.scheduleHiddenUndoDrop(*windows.window(hidden));
+    windows.scheduleHiddenUndoDrop(*windows.window(shownAgain));
+    // Shown again before the item fires, without anything cancelling it.
+    windows.window(shownAgain)->orderFrontRegardless();
+
+    scheduler.advanceSeconds(NoteWindowManager::hiddenUndoDropSeconds);
+    EXPECT_FALSE(windows.shownTextView(hidden)->mirvoUndoManager()->canUndo());
+    EXPECT_TRUE(windows.shownTextView(shownAgain)->mirvoUndoManager()->canUndo());
+    EXPECT_TRUE(windows.pendingHiddenUndoDrops.isEmpty());
+    EXPECT_EQ(stored(hidden).text, QStringLiteral("note 0 typed"));
+}
+
+TEST_F(HiddenNoteEconomyTest, AFailedSaveKeepsTheUndoHistoryAndTheFilesItMayBringBack)
+{
+    const QList<NoteRecord> notes = openNotes(1);
+    NoteWindowManager &windows = startHidden(notes, 64);
+    const QUuid noteID = notes[0].id;
+    typeUndoably(windows, noteID);
+    const QUuid attachmentID = QUuid::createUuid();
+    store->attachmentPurgeQueue().schedule(attachmentID, QStringLiteral("png"), noteID);
+    writer.failWrites = true;
+
+    windows.scheduleHiddenUndoDrop(*windows.window(noteID));
+    scheduler.advanceSeconds(NoteWindowManager::hiddenUndoDropSeconds);
+    EXPECT_TRUE(windows.shownTextView(noteID)->mirvoUndoManager()->canUndo());
+    EXPECT_TRUE(store->attachmentPurgeQueue().pending.contains(attachmentID));
+}
+
+TEST_F(HiddenNoteEconomyTest, AHiddenEditorGoesAfterAMinuteAndTheWindowAfterTenKeepingTheNote)
+{
+    const QList<NoteRecord> notes = openNotes(1);
+    NoteWindowManager &windows = startHidden(notes, 64);
+    const QUuid noteID = notes[0].id;
+    windows.userHiddenNoteIDs.insert(noteID);
+    NoteWindow &noteWindow = *windows.window(noteID);
+    windows.scheduleHiddenEditorUnload(noteWindow);
+    windows.scheduleHiddenWindowPark(noteWindow);
+
+    scheduler.advanceSeconds(NoteWindowManager::hiddenEditorUnloadSeconds);
+    EXPECT_TRUE(windows.editorUnloadedNoteIDs.contains(noteID));
+    EXPECT_NE(windows.window(noteID), nullptr);
+
+    scheduler.advanceSeconds(NoteWindowManager::hiddenWindowParkSeconds -
+                             NoteWindowManager::hiddenEditorUnloadSeconds);
+    EXPECT_EQ(windows.window(noteID), nullptr);
+    EXPECT_FALSE(windows.editorUnloadedNoteIDs.contains(noteID));
+    ASSERT_TRUE(store->noteByID(noteID).has_value());
+    EXPECT_TRUE(stored(noteID).isOpen);
+
+    // Show Hidden Notes brings the parked note back in a new window.
+    windows.showHiddenNotes();
+    ASSERT_NE(windows.window(noteID), nullptr);
+    EXPECT_EQ(windows.liveTextView(noteID)->toPlainText(), QStringLiteral("note 0"));
+}
+
+TEST_F(HiddenNoteEconomyTest, AShownWindowIsNeverParkedAndItsItemsAreNotScheduled)
+{
+    const QList<NoteRecord> notes = openNotes(1);
+    NoteWindowManager &windows = startHidden(notes, 64);
+    NoteWindow &noteWindow = *windows.window(notes[0].id);
+    noteWindow.orderFrontRegardless();
+    windows.scheduleHiddenUndoDrop(noteWindow);
+    windows.scheduleHiddenWindowPark(noteWindow);
+    EXPECT_TRUE(windows.pendingHiddenUndoDrops.isEmpty());
+    EXPECT_TRUE(windows.pendingHiddenWindowParks.isEmpty());
+    EXPECT_FALSE(windows.canParkHiddenWindow(notes[0].id, noteWindow));
+}
