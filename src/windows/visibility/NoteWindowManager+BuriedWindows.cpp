@@ -2,7 +2,6 @@
 
 #include "platform/time/Scheduler.h"
 #include "windows/services/StackController.h"
-#include "windows/visibility/HiddenNoteWorkPending.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::scheduleBuriedWindowReevaluation(double delaySeconds)

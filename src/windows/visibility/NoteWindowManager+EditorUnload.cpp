@@ -8,7 +8,6 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/StackController.h"
 #include "windows/manager/NoteViewModel.h"
-#include "windows/visibility/NoteWindowVisibilityStandIn.h"
 #include "windows/visibility/SnapshotCoverView.h"
 #include "windows/visibility/SnapshotImage.h"
 #include "windows/window/NoteRootView.h"
@@ -164,8 +163,8 @@ bool NoteWindowManager::showsOpenCodeBlockViewer(const QUuid &noteID)
 bool NoteWindowManager::canUnloadEditor(const QUuid &noteID, NoteWindow &window, bool allowVisible)
 {
     if (editorUnloadedNoteIDs.contains(noteID) || isInAnyStack(noteID) ||
-        (!allowVisible && isVisibleAndUnburied(window)) || isEditorHeldByUser(noteID, window) ||
-        showsOpenCodeBlockViewer(noteID))
+        (!allowVisible && isVisibleAndUnburied(window, visibleWindowsFrontToBack())) ||
+        isEditorHeldByUser(noteID, window) || showsOpenCodeBlockViewer(noteID))
         return false;
     const MirvoTextView *textView = qobject_cast<MirvoTextView *>(window.textView());
     if (!textView || textView->hasMarkedText())

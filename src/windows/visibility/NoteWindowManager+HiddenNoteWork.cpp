@@ -6,7 +6,6 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackController.h"
-#include "windows/visibility/NoteWindowVisibilityStandIn.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>

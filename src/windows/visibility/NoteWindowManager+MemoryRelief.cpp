@@ -10,7 +10,6 @@
 #include "platform/process/MemoryRelief.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/visibility/HiddenNoteWorkPending.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {

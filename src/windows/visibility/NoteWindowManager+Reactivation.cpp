@@ -5,7 +5,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
-#include "windows/visibility/HiddenNoteWorkPending.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::resumeVisibleNotesOnActivation()

@@ -5,7 +5,6 @@
 #include "objects/hosting/FloatingBackground.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
-#include "windows/visibility/HiddenNoteWorkPending.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {

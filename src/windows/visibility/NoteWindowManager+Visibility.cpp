@@ -2,7 +2,6 @@
 
 #include "platform/desktop/WindowStackProbe.h"
 #include "store/NoteStore.h"
-#include "windows/visibility/HiddenNoteWorkPending.h"
 #include "windows/visibility/WindowCover.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelRule.h"
