@@ -38,14 +38,22 @@ xdotool type --delay 30 "before"
 # From the top of the tray menu: "New Note", then the first of the two rows that is enabled.
 tray_menu_row_two()
 {
-    e2e_open_popup xdotool mousemove --window "$icon" 11 11 click 1
+    local windows_before tries=0
+    windows_before=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '' | wc -l)
+    # A click just after the menu last closed may only end that menu's grab: click again.
+    until xdotool mousemove --window "$icon" 11 11 click 1 &&
+        E2E_TIMEOUT=3 e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]"; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 5 ] || e2e_fail "the tray menu did not open"
+    done
     e2e_press Down Down Return
 }
 tray_menu_row_two # Hide All Notes
 e2e_wait_for '[ -z "$(e2e_note_windows)" ]' || e2e_fail "Hide All Notes left the note on screen"
 tray_menu_row_two # Show Hidden Notes
 note=$(e2e_wait_for_window '^Mirvo note: ')
-e2e_give_keyboard "$note"
+# A click puts the keyboard into the text; the window given the focus alone loses typed keys.
+e2e_focus_note_text "$note"
 e2e_press ctrl+End
 xdotool type --delay 30 " after"
 
@@ -65,7 +73,7 @@ e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
 notes=$(e2e_notes_file)
 [ "$(jq -r '.notes[0].text' "$notes")" = "before after" ] ||
-    e2e_fail "the note holds $(jq -c '.notes[0].text' "$notes")"
+    e2e_fail "the note holds $(jq -c '.notes[0] | {text, title}' "$notes")"
 memo=$(jq -c '.notes[0].floatingVideos[0]' "$notes")
 [ "$(jq -r '.isAudioOnly' <<<"$memo")" = true ] &&
     [ "$(jq -r '.naturalWidth' <<<"$memo")" = 360 ] &&

@@ -111,6 +111,8 @@ void NoteWindowManager::saveVoiceMemo(const QString &path, const QUuid &noteID)
     memo.y = clampedCoordinate(origin.y);
     memo.addedAt = m_scheduler.clock().now();
     memo.isAudioOnly = true;
+    // What was typed meanwhile reaches the record first: the window takes the record back.
+    flushEditorContent(noteID);
     QList<FloatingVideo> videos;
     if (const std::optional<NoteRecord> current = m_store.noteByID(noteID))
         videos = current->floatingVideos;

@@ -3,9 +3,11 @@
 #include "model/note/NoteRecord.h"
 #include "platform/media/SpeechTranscriber.h"
 #include "store/files/StorePaths.h"
+#include "editor/textview/MirvoTextView.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QFileInfo>
+#include <QtGui/QTextCursor>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -91,6 +93,20 @@ TEST_F(VoiceCaptureTest, AStoppedRecordingBecomesAnAudioObjectOfTheNoteByARename
     EXPECT_EQ(bytesOf(attachmentPath(memo)), QByteArray(2048, 'a'));
     EXPECT_FALSE(QFileInfo::exists(recorded));
     EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(VoiceCaptureTest, TextTypedWhileRecordingStaysWhenTheMemoArrives)
+{
+    startRecording(record.id);
+    MirvoTextView *textView = manager->noteTextView(record.id);
+    ASSERT_TRUE(textView);
+    QTextCursor cursor(textView->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(u" after"_s);
+    manager->stopVoiceRecording();
+    EXPECT_EQ(memos(record.id).size(), 1);
+    EXPECT_EQ(stored(record.id).text, u"before after");
+    EXPECT_EQ(manager->noteTextView(record.id)->toPlainText(), u"before after");
 }
 
 TEST_F(VoiceCaptureTest, ANoteWithoutAWindowGetsItsMemoAtFortyFortyAndAClosedNoteKeepsItsMemo)
