@@ -82,8 +82,8 @@ void NoteWindowManager::startVoiceRecording(const QUuid &noteID)
         }
         switch (result) {
         case VoiceRecorder::StartResult::started:
-            now.endsAt = self->m_scheduler.clock().monotonicNow() +
-                         Clock::seconds(voiceRecordingCapSeconds);
+            now.endsAt =
+                self->m_scheduler.clock().monotonicNow() + Clock::seconds(voiceRecordingCapSeconds);
             Q_EMIT self->voiceRecordingEndsAtChanged();
             self->scheduleVoiceRecordingCap();
             self->announce(tr("Voice recording started"));
@@ -175,10 +175,10 @@ void NoteWindowManager::handleVoiceRecorderUnexpectedStop(const QUuid &requestID
         presentMicrophoneUnavailableAlert();
         return;
     }
-    offerToKeepVoiceMemo(*stop.path, voiceMemoFileName(), tr("Couldn't save the voice memo"),
-                         stop.description.value_or(
-                             tr("Mirvo couldn't save a copy into its storage. Check that your "
-                                "disk has free space.")));
+    offerToKeepVoiceMemo(
+        *stop.path, voiceMemoFileName(), tr("Couldn't save the voice memo"),
+        stop.description.value_or(tr("Mirvo couldn't save a copy into its storage. Check that your "
+                                     "disk has free space.")));
 }
 
 void NoteWindowManager::stopVoiceCaptureIfTargeting(const QUuid &noteID)

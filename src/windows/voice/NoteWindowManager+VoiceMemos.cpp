@@ -83,10 +83,10 @@ void NoteWindowManager::saveVoiceMemo(const QString &path, const QUuid &noteID)
                               NoteStore::sanitizedFileExtension(extension));
     // The staging folder lies beside the attachments: one rename, never a copy.
     errno = 0;
-    const bool moved =
-        QDir().mkpath(folder) && (!QFileInfo::exists(destination) || QFile::remove(destination)) &&
-        std::rename(QFile::encodeName(path).constData(),
-                    QFile::encodeName(destination).constData()) == 0;
+    const bool moved = QDir().mkpath(folder) &&
+                       (!QFileInfo::exists(destination) || QFile::remove(destination)) &&
+                       std::rename(QFile::encodeName(path).constData(),
+                                   QFile::encodeName(destination).constData()) == 0;
     if (!moved) {
         const QString error = QString::fromLocal8Bit(std::strerror(errno ? errno : EIO));
         offerToKeepVoiceMemo(
@@ -166,8 +166,7 @@ void NoteWindowManager::offerToKeepVoiceMemo(const QString &path, const QString 
     alert.message = title;
     alert.informativeText = message;
     alert.buttons = {tr("Save As…"), tr("Delete")};
-    alert.finished = [self = QPointer(this), path, suggestedName, title,
-                      message](int buttonIndex) {
+    alert.finished = [self = QPointer(this), path, suggestedName, title, message](int buttonIndex) {
         if (self)
             self->answerVoiceMemoOffer(path, suggestedName, title, message, buttonIndex);
     };
@@ -187,13 +186,13 @@ void NoteWindowManager::answerVoiceMemoOffer(const QString &path, const QString 
         return;
     }
     if (buttonIndex == 0) {
-        const std::optional<QString> destination =
-            voiceMemoSavePanel ? voiceMemoSavePanel(suggestedName)
-                               : [&]() -> std::optional<QString> {
-                const QString chosen = QFileDialog::getSaveFileName(
-                    nullptr, tr("Save Voice Memo"), QDir::home().filePath(suggestedName));
-                return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
-            }();
+        const std::optional<QString> destination = voiceMemoSavePanel
+                                                       ? voiceMemoSavePanel(suggestedName)
+                                                       : [&]() -> std::optional<QString> {
+            const QString chosen = QFileDialog::getSaveFileName(
+                nullptr, tr("Save Voice Memo"), QDir::home().filePath(suggestedName));
+            return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+        }();
         if (destination && saveVoiceMemoCopy(path, *destination))
             return;
         if (destination) {
@@ -202,8 +201,7 @@ void NoteWindowManager::answerVoiceMemoOffer(const QString &path, const QString 
             failed.message = couldNotSaveTitle();
             failed.informativeText = diskSpaceText();
             failed.buttons = {tr("OK")};
-            failed.finished = [self = QPointer(this), path, suggestedName, title,
-                               message](int) {
+            failed.finished = [self = QPointer(this), path, suggestedName, title, message](int) {
                 if (self)
                     self->offerToKeepVoiceMemo(path, suggestedName, title, message);
             };

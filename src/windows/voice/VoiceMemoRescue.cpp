@@ -31,8 +31,8 @@ QStringList waiting(const QString &folder)
     QStringList memos;
     if (folder.isEmpty() || !QFileInfo(folder).isDir() || !PrivateTemporaryRoot(folder).ensure())
         return memos;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks |
-                                                             QDir::Hidden, QDir::Name);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
     for (const QFileInfo &entry : entries)
         memos << entry.filePath();
     return memos;

@@ -39,8 +39,7 @@ QString noteLimitMessage(const QString &memoName, qint64 size, qint64 noteTotal)
         .arg(memoName, megabytesText(size), megabytesText(noteAttachmentLimitBytes),
              QCoreApplication::translate("VoiceMemos", "attachment limit"),
              megabytesText(noteTotal),
-             QCoreApplication::translate("VoiceMemos",
-                                         "of attachments. Remove one to make room."));
+             QCoreApplication::translate("VoiceMemos", "of attachments. Remove one to make room."));
 }
 
 } // namespace VoiceMemoRules

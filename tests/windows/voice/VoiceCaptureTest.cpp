@@ -1,9 +1,9 @@
 #include "FakeVoiceRecorder.h"
 #include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteRecord.h"
 #include "platform/media/SpeechTranscriber.h"
 #include "store/files/StorePaths.h"
-#include "editor/textview/MirvoTextView.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QFileInfo>
@@ -228,7 +228,8 @@ TEST_F(VoiceCaptureTest, TheSizeLimitsRefuseWithTheirMessagesAndAnEmptyRecording
     manager->saveVoiceMemo(tooLarge, record.id);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().message, u"File is too large");
-    EXPECT_TRUE(alerts.last().informativeText.endsWith(u" is 300 MB. Max attachment size is 300 MB."));
+    EXPECT_TRUE(
+        alerts.last().informativeText.endsWith(u" is 300 MB. Max attachment size is 300 MB."));
     EXPECT_TRUE(QFileInfo::exists(tooLarge)) << "kept until the user decides";
 
     // The note holds 300,000,000 bytes; 299,000,000 more bring it to 599,000,000.
