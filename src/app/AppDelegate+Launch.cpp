@@ -9,7 +9,10 @@
 #include "platform/desktop/PromisedFileReceiver.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/time/Scheduler.h"
+#include "store/files/StorePaths.h"
 #include "windows/manager/NoteWindowManager.h"
+
+#include <QtCore/QFileInfo>
 
 void LaunchServices::warmPreviews(NoteWindowManager &manager)
 {
@@ -35,6 +38,9 @@ void AppDelegate::startDeferredServices()
 {
     m_statusItem->finishDeferredInstall();
     StartupTrace::mark("status item installed");
+    // Memos the last run could not save when it ended.
+    if (m_windowManager)
+        m_windowManager->offerRescuedVoiceMemos();
     Scheduler::main().post(this, [this] { sweepLeftoverTemporaryFiles(); });
 }
 
@@ -45,6 +51,10 @@ void AppDelegate::sweepLeftoverTemporaryFiles()
     if (PrivateTemporaryRoot(m_folders.runtime).ensure())
         removed += LeftoverTemporaryFiles::sweepMedia(m_folders.runtime, m_launchedAt) +
                    LeftoverTemporaryFiles::sweepVoiceRecordings(m_folders.runtime, m_launchedAt);
+    // Recordings a crash interrupted; what could not be saved at a quit waits elsewhere.
+    const QString recordings = StorePaths(m_folders.data).voiceRecordings;
+    if (QFileInfo::exists(recordings) && PrivateTemporaryRoot(recordings).ensure())
+        removed += LeftoverTemporaryFiles::sweepVoiceRecordings(recordings, m_launchedAt);
     // Archives and PDF copies of imports a crash interrupted.
     if (!m_folders.largeTemporary.isEmpty() &&
         PrivateTemporaryRoot(m_folders.largeTemporary).ensure())

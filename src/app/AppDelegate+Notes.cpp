@@ -160,6 +160,9 @@ void AppDelegate::startNotes()
                                                           std::move(shell));
     connect(m_windowManager.get(), &NoteWindowManager::alertRequested, m_alerts,
             &AlertPresenter::present);
+    if (!m_folders.state.isEmpty())
+        m_windowManager->voiceMemoRescueFolder =
+            QDir(m_folders.state).filePath(QStringLiteral("Voice Memos"));
     // An open footnote balloon hands over what was typed before the editors are flushed.
     m_quit->addParticipant(&FootnotePopoverPresenter::shared());
     m_quit->addParticipant(m_windowManager.get());

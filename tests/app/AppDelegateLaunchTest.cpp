@@ -75,6 +75,12 @@ TEST(AppDelegateLaunch, StartsLaterServicesInOrderAndSweepsOnlyWhatEarlierRunsLe
     writeBytes(large.filePath("kept.bin"), "x");
     QFile::setPermissions(folders.largeTemporary,
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Recordings a crash interrupted, in the data folder's staging folder.
+    const QDir recordings(folders.data + QStringLiteral("/.voice-recordings"));
+    ASSERT_TRUE(recordings.mkpath("."));
+    QFile::setPermissions(recordings.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeBytes(recordings.filePath("mirvo-voice-10.mp4"), "x");
 
     // All of it made before the launch, on the clock files are stamped with.
     fileClockAfterNow();
@@ -99,6 +105,7 @@ TEST(AppDelegateLaunch, StartsLaterServicesInOrderAndSweepsOnlyWhatEarlierRunsLe
         EXPECT_TRUE(runtime.exists(name)) << name.toStdString();
     EXPECT_EQ(large.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{"kept.bin", "mirvo-pdf-src-9"}));
+    EXPECT_TRUE(recordings.isEmpty());
 
     // The preview warm-up follows on its own, three seconds after launch.
     ASSERT_TRUE(processEventsUntil([&] { return steps.size() == 2; }));

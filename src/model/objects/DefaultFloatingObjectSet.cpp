@@ -1,6 +1,7 @@
 #include "model/objects/DefaultFloatingObjectSet.h"
 
 #include "model/values/Identifier.h"
+#include "model/values/MegabytesText.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -70,16 +71,6 @@ template<class T> void renewIdentifiers(T &object)
         for (auto &row : object.rows)
             row.id = Identifier::make();
     }
-}
-
-// Megabytes of 1,000,000 bytes, at most one decimal, no trailing zero.
-QString megabytesText(qint64 bytes)
-{
-    const double tenths = std::round(double(bytes) / 100'000.0);
-    const QLocale locale;
-    const QString number = std::fmod(tenths, 10.0) == 0.0 ? locale.toString(qint64(tenths / 10))
-                                                          : locale.toString(tenths / 10, 'f', 1);
-    return QCoreApplication::translate("DefaultFloatingImages", "%1 MB").arg(number);
 }
 
 } // namespace

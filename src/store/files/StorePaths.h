@@ -16,7 +16,8 @@ struct StorePaths
           rtfdSidecars(dataFolder + QStringLiteral("/NoteRTFD")),
           backups(dataFolder + QStringLiteral("/Backups")),
           archives(dataFolder + u'/' + QLatin1StringView(archivesFolderName)),
-          cloudPendingWork(dataFolder + QStringLiteral("/ck-pending-deletes.json"))
+          cloudPendingWork(dataFolder + QStringLiteral("/ck-pending-deletes.json")),
+          voiceRecordings(dataFolder + QStringLiteral("/.voice-recordings"))
     {}
 
     QString dataFolder;
@@ -28,4 +29,6 @@ struct StorePaths
     QString backups;
     QString archives; // note archives, never exported, swapped or swept
     QString cloudPendingWork;
+    // Recordings under way (0700), beside the attachments they move into by a rename.
+    QString voiceRecordings;
 };

@@ -58,6 +58,7 @@ void NoteWindowManager::archiveNote(const QUuid &noteID)
         if (!self)
             return;
         self->closeContextPopover(noteID, false, true);
+        self->stopVoiceCaptureIfTargeting(noteID);
         if (!self->commitPendingEdits(noteID)) {
             self->showCouldNotSaveOpenNoteAlert();
             return;

@@ -13,6 +13,8 @@ void NoteWindowManager::quitApproved()
 void NoteWindowManager::willTerminate()
 {
     saveLaunchVisibility();
+    stopVoiceCaptureForQuit();
+    rescueOfferedVoiceMemos();
 }
 
 LaunchVisibilitySnapshot NoteWindowManager::captureLaunchVisibility() const

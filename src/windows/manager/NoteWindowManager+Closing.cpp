@@ -9,6 +9,8 @@
 
 void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed)
 {
+    // A recording into the note is saved into it first; it counts for the blank check.
+    stopVoiceCaptureIfTargeting(noteID);
     // What the window still holds reaches the record before it leaves; the blank check needs
     // the typed text at once, tear-down saves the rest.
     flushPendingFrames();

@@ -101,6 +101,9 @@ void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &
         });
     }), record->showsOnAllSpaces);
     contextPanelButton(*panel, tr("Collapse"), [this, noteID] { toggleCollapse(noteID); });
+    contextPanelButton(*panel, voiceRecordingCommandTitle(noteID), [this, noteID] {
+        toggleVoiceRecording(noteID);
+    });
     contextPanelButton(*panel, tr("Archive Note"), [this, noteID] { archiveNote(noteID); });
     contextPanelButton(*panel, tr("Delete Note…"), [this, noteID] {
         confirmDeleteNote(noteID, false);

@@ -59,6 +59,8 @@ bool NoteWindowManager::removeNote(const QUuid &noteID)
         qCInfo(lcWindows) << "delete refused: the note's edits are not committed";
         return false;
     }
+    // A recording into the note goes with it into the kept copy.
+    stopVoiceCaptureIfTargeting(noteID);
     if (unlockedNoteIDs.contains(noteID)) {
         titleBadgeServices().relockNote(noteID);
         if (unlockedNoteIDs.contains(noteID)) {

@@ -112,6 +112,8 @@ bool NoteWindowManager::flushEditorContent(const QUuid &noteID)
 
 std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()
 {
+    // A recording reaches its note before the notes are written.
+    stopVoiceCaptureForQuit();
     // An archive whose copies are still being made is finished before anything else is saved.
     finishArchivesUnderWay();
     const FlushOutcome outcome = flushEverything(true);

@@ -18,6 +18,7 @@ constexpr double tearDownKeyCandidateMinimumAlpha = 0.05;
 
 void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
 {
+    stopVoiceCaptureIfTargeting(noteID);
     // Open edits land in the record first, while the views that hold them still exist.
     CodeBlockViewers::flushAllPendingEdits();
     finishFloatingObjectEdits(noteID, true, false);

@@ -59,6 +59,13 @@ class NoteUndo;
 class NoteViewModel;
 class NoteWindow;
 class SerialQueue;
+class SpeechTranscriber;
+class VoiceRecorder;
+struct VoiceCaptureState;
+struct VoiceRecorderStop;
+namespace VoiceMemoRules {
+enum class Refusal;
+}
 struct PendingArchiveRun;
 struct ArchiveOutcome;
 class AttributedText;
@@ -873,7 +880,51 @@ public:
     // Opens the preferences window; the crash prompt offers "Send Report…" only while it is set.
     std::function<void()> openPreferencesAction;
 
-    // Flushing (NoteWindowManager+Flush.cpp). True when the editors' content, the store and
+    // Voice memos (windows/voice/). At most one recording at a time, into one note; when it
+    // ends, its file moves into the note's attachments as an audio object, or the user decides
+    // where it goes. A recording stops by itself 3 hours after it started unless extended.
+    // This desktop has neither dictation nor transcription.
+    static constexpr double voiceRecordingCapSeconds = 10'800;
+    static constexpr double voiceRecordingExtensionSeconds = 3'600;
+    // Nothing while a recording is active, for whichever note.
+    void startVoiceRecording(const QUuid &noteID);
+    // Saves what was recorded into its note.
+    void stopVoiceRecording();
+    // The audio is discarded.
+    void cancelVoiceRecording();
+    void extendVoiceRecording();
+    // What closes, locks, archives or deletes a note calls first, and the quit.
+    void stopVoiceCaptureIfTargeting(const QUuid &noteID);
+    void stopAllVoiceCapture();
+    bool isDictationTargeting(const QUuid &) const { return false; }
+    // The note being recorded into, from the request on; none once the recording ended.
+    std::optional<QUuid> activeRecordingNoteID() const;
+    // When the recording stops by itself; none while the recorder starts and when idle.
+    std::optional<Date> voiceRecordingEndsAt() const;
+    // The context panel's row: "Record Audio", or "Stop Recording" for the note recorded into.
+    QString voiceRecordingCommandTitle(const QUuid &noteID) const;
+    void toggleVoiceRecording(const QUuid &noteID);
+    void handleVoiceRecorderUnexpectedStop(const QUuid &requestID, const VoiceRecorderStop &stop);
+    // Puts the recording into the note, or says why not and asks whether to keep it elsewhere.
+    void saveVoiceMemo(const QString &path, const QUuid &noteID);
+    QString voiceMemoFileName() const;
+    // 0 when the file cannot be read or is empty.
+    static qint64 voiceMemoFileSize(const QString &path);
+    // Asks, again after every answer, until the file was saved elsewhere, deleted or is gone.
+    void offerToKeepVoiceMemo(const QString &path, const QString &suggestedName,
+                              const QString &title, const QString &message);
+    // The recorder (the voice module's by default) and the transcriber (none here by default);
+    // tests lend their own.
+    void setVoiceRecorder(std::unique_ptr<VoiceRecorder> recorder);
+    void setSpeechTranscriber(std::unique_ptr<SpeechTranscriber> transcriber);
+    // Where "Save As…" puts a memo, none when cancelled; a file dialog when empty.
+    std::function<std::optional<QString>(const QString &suggestedName)> voiceMemoSavePanel;
+    // Memos nobody could be asked about at the end of the process wait here for the next
+    // launch, which offers them (offerRescuedVoiceMemos). Empty: they stay where they were.
+    QString voiceMemoRescueFolder;
+    void offerRescuedVoiceMemos();
+
+
     // the sync baselines were all saved; every step runs even after one failed.
     bool flushAllEditors(bool endEditing);
     // Editors that live outside the note text views (inline checklist and tally editors,
@@ -1231,6 +1282,8 @@ Q_SIGNALS:
     void libraryCreateNoteRequested();
     // An alert for the shell to show; nothing here waits for the answer.
     void alertRequested(const AlertRequest &alert);
+    void activeRecordingNoteIDChanged();
+    void voiceRecordingEndsAtChanged();
     // A note started or stopped being dragged on the desktop.
     void desktopDragActiveChanged(bool active);
     // For the stacks and the full picture: a folder is gone, or the folders changed (given in
@@ -1253,6 +1306,26 @@ private:
     // Ends the note's pending hidden-note work; a pending park is left to its own test unless
     // asked.
     void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark);
+    // Voice memos, continued (windows/voice/).
+    VoiceCaptureState &voice();
+    void clearVoiceRecordingState(const std::optional<QUuid> &requestID);
+    void scheduleVoiceRecordingCap();
+    void presentMicrophoneUnavailableAlert();
+    void presentVoiceMemoLimitAlert(const QString &path, const QString &memoName,
+                                    VoiceMemoRules::Refusal reason,
+                                    qint64 size, qint64 noteTotal);
+    void answerVoiceMemoOffer(const QString &path, const QString &suggestedName,
+                              const QString &title, const QString &message, int buttonIndex);
+    bool saveVoiceMemoCopy(const QString &path, const QString &destination);
+    void transcribeVoiceMemo(const QString &storedPath, const QUuid &noteID,
+                             const QUuid &attachmentID);
+    // The quit stops the recording before the store is written; what cannot go into its note
+    // then goes to the rescue folder, as do, at the end of the process, the memos still waiting
+    // for an answer.
+    void stopVoiceCaptureForQuit();
+    void rescueOfferedVoiceMemos();
+    void rescueVoiceMemo(const QString &path, const QString &name);
+    std::unique_ptr<VoiceCaptureState> m_voice;
 
     // Archiving, continued.
     void finishArchiveOnMain(const std::shared_ptr<PendingArchiveRun> &run);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/media/VoiceRecorder.h"
+
+#include <QtCore/QObject>
+#include <memory>
+
+// VoiceRecorder over QMediaCaptureSession, QAudioInput and QMediaRecorder on the FFmpeg
+// backend, in the voice recorder module (VoiceRecorderModule). Qt 6.4 gives the file it writes
+// an ".mp4" of its own: the program makes that file first (0600, exclusively) and the finished
+// one is renamed to ".m4a".
+class QtVoiceRecorder final : public QObject, public VoiceRecorder
+{
+    Q_OBJECT
+public:
+    // Makes the empty file "<base>.mp4" for a request and answers the base path; none when the
+    // staging folder or the file could not be made.
+    using FileMaker = std::function<std::optional<QString>(const QUuid &requestID)>;
+    explicit QtVoiceRecorder(FileMaker makeFile);
+    ~QtVoiceRecorder() override;
+
+    void start(const QUuid &requestID, std::function<void(StartResult)> answer) override;
+    std::optional<VoiceRecording> stop(const QUuid &requestID) override;
+    void cancel(const QUuid &requestID) override;
+
+    // How long a stop waits for the file to be finished.
+    static constexpr int finishTimeoutMs = 10'000;
+
+private:
+    struct Take;
+    void failed(const QString &description);
+    void finishedByItself();
+    static void waitUntilStopped(Take &take);
+    // Ends the recording and waits for its file; the finished file, or none.
+    std::optional<VoiceRecording> finish();
+
+    FileMaker m_makeFile;
+    std::unique_ptr<Take> m_take;
+};

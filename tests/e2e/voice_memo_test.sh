@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# A voice memo recorded from a private PulseAudio server whose default source is a sine tone:
+# text typed before and after Hide All Notes and Show Hidden Notes from the tray stays one text;
+# "Record Audio" in the note's panel records while the staging file grows, "Stop Recording" puts
+# the memo into the note, and after the quit notes.json holds the text and a 360 x 48 audio
+# object named "Voice Memo …m4a" whose file is AAC.
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
+e2e_setup "$1"
+command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
+command -v pulseaudio >/dev/null && command -v pactl >/dev/null ||
+    e2e_fail "pulseaudio is not installed (scripts/install-deps.sh)"
+
+# The sound server of this script alone: its socket and state in the script's folder.
+export PULSE_RUNTIME_PATH="$E2E_ROOT/pulse" PULSE_STATE_PATH="$E2E_ROOT/pulse/state"
+export PULSE_SERVER="unix:$E2E_ROOT/pulse/native"
+mkdir -p "$PULSE_STATE_PATH" && chmod 700 "$PULSE_RUNTIME_PATH"
+pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no \
+    --load="module-native-protocol-unix socket=$E2E_ROOT/pulse/native auth-anonymous=1" \
+    --load="module-null-sink" --load="module-sine-source rate=44100 frequency=440" \
+    >"$E2E_ROOT/pulseaudio.log" 2>&1 &
+PULSE_PID=$!
+trap 'kill -TERM "$PULSE_PID" 2>/dev/null; wait "$PULSE_PID" 2>/dev/null; e2e_cleanup' EXIT
+if ! e2e_wait_until pactl info; then
+    echo "SKIP: pulseaudio could not start here: $(tail -n 3 "$E2E_ROOT/pulseaudio.log")"
+    exit 0
+fi
+pactl set-default-source sine_input
+
+trayer --edge top --align right --widthtype request --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
+e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
+e2e_start_mirvo
+e2e_wait_for_log "Mirvo launched"
+icon=$(e2e_wait_for_window '^Mirvo$')
+e2e_new_note_with_keyboard
+note=$E2E_NOTE
+xdotool type --delay 30 "before"
+
+# From the top of the tray menu: "New Note", then the first of the two rows that is enabled.
+tray_menu_row_two()
+{
+    local windows_before tries=0
+    windows_before=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '' | wc -l)
+    # A click just after the menu last closed may only end that menu's grab: click again.
+    until xdotool mousemove --window "$icon" 11 11 click 1 &&
+        E2E_TIMEOUT=3 e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]"; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 5 ] || e2e_fail "the tray menu did not open"
+    done
+    e2e_press Down Down Return
+}
+tray_menu_row_two # Hide All Notes
+e2e_wait_for '[ -z "$(e2e_note_windows)" ]' || e2e_fail "Hide All Notes left the note on screen"
+tray_menu_row_two # Show Hidden Notes
+note=$(e2e_wait_for_window '^Mirvo note: ')
+# A click puts the keyboard into the text; the window given the focus alone loses typed keys.
+e2e_focus_note_text "$note"
+e2e_press ctrl+End
+xdotool type --delay 30 " after"
+
+recordings="$(e2e_data_folder)/.voice-recordings"
+staged_bytes() { stat -c %s "$recordings"/mirvo-voice-* 2>/dev/null | head -n 1; }
+e2e_click_note_panel_button "$note" 120 160 8 # Record Audio
+e2e_wait_for '[ -n "$(staged_bytes)" ]' || e2e_fail "no recording began in $recordings"
+[ "$(stat -c %a "$recordings")" = 700 ] || e2e_fail "the staging folder is open to others"
+[ "$(stat -c %a "$recordings"/mirvo-voice-*)" = 600 ] || e2e_fail "the recording is open to others"
+# About 2 s of AAC from a tone, however slowly this machine records it.
+E2E_TIMEOUT=60 e2e_wait_for '[ "$(staged_bytes)" -ge 16000 ]' ||
+    e2e_fail "the recording did not grow: $(staged_bytes) bytes"
+e2e_click_note_panel_button "$note" 120 160 8 # Stop Recording
+e2e_wait_for_log "voice memo saved into its note"
+
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
+notes=$(e2e_notes_file)
+[ "$(jq -r '.notes[0].text' "$notes")" = "before after" ] ||
+    e2e_fail "the note holds $(jq -c '.notes[0] | {text, title}' "$notes")"
+memo=$(jq -c '.notes[0].floatingVideos[0]' "$notes")
+[ "$(jq -r '.isAudioOnly' <<<"$memo")" = true ] &&
+    [ "$(jq -r '.naturalWidth' <<<"$memo")" = 360 ] &&
+    [ "$(jq -r '.naturalHeight' <<<"$memo")" = 48 ] &&
+    jq -r '.filename' <<<"$memo" | grep -Eqx 'Voice Memo [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}\.[0-9]{2}\.[0-9]{2}\.m4a' ||
+    e2e_fail "no 360 x 48 audio memo in the note: $memo"
+file="$(e2e_data_folder)/Attachments/$(jq -r '.id' <<<"$memo").m4a"
+[ "$(ffprobe -v error -select_streams a:0 -show_entries stream=codec_name -of csv=p=0 "$file")" = aac ] ||
+    e2e_fail "the memo's file is not AAC audio: $(ffprobe -v error -show_streams "$file" 2>&1 | head -n 5)"
+[ -z "$(ls -A "$recordings")" ] || e2e_fail "the staging folder kept $(ls "$recordings")"
+echo "PASS"

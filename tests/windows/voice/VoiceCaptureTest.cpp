@@ -1,0 +1,387 @@
+#include "FakeVoiceRecorder.h"
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/note/NoteRecord.h"
+#include "platform/media/SpeechTranscriber.h"
+#include "store/files/StorePaths.h"
+#include "windows/panels/ContextMenuPanel.h"
+
+#include <QtCore/QFileInfo>
+#include <QtGui/QTextCursor>
+#include <QtWidgets/QPushButton>
+
+using namespace Qt::StringLiterals;
+using StartResult = VoiceRecorder::StartResult;
+
+class VoiceCaptureTest : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        record = note(u"before"_s, {100, 200, 330, 480});
+        seedNotes({record});
+        startManager();
+        auto owned = std::make_unique<FakeVoiceRecorder>(staging());
+        recorder = owned.get();
+        manager->setVoiceRecorder(std::move(owned));
+        QObject::connect(manager.get(), &NoteWindowManager::alertRequested, manager.get(),
+                         [this](const AlertRequest &alert) { alerts.append(alert); });
+    }
+
+    QString staging() const { return StorePaths(dataFolder()).voiceRecordings; }
+
+    // Recording into the note, the recorder started.
+    void startRecording(const QUuid &noteID)
+    {
+        manager->startVoiceRecording(noteID);
+        ASSERT_TRUE(recorder->pendingAnswer);
+        recorder->answer(StartResult::started);
+    }
+
+    QList<FloatingVideo> memos(const QUuid &noteID) const { return stored(noteID).floatingVideos; }
+    QString attachmentPath(const FloatingVideo &memo) const
+    {
+        return StorePaths(dataFolder()).attachments + u'/' +
+               memo.id.toString(QUuid::WithoutBraces).toUpper() + u'.' + memo.fileExtension;
+    }
+
+    // A file of `size` bytes that takes no room (sparse).
+    QString sizedFile(const QString &name, qint64 size) const
+    {
+        QDir().mkpath(staging());
+        const QString path = QDir(staging()).filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(size));
+        return path;
+    }
+
+    // Answers the alert asked for last with the button at the index.
+    void answerLastAlert(int buttonIndex)
+    {
+        ASSERT_FALSE(alerts.isEmpty());
+        const AlertRequest alert = alerts.last();
+        ASSERT_TRUE(alert.finished);
+        alert.finished(buttonIndex);
+    }
+
+    NoteRecord record;
+    FakeVoiceRecorder *recorder = nullptr;
+    QList<AlertRequest> alerts;
+};
+
+TEST_F(VoiceCaptureTest, AStoppedRecordingBecomesAnAudioObjectOfTheNoteByARename)
+{
+    startRecording(record.id);
+    EXPECT_EQ(manager->activeRecordingNoteID(), record.id);
+    const QString recorded = recorder->path(*recorder->current);
+    manager->stopVoiceRecording();
+
+    EXPECT_FALSE(manager->activeRecordingNoteID());
+    EXPECT_FALSE(manager->voiceRecordingEndsAt());
+    const QList<FloatingVideo> saved = memos(record.id);
+    ASSERT_EQ(saved.size(), 1);
+    const FloatingVideo &memo = saved.first();
+    EXPECT_TRUE(memo.isAudioOnly);
+    EXPECT_EQ(memo.naturalWidth, 360);
+    EXPECT_EQ(memo.naturalHeight, 48);
+    EXPECT_EQ(memo.fileExtension, u"m4a");
+    EXPECT_EQ(memo.sizeBytes, 2048);
+    EXPECT_EQ(memo.filename, manager->voiceMemoFileName());
+    EXPECT_TRUE(memo.filename.startsWith(u"Voice Memo ") && memo.filename.endsWith(u".m4a"));
+    EXPECT_EQ(memo.addedAt, scheduler.clock().now());
+    EXPECT_EQ(bytesOf(attachmentPath(memo)), QByteArray(2048, 'a'));
+    EXPECT_FALSE(QFileInfo::exists(recorded));
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(VoiceCaptureTest, TextTypedWhileRecordingStaysWhenTheMemoArrives)
+{
+    startRecording(record.id);
+    MirvoTextView *textView = manager->noteTextView(record.id);
+    ASSERT_TRUE(textView);
+    QTextCursor cursor(textView->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(u" after"_s);
+    manager->stopVoiceRecording();
+    EXPECT_EQ(memos(record.id).size(), 1);
+    EXPECT_EQ(stored(record.id).text, u"before after");
+    EXPECT_EQ(manager->noteTextView(record.id)->toPlainText(), u"before after");
+}
+
+TEST_F(VoiceCaptureTest, ANoteWithoutAWindowGetsItsMemoAtFortyFortyAndAClosedNoteKeepsItsMemo)
+{
+    // Closing the note being recorded into saves the memo first.
+    startRecording(record.id);
+    manager->closeNote(record.id, true, false);
+    ASSERT_FALSE(manager->window(record.id));
+    ASSERT_EQ(memos(record.id).size(), 1) << "a note with a memo is not blank";
+
+    startRecording(record.id);
+    manager->stopVoiceRecording();
+    ASSERT_EQ(memos(record.id).size(), 2);
+    EXPECT_EQ(memos(record.id).last().x, 40);
+    EXPECT_EQ(memos(record.id).last().y, 40);
+}
+
+TEST_F(VoiceCaptureTest, OneRecordingAtATimeAndAStopWhileStartingCancelsTheLateStart)
+{
+    const NoteRecord other = note(u"other"_s, {500, 200, 330, 480});
+    store->insertNote(other);
+    startRecording(record.id);
+    manager->startVoiceRecording(other.id);
+    EXPECT_EQ(manager->activeRecordingNoteID(), record.id) << "the second start is ignored";
+    manager->cancelVoiceRecording();
+    EXPECT_FALSE(manager->activeRecordingNoteID());
+    EXPECT_TRUE(QDir(staging()).isEmpty()) << "a cancel discards the audio";
+
+    manager->startVoiceRecording(other.id);
+    const QString starting = recorder->path(*recorder->current);
+    manager->stopVoiceRecording();
+    EXPECT_FALSE(manager->activeRecordingNoteID()) << "the state clears at once";
+    const int cancels = recorder->cancels;
+    recorder->answer(StartResult::started);
+    EXPECT_EQ(recorder->cancels, cancels + 1);
+    EXPECT_FALSE(QFileInfo::exists(starting));
+    EXPECT_FALSE(manager->voiceRecordingEndsAt());
+    EXPECT_TRUE(memos(other.id).isEmpty());
+}
+
+TEST_F(VoiceCaptureTest, TheCapIsThreeHoursFromTheStartAndEachExtensionAddsAnHour)
+{
+    const Date start = scheduler.clock().now();
+    manager->startVoiceRecording(record.id);
+    EXPECT_FALSE(manager->voiceRecordingEndsAt()) << "no end while the recorder starts";
+    manager->extendVoiceRecording();
+    EXPECT_EQ(manager->voiceRecordingEndsAt(), Date(start.secondsSinceReference() + 3600));
+    manager->cancelVoiceRecording();
+
+    startRecording(record.id);
+    EXPECT_EQ(manager->voiceRecordingEndsAt(), Date(start.secondsSinceReference() + 3 * 3600));
+    manager->extendVoiceRecording();
+    manager->extendVoiceRecording();
+    EXPECT_EQ(manager->voiceRecordingEndsAt(), Date(start.secondsSinceReference() + 5 * 3600));
+
+    scheduler.advanceSeconds(5 * 3600 - 1);
+    EXPECT_EQ(manager->activeRecordingNoteID(), record.id);
+    EXPECT_TRUE(memos(record.id).isEmpty());
+    scheduler.advanceSeconds(1);
+    EXPECT_FALSE(manager->activeRecordingNoteID()) << "the cap stops the recording";
+    EXPECT_EQ(memos(record.id).size(), 1) << "and saves it as a stop would";
+}
+
+TEST_F(VoiceCaptureTest, AnUnavailableMicrophoneOrAFailureWithoutAudioSaysRecordingCouldNotStart)
+{
+    manager->startVoiceRecording(record.id);
+    recorder->answer(StartResult::unavailable);
+    EXPECT_FALSE(manager->activeRecordingNoteID());
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.last().message, u"Couldn't start recording");
+
+    startRecording(record.id);
+    const QUuid requestID = *recorder->current;
+    // An older request's callback changes nothing.
+    manager->handleVoiceRecorderUnexpectedStop(QUuid::createUuid(), {});
+    EXPECT_EQ(manager->activeRecordingNoteID(), record.id);
+    VoiceRecorderStop failed;
+    failed.path = recorder->path(requestID); // empty
+    manager->handleVoiceRecorderUnexpectedStop(requestID, failed);
+    EXPECT_FALSE(manager->activeRecordingNoteID());
+    ASSERT_EQ(alerts.size(), 2);
+    EXPECT_EQ(alerts.last().message, u"Couldn't start recording");
+}
+
+TEST_F(VoiceCaptureTest, AFailedRecordingWithAudioIsOfferedAndACompletedOneIsSaved)
+{
+    startRecording(record.id);
+    QUuid requestID = *recorder->current;
+    writeBytes(recorder->path(requestID), "audio");
+    VoiceRecorderStop failed;
+    failed.path = recorder->path(requestID);
+    failed.description = u"The device went away."_s;
+    manager->handleVoiceRecorderUnexpectedStop(requestID, failed);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.last().message, u"Couldn't save the voice memo");
+    EXPECT_EQ(alerts.last().informativeText, u"The device went away.");
+    EXPECT_EQ(alerts.last().buttons, (QStringList{u"Save As…"_s, u"Delete"_s}));
+    EXPECT_TRUE(memos(record.id).isEmpty());
+
+    startRecording(record.id);
+    requestID = *recorder->current;
+    writeBytes(recorder->path(requestID), "audio");
+    VoiceRecorderStop completed;
+    completed.kind = VoiceRecorderStop::Kind::completed;
+    completed.path = recorder->path(requestID);
+    manager->handleVoiceRecorderUnexpectedStop(requestID, completed);
+    EXPECT_EQ(memos(record.id).size(), 1);
+}
+
+TEST_F(VoiceCaptureTest, TheSizeLimitsRefuseWithTheirMessagesAndAnEmptyRecordingGoes)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString fits = sizedFile(u"mirvo-voice-a.m4a"_s, 300'000'000);
+    manager->saveVoiceMemo(fits, record.id);
+    ASSERT_EQ(memos(record.id).size(), 1) << "exactly the largest recording is accepted";
+    EXPECT_TRUE(alerts.isEmpty());
+
+    const QString tooLarge = sizedFile(u"mirvo-voice-b.m4a"_s, 300'000'001);
+    manager->saveVoiceMemo(tooLarge, record.id);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.last().message, u"File is too large");
+    EXPECT_TRUE(
+        alerts.last().informativeText.endsWith(u" is 300 MB. Max attachment size is 300 MB."));
+    EXPECT_TRUE(QFileInfo::exists(tooLarge)) << "kept until the user decides";
+
+    // The note holds 300,000,000 bytes; 299,000,000 more bring it to 599,000,000.
+    manager->saveVoiceMemo(sizedFile(u"mirvo-voice-c.m4a"_s, 299'000'000), record.id);
+    ASSERT_EQ(memos(record.id).size(), 2);
+    manager->saveVoiceMemo(sizedFile(u"mirvo-voice-d.m4a"_s, 1'000'001), record.id);
+    ASSERT_EQ(alerts.size(), 2);
+    EXPECT_EQ(alerts.last().message, u"Note size limit reached");
+    EXPECT_TRUE(alerts.last().informativeText.contains(u"This note has 599 MB of attachments."));
+    manager->saveVoiceMemo(sizedFile(u"mirvo-voice-e.m4a"_s, 1'000'000), record.id);
+    EXPECT_EQ(memos(record.id).size(), 3);
+
+    const QString empty = sizedFile(u"mirvo-voice-f.m4a"_s, 0);
+    manager->saveVoiceMemo(empty, record.id);
+    ASSERT_EQ(alerts.size(), 3);
+    EXPECT_EQ(alerts.last().message, u"Couldn't save the voice memo");
+    EXPECT_EQ(alerts.last().buttons, QStringList{u"OK"_s}) << "nothing to keep";
+    EXPECT_FALSE(QFileInfo::exists(empty));
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(VoiceCaptureTest, TheKeepOrDeleteQuestionComesBackUntilTheMemoIsSavedElsewhereOrDeleted)
+{
+    QTemporaryDir elsewhere;
+    std::optional<QString> chosen;
+    QStringList suggested;
+    manager->voiceMemoSavePanel = [&](const QString &name) {
+        suggested << name;
+        return chosen;
+    };
+    const QString path = sizedFile(u"mirvo-voice-g.m4a"_s, 10);
+    writeBytes(path, "new memo");
+    manager->saveVoiceMemo(path, QUuid::createUuid());
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.last().informativeText, u"This note no longer exists");
+
+    answerLastAlert(0); // the panel is cancelled
+    ASSERT_EQ(alerts.size(), 2) << "asked again";
+    EXPECT_EQ(suggested, QStringList{manager->voiceMemoFileName()});
+    answerLastAlert(-1); // closed without a button
+    ASSERT_EQ(alerts.size(), 3);
+
+    // Onto a file that exists: replaced, the recording consumed.
+    chosen = elsewhere.filePath(u"memo.m4a"_s);
+    writeBytes(*chosen, "old");
+    answerLastAlert(0);
+    EXPECT_EQ(alerts.size(), 3);
+    EXPECT_EQ(bytesOf(*chosen), "new memo");
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    const QString second = sizedFile(u"mirvo-voice-h.m4a"_s, 10);
+    manager->offerToKeepVoiceMemo(second, u"x.m4a"_s, u"t"_s, u"m"_s);
+    // A folder that cannot be written: the failure is told, then the question is back.
+    chosen = elsewhere.filePath(u"missing/memo.m4a"_s);
+    answerLastAlert(0);
+    ASSERT_EQ(alerts.size(), 5);
+    EXPECT_EQ(alerts.last().buttons, QStringList{u"OK"_s});
+    answerLastAlert(0);
+    ASSERT_EQ(alerts.size(), 6);
+    answerLastAlert(1);
+    EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_EQ(alerts.size(), 6);
+}
+
+TEST_F(VoiceCaptureTest, ALockedNoteThatIsNotUnlockedGetsNoMemoButTheQuestion)
+{
+    store->updateNote(record.id, false, [](NoteRecord &note) { note.isLocked = true; });
+    ASSERT_TRUE(manager->isNoteSealed(record.id));
+    const QString path = sizedFile(u"mirvo-voice-i.m4a"_s, 10);
+    manager->saveVoiceMemo(path, record.id);
+    EXPECT_TRUE(memos(record.id).isEmpty());
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.last().buttons, (QStringList{u"Save As…"_s, u"Delete"_s}));
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+TEST_F(VoiceCaptureTest, AQuitSavesTheRecordingAndKeepsUnansweredMemosForTheNextLaunch)
+{
+    QTemporaryDir state;
+    manager->voiceMemoRescueFolder = state.filePath(u"Voice Memos"_s);
+    startRecording(record.id);
+    ASSERT_TRUE(manager->flushForQuit());
+    EXPECT_FALSE(manager->activeRecordingNoteID());
+    const QList<NoteRecord> written = notesOnDisk();
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(written.first().floatingVideos.size(), 1) << "in the note before it was written";
+
+    // A question nobody answered when the process ends: the memo waits in the rescue folder.
+    const QString pending = sizedFile(u"mirvo-voice-j.m4a"_s, 10);
+    manager->offerToKeepVoiceMemo(pending, u"Voice Memo 1.m4a"_s, u"t"_s, u"m"_s);
+    manager->willTerminate();
+    EXPECT_FALSE(QFileInfo::exists(pending));
+    const QString kept = QDir(manager->voiceMemoRescueFolder).filePath(u"Voice Memo 1.m4a"_s);
+    ASSERT_TRUE(QFileInfo::exists(kept));
+    EXPECT_EQ(QFileInfo(kept).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QFileInfo(manager->voiceMemoRescueFolder).permissions() & 0x0777,
+              QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+
+    // The next launch asks about it.
+    alerts.clear();
+    manager->offerRescuedVoiceMemos();
+    ASSERT_EQ(alerts.size(), 1);
+    answerLastAlert(1);
+    EXPECT_FALSE(QFileInfo::exists(kept));
+}
+
+TEST_F(VoiceCaptureTest, ATranscriptIsStoredTrimmedAndOnlyWhenItSaysSomething)
+{
+    class Transcriber final : public SpeechTranscriber
+    {
+    public:
+        bool isAvailable() const override { return true; }
+        void transcribe(const QString &,
+                        std::function<void(std::expected<QString, Failure>)> answer) override
+        {
+            answers.append(std::move(answer));
+        }
+        QList<std::function<void(std::expected<QString, Failure>)>> answers;
+    };
+    auto owned = std::make_unique<Transcriber>();
+    Transcriber *transcriber = owned.get();
+    manager->setSpeechTranscriber(std::move(owned));
+
+    for (const QString &spoken : {u"  \n "_s, u"  buy milk\n"_s}) {
+        startRecording(record.id);
+        manager->stopVoiceRecording();
+        ASSERT_FALSE(transcriber->answers.isEmpty());
+        transcriber->answers.takeLast()(spoken);
+    }
+    const QList<FloatingVideo> saved = memos(record.id);
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_FALSE(saved.at(0).transcript);
+    EXPECT_EQ(saved.at(1).transcript, u"buy milk");
+}
+
+TEST_F(VoiceCaptureTest, TheNotesPanelRecordsAndStops)
+{
+    const auto clickRow = [this](const QString &text) {
+        manager->presentContextPopoverCentered(record.id, false);
+        ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
+        ASSERT_TRUE(panel);
+        QPushButton *row = nullptr;
+        for (QPushButton *button : panel->findChildren<QPushButton *>())
+            if (button->text() == text)
+                row = button;
+        ASSERT_TRUE(row) << text.toStdString();
+        row->click();
+    };
+    clickRow(u"Record Audio"_s);
+    EXPECT_EQ(manager->activeRecordingNoteID(), record.id);
+    recorder->answer(StartResult::started);
+    clickRow(u"Stop Recording"_s);
+    EXPECT_FALSE(manager->activeRecordingNoteID());
+    EXPECT_EQ(memos(record.id).size(), 1);
+}
