@@ -20,6 +20,7 @@
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LaunchAtLogin.h"
 #include "platform/desktop/LinkOpener.h"
+#include "platform/phone/KdeConnectPhoneMessenger.h"
 #include "platform/process/SingleInstanceLock.h"
 #include "platform/security/SecretServiceKeychain.h"
 #include "platform/time/Scheduler.h"
@@ -146,6 +147,10 @@ void AppDelegate::startNotes()
                                RequestOrigin::Launch);
     });
     shell.linkOpener = linkOpener;
+    static KdeConnectPhoneMessenger phoneMessenger;
+    shell.phoneMessenger = &phoneMessenger;
+    // Automated runs that count notes start on an empty store without the greeting.
+    shell.makesWelcomeNote = qEnvironmentVariable("MIRVO_WELCOME_NOTE") != u"off";
     shell.externalQuitNoticeIsDue = [self] {
         return self && ExternalQuitNotice::pendingNotice(Scheduler::main().clock().now(),
                                                          *self->m_defaults);

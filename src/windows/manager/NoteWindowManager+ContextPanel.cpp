@@ -105,6 +105,8 @@ void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &
     contextPanelButton(*panel, tr("Delete Note…"), [this, noteID] {
         confirmDeleteNote(noteID, false);
     });
+    contextPanelButton(*panel, tr("Share"), [this, noteID] { shareNote(noteID); });
+    contextPanelButton(*panel, tr("Send to Phone"), [this, noteID] { sendNoteToPhone(noteID); });
     contextPanelButton(*panel, tr("Close"), [this, noteID] { closeNote(noteID, true, true); });
     // Until the insert grid exists, the objects a note can insert from here.
     addInsertMenuButton(*panel, NoteInsertMenu::make(*this, noteID, panel),

@@ -180,6 +180,7 @@ e2e_setup()
     if [ "${E2E_FIRST_LAUNCH:-0}" != 1 ]; then
         mkdir -p "$XDG_DATA_HOME/Mirvo"
         echo '{"hasShownWelcomeNote": true}' >"$XDG_DATA_HOME/Mirvo/preferences.json"
+        export MIRVO_WELCOME_NOTE=off
     fi
     e2e_start_xvfb
 }
