@@ -6,7 +6,6 @@
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusMetaType>
 #include <QtDBus/QDBusVariant>
-
 #include <algorithm>
 
 namespace {
@@ -67,10 +66,9 @@ std::optional<QString> KdeConnectPhoneMessenger::reachablePhone() const
 {
     if (!m_bus.isConnected())
         return std::nullopt;
-    QDBusMessage ask = QDBusMessage::createMethodCall(QLatin1String(service),
-                                                      QLatin1String(daemonPath),
-                                                      QLatin1String(daemonInterface),
-                                                      QStringLiteral("devices"));
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall(QLatin1String(service), QLatin1String(daemonPath),
+                                       QLatin1String(daemonInterface), QStringLiteral("devices"));
     ask << true << true; // reachable only, paired only
     const QDBusMessage reply = m_bus.call(ask, QDBus::Block, callTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())

@@ -33,7 +33,8 @@ QString welcomeText()
 
 QColor qtColor(const Rgb &colour)
 {
-    return QColor::fromRgbF(float(colour.red), float(colour.green), float(colour.blue), float(colour.alpha));
+    return QColor::fromRgbF(float(colour.red), float(colour.green), float(colour.blue),
+                            float(colour.alpha));
 }
 
 } // namespace
@@ -56,8 +57,9 @@ QUuid NoteWindowManager::createWelcomeNote()
     const std::optional<ScreenInfo> screen = layout.screenUnderPointer();
     const Rect visible = screen ? screen->visibleFrame : Rect(0, 0, 1440, 900);
     const Rect frame = NotePlacement::fittedNoteFrame(
-        layout, preferred, WelcomeNoteText::frame(visible, NotePlacement::defaultNoteSize(
-                                                              layout, preferred, visible)));
+        layout, preferred,
+        WelcomeNoteText::frame(visible,
+                               NotePlacement::defaultNoteSize(layout, preferred, visible)));
     const NoteRecord created = m_store.createNote(frame);
     m_store.updateNote(created.id, true, [](NoteRecord &note) {
         note.color = StickyColor::Yellow;
@@ -138,16 +140,16 @@ void NoteWindowManager::clearUntouchedWelcomeNote()
         textView->didChangeText();
         const AppPreferences &preferences = m_store.preferences();
         QTextCharFormat typing;
-        typing.setFont(NoteFonts::fontForChoice(record->fontChoice, record->fontSize,
-                                                preferences.defaultBold ? QFont::Bold
-                                                                        : QFont::Normal,
-                                                preferences.defaultItalic));
+        typing.setFont(NoteFonts::fontForChoice(
+            record->fontChoice, record->fontSize,
+            preferences.defaultBold ? QFont::Bold : QFont::Normal, preferences.defaultItalic));
         Rgb ink = WelcomeNoteText::noteTextColor(*record, preferences.isDarkMode);
         ink.alpha = record->textOpacity;
         typing.setForeground(qtColor(ink));
         typing.setFontUnderline(preferences.defaultUnderline);
-        textView->setSanitizedTypingAttributes(typing);
+        // After the write: storing the emptied text resets the caret's format to the note's.
         flushEditorContent(*noteID);
+        textView->setSanitizedTypingAttributes(typing);
     } else {
         m_store.updateNote(*noteID, true, [](NoteRecord &note) {
             note.text.clear();

@@ -15,8 +15,8 @@ constexpr double inset = 24;
 Rect frame(const Rect &visibleFrame, Size size)
 {
     // Screen space grows upward: the top edge is maxY.
-    return Rect(visibleFrame.minX() + inset, visibleFrame.maxY() - inset - size.height,
-                size.width, size.height);
+    return Rect(visibleFrame.minX() + inset, visibleFrame.maxY() - inset - size.height, size.width,
+                size.height);
 }
 
 QString noteTextHex(const NoteRecord &record, bool darkMode)
@@ -26,7 +26,8 @@ QString noteTextHex(const NoteRecord &record, bool darkMode)
     if (const std::optional<QString> paper = record.validCustomColorHex())
         return NoteTheme::fromCustomHex(*paper).textHex;
     if (darkMode)
-        return StickyPalette::darkAccentHex(record.color).value_or(StickyPalette::textHex(record.color));
+        return StickyPalette::darkAccentHex(record.color)
+            .value_or(StickyPalette::textHex(record.color));
     return StickyPalette::textHex(record.color);
 }
 

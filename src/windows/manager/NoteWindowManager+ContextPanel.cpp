@@ -101,12 +101,12 @@ void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &
         });
     }), record->showsOnAllSpaces);
     contextPanelButton(*panel, tr("Collapse"), [this, noteID] { toggleCollapse(noteID); });
+    contextPanelButton(*panel, tr("Share"), [this, noteID] { shareNote(noteID); });
+    contextPanelButton(*panel, tr("Send to Phone"), [this, noteID] { sendNoteToPhone(noteID); });
     contextPanelButton(*panel, tr("Archive Note"), [this, noteID] { archiveNote(noteID); });
     contextPanelButton(*panel, tr("Delete Note…"), [this, noteID] {
         confirmDeleteNote(noteID, false);
     });
-    contextPanelButton(*panel, tr("Share"), [this, noteID] { shareNote(noteID); });
-    contextPanelButton(*panel, tr("Send to Phone"), [this, noteID] { sendNoteToPhone(noteID); });
     contextPanelButton(*panel, tr("Close"), [this, noteID] { closeNote(noteID, true, true); });
     // Until the insert grid exists, the objects a note can insert from here.
     addInsertMenuButton(*panel, NoteInsertMenu::make(*this, noteID, panel),

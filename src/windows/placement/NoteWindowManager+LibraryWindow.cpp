@@ -32,10 +32,11 @@ Rect frameOf(const QWidget &window)
     return ScreenSpace::fromQt(QRectF(window.frameGeometry()));
 }
 
-// A window attached to another (a sheet, a dialog of the library) is its owner's business.
+// A sheet (a window-modal dialog hung on one of these) moves with its owner.
 bool isAuxiliaryWindow(const QWidget &window)
 {
-    return window.isVisible() && !window.parentWidget() && !qobject_cast<const NoteWindow *>(&window) &&
+    const bool isSheet = window.parentWidget() && window.windowModality() == Qt::WindowModal;
+    return window.isVisible() && !isSheet && !qobject_cast<const NoteWindow *>(&window) &&
            (window.objectName() == QLatin1String(NoteWindowManager::libraryWindowIdentifier) ||
             NoteWindowManager::isPreferencesWindow(window));
 }
@@ -57,9 +58,8 @@ void NoteWindowManager::showLibraryWindow(const std::function<void()> &openWindo
         if (openWindow)
             openWindow();
         if (target)
-            m_scheduler.post(this, [this, screen = *target] {
-                placeLibraryWindowAfterOpening(screen);
-            });
+            m_scheduler.post(this,
+                             [this, screen = *target] { placeLibraryWindowAfterOpening(screen); });
         return;
     }
     // A library the user sees stays where it is, on whichever display.
@@ -101,7 +101,8 @@ void NoteWindowManager::placeLibraryWindowAfterOpening(const ScreenInfo &screen)
 
 void NoteWindowManager::moveWindowOntoScreen(QWidget &window, const ScreenInfo &screen)
 {
-    const std::optional<Rect> moved = AuxiliaryWindowPlacement::frameOnScreen(frameOf(window), screen);
+    const std::optional<Rect> moved =
+        AuxiliaryWindowPlacement::frameOnScreen(frameOf(window), screen);
     if (!moved)
         return;
     const QRect outer = window.frameGeometry();
@@ -129,7 +130,7 @@ void NoteWindowManager::recoverAuxiliaryWindows()
             continue;
         const Rect frame = frameOf(*window);
         if (NotePlacement::frameIsOnScreens(frames, frame, auxiliaryShownWidth,
-                                             auxiliaryShownHeight))
+                                            auxiliaryShownHeight))
             continue;
         const std::optional<qsizetype> nearest = AuxiliaryWindowPlacement::nearestScreenIndex(
             layout.screens, Point{frame.midX(), frame.midY()});

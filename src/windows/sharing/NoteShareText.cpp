@@ -41,10 +41,11 @@ QString trimmedKeepingFirstRowDepth(const QString &text)
     }
     // The end trimmed alone: a marker keeps the start from being touched.
     const QString rest =
-        TextCharacters::trimmedWhitespaceAndNewlines(QString(u"x"_s + text.sliced(start))).sliced(1);
+        TextCharacters::trimmedWhitespaceAndNewlines(QString(u"x"_s + text.sliced(start)))
+            .sliced(1);
     const qsizetype firstEnd = rest.indexOf(u'\n');
-    const std::optional<NoteListPrefix::Row> row =
-        NoteListPrefix::parseRow(firstEnd < 0 ? QStringView(rest) : QStringView(rest).first(firstEnd));
+    const std::optional<NoteListPrefix::Row> row = NoteListPrefix::parseRow(
+        firstEnd < 0 ? QStringView(rest) : QStringView(rest).first(firstEnd));
     return row && row->depth > 0 ? rest : TextCharacters::trimmedWhitespaceAndNewlines(rest);
 }
 
@@ -78,8 +79,9 @@ QStringList floatingObjectTexts(const NoteRecord &note)
     QList<const FloatingTextBox *> boxes;
     for (const FloatingTextBox &box : note.floatingTextBoxes)
         boxes.append(&box);
-    std::stable_sort(boxes.begin(), boxes.end(),
-                     [](const FloatingTextBox *a, const FloatingTextBox *b) { return a->y < b->y; });
+    std::stable_sort(
+        boxes.begin(), boxes.end(),
+        [](const FloatingTextBox *a, const FloatingTextBox *b) { return a->y < b->y; });
     QStringList texts;
     for (const FloatingTextBox *box : std::as_const(boxes))
         texts.append(TextCharacters::trimmedWhitespaceAndNewlines(box->text));

@@ -3,6 +3,7 @@
 #include "platform/phone/PhoneMessenger.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/AnchoredAlert.h"
+#include "windows/services/OkAlert.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/sharing/PhoneNumberEntry.h"
 
@@ -11,21 +12,6 @@
 #include <QtWidgets/QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-AlertRequest warning(const QString &message, const QString &informativeText)
-{
-    AlertRequest alert;
-    alert.style = AlertRequest::Style::Warning;
-    alert.message = message;
-    alert.informativeText = informativeText;
-    alert.buttons = {NoteWindowManager::tr("OK")};
-    alert.key = message;
-    return alert;
-}
-
-} // namespace
 
 void NoteWindowManager::sendNoteToPhone(const QUuid &noteID)
 {
@@ -55,22 +41,20 @@ void NoteWindowManager::promptForPhoneNumber(const QString &text)
     box->setObjectName(u"phoneNumberPrompt"_s);
     field->setFocus();
     const QPointer<QLineEdit> entry(field);
-    AnchoredAlert::begin(box, alertAnchor(), nullptr,
-                         [self = QPointer(this), entry, text](int response) {
-                             if (!self || !entry || response != AnchoredAlert::firstButtonResponse)
-                                 return;
-                             const std::optional<QString> number =
-                                 PhoneNumberEntry::accepted(entry->text());
-                             if (!number) {
-                                 Q_EMIT self->alertRequested(
-                                     warning(tr("Invalid Phone Number"),
-                                             tr("Please enter a valid phone number.")));
-                                 return;
-                             }
-                             assignPreference(self->m_store, &AppPreferences::phoneNumber,
-                                              std::optional(*number));
-                             self->confirmAndSendToPhone(text, *number);
-                         });
+    AnchoredAlert::begin(
+        box, alertAnchor(), nullptr, [self = QPointer(this), entry, text](int response) {
+            if (!self || !entry || response != AnchoredAlert::firstButtonResponse)
+                return;
+            const std::optional<QString> number = PhoneNumberEntry::accepted(entry->text());
+            if (!number) {
+                Q_EMIT self->alertRequested(okAlert(AlertRequest::Style::Warning,
+                                                    tr("Invalid Phone Number"),
+                                                    tr("Please enter a valid phone number.")));
+                return;
+            }
+            assignPreference(self->m_store, &AppPreferences::phoneNumber, std::optional(*number));
+            self->confirmAndSendToPhone(text, *number);
+        });
 }
 
 // Nothing leaves for another device unseen: the number and the text are shown first.
@@ -98,19 +82,19 @@ void NoteWindowManager::confirmAndSendToPhone(const QString &text, const QString
 
 void NoteWindowManager::sendTextToPhone(const QString &text, const QString &number)
 {
-    const PhoneMessenger::Outcome outcome =
-        m_shell.phoneMessenger ? m_shell.phoneMessenger->send(number, text)
-                               : PhoneMessenger::Outcome::NotAvailable;
+    const PhoneMessenger::Outcome outcome = m_shell.phoneMessenger
+                                                ? m_shell.phoneMessenger->send(number, text)
+                                                : PhoneMessenger::Outcome::NotAvailable;
     switch (outcome) {
     case PhoneMessenger::Outcome::Sent:
         return;
     case PhoneMessenger::Outcome::NotAvailable:
-        Q_EMIT alertRequested(warning(tr("Phone Not Available"),
+        Q_EMIT alertRequested(okAlert(AlertRequest::Style::Warning, tr("Phone Not Available"),
                                       tr("Make sure your phone is paired with this computer in "
                                          "KDE Connect and within reach, then try again.")));
         return;
     case PhoneMessenger::Outcome::Failed:
-        Q_EMIT alertRequested(warning(tr("Message Not Sent"),
+        Q_EMIT alertRequested(okAlert(AlertRequest::Style::Warning, tr("Message Not Sent"),
                                       tr("Your phone didn’t take the message. Try again.")));
         return;
     }

@@ -11,6 +11,7 @@
 #include "platform/desktop/LinkOpener.h"
 #include "store/NoteStore.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/OkAlert.h"
 #include "windows/sharing/NoteShareText.h"
 #include "windows/window/NoteWindow.h"
 
@@ -102,13 +103,8 @@ std::expected<QString, NoteCopyFailure> NoteWindowManager::noteCopyText(const QU
 
 void NoteWindowManager::showShareRefusal(const QString &informativeText)
 {
-    AlertRequest alert;
-    alert.style = AlertRequest::Style::Warning;
-    alert.message = tr("This note can’t be shared");
-    alert.informativeText = informativeText;
-    alert.buttons = {tr("OK")};
-    alert.key = alert.message;
-    Q_EMIT alertRequested(alert);
+    Q_EMIT alertRequested(
+        okAlert(AlertRequest::Style::Warning, tr("This note can’t be shared"), informativeText));
 }
 
 bool NoteWindowManager::saveNoteText(const QUuid &noteID, const QString &path)
@@ -120,12 +116,8 @@ bool NoteWindowManager::saveNoteText(const QUuid &noteID, const QString &path)
     if (file.open(QIODevice::WriteOnly) && file.write(text->toUtf8()) >= 0 && file.commit())
         return true;
     qCWarning(lcExport).noquote() << "note text not saved:" << file.errorString();
-    AlertRequest alert;
-    alert.style = AlertRequest::Style::Warning;
-    alert.message = tr("The text couldn’t be saved");
-    alert.informativeText = file.errorString();
-    alert.buttons = {tr("OK")};
-    Q_EMIT alertRequested(alert);
+    Q_EMIT alertRequested(okAlert(AlertRequest::Style::Warning, tr("The text couldn’t be saved"),
+                                  file.errorString()));
     return false;
 }
 
@@ -161,19 +153,18 @@ void NoteWindowManager::shareNote(const QUuid &noteID)
         (void)self->m_shell.linkOpener->openUrl(mail);
     });
     menu->addAction(tr("Save as Text…"), this, [self, noteID] {
-        const std::optional<NoteRecord> record = self ? self->m_store.noteByID(noteID)
-                                                      : std::nullopt;
+        const std::optional<NoteRecord> record =
+            self ? self->m_store.noteByID(noteID) : std::nullopt;
         if (!record)
             return;
         const QString proposed = fileNameOf(record->displayTitle());
-        const std::optional<QString> path =
-            self->m_shell.chooseTextDestination
-                ? self->m_shell.chooseTextDestination(proposed)
-                : [&]() -> std::optional<QString> {
-                      const QString chosen = QFileDialog::getSaveFileName(
-                          nullptr, tr("Save as Text"), proposed, tr("Plain text (*.txt)"));
-                      return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
-                  }();
+        const std::optional<QString> path = self->m_shell.chooseTextDestination
+                                                ? self->m_shell.chooseTextDestination(proposed)
+                                                : [&]() -> std::optional<QString> {
+            const QString chosen = QFileDialog::getSaveFileName(nullptr, tr("Save as Text"),
+                                                                proposed, tr("Plain text (*.txt)"));
+            return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+        }();
         if (self && path)
             self->saveNoteText(noteID, *path);
     });

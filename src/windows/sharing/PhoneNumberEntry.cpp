@@ -2,7 +2,6 @@
 
 #include "model/values/TextCharacters.h"
 
-
 namespace PhoneNumberEntry {
 
 namespace {

@@ -32,7 +32,8 @@ protected:
     // The stand-in daemon on the private bus, once it owns its name.
     void startDaemon(bool withPhone)
     {
-        QStringList arguments{u"" MIRVO_SOURCE_DIR "/tests/platform/phone/fake_kdeconnect_daemon.py"_s,
+        QStringList arguments{u"" MIRVO_SOURCE_DIR
+                              "/tests/platform/phone/fake_kdeconnect_daemon.py"_s,
                               u"--address"_s, bus.address(), u"--record"_s, recordPath()};
         if (!withPhone)
             arguments.append(u"--no-phone"_s);
@@ -91,12 +92,10 @@ TEST_F(KdeConnectPhoneMessengerTest, NoReachablePhoneOrNoDaemonIsNotAvailable)
     ASSERT_TRUE(bus.isRunning());
     KdeConnectPhoneMessenger messenger(bus.client());
     EXPECT_FALSE(messenger.isAvailable());
-    EXPECT_EQ(messenger.send(u"5551234567"_s, u"hello"_s),
-              PhoneMessenger::Outcome::NotAvailable);
+    EXPECT_EQ(messenger.send(u"5551234567"_s, u"hello"_s), PhoneMessenger::Outcome::NotAvailable);
 
     startDaemon(false);
     EXPECT_FALSE(messenger.isAvailable());
-    EXPECT_EQ(messenger.send(u"5551234567"_s, u"hello"_s),
-              PhoneMessenger::Outcome::NotAvailable);
+    EXPECT_EQ(messenger.send(u"5551234567"_s, u"hello"_s), PhoneMessenger::Outcome::NotAvailable);
     EXPECT_TRUE(sent().isEmpty());
 }

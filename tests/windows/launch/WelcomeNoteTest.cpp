@@ -36,12 +36,23 @@ class WelcomeNoteTest : public WindowsFixture
 protected:
     NoteWindowManager &startFirstLaunch()
     {
-        adjustShell = [](NoteWindowManager::Shell &shell) { shell.makesWelcomeNote = true; };
+        adjustShell = [](NoteWindowManager::Shell &shell) {
+            shell.makesWelcomeNote = true;
+        };
         NoteWindowManager &windows = startManager(false);
         AppPreferences preferences = store->preferences();
         preferences.hasChosenDefaultTheme = true;
         store->setPreferences(preferences);
         return windows;
+    }
+
+    // The started launch's welcome note, open; its text view.
+    MirvoTextView *openWelcome()
+    {
+        manager->start();
+        const QUuid welcome = *manager->onboardingWelcomeNoteID;
+        manager->openNoteWindow(welcome, false, false, false);
+        return manager->noteTextView(welcome);
     }
 };
 
@@ -95,16 +106,22 @@ TEST_F(WelcomeNoteTest, AnyChangeTheUserMadeCountsAsTouched)
 TEST_F(WelcomeNoteTest, ClearingEmptiesAnOpenUntouchedNoteAndItsTitle)
 {
     NoteWindowManager &windows = startFirstLaunch();
-    windows.start();
-    const QUuid welcome = *windows.onboardingWelcomeNoteID;
-    ASSERT_TRUE(windows.openNoteWindow(welcome, false, false, false));
-    MirvoTextView *text = windows.noteTextView(welcome);
+    assignPreference(*store, &AppPreferences::defaultBold, true);
+    assignPreference(*store, &AppPreferences::defaultUnderline, true);
+    MirvoTextView *text = openWelcome();
     ASSERT_NE(text, nullptr);
+    const QUuid welcome = *windows.onboardingWelcomeNoteID;
     ASSERT_EQ(text->string(), u"Welcome to Mirvo.");
 
     windows.clearUntouchedWelcomeNote();
+    scheduler.runDue();
+    letTheUndoStepClose();
     EXPECT_TRUE(text->string().isEmpty());
     EXPECT_EQ(text->selectedRange(), (TextRange{0, 0}));
+    // The caret starts with the user's own defaults, not the greeting's bold heading.
+    EXPECT_EQ(text->typingAttributes().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(text->typingAttributes().fontUnderline());
+    EXPECT_FALSE(text->typingAttributes().fontItalic());
     EXPECT_TRUE(stored(welcome).text.isEmpty());
     EXPECT_TRUE(stored(welcome).title.isEmpty());
     EXPECT_FALSE(windows.onboardingWelcomeNoteID);
@@ -127,11 +144,9 @@ TEST_F(WelcomeNoteTest, ClearingAClosedNoteEmptiesTheRecordAndKeepsAnotherTitle)
 TEST_F(WelcomeNoteTest, ClearingLeavesTypedTextAlone)
 {
     NoteWindowManager &windows = startFirstLaunch();
-    windows.start();
-    const QUuid welcome = *windows.onboardingWelcomeNoteID;
-    ASSERT_TRUE(windows.openNoteWindow(welcome, false, false, false));
-    MirvoTextView *text = windows.noteTextView(welcome);
+    MirvoTextView *text = openWelcome();
     ASSERT_NE(text, nullptr);
+    const QUuid welcome = *windows.onboardingWelcomeNoteID;
     QTextCursor end(text->document());
     end.movePosition(QTextCursor::End);
     end.insertText(u" Hello"_s); // typed, not yet saved

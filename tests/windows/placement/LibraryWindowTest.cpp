@@ -18,11 +18,14 @@ const ScreenInfo libraryRightMonitor = libraryMonitor(QStringLiteral("2"), 1440)
 TEST(AuxiliaryWindowPlacement, AWindowIsCentredShrunkOnlyWhenItsCentreIsElsewhere)
 {
     // Centre on the screen: left alone, even when it hangs over the edge.
-    EXPECT_FALSE(AuxiliaryWindowPlacement::frameOnScreen(Rect(1200, 100, 400, 300), libraryLeftMonitor));
-    EXPECT_EQ(AuxiliaryWindowPlacement::frameOnScreen(Rect(3000, 100, 400, 300), libraryLeftMonitor),
-              Rect(520, 288, 400, 300));
-    EXPECT_EQ(AuxiliaryWindowPlacement::frameOnScreen(Rect(3000, 100, 2000, 1000), libraryLeftMonitor),
-              Rect(0, 0, 1440, 876));
+    EXPECT_FALSE(
+        AuxiliaryWindowPlacement::frameOnScreen(Rect(1200, 100, 400, 300), libraryLeftMonitor));
+    EXPECT_EQ(
+        AuxiliaryWindowPlacement::frameOnScreen(Rect(3000, 100, 400, 300), libraryLeftMonitor),
+        Rect(520, 288, 400, 300));
+    EXPECT_EQ(
+        AuxiliaryWindowPlacement::frameOnScreen(Rect(3000, 100, 2000, 1000), libraryLeftMonitor),
+        Rect(0, 0, 1440, 876));
 }
 
 TEST(AuxiliaryWindowPlacement, TheNearestVisibleFrameWinsAndTiesKeepTheFirst)
@@ -93,8 +96,8 @@ TEST_F(LibraryWindowTest, WithoutALibraryTheSceneOpensAndItsWindowIsPlacedATurnL
     screens.pointer = Point(2000, 400);
     std::unique_ptr<QWidget> library;
     windows.showLibraryWindow([&] {
-        library = appWindow(NoteWindowManager::libraryWindowIdentifier, Rect(100, 100, 600, 500),
-                            true);
+        library =
+            appWindow(NoteWindowManager::libraryWindowIdentifier, Rect(100, 100, 600, 500), true);
     });
     ASSERT_TRUE(library);
     const Rect opened = frameOf(*library);

@@ -1,11 +1,10 @@
 #include "WindowsFixture.h"
-#include "model/objects/FloatingTextBox.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/objects/FloatingTextBox.h"
 #include "platform/phone/PhoneMessenger.h"
 #include "windows/services/PreferenceAssignment.h"
 
 #include <QtGui/QTextCursor>
-
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -60,7 +59,9 @@ protected:
     NoteWindowManager &start(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        adjustShell = [this](NoteWindowManager::Shell &shell) { shell.phoneMessenger = &phone; };
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            shell.phoneMessenger = &phone;
+        };
         NoteWindowManager &windows = startManager();
         QObject::connect(&windows, &NoteWindowManager::alertRequested, &windows,
                          [this](const AlertRequest &alert) { alerts.append(alert); });
@@ -166,8 +167,8 @@ TEST_F(NoteSharingTest, AFirstSendAsksForTheNumberAndConfirmsBeforeSending)
     EXPECT_FALSE(shownBox(u"phoneNumberPrompt"_s));
     ASSERT_TRUE(answer(u"sendToPhoneConfirmation"_s, u"Send"_s));
     ASSERT_TRUE(processEventsUntil([this] { return !phone.sent.isEmpty(); }));
-    EXPECT_EQ(phone.sent, (QList<QPair<QString, QString>>{
-                              {u"555 123 4567"_s, u"Note Title: Plan\n\npack"_s}}));
+    EXPECT_EQ(phone.sent,
+              (QList<QPair<QString, QString>>{{u"555 123 4567"_s, u"Note Title: Plan\n\npack"_s}}));
 }
 
 TEST_F(NoteSharingTest, WithoutAReachablePhoneTheUserIsToldSo)
