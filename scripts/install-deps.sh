@@ -14,7 +14,7 @@ packages=(
   libxcb1-dev libxcb-keysyms1-dev libxcb-xinput-dev libxkbcommon-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev qt6-pdf-dev ffmpeg libtesseract-dev tesseract-ocr-eng
-  xvfb openbox xdotool xclip x11-utils x11-apps x11-xserver-utils xauth jq dbus-daemon python3
+  xvfb openbox xdotool xclip x11-utils x11-apps x11-xserver-utils xauth jq dbus-daemon python3 python3-dbus python3-gi
   fonts-dejavu-core fonts-noto-color-emoji
   xdg-utils desktop-file-utils libglib2.0-bin shared-mime-info trayer
   pulseaudio pulseaudio-utils

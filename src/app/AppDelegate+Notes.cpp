@@ -21,6 +21,7 @@
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LaunchAtLogin.h"
 #include "platform/desktop/LinkOpener.h"
+#include "platform/phone/KdeConnectPhoneMessenger.h"
 #include "platform/process/MemoryPressureMonitor.h"
 #include "platform/process/SingleInstanceLock.h"
 #include "platform/security/SecretServiceKeychain.h"
@@ -148,6 +149,10 @@ void AppDelegate::startNotes()
                                RequestOrigin::Launch);
     });
     shell.linkOpener = linkOpener;
+    static KdeConnectPhoneMessenger phoneMessenger;
+    shell.phoneMessenger = &phoneMessenger;
+    // Automated runs that count notes start on an empty store without the greeting.
+    shell.makesWelcomeNote = qEnvironmentVariable("MIRVO_WELCOME_NOTE") != u"off";
     shell.externalQuitNoticeIsDue = [self] {
         return self && ExternalQuitNotice::pendingNotice(Scheduler::main().clock().now(),
                                                          *self->m_defaults);

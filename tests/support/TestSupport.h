@@ -29,10 +29,12 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// Preferences of a user who has had the welcome note, so a launch adds no note of its own.
+// Preferences of a user who has had the welcome note, and no greeting for an empty store, so a
+// launch adds no note of its own.
 inline void writeReturningUserPreferences(const QString &dataFolder)
 {
     writeBytes(dataFolder + u"/preferences.json", R"({"hasShownWelcomeNote": true})");
+    qputenv("MIRVO_WELCOME_NOTE", "off");
 }
 
 // The names in a folder, hidden ones too, in name order.

@@ -76,6 +76,7 @@ protected:
         shell.compositorRuns = [] {
             return true;
         };
+        shell.makesWelcomeNote = false;
         if (adjustShell)
             adjustShell(shell);
         manager = std::make_unique<NoteWindowManager>(*store, scheduler, defaults, shell);

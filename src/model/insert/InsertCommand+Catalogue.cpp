@@ -152,7 +152,7 @@ QList<InsertCommand> makeCatalogue()
         entry("library", TITLE("Library"), "books.vertical",
               {u"library"_s, u"all notes"_s, u"browse"_s, u"archive"_s, u"notes"_s},
               {Verb::openLibrary}),
-        entry("phone", TITLE("Send to iPhone"), "iphone",
+        entry("phone", TITLE("Send to Phone"), "iphone",
               {u"iphone"_s, u"phone"_s, u"sendtophone"_s, u"send"_s, u"text"_s, u"message"_s},
               {Verb::sendToPhone}),
         entry("export", TITLE("Export"), "square.and.arrow.up",

@@ -1,25 +1,9 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "widgets/popovers/AnchoredAlert.h"
+#include "windows/services/OkAlert.h"
 
 #include <QtWidgets/QMessageBox>
-
-namespace {
-
-AlertRequest archiveAlert(AlertRequest::Style style, const QString &message,
-                          const QString &informativeText)
-{
-    AlertRequest alert;
-    alert.style = style;
-    alert.message = message;
-    alert.informativeText = informativeText;
-    alert.buttons = {NoteWindowManager::tr("OK")};
-    // One of each at a time; the log names it.
-    alert.key = message;
-    return alert;
-}
-
-} // namespace
 
 void NoteWindowManager::confirmArchiveUnlockedLockedNote(std::function<void()> archive)
 {
@@ -40,7 +24,7 @@ void NoteWindowManager::confirmArchiveUnlockedLockedNote(std::function<void()> a
 
 void NoteWindowManager::showLockedNoteCannotBeArchivedAlert()
 {
-    Q_EMIT alertRequested(archiveAlert(
+    Q_EMIT alertRequested(okAlert(
         AlertRequest::Style::Informational, tr("This note is locked"),
         tr("Locked notes can't be archived because the archive would not include the protected "
            "content. Remove the note's lock first.")));
@@ -48,7 +32,7 @@ void NoteWindowManager::showLockedNoteCannotBeArchivedAlert()
 
 void NoteWindowManager::showArchiveMissingAttachmentsAlert(int count)
 {
-    Q_EMIT alertRequested(archiveAlert(
+    Q_EMIT alertRequested(okAlert(
         AlertRequest::Style::Warning, tr("Archive saved with missing attachments"),
         tr("%1 attachments couldn't be written to the archive's _files folder. The original note "
            "was not removed. Check that your disk has free space, then try again.")
@@ -57,7 +41,7 @@ void NoteWindowManager::showArchiveMissingAttachmentsAlert(int count)
 
 void NoteWindowManager::showArchiveSaveFailedAlert(const QString &error)
 {
-    Q_EMIT alertRequested(archiveAlert(
+    Q_EMIT alertRequested(okAlert(
         AlertRequest::Style::Critical, tr("Mirvo couldn't save the archive"),
         tr("The archive file could not be written. Please check that your disk has free "
            "space.\n\nError: %1")
@@ -66,7 +50,7 @@ void NoteWindowManager::showArchiveSaveFailedAlert(const QString &error)
 
 void NoteWindowManager::showCouldNotSaveOpenNoteAlert()
 {
-    Q_EMIT alertRequested(archiveAlert(
+    Q_EMIT alertRequested(okAlert(
         AlertRequest::Style::Warning, tr("The note could not be saved"),
         tr("Finish what you are typing in the note, then try again. The original note was not "
            "removed.")));

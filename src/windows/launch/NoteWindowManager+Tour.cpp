@@ -67,7 +67,7 @@ void NoteWindowManager::resetForOnboardingTour()
     assignPreference(m_store, &AppPreferences::hasChosenDefaultTheme, false);
     assignPreference(m_store, &AppPreferences::hasSeenOnboarding, false);
 
-    const QUuid welcomeID = makeWelcomeNote();
+    const QUuid welcomeID = createWelcomeNote();
     m_scheduler.schedule(Clock::seconds(welcomeReopenDelaySeconds), this, [this, welcomeID] {
         openNoteWindow(welcomeID, true, true, false);
         presentWelcomePicker();

@@ -1,112 +1,170 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/formatting/NoteFonts.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/appearance/NoteTheme.h"
+#include "model/appearance/StickyColor.h"
+#include "model/note/LockedNotePayload.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
+#include "windows/launch/WelcomeNoteText.h"
+#include "windows/placement/NotePlacement.h"
 #include "windows/placement/ScreenLayout.h"
+#include "windows/services/PreferenceAssignment.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QTextCharFormat>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 
 namespace {
 
-// In from the left and top edges of the screen under the pointer.
-constexpr double welcomeNoteInset = 24;
+QString welcomeTitle()
+{
+    return QCoreApplication::translate("WelcomeNote", "Welcome");
+}
 
-QString welcomeHeading()
+QString welcomeText()
 {
     return QCoreApplication::translate("WelcomeNote", "Welcome to Mirvo.");
 }
 
-QString welcomeBody(bool withTour)
+QColor qtColor(const Rgb &colour)
 {
-    const QString basics = QCoreApplication::translate(
-        "WelcomeNote", "This is a note. Type anywhere in it, drag it by its top edge and resize "
-                       "it from a corner. It keeps itself: there is nothing to save.");
-    const QString next =
-        withTour ? QCoreApplication::translate("WelcomeNote",
-                                               "A short tour shows you around in a moment.")
-                 : QCoreApplication::translate(
-                       "WelcomeNote", "New notes, hidden notes and settings are in the Mirvo menu "
-                                      "of the tray.");
-    return basics + u"\n\n" + next;
-}
-
-QString welcomeText(bool withTour)
-{
-    return welcomeHeading() + u'\n' + welcomeBody(withTour);
+    return QColor::fromRgbF(float(colour.red), float(colour.green), float(colour.blue),
+                            float(colour.alpha));
 }
 
 } // namespace
 
 std::optional<QUuid> NoteWindowManager::ensureWelcomeNote()
 {
-    // Once shown, never again: a user who deleted every note wants an empty desktop.
-    if (m_store.preferences().hasShownWelcomeNote)
-        return std::nullopt;
-    if (m_store.notes().isEmpty())
-        return makeWelcomeNote();
-    AppPreferences preferences = m_store.preferences();
-    preferences.hasShownWelcomeNote = true;
-    m_store.setPreferences(preferences);
+    // An empty store is a first start, whatever the flag says: a desktop without a single
+    // note would leave the user with nothing to click.
+    if (m_store.notes().isEmpty() && m_shell.makesWelcomeNote)
+        return createWelcomeNote();
+    if (!m_store.notes().isEmpty() && !m_store.preferences().hasShownWelcomeNote)
+        assignPreference(m_store, &AppPreferences::hasShownWelcomeNote, true);
     return std::nullopt;
 }
 
-QUuid NoteWindowManager::makeWelcomeNote()
+QUuid NoteWindowManager::createWelcomeNote()
 {
-    const Size size = nextNewNoteFrame().size;
-    Rect frame(Point{welcomeNoteInset, welcomeNoteInset}, size);
-    if (const std::optional<ScreenInfo> screen = screens().screenUnderPointer()) {
-        // Screen space grows upward: the top edge is the visible frame's maxY.
-        const Rect &visible = screen->visibleFrame;
-        frame.origin = {visible.minX() + welcomeNoteInset,
-                        visible.maxY() - welcomeNoteInset - size.height};
-    }
+    const ScreenLayout layout = screens();
+    const Size preferred{m_store.preferences().defaultWidth, m_store.preferences().defaultHeight};
+    const std::optional<ScreenInfo> screen = layout.screenUnderPointer();
+    const Rect visible = screen ? screen->visibleFrame : Rect(0, 0, 1440, 900);
+    const Rect frame = NotePlacement::fittedNoteFrame(
+        layout, preferred,
+        WelcomeNoteText::frame(visible,
+                               NotePlacement::defaultNoteSize(layout, preferred, visible)));
     const NoteRecord created = m_store.createNote(frame);
-    m_store.updateNote(created.id, true, [this](NoteRecord &note) {
-        note.text = welcomeText(true);
-        restampWelcomeNote(note);
+    m_store.updateNote(created.id, true, [](NoteRecord &note) {
+        note.color = StickyColor::Yellow;
+        note.title = welcomeTitle();
     });
-    onboardingWelcomeNoteID = created.id;
+    m_store.updateNote(created.id, true, [this](NoteRecord &note) { writeWelcomeText(note); });
     welcomeNoteIDForThemeRestamp = created.id;
-    AppPreferences preferences = m_store.preferences();
-    preferences.hasShownWelcomeNote = true;
-    m_store.setPreferences(preferences);
+    onboardingWelcomeNoteID = created.id;
+    assignPreference(m_store, &AppPreferences::hasShownWelcomeNote, true);
     qCInfo(lcWindows) << "welcome note made for a first launch";
     return created.id;
 }
 
-void NoteWindowManager::restampWelcomeNote(NoteRecord &record) const
+void NoteWindowManager::writeWelcomeText(NoteRecord &record) const
 {
-    const QString heading = welcomeHeading();
-    if (!record.text.startsWith(heading))
-        return;
-    AttributedText text =
-        StoredRichText::attributedTextFromStoredRichText(record.richTextDataV2, record.richTextData)
-            .value_or(AttributedText(record.text));
-    if (text.text() != record.text)
-        return; // rich text that no longer matches the body is left alone
+    record.text = welcomeText();
     const AppPreferences &preferences = m_store.preferences();
-    const Rgb ink = preferences.isDarkMode ? Rgb{1, 1, 1, 0.92} : Rgb{0.1, 0.1, 0.1, 1};
-    text.setAttribute(TextAttribute::FontWeight, qint64(700), 0, heading.size());
-    text.setAttribute(TextAttribute::FontSize, preferences.defaultFontSize, 0, heading.size());
-    text.setAttribute(TextAttribute::ForegroundColor, ink, 0, heading.size());
+    TextAttributes attributes;
+    attributes.set(TextAttribute::FontWeight, qint64(700));
+    attributes.set(TextAttribute::FontSize, preferences.defaultFontSize);
+    attributes.set(TextAttribute::ForegroundColor,
+                   WelcomeNoteText::noteTextColor(record, preferences.isDarkMode));
+    AttributedText text(record.text, attributes);
     record.richTextDataV2 = StoredRichText::richTextDataV2(text);
     record.richTextData.reset();
 }
 
-void NoteWindowManager::settleOnboardingWelcomeNote()
+bool NoteWindowManager::isPristineWelcomeNote(const NoteRecord &record,
+                                              const std::optional<QString> &editorText)
+{
+    const QString greeting = welcomeText();
+    return !record.isLocked && !record.encryptedPayload && record.text == greeting &&
+           (!editorText || *editorText == greeting);
+}
+
+bool NoteWindowManager::isUntouchedWelcomeNote(const NoteRecord &record)
+{
+    if (record.isLocked || record.encryptedPayload || record.title != welcomeTitle() ||
+        record.text != welcomeText() || record.color != StickyColor::Yellow ||
+        record.customColorHex || record.customTextColorHex || record.isPinned ||
+        !record.folderIDs.isEmpty() || !record.reminders.isEmpty())
+        return false;
+    NoteRecord body = record;
+    body.text.clear();
+    body.richTextData.reset();
+    body.richTextDataV2.reset();
+    for (const LockedBodyField &field : LockedBodyField::all()) {
+        if (field.isPopulated(body))
+            return false;
+    }
+    return true;
+}
+
+void NoteWindowManager::clearUntouchedWelcomeNote()
 {
     const std::optional<QUuid> noteID = std::exchange(onboardingWelcomeNoteID, {});
     if (!noteID)
         return;
+    commitTitle(*noteID);
     const std::optional<NoteRecord> record = m_store.noteByID(*noteID);
-    if (!record || record->isLocked || record->text != welcomeText(true))
+    if (!record || record->isLocked || record->encryptedPayload)
         return;
-    m_store.updateNote(*noteID, false, [this](NoteRecord &settled) {
-        settled.text = welcomeText(false);
-        settled.richTextDataV2.reset();
-        settled.richTextData.reset();
-        restampWelcomeNote(settled);
-    });
+    MirvoTextView *textView = window(*noteID) ? noteTextView(*noteID) : nullptr;
+    const std::optional<QString> editorText =
+        textView ? std::optional<QString>(textView->string()) : std::nullopt;
+    if (!isPristineWelcomeNote(*record, editorText))
+        return;
+    const bool titledWelcome = record->title == welcomeTitle();
+
+    if (textView) {
+        QTextCursor all(textView->document());
+        all.select(QTextCursor::Document);
+        all.removeSelectedText();
+        textView->setSelectedRangeQuietly(TextRange{0, 0});
+        textView->setRememberedRanges(std::nullopt);
+        textView->setExternalFormattingRange(std::nullopt);
+        textView->releaseKeywordTypingException(TextRange{0, 0});
+        textView->didChangeText();
+        const AppPreferences &preferences = m_store.preferences();
+        QTextCharFormat typing;
+        typing.setFont(NoteFonts::fontForChoice(
+            record->fontChoice, record->fontSize,
+            preferences.defaultBold ? QFont::Bold : QFont::Normal, preferences.defaultItalic));
+        Rgb ink = WelcomeNoteText::noteTextColor(*record, preferences.isDarkMode);
+        ink.alpha = record->textOpacity;
+        typing.setForeground(qtColor(ink));
+        typing.setFontUnderline(preferences.defaultUnderline);
+        // After the write: storing the emptied text resets the caret's format to the note's.
+        flushEditorContent(*noteID);
+        textView->setSanitizedTypingAttributes(typing);
+    } else {
+        m_store.updateNote(*noteID, true, [](NoteRecord &note) {
+            note.text.clear();
+            note.richTextData.reset();
+            note.richTextDataV2.reset();
+            note.liveCalcs.clear();
+            note.fontRuns.clear();
+            note.headingRuns = QList<HeadingRun>();
+            note.textReminderAnchorPositions.clear();
+        });
+    }
+
+    if (!titledWelcome)
+        return;
+    const QString title = uniqueNoteTitle(QString(), *noteID);
+    m_store.updateNote(*noteID, true, [title](NoteRecord &note) { note.title = title; });
+    refreshWindowTitle(*noteID);
 }

@@ -61,8 +61,7 @@ void NoteWindowManager::previewWelcomeTheme(WelcomeThemeChoice theme)
     refreshDockIcon();
     // The identifier stays: every later change of theme re-stamps the note again.
     if (welcomeNoteIDForThemeRestamp)
-        m_store.updateNote(*welcomeNoteIDForThemeRestamp, false,
-                           [this](NoteRecord &record) { restampWelcomeNote(record); });
+        restampWelcomeNote(*welcomeNoteIDForThemeRestamp);
 }
 
 void NoteWindowManager::previewWelcomeCloseButton(CloseButtonXStyle style, bool onRight)
@@ -78,8 +77,7 @@ void NoteWindowManager::confirmWelcomeSetup(const WelcomeSetupChoices &choices, 
     if (choices.themeFollowsSystem)
         syncDarkModeWithSystem();
     if (const std::optional<QUuid> welcomeID = std::exchange(welcomeNoteIDForThemeRestamp, {}))
-        m_store.updateNote(*welcomeID, false,
-                           [this](NoteRecord &record) { restampWelcomeNote(record); });
+        restampWelcomeNote(*welcomeID);
 
     assignPreference(m_store, &AppPreferences::smartCalcEnabled, choices.smartCalcEnabled);
     assignPreference(m_store, &AppPreferences::slashCommandsEnabled,
@@ -100,7 +98,7 @@ void NoteWindowManager::confirmWelcomeSetup(const WelcomeSetupChoices &choices, 
     revealDeferredWelcomeNote();
 
     if (skipTour) {
-        settleOnboardingWelcomeNote();
+        clearUntouchedWelcomeNote();
         assignPreference(m_store, &AppPreferences::hasSeenOnboarding, true);
         return;
     }
@@ -128,4 +126,13 @@ void NoteWindowManager::revealDeferredWelcomeNote()
     activateApplication();
     noteWindow->makeKeyAndOrderFront();
     animateWindowOpacity(*this, {noteWindow}, 1, welcomeNoteRevealMs);
+}
+
+// The greeting takes the theme's colour only while the user has not written over it.
+void NoteWindowManager::restampWelcomeNote(const QUuid &noteID)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record || !isPristineWelcomeNote(*record, std::nullopt))
+        return;
+    m_store.updateNote(noteID, false, [this](NoteRecord &note) { writeWelcomeText(note); });
 }

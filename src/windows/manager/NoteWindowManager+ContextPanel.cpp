@@ -104,6 +104,8 @@ void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &
     contextPanelButton(*panel, voiceRecordingCommandTitle(noteID), [this, noteID] {
         toggleVoiceRecording(noteID);
     });
+    contextPanelButton(*panel, tr("Share"), [this, noteID] { shareNote(noteID); });
+    contextPanelButton(*panel, tr("Send to Phone"), [this, noteID] { sendNoteToPhone(noteID); });
     contextPanelButton(*panel, tr("Archive Note"), [this, noteID] { archiveNote(noteID); });
     contextPanelButton(*panel, tr("Delete Note…"), [this, noteID] {
         confirmDeleteNote(noteID, false);

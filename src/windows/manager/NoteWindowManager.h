@@ -12,6 +12,7 @@
 #include "windows/launch/CloudSyncEnabling.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/placement/StackMemberPlacement.h"
+#include "windows/sharing/NoteCopyFailure.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -20,6 +21,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +30,7 @@ class AttachmentIntakeServices;
 class CrashReportSource;
 class ContextMenuPanel;
 class ContextPopoverPresenter;
+class PhoneMessenger;
 class GlobalPressMonitor;
 class DeviceOwnerAuthentication;
 class EditorCommitList;
@@ -218,6 +221,12 @@ public:
         std::function<void(const QString &event)> recordBreadcrumb;
         // Whether the program is the active one; Qt's application state by default.
         std::function<bool()> applicationIsActive;
+        // An empty store gets the welcome note at start; harnesses that count notes turn it off.
+        bool makesWelcomeNote = true;
+        // Sends a note's text from the user's phone; without one, sending is not available.
+        PhoneMessenger *phoneMessenger = nullptr;
+        // Where "Save as Text…" writes (none when cancelled); a file dialog by default.
+        std::function<std::optional<QString>(const QString &proposedName)> chooseTextDestination;
         // What the title rails read of the desktop; the system's when left empty.
         TitleRailEnvironment *titleRailEnvironment = nullptr;
         // Presses in other programs, which close a note's popover; the display's when empty.
@@ -303,8 +312,8 @@ public:
     void openWelcomeNote(const QUuid &noteID);
     void openWelcomeNoteVeiled(const QUuid &noteID);
     void restoreStacksAndLaunchVisibility();
-    // The welcome note of a first launch (NoteWindowManager+WelcomeNote.cpp): made when the
-    // store holds no notes, and its id given; none when notes exist.
+    // The welcome note of a first launch (NoteWindowManager+WelcomeNote.cpp): made whenever
+    // the store holds no notes, and its id given; none when notes exist.
     std::optional<QUuid> ensureWelcomeNote();
 
     // Made on first use and kept.
@@ -353,6 +362,15 @@ public:
     // window that is not a note's. With `sendLibraryBack` an inactive program's library window
     // goes back behind the target afterwards, unless it took the keyboard.
     static constexpr auto libraryWindowIdentifier = "mirvo-library";
+    // The library window (windows/placement/NoteWindowManager+LibraryWindow.cpp): an existing
+    // one comes forward on this desktop (onto the pointer's display when it was hidden);
+    // otherwise `openWindow` makes it and, one turn later, it is moved to that display. After
+    // a display change the library and preferences windows that lost their screen are put on
+    // the nearest one.
+    void showLibraryWindow(const std::function<void()> &openWindow);
+    void placeLibraryWindowAfterOpening(const ScreenInfo &screen);
+    void moveWindowOntoScreen(QWidget &window, const ScreenInfo &screen);
+    void recoverAuxiliaryWindows();
     void activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
                                const std::function<void()> &orderFront);
     void activateAndOrderFrontNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
@@ -843,6 +861,29 @@ public:
     // What turning sync on from the offer ended in (NoteWindowManager+CloudOutcome.cpp).
     void presentICloudEnableOutcome(const CloudSyncEnableResult::Value &result);
 
+    // A note's text leaving the program (windows/sharing): shared through our menu at the
+    // popover or the window, copied, saved, mailed, or sent from the user's phone.
+    void shareNote(const QUuid &noteID);
+    // The share text ("Note Title: …", body, object texts); none for a note that is gone,
+    // locked (after the refusal) or mid-composition.
+    std::optional<QString> noteShareText(const QUuid &noteID);
+    // The copy text: the stored title unless a placeholder, body, object texts.
+    std::expected<QString, NoteCopyFailure> noteCopyText(const QUuid &noteID);
+    // The record as it may leave the program: placeholder titles emptied.
+    std::expected<NoteRecord, NoteCopyFailure> exportableRecord(const QUuid &noteID);
+    // The open editor's text when there is one, else the stored rich text, else the plain
+    // text; none when the stored rich text does not decode.
+    std::optional<AttributedText> noteAttributedText(const NoteRecord &record) const;
+    void showShareRefusal(const QString &informativeText);
+    // Writes the share text to a file; false (and the alert) when it could not be written.
+    bool saveNoteText(const QUuid &noteID, const QString &path);
+    // "Send to Phone": the saved number, or one asked for and saved; then the number and the
+    // text are shown for a last confirmation before anything is sent.
+    void sendNoteToPhone(const QUuid &noteID);
+    void promptForPhoneNumber(const QString &text);
+    void confirmAndSendToPhone(const QString &text, const QString &number);
+    void sendTextToPhone(const QString &text, const QString &number);
+
     // The welcome picker and its outcome (NoteWindowManager+WelcomeOutcome.cpp).
     static constexpr int welcomeNoteRevealMs = 340;
     static constexpr double tourStartDelaySeconds = 0.4;
@@ -852,14 +893,22 @@ public:
     void previewWelcomeTheme(WelcomeThemeChoice theme);
     void previewWelcomeCloseButton(CloseButtonXStyle style, bool onRight);
     void confirmWelcomeSetup(const WelcomeSetupChoices &choices, bool skipTour);
+    void restampWelcomeNote(const QUuid &noteID);
 
-    // The welcome note (NoteWindowManager+WelcomeNote.cpp). Making it records it as the
-    // tour's note and as the one whose heading follows the theme.
-    QUuid makeWelcomeNote();
-    // Sets the heading in bold at the default size, coloured for the current theme.
-    void restampWelcomeNote(NoteRecord &record) const;
-    // Without the tour the welcome note gets the plain welcome text.
-    void settleOnboardingWelcomeNote();
+    // The welcome note (NoteWindowManager+WelcomeNote.cpp): "Welcome" / "Welcome to Mirvo."
+    // in bold on yellow. Creating it records it as the tour's note and as the one whose text
+    // colour follows the theme; its window is left to the caller.
+    QUuid createWelcomeNote();
+    // The greeting and its bold rich text, coloured for the note and the current theme.
+    void writeWelcomeText(NoteRecord &record) const;
+    // Once the tour ends or is skipped, an untouched greeting goes: the user keeps a blank
+    // note. Runs once per welcome note.
+    void clearUntouchedWelcomeNote();
+    // Unlocked, unsealed, and its text (and the editor's, when given) still the greeting.
+    static bool isPristineWelcomeNote(const NoteRecord &record,
+                                      const std::optional<QString> &editorText);
+    // Nothing about the note differs from how it was created; the sync pull asks.
+    static bool isUntouchedWelcomeNote(const NoteRecord &record);
     std::optional<QUuid> deferredWelcomeNoteID;
     std::optional<QUuid> welcomeNoteIDForThemeRestamp;
     std::optional<QUuid> onboardingWelcomeNoteID;

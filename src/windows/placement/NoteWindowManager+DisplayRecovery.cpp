@@ -40,7 +40,10 @@ const ScreenInfo *screenNamed(const ScreenLayout &layout, const QString &name)
 bool isAppWindowKeptOnScreen(const QWidget &widget)
 {
     const Qt::WindowType type = widget.windowType();
+    // The library and the preferences have a rule of their own (recoverAuxiliaryWindows).
     return widget.isVisible() && !qobject_cast<const NoteWindow *>(&widget) &&
+           widget.objectName() != QLatin1String(NoteWindowManager::libraryWindowIdentifier) &&
+           !NoteWindowManager::isPreferencesWindow(widget) &&
            (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool);
 }
 
@@ -164,8 +167,8 @@ void NoteWindowManager::rescueOffscreenNotes(const ScreenLayout &layout)
     }
 }
 
-// The program's other windows (preferences, library, dialogs) are moved just far enough to
-// stand whole on the receiving screen.
+// The program's other windows (dialogs, panels) are moved just far enough to stand whole on
+// the receiving screen.
 void NoteWindowManager::keepAppWindowsOnScreen(const ScreenLayout &layout)
 {
     const std::optional<ScreenInfo> receiver = receivingScreen(layout);

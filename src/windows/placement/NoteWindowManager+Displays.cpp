@@ -90,6 +90,7 @@ void NoteWindowManager::handleScreenParametersChange()
     rescueOffscreenNotes(layout);
     stack().followDisplayChange();
     keepAppWindowsOnScreen(layout);
+    recoverAuxiliaryWindows();
     stack().layoutSpringMirrors();
 
     m_lastConnectedDisplays = current;

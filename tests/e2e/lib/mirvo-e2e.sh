@@ -180,6 +180,7 @@ e2e_setup()
     if [ "${E2E_FIRST_LAUNCH:-0}" != 1 ]; then
         mkdir -p "$XDG_DATA_HOME/Mirvo"
         echo '{"hasShownWelcomeNote": true}' >"$XDG_DATA_HOME/Mirvo/preferences.json"
+        export MIRVO_WELCOME_NOTE=off
     fi
     e2e_start_xvfb
 }
@@ -494,15 +495,15 @@ e2e_open_note_panel()
     e2e_wait_for 'E2E_PANEL=$(e2e_note_panel); [ -n "$E2E_PANEL" ]' || e2e_fail "no panel after the right click"
 }
 
-# e2e_click_open_panel_button N: a click on the open panel's Nth button from the bottom (thirteen
+# e2e_click_open_panel_button N: a click on the open panel's Nth button from the bottom (fifteen
 # buttons of one height under a row of 20 px swatches, inside 6 px margins): 1 "Insert Divider",
 # 2 "Insert Checklist", 3 "Insert Text Box", 4 "Insert", 5 "Close", 6 "Delete Note…",
-# 7 "Archive Note", 8 "Record Audio" (or "Stop Recording").
+# 7 "Archive Note", 8 "Send to Phone", 9 "Share", 10 "Record Audio" (or "Stop Recording").
 e2e_click_open_panel_button()
 {
     local button WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$E2E_PANEL")"
-    button=$(((HEIGHT - 12 - 20) / 13))
+    button=$(((HEIGHT - 12 - 20) / 15))
     xdotool mousemove --window "$E2E_PANEL" $((WIDTH / 2)) $((HEIGHT - 6 - ($1 - 1) * button - button / 2)) click 1
 }
 

@@ -67,7 +67,7 @@ TEST_F(LaunchPromptsWelcomeTest, ThePickerIsSeededFromThePreferencesAndShownOnce
 TEST_F(LaunchPromptsWelcomeTest, ThemePreviewsRestampTheWelcomeNoteUntilTheChoiceIsConfirmed)
 {
     NoteWindowManager &windows = startWithPicker(&picker);
-    const QUuid welcome = windows.makeWelcomeNote();
+    const QUuid welcome = windows.createWelcomeNote();
     EXPECT_TRUE(store->preferences().hasShownWelcomeNote);
     windows.presentWelcomePicker();
     const std::optional<Rgb> lightInk = headingInk(welcome);
@@ -85,9 +85,11 @@ TEST_F(LaunchPromptsWelcomeTest, ThemePreviewsRestampTheWelcomeNoteUntilTheChoic
 
     WelcomeSetupChoices choices;
     choices.theme = WelcomeThemeChoice::Dark;
-    picker.actions.confirm(choices, true);
+    // With the tour to follow, the greeting stays for it, in the chosen theme's colour.
+    picker.actions.confirm(choices, false);
     EXPECT_TRUE(store->preferences().isDarkMode);
     EXPECT_EQ(headingInk(welcome), darkInk);
+    EXPECT_EQ(darkInk, Rgb::fromHex(u"DCC968"));
     EXPECT_FALSE(windows.welcomeNoteIDForThemeRestamp);
     EXPECT_FALSE(windows.isWelcomePickerOpen());
 }
@@ -138,7 +140,7 @@ TEST_F(LaunchPromptsWelcomeTest, TheTourFollowsUnlessSkippedOrSeen)
         AppPreferences preferences = store->preferences();
         preferences.hasSeenOnboarding = c.seenBefore;
         store->setPreferences(preferences);
-        const QUuid welcome = windows.makeWelcomeNote();
+        const QUuid welcome = windows.createWelcomeNote();
         const QString onboardingText = stored(welcome).text;
         windows.presentWelcomePicker();
 
@@ -148,7 +150,7 @@ TEST_F(LaunchPromptsWelcomeTest, TheTourFollowsUnlessSkippedOrSeen)
         scheduler.advanceSeconds(0.01);
         EXPECT_EQ(tour.starts, c.tours) << c.skip << c.seenBefore;
         EXPECT_EQ(stored(welcome).text != onboardingText, c.settled);
-        EXPECT_TRUE(stored(welcome).text.startsWith(u"Welcome to Mirvo.\n"));
+        EXPECT_EQ(stored(welcome).text, c.settled ? QString() : QStringLiteral("Welcome to Mirvo."));
         EXPECT_EQ(store->preferences().hasSeenOnboarding, c.skip || c.seenBefore);
         manager.reset();
     }

@@ -58,6 +58,7 @@ protected:
         preferences.hasShownWelcomeNote = false;
         preferences.hasChosenDefaultTheme = themeChosen;
         store->setPreferences(preferences);
+        manager->shell().makesWelcomeNote = true;
     }
 };
 
@@ -83,7 +84,9 @@ TEST_F(WindowManagerStartTest,
         EXPECT_EQ(windows.onboardingWelcomeNoteID, welcome);
         // 24 points in from the left and top of the visible frame, in y-up screen space.
         EXPECT_EQ(stored(welcome).frame, Rect(24, 900 - 24 - 480, 330, 480));
-        EXPECT_TRUE(stored(welcome).text.startsWith(u"Welcome to Mirvo."));
+        EXPECT_EQ(stored(welcome).title, u"Welcome");
+        EXPECT_EQ(stored(welcome).text, u"Welcome to Mirvo.");
+        EXPECT_EQ(stored(welcome).color, StickyColor::Yellow);
         EXPECT_EQ(windows.window(welcome), nullptr);
         EXPECT_EQ(activations, 0);
 

@@ -1,0 +1,173 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/note/NoteRecord.h"
+#include "model/note/NoteTitles.h"
+#include "model/plaintext/PlainTextOfRichText.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/StoredRichText.h"
+#include "model/values/Logging.h"
+#include "model/values/TextCharacters.h"
+#include "platform/desktop/LinkOpener.h"
+#include "store/NoteStore.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/OkAlert.h"
+#include "windows/sharing/NoteShareText.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtCore/QSaveFile>
+#include <QtCore/QUrl>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Characters no file name of a title may hold.
+QString fileNameOf(const QString &title)
+{
+    QString name = TextCharacters::newlinesAsSpaces(title);
+    name.replace(u'/', u'-');
+    name.remove(QChar(0));
+    name = TextCharacters::trimmedWhitespace(name);
+    return (name.isEmpty() ? NoteWindowManager::tr("Note") : name) + u".txt"_s;
+}
+
+} // namespace
+
+std::optional<AttributedText> NoteWindowManager::noteAttributedText(const NoteRecord &record) const
+{
+    // The open editor first: it holds what has not been saved yet.
+    if (window(record.id)) {
+        if (const MirvoTextView *text = noteTextView(record.id))
+            return text->contentWithInlineMarkers();
+    }
+    std::optional<QByteArray> stored = record.richTextDataV2;
+    if (!stored && !record.richTextData)
+        stored = m_store.readRTFDSidecar(record);
+    if (!stored && !record.richTextData)
+        return AttributedText(record.text);
+    return StoredRichText::attributedTextFromStoredRichText(stored, record.richTextData);
+}
+
+std::expected<NoteRecord, NoteCopyFailure> NoteWindowManager::exportableRecord(const QUuid &noteID)
+{
+    if (!commitPendingEdits(noteID))
+        return std::unexpected(NoteCopyFailure::unsavedEdits);
+    std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record)
+        return std::unexpected(NoteCopyFailure::noteMissing);
+    if (record->isLocked && !unlockedNoteIDs.contains(noteID))
+        return std::unexpected(NoteCopyFailure::locked);
+    if (NoteTitles::isPlaceholderTitle(TextCharacters::trimmedWhitespaceAndNewlines(record->title)))
+        record->title.clear();
+    return *record;
+}
+
+std::optional<QString> NoteWindowManager::noteShareText(const QUuid &noteID)
+{
+    if (!commitPendingEdits(noteID))
+        return std::nullopt;
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record)
+        return std::nullopt;
+    if (record->isLocked && !unlockedNoteIDs.contains(noteID)) {
+        showShareRefusal(tr("Unlock the note before sharing."));
+        return std::nullopt;
+    }
+    const std::optional<AttributedText> text = noteAttributedText(*record);
+    const QString body = text ? NoteShareText::body(*record, *text) : QString();
+    NoteRecord shown = *record;
+    shown.text = body;
+    QStringList pieces{tr("Note Title: ") + shown.numberedDisplayTitle(m_store.notes()), body};
+    pieces.append(NoteShareText::floatingObjectTexts(*record));
+    return NoteShareText::joined(pieces);
+}
+
+std::expected<QString, NoteCopyFailure> NoteWindowManager::noteCopyText(const QUuid &noteID)
+{
+    const std::expected<NoteRecord, NoteCopyFailure> record = exportableRecord(noteID);
+    if (!record)
+        return std::unexpected(record.error());
+    const std::optional<AttributedText> text = noteAttributedText(*record);
+    if (!text)
+        return std::unexpected(NoteCopyFailure::unreadableRichText);
+    QStringList pieces{TextCharacters::trimmedWhitespaceAndNewlines(record->title),
+                       NoteShareText::body(*record, *text)};
+    pieces.append(NoteShareText::floatingObjectTexts(*record));
+    return NoteShareText::joined(pieces);
+}
+
+void NoteWindowManager::showShareRefusal(const QString &informativeText)
+{
+    Q_EMIT alertRequested(
+        okAlert(AlertRequest::Style::Warning, tr("This note can’t be shared"), informativeText));
+}
+
+bool NoteWindowManager::saveNoteText(const QUuid &noteID, const QString &path)
+{
+    const std::optional<QString> text = noteShareText(noteID);
+    if (!text)
+        return false;
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text->toUtf8()) >= 0 && file.commit())
+        return true;
+    qCWarning(lcExport).noquote() << "note text not saved:" << file.errorString();
+    Q_EMIT alertRequested(okAlert(AlertRequest::Style::Warning, tr("The text couldn’t be saved"),
+                                  file.errorString()));
+    return false;
+}
+
+void NoteWindowManager::shareNote(const QUuid &noteID)
+{
+    QWidget *anchor = contextPopovers.value(noteID);
+    if (!anchor)
+        anchor = window(noteID);
+    if (!anchor || !noteShareText(noteID))
+        return;
+    auto *menu = new QMenu(anchor);
+    menu->setObjectName(u"shareNoteMenu"_s);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<NoteWindowManager> self(this);
+    menu->addAction(tr("Copy as Text"), this, [self, noteID] {
+        if (!self)
+            return;
+        const std::expected<QString, NoteCopyFailure> text = self->noteCopyText(noteID);
+        if (text)
+            QGuiApplication::clipboard()->setText(*text);
+        else if (text.error() == NoteCopyFailure::locked)
+            self->showShareRefusal(tr("Unlock the note before sharing."));
+    });
+    menu->addAction(tr("Email…"), this, [self, noteID] {
+        const std::optional<QString> text = self ? self->noteShareText(noteID) : std::nullopt;
+        if (!text || !self->m_shell.linkOpener)
+            return;
+        const std::optional<NoteRecord> record = self->m_store.noteByID(noteID);
+        const QString subject = record ? record->displayTitle() : QString();
+        const QUrl mail = QUrl::fromEncoded("mailto:?subject=" + QUrl::toPercentEncoding(subject) +
+                                                "&body=" + QUrl::toPercentEncoding(*text),
+                                            QUrl::StrictMode);
+        (void)self->m_shell.linkOpener->openUrl(mail);
+    });
+    menu->addAction(tr("Save as Text…"), this, [self, noteID] {
+        const std::optional<NoteRecord> record =
+            self ? self->m_store.noteByID(noteID) : std::nullopt;
+        if (!record)
+            return;
+        const QString proposed = fileNameOf(record->displayTitle());
+        const std::optional<QString> path = self->m_shell.chooseTextDestination
+                                                ? self->m_shell.chooseTextDestination(proposed)
+                                                : [&]() -> std::optional<QString> {
+            const QString chosen = QFileDialog::getSaveFileName(nullptr, tr("Save as Text"),
+                                                                proposed, tr("Plain text (*.txt)"));
+            return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+        }();
+        if (self && path)
+            self->saveNoteText(noteID, *path);
+    });
+    // Under the anchor, as a share sheet hangs from it.
+    menu->popup(anchor->mapToGlobal(anchor->rect().bottomLeft()));
+}

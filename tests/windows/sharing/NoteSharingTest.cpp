@@ -1,0 +1,200 @@
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/objects/FloatingTextBox.h"
+#include "platform/phone/PhoneMessenger.h"
+#include "windows/services/PreferenceAssignment.h"
+
+#include <QtGui/QTextCursor>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class RecordingPhoneMessenger final : public PhoneMessenger
+{
+public:
+    bool isAvailable() override { return outcome != Outcome::NotAvailable; }
+    Outcome send(const QString &number, const QString &text) override
+    {
+        sent.append({number, text});
+        return outcome;
+    }
+    Outcome outcome = Outcome::Sent;
+    QList<QPair<QString, QString>> sent;
+};
+
+QMessageBox *shownBox(const QString &name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name && widget->isVisible())
+            return qobject_cast<QMessageBox *>(widget);
+    }
+    return nullptr;
+}
+
+// Presses the button of that title in the shown box of that name.
+bool answer(const QString &boxName, const QString &buttonTitle)
+{
+    QMessageBox *box = nullptr;
+    if (!processEventsUntil([&] { return (box = shownBox(boxName)) != nullptr; }))
+        return false;
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->text() == buttonTitle) {
+            button->click();
+            return processEventsUntil([&] { return !shownBox(boxName); });
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class NoteSharingTest : public WindowsFixture
+{
+protected:
+    NoteWindowManager &start(const QList<NoteRecord> &notes)
+    {
+        seedNotes(notes);
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            shell.phoneMessenger = &phone;
+        };
+        NoteWindowManager &windows = startManager();
+        QObject::connect(&windows, &NoteWindowManager::alertRequested, &windows,
+                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        return windows;
+    }
+
+    RecordingPhoneMessenger phone;
+    QList<AlertRequest> alerts;
+};
+
+TEST_F(NoteSharingTest, ShareAndCopyTextsNameTheNoteDifferently)
+{
+    NoteRecord untitled = note(u"Groceries\n• milk"_s, {100, 100, 300, 300}, false);
+    FloatingTextBox box;
+    box.text = u"on the fridge"_s;
+    untitled.floatingTextBoxes = {box};
+    NoteRecord titled = note(u"\n\n\uFFFC\n"_s, {400, 100, 300, 300}, false);
+    titled.title = u"  Trip  "_s;
+    titled.floatingTextBoxes = {box};
+    NoteRecord placeholder = note(u"body"_s, {400, 400, 300, 300}, false);
+    placeholder.title = u"Untitled 3"_s;
+    NoteWindowManager &windows = start({untitled, titled, placeholder});
+
+    const std::optional<QString> shared = windows.noteShareText(untitled.id);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(*shared, u"Note Title: Groceries\n\nGroceries\n- milk\n\non the fridge"_s);
+    EXPECT_EQ(windows.noteCopyText(untitled.id), u"Groceries\n- milk\n\non the fridge"_s);
+    // A body of blank lines and object characters leaves no empty paragraph behind.
+    EXPECT_EQ(windows.noteShareText(titled.id), u"Note Title: Trip\n\non the fridge"_s);
+    EXPECT_EQ(windows.noteCopyText(titled.id), u"Trip\n\non the fridge"_s);
+    EXPECT_EQ(windows.noteCopyText(placeholder.id), u"body"_s);
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(NoteSharingTest, TheOpenEditorsUnsavedTextIsWhatLeaves)
+{
+    const NoteRecord open = note(u"saved"_s, {100, 100, 300, 300});
+    NoteWindowManager &windows = start({open});
+    MirvoTextView *text = windows.noteTextView(open.id);
+    ASSERT_NE(text, nullptr);
+    QTextCursor end(text->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(u" and typed"_s);
+    EXPECT_EQ(windows.noteCopyText(open.id), u"saved and typed"_s);
+}
+
+TEST_F(NoteSharingTest, LockedOrMissingNotesAreRefused)
+{
+    NoteRecord locked = note(u"secret"_s, {100, 100, 300, 300}, false);
+    locked.isLocked = true;
+    NoteWindowManager &windows = start({locked});
+
+    EXPECT_FALSE(windows.noteShareText(locked.id));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().message, u"This note can\u2019t be shared");
+    EXPECT_EQ(alerts.first().informativeText, u"Unlock the note before sharing.");
+    EXPECT_EQ(windows.noteCopyText(locked.id).error(), NoteCopyFailure::locked);
+    EXPECT_EQ(windows.noteCopyText(Identifier::make()).error(), NoteCopyFailure::noteMissing);
+    EXPECT_FALSE(windows.noteShareText(Identifier::make()));
+
+    windows.sendNoteToPhone(locked.id);
+    EXPECT_EQ(alerts.size(), 2);
+    EXPECT_TRUE(phone.sent.isEmpty());
+}
+
+TEST_F(NoteSharingTest, UnreadableRichTextSharesNoBodyAndCannotBeCopied)
+{
+    NoteRecord broken = note(u"plain"_s, {100, 100, 300, 300}, false);
+    broken.title = u"Broken"_s;
+    broken.richTextDataV2 = QByteArray("rtfd not really");
+    NoteWindowManager &windows = start({broken});
+    EXPECT_EQ(windows.noteShareText(broken.id), u"Note Title: Broken"_s);
+    EXPECT_EQ(windows.noteCopyText(broken.id).error(), NoteCopyFailure::unreadableRichText);
+}
+
+TEST_F(NoteSharingTest, AFirstSendAsksForTheNumberAndConfirmsBeforeSending)
+{
+    NoteRecord plan = note(u"pack"_s, {100, 100, 300, 300}, false);
+    plan.title = u"Plan"_s;
+    NoteWindowManager &windows = start({plan});
+
+    // Too few digits: the alert, nothing saved.
+    windows.sendNoteToPhone(plan.id);
+    ASSERT_TRUE(processEventsUntil([] { return shownBox(u"phoneNumberPrompt"_s); }));
+    shownBox(u"phoneNumberPrompt"_s)->findChild<QLineEdit *>()->setText(u"+1 (555) 12"_s);
+    ASSERT_TRUE(answer(u"phoneNumberPrompt"_s, u"Save & Send"_s));
+    ASSERT_TRUE(processEventsUntil([this] { return !alerts.isEmpty(); }));
+    EXPECT_EQ(alerts.last().message, u"Invalid Phone Number");
+    EXPECT_FALSE(store->preferences().phoneNumber);
+
+    windows.sendNoteToPhone(plan.id);
+    ASSERT_TRUE(processEventsUntil([] { return shownBox(u"phoneNumberPrompt"_s); }));
+    shownBox(u"phoneNumberPrompt"_s)->findChild<QLineEdit *>()->setText(u" 555 123 4567\n"_s);
+    ASSERT_TRUE(answer(u"phoneNumberPrompt"_s, u"Save & Send"_s));
+    EXPECT_EQ(store->preferences().phoneNumber, u"555 123 4567"_s);
+    // Saved, but nothing leaves until the text is confirmed.
+    EXPECT_TRUE(phone.sent.isEmpty());
+    ASSERT_TRUE(answer(u"sendToPhoneConfirmation"_s, u"Cancel"_s));
+    EXPECT_TRUE(phone.sent.isEmpty());
+
+    // Later sends skip the question and still confirm.
+    windows.sendNoteToPhone(plan.id);
+    EXPECT_FALSE(shownBox(u"phoneNumberPrompt"_s));
+    ASSERT_TRUE(answer(u"sendToPhoneConfirmation"_s, u"Send"_s));
+    ASSERT_TRUE(processEventsUntil([this] { return !phone.sent.isEmpty(); }));
+    EXPECT_EQ(phone.sent,
+              (QList<QPair<QString, QString>>{{u"555 123 4567"_s, u"Note Title: Plan\n\npack"_s}}));
+}
+
+TEST_F(NoteSharingTest, WithoutAReachablePhoneTheUserIsToldSo)
+{
+    phone.outcome = PhoneMessenger::Outcome::NotAvailable;
+    const NoteRecord plan = note(u"pack"_s, {100, 100, 300, 300}, false);
+    NoteWindowManager &windows = start({plan});
+    assignPreference(*store, &AppPreferences::phoneNumber, std::optional(u"5551234567"_s));
+
+    windows.sendNoteToPhone(plan.id);
+    ASSERT_TRUE(answer(u"sendToPhoneConfirmation"_s, u"Send"_s));
+    ASSERT_TRUE(processEventsUntil([this] { return !alerts.isEmpty(); }));
+    EXPECT_EQ(alerts.last().message, u"Phone Not Available");
+    EXPECT_EQ(store->preferences().phoneNumber, u"5551234567"_s);
+}
+
+TEST_F(NoteSharingTest, SaveAsTextWritesTheShareText)
+{
+    NoteRecord plan = note(u"pack"_s, {100, 100, 300, 300}, false);
+    plan.title = u"Plan"_s;
+    NoteWindowManager &windows = start({plan});
+    const QString path = dir.filePath(u"plan.txt"_s);
+    ASSERT_TRUE(windows.saveNoteText(plan.id, path));
+    EXPECT_EQ(bytesOf(path), QByteArray("Note Title: Plan\n\npack"));
+
+    EXPECT_FALSE(windows.saveNoteText(plan.id, dir.filePath(u"missing/folder/plan.txt"_s)));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().message, u"The text couldn\u2019t be saved");
+}
