@@ -1562,7 +1562,6 @@ private:
     bool isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const;
     bool isInAnyStack(const QUuid &noteID) const;
     bool showsOpenCodeBlockViewer(const QUuid &noteID);
-    bool isFullPictureShown() const;
     using HiddenNoteWork = void (NoteWindowManager::*)(const QUuid &noteID, NoteWindow &window);
     void scheduleHiddenWork(QHash<QUuid, ScheduledWork> &table, NoteWindow &window,
                             double delaySeconds, HiddenNoteWork work);

@@ -40,9 +40,10 @@ QString fileNameOf(const QString &title)
 
 std::optional<AttributedText> NoteWindowManager::noteAttributedText(const NoteRecord &record) const
 {
-    // The open editor first: it holds what has not been saved yet.
+    // The open editor first: it holds what has not been saved yet (an unloaded one holds
+    // nothing the store lacks).
     if (window(record.id)) {
-        if (const MirvoTextView *text = noteTextView(record.id))
+        if (const MirvoTextView *text = shownTextView(record.id))
             return text->contentWithInlineMarkers();
     }
     std::optional<QByteArray> stored = record.richTextDataV2;

@@ -131,11 +131,6 @@ void NoteWindowManager::reloadUnloadedEditor(const QUuid &noteID)
     scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
 }
 
-bool NoteWindowManager::isFullPictureShown() const
-{
-    return m_shell.fullPictureIsShown && m_shell.fullPictureIsShown();
-}
-
 bool NoteWindowManager::isInAnyStack(const QUuid &noteID) const
 {
     return m_stack && m_stack->isStackMember(noteID);
