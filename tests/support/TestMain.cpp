@@ -12,6 +12,7 @@
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/input/CursorStack.h"
 
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -43,11 +44,13 @@ public:
 // event had a modifier (a Ctrl-click's release) leaves the application reading it held; a
 // gesture a test never released leaves its override cursor pushed; a panel closed on a test
 // clock leaves the next test's presses inside its dismissal grace (test clocks all start at
-// the same reading); an activating press stays marked.
+// the same reading); an activating press stays marked; a press a test never released leaves
+// the application reading the button held, so the next test's window moves count as drags.
 class StartFromRest final : public ::testing::EmptyTestEventListener
 {
     void OnTestStart(const ::testing::TestInfo &) override
     {
+        releaseHeldButtons();
         FloatingObjectsProcessState::notePanelDismissed(-1e9);
         FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
         if (CursorStack::pushCount() > 0)
@@ -56,6 +59,19 @@ class StartFromRest final : public ::testing::EmptyTestEventListener
             return;
         QWidget receiver;
         QTest::keyRelease(&receiver, Qt::Key_Control);
+    }
+
+    // Through a window, so the release reaches the application's own button state.
+    static void releaseHeldButtons()
+    {
+        const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+        if (held == Qt::NoButton)
+            return;
+        QWindow receiver;
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            if (held.testFlag(button))
+                QTest::mouseRelease(&receiver, button);
+        }
     }
 };
 #endif
