@@ -82,11 +82,18 @@ TEST_F(NotePreviewBuildTest, AHiddenNoteGivesNothingOfItsContentAway)
     titled.title = u"  Bank  "_s;
     seedNotes({open});
     startManager();
-    processEventsUntil([&] { return manager->noteTextView(open.id) != nullptr; });
+    // The editor under the lock cover holds the body, a redacted word in it.
+    MirvoTextView *view = nullptr;
+    ASSERT_TRUE(processEventsUntil([&] { return (view = manager->noteTextView(open.id)); }));
+    view->selectAll();
+    view->insertPlainText(u"Secret first line\nmore"_s);
+    view->applyBlackout(TextRange{0, 6});
 
     for (const auto &[record, title] : {std::pair{open, u"Untitled"_s}, std::pair{titled, u"Bank"_s}}) {
         const NotePreview preview = manager->makeNotePreview(record, false, true);
         const NotePreview fromStored = manager->makeNotePreview(record, true, false);
+        // Edits in the open editor reach the store, whose copy the card is made from.
+        const NoteRecord current = store->noteByID(record.id).value_or(record);
         struct Field
         {
             const char *name;
@@ -102,21 +109,21 @@ TEST_F(NotePreviewBuildTest, AHiddenNoteGivesNothingOfItsContentAway)
                             !preview.headerHex.isEmpty() && !preview.properBorderHex.isEmpty() &&
                             !preview.resolvedBorderHex.isEmpty() && !preview.textHex.isEmpty()},
             {"isRenderingDark", !preview.isRenderingDark},
-            {"surfaceOpacity", preview.surfaceOpacity == record.opacity},
-            {"modifiedDate", preview.modifiedDate == record.modifiedAt},
+            {"surfaceOpacity", preview.surfaceOpacity == current.opacity},
+            {"modifiedDate", preview.modifiedDate == current.modifiedAt},
             {"isPinned", !preview.isPinned},
             {"isLocked", preview.isLocked},
             {"isSessionUnlocked", !preview.isSessionUnlocked},
             {"hasReminders", preview.hasReminders},
             {"remindersSilenced", preview.remindersSilenced},
             {"reminderTooltip", preview.reminderTooltip.has_value()},
-            {"folderIDs", preview.folderIDs == record.folderIDs},
+            {"folderIDs", preview.folderIDs == current.folderIDs},
             {"searchableText", preview.searchableText.isEmpty() && fromStored.searchableText.isEmpty()},
             {"topStructureds", preview.topStructureds.isEmpty()},
             {"isTitleDividerHidden", !preview.isTitleDividerHidden},
             {"inlineReminders", preview.inlineReminders.isEmpty()},
             {"inlineTallies", preview.inlineTallies.isEmpty()},
-            {"noteTheme", preview.noteTheme == record.color},
+            {"noteTheme", preview.noteTheme == current.color},
             {"contentVersion", preview.contentVersion == 1 && fromStored.contentVersion == 1},
             {"stackName", !preview.stackName},
         };
