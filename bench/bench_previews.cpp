@@ -1,10 +1,18 @@
-// Note previews: rebuilding one long note's preview (target 5 ms), and the launch warm-up of
-// 1,000 notes whose stored previews are stale, sliced on the main loop (no slice over 12 ms).
+// Note previews: rebuilding one long note's preview (target 5 ms), the launch warm-up of
+// 1,000 notes whose stored previews are stale, sliced on the main loop (no slice over 12 ms),
+// and the cards of 200 notes with 5 objects each, 2 of them images stored in files (150 ms).
 #include "BenchNoteStore.h"
+#include "model/note/FolderFilter.h"
+#include "model/objects/FloatingChecklist.h"
+#include "model/objects/FloatingTextBox.h"
+#include "model/objects/cards/FloatingClicker.h"
+#include "model/objects/media/FloatingImage.h"
+#include "model/previews/NotePreview.h"
 #include "model/previews/NotePreviewBuilder.h"
 #include "model/previews/StoredPreviewRtf.h"
 #include "model/richtext/StoredRichText.h"
 #include "platform/time/Scheduler.h"
+#include "store/attachments/AttachmentFolder.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QCoreApplication>
@@ -107,5 +115,71 @@ void BM_LaunchWarmUpOfStaleNotes(benchmark::State &state)
     state.counters["turns"] = benchmark::Counter(turns, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LaunchWarmUpOfStaleNotes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A note of some paragraphs with two file-backed images, a checklist, a text box and a clicker.
+NoteRecord noteWithObjects(int index)
+{
+    NoteRecord record = richNote(styledText(400 + (index % 5) * 200));
+    record.frame = Rect(40, 40, 342, 480);
+    record.contentEditedAt = Date(600000000 + index);
+    for (int i = 0; i < 2; ++i) {
+        FloatingImage image;
+        image.id = QUuid::createUuid();
+        image.y = 40 + i * 140;
+        image.x = i % 2 ? 200 : 21;
+        image.widthPoints = 120;
+        record.floatingImages.append(image);
+    }
+    FloatingChecklist checklist;
+    checklist.id = QUuid::createUuid();
+    checklist.y = 320;
+    record.floatingChecklists = {checklist};
+    FloatingTextBox box;
+    box.id = QUuid::createUuid();
+    box.text = QStringLiteral("A box of words");
+    box.y = 400;
+    record.floatingTextBoxes = {box};
+    FloatingClicker clicker;
+    clicker.id = QUuid::createUuid();
+    clicker.y = 10;
+    record.floatingClickers = {clicker};
+    return record;
+}
+
+// Every card of the fan, in its order, as the fan asks for them.
+void BM_NotePreviewsOfObjectNotes(benchmark::State &state)
+{
+    QList<NoteRecord> notes;
+    for (int i = 0; i < 200; ++i)
+        notes.append(noteWithObjects(i));
+    BenchNoteStore bench;
+    if (!bench.start(notes)) {
+        state.SkipWithError("notes could not be written");
+        return;
+    }
+    const AttachmentFolder attachments(bench.store->paths().attachments);
+    QDir().mkpath(bench.store->paths().attachments);
+    for (const NoteRecord &note : notes) {
+        for (const FloatingImage &image : note.floatingImages) {
+            QFile file(attachments.filePath(image.id, image.fileExtension));
+            if (!file.open(QIODevice::WriteOnly) || file.write("png") != 3) {
+                state.SkipWithError("image files could not be written");
+                return;
+            }
+        }
+    }
+    NoteWindowManager manager(*bench.store, Scheduler::main(), bench.defaults, {});
+    qsizetype objects = 0;
+    for (auto _ : state) {
+        const QList<NotePreview> previews =
+            manager.notePreviews(manager.fanOrderedNotes(FolderFilter::all()), false, true);
+        objects = 0;
+        for (const NotePreview &preview : previews)
+            objects += preview.topStructureds.size();
+        benchmark::DoNotOptimize(previews);
+    }
+    state.counters["minis"] = double(objects);
+}
+BENCHMARK(BM_NotePreviewsOfObjectNotes)->Unit(benchmark::kMillisecond);
 
 } // namespace

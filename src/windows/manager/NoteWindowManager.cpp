@@ -12,7 +12,6 @@
 #include "store/files/SerialQueue.h"
 #include "widgets/input/CompositionProbe.h"
 #include "windows/manager/EditorCommitList.h"
-#include "windows/previews/FanPreviewParts.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/placement/ScreenLayout.h"
@@ -33,8 +32,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
       m_editorCommits(std::make_unique<EditorCommitList>()),
       m_chromeEvents(new NoteChromeEvents(this)),
       m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this)),
-      m_previewCache(std::make_unique<NotePreviewCache>()),
-      m_fanPreviewParts(FanPreviewParts::standIn())
+      m_previewCache(std::make_unique<NotePreviewCache>())
 {
     if (!m_shell.screens)
         m_shell.screens = &ScreenLayout::current;

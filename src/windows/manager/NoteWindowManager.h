@@ -40,12 +40,13 @@ class JotDoubleTapMonitor;
 class LinkOpener;
 class EmbedNotePicker;
 class AttributedText;
-class FanPreviewParts;
 class FileExistenceCache;
 class QUrl;
 class NotePreviewCache;
 struct FanFullPreview;
 struct FloaterThumbs;
+struct NotePreview;
+class FolderFilter;
 struct NotePreviewPair;
 struct StructuredCardPreview;
 namespace LivePreviewBreaks {
@@ -1259,8 +1260,26 @@ public:
                                                 const NoteRecord &record);
     // (+PreviewsChips.cpp) One chip per floating object of the note (shapes and dividers have
     // none), in a fixed kind order; those past the sixteenth are counted as extra.
-    FloaterThumbs floaterThumbs(const NoteRecord &record, const QSet<QUuid> &excludedObjectIDs);
-    void setFanPreviewParts(std::unique_ptr<FanPreviewParts> parts);
+    // Pass one cache for the files of a whole preview.
+    FloaterThumbs floaterThumbs(const NoteRecord &record, const QSet<QUuid> &excludedObjectIDs,
+                                FileExistenceCache *existence = nullptr);
+    // (+PreviewsStructured.cpp) The minis of the note's floating objects from top to bottom
+    // (equal tops in kind order), placed in the card text: at most 12 objects and 12 dividers
+    // unless unlimited. Without `bodyText` the card's preview body is used for placing.
+    QList<StructuredCardPreview> structuredPreviews(const NoteRecord &record, bool unlimited,
+                                                    const std::optional<QString> &bodyText,
+                                                    FileExistenceCache *existence = nullptr);
+    // (+NotePreview.cpp) One note as a card, from the store's copy of its record and, while
+    // its window is open and it is not hidden by its lock, its editor's unsaved text. With
+    // `useStoredPreview` a stale stored body is left out (contentVersion 0) rather than rebuilt;
+    // with `includeSearchText` the card carries the note's search text.
+    NotePreview makeNotePreview(const NoteRecord &record, bool useStoredPreview,
+                                bool includeSearchText);
+    // (+PreviewList.cpp) The notes a folder filter selects, in the order the fan deals them,
+    // and one card per record in the given order.
+    QList<NoteRecord> fanOrderedNotes(const FolderFilter &filter);
+    QList<NotePreview> notePreviews(const QList<NoteRecord> &records, bool useStoredPreview,
+                                    bool includeSearchText);
     // (+PreviewsImages.cpp) The attachment file of a floating image: its own name first, then
     // the same id with each common picture extension. None when no such file exists or the data
     // folder is unavailable. Pass one cache for a whole pass over the notes.
@@ -1376,6 +1395,10 @@ private:
     void rescueVoiceMemo(const QString &path, const QString &name);
     std::unique_ptr<VoiceCaptureState> m_voice;
 
+    // structuredPreviews before placing (+PreviewsStructured.cpp).
+    QList<StructuredCardPreview> unplacedStructuredPreviews(const NoteRecord &record,
+                                                            bool unlimited,
+                                                            FileExistenceCache &existence);
     // Archiving, continued.
     void finishArchiveOnMain(const std::shared_ptr<PendingArchiveRun> &run);
     void finishArchivingNote(bool result, const QUuid &noteID, const NoteRecord &archived);
@@ -1555,7 +1578,6 @@ private:
     ContextPopoverPresenter *m_contextPopovers = nullptr;
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
     std::unique_ptr<NotePreviewCache> m_previewCache;
-    std::unique_ptr<FanPreviewParts> m_fanPreviewParts;
     std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
     QSet<QString> m_runningCardShortcutIDs;
     // Unloading, continued.

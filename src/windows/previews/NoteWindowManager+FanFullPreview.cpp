@@ -1,10 +1,14 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/previews/FanFullPreview.h"
+#include "model/previews/InlineReminderPreviews.h"
 #include "model/previews/NotePreviewBuilder.h"
 #include "model/previews/PreviewReminderAnchors.h"
 #include "model/richtext/StoredRichText.h"
 #include "store/NoteStore.h"
-#include "windows/previews/FanPreviewParts.h"
+#include "model/reminders/ReminderDateTexts.h"
+#include "store/files/FileExistenceCache.h"
+#include "windows/previews/CardBodyLinesPending.h"
 
 namespace {
 
@@ -37,11 +41,6 @@ QStringList linesKeepingCrLf(const QString &body)
 
 } // namespace
 
-void NoteWindowManager::setFanPreviewParts(std::unique_ptr<FanPreviewParts> parts)
-{
-    m_fanPreviewParts = parts ? std::move(parts) : FanPreviewParts::standIn();
-}
-
 std::optional<FanFullPreview> NoteWindowManager::fanFullPreview(const QUuid &noteID)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
@@ -62,18 +61,16 @@ std::optional<FanFullPreview> NoteWindowManager::fanFullPreview(const QUuid &not
     preview.attributed = PreviewReminderAnchors::underliningReminderAnchors(
         *record, preview.attributed, preview.body);
 
-    FanPreviewParts &parts = *m_fanPreviewParts;
-    preview.structureds = parts.structuredPreviews(*record, preview.body, preview.attributed);
+    FileExistenceCache files;
+    preview.structureds = unplacedStructuredPreviews(*record, true, files);
+    // Placing needs the attributed body to read as the plain one; otherwise the minis go unplaced.
     if (!preview.structureds.isEmpty() &&
-        (!preview.attributed || preview.attributed->text() == preview.body)) {
-        FanPreviewParts::Placed placed = parts.placeStructuredPreviews(
-            std::move(preview.structureds), std::move(preview.body), std::move(preview.attributed));
-        preview.structureds = std::move(placed.previews);
-        preview.body = std::move(placed.body);
-        preview.attributed = std::move(placed.attributed);
-    }
-    preview.inlineReminders = parts.inlineReminderPreviews(
-        *record, record->isLocked && unlockedNoteIDs.contains(noteID));
+        (!preview.attributed || preview.attributed->text() == preview.body))
+        preview.structureds =
+            placeObjectPreviews(std::move(preview.structureds), *record, preview.body);
+    preview.inlineReminders = InlineReminderPreviews::inlineReminderPreviews(
+        *record, record->isLocked && unlockedNoteIDs.contains(noteID), Date::now(),
+        ReminderDateTexts::current());
     for (const InlineTally &tally : record->inlineTallies)
         preview.inlineTallies.append({tally.id, tally.count});
 
@@ -83,14 +80,15 @@ std::optional<FanFullPreview> NoteWindowManager::fanFullPreview(const QUuid &not
         layout.paragraphs = preview.structureds.isEmpty() ? linesKeepingCrLf(preview.body)
                                                           : preview.body.split(QLatin1Char('\n'));
         if (preview.attributed) {
-            layout.attributedParagraphs = parts.attributedParagraphs(*preview.attributed);
+            layout.attributedParagraphs =
+                CardBodyLinesPending::splitAttributedLines(*preview.attributed);
             if (layout.attributedParagraphs &&
                 layout.attributedParagraphs->size() != layout.paragraphs.size())
                 layout.attributedParagraphs.reset();
         }
         if (hasInlineItems)
-            layout.inlinePlans = parts.inlineLinePlans(layout.paragraphs, preview.inlineReminders,
-                                                       preview.inlineTallies);
+            layout.inlinePlans = CardBodyLinesPending::makeInlineLinePlans(
+                layout.paragraphs, preview.inlineReminders, preview.inlineTallies);
         preview.textLayout = std::move(layout);
     }
     return preview;

@@ -80,13 +80,15 @@ private:
 } // namespace
 
 FloaterThumbs NoteWindowManager::floaterThumbs(const NoteRecord &record,
-                                               const QSet<QUuid> &excludedObjectIDs)
+                                               const QSet<QUuid> &excludedObjectIDs,
+                                               FileExistenceCache *existence)
 {
     using namespace FloaterChipTexts;
     using Kind = FloaterThumb::Kind;
     const Sidecars sidecars(m_store.paths().attachments);
     const Date now = Date::now();
-    FileExistenceCache existence;
+    FileExistenceCache ownCache;
+    FileExistenceCache &files = existence ? *existence : ownCache;
     QList<FloaterThumb> thumbs;
     const auto shown = [&](const QUuid &id) {
         return !excludedObjectIDs.contains(id);
@@ -95,7 +97,7 @@ FloaterThumbs NoteWindowManager::floaterThumbs(const NoteRecord &record,
     for (const FloatingImage &image : record.floatingImages) {
         if (!shown(image.id))
             continue;
-        const std::optional<QUrl> file = imageSidecarURL(image, &existence);
+        const std::optional<QUrl> file = imageSidecarURL(image, &files);
         if ((!image.data || image.data->isEmpty()) && !file)
             continue;
         FloaterThumb thumb = floaterChip(image.id, Kind::image);

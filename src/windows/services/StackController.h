@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/previews/FanNoteOrder.h"
 #include "model/values/Geometry.h"
 
 #include <QtCore/QList>
@@ -106,6 +107,10 @@ public:
         return std::nullopt;
     }
     virtual void setMembersGluedToDesktop(const QUuid & /*noteID*/, bool /*glued*/) {}
+    // The live stacks in their order, each with its members front first; none without stacks.
+    virtual QList<FanNoteOrder::StackMembers> liveStackMembers() const { return {}; }
+    // The name a live stack shows.
+    virtual QString stackDisplayName(const QUuid & /*stackID*/) const { return {}; }
 };
 
 // Until stacks exist there is no stacks file to read: nothing to restore.

@@ -1,0 +1,41 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/note/FolderFilter.h"
+#include "model/note/NoteRecord.h"
+#include "model/objects/DefaultFloatingObjectSet.h"
+#include "model/objects/media/FloatingImage.h"
+#include "model/previews/FanNoteOrder.h"
+#include "model/previews/NotePreview.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackController.h"
+
+QList<NoteRecord> NoteWindowManager::fanOrderedNotes(const FolderFilter &filter)
+{
+    const AppPreferences &preferences = m_store.preferences();
+    QSet<QUuid> existingFolders;
+    for (const NoteFolder &folder : preferences.folders)
+        existingFolders.insert(folder.id);
+
+    QList<NoteRecord> kept;
+    QHash<QUuid, Date> lastViewed;
+    for (const NoteRecord &note : m_store.notes()) {
+        // Memberships of deleted folders count for nothing.
+        if (!filter.includes(note.folderIDs & existingFolders, existingFolders))
+            continue;
+        kept.append(note);
+        lastViewed.insert(note.id, m_store.lastViewedAt(note.id));
+    }
+    return FanNoteOrder::ordered(kept, lastViewed,
+                                 defaultFloatingImagesFromJson(preferences.defaultFloatingImages),
+                                 stack().liveStackMembers());
+}
+
+QList<NotePreview> NoteWindowManager::notePreviews(const QList<NoteRecord> &records,
+                                                   bool useStoredPreview, bool includeSearchText)
+{
+    QList<NotePreview> previews;
+    previews.reserve(records.size());
+    for (const NoteRecord &record : records)
+        previews.append(makeNotePreview(record, useStoredPreview, includeSearchText));
+    return previews;
+}
