@@ -60,7 +60,9 @@ NotePreview NoteWindowManager::makeNotePreview(const NoteRecord &passed, bool us
     const bool sessionUnlocked = record.isLocked && unlockedNoteIDs.contains(record.id);
     const bool hidden = NotePreview::isHidden(record.isLocked, sessionUnlocked);
     // A hidden note's editor is only covered, not emptied: nothing is read from it.
-    const LiveEditor live = hidden ? LiveEditor{} : readLiveEditor(noteTextView(record.id), record);
+    // An unloaded editor holds nothing the store lacks: a card never builds it again.
+    const LiveEditor live =
+        hidden ? LiveEditor{} : readLiveEditor(shownTextView(record.id), record);
 
     NotePreview preview;
     preview.id = record.id;

@@ -28,7 +28,7 @@ NoteWindowManager::placeObjectPreviews(QList<StructuredCardPreview> previews,
         ObjectPreviewPlacement::textTopOffset(titleVisible, EmbeddedTitleMetrics::stripHeight());
 
     std::optional<QList<double>> tops;
-    if (const MirvoTextView *view = noteTextView(record.id))
+    if (const MirvoTextView *view = shownTextView(record.id))
         tops = PreviewText::previewParagraphOffsets(view->document(), text, false);
     if (!tops) {
         const QList<Rect> bands = ObjectPreviewPlacement::exclusionRects(
@@ -48,7 +48,7 @@ NoteWindowManager::livePreviewLayout(QList<StructuredCardPreview> previews, QStr
                                      std::optional<AttributedText> attributed,
                                      const NoteRecord &record)
 {
-    const MirvoTextView *view = noteTextView(record.id);
+    const MirvoTextView *view = shownTextView(record.id);
     return LivePreviewBreaks::livePreviewLayout(std::move(previews), std::move(body),
                                                 std::move(attributed),
                                                 view ? view->document() : nullptr);
