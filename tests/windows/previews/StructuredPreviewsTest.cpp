@@ -14,7 +14,7 @@
 #include <QtCore/QDir>
 
 using namespace Qt::StringLiterals;
-using Kind = StructuredCardPreview::Kind;
+using PreviewKind = StructuredCardPreview::Kind;
 
 namespace {
 
@@ -35,9 +35,9 @@ protected:
         writeBytes(AttachmentFolder(folder).filePath(id, extension), "bytes");
     }
 
-    static QList<std::pair<Kind, double>> kindsAndTops(const QList<StructuredCardPreview> &built)
+    static QList<std::pair<PreviewKind, double>> kindsAndTops(const QList<StructuredCardPreview> &built)
     {
-        QList<std::pair<Kind, double>> out;
+        QList<std::pair<PreviewKind, double>> out;
         for (const StructuredCardPreview &preview : built)
             out.append({preview.kind, preview.sourceY});
         return out;
@@ -74,13 +74,13 @@ TEST_F(StructuredPreviewsTest, ACardKeepsTwelveObjectsAndTwelveDividersFromTheTo
     seedNotes({record});
     startManager();
 
-    QList<std::pair<Kind, double>> expected{{Kind::divider, 5}};
+    QList<std::pair<PreviewKind, double>> expected{{PreviewKind::divider, 5}};
     for (int i = 1; i <= 12; ++i) {
-        expected.append({Kind::image, i * 10.0});
+        expected.append({PreviewKind::image, i * 10.0});
         if (i == 3)
-            expected.append({Kind::divider, 35});
+            expected.append({PreviewKind::divider, 35});
     }
-    expected.append({Kind::divider, 500});
+    expected.append({PreviewKind::divider, 500});
     EXPECT_EQ(kindsAndTops(previews(record)), expected);
     EXPECT_EQ(previews(record, true).size(), 18);
     EXPECT_TRUE(previews(closedNote()).isEmpty());
@@ -128,11 +128,11 @@ TEST_F(StructuredPreviewsTest, EqualTopsKeepKindOrderAndHiddenObjectsGetNoMini)
 
     // An object and a divider at the same top keep the object first.
     EXPECT_EQ(kindsAndTops(previews(record)),
-              (QList<std::pair<Kind, double>>{{Kind::table, 40},
-                                              {Kind::checklist, 40},
-                                              {Kind::divider, 40},
-                                              {Kind::shape, 80},
-                                              {Kind::textBox, 90}}));
+              (QList<std::pair<PreviewKind, double>>{{PreviewKind::table, 40},
+                                              {PreviewKind::checklist, 40},
+                                              {PreviewKind::divider, 40},
+                                              {PreviewKind::shape, 80},
+                                              {PreviewKind::textBox, 90}}));
 }
 
 TEST_F(StructuredPreviewsTest, MediaAndEmbedsTakeWhatTheStoreHolds)
