@@ -101,12 +101,12 @@ void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &
         });
     }), record->showsOnAllSpaces);
     contextPanelButton(*panel, tr("Collapse"), [this, noteID] { toggleCollapse(noteID); });
-    contextPanelButton(*panel, tr("Archive Note"), [this, noteID] { archiveNote(noteID); });
     // Until the popover's quick actions exist, locking is offered here.
     if (record->isLocked)
         contextPanelButton(*panel, tr("Remove Lock"), [this, noteID] { removeLockFromNote(noteID); });
     else if (offersNoteLocking())
         contextPanelButton(*panel, tr("Lock Note…"), [this, noteID] { confirmLockNote(noteID); });
+    contextPanelButton(*panel, tr("Archive Note"), [this, noteID] { archiveNote(noteID); });
     contextPanelButton(*panel, tr("Delete Note…"), [this, noteID] {
         confirmDeleteNote(noteID, false);
     });
