@@ -149,8 +149,11 @@ void NoteCrypto::retrieveKey(const QUuid &noteID, const QString &reason,
             done(std::unexpected(NoteCryptoError::keyMissing));
             return;
         }
-        authenticate(authentication, reason, guard,
-                     [this, noteID, key = **stored, done](bool authenticated) {
+        // The answer may come after the caller went: it is dropped then.
+        authenticate(authentication, reason, &m_mainThread,
+                     [this, guard, noteID, key = **stored, done](bool authenticated) {
+                         if (!guard)
+                             return;
                          if (!authenticated) {
                              done(std::unexpected(NoteCryptoError::authenticationCancelled));
                              return;

@@ -1,11 +1,14 @@
 #include "locking/LockedNotesFixture.h"
 
 #include "editor/bridge/EditorPersistenceSafety.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/previews/NotePreviewCache.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteRootView.h"
 
 #include <QtCore/QFile>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 using Outcome = DeviceOwnerAuthentication::Outcome;
 
@@ -175,4 +178,28 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
     EXPECT_EQ(stored(sealed.id).text, QStringLiteral("pin 9"));
     EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id));
     EXPECT_FALSE(windows.isIdleRelockSweepScheduled());
+}
+
+TEST_F(NoteLockingTest, UnlockingScrollsBackToWhereTheNoteWasLocked)
+{
+    NoteRecord record = pinNote();
+    record.text = QStringLiteral("line\n").repeated(300);
+    const NoteRecord sealed = sealedNote(record, crypto);
+    NoteWindowManager &windows = start({sealed});
+    unlock(sealed.id);
+    const auto scrollBar = [&]() -> QScrollBar * {
+        MirvoTextView *view = windows.noteTextView(sealed.id);
+        return view ? view->enclosingScrollArea()->verticalScrollBar() : nullptr;
+    };
+    ASSERT_TRUE(processEventsUntil([&] { return scrollBar() && scrollBar()->maximum() > 400; }));
+    scrollBar()->setValue(400);
+    ASSERT_TRUE(windows.relockNote(sealed.id));
+    unlock(sealed.id);
+    // The new editor lays its text out over a few turns; the offset waits for it.
+    for (int attempt = 0; attempt <= NoteWindowManager::scrollRestoreAttempts; ++attempt) {
+        QCoreApplication::processEvents();
+        scheduler.advanceSeconds(NoteWindowManager::scrollRestoreRetrySeconds);
+    }
+    ASSERT_TRUE(scrollBar());
+    EXPECT_EQ(scrollBar()->value(), 400);
 }
