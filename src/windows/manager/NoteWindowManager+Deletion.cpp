@@ -10,7 +10,6 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/launch/OnboardingTour.h"
 #include "windows/services/StackController.h"
-#include "windows/services/TitleBadgeServices.h"
 
 namespace {
 
@@ -62,7 +61,7 @@ bool NoteWindowManager::removeNote(const QUuid &noteID)
     // A recording into the note goes with it into the kept copy.
     stopVoiceCaptureIfTargeting(noteID);
     if (unlockedNoteIDs.contains(noteID)) {
-        titleBadgeServices().relockNote(noteID);
+        relockNote(noteID);
         if (unlockedNoteIDs.contains(noteID)) {
             qCInfo(lcWindows) << "delete refused: the note could not be locked again";
             return false;

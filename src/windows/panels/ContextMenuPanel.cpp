@@ -1,13 +1,16 @@
 #include "windows/panels/ContextMenuPanel.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "model/values/Logging.h"
 #include "windows/manager/NoteWindowManager.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 ContextMenuPanel::ContextMenuPanel(QWidget *noteWindow)
     : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint)
@@ -36,6 +39,29 @@ void ContextMenuPanel::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
     if (event->isAccepted())
         reportClosed();
+}
+
+void ContextMenuPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // On the next turn, once the layout has placed the rows.
+    QTimer::singleShot(0, this, [this] { logRows(); });
+}
+
+void ContextMenuPanel::logRows() const
+{
+    const QString window = QString::number(winId());
+    for (const QPushButton *row : findChildren<QPushButton *>()) {
+        if (row->text().isEmpty() || !row->isVisible())
+            continue;
+        const QRect place = row->geometry();
+        qCInfo(lcWindows).noquote() << QStringLiteral("context panel %1 row \"%2\" at %3 %4 %5 %6")
+                                           .arg(window, row->text())
+                                           .arg(place.x())
+                                           .arg(place.y())
+                                           .arg(place.width())
+                                           .arg(place.height());
+    }
 }
 
 bool ContextMenuPanel::event(QEvent *event)
