@@ -4,14 +4,13 @@
 #include "editor/textview/NoteCursorZones.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
-#include "windows/window/LockedNoteSealedView.h"
+#include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteRootView.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
-#include <QtWidgets/QPushButton>
 
 namespace {
 
@@ -107,7 +106,9 @@ TEST_F(NoteRootViewTest, APressedNoteShrinksAndALockedNoteShowsItsSealUntilUnloc
     ASSERT_TRUE(root->state()->showLocked);
     EXPECT_FALSE(root->editorSurface()->isVisibleTo(root));
     ASSERT_TRUE(root->sealedView()->isVisibleTo(root));
-    QTest::mouseClick(root->sealedView()->unlockButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(root->window()));
+    QTest::mouseClick(root->window()->windowHandle(), Qt::LeftButton, {},
+                      root->mapTo(root->window(), QPoint(160, 250)));
     EXPECT_EQ(unlockRequests,
               (QList<std::pair<QUuid, QString>>{{id, QStringLiteral("Unlock note")}}));
     EXPECT_TRUE(root->state()->showLocked) << "asking is not unlocking";
