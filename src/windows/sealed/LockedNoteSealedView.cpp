@@ -199,21 +199,21 @@ void LockedNoteSealedView::paintEvent(QPaintEvent *)
                      hairline);
 }
 
-// The face's presses belong to the press tracker: none moves the window or reaches the note
-// below.
+// The face's left clicks belong to the press tracker: none moves the window or reaches the
+// note below. Other buttons go on to the window (its menu of a locked note).
 void LockedNoteSealedView::mousePressEvent(QMouseEvent *event)
 {
-    event->accept();
+    event->setAccepted(event->button() == Qt::LeftButton);
 }
 
 void LockedNoteSealedView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    event->accept();
+    event->setAccepted(event->button() == Qt::LeftButton);
 }
 
 void LockedNoteSealedView::mouseReleaseEvent(QMouseEvent *event)
 {
-    event->accept();
+    event->setAccepted(event->button() == Qt::LeftButton);
 }
 
 void LockedNoteSealedView::mouseMoveEvent(QMouseEvent *event)
