@@ -101,6 +101,8 @@ void LockedNoteSealedView::setInputs(const Inputs &inputs)
     m_close->setCompactGlyph(false);
     updateCloseVisibility();
     place();
+    // The note window may have made a new native window since (a change of its level).
+    m_tracker->followWindow();
     update();
 }
 
