@@ -9,6 +9,7 @@
 #include <optional>
 
 class QPoint;
+class QPointF;
 struct ScreenInfo;
 
 // The stacks, bubbles and the Spring of the desktop, as the window manager drives them.
@@ -116,6 +117,24 @@ public:
         const QUuid & /*noteID*/,
         const std::optional<DeletedNoteEntry::StackMembership> & /*membership*/)
     {}
+    // A press on a title strip that may drag the note's whole stack. `Window`: the note moves
+    // alone (it is in no stack, peeks out of it, or has no place in its layout). `Held`: the
+    // stack's settling could not be cut short, so nothing moves. `Probing`: the stack is ready
+    // to be dragged once the pointer moves; the probe lasts until `endTitleStripProbe`.
+    enum class TitleStripPress { Window, Held, Probing };
+    virtual TitleStripPress pressTitleStrip(const QUuid & /*noteID*/)
+    {
+        return TitleStripPress::Window;
+    }
+    virtual void endTitleStripProbe(const QUuid & /*noteID*/) {}
+    // The probed stack follows the pointer from `start`, in screen coordinates; false when the
+    // stack is gone.
+    virtual bool beginTitleStripDrag(const QUuid & /*noteID*/, const QPointF & /*start*/)
+    {
+        return false;
+    }
+    virtual void moveTitleStripDrag(const QUuid & /*noteID*/, const QPointF & /*mouse*/) {}
+    virtual void endTitleStripDrag(const QUuid & /*noteID*/, const QPointF & /*mouse*/) {}
 };
 
 // Until stacks exist there is no stacks file to read: nothing to restore.

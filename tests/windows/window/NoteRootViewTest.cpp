@@ -5,14 +5,15 @@
 #include "editor/textview/NoteCursorZones.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
-#include "windows/window/LockedNoteSealedView.h"
+#include "windows/sealed/LockedNoteSealedView.h"
+#include "windows/sealed/LockedTitleDragSurface.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteRootView.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
-#include <QtWidgets/QPushButton>
 
 namespace {
 
@@ -107,7 +108,9 @@ TEST_F(NoteRootViewTest, APressedNoteShrinksAndALockedNoteShowsItsSealUntilUnloc
     EXPECT_FALSE(root->editorSurface()->isVisibleTo(root));
     EXPECT_FALSE(root->editorSurface()->textView()) << "no editor holds the body meanwhile";
     ASSERT_TRUE(root->sealedView()->isVisibleTo(root));
-    QTest::mouseClick(root->sealedView()->unlockButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(root->window()));
+    QTest::mouseClick(root->window()->windowHandle(), Qt::LeftButton, {},
+                      root->mapTo(root->window(), QPoint(160, 250)));
     ASSERT_TRUE(processEventsUntil([&] { return !owner.reasons.isEmpty(); }));
     EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock note")});
     EXPECT_TRUE(root->state()->showLocked) << "asking is not unlocking";
@@ -151,4 +154,31 @@ TEST_F(NoteRootViewTest, TheCloseGlyphIsATitleControlOfTheText)
     ASSERT_EQ(zones.titleControls.size(), 1);
     EXPECT_EQ(zones.titleControls[0], Rect::from(QRectF(glyph)));
     EXPECT_EQ(text->cursorDecisionAt(QRectF(glyph).center(), std::nullopt).cursor, Qt::ArrowCursor);
+}
+
+TEST_F(NoteRootViewTest, ASealedNotesTitleBandMovesTheWindowAndADoubleClickCollapsesIt)
+{
+    AccessibilitySettings::setReduceMotion(true);
+    int unlockRequests = 0;
+    manager->unlockNote = [&](const QUuid &, const QString &) { ++unlockRequests; };
+    store->setTitleVisible(id, true);
+    store->updateNote(id, [](NoteRecord &record) { record.isLocked = true; });
+    ASSERT_TRUE(root->sealedView()->isVisibleTo(root));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(root->window()));
+
+    // The offscreen platform runs no window moves: the window follows the pointer itself.
+    NoteWindow *noteWindow = manager->window(id);
+    QWindow *native = noteWindow->windowHandle();
+    QWidget *strip = root->sealedView()->dragSurface();
+    const QPoint before = noteWindow->pos();
+    QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(150, 20));
+    QTest::mouseMove(strip, QPoint(180, 40));
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(180, 40));
+    EXPECT_EQ(noteWindow->pos(), before + QPoint(30, 20));
+
+    const QPoint moved = root->mapTo(noteWindow, QPoint(150, 20));
+    QTest::mouseDClick(native, Qt::LeftButton, {}, moved);
+    EXPECT_TRUE(noteWindow->collapseAnimationInFlight || noteWindow->noteIsCollapsed)
+        << "collapsed once, not collapsed and expanded again";
+    EXPECT_EQ(unlockRequests, 0) << "the band never unlocks";
 }
