@@ -17,6 +17,7 @@ packages=(
   xvfb openbox xdotool xclip x11-utils x11-apps x11-xserver-utils xauth jq dbus-daemon python3
   fonts-dejavu-core fonts-noto-color-emoji
   xdg-utils desktop-file-utils libglib2.0-bin shared-mime-info trayer
+  polkitd gnome-keyring libsecret-tools python3-dbus python3-gi
 )
 
 missing=()

@@ -21,6 +21,7 @@
 #include "platform/desktop/LaunchAtLogin.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/process/SingleInstanceLock.h"
+#include "platform/security/PolkitDeviceOwnerAuthentication.h"
 #include "platform/security/SecretServiceKeychain.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -46,6 +47,7 @@
 void AppDelegate::startNotes()
 {
     m_keychain = std::make_unique<SecretServiceKeychain>();
+    m_authentication = std::make_unique<PolkitDeviceOwnerAuthentication>();
     m_crypto = std::make_unique<NoteCrypto>(*m_keychain);
 
     StoreEnvironment environment;
@@ -146,6 +148,7 @@ void AppDelegate::startNotes()
                                RequestOrigin::Launch);
     });
     shell.linkOpener = linkOpener;
+    shell.authentication = m_authentication.get();
     shell.externalQuitNoticeIsDue = [self] {
         return self && ExternalQuitNotice::pendingNotice(Scheduler::main().clock().now(),
                                                          *self->m_defaults);

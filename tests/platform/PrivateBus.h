@@ -17,9 +17,9 @@ public:
                         QStringLiteral("--print-address=1")});
         if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
             return;
-        const QString address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        m_client = QDBusConnection::connectToBus(address, connectionName(u"client"));
-        m_server = QDBusConnection::connectToBus(address, connectionName(u"server"));
+        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        m_client = QDBusConnection::connectToBus(m_address, connectionName(u"client"));
+        m_server = QDBusConnection::connectToBus(m_address, connectionName(u"server"));
     }
 
     ~PrivateBus()
@@ -38,6 +38,8 @@ public:
     }
     QDBusConnection &client() { return *m_client; }
     QDBusConnection &server() { return *m_server; }
+    // For a service played by another process.
+    QString address() const { return m_address; }
 
 private:
     QString connectionName(QStringView role) const
@@ -46,6 +48,7 @@ private:
     }
 
     QProcess m_daemon;
+    QString m_address;
     std::optional<QDBusConnection> m_client;
     std::optional<QDBusConnection> m_server;
 };
