@@ -8,6 +8,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
+#include <QtCore/QSemaphore>
 #include <QtCore/QThreadPool>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,8 @@ public:
     std::expected<std::optional<QByteArray>, KeychainError> read(const QString &service,
                                                                  const QString &account) override
     {
+        if (beforeRead)
+            beforeRead();
         readAccounts.append(account);
         onMainThread = onMainThread || QThread::currentThread() == qApp->thread();
         if (failingAccount == account)
@@ -53,6 +56,7 @@ public:
     QStringList readAccounts;
     QString failingAccount;
     bool onMainThread = false;
+    std::function<void()> beforeRead;
 
 private:
     std::expected<void, KeychainError> store(const QString &service, const QString &account,
@@ -228,13 +232,16 @@ TEST_F(LockedNoteCloudKeysTest, TheFirstNoteThatCannotBeOpenedIsNamedAndThoseAft
     }
 }
 
-TEST_F(LockedNoteCloudKeysTest, AGoneCallerHearsNothing)
+TEST_F(LockedNoteCloudKeysTest, ACallerGoneWhileTheKeyringIsReadHearsNothing)
 {
+    QSemaphore callerGone;
+    keychain.beforeRead = [&] { callerGone.acquire(); };
     std::optional<QObject> caller(std::in_place);
     bool answered = false;
     prepareExistingKeysForCloudSync(keychain, authentication, {lockedNote(1)}, &*caller,
                                     [&](LockedNoteCloudPreparationResult) { answered = true; });
     caller.reset();
+    callerGone.release();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     EXPECT_EQ(keychain.readAccounts.size(), 1) << "the keyring was read";
