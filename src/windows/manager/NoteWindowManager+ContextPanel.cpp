@@ -102,6 +102,11 @@ void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &
     }), record->showsOnAllSpaces);
     contextPanelButton(*panel, tr("Collapse"), [this, noteID] { toggleCollapse(noteID); });
     contextPanelButton(*panel, tr("Archive Note"), [this, noteID] { archiveNote(noteID); });
+    // Until the popover's quick actions exist, locking is offered here.
+    if (record->isLocked)
+        contextPanelButton(*panel, tr("Remove Lock"), [this, noteID] { removeLockFromNote(noteID); });
+    else if (offersNoteLocking())
+        contextPanelButton(*panel, tr("Lock Note…"), [this, noteID] { confirmLockNote(noteID); });
     contextPanelButton(*panel, tr("Delete Note…"), [this, noteID] {
         confirmDeleteNote(noteID, false);
     });
@@ -112,7 +117,6 @@ void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &
     contextPanelButton(*panel, tr("Insert Text Box"), [this, noteID] { insertTextBox(noteID); });
     contextPanelButton(*panel, tr("Insert Checklist"), [this, noteID] { insertChecklist(noteID); });
     contextPanelButton(*panel, tr("Insert Divider"), [this, noteID] { insertDivider(noteID); });
-
 }
 
 void NoteWindowManager::setNoteLevelFlags(const QUuid &noteID,

@@ -10,7 +10,6 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/launch/OnboardingTour.h"
 #include "windows/services/StackController.h"
-#include "windows/services/TitleBadgeServices.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ bool NoteWindowManager::removeNote(const QUuid &noteID)
         return false;
     }
     if (unlockedNoteIDs.contains(noteID)) {
-        titleBadgeServices().relockNote(noteID);
+        relockNote(noteID);
         if (unlockedNoteIDs.contains(noteID)) {
             qCInfo(lcWindows) << "delete refused: the note could not be locked again";
             return false;

@@ -44,12 +44,6 @@ void NoteWindowManager::setPinned(const QUuid &noteID, bool pinned, bool animate
         showNoteWindow(*noteWindow, noteID, false, true);
 }
 
-void NoteWindowManager::confirmLockNote(const QUuid &noteID)
-{
-    if (!titleBadgeServices().confirmLockNote(noteID))
-        qCInfo(lcWindows) << "locking notes is unavailable";
-}
-
 void NoteWindowManager::performTitleBadgeAction(const QUuid &noteID, TitleBadgeAction action)
 {
     TitleBadgeServices &services = titleBadgeServices();
@@ -67,13 +61,13 @@ void NoteWindowManager::performTitleBadgeAction(const QUuid &noteID, TitleBadgeA
         done = services.showReminderPanel(noteID);
         break;
     case TitleBadgeAction::Unlock:
-        done = services.unlockNote(noteID, tr("Unlock note"));
+        unlockNote(noteID, tr("Unlock note"));
         break;
     case TitleBadgeAction::Relock:
-        done = services.relockNote(noteID);
+        relockNote(noteID);
         break;
     case TitleBadgeAction::RemoveLock:
-        done = services.removeLockFromNote(noteID);
+        removeLockFromNote(noteID);
         break;
     }
     if (!done)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "store/deleted/DeletedNoteEntry.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -106,6 +107,15 @@ public:
         return std::nullopt;
     }
     virtual void setMembersGluedToDesktop(const QUuid & /*noteID*/, bool /*glued*/) {}
+    // A note was unlocked: the stack that holds it comes to the front, and the note takes the
+    // keyboard when it peeks out. False for a note in no stack, which shows on its own.
+    virtual bool raiseStackHolding(const QUuid & /*noteID*/) { return false; }
+    // A note came back from Recently Deleted: it rejoins the saved stack it was in, when that
+    // still exists with room and the note is in no stack yet. Nothing where there are none.
+    virtual void restoreDeletedNoteMembership(
+        const QUuid & /*noteID*/,
+        const std::optional<DeletedNoteEntry::StackMembership> & /*membership*/)
+    {}
 };
 
 // Until stacks exist there is no stacks file to read: nothing to restore.

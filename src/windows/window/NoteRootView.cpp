@@ -180,6 +180,7 @@ void NoteRootView::refresh()
     editor.nwmStateRevision = m_model->nwmStateRevision();
     editor.crossNoteRevision = m_model->crossNoteRevision();
     editor.isCollapsed = inputs.collapsed;
+    editor.isSealed = state.showLocked;
     editor.titleShown = inputs.titleShown;
     editor.effectiveOpacity = state.opacity;
     editor.effectiveTextOpacity = state.textOpacity;
@@ -430,7 +431,7 @@ void NoteRootView::closeNoteSoon()
 
 void NoteRootView::requestUnlock()
 {
-    if (m_model && m_manager.unlockNote)
+    if (m_model)
         m_manager.unlockNote(m_model->id(), tr("Unlock note"));
 }
 

@@ -1,3 +1,4 @@
+#include "AskedOwner.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteCursorResolver.h"
@@ -25,6 +26,7 @@ protected:
         NoteRecord record = note(QStringLiteral("hover"), {100, 100, 320, 400});
         id = record.id;
         seedNotes({record});
+        adjustShell = [this](NoteWindowManager::Shell &shell) { shell.authentication = &owner; };
         startManager();
         root = manager->window(id)->findChild<NoteRootView *>();
         ASSERT_TRUE(root);
@@ -44,6 +46,7 @@ protected:
 
     QUuid id;
     NoteRootView *root = nullptr;
+    AskedOwner owner;
 };
 
 } // namespace
@@ -99,17 +102,14 @@ TEST_F(NoteRootViewTest, APressedNoteShrinksAndALockedNoteShowsItsSealUntilUnloc
     manager->chromeState(id)->setPressed(false);
     EXPECT_DOUBLE_EQ(root->pressScale(), 1.0);
 
-    QList<std::pair<QUuid, QString>> unlockRequests;
-    manager->unlockNote = [&](const QUuid &note, const QString &reason) {
-        unlockRequests.append({note, reason});
-    };
-    store->updateNote(id, [](NoteRecord &record) { record.isLocked = true; });
+    store->updateNote(id, [this](NoteRecord &record) { record = sealedNote(record, crypto); });
     ASSERT_TRUE(root->state()->showLocked);
     EXPECT_FALSE(root->editorSurface()->isVisibleTo(root));
+    EXPECT_FALSE(root->editorSurface()->textView()) << "no editor holds the body meanwhile";
     ASSERT_TRUE(root->sealedView()->isVisibleTo(root));
     QTest::mouseClick(root->sealedView()->unlockButton(), Qt::LeftButton);
-    EXPECT_EQ(unlockRequests,
-              (QList<std::pair<QUuid, QString>>{{id, QStringLiteral("Unlock note")}}));
+    ASSERT_TRUE(processEventsUntil([&] { return !owner.reasons.isEmpty(); }));
+    EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock note")});
     EXPECT_TRUE(root->state()->showLocked) << "asking is not unlocking";
 
     manager->setUnlockedNoteIDs({id});
