@@ -60,7 +60,8 @@ mount --bind "$E2E_ROOT/group" /etc/group
 chmod 755 "$E2E_ROOT"
 chown -R "$uid:$uid" "$E2E_ROOT"/{data,config,cache,state,runtime,home,tmp}
 export E2E_MIRVO_USER="$uid:$uid"
-as_user() { setpriv --reuid="$uid" --regid="$uid" --clear-groups -- "$@"; }
+user_prefix=(setpriv --reuid="$uid" --regid="$uid" --clear-groups --)
+as_user() { "${user_prefix[@]}" "$@"; }
 
 # --- The policy, installed as a package would install it, in the one place polkitd reads.
 cmake --install "$build_folder" --prefix "$E2E_ROOT/prefix" >"$E2E_ROOT/install.log" 2>&1 ||
@@ -101,12 +102,13 @@ e2e_wait_for 'pkaction --action-id com.mirvo.app.lock-note | grep -q lock-note' 
     e2e_fail "polkitd does not know the policy's actions: $(cat "$E2E_ROOT/polkitd.log")"
 
 # --- The user's session bus, and gnome-keyring on it with an unlocked login keyring.
-as_user dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
+# setpriv itself, not the function: the pid kept must be the daemon's.
+"${user_prefix[@]}" dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
     >"$E2E_ROOT/session-bus.log" 2>&1 &
 E2E_SERVICE_PIDS+=($!)
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
 e2e_wait_until test -S "$XDG_RUNTIME_DIR/bus" || e2e_fail "the session bus did not start"
-as_user gnome-keyring-daemon --foreground --unlock --components=secrets \
+"${user_prefix[@]}" gnome-keyring-daemon --foreground --unlock --components=secrets \
     <<<"e2e-keyring-password" >"$E2E_ROOT/keyring.log" 2>&1 &
 E2E_SERVICE_PIDS+=($!)
 e2e_wait_for 'as_user dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets | grep -q "boolean true"' ||
@@ -134,10 +136,103 @@ jq -n '{formatVersion: 3, notes: [
          frame: [[400, 300], [320, 300]], isOpen: true}]}' >"$(e2e_notes_file)"
 chown -R "$uid:$uid" "$(e2e_data_folder)"
 
-e2e_start_mirvo
-e2e_wait_for_log "window manager started: 1 notes, 1 open"
-start_agent
-note=$(e2e_wait_for_window '^Mirvo note: ')
-e2e_wait_for_window_at_rest "$note"
+launch()
+{
+    e2e_start_mirvo
+    e2e_wait_for_log "window manager started: 1 notes, 1 open"
+    start_agent
+    note=$(e2e_wait_for_window '^Mirvo note: ')
+    e2e_wait_for_window_at_rest "$note"
+}
 
+# The runs of rows that hold ink between two columns of the note, below its rounded top, as
+# "TOP BOTTOM" lines. The text starts near the top; the sealed face's padlock and button sit in
+# the middle.
+ink_runs()
+{
+    xwd -id "$note" -silent >"$E2E_ROOT/note.xwd"
+    python3 - "$E2E_ROOT/note.xwd" "$1" "$2" <<'PY'
+import sys
+from xwd import Screenshot
+shot = Screenshot(sys.argv[1])
+columns = range(int(sys.argv[2]), int(sys.argv[3]))
+paper = shot.luma(shot.width - 16, shot.height // 2)
+start = None
+for y in range(12, shot.height - 12):
+    ink = any(abs(paper - shot.luma(x, y)) > 60 for x in columns)
+    if ink and start is None:
+        start = y
+    if not ink and start is not None:
+        print(start, y - 1)
+        start = None
+PY
+}
+note_width() { e2e_window_geometry "$note" | cut -d' ' -f3; }
+# Left of the lock badge at the top right.
+first_ink_top() { ink_runs 12 $(($(note_width) - 48)) | awk 'NR == 1 { print $1 }'; }
+shows_text() { local top; top=$(first_ink_top); [ -n "$top" ] && [ "$top" -lt 80 ]; }
+shows_sealed_face() { local top; top=$(first_ink_top); [ -n "$top" ] && [ "$top" -ge 80 ]; }
+
+# A click on the sealed face's button: the second run of ink down the middle, below the padlock.
+click_unlock_button()
+{
+    local width button
+    width=$(note_width)
+    button=$(ink_runs $((width / 2 - 30)) $((width / 2 + 30)) | awk 'NR == 2 { print int(($1 + $2) / 2) }')
+    [ -n "$button" ] || e2e_fail "no button below the padlock: $(ink_runs $((width / 2 - 30)) $((width / 2 + 30)))"
+    xdotool mousemove --window "$note" $((width / 2)) "$button" click 1
+}
+
+plain_copies()
+{
+    # notes.json and the rich-text sidecars beside it; the backups are the older versions.
+    grep -rlF 4321 "$(e2e_notes_file)" "$(e2e_data_folder)"/*/ 2>/dev/null | grep -v /Backups/ || true
+}
+key_in_keyring()
+{
+    as_user secret-tool lookup server com.mirvo.lockedNote user "$note_id" >/dev/null
+}
+
+answer approve
+launch
+e2e_wait_for shows_text || e2e_fail "the note does not show its text before locking"
+
+# Lock Note… in the panel, the question confirmed, the owner approved by the agent.
+e2e_open_note_panel "$note" 60 60
+e2e_open_popup e2e_click_open_panel_button 7
+alert=$E2E_POPUP
+e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $alert ]" || e2e_fail "the question did not take the keyboard"
+xdotool key Return
+e2e_wait_for "jq -e '.notes[0].isLocked == true and (.notes[0].encryptedPayload | length) > 0' \"\$(e2e_notes_file)\"" ||
+    e2e_fail "notes.json holds no sealed note; the agent: $(cat "$agent_log")"
+grep -q '^asked com.mirvo.app.lock-note Lock note$' "$agent_log" ||
+    e2e_fail "polkit did not ask with the lock action: $(cat "$agent_log")"
+e2e_wait_until_files_settle
+[ -z "$(plain_copies)" ] || e2e_fail "the locked text is on disk in the clear: $(plain_copies)"
+key_in_keyring || e2e_fail "the keyring holds no key for the note"
+e2e_wait_for shows_sealed_face || e2e_fail "the locked note still shows its text"
+
+# Launched again the note is sealed; a refused question keeps it so.
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
+answer refuse
+launch
+e2e_wait_for shows_sealed_face || e2e_fail "the locked note shows its text after a launch"
+asked=$(questions_asked)
+click_unlock_button
+e2e_wait_for "[ \$(questions_asked) -gt $asked ]" || e2e_fail "the unlock asked no question"
+e2e_wait_for_log "owner authentication dismissed"
+shows_sealed_face || e2e_fail "a refused unlock opened the note"
+
+# Approved, the text shows, and still nothing of it reaches the disk.
+answer approve
+asked=$(questions_asked)
+click_unlock_button
+e2e_wait_for "[ \$(questions_asked) -gt $asked ]" || e2e_fail "the second unlock asked no question"
+e2e_wait_for shows_text || e2e_fail "an approved unlock did not show the text"
+e2e_wait_until_files_settle
+[ -z "$(plain_copies)" ] || e2e_fail "the opened text reached the disk in the clear: $(plain_copies)"
+
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
 echo "PASS"

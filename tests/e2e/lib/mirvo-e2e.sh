@@ -505,15 +505,15 @@ e2e_open_note_panel()
     e2e_wait_for 'E2E_PANEL=$(e2e_note_panel); [ -n "$E2E_PANEL" ]' || e2e_fail "no panel after the right click"
 }
 
-# e2e_click_open_panel_button N: a click on the open panel's Nth button from the bottom (twelve
+# e2e_click_open_panel_button N: a click on the open panel's Nth button from the bottom (thirteen
 # buttons of one height under a row of 20 px swatches, inside 6 px margins): 1 "Insert Divider",
 # 2 "Insert Checklist", 3 "Insert Text Box", 4 "Insert", 5 "Close", 6 "Delete Note…",
-# 7 "Archive Note".
+# 7 "Lock Note…" ("Remove Lock" on a locked note), 8 "Archive Note".
 e2e_click_open_panel_button()
 {
     local button WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$E2E_PANEL")"
-    button=$(((HEIGHT - 12 - 20) / 12))
+    button=$(((HEIGHT - 12 - 20) / 13))
     xdotool mousemove --window "$E2E_PANEL" $((WIDTH / 2)) $((HEIGHT - 6 - ($1 - 1) * button - button / 2)) click 1
 }
 
