@@ -28,14 +28,14 @@ open_panel()
     e2e_wait_for '[ -n "$(panel_window)" ]' || e2e_fail "no panel opened on the right click"
     panel_window
 }
-# Clicks one of the panel's eleven command rows (0 "Reset Text Color" … 4 "Collapse", 5 "Archive
-# Note" … 10 "Insert Divider"),
+# Clicks one of the panel's twelve command rows (0 "Reset Text Color" … 4 "Collapse", 5 "Archive
+# Note", 6 "Lock Note…" … 11 "Insert Divider"),
 # which stand below its row of colour swatches.
 click_panel_row()
 {
     local x y width height
     read -r x y width height < <(e2e_window_geometry "$1")
-    local rows_top=26 row_height=$(((height - 32) / 11))
+    local rows_top=26 row_height=$(((height - 32) / 12))
     xdotool mousemove --window "$1" $((width / 2)) $((rows_top + $2 * row_height + row_height / 2)) click 1
     e2e_wait_for '[ -z "$(panel_window)" ]' || e2e_fail "the panel stayed open after its command"
 }

@@ -128,10 +128,11 @@ void prepareExistingKeysForCloudSync(Keychain &keychain, DeviceOwnerAuthenticati
                 return;
             }
             // Qt 6.4 may still run a continuation whose context has gone: the guard decides.
-            QtConcurrent::run([&keychain, sealed] { return openAll(keychain, sealed); })
-                .then(guard.data(), [guard, done](const OpenedNotes &opened) {
-                    if (guard)
-                        done(preparationsOf(opened));
-                });
+            QtConcurrent::run([&keychain, sealed] {
+                return openAll(keychain, sealed);
+            }).then(guard.data(), [guard, done](const OpenedNotes &opened) {
+                if (guard)
+                    done(preparationsOf(opened));
+            });
         });
 }

@@ -31,7 +31,6 @@ public:
 
 protected:
     // Stores the secret under (service, account), replacing what is there.
-    virtual std::expected<void, KeychainError> store(const QString &service,
-                                                     const QString &account,
+    virtual std::expected<void, KeychainError> store(const QString &service, const QString &account,
                                                      const QByteArray &secret) = 0;
 };

@@ -68,7 +68,8 @@ QDBusArgument thisProcess(quint64 startTime)
     subject.beginStructure();
     subject << QStringLiteral("unix-process")
             << QVariantMap{
-                   {QStringLiteral("pid"), QVariant::fromValue(quint32(QCoreApplication::applicationPid()))},
+                   {QStringLiteral("pid"),
+                    QVariant::fromValue(quint32(QCoreApplication::applicationPid()))},
                    {QStringLiteral("start-time"), QVariant::fromValue(startTime)},
                    {QStringLiteral("uid"), QVariant::fromValue(qint32(getuid()))},
                };
@@ -120,8 +121,9 @@ Outcome outcomeOfError(const QDBusError &error)
     case QDBusError::UnknownObject:
     case QDBusError::UnknownInterface:
     case QDBusError::UnknownMethod:
-        return unavailableBecause(QStringLiteral("no polkit authority answers on the system bus (%1)")
-                               .arg(error.message()));
+        return unavailableBecause(
+            QStringLiteral("no polkit authority answers on the system bus (%1)")
+                .arg(error.message()));
     default:
         break;
     }
@@ -130,8 +132,8 @@ Outcome outcomeOfError(const QDBusError &error)
     // polkitd words an action missing from /usr/share/polkit-1/actions this way.
     if (error.message().contains(QLatin1String("not registered")))
         return unavailableBecause(QStringLiteral("the polkit policy com.mirvo.app.policy is not "
-                                          "installed (%1)")
-                               .arg(error.message()));
+                                                 "installed (%1)")
+                                      .arg(error.message()));
     return unavailableBecause(QStringLiteral("polkit could not check: %1").arg(error.message()));
 }
 
@@ -142,7 +144,8 @@ Outcome outcomeOfResult(const AuthorizationResult &result)
     // Asked to interact, polkitd answers "a challenge is due" only when it found no agent to
     // put the challenge to.
     if (result.challenge)
-        return unavailableBecause(QStringLiteral("no polkit authentication agent runs for this session"));
+        return unavailableBecause(
+            QStringLiteral("no polkit authentication agent runs for this session"));
     if (result.details.value(QStringLiteral("polkit.dismissed")) == u"true")
         qCInfo(lcLocking) << "owner authentication dismissed";
     return Outcome::Refused;
@@ -150,8 +153,7 @@ Outcome outcomeOfResult(const AuthorizationResult &result)
 
 } // namespace
 
-PolkitDeviceOwnerAuthentication::PolkitDeviceOwnerAuthentication(QObject *parent)
-    : QObject(parent)
+PolkitDeviceOwnerAuthentication::PolkitDeviceOwnerAuthentication(QObject *parent) : QObject(parent)
 {}
 
 PolkitDeviceOwnerAuthentication::PolkitDeviceOwnerAuthentication(const QDBusConnection &bus,
@@ -164,9 +166,9 @@ PolkitDeviceOwnerAuthentication::~PolkitDeviceOwnerAuthentication()
     const auto requests = std::exchange(m_requests, {});
     for (auto request = requests.cbegin(); request != requests.cend(); ++request) {
         request.key()->disconnect(this);
-        QDBusMessage cancel = QDBusMessage::createMethodCall(
-            authorityService, authorityPath, authorityInterface,
-            QStringLiteral("CancelCheckAuthorization"));
+        QDBusMessage cancel =
+            QDBusMessage::createMethodCall(authorityService, authorityPath, authorityInterface,
+                                           QStringLiteral("CancelCheckAuthorization"));
         cancel << request->cancellationID;
         bus().send(cancel);
         request->done(Outcome::Refused);
@@ -199,7 +201,8 @@ void PolkitDeviceOwnerAuthentication::authenticate(const QString &reason,
         return;
     }
     if (!bus().isConnected()) {
-        done(unavailableBecause(QStringLiteral("no system bus: %1").arg(bus().lastError().message())));
+        done(unavailableBecause(
+            QStringLiteral("no system bus: %1").arg(bus().lastError().message())));
         return;
     }
     const std::optional<quint64> startTime = processStartTime();
@@ -207,12 +210,10 @@ void PolkitDeviceOwnerAuthentication::authenticate(const QString &reason,
         done(unavailableBecause(QStringLiteral("this process's start time is unreadable")));
         return;
     }
-    const QString cancellationID = QStringLiteral("mirvo-%1-%2")
-                                       .arg(QCoreApplication::applicationPid())
-                                       .arg(++m_nextRequest);
-    QDBusMessage check = QDBusMessage::createMethodCall(authorityService, authorityPath,
-                                                        authorityInterface,
-                                                        QStringLiteral("CheckAuthorization"));
+    const QString cancellationID =
+        QStringLiteral("mirvo-%1-%2").arg(QCoreApplication::applicationPid()).arg(++m_nextRequest);
+    QDBusMessage check = QDBusMessage::createMethodCall(
+        authorityService, authorityPath, authorityInterface, QStringLiteral("CheckAuthorization"));
     check << QVariant::fromValue(thisProcess(*startTime)) << action
           << QVariant::fromValue(noDetails()) << allowUserInteraction << cancellationID;
     auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(check, noTimeout), this);

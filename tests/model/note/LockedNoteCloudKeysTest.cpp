@@ -7,8 +7,8 @@
 #include "platform/security/DeviceOwnerAuthentication.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QThread>
 #include <QtCore/QSemaphore>
+#include <QtCore/QThread>
 #include <QtCore/QThreadPool>
 #include <gtest/gtest.h>
 
@@ -79,8 +79,8 @@ public: // the cases' makers below build their notes with these
         const QByteArray key = keyOf(n);
         note.encryptedPayload = *NoteCrypto::seal(LockedNoteSealing::encodedPayload(body), key);
         if (keyStored)
-            EXPECT_TRUE(keychain.items.write(NoteCrypto::keychainService,
-                                             Identifier::text(note.id), key));
+            EXPECT_TRUE(
+                keychain.items.write(NoteCrypto::keychainService, Identifier::text(note.id), key));
         return note;
     }
 
@@ -235,7 +235,9 @@ TEST_F(LockedNoteCloudKeysTest, TheFirstNoteThatCannotBeOpenedIsNamedAndThoseAft
 TEST_F(LockedNoteCloudKeysTest, ACallerGoneWhileTheKeyringIsReadHearsNothing)
 {
     QSemaphore callerGone;
-    keychain.beforeRead = [&] { callerGone.acquire(); };
+    keychain.beforeRead = [&] {
+        callerGone.acquire();
+    };
     std::optional<QObject> caller(std::in_place);
     bool answered = false;
     prepareExistingKeysForCloudSync(keychain, authentication, {lockedNote(1)}, &*caller,

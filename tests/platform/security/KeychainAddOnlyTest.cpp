@@ -37,7 +37,9 @@ public:
         m_daemon.write("test-password");
         m_daemon.closeWriteChannel();
         m_running = processEventsUntil([this] {
-            return m_bus.client().interface()->isServiceRegistered(u"org.freedesktop.secrets"_s)
+            return m_bus.client()
+                .interface()
+                ->isServiceRegistered(u"org.freedesktop.secrets"_s)
                 .value();
         });
         if (m_running)

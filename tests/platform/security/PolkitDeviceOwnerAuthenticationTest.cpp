@@ -165,7 +165,8 @@ TEST_F(PolkitDeviceOwnerAuthenticationTest, EachReasonHasItsOwnActionAndOthersHa
         const qsizetype at = policy.indexOf(u"<action id=\""_s + action + u"\">"_s);
         ASSERT_GE(at, 0) << action.toStdString();
         const QString entry = policy.mid(at, policy.indexOf(u"</action>"_s, at) - at);
-        EXPECT_TRUE(entry.contains(u"<message>"_s + reason + u"</message>"_s)) << action.toStdString();
+        EXPECT_TRUE(entry.contains(u"<message>"_s + reason + u"</message>"_s))
+            << action.toStdString();
         for (const char *setting : {"allow_any", "allow_inactive", "allow_active"})
             EXPECT_TRUE(entry.contains(u"<%1>auth_self</%1>"_s.arg(QLatin1String(setting))))
                 << action.toStdString() << " " << setting;
