@@ -79,6 +79,13 @@ e2e_fail_if_mirvo_ended()
     ! e2e_mirvo_ended || e2e_fail "$1 (the program ended with status $(cat "$MIRVO_STATUS_FILE"))"
 }
 
+# Ends the script as skipped, saying why: for what this machine cannot give the test.
+e2e_skip()
+{
+    echo "SKIP: $*"
+    exit 77
+}
+
 # Runs a command until it succeeds or E2E_TIMEOUT seconds pass.
 e2e_wait_until()
 {
@@ -201,7 +208,11 @@ e2e_start_mirvo()
     MIRVO_STATUS_FILE="$E2E_ROOT/mirvo-$E2E_LAUNCHES.status"
     local pid_file="$E2E_ROOT/mirvo-$E2E_LAUNCHES.pid"
     local unprivileged=()
-    if [ "$(id -u)" -eq 0 ]; then
+    if [ -n "${E2E_MIRVO_USER:-}" ]; then
+        # A user of the test's own, as "uid:gid": for services that grant root everything.
+        unprivileged=(setpriv --reuid="${E2E_MIRVO_USER%%:*}" --regid="${E2E_MIRVO_USER#*:}"
+                      --clear-groups --)
+    elif [ "$(id -u)" -eq 0 ]; then
         unprivileged=(setpriv --bounding-set=-dac_override,-dac_read_search --)
         "${unprivileged[@]}" true 2>/dev/null ||
             e2e_fail "running as root needs setpriv (util-linux) allowed to drop capabilities"
