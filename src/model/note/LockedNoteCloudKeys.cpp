@@ -9,6 +9,7 @@
 #include "platform/security/Crypto.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "platform/security/Keychain.h"
+#include "platform/security/OwnerReasons.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QCoreApplication>
@@ -118,7 +119,7 @@ void prepareExistingKeysForCloudSync(Keychain &keychain, DeviceOwnerAuthenticati
     }
     std::ranges::sort(sealed, {}, &SealedNote::idText);
     authentication.authenticate(
-        QCoreApplication::translate("DeviceOwnerAuthentication", "Unlock your locked notes"),
+        OwnerReasons::unlockLockedNotes.text(),
         [&keychain, sealed, guard = QPointer(context),
          done = std::move(done)](DeviceOwnerAuthentication::Outcome outcome) {
             if (!guard)

@@ -26,11 +26,12 @@ QString describe(NoteCryptoError error)
         text = QT_TRANSLATE_NOOP("NoteCrypto", "Couldn't store the encryption key in the keyring.");
         break;
     case NoteCryptoError::keychainReadFailed:
-        text = QT_TRANSLATE_NOOP("NoteCrypto", "Couldn't read the encryption key from the keyring.");
+        text =
+            QT_TRANSLATE_NOOP("NoteCrypto", "Couldn't read the encryption key from the keyring.");
         break;
     case NoteCryptoError::keychainDeleteFailed:
-        text = QT_TRANSLATE_NOOP("NoteCrypto",
-                                 "Couldn't remove the encryption key from the keyring.");
+        text =
+            QT_TRANSLATE_NOOP("NoteCrypto", "Couldn't remove the encryption key from the keyring.");
         break;
     case NoteCryptoError::authenticationCancelled:
         text = QT_TRANSLATE_NOOP("NoteCrypto", "Authentication was cancelled.");
@@ -118,12 +119,11 @@ std::expected<QByteArray, NoteCryptoError> NoteCrypto::lockingKey(const QUuid &n
 void NoteCrypto::authenticate(DeviceOwnerAuthentication &authentication, const QString &reason,
                               QObject *context, std::function<void(bool)> done)
 {
-    authentication.authenticate(
-        reason, [guard = QPointer(context), done = std::move(done)](
-                    DeviceOwnerAuthentication::Outcome outcome) {
-            if (guard)
-                done(outcome == DeviceOwnerAuthentication::Outcome::Authenticated);
-        });
+    authentication.authenticate(reason, [guard = QPointer(context), done = std::move(done)](
+                                            DeviceOwnerAuthentication::Outcome outcome) {
+        if (guard)
+            done(outcome == DeviceOwnerAuthentication::Outcome::Authenticated);
+    });
 }
 
 void NoteCrypto::retrieveKey(const QUuid &noteID, const QString &reason,
@@ -182,25 +182,9 @@ std::expected<void, NoteCryptoError> NoteCrypto::storeKey(const QUuid &noteID,
 std::expected<void, NoteCryptoError> NoteCrypto::addKeyItem(const QUuid &noteID,
                                                             const QByteArray &key)
 {
-    const QString account = Identifier::text(noteID);
-    const auto existing = m_keychain.read(keychainService, account);
-    if (!existing) {
-        qCWarning(lcLocking) << "reading a note key failed:" << existing.error().message;
-        return std::unexpected(NoteCryptoError::keychainReadFailed);
-    }
-    if (*existing) {
-        if (**existing == key)
-            return {};
-        qCWarning(lcLocking) << "a different key is already stored for the note";
-        return std::unexpected(NoteCryptoError::keychainStoreFailed);
-    }
-    if (const auto written = m_keychain.write(keychainService, account, key); !written) {
-        qCWarning(lcLocking) << "storing a note key failed:" << written.error().message;
-        return std::unexpected(NoteCryptoError::keychainStoreFailed);
-    }
-    const auto readBack = m_keychain.read(keychainService, account);
-    if (!readBack || !*readBack || **readBack != key) {
-        qCWarning(lcLocking) << "a stored note key did not read back";
+    if (const auto added = m_keychain.write(keychainService, Identifier::text(noteID), key);
+        !added) {
+        qCWarning(lcLocking) << "storing a note key failed:" << added.error().message;
         return std::unexpected(NoteCryptoError::keychainStoreFailed);
     }
     return {};

@@ -88,7 +88,7 @@ public:
                          const QByteArray &sealed);
 
 private:
-    // Adds the item, then reads it back: an add the keyring reported but did not keep fails.
+    // Adds the item the keychain's add-only way; any refusal is `keychainStoreFailed`.
     std::expected<void, NoteCryptoError> addKeyItem(const QUuid &noteID, const QByteArray &key);
 
     struct Sealing

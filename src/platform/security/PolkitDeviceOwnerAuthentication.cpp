@@ -1,6 +1,7 @@
 #include "platform/security/PolkitDeviceOwnerAuthentication.h"
 
 #include "model/values/Logging.h"
+#include "platform/security/OwnerReasons.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -21,26 +22,6 @@ const QString cancelledError = QStringLiteral("org.freedesktop.PolicyKit1.Error.
 constexpr uint allowUserInteraction = 0x1;
 // The user may take as long as they like over the password.
 constexpr int noTimeout = std::numeric_limits<int>::max();
-
-struct ReasonAction
-{
-    const char *reason;
-    const char *action;
-};
-
-// The reasons the program asks with; the policy's <message> of each action is the same text.
-constexpr ReasonAction reasonActions[] = {
-    {QT_TRANSLATE_NOOP("DeviceOwnerAuthentication", "Lock note"), "com.mirvo.app.lock-note"},
-    {QT_TRANSLATE_NOOP("DeviceOwnerAuthentication", "Unlock note"), "com.mirvo.app.unlock-note"},
-    {QT_TRANSLATE_NOOP("DeviceOwnerAuthentication", "Unlock to open this note"),
-     "com.mirvo.app.open-locked-note"},
-    {QT_TRANSLATE_NOOP("DeviceOwnerAuthentication", "Unlock to remove the lock"),
-     "com.mirvo.app.remove-note-lock"},
-    {QT_TRANSLATE_NOOP("DeviceOwnerAuthentication", "Permanently delete locked note"),
-     "com.mirvo.app.delete-locked-note"},
-    {QT_TRANSLATE_NOOP("DeviceOwnerAuthentication", "Unlock your locked notes"),
-     "com.mirvo.app.unlock-locked-notes"},
-};
 
 // polkit tells a process from a later one with the same pid by its start time, field 22 of
 // /proc/<pid>/stat (the command name before it may hold spaces and parentheses).
@@ -177,9 +158,8 @@ PolkitDeviceOwnerAuthentication::~PolkitDeviceOwnerAuthentication()
 
 QString PolkitDeviceOwnerAuthentication::actionFor(const QString &reason)
 {
-    for (const ReasonAction &entry : reasonActions) {
-        if (reason == QLatin1String(entry.reason) ||
-            reason == QCoreApplication::translate("DeviceOwnerAuthentication", entry.reason))
+    for (const OwnerReason &entry : OwnerReasons::all) {
+        if (reason == QLatin1String(entry.source) || reason == entry.text())
             return QString::fromLatin1(entry.action);
     }
     return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/security/OwnerReasons.h"
+
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 #include <memory>
@@ -33,7 +35,7 @@ public:
     QString explanation() const;
     QPushButton *unlockButton() const { return m_unlock; }
 
-    static QString reason() { return tr("Unlock your locked notes"); }
+    static QString reason() { return OwnerReasons::unlockLockedNotes.text(); }
     // The lock's sideways offset at a point of a shake from n to n + 1: two full swings of 6
     // points that end where they started.
     static double shakeOffsetAt(double progress);

@@ -2,6 +2,7 @@
 
 #include "model/note/NoteCrypto.h"
 #include "model/note/NoteRecord.h"
+#include "platform/security/OwnerReasons.h"
 #include "store/NoteStore.h"
 
 void NoteWindowManager::removeLockFromNote(const QUuid &noteID)
@@ -11,7 +12,7 @@ void NoteWindowManager::removeLockFromNote(const QUuid &noteID)
         return;
     }
     // One question opens the note and takes its lock off.
-    unlockNote(noteID, tr("Unlock to remove the lock"),
+    unlockNote(noteID, OwnerReasons::removeLock.text(),
                [self = QPointer(this), noteID](bool unlocked) {
                    if (self && unlocked)
                        self->clearLockOfNote(noteID);
@@ -23,7 +24,7 @@ void NoteWindowManager::removeLockFromUnlockedNote(const QUuid &noteID)
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note || !note->isLocked || !unlockedNoteIDs.contains(noteID))
         return;
-    NoteCrypto::authenticate(authentication(), tr("Unlock to remove the lock"), this,
+    NoteCrypto::authenticate(authentication(), OwnerReasons::removeLock.text(), this,
                              [this, noteID](bool authenticated) {
                                  if (!authenticated)
                                      return;

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/note/NoteCrypto.h"
+#include "platform/security/OwnerReasons.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/services/StackController.h"
 
@@ -51,8 +52,8 @@ void NoteWindowManager::permanentlyDeleteDeletedNotes(const QList<QUuid> &entryI
         removeDeletedNotesNow(ids);
         return;
     }
-    NoteCrypto::authenticate(authentication(), tr("Permanently delete locked note"), this,
-                             [this, ids](bool authenticated) {
+    NoteCrypto::authenticate(authentication(), OwnerReasons::deleteLockedNotePermanently.text(),
+                             this, [this, ids](bool authenticated) {
                                  if (authenticated)
                                      removeDeletedNotesNow(ids);
                              });

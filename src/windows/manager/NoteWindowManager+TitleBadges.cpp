@@ -2,9 +2,10 @@
 
 #include "model/note/NoteRecord.h"
 #include "model/values/Logging.h"
+#include "platform/security/OwnerReasons.h"
 #include "store/NoteStore.h"
-#include "windows/services/TitleBadgeServices.h"
 #include "windows/chrome/TitleStatusBadges.h"
+#include "windows/services/TitleBadgeServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ void NoteWindowManager::performTitleBadgeAction(const QUuid &noteID, TitleBadgeA
         done = services.showReminderPanel(noteID);
         break;
     case TitleBadgeAction::Unlock:
-        unlockNote(noteID, tr("Unlock note"));
+        unlockNote(noteID, OwnerReasons::unlockNote.text());
         break;
     case TitleBadgeAction::Relock:
         relockNote(noteID);

@@ -2,6 +2,7 @@
 
 #include "model/appearance/NoteLivePreviewState.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/security/OwnerReasons.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/NoteTitleOptions.h"
@@ -474,7 +475,7 @@ void NoteRootView::updateSealedView()
 void NoteRootView::requestUnlock()
 {
     if (m_model)
-        m_manager.unlockNote(m_model->id(), tr("Unlock note"));
+        m_manager.unlockNote(m_model->id(), OwnerReasons::unlockNote.text());
 }
 
 void NoteRootView::applyBodyReveal()

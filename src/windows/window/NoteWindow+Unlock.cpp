@@ -1,5 +1,6 @@
 #include "windows/window/NoteWindow.h"
 
+#include "platform/security/OwnerReasons.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtWidgets/QMenu>
@@ -18,5 +19,5 @@ void NoteWindow::showUnlockMenu(const QPoint &globalPosition, const QUuid &noteI
 void NoteWindow::handleUnlockFromContextMenu(const QUuid &noteID)
 {
     if (windowManager)
-        windowManager->unlockNote(noteID, tr("Unlock note"));
+        windowManager->unlockNote(noteID, OwnerReasons::unlockNote.text());
 }

@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 #include "PrivateBus.h"
 #include "TestSupport.h"
+#include "platform/security/OwnerReasons.h"
 #include "platform/security/PolkitDeviceOwnerAuthentication.h"
 
 #include <QtCore/QCoreApplication>
@@ -143,12 +144,9 @@ TEST_F(PolkitDeviceOwnerAuthenticationTest, AsksForThisProcessWithTheReasonsActi
 
 TEST_F(PolkitDeviceOwnerAuthenticationTest, EachReasonHasItsOwnActionAndOthersHaveNone)
 {
-    const QStringList reasons = {u"Lock note"_s,
-                                 u"Unlock note"_s,
-                                 u"Unlock to open this note"_s,
-                                 u"Unlock to remove the lock"_s,
-                                 u"Permanently delete locked note"_s,
-                                 u"Unlock your locked notes"_s};
+    QStringList reasons;
+    for (const OwnerReason &reason : OwnerReasons::all)
+        reasons.append(reason.text());
     QSet<QString> actions;
     for (const QString &reason : reasons) {
         const QString action = PolkitDeviceOwnerAuthentication::actionFor(reason);
@@ -176,7 +174,7 @@ TEST_F(PolkitDeviceOwnerAuthenticationTest, EachReasonHasItsOwnActionAndOthersHa
     LogCapture log("com.mirvo.app.Locking");
     PolkitDeviceOwnerAuthentication authentication(bus.client());
     Answer answer;
-    authentication.authenticate(u"Delete Note"_s, recordInto(answer));
+    authentication.authenticate(u"Share note"_s, recordInto(answer));
     EXPECT_EQ(answer.outcome, Outcome::Unavailable);
     EXPECT_TRUE(log.lines().join(u'\n').contains(u"no polkit action"_s));
 }

@@ -159,10 +159,8 @@ TEST_F(NoteRootViewTest, TheCloseGlyphIsATitleControlOfTheText)
 TEST_F(NoteRootViewTest, ASealedNotesTitleBandMovesTheWindowAndADoubleClickCollapsesIt)
 {
     AccessibilitySettings::setReduceMotion(true);
-    int unlockRequests = 0;
-    manager->unlockNote = [&](const QUuid &, const QString &) { ++unlockRequests; };
     store->setTitleVisible(id, true);
-    store->updateNote(id, [](NoteRecord &record) { record.isLocked = true; });
+    store->updateNote(id, [this](NoteRecord &record) { record = sealedNote(record, crypto); });
     ASSERT_TRUE(root->sealedView()->isVisibleTo(root));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(root->window()));
 
@@ -180,5 +178,6 @@ TEST_F(NoteRootViewTest, ASealedNotesTitleBandMovesTheWindowAndADoubleClickColla
     QTest::mouseDClick(native, Qt::LeftButton, {}, moved);
     EXPECT_TRUE(noteWindow->collapseAnimationInFlight || noteWindow->noteIsCollapsed)
         << "collapsed once, not collapsed and expanded again";
-    EXPECT_EQ(unlockRequests, 0) << "the band never unlocks";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(owner.reasons.isEmpty()) << "the band never unlocks";
 }
