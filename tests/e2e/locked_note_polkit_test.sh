@@ -3,9 +3,9 @@
 # policy as `cmake --install` puts it, and the test's own authentication agent approving or
 # refusing; the keys in gnome-keyring on the program's session bus. The program runs as a user
 # of the test's own, since polkit grants root everything. "my pin 4321" is locked from the
-# note's panel: neither notes.json nor the sidecars hold "4321", and the keyring holds the key.
-# Launched again the note shows sealed; a refused unlock keeps it so, an approved one shows the
-# text.
+# note's panel: no file of the data folder (notes.json, its recovery copy, the backups, the
+# sidecars) holds "4321", and the keyring holds the key. Launched again the note shows sealed; a
+# refused click on its face keeps it so, an approved one shows the text.
 #
 # polkitd reads its actions only from /usr/share/polkit-1/actions, and its users from
 # /etc/passwd: the script runs in a mount namespace of its own where the installed policy is
@@ -173,20 +173,18 @@ first_ink_top() { ink_runs 12 $(($(note_width) - 48)) | awk 'NR == 1 { print $1 
 shows_text() { local top; top=$(first_ink_top); [ -n "$top" ] && [ "$top" -lt 80 ]; }
 shows_sealed_face() { local top; top=$(first_ink_top); [ -n "$top" ] && [ "$top" -ge 80 ]; }
 
-# A click on the sealed face's button: the second run of ink down the middle, below the padlock.
-click_unlock_button()
+# "Tap to unlock": a click in the middle of the sealed face.
+click_sealed_face()
 {
-    local width button
-    width=$(note_width)
-    button=$(ink_runs $((width / 2 - 30)) $((width / 2 + 30)) | awk 'NR == 2 { print int(($1 + $2) / 2) }')
-    [ -n "$button" ] || e2e_fail "no button below the padlock: $(ink_runs $((width / 2 - 30)) $((width / 2 + 30)))"
-    xdotool mousemove --window "$note" $((width / 2)) "$button" click 1
+    local x y width height
+    read -r x y width height < <(e2e_window_geometry "$note")
+    xdotool mousemove --window "$note" $((width / 2)) $((height / 2)) click 1
 }
 
 plain_copies()
 {
-    # notes.json and the rich-text sidecars beside it; the backups are the older versions.
-    grep -rlF 4321 "$(e2e_notes_file)" "$(e2e_data_folder)"/*/ 2>/dev/null | grep -v /Backups/ || true
+    # notes.json, its recovery copy, the backups and the rich-text sidecars.
+    grep -rlF 4321 "$(e2e_data_folder)" 2>/dev/null || true
 }
 key_in_keyring()
 {
@@ -219,7 +217,7 @@ answer refuse
 launch
 e2e_wait_for shows_sealed_face || e2e_fail "the locked note shows its text after a launch"
 asked=$(questions_asked)
-click_unlock_button
+click_sealed_face
 e2e_wait_for "[ \$(questions_asked) -gt $asked ]" || e2e_fail "the unlock asked no question"
 e2e_wait_for_log "owner authentication dismissed"
 shows_sealed_face || e2e_fail "a refused unlock opened the note"
@@ -227,7 +225,7 @@ shows_sealed_face || e2e_fail "a refused unlock opened the note"
 # Approved, the text shows, and still nothing of it reaches the disk.
 answer approve
 asked=$(questions_asked)
-click_unlock_button
+click_sealed_face
 e2e_wait_for "[ \$(questions_asked) -gt $asked ]" || e2e_fail "the second unlock asked no question"
 e2e_wait_for shows_text || e2e_fail "an approved unlock did not show the text"
 e2e_wait_until_files_settle

@@ -6,6 +6,7 @@
 #include "model/note/NoteCrypto.h"
 #include "model/note/NoteRecord.h"
 #include "model/previews/NotePreviewCache.h"
+#include "platform/security/OwnerReasons.h"
 #include "store/NoteStore.h"
 
 bool NoteWindowManager::offersNoteLocking() const
@@ -34,7 +35,7 @@ void NoteWindowManager::confirmLockNote(const QUuid &noteID)
         if (button != 0)
             return;
         self->closeContextPopover(noteID, true, true);
-        NoteCrypto::authenticate(self->authentication(), tr("Lock note"), self,
+        NoteCrypto::authenticate(self->authentication(), OwnerReasons::lockNote.text(), self,
                                  [self, noteID](bool authenticated) {
                                      if (authenticated)
                                          self->lockNote(noteID);
@@ -60,6 +61,8 @@ void NoteWindowManager::lockNote(const QUuid &noteID)
         return;
     closeContextPopover(noteID, true, true);
     rememberScrollOffsetBeforeLock(noteID);
+    // The memo joins the note before the seal; recorded on, it could not be added.
+    stopVoiceCaptureIfTargeting(noteID);
     if (!editsAreSafeToSeal(noteID))
         return;
     const std::optional<NoteRecord> current = m_store.noteByID(noteID);
@@ -68,8 +71,8 @@ void NoteWindowManager::lockNote(const QUuid &noteID)
     const NoteRecord record = m_store.materializedRecord(*current);
     const auto key = crypto->lockingKey(noteID);
     const auto sealed =
-        key ? NoteCrypto::seal(LockedNoteSealing::encodedPayload(LockedNotePayload::fromNote(record)),
-                               *key)
+        key ? NoteCrypto::seal(
+                  LockedNoteSealing::encodedPayload(LockedNotePayload::fromNote(record)), *key)
             : std::unexpected(key.error());
     if (!sealed) {
         showLockAlert(AlertRequest::Style::Critical, tr("Couldn't update the note's lock"),
@@ -84,6 +87,10 @@ void NoteWindowManager::lockNote(const QUuid &noteID)
     });
     m_store.storeSealedBody(noteID, *sealed);
     markNoteSealed(noteID);
+    // Older copies of the notes file still hold the plain note; the save goes first, since it
+    // copies the last notes file to the recovery copy.
+    m_store.flushPendingSaves();
+    m_store.sealNoteInOlderCopies(noteID);
     announce(tr("Note locked"));
 }
 

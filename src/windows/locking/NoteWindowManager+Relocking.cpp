@@ -5,6 +5,7 @@
 #include "model/note/NoteCrypto.h"
 #include "model/note/NoteRecord.h"
 #include "model/values/Logging.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 
 bool NoteWindowManager::relockNote(const QUuid &noteID)
@@ -15,6 +16,7 @@ bool NoteWindowManager::relockNote(const QUuid &noteID)
         return false;
     closeContextPopover(noteID, true, true);
     rememberScrollOffsetBeforeLock(noteID);
+    stopVoiceCaptureIfTargeting(noteID);
     if (!editsAreSafeToSeal(noteID)) {
         touchUnlockTimestamp(noteID);
         return false;

@@ -13,8 +13,7 @@
 #include <QtWidgets/QPushButton>
 
 ContextMenuPanel::ContextMenuPanel(QWidget *noteWindow)
-    : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint)
-    , beep([] { QApplication::beep(); })
+    : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint), beep([] { QApplication::beep(); })
 {
     setProperty(NoteWindowManager::contextMenuPanelProperty, true);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -85,7 +84,8 @@ bool ContextMenuPanel::performUndoKey(const QKeyEvent &key)
         return false;
     // A field keeps its own typing history.
     const QWidget *focused = focusWidget();
-    if (qobject_cast<const QLineEdit *>(focused) || qobject_cast<const QAbstractScrollArea *>(focused))
+    if (qobject_cast<const QLineEdit *>(focused) ||
+        qobject_cast<const QAbstractScrollArea *>(focused))
         return false;
     NoteUndo *undo = undoManagerProvider ? undoManagerProvider() : nullptr;
     if (!undo)

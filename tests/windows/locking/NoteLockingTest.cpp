@@ -1,8 +1,9 @@
-#include "locking/LockedNotesFixture.h"
-
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoTextView.h"
+#include "locking/LockedNotesFixture.h"
 #include "model/previews/NotePreviewCache.h"
+#include "store/files/StorePaths.h"
+#include "voice/FakeVoiceRecorder.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteRootView.h"
 
@@ -18,7 +19,8 @@ class NoteLockingTest : public LockedNotesFixture
 TEST_F(NoteLockingTest, OneQuestionPerNoteAndNoLockWithoutTheOwner)
 {
     const NoteRecord plain = pinNote();
-    const NoteRecord locked = sealedNote(note(QStringLiteral("sealed"), {500, 100, 330, 480}), crypto);
+    const NoteRecord locked =
+        sealedNote(note(QStringLiteral("sealed"), {500, 100, 330, 480}), crypto);
     NoteWindowManager &windows = start({plain, locked});
 
     windows.confirmLockNote(locked.id);
@@ -98,7 +100,8 @@ TEST_F(NoteLockingTest, LockingSealsTheBodyAwayFromTheDiskAndTheScreen)
 TEST_F(NoteLockingTest, UnlockingAsksOnlyWhenItCanOpenTheNote)
 {
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
-    NoteRecord keyless = sealedNote(note(QStringLiteral("elsewhere"), {500, 100, 330, 480}), crypto);
+    NoteRecord keyless =
+        sealedNote(note(QStringLiteral("elsewhere"), {500, 100, 330, 480}), crypto);
     ASSERT_TRUE(crypto.deleteKey(keyless.id));
     NoteRecord bare = note(QStringLiteral("never sealed"), {900, 100, 330, 480});
     bare.isLocked = true;
@@ -161,8 +164,8 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
     crypto.forget(sealed.id);
     EXPECT_TRUE(windows.relockNote(sealed.id));
     EXPECT_TRUE(alerts.isEmpty());
-    const auto reopened =
-        LockedNoteSealing::openPayload(*stored(sealed.id).encryptedPayload, *storedKeyItem(sealed.id));
+    const auto reopened = LockedNoteSealing::openPayload(*stored(sealed.id).encryptedPayload,
+                                                         *storedKeyItem(sealed.id));
     ASSERT_TRUE(reopened);
     EXPECT_EQ(reopened->text, QStringLiteral("pin 9"));
 
@@ -203,3 +206,40 @@ TEST_F(NoteLockingTest, UnlockingScrollsBackToWhereTheNoteWasLocked)
     ASSERT_TRUE(scrollBar());
     EXPECT_EQ(scrollBar()->value(), 400);
 }
+
+// A recording into the note when it is locked or relocked: it ends first, and its memo is
+// sealed with the body.
+class RecordingLockTest : public LockedNotesFixture, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(RecordingLockTest, ARecordingIntoTheNoteEndsAndIsSealedWithIt)
+{
+    const bool relock = GetParam();
+    const NoteRecord plain = relock ? sealedNote(pinNote(), crypto) : pinNote();
+    NoteWindowManager &windows = start({plain});
+    auto owned = std::make_unique<FakeVoiceRecorder>(StorePaths(dataFolder()).voiceRecordings);
+    FakeVoiceRecorder *recorder = owned.get();
+    windows.setVoiceRecorder(std::move(owned));
+    if (relock)
+        unlock(plain.id);
+    windows.startVoiceRecording(plain.id);
+    recorder->answer(VoiceRecorder::StartResult::started);
+
+    if (relock)
+        EXPECT_TRUE(windows.relockNote(plain.id));
+    else
+        windows.lockNote(plain.id);
+
+    EXPECT_FALSE(windows.activeRecordingNoteID()) << "the recording stopped first";
+    const NoteRecord locked = stored(plain.id);
+    ASSERT_TRUE(locked.isLocked);
+    EXPECT_TRUE(locked.floatingVideos.isEmpty()) << "the memo is not kept in the clear";
+    const auto payload =
+        LockedNoteSealing::openPayload(*locked.encryptedPayload, *storedKeyItem(plain.id));
+    ASSERT_TRUE(payload);
+    ASSERT_EQ(payload->floatingVideos.size(), 1);
+    EXPECT_TRUE(payload->floatingVideos.first().isAudioOnly);
+    EXPECT_TRUE(alerts.isEmpty()) << alertMessages().join(u", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(LockAndRelock, RecordingLockTest, ::testing::Bool());
