@@ -38,6 +38,9 @@ void AppDelegate::startFinishSchedulers()
     // Screens may have changed while the machine slept: the title rails lay themselves out again.
     QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, &windows->titleRailHub(),
                      &TitleRailHub::scheduleGeometryRefreshForAll);
+    // A note left open through a long sleep is relocked as soon as the machine is back.
+    QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, windows,
+                     &NoteWindowManager::relockIdleNotes);
     m_countdowns->start(m_sleepMonitor.get(), m_clockChanges.get());
     m_focusTimerFinishes->start(windows, m_sleepMonitor.get(), m_clockChanges.get());
 }

@@ -24,6 +24,7 @@
 #include "platform/phone/KdeConnectPhoneMessenger.h"
 #include "platform/process/MemoryPressureMonitor.h"
 #include "platform/process/SingleInstanceLock.h"
+#include "platform/security/PolkitDeviceOwnerAuthentication.h"
 #include "platform/security/SecretServiceKeychain.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -49,6 +50,7 @@
 void AppDelegate::startNotes()
 {
     m_keychain = std::make_unique<SecretServiceKeychain>();
+    m_authentication = std::make_unique<PolkitDeviceOwnerAuthentication>();
     m_crypto = std::make_unique<NoteCrypto>(*m_keychain);
 
     StoreEnvironment environment;
@@ -153,6 +155,7 @@ void AppDelegate::startNotes()
     shell.phoneMessenger = &phoneMessenger;
     // Automated runs that count notes start on an empty store without the greeting.
     shell.makesWelcomeNote = qEnvironmentVariable("MIRVO_WELCOME_NOTE") != u"off";
+    shell.authentication = m_authentication.get();
     shell.externalQuitNoticeIsDue = [self] {
         return self && ExternalQuitNotice::pendingNotice(Scheduler::main().clock().now(),
                                                          *self->m_defaults);

@@ -21,6 +21,7 @@
 #include "model/values/StartupTrace.h"
 #include "objects/cards/countdown/CountdownFinishScheduler.h"
 #include "objects/cards/focustimer/FocusTimerFinishScheduler.h"
+#include "platform/security/DeviceOwnerAuthentication.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/input/GlobalHotKeyService.h"

@@ -13,6 +13,7 @@
 class AlertPresenter;
 class ClockChangeMonitor;
 class CountdownFinishScheduler;
+class DeviceOwnerAuthentication;
 class DesktopNotifications;
 class FlushParticipant;
 class FocusTimerFinishScheduler;
@@ -167,6 +168,7 @@ private:
     std::unique_ptr<GlobalHotKeyService> m_hotKeys;
     std::unique_ptr<GlobalShortcutManager> m_globalShortcuts; // uses m_hotKeys
     std::unique_ptr<Keychain> m_keychain;
+    std::unique_ptr<DeviceOwnerAuthentication> m_authentication;
     std::unique_ptr<NoteCrypto> m_crypto; // uses m_keychain
     std::unique_ptr<RecentlyDeletedStoreLink> m_recentlyDeletedLink;
     std::unique_ptr<NoteStore> m_store; // uses m_crypto and m_recentlyDeletedLink

@@ -1,6 +1,7 @@
 #include "store/NoteStore.h"
 
 #include "model/note/LockedNotePayload.h"
+#include "model/note/LockedNoteSealing.h"
 #include "model/note/NoteCrypto.h"
 #include "store/StoreLinks.h"
 #include "store/cloud/FetchedNoteReminders.h"
@@ -110,7 +111,7 @@ NoteRecord NoteStore::mergedFetchedRecord(const NoteRecord &remote, const NoteRe
     if (!local.isLocked || !remote.isLocked)
         return merged;
 
-    if (!FetchedNoteRules::sealedBodiesMatch(local, remote, *m_env.crypto)) {
+    if (!LockedNoteSealing::lockedContentMatches(*m_env.crypto, local, remote)) {
         // The body opened here is not the one that arrived.
         if (local.bodyHoldsPlaintext())
             revokeUnlock(local.id);

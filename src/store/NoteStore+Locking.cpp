@@ -1,6 +1,13 @@
 #include "store/NoteStore.h"
 
 #include "model/note/LockedNotePayload.h"
+#include "model/note/NoteCrypto.h"
+#include "model/values/Identifier.h"
+#include "model/values/Logging.h"
+#include "store/files/DatedBackups.h"
+#include "store/files/OlderNoteCopies.h"
+
+#include <QtCore/QFileInfo>
 
 namespace {
 
@@ -61,4 +68,39 @@ void NoteStore::storeSealedBody(const QUuid &id, const QByteArray &sealedPayload
     m_sync.rtfdSidecarDirtyIDs.insert(id);
     scheduleNotesSave();
     updateSuddenTermination();
+}
+
+void NoteStore::sealNoteInOlderCopies(const QUuid &id)
+{
+    const std::optional<NoteRecord> note = noteByID(id);
+    if (!note || !note->isLocked || note->isBodyUnsealed || !note->encryptedPayload ||
+        !m_env.crypto)
+        return;
+    const std::expected<QJsonObject, NoteCryptoError> sealed = note->toJson(*m_env.crypto);
+    if (!sealed)
+        return;
+    QStringList copies = DatedBackups::newestFirst(m_paths.backups, {QStringLiteral("notes")});
+    copies.prepend(m_paths.notesRecovery);
+    for (const QString &path : copies) {
+        if (!QFileInfo::exists(path))
+            continue;
+        switch (OlderNoteCopies::replaceRecord(path, id, *sealed)) {
+        case OlderNoteCopies::Outcome::Replaced:
+            qCInfo(lcLocking).noquote() << "sealed the locked note" << Identifier::text(id) << "in"
+                                        << QFileInfo(path).fileName();
+            break;
+        case OlderNoteCopies::Outcome::NoteAbsent:
+            break;
+        case OlderNoteCopies::Outcome::Unreadable:
+            qCWarning(lcLocking).noquote()
+                << "an older notes copy could not be read and may still hold the note unlocked:"
+                << QFileInfo(path).fileName();
+            break;
+        case OlderNoteCopies::Outcome::WriteFailed:
+            qCWarning(lcLocking).noquote()
+                << "an older notes copy could not be rewritten and still holds the note unlocked:"
+                << QFileInfo(path).fileName();
+            break;
+        }
+    }
 }

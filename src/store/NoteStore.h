@@ -241,6 +241,10 @@ public:
     // the freshly sealed one stored with the body emptied again.
     void applyUnlockedBody(const QUuid &id, const LockedNotePayload &payload);
     void storeSealedBody(const QUuid &id, const QByteArray &sealedPayload);
+    // A note just locked: its sealed record replaces the plain one in the recovery copy and the
+    // dated backups. To be called once the sealed note is saved, since each save first copies
+    // the previous notes file to the recovery copy.
+    void sealNoteInOlderCopies(const QUuid &id);
 
     // Body text with blacked-out passages masked (NoteStore+Redaction.cpp): nothing means the
     // record's own text may be shown.

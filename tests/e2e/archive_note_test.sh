@@ -28,7 +28,7 @@ archive_trip() {
     local note
     note=$(e2e_wait_for_window '^Mirvo note: ')
     e2e_wait_for_window_at_rest "$note"
-    e2e_click_note_panel_button "$note" 60 40 7
+    e2e_click_note_panel_button "$note" 60 40 "Archive Note"
 }
 stored() { jq -r --arg id "$trip" '[.notes[] | select(.id == $id)] | length' "$(e2e_notes_file)" 2>/dev/null; }
 

@@ -28,15 +28,10 @@ open_panel()
     e2e_wait_for '[ -n "$(panel_window)" ]' || e2e_fail "no panel opened on the right click"
     panel_window
 }
-# Clicks one of the panel's fourteen command rows (0 "Reset Text Color" … 4 "Collapse", 5 "Record
-# Audio", 6 "Share", 7 "Send to Phone", 8 "Archive Note" … 13 "Insert Divider"),
-# which stand below its row of colour swatches.
+# Clicks the panel row of that title and waits for the panel to close.
 click_panel_row()
 {
-    local x y width height
-    read -r x y width height < <(e2e_window_geometry "$1")
-    local rows_top=26 row_height=$(((height - 32) / 14))
-    xdotool mousemove --window "$1" $((width / 2)) $((rows_top + $2 * row_height + row_height / 2)) click 1
+    e2e_click_panel_row "$1" "$2"
     e2e_wait_for '[ -z "$(panel_window)" ]' || e2e_fail "the panel stayed open after its command"
 }
 # Clear of the title text (a double click there renames the note) and of the close button.
@@ -58,7 +53,7 @@ read -r note_x _ note_w _ < <(e2e_window_geometry "$window")
 read -r panel_x _ panel_w _ < <(e2e_window_geometry "$panel")
 [ "$panel_x" -ge $((note_x + note_w)) ] || [ $((panel_x + panel_w)) -le "$note_x" ] ||
     e2e_fail "the panel at x $panel_x ($panel_w wide) overlaps the note at $note_x ($note_w wide)"
-click_panel_row "$panel" 4
+click_panel_row "$panel" Collapse
 # The band is the title strip of a note that shows its title (a note from the New Note key
 # does), else 37.
 e2e_wait_for '[ "$(window_height "$window")" -lt 60 ]' ||
@@ -96,7 +91,7 @@ e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = "Hello again" 
     e2e_fail "notes.json holds '$(jq -r ".notes[0].text" "$(e2e_notes_file)")'"
 # The panel opens from the rim below the band, so before the note folds again.
 [ "$(desktop_hint "$window")" != 4294967295 ] || e2e_fail "the note is on every desktop already"
-click_panel_row "$(open_panel "$window")" 3
+click_panel_row "$(open_panel "$window")" "Show on All Desktops"
 e2e_wait_for '[ "$(desktop_hint "$window")" = 4294967295 ]' ||
     e2e_fail "_NET_WM_DESKTOP is $(desktop_hint "$window") after Show on All Desktops"
 double_click_band "$window"

@@ -23,7 +23,7 @@ e2e_wait_for '[ "$(ink_runs | wc -l)" -eq 3 ]' || e2e_fail "three lines not draw
 lines_before=$(ink_runs)
 
 # A right click below the text opens the note's panel, whose last button is "Insert Divider".
-e2e_click_note_panel_button "$note" 120 160 1
+e2e_click_note_panel_button "$note" 120 160 "Insert Divider"
 e2e_wait_for '[ "$(divider_count)" = 1 ]' || e2e_fail "no divider saved after Insert Divider"
 y0=$(stored_y)
 e2e_wait_for '[ "$(rule_row)" -ge 0 ]' || e2e_fail "the divider is not drawn"

@@ -28,7 +28,7 @@ target_title()
 # The panel's "Insert" menu: "Embed Note…" is fifth from its end, above "Insert Link…" and the
 # items that go into the text.
 e2e_open_note_panel "$note" 120 300
-e2e_open_popup e2e_click_open_panel_button 4
+e2e_open_popup e2e_click_open_panel_button Insert
 e2e_open_popup xdotool key --delay 120 Up Up Up Up Up Return
 picker=$E2E_POPUP
 # The "New Note" row lies under the search field.

@@ -17,7 +17,7 @@ middle=$(((top + bottom) / 2))
 # A right click on the word opens the note's panel; "Add Tally" is third from the end of its
 # "Insert" menu.
 e2e_open_note_panel "$note" 30 "$middle"
-e2e_open_popup e2e_click_open_panel_button 4
+e2e_open_popup e2e_click_open_panel_button Insert
 xdotool key --delay 120 Up Up Up Return
 e2e_wait_for "[ \"\$(tally_json)\" = '[0]' ]" || e2e_fail "no tally stored: $(tally_json)"
 e2e_wait_for "[ \"\$(first_line | cut -d' ' -f3)\" -gt $((text_right + 30)) ]" ||

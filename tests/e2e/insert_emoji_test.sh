@@ -22,7 +22,7 @@ thumbs_up=$'\U0001F44D'
 
 # "Insert Emoji" is the sixth item from the end of the panel's "Insert" menu.
 e2e_open_note_panel "$note" 120 300
-e2e_open_popup e2e_click_open_panel_button 4
+e2e_open_popup e2e_click_open_panel_button Insert
 xdotool key --delay 120 Up Up Up Up Up Up Return
 picker=$(e2e_wait_for_window '^Emoji$')
 e2e_wait_for_keyboard "$picker"

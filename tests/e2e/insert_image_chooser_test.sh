@@ -21,7 +21,7 @@ panel_title='^Choose an image'
 open_image_panel()
 {
     e2e_open_note_panel "$note" 40 "$1"
-    e2e_open_popup e2e_click_open_panel_button 4
+    e2e_open_popup e2e_click_open_panel_button Insert
     xdotool key --delay 120 Up Up Up Up Up Up Up Up Up Return
     E2E_IMAGE_PANEL=$(e2e_wait_for_window "$panel_title")
     e2e_wait_for_keyboard "$E2E_IMAGE_PANEL"

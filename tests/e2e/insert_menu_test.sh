@@ -38,7 +38,7 @@ insert_with_keys()
     [ -n "$spot" ] || e2e_fail "no free spot for a right click: $(frames | tr '\n' ';')"
     # shellcheck disable=SC2086
     e2e_open_note_panel "$note" $spot
-    e2e_open_popup e2e_click_open_panel_button 4
+    e2e_open_popup e2e_click_open_panel_button Insert
     xdotool key --delay 120 "$@"
     e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "the panel stayed open after $*"
 }

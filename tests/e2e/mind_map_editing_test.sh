@@ -18,7 +18,7 @@ goals_under_plan() {
 e2e_start_with_new_note
 # "Insert Mind Map" is the fifth item of the panel's "Insert" menu.
 e2e_open_note_panel "$note" 120 160
-e2e_open_popup e2e_click_open_panel_button 4
+e2e_open_popup e2e_click_open_panel_button Insert
 xdotool key --delay 120 Down Down Down Down Down Return
 e2e_wait_for '[ -n "$(map_field id)" ]' || e2e_fail "no mind map saved after Insert Mind Map"
 e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "the panel stayed open"

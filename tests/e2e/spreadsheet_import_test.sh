@@ -22,7 +22,7 @@ import_file()
     xdotool key Return
     xdotool type --delay 30 "of things"
     e2e_open_note_panel "$note" 24 "$2"
-    e2e_open_popup e2e_click_open_panel_button 4
+    e2e_open_popup e2e_click_open_panel_button Insert
     xdotool key --delay 120 Up Return
     local panel
     panel=$(e2e_wait_for_window '^Import Spreadsheet')

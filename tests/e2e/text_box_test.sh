@@ -19,7 +19,7 @@ e2e_start_with_new_note
 
 # A right click below the text opens the note's panel; "Insert Text Box" is its third button
 # from the bottom.
-e2e_click_note_panel_button "$note" 120 160 3
+e2e_click_note_panel_button "$note" 120 160 "Insert Text Box"
 e2e_wait_for '[ "$(box_count)" = 1 ]' || e2e_fail "no text box saved after Insert Text Box"
 x0=$(box x)
 y0=$(box y)

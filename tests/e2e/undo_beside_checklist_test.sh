@@ -35,7 +35,7 @@ shoot_at_rest()
 
 e2e_start_with_new_note
 e2e_wait_for_window_at_rest "$note"
-e2e_click_note_panel_button "$note" 120 160 2
+e2e_click_note_panel_button "$note" 120 160 "Insert Checklist"
 e2e_wait_for '[ "$(checklist_count)" = 1 ]' || e2e_fail "no checklist saved after Insert Checklist"
 
 # A click far below the checklist ends the editing of its first row and puts the caret in the

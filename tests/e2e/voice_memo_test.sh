@@ -59,14 +59,14 @@ xdotool type --delay 30 " after"
 
 recordings="$(e2e_data_folder)/.voice-recordings"
 staged_bytes() { stat -c %s "$recordings"/mirvo-voice-* 2>/dev/null | head -n 1; }
-e2e_click_note_panel_button "$note" 120 160 10 # Record Audio
+e2e_click_note_panel_button "$note" 120 160 "Record Audio"
 e2e_wait_for '[ -n "$(staged_bytes)" ]' || e2e_fail "no recording began in $recordings"
 [ "$(stat -c %a "$recordings")" = 700 ] || e2e_fail "the staging folder is open to others"
 [ "$(stat -c %a "$recordings"/mirvo-voice-*)" = 600 ] || e2e_fail "the recording is open to others"
 # About 2 s of AAC from a tone, however slowly this machine records it.
 E2E_TIMEOUT=60 e2e_wait_for '[ "$(staged_bytes)" -ge 16000 ]' ||
     e2e_fail "the recording did not grow: $(staged_bytes) bytes"
-e2e_click_note_panel_button "$note" 120 160 10 # Stop Recording
+e2e_click_note_panel_button "$note" 120 160 "Stop Recording"
 e2e_wait_for_log "voice memo saved into its note"
 
 e2e_stop_mirvo TERM

@@ -2,6 +2,7 @@
 
 #include "model/note/LockedNotePayload.h"
 #include "model/note/NoteCrypto.h"
+#include "model/note/NoteRecord.h"
 #include "platform/security/Crypto.h"
 
 namespace LockedNoteSealing {
@@ -49,6 +50,34 @@ std::expected<LockedNotePayload, OpenError> openPayload(const QByteArray &sealed
     if (!payload)
         return std::unexpected(OpenError(payload.error()));
     return std::move(*payload);
+}
+
+namespace {
+
+std::optional<LockedNotePayload> bodyOf(const NoteRecord &record, const QByteArray &key)
+{
+    if (record.bodyHoldsPlaintext())
+        return LockedNotePayload::fromNote(record);
+    auto opened = openPayload(*record.encryptedPayload, key);
+    return opened ? std::optional<LockedNotePayload>(std::move(*opened)) : std::nullopt;
+}
+
+} // namespace
+
+bool lockedContentMatches(const NoteCrypto &crypto, const NoteRecord &a, const NoteRecord &b,
+                          const std::optional<QByteArray> &key)
+{
+    if (a.id != b.id || !a.isLocked || !b.isLocked || !a.encryptedPayload || !b.encryptedPayload)
+        return false;
+    if (!a.bodyHoldsPlaintext() && !b.bodyHoldsPlaintext() &&
+        *a.encryptedPayload == *b.encryptedPayload)
+        return true;
+    const std::optional<QByteArray> usedKey = key ? key : crypto.cachedKey(a.id);
+    if (!usedKey)
+        return false;
+    const std::optional<LockedNotePayload> first = bodyOf(a, *usedKey);
+    const std::optional<LockedNotePayload> second = bodyOf(b, *usedKey);
+    return first && second && *first == *second;
 }
 
 } // namespace LockedNoteSealing

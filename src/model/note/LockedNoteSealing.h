@@ -11,6 +11,7 @@
 
 class NoteCrypto;
 struct LockedNotePayload;
+struct NoteRecord;
 
 // Sealing and opening the body of a locked note with its key.
 namespace LockedNoteSealing {
@@ -29,5 +30,11 @@ std::expected<LockedNotePayload, OpenError> openPayload(const QByteArray &sealed
                                                         const QByteArray &key);
 
 QByteArray encodedPayload(const LockedNotePayload &payload);
+
+// Whether two versions of one locked note carry the same body: equal sealed bytes while
+// neither is open, else both opened (an open one by its live body) with the given key or the
+// cached one. Without a key, different bytes never match.
+bool lockedContentMatches(const NoteCrypto &crypto, const NoteRecord &a, const NoteRecord &b,
+                          const std::optional<QByteArray> &key = std::nullopt);
 
 } // namespace LockedNoteSealing

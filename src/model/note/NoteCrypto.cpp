@@ -3,46 +3,60 @@
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 #include "platform/security/Crypto.h"
+#include "platform/security/DeviceOwnerAuthentication.h"
 #include "platform/security/Keychain.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QPointer>
 
 QString describe(NoteCryptoError error)
 {
     const char *text = "";
     switch (error) {
     case NoteCryptoError::encryptionFailed:
-        text = QT_TRANSLATE_NOOP("NoteCrypto", "The note could not be encrypted.");
+        text = QT_TRANSLATE_NOOP("NoteCrypto", "Couldn't encrypt the note's contents.");
         break;
     case NoteCryptoError::decryptionFailed:
-        text = QT_TRANSLATE_NOOP("NoteCrypto", "The note could not be decrypted.");
+        text = QT_TRANSLATE_NOOP("NoteCrypto",
+                                 "Couldn't decrypt the note. The encryption key may have been "
+                                 "removed.");
         break;
     case NoteCryptoError::keychainStoreFailed:
-        text = QT_TRANSLATE_NOOP("NoteCrypto", "The note's key could not be saved to the keyring.");
+        text = QT_TRANSLATE_NOOP("NoteCrypto", "Couldn't store the encryption key in the keyring.");
         break;
     case NoteCryptoError::keychainReadFailed:
         text =
-            QT_TRANSLATE_NOOP("NoteCrypto", "The note's key could not be read from the keyring.");
+            QT_TRANSLATE_NOOP("NoteCrypto", "Couldn't read the encryption key from the keyring.");
         break;
     case NoteCryptoError::keychainDeleteFailed:
-        text = QT_TRANSLATE_NOOP("NoteCrypto",
-                                 "The note's key could not be removed from the keyring.");
+        text =
+            QT_TRANSLATE_NOOP("NoteCrypto", "Couldn't remove the encryption key from the keyring.");
         break;
     case NoteCryptoError::authenticationCancelled:
         text = QT_TRANSLATE_NOOP("NoteCrypto", "Authentication was cancelled.");
         break;
     case NoteCryptoError::keyMissing:
-        text = QT_TRANSLATE_NOOP("NoteCrypto", "The key for this note is not available.");
+        text = QT_TRANSLATE_NOOP("NoteCrypto", "No encryption key found for this note.");
         break;
     case NoteCryptoError::invalidLockedNoteState:
-        text = QT_TRANSLATE_NOOP("NoteCrypto", "The locked note is in an invalid state.");
+        text = QT_TRANSLATE_NOOP("NoteCrypto",
+                                 "A locked note is missing its encrypted contents. Sync was paused "
+                                 "to protect your notes.");
         break;
     }
     return QCoreApplication::translate("NoteCrypto", text);
 }
 
-NoteCrypto::NoteCrypto(Keychain &keychain) : m_keychain(keychain) {}
+NoteCrypto::NoteCrypto(Keychain &keychain) : m_keychain(keychain)
+{
+    m_keyringReads.setMaxThreadCount(1);
+}
+
+NoteCrypto::~NoteCrypto()
+{
+    m_keyringReads.waitForDone();
+}
 
 std::optional<QByteArray> NoteCrypto::cachedKey(const QUuid &noteID) const
 {
@@ -80,14 +94,17 @@ std::expected<QByteArray, NoteCryptoError> NoteCrypto::storedKey(const QUuid &no
     return **stored;
 }
 
-std::expected<QByteArray, NoteCryptoError> NoteCrypto::keyForLocking(const QUuid &noteID)
+std::expected<QByteArray, NoteCryptoError> NoteCrypto::lockingKey(const QUuid &noteID)
 {
     const auto stored = m_keychain.read(keychainService, Identifier::text(noteID));
     if (!stored) {
         qCWarning(lcLocking) << "reading a note key failed:" << stored.error().message;
         return std::unexpected(NoteCryptoError::keychainReadFailed);
     }
-    if (*stored && (*stored)->size() == Crypto::keyLength) {
+    if (*stored) {
+        // A stored item of another size is no key, and is not replaced either.
+        if ((*stored)->size() != Crypto::keyLength)
+            return std::unexpected(NoteCryptoError::keychainStoreFailed);
         cacheKey(noteID, **stored);
         return **stored;
     }
@@ -99,15 +116,77 @@ std::expected<QByteArray, NoteCryptoError> NoteCrypto::keyForLocking(const QUuid
     return *key;
 }
 
+void NoteCrypto::authenticate(DeviceOwnerAuthentication &authentication, const QString &reason,
+                              QObject *context, std::function<void(bool)> done)
+{
+    authentication.authenticate(reason, [guard = QPointer(context), done = std::move(done)](
+                                            DeviceOwnerAuthentication::Outcome outcome) {
+        if (guard)
+            done(outcome == DeviceOwnerAuthentication::Outcome::Authenticated);
+    });
+}
+
+void NoteCrypto::retrieveKey(const QUuid &noteID, const QString &reason,
+                             DeviceOwnerAuthentication &authentication, QObject *context,
+                             std::function<void(KeyResult)> done)
+{
+    if (auto cached = cachedKey(noteID)) {
+        done(*cached);
+        return;
+    }
+    // Asks for the owner only once the key is known to be here.
+    auto answer = [this, noteID, reason, &authentication, guard = QPointer(context),
+                   done = std::move(done)](
+                      const std::expected<std::optional<QByteArray>, KeychainError> &stored) {
+        if (!guard)
+            return;
+        if (!stored) {
+            qCWarning(lcLocking) << "reading a note key failed:" << stored.error().message;
+            done(std::unexpected(NoteCryptoError::keychainReadFailed));
+            return;
+        }
+        if (!*stored || (*stored)->size() != Crypto::keyLength) {
+            done(std::unexpected(NoteCryptoError::keyMissing));
+            return;
+        }
+        // The answer may come after the caller went: it is dropped then.
+        authenticate(authentication, reason, &m_mainThread,
+                     [this, guard, noteID, key = **stored, done](bool authenticated) {
+                         if (!guard)
+                             return;
+                         if (!authenticated) {
+                             done(std::unexpected(NoteCryptoError::authenticationCancelled));
+                             return;
+                         }
+                         cacheKey(noteID, key);
+                         done(key);
+                     });
+    };
+    m_keyringReads.start([this, noteID, answer = std::move(answer)] {
+        auto stored = m_keychain.read(keychainService, Identifier::text(noteID));
+        QMetaObject::invokeMethod(
+            &m_mainThread, [answer, stored = std::move(stored)] { answer(stored); },
+            Qt::QueuedConnection);
+    });
+}
+
 std::expected<void, NoteCryptoError> NoteCrypto::storeKey(const QUuid &noteID,
                                                           const QByteArray &key)
 {
-    const auto written = m_keychain.write(keychainService, Identifier::text(noteID), key);
-    if (!written) {
-        qCWarning(lcLocking) << "storing a note key failed:" << written.error().message;
+    if (const auto added = addKeyItem(noteID, key); !added)
+        return added;
+    cacheKey(noteID, key);
+    return {};
+}
+
+std::expected<void, NoteCryptoError> NoteCrypto::addKeyItem(const QUuid &noteID,
+                                                            const QByteArray &key)
+{
+    if (const auto added = m_keychain.write(keychainService, Identifier::text(noteID), key);
+        !added) {
+        qCWarning(lcLocking) << "storing a note key failed:" << added.error().message;
         return std::unexpected(NoteCryptoError::keychainStoreFailed);
     }
-    cacheKey(noteID, key);
     return {};
 }
 
@@ -116,12 +195,7 @@ std::expected<void, NoteCryptoError> NoteCrypto::copyKey(const QUuid &source, co
     const auto key = storedKey(source);
     if (!key)
         return std::unexpected(key.error());
-    const auto written = m_keychain.write(keychainService, Identifier::text(target), *key);
-    if (!written) {
-        qCWarning(lcLocking) << "copying a note key failed:" << written.error().message;
-        return std::unexpected(NoteCryptoError::keychainStoreFailed);
-    }
-    return {};
+    return addKeyItem(target, *key);
 }
 
 std::expected<void, NoteCryptoError> NoteCrypto::deleteKey(const QUuid &noteID)
@@ -152,9 +226,22 @@ std::expected<QByteArray, NoteCryptoError> NoteCrypto::seal(const QByteArray &pl
     return *sealed;
 }
 
+std::expected<NoteCrypto::SealedBox, NoteCryptoError>
+NoteCrypto::sealedBox(const QByteArray &combined)
+{
+    if (combined.size() < Crypto::nonceLength + Crypto::tagLength)
+        return std::unexpected(NoteCryptoError::decryptionFailed);
+    return SealedBox{combined.left(Crypto::nonceLength),
+                     combined.mid(Crypto::nonceLength,
+                                  combined.size() - Crypto::nonceLength - Crypto::tagLength),
+                     combined.right(Crypto::tagLength)};
+}
+
 std::expected<QByteArray, NoteCryptoError> NoteCrypto::open(const QByteArray &sealed,
                                                             const QByteArray &key)
 {
+    if (const auto box = sealedBox(sealed); !box)
+        return std::unexpected(box.error());
     auto plain = Crypto::openAesGcm(sealed, key);
     if (!plain)
         return std::unexpected(NoteCryptoError::decryptionFailed);

@@ -5,22 +5,30 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
 #include <QtCore/QMutex>
+#include <QtCore/QObject>
+#include <QtCore/QThreadPool>
 #include <QtCore/QUuid>
 #include <expected>
+#include <functional>
 #include <optional>
 
+class DeviceOwnerAuthentication;
 class Keychain;
 
 // The keys of locked notes. Each note has its own 256-bit key, kept in the keychain under
-// the service "com.mirvo.lockedNote" and the note's identifier text. Keys the user unlocked
-// are cached in memory, with the last sealed form of each body; both caches sit behind one
-// lock, so the save thread may read them while the main thread changes them.
+// the service "com.mirvo.lockedNote" and the note's identifier text. The keyring does not
+// travel with cloud sync, so a note opens only on the computer that locked it. Key items are
+// only ever added, never overwritten: a key that sealed a body must not be replaced. Keys the
+// user unlocked are cached in memory, with the last sealed form of each body; both caches sit
+// behind one lock, so the save thread may read them while the main thread changes them.
 class NoteCrypto
 {
 public:
     static inline const QString keychainService = QStringLiteral("com.mirvo.lockedNote");
 
     explicit NoteCrypto(Keychain &keychain);
+    // Waits for keyring reads still running.
+    ~NoteCrypto();
     NoteCrypto(const NoteCrypto &) = delete;
     NoteCrypto &operator=(const NoteCrypto &) = delete;
 
@@ -30,13 +38,29 @@ public:
     void forget(const QUuid &noteID);
 
     // The note's key from the keychain, or a new key stored there; either lands in the cache.
-    std::expected<QByteArray, NoteCryptoError> keyForLocking(const QUuid &noteID);
+    std::expected<QByteArray, NoteCryptoError> lockingKey(const QUuid &noteID);
+
+    // Whether the device owner proved who they are; refused and unavailable both answer false.
+    // `done` runs on the main thread, unless `context` is gone by then.
+    static void authenticate(DeviceOwnerAuthentication &authentication, const QString &reason,
+                             QObject *context, std::function<void(bool)> done);
+    using KeyResult = std::expected<QByteArray, NoteCryptoError>;
+    // The key to unlock the note with: the cached one without asking; otherwise the keyring is
+    // read off the main thread (it may ask to be unlocked itself: refusing it is a read
+    // failure), a missing key fails without asking the owner, and only after the owner
+    // authenticated with `reason` is the key cached and given. `done` runs on the main thread,
+    // unless `context` is gone by then.
+    void retrieveKey(const QUuid &noteID, const QString &reason,
+                     DeviceOwnerAuthentication &authentication, QObject *context,
+                     std::function<void(KeyResult)> done);
     // The cached key, else the keychain's, without asking the user: only for work that keeps
     // the body sealed (copying a key to a copy of the note).
     std::expected<QByteArray, NoteCryptoError> storedKey(const QUuid &noteID);
-    // Stores a key under the note's identifier and caches it.
+    // Adds a key under the note's identifier and caches it. An item already there passes only
+    // when it holds the same bytes.
     std::expected<void, NoteCryptoError> storeKey(const QUuid &noteID, const QByteArray &key);
-    // Stores the source note's key under the target's identifier.
+    // Adds the source note's key under the target's identifier; a target that already has a
+    // key item keeps it, and the copy fails.
     std::expected<void, NoteCryptoError> copyKey(const QUuid &source, const QUuid &target);
     // Forgets the note and removes its key from the keychain; a missing key counts as success.
     std::expected<void, NoteCryptoError> deleteKey(const QUuid &noteID);
@@ -47,6 +71,14 @@ public:
                                                            const QByteArray &key);
     static std::expected<QByteArray, NoteCryptoError> open(const QByteArray &sealed,
                                                            const QByteArray &key);
+    // The parts of the combined form; shorter than a nonce and a tag is no sealed box.
+    struct SealedBox
+    {
+        QByteArray nonce;
+        QByteArray cipherText;
+        QByteArray tag;
+    };
+    static std::expected<SealedBox, NoteCryptoError> sealedBox(const QByteArray &combined);
 
     // The sealed bytes remembered for this note, when they sealed the same digest with the
     // same key.
@@ -56,6 +88,9 @@ public:
                          const QByteArray &sealed);
 
 private:
+    // Adds the item the keychain's add-only way; any refusal is `keychainStoreFailed`.
+    std::expected<void, NoteCryptoError> addKeyItem(const QUuid &noteID, const QByteArray &key);
+
     struct Sealing
     {
         QByteArray digest;
@@ -67,4 +102,8 @@ private:
     mutable QMutex m_lock;
     QHash<QUuid, QByteArray> m_keys;
     QHash<QUuid, Sealing> m_sealings;
+    // Where keyring reads hand their answer back to the main thread.
+    QObject m_mainThread;
+    // Declared last: destroyed first, it waits for its reads.
+    QThreadPool m_keyringReads;
 };

@@ -29,7 +29,7 @@ InMemoryKeychain::read(const QString &service, const QString &account)
 }
 
 std::expected<void, KeychainError>
-InMemoryKeychain::write(const QString &service, const QString &account, const QByteArray &secret)
+InMemoryKeychain::store(const QString &service, const QString &account, const QByteArray &secret)
 {
     const QMutexLocker locker(&m_mutex);
     if (m_unavailable)

@@ -12,8 +12,6 @@ class InMemoryKeychain final : public Keychain
 public:
     std::expected<std::optional<QByteArray>, KeychainError> read(const QString &service,
                                                                  const QString &account) override;
-    std::expected<void, KeychainError> write(const QString &service, const QString &account,
-                                             const QByteArray &secret) override;
     std::expected<void, KeychainError> remove(const QString &service,
                                               const QString &account) override;
 
@@ -22,6 +20,9 @@ public:
     qsizetype count() const;
 
 private:
+    std::expected<void, KeychainError> store(const QString &service, const QString &account,
+                                             const QByteArray &secret) override;
+
     static QString itemKey(const QString &service, const QString &account);
 
     mutable QMutex m_mutex;

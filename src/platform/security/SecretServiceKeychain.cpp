@@ -87,7 +87,7 @@ SecretServiceKeychain::read(const QString &service, const QString &account)
     return std::optional<QByteArray>(outcome.secret);
 }
 
-std::expected<void, KeychainError> SecretServiceKeychain::write(const QString &service,
+std::expected<void, KeychainError> SecretServiceKeychain::store(const QString &service,
                                                                 const QString &account,
                                                                 const QByteArray &secret)
 {

@@ -18,12 +18,13 @@ public:
 
     std::expected<std::optional<QByteArray>, KeychainError> read(const QString &service,
                                                                  const QString &account) override;
-    std::expected<void, KeychainError> write(const QString &service, const QString &account,
-                                             const QByteArray &secret) override;
     std::expected<void, KeychainError> remove(const QString &service,
                                               const QString &account) override;
 
 private:
+    std::expected<void, KeychainError> store(const QString &service, const QString &account,
+                                             const QByteArray &secret) override;
+
     struct Outcome;
     Outcome run(const std::function<void(QObject *context, std::function<void(Outcome)>)> &start);
 

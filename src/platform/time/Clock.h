@@ -16,6 +16,9 @@ public:
     virtual ~Clock() = default;
 
     virtual Instant monotonicNow() const = 0;
+    // Like monotonicNow, but the time the machine spent suspended counts too: for idle limits
+    // that must hold across a sleep.
+    virtual Instant suspendAwareNow() const = 0;
     virtual Date now() const = 0;
 
     // A delay given in seconds, as the design states them ("0.2 s").

@@ -3,12 +3,21 @@
 #include <QtCore/QtGlobal>
 
 // Monotonic time starts away from zero so that an instant before the first one exists.
-ManualClock::ManualClock(Date wallTime) : m_monotonic(std::chrono::hours(1)), m_wallTime(wallTime)
+ManualClock::ManualClock(Date wallTime)
+    : m_monotonic(std::chrono::hours(1)), m_suspendAware(std::chrono::hours(1)), m_wallTime(wallTime)
 {}
 
 void ManualClock::advance(Duration by)
 {
     Q_ASSERT(by >= Duration::zero());
     m_monotonic += by;
+    m_suspendAware += by;
+    m_wallTime = m_wallTime.addingSeconds(std::chrono::duration<double>(by).count());
+}
+
+void ManualClock::sleep(Duration by)
+{
+    Q_ASSERT(by >= Duration::zero());
+    m_suspendAware += by;
     m_wallTime = m_wallTime.addingSeconds(std::chrono::duration<double>(by).count());
 }

@@ -9,14 +9,18 @@ public:
     explicit ManualClock(Date wallTime = Date(0));
 
     Instant monotonicNow() const override { return m_monotonic; }
+    Instant suspendAwareNow() const override { return m_suspendAware; }
     Date now() const override { return m_wallTime; }
 
-    // Moves both clocks forward.
+    // Moves every clock forward.
     void advance(Duration by);
+    // A sleep of the machine: the wall and suspend-aware clocks move, the monotonic one not.
+    void sleep(Duration by);
     // Sets the wall time alone, as a change of the system clock does.
     void setWallTime(Date wallTime) { m_wallTime = wallTime; }
 
 private:
     Instant m_monotonic;
+    Instant m_suspendAware;
     Date m_wallTime;
 };

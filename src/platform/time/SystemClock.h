@@ -7,5 +7,7 @@ class SystemClock final : public Clock
 {
 public:
     Instant monotonicNow() const override;
+    // CLOCK_BOOTTIME.
+    Instant suspendAwareNow() const override;
     Date now() const override;
 };

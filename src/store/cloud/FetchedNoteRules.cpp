@@ -18,14 +18,6 @@ bool bothSealed(const NoteRecord &local, const NoteRecord &remote)
            *local.encryptedPayload == *remote.encryptedPayload;
 }
 
-std::optional<LockedNotePayload> payloadOf(const NoteRecord &record, const QByteArray &key)
-{
-    if (record.bodyHoldsPlaintext())
-        return LockedNotePayload::fromNote(record);
-    auto opened = LockedNoteSealing::openPayload(*record.encryptedPayload, key);
-    return opened ? std::optional<LockedNotePayload>(std::move(*opened)) : std::nullopt;
-}
-
 // The opened state of a locked note: the body in the clear and the mark that it is open.
 void takeOpenedState(NoteRecord &probe, const NoteRecord &source)
 {
@@ -54,21 +46,6 @@ bool datesDiffer(Date a, Date b)
     return std::abs(a.secondsSince(b)) > dateTolerance;
 }
 
-bool sealedBodiesMatch(const NoteRecord &a, const NoteRecord &b, const NoteCrypto &crypto)
-{
-    if (a.id != b.id || !a.isLocked || !b.isLocked || !a.encryptedPayload || !b.encryptedPayload)
-        return false;
-    if (!a.bodyHoldsPlaintext() && !b.bodyHoldsPlaintext() &&
-        *a.encryptedPayload == *b.encryptedPayload)
-        return true;
-    const std::optional<QByteArray> key = crypto.cachedKey(a.id);
-    if (!key)
-        return false;
-    const std::optional<LockedNotePayload> first = payloadOf(a, *key);
-    const std::optional<LockedNotePayload> second = payloadOf(b, *key);
-    return first && second && *first == *second;
-}
-
 bool hasSameSyncedContent(const NoteRecord &local, const NoteRecord &remote,
                           const NoteCrypto &crypto)
 {
@@ -89,7 +66,7 @@ bool hasSameSyncedContent(const NoteRecord &local, const NoteRecord &remote,
     probe.previewBodyText = local.previewBodyText;
     probe.previewAttributedRTF = local.previewAttributedRTF;
     probe.previewGeneratedAt = local.previewGeneratedAt;
-    if (local.isLocked && remote.isLocked && sealedBodiesMatch(local, remote, crypto))
+    if (local.isLocked && remote.isLocked && LockedNoteSealing::lockedContentMatches(crypto, local, remote))
         takeOpenedState(probe, local);
     return probe == local;
 }

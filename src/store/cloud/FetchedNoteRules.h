@@ -23,11 +23,6 @@ namespace FetchedNoteRules {
 inline constexpr double dateTolerance = 0.001;
 bool datesDiffer(Date a, Date b);
 
-// Two locked versions of one note whose sealed bodies hold the same content: equal sealed
-// bytes, or bodies that open (with the cached key) to equal payloads. An opened body is
-// compared as it stands.
-bool sealedBodiesMatch(const NoteRecord &a, const NoteRecord &b, const NoteCrypto &crypto);
-
 // Equal once the remote takes the local's placement, window flags, dates, view state of its
 // objects, reminder firings and preview caches (and, for matching sealed bodies, the opened
 // state).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/note/LockedAttachmentSidecarReference.h"
+#include "model/note/LockedNoteCloudKeys.h"
 #include "model/note/NoteRecord.h"
 
 #include <QtCore/QByteArray>
@@ -8,15 +8,6 @@
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <optional>
-
-// One locked note made ready for its first upload: its sealed body and the attachment files
-// that body refers to.
-struct LockedNoteCloudPreparation
-{
-    QUuid noteID;
-    QByteArray encryptedPayload;
-    QList<LockedAttachmentSidecarReference> sidecarReferences;
-};
 
 // The records with every locked note's attachment lists completed, and what must be uploaded.
 struct LockedNoteCloudUpload

@@ -29,6 +29,8 @@ QString RecentlyDeletedError::describe() const
     case Code::RestoreRefused:
         if (refusal && refusal->copyError)
             return refusal->copyError->describe();
+        if (refusal && refusal->code == RestoreDeletedNoteError::Code::KeyNotCopied)
+            return errorText("The note's key could not be copied in the keyring.");
         return errorText("Mirvo cannot change your notes right now.");
     }
     Q_UNREACHABLE();

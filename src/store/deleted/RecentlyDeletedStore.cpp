@@ -2,6 +2,7 @@
 
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/NoteTheme.h"
+#include "model/note/LockedNoteSealing.h"
 #include "model/note/NoteCrypto.h"
 #include "model/note/NoteRecord.h"
 #include "model/note/NoteTitles.h"
@@ -224,14 +225,10 @@ RecentlyDeletedStore::writePackage(const NoteRecord &note, const QString &tempor
     return {};
 }
 
-std::expected<QUuid, RecentlyDeletedError> RecentlyDeletedStore::restore(const QUuid &id)
+std::expected<DeletedNotePackage, RecentlyDeletedError>
+RecentlyDeletedStore::readPackage(const QUuid &id) const
 {
-    if (m_store.noteExists(id)) {
-        removeAfterRestore(id); // a stale entry of a live note
-        return std::unexpected(errorOf(RecentlyDeletedError::Code::NoteAlreadyExists));
-    }
-    const QString package = Files::packagePath(m_root, id);
-    const QString noteFile = package + u'/' + Files::noteFileName;
+    const QString noteFile = Files::packagePath(m_root, id) + u'/' + Files::noteFileName;
     if (!QFileInfo(noteFile).isFile())
         return std::unexpected(errorOf(RecentlyDeletedError::Code::PackageMissing));
     const auto bytes = StoreFiles::readFile(noteFile);
@@ -243,13 +240,58 @@ std::expected<QUuid, RecentlyDeletedError> RecentlyDeletedStore::restore(const Q
     auto decoded = DeletedNotePackage::decode(*bytes);
     if (!decoded)
         return std::unexpected(errorOf(RecentlyDeletedError::Code::PackageUnreadable));
+    decoded->note.id = id;
+    return std::move(*decoded);
+}
 
-    const QString richTextFile = package + u'/' + Files::richTextFileName;
+bool RecentlyDeletedStore::matchesLiveNote(const NoteRecord &kept) const
+{
+    const std::optional<NoteRecord> live = m_store.noteByID(kept.id);
+    if (!live)
+        return false;
+    if (live->isLocked || kept.isLocked)
+        return m_store.crypto() &&
+               LockedNoteSealing::lockedContentMatches(*m_store.crypto(), *live, kept);
+    return live->title == kept.title && live->text == kept.text;
+}
+
+std::expected<QUuid, RecentlyDeletedError> RecentlyDeletedStore::restore(const QUuid &id)
+{
+    auto package = readPackage(id);
+    if (m_store.noteExists(id)) {
+        // The same note is live: its stale copy goes. A different one under the same
+        // identifier comes back beside it, under an identifier of its own.
+        if (!package || matchesLiveNote(package->note)) {
+            removeAfterRestore(id);
+            return std::unexpected(errorOf(RecentlyDeletedError::Code::NoteAlreadyExists));
+        }
+        return restorePackage(id, std::move(*package), Identifier::make());
+    }
+    if (!package)
+        return std::unexpected(package.error());
+    return restorePackage(id, std::move(*package), id);
+}
+
+std::expected<QUuid, RecentlyDeletedError>
+RecentlyDeletedStore::restorePackage(const QUuid &id, DeletedNotePackage package,
+                                     const QUuid &restoredID)
+{
+    const QString richTextFile =
+        Files::packagePath(m_root, id) + u'/' + Files::richTextFileName;
     const std::optional<QString> richText =
         QFileInfo(richTextFile).isFile() ? std::optional<QString>(richTextFile) : std::nullopt;
-    NoteRecord note = std::move(decoded->note);
-    note.id = id;
-    auto restored = m_store.restoreDeletedNote(std::move(note), decoded->presentation, richText);
+    NoteRecord note = std::move(package.note);
+    note.id = restoredID;
+    if (restoredID != id && note.isLocked) {
+        // The copy opens with the same key, kept under its own identifier.
+        NoteCrypto *crypto = m_store.crypto();
+        if (!crypto || !crypto->copyKey(id, restoredID)) {
+            RecentlyDeletedError error = errorOf(RecentlyDeletedError::Code::RestoreRefused);
+            error.refusal = RestoreDeletedNoteError{RestoreDeletedNoteError::Code::KeyNotCopied};
+            return std::unexpected(error);
+        }
+    }
+    auto restored = m_store.restoreDeletedNote(std::move(note), package.presentation, richText);
     if (!restored) {
         if (restored.error().code == RestoreDeletedNoteError::Code::NoteAlreadyExists)
             return std::unexpected(errorOf(RecentlyDeletedError::Code::NoteAlreadyExists));
@@ -258,7 +300,7 @@ std::expected<QUuid, RecentlyDeletedError> RecentlyDeletedStore::restore(const Q
         return std::unexpected(error);
     }
     removeAfterRestore(id);
-    return id;
+    return restoredID;
 }
 
 void RecentlyDeletedStore::removeAfterRestore(const QUuid &id)

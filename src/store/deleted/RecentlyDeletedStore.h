@@ -16,6 +16,7 @@
 
 class NoteStore;
 class Scheduler;
+struct DeletedNotePackage;
 struct NoteRecord;
 
 // The one owner of Recently Deleted: deleted notes kept for 30 days as packages in the folder
@@ -51,7 +52,9 @@ public:
     std::expected<DeletedNoteEntry, RecentlyDeletedError>
     moveIn(const NoteRecord &note, Date deletedAt,
            const std::optional<DeletedNoteEntry::StackMembership> &stackMembership = {});
-    // Puts the note back; the package goes only once the restored note is saved.
+    // Puts the note back; the package goes only once the restored note is saved. The live
+    // note's own stale copy is dropped (NoteAlreadyExists); a different note kept under a live
+    // identifier comes back under a new one, which is answered.
     std::expected<QUuid, RecentlyDeletedError> restore(const QUuid &id);
 
     // Expiry and permanent removal (RecentlyDeletedStore+Expiry.cpp).
@@ -105,6 +108,11 @@ private:
     StoreResult<void> saveIndex() const;
     void removeEntryAndSaveIndex(const QUuid &id);
     void removeAfterRestore(const QUuid &id);
+    std::expected<DeletedNotePackage, RecentlyDeletedError> readPackage(const QUuid &id) const;
+    // Whether the kept note reads as the live note of its identifier does.
+    bool matchesLiveNote(const NoteRecord &kept) const;
+    std::expected<QUuid, RecentlyDeletedError>
+    restorePackage(const QUuid &id, DeletedNotePackage package, const QUuid &restoredID);
     std::expected<void, QString> removePackage(const QUuid &id) const;
     // Fills in the entry while it writes the package's files.
     std::expected<void, RecentlyDeletedError>

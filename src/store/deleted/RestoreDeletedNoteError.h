@@ -12,6 +12,7 @@ struct RestoreDeletedNoteError
         NoteAlreadyExists,  // a note with the record's identifier is in the store
         WriteNotPermitted,  // the store is read-only
         RichTextCopyFailed, // the rich-text file could not be copied into place
+        KeyNotCopied,       // a locked note's key could not be kept for its new identifier
     };
 
     Code code = Code::NoteAlreadyExists;

@@ -51,7 +51,7 @@ void NoteWindowManager::showArchiveSaveFailedAlert(const QString &error)
 void NoteWindowManager::showCouldNotSaveOpenNoteAlert()
 {
     Q_EMIT alertRequested(okAlert(
-        AlertRequest::Style::Warning, tr("The note could not be saved"),
-        tr("Finish what you are typing in the note, then try again. The original note was not "
-           "removed.")));
+        AlertRequest::Style::Critical, tr("Mirvo couldn’t save an open note"),
+        tr("The note was left unchanged so your edits are not lost. Try closing any attachment "
+           "editors, then try again.")));
 }

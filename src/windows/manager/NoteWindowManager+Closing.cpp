@@ -29,6 +29,9 @@ void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool
     }
     if (markViewed)
         recordLastViewed(noteID);
+    // Its body is sealed again before the window goes; one that cannot be stays unlocked
+    // until the idle sweep tries again.
+    relockNote(noteID);
     tearDownNoteWindow(noteID);
     // Closing is not an edit of the note.
     m_store.updateNote(noteID, false, &NoteStore::markClosed);

@@ -106,6 +106,11 @@ void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &
     });
     contextPanelButton(*panel, tr("Share"), [this, noteID] { shareNote(noteID); });
     contextPanelButton(*panel, tr("Send to Phone"), [this, noteID] { sendNoteToPhone(noteID); });
+    // Until the popover's quick actions exist, locking is offered here.
+    if (record->isLocked)
+        contextPanelButton(*panel, tr("Remove Lock"), [this, noteID] { removeLockFromNote(noteID); });
+    else if (offersNoteLocking())
+        contextPanelButton(*panel, tr("Lock Note…"), [this, noteID] { confirmLockNote(noteID); });
     contextPanelButton(*panel, tr("Archive Note"), [this, noteID] { archiveNote(noteID); });
     contextPanelButton(*panel, tr("Delete Note…"), [this, noteID] {
         confirmDeleteNote(noteID, false);
@@ -117,7 +122,6 @@ void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &
     contextPanelButton(*panel, tr("Insert Text Box"), [this, noteID] { insertTextBox(noteID); });
     contextPanelButton(*panel, tr("Insert Checklist"), [this, noteID] { insertChecklist(noteID); });
     contextPanelButton(*panel, tr("Insert Divider"), [this, noteID] { insertDivider(noteID); });
-
 }
 
 void NoteWindowManager::setNoteLevelFlags(const QUuid &noteID,

@@ -5,12 +5,12 @@
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/values/Logging.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
+#include "platform/security/OwnerReasons.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/launch/OnboardingTour.h"
 #include "windows/services/StackController.h"
-#include "windows/services/TitleBadgeServices.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ bool NoteWindowManager::removeNote(const QUuid &noteID)
     // A recording into the note goes with it into the kept copy.
     stopVoiceCaptureIfTargeting(noteID);
     if (unlockedNoteIDs.contains(noteID)) {
-        titleBadgeServices().relockNote(noteID);
+        relockNote(noteID);
         if (unlockedNoteIDs.contains(noteID)) {
             qCInfo(lcWindows) << "delete refused: the note could not be locked again";
             return false;
@@ -135,8 +135,9 @@ void NoteWindowManager::deleteLockedNoteAfterAuthentication(const QUuid &noteID,
                                                             std::function<void()> completion)
 {
     authentication().authenticate(
-        tr("Delete Note"), [self = QPointer(this), noteID, completion = std::move(completion)](
-                               DeviceOwnerAuthentication::Outcome outcome) {
+        OwnerReasons::deleteLockedNote.text(),
+        [self = QPointer(this), noteID,
+         completion = std::move(completion)](DeviceOwnerAuthentication::Outcome outcome) {
             if (!self || outcome != DeviceOwnerAuthentication::Outcome::Authenticated ||
                 !self->removeNote(noteID))
                 return;
@@ -160,7 +161,7 @@ void NoteWindowManager::deleteNotesNow(const QList<QUuid> &noteIDs)
         return;
     // One question for all of them.
     authentication().authenticate(
-        tr("Delete Notes"),
+        OwnerReasons::deleteLockedNotes.text(),
         [self = QPointer(this), locked](DeviceOwnerAuthentication::Outcome outcome) {
             if (!self || outcome != DeviceOwnerAuthentication::Outcome::Authenticated)
                 return;
@@ -290,7 +291,7 @@ void NoteWindowManager::confirmDeleteFolder(const QUuid &folderID, std::function
     alert.message = tr("Delete \u201C%1\u201D?").arg(folder->name);
     alert.informativeText = tr("This folder has %1 notes.").arg(noteIDs.size()) + u' ' +
                             tr("Keep the notes or delete them?");
-    alert.buttons = {tr("Keep Notes"), tr("Delete Notes"), tr("Cancel")};
+    alert.buttons = {tr("Keep Notes"), OwnerReasons::deleteLockedNotes.text(), tr("Cancel")};
     alert.anchor = alertAnchor();
     alert.finished = [self = QPointer(this), folderID, noteIDs, completion](int button) {
         enum { keepNotes, deleteNotes };

@@ -19,6 +19,7 @@ void NoteWindowManager::recordLastViewed(const QUuid &noteID)
 void NoteWindowManager::noteDidShow(const QUuid &noteID)
 {
     recordLastViewed(noteID);
+    touchUnlockTimestamp(noteID);
 }
 
 std::optional<QUuid> NoteWindowManager::storedLastUsedNoteID() const

@@ -11,6 +11,11 @@ void NoteWindowManager::connectStoreHooks()
     connect(&m_store, &NoteStore::foldersChanged, this, &NoteWindowManager::foldersDidChange);
     connect(&m_store, &NoteStore::notesDeletedFromCloud, this,
             &NoteWindowManager::dropWindowsOfNotesDeletedFromCloud);
+    connect(&m_store, &NoteStore::notesChanged, this,
+            &NoteWindowManager::touchEditedUnlockedNotes);
+    // A fetched body replaced the opened one: it must be unlocked again.
+    connect(&m_store, &NoteStore::noteUnlockRevoked, this,
+            &NoteWindowManager::forgetUnlockedNoteAndKeys);
 }
 
 void NoteWindowManager::foldersDidChange()

@@ -2,9 +2,10 @@
 
 #include "model/note/NoteRecord.h"
 #include "model/values/Logging.h"
+#include "platform/security/OwnerReasons.h"
 #include "store/NoteStore.h"
-#include "windows/services/TitleBadgeServices.h"
 #include "windows/chrome/TitleStatusBadges.h"
+#include "windows/services/TitleBadgeServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -44,12 +45,6 @@ void NoteWindowManager::setPinned(const QUuid &noteID, bool pinned, bool animate
         showNoteWindow(*noteWindow, noteID, false, true);
 }
 
-void NoteWindowManager::confirmLockNote(const QUuid &noteID)
-{
-    if (!titleBadgeServices().confirmLockNote(noteID))
-        qCInfo(lcWindows) << "locking notes is unavailable";
-}
-
 void NoteWindowManager::performTitleBadgeAction(const QUuid &noteID, TitleBadgeAction action)
 {
     TitleBadgeServices &services = titleBadgeServices();
@@ -67,13 +62,13 @@ void NoteWindowManager::performTitleBadgeAction(const QUuid &noteID, TitleBadgeA
         done = services.showReminderPanel(noteID);
         break;
     case TitleBadgeAction::Unlock:
-        done = services.unlockNote(noteID, tr("Unlock note"));
+        unlockNote(noteID, OwnerReasons::unlockNote.text());
         break;
     case TitleBadgeAction::Relock:
-        done = services.relockNote(noteID);
+        relockNote(noteID);
         break;
     case TitleBadgeAction::RemoveLock:
-        done = services.removeLockFromNote(noteID);
+        removeLockFromNote(noteID);
         break;
     }
     if (!done)

@@ -123,6 +123,7 @@ StackController &NoteWindowManager::stack()
 void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs)
 {
     for (const QUuid &id : noteIDs) {
+        forgetUnlockState(id);
         launchVeiledAlphas.remove(id);
         userHiddenNoteIDs.remove(id);
         if (window(id))

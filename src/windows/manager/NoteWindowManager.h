@@ -2,6 +2,7 @@
 
 #include "editor/host/NoteWindowServices.h"
 #include "model/note/LastUsedNoteResolver.h"
+#include "model/note/NoteCryptoError.h"
 #include "model/preferences/PreferenceEnums.h"
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
@@ -28,6 +29,7 @@
 
 class AttachmentIntakeServices;
 class CrashReportSource;
+struct DeletedNoteEntry;
 class ContextMenuPanel;
 class ContextPopoverPresenter;
 class PhoneMessenger;
@@ -175,8 +177,7 @@ public:
         OnboardingTour *onboardingTour = nullptr;
         CloudSyncEnabling *cloudSync = nullptr;
         CrashReportSource *crashReports = nullptr;
-        // The reminder panel and the lock commands the title badges ask for; empty, they are
-        // unavailable.
+        // The reminder panel the title badges ask for; empty, it is unavailable.
         TitleBadgeServices *titleBadgeServices = nullptr;
         // Opens the links clicked in note text; without it they stay closed.
         LinkOpener *linkOpener = nullptr;
@@ -1002,9 +1003,6 @@ public:
     std::function<QList<InlineChecklist>(const MirvoTextView &)> readInlineChecklists;
     std::function<std::optional<QList<CodeSnippet>>(const MirvoTextView &)> readCodeBlocks;
     void syncChecklists(const QUuid &noteID);
-    // Asks the owner to authenticate and unlocks the note; given by the locked-notes feature.
-    // Without it unlocking is unavailable and a request does nothing.
-    std::function<void(const QUuid &noteID, const QString &reason)> unlockNote;
     void syncCodeBlocks(const QUuid &noteID);
     // Once no window of the program is active, a note glued to the desktop goes back behind
     // the other windows, unless it lives on another desktop.
@@ -1147,13 +1145,12 @@ public:
     TitleBadgeServices &titleBadgeServices() const;
     // Whether a reminder panel exists to open; without one no menu offers "Set Reminder…".
     bool offersReminderPanel() const { return m_shell.titleBadgeServices != nullptr; }
-    // Whether notes can be locked; without it no menu offers "Lock Note…".
-    bool offersNoteLocking() const { return m_shell.titleBadgeServices != nullptr; }
+    // Whether notes can be locked: the store seals bodies; without it no menu offers
+    // "Lock Note…".
+    bool offersNoteLocking() const;
     // Makes the note a favourite or not, when it is not so already; a note made one with
     // `animate` has its open window brought forward.
     void setPinned(const QUuid &noteID, bool pinned, bool animate);
-    // The "Lock Note" confirmation, which locks the note once confirmed.
-    void confirmLockNote(const QUuid &noteID);
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
     // Ctrl+Shift+F in a note (NoteWindowManager+CodeBlockSearch.cpp): closes the note's panel
     // and opens the search of its code blocks, which the code-block feature gives; until then
@@ -1285,6 +1282,49 @@ public:
     // folder is unavailable. Pass one cache for a whole pass over the notes.
     std::optional<QUrl> imageSidecarURL(const FloatingImage &image,
                                         FileExistenceCache *existence = nullptr) const;
+
+    // Locked notes (src/windows/locking/). A locked note's body is stored only sealed; after
+    // the owner authenticated it stays open until it is locked again, its window closes, the
+    // program quits, or it was idle for autoRelockIdleSeconds on the suspend-aware clock (a
+    // sleep counts). Every unlocked note is in unlockedNoteIDs and has an idle clock.
+    static constexpr double autoRelockIdleSeconds = 180;
+    // An editor still importing a file or reserving media gets this much longer.
+    static constexpr double busyEditorRelockGraceSeconds = 600;
+    static constexpr double idleRelockSweepSeconds = 30;
+    static constexpr int scrollRestoreAttempts = 12;
+    static constexpr double scrollRestoreRetrySeconds = 0.04;
+    // The "Lock Note" question at alertAnchor(), one per note; confirmed and authenticated,
+    // the note is locked.
+    void confirmLockNote(const QUuid &noteID);
+    // Seals a note that is not locked.
+    void lockNote(const QUuid &noteID);
+    // Opens a locked note after the owner authenticated with `reason` (no question while its
+    // key is cached). `done`, when given, learns whether the note ended up unlocked.
+    void unlockNote(const QUuid &noteID, const QString &reason,
+                    std::function<void(bool unlocked)> done = {});
+    // Seals an unlocked note again and shows its sealed face; false when it stays open.
+    bool relockNote(const QUuid &noteID);
+    // Activity of an unlocked note: its idle clock starts again.
+    void touchUnlockTimestamp(const QUuid &noteID);
+    // The note went away: it no longer counts as unlocked.
+    void forgetUnlockState(const QUuid &noteID);
+    // The same, dropping its cached key and sealed body as well.
+    void forgetUnlockedNoteAndKeys(const QUuid &noteID);
+    // One idle sweep; every idleRelockSweepSeconds while a note is unlocked, and on waking.
+    void relockIdleNotes();
+    bool isIdleRelockSweepScheduled() const { return m_idleRelockSweep.isPending(); }
+    const QHash<QUuid, Clock::Instant> &unlockTimestamps() const { return m_unlockTimestamps; }
+    // Lock removal (+LockRemoval.cpp): always after the owner authenticated, also for an
+    // unlocked note; the note becomes an ordinary one and its key leaves the keyring once the
+    // plain note is saved.
+    void removeLockFromNote(const QUuid &noteID);
+    void removeLockFromUnlockedNote(const QUuid &noteID);
+    // Recently Deleted (+Recovery.cpp), for the library's pane. Restores the entry's note, in
+    // its saved stack where that still can take it, and opens it; none when it failed (told).
+    std::optional<QUuid> restoreDeletedNote(const DeletedNoteEntry &entry);
+    // Removes entries for good; when any is a locked note the owner authenticates once first.
+    void permanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs);
+    void emptyRecentlyDeleted();
 
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;
@@ -1522,6 +1562,43 @@ private:
     void placePreferencesWindow(bool wasVisible, const std::optional<ScreenInfo> &target,
                                 const QPointer<QWidget> &foundBefore);
     void revealPreferencesWhenFirstFocused();
+
+    // Locked notes, continued.
+    void finishUnlock(const QUuid &noteID, const std::expected<QByteArray, NoteCryptoError> &key,
+                      const std::function<void(bool)> &done);
+    void failUnlock(const QUuid &noteID, NoteCryptoError error);
+    // A locked record without sealed bytes holds its body in the clear: it becomes plain.
+    void clearLockWithoutPayload(const QUuid &noteID);
+    void presentUnlockedNote(const QUuid &noteID);
+    void rememberScrollOffsetBeforeLock(const QUuid &noteID);
+    void restoreScrollOffset(const QUuid &noteID, int attemptsLeft, int offset);
+    // Whether every editor reached the store and no edit of the note still waits to be
+    // persisted; if not, the user is told.
+    bool editsAreSafeToSeal(const QUuid &noteID);
+    void dropLockAfterSealFailure(const QUuid &noteID, NoteCryptoError error);
+    // Takes the lock off the stored record, saves it, and only then deletes the key; false
+    // when the save failed and the key was kept.
+    bool storePlainBodyAndDeleteKey(const QUuid &noteID);
+    void clearLockOfNote(const QUuid &noteID);
+    void markNoteSealed(const QUuid &noteID);
+    // Plain copies of the body outside the record: the cached preview.
+    void dropPlainCopies(const QUuid &noteID);
+    void startIdleRelockTimer();
+    void stopIdleRelockTimerIfIdle();
+    // An edit of an unlocked note that reached the store is activity.
+    void touchEditedUnlockedNotes();
+    QHash<QUuid, quint64> m_unlockedContentRevisions;
+    void showLockAlert(AlertRequest::Style style, const QString &message,
+                       const QString &informativeText);
+    void showRecentlyDeletedAlert(const QString &title, const QString &message,
+                                  const QString &errorDescription);
+    void removeDeletedNotesNow(const QList<QUuid> &entryIDs);
+    void openRestoredNote(const QUuid &noteID);
+    QHash<QUuid, Clock::Instant> m_unlockTimestamps;
+    QHash<QUuid, int> m_scrollOffsetBeforeLock;
+    QSet<QUuid> m_pendingUnlocks;
+    QSet<QUuid> m_lockPromptNoteIDs;
+    ScheduledWork m_idleRelockSweep;
 
     NoteStore &m_store;
     Scheduler &m_scheduler;

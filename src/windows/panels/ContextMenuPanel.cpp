@@ -1,17 +1,19 @@
 #include "windows/panels/ContextMenuPanel.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "model/values/Logging.h"
 #include "windows/manager/NoteWindowManager.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 ContextMenuPanel::ContextMenuPanel(QWidget *noteWindow)
-    : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint)
-    , beep([] { QApplication::beep(); })
+    : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint), beep([] { QApplication::beep(); })
 {
     setProperty(NoteWindowManager::contextMenuPanelProperty, true);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -38,6 +40,29 @@ void ContextMenuPanel::closeEvent(QCloseEvent *event)
         reportClosed();
 }
 
+void ContextMenuPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // On the next turn, once the layout has placed the rows.
+    QTimer::singleShot(0, this, [this] { logRows(); });
+}
+
+void ContextMenuPanel::logRows() const
+{
+    const QString window = QString::number(winId());
+    for (const QPushButton *row : findChildren<QPushButton *>()) {
+        if (row->text().isEmpty() || !row->isVisible())
+            continue;
+        const QRect place = row->geometry();
+        qCInfo(lcWindows).noquote() << QStringLiteral("context panel %1 row \"%2\" at %3 %4 %5 %6")
+                                           .arg(window, row->text())
+                                           .arg(place.x())
+                                           .arg(place.y())
+                                           .arg(place.width())
+                                           .arg(place.height());
+    }
+}
+
 bool ContextMenuPanel::event(QEvent *event)
 {
     // Claimed before the shortcut system sees it, so the note's own Ctrl+Z stays out of it.
@@ -59,7 +84,8 @@ bool ContextMenuPanel::performUndoKey(const QKeyEvent &key)
         return false;
     // A field keeps its own typing history.
     const QWidget *focused = focusWidget();
-    if (qobject_cast<const QLineEdit *>(focused) || qobject_cast<const QAbstractScrollArea *>(focused))
+    if (qobject_cast<const QLineEdit *>(focused) ||
+        qobject_cast<const QAbstractScrollArea *>(focused))
         return false;
     NoteUndo *undo = undoManagerProvider ? undoManagerProvider() : nullptr;
     if (!undo)

@@ -9,7 +9,8 @@ class NoteUndo;
 // and buttons can be typed into. While nothing in it edits text, Ctrl+Z and Ctrl+Shift+Z act on
 // the note's history (when its owner supplies one) and never fall through to the note
 // underneath. `closed` reports its close once, however it goes; what closes it is the window
-// manager's (windows/context/).
+// manager's (windows/context/). Shown, it logs each row's title and place, so scripts driving the
+// program find a row by its title.
 class ContextMenuPanel : public QWidget
 {
     Q_OBJECT
@@ -31,10 +32,12 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool performUndoKey(const class QKeyEvent &key);
     void reportClosed();
+    void logRows() const;
 
     bool m_reportedClosed = false;
     bool m_beingDestroyed = false;

@@ -2,6 +2,7 @@
 
 #include "model/previews/FanNoteOrder.h"
 #include "model/values/Geometry.h"
+#include "store/deleted/DeletedNoteEntry.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -9,6 +10,7 @@
 #include <optional>
 
 class QPoint;
+class QPointF;
 struct ScreenInfo;
 
 // The stacks, bubbles and the Spring of the desktop, as the window manager drives them.
@@ -111,6 +113,33 @@ public:
     virtual QList<FanNoteOrder::StackMembers> liveStackMembers() const { return {}; }
     // The name a live stack shows.
     virtual QString stackDisplayName(const QUuid & /*stackID*/) const { return {}; }
+    // A note was unlocked: the stack that holds it comes to the front, and the note takes the
+    // keyboard when it peeks out. False for a note in no stack, which shows on its own.
+    virtual bool raiseStackHolding(const QUuid & /*noteID*/) { return false; }
+    // A note came back from Recently Deleted: it rejoins the saved stack it was in, when that
+    // still exists with room and the note is in no stack yet. Nothing where there are none.
+    virtual void restoreDeletedNoteMembership(
+        const QUuid & /*noteID*/,
+        const std::optional<DeletedNoteEntry::StackMembership> & /*membership*/)
+    {}
+    // A press on a title strip that may drag the note's whole stack. `Window`: the note moves
+    // alone (it is in no stack, peeks out of it, or has no place in its layout). `Held`: the
+    // stack's settling could not be cut short, so nothing moves. `Probing`: the stack is ready
+    // to be dragged once the pointer moves; the probe lasts until `endTitleStripProbe`.
+    enum class TitleStripPress { Window, Held, Probing };
+    virtual TitleStripPress pressTitleStrip(const QUuid & /*noteID*/)
+    {
+        return TitleStripPress::Window;
+    }
+    virtual void endTitleStripProbe(const QUuid & /*noteID*/) {}
+    // The probed stack follows the pointer from `start`, in screen coordinates; false when the
+    // stack is gone.
+    virtual bool beginTitleStripDrag(const QUuid & /*noteID*/, const QPointF & /*start*/)
+    {
+        return false;
+    }
+    virtual void moveTitleStripDrag(const QUuid & /*noteID*/, const QPointF & /*mouse*/) {}
+    virtual void endTitleStripDrag(const QUuid & /*noteID*/, const QPointF & /*mouse*/) {}
 };
 
 // Until stacks exist there is no stacks file to read: nothing to restore.

@@ -10,6 +10,7 @@ bool NoteEditorSurface::Inputs::operator==(const Inputs &other) const
     // The counters and flags decide most comparisons before the colours are looked at.
     return noteID == other.noteID && nwmStateRevision == other.nwmStateRevision &&
            crossNoteRevision == other.crossNoteRevision && isDormant == other.isDormant &&
+           isSealed == other.isSealed &&
            isCollapsed == other.isCollapsed && titleShown == other.titleShown &&
            isStackColumnMember == other.isStackColumnMember &&
            customSortActive == other.customSortActive &&

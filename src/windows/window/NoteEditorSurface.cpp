@@ -356,7 +356,7 @@ void NoteEditorSurface::rebuild()
 {
     ++m_buildCount;
     m_shownStamp.reset();
-    if (m_inputs.noteID.isNull()) {
+    if (m_inputs.noteID.isNull() || m_inputs.isSealed) {
         dropEditor();
         return;
     }

@@ -47,6 +47,9 @@ public:
         int nwmStateRevision = 0;
         int crossNoteRevision = 0;
         bool isDormant = false;
+        // A locked note's sealed face shows: no editor exists, so no text view or undo history
+        // keeps the body in memory.
+        bool isSealed = false;
         bool isCollapsed = false;
         bool titleShown = false;
         bool nativeTitleAreaHovered = false;

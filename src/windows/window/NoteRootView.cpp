@@ -1,16 +1,17 @@
 #include "windows/window/NoteRootView.h"
 
-#include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteLivePreviewState.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/security/OwnerReasons.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/NoteTitleOptions.h"
 #include "widgets/opacity/OpacityFader.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
-#include "windows/window/LockedNoteSealedView.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/chrome/NoteEdgeDragStrip.h"
+#include "windows/chrome/NoteTitleBadgeStack.h"
+#include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
@@ -180,6 +181,7 @@ void NoteRootView::refresh()
     editor.nwmStateRevision = m_model->nwmStateRevision();
     editor.crossNoteRevision = m_model->crossNoteRevision();
     editor.isCollapsed = inputs.collapsed;
+    editor.isSealed = state.showLocked;
     editor.titleShown = inputs.titleShown;
     editor.effectiveOpacity = state.opacity;
     editor.effectiveTextOpacity = state.textOpacity;
@@ -206,17 +208,12 @@ void NoteRootView::refresh()
     if (!m_editor->setInputs(editor))
         m_editor->syncWithStore();
     m_editor->setVisible(!state.showLocked);
-    if (state.showLocked && !m_sealed) {
-        m_sealed = new LockedNoteSealedView([this] { requestUnlock(); }, this);
-        // Over the text, under the fade cover and everything above it.
-        m_sealed->stackUnder(m_cover);
-        m_sealed->setGeometry(rect());
-    }
-    if (m_sealed) {
+    if (state.showLocked && !m_sealed)
+        makeSealedView();
+    if (m_sealed)
         m_sealed->setVisible(state.showLocked);
-        m_sealed->setInputs({ColorMath::colorFromHex(state.textHex).withAlpha(state.textOpacity),
-                             inputs.collapsed});
-    }
+    m_sealedInputs = inputs;
+    updateSealedView();
     if (m_state && m_state->showLocked != state.showLocked)
         followShownLocked(state.showLocked);
     followPressed(m_chrome && m_chrome->pressed());
@@ -367,6 +364,7 @@ void NoteRootView::setHover(bool titleArea, bool body)
     m_isHovered = body;
     m_titleBadges->setNativeTitleAreaHovered(titleArea);
     updateOverlays();
+    updateSealedView();
 }
 
 void NoteRootView::refreshHoverFromWindow()
@@ -428,10 +426,56 @@ void NoteRootView::closeNoteSoon()
         Qt::QueuedConnection);
 }
 
+void NoteRootView::makeSealedView()
+{
+    const QPointer<NoteWindowManager> manager(&m_manager);
+    const QUuid id = m_model->id();
+    LockedNoteSealedView::Actions actions{
+            .requestUnlock = [this] { requestUnlock(); },
+            .close = [this] { closeNoteSoon(); },
+            .editTitle = {},
+            .toggleCollapse =
+                [this] {
+                    if (auto *note = qobject_cast<NoteWindow *>(window()))
+                        note->toggleCollapsed(true);
+                },
+            .windowDrag = [this](const ChromeDragPhase &phase) { followChromeDrag(phase); },
+            .isBuriedCompressedMember =
+                [manager, id] { return manager && manager->stack().isTitleCloseButtonHeldByStack(id); }};
+    m_sealed = new LockedNoteSealedView(std::move(actions), this);
+    // Over the text, under the fade cover and everything above it.
+    m_sealed->stackUnder(m_cover);
+    m_sealed->setGeometry(rect());
+}
+
+// The sealed face follows the note, the manager's state and the hover of the title area.
+void NoteRootView::updateSealedView()
+{
+    if (!m_sealed || !m_sealed->isVisibleTo(this) || !m_model || !m_model->note())
+        return;
+    const NoteRecord &note = *m_model->note();
+    const NoteRootViewInputs &inputs = m_sealedInputs;
+    const AppPreferences &preferences = m_manager.store().preferences();
+    m_sealed->setInputs(
+        {.note = note,
+         .showsTitle = inputs.titleShown,
+         .rightReservedWidth = NoteTitleBadgeStack::reservedWidth(note, true, false, {}),
+         .badgeStripWidth = NoteTitleBadgeStack::reservedWidth(note, false, false, {}),
+         .badgesOnLeft = inputs.badgesOnLeft,
+         .titleAlignment = m_manager.store().titleAlignment(note.id),
+         .closeButtonXStyle = NoteTitleOptions::closeButtonStyle(preferences, note.id, &note),
+         .customSortActive = inputs.customSortActive,
+         .returnArrowOnCloseEdge = PeekEdgeGlyphPair::isShown(inputs),
+         .isStackColumnMember = inputs.stackColumnMember,
+         .titleAreaHovered = m_titleAreaHovered,
+         .isCollapsed = inputs.collapsed,
+         .darkMode = inputs.noteThemeIsDark});
+}
+
 void NoteRootView::requestUnlock()
 {
-    if (m_model && m_manager.unlockNote)
-        m_manager.unlockNote(m_model->id(), tr("Unlock note"));
+    if (m_model)
+        m_manager.unlockNote(m_model->id(), OwnerReasons::unlockNote.text());
 }
 
 void NoteRootView::applyBodyReveal()

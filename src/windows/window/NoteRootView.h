@@ -87,6 +87,8 @@ private:
     void followDragging(bool dragging);
     void applyBodyReveal();
     void requestUnlock();
+    void makeSealedView();
+    void updateSealedView();
     void closeNoteSoon();
     // The peek edge's buttons (NoteRootView+PeekEdge.cpp): the arrow returns the note to its
     // stack; the close button of a note peeked out of its stack asks whether to take it out
@@ -110,6 +112,7 @@ private:
     QPointF m_dragPress;
     NoteEditorSurface *m_editor;
     LockedNoteSealedView *m_sealed = nullptr;
+    NoteRootViewInputs m_sealedInputs; // as of the last refresh
     // The manager keeps it while the note's window lives; read, never asked for again.
     QPointer<NoteChromeState> m_chrome;
     NoteEdgeDragStrip *m_edgeStrip;

@@ -1,5 +1,6 @@
 #include "windows/window/NoteWindow.h"
 
+#include "platform/security/OwnerReasons.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtWidgets/QMenu>
@@ -9,7 +10,7 @@ void NoteWindow::showUnlockMenu(const QPoint &globalPosition, const QUuid &noteI
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction *unlock = menu->addAction(tr("Unlock Note"));
-    unlock->setEnabled(windowManager && windowManager->unlockNote);
+    unlock->setEnabled(windowManager && windowManager->offersNoteLocking());
     connect(unlock, &QAction::triggered, this,
             [this, noteID] { handleUnlockFromContextMenu(noteID); });
     menu->popup(globalPosition);
@@ -17,6 +18,6 @@ void NoteWindow::showUnlockMenu(const QPoint &globalPosition, const QUuid &noteI
 
 void NoteWindow::handleUnlockFromContextMenu(const QUuid &noteID)
 {
-    if (windowManager && windowManager->unlockNote)
-        windowManager->unlockNote(noteID, tr("Unlock note"));
+    if (windowManager)
+        windowManager->unlockNote(noteID, OwnerReasons::unlockNote.text());
 }

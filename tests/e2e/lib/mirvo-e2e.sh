@@ -79,6 +79,13 @@ e2e_fail_if_mirvo_ended()
     ! e2e_mirvo_ended || e2e_fail "$1 (the program ended with status $(cat "$MIRVO_STATUS_FILE"))"
 }
 
+# Ends the script as skipped, saying why: for what this machine cannot give the test.
+e2e_skip()
+{
+    echo "SKIP: $*"
+    exit 77
+}
+
 # Runs a command until it succeeds or E2E_TIMEOUT seconds pass.
 e2e_wait_until()
 {
@@ -201,7 +208,11 @@ e2e_start_mirvo()
     MIRVO_STATUS_FILE="$E2E_ROOT/mirvo-$E2E_LAUNCHES.status"
     local pid_file="$E2E_ROOT/mirvo-$E2E_LAUNCHES.pid"
     local unprivileged=()
-    if [ "$(id -u)" -eq 0 ]; then
+    if [ -n "${E2E_MIRVO_USER:-}" ]; then
+        # A user of the test's own, as "uid:gid": for services that grant root everything.
+        unprivileged=(setpriv --reuid="${E2E_MIRVO_USER%%:*}" --regid="${E2E_MIRVO_USER#*:}"
+                      --clear-groups --)
+    elif [ "$(id -u)" -eq 0 ]; then
         unprivileged=(setpriv --bounding-set=-dac_override,-dac_read_search --)
         "${unprivileged[@]}" true 2>/dev/null ||
             e2e_fail "running as root needs setpriv (util-linux) allowed to drop capabilities"
@@ -495,19 +506,22 @@ e2e_open_note_panel()
     e2e_wait_for 'E2E_PANEL=$(e2e_note_panel); [ -n "$E2E_PANEL" ]' || e2e_fail "no panel after the right click"
 }
 
-# e2e_click_open_panel_button N: a click on the open panel's Nth button from the bottom (fifteen
-# buttons of one height under a row of 20 px swatches, inside 6 px margins): 1 "Insert Divider",
-# 2 "Insert Checklist", 3 "Insert Text Box", 4 "Insert", 5 "Close", 6 "Delete Note…",
-# 7 "Archive Note", 8 "Send to Phone", 9 "Share", 10 "Record Audio" (or "Stop Recording").
-e2e_click_open_panel_button()
+# e2e_click_panel_row PANEL TITLE: a click in the middle of the panel's row of that title, found
+# in the places the panel logs once it is shown (the last panel of that window id), so no script
+# counts rows. Not to be called in a subshell.
+e2e_click_panel_row()
 {
-    local button WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$E2E_PANEL")"
-    button=$(((HEIGHT - 12 - 20) / 15))
-    xdotool mousemove --window "$E2E_PANEL" $((WIDTH / 2)) $((HEIGHT - 6 - ($1 - 1) * button - button / 2)) click 1
+    local line="" x y width height
+    e2e_wait_for "line=\$(e2e_launch_log | grep -F -- 'context panel $1 row \"$2\" at ' | tail -n 1); [ -n \"\$line\" ]" ||
+        e2e_fail "the panel logged no row \"$2\""
+    read -r x y width height <<<"${line##* at }"
+    xdotool mousemove --window "$1" $((x + width / 2)) $((y + height / 2)) click 1
 }
 
-# e2e_click_note_panel_button WINDOW X Y N: both of the above.
+# e2e_click_open_panel_button TITLE: a click on the open panel's row of that title.
+e2e_click_open_panel_button() { e2e_click_panel_row "$E2E_PANEL" "$1"; }
+
+# e2e_click_note_panel_button WINDOW X Y TITLE: both of the above.
 e2e_click_note_panel_button()
 {
     e2e_open_note_panel "$1" "$2" "$3"

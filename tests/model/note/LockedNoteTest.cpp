@@ -52,7 +52,7 @@ TEST(LockedNoteTest, OpenBodyIsSealedWithTheCachedKey)
 {
     Keys keys;
     const NoteRecord note = openLockedNote();
-    const QByteArray key = *keys.crypto.keyForLocking(note.id);
+    const QByteArray key = *keys.crypto.lockingKey(note.id);
 
     const QJsonObject json = written(note, keys.crypto);
     expectNoBodyInTheClear(json);
@@ -74,7 +74,7 @@ TEST(LockedNoteTest, UnchangedPayloadKeepsTheStoredBytesAfterACacheLoss)
 {
     Keys keys;
     NoteRecord note = openLockedNote();
-    const QByteArray key = *keys.crypto.keyForLocking(note.id);
+    const QByteArray key = *keys.crypto.lockingKey(note.id);
     note.encryptedPayload =
         *Json<QByteArray>::read(written(note, keys.crypto).value("encryptedPayload"));
     keys.crypto.forget(note.id);
@@ -119,7 +119,7 @@ TEST(LockedNoteTest, PopulatedBodyOfAClosedNote)
     EXPECT_EQ(json.value("lockedAttachmentSidecarIDs"),
               QJsonArray{QStringLiteral("00000000-0000-0000-0000-000000000099")});
 
-    const QByteArray key = *keys.crypto.keyForLocking(note.id);
+    const QByteArray key = *keys.crypto.lockingKey(note.id);
     json = written(note, keys.crypto);
     expectNoBodyInTheClear(json);
     EXPECT_EQ(opened(json, key).text, QStringLiteral("the secret plan"));
@@ -135,7 +135,7 @@ TEST(LockedNoteTest, BodyInTheClearWithNoSealedCopyNeedsTheKey)
     ASSERT_TRUE(note.bodyHoldsPlaintext());
     EXPECT_EQ(note.toJson(keys.crypto).error(), NoteCryptoError::keyMissing);
 
-    const QByteArray key = *keys.crypto.keyForLocking(note.id);
+    const QByteArray key = *keys.crypto.lockingKey(note.id);
     const QJsonObject json = written(note, keys.crypto);
     expectNoBodyInTheClear(json);
     EXPECT_EQ(opened(json, key).text, QStringLiteral("the secret plan"));

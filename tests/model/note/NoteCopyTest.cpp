@@ -218,7 +218,7 @@ TEST(NoteCopyTest, LockedNoteCopyStaysSealedUnderItsOwnKey)
         fixture.put(v.id, v.fileExtension, "v");
     for (const FloatingFileAttachment &f : source.floatingFileAttachments)
         fixture.put(f.id, f.fileExtension, "c");
-    const QByteArray sourceKey = *crypto.keyForLocking(source.id);
+    const QByteArray sourceKey = *crypto.lockingKey(source.id);
     const LockedNotePayload body = LockedNotePayload::fromNote(source);
     source.isLocked = true;
     source.encryptedPayload = *NoteCrypto::seal(LockedNoteSealing::encodedPayload(body), sourceKey);

@@ -1,5 +1,9 @@
+#include "TestSupport.h"
+#include "model/note/LockedNotePayload.h"
+#include "model/note/LockedNoteSealing.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Identifier.h"
+#include "platform/security/DeviceOwnerAuthentication.h"
 #include "platform/security/Crypto.h"
 #include "platform/security/InMemoryKeychain.h"
 
@@ -40,11 +44,11 @@ TEST(NoteCryptoTest, KeysLiveInTheKeychainAndTheCache)
     const QUuid copy = Identifier::make();
 
     EXPECT_EQ(crypto.storedKey(note).error(), NoteCryptoError::keyMissing);
-    const QByteArray key = *crypto.keyForLocking(note);
+    const QByteArray key = *crypto.lockingKey(note);
     EXPECT_EQ(key.size(), Crypto::keyLength);
     EXPECT_EQ(crypto.cachedKey(note), key);
     EXPECT_EQ(*keychain.read(NoteCrypto::keychainService, Identifier::text(note)), key);
-    EXPECT_EQ(*crypto.keyForLocking(note), key); // the stored key is reused
+    EXPECT_EQ(*crypto.lockingKey(note), key); // the stored key is reused
 
     crypto.forget(note);
     EXPECT_EQ(crypto.cachedKey(note), std::nullopt);
@@ -57,7 +61,7 @@ TEST(NoteCryptoTest, KeysLiveInTheKeychainAndTheCache)
     EXPECT_TRUE(crypto.deleteKey(note)); // a missing key counts as removed
 
     keychain.setUnavailable(true);
-    EXPECT_EQ(crypto.keyForLocking(Identifier::make()).error(),
+    EXPECT_EQ(crypto.lockingKey(Identifier::make()).error(),
               NoteCryptoError::keychainReadFailed);
     EXPECT_EQ(crypto.copyKey(copy, note).error(), NoteCryptoError::keychainReadFailed);
 }
@@ -98,4 +102,135 @@ TEST(NoteCryptoTest, CacheIsSafeToReadFromAnotherThread)
     reader.waitForFinished();
     for (const QUuid &note : notes)
         EXPECT_EQ(crypto.cachedKey(note), std::nullopt);
+}
+
+TEST(NoteCryptoTest, SealedBoxesNeedANonceAndATag)
+{
+    EXPECT_EQ(NoteCrypto::sealedBox(QByteArray(27, 'x')).error(), NoteCryptoError::decryptionFailed);
+    const auto box = NoteCrypto::sealedBox(QByteArray(28, 'x'));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->nonce.size(), Crypto::nonceLength);
+    EXPECT_TRUE(box->cipherText.isEmpty());
+    EXPECT_EQ(box->tag.size(), Crypto::tagLength);
+    EXPECT_EQ(NoteCrypto::open(QByteArray(28, 'x'), QByteArray(Crypto::keyLength, 'k')).error(),
+              NoteCryptoError::decryptionFailed);
+}
+
+TEST(NoteCryptoTest, AnUnchangedPayloadKeepsItsSealedBytes)
+{
+    InMemoryKeychain keychain;
+    NoteCrypto crypto(keychain);
+    const QUuid note = Identifier::make();
+    const QByteArray key = *crypto.lockingKey(note);
+    LockedNotePayload payload;
+    payload.text = QStringLiteral("my pin 4321");
+    const QByteArray first = *LockedNoteSealing::sealPayloadIfChanged(crypto, payload, {}, key, note);
+    EXPECT_EQ(*LockedNoteSealing::sealPayloadIfChanged(crypto, payload, first, key, note), first);
+    LockedNotePayload changed = payload;
+    changed.text = QStringLiteral("my pin 4322");
+    const QByteArray second =
+        *LockedNoteSealing::sealPayloadIfChanged(crypto, changed, first, key, note);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(*LockedNoteSealing::sealPayloadIfChanged(crypto, changed, second, key, note), second);
+}
+
+TEST(NoteCryptoTest, KeyItemsAreOnlyEverAdded)
+{
+    InMemoryKeychain keychain;
+    NoteCrypto crypto(keychain);
+    const QUuid source = Identifier::make();
+    const QUuid target = Identifier::make();
+    const QByteArray targetKey = *crypto.lockingKey(target);
+    ASSERT_TRUE(crypto.lockingKey(source));
+
+    EXPECT_EQ(crypto.copyKey(source, target).error(), NoteCryptoError::keychainStoreFailed);
+    EXPECT_EQ(*keychain.read(NoteCrypto::keychainService, Identifier::text(target)), targetKey);
+    EXPECT_TRUE(crypto.storeKey(target, targetKey)) << "the same bytes again pass";
+    EXPECT_EQ(crypto.storeKey(target, QByteArray(Crypto::keyLength, 'o')).error(),
+              NoteCryptoError::keychainStoreFailed);
+    EXPECT_EQ(*keychain.read(NoteCrypto::keychainService, Identifier::text(target)), targetKey);
+
+    // An item that is no key is not replaced by a new one either.
+    const QUuid damaged = Identifier::make();
+    ASSERT_TRUE(keychain.write(NoteCrypto::keychainService, Identifier::text(damaged), "short"));
+    EXPECT_EQ(crypto.lockingKey(damaged).error(), NoteCryptoError::keychainStoreFailed);
+}
+
+namespace {
+
+// Answers every question at once, as told, and counts them.
+class CountingOwner final : public DeviceOwnerAuthentication
+{
+public:
+    explicit CountingOwner(Outcome outcome) : m_outcome(outcome) {}
+    void authenticate(const QString &reason, std::function<void(Outcome)> done) override
+    {
+        reasons.append(reason);
+        done(m_outcome);
+    }
+    QStringList reasons;
+
+private:
+    Outcome m_outcome;
+};
+
+// The key retrieveKey answered, once it answered.
+std::optional<NoteCrypto::KeyResult> retrieved(NoteCrypto &crypto, const QUuid &note,
+                                               DeviceOwnerAuthentication &owner)
+{
+    std::optional<NoteCrypto::KeyResult> result;
+    QObject context;
+    crypto.retrieveKey(note, QStringLiteral("Unlock note"), owner, &context,
+                       [&result](const NoteCrypto::KeyResult &key) { result = key; });
+    EXPECT_TRUE(processEventsUntil([&] { return result.has_value(); }));
+    return result;
+}
+
+} // namespace
+
+TEST(NoteCryptoTest, RetrievingAKeyAsksOnlyWhenAKeyIsThereAndNotCached)
+{
+    InMemoryKeychain keychain;
+    NoteCrypto crypto(keychain);
+    const QUuid note = Identifier::make();
+    CountingOwner refusing(DeviceOwnerAuthentication::Outcome::Refused);
+    EXPECT_EQ(retrieved(crypto, note, refusing)->error(), NoteCryptoError::keyMissing);
+    EXPECT_TRUE(refusing.reasons.isEmpty()) << "no question without a key";
+
+    const QByteArray key = *crypto.lockingKey(note);
+    crypto.forget(note);
+    EXPECT_EQ(retrieved(crypto, note, refusing)->error(), NoteCryptoError::authenticationCancelled);
+    EXPECT_EQ(refusing.reasons, QStringList{QStringLiteral("Unlock note")});
+    EXPECT_EQ(crypto.cachedKey(note), std::nullopt);
+
+    CountingOwner approving(DeviceOwnerAuthentication::Outcome::Authenticated);
+    EXPECT_EQ(**retrieved(crypto, note, approving), key);
+    EXPECT_EQ(crypto.cachedKey(note), key);
+    EXPECT_EQ(**retrieved(crypto, note, approving), key);
+    EXPECT_EQ(approving.reasons.size(), 1) << "a cached key asks nothing";
+
+    // A keyring that refuses to be read (its own prompt dismissed) is no missing key.
+    crypto.forget(note);
+    keychain.setUnavailable(true);
+    EXPECT_EQ(retrieved(crypto, note, approving)->error(), NoteCryptoError::keychainReadFailed);
+    EXPECT_EQ(approving.reasons.size(), 1);
+}
+
+TEST(NoteCryptoTest, AnAnswerForAContextThatIsGoneIsDropped)
+{
+    InMemoryKeychain keychain;
+    NoteCrypto crypto(keychain);
+    const QUuid note = Identifier::make();
+    ASSERT_TRUE(crypto.lockingKey(note));
+    crypto.forget(note);
+    CountingOwner approving(DeviceOwnerAuthentication::Outcome::Authenticated);
+    bool answered = false;
+    auto context = std::make_unique<QObject>();
+    crypto.retrieveKey(note, QStringLiteral("Unlock note"), approving, context.get(),
+                       [&answered](const NoteCrypto::KeyResult &) { answered = true; });
+    context.reset();
+    // Reads are answered in order: once a later one is, the first was dropped.
+    ASSERT_TRUE(retrieved(crypto, note, approving));
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(approving.reasons.size(), 1);
 }

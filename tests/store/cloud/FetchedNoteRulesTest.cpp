@@ -144,11 +144,11 @@ TEST_F(FetchedNoteRulesTest, OpenedLockedNoteMatchesItsUnchangedSealedBody)
     NoteRecord opened = remote;
     opened.restoreBody(LockedNotePayload::fromNote(plain));
 
-    EXPECT_TRUE(FetchedNoteRules::sealedBodiesMatch(opened, remote, crypto));
+    EXPECT_TRUE(LockedNoteSealing::lockedContentMatches(crypto, opened, remote));
     EXPECT_EQ(classify(opened, remote, std::nullopt), FetchedNoteVerdict::keepLocal);
 
     crypto.forget(plain.id);
-    EXPECT_FALSE(FetchedNoteRules::sealedBodiesMatch(opened, remote, crypto));
+    EXPECT_FALSE(LockedNoteSealing::lockedContentMatches(crypto, opened, remote));
 }
 
 TEST_F(FetchedNoteRulesTest, FetchedRecordsAreRepairedAsLoadedOnes)

@@ -123,7 +123,7 @@ TEST_F(PreCloudBackupTest, LockingANoteScrubsItsPlainBodyFromTheBackups)
     ASSERT_TRUE(store.makePreCloudEnableBackup(flushSucceeds));
     const QString dated = backups() + u'/' + datedFolders().first();
 
-    const QByteArray key = *crypto.keyForLocking(record.id);
+    const QByteArray key = *crypto.lockingKey(record.id);
     store.updateNote(record.id, [](NoteRecord &note) { note.isLocked = true; });
     QCoreApplication::processEvents();
 

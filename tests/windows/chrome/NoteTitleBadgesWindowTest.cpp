@@ -1,3 +1,4 @@
+#include "AskedOwner.h"
 #include "LaunchPromptFakes.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
@@ -21,18 +22,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Reminder panel and lock commands as the later features will take them: each is recorded.
+// The reminder panel as the later feature will take it: each call is recorded.
 class RecordingTitleBadgeServices final : public TitleBadgeServices
 {
 public:
     bool showReminderPanel(const QUuid &noteID) override { return record(u"reminders"_s, noteID); }
-    bool unlockNote(const QUuid &noteID, const QString &reason) override
-    {
-        return record(u"unlock: "_s + reason, noteID);
-    }
-    bool relockNote(const QUuid &noteID) override { return record(u"relock"_s, noteID); }
-    bool removeLockFromNote(const QUuid &noteID) override { return record(u"remove"_s, noteID); }
-    bool confirmLockNote(const QUuid &noteID) override { return record(u"lock"_s, noteID); }
 
     QStringList calls;
 
@@ -55,6 +49,7 @@ protected:
         adjustShell = [this](NoteWindowManager::Shell &shell) {
             shell.titleBadgeServices = &services;
             shell.onboardingTour = &tour;
+            shell.authentication = &owner;
         };
         startManager();
         window = manager->window(id);
@@ -104,6 +99,7 @@ protected:
 
     RecordingTitleBadgeServices services;
     FakeOnboardingTour tour;
+    AskedOwner owner;
     QUuid id;
     NoteWindow *window = nullptr;
     QPoint lastRightPress;
@@ -154,25 +150,31 @@ TEST_F(NoteTitleBadgesWindowTest, SilencingSetsEveryReminderOffInTheStore)
 
 TEST_F(NoteTitleBadgesWindowTest, LockCommandsGoToTheLockedNotesFeature)
 {
-    NoteRecord record = note(u"sealed"_s, {100, 100, 330, 480});
-    record.isLocked = true;
-    NoteTitleBadgeAccessory &badges = open(record);
+    NoteTitleBadgeAccessory &badges = open(sealedNote(note(u"sealed"_s, {100, 100, 330, 480}), crypto));
     ASSERT_EQ(badges.badgeRects().size(), 1);
     QTest::mouseClick(badge(0), Qt::LeftButton, {}, QPoint(14, 14));
     scheduler.runDue();
-    EXPECT_EQ(services.calls, QStringList{u"unlock: Unlock note"_s});
+    ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
+    owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
+    EXPECT_TRUE(manager->unlockedNoteIDs.contains(id));
 
-    manager->setUnlockedNoteIDs({id});
     ASSERT_TRUE(
         processEventsUntil([&] { return badge(0)->badge().label.glyph == u"lock.open.fill"_s; }));
     choose(rightClick(badge(0)), u"Remove Lock\u2026"_s);
     choose(rightClick(badge(0)), u"Lock Now"_s);
-    EXPECT_EQ(services.calls, (QStringList{u"unlock: Unlock note"_s, u"remove"_s, u"relock"_s}));
+    EXPECT_EQ(owner.reasons, (QStringList{u"Unlock note"_s, u"Unlock to remove the lock"_s}));
+    EXPECT_FALSE(manager->unlockedNoteIDs.contains(id));
+    // The removal asked for was overtaken by the lock: it takes nothing off.
+    owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
+    EXPECT_TRUE(stored(id).isLocked);
 }
 
 TEST_F(NoteTitleBadgesWindowTest, LockNoteInTheTitleMenuAsksTheLockedNotesFeature)
 {
     open(note(u"open"_s, {100, 100, 330, 480}));
+    QStringList questions;
+    QObject::connect(manager.get(), &NoteWindowManager::alertRequested,
+                     [&](const AlertRequest &alert) { questions.append(alert.message); });
     auto *text = qobject_cast<MirvoTextView *>(window->textView());
     std::unique_ptr<QMenu> menu(text->makeHiddenTitleMenu(nullptr));
     ASSERT_TRUE(menu);
@@ -181,7 +183,7 @@ TEST_F(NoteTitleBadgesWindowTest, LockNoteInTheTitleMenuAsksTheLockedNotesFeatur
         lock = action->text() == u"Lock Note\u2026"_s ? action : lock;
     ASSERT_TRUE(lock);
     lock->trigger();
-    EXPECT_EQ(services.calls, QStringList{u"lock"_s});
+    EXPECT_EQ(questions, QStringList{u"Lock Note"_s});
 }
 
 TEST_F(NoteTitleBadgesWindowTest, TheGearComesWithTheTitleHoverAndOpensTheNotesPanel)
@@ -234,13 +236,16 @@ TEST_F(NoteTitleBadgesWindowTest, TheTourPulsesBehindTheGearOfTheNoteItPointsAt)
     EXPECT_FALSE(stack.gearHighlight()) << "a later step";
 }
 
-TEST_F(NoteTitleBadgesWindowTest, WithoutTheFeaturesTheCommandsChangeNothing)
+TEST_F(NoteTitleBadgesWindowTest, WithoutAnOwnerCheckTheCommandsChangeNothing)
 {
-    NoteRecord record = note(u"sealed"_s, {100, 100, 330, 480});
-    record.isLocked = true;
+    const NoteRecord record = sealedNote(note(u"sealed"_s, {100, 100, 330, 480}), crypto);
     seedNotes({record});
+    AskedOwner noOwnerCheck;
+    adjustShell = [&](NoteWindowManager::Shell &shell) { shell.authentication = &noOwnerCheck; };
     startManager();
     manager->performTitleBadgeAction(record.id, TitleBadgeAction::Unlock);
+    ASSERT_TRUE(processEventsUntil([&] { return !noOwnerCheck.pending.isEmpty(); }));
+    noOwnerCheck.answer(DeviceOwnerAuthentication::Outcome::Unavailable);
     manager->performTitleBadgeAction(record.id, TitleBadgeAction::OpenReminderPanel);
     EXPECT_TRUE(stored(record.id).isLocked);
     EXPECT_FALSE(manager->unlockedNoteIDs.contains(record.id));

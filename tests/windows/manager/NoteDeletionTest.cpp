@@ -1,10 +1,11 @@
+#include "AskedOwner.h"
 #include "WindowsFixture.h"
+#include "editor/bridge/EditorPersistenceSafety.h"
 #include "model/note/NoteFolder.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/launch/OnboardingTour.h"
 #include "windows/services/StackController.h"
-#include "windows/services/TitleBadgeServices.h"
 
 #include <QtCore/QDir>
 #include <QtTest/QTest>
@@ -14,25 +15,6 @@
 #include <QtWidgets/QMessageBox>
 
 namespace {
-
-// An owner who answers when the test says so.
-class NoteDeletionAskedOwner final : public DeviceOwnerAuthentication
-{
-public:
-    void authenticate(const QString &reason, std::function<void(Outcome)> done) override
-    {
-        reasons.append(reason);
-        pending.append(std::move(done));
-    }
-    void answer(Outcome outcome)
-    {
-        ASSERT_FALSE(pending.isEmpty());
-        pending.takeFirst()(outcome);
-    }
-
-    QStringList reasons;
-    QList<std::function<void(Outcome)>> pending;
-};
 
 // Stacks and a tour that note what a deletion tells them, and what was left of the note then.
 struct DeletionEvents
@@ -65,28 +47,6 @@ public:
 
 private:
     DeletionEvents &m_events;
-};
-
-// Locks a note again, or fails to, as the test says.
-class NoteDeletionRelocking final : public TitleBadgeServices
-{
-public:
-    explicit NoteDeletionRelocking(NoteWindowManager &windows) : m_windows(windows) {}
-    bool showReminderPanel(const QUuid &) override { return false; }
-    bool unlockNote(const QUuid &, const QString &) override { return false; }
-    bool relockNote(const QUuid &noteID) override
-    {
-        if (relocks)
-            m_windows.setUnlockedNoteIDs(m_windows.unlockedNoteIDs - QSet<QUuid>{noteID});
-        return relocks;
-    }
-    bool removeLockFromNote(const QUuid &) override { return false; }
-    bool confirmLockNote(const QUuid &) override { return false; }
-
-    bool relocks = false;
-
-private:
-    NoteWindowManager &m_windows;
 };
 
 } // namespace
@@ -383,7 +343,7 @@ TEST_F(NoteDeletionTest, ALockedNoteGoesOnlyOnceItsOwnerHasAuthenticated)
     const NoteRecord open = titled(QStringLiteral("Open"), QStringLiteral("text"));
     seedNotes({secret, diary, plans, open});
     NoteWindowManager &windows = startWithRecentlyDeleted();
-    NoteDeletionAskedOwner owner;
+    AskedOwner owner;
     windows.shell().authentication = &owner;
     int completions = 0;
     const auto countCompletion = [&completions] {
@@ -471,9 +431,9 @@ TEST_F(NoteDeletionTest, ALockedNoteKeepsItsCopyAndKeyHoweverEmptyItLooks)
     NoteRecord sealed = titled(QString(), QString());
     sealed.isLocked = true;
     seedNotes({sealed});
-    ASSERT_TRUE(crypto.keyForLocking(sealed.id).has_value());
+    ASSERT_TRUE(crypto.lockingKey(sealed.id).has_value());
     NoteWindowManager &windows = startWithRecentlyDeleted();
-    NoteDeletionAskedOwner owner;
+    AskedOwner owner;
     windows.shell().authentication = &owner;
 
     windows.deleteNoteNow(sealed.id);
@@ -487,8 +447,8 @@ TEST_F(NoteDeletionTest, ANoteLeavesItsStackAndTourOnlyOnceArchivedCopiedAndLock
 {
     NoteRecord archived = titled(QStringLiteral("Plan"), QStringLiteral("steps"));
     archived.isOpen = true;
-    NoteRecord unlocked = titled(QStringLiteral("Diary"), QStringLiteral("today"));
-    unlocked.isLocked = true;
+    const NoteRecord unlocked =
+        sealedNote(titled(QStringLiteral("Diary"), QStringLiteral("today")), crypto);
     seedNotes({archived, unlocked});
     DeletionEvents events;
     int syncs = 0;
@@ -508,8 +468,6 @@ TEST_F(NoteDeletionTest, ANoteLeavesItsStackAndTourOnlyOnceArchivedCopiedAndLock
     NoteWindowManager &windows = startWithRecentlyDeleted();
     NoteDeletionTour tour(events);
     windows.shell().onboardingTour = &tour;
-    NoteDeletionRelocking relocking(windows);
-    windows.shell().titleBadgeServices = &relocking;
     events.state = [&] {
         return QStringLiteral("%1%2%3")
             .arg(isKept(archived.id) ? "kept" : "")
@@ -526,13 +484,19 @@ TEST_F(NoteDeletionTest, ANoteLeavesItsStackAndTourOnlyOnceArchivedCopiedAndLock
                            "stacks:kept open stored", "tour:kept open stored", "bubble:kept"}));
     EXPECT_EQ(syncs, 1);
 
-    NoteDeletionAskedOwner owner;
+    AskedOwner owner;
     windows.shell().authentication = &owner;
-    windows.setUnlockedNoteIDs({unlocked.id});
+    windows.unlockNote(unlocked.id, QStringLiteral("Unlock note"));
+    ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
+    owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
+    ASSERT_TRUE(windows.unlockedNoteIDs.contains(unlocked.id));
+    // An edit still on its way keeps the body from being sealed again.
+    const QUuid lease = QUuid::createUuid();
+    EditorPersistenceSafety::shared().acquire(unlocked.id, lease);
     windows.deleteNoteNow(unlocked.id);
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     EXPECT_TRUE(store->noteByID(unlocked.id)) << "it could not be locked again";
-    relocking.relocks = true;
+    EditorPersistenceSafety::shared().release(unlocked.id, lease);
     windows.deleteNoteNow(unlocked.id);
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     EXPECT_FALSE(store->noteByID(unlocked.id));

@@ -49,10 +49,6 @@ class OpeningReminderPanel final : public TitleBadgeServices
 {
 public:
     bool showReminderPanel(const QUuid &) override { return ++opened, true; }
-    bool unlockNote(const QUuid &, const QString &) override { return false; }
-    bool relockNote(const QUuid &) override { return false; }
-    bool removeLockFromNote(const QUuid &) override { return false; }
-    bool confirmLockNote(const QUuid &) override { return false; }
 
     int opened = 0;
 };

@@ -1,17 +1,19 @@
+#include "AskedOwner.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
-#include "windows/window/LockedNoteSealedView.h"
+#include "windows/sealed/LockedNoteSealedView.h"
+#include "windows/sealed/LockedTitleDragSurface.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteRootView.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
-#include <QtWidgets/QPushButton>
 
 namespace {
 
@@ -25,6 +27,7 @@ protected:
         NoteRecord record = note(QStringLiteral("hover"), {100, 100, 320, 400});
         id = record.id;
         seedNotes({record});
+        adjustShell = [this](NoteWindowManager::Shell &shell) { shell.authentication = &owner; };
         startManager();
         root = manager->window(id)->findChild<NoteRootView *>();
         ASSERT_TRUE(root);
@@ -44,6 +47,7 @@ protected:
 
     QUuid id;
     NoteRootView *root = nullptr;
+    AskedOwner owner;
 };
 
 } // namespace
@@ -99,17 +103,16 @@ TEST_F(NoteRootViewTest, APressedNoteShrinksAndALockedNoteShowsItsSealUntilUnloc
     manager->chromeState(id)->setPressed(false);
     EXPECT_DOUBLE_EQ(root->pressScale(), 1.0);
 
-    QList<std::pair<QUuid, QString>> unlockRequests;
-    manager->unlockNote = [&](const QUuid &note, const QString &reason) {
-        unlockRequests.append({note, reason});
-    };
-    store->updateNote(id, [](NoteRecord &record) { record.isLocked = true; });
+    store->updateNote(id, [this](NoteRecord &record) { record = sealedNote(record, crypto); });
     ASSERT_TRUE(root->state()->showLocked);
     EXPECT_FALSE(root->editorSurface()->isVisibleTo(root));
+    EXPECT_FALSE(root->editorSurface()->textView()) << "no editor holds the body meanwhile";
     ASSERT_TRUE(root->sealedView()->isVisibleTo(root));
-    QTest::mouseClick(root->sealedView()->unlockButton(), Qt::LeftButton);
-    EXPECT_EQ(unlockRequests,
-              (QList<std::pair<QUuid, QString>>{{id, QStringLiteral("Unlock note")}}));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(root->window()));
+    QTest::mouseClick(root->window()->windowHandle(), Qt::LeftButton, {},
+                      root->mapTo(root->window(), QPoint(160, 250)));
+    ASSERT_TRUE(processEventsUntil([&] { return !owner.reasons.isEmpty(); }));
+    EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock note")});
     EXPECT_TRUE(root->state()->showLocked) << "asking is not unlocking";
 
     manager->setUnlockedNoteIDs({id});
@@ -151,4 +154,30 @@ TEST_F(NoteRootViewTest, TheCloseGlyphIsATitleControlOfTheText)
     ASSERT_EQ(zones.titleControls.size(), 1);
     EXPECT_EQ(zones.titleControls[0], Rect::from(QRectF(glyph)));
     EXPECT_EQ(text->cursorDecisionAt(QRectF(glyph).center(), std::nullopt).cursor, Qt::ArrowCursor);
+}
+
+TEST_F(NoteRootViewTest, ASealedNotesTitleBandMovesTheWindowAndADoubleClickCollapsesIt)
+{
+    AccessibilitySettings::setReduceMotion(true);
+    store->setTitleVisible(id, true);
+    store->updateNote(id, [this](NoteRecord &record) { record = sealedNote(record, crypto); });
+    ASSERT_TRUE(root->sealedView()->isVisibleTo(root));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(root->window()));
+
+    // The offscreen platform runs no window moves: the window follows the pointer itself.
+    NoteWindow *noteWindow = manager->window(id);
+    QWindow *native = noteWindow->windowHandle();
+    QWidget *strip = root->sealedView()->dragSurface();
+    const QPoint before = noteWindow->pos();
+    QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(150, 20));
+    QTest::mouseMove(strip, QPoint(180, 40));
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(180, 40));
+    EXPECT_EQ(noteWindow->pos(), before + QPoint(30, 20));
+
+    const QPoint moved = root->mapTo(noteWindow, QPoint(150, 20));
+    QTest::mouseDClick(native, Qt::LeftButton, {}, moved);
+    EXPECT_TRUE(noteWindow->collapseAnimationInFlight || noteWindow->noteIsCollapsed)
+        << "collapsed once, not collapsed and expanded again";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(owner.reasons.isEmpty()) << "the band never unlocks";
 }

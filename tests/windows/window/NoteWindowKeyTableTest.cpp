@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "AskedOwner.h"
 #include "WindowsFixture.h"
 
 #include "editor/textview/MirvoTextView.h"
@@ -228,43 +229,40 @@ TEST_F(NoteWindowKeyTableTest, CtrlZOnAButtonOfTheNotesPanelUndoesTheNoteThenBee
 
 TEST_F(NoteWindowKeyTableTest, ASecondaryClickOnALockedNoteOffersOnlyUnlockNote)
 {
+    AskedOwner owner;
+    const auto stacks = adjustShell;
+    adjustShell = [&](NoteWindowManager::Shell &shell) {
+        stacks(shell);
+        shell.authentication = &owner;
+    };
     NoteWindow &window = *openNotes(1, false).first();
     const QUuid id = *window.noteID;
-    store->updateNote(id, [](NoteRecord &record) { record.isLocked = true; });
+    store->updateNote(id, [this](NoteRecord &record) { record = sealedNote(record, crypto); });
     QSignalSpy willOpen(&window, &NoteWindow::contextMenuWillOpen);
-    QList<std::pair<QUuid, QString>> unlockRequests;
 
-    const auto openedMenu = [] {
+    // In the band and below it, with either secondary button.
+    for (const bool inBand : {true, false}) {
+        SCOPED_TRACE(inBand ? "in the band" : "below it");
+        QTest::mouseClick(window.windowHandle(), inBand ? Qt::RightButton : Qt::MiddleButton, {},
+                          QPoint(150, inBand ? 10 : 300));
         QMenu *menu = nullptr;
-        EXPECT_TRUE(processEventsUntil([&menu] {
+        ASSERT_TRUE(processEventsUntil([&menu] {
             menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             return menu != nullptr;
         }));
-        return menu;
-    };
-    for (const bool unlockAvailable : {false, true}) {
-        SCOPED_TRACE(unlockAvailable ? "unlocking available" : "unlocking unavailable");
-        if (unlockAvailable) {
-            manager->unlockNote = [&](const QUuid &note, const QString &reason) {
-                unlockRequests.append({note, reason});
-            };
-        }
-        // In the band and below it, with either secondary button.
-        QTest::mouseClick(window.windowHandle(), unlockAvailable ? Qt::MiddleButton : Qt::RightButton,
-                          {}, QPoint(150, unlockAvailable ? 300 : 10));
-        QMenu *menu = openedMenu();
-        ASSERT_NE(menu, nullptr);
         ASSERT_EQ(menu->actions().size(), 1);
         QAction *unlock = menu->actions().first();
         EXPECT_EQ(unlock->text(), QStringLiteral("Unlock Note"));
-        EXPECT_EQ(unlock->isEnabled(), unlockAvailable);
+        EXPECT_TRUE(unlock->isEnabled());
         unlock->trigger();
         menu->close();
         EXPECT_FALSE(manager->contextPopovers.value(id)) << "a locked note opens no panel";
     }
-    EXPECT_EQ(unlockRequests,
-              (QList<std::pair<QUuid, QString>>{{id, QStringLiteral("Unlock note")}}));
+    ASSERT_TRUE(processEventsUntil([&] { return !owner.reasons.isEmpty(); }));
+    EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock note")})
+        << "the second request waits for the first";
     EXPECT_EQ(willOpen.count(), 2);
+    manager.reset();
 }
 
 TEST_F(NoteWindowKeyTableTest, ReturnWithTheScrollViewFocusedPutsTheCaretInTheText)

@@ -1,0 +1,57 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+
+void NoteWindowManager::startIdleRelockTimer()
+{
+    if (m_idleRelockSweep.isPending())
+        return;
+    m_idleRelockSweep =
+        m_scheduler.schedule(Clock::seconds(idleRelockSweepSeconds), this, [this] {
+            m_idleRelockSweep = {};
+            relockIdleNotes();
+            if (!unlockedNoteIDs.isEmpty())
+                startIdleRelockTimer();
+        });
+}
+
+void NoteWindowManager::stopIdleRelockTimerIfIdle()
+{
+    if (!unlockedNoteIDs.isEmpty())
+        return;
+    m_idleRelockSweep.cancel();
+    m_idleRelockSweep = {};
+}
+
+void NoteWindowManager::relockIdleNotes()
+{
+    const Clock::Instant now = m_scheduler.clock().suspendAwareNow();
+    QList<QUuid> due;
+    for (auto entry = m_unlockTimestamps.cbegin(); entry != m_unlockTimestamps.cend(); ++entry) {
+        const double idle = std::chrono::duration<double>(now - entry.value()).count();
+        if (idle < autoRelockIdleSeconds)
+            continue;
+        // A file still coming in would land in a sealed note: it gets longer.
+        const MirvoTextView *view = noteTextView(entry.key());
+        const bool busy = view && (view->inFlightFileImportCount > 0 ||
+                                   !view->pendingMediaAttachmentReservations.isEmpty());
+        if (!busy || idle >= autoRelockIdleSeconds + busyEditorRelockGraceSeconds)
+            due.append(entry.key());
+    }
+    // Relocking changes the idle clocks: the walk is over first.
+    for (const QUuid &noteID : std::as_const(due))
+        relockNote(noteID);
+}
+
+void NoteWindowManager::touchEditedUnlockedNotes()
+{
+    for (auto entry = m_unlockTimestamps.begin(); entry != m_unlockTimestamps.end(); ++entry) {
+        const quint64 revision = m_store.contentRevision(entry.key());
+        if (m_unlockedContentRevisions.value(entry.key()) == revision)
+            continue;
+        m_unlockedContentRevisions.insert(entry.key(), revision);
+        entry.value() = m_scheduler.clock().suspendAwareNow();
+    }
+}

@@ -1,0 +1,155 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/note/LockedNotePayload.h"
+#include "model/note/LockedNoteSealing.h"
+#include "model/note/NoteCrypto.h"
+#include "model/note/NoteRecord.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackController.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+void NoteWindowManager::unlockNote(const QUuid &noteID, const QString &reason,
+                                   std::function<void(bool)> done)
+{
+    NoteCrypto *crypto = m_store.crypto();
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!crypto || !note || !note->isLocked || unlockedNoteIDs.contains(noteID) ||
+        m_pendingUnlocks.contains(noteID)) {
+        if (done)
+            done(note && note->isLocked && unlockedNoteIDs.contains(noteID));
+        return;
+    }
+    if (!note->encryptedPayload) {
+        clearLockWithoutPayload(noteID);
+        if (done)
+            done(false);
+        return;
+    }
+    m_pendingUnlocks.insert(noteID);
+    crypto->retrieveKey(noteID, reason, authentication(), this,
+                        [this, noteID, done = std::move(done)](const NoteCrypto::KeyResult &key) {
+                            finishUnlock(noteID, key, done);
+                        });
+}
+
+void NoteWindowManager::finishUnlock(const QUuid &noteID,
+                                     const std::expected<QByteArray, NoteCryptoError> &key,
+                                     const std::function<void(bool)> &done)
+{
+    m_pendingUnlocks.remove(noteID);
+    const auto report = [&done](bool unlocked) {
+        if (done)
+            done(unlocked);
+    };
+    if (!key) {
+        failUnlock(noteID, key.error());
+        report(false);
+        return;
+    }
+    // The note may have changed while the owner was asked.
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!note || !note->isLocked) {
+        m_store.crypto()->forget(noteID);
+        report(false);
+        return;
+    }
+    if (!note->encryptedPayload) {
+        clearLockWithoutPayload(noteID);
+        report(false);
+        return;
+    }
+    if (unlockedNoteIDs.contains(noteID)) {
+        report(true);
+        return;
+    }
+    const auto payload = LockedNoteSealing::openPayload(*note->encryptedPayload, *key);
+    if (!payload) {
+        failUnlock(noteID, NoteCryptoError::decryptionFailed);
+        report(false);
+        return;
+    }
+    m_store.applyUnlockedBody(noteID, *payload);
+    presentUnlockedNote(noteID);
+    report(true);
+}
+
+void NoteWindowManager::failUnlock(const QUuid &noteID, NoteCryptoError error)
+{
+    switch (error) {
+    case NoteCryptoError::authenticationCancelled:
+        return;
+    case NoteCryptoError::keyMissing:
+        showLockAlert(AlertRequest::Style::Warning,
+                      tr("This locked note can’t be opened on this computer"),
+                      tr("Its key is kept in the keyring of the computer that locked it, and "
+                         "keyrings don’t travel with cloud sync. Open the note on that computer, "
+                         "or remove its lock there."));
+        return;
+    default:
+        if (!unlockedNoteIDs.contains(noteID))
+            m_store.crypto()->forget(noteID);
+        showLockAlert(AlertRequest::Style::Warning, tr("Couldn’t unlock this note"),
+                      tr("Mirvo did not change the note. Make sure the keyring on this computer is "
+                         "unlocked, then try again."));
+        return;
+    }
+}
+
+void NoteWindowManager::clearLockWithoutPayload(const QUuid &noteID)
+{
+    m_store.updateNote(noteID, [](NoteRecord &record) { record.isLocked = false; });
+}
+
+void NoteWindowManager::presentUnlockedNote(const QUuid &noteID)
+{
+    setUnlockedNoteIDs(unlockedNoteIDs + QSet<QUuid>{noteID});
+    m_unlockTimestamps.insert(noteID, m_scheduler.clock().suspendAwareNow());
+    m_unlockedContentRevisions.insert(noteID, m_store.contentRevision(noteID));
+    startIdleRelockTimer();
+    if (!stack().raiseStackHolding(noteID)) {
+        if (NoteWindow *noteWindow = window(noteID)) {
+            activateApplication();
+            showNoteWindow(*noteWindow, noteID, true, false);
+            userHiddenNoteIDs.remove(noteID);
+        }
+    }
+    if (const auto offset = m_scrollOffsetBeforeLock.find(noteID);
+        offset != m_scrollOffsetBeforeLock.end()) {
+        const int wanted = offset.value();
+        m_scrollOffsetBeforeLock.erase(offset);
+        restoreScrollOffset(noteID, scrollRestoreAttempts, wanted);
+    }
+}
+
+void NoteWindowManager::rememberScrollOffsetBeforeLock(const QUuid &noteID)
+{
+    const MirvoTextView *view = noteTextView(noteID);
+    if (QScrollArea *scroller = view ? view->enclosingScrollArea() : nullptr)
+        m_scrollOffsetBeforeLock.insert(noteID, scroller->verticalScrollBar()->value());
+}
+
+void NoteWindowManager::restoreScrollOffset(const QUuid &noteID, int attemptsLeft, int offset)
+{
+    // The unlocked editor lays its text out over a few turns: the offset may not exist yet.
+    m_scheduler.schedule(Clock::seconds(scrollRestoreRetrySeconds), this,
+                         [this, noteID, attemptsLeft, offset] {
+                             const MirvoTextView *view = noteTextView(noteID);
+                             QScrollArea *scroller = view ? view->enclosingScrollArea() : nullptr;
+                             if (!scroller) {
+                                 if (attemptsLeft > 0)
+                                     restoreScrollOffset(noteID, attemptsLeft - 1, offset);
+                                 return;
+                             }
+                             QScrollBar *bar = scroller->verticalScrollBar();
+                             if (offset > bar->maximum() && attemptsLeft > 0) {
+                                 restoreScrollOffset(noteID, attemptsLeft - 1, offset);
+                                 return;
+                             }
+                             bar->setValue(std::min(offset, bar->maximum()));
+                         });
+}

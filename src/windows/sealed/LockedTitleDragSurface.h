@@ -1,0 +1,52 @@
+#pragma once
+
+#include "editor/ChromeDragPhase.h"
+
+#include <QtCore/QPointF>
+#include <QtCore/QUuid>
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <optional>
+
+// The invisible strip over a sealed note's title that moves things: a press drags the note's
+// window, or the whole stack when the note is laid out in one; a double-click asks for title
+// editing where that is allowed. Assistive tools skip it.
+class LockedTitleDragSurface : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // A stack drag begins once the pointer moved this far from the press.
+    static constexpr double stackDragThreshold = 4;
+
+    explicit LockedTitleDragSurface(QWidget *parent = nullptr);
+    ~LockedTitleDragSurface() override;
+
+    void setTitleEditing(bool allows, std::function<void()> onBeginTitleEditing);
+    // Moves the window alone: begun at the press, moved with the pointer, ended at the release.
+    std::function<void(const ChromeDragPhase &)> onWindowDrag;
+
+    bool isProbingStack() const { return m_probe.has_value(); }
+    bool isDraggingStack() const { return m_stackDragBegan; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    class StackController *stackController() const;
+    std::optional<QUuid> noteID() const;
+    void press(QMouseEvent *event);
+    void reset();
+
+    bool m_allowsTitleEditing = false;
+    std::function<void()> m_onBeginTitleEditing;
+    // The note whose stack this press probes.
+    std::optional<QUuid> m_probe;
+    QPointF m_dragStart;
+    bool m_stackDragBegan = false;
+    bool m_pushedDragCursor = false;
+    bool m_windowDragging = false;
+};

@@ -1,0 +1,245 @@
+#include "editor/bridge/EditorPersistenceSafety.h"
+#include "editor/textview/MirvoTextView.h"
+#include "locking/LockedNotesFixture.h"
+#include "model/previews/NotePreviewCache.h"
+#include "store/files/StorePaths.h"
+#include "voice/FakeVoiceRecorder.h"
+#include "windows/window/NoteEditorSurface.h"
+#include "windows/window/NoteRootView.h"
+
+#include <QtCore/QFile>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+using Outcome = DeviceOwnerAuthentication::Outcome;
+
+class NoteLockingTest : public LockedNotesFixture
+{};
+
+TEST_F(NoteLockingTest, OneQuestionPerNoteAndNoLockWithoutTheOwner)
+{
+    const NoteRecord plain = pinNote();
+    const NoteRecord locked =
+        sealedNote(note(QStringLiteral("sealed"), {500, 100, 330, 480}), crypto);
+    NoteWindowManager &windows = start({plain, locked});
+
+    windows.confirmLockNote(locked.id);
+    windows.confirmLockNote(plain.id);
+    windows.confirmLockNote(plain.id);
+    ASSERT_EQ(alertMessages(), QStringList{QStringLiteral("Lock Note")});
+    EXPECT_EQ(alerts.first().buttons, (QStringList{"Lock Note", "Cancel"}));
+    EXPECT_TRUE(alerts.first().anchor.has_value());
+
+    struct Case
+    {
+        const char *name;
+        int button;
+        std::optional<Outcome> owner;
+    };
+    for (const Case &c : {Case{"cancelled", 1, std::nullopt}, Case{"refused", 0, Outcome::Refused},
+                          Case{"no agent", 0, Outcome::Unavailable}}) {
+        SCOPED_TRACE(c.name);
+        if (alerts.isEmpty())
+            windows.confirmLockNote(plain.id);
+        answerAlert(c.button);
+        if (c.owner) {
+            ASSERT_EQ(owner.reasons.last(), QStringLiteral("Lock note"));
+            owner.answer(*c.owner);
+        }
+        EXPECT_FALSE(stored(plain.id).isLocked);
+        EXPECT_EQ(stored(plain.id).text, plain.text);
+        EXPECT_FALSE(storedKeyItem(plain.id)) << "no key is made for a lock not taken";
+    }
+    EXPECT_EQ(owner.reasons.size(), 2);
+}
+
+TEST_F(NoteLockingTest, AnEditNotYetPersistedKeepsTheNoteOpen)
+{
+    const NoteRecord plain = pinNote();
+    NoteWindowManager &windows = start({plain});
+    const QUuid lease = QUuid::createUuid();
+    EditorPersistenceSafety::shared().acquire(plain.id, lease);
+    windows.lockNote(plain.id);
+    EditorPersistenceSafety::shared().release(plain.id, lease);
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("Mirvo couldn’t save an open note")});
+    EXPECT_FALSE(stored(plain.id).isLocked);
+}
+
+TEST_F(NoteLockingTest, LockingSealsTheBodyAwayFromTheDiskAndTheScreen)
+{
+    const NoteRecord plain = pinNote();
+    NoteWindowManager &windows = start({plain});
+    windows.fullPicturePreviewCache().insert(plain.id, Date(0), {});
+    ASSERT_TRUE(windows.noteTextView(plain.id));
+
+    windows.confirmLockNote(plain.id);
+    answerAlert(0);
+    owner.answer(Outcome::Authenticated);
+
+    const NoteRecord locked = stored(plain.id);
+    ASSERT_TRUE(locked.isLocked);
+    EXPECT_TRUE(locked.text.isEmpty());
+    const std::optional<QByteArray> key = storedKeyItem(plain.id);
+    ASSERT_TRUE(key);
+    const auto payload = LockedNoteSealing::openPayload(*locked.encryptedPayload, *key);
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(payload->text, plain.text);
+    EXPECT_EQ(crypto.cachedKey(plain.id), std::nullopt) << "sealing leaves no key in memory";
+    EXPECT_FALSE(windows.fullPicturePreviewCache().contains(plain.id));
+    EXPECT_FALSE(windows.noteTextView(plain.id)) << "the editor is gone, not hidden";
+    EXPECT_TRUE(alerts.isEmpty());
+
+    runDebouncedSave();
+    for (const QString &file : QDir(dataFolder()).entryList(QDir::Files)) {
+        QFile read(dataFolder() + u'/' + file);
+        ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(read.readAll().contains("4321")) << file.toStdString();
+    }
+}
+
+TEST_F(NoteLockingTest, UnlockingAsksOnlyWhenItCanOpenTheNote)
+{
+    const NoteRecord sealed = sealedNote(pinNote(), crypto);
+    NoteRecord keyless =
+        sealedNote(note(QStringLiteral("elsewhere"), {500, 100, 330, 480}), crypto);
+    ASSERT_TRUE(crypto.deleteKey(keyless.id));
+    NoteRecord bare = note(QStringLiteral("never sealed"), {900, 100, 330, 480});
+    bare.isLocked = true;
+    NoteWindowManager &windows = start({sealed, keyless, bare});
+
+    windows.unlockNote(bare.id, QStringLiteral("Unlock note"));
+    EXPECT_FALSE(stored(bare.id).isLocked) << "a locked record without sealed bytes is plain";
+
+    bool answered = false;
+    windows.unlockNote(keyless.id, QStringLiteral("Unlock note"), [&](bool) { answered = true; });
+    ASSERT_TRUE(processEventsUntil([&] { return answered; }));
+    EXPECT_EQ(alertMessages(),
+              QStringList{QStringLiteral("This locked note can’t be opened on this computer")});
+    EXPECT_TRUE(alerts.first().informativeText.contains(QStringLiteral("keyring")));
+    EXPECT_TRUE(owner.reasons.isEmpty()) << "no question for a note that cannot open";
+    alerts.clear();
+
+    windows.unlockNote(sealed.id, QStringLiteral("Unlock note"));
+    windows.unlockNote(sealed.id, QStringLiteral("Unlock note"));
+    ASSERT_TRUE(ownerIsAsked());
+    owner.answer(Outcome::Refused);
+    EXPECT_TRUE(alerts.isEmpty()) << "a cancelled question is silent";
+    EXPECT_EQ(owner.reasons.size(), 1) << "one unlock at a time";
+    EXPECT_TRUE(windows.isNoteSealed(sealed.id));
+    EXPECT_EQ(crypto.cachedKey(sealed.id), std::nullopt);
+
+    unlock(sealed.id);
+    EXPECT_EQ(stored(sealed.id).text, QStringLiteral("my pin 4321"));
+    ASSERT_TRUE(windows.noteTextView(sealed.id));
+    EXPECT_TRUE(windows.relockNote(sealed.id));
+    EXPECT_TRUE(stored(sealed.id).text.isEmpty());
+    EXPECT_EQ(stored(sealed.id).encryptedPayload, sealed.encryptedPayload)
+        << "an unchanged body keeps its sealed bytes";
+    unlock(sealed.id);
+    EXPECT_EQ(owner.reasons.size(), 3) << "relocking dropped the key: asked again";
+}
+
+TEST_F(NoteLockingTest, ADamagedSealedBodyStaysLockedAndSaysSo)
+{
+    NoteRecord damaged = sealedNote(pinNote(), crypto);
+    damaged.encryptedPayload = QByteArray(28, 'x');
+    NoteWindowManager &windows = start({damaged});
+    windows.unlockNote(damaged.id, QStringLiteral("Unlock note"));
+    ASSERT_TRUE(ownerIsAsked());
+    owner.answer(Outcome::Authenticated);
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("Couldn’t unlock this note")});
+    EXPECT_TRUE(stored(damaged.id).isLocked);
+    EXPECT_EQ(stored(damaged.id).encryptedPayload, damaged.encryptedPayload);
+    EXPECT_EQ(crypto.cachedKey(damaged.id), std::nullopt);
+}
+
+TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
+{
+    const NoteRecord sealed = sealedNote(pinNote(), crypto);
+    NoteWindowManager &windows = start({sealed});
+    unlock(sealed.id);
+    store->updateNote(sealed.id, [](NoteRecord &record) { record.text = QStringLiteral("pin 9"); });
+
+    // The cache lost the key (a cloud reconciliation): the keyring still has it.
+    crypto.forget(sealed.id);
+    EXPECT_TRUE(windows.relockNote(sealed.id));
+    EXPECT_TRUE(alerts.isEmpty());
+    const auto reopened = LockedNoteSealing::openPayload(*stored(sealed.id).encryptedPayload,
+                                                         *storedKeyItem(sealed.id));
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->text, QStringLiteral("pin 9"));
+
+    // No key anywhere: the lock goes, the edits stay readable.
+    unlock(sealed.id);
+    keychain.remove(NoteCrypto::keychainService, Identifier::text(sealed.id));
+    crypto.forget(sealed.id);
+    EXPECT_FALSE(windows.relockNote(sealed.id));
+    ASSERT_EQ(alertMessages(), QStringList{QStringLiteral("This note is no longer locked")});
+    EXPECT_TRUE(alerts.first().informativeText.endsWith(
+        QStringLiteral("\n\nDetails: No encryption key found for this note.")));
+    EXPECT_FALSE(stored(sealed.id).isLocked);
+    EXPECT_EQ(stored(sealed.id).text, QStringLiteral("pin 9"));
+    EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id));
+    EXPECT_FALSE(windows.isIdleRelockSweepScheduled());
+}
+
+TEST_F(NoteLockingTest, UnlockingScrollsBackToWhereTheNoteWasLocked)
+{
+    NoteRecord record = pinNote();
+    record.text = QStringLiteral("line\n").repeated(300);
+    const NoteRecord sealed = sealedNote(record, crypto);
+    NoteWindowManager &windows = start({sealed});
+    unlock(sealed.id);
+    const auto scrollBar = [&]() -> QScrollBar * {
+        MirvoTextView *view = windows.noteTextView(sealed.id);
+        return view ? view->enclosingScrollArea()->verticalScrollBar() : nullptr;
+    };
+    ASSERT_TRUE(processEventsUntil([&] { return scrollBar() && scrollBar()->maximum() > 400; }));
+    scrollBar()->setValue(400);
+    ASSERT_TRUE(windows.relockNote(sealed.id));
+    unlock(sealed.id);
+    // The new editor lays its text out over a few turns; the offset waits for it.
+    for (int attempt = 0; attempt <= NoteWindowManager::scrollRestoreAttempts; ++attempt) {
+        QCoreApplication::processEvents();
+        scheduler.advanceSeconds(NoteWindowManager::scrollRestoreRetrySeconds);
+    }
+    ASSERT_TRUE(scrollBar());
+    EXPECT_EQ(scrollBar()->value(), 400);
+}
+
+// A recording into the note when it is locked or relocked: it ends first, and its memo is
+// sealed with the body.
+class RecordingLockTest : public LockedNotesFixture, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(RecordingLockTest, ARecordingIntoTheNoteEndsAndIsSealedWithIt)
+{
+    const bool relock = GetParam();
+    const NoteRecord plain = relock ? sealedNote(pinNote(), crypto) : pinNote();
+    NoteWindowManager &windows = start({plain});
+    auto owned = std::make_unique<FakeVoiceRecorder>(StorePaths(dataFolder()).voiceRecordings);
+    FakeVoiceRecorder *recorder = owned.get();
+    windows.setVoiceRecorder(std::move(owned));
+    if (relock)
+        unlock(plain.id);
+    windows.startVoiceRecording(plain.id);
+    recorder->answer(VoiceRecorder::StartResult::started);
+
+    if (relock)
+        EXPECT_TRUE(windows.relockNote(plain.id));
+    else
+        windows.lockNote(plain.id);
+
+    EXPECT_FALSE(windows.activeRecordingNoteID()) << "the recording stopped first";
+    const NoteRecord locked = stored(plain.id);
+    ASSERT_TRUE(locked.isLocked);
+    EXPECT_TRUE(locked.floatingVideos.isEmpty()) << "the memo is not kept in the clear";
+    const auto payload =
+        LockedNoteSealing::openPayload(*locked.encryptedPayload, *storedKeyItem(plain.id));
+    ASSERT_TRUE(payload);
+    ASSERT_EQ(payload->floatingVideos.size(), 1);
+    EXPECT_TRUE(payload->floatingVideos.first().isAudioOnly);
+    EXPECT_TRUE(alerts.isEmpty()) << alertMessages().join(u", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(LockAndRelock, RecordingLockTest, ::testing::Bool());
