@@ -1310,8 +1310,6 @@ public:
     bool canParkHiddenWindow(const QUuid &noteID, NoteWindow &window);
     void parkHiddenWindow(const QUuid &noteID, NoteWindow &window);
     void parkAllHiddenWindows();
-    // Cancels and forgets the note's three pending items.
-    void cancelHiddenNoteWork(const QUuid &noteID);
     QHash<QUuid, ScheduledWork> pendingHiddenUndoDrops;
     QHash<QUuid, ScheduledWork> pendingHiddenEditorUnloads;
     QHash<QUuid, ScheduledWork> pendingHiddenWindowParks;
