@@ -455,6 +455,8 @@ public:
     bool isAnyNoteShowing() const;
     // The hidden notes that are still open, in the order the windows were opened.
     QList<QUuid> hiddenNotesToShow() const;
+    // Hidden notes whose windows were parked: open, but with no window.
+    QList<QUuid> parkedHiddenNotes() const;
     // Opens the notes and lays them out as a centred cascade, the first highest and left-most.
     void openNotesCascaded(const QList<QUuid> &noteIDs);
     void openNotesInFolder(const QUuid &folderID);
