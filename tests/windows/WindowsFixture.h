@@ -19,6 +19,7 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QWindow>
 #include <gtest/gtest.h>
 
 // A started store on a temporary folder with a manual clock, and a window manager over it on a
@@ -91,6 +92,14 @@ protected:
         QEventLoop loop;
         QTimer::singleShot(0, &loop, &QEventLoop::quit);
         loop.exec();
+    }
+
+    // A shown window counts as seen only once the window system has exposed it.
+    static bool waitUntilExposed(const QWidget &window)
+    {
+        return processEventsUntil([&window] {
+            return window.windowHandle() && window.windowHandle()->isExposed();
+        });
     }
 
     static NoteRecord note(const QString &text, Rect frame, bool open = true)

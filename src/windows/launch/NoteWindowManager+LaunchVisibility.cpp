@@ -32,6 +32,9 @@ LaunchVisibilitySnapshot NoteWindowManager::captureLaunchVisibility() const
         else if (userHiddenNoteIDs.contains(noteID))
             snapshot.hiddenNoteIDs.insert(noteID);
     }
+    // A hidden note parked without its window still opens hidden.
+    for (const QUuid &noteID : parkedHiddenNotes())
+        snapshot.hiddenNoteIDs.insert(noteID);
     return snapshot;
 }
 

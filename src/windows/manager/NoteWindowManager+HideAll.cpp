@@ -26,12 +26,19 @@ QList<QUuid> NoteWindowManager::hiddenNotesToShow() const
             hidden.append(noteID);
     }
     // Hidden long enough to lose their windows, they come back in new ones.
+    hidden.append(parkedHiddenNotes());
+    return hidden;
+}
+
+QList<QUuid> NoteWindowManager::parkedHiddenNotes() const
+{
+    QList<QUuid> parked;
     for (const QUuid &noteID : parkedHiddenNoteIDs) {
         const std::optional<NoteRecord> record = m_store.noteByID(noteID);
         if (userHiddenNoteIDs.contains(noteID) && !window(noteID) && record && record->isOpen)
-            hidden.append(noteID);
+            parked.append(noteID);
     }
-    return hidden;
+    return parked;
 }
 
 void NoteWindowManager::hideAllNotes()

@@ -41,7 +41,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     }
     m_windows.remove(noteID);
     m_windowOrder.removeAll(noteID);
-    cancelHiddenNoteWork(noteID);
+    cancelHiddenNoteWork(noteID, true);
     editorUnloadedNoteIDs.remove(noteID);
     m_unloadedSelections.remove(noteID);
     if (keyHandoffOnCloseNoteIDs.remove(noteID))

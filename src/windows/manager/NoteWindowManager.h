@@ -457,6 +457,8 @@ public:
     bool isAnyNoteShowing() const;
     // The hidden notes that are still open, in the order the windows were opened.
     QList<QUuid> hiddenNotesToShow() const;
+    // Hidden notes whose windows were parked: open, but with no window.
+    QList<QUuid> parkedHiddenNotes() const;
     // Opens the notes and lays them out as a centred cascade, the first highest and left-most.
     void openNotesCascaded(const QList<QUuid> &noteIDs);
     void openNotesInFolder(const QUuid &folderID);
@@ -1369,8 +1371,6 @@ public:
     bool canParkHiddenWindow(const QUuid &noteID, NoteWindow &window);
     void parkHiddenWindow(const QUuid &noteID, NoteWindow &window);
     void parkAllHiddenWindows();
-    // Cancels and forgets the note's three pending items.
-    void cancelHiddenNoteWork(const QUuid &noteID);
     QHash<QUuid, ScheduledWork> pendingHiddenUndoDrops;
     QHash<QUuid, ScheduledWork> pendingHiddenEditorUnloads;
     QHash<QUuid, ScheduledWork> pendingHiddenWindowParks;

@@ -50,13 +50,6 @@ void NoteWindowManager::scheduleHiddenWindowPark(NoteWindow &window)
                        &NoteWindowManager::parkIfStillHidden);
 }
 
-void NoteWindowManager::cancelHiddenNoteWork(const QUuid &noteID)
-{
-    pendingHiddenUndoDrops.take(noteID).cancel();
-    pendingHiddenEditorUnloads.take(noteID).cancel();
-    pendingHiddenWindowParks.take(noteID).cancel();
-}
-
 void NoteWindowManager::dropHiddenUndo(const QUuid &noteID, NoteWindow &window)
 {
     MirvoTextView *textView = shownTextView(noteID);

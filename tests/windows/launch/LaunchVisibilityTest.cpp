@@ -17,17 +17,26 @@ void recordLaunchVisibilityLines(QtMsgType, const QMessageLogContext &, const QS
 } // namespace
 
 class LaunchVisibilityTest : public WindowsFixture
-{};
+{
+protected:
+    const NoteRecord hidden = note(QStringLiteral("hidden"), {100, 200, 300, 400});
+    const NoteRecord shown = note(QStringLiteral("shown"), {500, 200, 300, 400});
+
+    // Both notes open, and `hidden` hidden by the user.
+    NoteWindowManager &startWithOneHidden()
+    {
+        seedNotes({hidden, shown});
+        NoteWindowManager &windows = startManager();
+        scheduler.runDue();
+        windows.window(hidden.id)->orderOut();
+        windows.userHiddenNoteIDs.insert(hidden.id);
+        return windows;
+    }
+};
 
 TEST_F(LaunchVisibilityTest, AHiddenNoteIsSavedAtQuitAndStaysHiddenAfterRelaunch)
 {
-    const NoteRecord hidden = note(QStringLiteral("hidden"), {100, 200, 300, 400});
-    const NoteRecord shown = note(QStringLiteral("shown"), {500, 200, 300, 400});
-    seedNotes({hidden, shown});
-    NoteWindowManager &windows = startManager();
-    scheduler.runDue();
-    windows.window(hidden.id)->orderOut();
-    windows.userHiddenNoteIDs.insert(hidden.id);
+    NoteWindowManager &windows = startWithOneHidden();
 
     launchVisibilityLogLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordLaunchVisibilityLines);
@@ -115,4 +124,22 @@ TEST(LaunchVisibilitySnapshot, EmptinessIgnoresStackMembersAndDamagedEntriesAreD
     LaunchVisibilitySnapshot::save(counted, defaults);
     EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults), counted);
     EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults), std::nullopt);
+}
+
+TEST_F(LaunchVisibilityTest, AHiddenNoteParkedWithoutItsWindowStaysHiddenAfterRelaunch)
+{
+    NoteWindowManager &windows = startWithOneHidden();
+    windows.parkAllHiddenWindows();
+    ASSERT_EQ(windows.window(hidden.id), nullptr);
+
+    windows.quitApproved();
+    manager.reset();
+    store.reset();
+    NoteWindowManager &relaunched = startManager();
+    scheduler.runDue();
+    NoteWindow *reopened = relaunched.window(hidden.id);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_FALSE(reopened->isVisible());
+    EXPECT_TRUE(relaunched.userHiddenNoteIDs.contains(hidden.id));
+    EXPECT_TRUE(relaunched.window(shown.id)->isVisible());
 }

@@ -56,6 +56,8 @@ protected:
         seedNotes(notes);
         NoteWindowManager &windows = startManager();
         scheduler.advanceSeconds(1);
+        for (const NoteRecord &record : notes)
+            EXPECT_TRUE(waitUntilExposed(*windows.window(record.id)));
         return windows;
     }
 
@@ -144,7 +146,12 @@ TEST_F(EditorUnloadTest, EditorsInUseOrOnScreenAreNotUnloaded)
     const NoteRecord shown = note(QStringLiteral("shown"), {100, 200, 330, 480});
     const NoteRecord titled = note(QStringLiteral("titled"), {500, 200, 330, 480});
     const NoteRecord importing = note(QStringLiteral("importing"), {900, 200, 330, 480});
-    NoteWindowManager &windows = startWithNotes({shown, titled, importing});
+    const NoteRecord typing = note(QStringLiteral("typing"), {100, 300, 330, 480});
+    NoteWindowManager &windows = startWithNotes({shown, titled, importing, typing});
+    NoteWindow *keyboardWindow = windows.window(typing.id);
+    keyboardWindow->makeKeyWindow();
+    ASSERT_TRUE(processEventsUntil([keyboardWindow] { return keyboardWindow->isKeyWindow(); }));
+    EXPECT_FALSE(windows.canUnloadEditor(typing.id, *keyboardWindow, true));
 
     EXPECT_FALSE(windows.canUnloadEditor(shown.id, *windows.window(shown.id), false));
     EXPECT_TRUE(windows.canUnloadEditor(shown.id, *windows.window(shown.id), true));

@@ -31,6 +31,15 @@ protected:
         scheduler.advanceSeconds(1);
         for (const NoteRecord &record : notes)
             windows.window(record.id)->orderOut();
+        // The pass that follows the hiding schedules the notes' items; the tests schedule the
+        // ones they look at themselves, counting from here.
+        scheduler.advanceSeconds(NoteWindowManager::buriedWindowReevaluationDelaySeconds);
+        for (auto *table : {&windows.pendingHiddenUndoDrops, &windows.pendingHiddenEditorUnloads,
+                            &windows.pendingHiddenWindowParks}) {
+            for (ScheduledWork &work : *table)
+                work.cancel();
+            table->clear();
+        }
         // Nothing starts from the launch's own requests in these tests.
         windows.pendingLiveEditorBudgetEnforcement.cancel();
         return windows;
@@ -80,8 +89,10 @@ TEST_F(HiddenNoteEconomyTest, AHiddenNoteLosesItsUndoHistoryAfterAMinuteUnlessSh
     typeUndoably(windows, shownAgain);
     windows.scheduleHiddenUndoDrop(*windows.window(hidden));
     windows.scheduleHiddenUndoDrop(*windows.window(shownAgain));
-    // Shown again before the item fires, without anything cancelling it.
+    // Shown again before the item fires, without the pass that follows cancelling it.
     windows.window(shownAgain)->orderFrontRegardless();
+    ASSERT_TRUE(waitUntilExposed(*windows.window(shownAgain)));
+    windows.pendingBuriedWindowReevaluation.cancel();
 
     scheduler.advanceSeconds(NoteWindowManager::hiddenUndoDropSeconds);
     EXPECT_FALSE(windows.shownTextView(hidden)->mirvoUndoManager()->canUndo());
@@ -139,6 +150,7 @@ TEST_F(HiddenNoteEconomyTest, AShownWindowIsNeverParkedAndItsItemsAreNotSchedule
     NoteWindowManager &windows = startHidden(notes, 64);
     NoteWindow &noteWindow = *windows.window(notes[0].id);
     noteWindow.orderFrontRegardless();
+    ASSERT_TRUE(waitUntilExposed(noteWindow));
     windows.scheduleHiddenUndoDrop(noteWindow);
     windows.scheduleHiddenWindowPark(noteWindow);
     EXPECT_TRUE(windows.pendingHiddenUndoDrops.isEmpty());

@@ -3,8 +3,6 @@
 #include "FakeWindowStackProbe.h"
 #include "WindowsFixture.h"
 
-#include <QtGui/QWindow>
-
 // Note windows shown on the offscreen screen, a desktop stacking order the test lays out, and
 // the full picture and the program's activity as the test sets them.
 class VisibilityFixture : public WindowsFixture
@@ -29,9 +27,7 @@ protected:
         for (const NoteRecord &record : notes) {
             manager->openNoteWindow(record.id, false, false, false);
             NoteWindow *window = manager->window(record.id);
-            EXPECT_TRUE(processEventsUntil([window] {
-                return window->windowHandle() && window->windowHandle()->isExposed();
-            }));
+            EXPECT_TRUE(waitUntilExposed(*window));
             window->setFrame(record.frame);
             windows.append(window);
         }
