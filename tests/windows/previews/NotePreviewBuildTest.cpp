@@ -75,19 +75,15 @@ protected:
 
 TEST_F(NotePreviewBuildTest, AHiddenNoteGivesNothingOfItsContentAway)
 {
-    // The open note's editor is live; the titled one is not in the store, so its own content
+    // The open note is sealed in the store; the titled one is not in the store, so its own content
     // (which the store keeps sealed for a locked note) is what could leak.
     const NoteRecord open = lockedNoteWithContent(true);
     NoteRecord titled = lockedNoteWithContent(false);
     titled.title = u"  Bank  "_s;
     seedNotes({open});
     startManager();
-    // The editor under the lock cover holds the body, a redacted word in it.
-    MirvoTextView *view = nullptr;
-    ASSERT_TRUE(processEventsUntil([&] { return (view = manager->noteTextView(open.id)); }));
-    view->selectAll();
-    view->insertPlainText(u"Secret first line\nmore"_s);
-    view->applyBlackout(TextRange{0, 6});
+    // A sealed note has no editor whose text a card could read.
+    EXPECT_EQ(manager->noteTextView(open.id), nullptr);
 
     for (const auto &[record, title] : {std::pair{open, u"Untitled"_s}, std::pair{titled, u"Bank"_s}}) {
         const NotePreview preview = manager->makeNotePreview(record, false, true);
