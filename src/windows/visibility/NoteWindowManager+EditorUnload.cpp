@@ -3,6 +3,7 @@
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleField.h"
+#include "model/values/Logging.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "store/NoteStore.h"
 #include "windows/panels/ContextMenuPanel.h"
@@ -16,6 +17,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLayout>
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -126,8 +129,17 @@ void NoteWindowManager::reloadUnloadedEditor(const QUuid &noteID)
         m_unloadedSelections.contains(noteID)
             ? std::optional(m_unloadedSelections.take(noteID))
             : std::nullopt;
-    if (MirvoTextView *textView = shownTextView(noteID); textView && selection)
-        restoreSelection(*textView, *selection);
+    if (MirvoTextView *textView = shownTextView(noteID)) {
+        if (selection)
+            restoreSelection(*textView, *selection);
+        // The window's focus child went with the old editor. The desktop can hand a shown note
+        // its keyboard without the toolkit ever calling it active (Show Hidden Notes under a
+        // window manager), and keys then reach only the window's focus child.
+        if (!noteWindow->focusWidget())
+            textView->setFocus(Qt::OtherFocusReason);
+    }
+    qCInfo(lcWindows).noquote() << u"note editor rebuilt: "_s
+                                        + noteID.toString(QUuid::WithoutBraces);
     scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
 }
 

@@ -123,6 +123,8 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     EXPECT_EQ(reloaded->textCursor().anchor(), 0);
     EXPECT_EQ(reloaded->textCursor().position(), 5);
     EXPECT_EQ(DividerHosting::of(*reloaded)->cachedFloatingDividers(), dividers);
+    // Keys that reach the window go to the new text, whether or not the window is active.
+    EXPECT_EQ(noteWindow.focusWidget(), reloaded);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(coverOf(noteWindow), nullptr);
     EXPECT_EQ(noteWindow.findChildren<MirvoTextView *>().size(), 1);
