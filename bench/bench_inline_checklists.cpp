@@ -1,5 +1,5 @@
 #include "editor/textview/MirvoTextView.h"
-#include "editor/inline/ChecklistController.h"
+#include "editor/inline/checklists/ChecklistController.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"

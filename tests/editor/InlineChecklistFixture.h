@@ -2,7 +2,7 @@
 
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/inline/ChecklistController.h"
+#include "editor/inline/checklists/ChecklistController.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"

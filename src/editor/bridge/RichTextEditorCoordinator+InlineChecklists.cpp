@@ -1,7 +1,7 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/inline/ChecklistController.h"
+#include "editor/inline/checklists/ChecklistController.h"
 #include "platform/time/Scheduler.h"
 
 void RichTextEditor::Coordinator::applyInlineChecklists(MirvoTextView &view,

@@ -6,7 +6,7 @@
 #include "editor/clipboard/MultiSelectionClipboard.h"
 #include "editor/clipboard/PastedFontChoice.h"
 #include "editor/clipboard/SelectionClipboardWriter.h"
-#include "editor/inline/InlineChecklistClipboard.h"
+#include "editor/inline/checklists/InlineChecklistClipboard.h"
 #include "editor/clipboard/SelectionTextForms.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/richtext/FontChoiceAttribute.h"

@@ -1,7 +1,7 @@
 #include "editor/clipboard/PastedRichText.h"
 
 #include "editor/clipboard/ClipboardFormats.h"
-#include "editor/inline/InlineChecklistClipboard.h"
+#include "editor/inline/checklists/InlineChecklistClipboard.h"
 #include "model/richtext/InertHtmlDocument.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/richtext/TextDocumentBridge.h"

@@ -1,6 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/inline/ChecklistInlineEditor.h"
+#include "editor/inline/checklists/ChecklistInlineEditor.h"
 #include "objects/hosting/FloatingEditFinishing.h"
 
 void MirvoTextView::finishFloatingObjectEdits(bool ending, bool endLabelEditors)

@@ -2,7 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "objects/hosting/FloatingAccessibility.h"
-#include "objects/hosting/FloatingKeyboard.h"
+#include "objects/hosting/input/FloatingKeyboard.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -2,7 +2,7 @@
 
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
-#include "editor/inline/ChecklistController.h"
+#include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/InlineItemText.h"
 
 void MirvoTextView::recoverFootnoteMarkers()

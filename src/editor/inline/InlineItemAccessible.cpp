@@ -2,8 +2,8 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/TextFormats.h"
-#include "editor/inline/ChecklistController.h"
-#include "editor/inline/InlineChecklistAccessible.h"
+#include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/InlineChecklistAccessible.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/RatingAccessible.h"
 #include "editor/inline/TallyAccessible.h"

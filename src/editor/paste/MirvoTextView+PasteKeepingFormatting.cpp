@@ -1,8 +1,8 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/clipboard/PastedRichText.h"
-#include "editor/inline/ChecklistController.h"
-#include "editor/inline/InlineChecklistClipboard.h"
+#include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/InlineChecklistClipboard.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "platform/time/Clock.h"

@@ -4,7 +4,7 @@
 #include "editor/textview/NoteCursorZones.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/TallyController.h"
-#include "objects/hosting/FloatingHitRouter.h"
+#include "objects/hosting/input/FloatingHitRouter.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
 

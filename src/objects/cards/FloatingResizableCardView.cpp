@@ -4,7 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "objects/hosting/FloatingResizeCursorPosition.h"
+#include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/KeyCodeMap.h"
 

@@ -2,7 +2,7 @@
 
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/ChecklistTitleTextView.h"
-#include "objects/hosting/FloatingResizeCursorPosition.h"
+#include "objects/hosting/input/FloatingResizeCursorPosition.h"
 
 #include <QtWidgets/QLineEdit>
 

@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/code/CodeBlockHosting.h"
-#include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/input/CursorStack.h"
 #include "platform/time/Scheduler.h"

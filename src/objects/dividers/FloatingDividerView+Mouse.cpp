@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/dividers/DividerHosting.h"
-#include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/input/CursorStack.h"
 

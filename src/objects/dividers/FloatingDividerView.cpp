@@ -2,8 +2,8 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/dividers/DividerHosting.h"
-#include "objects/hosting/FloatingDragAutoScroll.h"
-#include "objects/hosting/FloatingKeyboard.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
+#include "objects/hosting/input/FloatingKeyboard.h"
 #include "objects/color/FloatingSlotColorBinding.h"
 #include "objects/color/ObjectColorController.h"
 

@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
-#include "objects/hosting/FloatingHitRouter.h"
+#include "objects/hosting/input/FloatingHitRouter.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"

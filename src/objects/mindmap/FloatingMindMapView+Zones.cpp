@@ -1,6 +1,6 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
-#include "objects/hosting/FloatingResizeCursorPosition.h"
+#include "objects/hosting/input/FloatingResizeCursorPosition.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QHelpEvent>

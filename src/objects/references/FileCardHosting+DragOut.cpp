@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "model/objects/media/FileAttachmentNames.h"
-#include "objects/hosting/FloatingDragPulse.h"
+#include "objects/hosting/input/FloatingDragPulse.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/FileAttachmentDragSource.h"
 #include "platform/process/ClipboardFileStaging.h"

@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
-#include "objects/hosting/FloatingKeyboard.h"
+#include "objects/hosting/input/FloatingKeyboard.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"

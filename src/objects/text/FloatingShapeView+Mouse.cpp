@@ -1,10 +1,10 @@
 #include "objects/text/FloatingShapeView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "objects/hosting/FloatingResizeCursorPosition.h"
+#include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/text/FloatingShapeResizeMath.h"
 #include "objects/text/ShapeHosting.h"
 #include "objects/text/ShapeRotationSnap.h"

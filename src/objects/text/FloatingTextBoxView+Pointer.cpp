@@ -1,9 +1,9 @@
 #include "objects/text/FloatingTextBoxView.h"
 
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
-#include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
-#include "objects/hosting/FloatingResizeCursorPosition.h"
+#include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxEditor.h"

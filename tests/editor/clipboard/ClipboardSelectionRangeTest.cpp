@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/clipboard/SelectionClipboardWriter.h"
-#include "editor/inline/InlineChecklistClipboard.h"
+#include "editor/inline/checklists/InlineChecklistClipboard.h"
 #include "editor/inline/RatingController.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/StoredRichText.h"

@@ -1,6 +1,6 @@
 #include "FootnoteFixture.h"
 
-#include "editor/inline/ChecklistController.h"
+#include "editor/inline/checklists/ChecklistController.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -1,5 +1,5 @@
 #include "InlineChecklistFixture.h"
-#include "editor/inline/ChecklistInlineEditor.h"
+#include "editor/inline/checklists/ChecklistInlineEditor.h"
 
 #include <gtest/gtest.h>
 

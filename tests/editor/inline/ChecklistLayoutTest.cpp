@@ -1,7 +1,7 @@
 #include "platform/desktop/PointPaintDevice.h"
-#include "editor/inline/ChecklistLayout.h"
-#include "editor/inline/ChecklistPalette.h"
-#include "editor/inline/InlineChecklistHandler.h"
+#include "editor/inline/checklists/ChecklistLayout.h"
+#include "editor/inline/checklists/ChecklistPalette.h"
+#include "editor/inline/checklists/InlineChecklistHandler.h"
 #include "model/inline/InlineChecklist.h"
 
 #include <QtGui/QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "InlineChecklistFixture.h"
-#include "editor/inline/ChecklistInlineEditor.h"
-#include "editor/inline/ChecklistResizeTracker.h"
+#include "editor/inline/checklists/ChecklistInlineEditor.h"
+#include "editor/inline/checklists/ChecklistResizeTracker.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
 

@@ -1,6 +1,6 @@
 #include "FloatingChecklistFixture.h"
 #include "objects/checklists/ChecklistTitleTextView.h"
-#include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/input/CursorStack.h"
 

@@ -1,5 +1,5 @@
 #include "HostingTestSupport.h"
-#include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "HostingTestSupport.h"
-#include "objects/hosting/FloatingKeyboard.h"
+#include "objects/hosting/input/FloatingKeyboard.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtWidgets/QApplication>

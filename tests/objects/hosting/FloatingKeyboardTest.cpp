@@ -1,4 +1,4 @@
-#include "objects/hosting/FloatingKeyboard.h"
+#include "objects/hosting/input/FloatingKeyboard.h"
 
 #include <QtGui/QKeyEvent>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "objects/hosting/FloatingResizeCursorPosition.h"
+#include "objects/hosting/input/FloatingResizeCursorPosition.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/input/CursorStack.h"
 #include "widgets/InlineTitleEditor.h"

@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/progress/ProgressHosting.h"
-#include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/color/ObjectColorController.h"
 #include "platform/input/CursorStack.h"
 #include "platform/time/Scheduler.h"

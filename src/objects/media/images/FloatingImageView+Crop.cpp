@@ -1,7 +1,7 @@
 #include "objects/media/images/FloatingImageView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingResizeCursorPosition.h"
+#include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "platform/time/Scheduler.h"
 

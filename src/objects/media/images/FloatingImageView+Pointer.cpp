@@ -2,9 +2,9 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppearanceEnums.h"
-#include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
-#include "objects/hosting/FloatingResizeCursorPosition.h"
+#include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/ImageCaptionEditor.h"
 #include "platform/input/CursorStack.h"

@@ -8,7 +8,7 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "objects/files/AttachmentCopySaver.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
-#include "objects/hosting/FloatingDragPulse.h"
+#include "objects/hosting/input/FloatingDragPulse.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/FloatingImageGeometry.h"
 #include "objects/references/FileAttachmentDragSource.h"

@@ -2,9 +2,9 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
-#include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
-#include "objects/hosting/FloatingResizeCursorPosition.h"
+#include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "objects/media/video/MediaPlayer.h"

@@ -4,7 +4,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
-#include "objects/hosting/FloatingDragPulse.h"
+#include "objects/hosting/input/FloatingDragPulse.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/MediaFileMimeData.h"
 #include "objects/references/FileAttachmentDragSource.h"

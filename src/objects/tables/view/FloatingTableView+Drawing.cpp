@@ -7,7 +7,7 @@
 #include "model/tables/TableRangeMove.h"
 #include "model/tables/formulas/FormulaText.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
-#include "objects/hosting/FloatingCursorQuery.h"
+#include "objects/hosting/input/FloatingCursorQuery.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/view/TableCardShadow.h"

@@ -4,7 +4,7 @@
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "editor/clipboard/ImageCopyRecord.h"
 #include "model/richtext/RtfdPackage.h"
-#include "objects/hosting/FloatingDragPulse.h"
+#include "objects/hosting/input/FloatingDragPulse.h"
 #include "objects/media/images/FloatingImageGeometry.h"
 #include "objects/preview/PreviewPanel.h"
 #include "objects/references/FileAttachmentDragSource.h"

@@ -6,7 +6,7 @@
 #include "MenuTestSupport.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
-#include "objects/hosting/FloatingHitRouter.h"
+#include "objects/hosting/input/FloatingHitRouter.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/ImageHosting.h"
 #include "platform/time/ManualScheduler.h"

@@ -1,4 +1,4 @@
-#include "objects/hosting/FloatingDragAutoScroll.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -1,11 +1,11 @@
-#include "editor/inline/ChecklistController.h"
+#include "editor/inline/checklists/ChecklistController.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteDocumentLayout.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
 #include "editor/formatting/TextFormats.h"
-#include "editor/inline/InlineChecklistHandler.h"
+#include "editor/inline/checklists/InlineChecklistHandler.h"
 #include "model/richtext/TextAttachment.h"
 #include "model/values/Identifier.h"
 

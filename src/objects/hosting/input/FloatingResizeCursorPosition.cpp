@@ -1,4 +1,4 @@
-#include "objects/hosting/FloatingResizeCursorPosition.h"
+#include "objects/hosting/input/FloatingResizeCursorPosition.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,7 +1,7 @@
-#include "editor/inline/ChecklistResizeTracker.h"
+#include "editor/inline/checklists/ChecklistResizeTracker.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/inline/ChecklistController.h"
+#include "editor/inline/checklists/ChecklistController.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"

@@ -1,8 +1,8 @@
-#include "editor/inline/ChecklistInlineEditor.h"
+#include "editor/inline/checklists/ChecklistInlineEditor.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/WritingTools.h"
-#include "editor/inline/ChecklistController.h"
+#include "editor/inline/checklists/ChecklistController.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/KeepsOwnUndo.h"
 

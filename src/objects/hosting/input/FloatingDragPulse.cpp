@@ -1,4 +1,4 @@
-#include "objects/hosting/FloatingDragPulse.h"
+#include "objects/hosting/input/FloatingDragPulse.h"
 
 #include "objects/hosting/FloatingObjectView.h"
 

@@ -2,9 +2,9 @@
 
 #include "editor/formatting/TextFormats.h"
 #include "editor/footnotes/FootnoteController.h"
-#include "editor/inline/ChecklistController.h"
-#include "editor/inline/ChecklistInlineEditor.h"
-#include "editor/inline/ChecklistResizeTracker.h"
+#include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/ChecklistInlineEditor.h"
+#include "editor/inline/checklists/ChecklistResizeTracker.h"
 #include "editor/inline/InlineItemText.h"
 #include "model/richtext/TextDocumentBridge.h"
 

@@ -1,7 +1,7 @@
-#include "editor/inline/InlineChecklistAccessible.h"
+#include "editor/inline/checklists/InlineChecklistAccessible.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/inline/InlineChecklistHandler.h"
+#include "editor/inline/checklists/InlineChecklistHandler.h"
 #include "model/inline/InlineChecklist.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "editor/inline/ChecklistLayout.h"
+#include "editor/inline/checklists/ChecklistLayout.h"
 
 #include "model/inline/InlineChecklist.h"
 #include "platform/desktop/PointPaintDevice.h"

@@ -1,4 +1,4 @@
-#include "objects/hosting/FloatingFrameGesture.h"
+#include "objects/hosting/input/FloatingFrameGesture.h"
 
 #include "objects/hosting/FloatingObjectView.h"
 

@@ -1,4 +1,4 @@
-#include "editor/inline/ChecklistPalette.h"
+#include "editor/inline/checklists/ChecklistPalette.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "objects/hosting/FloatingKeyboard.h"
+#include "objects/hosting/input/FloatingKeyboard.h"
 
 #include "editor/textview/MirvoTextView.h"
 

@@ -1,9 +1,9 @@
-#include "editor/inline/InlineChecklistHandler.h"
+#include "editor/inline/checklists/InlineChecklistHandler.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "platform/desktop/PointPaintDevice.h"
-#include "editor/inline/ChecklistController.h"
-#include "editor/inline/ChecklistPalette.h"
+#include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/ChecklistPalette.h"
 #include "model/inline/InlineChecklist.h"
 
 #include <QtGui/QFontMetricsF>

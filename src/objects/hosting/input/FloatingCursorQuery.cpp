@@ -1,4 +1,4 @@
-#include "objects/hosting/FloatingCursorQuery.h"
+#include "objects/hosting/input/FloatingCursorQuery.h"
 
 QEvent::Type FloatingCursorQuery::type()
 {

@@ -1,4 +1,4 @@
-#include "editor/inline/ChecklistController.h"
+#include "editor/inline/checklists/ChecklistController.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/TextFormats.h"

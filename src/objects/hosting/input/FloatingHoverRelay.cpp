@@ -1,4 +1,4 @@
-#include "objects/hosting/FloatingHoverRelay.h"
+#include "objects/hosting/input/FloatingHoverRelay.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QWidget>

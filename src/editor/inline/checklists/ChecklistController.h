@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/inline/ChecklistLayout.h"
+#include "editor/inline/checklists/ChecklistLayout.h"
 #include "model/inline/InlineChecklist.h"
 
 #include <QtCore/QHash>

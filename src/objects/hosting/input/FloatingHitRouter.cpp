@@ -1,6 +1,6 @@
-#include "objects/hosting/FloatingHitRouter.h"
+#include "objects/hosting/input/FloatingHitRouter.h"
 
-#include "objects/hosting/FloatingCursorQuery.h"
+#include "objects/hosting/input/FloatingCursorQuery.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 

@@ -1,4 +1,4 @@
-#include "editor/inline/InlineChecklistClipboard.h"
+#include "editor/inline/checklists/InlineChecklistClipboard.h"
 
 #include "model/values/Identifier.h"
 
