@@ -13,6 +13,7 @@
 #include "windows/launch/CloudSyncEnabling.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/placement/StackMemberPlacement.h"
+#include "windows/services/JotSubmissionManaging.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
 #include <QtCore/QHash>
@@ -89,6 +90,9 @@ class TitleRailEnvironment;
 class TitleRailHub;
 class NoteChromeEvents;
 class TitleBadgeServices;
+class ReminderPhraseLocator;
+struct ReminderAnchor;
+struct TextRange;
 class UserDefaults;
 class WelcomePicker;
 class WindowStackProbe;
@@ -123,7 +127,9 @@ enum class PrefsTab;
 // models, the per-note state that lives outside the note records, the launch that reopens what
 // was open, the New Note command, and the flush that brings the disk up to date before quitting.
 // Main thread only.
-class NoteWindowManager : public NoteWindowServices, public FlushParticipant
+class NoteWindowManager : public NoteWindowServices,
+                          public FlushParticipant,
+                          public JotSubmissionManaging
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
@@ -179,6 +185,8 @@ public:
         CrashReportSource *crashReports = nullptr;
         // The reminder panel the title badges ask for; empty, it is unavailable.
         TitleBadgeServices *titleBadgeServices = nullptr;
+        // Where a reminder phrase sits in a jot; empty, none is found.
+        const ReminderPhraseLocator *reminderPhrases = nullptr;
         // Opens the links clicked in note text; without it they stay closed.
         LinkOpener *linkOpener = nullptr;
         // The notice about a program that keeps ending Mirvo: whether one is due at launch,
@@ -490,6 +498,32 @@ public:
     // the selection is its body, without default content or title; its window comes to the
     // front with the caret at the end of the text.
     void makeNoteFromSelection(const SelectedTextNewNoteContent &content);
+
+    // Jots (windows/jots/): a jot goes into its note's open editor, else into the stored
+    // record (+JotRouting.cpp, +JotAppend.cpp), and its reminder onto the text it left
+    // (+JotReminders.cpp). A jot that cannot go where it was sent goes, whole, into a new note.
+    std::optional<QUuid> jotToNote(const QString &text, const std::optional<QUuid> &noteID,
+                                   bool forceNew, const std::optional<Date> &reminderDate,
+                                   const std::optional<NoteReminderRecurrence> &recurrence,
+                                   bool inlineEmbed) override;
+    void sortNotesByLastViewed(QList<NoteRecord> &notes) override;
+    bool isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate) override;
+    static constexpr double newJotNoteActivationDelaySeconds = 0.15;
+    static constexpr double jotNoteActivationDelaySeconds = 0.08;
+    static constexpr double jotFocusDelaySeconds = 0.05;
+    // The jot's reminder, added after its text is in the note.
+    void addJotReminder(const QUuid &noteID, const QString &jotText,
+                        const std::optional<TextRange> &insertedRange, Date fireDate,
+                        const std::optional<NoteReminderRecurrence> &recurrence,
+                        bool inlineEmbed);
+    // Adds a reminder unless it is a duplicate: marks the pending range in the open editor
+    // (an undoable step named actionName there), else records the anchor in the stored note.
+    void addReminder(const QUuid &noteID, const NoteReminder &reminder,
+                     const std::optional<ReminderAnchor> &anchor,
+                     const std::optional<TextRange> &pendingRange, bool placeCaretAfterAnchor,
+                     const QString &actionName);
+    // Desktop notifications need no permission: nothing to ask.
+    void requestReminderAuthorization() {}
     void openSelectedTextInNewNote(const QUuid &noteID);
     // A title-first note puts its title field into editing once the field exists, looking for
     // it every 0.025 s while attempts are left; after that the note keeps the focus it has.
@@ -1559,6 +1593,17 @@ private:
     bool replaceObservedNoteID(std::optional<QUuid> &stored, const std::optional<QUuid> &noteID);
     ScreenLayout screens() const;
     bool atNoteLimit() const;
+    // Jot routing's steps (windows/jots/).
+    std::optional<QUuid> usableJotTarget(const std::optional<QUuid> &noteID, bool forceNew);
+    std::optional<QUuid> jotIntoNewNote(const QString &text, const std::optional<Date> &reminderDate,
+                                        const std::optional<NoteReminderRecurrence> &recurrence,
+                                        bool inlineEmbed);
+    void applyNewJotNoteText(NoteRecord &record, const QString &text) const;
+    // Where the jot landed in the note; none when it did not.
+    std::optional<TextRange> appendJotToNote(const QUuid &noteID, const QString &text);
+    void activateNewJotNoteWindow(const QUuid &noteID);
+    void activateJotNoteWindow(const QUuid &noteID);
+    void focusEditorAtEnd(const QUuid &noteID);
     void placePreferencesWindow(bool wasVisible, const std::optional<ScreenInfo> &target,
                                 const QPointer<QWidget> &foundBefore);
     void revealPreferencesWhenFirstFocused();
