@@ -1,3 +1,4 @@
+#include "ShownPickerPanel.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
@@ -5,25 +6,38 @@
 #include "objects/references/NoteReferenceHosting.h"
 #include "widgets/pickers/EmbedNotePicker.h"
 #include "widgets/pickers/EmbedNotePickerRow.h"
+#include "platform/desktop/ScreenSpace.h"
 
-#include <QtGui/QCursor>
-#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
-using NoteWindowManagerReferencesTest = WindowsFixture;
+using namespace Qt::StringLiterals;
 
-TEST_F(NoteWindowManagerReferencesTest, TheEmbedNotePickerInsertsTheNotePickedAndCloses)
+using SlashEmbedPickerTest = WindowsFixture;
+
+namespace {
+
+EmbedNotePicker *shownEmbedPicker()
 {
-    const NoteRecord open = note(QStringLiteral("host"), {100, 200, 330, 480});
+    ContextMenuPanel *panel = shownPickerPanel();
+    return panel ? panel->findChild<EmbedNotePicker *>() : nullptr;
+}
+
+} // namespace
+
+TEST_F(SlashEmbedPickerTest, TheEmbedNotePickerInsertsTheNotePickedAndCloses)
+{
+    const NoteRecord open = note(u"host"_s, {100, 200, 330, 480});
     NoteRecord target = note(QStringLiteral("target"), {500, 200, 330, 480}, false);
     target.title = QStringLiteral("Roadmap");
     seedNotes({open, target});
     NoteWindowManager &windows = startManager();
 
-    EXPECT_EQ(windows.presentEmbedNotePicker(target.id), nullptr) << "no open editor";
-    const QPointer<EmbedNotePicker> picker = windows.presentEmbedNotePicker(open.id);
+    windows.presentSlashEmbedPicker(target.id, Rect());
+    EXPECT_FALSE(shownEmbedPicker()) << "no open editor";
+    windows.presentSlashEmbedPicker(open.id, Rect());
+    const QPointer<EmbedNotePicker> picker = shownEmbedPicker();
     ASSERT_TRUE(picker);
     QList<QUuid> offered;
     for (const EmbedNotePicker::Candidate &candidate : picker->filteredNotes())
@@ -32,7 +46,7 @@ TEST_F(NoteWindowManagerReferencesTest, TheEmbedNotePickerInsertsTheNotePickedAn
 
     picker->searchField()->setText(QStringLiteral("road"));
     picker->pickHighlighted();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shownPickerPanel());
     EXPECT_FALSE(picker) << "the picker closes";
     const QList<FloatingNoteReference> embeds = stored(open.id).floatingNoteReferences;
     ASSERT_EQ(embeds.size(), 1);
@@ -41,48 +55,56 @@ TEST_F(NoteWindowManagerReferencesTest, TheEmbedNotePickerInsertsTheNotePickedAn
     EXPECT_EQ(textView->mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Note Embed"));
 }
 
-TEST_F(NoteWindowManagerReferencesTest, ThePickerInItsPopupTakesTheArrowsShowsNumberedTitlesAndStaysOnScreen)
+TEST_F(SlashEmbedPickerTest, ThePickerTakesTheKeysListsByLastViewAndOpensBesideTheCaret)
 {
-    const NoteRecord open = note(QStringLiteral("host"), {100, 200, 330, 480});
-    const NoteRecord blankA = note(QString(), {500, 200, 330, 480}, false);
-    const NoteRecord blankB = note(QString(), {500, 200, 330, 480}, false);
-    seedNotes({open, blankA, blankB});
+    NoteRecord open = note(u"host"_s, {100, 200, 330, 480});
+    NoteRecord blankA = note(QString(), {500, 200, 330, 480}, false);
+    NoteRecord blankB = note(QString(), {500, 200, 330, 480}, false);
+    NoteRecord never = note(u"never"_s, {500, 200, 330, 480}, false);
+    never.lastViewedAt = Date::distantPast();
+    // Viewed at the same time: the identifiers' text decides.
+    if (blankA.id.toString().toUpper() > blankB.id.toString().toUpper())
+        std::swap(blankA.id, blankB.id);
+    open.lastViewedAt = Date(700000000);
+    seedNotes({never, blankB, open, blankA});
+    screens = ScreenLayout{{{Rect(0, 0, 1440, 900), Rect(0, 25, 1440, 875)}}, 0, Point(10, 10)};
     NoteWindowManager &windows = startManager();
-    // Where a click near the screen's bottom right corner would open it.
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QCursor::setPos(screen.bottomRight() - QPoint(5, 5));
 
-    const QPointer<EmbedNotePicker> picker = windows.presentEmbedNotePicker(open.id);
+    windows.presentSlashEmbedPicker(open.id, Rect(500, 300, 2, 18));
+    const QPointer<EmbedNotePicker> picker = shownEmbedPicker();
     ASSERT_TRUE(picker);
-    QWidget *popup = picker->window();
-    ASSERT_EQ(QApplication::activePopupWidget(), popup) << "shown in a popup";
-    EXPECT_TRUE(screen.contains(popup->frameGeometry())) << "whole on its screen";
+    EXPECT_EQ(ScreenSpace::fromQt(QRectF(picker->window()->geometry())), Rect(500, 324, 292, 390));
+    ASSERT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == picker->window(); }))
+        << "the panel takes the keyboard";
 
     QStringList titles;
     for (const EmbedNotePicker::Candidate &candidate : picker->filteredNotes())
         titles.append(candidate.title);
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Untitled 1"), QStringLiteral("Untitled 2")}));
+    EXPECT_EQ(titles, (QStringList{u"Untitled 1"_s, u"Untitled 2"_s, u"never"_s}));
 
-    // The keys go where the popup sends them: its focus widget, the search field.
     ASSERT_EQ(picker->highlightedID(), blankA.id);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(picker->highlightedID(), blankB.id);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_EQ(picker->highlightedID(), blankA.id);
-    popup->close();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(shownPickerPanel()) << "Escape closes it";
+    auto *textView = qobject_cast<MirvoTextView *>(windows.window(open.id)->textView());
+    EXPECT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == textView; }))
+        << "and the caret is back in the note";
+    EXPECT_TRUE(stored(open.id).floatingNoteReferences.isEmpty());
 }
 
-TEST_F(NoteWindowManagerReferencesTest, TheNewNoteRowEmbedsANewNoteThatTheCardNames)
+TEST_F(SlashEmbedPickerTest, TheNewNoteRowEmbedsANewNoteThatTheCardNames)
 {
-    const NoteRecord open = note(QStringLiteral("host"), {100, 200, 330, 480});
+    const NoteRecord open = note(u"host"_s, {100, 200, 330, 480});
     seedNotes({open});
     NoteWindowManager &windows = startManager();
-    const QPointer<EmbedNotePicker> picker = windows.presentEmbedNotePicker(open.id);
+    windows.presentSlashEmbedPicker(open.id, Rect());
+    const QPointer<EmbedNotePicker> picker = shownEmbedPicker();
     ASSERT_TRUE(picker);
-    // The popup's own activation lands before the click.
-    QCoreApplication::processEvents();
+    // The panel's own activation lands before the click.
+    ASSERT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == picker->window(); }));
     picker->newNoteRow()->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shownPickerPanel());
     EXPECT_FALSE(picker) << "the picker closes";
 
     const QList<FloatingNoteReference> embeds = stored(open.id).floatingNoteReferences;
