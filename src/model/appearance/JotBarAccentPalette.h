@@ -26,6 +26,6 @@ struct JotBarAccentPalette
 
     JotBarAccentPalette(const std::optional<QString> &accentHex,
                         const std::optional<QString> &topHex,
-                        const std::optional<QString> &bottomHex, bool isDark,
-                        bool increaseContrast, bool reduceTransparency);
+                        const std::optional<QString> &bottomHex, bool isDark, bool increaseContrast,
+                        bool reduceTransparency);
 };

@@ -10,8 +10,7 @@ bool isKeywordWordCharacter(QStringView text, const TextRange &range)
     const char32_t first = character.toUcs4().value(0);
     if (QChar::isLetter(first) || QChar::isNumber(first))
         return true;
-    return character == u"'" || character == u"\u2019" || character == u"-" ||
-           character == u"_";
+    return character == u"'" || character == u"\u2019" || character == u"-" || character == u"_";
 }
 
 namespace {

@@ -62,7 +62,7 @@ void SlashPickerRow::paintEvent(QPaintEvent *)
     titleFont.setPointSizeF(13);
     painter.setFont(titleFont);
     const QRectF titleArea = area.adjusted(8 + 18 + 9, 0, -8, 0);
-    painter.drawText(titleArea, Qt::AlignVCenter | Qt::AlignLeft,
-                     painter.fontMetrics().elidedText(text(), Qt::ElideRight,
-                                                      int(titleArea.width())));
+    painter.drawText(
+        titleArea, Qt::AlignVCenter | Qt::AlignLeft,
+        painter.fontMetrics().elidedText(text(), Qt::ElideRight, int(titleArea.width())));
 }

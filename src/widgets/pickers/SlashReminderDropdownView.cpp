@@ -27,7 +27,7 @@ SlashReminderDropdownView::SlashReminderDropdownView(
             {palette.text.toQColor(), palette.accentSelectedFill.toQColor()}, this);
         row->setFixedWidth(width);
         row->setSymbol(option == JotBarViewModel::ReminderOption::clear ? QStringLiteral("×")
-                                                                         : QStringLiteral("◷"));
+                                                                        : QStringLiteral("◷"));
         connect(row, &QAbstractButton::clicked, this, [onPick, option] { onPick(option); });
         row->onHover = [this, index] {
             if (m_nav)

@@ -12,8 +12,7 @@ class SlashReminderNav final : public QObject
 public:
     SlashReminderNav(int count, std::function<void(int)> activate, QObject *parent = nullptr)
         : QObject(parent), count(count), activate(std::move(activate))
-    {
-    }
+    {}
 
     int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int index)

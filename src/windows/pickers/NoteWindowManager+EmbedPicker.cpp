@@ -1,7 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "platform/input/GlobalPressMonitor.h"
 #include "store/NoteStore.h"
 #include "widgets/pickers/EmbedNotePicker.h"
 #include "windows/pickers/PickerScreen.h"
@@ -49,9 +48,8 @@ void NoteWindowManager::presentSlashEmbedPicker(const QUuid &noteID, const Rect 
         return;
     const QList<NoteRecord> notes = embedCandidates(m_store, noteID);
 
-    auto *picker = new SlashEmbedPicker(
-        *noteWindow, textView, m_shell.pressMonitor ? m_shell.pressMonitor : &GlobalPressMonitor::system(),
-        SlashPicker::Keyboard::Takes);
+    auto *picker = new SlashEmbedPicker(*noteWindow, textView, m_shell.pressMonitor,
+                                        SlashPicker::Keyboard::Takes);
     const QPointer<NoteWindowManager> self(this);
     const QPointer<SlashPicker> shown(picker);
     auto *view = new EmbedNotePicker(
@@ -72,6 +70,6 @@ void NoteWindowManager::presentSlashEmbedPicker(const QUuid &noteID, const Rect 
     const Rect area =
         PickerScreen::visibleArea(screens(), noteWindow->frame()).value_or(noteWindow->frame());
     placePopoverWithNote(*picker->panel(), noteID);
-    picker->present(new PickerSurface(view), SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area,
-                                                            size));
+    picker->present(new PickerSurface(view),
+                    SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area, size));
 }

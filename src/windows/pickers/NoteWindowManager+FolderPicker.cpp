@@ -2,7 +2,6 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteFolder.h"
-#include "platform/input/GlobalPressMonitor.h"
 #include "store/NoteStore.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/pickers/PickerScreen.h"
@@ -35,9 +34,8 @@ void NoteWindowManager::showSlashFolderPicker(const QUuid &noteID, const Rect &a
     if (!m_store.noteByID(noteID) || !textView)
         return;
 
-    auto *picker = new SlashFolderPickerController(
-        *noteWindow, textView, m_shell.pressMonitor ? m_shell.pressMonitor : &GlobalPressMonitor::system(),
-        SlashPicker::Keyboard::Takes);
+    auto *picker = new SlashFolderPickerController(*noteWindow, textView, m_shell.pressMonitor,
+                                                   SlashPicker::Keyboard::Takes);
     auto *model = new SlashFolderPickerModel(folderRows(m_store.preferences().folders), picker);
     model->setSelectedIndex(model->folders().isEmpty() ? 1 : 0);
     const QPointer<NoteWindowManager> self(this);
@@ -73,6 +71,6 @@ void NoteWindowManager::showSlashFolderPicker(const QUuid &noteID, const Rect &a
     const Rect area =
         PickerScreen::visibleArea(screens(), noteWindow->frame()).value_or(noteWindow->frame());
     placePopoverWithNote(*picker->panel(), noteID);
-    picker->present(new PickerSurface(view), SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area,
-                                                            size));
+    picker->present(new PickerSurface(view),
+                    SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area, size));
 }

@@ -6,7 +6,6 @@
 #include "model/appearance/NotePaperColors.h"
 #include "model/reminders/JotBarReminderOption.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/input/GlobalPressMonitor.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/pickers/SlashReminderDropdownView.h"
@@ -14,8 +13,8 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/pickers/PickerScreen.h"
 #include "windows/pickers/SlashPickerPlacement.h"
-#include "windows/placement/ScreenLayout.h"
 #include "windows/pickers/SlashReminderPicker.h"
+#include "windows/placement/ScreenLayout.h"
 #include "windows/services/TitleBadgeServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -44,8 +43,9 @@ void dropSlashReminder(NoteStore &store, const QUuid &noteID, const QUuid &remin
 void appendSlashReminder(NoteStore &store, const QUuid &noteID, const NoteReminder &reminder)
 {
     store.updateNote(noteID, [&reminder](NoteRecord &record) {
-        const bool present = std::any_of(record.reminders.cbegin(), record.reminders.cend(),
-                                         [&](const NoteReminder &r) { return r.id == reminder.id; });
+        const bool present =
+            std::any_of(record.reminders.cbegin(), record.reminders.cend(),
+                        [&](const NoteReminder &r) { return r.id == reminder.id; });
         if (!present)
             record.reminders.append(reminder);
     });
@@ -67,8 +67,7 @@ void NoteWindowManager::showSlashReminderPicker(const QUuid &noteID, const Rect 
     const bool hasReminder = !note->reminders.isEmpty();
     const QList<ReminderOption> options = JotBarViewModel::offeredOptions(hasReminder);
 
-    auto *picker = new SlashReminderPicker(
-        *noteWindow, m_shell.pressMonitor ? m_shell.pressMonitor : &GlobalPressMonitor::system());
+    auto *picker = new SlashReminderPicker(*noteWindow, m_shell.pressMonitor);
     const QPointer<NoteWindowManager> self(this);
     const QPointer<SlashPicker> shown(picker);
     const auto choose = [self, shown, noteID](ReminderOption option) {

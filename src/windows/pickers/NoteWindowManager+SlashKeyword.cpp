@@ -27,8 +27,7 @@ void NoteWindowManager::insertKeywordFromSlash(const QUuid &noteID)
             if (!pill)
                 return;
             textView->setSelectedRangeQuietly(*pill);
-            textView->setRememberedRanges(pill->length >= 1 ? std::optional(*pill)
-                                                            : std::nullopt);
+            textView->setRememberedRanges(pill->length >= 1 ? std::optional(*pill) : std::nullopt);
             textView->releaseKeywordTypingException(*pill);
             textView->keywordTypingStampException = idText;
             QTextCharFormat typing = textView->typingAttributes();

@@ -4,8 +4,7 @@
 
 SlashFolderPickerModel::SlashFolderPickerModel(QList<Folder> folders, QObject *parent)
     : QObject(parent), m_folders(std::move(folders))
-{
-}
+{}
 
 void SlashFolderPickerModel::setSelectedIndex(int index)
 {

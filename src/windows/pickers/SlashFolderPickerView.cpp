@@ -1,7 +1,7 @@
 #include "windows/pickers/SlashFolderPickerView.h"
 
-#include "windows/pickers/SlashFolderPickerModel.h"
 #include "widgets/pickers/SlashPickerRow.h"
+#include "windows/pickers/SlashFolderPickerModel.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QFrame>
@@ -45,9 +45,8 @@ SlashFolderPickerView::SlashFolderPickerView(SlashFolderPickerModel &model, QWid
         m_folderList->setFrameShape(QFrame::NoFrame);
         m_folderList->setWidgetResizable(true);
         m_folderList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_folderList->setVerticalScrollBarPolicy(folders.size() > shownFolderRows
-                                                     ? Qt::ScrollBarAsNeeded
-                                                     : Qt::ScrollBarAlwaysOff);
+        m_folderList->setVerticalScrollBarPolicy(
+            folders.size() > shownFolderRows ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         m_folderList->setFocusPolicy(Qt::NoFocus);
         m_folderList->viewport()->setAutoFillBackground(false);
         auto *content = new QWidget(m_folderList);
@@ -108,7 +107,7 @@ void SlashFolderPickerView::refresh()
         row->setHighlighted(index == m_model->selectedIndex());
         const QString own = index == m_model->newFolderRow() ? QStringLiteral("+")
                             : index == m_model->unfiledRow() ? QStringLiteral("▭")
-                                                              : QStringLiteral("▢");
+                                                             : QStringLiteral("▢");
         row->setSymbol(checked ? QStringLiteral("✓") : own);
     }
 }

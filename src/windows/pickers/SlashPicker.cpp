@@ -23,7 +23,7 @@ bool isBareEscape(const QKeyEvent &key)
 SlashPicker::SlashPicker(QWidget &noteWindow, QWidget *editor, GlobalPressMonitor *presses,
                          Keyboard keyboard)
     : m_parent(&noteWindow), m_editor(editor), m_panel(new ContextMenuPanel(&noteWindow)),
-      m_presses(presses), m_keyboard(keyboard)
+      m_presses(presses ? presses : &GlobalPressMonitor::system()), m_keyboard(keyboard)
 {
     m_panel->setAttribute(Qt::WA_TranslucentBackground);
     if (keyboard == Keyboard::Leaves) {

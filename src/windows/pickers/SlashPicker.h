@@ -21,13 +21,13 @@ class SlashPicker : public QObject
 {
     Q_OBJECT
 public:
-    enum class Keyboard
-    {
+    enum class Keyboard {
         Takes,  // the panel becomes the active window and its widgets read the keys
         Leaves, // the note window stays active; the picker reads keys before it (handleKey)
     };
 
     // The panel exists from here, so its level can be matched to the note's before it shows.
+    // Without `presses`, the display's own monitor tells of presses in other programs.
     SlashPicker(QWidget &noteWindow, QWidget *editor, GlobalPressMonitor *presses,
                 Keyboard keyboard);
     ~SlashPicker() override;

@@ -18,8 +18,7 @@ bool isZero(const Rect &rect)
 
 } // namespace
 
-Rect reminderFrame(const Rect &anchor, Point pointer, const std::optional<Rect> &visible,
-                   Size size)
+Rect reminderFrame(const Rect &anchor, Point pointer, const std::optional<Rect> &visible, Size size)
 {
     const Point at = isZero(anchor) ? pointer : Point{anchor.minX(), anchor.minY()};
     double x = at.x - reminderInset;
@@ -41,10 +40,10 @@ Rect besideCaret(const Rect &anchor, Point pointer, const Rect &area, Size size)
     double y = lowEdge - caretGap - size.height;
     if (y < area.minY())
         y = highEdge + caretGap;
-    const double placedX = std::min(area.maxX() - size.width - areaMargin,
-                                    std::max(x, area.minX() + areaMargin));
-    const double placedY = std::min(area.maxY() - size.height - areaMargin,
-                                    std::max(y, area.minY() + areaMargin));
+    const double placedX =
+        std::min(area.maxX() - size.width - areaMargin, std::max(x, area.minX() + areaMargin));
+    const double placedY =
+        std::min(area.maxY() - size.height - areaMargin, std::max(y, area.minY() + areaMargin));
     return {placedX, placedY, size.width, size.height};
 }
 

@@ -6,8 +6,7 @@
 
 SlashReminderPicker::SlashReminderPicker(QWidget &noteWindow, GlobalPressMonitor *presses)
     : SlashPicker(noteWindow, nullptr, presses, Keyboard::Leaves)
-{
-}
+{}
 
 bool SlashReminderPicker::handleKey(QKeyEvent &key)
 {

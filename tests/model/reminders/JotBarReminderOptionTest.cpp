@@ -12,8 +12,8 @@ namespace {
 
 Date at(int day, int hour, int minute, int second = 0)
 {
-    return Date::fromQDateTime(QDateTime(QDate(2026, 3, day), QTime(hour, minute, second),
-                                         QTimeZone::utc()));
+    return Date::fromQDateTime(
+        QDateTime(QDate(2026, 3, day), QTime(hour, minute, second), QTimeZone::utc()));
 }
 
 } // namespace
@@ -33,8 +33,8 @@ TEST(JotBarReminderOptionTest, EachPresetHasItsDateFromNow)
         {ReminderOption::tonight, at(10, 18, 59), at(10, 19, 0)},
         {ReminderOption::tonight, at(10, 19, 0), at(11, 19, 0)}, // not later than now
         {ReminderOption::tonight, at(10, 20, 10), at(11, 19, 0)},
-        {ReminderOption::tomorrowMorning, at(31, 23, 30), Date::fromQDateTime(QDateTime(
-                                                               QDate(2026, 4, 1), QTime(9, 0), utc))},
+        {ReminderOption::tomorrowMorning, at(31, 23, 30),
+         Date::fromQDateTime(QDateTime(QDate(2026, 4, 1), QTime(9, 0), utc))},
         {ReminderOption::pickDateTime, at(10, 10, 0), std::nullopt},
         {ReminderOption::clear, at(10, 10, 0), std::nullopt},
     };

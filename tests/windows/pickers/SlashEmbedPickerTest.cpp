@@ -1,12 +1,12 @@
 #include "ShownPickerPanel.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/NoteReferenceHosting.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "widgets/pickers/EmbedNotePicker.h"
 #include "widgets/pickers/EmbedNotePickerRow.h"
-#include "platform/desktop/ScreenSpace.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -74,8 +74,9 @@ TEST_F(SlashEmbedPickerTest, ThePickerTakesTheKeysListsByLastViewAndOpensBesideT
     const QPointer<EmbedNotePicker> picker = shownEmbedPicker();
     ASSERT_TRUE(picker);
     EXPECT_EQ(ScreenSpace::fromQt(QRectF(picker->window()->geometry())), Rect(500, 324, 292, 390));
-    ASSERT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == picker->window(); }))
-        << "the panel takes the keyboard";
+    ASSERT_TRUE(processEventsUntil([&] {
+        return QApplication::activeWindow() == picker->window();
+    })) << "the panel takes the keyboard";
 
     QStringList titles;
     for (const EmbedNotePicker::Candidate &candidate : picker->filteredNotes())
@@ -102,7 +103,8 @@ TEST_F(SlashEmbedPickerTest, TheNewNoteRowEmbedsANewNoteThatTheCardNames)
     const QPointer<EmbedNotePicker> picker = shownEmbedPicker();
     ASSERT_TRUE(picker);
     // The panel's own activation lands before the click.
-    ASSERT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == picker->window(); }));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return QApplication::activeWindow() == picker->window(); }));
     picker->newNoteRow()->click();
     EXPECT_FALSE(shownPickerPanel());
     EXPECT_FALSE(picker) << "the picker closes";

@@ -12,7 +12,9 @@ struct Picker
 {
     Picker()
     {
-        model.isMember = [this](const QUuid &id) { return in.contains(id); };
+        model.isMember = [this](const QUuid &id) {
+            return in.contains(id);
+        };
         model.onToggle = [this](const QUuid &id, bool wasMember) {
             calls << (wasMember ? u"out " : u"in ") + name(id);
             if (wasMember)
@@ -20,9 +22,15 @@ struct Picker
             else
                 in.insert(id);
         };
-        model.onClear = [this] { calls << u"clear"_s; };
-        model.onNewFolder = [this] { calls << u"new"_s; };
-        model.onDismiss = [this] { calls << u"dismiss"_s; };
+        model.onClear = [this] {
+            calls << u"clear"_s;
+        };
+        model.onNewFolder = [this] {
+            calls << u"new"_s;
+        };
+        model.onDismiss = [this] {
+            calls << u"dismiss"_s;
+        };
     }
     QString name(const QUuid &id) const
     {
@@ -65,8 +73,7 @@ TEST(SlashFolderPickerModelTest, TheActionRowsCloseThePickerFirst)
     picker.in.insert(picker.c);
     picker.model.activate(3);
     picker.model.activate(4);
-    EXPECT_EQ(picker.calls,
-              (QStringList{u"dismiss"_s, u"clear"_s, u"dismiss"_s, u"new"_s}));
+    EXPECT_EQ(picker.calls, (QStringList{u"dismiss"_s, u"clear"_s, u"dismiss"_s, u"new"_s}));
     picker.calls.clear();
     picker.in.clear();
     picker.model.activate(3);

@@ -2,8 +2,8 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/desktop/ScreenSpace.h"
-#include "windows/pickers/SlashFolderPickerView.h"
 #include "widgets/pickers/SlashPickerRow.h"
+#include "windows/pickers/SlashFolderPickerView.h"
 
 #include <QtTest/QTest>
 
@@ -22,7 +22,8 @@ protected:
         AppPreferences preferences = store->preferences();
         const QStringList names{u"Work"_s, u"Home"_s, u"Archive"_s};
         for (int index = 0; index < count; ++index)
-            preferences.folders.append({QUuid::createUuid(), names.value(index, u"F%1"_s.arg(index))});
+            preferences.folders.append(
+                {QUuid::createUuid(), names.value(index, u"F%1"_s.arg(index))});
         store->setPreferences(preferences);
         return windows;
     }
@@ -65,8 +66,8 @@ TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToT
     QStringList titles;
     for (const SlashPickerRow *row : view->rows())
         titles << row->text();
-    EXPECT_EQ(titles, (QStringList{u"Archive"_s, u"Home"_s, u"Work"_s, u"Unfiled"_s,
-                                   u"New Folder…"_s}));
+    EXPECT_EQ(titles,
+              (QStringList{u"Archive"_s, u"Home"_s, u"Work"_s, u"Unfiled"_s, u"New Folder…"_s}));
     QTest::mouseClick(view->rows().at(2), Qt::LeftButton);
     EXPECT_EQ(stored(edited.id).folderIDs, QSet<QUuid>{folderNamed(u"Work"_s)});
     ASSERT_EQ(shownPickerPanel(), panel) << "a folder click keeps it open";
@@ -76,7 +77,8 @@ TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToT
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_TRUE(stored(edited.id).folderIDs.isEmpty()) << "Unfiled takes it out of every folder";
     EXPECT_FALSE(shownPickerPanel()) << "and closes";
-    EXPECT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == textView(windows); }));
+    EXPECT_TRUE(
+        processEventsUntil([&] { return QApplication::focusWidget() == textView(windows); }));
 
     windows.showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     view = viewIn(shownPickerPanel());
@@ -85,8 +87,9 @@ TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToT
     QTest::mouseClick(view->rows().at(0), Qt::LeftButton);
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_FALSE(shownPickerPanel());
-    EXPECT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == textView(windows); }))
-        << "Escape puts the caret back in the text";
+    EXPECT_TRUE(processEventsUntil([&] {
+        return QApplication::focusWidget() == textView(windows);
+    })) << "Escape puts the caret back in the text";
     EXPECT_EQ(stored(edited.id).folderIDs, QSet<QUuid>{folderNamed(u"Archive"_s)});
 }
 

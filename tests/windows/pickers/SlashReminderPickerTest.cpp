@@ -27,7 +27,8 @@ protected:
     }
     bool noteKeepsTheKeyboard() const
     {
-        return QApplication::focusWidget() == text && QApplication::activeWindow() == text->window();
+        return QApplication::focusWidget() == text &&
+               QApplication::activeWindow() == text->window();
     }
     static SlashReminderDropdownView *dropdown()
     {
