@@ -32,6 +32,9 @@ class AttachmentIntakeServices;
 class CrashReportSource;
 struct DeletedNoteEntry;
 class ContextMenuPanel;
+namespace JotBarViewModel {
+enum class ReminderOption : int;
+}
 class ContextPopoverPresenter;
 class PhoneMessenger;
 class GlobalPressMonitor;
@@ -41,7 +44,6 @@ class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
 class JotDoubleTapMonitor;
 class LinkOpener;
-class EmbedNotePicker;
 class AttributedText;
 class FileExistenceCache;
 class QUrl;
@@ -650,9 +652,23 @@ public:
     void insertDivider(const QUuid &noteID);
     // A new floating checklist in the look of the checklist defaults, its first row in editing.
     void insertChecklist(const QUuid &noteID);
-    // The embed-note picker beside the pointer: the note picked, or a new one, becomes an
-    // embed of the note, and the picker closes. None when the note has no open editor.
-    EmbedNotePicker *presentEmbedNotePicker(const QUuid &noteID);
+    // The pickers that open at a note's caret (windows/pickers/). `anchor` is the caret's
+    // rectangle in design screen space; the zero rectangle opens the picker at the pointer.
+    // None opens without the note's window and text view. The folder picker files the note in
+    // and out of folders, the embed picker embeds another note or a new one.
+    void showSlashFolderPicker(const QUuid &noteID, const Rect &anchor);
+    void presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor);
+    // The quick reminder choices under the caret, in the note's colours; the note keeps the
+    // keyboard. The choice goes to applySlashReminderOption once the dropdown has closed.
+    void showSlashReminderPicker(const QUuid &noteID, const Rect &anchor);
+    // A preset adds a note-wide reminder ("Add Reminder"), refused when it duplicates one;
+    // "Pick date & time…" opens the note's reminder panel; "Clear reminder" deletes them all.
+    void applySlashReminderOption(JotBarViewModel::ReminderOption option, const QUuid &noteID);
+    // Another reminder of the note with the same anchor and repetition, due in the same minute.
+    bool isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate) const;
+    // The selection, else the word at the caret, becomes a keyword pill; with neither, a
+    // selected "keyword" pill is put at the caret for typing to replace.
+    void insertKeywordFromSlash(const QUuid &noteID);
     // A 200 × 100 text box at a free spot of the note's visible text, selected; one undo step.
     void insertTextBox(const QUuid &noteID);
     // Where a new floating object of the size goes: a free spot in the visible part of the

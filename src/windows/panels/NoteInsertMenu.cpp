@@ -82,7 +82,8 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
     add(menu, tr("Insert Video…"), &M::insertVideo);
     add(menu, tr("Insert Folder…"), &M::insertFolderShortcut);
     add(menu, tr("Insert Emoji"), [](M &m, const QUuid &id) { m.presentEmojiPicker(id, false); });
-    add(menu, tr("Embed Note…"), [](M &m, const QUuid &id) { m.presentEmbedNotePicker(id); });
+    add(menu, tr("Embed Note…"),
+        [](M &m, const QUuid &id) { m.presentSlashEmbedPicker(id, Rect()); });
     add(menu, tr("Insert Link…"), &M::insertLink);
 
     // Inline items at the caret, and a table read from a file.
