@@ -22,91 +22,140 @@ void NoteWindowManager::performSlashAction(const InsertCommandAction &action, co
                                            const Rect &anchor)
 {
     using Verb = InsertCommandAction::Verb;
-    std::visit(
-        Overloaded{
-            [&](InsertButtonID button) { performInsertButton(button, noteID); },
-            [&](FloatingShapeKind kind) { insertShape(noteID, kind); },
-            [&](FloatingTableTemplate table) { insertTable(noteID, table); },
-            [&](NoteWindowBehavior behavior) { toggleWindowBehavior(behavior, noteID); },
-            [&](NoteQuickAction quick) { performNoteQuickAction(quick, noteID, anchor); },
-            [&](Verb verb) {
-                // The calculation templates follow the switch as it is at this moment.
-                const bool smartCalc = m_store.preferences().smartCalcEnabled;
-                switch (verb) {
-                case Verb::checklist:
-                    insertChecklist(noteID);
-                    break;
-                case Verb::smartCalcTemplate:
-                    if (smartCalc)
-                        insertSmartCalc(noteID);
-                    break;
-                case Verb::timeTemplate:
-                    if (smartCalc)
-                        insertTimeList(noteID);
-                    break;
-                case Verb::noteEmbedMenu:
-                    SlashPickersPending::presentSlashEmbedPicker(*this, noteID, anchor);
-                    break;
-                case Verb::stackAllOpenNotes:
-                    stackVisibleNotes();
-                    break;
-                case Verb::fileToFolder:
-                    SlashPickersPending::showSlashFolderPicker(*this, noteID, anchor);
-                    break;
-                case Verb::collapse:
-                    collapseNoteFromSlash(noteID);
-                    break;
-                case Verb::openPreferences:
-                    if (openPreferencesAction)
-                        openPreferencesAction();
-                    break;
-                case Verb::openLibrary:
-                    if (m_shell.openLibrary)
-                        m_shell.openLibrary();
-                    break;
-                case Verb::sendToPhone:
-                    sendNoteToPhone(noteID);
-                    break;
-                case Verb::exportMenu:
-                    showSlashExportMenu(noteID, anchor);
-                    break;
-                }
-            },
-        },
-        action.value);
+    std::visit(Overloaded{
+                   [&](InsertButtonID button) { performInsertButton(button, noteID); },
+                   [&](FloatingShapeKind kind) { insertShape(noteID, kind); },
+                   [&](FloatingTableTemplate table) { insertTable(noteID, table); },
+                   [&](NoteWindowBehavior behavior) { toggleWindowBehavior(behavior, noteID); },
+                   [&](NoteQuickAction quick) { performNoteQuickAction(quick, noteID, anchor); },
+                   [&](Verb verb) {
+                       // The calculation templates follow the switch as it is at this moment.
+                       const bool smartCalc = m_store.preferences().smartCalcEnabled;
+                       switch (verb) {
+                       case Verb::checklist:
+                           insertChecklist(noteID);
+                           break;
+                       case Verb::smartCalcTemplate:
+                           if (smartCalc)
+                               insertSmartCalc(noteID);
+                           break;
+                       case Verb::timeTemplate:
+                           if (smartCalc)
+                               insertTimeList(noteID);
+                           break;
+                       case Verb::noteEmbedMenu:
+                           SlashPickersPending::presentSlashEmbedPicker(*this, noteID, anchor);
+                           break;
+                       case Verb::stackAllOpenNotes:
+                           stackVisibleNotes();
+                           break;
+                       case Verb::fileToFolder:
+                           SlashPickersPending::showSlashFolderPicker(*this, noteID, anchor);
+                           break;
+                       case Verb::collapse:
+                           collapseNoteFromSlash(noteID);
+                           break;
+                       case Verb::openPreferences:
+                           if (openPreferencesAction)
+                               openPreferencesAction();
+                           break;
+                       case Verb::openLibrary:
+                           if (m_shell.openLibrary)
+                               m_shell.openLibrary();
+                           break;
+                       case Verb::sendToPhone:
+                           sendNoteToPhone(noteID);
+                           break;
+                       case Verb::exportMenu:
+                           showSlashExportMenu(noteID, anchor);
+                           break;
+                       }
+                   },
+               },
+               action.value);
 }
 
 void NoteWindowManager::performInsertButton(InsertButtonID button, const QUuid &noteID)
 {
     switch (button) {
-    case InsertButtonID::Checklist: insertChecklist(noteID); break;
-    case InsertButtonID::Bullets: insertListMarker(noteID, bulletMarker); break;
-    case InsertButtonID::Numbered: insertListMarker(noteID, numberedMarker); break;
-    case InsertButtonID::TextBox: insertTextBox(noteID); break;
+    case InsertButtonID::Checklist:
+        insertChecklist(noteID);
+        break;
+    case InsertButtonID::Bullets:
+        insertListMarker(noteID, bulletMarker);
+        break;
+    case InsertButtonID::Numbered:
+        insertListMarker(noteID, numberedMarker);
+        break;
+    case InsertButtonID::TextBox:
+        insertTextBox(noteID);
+        break;
     case InsertButtonID::NoteEmbed:
         SlashPickersPending::presentSlashEmbedPicker(*this, noteID, Rect{});
         break;
-    case InsertButtonID::Table: insertTable(noteID, FloatingTableTemplate::blank2x2); break;
-    case InsertButtonID::Footnote: insertFootnote(noteID); break;
-    case InsertButtonID::Divider: insertDivider(noteID); break;
-    case InsertButtonID::File: insertFile(noteID); break;
-    case InsertButtonID::CodeBlock: insertCodeBlock(noteID, false); break;
-    case InsertButtonID::TextBlock: insertCodeBlock(noteID, true); break;
-    case InsertButtonID::Link: insertLink(noteID); break;
-    case InsertButtonID::Path: insertFolderShortcut(noteID); break;
-    case InsertButtonID::Image: insertImage(noteID); break;
-    case InsertButtonID::Video: insertVideo(noteID); break;
-    case InsertButtonID::Shape: insertShape(noteID, FloatingShapeKind::rectangle); break;
-    case InsertButtonID::Emoji: presentEmojiPicker(noteID, false); break;
-    case InsertButtonID::Clicker: insertClicker(noteID); break;
-    case InsertButtonID::Progress: insertProgress(noteID); break;
-    case InsertButtonID::FocusTimer: insertFocusTimer(noteID); break;
-    case InsertButtonID::MindMap: insertMindMap(noteID); break;
-    case InsertButtonID::Tally: insertTally(noteID); break;
-    case InsertButtonID::Countdown: insertCountdown(noteID); break;
-    case InsertButtonID::Shortcut: insertShortcut(noteID); break;
-    case InsertButtonID::Rating: insertRating(noteID); break;
-    case InsertButtonID::Keyword: SlashPickersPending::insertKeywordFromSlash(*this, noteID); break;
+    case InsertButtonID::Table:
+        insertTable(noteID, FloatingTableTemplate::blank2x2);
+        break;
+    case InsertButtonID::Footnote:
+        insertFootnote(noteID);
+        break;
+    case InsertButtonID::Divider:
+        insertDivider(noteID);
+        break;
+    case InsertButtonID::File:
+        insertFile(noteID);
+        break;
+    case InsertButtonID::CodeBlock:
+        insertCodeBlock(noteID, false);
+        break;
+    case InsertButtonID::TextBlock:
+        insertCodeBlock(noteID, true);
+        break;
+    case InsertButtonID::Link:
+        insertLink(noteID);
+        break;
+    case InsertButtonID::Path:
+        insertFolderShortcut(noteID);
+        break;
+    case InsertButtonID::Image:
+        insertImage(noteID);
+        break;
+    case InsertButtonID::Video:
+        insertVideo(noteID);
+        break;
+    case InsertButtonID::Shape:
+        insertShape(noteID, FloatingShapeKind::rectangle);
+        break;
+    case InsertButtonID::Emoji:
+        presentEmojiPicker(noteID, false);
+        break;
+    case InsertButtonID::Clicker:
+        insertClicker(noteID);
+        break;
+    case InsertButtonID::Progress:
+        insertProgress(noteID);
+        break;
+    case InsertButtonID::FocusTimer:
+        insertFocusTimer(noteID);
+        break;
+    case InsertButtonID::MindMap:
+        insertMindMap(noteID);
+        break;
+    case InsertButtonID::Tally:
+        insertTally(noteID);
+        break;
+    case InsertButtonID::Countdown:
+        insertCountdown(noteID);
+        break;
+    case InsertButtonID::Shortcut:
+        insertShortcut(noteID);
+        break;
+    case InsertButtonID::Rating:
+        insertRating(noteID);
+        break;
+    case InsertButtonID::Keyword:
+        SlashPickersPending::insertKeywordFromSlash(*this, noteID);
+        break;
     }
 }
 
@@ -123,12 +172,18 @@ bool NoteWindowManager::canPerformSlashAction(const InsertCommandAction &action)
                                                    : true;
     if (const auto *verb = std::get_if<Verb>(&action.value)) {
         switch (*verb) {
-        case Verb::stackAllOpenNotes: return canStackVisibleNotes();
-        case Verb::collapse: return bool(m_shell.peekNote);
-        case Verb::openPreferences: return bool(openPreferencesAction);
-        case Verb::openLibrary: return bool(m_shell.openLibrary);
-        case Verb::exportMenu: return bool(exportNote);
-        default: return true;
+        case Verb::stackAllOpenNotes:
+            return canStackVisibleNotes();
+        case Verb::collapse:
+            return bool(m_shell.peekNote);
+        case Verb::openPreferences:
+            return bool(openPreferencesAction);
+        case Verb::openLibrary:
+            return bool(m_shell.openLibrary);
+        case Verb::exportMenu:
+            return bool(exportNote);
+        default:
+            return true;
         }
     }
     return true;

@@ -108,8 +108,8 @@ void NoteWindowManager::showSlashExportMenu(const QUuid &noteID, const Rect &anc
     QMenu *menu = makeSlashExportMenu(noteID);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The caret's lower corner, else the pointer.
-    std::optional<Point> at = anchor == Rect{} ? GlobalPointer::system().location()
-                                               : Point{anchor.minX(), anchor.minY()};
+    std::optional<Point> at =
+        anchor == Rect{} ? GlobalPointer::system().location() : Point{anchor.minX(), anchor.minY()};
     menu->popup(at ? ScreenSpace::toQt(*at).toPoint() : QCursor::pos());
 }
 

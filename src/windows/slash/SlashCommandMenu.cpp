@@ -30,16 +30,15 @@ void SlashCommandMenu::addCatalogue(QMenu &menu, NoteWindowManager &manager, con
     for (const InsertCommand &command : InsertCommand::catalogue()) {
         QAction *row = menu.addAction(command.localizedTitle());
         row->setEnabled(manager.canPerformSlashAction(command.action));
-        QObject::connect(row, &QAction::triggered, &manager,
-                         [owner, noteID, action = command.action] {
-                             QMetaObject::invokeMethod(
-                                 owner.data(),
-                                 [owner, noteID, action] {
-                                     if (owner)
-                                         owner->performSlashAction(
-                                             action, noteID, caretAnchor(*owner, noteID));
-                                 },
-                                 Qt::QueuedConnection);
-                         });
+        QObject::connect(
+            row, &QAction::triggered, &manager, [owner, noteID, action = command.action] {
+                QMetaObject::invokeMethod(
+                    owner.data(),
+                    [owner, noteID, action] {
+                        if (owner)
+                            owner->performSlashAction(action, noteID, caretAnchor(*owner, noteID));
+                    },
+                    Qt::QueuedConnection);
+            });
     }
 }

@@ -8,7 +8,6 @@
 
 #include <QtGui/QUndoStack>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -34,8 +33,12 @@ protected:
         record = note(u"host"_s, {100, 200, 330, 480});
         seedNotes({record});
         adjustShell = [this](NoteWindowManager::Shell &shell) {
-            shell.openLibrary = [this] { shellCalls.append(u"library"_s); };
-            shell.stackVisibleNotes = [this] { shellCalls.append(u"stack"_s); };
+            shell.openLibrary = [this] {
+                shellCalls.append(u"library"_s);
+            };
+            shell.stackVisibleNotes = [this] {
+                shellCalls.append(u"stack"_s);
+            };
             shell.peekNote = [this](const std::optional<QUuid> &id, bool) {
                 shellCalls.append(id == record.id ? u"peek"_s : u"peek other"_s);
             };
@@ -64,22 +67,59 @@ protected:
 TEST_F(SlashActionsTest, EachInsertingEntryAddsItsObjectAsOneUndoStep)
 {
     using Count = qsizetype (*)(const NoteRecord &);
-    const auto shapes = [](const NoteRecord &n) { return n.floatingShapes.size(); };
-    const auto codeBlocks = [](const NoteRecord &n) { return n.floatingCodeBlocks.size(); };
+    const auto shapes = [](const NoteRecord &n) {
+        return n.floatingShapes.size();
+    };
+    const auto codeBlocks = [](const NoteRecord &n) {
+        return n.floatingCodeBlocks.size();
+    };
     const QList<std::pair<QString, Count>> cases{
-        {u"checklist"_s, [](const NoteRecord &n) { return n.floatingChecklists.size(); }},
-        {u"textBox"_s, [](const NoteRecord &n) { return n.floatingTextBoxes.size(); }},
-        {u"table"_s, [](const NoteRecord &n) { return n.floatingTables.size(); }},
-        {u"footnote"_s, [](const NoteRecord &n) { return n.inlineFootnotes.size(); }},
-        {u"divider"_s, [](const NoteRecord &n) { return n.floatingDividers.size(); }},
+        {u"checklist"_s,
+         [](const NoteRecord &n) {
+             return n.floatingChecklists.size();
+         }},
+        {u"textBox"_s,
+         [](const NoteRecord &n) {
+             return n.floatingTextBoxes.size();
+         }},
+        {u"table"_s,
+         [](const NoteRecord &n) {
+             return n.floatingTables.size();
+         }},
+        {u"footnote"_s,
+         [](const NoteRecord &n) {
+             return n.inlineFootnotes.size();
+         }},
+        {u"divider"_s,
+         [](const NoteRecord &n) {
+             return n.floatingDividers.size();
+         }},
         {u"code"_s, codeBlocks},
         {u"text"_s, codeBlocks},
-        {u"clicker"_s, [](const NoteRecord &n) { return n.floatingClickers.size(); }},
-        {u"mindmap"_s, [](const NoteRecord &n) { return n.floatingMindMaps.size(); }},
-        {u"timer"_s, [](const NoteRecord &n) { return n.floatingFocusTimers.size(); }},
-        {u"tally"_s, [](const NoteRecord &n) { return n.inlineTallies.size(); }},
-        {u"rating"_s, [](const NoteRecord &n) { return n.inlineRatings.size(); }},
-        {u"shortcut"_s, [](const NoteRecord &n) { return n.floatingShortcuts.size(); }},
+        {u"clicker"_s,
+         [](const NoteRecord &n) {
+             return n.floatingClickers.size();
+         }},
+        {u"mindmap"_s,
+         [](const NoteRecord &n) {
+             return n.floatingMindMaps.size();
+         }},
+        {u"timer"_s,
+         [](const NoteRecord &n) {
+             return n.floatingFocusTimers.size();
+         }},
+        {u"tally"_s,
+         [](const NoteRecord &n) {
+             return n.inlineTallies.size();
+         }},
+        {u"rating"_s,
+         [](const NoteRecord &n) {
+             return n.inlineRatings.size();
+         }},
+        {u"shortcut"_s,
+         [](const NoteRecord &n) {
+             return n.floatingShortcuts.size();
+         }},
         {u"shape.rectangle"_s, shapes},
         {u"shape.rounded"_s, shapes},
         {u"shape.ellipse"_s, shapes},
@@ -222,7 +262,9 @@ TEST_F(SlashActionsTest, UnfavoritingEveryNoteIsOneStepThatUndoAndRedoAlternate)
 TEST_F(SlashActionsTest, ShellEntriesRunTheirHooksAndCollapsePeeksWithoutTheSpring)
 {
     int preferencesOpened = 0;
-    manager->openPreferencesAction = [&] { ++preferencesOpened; };
+    manager->openPreferencesAction = [&] {
+        ++preferencesOpened;
+    };
     perform(u"preferences"_s);
     perform(u"library"_s);
     perform(u"stack"_s);
@@ -251,10 +293,10 @@ TEST_F(SlashActionsTest, ExportItemsCallTheirOwnFormatAndAreGreyedWithoutExports
     std::unique_ptr<QMenu> menu(manager->makeSlashExportMenu(record.id));
     for (QAction *item : menu->actions())
         item->trigger();
-    EXPECT_EQ(exported, (QList<std::pair<QUuid, NoteExportFormat>>{
-                            {record.id, NoteExportFormat::pdf},
-                            {record.id, NoteExportFormat::markdown},
-                            {record.id, NoteExportFormat::png}}));
+    EXPECT_EQ(exported,
+              (QList<std::pair<QUuid, NoteExportFormat>>{{record.id, NoteExportFormat::pdf},
+                                                         {record.id, NoteExportFormat::markdown},
+                                                         {record.id, NoteExportFormat::png}}));
 
     QAction stray(u"Other"_s);
     stray.setData(42);
@@ -268,10 +310,7 @@ TEST_F(SlashActionsTest, ThePanelInsertMenuEndsWithTheCatalogueGreyedWhereItCann
     manager->presentContextPopoverCentered(record.id, false);
     QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(record.id);
     ASSERT_TRUE(panel);
-    QMenu *insert = nullptr;
-    for (QPushButton *button : panel->findChildren<QPushButton *>())
-        if (button->text() == u"Insert"_s)
-            insert = button->menu();
+    QMenu *insert = buttonMenu(*panel, u"Insert"_s);
     ASSERT_TRUE(insert);
     const QList<QAction *> rows = insert->actions();
     const QList<InsertCommand> &catalogue = InsertCommand::catalogue();
@@ -287,8 +326,43 @@ TEST_F(SlashActionsTest, ThePanelInsertMenuEndsWithTheCatalogueGreyedWhereItCann
                                    u"phone"_s, u"export"_s}));
 
     // A row acts once the menu has closed, on the note.
-    rows[first + catalogue.indexOf(*std::ranges::find(catalogue, u"favorite"_s,
-                                                      &InsertCommand::id))]
+    rows[first +
+         catalogue.indexOf(*std::ranges::find(catalogue, u"favorite"_s, &InsertCommand::id))]
         ->trigger();
     EXPECT_TRUE(processEventsUntil([&] { return stored(record.id).isPinned; }));
+}
+
+TEST_F(SlashActionsTest, TextCommandsRunOnTheRememberedRangeOrNotAtAll)
+{
+    MirvoTextView *view = textView();
+    ASSERT_TRUE(view);
+    view->setPlainText(u"hello world"_s);
+    view->setSelectedRangeQuietly({11, 0});
+    const QList<std::pair<TextRange, std::optional<TextRange>>> cases{
+        {{0, 5}, TextRange{0, 5}},
+        // The text was shortened meanwhile: the command runs on what is selected.
+        {{6, 20}, std::nullopt},
+    };
+    for (const auto &[remembered, restored] : cases) {
+        view->setExternalFormattingRange(remembered);
+        std::optional<TextRange> ranOn;
+        manager->focusNoteTextAndRun(record.id,
+                                     [&](MirvoTextView &v) { ranOn = v.selectedRange(); });
+        EXPECT_FALSE(ranOn) << "the command waits for the next turn";
+        ASSERT_TRUE(processEventsUntil([&] {
+            scheduler.runDue();
+            return ranOn.has_value();
+        }));
+        EXPECT_EQ(*ranOn, restored.value_or(TextRange{11, 0}));
+        view->setSelectedRangeQuietly({11, 0});
+    }
+
+    int runs = 0;
+    const auto count = [&](MirvoTextView &, TextRange) {
+        ++runs;
+    };
+    manager->applyToSelection(record.id, count);
+    view->setSelectedRangeQuietly({0, 5});
+    manager->applyToSelection(record.id, count);
+    EXPECT_EQ(runs, 1) << "an empty selection runs nothing";
 }
