@@ -6,7 +6,6 @@
 #include "store/NoteStore.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/panels/NoteInsertMenu.h"
-#include "windows/slash/SlashCommandMenu.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QMenu>
@@ -108,9 +107,7 @@ void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &
     });
     contextPanelButton(*panel, tr("Close"), [this, noteID] { closeNote(noteID, true, true); });
     // Until the insert grid exists, the objects a note can insert from here.
-    QMenu *insertMenu = NoteInsertMenu::make(*this, noteID, panel);
-    SlashCommandMenu::addCatalogue(*insertMenu, *this, noteID);
-    addInsertMenuButton(*panel, insertMenu,
+    addInsertMenuButton(*panel, NoteInsertMenu::make(*this, noteID, panel),
                         [this, noteID] { closeContextPopover(noteID, false, false); });
     contextPanelButton(*panel, tr("Insert Text Box"), [this, noteID] { insertTextBox(noteID); });
     contextPanelButton(*panel, tr("Insert Checklist"), [this, noteID] { insertChecklist(noteID); });

@@ -23,7 +23,8 @@ xdotool key End
 e2e_open_note_panel "$note" 60 300
 e2e_open_popup e2e_click_open_panel_button 4
 before=$(e2e_visible_windows)
-xdotool key --delay 120 Up Return
+# Twelve up from the bottom, as in insert_catalogue_test.sh.
+xdotool key --delay 120 $(printf 'Up %.0s' $(seq 12)) Return
 e2e_wait_for 'picker=$(e2e_windows_other_than "$before" | head -n 1); [ -n "$picker" ]' ||
     e2e_fail "File to Folder opened no picker"
 read -r note_x note_y _ _ <<<"$(e2e_window_geometry "$note")"

@@ -305,7 +305,7 @@ TEST_F(SlashActionsTest, ExportItemsCallTheirOwnFormatAndAreGreyedWithoutExports
     EXPECT_EQ(exported.size(), 3) << "an item without a target is ignored";
 }
 
-TEST_F(SlashActionsTest, ThePanelInsertMenuEndsWithTheCatalogueGreyedWhereItCannotRun)
+TEST_F(SlashActionsTest, ThePanelInsertMenuListsTheCatalogueGreyedWhereItCannotRun)
 {
     manager->presentContextPopoverCentered(record.id, false);
     QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(record.id);
@@ -314,8 +314,10 @@ TEST_F(SlashActionsTest, ThePanelInsertMenuEndsWithTheCatalogueGreyedWhereItCann
     ASSERT_TRUE(insert);
     const QList<QAction *> rows = insert->actions();
     const QList<InsertCommand> &catalogue = InsertCommand::catalogue();
-    ASSERT_GE(rows.size(), catalogue.size());
-    const qsizetype first = rows.size() - catalogue.size();
+    const qsizetype first = std::ranges::find(rows, catalogue.first().localizedTitle(),
+                                              &QAction::text) -
+                            rows.begin();
+    ASSERT_LE(first + catalogue.size(), rows.size());
     QStringList greyed;
     for (qsizetype i = 0; i < catalogue.size(); ++i) {
         EXPECT_EQ(rows[first + i]->text(), catalogue[i].localizedTitle());
