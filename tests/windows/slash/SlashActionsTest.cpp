@@ -314,9 +314,8 @@ TEST_F(SlashActionsTest, ThePanelInsertMenuListsTheCatalogueGreyedWhereItCannotR
     ASSERT_TRUE(insert);
     const QList<QAction *> rows = insert->actions();
     const QList<InsertCommand> &catalogue = InsertCommand::catalogue();
-    const qsizetype first = std::ranges::find(rows, catalogue.first().localizedTitle(),
-                                              &QAction::text) -
-                            rows.begin();
+    const qsizetype first =
+        std::ranges::find(rows, catalogue.first().localizedTitle(), &QAction::text) - rows.begin();
     ASSERT_LE(first + catalogue.size(), rows.size());
     QStringList greyed;
     for (qsizetype i = 0; i < catalogue.size(); ++i) {
