@@ -84,6 +84,14 @@ class QWidget;
 class RecentlyDeletedStore;
 class Scheduler;
 class QMenu;
+class QAction;
+class QUndoStack;
+struct InsertCommandAction;
+enum class NoteWindowBehavior;
+enum class NoteQuickAction;
+enum class NoteExportFormat;
+enum class ListKind;
+struct TextRange;
 class StackController;
 class ShortcutsBridge;
 class NewFolderPrompt;
@@ -646,6 +654,49 @@ public:
     // "Insert Sticker", bordered and wrapped as the picker's switches say.
     void insertSticker(const QString &picked, const QUuid &noteID);
 
+    // The insert catalogue's commands (src/windows/slash/). `anchor` is the caret in screen
+    // space; the zero rectangle places pickers and menus at the pointer. Every target looks
+    // the note up itself and does nothing without it.
+    void performSlashAction(const InsertCommandAction &action, const QUuid &noteID,
+                            const Rect &anchor);
+    void performInsertButton(InsertButtonID button, const QUuid &noteID);
+    // Whether choosing the action can do anything on this desktop now.
+    bool canPerformSlashAction(const InsertCommandAction &action) const;
+    // Window behaviours and note actions; a stacked note's behaviour flips its whole stack.
+    void toggleWindowBehavior(NoteWindowBehavior behavior, const QUuid &noteID);
+    void performNoteQuickAction(NoteQuickAction action, const QUuid &noteID, const Rect &anchor);
+    void collapseNoteFromSlash(const QUuid &noteID);
+    // The PDF, Markdown and PNG items at the anchor; each hands its target to
+    // handleSlashExportItem. Items stay greyed while exportNote is unset.
+    void showSlashExportMenu(const QUuid &noteID, const Rect &anchor);
+    QMenu *makeSlashExportMenu(const QUuid &noteID);
+    void handleSlashExportItem(const QAction *item);
+    std::function<void(const QUuid &noteID, NoteExportFormat format)> exportNote;
+    // The folder picker's clear action: the note leaves every folder.
+    void clearNoteFolders(const QUuid &noteID);
+
+    // Favourites and floating (+Favorites.cpp). A favourite is the record's isPinned; a note is
+    // never floating and glued at once.
+    void setNoteFavorite(const QUuid &noteID, bool favorite, bool reveal);
+    // One "Unfavorite" step on `undo` when given; Undo and Redo alternate without limit.
+    void unfavoriteAllNotes(QUndoStack *undo);
+    void setNotesFavorite(const QList<QUuid> &noteIDs, bool favorite, QUndoStack *undo);
+    bool hasFavoriteNotes() const;
+    void setNoteFloating(const QUuid &noteID, bool floating);
+    static constexpr double favoriteRevealSeconds = 0.22;
+
+    // List and format commands on the note's text (+ListActions.cpp).
+    static inline const QString checklistMarker = QStringLiteral("\u25EF\u00A0");
+    void applyListKind(const QUuid &noteID, std::optional<ListKind> kind);
+    void applyListMarker(const QUuid &noteID, const QString &marker);
+    void insertListMarker(const QUuid &noteID, const QString &marker);
+    void applyToSelection(const QUuid &noteID,
+                          const std::function<void(MirvoTextView &, TextRange)> &command);
+    // Brings the note forward unless its popover holds the keys, then on the next turn restores
+    // the formatting target range and runs the command.
+    void focusNoteTextAndRun(const QUuid &noteID,
+                             const std::function<void(MirvoTextView &)> &command);
+
     // Floating objects (NoteWindowManager+Objects.cpp).
     // A full-width divider at the first free place of the note's visible text; one undo step.
     // Nothing happens when the note has no open editor.
@@ -1179,6 +1230,8 @@ public:
     // "Glue to Desktop" chosen in the popover, applied once it has closed.
     QHash<QUuid, bool> pendingGlueState;
     void applyPendingGlueState(const QUuid &noteID, bool glued);
+    // The popover's "Glue to Desktop": flips what its close will apply.
+    void recordPendingGlueToggle(const QUuid &noteID);
     OnboardingTour &tour() const { return onboardingTour(); }
 
     // What a note's resize corner asks of the manager (NoteWindowManager+ResizeCorner.cpp):

@@ -3,6 +3,7 @@
 #include "model/insert/InsertCommand.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/slash/SlashCommandMenu.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -73,6 +74,9 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
     add(menu, tr("Insert Footnote"), &M::insertFootnote);
     add(menu, tr("Insert Smart Calc"), &M::insertSmartCalc);
     add(menu, tr("Insert Time List"), &M::insertTimeList);
+
+    // The whole catalogue between the rows that go into the text and those that ask first.
+    SlashCommandMenu::addCatalogue(*menu, manager, noteID);
 
     // These ask first: a date, a file, folder or note, the picker, an address.
     menu->addSeparator();
