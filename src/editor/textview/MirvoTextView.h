@@ -3,6 +3,7 @@
 #include "editor/ChromeDragPhase.h"
 #include "editor/title/EmbeddedTitleSettings.h"
 #include "editor/floating/FloatingObjectDeletion.h"
+#include "editor/textview/ListPrefixType.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
@@ -767,7 +768,7 @@ public:
     void renumberFollowingList(qsizetype index, int depth);
 
     // List commands (MirvoTextView+ListCommands.cpp), each one undo step.
-    enum class ListPrefixType { Checklist, Bullet, Numbered };
+    using ListPrefixType = ::ListPrefixType;
     // The marker a new row of the kind starts with: "◯"/"•" and a no-break space, or "1. ".
     static QString listMarker(ListPrefixType type, qint64 number = 1);
     // Every line the selection touches becomes a row of the kind (numbered from 1), or loses

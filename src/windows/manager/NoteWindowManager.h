@@ -90,7 +90,7 @@ struct InsertCommandAction;
 enum class NoteWindowBehavior;
 enum class NoteQuickAction;
 enum class NoteExportFormat;
-enum class ListKind;
+enum class ListPrefixType;
 struct TextRange;
 class StackController;
 class ShortcutsBridge;
@@ -687,7 +687,7 @@ public:
 
     // List and format commands on the note's text (+ListActions.cpp).
     static inline const QString checklistMarker = QStringLiteral("\u25EF\u00A0");
-    void applyListKind(const QUuid &noteID, std::optional<ListKind> kind);
+    void applyListKind(const QUuid &noteID, std::optional<ListPrefixType> kind);
     void applyListMarker(const QUuid &noteID, const QString &marker);
     void insertListMarker(const QUuid &noteID, const QString &marker);
     void applyToSelection(const QUuid &noteID,

@@ -1,6 +1,5 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "editor/textview/ListEditingPending.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 #include "windows/panels/ContextMenuPanel.h"
@@ -21,21 +20,22 @@ MirvoTextView *focusedTextView(NoteWindowManager &manager, const QUuid &noteID)
 
 } // namespace
 
-void NoteWindowManager::applyListKind(const QUuid &noteID, std::optional<ListKind> kind)
+void NoteWindowManager::applyListKind(const QUuid &noteID, std::optional<ListPrefixType> kind)
 {
     if (MirvoTextView *textView = focusedTextView(*this, noteID))
-        ListEditingPending::convertSelectedLinesToList(*textView, kind);
+        textView->convertSelectedLinesToList(kind);
 }
 
 void NoteWindowManager::applyListMarker(const QUuid &noteID, const QString &marker)
 {
-    applyListKind(noteID, marker == checklistMarker ? ListKind::checklist : ListKind::bullet);
+    applyListKind(noteID,
+                  marker == checklistMarker ? ListPrefixType::Checklist : ListPrefixType::Bullet);
 }
 
 void NoteWindowManager::insertListMarker(const QUuid &noteID, const QString &marker)
 {
     if (MirvoTextView *textView = focusedTextView(*this, noteID))
-        ListEditingPending::insertListLine(*textView, marker, textView->selectedRange());
+        textView->insertListLine(marker, textView->selectedRange());
 }
 
 void NoteWindowManager::applyToSelection(

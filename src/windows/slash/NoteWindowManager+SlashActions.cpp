@@ -4,7 +4,6 @@
 #include "model/tables/FloatingTableTemplate.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackController.h"
-#include "windows/slash/SlashPickersPending.h"
 
 namespace {
 
@@ -44,13 +43,13 @@ void NoteWindowManager::performSlashAction(const InsertCommandAction &action, co
                                insertTimeList(noteID);
                            break;
                        case Verb::noteEmbedMenu:
-                           SlashPickersPending::presentSlashEmbedPicker(*this, noteID, anchor);
+                           presentSlashEmbedPicker(noteID, anchor);
                            break;
                        case Verb::stackAllOpenNotes:
                            stackVisibleNotes();
                            break;
                        case Verb::fileToFolder:
-                           SlashPickersPending::showSlashFolderPicker(*this, noteID, anchor);
+                           showSlashFolderPicker(noteID, anchor);
                            break;
                        case Verb::collapse:
                            collapseNoteFromSlash(noteID);
@@ -91,7 +90,7 @@ void NoteWindowManager::performInsertButton(InsertButtonID button, const QUuid &
         insertTextBox(noteID);
         break;
     case InsertButtonID::NoteEmbed:
-        SlashPickersPending::presentSlashEmbedPicker(*this, noteID, Rect{});
+        presentSlashEmbedPicker(noteID, Rect{});
         break;
     case InsertButtonID::Table:
         insertTable(noteID, FloatingTableTemplate::blank2x2);
@@ -154,7 +153,7 @@ void NoteWindowManager::performInsertButton(InsertButtonID button, const QUuid &
         insertRating(noteID);
         break;
     case InsertButtonID::Keyword:
-        SlashPickersPending::insertKeywordFromSlash(*this, noteID);
+        insertKeywordFromSlash(noteID);
         break;
     }
 }

@@ -6,7 +6,6 @@
 #include "store/NoteStore.h"
 #include "windows/services/StackController.h"
 #include "windows/slash/SlashExportTarget.h"
-#include "windows/slash/SlashPickersPending.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
@@ -52,7 +51,7 @@ void NoteWindowManager::performNoteQuickAction(NoteQuickAction action, const QUu
         return;
     switch (action) {
     case NoteQuickAction::reminder:
-        SlashPickersPending::showSlashReminderPicker(*this, noteID, anchor);
+        showSlashReminderPicker(noteID, anchor);
         break;
     case NoteQuickAction::recordAudio:
         startVoiceRecording(noteID);
