@@ -715,8 +715,6 @@ public:
     // A preset adds a note-wide reminder ("Add Reminder"), refused when it duplicates one;
     // "Pick date & time…" opens the note's reminder panel; "Clear reminder" deletes them all.
     void applySlashReminderOption(JotBarViewModel::ReminderOption option, const QUuid &noteID);
-    // Another reminder of the note with the same anchor and repetition, due in the same minute.
-    bool isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate) const;
     // The selection, else the word at the caret, becomes a keyword pill; with neither, a
     // selected "keyword" pill is put at the caret for typing to replace.
     void insertKeywordFromSlash(const QUuid &noteID);

@@ -1,7 +1,5 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/appearance/NotePaperColors.h"
 #include "model/reminders/JotBarReminderOption.h"
@@ -18,40 +16,9 @@
 #include "windows/services/TitleBadgeServices.h"
 #include "windows/window/NoteWindow.h"
 
-#include <QtCore/QDateTime>
 #include <QtCore/QTimeZone>
 
-namespace {
-
 using JotBarViewModel::ReminderOption;
-
-bool inSameLocalMinute(Date a, Date b)
-{
-    const QDateTime first = a.toQDateTime().toLocalTime();
-    const QDateTime second = b.toQDateTime().toLocalTime();
-    return first.date() == second.date() && first.time().hour() == second.time().hour() &&
-           first.time().minute() == second.time().minute();
-}
-
-void dropSlashReminder(NoteStore &store, const QUuid &noteID, const QUuid &reminderID)
-{
-    store.updateNote(noteID, [&reminderID](NoteRecord &record) {
-        record.reminders.removeIf([&](const NoteReminder &r) { return r.id == reminderID; });
-    });
-}
-
-void appendSlashReminder(NoteStore &store, const QUuid &noteID, const NoteReminder &reminder)
-{
-    store.updateNote(noteID, [&reminder](NoteRecord &record) {
-        const bool present =
-            std::any_of(record.reminders.cbegin(), record.reminders.cend(),
-                        [&](const NoteReminder &r) { return r.id == reminder.id; });
-        if (!present)
-            record.reminders.append(reminder);
-    });
-}
-
-} // namespace
 
 void NoteWindowManager::showSlashReminderPicker(const QUuid &noteID, const Rect &anchor)
 {
@@ -92,20 +59,6 @@ void NoteWindowManager::showSlashReminderPicker(const QUuid &noteID, const Rect 
     picker->present(view, frame);
 }
 
-bool NoteWindowManager::isDuplicateReminder(const QUuid &noteID,
-                                            const NoteReminder &candidate) const
-{
-    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
-    if (!note)
-        return false;
-    return std::any_of(note->reminders.cbegin(), note->reminders.cend(),
-                       [&candidate](const NoteReminder &other) {
-                           return other.id != candidate.id && other.anchor == candidate.anchor &&
-                                  other.recurrence == candidate.recurrence &&
-                                  inSameLocalMinute(other.nextFireDate, candidate.nextFireDate);
-                       });
-}
-
 void NoteWindowManager::applySlashReminderOption(ReminderOption option, const QUuid &noteID)
 {
     if (option == ReminderOption::pickDateTime) {
@@ -129,24 +82,9 @@ void NoteWindowManager::applySlashReminderOption(ReminderOption option, const QU
     reminder.nextFireDate = *date;
     reminder.isEnabled = true;
     reminder.sound = ReminderSound::drop;
+    reminder.lastAudibleSound = ReminderSound::drop;
     if (isDuplicateReminder(noteID, reminder))
         return;
-    appendSlashReminder(m_store, noteID, reminder);
-
-    MirvoTextView *textView = liveTextView(noteID);
-    if (!textView)
-        return;
-    NoteUndo *history = textView->mirvoUndoManager();
-    // The history may outlive this manager in a closing window.
-    const QPointer<NoteWindowManager> self(this);
-    history->registerChange(
-        [self, noteID, id = reminder.id] {
-            if (self)
-                dropSlashReminder(self->m_store, noteID, id);
-        },
-        [self, noteID, reminder] {
-            if (self)
-                appendSlashReminder(self->m_store, noteID, reminder);
-        });
-    history->setActionName(tr("Add Reminder"));
+    requestReminderAuthorization();
+    addReminder(noteID, reminder, std::nullopt, std::nullopt, false, tr("Add Reminder"));
 }

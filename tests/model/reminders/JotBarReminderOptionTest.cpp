@@ -51,3 +51,24 @@ TEST(JotBarReminderOptionTest, ClearingIsOfferedLastAndOnlyForANoteWithAReminder
     EXPECT_EQ(withReminder.last(), ReminderOption::clear);
     EXPECT_EQ(JotBarViewModel::title(ReminderOption::pickDateTime), u"Pick date & time…"_s);
 }
+
+TEST(JotBarReminderOptionTest, PresetsFollowTheLocalCalendar)
+{
+    const QTimeZone local = QTimeZone::systemTimeZone();
+    const auto localTime = [](int day, int hour, int minute, int second) {
+        return Date::fromQDateTime(QDateTime(QDate(2026, 3, day), QTime(hour, minute, second)));
+    };
+    EXPECT_EQ(JotBarViewModel::fireDate(ReminderOption::in15min, localTime(2, 10, 0, 30), local),
+              localTime(2, 10, 15, 30));
+    EXPECT_EQ(JotBarViewModel::fireDate(ReminderOption::in1hour, localTime(2, 10, 0, 30), local),
+              localTime(2, 11, 0, 30));
+    EXPECT_EQ(JotBarViewModel::fireDate(ReminderOption::tonight, localTime(2, 20, 10, 0), local),
+              localTime(3, 19, 0, 0));
+    EXPECT_EQ(JotBarViewModel::fireDate(ReminderOption::tonight, localTime(2, 18, 59, 0), local),
+              localTime(2, 19, 0, 0));
+    EXPECT_EQ(
+        JotBarViewModel::fireDate(ReminderOption::tomorrowMorning, localTime(2, 8, 0, 0), local),
+        localTime(3, 9, 0, 0));
+    EXPECT_EQ(JotBarViewModel::fireDate(ReminderOption::clear, localTime(2, 8, 0, 0), local),
+              std::nullopt);
+}

@@ -1,12 +1,12 @@
 #include "WindowsFixture.h"
-
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteRecord.h"
-#include "model/reminders/ReminderOption.h"
+#include "model/reminders/JotBarReminderOption.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QTimeZone>
 
 using namespace Qt::StringLiterals;
 
@@ -29,30 +29,18 @@ Date reminderLocalTime(int day, int hour, int minute, int second)
 
 } // namespace
 
-TEST(ReminderOptionTest, QuickChoicesInLocalTime)
-{
-    EXPECT_EQ(ReminderOptions::date(ReminderOption::in15min, reminderLocalTime(2, 10, 0, 30)),
-              reminderLocalTime(2, 10, 15, 30));
-    EXPECT_EQ(ReminderOptions::date(ReminderOption::in1hour, reminderLocalTime(2, 10, 0, 30)),
-              reminderLocalTime(2, 11, 0, 30));
-    EXPECT_EQ(ReminderOptions::date(ReminderOption::tonight, reminderLocalTime(2, 20, 10, 0)),
-              reminderLocalTime(3, 19, 0, 0));
-    EXPECT_EQ(ReminderOptions::date(ReminderOption::tonight, reminderLocalTime(2, 18, 59, 0)),
-              reminderLocalTime(2, 19, 0, 0));
-    EXPECT_EQ(ReminderOptions::date(ReminderOption::tomorrowMorning, reminderLocalTime(2, 8, 0, 0)),
-              reminderLocalTime(3, 9, 0, 0));
-    EXPECT_EQ(ReminderOptions::date(ReminderOption::clear, reminderLocalTime(2, 8, 0, 0)), std::nullopt);
-    EXPECT_EQ(ReminderOptions::title(ReminderOption::pickDateTime), u"Pick date & time…"_s);
-}
-
 TEST_F(JotRemindersTest, AnEqualNoteReminderInTheSameMinuteIsDropped)
 {
     NoteRecord target = note(QString(), {100, 100, 300, 300}, false);
     NoteWindowManager &windows = reminderManager({target});
     // "In 15 minutes" chosen at 10:00:30 and again at 10:00:50, for a jot not found in the note.
-    const Date first = *ReminderOptions::date(ReminderOption::in15min, reminderLocalTime(2, 10, 0, 30));
+    const Date first =
+        *JotBarViewModel::fireDate(JotBarViewModel::ReminderOption::in15min,
+                                   reminderLocalTime(2, 10, 0, 30), QTimeZone::systemTimeZone());
     EXPECT_EQ(first, reminderLocalTime(2, 10, 15, 30));
-    const Date second = *ReminderOptions::date(ReminderOption::in15min, reminderLocalTime(2, 10, 0, 50));
+    const Date second =
+        *JotBarViewModel::fireDate(JotBarViewModel::ReminderOption::in15min,
+                                   reminderLocalTime(2, 10, 0, 50), QTimeZone::systemTimeZone());
     windows.addJotReminder(target.id, u"elsewhere"_s, std::nullopt, first, std::nullopt, false);
     windows.addJotReminder(target.id, u"elsewhere"_s, std::nullopt, second, std::nullopt, false);
     const NoteRecord after = stored(target.id);
