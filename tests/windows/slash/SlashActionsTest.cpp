@@ -139,20 +139,31 @@ TEST_F(SlashActionsTest, EachInsertingEntryAddsItsObjectAsOneUndoStep)
     }
 }
 
-TEST_F(SlashActionsTest, ListEntriesInsertTheirMarkerAtTheCaret)
+TEST_F(SlashActionsTest, ListEntriesStartARowAtTheCaretsLine)
 {
-    const QList<std::pair<QString, QString>> cases{
-        {u"bullets"_s, u"\u2022\u00A0host"_s},
-        {u"numbered"_s, u"1. host"_s},
+    struct Case
+    {
+        QString id;
+        QString before;
+        QString after;
     };
-    for (const auto &[id, text] : cases) {
-        SCOPED_TRACE(id.toStdString());
+    // A line with content keeps it: the row goes on a line of its own below.
+    const QList<Case> cases{
+        {u"bullets"_s, QString(), u"\u2022\u00A0"_s},
+        {u"numbered"_s, QString(), u"1. "_s},
+        {u"bullets"_s, u"host"_s, u"host\n\u2022\u00A0"_s},
+        {u"numbered"_s, u"host"_s, u"host\n1. "_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.id + u" after '" + c.before + u"'").toStdString());
         MirvoTextView *view = textView();
         ASSERT_TRUE(view);
-        view->setPlainText(u"host"_s);
+        view->setPlainText(c.before);
         view->setSelectedRange({0, 0});
-        perform(id);
-        EXPECT_EQ(view->string(), text);
+        perform(c.id);
+        EXPECT_EQ(view->string(), c.after);
+        EXPECT_EQ(view->selectedRange(), (TextRange{c.after.size(), 0}))
+            << "the caret follows the marker";
     }
 }
 
