@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "store/NoteStore.h"
 #include "widgets/pickers/EmbedNotePicker.h"
+#include "windows/panels/ContextMenuPanel.h"
 #include "windows/pickers/PickerScreen.h"
 #include "windows/pickers/PickerSurface.h"
 #include "windows/pickers/SlashPicker.h"

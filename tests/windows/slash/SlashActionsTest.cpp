@@ -155,7 +155,7 @@ TEST_F(SlashActionsTest, ListEntriesStartARowAtTheCaretsLine)
         {u"numbered"_s, u"host"_s, u"host\n1. "_s},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE((c.id + u" after '" + c.before + u"'").toStdString());
+        SCOPED_TRACE(QString(c.id + u" after '" + c.before + u"'").toStdString());
         MirvoTextView *view = textView();
         ASSERT_TRUE(view);
         view->setPlainText(c.before);
