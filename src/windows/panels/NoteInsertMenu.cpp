@@ -3,6 +3,7 @@
 #include "model/insert/InsertCommand.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/panels/RowPlaceLog.h"
 #include "windows/slash/SlashCommandMenu.h"
 
 #include <QtCore/QCoreApplication>
@@ -23,6 +24,7 @@ QString tr(const char *english)
 QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWidget *parent)
 {
     auto *menu = new QMenu(tr("Insert"), parent);
+    RowPlaceLog::logWhenShown(*menu);
     const QPointer<NoteWindowManager> owner(&manager);
     const auto later = [owner, noteID](Action act) {
         return [owner, noteID, act = std::move(act)] {

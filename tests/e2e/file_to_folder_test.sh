@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Insert > "File to Folder" in the note panel opens the folder picker under the text's caret; a
 # click on "Work" files the note there, and Escape closes the picker and gives the keyboard back
-# to the note's text. Needs the folder picker; moves up beside the other scripts with it.
-source "$(dirname "$0")/../lib/mirvo-e2e.sh"
+# to the note's text.
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
 folders_of_note() { jq -r '.notes[0].folderIDs // [] | join(",")' "$(e2e_notes_file)"; }
@@ -21,10 +21,9 @@ e2e_focus_note_text "$note"
 xdotool key End
 
 e2e_open_note_panel "$note" 60 300
-e2e_open_popup e2e_click_open_panel_button 4
+e2e_open_popup e2e_click_open_panel_button Insert
 before=$(e2e_visible_windows)
-# Twelve up from the bottom, as in insert_catalogue_test.sh.
-xdotool key --delay 120 $(printf 'Up %.0s' $(seq 12)) Return
+e2e_click_menu_row "$E2E_POPUP" "File to Folder"
 e2e_wait_for 'picker=$(e2e_windows_other_than "$before" | head -n 1); [ -n "$picker" ]' ||
     e2e_fail "File to Folder opened no picker"
 read -r note_x note_y _ _ <<<"$(e2e_window_geometry "$note")"
