@@ -2,6 +2,7 @@
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 
 // The action at a path of item titles, following submenus; none when a title is missing.
 inline QAction *menuActionAt(const QMenu &menu, const QStringList &path)
@@ -28,4 +29,13 @@ inline QStringList menuItemTitles(const QMenu &menu)
     for (const QAction *action : menu.actions())
         titles.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     return titles;
+}
+
+// The menu behind a panel's button of that title; none without one.
+inline QMenu *buttonMenu(const QWidget &panel, const QString &title)
+{
+    for (const QPushButton *button : panel.findChildren<QPushButton *>())
+        if (button->text() == title)
+            return button->menu();
+    return nullptr;
 }

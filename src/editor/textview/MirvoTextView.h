@@ -3,6 +3,7 @@
 #include "editor/ChromeDragPhase.h"
 #include "editor/title/EmbeddedTitleSettings.h"
 #include "editor/floating/FloatingObjectDeletion.h"
+#include "editor/textview/ListPrefixType.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
@@ -765,6 +766,28 @@ public:
     // the depth or shallower is numbered on from its numbered sibling above, else from its own
     // first number.
     void renumberFollowingList(qsizetype index, int depth);
+
+    // List commands (MirvoTextView+ListCommands.cpp), each one undo step.
+    using ListPrefixType = ::ListPrefixType;
+    // The marker a new row of the kind starts with: "◯"/"•" and a no-break space, or "1. ".
+    static QString listMarker(ListPrefixType type, qint64 number = 1);
+    // Every line the selection touches becomes a row of the kind (numbered from 1), or loses
+    // its marker for none; nothing without a selection.
+    void convertSelectedLinesToList(std::optional<ListPrefixType> type);
+    // A row starting with the marker at the range's line, on a line of its own when that line
+    // has content; the caret after the marker. Nothing when the range lies beyond the text.
+    void insertListLine(const QString &marker, const TextRange &range);
+
+    // A jot appended at the end of the text (MirvoTextView+Jots.cpp) by the jot layout rules,
+    // as one undo step, the caret after it: the range it took, none when it would pass the
+    // character limit (nothing then changes).
+    std::optional<TextRange> appendJot(const QString &jot, bool isChecklist, bool isBulletList,
+                                       double fontSize);
+
+    // Heading command (MirvoTextView+HeadingCommands.cpp): the lines of the formatting target
+    // (or the caret's line) become headings of the level, or body text for none; with toggle,
+    // lines already at the level become body text. Beeps when there is no line to change.
+    void applyHeadingLevel(std::optional<int> level, bool toggle);
 
     // Markdown typed at the caret (MirvoTextView+MarkdownShortcuts.cpp): after typed text, an
     // emphasis closed at the caret, a list token or "#"s at the start of the line become

@@ -18,6 +18,8 @@ struct NoteReminder
     std::optional<NoteReminderRecurrence> recurrence; // absent: fires once
     bool isEnabled = true;
     ReminderSound sound = ReminderSound::drop;
+    // The sound to go back to when a muted reminder is made audible again.
+    ReminderSound lastAudibleSound = ReminderSound::drop;
     std::optional<ReminderAnchor> anchor;
     std::optional<QString> anchorTextPreview;
     // The phrase typed in the note from which an inline reminder was made.

@@ -80,6 +80,11 @@ attributedTextFromData(QByteArrayView data, Format format, const RichTextLimits 
     return std::move(document->text);
 }
 
+std::optional<AttributedText> attributedTextFromStoredForm(QByteArrayView data, Format format)
+{
+    return storedText(data, format);
+}
+
 std::optional<AttributedText>
 attributedTextFromStoredRichText(const std::optional<QByteArray> &v2,
                                  const std::optional<QByteArray> &legacy)

@@ -33,6 +33,9 @@ enum class Format : quint8 { Rtf, FlatRtfd };
 std::expected<AttributedText, RichTextError>
 attributedTextFromData(QByteArrayView data, Format format, const RichTextLimits &limits = {});
 
+// One stored form read as the record keeps it: the stored limits and redaction rule, no
+// fallback to the other form.
+std::optional<AttributedText> attributedTextFromStoredForm(QByteArrayView data, Format format);
 // The one reader of a record's rich text: the V2 form when it reads, else the older RTF,
 // else nothing. Text from data without an explicit redaction mark has its black
 // backgrounds turned back into redaction.

@@ -2,17 +2,11 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteDocumentLayout.h"
+#include "model/jots/JotLayout.h"
 #include "objects/hosting/FloatingObjectView.h"
 
 #include <QtGui/QFontMetricsF>
 #include <cmath>
-
-namespace {
-
-constexpr double touchingGap = 2;
-constexpr int mostBlankLines = 600;
-
-} // namespace
 
 double FloatingObjectHost::floatingObjectsRightEdge() const
 {
@@ -36,8 +30,5 @@ int FloatingObjectHost::blankLinesBelowFloatingObjects(const QFont &font) const
 
 int FloatingObjectHost::blankLinesForGap(double gap, double lineHeight)
 {
-    if (!(gap > touchingGap))
-        return 0;
-    const double lines = std::ceil(gap / std::max(lineHeight, 1.0));
-    return lines >= mostBlankLines ? mostBlankLines : int(lines);
+    return JotLayout::blankLinesForGap(gap, lineHeight);
 }

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/StickyColor.h"
+#include "model/insert/InsertCommandAction.h"
 #include "store/NoteStore.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/panels/NoteInsertMenu.h"
@@ -84,17 +85,11 @@ void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &
         resetNoteTextColor(noteID);
     });
     setContextPanelChecked(contextPanelButton(*panel, tr("Float on Top"), [this, noteID] {
-        setNoteLevelFlags(noteID, [](NoteRecord &note) {
-            note.isFloating = !note.isFloating;
-            if (note.isFloating)
-                note.isGluedToDesktop = false;
-        });
+        toggleWindowBehavior(NoteWindowBehavior::floatOnTop, noteID);
     }), record->isFloating);
-    // Recorded here, applied by the popover's close.
-    const bool glued = record->isGluedToDesktop;
-    setContextPanelChecked(contextPanelButton(*panel, tr("Glue to Desktop"), [this, noteID, glued] {
-        pendingGlueState.insert(noteID, !pendingGlueState.value(noteID, glued));
-    }, ChoiceOrder::RecordFirst), glued);
+    setContextPanelChecked(contextPanelButton(*panel, tr("Glue to Desktop"), [this, noteID] {
+        recordPendingGlueToggle(noteID);
+    }, ChoiceOrder::RecordFirst), record->isGluedToDesktop);
     setContextPanelChecked(contextPanelButton(*panel, tr("Show on All Desktops"), [this, noteID] {
         setNoteLevelFlags(noteID, [](NoteRecord &note) {
             note.showsOnAllSpaces = !note.showsOnAllSpaces;
@@ -129,4 +124,12 @@ void NoteWindowManager::setNoteLevelFlags(const QUuid &noteID,
 {
     m_store.updateNote(noteID, false, change);
     applyWindowLevel(noteID);
+}
+
+void NoteWindowManager::recordPendingGlueToggle(const QUuid &noteID)
+{
+    // Applied by the popover's close.
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (record)
+        pendingGlueState.insert(noteID, !pendingGlueState.value(noteID, record->isGluedToDesktop));
 }

@@ -4,64 +4,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "store/NoteStore.h"
-#include "widgets/pickers/EmbedNotePicker.h"
-#include "widgets/popovers/OnScreenPlacement.h"
 #include "windows/insert/InsertFocus.h"
-#include "windows/window/NoteWindow.h"
-
-#include <QtGui/QCursor>
-#include <QtWidgets/QVBoxLayout>
-
-namespace {
-
-MirvoTextView *textViewIn(const NoteWindow *noteWindow)
-{
-    return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
-}
-
-} // namespace
-
-EmbedNotePicker *NoteWindowManager::presentEmbedNotePicker(const QUuid &noteID)
-{
-    NoteWindow *noteWindow = window(noteID);
-    MirvoTextView *textView = textViewIn(noteWindow);
-    if (!textView || !NoteReferenceHosting::of(textView->floatingObjectHost()))
-        return nullptr;
-    const QList<NoteRecord> notes = m_store.notes();
-    QList<NoteRecord> candidates = notes;
-    candidates.removeIf([&](const NoteRecord &note) { return note.id == noteID; });
-
-    auto *popup = new QWidget(noteWindow, Qt::Popup | Qt::FramelessWindowHint);
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    const QPointer<QWidget> shown(popup);
-    const QPointer<NoteWindowManager> self(this);
-    const auto closePopup = [shown] {
-        if (shown)
-            shown->close();
-    };
-    // Untitled notes are numbered among all notes, as their windows are.
-    auto *picker = new EmbedNotePicker(
-        candidates, NoteRecord::displayTitlesByID(notes),
-        [self, closePopup, noteID] {
-            closePopup();
-            if (self)
-                self->insertNewNoteEmbed(noteID);
-        },
-        [self, closePopup, noteID](const QUuid &target) {
-            closePopup();
-            if (self)
-                self->insertNoteEmbed(noteID, target);
-        },
-        popup);
-    auto *layout = new QVBoxLayout(popup);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(picker);
-    popup->resize(EmbedNotePicker::pickerSize);
-    const QPoint pointer = QCursor::pos();
-    popup->move(OnScreenPlacement::keptOnScreenOf(pointer, pointer, popup->size()));
-    popup->show();
-    return picker;
-}
 
 std::optional<QUuid> NoteWindowManager::insertNewNoteEmbed(const QUuid &noteID)
 {

@@ -13,6 +13,7 @@
 #include "windows/launch/CloudSyncEnabling.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/placement/StackMemberPlacement.h"
+#include "windows/services/JotSubmissionManaging.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
 #include <QtCore/QHash>
@@ -31,6 +32,9 @@ class AttachmentIntakeServices;
 class CrashReportSource;
 struct DeletedNoteEntry;
 class ContextMenuPanel;
+namespace JotBarViewModel {
+enum class ReminderOption : int;
+}
 class ContextPopoverPresenter;
 class PhoneMessenger;
 class GlobalPressMonitor;
@@ -40,7 +44,6 @@ class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
 class JotDoubleTapMonitor;
 class LinkOpener;
-class EmbedNotePicker;
 class AttributedText;
 class FileExistenceCache;
 class QUrl;
@@ -81,6 +84,14 @@ class QWidget;
 class RecentlyDeletedStore;
 class Scheduler;
 class QMenu;
+class QAction;
+class QUndoStack;
+struct InsertCommandAction;
+enum class NoteWindowBehavior;
+enum class NoteQuickAction;
+enum class NoteExportFormat;
+enum class ListPrefixType;
+struct TextRange;
 class StackController;
 class ShortcutsBridge;
 class NewFolderPrompt;
@@ -89,6 +100,9 @@ class TitleRailEnvironment;
 class TitleRailHub;
 class NoteChromeEvents;
 class TitleBadgeServices;
+class ReminderPhraseLocator;
+struct ReminderAnchor;
+struct TextRange;
 class UserDefaults;
 class WelcomePicker;
 class WindowStackProbe;
@@ -123,7 +137,9 @@ enum class PrefsTab;
 // models, the per-note state that lives outside the note records, the launch that reopens what
 // was open, the New Note command, and the flush that brings the disk up to date before quitting.
 // Main thread only.
-class NoteWindowManager : public NoteWindowServices, public FlushParticipant
+class NoteWindowManager : public NoteWindowServices,
+                          public FlushParticipant,
+                          public JotSubmissionManaging
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
@@ -179,6 +195,8 @@ public:
         CrashReportSource *crashReports = nullptr;
         // The reminder panel the title badges ask for; empty, it is unavailable.
         TitleBadgeServices *titleBadgeServices = nullptr;
+        // Where a reminder phrase sits in a jot; empty, none is found.
+        const ReminderPhraseLocator *reminderPhrases = nullptr;
         // Opens the links clicked in note text; without it they stay closed.
         LinkOpener *linkOpener = nullptr;
         // The notice about a program that keeps ending Mirvo: whether one is due at launch,
@@ -490,6 +508,32 @@ public:
     // the selection is its body, without default content or title; its window comes to the
     // front with the caret at the end of the text.
     void makeNoteFromSelection(const SelectedTextNewNoteContent &content);
+
+    // Jots (windows/jots/): a jot goes into its note's open editor, else into the stored
+    // record (+JotRouting.cpp, +JotAppend.cpp), and its reminder onto the text it left
+    // (+JotReminders.cpp). A jot that cannot go where it was sent goes, whole, into a new note.
+    std::optional<QUuid> jotToNote(const QString &text, const std::optional<QUuid> &noteID,
+                                   bool forceNew, const std::optional<Date> &reminderDate,
+                                   const std::optional<NoteReminderRecurrence> &recurrence,
+                                   bool inlineEmbed) override;
+    void sortNotesByLastViewed(QList<NoteRecord> &notes) override;
+    bool isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate) override;
+    static constexpr double newJotNoteActivationDelaySeconds = 0.15;
+    static constexpr double jotNoteActivationDelaySeconds = 0.08;
+    static constexpr double jotFocusDelaySeconds = 0.05;
+    // The jot's reminder, added after its text is in the note.
+    void addJotReminder(const QUuid &noteID, const QString &jotText,
+                        const std::optional<TextRange> &insertedRange, Date fireDate,
+                        const std::optional<NoteReminderRecurrence> &recurrence,
+                        bool inlineEmbed);
+    // Adds a reminder unless it is a duplicate: marks the pending range in the open editor
+    // (an undoable step named actionName there), else records the anchor in the stored note.
+    void addReminder(const QUuid &noteID, const NoteReminder &reminder,
+                     const std::optional<ReminderAnchor> &anchor,
+                     const std::optional<TextRange> &pendingRange, bool placeCaretAfterAnchor,
+                     const QString &actionName);
+    // Desktop notifications need no permission: nothing to ask.
+    void requestReminderAuthorization() {}
     void openSelectedTextInNewNote(const QUuid &noteID);
     // A title-first note puts its title field into editing once the field exists, looking for
     // it every 0.025 s while attempts are left; after that the note keeps the focus it has.
@@ -610,15 +654,70 @@ public:
     // "Insert Sticker", bordered and wrapped as the picker's switches say.
     void insertSticker(const QString &picked, const QUuid &noteID);
 
+    // The insert catalogue's commands (src/windows/slash/). `anchor` is the caret in screen
+    // space; the zero rectangle places pickers and menus at the pointer. Every target looks
+    // the note up itself and does nothing without it.
+    void performSlashAction(const InsertCommandAction &action, const QUuid &noteID,
+                            const Rect &anchor);
+    void performInsertButton(InsertButtonID button, const QUuid &noteID);
+    // Whether choosing the action can do anything on this desktop now.
+    bool canPerformSlashAction(const InsertCommandAction &action) const;
+    // Window behaviours and note actions; a stacked note's behaviour flips its whole stack.
+    void toggleWindowBehavior(NoteWindowBehavior behavior, const QUuid &noteID);
+    void performNoteQuickAction(NoteQuickAction action, const QUuid &noteID, const Rect &anchor);
+    void collapseNoteFromSlash(const QUuid &noteID);
+    // The PDF, Markdown and PNG items at the anchor; each hands its target to
+    // handleSlashExportItem. Items stay greyed while exportNote is unset.
+    void showSlashExportMenu(const QUuid &noteID, const Rect &anchor);
+    QMenu *makeSlashExportMenu(const QUuid &noteID);
+    void handleSlashExportItem(const QAction *item);
+    std::function<void(const QUuid &noteID, NoteExportFormat format)> exportNote;
+    // The folder picker's clear action: the note leaves every folder.
+    void clearNoteFolders(const QUuid &noteID);
+
+    // Favourites and floating (+Favorites.cpp). A favourite is the record's isPinned; a note is
+    // never floating and glued at once.
+    void setNoteFavorite(const QUuid &noteID, bool favorite, bool reveal);
+    // One "Unfavorite" step on `undo` when given; Undo and Redo alternate without limit.
+    void unfavoriteAllNotes(QUndoStack *undo);
+    void setNotesFavorite(const QList<QUuid> &noteIDs, bool favorite, QUndoStack *undo);
+    bool hasFavoriteNotes() const;
+    void setNoteFloating(const QUuid &noteID, bool floating);
+    static constexpr double favoriteRevealSeconds = 0.22;
+
+    // List and format commands on the note's text (+ListActions.cpp).
+    static inline const QString checklistMarker = QStringLiteral("\u25EF\u00A0");
+    void applyListKind(const QUuid &noteID, std::optional<ListPrefixType> kind);
+    void applyListMarker(const QUuid &noteID, const QString &marker);
+    void insertListMarker(const QUuid &noteID, const QString &marker);
+    void applyToSelection(const QUuid &noteID,
+                          const std::function<void(MirvoTextView &, TextRange)> &command);
+    // Brings the note forward unless its popover holds the keys, then on the next turn restores
+    // the formatting target range and runs the command.
+    void focusNoteTextAndRun(const QUuid &noteID,
+                             const std::function<void(MirvoTextView &)> &command);
+
     // Floating objects (NoteWindowManager+Objects.cpp).
     // A full-width divider at the first free place of the note's visible text; one undo step.
     // Nothing happens when the note has no open editor.
     void insertDivider(const QUuid &noteID);
     // A new floating checklist in the look of the checklist defaults, its first row in editing.
     void insertChecklist(const QUuid &noteID);
-    // The embed-note picker beside the pointer: the note picked, or a new one, becomes an
-    // embed of the note, and the picker closes. None when the note has no open editor.
-    EmbedNotePicker *presentEmbedNotePicker(const QUuid &noteID);
+    // The pickers that open at a note's caret (windows/pickers/). `anchor` is the caret's
+    // rectangle in design screen space; the zero rectangle opens the picker at the pointer.
+    // None opens without the note's window and text view. The folder picker files the note in
+    // and out of folders, the embed picker embeds another note or a new one.
+    void showSlashFolderPicker(const QUuid &noteID, const Rect &anchor);
+    void presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor);
+    // The quick reminder choices under the caret, in the note's colours; the note keeps the
+    // keyboard. The choice goes to applySlashReminderOption once the dropdown has closed.
+    void showSlashReminderPicker(const QUuid &noteID, const Rect &anchor);
+    // A preset adds a note-wide reminder ("Add Reminder"), refused when it duplicates one;
+    // "Pick date & time…" opens the note's reminder panel; "Clear reminder" deletes them all.
+    void applySlashReminderOption(JotBarViewModel::ReminderOption option, const QUuid &noteID);
+    // The selection, else the word at the caret, becomes a keyword pill; with neither, a
+    // selected "keyword" pill is put at the caret for typing to replace.
+    void insertKeywordFromSlash(const QUuid &noteID);
     // A 200 × 100 text box at a free spot of the note's visible text, selected; one undo step.
     void insertTextBox(const QUuid &noteID);
     // Where a new floating object of the size goes: a free spot in the visible part of the
@@ -1129,6 +1228,8 @@ public:
     // "Glue to Desktop" chosen in the popover, applied once it has closed.
     QHash<QUuid, bool> pendingGlueState;
     void applyPendingGlueState(const QUuid &noteID, bool glued);
+    // The popover's "Glue to Desktop": flips what its close will apply.
+    void recordPendingGlueToggle(const QUuid &noteID);
     OnboardingTour &tour() const { return onboardingTour(); }
 
     // What a note's resize corner asks of the manager (NoteWindowManager+ResizeCorner.cpp):
@@ -1559,6 +1660,17 @@ private:
     bool replaceObservedNoteID(std::optional<QUuid> &stored, const std::optional<QUuid> &noteID);
     ScreenLayout screens() const;
     bool atNoteLimit() const;
+    // Jot routing's steps (windows/jots/).
+    std::optional<QUuid> usableJotTarget(const std::optional<QUuid> &noteID, bool forceNew);
+    std::optional<QUuid> jotIntoNewNote(const QString &text, const std::optional<Date> &reminderDate,
+                                        const std::optional<NoteReminderRecurrence> &recurrence,
+                                        bool inlineEmbed);
+    void applyNewJotNoteText(NoteRecord &record, const QString &text) const;
+    // Where the jot landed in the note; none when it did not.
+    std::optional<TextRange> appendJotToNote(const QUuid &noteID, const QString &text);
+    void activateNewJotNoteWindow(const QUuid &noteID);
+    void activateJotNoteWindow(const QUuid &noteID);
+    void focusEditorAtEnd(const QUuid &noteID);
     void placePreferencesWindow(bool wasVisible, const std::optional<ScreenInfo> &target,
                                 const QPointer<QWidget> &foundBefore);
     void revealPreferencesWhenFirstFocused();

@@ -1,8 +1,8 @@
 #include "windows/panels/ContextMenuPanel.h"
 
 #include "editor/bridge/NoteUndo.h"
-#include "model/values/Logging.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/panels/RowPlaceLog.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -49,17 +49,10 @@ void ContextMenuPanel::showEvent(QShowEvent *event)
 
 void ContextMenuPanel::logRows() const
 {
-    const QString window = QString::number(winId());
     for (const QPushButton *row : findChildren<QPushButton *>()) {
-        if (row->text().isEmpty() || !row->isVisible())
-            continue;
-        const QRect place = row->geometry();
-        qCInfo(lcWindows).noquote() << QStringLiteral("context panel %1 row \"%2\" at %3 %4 %5 %6")
-                                           .arg(window, row->text())
-                                           .arg(place.x())
-                                           .arg(place.y())
-                                           .arg(place.width())
-                                           .arg(place.height());
+        if (!row->text().isEmpty() && row->isVisible())
+            RowPlaceLog::log(QStringLiteral("context panel"), winId(), row->text(),
+                             row->geometry());
     }
 }
 

@@ -3,6 +3,8 @@
 #include "model/insert/InsertCommand.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/panels/RowPlaceLog.h"
+#include "windows/slash/SlashCommandMenu.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -22,6 +24,7 @@ QString tr(const char *english)
 QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWidget *parent)
 {
     auto *menu = new QMenu(tr("Insert"), parent);
+    RowPlaceLog::logWhenShown(*menu);
     const QPointer<NoteWindowManager> owner(&manager);
     const auto later = [owner, noteID](Action act) {
         return [owner, noteID, act = std::move(act)] {
@@ -74,6 +77,9 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
     add(menu, tr("Insert Smart Calc"), &M::insertSmartCalc);
     add(menu, tr("Insert Time List"), &M::insertTimeList);
 
+    // The whole catalogue between the rows that go into the text and those that ask first.
+    SlashCommandMenu::addCatalogue(*menu, manager, noteID);
+
     // These ask first: a date, a file, folder or note, the picker, an address.
     menu->addSeparator();
     add(menu, tr("Insert Countdown…"), &M::insertCountdown);
@@ -82,7 +88,8 @@ QMenu *NoteInsertMenu::make(NoteWindowManager &manager, const QUuid &noteID, QWi
     add(menu, tr("Insert Video…"), &M::insertVideo);
     add(menu, tr("Insert Folder…"), &M::insertFolderShortcut);
     add(menu, tr("Insert Emoji"), [](M &m, const QUuid &id) { m.presentEmojiPicker(id, false); });
-    add(menu, tr("Embed Note…"), [](M &m, const QUuid &id) { m.presentEmbedNotePicker(id); });
+    add(menu, tr("Embed Note…"),
+        [](M &m, const QUuid &id) { m.presentSlashEmbedPicker(id, Rect()); });
     add(menu, tr("Insert Link…"), &M::insertLink);
 
     // Inline items at the caret, and a table read from a file.

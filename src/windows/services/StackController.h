@@ -140,6 +140,19 @@ public:
     }
     virtual void moveTitleStripDrag(const QUuid & /*noteID*/, const QPointF & /*mouse*/) {}
     virtual void endTitleStripDrag(const QUuid & /*noteID*/, const QPointF & /*mouse*/) {}
+    // The same for floating on top (which also unglues them) and for every desktop.
+    virtual std::optional<bool> membersFloatOnTop(const QUuid & /*noteID*/) const
+    {
+        return std::nullopt;
+    }
+    virtual void setMembersFloatOnTop(const QUuid & /*noteID*/, bool /*floating*/) {}
+    virtual std::optional<bool> membersShowOnAllSpaces(const QUuid & /*noteID*/) const
+    {
+        return std::nullopt;
+    }
+    virtual void setMembersShowOnAllSpaces(const QUuid & /*noteID*/, bool /*everywhere*/) {}
+    // The note's stack's members in order; empty for a note in no stack.
+    virtual QList<QUuid> stackMembersOf(const QUuid & /*noteID*/) const { return {}; }
 };
 
 // Until stacks exist there is no stacks file to read: nothing to restore.

@@ -506,17 +506,20 @@ e2e_open_note_panel()
     e2e_wait_for 'E2E_PANEL=$(e2e_note_panel); [ -n "$E2E_PANEL" ]' || e2e_fail "no panel after the right click"
 }
 
-# e2e_click_panel_row PANEL TITLE: a click in the middle of the panel's row of that title, found
-# in the places the panel logs once it is shown (the last panel of that window id), so no script
-# counts rows. Not to be called in a subshell.
-e2e_click_panel_row()
+# e2e_click_logged_row KIND WINDOW TITLE: a click in the middle of the row of that title, found in
+# the places the program logs for a window of that kind ("context panel", "menu") once shown
+# (the last of that window id), so no script counts rows. Not to be called in a subshell.
+e2e_click_logged_row()
 {
     local line="" x y width height
-    e2e_wait_for "line=\$(e2e_launch_log | grep -F -- 'context panel $1 row \"$2\" at ' | tail -n 1); [ -n \"\$line\" ]" ||
-        e2e_fail "the panel logged no row \"$2\""
+    e2e_wait_for "line=\$(e2e_launch_log | grep -F -- '$1 $2 row \"$3\" at ' | tail -n 1); [ -n \"\$line\" ]" ||
+        e2e_fail "the $1 logged no row \"$3\""
     read -r x y width height <<<"${line##* at }"
-    xdotool mousemove --window "$1" $((x + width / 2)) $((y + height / 2)) click 1
+    xdotool mousemove --window "$2" $((x + width / 2)) $((y + height / 2)) click 1
 }
+
+# e2e_click_panel_row PANEL TITLE: a click on the context panel's row of that title.
+e2e_click_panel_row() { e2e_click_logged_row "context panel" "$1" "$2"; }
 
 # e2e_click_open_panel_button TITLE: a click on the open panel's row of that title.
 e2e_click_open_panel_button() { e2e_click_panel_row "$E2E_PANEL" "$1"; }
@@ -527,6 +530,10 @@ e2e_click_note_panel_button()
     e2e_open_note_panel "$1" "$2" "$3"
     e2e_click_open_panel_button "$4"
 }
+
+# e2e_click_menu_row MENU TITLE: a click on the row of that title in a menu whose rows the
+# program logs (the "Insert" menu), the menu's window as e2e_open_popup found it.
+e2e_click_menu_row() { e2e_click_logged_row menu "$1" "$2"; }
 
 # Makes a note with the global New Note key and gives its text the keyboard; its window goes
 # to E2E_NOTE. Not to be called in a subshell.

@@ -1,4 +1,5 @@
 #include "FakePressMonitor.h"
+#include "MenuTestSupport.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -281,10 +282,7 @@ TEST_F(ContextPopoverDismissalTest, APressInAMenuThePopoverOpenedKeepsIt)
 {
     ContextMenuPanel *panel = open();
     ASSERT_TRUE(panel);
-    QMenu *insert = nullptr;
-    for (QPushButton *button : panel->findChildren<QPushButton *>())
-        if (button->text() == u"Insert"_s)
-            insert = button->menu();
+    QMenu *insert = buttonMenu(*panel, u"Insert"_s);
     ASSERT_TRUE(insert);
     insert->popup(QPoint(5, 5));
     ASSERT_TRUE(insert->isVisible());

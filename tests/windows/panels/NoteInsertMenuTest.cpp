@@ -7,6 +7,7 @@
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/links/LinkPreviewHosting.h"
+#include "widgets/pickers/EmbedNotePicker.h"
 #include "widgets/pickers/EmojiStickerPickerCoordinator.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/panels/NoteInsertMenu.h"
@@ -237,9 +238,12 @@ TEST_F(NoteInsertMenuTest, EmbedNoteOpensThePickerOfTheNote)
 {
     menuActionAt(*menu, {u"Embed Note…"_s})->trigger();
     letTheChoiceRun();
-    QWidget *popup = QApplication::activePopupWidget();
-    ASSERT_TRUE(popup) << "the note picker shows";
-    popup->close();
+    EmbedNotePicker *picker = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !picker)
+            picker = window->findChild<EmbedNotePicker *>();
+    ASSERT_TRUE(picker) << "the note picker shows";
+    picker->window()->close();
 }
 
 TEST_F(NoteInsertMenuTest, ANoteClosedBeforeTheChoiceActsInsertsNothing)

@@ -1,0 +1,63 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/textview/TextLines.h"
+#include "model/values/TextCharacters.h"
+
+#include <QtWidgets/QApplication>
+#include <algorithm>
+
+namespace {
+
+bool headingTargetHoldsText(QStringView line)
+{
+    return std::any_of(line.cbegin(), line.cend(), [](QChar c) {
+        return c != QChar::ObjectReplacementCharacter &&
+               !TextCharacters::isWhitespaceOrNewline(c.unicode());
+    });
+}
+
+} // namespace
+
+void MirvoTextView::applyHeadingLevel(std::optional<int> level, bool toggle)
+{
+    if (level && (*level < 1 || *level > 3))
+        return;
+    const QString text = string();
+    // The caret's line when nothing is selected.
+    const TextRange target = formattingTargetRange();
+    QList<TextRange> lines;
+    for (qsizetype position = std::clamp<qsizetype>(target.location, 0, text.size());;) {
+        const TextRange line = TextLines::lineRange(text, position);
+        const QStringView lineText = TextLines::lineText(text, line);
+        if (headingTargetHoldsText(lineText))
+            lines.append(TextRange{line.location, lineText.size()});
+        if (line.end() >= target.end() || line.end() >= text.size() || line.length == 0)
+            break;
+        position = line.end();
+    }
+    if (lines.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    if (toggle && level &&
+        std::all_of(lines.cbegin(), lines.cend(), [this, level](const TextRange &line) {
+            return headingLevelAt(line.location) == level;
+        }))
+        level.reset();
+    const TextRange span{lines.first().location, lines.last().end() - lines.first().location};
+    const TextRange selection = selectedRange();
+    const bool changed =
+        performFormattingEdit(span, level ? tr("Heading") : tr("Body Text"),
+                              [this, level](QTextCharFormat &format) {
+                                  applyHeadingState(format, level);
+                              });
+    if (!changed)
+        return;
+    // The selection stays as the user made it; a caret types on in the new style.
+    setSelectedRangeQuietly(selection);
+    if (selection.length == 0) {
+        QTextCharFormat typing = typingAttributes();
+        applyHeadingState(typing, level);
+        setSanitizedTypingAttributes(typing);
+    }
+}

@@ -1,0 +1,152 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/formatting/TextFormats.h"
+#include "editor/textview/TextLines.h"
+#include "model/richtext/NoteListPrefix.h"
+#include "model/values/TextCharacters.h"
+
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+using namespace NoteListPrefix;
+
+// One line's marker change: the marker after the line's tabs is replaced.
+struct ListMarkerEdit
+{
+    qsizetype location = 0; // after the tabs
+    qsizetype oldLength = 0;
+    QString marker;
+};
+
+bool listLineHoldsContent(QStringView line)
+{
+    return std::any_of(line.cbegin(), line.cend(), [](QChar c) {
+        return !TextCharacters::isWhitespaceOrNewline(c.unicode());
+    });
+}
+
+QList<TextRange> listLinesTouching(const QString &text, const TextRange &range)
+{
+    QList<TextRange> lines;
+    for (qsizetype position = range.location;;) {
+        const TextRange line = TextLines::lineRange(text, position);
+        lines.append(line);
+        if (line.end() >= range.end() || line.end() >= text.size() || line.length == 0)
+            break;
+        position = line.end();
+    }
+    return lines;
+}
+
+} // namespace
+
+QString MirvoTextView::listMarker(ListPrefixType type, qint64 number)
+{
+    switch (type) {
+    case ListPrefixType::Checklist:
+        return QString(QChar(uncheckedCircle)) + QChar(noBreakSpace);
+    case ListPrefixType::Bullet:
+        return QString(QChar(bullet)) + QChar(noBreakSpace);
+    case ListPrefixType::Numbered:
+        return numberText(number) + QStringLiteral(". ");
+    }
+    return {};
+}
+
+void MirvoTextView::convertSelectedLinesToList(std::optional<ListPrefixType> type)
+{
+    const TextRange selection = selectedRange();
+    if (selection.length == 0)
+        return;
+    const QString text = string();
+    const QList<TextRange> lines = listLinesTouching(text, selection);
+    QList<ListMarkerEdit> edits;
+    qsizetype growth = 0;
+    qint64 number = 1;
+    for (const TextRange &line : lines) {
+        const QStringView lineText = TextLines::lineText(text, line);
+        // Blank lines between rows stay blank, unless the line is all there is.
+        if (lines.size() > 1 && !listLineHoldsContent(lineText))
+            continue;
+        const auto row = parseRow(lineText);
+        const qsizetype depth = leadingIndent(lineText).size();
+        ListMarkerEdit edit{line.location + depth, row ? row->marker.size() : 0,
+                        type ? listMarker(*type, number++) : QString()};
+        if (edit.oldLength == 0 && edit.marker.isEmpty())
+            continue;
+        growth += edit.marker.size() - edit.oldLength;
+        edits.append(edit);
+    }
+    if (edits.isEmpty())
+        return;
+    if (growth > 0 && textLength() + growth > characterLimit) {
+        QApplication::beep();
+        return;
+    }
+    {
+        const CommandChange change(*this);
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        // From the last line up, so earlier locations stay where they are.
+        for (auto edit = edits.crbegin(); edit != edits.crend(); ++edit) {
+            QTextCharFormat format = edit->location < text.size()
+                                         ? TextFormats::formatAt(*document(), edit->location)
+                                         : typingAttributes();
+            TextFormats::remove(format, TextAttribute::StrikethroughStyle);
+            TextFormats::remove(format, TextAttribute::StrikethroughColor);
+            cursor.setPosition(int(edit->location));
+            cursor.setPosition(int(edit->location + edit->oldLength), QTextCursor::KeepAnchor);
+            cursor.insertText(edit->marker, format);
+        }
+        cursor.endEditBlock();
+    }
+    mirvoUndoManager()->setActionName(type ? tr("Make List") : tr("Remove List"));
+    didChangeText();
+    const qsizetype first = lines.first().location;
+    const qsizetype last = TextLines::lineRange(string(), lines.last().location + growth).end();
+    for (const TextRange &line : listLinesTouching(string(), TextRange{first, last - first}))
+        applyListParagraphStyle(line.location);
+    setSelectedRangeQuietly(TextRange{first, std::max<qsizetype>(0, selection.end() + growth - first)});
+    notifyMutationObserver();
+}
+
+void MirvoTextView::insertListLine(const QString &marker, const TextRange &range)
+{
+    const QString text = string();
+    if (range.location < 0 || range.location > text.size())
+        return;
+    const TextRange line = TextLines::lineRange(text, range.location);
+    const QStringView lineText = TextLines::lineText(text, line);
+    const bool ownLine = !lineText.isEmpty();
+    const qsizetype at = ownLine ? line.location + lineText.size() : line.location;
+    const QString inserted = ownLine ? QLatin1Char('\n') + marker : marker;
+    if (!shouldChangeText(TextRange{at, 0}, inserted.size())) {
+        QApplication::beep();
+        return;
+    }
+    QTextCharFormat format = typingAttributes();
+    TextFormats::remove(format, TextAttribute::UnderlineStyle);
+    TextFormats::remove(format, TextAttribute::UnderlineColor);
+    TextFormats::remove(format, TextAttribute::StrikethroughStyle);
+    TextFormats::remove(format, TextAttribute::StrikethroughColor);
+    {
+        const CommandChange change(*this);
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        cursor.setPosition(int(at));
+        cursor.insertText(inserted, format);
+        cursor.endEditBlock();
+    }
+    mirvoUndoManager()->setActionName(tr("Insert List"));
+    didChangeText();
+    const qsizetype caret = at + inserted.size();
+    setSelectedRangeQuietly(TextRange{caret, 0});
+    applyListParagraphStyle(caret);
+    setSanitizedTypingAttributes(format);
+    notifyMutationObserver();
+    scrollRangeToVisible(selectedRange());
+}

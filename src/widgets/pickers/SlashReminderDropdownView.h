@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/appearance/JotBarAccentPalette.h"
+#include "model/reminders/JotBarReminderOption.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class SlashPickerRow;
+class SlashReminderNav;
+
+// The reminder dropdown of a note's caret: the quick reminder choices ("Clear reminder" last,
+// for a note that has one) on a surface in the note's own colours, inset 20 points inside the
+// view so its shadow has room. The highlight follows the navigation model and the pointer; a
+// click picks. It never takes the keyboard.
+class SlashReminderDropdownView final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int inset = 20;
+    static constexpr int width = 232;
+
+    SlashReminderDropdownView(const JotBarAccentPalette &palette, bool hasReminder,
+                              SlashReminderNav &nav,
+                              std::function<void(JotBarViewModel::ReminderOption)> onPick,
+                              QWidget *parent = nullptr);
+
+    const QList<SlashPickerRow *> &rows() const { return m_rows; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void highlight(int index);
+
+    JotBarAccentPalette m_palette;
+    QPointer<SlashReminderNav> m_nav;
+    QList<SlashPickerRow *> m_rows;
+};

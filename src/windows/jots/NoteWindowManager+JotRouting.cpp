@@ -1,0 +1,154 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/jots/JotLayout.h"
+#include "model/values/Logging.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/window/NoteWindow.h"
+
+#include <algorithm>
+
+void NoteWindowManager::sortNotesByLastViewed(QList<NoteRecord> &notes)
+{
+    // The keys are the store's, live views first, looked up at each comparison.
+    std::stable_sort(notes.begin(), notes.end(), [this](const NoteRecord &a, const NoteRecord &b) {
+        return m_store.lastViewedAt(a.id) > m_store.lastViewedAt(b.id);
+    });
+}
+
+std::optional<QUuid> NoteWindowManager::usableJotTarget(const std::optional<QUuid> &noteID,
+                                                        bool forceNew)
+{
+    std::optional<QUuid> candidate;
+    if (forceNew)
+        return std::nullopt;
+    if (noteID) {
+        candidate = noteID;
+    } else {
+        QList<NoteRecord> open = m_store.openNotes();
+        sortNotesByLastViewed(open);
+        if (!open.isEmpty())
+            candidate = open.first().id;
+    }
+    if (!candidate)
+        return std::nullopt;
+    const std::optional<NoteRecord> record = m_store.noteByID(*candidate);
+    if (!record || (record->isLocked && !unlockedNoteIDs.contains(*candidate)))
+        return std::nullopt;
+    return candidate;
+}
+
+std::optional<QUuid> NoteWindowManager::jotToNote(
+    const QString &text, const std::optional<QUuid> &noteID, bool forceNew,
+    const std::optional<Date> &reminderDate,
+    const std::optional<NoteReminderRecurrence> &recurrence, bool inlineEmbed)
+{
+    const std::optional<QUuid> target = usableJotTarget(noteID, forceNew);
+    if (!target)
+        return jotIntoNewNote(text, reminderDate, recurrence, inlineEmbed);
+    const QUuid id = *target;
+    const std::optional<TextRange> inserted = appendJotToNote(id, text);
+    if (!inserted) {
+        qCCritical(lcSaveLoad).noquote()
+            << QStringLiteral("jotToNote: RTFD round-trip failed for %1; routing jot to a new note")
+                   .arg(id.toString(QUuid::WithoutBraces).toUpper());
+        return jotIntoNewNote(text, reminderDate, recurrence, inlineEmbed);
+    }
+    if (reminderDate)
+        addJotReminder(id, text, inserted, *reminderDate, recurrence, inlineEmbed);
+    NoteWindow *noteWindow = window(id);
+    // A veiled or peeked note (below full opacity) takes the jot without coming forward.
+    if (!isFullPictureShown() && noteWindow && noteWindow->isVisible() &&
+        noteWindow->windowOpacity() == 1.0) {
+        const QPointer<NoteWindowManager> self(this);
+        m_scheduler.schedule(Clock::seconds(jotNoteActivationDelaySeconds), this, [self, id] {
+            if (self)
+                self->activateJotNoteWindow(id);
+        });
+    }
+    return id;
+}
+
+std::optional<QUuid>
+NoteWindowManager::jotIntoNewNote(const QString &text, const std::optional<Date> &reminderDate,
+                                  const std::optional<NoteReminderRecurrence> &recurrence,
+                                  bool inlineEmbed)
+{
+    if (atNoteLimit()) {
+        const QPointer<NoteWindowManager> self(this);
+        presentNoteLimitPrompt([self, text, reminderDate, recurrence, inlineEmbed] {
+            if (self)
+                self->jotToNote(text, std::nullopt, true, reminderDate, recurrence, inlineEmbed);
+        });
+        return std::nullopt;
+    }
+    const QUuid id = m_store.createNote(nextNewNoteFrame()).id;
+    m_store.updateNote(id, [this, &text](NoteRecord &record) { applyNewJotNoteText(record, text); });
+    if (reminderDate) {
+        const qsizetype length = m_store.noteByID(id).value_or(NoteRecord{}).text.size();
+        addJotReminder(id, text, TextRange{0, length}, *reminderDate, recurrence, inlineEmbed);
+    }
+    openNoteWindow(id, false, true, false);
+    const QPointer<NoteWindowManager> self(this);
+    m_scheduler.schedule(Clock::seconds(newJotNoteActivationDelaySeconds), this, [self, id] {
+        if (self)
+            self->activateNewJotNoteWindow(id);
+    });
+    return id;
+}
+
+void NoteWindowManager::applyNewJotNoteText(NoteRecord &record, const QString &text) const
+{
+    switch (m_store.preferences().defaultListStyle) {
+    case DefaultListStyle::Checklist:
+        record.isChecklist = true;
+        record.isBulletList = false;
+        break;
+    case DefaultListStyle::Bullet:
+        record.isBulletList = true;
+        record.isChecklist = false;
+        break;
+    case DefaultListStyle::None:
+        break;
+    }
+    record.text = JotLayout::newNoteText(text, record.isChecklist, record.isBulletList);
+    record.richTextData.reset();
+    record.richTextDataV2.reset();
+}
+
+void NoteWindowManager::activateNewJotNoteWindow(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow)
+        return;
+    noteWindow->setWindowOpacity(1.0);
+    if (isFullPictureShown())
+        return;
+    activateJotNoteWindow(noteID);
+}
+
+void NoteWindowManager::activateJotNoteWindow(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow)
+        return;
+    activateApplication();
+    noteWindow->makeKeyAndOrderFront();
+    const QPointer<NoteWindowManager> self(this);
+    m_scheduler.schedule(Clock::seconds(jotFocusDelaySeconds), this, [self, noteID] {
+        if (self)
+            self->focusEditorAtEnd(noteID);
+    });
+}
+
+void NoteWindowManager::focusEditorAtEnd(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    MirvoTextView *textView = noteWindow ? shownTextView(noteID) : nullptr;
+    if (!textView)
+        return;
+    noteWindow->makeFirstResponder(textView);
+    textView->setSelectedRangeQuietly(TextRange{textView->textLength(), 0});
+    textView->scrollRangeToVisible(textView->selectedRange());
+}

@@ -1,0 +1,76 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "store/NoteStore.h"
+#include "widgets/pickers/EmbedNotePicker.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/pickers/PickerScreen.h"
+#include "windows/pickers/PickerSurface.h"
+#include "windows/pickers/SlashPicker.h"
+#include "windows/pickers/SlashPickerPlacement.h"
+#include "windows/placement/ScreenLayout.h"
+#include "windows/window/NoteWindow.h"
+
+#include <algorithm>
+
+namespace {
+
+// Most recently viewed first; equal times by the identifiers' text, so the order is fixed.
+QList<NoteRecord> embedCandidates(NoteStore &store, const QUuid &editedID)
+{
+    struct Entry
+    {
+        Date viewed;
+        QString key;
+        NoteRecord note;
+    };
+    QList<Entry> entries;
+    for (const NoteRecord &note : store.notes())
+        if (note.id != editedID)
+            entries.append({store.lastViewedAt(note.id),
+                            note.id.toString(QUuid::WithoutBraces).toUpper(), note});
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return a.viewed != b.viewed ? a.viewed > b.viewed : a.key < b.key;
+    });
+    QList<NoteRecord> notes;
+    notes.reserve(entries.size());
+    for (Entry &entry : entries)
+        notes.append(std::move(entry.note));
+    return notes;
+}
+
+} // namespace
+
+void NoteWindowManager::presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor)
+{
+    NoteWindow *noteWindow = window(noteID);
+    auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    if (!textView)
+        return;
+    const QList<NoteRecord> notes = embedCandidates(m_store, noteID);
+
+    auto *picker = new SlashEmbedPicker(*noteWindow, textView, m_shell.pressMonitor,
+                                        SlashPicker::Keyboard::Takes);
+    const QPointer<NoteWindowManager> self(this);
+    const QPointer<SlashPicker> shown(picker);
+    auto *view = new EmbedNotePicker(
+        notes, NoteRecord::displayTitlesByID(notes),
+        [self, shown, noteID] {
+            if (shown)
+                shown->dismiss(true);
+            if (self)
+                self->insertNewNoteEmbed(noteID);
+        },
+        [self, shown, noteID](const QUuid &chosen) {
+            if (shown)
+                shown->dismiss(true);
+            if (self)
+                self->insertNoteEmbed(noteID, chosen);
+        });
+    const Size size = Size::from(QSizeF(EmbedNotePicker::pickerSize));
+    const Rect area =
+        PickerScreen::visibleArea(screens(), noteWindow->frame()).value_or(noteWindow->frame());
+    placePopoverWithNote(*picker->panel(), noteID);
+    picker->present(new PickerSurface(view),
+                    SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area, size));
+}

@@ -1,0 +1,90 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/appearance/JotBarAccentPalette.h"
+#include "model/appearance/NotePaperColors.h"
+#include "model/reminders/JotBarReminderOption.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "widgets/pickers/SlashReminderDropdownView.h"
+#include "widgets/pickers/SlashReminderNav.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/pickers/PickerScreen.h"
+#include "windows/pickers/SlashPickerPlacement.h"
+#include "windows/pickers/SlashReminderPicker.h"
+#include "windows/placement/ScreenLayout.h"
+#include "windows/services/TitleBadgeServices.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtCore/QTimeZone>
+
+using JotBarViewModel::ReminderOption;
+
+void NoteWindowManager::showSlashReminderPicker(const QUuid &noteID, const Rect &anchor)
+{
+    NoteWindow *noteWindow = window(noteID);
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!noteWindow || !note)
+        return;
+    const bool dark = m_store.preferences().isDarkMode;
+    const NotePaperColors paper = NotePaperColors::of(*note, dark);
+    const JotBarAccentPalette palette(paper.topHex, paper.topHex, paper.bottomHex, dark,
+                                      AccessibilitySettings::increaseContrast(),
+                                      AccessibilitySettings::reduceTransparency());
+    const bool hasReminder = !note->reminders.isEmpty();
+    const QList<ReminderOption> options = JotBarViewModel::offeredOptions(hasReminder);
+
+    auto *picker = new SlashReminderPicker(*noteWindow, m_shell.pressMonitor);
+    const QPointer<NoteWindowManager> self(this);
+    const QPointer<SlashPicker> shown(picker);
+    const auto choose = [self, shown, noteID](ReminderOption option) {
+        if (shown)
+            shown->dismiss(false);
+        if (self)
+            self->applySlashReminderOption(option, noteID);
+    };
+    auto *nav = new SlashReminderNav(
+        int(options.size()), [choose, options](int index) { choose(options.at(index)); }, picker);
+    picker->setNav(nav);
+    auto *view = new SlashReminderDropdownView(palette, hasReminder, *nav, choose);
+
+    QSize fitting = view->sizeHint();
+    Size size = Size::from(QSizeF(fitting));
+    if (size.width < 1 || size.height < 1)
+        size = SlashPickerPlacement::reminderFallbackSize;
+    const Rect frame = SlashPickerPlacement::reminderFrame(
+        anchor, PickerScreen::pointer(), PickerScreen::visibleArea(screens(), noteWindow->frame()),
+        size);
+    placePopoverWithNote(*picker->panel(), noteID);
+    picker->present(view, frame);
+}
+
+void NoteWindowManager::applySlashReminderOption(ReminderOption option, const QUuid &noteID)
+{
+    if (option == ReminderOption::pickDateTime) {
+        titleBadgeServices().showReminderPanel(noteID);
+        return;
+    }
+    if (option == ReminderOption::clear) {
+        const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+        if (!note)
+            return;
+        for (const NoteReminder &reminder : note->reminders)
+            deleteReminder(noteID, reminder.id);
+        return;
+    }
+    const std::optional<Date> date =
+        JotBarViewModel::fireDate(option, m_scheduler.clock().now(), QTimeZone::systemTimeZone());
+    if (!date || !m_store.noteByID(noteID))
+        return;
+    NoteReminder reminder;
+    reminder.id = QUuid::createUuid();
+    reminder.nextFireDate = *date;
+    reminder.isEnabled = true;
+    reminder.sound = ReminderSound::drop;
+    reminder.lastAudibleSound = ReminderSound::drop;
+    if (isDuplicateReminder(noteID, reminder))
+        return;
+    requestReminderAuthorization();
+    addReminder(noteID, reminder, std::nullopt, std::nullopt, false, tr("Add Reminder"));
+}

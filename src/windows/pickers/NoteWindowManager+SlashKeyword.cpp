@@ -1,0 +1,44 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/keywords/KeywordWordRange.h"
+#include "model/values/Identifier.h"
+#include "windows/window/NoteWindow.h"
+
+void NoteWindowManager::insertKeywordFromSlash(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    if (!textView)
+        return;
+    const QString text = textView->string();
+    TextRange range = textView->selectedRange();
+    if (range.length == 0) {
+        const std::optional<TextRange> word = keywordWordRange(text, range.location);
+        if (!word) {
+            // A placeholder pill, selected, that typing replaces while staying the keyword.
+            const qsizetype at = std::min(range.location, qsizetype(text.size()));
+            const std::optional<QUuid> id = textView->makeKeyword(tr("keyword"), {at, 0});
+            if (!id)
+                return;
+            const QString idText = Identifier::text(*id);
+            const std::optional<TextRange> pill = textView->keywordUnionRange(idText);
+            if (!pill)
+                return;
+            textView->setSelectedRangeQuietly(*pill);
+            textView->setRememberedRanges(pill->length >= 1 ? std::optional(*pill) : std::nullopt);
+            textView->releaseKeywordTypingException(*pill);
+            textView->keywordTypingStampException = idText;
+            QTextCharFormat typing = textView->typingAttributes();
+            TextFormats::set(typing, TextAttribute::Keyword, idText);
+            textView->setSanitizedTypingAttributes(typing);
+            return;
+        }
+        range = *word;
+    }
+    const std::optional<MirvoTextView::KeywordCandidate> candidate =
+        textView->keywordCandidate(range);
+    if (candidate)
+        textView->makeKeyword(candidate->term, candidate->range);
+}

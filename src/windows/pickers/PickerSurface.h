@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+// The rounded, opaque surface a caret picker's content sits on inside its see-through panel:
+// the window colour with 10-point corners.
+class PickerSurface final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PickerSurface(QWidget *content, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+class QScrollArea;
+class SlashFolderPickerModel;
+class SlashPickerRow;
+
+// The folder picker over its model: the folders (ten rows shown, more scroll), "Unfiled" and
+// "New Folder…". It takes the keyboard: Up and Down move the selection,
+// Return, keypad Enter and Space act on the selected row. Rows re-read their state whenever
+// the model's membership or selection changes.
+class SlashFolderPickerView final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SlashFolderPickerView(SlashFolderPickerModel &model, QWidget *parent = nullptr);
+
+    const QList<SlashPickerRow *> &rows() const { return m_rows; }
+    QScrollArea *folderList() const { return m_folderList; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    SlashPickerRow *addRow(int index, const QString &title);
+    void refresh();
+    void scrollToSelection();
+
+    QPointer<SlashFolderPickerModel> m_model;
+    QList<SlashPickerRow *> m_rows;
+    QScrollArea *m_folderList = nullptr;
+};

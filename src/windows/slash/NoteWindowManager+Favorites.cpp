@@ -1,0 +1,111 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "store/NoteStore.h"
+#include "widgets/opacity/OpacityFader.h"
+#include "windows/services/StackController.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtGui/QUndoStack>
+
+namespace {
+
+// Sets the favourites and, undone, sets them back; redone, sets them again.
+class FavoriteChange final : public QUndoCommand
+{
+public:
+    FavoriteChange(NoteWindowManager &manager, QList<QUuid> noteIDs, bool favorite)
+        : m_manager(&manager), m_noteIDs(std::move(noteIDs)), m_favorite(favorite)
+    {
+        setText(NoteWindowManager::tr("Unfavorite"));
+    }
+    void undo() override { apply(!m_favorite); }
+    void redo() override { apply(m_favorite); }
+
+private:
+    void apply(bool favorite)
+    {
+        if (m_manager)
+            m_manager->setNotesFavorite(m_noteIDs, favorite, nullptr);
+    }
+
+    QPointer<NoteWindowManager> m_manager;
+    QList<QUuid> m_noteIDs;
+    bool m_favorite;
+};
+
+} // namespace
+
+void NoteWindowManager::setNoteFavorite(const QUuid &noteID, bool favorite, bool reveal)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record)
+        return;
+    if (favorite != record->isPinned)
+        m_store.setPinned({noteID}, favorite);
+    // Taking a note out of the favourites never touches its window.
+    if (!favorite || !reveal)
+        return;
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow) {
+        openNoteWindow(noteID, false, false, false);
+        return;
+    }
+    if (noteWindow->windowOpacity() >= 1.0)
+        return;
+    if (!noteWindow->suppressOrderFront)
+        noteWindow->raise();
+    auto *fader = new OpacityFader(noteWindow->windowOpacity(), noteWindow);
+    const QPointer<NoteWindow> faded(noteWindow);
+    connect(fader, &OpacityFader::valueChanged, fader, [fader, faded] {
+        if (faded)
+            faded->setWindowOpacity(fader->value());
+        if (fader->value() >= 1.0)
+            fader->deleteLater();
+    });
+    fader->animateTo(1.0, int(favoriteRevealSeconds * 1000), QEasingCurve::OutQuad);
+}
+
+void NoteWindowManager::unfavoriteAllNotes(QUndoStack *undo)
+{
+    QList<QUuid> favorites;
+    for (const NoteRecord &note : m_store.notes())
+        if (note.isPinned)
+            favorites.append(note.id);
+    setNotesFavorite(favorites, false, undo);
+}
+
+void NoteWindowManager::setNotesFavorite(const QList<QUuid> &noteIDs, bool favorite,
+                                         QUndoStack *undo)
+{
+    if (noteIDs.isEmpty())
+        return;
+    // The command's first redo does the change itself.
+    if (undo)
+        undo->push(new FavoriteChange(*this, noteIDs, favorite));
+    else
+        m_store.setPinned(noteIDs, favorite);
+}
+
+bool NoteWindowManager::hasFavoriteNotes() const
+{
+    return std::ranges::any_of(m_store.notes(), &NoteRecord::isPinned);
+}
+
+void NoteWindowManager::setNoteFloating(const QUuid &noteID, bool floating)
+{
+    StackController &stacks = stack();
+    if (stacks.membersFloatOnTop(noteID)) {
+        if (floating)
+            for (const QUuid &member : stacks.stackMembersOf(noteID))
+                pendingGlueState.remove(member);
+        stacks.setMembersFloatOnTop(noteID, floating);
+        return;
+    }
+    if (floating)
+        pendingGlueState.remove(noteID);
+    setNoteLevelFlags(noteID, [floating](NoteRecord &note) {
+        note.isFloating = floating;
+        if (floating)
+            note.isGluedToDesktop = false;
+    });
+}

@@ -1,0 +1,189 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/insert/InsertCommandAction.h"
+#include "model/tables/FloatingTableTemplate.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackController.h"
+
+namespace {
+
+template<class... Ts> struct Overloaded : Ts...
+{
+    using Ts::operator()...;
+};
+
+const QString bulletMarker = QStringLiteral("\u2022\u00A0");
+const QString numberedMarker = QStringLiteral("1. ");
+
+} // namespace
+
+void NoteWindowManager::performSlashAction(const InsertCommandAction &action, const QUuid &noteID,
+                                           const Rect &anchor)
+{
+    using Verb = InsertCommandAction::Verb;
+    std::visit(Overloaded{
+                   [&](InsertButtonID button) { performInsertButton(button, noteID); },
+                   [&](FloatingShapeKind kind) { insertShape(noteID, kind); },
+                   [&](FloatingTableTemplate table) { insertTable(noteID, table); },
+                   [&](NoteWindowBehavior behavior) { toggleWindowBehavior(behavior, noteID); },
+                   [&](NoteQuickAction quick) { performNoteQuickAction(quick, noteID, anchor); },
+                   [&](Verb verb) {
+                       // The calculation templates follow the switch as it is at this moment.
+                       const bool smartCalc = m_store.preferences().smartCalcEnabled;
+                       switch (verb) {
+                       case Verb::checklist:
+                           insertChecklist(noteID);
+                           break;
+                       case Verb::smartCalcTemplate:
+                           if (smartCalc)
+                               insertSmartCalc(noteID);
+                           break;
+                       case Verb::timeTemplate:
+                           if (smartCalc)
+                               insertTimeList(noteID);
+                           break;
+                       case Verb::noteEmbedMenu:
+                           presentSlashEmbedPicker(noteID, anchor);
+                           break;
+                       case Verb::stackAllOpenNotes:
+                           stackVisibleNotes();
+                           break;
+                       case Verb::fileToFolder:
+                           showSlashFolderPicker(noteID, anchor);
+                           break;
+                       case Verb::collapse:
+                           collapseNoteFromSlash(noteID);
+                           break;
+                       case Verb::openPreferences:
+                           if (openPreferencesAction)
+                               openPreferencesAction();
+                           break;
+                       case Verb::openLibrary:
+                           if (m_shell.openLibrary)
+                               m_shell.openLibrary();
+                           break;
+                       case Verb::sendToPhone:
+                           sendNoteToPhone(noteID);
+                           break;
+                       case Verb::exportMenu:
+                           showSlashExportMenu(noteID, anchor);
+                           break;
+                       }
+                   },
+               },
+               action.value);
+}
+
+void NoteWindowManager::performInsertButton(InsertButtonID button, const QUuid &noteID)
+{
+    switch (button) {
+    case InsertButtonID::Checklist:
+        insertChecklist(noteID);
+        break;
+    case InsertButtonID::Bullets:
+        insertListMarker(noteID, bulletMarker);
+        break;
+    case InsertButtonID::Numbered:
+        insertListMarker(noteID, numberedMarker);
+        break;
+    case InsertButtonID::TextBox:
+        insertTextBox(noteID);
+        break;
+    case InsertButtonID::NoteEmbed:
+        presentSlashEmbedPicker(noteID, Rect{});
+        break;
+    case InsertButtonID::Table:
+        insertTable(noteID, FloatingTableTemplate::blank2x2);
+        break;
+    case InsertButtonID::Footnote:
+        insertFootnote(noteID);
+        break;
+    case InsertButtonID::Divider:
+        insertDivider(noteID);
+        break;
+    case InsertButtonID::File:
+        insertFile(noteID);
+        break;
+    case InsertButtonID::CodeBlock:
+        insertCodeBlock(noteID, false);
+        break;
+    case InsertButtonID::TextBlock:
+        insertCodeBlock(noteID, true);
+        break;
+    case InsertButtonID::Link:
+        insertLink(noteID);
+        break;
+    case InsertButtonID::Path:
+        insertFolderShortcut(noteID);
+        break;
+    case InsertButtonID::Image:
+        insertImage(noteID);
+        break;
+    case InsertButtonID::Video:
+        insertVideo(noteID);
+        break;
+    case InsertButtonID::Shape:
+        insertShape(noteID, FloatingShapeKind::rectangle);
+        break;
+    case InsertButtonID::Emoji:
+        presentEmojiPicker(noteID, false);
+        break;
+    case InsertButtonID::Clicker:
+        insertClicker(noteID);
+        break;
+    case InsertButtonID::Progress:
+        insertProgress(noteID);
+        break;
+    case InsertButtonID::FocusTimer:
+        insertFocusTimer(noteID);
+        break;
+    case InsertButtonID::MindMap:
+        insertMindMap(noteID);
+        break;
+    case InsertButtonID::Tally:
+        insertTally(noteID);
+        break;
+    case InsertButtonID::Countdown:
+        insertCountdown(noteID);
+        break;
+    case InsertButtonID::Shortcut:
+        insertShortcut(noteID);
+        break;
+    case InsertButtonID::Rating:
+        insertRating(noteID);
+        break;
+    case InsertButtonID::Keyword:
+        insertKeywordFromSlash(noteID);
+        break;
+    }
+}
+
+bool NoteWindowManager::canPerformSlashAction(const InsertCommandAction &action) const
+{
+    using Verb = InsertCommandAction::Verb;
+    if (!action.isAvailable())
+        return false;
+    if (const auto *button = std::get_if<InsertButtonID>(&action.value))
+        return *button != InsertButtonID::Keyword;
+    if (const auto *quick = std::get_if<NoteQuickAction>(&action.value))
+        return *quick == NoteQuickAction::reminder ? false
+               : *quick == NoteQuickAction::lock   ? offersNoteLocking()
+                                                   : true;
+    if (const auto *verb = std::get_if<Verb>(&action.value)) {
+        switch (*verb) {
+        case Verb::stackAllOpenNotes:
+            return canStackVisibleNotes();
+        case Verb::collapse:
+            return bool(m_shell.peekNote);
+        case Verb::openPreferences:
+            return bool(openPreferencesAction);
+        case Verb::openLibrary:
+            return bool(m_shell.openLibrary);
+        case Verb::exportMenu:
+            return bool(exportNote);
+        default:
+            return true;
+        }
+    }
+    return true;
+}

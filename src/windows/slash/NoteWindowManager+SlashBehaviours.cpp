@@ -1,0 +1,126 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/insert/InsertCommandAction.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/input/GlobalPointer.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackController.h"
+#include "windows/slash/SlashExportTarget.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtGui/QCursor>
+#include <QtWidgets/QMenu>
+
+void NoteWindowManager::toggleWindowBehavior(NoteWindowBehavior behavior, const QUuid &noteID)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record)
+        return;
+    StackController &stacks = stack();
+    switch (behavior) {
+    case NoteWindowBehavior::floatOnTop:
+        setNoteFloating(noteID, !stacks.membersFloatOnTop(noteID).value_or(record->isFloating));
+        return;
+    case NoteWindowBehavior::glueToDesktop: {
+        // A glue change still waiting for the popover to close is overtaken by this one.
+        pendingGlueState.remove(noteID);
+        if (const auto glued = stacks.membersGluedToDesktop(noteID)) {
+            stacks.setMembersGluedToDesktop(noteID, !*glued);
+            return;
+        }
+        applyPendingGlueState(noteID, !record->isGluedToDesktop);
+        return;
+    }
+    case NoteWindowBehavior::allDesktops:
+        if (const auto everywhere = stacks.membersShowOnAllSpaces(noteID)) {
+            stacks.setMembersShowOnAllSpaces(noteID, !*everywhere);
+            return;
+        }
+        setNoteLevelFlags(noteID, [everywhere = !record->showsOnAllSpaces](NoteRecord &note) {
+            note.showsOnAllSpaces = everywhere;
+        });
+        return;
+    }
+}
+
+void NoteWindowManager::performNoteQuickAction(NoteQuickAction action, const QUuid &noteID,
+                                               const Rect &anchor)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record)
+        return;
+    switch (action) {
+    case NoteQuickAction::reminder:
+        showSlashReminderPicker(noteID, anchor);
+        break;
+    case NoteQuickAction::recordAudio:
+        startVoiceRecording(noteID);
+        break;
+    case NoteQuickAction::favorite:
+        setNoteFavorite(noteID, !record->isPinned, true);
+        break;
+    case NoteQuickAction::noteInfo:
+        presentContextPopoverCentered(noteID, true);
+        break;
+    case NoteQuickAction::lock:
+        confirmLockNote(noteID);
+        break;
+    }
+}
+
+void NoteWindowManager::collapseNoteFromSlash(const QUuid &noteID)
+{
+    // With the Spring off nothing becomes a bubble: the note (or its stack) peeks instead.
+    if (m_store.preferences().springEnabled && stack().toggleNoteBubble(noteID))
+        return;
+    if (m_shell.peekNote)
+        m_shell.peekNote(noteID, false);
+}
+
+QMenu *NoteWindowManager::makeSlashExportMenu(const QUuid &noteID)
+{
+    auto *menu = new QMenu;
+    const struct
+    {
+        QString title;
+        NoteExportFormat format;
+    } items[] = {
+        {tr("PDF"), NoteExportFormat::pdf},
+        {tr("Markdown"), NoteExportFormat::markdown},
+        {tr("PNG"), NoteExportFormat::png},
+    };
+    const QPointer<NoteWindowManager> self(this);
+    for (const auto &item : items) {
+        QAction *action = menu->addAction(item.title);
+        action->setData(QVariant::fromValue(SlashExportTarget{noteID, item.format}));
+        action->setEnabled(bool(exportNote));
+        connect(action, &QAction::triggered, this, [self, action] {
+            if (self)
+                self->handleSlashExportItem(action);
+        });
+    }
+    return menu;
+}
+
+void NoteWindowManager::showSlashExportMenu(const QUuid &noteID, const Rect &anchor)
+{
+    QMenu *menu = makeSlashExportMenu(noteID);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The caret's lower corner, else the pointer.
+    std::optional<Point> at =
+        anchor == Rect{} ? GlobalPointer::system().location() : Point{anchor.minX(), anchor.minY()};
+    menu->popup(at ? ScreenSpace::toQt(*at).toPoint() : QCursor::pos());
+}
+
+void NoteWindowManager::handleSlashExportItem(const QAction *item)
+{
+    if (!item || !item->data().canConvert<SlashExportTarget>() || !exportNote)
+        return;
+    const auto target = item->data().value<SlashExportTarget>();
+    exportNote(target.noteID, target.format);
+}
+
+void NoteWindowManager::clearNoteFolders(const QUuid &noteID)
+{
+    m_store.removeNotesFromAllFolders({noteID});
+}

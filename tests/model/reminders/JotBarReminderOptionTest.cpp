@@ -1,0 +1,74 @@
+#include "model/reminders/JotBarReminderOption.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+using JotBarViewModel::ReminderOption;
+
+namespace {
+
+Date at(int day, int hour, int minute, int second = 0)
+{
+    return Date::fromQDateTime(
+        QDateTime(QDate(2026, 3, day), QTime(hour, minute, second), QTimeZone::utc()));
+}
+
+} // namespace
+
+TEST(JotBarReminderOptionTest, EachPresetHasItsDateFromNow)
+{
+    const QTimeZone utc = QTimeZone::utc();
+    struct Case
+    {
+        ReminderOption option;
+        Date now;
+        std::optional<Date> fires;
+    };
+    const Case cases[] = {
+        {ReminderOption::in15min, at(10, 10, 0, 30), at(10, 10, 15, 30)},
+        {ReminderOption::in1hour, at(10, 10, 0, 30), at(10, 11, 0, 30)},
+        {ReminderOption::tonight, at(10, 18, 59), at(10, 19, 0)},
+        {ReminderOption::tonight, at(10, 19, 0), at(11, 19, 0)}, // not later than now
+        {ReminderOption::tonight, at(10, 20, 10), at(11, 19, 0)},
+        {ReminderOption::tomorrowMorning, at(31, 23, 30),
+         Date::fromQDateTime(QDateTime(QDate(2026, 4, 1), QTime(9, 0), utc))},
+        {ReminderOption::pickDateTime, at(10, 10, 0), std::nullopt},
+        {ReminderOption::clear, at(10, 10, 0), std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(JotBarViewModel::fireDate(c.option, c.now, utc), c.fires)
+            << JotBarViewModel::title(c.option).toStdString();
+}
+
+TEST(JotBarReminderOptionTest, ClearingIsOfferedLastAndOnlyForANoteWithAReminder)
+{
+    EXPECT_EQ(JotBarViewModel::offeredOptions(false).size(), 5);
+    const QList<ReminderOption> withReminder = JotBarViewModel::offeredOptions(true);
+    ASSERT_EQ(withReminder.size(), 6);
+    EXPECT_EQ(withReminder.last(), ReminderOption::clear);
+    EXPECT_EQ(JotBarViewModel::title(ReminderOption::pickDateTime), u"Pick date & time…"_s);
+}
+
+TEST(JotBarReminderOptionTest, PresetsFollowTheLocalCalendar)
+{
+    const QTimeZone local = QTimeZone::systemTimeZone();
+    const auto localTime = [](int day, int hour, int minute, int second) {
+        return Date::fromQDateTime(QDateTime(QDate(2026, 3, day), QTime(hour, minute, second)));
+    };
+    EXPECT_EQ(JotBarViewModel::fireDate(ReminderOption::in15min, localTime(2, 10, 0, 30), local),
+              localTime(2, 10, 15, 30));
+    EXPECT_EQ(JotBarViewModel::fireDate(ReminderOption::in1hour, localTime(2, 10, 0, 30), local),
+              localTime(2, 11, 0, 30));
+    EXPECT_EQ(JotBarViewModel::fireDate(ReminderOption::tonight, localTime(2, 20, 10, 0), local),
+              localTime(3, 19, 0, 0));
+    EXPECT_EQ(JotBarViewModel::fireDate(ReminderOption::tonight, localTime(2, 18, 59, 0), local),
+              localTime(2, 19, 0, 0));
+    EXPECT_EQ(
+        JotBarViewModel::fireDate(ReminderOption::tomorrowMorning, localTime(2, 8, 0, 0), local),
+        localTime(3, 9, 0, 0));
+    EXPECT_EQ(JotBarViewModel::fireDate(ReminderOption::clear, localTime(2, 8, 0, 0), local),
+              std::nullopt);
+}

@@ -1,0 +1,123 @@
+#include "ShownPickerPanel.h"
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "widgets/pickers/SlashPickerRow.h"
+#include "windows/pickers/SlashFolderPickerView.h"
+
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SlashFolderPickerTest : public WindowsFixture
+{
+protected:
+    // Folders "Work", "Home" and "Archive" (shown sorted), and one open note.
+    NoteWindowManager &startWithFolders(int count = 3)
+    {
+        seedNotes({edited});
+        NoteWindowManager &windows = startManager();
+        AppPreferences preferences = store->preferences();
+        const QStringList names{u"Work"_s, u"Home"_s, u"Archive"_s};
+        for (int index = 0; index < count; ++index)
+            preferences.folders.append(
+                {QUuid::createUuid(), names.value(index, u"F%1"_s.arg(index))});
+        store->setPreferences(preferences);
+        return windows;
+    }
+    MirvoTextView *textView(NoteWindowManager &windows) const
+    {
+        return qobject_cast<MirvoTextView *>(windows.window(edited.id)->textView());
+    }
+    QUuid folderNamed(const QString &name) const
+    {
+        for (const NoteFolder &folder : store->preferences().folders)
+            if (folder.name == name)
+                return folder.id;
+        return {};
+    }
+    static SlashFolderPickerView *viewIn(ContextMenuPanel *panel)
+    {
+        return panel ? panel->findChild<SlashFolderPickerView *>() : nullptr;
+    }
+
+    NoteRecord edited = note(u"filed"_s, {100, 200, 330, 480});
+};
+
+} // namespace
+
+TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToTheText)
+{
+    NoteWindowManager &windows = startWithFolders();
+    textView(windows)->setFocus();
+    windows.showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    ContextMenuPanel *panel = shownPickerPanel();
+    SlashFolderPickerView *view = viewIn(panel);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(panel->size(), QSize(280, 170));
+    EXPECT_EQ(ScreenSpace::fromQt(QRectF(panel->geometry())).origin, (Point{500, 600 - 6 - 170}))
+        << "under the caret";
+    EXPECT_EQ(panel->parentWidget(), windows.window(edited.id)) << "transient for its note";
+    EXPECT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == view; }))
+        << "the picker takes the keyboard";
+
+    QStringList titles;
+    for (const SlashPickerRow *row : view->rows())
+        titles << row->text();
+    EXPECT_EQ(titles,
+              (QStringList{u"Archive"_s, u"Home"_s, u"Work"_s, u"Unfiled"_s, u"New Folder…"_s}));
+    QTest::mouseClick(view->rows().at(2), Qt::LeftButton);
+    EXPECT_EQ(stored(edited.id).folderIDs, QSet<QUuid>{folderNamed(u"Work"_s)});
+    ASSERT_EQ(shownPickerPanel(), panel) << "a folder click keeps it open";
+    EXPECT_TRUE(view->rows().at(2)->isRowChecked());
+
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(stored(edited.id).folderIDs.isEmpty()) << "Unfiled takes it out of every folder";
+    EXPECT_FALSE(shownPickerPanel()) << "and closes";
+    EXPECT_TRUE(
+        processEventsUntil([&] { return QApplication::focusWidget() == textView(windows); }));
+
+    windows.showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    view = viewIn(shownPickerPanel());
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == view; }));
+    QTest::mouseClick(view->rows().at(0), Qt::LeftButton);
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_FALSE(shownPickerPanel());
+    EXPECT_TRUE(processEventsUntil([&] {
+        return QApplication::focusWidget() == textView(windows);
+    })) << "Escape puts the caret back in the text";
+    EXPECT_EQ(stored(edited.id).folderIDs, QSet<QUuid>{folderNamed(u"Archive"_s)});
+}
+
+TEST_F(SlashFolderPickerTest, APressOutsideClosesItWithoutMovingTheKeyboard)
+{
+    NoteWindowManager &windows = startWithFolders();
+    windows.showSlashFolderPicker(edited.id, Rect());
+    ASSERT_TRUE(shownPickerPanel());
+    QTest::mouseClick(windows.window(edited.id), Qt::LeftButton, {}, QPoint(30, 200));
+    EXPECT_FALSE(shownPickerPanel());
+
+    windows.showSlashFolderPicker(edited.id, Rect());
+    ASSERT_TRUE(shownPickerPanel());
+    windows.window(edited.id)->close();
+    EXPECT_FALSE(shownPickerPanel()) << "closing the note closes its picker";
+}
+
+TEST_F(SlashFolderPickerTest, WithoutFoldersNewFolderIsSelectedAndWithoutAnEditorNothingOpens)
+{
+    NoteWindowManager &windows = startWithFolders(0);
+    windows.showSlashFolderPicker(QUuid::createUuid(), Rect(500, 600, 2, 18));
+    EXPECT_FALSE(shownPickerPanel());
+    windows.showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    SlashFolderPickerView *view = viewIn(shownPickerPanel());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->window()->height(), 66);
+    ASSERT_EQ(view->rows().size(), 2);
+    EXPECT_TRUE(view->rows().at(1)->isHighlighted());
+    EXPECT_FALSE(view->rows().at(0)->isEnabled());
+    shownPickerPanel()->close();
+}

@@ -1,0 +1,380 @@
+#include "MenuTestSupport.h"
+#include "WindowsFixture.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/insert/InsertCommand.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/slash/SlashExportTarget.h"
+
+#include <QtGui/QUndoStack>
+#include <QtWidgets/QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+InsertCommandAction catalogueAction(const QString &id)
+{
+    for (const InsertCommand &command : InsertCommand::catalogue())
+        if (command.id == id)
+            return command.action;
+    ADD_FAILURE() << "no catalogue entry " << id.toStdString();
+    return {};
+}
+
+} // namespace
+
+class SlashActionsTest : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        record = note(u"host"_s, {100, 200, 330, 480});
+        seedNotes({record});
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            shell.openLibrary = [this] {
+                shellCalls.append(u"library"_s);
+            };
+            shell.stackVisibleNotes = [this] {
+                shellCalls.append(u"stack"_s);
+            };
+            shell.peekNote = [this](const std::optional<QUuid> &id, bool) {
+                shellCalls.append(id == record.id ? u"peek"_s : u"peek other"_s);
+            };
+        };
+        startManager();
+    }
+
+    MirvoTextView *textView() const
+    {
+        NoteWindow *noteWindow = manager->window(record.id);
+        return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    }
+
+    void perform(const QString &id, Rect anchor = {})
+    {
+        manager->performSlashAction(catalogueAction(id), record.id, anchor);
+        letTheUndoStepClose();
+        letTheUndoStepClose();
+        scheduler.advanceSeconds(1);
+    }
+
+    NoteRecord record;
+    QStringList shellCalls;
+};
+
+TEST_F(SlashActionsTest, EachInsertingEntryAddsItsObjectAsOneUndoStep)
+{
+    using Count = qsizetype (*)(const NoteRecord &);
+    const auto shapes = [](const NoteRecord &n) {
+        return n.floatingShapes.size();
+    };
+    const auto codeBlocks = [](const NoteRecord &n) {
+        return n.floatingCodeBlocks.size();
+    };
+    const QList<std::pair<QString, Count>> cases{
+        {u"checklist"_s,
+         [](const NoteRecord &n) {
+             return n.floatingChecklists.size();
+         }},
+        {u"textBox"_s,
+         [](const NoteRecord &n) {
+             return n.floatingTextBoxes.size();
+         }},
+        {u"table"_s,
+         [](const NoteRecord &n) {
+             return n.floatingTables.size();
+         }},
+        {u"footnote"_s,
+         [](const NoteRecord &n) {
+             return n.inlineFootnotes.size();
+         }},
+        {u"divider"_s,
+         [](const NoteRecord &n) {
+             return n.floatingDividers.size();
+         }},
+        {u"code"_s, codeBlocks},
+        {u"text"_s, codeBlocks},
+        {u"clicker"_s,
+         [](const NoteRecord &n) {
+             return n.floatingClickers.size();
+         }},
+        {u"mindmap"_s,
+         [](const NoteRecord &n) {
+             return n.floatingMindMaps.size();
+         }},
+        {u"timer"_s,
+         [](const NoteRecord &n) {
+             return n.floatingFocusTimers.size();
+         }},
+        {u"tally"_s,
+         [](const NoteRecord &n) {
+             return n.inlineTallies.size();
+         }},
+        {u"rating"_s,
+         [](const NoteRecord &n) {
+             return n.inlineRatings.size();
+         }},
+        {u"shortcut"_s,
+         [](const NoteRecord &n) {
+             return n.floatingShortcuts.size();
+         }},
+        {u"shape.rectangle"_s, shapes},
+        {u"shape.rounded"_s, shapes},
+        {u"shape.ellipse"_s, shapes},
+        {u"shape.triangle"_s, shapes},
+        {u"shape.diamond"_s, shapes},
+        {u"shape.arrow"_s, shapes},
+    };
+    ASSERT_TRUE(textView());
+    NoteUndo &undo = *textView()->mirvoUndoManager();
+    for (const auto &[id, count] : cases) {
+        SCOPED_TRACE(id.toStdString());
+        perform(id);
+        EXPECT_EQ(count(stored(record.id)), 1);
+        undo.undo();
+        scheduler.advanceSeconds(1);
+        EXPECT_EQ(count(stored(record.id)), 0);
+    }
+}
+
+TEST_F(SlashActionsTest, ListEntriesStartARowAtTheCaretsLine)
+{
+    struct Case
+    {
+        QString id;
+        QString before;
+        QString after;
+    };
+    // A line with content keeps it: the row goes on a line of its own below.
+    const QList<Case> cases{
+        {u"bullets"_s, QString(), u"\u2022\u00A0"_s},
+        {u"numbered"_s, QString(), u"1. "_s},
+        {u"bullets"_s, u"host"_s, u"host\n\u2022\u00A0"_s},
+        {u"numbered"_s, u"host"_s, u"host\n1. "_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString(c.id + u" after '" + c.before + u"'").toStdString());
+        MirvoTextView *view = textView();
+        ASSERT_TRUE(view);
+        view->setPlainText(c.before);
+        view->setSelectedRange({0, 0});
+        perform(c.id);
+        EXPECT_EQ(view->string(), c.after);
+        EXPECT_EQ(view->selectedRange(), (TextRange{c.after.size(), 0}))
+            << "the caret follows the marker";
+    }
+}
+
+TEST_F(SlashActionsTest, CalculationTemplatesFollowTheSmartCalcSwitch)
+{
+    for (const QString id : {u"smartcalc"_s, u"time"_s}) {
+        SCOPED_TRACE(id.toStdString());
+        AppPreferences preferences = store->preferences();
+        preferences.smartCalcEnabled = false;
+        store->setPreferences(preferences);
+        textView()->setPlainText(u"host"_s);
+        perform(id);
+        EXPECT_EQ(textView()->string(), u"host"_s) << "switched off: nothing";
+        preferences.smartCalcEnabled = true;
+        store->setPreferences(preferences);
+        perform(id);
+        EXPECT_NE(textView()->string(), u"host"_s);
+    }
+}
+
+TEST_F(SlashActionsTest, WindowBehavioursFlipAndNeverLeaveFloatingAndGluedTogether)
+{
+    store->updateNote(record.id, false, [](NoteRecord &n) { n.isGluedToDesktop = true; });
+    perform(u"float"_s);
+    EXPECT_TRUE(stored(record.id).isFloating);
+    EXPECT_FALSE(stored(record.id).isGluedToDesktop) << "floating clears the glue";
+
+    manager->pendingGlueState.insert(record.id, false);
+    perform(u"glue"_s);
+    EXPECT_TRUE(stored(record.id).isGluedToDesktop);
+    EXPECT_FALSE(stored(record.id).isFloating) << "gluing clears the float";
+    EXPECT_FALSE(manager->pendingGlueState.contains(record.id));
+
+    manager->setNoteFloating(record.id, true);
+    EXPECT_TRUE(stored(record.id).isFloating);
+    EXPECT_FALSE(stored(record.id).isGluedToDesktop);
+
+    perform(u"alldesktops"_s);
+    EXPECT_TRUE(stored(record.id).showsOnAllSpaces);
+    perform(u"alldesktops"_s);
+    EXPECT_FALSE(stored(record.id).showsOnAllSpaces) << "twice is as before";
+}
+
+TEST_F(SlashActionsTest, FavoriteTogglesAndBringsAFadedWindowIn)
+{
+    NoteWindow *noteWindow = manager->window(record.id);
+    ASSERT_TRUE(noteWindow);
+    noteWindow->setWindowOpacity(0.3);
+    perform(u"favorite"_s);
+    EXPECT_TRUE(stored(record.id).isPinned);
+    EXPECT_TRUE(processEventsUntil([&] { return noteWindow->windowOpacity() >= 1.0; }));
+    EXPECT_TRUE(manager->hasFavoriteNotes());
+
+    noteWindow->setWindowOpacity(0.3);
+    perform(u"favorite"_s);
+    EXPECT_FALSE(stored(record.id).isPinned);
+    EXPECT_FALSE(manager->hasFavoriteNotes());
+    letTheUndoStepClose();
+    EXPECT_LT(noteWindow->windowOpacity(), 1.0) << "unfavouriting leaves the window alone";
+}
+
+TEST_F(SlashActionsTest, FavoritingAClosedNoteOpensIt)
+{
+    manager->closeNote(record.id, false, false);
+    ASSERT_FALSE(manager->window(record.id));
+    manager->setNoteFavorite(record.id, true, true);
+    EXPECT_TRUE(stored(record.id).isPinned);
+    EXPECT_TRUE(manager->window(record.id));
+}
+
+TEST_F(SlashActionsTest, UnfavoritingEveryNoteIsOneStepThatUndoAndRedoAlternate)
+{
+    QList<QUuid> favorites;
+    for (int i = 0; i < 3; ++i) {
+        const NoteRecord favorite = store->createNote(Rect(0, 0, 200, 200));
+        store->setPinned({favorite.id}, true);
+        favorites.append(favorite.id);
+    }
+    const auto pinned = [this] {
+        QList<QUuid> ids;
+        for (const NoteRecord &n : store->notes())
+            if (n.isPinned)
+                ids.append(n.id);
+        return ids;
+    };
+    ASSERT_EQ(pinned(), favorites);
+
+    QUndoStack undo;
+    manager->unfavoriteAllNotes(&undo);
+    EXPECT_TRUE(pinned().isEmpty());
+    EXPECT_EQ(undo.count(), 1);
+    EXPECT_EQ(undo.undoText(), u"Unfavorite"_s);
+    undo.undo();
+    EXPECT_EQ(pinned(), favorites);
+    EXPECT_EQ(undo.redoText(), u"Unfavorite"_s);
+    undo.redo();
+    EXPECT_TRUE(pinned().isEmpty());
+    undo.undo();
+    EXPECT_EQ(pinned(), favorites) << "again and again";
+
+    QUndoStack untouched;
+    undo.redo();
+    manager->unfavoriteAllNotes(&untouched);
+    EXPECT_EQ(untouched.count(), 0) << "no favourites, no step";
+}
+
+TEST_F(SlashActionsTest, ShellEntriesRunTheirHooksAndCollapsePeeksWithoutTheSpring)
+{
+    int preferencesOpened = 0;
+    manager->openPreferencesAction = [&] {
+        ++preferencesOpened;
+    };
+    perform(u"preferences"_s);
+    perform(u"library"_s);
+    perform(u"stack"_s);
+    AppPreferences preferences = store->preferences();
+    preferences.springEnabled = false;
+    store->setPreferences(preferences);
+    perform(u"collapse"_s);
+    EXPECT_EQ(preferencesOpened, 1);
+    EXPECT_EQ(shellCalls, (QStringList{u"library"_s, u"stack"_s, u"peek"_s}));
+}
+
+TEST_F(SlashActionsTest, ExportItemsCallTheirOwnFormatAndAreGreyedWithoutExports)
+{
+    std::unique_ptr<QMenu> greyed(manager->makeSlashExportMenu(record.id));
+    QStringList titles;
+    for (const QAction *item : greyed->actions()) {
+        titles.append(item->text());
+        EXPECT_FALSE(item->isEnabled());
+    }
+    EXPECT_EQ(titles, (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s}));
+
+    QList<std::pair<QUuid, NoteExportFormat>> exported;
+    manager->exportNote = [&](const QUuid &id, NoteExportFormat format) {
+        exported.append({id, format});
+    };
+    std::unique_ptr<QMenu> menu(manager->makeSlashExportMenu(record.id));
+    for (QAction *item : menu->actions())
+        item->trigger();
+    EXPECT_EQ(exported,
+              (QList<std::pair<QUuid, NoteExportFormat>>{{record.id, NoteExportFormat::pdf},
+                                                         {record.id, NoteExportFormat::markdown},
+                                                         {record.id, NoteExportFormat::png}}));
+
+    QAction stray(u"Other"_s);
+    stray.setData(42);
+    manager->handleSlashExportItem(&stray);
+    manager->handleSlashExportItem(nullptr);
+    EXPECT_EQ(exported.size(), 3) << "an item without a target is ignored";
+}
+
+TEST_F(SlashActionsTest, ThePanelInsertMenuListsTheCatalogueGreyedWhereItCannotRun)
+{
+    manager->presentContextPopoverCentered(record.id, false);
+    QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(record.id);
+    ASSERT_TRUE(panel);
+    QMenu *insert = buttonMenu(*panel, u"Insert"_s);
+    ASSERT_TRUE(insert);
+    const QList<QAction *> rows = insert->actions();
+    const QList<InsertCommand> &catalogue = InsertCommand::catalogue();
+    const qsizetype first =
+        std::ranges::find(rows, catalogue.first().localizedTitle(), &QAction::text) - rows.begin();
+    ASSERT_LE(first + catalogue.size(), rows.size());
+    QStringList greyed;
+    for (qsizetype i = 0; i < catalogue.size(); ++i) {
+        EXPECT_EQ(rows[first + i]->text(), catalogue[i].localizedTitle());
+        if (!rows[first + i]->isEnabled())
+            greyed.append(catalogue[i].id);
+    }
+    EXPECT_EQ(greyed, (QStringList{u"keyword"_s, u"reminder"_s, u"lock"_s, u"preferences"_s,
+                                   u"phone"_s, u"export"_s}));
+
+    // A row acts once the menu has closed, on the note.
+    rows[first +
+         catalogue.indexOf(*std::ranges::find(catalogue, u"favorite"_s, &InsertCommand::id))]
+        ->trigger();
+    EXPECT_TRUE(processEventsUntil([&] { return stored(record.id).isPinned; }));
+}
+
+TEST_F(SlashActionsTest, TextCommandsRunOnTheRememberedRangeOrNotAtAll)
+{
+    MirvoTextView *view = textView();
+    ASSERT_TRUE(view);
+    view->setPlainText(u"hello world"_s);
+    view->setSelectedRangeQuietly({11, 0});
+    const QList<std::pair<TextRange, std::optional<TextRange>>> cases{
+        {{0, 5}, TextRange{0, 5}},
+        // The text was shortened meanwhile: the command runs on what is selected.
+        {{6, 20}, std::nullopt},
+    };
+    for (const auto &[remembered, restored] : cases) {
+        view->setExternalFormattingRange(remembered);
+        std::optional<TextRange> ranOn;
+        manager->focusNoteTextAndRun(record.id,
+                                     [&](MirvoTextView &v) { ranOn = v.selectedRange(); });
+        EXPECT_FALSE(ranOn) << "the command waits for the next turn";
+        ASSERT_TRUE(processEventsUntil([&] {
+            scheduler.runDue();
+            return ranOn.has_value();
+        }));
+        EXPECT_EQ(*ranOn, restored.value_or(TextRange{11, 0}));
+        view->setSelectedRangeQuietly({11, 0});
+    }
+
+    int runs = 0;
+    const auto count = [&](MirvoTextView &, TextRange) {
+        ++runs;
+    };
+    manager->applyToSelection(record.id, count);
+    view->setSelectedRangeQuietly({0, 5});
+    manager->applyToSelection(record.id, count);
+    EXPECT_EQ(runs, 1) << "an empty selection runs nothing";
+}
