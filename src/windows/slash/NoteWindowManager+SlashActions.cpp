@@ -163,8 +163,8 @@ bool NoteWindowManager::canPerformSlashAction(const InsertCommandAction &action)
     using Verb = InsertCommandAction::Verb;
     if (!action.isAvailable())
         return false;
-    if (const auto *button = std::get_if<InsertButtonID>(&action.value))
-        return *button != InsertButtonID::Keyword;
+    if (std::holds_alternative<InsertButtonID>(action.value))
+        return true;
     if (const auto *quick = std::get_if<NoteQuickAction>(&action.value))
         return *quick == NoteQuickAction::reminder ? false
                : *quick == NoteQuickAction::lock   ? offersNoteLocking()

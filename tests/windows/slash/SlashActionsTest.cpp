@@ -334,8 +334,8 @@ TEST_F(SlashActionsTest, ThePanelInsertMenuListsTheCatalogueGreyedWhereItCannotR
         if (!rows[first + i]->isEnabled())
             greyed.append(catalogue[i].id);
     }
-    EXPECT_EQ(greyed, (QStringList{u"keyword"_s, u"reminder"_s, u"lock"_s, u"preferences"_s,
-                                   u"phone"_s, u"export"_s}));
+    EXPECT_EQ(greyed,
+              (QStringList{u"reminder"_s, u"preferences"_s, u"phone"_s, u"export"_s}));
 
     // A row acts once the menu has closed, on the note.
     rows[first +
