@@ -13,7 +13,6 @@
 #include "store/files/FileExistenceCache.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -59,24 +58,6 @@ QString lowerCaseExtension(const QString &extension)
     return (extension.startsWith(u'.') ? extension.sliced(1) : extension).toLower();
 }
 
-// The stored file of a video or file object, when it is there.
-class Sidecars
-{
-public:
-    explicit Sidecars(QString folder) : m_folder(std::move(folder)) {}
-
-    std::optional<QString> existing(const QUuid &id, const QString &extension) const
-    {
-        QString path = m_folder.filePath(id, NoteStore::sanitizedFileExtension(extension));
-        if (!QFileInfo(path).isFile())
-            return std::nullopt;
-        return path;
-    }
-
-private:
-    AttachmentFolder m_folder;
-};
-
 } // namespace
 
 FloaterThumbs NoteWindowManager::floaterThumbs(const NoteRecord &record,
@@ -85,10 +66,15 @@ FloaterThumbs NoteWindowManager::floaterThumbs(const NoteRecord &record,
 {
     using namespace FloaterChipTexts;
     using Kind = FloaterThumb::Kind;
-    const Sidecars sidecars(m_store.paths().attachments);
     const Date now = Date::now();
     FileExistenceCache ownCache;
     FileExistenceCache &files = existence ? *existence : ownCache;
+    // The stored file of a video or file object, when it is there, asked once a pass.
+    const AttachmentFolder attachments(m_store.paths().attachments);
+    const auto storedFile = [&](const QUuid &id, const QString &extension) {
+        const QString path = attachments.filePath(id, extension);
+        return files.exists(path) ? std::optional(path) : std::nullopt;
+    };
     QList<FloaterThumb> thumbs;
     const auto shown = [&](const QUuid &id) {
         return !excludedObjectIDs.contains(id);
@@ -111,7 +97,7 @@ FloaterThumbs NoteWindowManager::floaterThumbs(const NoteRecord &record,
     for (const FloatingVideo &video : record.floatingVideos) {
         if (!shown(video.id))
             continue;
-        const std::optional<QString> file = sidecars.existing(video.id, video.fileExtension);
+        const std::optional<QString> file = storedFile(video.id, video.fileExtension);
         if (!file)
             continue;
         FloaterThumb thumb =
@@ -129,7 +115,7 @@ FloaterThumbs NoteWindowManager::floaterThumbs(const NoteRecord &record,
             continue;
         FloaterThumb thumb = floaterChip(file.id, Kind::file, file.filename);
         thumb.fileExtension = file.fileExtension;
-        if (const std::optional<QString> path = sidecars.existing(file.id, file.fileExtension)) {
+        if (const std::optional<QString> path = storedFile(file.id, file.fileExtension)) {
             const QUrl url = QUrl::fromLocalFile(*path);
             thumb.sidecarURL = url;
             const QString extension = lowerCaseExtension(file.fileExtension);
