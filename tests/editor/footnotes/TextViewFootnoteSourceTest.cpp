@@ -150,7 +150,6 @@ TEST(TextViewFootnoteSourceTest, APressOnTheMarkerOpensItsBalloonAndASecondClose
     f.settle();
     EXPECT_EQ(f.ids(), QList<QUuid>{a});
     EXPECT_EQ(f.markerIDs(), QList<QUuid>{a});
-    FloatingObjectsProcessState::notePanelDismissed(-1e9);
 }
 
 TEST(TextViewFootnoteSourceTest, ClosingTheViewCommitsItsOpenBalloon)
@@ -167,7 +166,6 @@ TEST(TextViewFootnoteSourceTest, ClosingTheViewCommitsItsOpenBalloon)
         EXPECT_FALSE(presenter.isShowing(a));
         stored = f.stored;
     }
-    FloatingObjectsProcessState::notePanelDismissed(-1e9);
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored.first().text, QStringLiteral("capital"));
 }

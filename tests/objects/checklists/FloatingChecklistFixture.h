@@ -6,7 +6,6 @@
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingFootnotes.h"
-#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/desktop/AccessibilitySettings.h"
 
 #include <QtGui/QMouseEvent>
@@ -82,8 +81,6 @@ struct ChecklistPanelFixture : ::testing::Test, HostingFixture
             return answer;
         };
         AccessibilitySettings::setReduceMotion(false);
-        // The press that activated a window is remembered process-wide, by its time stamp.
-        FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
         area.activateWindow();
         QApplication::setActiveWindow(&area);
         QApplication::processEvents();

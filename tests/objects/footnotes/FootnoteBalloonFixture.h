@@ -2,7 +2,6 @@
 
 #include "objects/footnotes/FootnoteBalloonSource.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
-#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "FakePressMonitor.h"
 #include "platform/time/ManualScheduler.h"
 
@@ -72,7 +71,6 @@ struct FootnoteBalloonFixture
         source.window = window.get();
     }
     // Every close stamps the process-wide dismissal time: later tests start without it.
-    ~FootnoteBalloonFixture() { FloatingObjectsProcessState::notePanelDismissed(-1e9); }
 
     QUuid footnote(const QString &text)
     {

@@ -257,5 +257,4 @@ TEST(FolderShortcutHostingTest, AClickOpensTheFolderAndOnlyADragSelects)
         EXPECT_EQ(f.launcher.opened.size(), c.opened) << c.name;
         EXPECT_EQ(f.cards.selectedID() == id, c.selected) << c.name;
     }
-    FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
 }

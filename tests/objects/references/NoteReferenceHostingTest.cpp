@@ -162,8 +162,6 @@ TEST(NoteReferenceHostingTest, AClickOpensTheTargetAndADragMovesInstead)
 TEST(NoteReferenceHostingTest, TheClickThatClosedAPanelOpensNothing)
 {
     using namespace FloatingObjectsProcessState;
-    // The dismissal is process-wide: later tests must not start inside its grace.
-    const auto forget = qScopeGuard([] { notePanelDismissed(-1e9); });
     EmbedFixture f;
     const QUuid id = f.embedPlans();
     const QUuid target = f.plans;

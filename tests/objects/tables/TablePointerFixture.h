@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TableViewFixture.h"
-#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "platform/input/CursorStack.h"
 
 #include <QtGui/QMouseEvent>
@@ -15,9 +15,6 @@ class TablePointerTest : public TableViewTest
 protected:
     TablePointerTest()
     {
-        // A press marked by an earlier test as the one that brought its note forward carries a
-        // timestamp this test's presses repeat.
-        FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
         autoScroll().setScheduler(&scheduler);
         autoScroll().isLeftButtonDown = [] {
             return true;
@@ -30,8 +27,6 @@ protected:
         autoScroll().isLeftButtonDown = [] {
             return bool(QGuiApplication::mouseButtons() & Qt::LeftButton);
         };
-        CursorStack::clearStalePushes();
-        FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
     }
 
     static FloatingDragAutoScroll &autoScroll() { return FloatingDragAutoScroll::shared(); }

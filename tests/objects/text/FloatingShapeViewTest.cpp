@@ -5,7 +5,6 @@
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "platform/input/HapticFeedback.h"
 
-#include <QtCore/QScopeGuard>
 #include <QtGui/QAccessible>
 #include <QtWidgets/QMenu>
 #include <chrono>
@@ -245,8 +244,6 @@ TEST_F(FloatingShapeViewTest, APressRightAfterAPanelClosedActsOnNothing)
         return std::chrono::duration<double>(scheduler.clock().monotonicNow().time_since_epoch())
             .count();
     };
-    // The dismissal is process-wide: later tests must not start inside its grace.
-    const auto forget = qScopeGuard([] { notePanelDismissed(-1e9); });
     const FloatingShape record = shape(80, 80);
     FloatingShapeView *view = insert(record);
     const QPoint centre = centreOf(*view);

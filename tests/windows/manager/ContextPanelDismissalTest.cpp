@@ -1,7 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingShape.h"
-#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/text/FloatingShapeView.h"
 #include "objects/text/ShapeHosting.h"
 #include "windows/panels/ContextMenuPanel.h"
@@ -15,13 +14,6 @@ namespace {
 class ContextPanelDismissalTest : public WindowsFixture
 {
 protected:
-    void TearDown() override
-    {
-        // The dismissal is process-wide: later tests must not start inside its grace.
-        FloatingObjectsProcessState::notePanelDismissed(-1e9);
-        WindowsFixture::TearDown();
-    }
-
     // Presses on the shape's centre, moves 40 points right and lets go.
     void dragShape(NoteWindow &window, const FloatingShapeView &shape)
     {

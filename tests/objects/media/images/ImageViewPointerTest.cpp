@@ -151,5 +151,4 @@ TEST(ImageViewPointerTest, TheClickThatActivatesTheWindowSelectsNothingButStillD
     EXPECT_TRUE(view->isDragging());
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, at + QPoint(0, 30));
     EXPECT_EQ(f.record().y, image.y + 30);
-    FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
 }

@@ -146,7 +146,6 @@ TEST_F(VideoPointerTest, TheClickThatActivatesTheNoteSelectsNothingButMoves)
     endHostingUndoStep();
     EXPECT_EQ(stored().y, video.y + 25);
     EXPECT_EQ(undo().undoActionName(), "Move Video");
-    FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
 }
 
 TEST_F(VideoPointerTest, OneOfSeveralSelectedObjectsLeadsThemAll)
