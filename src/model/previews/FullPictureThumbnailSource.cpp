@@ -80,11 +80,12 @@ FullPictureThumbnailSource FullPictureThumbnailSource::floatingImageData(const F
                         ImageData{bytes}, image);
 }
 
-FullPictureThumbnailSource FullPictureThumbnailSource::floatingVideo(const QUuid &videoID,
-                                                                     const QString &path)
+FullPictureThumbnailSource
+FullPictureThumbnailSource::floatingVideo(const QUuid &videoID, const QString &path,
+                                          std::optional<double> aspectRatio)
 {
     return {keyOf(u"video-frame-", videoID, path), VideoFrame{QUrl::fromLocalFile(path)},
-            std::nullopt, std::nullopt};
+            aspectRatio, std::nullopt};
 }
 
 FullPictureThumbnailSource FullPictureThumbnailSource::fileImage(const QUuid &attachmentID,

@@ -49,7 +49,9 @@ struct FullPictureThumbnailSource
                                                         const QString &path);
     static FullPictureThumbnailSource floatingImageData(const FloatingImage &image,
                                                         const QByteArray &bytes);
-    static FullPictureThumbnailSource floatingVideo(const QUuid &videoID, const QString &path);
+    // The video's natural aspect, when it is known, shapes the frame's slot before it decodes.
+    static FullPictureThumbnailSource floatingVideo(const QUuid &videoID, const QString &path,
+                                                    std::optional<double> aspectRatio = {});
     // Attached files whose file is an image or a video; no crop and no aspect.
     static FullPictureThumbnailSource fileImage(const QUuid &attachmentID, const QString &path);
     static FullPictureThumbnailSource fileVideo(const QUuid &attachmentID, const QString &path);

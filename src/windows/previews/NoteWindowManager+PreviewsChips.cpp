@@ -104,7 +104,10 @@ FloaterThumbs NoteWindowManager::floaterThumbs(const NoteRecord &record,
             floaterChip(video.id, video.isAudioOnly ? Kind::audio : Kind::video, video.filename);
         const QUrl url = QUrl::fromLocalFile(*file);
         if (!video.isAudioOnly)
-            thumb.thumbnailSource = FullPictureThumbnailSource::floatingVideo(video.id, *file);
+            thumb.thumbnailSource = FullPictureThumbnailSource::floatingVideo(
+                video.id, *file,
+                FullPictureThumbnailSource::imageAspectRatio(video.naturalWidth,
+                                                             video.naturalHeight, std::nullopt));
         thumb.fileExtension = video.fileExtension;
         thumb.sidecarURL = url;
         thumb.transcript = PreviewText::clippedPreviewText(video.transcript, chipTranscriptLimit);

@@ -125,7 +125,7 @@ NoteWindowManager::unplacedStructuredPreviews(const NoteRecord &record, bool unl
         if (!video.isAudioOnly) {
             side = textSide(video.x, width, contentWidth);
             if (hasFile)
-                frame = FullPictureThumbnailSource::floatingVideo(video.id, path);
+                frame = FullPictureThumbnailSource::floatingVideo(video.id, path, aspect);
         }
         add(video.y, [in, video, width, aspect, frame, side] {
             return previewOfVideo(video, in->bodyRects, in->reminderObjects, in->contentWidth,

@@ -41,6 +41,8 @@ TEST(FullPictureThumbnailSourceTest, KeysNameTheObjectItsFileAndCrop)
     EXPECT_EQ(video.key, u"video-frame-" + idText + u'-' + path);
     EXPECT_TRUE(std::holds_alternative<FullPictureThumbnailSource::VideoFrame>(video.kind));
     EXPECT_FALSE(video.cropRect);
+    EXPECT_EQ(FullPictureThumbnailSource::floatingVideo(uuid(7), path, 16.0 / 9).aspectRatio,
+              16.0 / 9);
     EXPECT_EQ(FullPictureThumbnailSource::fileImage(uuid(7), path).key,
               u"file-image-" + idText + u'-' + path);
     EXPECT_EQ(FullPictureThumbnailSource::fileVideo(uuid(7), path).key,
