@@ -7,10 +7,10 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 
 ContextMenuPanel::ContextMenuPanel(QWidget *noteWindow)
     : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint), beep([] { QApplication::beep(); })
@@ -49,10 +49,14 @@ void ContextMenuPanel::showEvent(QShowEvent *event)
 
 void ContextMenuPanel::logRows() const
 {
-    for (const QPushButton *row : findChildren<QPushButton *>()) {
-        if (!row->text().isEmpty() && row->isVisible())
-            RowPlaceLog::log(QStringLiteral("context panel"), winId(), row->text(),
-                             row->geometry());
+    for (const QAbstractButton *row : findChildren<QAbstractButton *>()) {
+        if (row->text().isEmpty() || !row->isVisible())
+            continue;
+        // Rows sit in layouts and scroll areas of their own: placed in the panel, clipped.
+        const QRect shown = row->visibleRegion().boundingRect();
+        if (!shown.isEmpty())
+            RowPlaceLog::log(rowKind, winId(), row->text(),
+                             QRect(row->mapTo(this, shown.topLeft()), shown.size()));
     }
 }
 

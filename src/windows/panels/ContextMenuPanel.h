@@ -9,8 +9,8 @@ class NoteUndo;
 // and buttons can be typed into. While nothing in it edits text, Ctrl+Z and Ctrl+Shift+Z act on
 // the note's history (when its owner supplies one) and never fall through to the note
 // underneath. `closed` reports its close once, however it goes; what closes it is the window
-// manager's (windows/context/). Shown, it logs each row's title and place, so scripts driving the
-// program find a row by its title.
+// manager's (windows/context/). Shown, it logs the title and place of each titled button it holds
+// (the part of it not scrolled away), so scripts driving the program find a row by its title.
 class ContextMenuPanel : public QWidget
 {
     Q_OBJECT
@@ -22,6 +22,8 @@ public:
     std::function<NoteUndo *()> undoManagerProvider;
     // An impossible undo or redo is answered with this; the system's beep unless a test lends one.
     std::function<void()> beep;
+    // What the logged rows are said to be in, for scripts that tell panels apart.
+    QString rowKind = QStringLiteral("context panel");
 
     // True while its `closed` comes from its destruction: nothing may touch it then.
     bool isBeingDestroyed() const { return m_beingDestroyed; }

@@ -26,6 +26,7 @@ SlashPicker::SlashPicker(QWidget &noteWindow, QWidget *editor, GlobalPressMonito
       m_presses(presses ? presses : &GlobalPressMonitor::system()), m_keyboard(keyboard)
 {
     m_panel->setAttribute(Qt::WA_TranslucentBackground);
+    m_panel->rowKind = QStringLiteral("picker");
     if (keyboard == Keyboard::Leaves) {
         m_panel->setAttribute(Qt::WA_ShowWithoutActivating);
         m_panel->setWindowFlag(Qt::WindowDoesNotAcceptFocus);

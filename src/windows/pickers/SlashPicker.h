@@ -16,7 +16,7 @@ class QWidget;
 // closing, and, for a picker that takes the keyboard, Escape in it and the program losing
 // activation. The picker lives while shown and deletes itself once dismissed; every handler
 // that outlives it holds it by QPointer. Only a choice or Escape hands the keyboard back to the
-// note's text. Main thread.
+// note's text. Its panel logs its rows as a "picker"'s. Main thread.
 class SlashPicker : public QObject
 {
     Q_OBJECT

@@ -507,7 +507,7 @@ e2e_open_note_panel()
 }
 
 # e2e_click_logged_row KIND WINDOW TITLE: a click in the middle of the row of that title, found in
-# the places the program logs for a window of that kind ("context panel", "menu") once shown
+# the places the program logs for a window of that kind ("context panel", "menu", "picker") once shown
 # (the last of that window id), so no script counts rows. Not to be called in a subshell.
 e2e_click_logged_row()
 {
@@ -534,6 +534,10 @@ e2e_click_note_panel_button()
 # e2e_click_menu_row MENU TITLE: a click on the row of that title in a menu whose rows the
 # program logs (the "Insert" menu), the menu's window as e2e_open_popup found it.
 e2e_click_menu_row() { e2e_click_logged_row menu "$1" "$2"; }
+
+# e2e_click_picker_row PICKER TITLE: a click on the row of that title in a caret picker (the
+# folder picker), the picker's window as found when it showed.
+e2e_click_picker_row() { e2e_click_logged_row picker "$1" "$2"; }
 
 # Makes a note with the global New Note key and gives its text the keyboard; its window goes
 # to E2E_NOTE. Not to be called in a subshell.

@@ -1,4 +1,5 @@
 #include "ShownPickerPanel.h"
+#include "LogCapture.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -120,4 +121,36 @@ TEST_F(SlashFolderPickerTest, WithoutFoldersNewFolderIsSelectedAndWithoutAnEdito
     EXPECT_TRUE(view->rows().at(1)->isHighlighted());
     EXPECT_FALSE(view->rows().at(0)->isEnabled());
     shownPickerPanel()->close();
+}
+
+TEST_F(SlashFolderPickerTest, ShownItLogsWhereItsRowsSitInItsWindowLeavingOutRowsScrolledAway)
+{
+    NoteWindowManager &windows = startWithFolders(25);
+    const LogCapture log("com.mirvo.app.Windows");
+    windows.showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    ContextMenuPanel *panel = shownPickerPanel();
+    SlashFolderPickerView *view = viewIn(panel);
+    ASSERT_TRUE(view);
+    const auto placeOf = [&](const QString &title) {
+        const QString head = u"picker %1 row \"%2\" at "_s.arg(panel->winId()).arg(title);
+        for (const QString &line : log.lines())
+            if (line.startsWith(head))
+                return line.mid(head.size());
+        return QString();
+    };
+    ASSERT_TRUE(processEventsUntil([&] { return !placeOf(u"New Folder…"_s).isEmpty(); }));
+
+    // Each row in the panel's own coordinates, not its scroll area's or its layout's.
+    for (const int index : {0, 9, 25, 26}) {
+        const SlashPickerRow *row = view->rows().at(index);
+        const QRect place(row->mapTo(panel, QPoint()), row->size());
+        EXPECT_EQ(placeOf(row->text()), u"%1 %2 %3 %4"_s.arg(place.x())
+                                            .arg(place.y())
+                                            .arg(place.width())
+                                            .arg(place.height()))
+            << row->text().toStdString();
+    }
+    EXPECT_TRUE(placeOf(view->rows().at(11)->text()).isEmpty())
+        << "a row below the list's end cannot be clicked";
+    panel->close();
 }
