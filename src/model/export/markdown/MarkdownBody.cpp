@@ -1,8 +1,8 @@
 #include "model/export/markdown/MarkdownBody.h"
 
 #include "model/export/markdown/MarkdownBodyPending.h"
-#include "model/export/markdown/MarkdownReminderDates.h"
 #include "model/note/NoteRecord.h"
+#include "model/reminders/ReminderDateTexts.h"
 #include "model/values/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
@@ -76,9 +76,9 @@ void appendReminders(MarkdownBodyState &state, QList<NoteReminder> reminders)
     std::stable_sort(reminders.begin(), reminders.end(), [](const auto &a, const auto &b) {
         return a.nextFireDate < b.nextFireDate;
     });
-    const MarkdownReminderDates &dates = MarkdownReminderDates::current();
+    const ReminderDateTexts &dates = ReminderDateTexts::current();
     for (const NoteReminder &reminder : std::as_const(reminders)) {
-        QString line = u"- "_s + dates.text(reminder.nextFireDate);
+        QString line = u"- "_s + dates.mediumDateAndTime(reminder.nextFireDate);
         if (reminder.anchorTextPreview && !TextCharacters::isBlank(*reminder.anchorTextPreview))
             line += u": "_s + TextCharacters::trimmedWhitespaceAndNewlines(
                                   *reminder.anchorTextPreview);
