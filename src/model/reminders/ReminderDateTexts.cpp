@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
+#include <unicode/datefmt.h>
 #include <unicode/dtptngen.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/smpdtfmt.h>
@@ -17,6 +18,7 @@ struct ReminderDateTexts::Formats
     std::unique_ptr<icu::SimpleDateFormat> weekday;
     std::unique_ptr<icu::SimpleDateFormat> weekdayMonthDay;
     std::unique_ptr<icu::SimpleDateFormat> time;
+    std::unique_ptr<icu::DateFormat> mediumDateShortTime;
     std::unique_ptr<icu::RelativeDateTimeFormatter> relative;
     QTimeZone zone;
     QLocale qtLocale;
@@ -30,6 +32,10 @@ ReminderDateTexts::ReminderDateTexts(QByteArray icuLocale, QByteArray timeZone)
     m_formats->weekday = setting.format(u"EEE");
     m_formats->weekdayMonthDay = setting.format(u"EEEMMMd");
     m_formats->time = setting.format(u"jmm");
+    m_formats->mediumDateShortTime.reset(icu::DateFormat::createDateTimeInstance(
+        icu::DateFormat::kMedium, icu::DateFormat::kShort, setting.locale));
+    if (m_formats->mediumDateShortTime)
+        m_formats->mediumDateShortTime->setTimeZone(*setting.zone);
     UErrorCode status = U_ZERO_ERROR;
     auto relative = std::make_unique<icu::RelativeDateTimeFormatter>(
         setting.locale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
@@ -71,13 +77,22 @@ qint64 ReminderDateTexts::daysFrom(Date now, Date date) const
 
 namespace {
 
-QString formatted(const std::unique_ptr<icu::SimpleDateFormat> &format, Date date,
-                  QLocale::FormatType fallback, bool dateOnly)
+enum class Shown { date, time, both };
+
+QString formatted(const icu::DateFormat *format, Date date, QLocale::FormatType fallback,
+                  Shown shown)
 {
     if (!format) {
         const QDateTime local = date.toQDateTime().toLocalTime();
-        return dateOnly ? QLocale().toString(local.date(), fallback)
-                        : QLocale().toString(local.time(), fallback);
+        switch (shown) {
+        case Shown::date:
+            return QLocale().toString(local.date(), fallback);
+        case Shown::time:
+            return QLocale().toString(local.time(), fallback);
+        case Shown::both:
+            break;
+        }
+        return QLocale().toString(local, fallback);
     }
     icu::UnicodeString text;
     format->format(date.unixSeconds() * 1000.0, text);
@@ -88,17 +103,23 @@ QString formatted(const std::unique_ptr<icu::SimpleDateFormat> &format, Date dat
 
 QString ReminderDateTexts::weekday(Date date) const
 {
-    return formatted(m_formats->weekday, date, QLocale::ShortFormat, true);
+    return formatted(m_formats->weekday.get(), date, QLocale::ShortFormat, Shown::date);
 }
 
 QString ReminderDateTexts::weekdayMonthDay(Date date) const
 {
-    return formatted(m_formats->weekdayMonthDay, date, QLocale::ShortFormat, true);
+    return formatted(m_formats->weekdayMonthDay.get(), date, QLocale::ShortFormat, Shown::date);
 }
 
 QString ReminderDateTexts::time(Date date) const
 {
-    return formatted(m_formats->time, date, QLocale::ShortFormat, false);
+    return formatted(m_formats->time.get(), date, QLocale::ShortFormat, Shown::time);
+}
+
+QString ReminderDateTexts::mediumDateAndTime(Date date) const
+{
+    return formatted(m_formats->mediumDateShortTime.get(), date, QLocale::ShortFormat,
+                     Shown::both);
 }
 
 const ReminderDateTexts &ReminderDateTexts::current()

@@ -27,6 +27,9 @@ public:
     QString weekdayMonthDay(Date date) const;
     // The time of day in the locale's 12- or 24-hour style ("5:00 PM", the pattern for "jmm").
     QString time(Date date) const;
+    // The locale's medium date and short time ("Jan 5, 2027, 9:00 AM"), as lists of
+    // reminders write them.
+    QString mediumDateAndTime(Date date) const;
 
     const QByteArray &locale() const { return m_locale; }
     const QByteArray &timeZone() const { return m_timeZone; }

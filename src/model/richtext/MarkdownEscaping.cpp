@@ -65,7 +65,56 @@ bool startsEntity(const QList<QStringView> &characters, qsizetype ampersand)
     return false;
 }
 
-bool needsEscape(const QList<QStringView> &characters, qsizetype index)
+bool isSpaceTabOrAbsent(const QList<QStringView> &characters, qsizetype index)
+{
+    return index >= characters.size() || isSpaceOrTab(&characters[index]);
+}
+
+bool allCharactersAre(const QList<QStringView> &characters, char16_t mark)
+{
+    return std::all_of(characters.begin(), characters.end(), [mark](QStringView character) {
+        return isCharacter(&character, mark) || isSpaceOrTab(&character);
+    });
+}
+
+bool isASCIIDigit(QStringView character)
+{
+    return character.size() == 1 && character.front() >= u'0' && character.front() <= u'9';
+}
+
+// The one position whose mark would open a block at the start of a line ("# ", "> ", "- ",
+// "+ ", a setext "===", "1. "); -1 when there is none.
+qsizetype lineStartMark(const QList<QStringView> &characters)
+{
+    if (characters.isEmpty())
+        return -1;
+    const QStringView first = characters.front();
+    if (isCharacter(&first, u'#')) {
+        qsizetype hashes = 0;
+        while (hashes < characters.size() && isCharacter(&characters[hashes], u'#'))
+            ++hashes;
+        return hashes <= 6 && isSpaceTabOrAbsent(characters, hashes) ? 0 : -1;
+    }
+    if (isCharacter(&first, u'>'))
+        return 0;
+    if (isCharacter(&first, u'-'))
+        return isSpaceTabOrAbsent(characters, 1) || allCharactersAre(characters, u'-') ? 0 : -1;
+    if (isCharacter(&first, u'+'))
+        return isSpaceTabOrAbsent(characters, 1) ? 0 : -1;
+    if (isCharacter(&first, u'='))
+        return allCharactersAre(characters, u'=') ? 0 : -1;
+    qsizetype digits = 0;
+    while (digits < characters.size() && isASCIIDigit(characters[digits]))
+        ++digits;
+    if (digits < 1 || digits > 9 || digits == characters.size())
+        return -1;
+    const QStringView *delimiter = &characters[digits];
+    if (!isCharacter(delimiter, u'.') && !isCharacter(delimiter, u')'))
+        return -1;
+    return isSpaceTabOrAbsent(characters, digits + 1) ? digits : -1;
+}
+
+bool needsEscape(const QList<QStringView> &characters, qsizetype index, bool preEscaped)
 {
     const QStringView character = characters[index];
     if (character.size() != 1)
@@ -86,9 +135,14 @@ bool needsEscape(const QList<QStringView> &characters, qsizetype index)
         return !next || isASCIIPunctuation(next);
     case u'*':
     case u'~':
+        // Already-escaped text has its emphasis marks escaped by its writer.
+        if (preEscaped)
+            return false;
         // A lone mark between blanks opens no emphasis.
         return !(isSpaceOrTab(previous) && (!next || isSpaceOrTab(next)));
     case u'_':
+        if (preEscaped)
+            return false;
         // Inside a word ("snake_case") an underscore opens no emphasis.
         return !(isLetterOrDigit(previous) && isLetterOrDigit(next));
     default:
@@ -118,18 +172,25 @@ bool mayNeedEscapes(QStringView text)
 
 } // namespace
 
-QString escapeMarkdownCharacters(QStringView text)
+QString escapeMarkdownCharacters(QStringView text, bool atLineStart, bool preEscaped)
 {
     const QString source = text.toString();
-    if (!mayNeedEscapes(source))
+    if (!atLineStart && !mayNeedEscapes(source))
         return source;
     const QList<QStringView> characters = TextCharacters::graphemes(source);
+    const qsizetype marked = atLineStart ? lineStartMark(characters) : -1;
     QString escaped;
     escaped.reserve(source.size() + source.size() / 8);
     for (qsizetype index = 0; index < characters.size(); ++index) {
-        if (needsEscape(characters, index))
+        const QStringView character = characters[index];
+        if (preEscaped && isCharacter(&character, u'\\') && index + 1 < characters.size()) {
+            escaped.append(character);
+            escaped.append(characters[++index]);
+            continue;
+        }
+        if (index == marked || needsEscape(characters, index, preEscaped))
             escaped.append(u'\\');
-        escaped.append(characters[index]);
+        escaped.append(character);
     }
     return escaped;
 }

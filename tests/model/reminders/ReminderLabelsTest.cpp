@@ -114,3 +114,11 @@ TEST_F(ReminderLabels, SummaryOfTheEarliestEnabledReminder)
     EXPECT_EQ(reminderSummaryText({onImage, silenced}, now, texts),
               u"Image · Fri, Mar 13 " + texts.time(onImage.nextFireDate));
 }
+
+TEST_F(ReminderLabels, MediumDateAndTimeFollowLocaleAndZone)
+{
+    const Date fires = Date::fromUnixSeconds(1798794000); // 2027-01-01 09:00 UTC
+    EXPECT_EQ(texts.mediumDateAndTime(fires), u"Jan 1, 2027, 9:00\u202FAM");
+    EXPECT_EQ(ReminderDateTexts("de_DE", "Europe/Berlin").mediumDateAndTime(fires),
+              u"01.01.2027, 10:00");
+}

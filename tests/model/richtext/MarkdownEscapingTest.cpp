@@ -47,3 +47,48 @@ TEST(MarkdownEscaping, JudgesNeighboursAsWholeCharacters)
     EXPECT_EQ(escapeMarkdownCharacters(u"`\u0301"), u"`\u0301");
     EXPECT_EQ(escapeMarkdownCharacters(u""), u"");
 }
+
+TEST(MarkdownEscaping, AtLineStartEscapesTheMarkThatWouldOpenABlock)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"# Title", "\\# Title"},
+        {"#tag", "#tag"},
+        {"####### x", "####### x"},
+        {"#", "\\#"},
+        {"> quote", "\\> quote"},
+        {"a > b", "a > b"},
+        {"- item", "\\- item"},
+        {"-", "\\-"},
+        {"---", "\\---"},
+        {"- - -", "\\- - -"},
+        {"--x", "--x"},
+        {"+ x", "\\+ x"},
+        {"+++", "+++"},
+        {"===", "\\==="},
+        {"=x", "=x"},
+        {"1. x", "1\\. x"},
+        {"2024) x", "2024\\) x"},
+        {"3.14", "3.14"},
+        {"42", "42"},
+        {"1234567890. x", "1234567890. x"},
+        {"1.", "1\\."},
+        // The inline rules still hold after the mark.
+        {"- a*b", "\\- a\\*b"},
+        {"", ""},
+    };
+    for (const auto &[text, escaped] : cases)
+        EXPECT_EQ(escapeMarkdownCharacters(QString::fromUtf8(text), true),
+                  QString::fromUtf8(escaped))
+            << text;
+    EXPECT_EQ(escapeMarkdownCharacters(u"# x"), u"# x");
+}
+
+TEST(MarkdownEscaping, PreEscapedTextKeepsItsBackslashPairsAndEmphasisMarks)
+{
+    EXPECT_EQ(escapeMarkdownCharacters(u"a\\*b", false, true), u"a\\*b");
+    EXPECT_EQ(escapeMarkdownCharacters(u"\\\\ and `x`", false, true), u"\\\\ and \\`x\\`");
+    EXPECT_EQ(escapeMarkdownCharacters(u"a*b_c~d", false, true), u"a*b_c~d");
+    // A lone backslash at the end has no pair and is escaped as ever.
+    EXPECT_EQ(escapeMarkdownCharacters(u"end\\", false, true), u"end\\\\");
+    EXPECT_EQ(escapeMarkdownCharacters(u"<b> &amp;", false, true), u"\\<b> \\&amp;");
+}

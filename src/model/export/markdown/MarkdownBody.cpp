@@ -1,0 +1,147 @@
+#include "model/export/markdown/MarkdownBody.h"
+
+#include "model/export/markdown/MarkdownBodyPending.h"
+#include "model/note/NoteRecord.h"
+#include "model/reminders/ReminderDateTexts.h"
+#include "model/values/TextCharacters.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString localized(const char *text)
+{
+    return QCoreApplication::translate("MarkdownExport", text);
+}
+
+void appendHeading(MarkdownBodyState &state, const char *word)
+{
+    state.lines.append(QString());
+    state.lines.append(u"### "_s + localized(word));
+    state.lines.append(QString());
+}
+
+void appendTitle(MarkdownBodyState &state, const QString &title)
+{
+    const QString trimmed = TextCharacters::trimmedWhitespaceAndNewlines(title);
+    if (trimmed.isEmpty())
+        return;
+    state.lines.append(u"# "_s + markdownInlineText(trimmed));
+    state.lines.append(QString());
+}
+
+void appendBodyText(MarkdownBodyState &state, const QString &text)
+{
+    const QString body = markdownBodyText(text);
+    if (!TextCharacters::isBlank(body))
+        state.lines.append(body);
+}
+
+void appendInlineChecklists(MarkdownBodyState &state, const QList<InlineChecklist> &checklists)
+{
+    if (checklists.isEmpty())
+        return;
+    state.lines.append(QString());
+    for (const InlineChecklist &checklist : checklists) {
+        state.lines.append(markdownChecklistItemLines(checklist.items, state.footnoteNumbers));
+        state.lines.append(QString());
+    }
+}
+
+void appendFootnotes(MarkdownBodyState &state, const QList<InlineFootnote> &footnotes)
+{
+    if (state.footnoteNumbers.isEmpty())
+        return;
+    appendHeading(state, QT_TRANSLATE_NOOP("MarkdownExport", "Footnotes"));
+    int number = 0;
+    for (const InlineFootnote &footnote : footnotes) {
+        if (TextCharacters::isBlank(footnote.text))
+            continue;
+        QString text = TextCharacters::trimmedWhitespaceAndNewlines(footnote.text);
+        // Continuation lines stay inside the numbered item.
+        text.replace(u'\n', u"\n   "_s);
+        state.lines.append(QString::number(++number) + u". "_s + text);
+    }
+}
+
+void appendReminders(MarkdownBodyState &state, QList<NoteReminder> reminders)
+{
+    if (reminders.isEmpty())
+        return;
+    appendHeading(state, QT_TRANSLATE_NOOP("MarkdownExport", "Reminders"));
+    std::stable_sort(reminders.begin(), reminders.end(), [](const auto &a, const auto &b) {
+        return a.nextFireDate < b.nextFireDate;
+    });
+    const ReminderDateTexts &dates = ReminderDateTexts::current();
+    for (const NoteReminder &reminder : std::as_const(reminders)) {
+        QString line = u"- "_s + dates.mediumDateAndTime(reminder.nextFireDate);
+        if (reminder.anchorTextPreview && !TextCharacters::isBlank(*reminder.anchorTextPreview))
+            line += u": "_s + TextCharacters::trimmedWhitespaceAndNewlines(
+                                  *reminder.anchorTextPreview);
+        if (!reminder.isEnabled)
+            line += u" ("_s + localized(QT_TRANSLATE_NOOP("MarkdownExport", "off")) + u')';
+        if (reminder.recurrence)
+            line += u" ("_s + repeatsText(*reminder.recurrence) + u')';
+        state.lines.append(line);
+    }
+}
+
+bool isImageName(const QString &name)
+{
+    static const QStringList extensions{u"png"_s,  u"jpg"_s,  u"jpeg"_s, u"gif"_s,
+                                        u"webp"_s, u"heic"_s, u"heif"_s, u"tiff"_s};
+    return extensions.contains(QFileInfo(name).suffix().toLower());
+}
+
+void appendLeftOverAttachments(MarkdownBodyState &state, const QStringList &unreferencedNames)
+{
+    QStringList names;
+    for (const QString &name : unreferencedNames)
+        if (!state.referencedNames.contains(name))
+            names.append(name);
+    if (names.isEmpty())
+        return;
+    state.lines.append({QString(), u"---"_s});
+    appendHeading(state, QT_TRANSLATE_NOOP("MarkdownExport", "Attachments"));
+    for (const QString &name : std::as_const(names)) {
+        const QString text = markdownBackslashEscaped(name);
+        const QString link = u"]("_s + markdownAttachmentLink(name) + u')';
+        if (state.hasFolder && isImageName(name))
+            state.lines.append(u"!["_s + text + link);
+        else if (state.hasFolder)
+            state.lines.append(u"- ["_s + text + link);
+        else
+            state.lines.append(u"- "_s + text);
+    }
+}
+
+QString assembled(const QStringList &lines)
+{
+    QString document = lines.join(u'\n');
+    while (document.endsWith(u'\n'))
+        document.chop(1);
+    return document + u'\n';
+}
+
+} // namespace
+
+QString renderMarkdownBody(const NoteRecord &note, const QStringList &unreferencedNames,
+                           const QHash<QUuid, QString> &nameByID, bool hasFolder)
+{
+    MarkdownBodyState state;
+    state.footnoteNumbers = markdownFootnoteNumbers(note.inlineFootnotes);
+    state.nameByID = nameByID;
+    state.hasFolder = hasFolder;
+    appendTitle(state, note.title);
+    appendBodyText(state, note.text);
+    appendInlineChecklists(state, note.inlineChecklists);
+    appendMarkdownObjectSections(state, note);
+    appendFootnotes(state, note.inlineFootnotes);
+    appendReminders(state, note.reminders);
+    appendLeftOverAttachments(state, unreferencedNames);
+    return assembled(state.lines);
+}
