@@ -257,6 +257,10 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
     // A picker row in a menu acts on the press and leaves the menu open.
     if (auto *row = qobject_cast<MenuPickerRow *>(object))
         return new ValuedButtonAccessible(row, [row] { return row->accessibleValueText(); });
+    if (auto *valued = dynamic_cast<AccessibleButtonValue *>(object);
+        valued && qobject_cast<QAbstractButton *>(object))
+        return new ValuedButtonAccessible(static_cast<QAbstractButton *>(object),
+                                          [valued] { return valued->accessibleButtonValue(); });
     if (dynamic_cast<AccessibleOnOffToggle *>(object) && qobject_cast<QAbstractButton *>(object))
         return new OnOffToggleAccessible(static_cast<QAbstractButton *>(object));
     if (auto *popUp = dynamic_cast<AccessibleValueText *>(object);

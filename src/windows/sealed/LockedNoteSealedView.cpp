@@ -60,6 +60,7 @@ LockedNoteSealedView::LockedNoteSealedView(Actions actions, QWidget *parent)
     m_close->onWindowDrag = m_actions.windowDrag;
     m_drag->onWindowDrag = m_actions.windowDrag;
     m_close->setAlphaValue(0);
+    m_drag->setCursorSource(m_title);
 }
 
 QPointF LockedNoteSealedView::unlockCentre(const QSizeF &size, bool showsTitle)
