@@ -266,7 +266,7 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
     if (auto *popUp = dynamic_cast<AccessibleValueText *>(object);
         popUp && qobject_cast<QAbstractButton *>(object))
         return new PopUpAccessible(static_cast<QAbstractButton *>(object), *popUp);
-    if (qobject_cast<ColorPreviewSwatch *>(object))
+    if (qobject_cast<ColorPreviewSwatch *>(object) || dynamic_cast<AccessiblyHidden *>(object))
         return new DecorationAccessible(widget);
     if (auto *handle = qobject_cast<DragHandle *>(object))
         return new DragHandleAccessible(handle);

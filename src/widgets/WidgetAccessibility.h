@@ -18,6 +18,13 @@ public:
     virtual QString accessibleButtonValue() const = 0;
 };
 
+// A widget that assistive tools skip, such as an invisible strip over other controls.
+class AccessiblyHidden
+{
+public:
+    virtual ~AccessiblyHidden() = default;
+};
+
 // A toggle button that reads as "On" or "Off" and as checked while it is on.
 class AccessibleOnOffToggle
 {

@@ -14,6 +14,7 @@
 
 LockedTitleDragSurface::LockedTitleDragSurface(QWidget *parent) : QWidget(parent)
 {
+    WidgetAccessibility::install();
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/ChromeDragPhase.h"
+#include "widgets/WidgetAccessibility.h"
 
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
@@ -12,7 +13,7 @@
 // The invisible strip over a sealed note's title that moves things: a press drags the note's
 // window, or the whole stack when the note is laid out in one; a double-click asks for title
 // editing where that is allowed. Assistive tools skip it.
-class LockedTitleDragSurface : public QWidget
+class LockedTitleDragSurface : public QWidget, public AccessiblyHidden
 {
     Q_OBJECT
 

@@ -258,3 +258,27 @@ TEST_F(LockedNoteSealedViewTest, TheTitleShowsTheIBeamOnlyWhereItMayBeEdited)
     face->setInputs(inputs);
     EXPECT_EQ(shownCursor(), Qt::IBeamCursor);
 }
+
+TEST_F(LockedNoteSealedViewTest, OnlyAChangeOfHoverFadesTheCloseButton)
+{
+    AccessibilitySettings::setReduceMotion(false);
+    MirvoTitleCloseButton *close = face->closeButton();
+    inputs.closeButtonPinned = true;
+    face->setInputs(inputs);
+    EXPECT_DOUBLE_EQ(close->alphaValue(), 1.0) << "pinned: at once";
+    inputs.closeButtonPinned = false;
+    face->setInputs(inputs);
+    EXPECT_DOUBLE_EQ(close->alphaValue(), 0.0);
+
+    inputs.titleAreaHovered = true;
+    face->setInputs(inputs);
+    EXPECT_LT(close->alphaValue(), 1.0) << "hovered: fades in";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return close->alphaValue() == 1.0; }));
+}
+
+TEST_F(LockedNoteSealedViewTest, TheDragStripIsHiddenFromAssistiveTools)
+{
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(face->dragSurface());
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(strip->state().invisible);
+}
